@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# House rules that a compiler cannot check, run as a test:
+#  1. only platform/ (and its tests) includes Qt headers;
+#  2. the libraries use no locale-dependent number conversion: numbers become text and text
+#     becomes numbers only through the conversion routines of toolkit/services.
+set -u
+root=${1:?usage: check_includes.sh SOURCE_ROOT}
+cd "$root" || exit 2
+status=0
+
+libs=(toolkit model capacity settlement app profile input cpt results reports tools)
+existing=()
+for d in "${libs[@]}"; do [[ -d $d ]] && existing+=("$d"); done
+
+qt=$(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)' "${existing[@]}" tests bench fuzz \
+       --include='*.h' --include='*.hpp' --include='*.cpp' 2>/dev/null | grep -v '^tests/platform/')
+if [[ -n $qt ]]; then
+  echo "Qt headers included outside platform/:"; echo "$qt"; status=1
+fi
+
+calls='\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\('
+streams='^\s*#\s*include\s*<(iostream|sstream|iomanip|fstream|locale)>'
+num=$(grep -rnE "$calls|$streams" "${existing[@]}" platform --include='*.h' --include='*.cpp' 2>/dev/null)
+if [[ -n $num ]]; then
+  echo "Locale-dependent number conversion in library code (use the services conversion routines):"
+  echo "$num"; status=1
+fi
+
+[[ $status -eq 0 ]] && echo "layering rules hold"
+exit $status

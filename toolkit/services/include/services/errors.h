@@ -1,0 +1,84 @@
+#pragma once
+// The toolkit's one error reporter: numbered statuses, their fixed texts, the error modes,
+// the debug log and the routine that ends the program.
+
+#include <optional>
+#include <string_view>
+
+#include "services/fixed_text.h"
+
+namespace services {
+
+// Statuses the toolkit compares by name (the full list of numbers and texts is ErrorText's).
+namespace status {
+inline constexpr int Ok = 0;
+inline constexpr int OpenFailed = 1;           // "Error opening file or device"
+inline constexpr int ReadWriteFailed = 2;      // "Error reading/writing file or device"
+inline constexpr int CloseFailed = 3;
+inline constexpr int NumberTooLarge = 4;
+inline constexpr int NoSubstring = 10;
+inline constexpr int TwoDecimalPoints = 11;
+inline constexpr int InvalidCharacter = 12;
+inline constexpr int OsError = 13;
+inline constexpr int NumberToString = 18;
+inline constexpr int ZlibError = 1044;
+inline constexpr int MailNotAvailable = 1082;
+inline constexpr int MailFailed = 1083;
+inline constexpr int InvalidResourceImage = 1015;
+inline constexpr int CannotShowCursor = 1097;
+inline constexpr int JpegError = 1120;
+inline constexpr int DialogSelectFailed = 1008;
+}  // namespace status
+
+// Error modes.
+inline constexpr int kErrorSilent = 0;
+inline constexpr int kErrorStdout = 1;
+inline constexpr int kErrorDebugLog = 2;
+inline constexpr int kErrorStatusBar = 3;
+inline constexpr int kErrorMessageBox = 4;
+inline constexpr int kErrorHookMode = 5;
+
+// What the number given to ErrorText means.
+inline constexpr int kTextToolkit = 1;
+inline constexpr int kTextOsCode = 2;
+inline constexpr int kTextZlib = 3;
+inline constexpr int kTextOsCodeAlt = 4;
+inline constexpr int kTextDatabase = 5;
+inline constexpr int kTextMail = 6;
+
+void ErrorReport(int status, std::string_view routine);
+void ErrorNumberSet(int status);
+void ErrorModeSet(int mode);
+// 1 last error, 2 first detail, 3 second detail, 4 mode, 5 detail flag, 6 common-dialog
+// detail. Items 1, 2, 3 and 6 clear what they return.
+[[nodiscard]] int ErrorQuery(int item);
+void ErrorText(int number, TextRef text, int kind = kTextToolkit);
+void ErrorHook(int status, std::string_view routine, std::string_view message);
+
+// Details a failing routine leaves for the reporter before it reports.
+void error_detail_set(int first_detail, int detail_flag);
+void error_second_detail_set(int second_detail);
+void error_common_dialog_detail_set(int code);
+
+// The composed message of the last report (300 characters, blank-padded).
+std::string_view error_message_buffer();
+
+// Ends the process with the exit code, after a message box when the message is not blank.
+void IOsEndProgram(int exit_code);
+void IOsEndProgram(std::string_view message, int exit_code,
+                   std::optional<std::string_view> title = std::nullopt);
+
+// Debug log: "debug", else "debug.txt", else "debug.dat" in the current folder, created on
+// first use unless another name was set.
+void DebugLogInteger(std::string_view name, int value);
+void DebugLogReal(std::string_view name, float value, std::string_view format = {});
+void DebugLogWriteText(std::string_view text);
+void DebugLogWriteCText(const char* text);
+void DebugLogWriteNameValue(const char* name, int value);
+void DebugLogOpen();
+void DebugLogWriteLine(const char* text);
+void DebugLogSetName(const char* name, int length);
+
+void DatabaseStateText(int item, TextRef text);
+
+}  // namespace services

@@ -1,0 +1,44 @@
+#pragma once
+// Clock, locale texts and further operating-system helpers.
+
+#include <string_view>
+
+#include "services/fixed_text.h"
+
+namespace services {
+
+[[nodiscard]] int OsTickCount();
+void OsLocalDate(int& year, int& month, int& day);
+void OsLocalTime(int& hour, int& minute, int& second, int& millisecond);
+void OsLocaleDateText(TextRef text);
+void OsLocaleDateTextOf(int year, int month, int day, TextRef text);
+void OsLocaleTimeText(TextRef text);
+void OsLocaleMonthName(int month, int abbreviated, int& status, int& os_code, TextRef text);
+void OsLocaleDayName(int weekday, int abbreviated, int& status, int& os_code, TextRef text);
+
+// The system's text for an error code (errno), without a line end; returns its length.
+int OsErrorText(int code, char* buffer, int size);
+void OsExitProcess(int code);
+void OsErrorMessageBox(std::string_view caption, std::string_view text);
+
+void LocaleDecimalSeparatorSet(int on);
+// The decimal separator the numeric edit fields show: '.' unless switched to the locale's.
+[[nodiscard]] char locale_decimal_separator();
+void JpegMessageText(TextRef text);
+// The image-file support keeps the last JPEG library message here.
+void jpeg_message_set(std::string_view text);
+
+// Mail through the system's mail interface, which Linux does not have: the compose routines
+// keep their state and MailSend answers status 1082.
+void MailMessageReset();
+void MailRecipientCountSet(int count);
+void MailRecipientClassSet(int index, int recipient_class);
+void MailRecipientNameSet(int index, const char* name);
+void MailRecipientAddressSet(int index, const char* address);
+void MailSenderAddressSet(const char* address);
+void MailAttachmentCountSet(int count);
+void MailAttachmentPathSet(int index, const char* path);
+void MailSend(int flags, int& status, int& mail_code, std::string_view subject,
+              std::string_view message);
+
+}  // namespace services

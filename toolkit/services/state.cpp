@@ -1,0 +1,36 @@
+#include "state.h"
+
+#include <unistd.h>
+
+#include "services/hooks.h"
+#include "services/lifecycle.h"
+
+namespace services {
+namespace detail {
+namespace {
+constinit ServicesState g_state{};
+}  // namespace
+
+ServicesState& state() { return g_state; }
+}  // namespace detail
+
+ServiceHooks& service_hooks() { return detail::state().hooks; }
+
+void reset_service_hooks() { detail::state().hooks = ServiceHooks{}; }
+
+void reset_services_state(bool close_files) {
+  auto& s = detail::state();
+  s.error = detail::ErrorState{};
+  s.error.message.fill_blank();
+  s.error.system_text.fill_blank();
+  if (close_files) {
+    for (int fd : s.files.fds)
+      if (fd >= 0) ::close(fd);
+    if (s.debug_log.fd >= 0) ::close(s.debug_log.fd);
+    s.debug_log = detail::DebugLogState{};
+  }
+  s.files = detail::FileState{};
+  s.mail = detail::MailState{};
+}
+
+}  // namespace services
