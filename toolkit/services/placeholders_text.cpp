@@ -19,3 +19,23 @@ void StringFirstWord(std::string_view text, int& start, int& end) {
 }
 void IStringAlign(TextRef, std::string_view) {}
 }  // namespace services
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "services/os_services.h"
+
+namespace services {
+int OsErrorText(int code, char* buffer, int size) {
+  if (size <= 0) return 0;
+  const char* t = std::strerror(code);
+  int n = static_cast<int>(std::strlen(t));
+  if (n > size) n = size;
+  std::memcpy(buffer, t, n);
+  return n;
+}
+void OsExitProcess(int code) { std::_Exit(code); }
+void OsErrorMessageBox(std::string_view, std::string_view) {}
+}  // namespace services
