@@ -1,0 +1,109 @@
+// The toolkit's debug log: a file in the current folder, created on first use and written
+// unbuffered, line by line, whatever the error mode.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "services/errors.h"
+#include "services/number_text.h"
+#include "services/text_helpers.h"
+#include "state.h"
+
+namespace services {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr const char* kFallbackNames[] = {"debug", "debug.txt", "debug.dat"};
+
+int create_log(const char* name) {
+  return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// The line name=word, where word is the first blank-delimited word of the value's text.
+void write_name_and_word(std::string_view name, std::string_view value_text) {
+  int start = 0;
+  int end = 0;
+  StringFirstWord(value_text, start, end);
+  std::string line(trimmed(name));
+  line.push_back('=');
+  if (start > 0) line.append(value_text.substr(start - 1, end - start + 1));
+  DebugLogWriteLine(line.c_str());
+}
+
+}  // namespace
+
+void DebugLogOpen() {
+  auto& log = detail::state().debug_log;
+  if (log.opened) return;
+  if (!log.name.empty()) log.fd = create_log(log.name.c_str());
+  for (const char* name : kFallbackNames) {
+    if (log.fd >= 0) break;
+    log.fd = create_log(name);
+  }
+  // One attempt only: a log that cannot be created loses its lines without notice.
+  log.opened = true;
+}
+
+void DebugLogWriteCText(const char* text) {
+  DebugLogOpen();
+  const int fd = detail::state().debug_log.fd;
+  if (fd < 0) return;
+  write_all(fd, text ? std::string_view(text) : std::string_view());
+  write_all(fd, kLineEnd);
+}
+
+void DebugLogWriteLine(const char* text) { DebugLogWriteCText(text); }
+
+void DebugLogWriteText(std::string_view text) {
+  std::string line(text);
+  DebugLogWriteLine(line.c_str());
+}
+
+void DebugLogWriteNameValue(const char* name, int value) {
+  DebugLogOpen();
+  const int fd = detail::state().debug_log.fd;
+  if (fd < 0) return;
+  std::string line = name ? name : "";
+  line.push_back('=');
+  char digits[16];
+  const auto r = std::to_chars(digits, digits + sizeof digits, value);
+  line.append(digits, r.ptr);
+  write_all(fd, line);
+  write_all(fd, kLineEnd);
+}
+
+void DebugLogSetName(const char* name, int length) {
+  auto& log = detail::state().debug_log;
+  if (log.fd >= 0) ::close(log.fd);
+  log.fd = -1;
+  log.opened = false;
+  log.name.clear();
+  if (name && length > 0) log.name.assign(name, ::strnlen(name, static_cast<std::size_t>(length)));
+}
+
+void DebugLogInteger(std::string_view name, int value) {
+  auto text = FixedText<11>::blank();
+  IntegerToString(value, text, "(I11)");
+  write_name_and_word(name, text.view());
+}
+
+void DebugLogReal(std::string_view name, float value, std::string_view format) {
+  auto text = FixedText<100>::blank();
+  IRealToString(value, text, is_blank(format) ? std::string_view("(G15.5E2)") : trimmed(format));
+  write_name_and_word(name, text.view());
+}
+
+}  // namespace services
