@@ -1,0 +1,283 @@
+// Text to number. One parser for reals: digit terms summed in double precision with integer
+// powers of ten, a point or a comma as decimal separator, an optional exponent. It keeps no
+// state between calls.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "services/errors.h"
+#include "services/number_text.h"
+#include "services/text_helpers.h"
+
+namespace services {
+namespace {
+
+using Index = std::ptrdiff_t;
+
+constexpr int kLargestPower = 308;   // 10^309 is beyond double precision
+constexpr int kSmallestPower = 340;  // 10^-340 is below the smallest subnormal
+
+// 10.0 to an integer power by repeated squaring.
+constexpr double integer_power_of_ten(int k) {
+  double result = 1.0;
+  double x = 10.0;
+  for (unsigned u = static_cast<unsigned>(k);;) {
+    if (u & 1u) result *= x;
+    u >>= 1;
+    if (u == 0) break;
+    x *= x;
+  }
+  return result;
+}
+
+constexpr auto kPowers = [] {
+  std::array<double, kLargestPower + 1> t{};
+  for (int k = 0; k <= kLargestPower; ++k) t[k] = integer_power_of_ten(k);
+  return t;
+}();
+
+constexpr auto kNegativePowers = [] {
+  std::array<double, kSmallestPower + 1> t{};
+  for (int k = 0; k <= kLargestPower; ++k) t[k] = 1.0 / kPowers[k];
+  for (int k = kLargestPower + 1; k <= kSmallestPower; ++k)
+    t[k] = t[kLargestPower] * t[k - kLargestPower];
+  return t;
+}();
+
+double power_of_ten(Index k) {
+  if (k >= 0) return k <= kLargestPower ? kPowers[k] : std::numeric_limits<double>::infinity();
+  return -k <= kSmallestPower ? kNegativePowers[-k] : 0.0;
+}
+
+// m times 10^k for 0 <= k <= 340 without overflowing 10^k itself.
+double scale_up(double m, int k) {
+  if (k <= kLargestPower) return m * kPowers[k];
+  return m * kPowers[kLargestPower] * kPowers[k - kLargestPower];
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_separator(char c) { return c == '.' || c == ','; }
+
+// First position of c in [from, to], or -1.
+Index find(std::string_view t, char c, Index from, Index to) {
+  for (Index i = from; i <= to; ++i)
+    if (t[static_cast<std::size_t>(i)] == c) return i;
+  return -1;
+}
+
+// Checks one part [a, b] of the number: separators, sign and characters. Leaves a after the
+// sign, s at the separator (b + 1 when there is none).
+int check_part(std::string_view t, Index& a, Index b, bool exponent, bool& negative, Index& s) {
+  s = b + 1;
+  for (Index i = a; i <= b; ++i) {
+    if (!is_separator(t[static_cast<std::size_t>(i)])) continue;
+    if (exponent) return status::InvalidCharacter;
+    if (s <= b) return status::TwoDecimalPoints;
+    s = i;
+  }
+  negative = false;
+  if (a <= b && (t[static_cast<std::size_t>(a)] == '+' || t[static_cast<std::size_t>(a)] == '-')) {
+    negative = t[static_cast<std::size_t>(a)] == '-';
+    ++a;
+  }
+  for (Index i = a; i <= b; ++i) {
+    const char c = t[static_cast<std::size_t>(i)];
+    if (!is_digit(c) && !is_separator(c)) return status::InvalidCharacter;
+  }
+  return status::Ok;
+}
+
+// The digit terms of a checked part: the first integer digit times 10^(s - a - 1) and so on,
+// the j-th digit after the separator times 10^-j.
+int sum_part(std::string_view t, Index a, Index b, Index s, bool negative, int max_exponent,
+             double& value) {
+  value = 0.0;
+  if (s > a) {
+    Index k = s - a - 1;
+    if (k > max_exponent) return status::NumberTooLarge;
+    for (Index i = a; i < s; ++i, --k) value += (t[static_cast<std::size_t>(i)] - '0') * power_of_ten(k);
+  }
+  // Digits beyond 10^-340 add nothing.
+  const Index last = b < s + kSmallestPower ? b : s + kSmallestPower;
+  for (Index i = s + 1; i <= last; ++i)
+    value += (t[static_cast<std::size_t>(i)] - '0') * power_of_ten(s - i);
+  if (negative) value = -value;
+  return std::isfinite(value) ? status::Ok : status::NumberTooLarge;
+}
+
+int parse_number(std::string_view t, double& value, int max_exponent) {
+  int first = 0;
+  int last = 0;
+  StringFirstWord(t, first, last);
+  if (first == 0) return status::NoSubstring;
+  const Index d = first - 1;
+  const Index e = last - 1;
+
+  // The exponent marker: a letter, else a sign followed by exactly three characters.
+  Index marker = find(t, 'E', 0, e);
+  if (marker < 0) marker = find(t, 'e', 0, e);
+  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'D', 0, e);
+  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'd', 0, e);
+  bool sign_marker = false;
+  if (marker < 0) {
+    for (char sign : {'+', '-'}) {
+      const Index p = find(t, sign, 0, e);
+      if (p > d && p == e - 3) {
+        marker = p;
+        sign_marker = true;
+        break;
+      }
+    }
+  }
+
+  Index a = d;
+  const Index b = marker < 0 ? e : marker - 1;
+  bool negative = false;
+  Index s = 0;
+  int status = check_part(t, a, b, false, negative, s);
+  if (status != status::Ok) return status;
+  double m = 0.0;
+  status = sum_part(t, a, b, s, negative, max_exponent, m);
+  if (status != status::Ok || marker < 0) {
+    value = m;
+    return status;
+  }
+
+  Index xa = sign_marker ? marker : marker + 1;
+  status = check_part(t, xa, e, true, negative, s);
+  if (status != status::Ok) return status;
+  if (m == 0.0) {
+    value = 0.0;
+    return status::Ok;
+  }
+  double x = 0.0;
+  status = sum_part(t, xa, e, s, negative, max_exponent, x);
+  if (status != status::Ok) return status;
+
+  // Apply the power of ten with the mantissa held between 1 and 100.
+  const int tm = static_cast<int>(std::trunc(std::log10(std::fabs(m)) - 1.0));
+  const double big_e = std::trunc(x) + tm;
+  if (big_e > max_exponent) return status::NumberTooLarge;
+  if (big_e < -static_cast<double>(max_exponent)) {
+    value = 0.0;
+    return status::Ok;
+  }
+  const double held = tm <= 0 ? scale_up(m, -tm) : m * power_of_ten(-tm);
+  value = power_of_ten(static_cast<Index>(big_e)) * held;
+  return std::isfinite(value) ? status::Ok : status::NumberTooLarge;
+}
+
+// The word [start, end] (1-based) of the text.
+std::string_view word(std::string_view text, int start, int end) {
+  return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start + 1));
+}
+
+void blank_word(TextRef text, int start, int end) {
+  for (int i = start - 1; i < end; ++i) text[static_cast<std::size_t>(i)] = ' ';
+}
+
+}  // namespace
+
+void NumberTextParse(std::string_view text, double& value, int max_exponent, int& status) {
+  double v = 0.0;
+  status = parse_number(text, v, max_exponent);
+  if (status == status::NoSubstring) return;
+  value = status == status::Ok ? v : 0.0;
+}
+
+void IStringToDouble(std::string_view text, double& value) {
+  int status = 0;
+  NumberTextParse(text, value, kMaxExponentDouble, status);
+  if (status > 0) {
+    value = 0.0;
+    ErrorReport(status, "IStringToDouble");
+  }
+}
+
+void IStringToReal(std::string_view text, float& value) {
+  int status = 0;
+  double v = 0.0;
+  NumberTextParse(text, v, kMaxExponentReal, status);
+  if (status == 0 && std::fabs(v) > 3.4028234663852886e38) status = status::NumberTooLarge;
+  if (status > 0) {
+    value = 0.0f;
+    ErrorReport(status, "IStringToReal");
+    return;
+  }
+  value = static_cast<float>(v);
+}
+
+void IStringToInteger(std::string_view text, int& value) {
+  value = 0;
+  int first = 0;
+  int last = 0;
+  StringFirstWord(text, first, last);
+  int status = status::Ok;
+  if (first == 0) {
+    status = status::NoSubstring;
+  } else {
+    const std::string_view w = word(text, first, last);
+    std::size_t i = 0;
+    const bool negative = w[0] == '-';
+    if (w[0] == '+' || w[0] == '-') i = 1;
+    for (std::size_t j = i; j < w.size() && status == status::Ok; ++j)
+      if (!is_digit(w[j])) status = status::InvalidCharacter;
+    const std::size_t n = w.size() - i;
+    if (status == status::Ok && (n > 10 || (n == 10 && w[i] > '2'))) status = status::NumberTooLarge;
+    if (status == status::Ok) {
+      long long v = 0;
+      for (std::size_t j = i; j < w.size(); ++j) {
+        v = v * 10 + (w[j] - '0');
+        if (v > std::numeric_limits<int>::max()) {
+          status = status::NumberTooLarge;
+          break;
+        }
+      }
+      if (status == status::Ok) value = static_cast<int>(negative ? -v : v);
+    }
+  }
+  if (status > 0) ErrorReport(status, "IStringToInteger");
+}
+
+void INextDouble(TextRef text, double& value) {
+  int first = 0;
+  int last = 0;
+  StringFirstWord(text, first, last);
+  if (first == 0) {
+    value = 0.0;
+    ErrorReport(status::NoSubstring, "INextDouble");
+    return;
+  }
+  IStringToDouble(word(text, first, last), value);
+  blank_word(text, first, last);
+}
+
+void INextReal(TextRef text, float& value) {
+  int first = 0;
+  int last = 0;
+  StringFirstWord(text, first, last);
+  if (first == 0) {
+    value = 0.0f;
+    ErrorReport(status::NoSubstring, "INextReal");
+    return;
+  }
+  IStringToReal(word(text, first, last), value);
+  blank_word(text, first, last);
+}
+
+void INextInteger(TextRef text, int& value) {
+  int first = 0;
+  int last = 0;
+  StringFirstWord(text, first, last);
+  if (first == 0) {
+    value = 0;
+    ErrorReport(status::NoSubstring, "INextInteger");
+    return;
+  }
+  IStringToInteger(word(text, first, last), value);
+  blank_word(text, first, last);
+}
+
+}  // namespace services
