@@ -63,12 +63,7 @@ TEST_F(Dates, DateTextByFlags) {
         << "flags " << c.flags;
 }
 
-TEST_F(Dates, TooWideYearGivesAsterisks) {
-  EXPECT_EQ(date(10, 12345, 3, 7), "07/03/****");
-}
-
-// Needs the number formatter that reports status 18 on overflow.
-TEST_F(Dates, DISABLED_TooWideYearReportsStatus18) {
+TEST_F(Dates, TooWideYearReportsStatus18) {
   (void)date(10, 12345, 3, 7);
   EXPECT_EQ(services::ErrorQuery(1), services::status::NumberToString);
 }

@@ -414,10 +414,6 @@ TEST_F(InTempFolder, DebugLogUnderASetName) {
 }
 
 TEST_F(InTempFolder, DebugLogRealUsesTheGeneralFormatByDefault) {
-  auto probe = services::FixedText<15>::blank();
-  services::IRealToString(0.25f, probe, "(G15.5E2)");
-  if (probe.trimmed().find('*') != std::string_view::npos)
-    GTEST_SKIP() << "needs the real number formatter";
   services::DebugLogReal("x", 0.25f);
   services::DebugLogReal("y   ", 0.25f, "   ");
   services::DebugLogReal("z", 0.25f, "(F6.2)");

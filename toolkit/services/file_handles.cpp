@@ -44,6 +44,40 @@ void swap_groups(unsigned char* bytes, int count, int width) {
   for (std::size_t k = 0; k + w <= n; k += w) std::reverse(bytes + k, bytes + k + w);
 }
 
+// The descriptor for one read or write, after the checks every transfer makes: an open slot,
+// a count that is not negative and no armed test fault. -1 with the status set otherwise.
+int transfer_fd(int handle, int count, int& fault_in, int fault_errno, int& done, int& status) {
+  done = 0;
+  const int fd = slot_fd(handle);
+  if (fd < 0) {
+    status = EBADF;
+    return -1;
+  }
+  if (count < 0) {
+    status = EINVAL;
+    return -1;
+  }
+  if (const int fault = take_fault(fault_in, fault_errno); fault != 0) {
+    status = fault;
+    return -1;
+  }
+  return fd;
+}
+
+// Exactly one system call, repeated only when a signal interrupted it.
+template <typename Call>
+void one_transfer(Call call, int& done, int& status) {
+  ssize_t n;
+  do n = call();
+  while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    status = errno;
+    return;
+  }
+  status = 0;
+  done = static_cast<int>(n);
+}
+
 void report(int status, int os_code, std::string_view routine) {
   error_detail_set(os_code, 2);
   ErrorReport(status, routine);
@@ -115,30 +149,10 @@ void FileHandleClose(int handle) {
 }
 
 void FileHandleRead(int handle, void* buffer, int count, int& count_read, int& status) {
-  count_read = 0;
-  const int fd = slot_fd(handle);
-  if (fd < 0) {
-    status = EBADF;
-    return;
-  }
-  if (count < 0) {
-    status = EINVAL;
-    return;
-  }
   auto& f = files();
-  if (const int fault = take_fault(f.fail_read_in, f.fail_read_errno); fault != 0) {
-    status = fault;
-    return;
-  }
-  ssize_t got;
-  do got = ::read(fd, buffer, static_cast<std::size_t>(count));
-  while (got < 0 && errno == EINTR);
-  if (got < 0) {
-    status = errno;
-    return;
-  }
-  status = 0;
-  count_read = static_cast<int>(got);
+  const int fd = transfer_fd(handle, count, f.fail_read_in, f.fail_read_errno, count_read, status);
+  if (fd >= 0)
+    one_transfer([&] { return ::read(fd, buffer, static_cast<std::size_t>(count)); }, count_read, status);
 }
 
 void FileHandleReadSwapped(int handle, void* buffer, int count, int& count_read, int swap_width,
@@ -148,30 +162,11 @@ void FileHandleReadSwapped(int handle, void* buffer, int count, int& count_read,
 }
 
 void FileHandleWrite(int handle, const void* buffer, int count, int& count_written, int& status) {
-  count_written = 0;
-  const int fd = slot_fd(handle);
-  if (fd < 0) {
-    status = EBADF;
-    return;
-  }
-  if (count < 0) {
-    status = EINVAL;
-    return;
-  }
   auto& f = files();
-  if (const int fault = take_fault(f.fail_write_in, f.fail_write_errno); fault != 0) {
-    status = fault;
-    return;
-  }
-  ssize_t put;
-  do put = ::write(fd, buffer, static_cast<std::size_t>(count));
-  while (put < 0 && errno == EINTR);
-  if (put < 0) {
-    status = errno;
-    return;
-  }
-  status = 0;
-  count_written = static_cast<int>(put);
+  const int fd = transfer_fd(handle, count, f.fail_write_in, f.fail_write_errno, count_written, status);
+  if (fd >= 0)
+    one_transfer([&] { return ::write(fd, buffer, static_cast<std::size_t>(count)); }, count_written,
+                 status);
 }
 
 void FileHandleWriteSwapped(int handle, void* buffer, int count, int& count_written,

@@ -241,43 +241,27 @@ void IStringToInteger(std::string_view text, int& value) {
   if (status > 0) ErrorReport(status, "IStringToInteger");
 }
 
-void INextDouble(TextRef text, double& value) {
+namespace {
+// Reads the first word with the routine's own parser and blanks the word, parsed or not.
+template <typename T, typename Parse>
+void next_word(TextRef text, T& value, Parse parse, std::string_view routine) {
   int first = 0;
   int last = 0;
   StringFirstWord(text, first, last);
   if (first == 0) {
-    value = 0.0;
-    ErrorReport(status::NoSubstring, "INextDouble");
+    value = T{};
+    ErrorReport(status::NoSubstring, routine);
     return;
   }
-  IStringToDouble(word(text, first, last), value);
+  parse(word(text, first, last), value);
   blank_word(text, first, last);
 }
+}  // namespace
 
-void INextReal(TextRef text, float& value) {
-  int first = 0;
-  int last = 0;
-  StringFirstWord(text, first, last);
-  if (first == 0) {
-    value = 0.0f;
-    ErrorReport(status::NoSubstring, "INextReal");
-    return;
-  }
-  IStringToReal(word(text, first, last), value);
-  blank_word(text, first, last);
-}
-
+void INextDouble(TextRef text, double& value) { next_word(text, value, IStringToDouble, "INextDouble"); }
+void INextReal(TextRef text, float& value) { next_word(text, value, IStringToReal, "INextReal"); }
 void INextInteger(TextRef text, int& value) {
-  int first = 0;
-  int last = 0;
-  StringFirstWord(text, first, last);
-  if (first == 0) {
-    value = 0;
-    ErrorReport(status::NoSubstring, "INextInteger");
-    return;
-  }
-  IStringToInteger(word(text, first, last), value);
-  blank_word(text, first, last);
+  next_word(text, value, IStringToInteger, "INextInteger");
 }
 
 }  // namespace services

@@ -31,6 +31,9 @@ void reset_services_state(bool close_files) {
   }
   s.files = detail::FileState{};
   s.mail = detail::MailState{};
+  s.locale_decimal = false;
+  s.decimal_separator = '.';
+  s.jpeg_message.clear();
 }
 
 }  // namespace services

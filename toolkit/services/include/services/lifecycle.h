@@ -1,6 +1,6 @@
 #pragma once
-// Start-up state of the services: the error state, the debug log state, the file handle table
-// and the composed mail. Toolkit start-up calls it once; tests call it before each case.
+// Start-up state of the services: the error state, the debug log state, the file handle table,
+// the composed mail, the decimal separator of numeric fields and the kept JPEG message. Toolkit start-up calls it once; tests call it before each case.
 
 namespace services {
 
