@@ -181,31 +181,31 @@ TEST_F(OsServices, ErrorMessageBoxGoesThroughItsHookUpToTheZero) {
 }
 
 TEST_F(OsServices, MailIsComposedButCannotBeSent) {
-  using services::detail::state;
+  using services::detail::mail_state;
   services::MailMessageReset();
   services::MailSenderAddressSet("me@example.org");
   services::MailRecipientCountSet(0);  // still room for one
-  ASSERT_EQ(state().mail.recipients.size(), 1u);
-  EXPECT_EQ(state().mail.recipients[0].recipient_class, 1);
+  ASSERT_EQ(mail_state().recipients.size(), 1u);
+  EXPECT_EQ(mail_state().recipients[0].recipient_class, 1);
   services::MailRecipientCountSet(3);
-  EXPECT_EQ(state().mail.recipients[0].recipient_class, 1);
-  EXPECT_EQ(state().mail.recipients[1].recipient_class, 0);
+  EXPECT_EQ(mail_state().recipients[0].recipient_class, 1);
+  EXPECT_EQ(mail_state().recipients[1].recipient_class, 0);
   services::MailRecipientClassSet(2, 3);
   services::MailRecipientClassSet(3, 9);  // unknown class means To
   services::MailRecipientNameSet(2, "Ann");
   services::MailRecipientAddressSet(2, "ann@example.org");
   services::MailRecipientNameSet(4, "nobody");  // no such slot
-  EXPECT_EQ(state().mail.recipients[1].recipient_class, 3);
-  EXPECT_EQ(state().mail.recipients[2].recipient_class, 1);
-  EXPECT_EQ(state().mail.recipients[1].name, "Ann");
-  EXPECT_EQ(state().mail.recipients[1].address, "ann@example.org");
-  EXPECT_EQ(state().mail.sender_address, "me@example.org");
+  EXPECT_EQ(mail_state().recipients[1].recipient_class, 3);
+  EXPECT_EQ(mail_state().recipients[2].recipient_class, 1);
+  EXPECT_EQ(mail_state().recipients[1].name, "Ann");
+  EXPECT_EQ(mail_state().recipients[1].address, "ann@example.org");
+  EXPECT_EQ(mail_state().sender_address, "me@example.org");
 
   services::MailAttachmentCountSet(0);
-  EXPECT_TRUE(state().mail.attachments.empty());
+  EXPECT_TRUE(mail_state().attachments.empty());
   services::MailAttachmentCountSet(2);
   services::MailAttachmentPathSet(2, "/tmp/a.txt");
-  EXPECT_EQ(state().mail.attachments[1], "/tmp/a.txt");
+  EXPECT_EQ(mail_state().attachments[1], "/tmp/a.txt");
 
   int status = 0, code = -1;
   services::MailSend(0, status, code, "Subject", "Text");

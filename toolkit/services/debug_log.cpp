@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -48,7 +49,7 @@ void write_name_and_word(std::string_view name, std::string_view value_text) {
 void DebugLogOpen() {
   auto& log = detail::state().debug_log;
   if (log.opened) return;
-  if (!log.name.empty()) log.fd = create_log(log.name.c_str());
+  if (log.name[0] != '\0') log.fd = create_log(log.name);
   for (const char* name : kFallbackNames) {
     if (log.fd >= 0) break;
     log.fd = create_log(name);
@@ -90,8 +91,12 @@ void DebugLogSetName(const char* name, int length) {
   if (log.fd >= 0) ::close(log.fd);
   log.fd = -1;
   log.opened = false;
-  log.name.clear();
-  if (name && length > 0) log.name.assign(name, ::strnlen(name, static_cast<std::size_t>(length)));
+  // A name longer than a path can be is cut; the system would refuse it anyway.
+  std::size_t n = 0;
+  if (name && length > 0)
+    n = std::min(::strnlen(name, static_cast<std::size_t>(length)), sizeof log.name - 1);
+  std::copy_n(name, n, log.name);
+  log.name[n] = '\0';
 }
 
 void DebugLogInteger(std::string_view name, int value) {

@@ -9,7 +9,7 @@
 namespace services {
 namespace {
 
-detail::MailState& mail() { return detail::state().mail; }
+detail::MailState& mail() { return detail::mail_state(); }
 
 std::string copy_of(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 

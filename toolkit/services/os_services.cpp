@@ -227,8 +227,16 @@ void LocaleDecimalSeparatorSet(int on) {
 
 char locale_decimal_separator() { return detail::state().decimal_separator; }
 
-void JpegMessageText(TextRef text) { text.assign(detail::state().jpeg_message); }
+void JpegMessageText(TextRef text) {
+  const auto& s = detail::state();
+  text.assign(std::string_view(s.jpeg_message.data(), static_cast<std::size_t>(s.jpeg_message_length)));
+}
 
-void jpeg_message_set(std::string_view text) { detail::state().jpeg_message.assign(text); }
+void jpeg_message_set(std::string_view text) {
+  auto& s = detail::state();
+  const std::size_t n = std::min(text.size(), s.jpeg_message.size());
+  std::copy_n(text.begin(), n, s.jpeg_message.begin());
+  s.jpeg_message_length = static_cast<int>(n);
+}
 
 }  // namespace services

@@ -12,6 +12,11 @@ constinit ServicesState g_state{};
 }  // namespace
 
 ServicesState& state() { return g_state; }
+
+MailState& mail_state() {
+  static MailState mail;
+  return mail;
+}
 }  // namespace detail
 
 ServiceHooks& service_hooks() { return detail::state().hooks; }
@@ -30,10 +35,10 @@ void reset_services_state(bool close_files) {
     s.debug_log = detail::DebugLogState{};
   }
   s.files = detail::FileState{};
-  s.mail = detail::MailState{};
+  detail::mail_state() = detail::MailState{};
   s.locale_decimal = false;
   s.decimal_separator = '.';
-  s.jpeg_message.clear();
+  s.jpeg_message_length = 0;
 }
 
 }  // namespace services

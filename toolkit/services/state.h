@@ -24,7 +24,7 @@ struct ErrorState {
 };
 
 struct DebugLogState {
-  std::string name;  // empty: none set
+  char name[4097] = {};  // zero-terminated; empty: none set
   int fd = -1;
   bool opened = false;
 };
@@ -59,13 +59,16 @@ struct ServicesState {
   ErrorState error;
   DebugLogState debug_log;
   FileState files;
-  MailState mail;
   bool locale_decimal = false;
   char decimal_separator = '.';
-  std::string jpeg_message;
+  std::array<char, 200> jpeg_message = {};  // the JPEG library's own limit for a message
+  int jpeg_message_length = 0;
   ServiceHooks hooks;
 };
 
+// Constant-initialised: no constructor runs before main.
 ServicesState& state();
+// The composed mail grows with its lists, so it lives apart, made on first use.
+MailState& mail_state();
 
 }  // namespace services::detail
