@@ -14,6 +14,7 @@
 #include "services/number_text.h"
 #include "services/text_helpers.h"
 #include "state.h"
+#include "write_all.h"
 
 namespace services {
 namespace {
@@ -25,13 +26,6 @@ int create_log(const char* name) {
   return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 }
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 // The line name=word, where word is the first blank-delimited word of the value's text.
 void write_name_and_word(std::string_view name, std::string_view value_text) {
@@ -62,8 +56,8 @@ void DebugLogWriteCText(const char* text) {
   DebugLogOpen();
   const int fd = detail::state().debug_log.fd;
   if (fd < 0) return;
-  write_all(fd, text ? std::string_view(text) : std::string_view());
-  write_all(fd, kLineEnd);
+  detail::write_all(fd, text ? std::string_view(text) : std::string_view());
+  detail::write_all(fd, kLineEnd);
 }
 
 void DebugLogWriteLine(const char* text) { DebugLogWriteCText(text); }
@@ -82,8 +76,8 @@ void DebugLogWriteNameValue(const char* name, int value) {
   char digits[16];
   const auto r = std::to_chars(digits, digits + sizeof digits, value);
   line.append(digits, r.ptr);
-  write_all(fd, line);
-  write_all(fd, kLineEnd);
+  detail::write_all(fd, line);
+  detail::write_all(fd, kLineEnd);
 }
 
 void DebugLogSetName(const char* name, int length) {

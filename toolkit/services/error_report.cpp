@@ -16,6 +16,7 @@
 #include "services/os_services.h"
 #include "services/text_helpers.h"
 #include "state.h"
+#include "write_all.h"
 
 namespace services {
 namespace {
@@ -69,13 +70,6 @@ Detail detail_for(int status, const detail::ErrorState& e) {
   }
 }
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 int executable_subsystem() {
   auto& e = detail::state().error;
@@ -189,7 +183,7 @@ void ErrorReport(int status, std::string_view routine) {
       if (executable_subsystem() != kWindowedProgram) {
         std::string line(shown);
         line.push_back('\n');
-        write_all(STDOUT_FILENO, line);
+        detail::write_all(STDOUT_FILENO, line);
       }
       break;
     case kErrorDebugLog:

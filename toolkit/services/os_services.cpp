@@ -15,6 +15,7 @@
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "state.h"
+#include "write_all.h"
 
 namespace services {
 namespace {
@@ -94,16 +95,6 @@ void locale_item(nl_item item, int& status, int& os_code, TextRef text) {
   text.assign(nl_langinfo_l(item, time_locale()));
 }
 
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 std::string_view up_to_zero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
@@ -208,7 +199,7 @@ void OsErrorMessageBox(std::string_view caption, std::string_view text) {
   std::string line;
   line.reserve(caption.size() + text.size() + 3);
   line.append(caption).append(": ").append(text).push_back('\n');
-  write_all(STDERR_FILENO, line);
+  detail::write_all(STDERR_FILENO, line);
 }
 
 void LocaleDecimalSeparatorSet(int on) {
