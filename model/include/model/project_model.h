@@ -1,0 +1,74 @@
+#pragma once
+// The project model: every record of one project and the result store of its last analysis,
+// about 100 MB. The program makes one with make_project_model() and passes it by reference;
+// New and Open replace its contents in place. Never make one on the stack.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/records.h"
+
+namespace model {
+
+struct ProjectModel {
+  // Project records
+  ProjectTitle PROJECTTITLE;
+  AnalysisOptions ANALYSISOPTIONS;
+  DesignFactors DESIGNFACTORS;
+  PileHeadLoad PILEHEADLOAD;
+  SettlementPileLengths SETTLEMENTPILELENGTHS;
+  PlotSettings PLOTSETTINGS;
+  CapacityChartCurveStyle CAPACITYCHARTCURVESTYLE;
+  PileSectionTable PILESECTIONTABLE;
+  PileInfo PILEINFO;
+  Array<MaterialSet, kMaterialSets> MATERIALSET;  // [kDrivenSet], [kBoredSet]
+  SoilLayerTable SOILLAYERTABLE;
+  TzQzModelTable TZQZMODELTABLE;
+  UserCurveTable USERCURVETABLE;
+  SoilLayerProps SOILLAYERPROPS;
+  CptStore CPTSTORE;
+  SelectedCptData SELECTEDCPTDATA;
+
+  // Display settings kept with the project
+  TzCurveSelection TZCURVESELECTION;
+  Array<std::int32_t, kCptPlotColumns> CPTPLOTCOLUMNS;
+  std::int32_t CPTCALCOPTION;
+  Array<double, kCptCalcParams> CPTCALCPARAMS;
+  std::int32_t CPTPLOTOPTION;
+
+  // Result store
+  std::int32_t RESULTSFLAG;  // 1 when the tables hold the results of an analysis
+  ResultNodeTable RESULTNODETABLE;
+  ShaftResistanceResults SHAFTRESISTANCERESULTS;
+  EndBearingResults ENDBEARINGRESULTS;
+  AxialCapacityResults AXIALCAPACITYRESULTS;
+  AxialForceDistributionResults AXIALFORCEDISTRIBUTIONRESULTS;
+  LoadTransferSettlementResults LOADTRANSFERSETTLEMENTRESULTS;
+  FlemingSettlementResults FLEMINGSETTLEMENTRESULTS;
+  CurveData TZCURVEDATA;  // displacement, shaft resistance
+  CurveData QZCURVEDATA;  // displacement, end-bearing resistance
+  WorkingLcpc working_lcpc;
+};
+
+// A model in its program-start state, on the heap. Every byte, padding included, starts at
+// zero before the start values are set, so two fresh models are identical byte for byte.
+std::unique_ptr<ProjectModel> make_project_model();
+
+// The calculation text of node n (1..501) of section s (1..10) in a node text table.
+int node_text_entry(int section, int node);
+Text<kCalcTextLength>& node_text(NodeTextTable& table, int section, int node);
+const Text<kCalcTextLength>& node_text(const NodeTextTable& table, int section, int node);
+
+// The material set of a pile type: 1 driven, any other value bored.
+MaterialSet& material_set(ProjectModel& project, std::int32_t pile_type);
+const MaterialSet& material_set(const ProjectModel& project, std::int32_t pile_type);
+
+// Checked lookups for fields a file may fill with any int32.
+// The material of layer l (1..50) in the set of the project's pile type: its index, from 1 to
+// that set's NUMMATERIALS (at most 50), or 0 when LAYERMATERIAL names no material of the set.
+int layer_material(const ProjectModel& project, int layer);
+// The points of layer l's (1..100) user-defined curves, clamped to 0..10.
+int tz_point_count(const UserCurveTable& curves, int layer);
+int qz_point_count(const UserCurveTable& curves, int layer);
+
+}  // namespace model

@@ -1,0 +1,124 @@
+#include "model/project_model.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+
+#include "model/progress.h"
+
+namespace model {
+namespace {
+
+template <typename Texts>
+void blank_all(Texts& texts) {
+  for (auto& t : texts) t.fill_blank();
+}
+
+// The values a field holds from program start until something writes it. New projects leave
+// many of them alone, so they show through until the user or a file sets them.
+void set_start_values(ProjectModel& m) {
+  ProjectTitle& title = m.PROJECTTITLE;
+  title.TITLE.fill_blank();
+  title.JOBNUMBER.fill_blank();
+  title.PROJECTDATE.fill_blank();
+  title.ANALYSISTIME.fill_blank();
+  title.ENGINEER.fill_blank();
+  title.DESCRIPTION.fill_blank();
+  title.CLIENT.fill_blank();
+
+  m.ANALYSISOPTIONS.ICPROUGHNESS = 2e-05;
+  m.ANALYSISOPTIONS.ENDBEARINGLOADING = 1;
+
+  m.SETTLEMENTPILELENGTHS.FLEMINGMS.fill(0.0005);
+  m.SETTLEMENTPILELENGTHS.FLEMINGKE.fill(0.45);
+  m.SETTLEMENTPILELENGTHS.FLEMINGEB.fill(10000.0);
+
+  m.PLOTSETTINGS.SECTIONLINETHICKNESS.fill(2);
+  m.PLOTSETTINGS.CURVESHOWN.fill(1);
+
+  PileSectionTable& sections = m.PILESECTIONTABLE;
+  blank_all(sections.SECTIONNAME);
+  sections.SECTIONLINETHICK.fill(3);
+  sections.SECTIONDRAWCOLOUR.fill(16711680);
+  sections.LCPCCATEGORY.fill(1);
+  sections.LCPCGROUP.fill(1);
+
+  for (auto& set : m.MATERIALSET) blank_all(set.MATERIALNAME);
+
+  m.SOILLAYERTABLE.WATERTABLEDEPTH = 4.0;
+  m.SOILLAYERTABLE.LAYERMATERIAL.fill(1);
+
+  TzQzModelTable& tzqz = m.TZQZMODELTABLE;
+  tzqz.TZMODULUS.fill(300000.0);
+  tzqz.TZRESIDUALRATIO.fill(0.9);
+  tzqz.QZMODULUS.fill(300000.0);
+  tzqz.QZPOISSON.fill(0.3);
+  tzqz.QZEPS50.fill(0.01);
+
+  m.USERCURVETABLE.TZPOINTS.fill(8);
+  m.USERCURVETABLE.QZPOINTS.fill(7);
+
+  blank_all(m.SOILLAYERPROPS.OLDNAME);
+  blank_all(m.CPTSTORE.CPTNAME);
+  blank_all(m.CPTSTORE.CPTFILE);
+
+  m.RESULTNODETABLE.node_model.fill(100);
+  const auto tbc = Text<kCalcTextLength>::from("TBC");
+  m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
+  m.ENDBEARINGRESULTS.calc_text.fill(tbc);
+  m.working_lcpc.category = 1;
+  m.working_lcpc.group = 1;
+}
+
+}  // namespace
+
+std::unique_ptr<ProjectModel> make_project_model() {
+  // Value-initialisation in place: zero-fills the whole object on the heap, padding included.
+  std::unique_ptr<ProjectModel> m(new ProjectModel());
+  set_start_values(*m);
+  return m;
+}
+
+int node_text_entry(int section, int node) {
+  assert(section >= 1 && section <= kMaxSections && node >= 1 && node <= kMaxNodes);
+  if (node <= kNodeTextsPerSection) return kNodeTextsPerSection * (section - 1) + node;
+  return kNodeTextsPerSection * kMaxSections + section;
+}
+
+Text<kCalcTextLength>& node_text(NodeTextTable& table, int section, int node) {
+  return table[node_text_entry(section, node)];
+}
+
+const Text<kCalcTextLength>& node_text(const NodeTextTable& table, int section, int node) {
+  return table[node_text_entry(section, node)];
+}
+
+MaterialSet& material_set(ProjectModel& project, std::int32_t pile_type) {
+  return project.MATERIALSET[pile_type == kDrivenPile ? kDrivenSet : kBoredSet];
+}
+
+const MaterialSet& material_set(const ProjectModel& project, std::int32_t pile_type) {
+  return project.MATERIALSET[pile_type == kDrivenPile ? kDrivenSet : kBoredSet];
+}
+
+int layer_material(const ProjectModel& project, int layer) {
+  const MaterialSet& set = material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  const std::int32_t count = std::clamp<std::int32_t>(set.NUMMATERIALS, 0, kMaxMaterials);
+  const std::int32_t index = project.SOILLAYERTABLE.LAYERMATERIAL[layer];
+  return (index >= 1 && index <= count) ? index : 0;
+}
+
+int tz_point_count(const UserCurveTable& curves, int layer) {
+  return std::clamp<std::int32_t>(curves.TZPOINTS[layer], 0, kMaxUserCurvePoints);
+}
+
+int qz_point_count(const UserCurveTable& curves, int layer) {
+  return std::clamp<std::int32_t>(curves.QZPOINTS[layer], 0, kMaxUserCurvePoints);
+}
+
+Progress& no_progress() {
+  static Progress quiet;
+  return quiet;
+}
+
+}  // namespace model
