@@ -1,0 +1,77 @@
+#pragma once
+// Opening a project file: the version header, the readers of versions 2.4 to 2.6.1, and the
+// outcome the application shows.
+//
+// Reading is all or nothing. The file is read once into memory and its whole layout is checked
+// against its counts and the model's limits before anything is written; only then does the
+// model get the new-project values and the file's contents. A file that fails any check leaves
+// the model exactly as it was, and its outcome carries the message to show.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/project_model.h"
+
+namespace model {
+
+// The versions the header names, in the order they are tried.
+enum class ProjectFileVersion { v20, v22, v23, v24, v25, v26, v261 };
+
+enum class OpenStatus {
+  opened,          // the model holds the file's project
+  cannot_open,     // missing, unreadable, not a regular file, blank or too long a name
+  refused_header,  // no version header: the application then offers the start-up dialog
+  older_version,   // 2.0, 2.2 or 2.3: recognised, not readable yet
+  damaged,         // a known version whose contents are incomplete or out of bounds
+};
+
+// A message box as the toolkit shows it (WMessageBox numbering).
+struct MessageBoxSpec {
+  std::string title;
+  std::string text;  // lines separated by CR LF
+  int buttons = 0;   // 0: OK alone
+  int icon = 0;      // 1 stop, 3 exclamation mark
+  int default_button = 1;
+};
+inline constexpr int kButtonsOk = 0;
+inline constexpr int kIconStop = 1;
+inline constexpr int kIconExclamation = 3;
+
+struct OpenOutcome {
+  OpenStatus status = OpenStatus::cannot_open;
+  // The version the header named (not set when it named none or the file was not read).
+  std::optional<ProjectFileVersion> version;
+  // What to show; none when the project opened.
+  std::optional<MessageBoxSpec> message;
+
+  bool opened() const { return status == OpenStatus::opened; }
+};
+
+// The longest name a project file may have (the name fields hold 256 bytes).
+inline constexpr std::size_t kMaxFileNameLength = 256;
+
+// The size of the largest project any version can describe: version 2.6.1 with every count at
+// its limit and results. Bytes beyond it are trailing bytes, never read.
+std::size_t max_project_file_size();
+
+// The version whose 256-byte header the bytes start with, as the program recognises it: the
+// first 256 bytes over a header preset to 17 letters "x" and blanks, compared whole, byte for
+// byte, with each version text blank-padded to 256.
+std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::byte> bytes);
+
+// Reads a project file held in memory. `file_name` only goes into the messages.
+OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::byte> bytes,
+                                    std::string_view file_name);
+
+// Reads the named project file (a regular file; trailing blanks of the name are dropped) into
+// the model. At most max_project_file_size() bytes are read, however large the file.
+OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name);
+
+// The working copy of the selected CPT record (SELECTEDCPTDATA), from CPTSTORE.
+void prepare_selected_cpt(ProjectModel& project);
+
+}  // namespace model

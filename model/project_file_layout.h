@@ -1,0 +1,391 @@
+#pragma once
+// The layout of a project file of versions 2.4 to 2.6.1, written once.
+//
+// walk_project() goes through a file in order, value by value, and hands each value with the
+// model field it belongs to to a pass. The pass decides what happens: the check pass only
+// moves over the bytes and tests every count against its limit and the file's length; the fill
+// pass stores each value into its field; the size pass finds the largest file. So the check
+// and the fill can never disagree about where a value lies.
+//
+// A pass provides:
+//   enter(block)             the block the next values belong to (for messages)
+//   skip(n)                  n bytes not read (header, tags)
+//   value(field)             one int32, real64 or text; field(model) names where it goes.
+//                            Returns the value for numbers.
+//   count(field, rule, i)    an int32 that bounds what follows; returns it, or 0 when it
+//   count(rule, i)           breaks its rule (the pass then stops); the second form keeps it
+//                            nowhere
+//   results_flag(field)      RESULTSFLAG
+//   fill(action)             a change to the model that is not read from the file
+//   ok()                     false once the pass has stopped
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "model/project_file.h"
+#include "model/project_model.h"
+
+namespace model::detail {
+
+inline constexpr std::size_t kHeaderLength = 256;
+
+enum class Block { title, option, pile, soil, layer, cpt, results };
+
+inline std::string_view block_name(Block b) {
+  switch (b) {
+    case Block::title: return "Title";
+    case Block::option: return "Option";
+    case Block::pile: return "Pile";
+    case Block::soil: return "Soil";
+    case Block::layer: return "Layer";
+    case Block::cpt: return "CPT";
+    case Block::results: return "Results";
+  }
+  return {};
+}
+
+// A count read from the file: its limits and how the damaged-file message names it, either
+// "<value> <what>" ("73 layers") or "<what> <value>" ("selected CPT 11"); a `what` ending in
+// " in " gets the item number after it ("11 T-Z curve points in layer 3").
+struct CountRule {
+  std::string_view what;
+  std::int32_t min;
+  std::int32_t max;
+  bool what_first = false;
+  std::string_view item = {};
+};
+
+inline constexpr CountRule kPileLengths{"pile lengths", 0, kMaxPileLengths};
+inline constexpr CountRule kLoadIncrements{"load increments", 0, kMaxLoadSteps};
+inline constexpr CountRule kSections{"sections", 0, kMaxSections};
+inline constexpr CountRule kDrivenMaterials{"driven-pile materials", 0, kMaxMaterials};
+inline constexpr CountRule kBoredMaterials{"bored-pile materials", 0, kMaxMaterials};
+inline constexpr CountRule kLayers{"layers", 0, kMaxLayers};
+inline constexpr CountRule kTzPoints{"T-Z curve points", 0, kMaxUserCurvePoints, false, "layer"};
+inline constexpr CountRule kQzPoints{"Q-Z curve points", 0, kMaxUserCurvePoints, false, "layer"};
+inline constexpr CountRule kCptRecords{"CPT records", 0, kMaxCptRecords};
+// No lower limit: 0 or less means no record is selected.
+inline constexpr CountRule kSelectedCpt{"selected CPT", std::numeric_limits<std::int32_t>::min(),
+                                        kMaxCptRecords, true};
+inline constexpr CountRule kCptPointCount{"points", 0, kMaxCptPoints, false, "CPT record"};
+inline constexpr CountRule kCptPointRecords{"point records", 0, kMaxCptPoints, false, "CPT record"};
+
+// Every value of a result table to zero (+0.0 for reals).
+template <typename Table>
+void zero(Table& table) {
+  static_assert(std::is_trivially_copyable_v<Table>);
+  std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+// Where a value goes, as a function of the model. The loop indices are captured by reference,
+// which is safe because a pass calls it at once or never.
+#define FIELD(expr) [&](ProjectModel & m) -> auto& { return expr; }
+
+template <typename Pass>
+void walk_project(Pass& p, ProjectFileVersion version) {
+  using V = ProjectFileVersion;
+  const bool v24 = version == V::v24;
+  const bool v25 = version == V::v25;
+  const bool v261 = version == V::v261;
+
+  // Header and Title.
+  p.enter(Block::title);
+  p.skip(kHeaderLength + 5);
+  p.value(FIELD(m.PROJECTTITLE.TITLE));
+  p.value(FIELD(m.PROJECTTITLE.JOBNUMBER));
+  p.value(FIELD(m.PROJECTTITLE.ENGINEER));
+  p.value(FIELD(m.PROJECTTITLE.CLIENT));
+  p.value(FIELD(m.PROJECTTITLE.PROJECTDATE));
+  p.value(FIELD(m.PROJECTTITLE.DESCRIPTION));
+  if (!p.ok()) return;
+
+  // Option.
+  p.enter(Block::option);
+  p.skip(6);
+  p.value(FIELD(m.ANALYSISOPTIONS.SELECTEDPILETYPE));
+  const int n = p.count(FIELD(m.ANALYSISOPTIONS.NUMPILELENGTHS), kPileLengths, 0);
+  p.count(FIELD(m.PILEHEADLOAD.LOADINCREMENTS), kLoadIncrements, 0);
+  p.value(FIELD(m.DESIGNFACTORS.STANDARD));
+  p.value(FIELD(m.ANALYSISOPTIONS.MINPILELENGTH));
+  p.value(FIELD(m.ANALYSISOPTIONS.MAXPILELENGTH));
+  p.fill([](ProjectModel& m) { m.ANALYSISOPTIONS.ANALYSISMAXLENGTH = m.ANALYSISOPTIONS.MAXPILELENGTH; });
+  p.value(FIELD(m.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR));
+  p.value(FIELD(m.PILEHEADLOAD.SETTLEMENTLOAD));
+  p.value(FIELD(m.ANALYSISOPTIONS.PILEHEADDEPTH));
+  p.value(FIELD(m.ANALYSISOPTIONS.ICPROUGHNESS));
+  p.value(FIELD(m.ANALYSISOPTIONS.ENDBEARINGLOADING));
+  for (int i = 1; i <= n; ++i) p.value(FIELD(m.SETTLEMENTPILELENGTHS.SELECTED[i]));
+  // 2.4 has no Fleming parameters per length: they keep their values.
+  if (!v24) {
+    for (int i = 1; i <= n; ++i) {
+      p.value(FIELD(m.SETTLEMENTPILELENGTHS.FLEMINGMS[i]));
+      p.value(FIELD(m.SETTLEMENTPILELENGTHS.FLEMINGKE[i]));
+      p.value(FIELD(m.SETTLEMENTPILELENGTHS.FLEMINGEB[i]));
+    }
+  }
+  p.value(FIELD(m.ANALYSISOPTIONS.UNITFLAG));
+  p.value(FIELD(m.DESIGNFACTORS.SHAFTFACTOR1));
+  p.value(FIELD(m.DESIGNFACTORS.BASEFACTOR1));
+  p.value(FIELD(m.DESIGNFACTORS.TENSIONFACTOR1));
+  p.value(FIELD(m.DESIGNFACTORS.TOTALFACTOR1));
+  p.value(FIELD(m.DESIGNFACTORS.SHAFTFACTOR2));
+  p.value(FIELD(m.DESIGNFACTORS.BASEFACTOR2));
+  p.value(FIELD(m.DESIGNFACTORS.TOTALFACTOR2));
+  p.value(FIELD(m.DESIGNFACTORS.TENSIONFACTOR2));
+  p.value(FIELD(m.DESIGNFACTORS.MODELFACTOR));
+  p.value(FIELD(m.DESIGNFACTORS.TENSIONLOAD1));
+  p.value(FIELD(m.DESIGNFACTORS.COMPRESSIONLOAD1));
+  p.value(FIELD(m.DESIGNFACTORS.TENSIONLOAD2));
+  p.value(FIELD(m.DESIGNFACTORS.COMPRESSIONLOAD2));
+  p.value(FIELD(m.DESIGNFACTORS.SLSCHECK));
+  if (!p.ok()) return;
+
+  // Pile.
+  p.enter(Block::pile);
+  p.skip(4);
+  const int sections = p.count(FIELD(m.PILESECTIONTABLE.NUMSECTIONS), kSections, 0);
+  for (int s = 1; s <= sections; ++s) {
+    p.value(FIELD(m.PILESECTIONTABLE.SECTIONNAME[s]));
+    p.value(FIELD(m.PILESECTIONTABLE.SECTIONTYPE[s]));
+    for (int k = 1; k <= kSavedSectionValues; ++k) p.value(FIELD(m.PILESECTIONTABLE.SECTIONPROPS[s][k]));
+    p.value(FIELD(m.PILESECTIONTABLE.SECTIONLINETHICK[s]));
+    p.value(FIELD(m.PILESECTIONTABLE.SECTIONDRAWCOLOUR[s]));
+    p.value(FIELD(m.PILESECTIONTABLE.PIPEEND[s]));
+    p.value(FIELD(m.PILESECTIONTABLE.ZONEABOVE[s]));
+    p.value(FIELD(m.PILESECTIONTABLE.ZONEBELOW[s]));
+  }
+  if (!p.ok()) return;
+
+  // Soil: both counts first, then the driven-pile set, then the bored-pile set.
+  p.enter(Block::soil);
+  p.skip(4);
+  int materials[kMaterialSets + 1] = {};
+  materials[kDrivenSet] = p.count(FIELD(m.MATERIALSET[kDrivenSet].NUMMATERIALS), kDrivenMaterials, 0);
+  materials[kBoredSet] = p.count(FIELD(m.MATERIALSET[kBoredSet].NUMMATERIALS), kBoredMaterials, 0);
+  for (int set = 1; set <= kMaterialSets; ++set) {
+    for (int k = 1; k <= materials[set]; ++k) {
+      p.value(FIELD(m.MATERIALSET[set].MATERIALCOLOUR[k]));
+      p.value(FIELD(m.MATERIALSET[set].MATERIALNAME[k]));
+      for (int q = 1; q <= kMaterialParams; ++q) p.value(FIELD(m.MATERIALSET[set].MATERIALPARAMS[k][q]));
+      p.value(FIELD(m.MATERIALSET[set].MODELNUMBER[k]));
+      p.value(FIELD(m.MATERIALSET[set].MATERIALSOILTYPE[k]));
+    }
+  }
+  if (!p.ok()) return;
+
+  // Layer.
+  p.enter(Block::layer);
+  p.skip(5);
+  const int layers = p.count(FIELD(m.SOILLAYERTABLE.NUMLAYERS), kLayers, 0);
+  p.value(FIELD(m.SOILLAYERTABLE.WATERTABLEDEPTH));
+  for (int l = 1; l <= layers; ++l) {
+    p.value(FIELD(m.SOILLAYERTABLE.LAYERMATERIAL[l]));  // kept as read
+    p.value(FIELD(m.SOILLAYERTABLE.LAYERTOP[l]));
+    p.value(FIELD(m.SOILLAYERTABLE.LAYERBOTTOM[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.TZMODEL[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.QZMODEL[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.TZMODULUS[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.TZRESIDUALRATIO[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.QZMODULUS[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.QZPOISSON[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.QZEPS50[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.FSMAX[l]));
+    p.value(FIELD(m.TZQZMODELTABLE.FBMAX[l]));
+    p.count(FIELD(m.USERCURVETABLE.TZPOINTS[l]), kTzPoints, l);
+    p.count(FIELD(m.USERCURVETABLE.QZPOINTS[l]), kQzPoints, l);
+    // All ten points, whatever the counts say.
+    for (int k = 1; k <= kMaxUserCurvePoints; ++k) {
+      p.value(FIELD(m.USERCURVETABLE.TZRATIO[l][k]));
+      p.value(FIELD(m.USERCURVETABLE.TZDISP[l][k]));
+      p.value(FIELD(m.USERCURVETABLE.QZRATIO[l][k]));
+      p.value(FIELD(m.USERCURVETABLE.QZDISP[l][k]));
+    }
+  }
+  for (int l = 1; l <= layers; ++l) {
+    p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGFLAG[l]));
+    p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGLOAD[l]));
+  }
+  if (!p.ok()) return;
+
+  // CPT.
+  p.enter(Block::cpt);
+  p.skip(3);
+  const int records = p.count(FIELD(m.CPTSTORE.NUMCPT), kCptRecords, 0);
+  p.count(FIELD(m.CPTSTORE.SELECTEDCPT), kSelectedCpt, 0);
+  if (v24) {
+    // One LCPC pair for every section: it goes to the run's working pair and to all ten
+    // sections, whatever the section count.
+    p.value(FIELD(m.working_lcpc.category));
+    p.value(FIELD(m.working_lcpc.group));
+    p.fill([](ProjectModel& m) {
+      m.PILESECTIONTABLE.LCPCCATEGORY.fill(m.working_lcpc.category);
+      m.PILESECTIONTABLE.LCPCGROUP.fill(m.working_lcpc.group);
+    });
+  } else {
+    for (int s = 1; s <= sections; ++s) {
+      p.value(FIELD(m.PILESECTIONTABLE.LCPCCATEGORY[s]));
+      p.value(FIELD(m.PILESECTIONTABLE.LCPCGROUP[s]));
+    }
+  }
+  for (int c = 1; c <= records; ++c) {
+    p.value(FIELD(m.CPTSTORE.CPTNAME[c]));
+    p.value(FIELD(m.CPTSTORE.CPTFILE[c]));
+    p.count(FIELD(m.CPTSTORE.CPTPOINTCOUNT[c]), kCptPointCount, c);
+    // The second count bounds the points; the first is kept as the record's count.
+    const int points = p.count(kCptPointRecords, c);
+    for (int q = 1; q <= points; ++q) {
+      p.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
+      p.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
+      p.value(FIELD(m.CPTSTORE.CPTFS[c][q]));
+      p.value(FIELD(m.CPTSTORE.CPTU2[c][q]));
+      p.value(FIELD(m.CPTSTORE.CPTDERIVED1[c][q]));
+      p.value(FIELD(m.CPTSTORE.CPTDERIVED2[c][q]));
+    }
+    p.value(FIELD(m.CPTSTORE.CPTAVERAGING[c]));
+    p.value(FIELD(m.CPTSTORE.CPTGROUNDLEVEL[c]));
+    p.value(FIELD(m.CPTSTORE.CPTAREARATIO[c]));
+    p.value(FIELD(m.CPTSTORE.CPTSOILWEIGHT[c]));
+    p.value(FIELD(m.CPTSTORE.CPTWATERWEIGHT[c]));
+    p.value(FIELD(m.CPTSTORE.CPTWATERDEPTH[c]));
+    p.value(FIELD(m.CPTSTORE.CPTATMPRESSURE[c]));
+    p.value(FIELD(m.CPTSTORE.CPTNKT[c]));
+    p.value(FIELD(m.CPTSTORE.CPTUSELEVELS[c]));
+  }
+  p.fill([](ProjectModel& m) { prepare_selected_cpt(m); });
+  if (!p.ok()) return;
+
+  // Results.
+  p.enter(Block::results);
+  p.skip(7);
+  if (p.results_flag(FIELD(m.RESULTSFLAG)) != 1) return;
+
+  const int nodes = n + 1;
+  for (int s = 1; s <= sections; ++s) {
+    for (int j = 1; j <= nodes; ++j) {
+      p.value(FIELD(m.SHAFTRESISTANCERESULTS.unit_shaft[s][j]));
+      // Every section carries the node table; the last one read stays.
+      p.value(FIELD(m.RESULTNODETABLE.node_depth[j]));
+      p.value(FIELD(m.RESULTNODETABLE.node_model[j]));
+      if (v261) {
+        p.value(FIELD(m.RESULTNODETABLE.node_qz_model[j]));
+        p.value(FIELD(m.RESULTNODETABLE.node_tz_model[j]));
+      }
+    }
+  }
+  for (int s = 1; s <= sections; ++s)
+    for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.SHAFTRESISTANCERESULTS.calc_text, s, j)));
+  for (int s = 1; s <= sections; ++s) {
+    for (int j = 1; j <= nodes; ++j) {
+      p.value(FIELD(m.ENDBEARINGRESULTS.unit_base_plugged[s][j]));
+      p.value(FIELD(m.ENDBEARINGRESULTS.unit_base_unplugged[s][j]));
+    }
+  }
+  for (int s = 1; s <= sections; ++s)
+    for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.ENDBEARINGRESULTS.calc_text, s, j)));
+  for (int s = 1; s <= sections; ++s) {
+    for (int j = 1; j <= nodes; ++j) {
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.effective_stress[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.unit_shaft[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.shaft_capacity[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_plugged[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_copy[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_unplugged[s][j]));
+      p.value(FIELD(m.AXIALCAPACITYRESULTS.self_weight[s][j]));
+    }
+  }
+  if (!p.ok()) return;
+
+  for (int s = 1; s <= sections; ++s) {
+    for (int i = 1; i <= n; ++i) {
+      for (int k = 1; k <= kMaxLoadSteps; ++k) {
+        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_load[s][i][k]));
+        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_settlement[s][i][k]));
+        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_status[s][i][k]));
+      }
+      // 2.4 and 2.5 carry the force profile alone.
+      for (int node = 1; node <= i + 1; ++node) {
+        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.force[s][i][node]));
+        if (!v24 && !v25) {
+          p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.displacement[s][i][node]));
+          p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.mobilised_shaft[s][i][node]));
+        }
+      }
+    }
+  }
+  if (!v24 && !v25) {
+    for (int s = 1; s <= sections; ++s)
+      for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= kLoadTransferPoints; ++k) {
+          p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_force[s][i][k]));
+          p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_settlement[s][i][k]));
+        }
+  }
+  if (!v24) {
+    for (int s = 1; s <= sections; ++s)
+      for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= kCurveTablePoints; ++k) {
+          p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.load[s][i][k]));
+          p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.settlement[s][i][k]));
+        }
+  }
+  if (!p.ok()) return;
+
+  // The curve tables are cleared whole, so points 52 to 100 and sections the file does not
+  // carry read as 0. 2.4 carries section 1 alone.
+  const int curve_sections = v24 ? 1 : sections;
+  p.fill([](ProjectModel& m) { zero(m.TZCURVEDATA); });
+  for (int s = 1; s <= curve_sections; ++s)
+    for (int j = 1; j <= nodes; ++j)
+      for (int k = 1; k <= kCurvePointsUsed; ++k) {
+        p.value(FIELD(m.TZCURVEDATA.displacement[s][j][k]));
+        p.value(FIELD(m.TZCURVEDATA.resistance[s][j][k]));
+      }
+  p.fill([](ProjectModel& m) { zero(m.QZCURVEDATA); });
+  for (int s = 1; s <= curve_sections; ++s)
+    for (int j = 1; j <= nodes; ++j)
+      for (int k = 1; k <= kCurvePointsUsed; ++k) {
+        p.value(FIELD(m.QZCURVEDATA.displacement[s][j][k]));
+        p.value(FIELD(m.QZCURVEDATA.resistance[s][j][k]));
+      }
+
+  p.fill([](ProjectModel& m) { m.RESULTNODETABLE.node_colour.fill(m.MATERIALSET[kBoredSet].MATERIALCOLOUR[1]); });
+  // What an older file does not carry is cleared, so that no view shows the results of the
+  // project before as this file's.
+  p.fill([v24, v25, v261](ProjectModel& m) {
+    if (!v261) {
+      m.RESULTNODETABLE.node_qz_model.fill(0);
+      m.RESULTNODETABLE.node_tz_model.fill(0);
+    }
+    if (v24 || v25) {
+      zero(m.AXIALFORCEDISTRIBUTIONRESULTS.displacement);
+      zero(m.AXIALFORCEDISTRIBUTIONRESULTS.mobilised_shaft);
+      zero(m.LOADTRANSFERSETTLEMENTRESULTS);
+    }
+    if (v24) zero(m.FLEMINGSETTLEMENTRESULTS);
+  });
+
+  for (int k = 1; k <= kChartItems; ++k) {
+    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOTHERS[k]));
+    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOPENPIPE[k]));
+  }
+  for (int s = 1; s <= kMaxSections; ++s) {
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONCOLOUR[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETYPE[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETHICKNESS[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONSHOWN[s]));
+  }
+  for (int c = 1; c <= kDesignCurves; ++c) {
+    p.value(FIELD(m.PLOTSETTINGS.CURVECOLOUR[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVELINETHICKNESS[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVELINETYPE[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVESHOWN[c]));
+  }
+}
+
+#undef FIELD
+
+}  // namespace model::detail

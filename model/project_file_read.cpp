@@ -1,0 +1,473 @@
+// Opening a project file: header recognition, the check pass and the fill pass over the bytes,
+// and the file-name entry that reads the file into memory.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "model/new_project.h"
+#include "model/project_file.h"
+#include "project_file_layout.h"
+#include "services/file_io.h"
+#include "services/fixed_text.h"
+
+namespace model {
+namespace {
+
+using detail::Block;
+using detail::CountRule;
+
+// ---- values in the file ---------------------------------------------------------------------
+
+template <typename F>
+using FieldType = std::remove_reference_t<std::invoke_result_t<F, ProjectModel&>>;
+
+template <typename T>
+inline constexpr bool kIsNumber = std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>;
+
+// Little-endian whatever the host; compilers make one load of it on little-endian machines.
+template <typename T>
+T load(const std::byte* at) {
+  static_assert(kIsNumber<T>);
+  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  U u = 0;
+  for (std::size_t k = 0; k < sizeof(T); ++k) u |= static_cast<U>(std::to_integer<unsigned>(at[k])) << (8 * k);
+  T value;
+  std::memcpy(&value, &u, sizeof value);  // reals keep every bit: NaN payloads, -0.0
+  return value;
+}
+
+template <typename T>
+constexpr std::size_t file_size_of() {
+  if constexpr (kIsNumber<T>)
+    return sizeof(T);
+  else
+    return T::size();  // a text field: its full length
+}
+
+// ---- the three passes -----------------------------------------------------------------------
+
+// Moves over the bytes and tests every count against its rule and every value against the end
+// of the file. Touches no model. Stops at the first fault and keeps a line that names it.
+class CheckPass {
+ public:
+  explicit CheckPass(std::span<const std::byte> bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+  void enter(Block block) { block_ = block; }
+  void skip(std::size_t n) { take(n); }
+
+  template <typename F>
+  auto value(F) {
+    using T = FieldType<F>;
+    const std::byte* at = take(file_size_of<T>());
+    if constexpr (kIsNumber<T>) return at != nullptr ? load<T>(at) : T{};
+  }
+
+  template <typename F>
+  std::int32_t count(F, const CountRule& rule, int item) {
+    return count(rule, item);
+  }
+  std::int32_t count(const CountRule& rule, int item) {
+    const std::byte* at = take(4);
+    if (at == nullptr) return 0;
+    const auto v = load<std::int32_t>(at);
+    if (v < rule.min || v > rule.max) {
+      fail_count(rule, v, item);
+      return 0;
+    }
+    return v;
+  }
+
+  template <typename F>
+  std::int32_t results_flag(F field) {
+    return value(field);
+  }
+
+  template <typename Action>
+  void fill(Action&&) {}
+
+  bool ok() const { return !failed_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  const std::byte* take(std::size_t n) {
+    if (failed_) return nullptr;
+    if (size_ - pos_ < n) {
+      fail(" block: the file ends early.");
+      return nullptr;
+    }
+    const std::byte* at = data_ + pos_;
+    pos_ += n;
+    return at;
+  }
+
+  void fail(std::string_view rest) {
+    failed_ = true;
+    problem_ = detail::block_name(block_);
+    problem_ += rest;
+  }
+
+  static void append_number(std::string& s, long long v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, r.ptr);
+  }
+
+  // "Layer block: 73 layers, at most 50." / "CPT block: selected CPT 11, at most 10."
+  void fail_count(const CountRule& rule, std::int32_t v, int item) {
+    std::string line = ": ";
+    if (rule.what_first) {
+      line += rule.what;
+      line += ' ';
+      append_number(line, v);
+    } else {
+      append_number(line, v);
+      line += ' ';
+      line += rule.what;
+    }
+    if (!rule.item.empty()) {
+      line += " in ";
+      line += rule.item;
+      line += ' ';
+      append_number(line, item);
+    }
+    if (v > rule.max) {
+      line += ", at most ";
+      append_number(line, rule.max);
+    } else {
+      line += ", at least ";
+      append_number(line, rule.min);
+    }
+    line += '.';
+    fail(" block" + line);
+  }
+
+  const std::byte* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  Block block_ = Block::title;
+  bool failed_ = false;
+  std::string problem_;
+};
+
+// Stores every value into its field. Runs only over bytes the check pass has passed, so it
+// never meets the end of the file or a count out of bounds.
+class FillPass {
+ public:
+  FillPass(std::span<const std::byte> bytes, ProjectModel& project)
+      : data_(bytes.data()), size_(bytes.size()), model_(project) {}
+
+  void enter(Block) {}
+  void skip(std::size_t n) { pos_ += n; }
+
+  template <typename F>
+  auto value(F field) {
+    using T = FieldType<F>;
+    constexpr std::size_t n = file_size_of<T>();
+    if (size_ - pos_ < n) {  // cannot happen after the check pass; never read past the end
+      pos_ = size_;
+      if constexpr (kIsNumber<T>) return T{};
+      else return;
+    }
+    T& target = field(model_);
+    const std::byte* at = data_ + pos_;
+    pos_ += n;
+    if constexpr (kIsNumber<T>) {
+      target = load<T>(at);
+      return target;
+    } else {
+      std::memcpy(target.data(), at, n);  // raw bytes: no trimming, no transcoding
+    }
+  }
+
+  template <typename F>
+  std::int32_t count(F field, const CountRule&, int) {
+    return value(field);
+  }
+  std::int32_t count(const CountRule&, int) {
+    if (size_ - pos_ < 4) return 0;
+    const auto v = load<std::int32_t>(data_ + pos_);
+    pos_ += 4;
+    return v;
+  }
+
+  template <typename F>
+  std::int32_t results_flag(F field) {
+    return value(field);
+  }
+
+  template <typename Action>
+  void fill(Action&& action) {
+    action(model_);
+  }
+
+  bool ok() const { return true; }
+
+ private:
+  const std::byte* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  ProjectModel& model_;
+};
+
+// Walks the layout with every count at its limit and results present: the largest file.
+class SizePass {
+ public:
+  void enter(Block) {}
+  void skip(std::size_t n) { size_ += n; }
+  template <typename F>
+  auto value(F) {
+    using T = FieldType<F>;
+    size_ += file_size_of<T>();
+    if constexpr (kIsNumber<T>) return T{};
+  }
+  template <typename F>
+  std::int32_t count(F, const CountRule& rule, int item) {
+    return count(rule, item);
+  }
+  std::int32_t count(const CountRule& rule, int) {
+    size_ += 4;
+    return rule.max;
+  }
+  template <typename F>
+  std::int32_t results_flag(F) {
+    size_ += 4;
+    return 1;
+  }
+  template <typename Action>
+  void fill(Action&&) {}
+  bool ok() const { return true; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+// ---- headers and messages -------------------------------------------------------------------
+
+struct HeaderText {
+  std::string_view text;
+  ProjectFileVersion version;
+};
+
+// In the order they are tried.
+constexpr std::array<HeaderText, 7> kHeaders{{
+    {"Fundara 2.0", ProjectFileVersion::v20},
+    {"Fundara 2.2", ProjectFileVersion::v22},
+    {"Fundara 2.3", ProjectFileVersion::v23},
+    {"Fundara 2.4", ProjectFileVersion::v24},
+    {"Fundara 2.5", ProjectFileVersion::v25},
+    {"Fundara 2.6", ProjectFileVersion::v26},
+    {"Fundara 2.6.1", ProjectFileVersion::v261},
+}};
+
+std::string_view version_name(ProjectFileVersion v) {
+  for (const auto& h : kHeaders)
+    if (h.version == v) return h.text.substr(8);
+  return {};
+}
+
+// The program's name and notice line, as its 64-character identity texts hold them.
+constexpr std::string_view kProductName = "Fundara";
+constexpr std::string_view kNoticeLine = "Axial pile analysis";
+constexpr std::string_view kSupportLine = "For any question, please contact your Fundara supplier.";
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string trimmed_name(std::string_view name) { return std::string(services::trimmed(name)); }
+
+MessageBoxSpec stop_box(std::string_view first_line, std::string_view file_name) {
+  MessageBoxSpec box;
+  box.title = std::string(kProductName);
+  box.icon = kIconStop;
+  box.buttons = kButtonsOk;
+  box.default_button = 1;
+  box.text = std::string(first_line);
+  box.text += kLineEnd;
+  box.text += trimmed_name(file_name);
+  return box;
+}
+
+OpenOutcome cannot_open(std::string_view file_name) {
+  OpenOutcome out;
+  out.status = OpenStatus::cannot_open;
+  out.message = stop_box("Could not open file:", file_name);
+  return out;
+}
+
+OpenOutcome name_too_long(std::string_view file_name) {
+  OpenOutcome out;
+  out.status = OpenStatus::cannot_open;
+  out.message = stop_box("The file name is longer than 256 characters, so the file cannot be opened:", file_name);
+  return out;
+}
+
+OpenOutcome refused_header() {
+  OpenOutcome out;
+  out.status = OpenStatus::refused_header;
+  MessageBoxSpec box;
+  box.title = std::string(kProductName);
+  box.icon = kIconExclamation;
+  box.buttons = kButtonsOk;
+  box.default_button = 1;
+  const std::string_view lines[] = {
+      kProductName,
+      kNoticeLine,
+      "_______________________________________________________",
+      " ",
+      "Only the input file created by Fundara 2.2 or newer version can be opened by the program. ",
+      " ",
+      kSupportLine,
+  };
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    if (k > 0) box.text += kLineEnd;
+    box.text += lines[k];
+  }
+  out.message = std::move(box);
+  return out;
+}
+
+OpenOutcome older_version(ProjectFileVersion v, std::string_view file_name) {
+  OpenOutcome out;
+  out.status = OpenStatus::older_version;
+  out.version = v;
+  std::string line = "Project files of Fundara ";
+  line += version_name(v);
+  line += " cannot be opened by this version of the program yet:";
+  auto box = stop_box(line, file_name);
+  box.icon = kIconExclamation;
+  out.message = std::move(box);
+  return out;
+}
+
+OpenOutcome damaged(ProjectFileVersion v, std::string_view file_name, std::string_view problem) {
+  OpenOutcome out;
+  out.status = OpenStatus::damaged;
+  out.version = v;
+  auto box = stop_box("The file is damaged or incomplete and cannot be opened:", file_name);
+  box.text += kLineEnd;
+  box.text += problem;
+  out.message = std::move(box);
+  return out;
+}
+
+std::size_t compute_max_size() {
+  std::size_t largest = 0;
+  for (auto v : {ProjectFileVersion::v24, ProjectFileVersion::v25, ProjectFileVersion::v26,
+                 ProjectFileVersion::v261}) {
+    SizePass p;
+    detail::walk_project(p, v);
+    largest = std::max(largest, p.size());
+  }
+  return largest;
+}
+
+// The name as the file routines use it: leading blanks and zero bytes skipped, trailing blanks
+// and zero bytes dropped. Empty when nothing is left or a zero byte remains inside.
+std::string usable_path(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(std::string_view(" \0", 2));
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = name.find_last_not_of(std::string_view(" \0", 2));
+  const std::string_view path = name.substr(first, last - first + 1);
+  if (path.find('\0') != std::string_view::npos) return {};
+  return std::string(path);
+}
+
+}  // namespace
+
+std::size_t max_project_file_size() {
+  static const std::size_t size = compute_max_size();
+  return size;
+}
+
+std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::byte> bytes) {
+  // A file shorter than the header leaves the preset in place, which matches no version.
+  char header[detail::kHeaderLength];
+  std::memset(header, ' ', sizeof header);
+  std::memset(header, 'x', 17);
+  std::memcpy(header, bytes.data(), std::min(bytes.size(), sizeof header));
+  const std::string_view got(header, sizeof header);
+  for (const auto& h : kHeaders) {
+    if (got.substr(0, h.text.size()) == h.text &&
+        services::is_blank(got.substr(h.text.size())))
+      return h.version;
+  }
+  return std::nullopt;
+}
+
+OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::byte> bytes,
+                                    std::string_view file_name) {
+  const auto version = recognise_project_header(bytes);
+  if (!version) return refused_header();
+  switch (*version) {
+    case ProjectFileVersion::v20:
+    case ProjectFileVersion::v22:
+    case ProjectFileVersion::v23:
+      return older_version(*version, file_name);
+    default:
+      break;
+  }
+
+  // Nothing is written until the whole file has passed.
+  CheckPass check(bytes);
+  detail::walk_project(check, *version);
+  if (!check.ok()) return damaged(*version, file_name, check.problem());
+
+  DEFAULTNEWINPUTFILE(project);
+  FillPass fill(bytes, project);
+  detail::walk_project(fill, *version);
+
+  OpenOutcome out;
+  out.status = OpenStatus::opened;
+  out.version = version;
+  return out;
+}
+
+OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name) {
+  const std::string_view name = services::trimmed(file_name);
+  // A cut name would open, and later save, another file.
+  if (name.size() > kMaxFileNameLength) return name_too_long(name);
+  const std::string path = usable_path(name);
+  if (path.empty()) return cannot_open(name);
+
+  // Only regular files: a FIFO would block the open and a directory fails to read.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return cannot_open(name);
+
+  int handle = -1;
+  services::IFileOpen(path, services::kFileRead, handle);
+  if (handle < 0) return cannot_open(name);
+
+  // Never more than the largest project: what lies beyond it is trailing bytes.
+  const std::size_t want =
+      std::min(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0), max_project_file_size());
+  std::unique_ptr<std::byte[]> buffer(new std::byte[want > 0 ? want : 1]);
+  std::size_t got = 0;
+  bool failed = false;
+  while (got < want) {
+    constexpr std::size_t kChunk = 1 << 20;
+    int count_read = 0;
+    services::IFileRead(handle, buffer.get() + got, static_cast<int>(std::min(kChunk, want - got)), count_read);
+    if (count_read < 0) {
+      failed = true;
+      break;
+    }
+    if (count_read == 0) break;  // the file shrank since it was looked at
+    got += static_cast<std::size_t>(count_read);
+  }
+  services::IFileCloseHandle(handle);
+  if (failed) return cannot_open(name);
+
+  return open_project_from_bytes(project, std::span<const std::byte>(buffer.get(), got), name);
+}
+
+}  // namespace model
