@@ -1,0 +1,246 @@
+#include "model/new_project.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+#include "services/dates.h"
+
+namespace model {
+namespace {
+
+constexpr std::int32_t rgb(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return red + 256 * green + 65536 * blue;
+}
+
+// Single-precision constants of the system, widened exactly as it widens them.
+constexpr double single(float value) { return static_cast<double>(value); }
+
+template <typename Target, std::size_t N>
+void put(Target& target, const double (&values)[N], int first = 1) {
+  for (std::size_t k = 0; k < N; ++k) target[first + static_cast<int>(k)] = values[k];
+}
+
+void title_block(ProjectModel& m) {
+  ProjectTitle& t = m.PROJECTTITLE;
+  t.TITLE.fill_blank();
+  t.JOBNUMBER.fill_blank();
+  t.ENGINEER.fill_blank();
+  t.DESCRIPTION.fill_blank();
+  t.CLIENT.fill_blank();
+  int year = 0, month = 0, day = 0;
+  services::IOsDateNow(year, month, day);
+  services::IDateAsString(t.PROJECTDATE, year, month, day);
+}
+
+void options_and_factors(ProjectModel& m) {
+  m.ANALYSISOPTIONS.NUMPILELENGTHS = 100;
+  DesignFactors& f = m.DESIGNFACTORS;
+  f.STANDARD = 5;
+  f.SLSCHECK = 1;
+  m.PILEINFO.LEGACYCODE = 9;
+
+  f.SHAFTFACTOR1 = f.TENSIONFACTOR1 = f.BASEFACTOR1 = f.TOTALFACTOR1 = 0.5;
+  f.SHAFTFACTOR2 = f.TOTALFACTOR2 = f.BASEFACTOR2 = f.TENSIONFACTOR2 = 0.5;
+  f.MODELFACTOR = 1.4;
+  f.TENSIONLOAD1 = f.COMPRESSIONLOAD1 = f.TENSIONLOAD2 = f.COMPRESSIONLOAD2 = 0.0;
+
+  PileInfo& pile = m.PILEINFO;
+  pile.PLUGGED = 1;
+  m.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR = 0.8;
+  pile.CURRENTZONEABOVE = 0.0;
+  pile.CURRENTZONEBELOW = 0.0;
+  m.ANALYSISOPTIONS.UNITFLAG = kUnitsSI;
+  pile.PROFILEWITHRESULTS = 0;
+  pile.ADVANCEDINPUT = 1;
+  m.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = 0.001;
+  m.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = 0.65;
+  m.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 50000.0;
+}
+
+void pile(ProjectModel& m) {
+  PileSectionTable& sections = m.PILESECTIONTABLE;
+  PileInfo& pile = m.PILEINFO;
+  sections.NUMSECTIONS = 1;
+  m.ANALYSISOPTIONS.MAXPILELENGTH = 25.0;
+  m.SOILLAYERTABLE.GROUNDELEVATION = 0.0;
+  m.ANALYSISOPTIONS.PILEHEADDEPTH = 0.0;
+  pile.PILEWIDTH = single(0.6f);
+  m.ANALYSISOPTIONS.SELECTEDPILETYPE = kDrivenPile;
+  sections.SECTIONTYPE.fill(kSectionCircular);
+  pile.CURRENTSECTIONTYPE = kSectionCircular;
+  sections.PIPEEND.fill(kPipeClosed);
+  m.ANALYSISOPTIONS.MINPILELENGTH = 0.0;
+  pile.PILELENGTH = 25.0;
+  m.PILEHEADLOAD.LOADINCREMENTS = 10;
+
+  put(pile.CURRENTDIMS, {single(0.6f), 0.5, single(0.05f), single(0.05f)});
+  pile.CURRENTMODULUS = 35000000.0;
+  pile.PERIMETER = 0.0;
+  pile.AREA = 0.0;
+  PILESECTIONPROPERTIES(pile.CURRENTSECTIONTYPE, pile.CURRENTDIMS[1], pile.CURRENTDIMS[2],
+                        pile.CURRENTDIMS[3], pile.CURRENTDIMS[4], pile.PERIMETER, pile.AREA,
+                        pile.TOEAREA, pile.SECONDMOMENT);
+
+  sections.SECTIONPROPS[1][1] = pile.CURRENTMODULUS;
+  for (int k = 1; k <= 4; ++k) sections.SECTIONPROPS[1][k + 1] = pile.CURRENTDIMS[k];
+
+  // "Pile Section 1" to "Pile Section 10", the number without leading blanks.
+  constexpr std::string_view prefix = "Pile Section ";
+  for (int s = 1; s <= kMaxSections; ++s) {
+    char name[kSectionNameLength];
+    prefix.copy(name, prefix.size());
+    const auto written = std::to_chars(name + prefix.size(), name + sizeof name, s);
+    sections.SECTIONNAME[s] = std::string_view(name, static_cast<std::size_t>(written.ptr - name));
+  }
+
+  SettlementPileLengths& lengths = m.SETTLEMENTPILELENGTHS;
+  lengths.SELECTED.fill(0);
+  const int n = m.ANALYSISOPTIONS.NUMPILELENGTHS;
+  for (int i = n - 9; i <= n; ++i) lengths.SELECTED[i] = 1;
+}
+
+void old_layer(SoilLayerProps& old, int layer, std::string_view name, std::int32_t colour,
+               std::int32_t soil_type, std::int32_t method, const double (&params)[8]) {
+  old.OLDNAME[layer] = name;
+  old.OLDCOLOUR[layer] = colour;
+  old.BELOWWATERTABLE[layer] = 1;
+  old.OLDSOILTYPE[layer] = soil_type;
+  old.OLDSTRENGTHINPUT[layer] = 1;
+  old.OLDMETHODCODE[layer] = method;
+  put(old.OLDPARAMS[layer], params);
+  old.OLDLAYEROPTIONS[layer].fill(1);
+}
+
+void soil(ProjectModel& m) {
+  SoilLayerTable& layers = m.SOILLAYERTABLE;
+  layers.NUMLAYERS = 1;
+  layers.LAYERTOP[1] = 0.0;
+  layers.LAYERBOTTOM[1] = -30.0;
+  layers.LAYERTHICKNESS[1] = 30.0;
+
+  old_layer(m.SOILLAYERPROPS, 1, "FHWA Sand - Bored Pile", rgb(224, 244, 246), 3, 15,
+            {17.0, 35.0, single(1.2f), 0.0, 0.0, 0.0, 0.0, 0.0});
+
+  m.TZQZMODELTABLE.FSMAX.fill(3000.0);
+  m.TZQZMODELTABLE.FBMAX.fill(900000.0);
+  layers.DOWNDRAGFLAG[1] = 0;
+  layers.DOWNDRAGLOAD[1] = 0.0;
+
+  for (int set = kDrivenSet; set <= kBoredSet; ++set) {
+    MaterialSet& materials = m.MATERIALSET[set];
+    materials.NUMMATERIALS = 1;
+    materials.MATERIALCOLOUR[1] = rgb(224, 244, 246);
+    materials.MATERIALNAME[1] = set == kDrivenSet ? "API Clay" : "FHWA Clay";
+    materials.MATERIALSOILTYPE[1] = kSoilCohesive;
+    materials.MODELNUMBER[1] = set == kDrivenSet ? 101 : 201;
+    put(materials.MATERIALPARAMS[1], {17.0, 50.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
+  }
+
+  layers.LAYERTHICKNESS[2] = 15.0;
+  old_layer(m.SOILLAYERPROPS, 2, "General Rock - Bored Pile", rgb(236, 232, 156), 4, 24,
+            {20.0, 5.0, 0.63, 0.5, 2.5, 480000.0, 0.25, 0.0});
+  layers.DOWNDRAGFLAG[2] = 0;
+  layers.DOWNDRAGLOAD[2] = 0.0;
+}
+
+void loads_and_curves(ProjectModel& m) {
+  m.PILEHEADLOAD.SETTLEMENTLOAD = 1500.0;
+  m.PILEINFO.LOADDIRECTION = 1;
+  m.TZCURVESELECTION.count = 1;
+  m.TZCURVESELECTION.nodes[1] = 2;
+
+  // Points 2 onwards; point 1 stays at its start value 0, so the curves start at the origin.
+  UserCurveTable& curves = m.USERCURVETABLE;
+  for (int layer = 1; layer <= kUserCurveLayers; ++layer) {
+    put(curves.TZDISP[layer], {0.0016, 0.0031, 0.005699999999999999, 0.008, 0.01, 0.02, 0.05}, 2);
+    put(curves.TZRATIO[layer], {0.3, 0.5, 0.75, 0.9, 1.0, 0.9, 0.9}, 2);
+    put(curves.QZDISP[layer], {0.002, 0.013, 0.042, 0.073, 0.1, 0.5}, 2);
+    put(curves.QZRATIO[layer], {0.25, 0.5, 0.75, 0.9, 1.0, 1.0}, 2);
+  }
+}
+
+void chart_styles(ProjectModel& m) {
+  PlotSettings& plot = m.PLOTSETTINGS;
+  plot.CHARTITEMOTHERS = {1, 3, 4, 5};
+  plot.CHARTITEMOPENPIPE = {1, 2, 3, 4};
+
+  CapacityChartCurveStyle& styles = m.CAPACITYCHARTCURVESTYLE;
+  styles.COLOUR = {rgb(0, 128, 192), rgb(0, 0, 255), rgb(0, 191, 0)};
+  styles.LINETHICKNESS = {2, 2, 2};
+  styles.LINETYPE = {0, 0, 0};
+
+  constexpr std::int32_t first_ten[] = {0,        32768,   12615935, 12566272, 12517567,
+                                        16744576, 8421631, 4194432,  49087,    32768};
+  for (int c = 1; c <= 10; ++c) plot.CURVECOLOUR[c] = first_ten[c - 1];
+  for (int c = 11; c <= 18; ++c) plot.CURVECOLOUR[c] = plot.CURVECOLOUR[c - 8];
+  plot.CURVECOLOUR[19] = plot.CURVECOLOUR[3];
+  plot.CURVECOLOUR[20] = plot.CURVECOLOUR[4];
+  plot.CURVELINETHICKNESS.fill(2);
+  for (int c = 1; c <= kDesignCurves; ++c)
+    plot.CURVELINETYPE[c] = (c % 2 == 0 && c <= 18) ? 3 : 0;
+
+  plot.SECTIONCOLOUR = {rgb(0, 0, 0),     rgb(0, 0, 255), rgb(128, 0, 0), rgb(0, 128, 255),
+                        rgb(255, 0, 0),   rgb(255, 128, 0), rgb(0, 128, 0), rgb(0, 255, 0),
+                        rgb(0, 128, 128), rgb(0, 64, 128)};
+  plot.SECTIONSHOWN.fill(1);
+}
+
+void cpt(ProjectModel& m) {
+  CptStore& store = m.CPTSTORE;
+  store.NUMCPT = 0;
+  store.SELECTEDCPT = 0;
+  m.SELECTEDCPTDATA.SELPOINTCOUNT = 2;
+  m.SELECTEDCPTDATA.SELDEPTH.fill(0.0);
+  store.CPTGROUNDLEVEL.fill(m.SOILLAYERTABLE.GROUNDELEVATION);
+  m.CPTPLOTCOLUMNS = {1, 2, 3, 4, 5};
+  store.CPTAREARATIO.fill(0.8);
+  store.CPTSOILWEIGHT.fill(19.0);
+  store.CPTWATERWEIGHT.fill(9.81);
+  store.CPTWATERDEPTH.fill(m.SOILLAYERTABLE.WATERTABLEDEPTH);
+  store.CPTATMPRESSURE.fill(100.0);
+  store.CPTNKT.fill(14.0);
+  store.CPTAVERAGING.fill(1);
+  store.CPTUSELEVELS.fill(0);
+  store.CPTDRILLOUT.fill(0.0);
+  m.CPTCALCOPTION = 1;
+  m.CPTCALCPARAMS = {0.0, 0.0, 0.0};
+  m.CPTPLOTOPTION = 1;
+}
+
+}  // namespace
+
+// The order of the steps matters: the section properties use the dimensions set before them,
+// and the CPT records take the ground level and water table depth as they stand by then.
+void DEFAULTNEWINPUTFILE(ProjectModel& project) {
+  title_block(project);
+  options_and_factors(project);
+  pile(project);
+  soil(project);
+  loads_and_curves(project);
+  chart_styles(project);
+  cpt(project);
+}
+
+void PILESECTIONPROPERTIES(std::int32_t section_type, double dim1, double dim2, double dim3,
+                           double dim4, double& perimeter, double& area, double& toe_area,
+                           double& second_moment) {
+  switch (section_type) {
+    case kSectionCircular:
+      perimeter = 3.141592653589793 * dim1;
+      area = 0.7853981633974483 * (dim1 * dim1);
+      toe_area = area;
+      second_moment = 0.04908738521234052 * (dim1 * dim1 * dim1 * dim1);
+      break;
+    case kSectionUserDefined:
+      perimeter = dim2;
+      area = dim3;
+      toe_area = dim3;
+      second_moment = dim4;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace model
