@@ -1,0 +1,44 @@
+// The largest project: 10 sections, N = 500, 50 + 50 materials, 50 layers, 10 CPT records of
+// 10000 points, with results.
+
+#include <gtest/gtest.h>
+
+#include "model/project_file.h"
+#include "model/project_model.h"
+#include "project_file_builder.h"
+#include "project_file_expect.h"
+#include "project_file_support.h"
+
+namespace {
+
+using fixture::FileVersion;
+
+TEST(ProjectFileFullSize, TheLargestProjectIsTheReadLimitAndReadsWhole) {
+  const auto d = fixture::full_size_project(FileVersion::v261);
+  const auto file = fixture::build(d);
+  EXPECT_EQ(file.bytes.size(), model::max_project_file_size());
+
+  auto m = model::make_project_model();
+  fundara_test::leave_old_results(*m);
+  const auto out = fundara_test::open_built(*m, file);
+  ASSERT_EQ(out.status, model::OpenStatus::opened);
+  fundara_test::expect_project_fields(*m, d);
+  fundara_test::expect_results(*m, d);
+
+  // Node 501 has a text entry of its own per section, after the 5000 of nodes 1 to 500.
+  const auto& texts = m->SHAFTRESISTANCERESULTS.calc_text;
+  EXPECT_EQ(texts[5000].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 10, 500));
+  EXPECT_EQ(texts[5001].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 1, 501));
+  EXPECT_EQ(texts[5010].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 10, 501));
+  EXPECT_EQ(texts[501].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 2, 1));
+}
+
+// Version 2.4 to 2.6 files of the same project are smaller than 2.6.1's.
+TEST(ProjectFileFullSize, OlderVersionsAreSmaller) {
+  for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26}) {
+    const auto d = fixture::make_project(v, 500, 10, 0, 0, 0, 0, true);
+    EXPECT_LT(fixture::build(d).bytes.size(), model::max_project_file_size());
+  }
+}
+
+}  // namespace

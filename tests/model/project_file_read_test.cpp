@@ -1,0 +1,333 @@
+// Reading project files of versions 2.4 to 2.6.1: every field, the values not read from the
+// file, and the results an older file does not carry.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "model/project_file.h"
+#include "model/project_model.h"
+#include "model_digest.h"
+#include "project_file_builder.h"
+#include "project_file_expect.h"
+#include "project_file_support.h"
+
+namespace {
+
+using fixture::FileVersion;
+using fundara_test::expect_project_fields;
+using fundara_test::expect_results;
+using fundara_test::same_bits;
+using model::make_project_model;
+using model::OpenStatus;
+using model::ProjectFileVersion;
+
+constexpr FileVersion kVersions[] = {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261};
+
+ProjectFileVersion model_version(FileVersion v) {
+  switch (v) {
+    case FileVersion::v24: return ProjectFileVersion::v24;
+    case FileVersion::v25: return ProjectFileVersion::v25;
+    case FileVersion::v26: return ProjectFileVersion::v26;
+    case FileVersion::v261: return ProjectFileVersion::v261;
+  }
+  return ProjectFileVersion::v261;
+}
+
+std::string name_of(FileVersion v) { return std::string(fixture::version_text(v)); }
+
+TEST(ProjectFileRead, EveryVersionReadsEveryFieldAndResult) {
+  for (FileVersion v : kVersions) {
+    SCOPED_TRACE(name_of(v));
+    auto m = make_project_model();
+    fundara_test::leave_old_results(*m);
+    const auto d = fixture::make_project(v, 3, 3, 2, 3, 2, 5, true);
+    const auto out = fundara_test::open_desc(*m, d);
+    ASSERT_EQ(out.status, OpenStatus::opened);
+    EXPECT_FALSE(out.message.has_value());
+    EXPECT_EQ(out.version, model_version(v));
+    expect_project_fields(*m, d);
+    expect_results(*m, d);
+  }
+}
+
+// An older file with results clears what it does not carry; 2.6.1 carries it all, so nothing
+// beyond the file's own ranges changes.
+TEST(ProjectFileRead, ResultsAnOlderFileDoesNotCarryAreCleared) {
+  const double old = fundara_test::old_real();
+  const std::int32_t old_i = fundara_test::old_int();
+  for (FileVersion v : kVersions) {
+    SCOPED_TRACE(name_of(v));
+    const bool v24 = v == FileVersion::v24;
+    const bool v25 = v == FileVersion::v25;
+    auto m = make_project_model();
+    fundara_test::leave_old_results(*m);
+    ASSERT_EQ(fundara_test::open_desc(*m, fixture::small_project(v)).status, OpenStatus::opened);
+
+    const auto& node = m->RESULTNODETABLE;
+    const auto& fd = m->AXIALFORCEDISTRIBUTIONRESULTS;
+    const auto& lt = m->LOADTRANSFERSETTLEMENTRESULTS;
+    const auto& fl = m->FLEMINGSETTLEMENTRESULTS;
+    // Node T-Z and Q-Z indices: only 2.6.1 carries them.
+    const std::int32_t index_beyond = v == FileVersion::v261 ? old_i : 0;
+    EXPECT_EQ(node.node_qz_model[501], index_beyond);
+    EXPECT_EQ(node.node_tz_model[501], index_beyond);
+    if (v != FileVersion::v261) {
+      EXPECT_EQ(node.node_qz_model[1], 0);
+      EXPECT_EQ(node.node_tz_model[2], 0);
+    }
+    // Second and third force profiles and load-transfer curves: not in 2.4 and 2.5.
+    const bool no_profiles = v24 || v25;
+    const double profiles_beyond = no_profiles ? 0.0 : old;
+    EXPECT_TRUE(same_bits(fd.displacement[10][501][501], profiles_beyond));
+    EXPECT_TRUE(same_bits(fd.mobilised_shaft[10][501][501], profiles_beyond));
+    EXPECT_TRUE(same_bits(lt.head_force[10][500][51], profiles_beyond));
+    if (no_profiles) {
+      EXPECT_EQ(fd.displacement[1][1][1], 0.0);
+      EXPECT_EQ(lt.head_settlement[1][1][1], 0.0);
+    }
+    // Fleming curves: not in 2.4.
+    EXPECT_TRUE(same_bits(fl.load[10][500][100], v24 ? 0.0 : old));
+    if (v24) {
+      EXPECT_EQ(fl.settlement[1][1][1], 0.0);
+    }
+    // What every version carries keeps old values beyond the file's ranges.
+    EXPECT_TRUE(same_bits(fd.force[10][500][501], old));
+    EXPECT_TRUE(same_bits(fd.step_load[10][500][100], old));
+    EXPECT_TRUE(same_bits(m->SHAFTRESISTANCERESULTS.unit_shaft[10][501], old));
+  }
+}
+
+// A file without results ends after its flag and leaves the result store as it was.
+TEST(ProjectFileRead, ResultsFlagOtherThanOneEndsTheFile) {
+  for (FileVersion v : {FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
+    for (std::int32_t flag : {0, 2, -1}) {
+      SCOPED_TRACE(name_of(v) + " flag " + std::to_string(flag));
+      auto d = fixture::small_project(v, false);
+      d.results.flag = flag;
+      const auto file = fixture::build(d);
+      EXPECT_EQ(file.bytes.size() - file.offset_of("block Results"), 11u);  // tag and flag
+
+      auto m = make_project_model();
+      fundara_test::leave_old_results(*m);
+      auto store = fundara_test::result_store(*m).subspan(sizeof(std::int32_t));
+      const auto before = fundara_test::digest_of(store);
+      ASSERT_EQ(fundara_test::open_built(*m, file).status, OpenStatus::opened);
+      EXPECT_EQ(m->RESULTSFLAG, flag);
+      EXPECT_EQ(fundara_test::digest_of(store), before);
+      expect_project_fields(*m, d);
+    }
+  }
+}
+
+// The Option block is 186 + 28 N bytes, 24 N fewer in 2.4, and the fields after it read right.
+TEST(ProjectFileRead, OptionBlockSizes) {
+  auto block = [](const fixture::BuiltFile& f) { return f.offset_of("block Pile") - f.offset_of("block Option"); };
+  auto d261 = fixture::make_project(FileVersion::v261, 100, 1, 1, 1, 0, 0, false);
+  auto d25 = fixture::make_project(FileVersion::v25, 100, 1, 1, 1, 0, 0, false);
+  auto d24 = fixture::make_project(FileVersion::v24, 100, 1, 1, 1, 0, 0, false);
+  const auto f261 = fixture::build(d261);
+  const auto f25 = fixture::build(d25);
+  const auto f24 = fixture::build(d24);
+  EXPECT_EQ(block(f261), 2986u);
+  EXPECT_EQ(f261.bytes.size() - f261.offset_of("block Results"), 11u);
+  EXPECT_EQ(block(f25) - block(f24), 2400u);
+  for (const auto* d : {&d261, &d25, &d24}) {
+    auto m = make_project_model();
+    ASSERT_EQ(fundara_test::open_desc(*m, *d).status, OpenStatus::opened);
+    expect_project_fields(*m, *d);
+  }
+}
+
+// Version 2.4: one LCPC pair for all ten sections and the run's working pair; the Fleming
+// parameters per length keep the values they had.
+TEST(ProjectFileRead, Version24LcpcPairAndFlemingParameters) {
+  auto m = make_project_model();
+  m->SETTLEMENTPILELENGTHS.FLEMINGMS[2] = 0.125;
+  auto d = fixture::make_project(FileVersion::v24, 4, 3, 1, 1, 0, 0, false);
+  d.lcpc_category_v24 = 2;
+  d.lcpc_group_v24 = 4;
+  ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+  for (int s = 1; s <= 10; ++s) {
+    EXPECT_EQ(m->PILESECTIONTABLE.LCPCCATEGORY[s], 2);
+    EXPECT_EQ(m->PILESECTIONTABLE.LCPCGROUP[s], 4);
+  }
+  EXPECT_EQ(m->working_lcpc.category, 2);
+  EXPECT_EQ(m->working_lcpc.group, 4);
+  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGMS[2], 0.125);
+  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGMS[1], 0.0005);
+  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGKE[4], 0.45);
+  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGEB[500], 10000.0);
+}
+
+// 2.4 carries the t-z and q-z curves of section 1 only, even for several sections (and for
+// none); the other sections read as zero.
+TEST(ProjectFileRead, Version24CurvesOfSectionOneOnly) {
+  for (int sections : {3, 0}) {
+    SCOPED_TRACE(sections);
+    auto m = make_project_model();
+    fundara_test::leave_old_results(*m);
+    const auto d = fixture::make_project(FileVersion::v24, 2, sections, 1, 1, 0, 0, true);
+    ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+    expect_results(*m, d);
+    EXPECT_NE(m->TZCURVEDATA.displacement[1][1][1], 0.0);
+    EXPECT_EQ(m->TZCURVEDATA.displacement[2][1][1], 0.0);
+    EXPECT_EQ(m->QZCURVEDATA.resistance[3][3][51], 0.0);
+  }
+}
+
+// Each section carries the node table; the last one stays.
+TEST(ProjectFileRead, NodeTableFromTheLastSection) {
+  auto m = make_project_model();
+  const auto d = fixture::make_project(FileVersion::v261, 4, 3, 1, 1, 0, 0, true);
+  ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(m->RESULTNODETABLE.node_depth[j], fixture::result_real(7, fixture::group::shaft, 3, j, 0, 2));
+    EXPECT_EQ(m->RESULTNODETABLE.node_model[j], fixture::result_int(fixture::group::shaft, 3, j, 0, 1));
+    EXPECT_EQ(m->RESULTNODETABLE.node_qz_model[j], fixture::result_int(fixture::group::shaft, 3, j, 0, 2));
+    EXPECT_EQ(m->RESULTNODETABLE.node_tz_model[j], fixture::result_int(fixture::group::shaft, 3, j, 0, 3));
+  }
+}
+
+// N = 0 has one node and no pile lengths; no sections, materials, layers or CPT records is a
+// project too.
+TEST(ProjectFileRead, EmptyCounts) {
+  for (FileVersion v : kVersions) {
+    SCOPED_TRACE(name_of(v));
+    auto m = make_project_model();
+    fundara_test::leave_old_results(*m);
+    const auto d = fixture::make_project(v, 0, 0, 0, 0, 0, 0, true);
+    ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+    expect_project_fields(*m, d);
+    expect_results(*m, d);
+  }
+}
+
+// The point loop of a CPT record runs over the second count; the first is kept.
+TEST(ProjectFileRead, CptRecordWhoseCountsDiffer) {
+  auto d = fixture::make_project(FileVersion::v261, 2, 1, 1, 1, 2, 4, false);
+  d.cpts[0].point_count = 7;
+  d.selected_cpt = 1;
+  auto m = make_project_model();
+  m->CPTSTORE.CPTDEPTH[1][5] = 55.0;  // left by the project before
+  m->CPTSTORE.CPTQC[1][6] = 66.0;
+  ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+  expect_project_fields(*m, d);
+  EXPECT_EQ(m->CPTSTORE.CPTPOINTCOUNT[1], 7);
+  // The working copy takes seven points: four from the file, three from before.
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 7);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[4], d.cpts[0].points[3].depth);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[5], 55.0);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, 66.0);
+}
+
+TEST(ProjectFileRead, WorkingCopyOfTheSelectedCpt) {
+  auto m = make_project_model();
+  // A record of 100 points selected, then one of 5: points 6 to 100 stay from the first.
+  auto d100 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 1, 100, false);
+  ASSERT_EQ(fundara_test::open_desc(*m, d100).status, OpenStatus::opened);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 100);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, d100.cpts[0].points[99].qc);
+  auto d5 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 2, 5, false);
+  d5.selected_cpt = 2;
+  ASSERT_EQ(fundara_test::open_desc(*m, d5).status, OpenStatus::opened);
+  const auto& sel = m->SELECTEDCPTDATA;
+  EXPECT_EQ(sel.SELPOINTCOUNT, 5);
+  EXPECT_EQ(sel.SELQC[5], d5.cpts[1].points[4].qc);
+  EXPECT_EQ(sel.SELDERIVED2[5], d5.cpts[1].points[4].derived2);
+  EXPECT_EQ(sel.SELQC[6], d100.cpts[0].points[5].qc);
+  EXPECT_EQ(sel.SELDERIVED1[100], d100.cpts[0].points[99].derived1);
+  EXPECT_EQ(sel.SELDEPTH[6], 0.0);  // the new-project values clear the depths before every read
+  EXPECT_EQ(sel.SELQCMAX, d5.cpts[1].points[4].qc);
+
+  // A selected record without points: the most negative double, arrays kept.
+  auto d0 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 1, 0, false);
+  d0.selected_cpt = 1;
+  ASSERT_EQ(fundara_test::open_desc(*m, d0).status, OpenStatus::opened);
+  EXPECT_EQ(sel.SELPOINTCOUNT, 0);
+  EXPECT_EQ(sel.SELQCMAX, -1.7976931348623157e308);
+  EXPECT_EQ(sel.SELQC[6], d100.cpts[0].points[5].qc);
+
+  // No record selected (0 or negative): two points, arrays zero, the maximum kept.
+  for (std::int32_t none : {0, -3}) {
+    auto dn = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 2, 5, false);
+    dn.selected_cpt = none;
+    ASSERT_EQ(fundara_test::open_desc(*m, dn).status, OpenStatus::opened);
+    EXPECT_EQ(sel.SELPOINTCOUNT, 2);
+    for (int p : {1, 6, 10000}) {
+      EXPECT_EQ(sel.SELDEPTH[p], 0.0);
+      EXPECT_EQ(sel.SELQC[p], 0.0);
+      EXPECT_EQ(sel.SELDERIVED1[p], 0.0);
+      EXPECT_EQ(sel.SELDERIVED2[p], 0.0);
+    }
+    EXPECT_EQ(sel.SELQCMAX, -1.7976931348623157e308);
+  }
+}
+
+// Reals keep every bit, texts every byte.
+TEST(ProjectFileRead, RealsAndTextsKeepEveryBit) {
+  const double nan_payload = std::bit_cast<double>(std::uint64_t{0x7ff4000000abcdefull});
+  const double negative_nan = std::bit_cast<double>(std::uint64_t{0xfff8000000000001ull});
+  auto d = fixture::small_project(FileVersion::v261, false);
+  d.min_pile_length = nan_payload;
+  d.max_pile_length = -0.0;
+  d.settlement_load = std::numeric_limits<double>::infinity();
+  d.pile_head_depth = -std::numeric_limits<double>::infinity();
+  d.icp_roughness = std::numeric_limits<double>::denorm_min();
+  d.layers[0].fs_max = negative_nan;
+  d.title = std::string("\0\xff\t lead and trail  \x80", 21);
+  d.description = std::string(1280, '\xe9');
+  d.cpts[1].name = "   blanks first";
+  d.driven_materials[0].name = std::string(256, '\0');
+  auto m = make_project_model();
+  ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
+  expect_project_fields(*m, d);  // compares reals by their bits and texts byte for byte
+  EXPECT_TRUE(same_bits(m->ANALYSISOPTIONS.ANALYSISMAXLENGTH, -0.0));
+}
+
+TEST(ProjectFileRead, TrailingBytesAreIgnored) {
+  for (bool results : {false, true}) {
+    SCOPED_TRACE(results);
+    auto d = fixture::small_project(FileVersion::v261, results);
+    auto plain = make_project_model();
+    ASSERT_EQ(fundara_test::open_desc(*plain, d).status, OpenStatus::opened);
+    d.trailing.assign(5000, '\0');
+    for (std::size_t k = 0; k < d.trailing.size(); ++k) d.trailing[k] = static_cast<char>(k * 37 + 11);
+    auto with_trailing = make_project_model();
+    ASSERT_EQ(fundara_test::open_desc(*with_trailing, d).status, OpenStatus::opened);
+    EXPECT_EQ(fundara_test::model_digest(*with_trailing), fundara_test::model_digest(*plain));
+  }
+}
+
+// The block tags are skipped, not compared.
+TEST(ProjectFileRead, TagsAreNotCompared) {
+  auto d = fixture::small_project(FileVersion::v26);
+  auto m1 = make_project_model();
+  ASSERT_EQ(fundara_test::open_desc(*m1, d).status, OpenStatus::opened);
+  d.tag_title = "XXXXX";
+  d.tag_option = "oPTION";
+  d.tag_results.assign(7, '\0');
+  auto m2 = make_project_model();
+  ASSERT_EQ(fundara_test::open_desc(*m2, d).status, OpenStatus::opened);
+  EXPECT_EQ(fundara_test::model_digest(*m2), fundara_test::model_digest(*m1));
+}
+
+// The fields a file does not carry: new-project values where the defaults set them, the
+// project before's where they do not.
+TEST(ProjectFileRead, FieldsNotInTheFile) {
+  auto m = make_project_model();
+  m->PROJECTTITLE.ANALYSISTIME = "10:42";
+  m->PILESECTIONTABLE.SECTIONPROPS[1][6] = 7.5;
+  m->SOILLAYERTABLE.LAYERTOP[40] = -99.0;
+  m->PILEINFO.LEGACYCODE = 1;
+  ASSERT_EQ(fundara_test::open_desc(*m, fixture::small_project(FileVersion::v261)).status, OpenStatus::opened);
+  EXPECT_EQ(m->PROJECTTITLE.ANALYSISTIME.trimmed(), "10:42");
+  EXPECT_EQ(m->PILESECTIONTABLE.SECTIONPROPS[1][6], 7.5);
+  EXPECT_EQ(m->SOILLAYERTABLE.LAYERTOP[40], -99.0);
+  EXPECT_EQ(m->PILEINFO.LEGACYCODE, 9);  // a new project's
+}
+
+}  // namespace
