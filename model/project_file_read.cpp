@@ -394,7 +394,7 @@ std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::
   char header[detail::kHeaderLength];
   std::memset(header, ' ', sizeof header);
   std::memset(header, 'x', 17);
-  std::memcpy(header, bytes.data(), std::min(bytes.size(), sizeof header));
+  if (!bytes.empty()) std::memcpy(header, bytes.data(), std::min(bytes.size(), sizeof header));
   const std::string_view got(header, sizeof header);
   for (const auto& h : kHeaders) {
     if (got.substr(0, h.text.size()) == h.text &&

@@ -1,0 +1,42 @@
+// Project files come from anywhere: any bytes at all go to the in-memory open. One model serves
+// every input: a refused file must leave it as it was, and an opened one replaces it.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "model/limits.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
+
+namespace {
+
+model::ProjectModel& the_model() {
+  static const std::unique_ptr<model::ProjectModel> project = model::make_project_model();
+  return *project;
+}
+
+bool within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  model::ProjectModel& m = the_model();
+  const auto bytes = std::as_bytes(std::span<const std::uint8_t>(data, size));
+  const model::OpenOutcome out = model::open_project_from_bytes(m, bytes, "fuzz.fdr");
+  // Every outcome but an opened project carries its message.
+  if (out.opened() == out.message.has_value()) __builtin_trap();
+  if (out.opened()) {
+    // What was opened holds every count within the model's limits.
+    const bool counts_ok =
+        within(m.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) &&
+        within(m.PILEHEADLOAD.LOADINCREMENTS, 0, model::kMaxLoadSteps) &&
+        within(m.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections) &&
+        within(m.MATERIALSET[model::kDrivenSet].NUMMATERIALS, 0, model::kMaxMaterials) &&
+        within(m.MATERIALSET[model::kBoredSet].NUMMATERIALS, 0, model::kMaxMaterials) &&
+        within(m.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers) &&
+        within(m.CPTSTORE.NUMCPT, 0, model::kMaxCptRecords) && m.CPTSTORE.SELECTEDCPT <= model::kMaxCptRecords;
+    if (!counts_ok) __builtin_trap();
+  }
+  return 0;
+}
