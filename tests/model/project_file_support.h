@@ -27,9 +27,9 @@ inline model::OpenOutcome open_desc(model::ProjectModel& m, const fixture::Proje
 
 // The result store, from RESULTSFLAG to the end of the model.
 inline std::span<std::byte> result_store(model::ProjectModel& m) {
-  auto* first = reinterpret_cast<std::byte*>(&m.RESULTSFLAG);
-  auto* end = reinterpret_cast<std::byte*>(&m) + sizeof m;
-  return {first, static_cast<std::size_t>(end - first)};
+  // From the model's own address, so the compiler sees one object, not the flag alone.
+  constexpr std::size_t first = offsetof(model::ProjectModel, RESULTSFLAG);
+  return {reinterpret_cast<std::byte*>(&m) + first, sizeof m - first};
 }
 
 // Fills the result tables as an earlier analysis might have left them: every byte non-zero.
