@@ -285,8 +285,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::string trimmed_name(std::string_view name) { return std::string(services::trimmed(name)); }
 
-MessageBoxSpec stop_box(std::string_view first_line, std::string_view file_name) {
-  MessageBoxSpec box;
+MessageBoxContent stop_box(std::string_view first_line, std::string_view file_name) {
+  MessageBoxContent box;
   box.title = std::string(kProductName);
   box.icon = kIconStop;
   box.buttons = kButtonsOk;
@@ -314,7 +314,7 @@ OpenOutcome name_too_long(std::string_view file_name) {
 OpenOutcome refused_header() {
   OpenOutcome out;
   out.status = OpenStatus::refused_header;
-  MessageBoxSpec box;
+  MessageBoxContent box;
   box.title = std::string(kProductName);
   box.icon = kIconExclamation;
   box.buttons = kButtonsOk;

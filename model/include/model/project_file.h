@@ -30,7 +30,7 @@ enum class OpenStatus {
 };
 
 // A message box as the toolkit shows it (WMessageBox numbering).
-struct MessageBoxSpec {
+struct MessageBoxContent {
   std::string title;
   std::string text;  // lines separated by CR LF
   int buttons = 0;   // 0: OK alone
@@ -46,7 +46,7 @@ struct OpenOutcome {
   // The version the header named (not set when it named none or the file was not read).
   std::optional<ProjectFileVersion> version;
   // What to show; none when the project opened.
-  std::optional<MessageBoxSpec> message;
+  std::optional<MessageBoxContent> message;
 
   bool opened() const { return status == OpenStatus::opened; }
 };
