@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "model_digest.h"
@@ -364,9 +365,10 @@ TEST_F(NewProject, LeavesTheInheritedFieldsAlone) {
 TEST_F(NewProject, LeavesTheResultStoreAlone) {
   auto m = make_project_model();
   // The result store is the tail of the model, from RESULTSFLAG on.
-  auto* first = reinterpret_cast<unsigned char*>(&m->RESULTSFLAG);
-  const auto size = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(m.get()) +
-                                             sizeof(ProjectModel) - first);
+  // The pointer comes from the model's own address: one derived from the int32 field would
+  // be an out-of-bounds write as far as the optimiser is concerned.
+  auto* first = reinterpret_cast<unsigned char*>(m.get()) + offsetof(ProjectModel, RESULTSFLAG);
+  const auto size = sizeof(ProjectModel) - offsetof(ProjectModel, RESULTSFLAG);
   for (std::size_t i = 0; i < size; ++i) first[i] = static_cast<unsigned char>(i * 131 + 7);
   const auto before = fundara_test::bytes_digest(first, size);
   DEFAULTNEWINPUTFILE(*m);
