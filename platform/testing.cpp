@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -46,8 +47,10 @@ void TestingState::after_waiting_pump(QTimer* wake) {
   if (now_ms() - wait_started_ms < watchdog_limit_ms) return;
   wait_started_ms = -1;
   ++watchdog_fires;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, watchdog_limit_ms).ptr;
   const std::string text = "watchdog: a waiting pump got no message within " +
-                           std::to_string(watchdog_limit_ms) + " ms";
+                           std::string(digits, end) + " ms";
   if (watchdog_handler != nullptr) {
     watchdog_handler(text.c_str());
     return;

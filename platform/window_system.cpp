@@ -127,6 +127,8 @@ StatusBarWidget* status_bar_widget(Handle h) {
 int& depth_counter() { return g_depth; }
 
 void deliver(Message& message) {
+  // A window destroyed while its input was being dispatched says nothing more.
+  if (message.target == Handle::none) return;
   message.time_ms = now_ms();
   message.depth = g_depth;
   testing_state().note_message();
@@ -188,8 +190,7 @@ std::string chosen_platform(int argc, const char* const* argv) {
 
 }  // namespace
 
-std::string start_application(int argc, const char* const* argv) {
-  if (QApplication::instance() != nullptr) return {};
+std::string display_problem(int argc, const char* const* argv) {
   const std::string plugin = chosen_platform(argc, argv);
   const std::string name = plugin.substr(0, plugin.find(':'));
   const bool display_needed = name.empty() || name == "xcb";
@@ -202,6 +203,13 @@ std::string start_application(int argc, const char* const* argv) {
     return "No display to open windows on: WAYLAND_DISPLAY is not set. Run under a Wayland "
            "compositor, or set QT_QPA_PLATFORM=offscreen to run without one.";
   }
+  return {};
+}
+
+std::string start_application(int argc, const char* const* argv) {
+  if (QApplication::instance() != nullptr) return {};
+  std::string problem = display_problem(argc, argv);
+  if (!problem.empty()) return problem;
   auto& args = kept_arguments();
   args.clear();
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
@@ -781,3 +789,9 @@ int locale_paper_code() {
 }
 
 }  // namespace platform
+
+#include "platform/qt_bridge.h"
+
+namespace platform::qt_bridge {
+QWidget* widget_of(Handle h) { return detail::resolve_any(h); }
+}  // namespace platform::qt_bridge

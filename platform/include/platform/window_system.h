@@ -43,6 +43,9 @@ inline bool is_live(Handle h) { return handle_kind(h) != HandleKind::none; }
 // explains it, naming DISPLAY and QT_QPA_PLATFORM=offscreen; the caller prints it and exits
 // non-zero. Calling it again after success returns an empty text and changes nothing.
 std::string start_application(int argc, const char* const* argv);
+// The check start_application makes first: the failure text, or empty when a window system
+// can be reached (or the platform needs none, as offscreen).
+std::string display_problem(int argc, const char* const* argv);
 bool application_started();
 // Destroys every frame and flushes pending deletes. The application object itself lives on
 // until the process ends (the window system does not support making a second one), so a
@@ -55,9 +58,11 @@ void shutdown_application();
 // synchronously, from inside this call. Does nothing before start_application.
 void pump(bool wait);
 
-// Nesting depth of event dispatch: 0 outside any pump; 1 while pump() dispatches; one more
-// for each NestedLoopScope alive inside that (message boxes and modal dialogs run their own
-// loops inside one). Every message carries the depth at which it was delivered.
+// Nesting depth of event dispatch: 0 outside any pump; 1 while the outermost pump()
+// dispatches; every pump() and every NestedLoopScope alive inside that adds one (message
+// boxes and modal dialogs run their own loops inside a dispatch). So depth 1 means "directly
+// from the toolkit's getter", more means "inside a nested loop". Every message carries the
+// depth at which it was delivered.
 int dispatch_depth();
 class NestedLoopScope {
  public:
@@ -210,7 +215,7 @@ struct FrameOptions {
 
 // Largest width or height of a client area, and so of its backing image; larger requests
 // are clamped to it, smaller than 1 to 1.
-inline constexpr int kMaxImageSide = 16384;
+inline constexpr int kMaxImageSide = 8192;
 
 // Creates a top-level frame with its client area (and status bar when asked). The client
 // fills the frame above the status bar; its backing image is created filled with the
