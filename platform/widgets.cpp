@@ -212,9 +212,15 @@ ClientWidget::~ClientWidget() {
 
 void ClientWidget::resize_image(QSize size) {
   size = QSize(clamp_side(size.width()), clamp_side(size.height()));
-  const double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
-  const int pw = std::min(static_cast<int>(std::ceil(size.width() * dpr)), 2 * kMaxImageSide);
-  const int ph = std::min(static_cast<int>(std::ceil(size.height() * dpr)), 2 * kMaxImageSide);
+  // The image follows the device pixel ratio, but never beyond the pixel count of the
+  // largest client at ratio 1: a huge window on a dense screen gets a coarser image, not an
+  // allocation of gigabytes.
+  double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+  const double limit = double(kMaxImageSide) * double(kMaxImageSide);
+  const double area = double(size.width()) * double(size.height());
+  if (area * dpr * dpr > limit) dpr = std::max(1.0, std::sqrt(limit / area));
+  const int pw = static_cast<int>(std::ceil(size.width() * dpr));
+  const int ph = static_cast<int>(std::ceil(size.height() * dpr));
   QImage& old = surface.image;
   if (!old.isNull() && old.width() == pw && old.height() == ph) return;
   QImage fresh(pw, ph, QImage::Format_RGB32);

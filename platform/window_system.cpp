@@ -620,6 +620,11 @@ void refresh(Handle h, const Rect& r) {
   if (ClientWidget* c = client_widget(h)) c->update(to_qrect(r));
 }
 
+void refresh_now(Handle h) {
+  ClientWidget* c = client_widget(h);
+  if (c != nullptr && c->isVisible()) c->repaint();
+}
+
 Surface* surface(Handle h) {
   ClientWidget* c = client_widget(h);
   return c != nullptr ? &c->surface : nullptr;
