@@ -1,6 +1,7 @@
 // Frames, backing images, status bars, timers, handles and the rest of the window-system
 // interface, on the offscreen platform.
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -515,6 +516,21 @@ TEST_F(Window, CoordinatesMapBetweenClientAndScreen) {
   EXPECT_EQ(back.y, 6);
   EXPECT_GE(r.x, 70);
   EXPECT_GE(r.y, 90);
+}
+
+TEST_F(Window, ShutdownLeavesNoWindow) {
+  const Handle a = open();
+  const Handle b = platform::frame_client(open());
+  QPointer<QWidget> wa = platform::qt_bridge::widget_of(a);
+  QPointer<QWidget> wb = platform::qt_bridge::widget_of(platform::frame_of(b));
+  platform::shutdown_application();
+  EXPECT_FALSE(platform::is_live(a));
+  EXPECT_FALSE(platform::is_live(b));
+  EXPECT_TRUE(wa.isNull());
+  EXPECT_TRUE(wb.isNull());
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+  EXPECT_TRUE(platform::application_started());
+  EXPECT_NE(open(), Handle::none) << "windows open again after a shutdown";
 }
 
 TEST_F(Window, ActivationAndFocusAreTold) {
