@@ -43,6 +43,9 @@ inline bool is_live(Handle h) { return handle_kind(h) != HandleKind::none; }
 // explains it, naming DISPLAY and QT_QPA_PLATFORM=offscreen; the caller prints it and exits
 // non-zero. Calling it again after success returns an empty text and changes nothing.
 std::string start_application(int argc, const char* const* argv);
+// The check start_application makes first: the failure text, or empty when a window system
+// can be reached (or the platform needs none, as offscreen).
+std::string display_problem(int argc, const char* const* argv);
 bool application_started();
 // Destroys every frame and flushes pending deletes. The application object itself lives on
 // until the process ends (the window system does not support making a second one), so a
@@ -55,9 +58,11 @@ void shutdown_application();
 // synchronously, from inside this call. Does nothing before start_application.
 void pump(bool wait);
 
-// Nesting depth of event dispatch: 0 outside any pump; 1 while pump() dispatches; one more
-// for each NestedLoopScope alive inside that (message boxes and modal dialogs run their own
-// loops inside one). Every message carries the depth at which it was delivered.
+// Nesting depth of event dispatch: 0 outside any pump; 1 while the outermost pump()
+// dispatches; every pump() and every NestedLoopScope alive inside that adds one (message
+// boxes and modal dialogs run their own loops inside a dispatch). So depth 1 means "directly
+// from the toolkit's getter", more means "inside a nested loop". Every message carries the
+// depth at which it was delivered.
 int dispatch_depth();
 class NestedLoopScope {
  public:
@@ -74,7 +79,8 @@ std::int64_t now_ms();
 // Messages
 
 enum class MessageKind {
-  size,          // target client: its size changed, or its frame was minimised / restored
+  size,          // target client: its size changed (not at opening at the asked size), or its
+                 // frame was minimised or restored from minimised
   paint,         // never posted by the window system (exposes only copy the backing image);
                  // kept so toolkit-side invalidation can go through the same procedure path
   close,         // target frame: the window manager asked to close; the frame stays open
@@ -208,9 +214,10 @@ struct FrameOptions {
   bool status_bar = false;
 };
 
-// Largest width or height of a client area, and so of its backing image; larger requests
-// are clamped to it, smaller than 1 to 1.
-inline constexpr int kMaxImageSide = 16384;
+// Largest width or height of a client area; larger requests are clamped to it, smaller than
+// 1 to 1. The backing image never holds more pixels than a client of this size at ratio 1
+// (a huge client on a dense screen gets a coarser image).
+inline constexpr int kMaxImageSide = 8192;
 
 // Creates a top-level frame with its client area (and status bar when asked). The client
 // fills the frame above the status bar; its backing image is created filled with the
@@ -284,6 +291,7 @@ Rect status_bar_part_rect(Handle bar, int part);
 // style 0 no border, 1 sunken, 2 raised. A part outside 1..count is ignored.
 void set_status_bar_text(Handle bar, int part, std::string_view text, int style);
 std::string status_bar_text(Handle bar, int part);
+// A new status bar has one part running to the end, style 0, empty.
 // Simple mode shows one borderless text over the whole bar (menu help) until switched off;
 // the parts and their texts come back unchanged.
 void set_status_bar_simple(Handle bar, bool on, std::string_view text);
@@ -307,6 +315,9 @@ void set_background(Handle h, int colour);
 // happens inside a later pump.
 void refresh(Handle h);
 void refresh(Handle h, const Rect& r);
+// Copies the image to the screen at once, inside the call (for progress shown during long
+// computations that pump nothing).
+void refresh_now(Handle h);
 // The image for the drawing layer; defined by a later drawing header. Null when stale.
 struct Surface;
 Surface* surface(Handle h);
