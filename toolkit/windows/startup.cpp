@@ -49,6 +49,10 @@ const OsVersionValues& os_version() { return g_version; }
 bool toolkit_started() { return g_started; }
 EmptyFieldValues& empty_field_values() { return g_empty_values; }
 
+std::string WindowSystemStart(int argc, const char* const* argv) {
+  return platform::start_application(argc, argv);
+}
+
 void DialogPlacementDefaultSet(int x, int y) {
   // The common dialogs take their placement from here when they arrive.
   g_placement_x = x;

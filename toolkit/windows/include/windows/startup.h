@@ -3,6 +3,7 @@
 // opens, and every window and table closed down at program end.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "services/fixed_text.h"
@@ -27,6 +28,10 @@ struct OsVersionValues {
   int build = 19045;
 };
 const OsVersionValues& os_version();
+
+// Starts the window system for a program with this command line. Empty on success; otherwise
+// the reason it cannot start (no display), for the program to print before it ends.
+[[nodiscard]] std::string WindowSystemStart(int argc, const char* const* argv);
 
 // Runs the start-up sequence once per process; later calls do nothing. Starting the window
 // system is the caller's (the application's main or a test's); start-up only measures it.
