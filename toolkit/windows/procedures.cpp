@@ -308,13 +308,15 @@ void message_sink(const platform::Message& m) {
 
 void toolkit_pump(bool wait) {
   const auto& q = event_queue();
-  while (g_backlog.count > 0 && !q.pending.posted) {
-    const platform::Message m = g_backlog.messages[g_backlog.head];
-    g_backlog.head = (g_backlog.head + 1) % kBacklogSize;
-    --g_backlog.count;
-    dispatch(m);
+  if (g_backlog.count > 0 && !q.pending.posted) {
+    while (g_backlog.count > 0 && !q.pending.posted) {
+      const platform::Message m = g_backlog.messages[g_backlog.head];
+      g_backlog.head = (g_backlog.head + 1) % kBacklogSize;
+      --g_backlog.count;
+      dispatch(m);
+    }
+    if (q.pending.posted) return;  // the held-back input gave the event
   }
-  if (q.pending.posted) return;
   platform::pump(wait);
 }
 
