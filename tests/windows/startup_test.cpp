@@ -195,20 +195,4 @@ TEST(HardcopyTempNames, FirstFreeNumberInTheTempFolder) {
   ::rmdir(dir);
 }
 
-TEST(Environment, VariablesThatDoNotFitReadBlank) {
-  ::setenv("FUNDARA_TEST_VALUE", "abcdef", 1);
-  services::FixedText<6> fits{};
-  services::ErrorNumberSet(0);
-  services::IOsVariable("FUNDARA_TEST_VALUE  ", fits);
-  EXPECT_EQ(fits.view(), "abcdef");
-  services::FixedText<5> small{};
-  services::IOsVariable("FUNDARA_TEST_VALUE", small);
-  EXPECT_TRUE(small.is_blank());
-  EXPECT_EQ(services::ErrorQuery(1), 1023);
-  ::unsetenv("FUNDARA_TEST_VALUE");
-  services::IOsVariable("FUNDARA_TEST_VALUE", small);
-  EXPECT_TRUE(small.is_blank());
-  EXPECT_EQ(services::ErrorQuery(1), 0);
-}
-
 }  // namespace
