@@ -63,9 +63,12 @@ TEST_F(Input, KeypadDigitsGiveCodesNotCharacters) {
   expect_nothing_more();
 }
 
-TEST_F(Input, ModifierKeysAloneGiveNothing) {
+TEST_F(Input, ModifierAndSystemKeysGiveNothing) {
   open_main();
   for (const int vk : {16, 17, 18}) platform::testing::key_click(client(), KeyStroke{vk, {}, false});
+  // Alt combinations are system keys.
+  platform::testing::key_click(client(), KeyStroke{88, {false, false, true}, false});
+  platform::testing::key_click(client(), KeyStroke{115, {false, false, true}, false});
   platform::testing::key_click(client(), KeyStroke{66, {}, false});
   const auto t = wait();
   EXPECT_EQ(t.event.value1, 'b');

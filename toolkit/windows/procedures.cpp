@@ -80,6 +80,8 @@ void client_key_down(int n, const platform::Message& m) {
       platform::screen_to_client(window_slot(n).client, platform::cursor_position());
   e.x = cursor.x;
   e.y = cursor.y;
+  // Keys typed with Alt are system keys: they belong to the frame's menus, not the client.
+  if (m.modifiers.alt) return;
   const int vk = m.vk;
   const int character = m.character;
   if (character == 0) {

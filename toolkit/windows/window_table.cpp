@@ -281,6 +281,12 @@ int WindowNumberOfHandle(platform::Handle handle) {
   return -1;
 }
 
+platform::Handle WindowClientHandle(int n) {
+  return WindowExists(n) != 0 ? g_table.slots[static_cast<std::size_t>(n)].client : platform::Handle::none;
+}
+
+platform::Surface* WindowSurface(int n) { return platform::surface(WindowClientHandle(n)); }
+
 int FreeSlotFind() {
   for (int n = 1; n < kWindowCount; ++n) {
     if (g_table.slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) return n;

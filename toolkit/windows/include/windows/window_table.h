@@ -96,6 +96,10 @@ void WindowOpen(const WindowOpenArgs& args = {});
 void MainWindowShutdown();
 
 [[nodiscard]] int WindowNumberOfHandle(platform::Handle handle);  // -1: no toolkit window
+// The client area of window n and its backing image, for the drawing layer; none (null)
+// when n is not a window in use.
+[[nodiscard]] platform::Handle WindowClientHandle(int n);
+[[nodiscard]] platform::Surface* WindowSurface(int n);
 [[nodiscard]] int FreeSlotFind();                                 // 1-50, or -1
 void HighestSlotUpdate();
 [[nodiscard]] int WindowExists(int n);  // 1 when 0 <= n <= highest and slot n has a frame
