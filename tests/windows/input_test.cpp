@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "toolkit_fixture.h"
+#include "../../toolkit/windows/internal.h"
 
 namespace {
 
@@ -200,6 +203,58 @@ TEST_F(Input, InputInjectedOutsideAWaitOverwritesThePendingEvent) {
   // first, and the next getter clears what is pending.
   platform::testing::mouse_click_now(client(), 1, 5, 5);
   EXPECT_TRUE(windows::event_queue().pending.posted);
+  expect_nothing_more();
+}
+
+}  // namespace
+
+namespace {
+
+// Several messages in one round of the window system's pump: the first that posts ends the
+// getter, the rest wait for the next one in their order.
+std::vector<platform::Message>& round_messages() {
+  static std::vector<platform::Message> list;
+  return list;
+}
+void deliver_round(bool /*wait*/) {
+  std::vector<platform::Message> list;
+  list.swap(round_messages());
+  if (list.empty()) {
+    windows::detail::toolkit_pump(false);
+    return;
+  }
+  for (const platform::Message& m : list) windows::detail::message_sink(m);
+}
+
+TEST_F(Input, MessagesAfterThePostingOneInTheSameRoundAreKeptInOrder) {
+  open_main(400, 300);
+  platform::Message key;
+  key.kind = platform::MessageKind::key_down;
+  key.target = client();
+  key.depth = 1;
+  key.vk = 75;
+  key.character = 'k';
+  platform::Message size;
+  size.kind = platform::MessageKind::size;
+  size.target = client();
+  size.depth = 1;
+  size.width = 350;
+  size.height = 250;
+  platform::Message second_key = key;
+  second_key.vk = 76;
+  second_key.character = 'l';
+  round_messages() = {key, size, second_key};
+  windows::event_loop_seams().pump = deliver_round;
+
+  auto t = wait();
+  EXPECT_EQ(t.kind, kind::key);
+  EXPECT_EQ(t.event.value1, 'k');
+  t = wait();
+  EXPECT_EQ(t.kind, kind::resize);
+  EXPECT_EQ(t.event.value1, 350);
+  t = wait();
+  EXPECT_EQ(t.kind, kind::key);
+  EXPECT_EQ(t.event.value1, 'l');
   expect_nothing_more();
 }
 

@@ -2,10 +2,11 @@
 // The window system hands every message to one sink; the sink finds the toolkit window and
 // runs the frame's or the client's procedure.
 //
-// Input that arrives while the getter's own pump already has an event posted is held back,
-// in arrival order, and handed on at the next getter before the window system is asked for
-// more; the window system's queue would have kept it the same way. Only one event is ever
-// pending.
+// The window system hands over everything it has in one round of its pump; a getter stops at
+// the first message that posts an event. Messages that arrive in the same round after that
+// are held back, in arrival order and with the depth they came at, and handed on at the next
+// getter before the window system is asked for more, as the window system's own queue would
+// have kept them. Only one event is ever pending.
 
 #include <array>
 
@@ -28,23 +29,6 @@ struct Backlog {
   std::size_t count = 0;
 };
 Backlog g_backlog;
-
-bool is_input(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::close:
-    case MessageKind::key_down:
-    case MessageKind::mouse_down:
-    case MessageKind::mouse_up:
-    case MessageKind::double_click:
-    case MessageKind::mouse_move:
-    case MessageKind::wheel:
-    case MessageKind::timer:
-    case MessageKind::status_bar_right_click:
-      return true;
-    default:
-      return false;
-  }
-}
 
 int message_time(const platform::Message& m) { return static_cast<int>(m.time_ms & 0x7fffffff); }
 
@@ -298,7 +282,7 @@ namespace detail {
 
 void message_sink(const platform::Message& m) {
   const auto& q = event_queue();
-  if (is_input(m.kind) && q.EventWaitActive && q.pending.posted && m.depth == 1) {
+  if (q.EventWaitActive && q.pending.posted && m.depth == 1) {
     if (g_backlog.count < kBacklogSize) {
       g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
       ++g_backlog.count;
