@@ -1,21 +1,18 @@
 #include "platform/probe.h"
 
 #include <QColor>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "platform/window_system.h"
+
 namespace platform {
-namespace {
-int g_argc = 1;
-char g_arg0[] = "fundara";
-char* g_argv[] = {g_arg0, nullptr};
-}  // namespace
 
 int paint_probe_pixel() {
   if (QCoreApplication::instance() == nullptr) {
-    // Lives for the rest of the process, as the application object does.
-    new QGuiApplication(g_argc, g_argv);
+    static const char* const argv[] = {"fundara", nullptr};
+    if (!start_application(1, argv).empty()) return -1;
   }
   QImage image(16, 16, QImage::Format_RGB32);
   image.fill(Qt::white);

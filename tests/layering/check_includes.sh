@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # House rules that a compiler cannot check, run as a test:
-#  1. only platform/ (and its tests) includes Qt headers;
+#  1. only platform/ (and its tests) includes Qt headers, or the Qt bridge of platform/;
 #  2. the libraries use no locale-dependent number conversion: numbers become text and text
 #     becomes numbers only through the conversion routines of toolkit/services.
 set -u
@@ -16,6 +16,13 @@ qt=$(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/)' "${existing[@]}
        --include='*.h' --include='*.hpp' --include='*.cpp' 2>/dev/null | grep -v '^tests/platform/')
 if [[ -n $qt ]]; then
   echo "Qt headers included outside platform/:"; echo "$qt"; status=1
+fi
+
+# The Qt bridge hands out Qt widgets; it is for the platform's own tests.
+bridge=$(grep -rnE '^\s*#\s*include\s*[<"]platform/qt_bridge\.h' "${existing[@]}" tests bench fuzz \
+           --include='*.h' --include='*.hpp' --include='*.cpp' 2>/dev/null | grep -v '^tests/platform/')
+if [[ -n $bridge ]]; then
+  echo "platform/qt_bridge.h included outside platform/ and tests/platform/:"; echo "$bridge"; status=1
 fi
 
 calls='\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\('

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Creates the GUI application object when there is none, fills a small image with white,
+// Starts the application when there is none (-1 when it cannot), fills a small image with white,
 // paints a red square into its middle and returns the toolkit colour value (red + 256 green
 // + 65536 blue) of the centre pixel.
 int paint_probe_pixel();

@@ -1,0 +1,85 @@
+#pragma once
+// Test facility of the window system, for tests and benchmarks only. Compiled into the
+// platform library but inert until a test calls into it.
+//
+// Input injection goes to a client area (or any handle: status bar, frame) by handle, in its
+// own pixels, and is QUEUED: it is posted to the window system and takes effect inside the
+// next pump(), as real input does (input arriving between two waits of the toolkit would be
+// lost, since each wait clears the pending event first). The *_now variants take effect at
+// once, inside the call, at dispatch depth 0, for cases that need a message outside a wait.
+// Injection into a stale handle does nothing.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace platform::testing {
+
+// Starts the application on the offscreen platform (QT_QPA_PLATFORM=offscreen when unset),
+// once per process; later calls do nothing. Arms the watchdog with its default limit.
+void ensure_test_application();
+
+// Keys are named by their virtual-key code (Message::vk numbering); keypad selects the
+// numeric-keypad variant (digits 96-105 and 106-111 are keypad keys anyway). text is what the
+// key types, when the caller wants to control it; empty: what the key types by itself
+// (letters lower case unless shift, digits, space, and so on).
+struct KeyStroke {
+  int vk = 0;
+  Modifiers modifiers;
+  bool keypad = false;
+};
+void key_click(Handle h, KeyStroke key);
+void key_click_now(Handle h, KeyStroke key);
+// Types each Latin-1 character as a key press (with shift for upper-case letters).
+void type_text(Handle h, std::string_view text);
+void type_text_now(Handle h, std::string_view text);
+
+// Mouse: button 1 left, 2 middle, 3 right; position in the handle's own pixels.
+void mouse_click(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_click_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_press(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_press_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_release(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_release_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
+// Press, release, press (delivered as a double click), release.
+void mouse_double_click(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_double_click_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
+void mouse_move(Handle h, int x, int y);
+void mouse_move_now(Handle h, int x, int y);
+// notches > 0 forward, < 0 backward; one wheel event of 120 per notch.
+void wheel(Handle h, int x, int y, int notches, Modifiers modifiers = {});
+void wheel_now(Handle h, int x, int y, int notches, Modifiers modifiers = {});
+
+// A close request from the window manager (the frame refuses it and delivers close).
+void request_close(Handle frame);
+void request_close_now(Handle frame);
+
+// Replaces the screen table that screens() reports (the first entry is the primary screen).
+// An empty table stands for "no screens" (screens() then gives its fallback).
+void override_screens(const std::vector<ScreenInfo>& table);
+void clear_screen_override();
+
+// Counts beep() calls from the start (or the last reset). While a test runs beeps are
+// counted, not sounded.
+int beep_count();
+void reset_beep_count();
+
+// Pins locale_paper_code() to a code; a negative code unpins it (back to LC_PAPER).
+void pin_locale_paper(int code);
+
+// Writes what the window shows (a client area: its backing image; a frame: the whole frame
+// with status bar) to a PNG file. Returns false when the handle is stale or the write fails.
+bool grab_to_png(Handle h, const std::string& path);
+
+// The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
+// starts at the first waiting pump after the last message delivered to the sink. On firing
+// it calls on_fire with a description, or, with no handler, writes the description to
+// standard error and aborts. limit_ms <= 0 disarms it. Default after ensure_test_application:
+// 10000 ms, abort.
+using WatchdogHandler = void (*)(const char* description);
+void arm_watchdog(int limit_ms, WatchdogHandler on_fire = nullptr);
+int watchdog_fire_count();
+
+}  // namespace platform::testing

@@ -1,0 +1,182 @@
+#pragma once
+// Inside the platform library: the widgets behind the handles, the handle table and message
+// delivery. Nothing outside platform/ sees this.
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace platform {
+
+// The backing image of a client area, at the device pixel ratio. The drawing layer reaches it
+// through surface().
+struct Surface {
+  QImage image;
+  int background = 0xffffff;
+};
+
+namespace detail {
+
+// Runs a callback body; anything it throws stops here (the window system must never see an
+// exception unwinding through its own frames).
+template <class F>
+void guarded(F&& body) noexcept {
+  try {
+    body();
+  } catch (...) {
+  }
+}
+
+// ---- handle table -------------------------------------------------------------------------
+Handle register_handle(QWidget* widget, HandleKind kind);
+void unregister_handle(Handle h);
+QWidget* resolve(Handle h, HandleKind kind);  // null when stale or of another kind
+QWidget* resolve_any(Handle h);
+
+// ---- delivery -----------------------------------------------------------------------------
+// Stamps time and depth and hands the message to the sink.
+void deliver(Message& message);
+int& depth_counter();
+
+// ---- colours ------------------------------------------------------------------------------
+inline QColor to_qcolor(int colour) {
+  return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+}
+inline int from_qcolor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+inline QString from_latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string to_latin1(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+inline int clamp_side(int v) { return v < 1 ? 1 : (v > kMaxImageSide ? kMaxImageSide : v); }
+
+// ---- keys ---------------------------------------------------------------------------------
+struct KeyTranslation {
+  int vk = 0;
+  int character = 0;
+  bool keypad = false;
+};
+KeyTranslation translate_key(int qt_key, Qt::KeyboardModifiers modifiers, const QString& text);
+// The key (and whether it needs the keypad modifier) that produces a virtual-key code; 0 when
+// none does. Used by the test facility.
+int qt_key_for_vk(int vk, bool& keypad);
+
+Modifiers modifiers_of(Qt::KeyboardModifiers m);
+
+// ---- timers -------------------------------------------------------------------------------
+// Toolkit timer ids of one widget mapped to the window system's.
+class TimerSet {
+ public:
+  bool start(QObject* owner, int id, int interval_ms);
+  void stop(QObject* owner, int id);
+  void stop_all(QObject* owner);
+  // The toolkit id of a system timer id; -1 when not ours.
+  int toolkit_id(int system_id) const;
+
+ private:
+  std::map<int, int> by_id_;  // toolkit id -> system id
+};
+
+// ---- widgets ------------------------------------------------------------------------------
+class ClientWidget;
+class StatusBarWidget;
+
+class FrameWidget final : public QWidget {
+ public:
+  FrameWidget(const FrameOptions& options);
+  ~FrameWidget() override;
+  Handle handle = Handle::none;
+  ClientWidget* client = nullptr;
+  StatusBarWidget* status_bar = nullptr;
+  TimerSet timers;
+  bool sizable = true;
+  QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
+  void layout_children();
+  int status_height() const;
+  void release_handles();  // makes all three handles stale
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+
+ private:
+  bool was_minimised_ = false;
+};
+
+class ClientWidget final : public QWidget {
+ public:
+  ClientWidget(FrameWidget* frame, int width, int height, int background);
+  ~ClientWidget() override;
+  Handle handle = Handle::none;
+  FrameWidget* frame;
+  Surface surface;
+  TimerSet timers;
+  QSize delivered_size;  // the size the toolkit was last told
+  int wheel_rest = 0;    // accumulated wheel angle below one notch
+  void resize_image(QSize size);
+  void deliver_size(bool minimised);
+
+ protected:
+  bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+
+ private:
+  void deliver_mouse(MessageKind kind, QMouseEvent* e);
+};
+
+class StatusBarWidget final : public QWidget {
+ public:
+  StatusBarWidget(FrameWidget* frame, bool size_grip);
+  ~StatusBarWidget() override;
+  Handle handle = Handle::none;
+  FrameWidget* frame;
+  TimerSet timers;
+  struct Part {
+    int right = -1;
+    int style = 0;
+    QString text;
+  };
+  std::vector<Part> parts;
+  bool simple = false;
+  QString simple_text;
+  QRect part_rect(int index) const;  // index from 0
+  int preferred_height() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+
+ private:
+  QWidget* grip_ = nullptr;
+};
+
+FrameWidget* frame_widget(Handle h);    // a frame, or the frame of a client / status bar
+ClientWidget* client_widget(Handle h);  // a client, or the client of a frame
+StatusBarWidget* status_bar_widget(Handle h);  // a status bar, or the status bar of a frame
+
+}  // namespace detail
+}  // namespace platform

@@ -1,0 +1,274 @@
+// The test facility: offscreen application, queued and immediate input injection, screen
+// override, beep counter, grabs and the watchdog.
+
+#include "platform/testing.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "internal.h"
+#include "testing_state.h"
+
+namespace platform::detail {
+
+TestingState& testing_state() {
+  static TestingState state;
+  return state;
+}
+
+QTimer* TestingState::before_waiting_pump() {
+  if (watchdog_limit_ms <= 0) return nullptr;
+  const std::int64_t now = now_ms();
+  if (wait_started_ms < 0) wait_started_ms = now;
+  const std::int64_t left = wait_started_ms + watchdog_limit_ms - now;
+  // Wakes the wait at the deadline so that a silent wait cannot block for ever.
+  auto* wake = new QTimer();
+  wake->setSingleShot(true);
+  wake->start(static_cast<int>(left < 1 ? 1 : left));
+  return wake;
+}
+
+void TestingState::after_waiting_pump(QTimer* wake) {
+  delete wake;
+  if (watchdog_limit_ms <= 0 || wait_started_ms < 0) return;
+  if (now_ms() - wait_started_ms < watchdog_limit_ms) return;
+  wait_started_ms = -1;
+  ++watchdog_fires;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, watchdog_limit_ms).ptr;
+  const std::string text = "watchdog: a waiting pump got no message within " +
+                           std::string(digits, end) + " ms";
+  if (watchdog_handler != nullptr) {
+    watchdog_handler(text.c_str());
+    return;
+  }
+  const std::string line = text + "\n";
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+  std::abort();
+}
+
+}  // namespace platform::detail
+
+namespace platform::testing {
+namespace {
+
+using namespace platform::detail;
+
+// Runs an injection inside the next pump: posted to this object, it is dispatched by the
+// event processing that pump() does, as input from the window system would be.
+class Injector final : public QObject {
+ public:
+  static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 77);
+  struct Job final : QEvent {
+    explicit Job(std::function<void()> f) : QEvent(kType), run(std::move(f)) {}
+    std::function<void()> run;
+  };
+  bool event(QEvent* e) override {
+    if (e->type() != kType) return QObject::event(e);
+    guarded([&] { static_cast<Job*>(e)->run(); });
+    return true;
+  }
+};
+
+Injector& injector() {
+  static Injector* object = new Injector();  // lives as long as the application
+  return *object;
+}
+
+void queue(std::function<void()> job) {
+  if (QApplication::instance() == nullptr) return;
+  QCoreApplication::postEvent(&injector(), new Injector::Job(std::move(job)));
+}
+
+Qt::KeyboardModifiers qt_modifiers(Modifiers m) {
+  Qt::KeyboardModifiers out;
+  if (m.control) out |= Qt::ControlModifier;
+  if (m.shift) out |= Qt::ShiftModifier;
+  if (m.alt) out |= Qt::AltModifier;
+  return out;
+}
+
+Qt::MouseButton qt_button(int button) {
+  switch (button) {
+    case 2: return Qt::MiddleButton;
+    case 3: return Qt::RightButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+// Resolved when the injection runs, not when it was asked for: the window may be gone by then.
+QWidget* target(Handle h) { return resolve_any(h); }
+
+void do_key(Handle h, KeyStroke key) {
+  QWidget* w = target(h);
+  if (w == nullptr) return;
+  bool keypad = key.keypad;
+  int qt_key = qt_key_for_vk(key.vk, keypad);
+  if (qt_key == 0) return;
+  Qt::KeyboardModifiers mods = qt_modifiers(key.modifiers);
+  if (keypad) mods |= Qt::KeypadModifier;
+  // The window system reports Shift+Tab as Backtab.
+  if (qt_key == Qt::Key_Tab && key.modifiers.shift) qt_key = Qt::Key_Backtab;
+  QTest::keyClick(w, static_cast<Qt::Key>(qt_key), mods);
+}
+
+void do_text(Handle h, const std::string& text) {
+  QWidget* w = target(h);
+  if (w == nullptr) return;
+  QTest::keyClicks(w, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+enum class MouseAct { press, release, click, double_click };
+
+void do_mouse(Handle h, MouseAct act, int button, int x, int y, Modifiers m) {
+  QPointer<QWidget> w = target(h);
+  if (w.isNull()) return;
+  const Qt::MouseButton b = qt_button(button);
+  const Qt::KeyboardModifiers mods = qt_modifiers(m);
+  const QPoint pos(x, y);
+  switch (act) {
+    case MouseAct::press: QTest::mousePress(w, b, mods, pos); break;
+    case MouseAct::release: QTest::mouseRelease(w, b, mods, pos); break;
+    case MouseAct::click: QTest::mouseClick(w, b, mods, pos); break;
+    case MouseAct::double_click:
+      QTest::mousePress(w, b, mods, pos);
+      if (!w.isNull()) QTest::mouseRelease(w, b, mods, pos);
+      if (!w.isNull()) QTest::mouseDClick(w, b, mods, pos);
+      if (!w.isNull()) QTest::mouseRelease(w, b, mods, pos);
+      break;
+  }
+}
+
+void do_move(Handle h, int x, int y) {
+  QWidget* w = target(h);
+  if (w == nullptr) return;
+  const QPointF pos(x, y);
+  QMouseEvent e(QEvent::MouseMove, pos, QPointF(w->mapToGlobal(QPoint(x, y))), Qt::NoButton,
+                QApplication::mouseButtons(), QApplication::keyboardModifiers());
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::sendEvent(w, &e);
+}
+
+void do_wheel(Handle h, int x, int y, int notches, Modifiers m) {
+  QWidget* w = target(h);
+  if (w == nullptr || notches == 0) return;
+  const QPointF pos(x, y);
+  QWheelEvent e(pos, QPointF(w->mapToGlobal(QPoint(x, y))), QPoint(), QPoint(0, 120 * notches),
+                Qt::NoButton, qt_modifiers(m), Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QApplication::sendEvent(w, &e);
+}
+
+void do_close(Handle frame) {
+  QWidget* w = resolve(frame, HandleKind::frame);
+  if (w != nullptr) w->close();
+}
+
+}  // namespace
+
+void ensure_test_application() {
+  if (QApplication::instance() != nullptr) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static const char* const argv[] = {"fundara-test", nullptr};
+  start_application(1, argv);
+  TestingState& ts = testing_state();
+  ts.silent_beeps = true;
+  if (ts.watchdog_limit_ms <= 0) ts.watchdog_limit_ms = 10000;
+}
+
+void key_click(Handle h, KeyStroke key) { queue([=] { do_key(h, key); }); }
+void key_click_now(Handle h, KeyStroke key) { guarded([&] { do_key(h, key); }); }
+void type_text(Handle h, std::string_view text) {
+  queue([h, t = std::string(text)] { do_text(h, t); });
+}
+void type_text_now(Handle h, std::string_view text) {
+  guarded([&] { do_text(h, std::string(text)); });
+}
+
+void mouse_click(Handle h, int button, int x, int y, Modifiers m) {
+  queue([=] { do_mouse(h, MouseAct::click, button, x, y, m); });
+}
+void mouse_click_now(Handle h, int button, int x, int y, Modifiers m) {
+  guarded([&] { do_mouse(h, MouseAct::click, button, x, y, m); });
+}
+void mouse_press(Handle h, int button, int x, int y, Modifiers m) {
+  queue([=] { do_mouse(h, MouseAct::press, button, x, y, m); });
+}
+void mouse_press_now(Handle h, int button, int x, int y, Modifiers m) {
+  guarded([&] { do_mouse(h, MouseAct::press, button, x, y, m); });
+}
+void mouse_release(Handle h, int button, int x, int y, Modifiers m) {
+  queue([=] { do_mouse(h, MouseAct::release, button, x, y, m); });
+}
+void mouse_release_now(Handle h, int button, int x, int y, Modifiers m) {
+  guarded([&] { do_mouse(h, MouseAct::release, button, x, y, m); });
+}
+void mouse_double_click(Handle h, int button, int x, int y, Modifiers m) {
+  queue([=] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
+}
+void mouse_double_click_now(Handle h, int button, int x, int y, Modifiers m) {
+  guarded([&] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
+}
+void mouse_move(Handle h, int x, int y) { queue([=] { do_move(h, x, y); }); }
+void mouse_move_now(Handle h, int x, int y) { guarded([&] { do_move(h, x, y); }); }
+void wheel(Handle h, int x, int y, int notches, Modifiers m) {
+  queue([=] { do_wheel(h, x, y, notches, m); });
+}
+void wheel_now(Handle h, int x, int y, int notches, Modifiers m) {
+  guarded([&] { do_wheel(h, x, y, notches, m); });
+}
+void request_close(Handle frame) { queue([=] { do_close(frame); }); }
+void request_close_now(Handle frame) { guarded([&] { do_close(frame); }); }
+
+void override_screens(const std::vector<ScreenInfo>& table) {
+  TestingState& ts = testing_state();
+  ts.screens_overridden = true;
+  ts.screen_table = table;
+}
+
+void clear_screen_override() {
+  TestingState& ts = testing_state();
+  ts.screens_overridden = false;
+  ts.screen_table.clear();
+}
+
+int beep_count() { return testing_state().beeps; }
+void reset_beep_count() { testing_state().beeps = 0; }
+void pin_locale_paper(int code) { testing_state().pinned_paper = code < 0 ? -1 : code; }
+
+bool grab_to_png(Handle h, const std::string& path) {
+  bool ok = false;
+  guarded([&] {
+    const QString file = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    if (auto* c = static_cast<ClientWidget*>(resolve(h, HandleKind::client))) {
+      ok = c->surface.image.save(file, "PNG");
+    } else if (QWidget* w = resolve_any(h)) {
+      ok = w->grab().save(file, "PNG");
+    }
+  });
+  return ok;
+}
+
+void arm_watchdog(int limit_ms, WatchdogHandler on_fire) {
+  TestingState& ts = testing_state();
+  ts.watchdog_limit_ms = limit_ms > 0 ? limit_ms : 0;
+  ts.watchdog_handler = on_fire;
+  ts.wait_started_ms = -1;
+}
+
+int watchdog_fire_count() { return testing_state().watchdog_fires; }
+
+}  // namespace platform::testing

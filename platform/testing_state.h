@@ -1,0 +1,33 @@
+#pragma once
+// What the test facility arms inside the platform library. All of it is inert by default.
+
+#include <QTimer>
+
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/window_system.h"
+
+namespace platform::detail {
+
+struct TestingState {
+  bool screens_overridden = false;
+  std::vector<ScreenInfo> screen_table;
+  int beeps = 0;
+  bool silent_beeps = false;
+  int pinned_paper = -1;
+
+  int watchdog_limit_ms = 0;  // 0: disarmed
+  testing::WatchdogHandler watchdog_handler = nullptr;
+  int watchdog_fires = 0;
+  std::int64_t wait_started_ms = -1;  // first waiting pump since the last message
+
+  void note_message() { wait_started_ms = -1; }
+  // Around a waiting pump: a wake-up timer for the watchdog's deadline, and the check after.
+  QTimer* before_waiting_pump();
+  void after_waiting_pump(QTimer* wake);
+};
+
+TestingState& testing_state();
+
+}  // namespace platform::detail

@@ -1,0 +1,442 @@
+// The widgets behind frames, client areas and status bars. Each turns what the window
+// system tells it into neutral messages; none lets an exception out.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSizeGrip>
+#include <QTimerEvent>
+#include <QWheelEvent>
+#include <QWindow>
+#include <qdrawutil.h>
+
+#include <cmath>
+
+#include "internal.h"
+
+namespace platform::detail {
+namespace {
+
+int frame_state_of(const QWidget* w) {
+  if (!w->isVisible()) return 3;
+  if (w->isMinimized()) return 0;
+  if (w->isMaximized()) return 2;
+  return 1;
+}
+
+void fill_mouse_fields(Message& m, const QWidget* w, QPointF pos, Qt::MouseButtons held,
+                       Qt::KeyboardModifiers mods) {
+  m.x = static_cast<int>(std::floor(pos.x()));
+  m.y = static_cast<int>(std::floor(pos.y()));
+  const QPoint global = w->mapToGlobal(QPoint(m.x, m.y));
+  m.screen_x = global.x();
+  m.screen_y = global.y();
+  m.left_held = held.testFlag(Qt::LeftButton);
+  m.middle_held = held.testFlag(Qt::MiddleButton);
+  m.right_held = held.testFlag(Qt::RightButton);
+  m.modifiers = modifiers_of(mods);
+}
+
+int button_number(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::MiddleButton: return 2;
+    case Qt::RightButton: return 3;
+    default: return 0;
+  }
+}
+
+void timer_message(Handle target, const TimerSet& timers, QTimerEvent* e) {
+  const int id = timers.toolkit_id(e->timerId());
+  if (id < 0) return;
+  Message m;
+  m.kind = MessageKind::timer;
+  m.target = target;
+  m.timer_id = id;
+  deliver(m);
+}
+
+}  // namespace
+
+// ---- timers -------------------------------------------------------------------------------
+
+bool TimerSet::start(QObject* owner, int id, int interval_ms) {
+  stop(owner, id);
+  const int system_id = owner->startTimer(interval_ms < 0 ? 0 : interval_ms, Qt::PreciseTimer);
+  if (system_id == 0) return false;
+  by_id_[id] = system_id;
+  return true;
+}
+
+void TimerSet::stop(QObject* owner, int id) {
+  const auto it = by_id_.find(id);
+  if (it == by_id_.end()) return;
+  owner->killTimer(it->second);
+  by_id_.erase(it);
+}
+
+void TimerSet::stop_all(QObject* owner) {
+  for (const auto& [id, system_id] : by_id_) owner->killTimer(system_id);
+  by_id_.clear();
+}
+
+int TimerSet::toolkit_id(int system_id) const {
+  for (const auto& [id, sid] : by_id_) {
+    if (sid == system_id) return id;
+  }
+  return -1;
+}
+
+// ---- frame --------------------------------------------------------------------------------
+
+FrameWidget::FrameWidget(const FrameOptions& o) : QWidget(nullptr), sizable(o.sizable) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (o.system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (o.minimise_box) flags |= Qt::WindowMinimizeButtonHint;
+  if (o.maximise_box) flags |= Qt::WindowMaximizeButtonHint;
+  if (o.topmost) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowTitle(from_latin1(o.title));
+  handle = register_handle(this, HandleKind::frame);
+
+  const int w = clamp_side(o.client_width);
+  const int h = clamp_side(o.client_height);
+  client = new ClientWidget(this, w, h, o.background);
+  if (o.status_bar) status_bar = new StatusBarWidget(this, o.sizable);
+  setFocusProxy(client);
+  setFocusPolicy(Qt::StrongFocus);
+  const QSize inner(w, h + status_height());
+  resize(inner);
+  if (!o.sizable) setFixedSize(inner);
+  layout_children();
+  if (o.has_position) move(o.x, o.y);
+}
+
+FrameWidget::~FrameWidget() { release_handles(); }
+
+void FrameWidget::release_handles() {
+  timers.stop_all(this);
+  unregister_handle(handle);
+  handle = Handle::none;
+  if (client != nullptr) {
+    client->timers.stop_all(client);
+    unregister_handle(client->handle);
+    client->handle = Handle::none;
+  }
+  if (status_bar != nullptr) {
+    status_bar->timers.stop_all(status_bar);
+    unregister_handle(status_bar->handle);
+    status_bar->handle = Handle::none;
+  }
+}
+
+int FrameWidget::status_height() const {
+  return status_bar != nullptr ? status_bar->preferred_height() : 0;
+}
+
+void FrameWidget::layout_children() {
+  const int sh = status_height();
+  const int ch = std::max(0, height() - sh);
+  if (status_bar != nullptr) status_bar->setGeometry(0, ch, width(), sh);
+  client->setGeometry(0, 0, width(), ch);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*) {
+  guarded([&] { layout_children(); });
+}
+
+void FrameWidget::closeEvent(QCloseEvent* e) {
+  // The toolkit decides whether a window closes; the request becomes a message.
+  e->ignore();
+  guarded([&] {
+    if (handle == Handle::none) return;
+    Message m;
+    m.kind = MessageKind::close;
+    m.target = handle;
+    deliver(m);
+  });
+}
+
+void FrameWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  guarded([&] {
+    if (handle == Handle::none) return;
+    if (e->type() == QEvent::ActivationChange) {
+      Message m;
+      m.kind = isActiveWindow() ? MessageKind::activate : MessageKind::deactivate;
+      m.target = handle;
+      deliver(m);
+    } else if (e->type() == QEvent::WindowStateChange) {
+      const bool minimised = isMinimized();
+      if (!isMinimized() && !isMaximized() && pending_normal.isValid()) {
+        const QRect r = pending_normal;
+        pending_normal = QRect();
+        setGeometry(r);
+      }
+      if (minimised != was_minimised_) {
+        was_minimised_ = minimised;
+        if (client != nullptr) client->deliver_size(minimised);
+      }
+    }
+  });
+}
+
+void FrameWidget::timerEvent(QTimerEvent* e) {
+  guarded([&] { timer_message(handle, timers, e); });
+}
+
+// ---- client -------------------------------------------------------------------------------
+
+ClientWidget::ClientWidget(FrameWidget* f, int w, int h, int bg) : QWidget(f), frame(f) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  surface.background =
+      bg >= 0 ? (bg & 0xffffff) : from_qcolor(QApplication::palette().color(QPalette::Base));
+  handle = register_handle(this, HandleKind::client);
+  resize(w, h);
+  resize_image(QSize(w, h));
+  delivered_size = QSize(w, h);
+}
+
+ClientWidget::~ClientWidget() {
+  timers.stop_all(this);
+  unregister_handle(handle);
+}
+
+void ClientWidget::resize_image(QSize size) {
+  size = QSize(clamp_side(size.width()), clamp_side(size.height()));
+  // The image follows the device pixel ratio, but never beyond the pixel count of the
+  // largest client at ratio 1: a huge window on a dense screen gets a coarser image, not an
+  // allocation of gigabytes.
+  double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+  const double limit = double(kMaxImageSide) * double(kMaxImageSide);
+  const double area = double(size.width()) * double(size.height());
+  if (area * dpr * dpr > limit) dpr = std::max(1.0, std::sqrt(limit / area));
+  const int pw = static_cast<int>(std::ceil(size.width() * dpr));
+  const int ph = static_cast<int>(std::ceil(size.height() * dpr));
+  QImage& old = surface.image;
+  if (!old.isNull() && old.width() == pw && old.height() == ph) return;
+  QImage fresh(pw, ph, QImage::Format_RGB32);
+  if (fresh.isNull()) return;  // out of memory: keep the old image
+  fresh.setDevicePixelRatio(dpr);
+  fresh.fill(to_qcolor(surface.background));
+  if (!old.isNull()) {
+    QPainter p(&fresh);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(0, 0), old);
+  }
+  surface.image = std::move(fresh);
+}
+
+void ClientWidget::deliver_size(bool minimised) {
+  if (handle == Handle::none) return;
+  delivered_size = size();
+  Message m;
+  m.kind = MessageKind::size;
+  m.target = handle;
+  m.width = width();
+  m.height = height();
+  m.minimised = minimised;
+  m.state = minimised ? 0 : frame_state_of(frame);
+  deliver(m);
+}
+
+bool ClientWidget::event(QEvent* e) {
+  // Tab and Shift+Tab belong to the toolkit, not to the focus chain; the shortcut machinery
+  // must not take them either.
+  if (e->type() == QEvent::ShortcutOverride) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      e->accept();
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+bool ClientWidget::focusNextPrevChild(bool) { return false; }
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+  guarded([&] {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(0, 0), surface.image);
+  });
+}
+
+void ClientWidget::resizeEvent(QResizeEvent*) {
+  guarded([&] {
+    resize_image(size());
+    if (size() != delivered_size) deliver_size(frame->isMinimized());
+  });
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* e) {
+  guarded([&] {
+    const KeyTranslation t = translate_key(e->key(), e->modifiers(), e->text());
+    if (t.vk == 0 && t.character == 0) return;
+    Message m;
+    m.kind = MessageKind::key_down;
+    m.target = handle;
+    m.vk = t.vk;
+    m.character = t.character;
+    m.keypad = t.keypad;
+    m.modifiers = modifiers_of(e->modifiers());
+    // Shift+Tab arrives as Backtab, sometimes without the modifier.
+    if (e->key() == Qt::Key_Backtab) m.modifiers.shift = true;
+    deliver(m);
+  });
+}
+
+void ClientWidget::deliver_mouse(MessageKind kind, QMouseEvent* e) {
+  Message m;
+  m.kind = kind;
+  m.target = handle;
+  m.button = kind == MessageKind::mouse_move ? 0 : button_number(e->button());
+  if (kind != MessageKind::mouse_move && m.button == 0) return;
+  fill_mouse_fields(m, this, e->position(), e->buttons(), e->modifiers());
+  deliver(m);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e) {
+  guarded([&] { deliver_mouse(MessageKind::mouse_down, e); });
+}
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+  guarded([&] { deliver_mouse(MessageKind::mouse_up, e); });
+}
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  guarded([&] { deliver_mouse(MessageKind::double_click, e); });
+}
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
+  guarded([&] { deliver_mouse(MessageKind::mouse_move, e); });
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* e) {
+  e->accept();
+  guarded([&] {
+    // One message per notch of 120; finer wheels accumulate. Turning back drops the rest.
+    const int delta = e->angleDelta().y();
+    if (delta == 0) return;
+    if ((delta > 0) != (wheel_rest > 0) && wheel_rest != 0) wheel_rest = 0;
+    wheel_rest += delta;
+    const QPointer<ClientWidget> self(this);
+    while (self && (wheel_rest >= 120 || wheel_rest <= -120)) {
+      const int step = wheel_rest > 0 ? 1 : -1;
+      wheel_rest -= step * 120;
+      Message m;
+      m.kind = MessageKind::wheel;
+      m.target = handle;
+      m.wheel = step;
+      fill_mouse_fields(m, this, e->position(), e->buttons(), e->modifiers());
+      deliver(m);
+    }
+  });
+}
+
+void ClientWidget::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  guarded([&] {
+    Message m;
+    m.kind = MessageKind::focus_in;
+    m.target = handle;
+    deliver(m);
+  });
+}
+
+void ClientWidget::timerEvent(QTimerEvent* e) {
+  guarded([&] { timer_message(handle, timers, e); });
+}
+
+// ---- status bar ---------------------------------------------------------------------------
+
+StatusBarWidget::StatusBarWidget(FrameWidget* f, bool size_grip) : QWidget(f), frame(f) {
+  parts.push_back(Part{});
+  handle = register_handle(this, HandleKind::status_bar);
+  if (size_grip) grip_ = new QSizeGrip(this);
+  setFixedHeight(preferred_height());
+}
+
+StatusBarWidget::~StatusBarWidget() {
+  timers.stop_all(this);
+  unregister_handle(handle);
+}
+
+int StatusBarWidget::preferred_height() const { return fontMetrics().height() + 8; }
+
+QRect StatusBarWidget::part_rect(int index) const {
+  if (index < 0 || index >= static_cast<int>(parts.size())) return {};
+  const int left = index == 0 ? 0 : parts[static_cast<std::size_t>(index) - 1].right;
+  const int right_edge = parts[static_cast<std::size_t>(index)].right;
+  const int right = right_edge < 0 ? width() : std::min(right_edge, width());
+  if (left < 0 || right <= left) return {};
+  return QRect(left, 0, right - left, height());
+}
+
+void StatusBarWidget::resizeEvent(QResizeEvent*) {
+  guarded([&] {
+    if (grip_ != nullptr) {
+      const QSize g = grip_->sizeHint();
+      grip_->setGeometry(width() - g.width(), height() - g.height(), g.width(), g.height());
+    }
+  });
+}
+
+void StatusBarWidget::paintEvent(QPaintEvent*) {
+  guarded([&] {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    const auto draw_text = [&](const QRect& r, const QString& text) {
+      const QRect inner = r.adjusted(4, 1, -4, -1);
+      p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
+                 fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+    };
+    if (simple) {
+      draw_text(rect(), simple_text);
+      return;
+    }
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      const QRect r = part_rect(i).adjusted(0, 2, -2, 0);
+      if (r.isEmpty()) continue;
+      const Part& part = parts[static_cast<std::size_t>(i)];
+      if (part.style == 1) qDrawShadePanel(&p, r, palette(), true, 1);
+      if (part.style == 2) qDrawShadePanel(&p, r, palette(), false, 1);
+      draw_text(r, part.text);
+    }
+  });
+}
+
+void StatusBarWidget::mousePressEvent(QMouseEvent* e) {
+  guarded([&] {
+    if (e->button() != Qt::RightButton || frame == nullptr) return;
+    const QPoint pos = e->position().toPoint();
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      if (!part_rect(i).contains(pos)) continue;
+      Message m;
+      m.kind = MessageKind::status_bar_right_click;
+      m.target = frame->handle;
+      m.part = i + 1;
+      const QPoint global = mapToGlobal(pos);
+      m.x = pos.x();
+      m.y = pos.y();
+      m.screen_x = global.x();
+      m.screen_y = global.y();
+      m.modifiers = modifiers_of(e->modifiers());
+      deliver(m);
+      return;
+    }
+  });
+}
+
+void StatusBarWidget::timerEvent(QTimerEvent* e) {
+  guarded([&] { timer_message(handle, timers, e); });
+}
+
+}  // namespace platform::detail

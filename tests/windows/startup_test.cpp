@@ -1,0 +1,198 @@
+// Toolkit start-up: the environment variables, the tables and defaults it sets, and that it
+// runs once. Start-up runs once per process, so the cases that need a first start-up run in
+// a fresh process of their own (a death test in the threadsafe style re-runs this program).
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/testing.h"
+#include "services/environment.h"
+#include "services/errors.h"
+#include "windows/editor_buffers.h"
+#include "windows/graphics_state.h"
+#include "windows/hardcopy_settings.h"
+#include "windows/startup.h"
+#include "windows/system_info.h"
+
+namespace {
+
+void say(const std::string& text) {
+  const std::string line = text + "\n";
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+}
+
+void set_env(const char* name, const char* value) {
+  if (value == nullptr) {
+    ::unsetenv(name);
+  } else {
+    ::setenv(name, value, 1);
+  }
+}
+
+class StartUp : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(StartUp, HalvdebugOfOneDigitSetsTheInitialErrorMode) {
+  struct Case {
+    const char* value;
+    int mode;
+  };
+  const Case cases[] = {{"2", 2}, {"0", 0}, {"5", 5}, {"9", 0}, {"x", 0},
+                        {"-1", 0}, {"42", 0}, {"", 0}, {nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    EXPECT_EXIT(
+        {
+          set_env("HALVDEBUG", c.value);
+          windows::ToolkitStartUp();
+          // The mode, and no trace of a value that did not fit in the last error.
+          std::_Exit(services::ErrorQuery(4) * 10 + (services::ErrorQuery(1) != 0 ? 1 : 0));
+        },
+        testing::ExitedWithCode(c.mode * 10), "");
+  }
+}
+
+TEST_F(StartUp, HalvenGivesTheToolkitFolderWithASlash) {
+  const std::string long_value(300, 'a');
+  const std::string no_room = "/" + std::string(259, 'b');            // 260, no separator
+  const std::string room = "/" + std::string(258, 'c');               // 259: the slash fits
+  const std::string full_with_slash = "/" + std::string(258, 'd') + "/";  // 260 ending in one
+  struct Case {
+    const char* what;
+    const char* value;
+    std::string folder;
+    std::string charsets;
+  };
+  const Case cases[] = {
+      {"plain", "/opt/halven", "/opt/halven/", "/opt/halven/charsets/"},
+      {"ends with the separator", "/opt/halven/", "/opt/halven/", "/opt/halven/charsets/"},
+      {"ends with separators", "/opt//", "/opt//", "/opt//charsets/"},
+      {"unset", nullptr, "", ""},
+      {"too long", long_value.c_str(), "", ""},
+      {"no room for the separator", no_room.c_str(), "", ""},
+      {"room for the separator only", room.c_str(), room + "/", ""},
+      {"full, ending in the separator", full_with_slash.c_str(), full_with_slash, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          set_env("HALVEN", c.value);
+          windows::ToolkitStartUp();
+          const auto& f = windows::toolkit_folders();
+          const bool ok = std::string(f.toolkit.trimmed()) == c.folder &&
+                          std::string(f.charsets.trimmed()) == c.charsets &&
+                          services::ErrorQuery(1) == 0;
+          if (!ok) {
+            say("folder [" + std::string(f.toolkit.trimmed()) + "] charsets [" +
+                std::string(f.charsets.trimmed()) + "]");
+          }
+          std::_Exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+}
+
+TEST_F(StartUp, DefaultPaperComesFromTheLocale) {
+  for (const int locale : {1, 9}) {
+    EXPECT_EXIT(
+        {
+          platform::testing::pin_locale_paper(locale);
+          windows::ToolkitStartUp();
+          std::_Exit(windows::HardcopySettings().default_paper);
+        },
+        testing::ExitedWithCode(locale == 1 ? 9 : 5), "");
+  }
+}
+
+TEST_F(StartUp, TablesAndDefaults) {
+  EXPECT_EXIT(
+      {
+        windows::ToolkitStartUp();
+        int x = 0;
+        int y = 0;
+        windows::dialog_placement_default(x, y);
+        const auto& g = windows::graphics_state();
+        const auto& buffers = windows::EditorBufferTable();
+        const bool ok =
+            windows::ImageSaveOptions().jpeg_quality == 80 &&
+            windows::ImageSaveOptions().dots_per_inch == 75 &&
+            windows::empty_field_values().integer == -999 &&
+            windows::empty_field_values().real == -999.0f &&
+            windows::empty_field_values().dbl == -999.0 && x == 20 && y == 20 &&
+            windows::beep_enabled() == 1 && g.stroke_font_name.trimmed() == "standard.chr" &&
+            g.aspect_ratio == 1.32f && g.colour_numbering == 1 && g.screen_output == 0 &&
+            g.hardcopy_output == 0 && buffers[0].count == 0 &&
+            buffers[0].records.size() == 35u * 200u && buffers[1].records.empty() &&
+            windows::BitmapTable().slots == 1 && windows::BitmapTable().bitmap_count == 0 &&
+            windows::HardcopySettings().raster_model_in_use == 29 &&
+            windows::HardcopySettings().plotter_model_in_use == 2 &&
+            windows::HardcopySettings().output_file.is_blank() &&
+            windows::ImagePrintSettings().dump_file.trimmed() == "halvdump.prn" &&
+            windows::ImagePrintSettings().orientation == 1 &&
+            !windows::HardcopySettings().spool_plot.is_blank() && windows::MonitorTable().count >= 1;
+        std::_Exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StartUp, ASecondStartUpChangesNothing) {
+  set_env("HALVEN", "/first");
+  windows::ToolkitStartUp();
+  const std::string folder(windows::toolkit_folders().toolkit.trimmed());
+  services::ErrorModeSet(3);
+  windows::BeepEnableSet(0);
+  set_env("HALVEN", "/second");
+  set_env("HALVDEBUG", "4");
+  windows::ToolkitStartUp();
+  EXPECT_TRUE(windows::toolkit_started());
+  EXPECT_EQ(std::string(windows::toolkit_folders().toolkit.trimmed()), folder);
+  EXPECT_EQ(services::ErrorQuery(4), 3);
+  EXPECT_EQ(windows::beep_enabled(), 0);
+  services::ErrorModeSet(0);
+  windows::BeepEnableSet(1);
+  set_env("HALVEN", nullptr);
+  set_env("HALVDEBUG", nullptr);
+}
+
+TEST_F(StartUp, KeepsTheCommandLine) {
+  services::FixedText<services::kCommandLineLength> line{};
+  services::OsCommandLineText(line);
+  EXPECT_NE(std::string(line.trimmed()).find("test_windows"), std::string::npos)
+      << line.trimmed();
+}
+
+TEST(HardcopyTempNames, FirstFreeNumberInTheTempFolder) {
+  char pattern[] = "/tmp/fundara-temp-XXXXXX";
+  const char* dir = ::mkdtemp(pattern);
+  ASSERT_NE(dir, nullptr);
+  const std::string folder = dir;
+  const std::string taken = folder + "/kvq$$00.plt";
+  FILE* f = std::fopen(taken.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  const char* old_temp = std::getenv("TEMP");
+  const std::string saved = old_temp ? old_temp : "";
+  ::setenv("TEMP", dir, 1);
+  windows::HardcopyTempNames();
+  EXPECT_EQ(windows::HardcopySettings().spool_plot.trimmed(), folder + "/kvq$$01.plt");
+  EXPECT_EQ(windows::HardcopySettings().spool_dump.trimmed(), folder + "/kvq$$00.dmp");
+  ::unsetenv("TEMP");
+  const char* old_tmp = std::getenv("TMP");
+  const std::string saved_tmp = old_tmp ? old_tmp : "";
+  ::unsetenv("TMP");
+  windows::HardcopyTempNames();
+  EXPECT_EQ(windows::HardcopySettings().spool_dump.trimmed().substr(0, 10), "/tmp/kvq$$");
+  if (old_temp) ::setenv("TEMP", saved.c_str(), 1);
+  if (old_tmp) ::setenv("TMP", saved_tmp.c_str(), 1);
+  std::remove(taken.c_str());
+  ::rmdir(dir);
+}
+
+}  // namespace

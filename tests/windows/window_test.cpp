@@ -1,0 +1,312 @@
+// The main window on the offscreen window system: opening and its defaults on given screens,
+// the current window, placement, status bar, title, information and shutdown.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit_fixture.h"
+#include "windows/procedures.h"
+
+namespace {
+
+using toolkit_test::screen;
+using toolkit_test::Toolkit;
+namespace kind = windows::kind;
+
+using MainWindow = Toolkit;
+
+TEST_F(MainWindow, AbsentSizeIsEightyPercentOfTheMonitorCentred) {
+  use_screens({screen(0, 0, 1920, 1080)});
+  windows::WindowOpenArgs args;
+  args.flags = 39;
+  args.title = "Fundara";
+  windows::WindowOpen(args);
+  settle();
+  const platform::Point size = platform::client_size(client());
+  EXPECT_EQ(size.x, 1536);
+  EXPECT_EQ(size.y, 864);
+  EXPECT_EQ(windows::current_window().width, 1536);
+  EXPECT_EQ(windows::current_window().height, 864);
+  EXPECT_EQ(windows::current_window().number, 0);
+  // Centred by the client, then moved up by half the status bar.
+  const platform::Point at = platform::frame_position(frame());
+  EXPECT_EQ(at.x, (1920 - 1536) / 2);
+  EXPECT_EQ(at.y, (1080 - 864) / 2 - platform::status_bar_height(bar()) / 2);
+  EXPECT_EQ(platform::title(frame()), "Fundara");
+  EXPECT_EQ(windows::WindowInfoQuery(3), 39);
+  EXPECT_EQ(windows::WindowInfoQuery(16), 1);
+  // Shown without a repaint event.
+  expect_nothing_more();
+}
+
+TEST_F(MainWindow, MonitorOutsideTheCountMeansMonitorOne) {
+  use_screens({screen(0, 0, 1920, 1080), screen(1920, 0, 1280, 1024)});
+  windows::WindowOpenArgs args;
+  args.monitor = 3;
+  windows::WindowOpen(args);
+  settle();
+  EXPECT_EQ(platform::client_size(client()).x, 1536);
+  EXPECT_EQ(platform::frame_position(frame()).x, 192);
+}
+
+TEST_F(MainWindow, MonitorTwoCentresOnIt) {
+  use_screens({screen(0, 0, 1920, 1080), screen(1920, 0, 1280, 1024)});
+  windows::WindowOpenArgs args;
+  args.monitor = 2;
+  args.flags = 7;  // no status bar
+  windows::WindowOpen(args);
+  settle();
+  EXPECT_EQ(platform::client_size(client()).x, 1024);
+  EXPECT_EQ(platform::client_size(client()).y, 819);
+  EXPECT_EQ(platform::frame_position(frame()).x, 1920 + (1280 - 1024) / 2);
+  EXPECT_EQ(platform::frame_position(frame()).y, (1024 - 819) / 2);
+  EXPECT_EQ(bar(), platform::Handle::none);
+  int item = 0;
+  windows::WindowInfoItem(18, item);
+  EXPECT_EQ(item, 2);
+}
+
+TEST_F(MainWindow, MonitorTableFromTheScreensWithANegativeLeft) {
+  use_screens({screen(0, 0, 1920, 1080), screen(-1280, 0, 1280, 1024)});
+  EXPECT_EQ(windows::WScreenInfo(36), 2);
+  EXPECT_EQ(windows::WScreenInfo(37), -1280);
+  EXPECT_EQ(windows::WScreenInfo(39), 3200);
+  EXPECT_EQ(windows::WScreenInfo(1), 1920);
+  EXPECT_EQ(windows::MonitorTable().primary, 0);
+  use_screens({});
+  EXPECT_EQ(windows::WScreenInfo(36), 1);
+  EXPECT_GT(windows::WScreenInfo(1), 0);
+}
+
+TEST_F(MainWindow, SecondOpenChangesNothing) {
+  open_main(800, 400);
+  const platform::Handle first = frame();
+  windows::WindowOpenArgs again;
+  again.width = 300;
+  again.height = 200;
+  again.title = "Other";
+  windows::WindowOpen(again);
+  EXPECT_EQ(frame(), first);
+  EXPECT_EQ(platform::client_size(client()).x, 800);
+  EXPECT_EQ(platform::title(frame()), "Fundara");
+}
+
+TEST_F(MainWindow, BackgroundFillsTheBackingImage) {
+  open_main(400, 300);
+  EXPECT_EQ(platform::pixel(client(), 200, 150), windows::RgbValue(239, 239, 239));
+}
+
+TEST_F(MainWindow, MissingMenuAndDialogAreReportedAndTheWindowOpens) {
+  windows::WindowOpenArgs args;
+  args.width = 300;
+  args.height = 200;
+  args.menu = 30001;
+  windows::WindowOpen(args);
+  EXPECT_EQ(services::ErrorQuery(1), 1002);
+  EXPECT_TRUE(platform::is_live(frame()));
+  windows::WindowShutdown();
+  args.menu = 0;
+  args.dialog = 291;
+  windows::WindowOpen(args);
+  EXPECT_EQ(services::ErrorQuery(1), 1007);
+  EXPECT_TRUE(platform::is_live(frame()));
+}
+
+TEST_F(MainWindow, ShutdownLeavesNoWindow) {
+  open_main();
+  const platform::Handle f = frame();
+  const platform::Handle c = client();
+  windows::WindowShutdown();
+  EXPECT_FALSE(platform::is_live(f));
+  EXPECT_FALSE(platform::is_live(c));
+  EXPECT_EQ(windows::WindowExists(0), 0);
+  EXPECT_EQ(windows::window_table().highest, 0);
+  EXPECT_FALSE(windows::window_table().mainOpen);
+  EXPECT_EQ(windows::window_slot(0).flags, -1);
+  EXPECT_EQ(windows::WindowNumberOfHandle(f), -1);
+  int flag = 0;
+  windows::EventIsEnabled(kind::mouse_up, flag);
+  EXPECT_EQ(flag, 0);
+  // And it opens again.
+  open_main(300, 200);
+  EXPECT_TRUE(platform::is_live(frame()));
+}
+
+TEST_F(MainWindow, InvalidWindowsGive1003AndChangeNothing) {
+  open_main();
+  for (const int n : {-1, 1, 50, 51}) {
+    services::ErrorNumberSet(0);
+    windows::WindowSetCurrent(n);
+    EXPECT_EQ(services::ErrorQuery(1), 1003) << n;
+    EXPECT_EQ(windows::current_window().number, 0);
+  }
+  services::ErrorNumberSet(0);
+  windows::WindowOutStatusBar(1, "x", 7);
+  EXPECT_EQ(services::ErrorQuery(1), 1003);
+}
+
+TEST_F(MainWindow, WindowToFrontOfAClosedWindowLeaves1003) {
+  open_main();
+  services::ErrorNumberSet(0);
+  windows::WindowToFront(5);
+  EXPECT_EQ(services::ErrorQuery(1), 1003);
+  // A window that exists: the last error is what it was.
+  services::ErrorNumberSet(77);
+  windows::WindowToFront(0);
+  EXPECT_EQ(services::ErrorQuery(1), 77);
+}
+
+TEST_F(MainWindow, StatusBarPanesFromUnitsAndPixels) {
+  open_main(1000, 300);
+  const int end = platform::frame_inner_size(frame()).x - windows::kSizeGripRoom;
+  const int units[] = {1, 7500, -1};
+  const int raised[] = {2, 2, 2};
+  windows::WindowStatusBarPanes(3, units, std::span<const int>(raised));
+  ASSERT_EQ(platform::status_bar_part_count(bar()), 3);
+  const auto right = [&](int part) {
+    const platform::Rect r = platform::status_bar_part_rect(bar(), part);
+    return r.x + r.width;
+  };
+  EXPECT_EQ(right(1), 0);
+  EXPECT_EQ(right(2), 749);
+  EXPECT_EQ(right(3), end);
+
+  const int pixels[] = {100, -1, 50};
+  windows::WindowStatusBarPanes(3, pixels, std::nullopt, 1);
+  EXPECT_EQ(right(1), 100);
+  EXPECT_EQ(right(2), end - 50);
+  EXPECT_EQ(right(3), end);
+
+  // Two panes taking the rest, or no panes: ignored.
+  const int two_rests[] = {-1, 10, -1};
+  windows::WindowStatusBarPanes(3, two_rests);
+  windows::WindowStatusBarPanes(0, pixels);
+  EXPECT_EQ(right(1), 100);
+
+  windows::WindowOutStatusBar(2, "Fundara Input Model  ");
+  EXPECT_EQ(platform::status_bar_text(bar(), 2), "Fundara Input Model");
+  services::ErrorNumberSet(0);
+  windows::WindowOutStatusBar(0, "no");
+  windows::WindowOutStatusBar(256, "no");
+  windows::WindowOutStatusBar(200, "beyond the panes");
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+  EXPECT_EQ(platform::status_bar_text(bar(), 1), "");
+}
+
+TEST_F(MainWindow, PanesFollowAResize) {
+  open_main(1000, 300);
+  const int pixels[] = {100, -1, 50};
+  windows::WindowStatusBarPanes(3, pixels, std::nullopt, 1);
+  windows::WindowMoveSize(600, 300);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  const platform::Rect r = platform::status_bar_part_rect(bar(), 3);
+  EXPECT_EQ(r.x + r.width, platform::frame_inner_size(frame()).x - windows::kSizeGripRoom);
+}
+
+TEST_F(MainWindow, ErrorModeThreeWritesTheFirstPane) {
+  open_main();
+  services::ErrorModeSet(3);
+  windows::WindowSetCurrent(9);
+  services::ErrorModeSet(0);
+  const std::string text = platform::status_bar_text(bar(), 1);
+  EXPECT_EQ(text.rfind("Internal routine:YYWindowSelect Error=1003:", 0), 0u) << text;
+}
+
+TEST_F(MainWindow, TitleAndIcon) {
+  open_main();
+  windows::WindowTitle("Project A   ");
+  EXPECT_EQ(platform::title(frame()), "Project A");
+  services::ErrorNumberSet(0);
+  windows::WindowTitle(std::nullopt, 3);
+  EXPECT_EQ(platform::title(frame()), "Project A");
+  EXPECT_EQ(services::ErrorQuery(1), 1015);
+  windows::WindowTitle("B", -1);
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+}
+
+TEST_F(MainWindow, PlacementAndInformation) {
+  open_main(640, 480);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, 50, 60);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  EXPECT_EQ(windows::WindowInfoQuery(5), 50);
+  EXPECT_EQ(windows::WindowInfoQuery(6), 60);
+  EXPECT_EQ(windows::WindowInfoQuery(1), 640);
+  EXPECT_EQ(windows::WindowInfoQuery(2), 480);
+  EXPECT_EQ(windows::WindowInfoQuery(4), 0);
+  EXPECT_EQ(windows::WindowInfoQuery(9), 1);
+  EXPECT_EQ(windows::WindowInfoQuery(10), 0);
+  EXPECT_EQ(windows::WindowInfoQuery(11), 640);
+  EXPECT_EQ(windows::WindowInfoQuery(15), 50);
+  int parent = 0;
+  windows::WindowParentNumber(parent);
+  EXPECT_EQ(parent, -1);
+  const platform::Rect client_rect = platform::client_screen_rect(client());
+  EXPECT_EQ(windows::WindowInfoQuery(7), client_rect.x);
+  EXPECT_EQ(windows::WindowInfoQuery(8), client_rect.y);
+
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 3);
+  EXPECT_EQ(windows::WindowInfoQuery(9), 3);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
+  EXPECT_EQ(windows::WindowInfoQuery(9), 1);
+}
+
+TEST_F(MainWindow, ClientFillRectAndScroll) {
+  open_main(200, 100);
+  const int red = windows::RgbValue(255, 0, 0);
+  const int blue = windows::RgbValue(0, 0, 255);
+  const int background = windows::RgbValue(239, 239, 239);
+  // The rectangle drawn reaches right + 2 and bottom + 2, ends excluded.
+  windows::ClientFillRect(10, 10, 20, 20, red);
+  EXPECT_EQ(platform::pixel(client(), 10, 10), red);
+  EXPECT_EQ(platform::pixel(client(), 21, 21), red);
+  EXPECT_EQ(platform::pixel(client(), 22, 22), background);
+  EXPECT_EQ(platform::pixel(client(), 9, 9), background);
+  windows::ClientFillRect(0, 0, 5, 5, -2);  // the window's background
+  EXPECT_EQ(platform::pixel(client(), 1, 1), background);
+  windows::ClientScroll(30, -5, blue);
+  EXPECT_EQ(platform::pixel(client(), 40, 5), red);
+  EXPECT_EQ(platform::pixel(client(), 51, 16), red);
+  EXPECT_EQ(platform::pixel(client(), 52, 16), background);
+  EXPECT_EQ(platform::pixel(client(), 29, 5), blue);  // the uncovered strip on the left
+  EXPECT_EQ(platform::pixel(client(), 100, 97), blue);  // and at the bottom
+  EXPECT_EQ(platform::pixel(client(), 100, 50), background);
+}
+
+TEST_F(MainWindow, RedrawNowPostsOneFullRepaint) {
+  open_main(300, 200);
+  windows::client_redraw_now(0);
+  const auto t = wait();
+  EXPECT_EQ(t.kind, kind::repaint);
+  EXPECT_EQ(t.event.pixelWidth, 300);
+  EXPECT_EQ(t.event.pixelHeight, 200);
+  expect_nothing_more();
+}
+
+TEST_F(MainWindow, PaperItemFollowsTheLocale) {
+  platform::testing::pin_locale_paper(9);
+  int v = 0;
+  windows::OsInformationLookup(101, v);
+  EXPECT_EQ(v, 5);
+  platform::testing::pin_locale_paper(1);
+  windows::OsInformationLookup(101, v);
+  EXPECT_EQ(v, 9);
+  platform::testing::pin_locale_paper(-1);
+}
+
+TEST_F(MainWindow, BeepsFollowTheSwitch) {
+  open_main();
+  platform::testing::reset_beep_count();
+  windows::WBeepMode("OFF");
+  windows::WBeepMode("other");
+  EXPECT_EQ(platform::testing::beep_count(), 0);
+  windows::WBeepMode();
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  windows::WBeepMode("on ");
+  windows::WBeepMode("x");
+  EXPECT_EQ(platform::testing::beep_count(), 2);
+  windows::BeepIfEnabled(0);
+  EXPECT_EQ(platform::testing::beep_count(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# X11 smoke test: the application and the toolkit demo on a real X server (Xvfb, xcb platform).
+#
+#   tests/x11/smoke.sh [BUILD_DIR]        (default BUILD_DIR: build/release)
+#
+# Checks, on a 1920 x 1080 x 24 virtual screen:
+#  1. app/fundara maps a window titled "Fundara"; the pixel at the window's centre in a root
+#     screenshot is (239, 239, 239). The window, cut out of that screenshot, is written to
+#     docs/screenshots/main-window.png.
+#  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
+#     click in its client area prints a record of event kind 4 with button 1.
+#
+# What the demo prints on standard output, one line each, flushed at once:
+#   client <width> x <height>                  once, after the main window is open
+#   event kind=<k> window=<n> value1=<v1> value2=<v2> value3=<v3> value4=<v4> x=<x> y=<y>
+#                                              for every completed event, in order
+# (the script accepts "=" or ":" after a field name and any spacing around the "x").
+#
+# Exits 0 when everything holds, otherwise non-zero with a line saying what failed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build/release}
+[[ $build = /* ]] || build=$root/$build
+
+fail() { echo "x11 smoke test FAILED: $*" >&2; exit 1; }
+
+if [[ ${FUNDARA_SMOKE_INSIDE:-} != 1 ]]; then
+  for tool in xvfb-run xdotool xwininfo import convert; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install adds it)"
+  done
+  # -a: a free display number, so that parallel runs do not meet.
+  exec env FUNDARA_SMOKE_INSIDE=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    bash "$0" "$build"
+fi
+
+# ---- inside the X server ---------------------------------------------------------------
+export QT_QPA_PLATFORM=xcb
+app=$build/app/fundara
+[[ -x $app ]] || fail "$app is not built"
+demo=$(find "$build/tests" -name toolkit-demo -type f -perm -u+x 2>/dev/null | head -n 1)
+[[ -n $demo ]] || fail "toolkit-demo is not built under $build/tests"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits for a visible window titled "Fundara" of the given process; prints its id.
+find_window() {
+  local pid=$1 errors=$2 deadline=$((SECONDS + 20)) id
+  while ((SECONDS < deadline)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      cat "$errors" >&2
+      fail "the program ended before its window showed"
+    fi
+    id=$(xdotool search --onlyvisible --pid "$pid" --name '^Fundara$' 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  fail "no window titled \"Fundara\" mapped within 20 s"
+}
+
+# Sets X Y WIDTH HEIGHT of a window.
+geometry() {
+  local id=$1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  [[ -n ${WIDTH:-} && -n ${HEIGHT:-} ]] || fail "no geometry for window $id"
+}
+
+# The colour of one screen pixel as #RRGGBB, from a root screenshot.
+pixel_hex() {
+  local shot=$1 x=$2 y=$3
+  convert "$shot" -crop "1x1+$x+$y" -depth 8 txt:- | grep -oE '#[0-9A-Fa-f]{6}' | head -n 1 | tr a-f A-F
+}
+
+# Waits until a line matching a pattern appears in a file.
+wait_for_line() {
+  local file=$1 pattern=$2 what=$3 pid=$4 deadline=$((SECONDS + 15))
+  while ((SECONDS < deadline)); do
+    grep -qE "$pattern" "$file" && return 0
+    kill -0 "$pid" 2>/dev/null || { cat "$file" >&2; fail "the demo ended before it printed $what"; }
+    sleep 0.2
+  done
+  echo "--- demo output:" >&2; cat "$file" >&2
+  fail "the demo printed no $what within 15 s"
+}
+
+# ---- 1. the application's main window -----------------------------------------------------
+"$app" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err")
+geometry "$win"
+cx=$((X + WIDTH / 2))
+cy=$((Y + HEIGHT / 2))
+colour=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  import -window root "$work/root.png"
+  colour=$(pixel_hex "$work/root.png" "$cx" "$cy")
+  [[ $colour == "#EFEFEF" ]] && break
+  sleep 0.3
+done
+[[ $colour == "#EFEFEF" ]] ||
+  fail "pixel at the window's centre ($cx, $cy) is $colour, expected #EFEFEF (239, 239, 239)"
+mkdir -p "$root/docs/screenshots"
+# No time stamps in the file, so an unchanged window gives an unchanged file.
+convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/main-window.png"
+echo "main window: ${WIDTH} x ${HEIGHT} at ($X, $Y), centre pixel $colour"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 2. the demo's event log ----------------------------------------------------------------
+"$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
+demo_pid=$!
+pids+=("$demo_pid")
+wait_for_line "$work/demo.out" '^client[[:space:]]+[0-9]+[[:space:]]*x[[:space:]]*[0-9]+' \
+  "client size" "$demo_pid"
+size=$(grep -m1 -E '^client' "$work/demo.out")
+[[ $size =~ ^client[[:space:]]+1366[[:space:]]*x[[:space:]]*768([[:space:]]|$) ]] ||
+  fail "demo reports \"$size\", expected a client of 1366 x 768"
+win=$(find_window "$demo_pid" "$work/demo.err")
+# The client area starts at the window's top-left (no menu or toolbar yet) and is
+# 1366 x 768: a point well inside it.
+geometry "$win"
+xdotool mousemove --sync $((X + 200)) $((Y + 200))
+xdotool click 1
+field='[[:space:]]*[=:][[:space:]]*'
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}4[[:space:]].*value1${field}1([[:space:]]|$)" \
+  "kind-4 record with button 1" "$demo_pid"
+echo "demo: $size; $(grep -m1 -E "^event[[:space:]]+kind${field}4[[:space:]]" "$work/demo.out")"
+echo "x11 smoke test passed"

@@ -1,0 +1,119 @@
+// Hardcopy settings as start-up and shutdown leave them.
+
+#include "windows/hardcopy_settings.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <string>
+
+#include "services/environment.h"
+#include "services/text_helpers.h"
+
+namespace windows {
+namespace {
+
+HardcopySettingsState g_hardcopy{};
+ImageSaveOptionsState g_image_save{};
+ImagePrintSettingsState g_image_print{};
+
+bool file_exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// The folder of the temporary files: TEMP, else TMP, else /tmp.
+std::string temp_folder() {
+  for (const char* name : {"TEMP", "TMP"}) {
+    services::FixedText<260> value{};
+    int status = 0;
+    services::OsEnvironmentVariable(status, name, value);
+    if (status == 0 && !value.is_blank()) return std::string(value.trimmed());
+  }
+  return "/tmp";
+}
+
+void spool_name(const std::string& folder, std::string_view extension, services::TextRef out) {
+  std::string base = folder;
+  if (base.empty() || base.back() != '/') base += '/';
+  out.fill_blank();
+  for (int n = 0; n <= 99; ++n) {
+    const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    const std::string path = base + "kvq$$" + std::string(digits, 2) + std::string(extension);
+    if (path.size() > out.size()) return;  // no name fits: left blank
+    if (!file_exists(path)) {
+      out.assign(path);
+      return;
+    }
+  }
+}
+
+// Page sizes in points by the toolkit's paper code: A4 and letter are the ones a printer
+// reports by default here.
+void page_points(int paper, int& width, int& height) {
+  if (paper == 9) {
+    width = 612;
+    height = 792;
+  } else {
+    width = 595;
+    height = 842;
+  }
+}
+
+}  // namespace
+
+HardcopySettingsState& HardcopySettings() { return g_hardcopy; }
+ImageSaveOptionsState& ImageSaveOptions() { return g_image_save; }
+ImagePrintSettingsState& ImagePrintSettings() { return g_image_print; }
+
+void hardcopy_settings_reset() {
+  g_hardcopy = HardcopySettingsState{};
+  g_hardcopy.output_file.fill_blank();
+  g_hardcopy.once_name.fill_blank();
+  g_hardcopy.spool_plot.fill_blank();
+  g_hardcopy.spool_dump.fill_blank();
+  g_image_save = ImageSaveOptionsState{};
+  g_image_print = ImagePrintSettingsState{};
+  g_image_print.dump_file.fill_blank();
+}
+
+void IGrHardcopy(std::string_view option, std::string_view /*title*/) {
+  // No hardcopy output runs before the hardcopy layer exists; "S" leaves output off.
+  if (services::OptionLetterTest(option, 'S')) g_hardcopy.output_kind = 0;
+}
+
+void HardcopyTempNames() {
+  const std::string folder = temp_folder();
+  spool_name(folder, ".plt", g_hardcopy.spool_plot);
+  spool_name(folder, ".dmp", g_hardcopy.spool_dump);
+}
+
+void RasterPrinterModelSet(int model) {
+  g_hardcopy.raster_model = model;
+  g_hardcopy.raster_model_in_use = model == 0 ? 29 : model;
+}
+
+void PlotterModelSet(int model) {
+  g_hardcopy.plotter_model = model;
+  g_hardcopy.plotter_model_in_use = model == 0 ? 2 : model;
+}
+
+void HpGl2DeviceSet(int device) {
+  g_hardcopy.hpgl2_device = device;
+  g_hardcopy.hpgl2_device_in_use = device == 0 ? g_hardcopy.raster_model_in_use : device;
+}
+
+void ImagePrintDefaults(int device) {
+  g_image_print.device = device;
+  int width = 0;
+  int height = 0;
+  page_points(g_hardcopy.default_paper, width, height);
+  constexpr int kMargin = 72;
+  // Landscape: the long side across.
+  g_image_print.orientation = 1;
+  g_image_print.width_pt = height - 2 * kMargin;
+  g_image_print.height_pt = width - 2 * kMargin;
+  g_image_print.dump_file.assign(device == 0 ? "halvdump.prn" : "halvdump.ps");
+}
+
+}  // namespace windows

@@ -1,0 +1,64 @@
+#pragma once
+// Toolkit start-up and shutdown: tables and defaults in a known state before the first window
+// opens, and every window and table closed down at program end.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/fixed_text.h"
+
+namespace windows {
+
+inline constexpr int kPathLength = 260;
+inline constexpr char kPathSeparator = '/';
+
+struct ToolkitFolders {
+  services::FixedText<kPathLength> toolkit{};   // HALVEN with a trailing separator, or blank
+  services::FixedText<kPathLength> charsets{};  // the toolkit folder and "charsets/", or blank
+  char separator = kPathSeparator;
+};
+const ToolkitFolders& toolkit_folders();
+
+// The operating-system version as version tests read it: a current system.
+struct OsVersionValues {
+  bool nt_family = true;
+  int major = 10;
+  int minor = 0;
+  int build = 19045;
+};
+const OsVersionValues& os_version();
+
+// Starts the window system for a program with this command line. Empty on success; otherwise
+// the reason it cannot start (no display), for the program to print before it ends.
+[[nodiscard]] std::string WindowSystemStart(int argc, const char* const* argv);
+
+// Runs the start-up sequence once per process; later calls do nothing. Starting the window
+// system is the caller's (the application's main or a test's); start-up only measures it.
+void ToolkitStartUp(std::optional<int> unused = std::nullopt);
+[[nodiscard]] bool toolkit_started();
+
+// Measures the screen and its monitors.
+void SystemInterfacesLoad(int& width_mm, int& height_mm, int& colours, int& colour_class);
+void ToolkitFolderInit();
+
+// Default placement of dialogs and common dialogs (20, 20 after start-up).
+void DialogPlacementDefaultSet(int x, int y);
+void dialog_placement_default(int& x, int& y);
+
+// Closes hardcopy output, frees the bitmap, metafile and editor tables and closes every
+// window and dialog.
+void WindowShutdown();
+
+// Values returned by empty dialog fields: -999 at start-up.
+struct EmptyFieldValues {
+  int integer = -999;
+  float real = -999.0f;
+  double dbl = -999.0;
+};
+EmptyFieldValues& empty_field_values();
+
+// The status-bar line of error mode 3, as start-up installs it into the error reporter.
+void error_status_bar_text(std::string_view text);
+
+}  // namespace windows

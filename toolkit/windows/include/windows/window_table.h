@@ -1,0 +1,151 @@
+#pragma once
+// The window table: 51 slots, slot 0 the main window, 1-50 child windows and split panes.
+// A slot is in use exactly while its frame handle is live. Opening the main window and
+// closing every window at program end.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/window_system.h"
+
+namespace windows {
+
+inline constexpr int kWindowCount = 51;  // window numbers 0-50
+inline constexpr int kMaxPanes = 255;
+
+// WindowFlags.
+namespace window_flag {
+inline constexpr int system_menu = 1;
+inline constexpr int minimise_box = 2;
+inline constexpr int maximise_box = 4;
+inline constexpr int maximised = 8;
+inline constexpr int child = 16;
+inline constexpr int status_bar = 32;
+inline constexpr int fixed_size = 64;
+inline constexpr int hidden = 128;
+inline constexpr int popup = 256;
+inline constexpr int topmost = 512;
+inline constexpr int defaults = 7;
+}  // namespace window_flag
+
+// WindowKind: what the window's record makes of it (0 a plain window).
+namespace window_kind {
+inline constexpr int plain = 0;
+inline constexpr int editor = 1;
+inline constexpr int bitmap_viewer = 2;
+inline constexpr int combined = 3;
+inline constexpr int grid_editor = 4;
+inline constexpr int split = 5;
+}  // namespace window_kind
+
+struct WindowSlot {
+  platform::Handle frame = platform::Handle::none;
+  platform::Handle client = platform::Handle::none;
+  platform::Handle returnFocus = platform::Handle::none;
+  int menu = 0;          // menu resource number shown by the frame; 0 none (menus add theirs)
+  int accelerators = 0;  // the same number once the accelerators are loaded
+  int menuHelp = 0;      // the same number once the help texts are loaded
+  std::array<platform::Handle, 5> toolbars{};  // 0 top, 1 left, 2 right, 3 bottom, 4 own
+  std::array<int, 5> toolbarWidths{};
+  std::array<int, 5> toolbarHeights{};
+  platform::Handle statusBar = platform::Handle::none;
+  int paneCount = 0;
+  std::array<int, kMaxPanes> paneWidths{};  // pixels; -1 the pane that takes the rest
+  std::array<int, kMaxPanes> paneStyles{};
+  int backgroundColour = -1;
+  int flags = 0;  // -1 once the window was closed while current
+  std::array<int, 4> restoreRect{-999, 0, 0, 0};
+  int mediaDevice = 0;
+  // WindowRecord: kind and the owning layer's record (editor, viewer, combined dialog, grid
+  // editor, split window).
+  int kind = window_kind::plain;
+  void* record = nullptr;
+  int combinedDialog = 0;  // dialog id of a window combined with a dialog
+  bool sizeFoundInvisible = false;
+};
+
+struct WindowTableState {
+  std::array<WindowSlot, kWindowCount> slots{};
+  int highest = 0;
+  platform::Handle lastFocused = platform::Handle::none;
+  bool mainOpen = false;
+  int richEditVersion = 3;
+};
+
+WindowTableState& window_table();
+WindowSlot& window_slot(int n);  // n in 0..50
+
+// Optional arguments of WindowOpen; absent values take their defaults.
+struct WindowOpenArgs {
+  std::optional<int> flags;
+  std::optional<int> x, y;
+  std::optional<int> width, height;
+  std::optional<int> menu;
+  std::optional<std::array<int, 4>> toolbars;
+  std::optional<int> dialog;
+  std::optional<std::string_view> title;
+  std::optional<int> paletteColours;
+  std::optional<int> backgroundColour;
+  std::optional<int> monitor;
+};
+
+// Opens the main window (once; later calls do nothing). On return window 0 is current.
+void WindowOpen(const WindowOpenArgs& args = {});
+// Closes every window, empties the table and puts the enable flags back.
+void MainWindowShutdown();
+
+[[nodiscard]] int WindowNumberOfHandle(platform::Handle handle);  // -1: no toolkit window
+// The client area of window n and its backing image, for the drawing layer; none (null)
+// when n is not a window in use.
+[[nodiscard]] platform::Handle WindowClientHandle(int n);
+[[nodiscard]] platform::Surface* WindowSurface(int n);
+[[nodiscard]] int FreeSlotFind();                                 // 1-50, or -1
+void HighestSlotUpdate();
+[[nodiscard]] int WindowExists(int n);  // 1 when 0 <= n <= highest and slot n has a frame
+
+// Default font metrics of a kind (0 system, 1 fixed system, 2 serif, 3 sans, 4 mono,
+// 5 and 6 symbol faces).
+void WindowFontSelect(int font_kind, bool bold, bool italic, int width, int height,
+                      int& cell_height, int& average_width);
+// The colour tables of the drawing state.
+void DefaultColoursFill();
+
+// Window records of later layers and the combined dialogs reach the window layer through
+// these hooks; absent hooks leave the work out.
+struct WindowLayerHooks {
+  // Menus and toolbars. menu_load: status (1002 when the menu does not exist).
+  int (*menu_load)(int window, int menu) = nullptr;
+  // Creates the toolbar of a position; gives its width and height in pixels.
+  void (*toolbar_create)(int window, int position, int resource, int& width, int& height) =
+      nullptr;
+  // The window is about to be destroyed: release the records, menu, toolbars and item data
+  // attached to it.
+  void (*window_destroyed)(int window) = nullptr;
+  // Split windows: the frame stores its size; the client lays out the panes; whether the
+  // panes let the window close.
+  void (*split_layout)(int window) = nullptr;
+  bool (*split_may_close)(int window) = nullptr;
+  // Combined dialogs. probe: status; the dialog's size and whether it can be resized.
+  int (*combined_probe)(int dialog, int& width, int& height, bool& resizable) = nullptr;
+  void (*combined_attach)(int window, int dialog) = nullptr;
+  void (*combined_layout)(int window) = nullptr;
+  void (*combined_focus)(int window) = nullptr;
+  // The dialog table: every dialog unloaded; the current dialog; selection for event
+  // completion; size of a field of the current dialog (0 the dialog itself).
+  void (*dialogs_shutdown)() = nullptr;
+  int (*current_dialog)() = nullptr;
+  void (*dialog_select)(int dialog) = nullptr;
+  bool (*dialog_field_size)(int field, int& width, int& height) = nullptr;
+  // Caption states of the loaded dialogs: active when the handle is theirs.
+  void (*dialog_captions)(platform::Handle active) = nullptr;
+  // The current dialog's rectangle: mode 2 left and top, 3 width and height.
+  bool (*dialog_rect)(int mode, int& a, int& b) = nullptr;
+  // The client area got the focus: no dialog is the active one any more.
+  void (*active_dialog_clear)() = nullptr;
+  // A modal freeze is in force.
+  bool (*modal_freeze)() = nullptr;
+};
+WindowLayerHooks& window_layer_hooks();
+
+}  // namespace windows

@@ -1,0 +1,317 @@
+// The frame and client procedures: the window system's messages become toolkit events here.
+// The window system hands every message to one sink; the sink finds the toolkit window and
+// runs the frame's or the client's procedure.
+//
+// The window system hands over everything it has in one round of its pump; a getter stops at
+// the first message that posts an event. Messages that arrive in the same round after that
+// are held back, in arrival order and with the depth they came at, and handed on at the next
+// getter before the window system is asked for more, as the window system's own queue would
+// have kept them. Only one event is ever pending.
+
+#include <array>
+
+#include "internal.h"
+#include "windows/event_queue.h"
+#include "windows/events.h"
+#include "windows/procedures.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace windows {
+namespace {
+
+using platform::MessageKind;
+
+constexpr std::size_t kBacklogSize = 256;
+struct Backlog {
+  std::array<platform::Message, kBacklogSize> messages;
+  std::size_t head = 0;
+  std::size_t count = 0;
+};
+Backlog g_backlog;
+
+int message_time(const platform::Message& m) { return static_cast<int>(m.time_ms & 0x7fffffff); }
+
+EventMessage base_message(int n, const platform::Message& m) {
+  EventMessage e;
+  e.window = n;
+  e.time = message_time(m);
+  e.control = m.modifiers.control;
+  e.shift = m.modifiers.shift;
+  e.left_held = m.left_held;
+  e.middle_held = m.middle_held;
+  e.right_held = m.right_held;
+  e.x = m.x;
+  e.y = m.y;
+  e.viewer = window_slot(n).kind == window_kind::bitmap_viewer;
+  return e;
+}
+
+bool plain_window(int n) {
+  const int kind = window_slot(n).kind;
+  return kind != window_kind::split && kind != window_kind::combined;
+}
+
+void bring_to_top_and_focus(int n) {
+  const WindowSlot& slot = window_slot(n);
+  platform::raise_frame(slot.frame);
+  platform::focus_client(slot.client);
+}
+
+void client_key_down(int n, const platform::Message& m) {
+  EventMessage e = base_message(n, m);
+  const platform::Point cursor =
+      platform::screen_to_client(window_slot(n).client, platform::cursor_position());
+  e.x = cursor.x;
+  e.y = cursor.y;
+  // Keys typed with Alt are system keys: they belong to the frame's menus, not the client.
+  if (m.modifiers.alt) return;
+  const int vk = m.vk;
+  const int character = m.character;
+  if (character == 0) {
+    if (vk == 0) return;
+    const bool modifier_key = (vk >= 16 && vk <= 20) || vk == 144 || vk == 145;
+    if (modifier_key) return;
+    e.word = vk;
+    EventFromMessage(kind::key, 3, e);
+    return;
+  }
+  if (vk >= 96 && vk <= 111) {
+    e.word = vk;
+    EventFromMessage(kind::key, 2, e);
+    return;
+  }
+  if (m.modifiers.shift && character == 9) {
+    e.word = 9;
+    EventFromMessage(kind::key, 1, e);
+    return;
+  }
+  // Characters are the toolkit's 8-bit texts: one outside them types as a question mark.
+  e.word = character <= 255 ? character : '?';
+  EventFromMessage(kind::key, 0, e);
+}
+
+void client_size(int n, const platform::Message& m) {
+  WindowSlot& slot = window_slot(n);
+  if (slot.kind == window_kind::split) {
+    if (const auto hook = window_layer_hooks().split_layout) hook(n);
+    return;
+  }
+  if (slot.kind == window_kind::combined) {
+    if (const auto hook = window_layer_hooks().combined_layout) hook(n);
+    return;
+  }
+  if (m.minimised) return;
+  const bool visible = platform::is_visible(slot.frame);
+  slot.sizeFoundInvisible = !visible;
+  // Redrawn at once: the repaint this posts gives way to the resize below.
+  if (visible) client_redraw_now(n);
+  EventMessage e = base_message(n, m);
+  e.width = m.width;
+  e.height = m.height;
+  e.minimised = m.minimised;
+  e.visible = visible;
+  EventFromMessage(kind::resize, 0, e);
+  EventSetAside(n, kind::resize, m.width, m.height, e.time, true, !visible);
+}
+
+void client_paint(int n, const platform::Message& m) {
+  if (!plain_window(n)) return;
+  if (const auto freeze = window_layer_hooks().modal_freeze; freeze != nullptr && freeze()) {
+    return;  // the frozen window shows its snapshot; no event
+  }
+  EventMessage e = base_message(n, m);
+  e.width = m.width;
+  e.height = m.height;
+  EventFromMessage(kind::repaint, 0, e);
+  EventSetAside(n, kind::repaint, m.width, m.height, e.time, true, false);
+}
+
+void client_focus(int n) {
+  WindowSlot& slot = window_slot(n);
+  window_table().lastFocused = slot.frame;
+  const WindowLayerHooks& hooks = window_layer_hooks();
+  if (hooks.active_dialog_clear) hooks.active_dialog_clear();
+  if (n != 0 || platform::is_visible(slot.frame)) platform::raise_frame(slot.frame);
+  if (slot.kind == window_kind::combined && hooks.combined_focus) hooks.combined_focus(n);
+}
+
+void dispatch(const platform::Message& m) {
+  const int n = WindowNumberOfHandle(m.target);
+  if (n < 0) return;
+  const WindowSlot& slot = window_slot(n);
+  if (m.target == slot.frame || m.target == slot.statusBar || m.kind == MessageKind::close ||
+      m.kind == MessageKind::activate || m.kind == MessageKind::deactivate ||
+      m.kind == MessageKind::status_bar_right_click) {
+    FrameWindowProcedure(n, m);
+    return;
+  }
+  auto& q = event_queue();
+  const bool paint_or_size = m.kind == MessageKind::size || m.kind == MessageKind::paint;
+  if (paint_or_size) {
+    // The frame lays out its bars for the new size first.
+    if (m.kind == MessageKind::size) FrameWindowProcedure(n, m);
+    const bool previous = q.LoopPaintDispatch;
+    q.LoopPaintDispatch = q.EventWaitActive && m.depth == 1 && window_slot(n).kind == window_kind::plain;
+    ClientWindowProcedure(n, m);
+    q.LoopPaintDispatch = previous;
+    return;
+  }
+  ClientWindowProcedure(n, m);
+}
+
+}  // namespace
+
+void FrameWindowProcedure(int n, const platform::Message& m) {
+  if (WindowExists(n) == 0) return;
+  WindowSlot& slot = window_slot(n);
+  EventMessage e = base_message(n, m);
+  switch (m.kind) {
+    case MessageKind::size:
+      if (!m.minimised) detail::status_bar_layout(n);
+      return;
+    case MessageKind::close:
+      if (slot.kind == window_kind::split) {
+        const auto may_close = window_layer_hooks().split_may_close;
+        if (may_close != nullptr && !may_close(n)) return;
+      }
+      EventFromMessage(kind::close, 0, e);
+      return;
+    case MessageKind::activate:
+      WindowFocusActivate(slot.frame);
+      return;
+    case MessageKind::deactivate:
+      WindowFocusActivate(platform::Handle::none);
+      return;
+    case MessageKind::timer:
+      // Frame timers fire once.
+      platform::stop_timer(slot.frame, m.timer_id);
+      e.word = m.timer_id;
+      EventFromMessage(kind::timer, 0, e);
+      return;
+    case MessageKind::status_bar_right_click:
+      e.word = n;
+      e.x = m.screen_x;
+      e.y = m.screen_y;
+      EventFromMessage(302, m.part, e);
+      return;
+    case MessageKind::mouse_down:
+    case MessageKind::double_click:
+      bring_to_top_and_focus(n);
+      return;
+    case MessageKind::focus_in:
+      platform::focus_client(slot.client);
+      return;
+    default:
+      return;
+  }
+}
+
+void ClientWindowProcedure(int n, const platform::Message& m) {
+  if (WindowExists(n) == 0) return;
+  WindowSlot& slot = window_slot(n);
+  EventMessage e = base_message(n, m);
+  switch (m.kind) {
+    case MessageKind::size:
+      client_size(n, m);
+      return;
+    case MessageKind::paint:
+      client_paint(n, m);
+      return;
+    case MessageKind::key_down:
+      client_key_down(n, m);
+      return;
+    case MessageKind::mouse_move:
+      EventFromMessage(kind::mouse_move, 0, e);
+      return;
+    case MessageKind::mouse_down:
+      EventFromMessage(kind::mouse_down, m.button, e);
+      bring_to_top_and_focus(n);
+      return;
+    case MessageKind::double_click: {
+      int double_clicks = 0;
+      EventIsEnabled(kind::double_click, double_clicks);
+      EventFromMessage(double_clicks != 0 ? kind::double_click : kind::mouse_down, m.button, e);
+      bring_to_top_and_focus(n);
+      return;
+    }
+    case MessageKind::mouse_up:
+      EventFromMessage(kind::mouse_up, m.button, e);
+      return;
+    case MessageKind::wheel:
+      if (m.wheel == 0) return;
+      EventFromMessage(kind::mouse_down, m.wheel > 0 ? 4 : 5, e);
+      return;
+    case MessageKind::timer: {
+      auto& q = event_queue();
+      if (m.timer_id == detail::kDelayTimerId && q.delay_active) {
+        q.delay_active = false;
+        platform::stop_timer(slot.client, detail::kDelayTimerId);
+        return;
+      }
+      e.word = m.timer_id;
+      EventFromMessage(kind::timer, 0, e);
+      return;
+    }
+    case MessageKind::focus_in:
+      client_focus(n);
+      return;
+    default:
+      return;
+  }
+}
+
+void client_redraw_now(int n) {
+  if (WindowExists(n) == 0) return;
+  const WindowSlot& slot = window_slot(n);
+  const platform::Point size = platform::client_size(slot.client);
+  platform::Message paint;
+  paint.kind = MessageKind::paint;
+  paint.target = slot.client;
+  paint.time_ms = platform::now_ms();
+  paint.depth = platform::dispatch_depth();
+  paint.x = 0;
+  paint.y = 0;
+  paint.width = size.x;
+  paint.height = size.y;
+  dispatch(paint);
+  platform::refresh(slot.client);
+}
+
+namespace detail {
+
+void message_sink(const platform::Message& m) {
+  const auto& q = event_queue();
+  if (q.EventWaitActive && q.pending.posted && m.depth == 1) {
+    if (g_backlog.count < kBacklogSize) {
+      g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
+      ++g_backlog.count;
+    }
+    return;
+  }
+  dispatch(m);
+}
+
+void toolkit_pump(bool wait) {
+  const auto& q = event_queue();
+  if (g_backlog.count > 0 && !q.pending.posted) {
+    while (g_backlog.count > 0 && !q.pending.posted) {
+      const platform::Message m = g_backlog.messages[g_backlog.head];
+      g_backlog.head = (g_backlog.head + 1) % kBacklogSize;
+      --g_backlog.count;
+      dispatch(m);
+    }
+    if (q.pending.posted) return;  // the held-back input gave the event
+  }
+  platform::pump(wait);
+}
+
+void message_backlog_clear() {
+  g_backlog.head = 0;
+  g_backlog.count = 0;
+}
+
+void system_beep() { platform::beep(); }
+
+}  // namespace detail
+}  // namespace windows

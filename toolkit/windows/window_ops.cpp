@@ -1,0 +1,376 @@
+// The current window: selection, placement, front and focus, title, status-bar panes and
+// texts, information routines.
+
+#include "windows/window_ops.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "internal.h"
+#include "services/errors.h"
+#include "windows/graphics_state.h"
+#include "windows/startup.h"
+#include "windows/system_info.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace windows {
+namespace {
+
+constexpr int kInvalidWindow = 1003;
+constexpr int kInvalidImage = 1015;
+
+// Pane style as the status bar draws it: 0 no border, 2 raised, anything else sunken.
+int bar_style(int style) { return style == 0 ? 0 : (style == 2 ? 2 : 1); }
+
+int resolve_colour(int colour, const WindowSlot& slot) {
+  if (colour == -1) {
+    const GraphicsState& g = graphics_state();
+    return g.basic_colours[static_cast<std::size_t>(std::clamp(g.current_colour, 0, kBasicColourCount - 1))];
+  }
+  if (colour < 0) return slot.backgroundColour >= 0 ? slot.backgroundColour : RgbValue(255, 255, 255);
+  return colour;
+}
+
+// The last error as it stands, without clearing it.
+int last_error_peek() {
+  const int value = services::ErrorQuery(1);
+  services::ErrorNumberSet(value);
+  return value;
+}
+
+}  // namespace
+
+void YYWindowSelect(int n, int area_flag) {
+  if (WindowExists(n) == 0) {
+    services::ErrorReport(kInvalidWindow, "YYWindowSelect");
+    return;
+  }
+  const WindowSlot& slot = window_slot(n);
+  GraphicsState& g = graphics_state();
+  if (g.target_kind == kTargetWindow || g.target_kind == 0) {
+    g.target_kind = kTargetWindow;
+    g.plot_mode = 0;
+    DashPatternScale();
+  }
+  const platform::Point size = platform::client_size(slot.client);
+  current_window() = CurrentWindow{n, size.x, size.y};
+  if (g.target_kind == kTargetWindow) g.target_number = n;
+  g.area_flag = area_flag;
+  GrTargetResize(kTargetWindow, n, size.x, size.y);
+  g.area_flag = 0;
+  GrWindowAreaUpdate();
+}
+
+void WindowSetCurrent(int n) { YYWindowSelect(n, graphics_state().area_flag); }
+
+void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::optional<int> x,
+                    std::optional<int> y, std::optional<int> state) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  WindowSlot& slot = window_slot(n);
+  const platform::Handle frame = slot.frame;
+  int wanted = state.value_or(-1);
+  const int present = platform::frame_state(frame);
+  if (wanted < 0 || wanted > 3) wanted = present;
+
+  // Present placement: the normal rectangle while minimised or maximised.
+  const bool placed = present == kStateMinimised || present == kStateMaximised ||
+                      wanted == kStateMinimised || wanted == kStateMaximised;
+  platform::Rect rect = platform::normal_placement(frame);
+  if (!placed) {
+    const platform::Point at = platform::frame_position(frame);
+    const platform::Point size = platform::client_size(slot.client);
+    rect = platform::Rect{at.x, at.y, size.x, size.y};
+  }
+  const auto given = [](const std::optional<int>& v) { return v.has_value() && *v != kKeep; };
+  if (slot.kind != window_kind::combined) {
+    if (given(width)) rect.width = *width;
+    if (given(height)) rect.height = *height;
+  }
+  if (given(x)) rect.x = *x;
+  if (given(y)) rect.y = *y;
+
+  if (placed) {
+    platform::set_normal_placement(frame, rect);
+    platform::set_frame_state(frame, wanted);
+  } else {
+    platform::move_frame(frame, rect.x, rect.y);
+    platform::set_client_size(frame, rect.width, rect.height);
+    if (wanted == kStateHidden) {
+      platform::hide_frame(frame);
+    } else {
+      platform::show_frame(frame);
+    }
+  }
+  const platform::Point size = platform::client_size(slot.client);
+  CurrentWindow& current = current_window();
+  current.width = size.x;
+  current.height = size.y;
+  GrWindowAreaUpdate();
+  GrTargetResize(kTargetWindow, n, size.x, size.y);
+}
+
+void WindowToFront(int n) {
+  if (WindowExists(n) == 0) {
+    services::ErrorReport(kInvalidWindow, "YYWindowSelect");
+    return;
+  }
+  const int before = last_error_peek();
+  const WindowSlot& slot = window_slot(n);
+  platform::raise_frame(slot.frame);
+  if (!platform::is_visible(slot.frame)) platform::show_frame(slot.frame);
+  platform::activate_frame(slot.frame);
+  if (slot.kind != window_kind::split) platform::focus_client(slot.client);
+  WindowFocusActivate(slot.frame);
+  services::ErrorNumberSet(before);
+}
+
+void WindowFocusActivate(platform::Handle handle) {
+  const int n = WindowNumberOfHandle(handle);
+  if (n >= 0) platform::focus_client(window_slot(n).client);
+  // Child windows draw their own captions on this window system; the dialogs are told.
+  if (const auto hook = window_layer_hooks().dialog_captions) hook(handle);
+}
+
+void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  if (title) platform::set_title(window_slot(n).frame, services::trimmed(*title));
+  // No icon resources exist yet: every icon asked for fails to load and the old one stays.
+  if (icon && *icon != -1) services::ErrorReport(kInvalidImage, "WindowTitle");
+}
+
+void status_bar_pane_edges(std::span<const int> widths, int end, std::span<int> edges) {
+  const std::size_t count = std::min(widths.size(), edges.size());
+  std::size_t rest = count;  // index of the -1 pane
+  int sum = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (widths[i] == -1) {
+      rest = i;
+      break;
+    }
+    sum += widths[i];
+    edges[i] = sum;
+  }
+  if (rest == count) return;
+  edges[count - 1] = end;
+  for (std::size_t i = count - 1; i > rest; --i) edges[i - 1] = edges[i] - widths[i];
+}
+
+namespace detail {
+
+bool frame_is_sizable(int window) {
+  return (window_slot(window).flags & window_flag::fixed_size) == 0;
+}
+
+void status_bar_layout(int window) {
+  const WindowSlot& slot = window_slot(window);
+  if (slot.statusBar == platform::Handle::none || slot.paneCount < 1) return;
+  const int count = std::min(slot.paneCount, kMaxPanes);
+  int end = platform::frame_inner_size(slot.frame).x;
+  if (frame_is_sizable(window)) end -= kSizeGripRoom;
+  std::array<int, kMaxPanes> edges{};
+  status_bar_pane_edges(std::span<const int>(slot.paneWidths.data(), static_cast<std::size_t>(count)),
+                        end, std::span<int>(edges.data(), static_cast<std::size_t>(count)));
+  platform::set_status_bar_parts(slot.statusBar, edges.data(), count);
+  for (int pane = 1; pane <= count; ++pane) {
+    const std::string text = platform::status_bar_text(slot.statusBar, pane);
+    platform::set_status_bar_text(slot.statusBar, pane, text,
+                                  bar_style(slot.paneStyles[static_cast<std::size_t>(pane - 1)]));
+  }
+}
+
+}  // namespace detail
+
+void WindowStatusBarPanes(int count, std::span<const int> widths,
+                          std::optional<std::span<const int>> styles, int flags) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  WindowSlot& slot = window_slot(n);
+  if (slot.statusBar == platform::Handle::none) return;
+  if (count <= 0) return;
+  count = std::min({count, kMaxPanes, static_cast<int>(widths.size())});
+  if (count <= 0) return;
+  if (std::count(widths.begin(), widths.begin() + count, -1) > 1) return;
+  const int width = current_window().width;
+  slot.paneCount = count;
+  for (int i = 0; i < count; ++i) {
+    const int w = widths[static_cast<std::size_t>(i)];
+    slot.paneWidths[static_cast<std::size_t>(i)] =
+        w == -1 ? -1 : ((flags & 1) != 0 ? w : units_to_pixel_position(w, width));
+    const bool has_style = styles && static_cast<std::size_t>(i) < styles->size();
+    slot.paneStyles[static_cast<std::size_t>(i)] = has_style ? (*styles)[static_cast<std::size_t>(i)] : 1;
+  }
+  detail::status_bar_layout(n);
+}
+
+void WindowOutStatusBar(int pane, std::string_view text, std::optional<int> window) {
+  if (pane < 1 || pane > kMaxPanes) return;
+  const int n = window.value_or(current_window().number);
+  if (WindowExists(n) == 0) {
+    services::ErrorReport(kInvalidWindow, "WindowOutStatusBar");
+    return;
+  }
+  const WindowSlot& slot = window_slot(n);
+  if (slot.statusBar == platform::Handle::none) return;
+  // A pane beyond the defined ones has no style of its own: the normal sunken pane.
+  const int style = pane <= slot.paneCount ? slot.paneStyles[static_cast<std::size_t>(pane - 1)] : 1;
+  platform::set_status_bar_text(slot.statusBar, pane, services::trimmed(text), bar_style(style));
+}
+
+void WindowInfoItem(int item, int& result) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  const WindowSlot& slot = window_slot(n);
+  switch (item) {
+    case 7:
+      result = platform::client_screen_rect(slot.client).x;
+      return;
+    case 8:
+      result = platform::client_screen_rect(slot.client).y;
+      return;
+    case 9:
+      result = platform::is_visible(slot.frame) ? platform::frame_state(slot.frame) : kStateHidden;
+      return;
+    case 10:
+      result = slot.kind;
+      return;
+    case 15: {
+      int free = 0;
+      for (int k = 1; k < kWindowCount; ++k) {
+        if (window_slot(k).frame == platform::Handle::none) ++free;
+      }
+      result = free;
+      return;
+    }
+    case 17:
+      result = slot.kind == window_kind::combined ? slot.combinedDialog : 0;
+      return;
+    case 18:
+      result = MonitorOfWindow(slot.client) + 1;
+      return;
+    default:
+      return;
+  }
+}
+
+void WindowNormalRect(int& width, int& height, int& x, int& y, int& is_child, int& parent) {
+  is_child = 0;
+  parent = 0;
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  const platform::Rect r = platform::normal_placement(window_slot(n).frame);
+  width = r.width;
+  height = r.height;
+  x = r.x;
+  y = r.y;
+}
+
+void WindowOrDialogRect(int mode, int& a, int& b, int& is_child, int& parent) {
+  is_child = 0;
+  parent = 0;
+  if (mode == 2 || mode == 3) {
+    if (const auto hook = window_layer_hooks().dialog_rect) hook(mode, a, b);
+    return;
+  }
+  if (mode != 0 && mode != 1) return;
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  const platform::Handle frame = window_slot(n).frame;
+  const platform::Margins edges = platform::frame_decorations(frame);
+  if (platform::frame_state(frame) == kStateMinimised) {
+    const platform::Rect r = platform::normal_placement(frame);
+    const int bar = window_slot(n).statusBar != platform::Handle::none
+                        ? platform::status_bar_height(window_slot(n).statusBar)
+                        : 0;
+    a = mode == 0 ? r.x : r.width + edges.left + edges.right;
+    b = mode == 0 ? r.y : r.height + bar + edges.top + edges.bottom;
+    return;
+  }
+  if (mode == 0) {
+    const platform::Point at = platform::frame_position(frame);
+    a = at.x;
+    b = at.y;
+  } else {
+    const platform::Point inner = platform::frame_inner_size(frame);
+    a = inner.x + edges.left + edges.right;
+    b = inner.y + edges.top + edges.bottom;
+  }
+}
+
+void WindowParentNumber(int& parent) {
+  // Child windows arrive with their own routines; every window so far is top-level.
+  parent = -1;
+}
+
+int WScreenInfo(int item) {
+  const GraphicsState& g = graphics_state();
+  if (item == 3) return g.number_of_colours;
+  if (item == 34) return g.screen_width_mm;
+  if (item == 35) return g.screen_height_mm;
+  if (item < 1 || item > 41) return 0;
+  int result = 0;
+  ScreenInfoLookup(item, result);
+  return result;
+}
+
+void WDialogSetEmptyValues(std::optional<int> integer, std::optional<float> real,
+                           std::optional<double> dbl) {
+  EmptyFieldValues& values = empty_field_values();
+  if (integer) values.integer = *integer;
+  if (real) values.real = *real;
+  if (dbl) values.dbl = *dbl;
+}
+
+bool DesktopCompositionOn() { return true; }
+
+int MenuItemInfoSize() {
+  const OsVersionValues& v = os_version();
+  return (v.nt_family && v.major <= 4) ? 44 : 80;
+}
+
+void EmptyHook() {}
+
+void ClientFillRect(int left, int top, int right, int bottom, int colour) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  const WindowSlot& slot = window_slot(n);
+  const platform::Rect r{left, top, right + 2 - left, bottom + 2 - top};
+  platform::fill_rect(slot.client, r, resolve_colour(colour, slot));
+  platform::refresh(slot.client, r);
+}
+
+void ClientScroll(int dx, int dy, int colour) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return;
+  const WindowSlot& slot = window_slot(n);
+  const platform::Point size = platform::client_size(slot.client);
+  const int w = size.x;
+  const int h = size.y;
+  if (w <= 0 || h <= 0) return;
+  // Read the whole image, then write each row back shifted, in runs of one colour.
+  std::vector<int> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = platform::pixel(slot.client, x, y);
+  }
+  const int fill = resolve_colour(colour, slot);
+  platform::fill_rect(slot.client, platform::Rect{0, 0, w, h}, fill);
+  for (int y = 0; y < h; ++y) {
+    const int from_y = y - dy;
+    if (from_y < 0 || from_y >= h) continue;
+    int x = std::max(0, dx);
+    const int last = std::min(w, w + dx);
+    while (x < last) {
+      const int value = pixels[static_cast<std::size_t>(from_y) * w + (x - dx)];
+      int run = x + 1;
+      while (run < last && pixels[static_cast<std::size_t>(from_y) * w + (run - dx)] == value) ++run;
+      if (value != fill) platform::fill_rect(slot.client, platform::Rect{x, y, run - x, 1}, value);
+      x = run;
+    }
+  }
+  platform::refresh(slot.client);
+}
+
+}  // namespace windows

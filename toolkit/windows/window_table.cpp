@@ -1,0 +1,408 @@
+// The window table, opening the main window and closing every window at program end.
+
+#include "windows/window_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "internal.h"
+#include "services/errors.h"
+#include "services/os_services.h"
+#include "windows/editor_buffers.h"
+#include "windows/event_queue.h"
+#include "windows/graphics_state.h"
+#include "windows/system_info.h"
+#include "windows/window_ops.h"
+#include "windows/window_units.h"
+
+namespace windows {
+namespace {
+
+WindowTableState g_table{};
+WindowLayerHooks g_hooks{};
+
+constexpr int kMenuOrToolbarMissing = 1002;
+constexpr int kDialogMissing = 1007;
+
+constexpr std::string_view kFatalCaption = "Halvenstrom Window";
+constexpr std::string_view kCreateFailed = "Failed to create window - aborting.";
+
+[[noreturn]] void fatal_window_failure() {
+  services::OsErrorMessageBox(kFatalCaption, kCreateFailed);
+  services::OsExitProcess(0);
+  __builtin_unreachable();
+}
+
+struct CreateArgs {
+  int flags;
+  int x, y;
+  int width, height;
+  int menu;
+  std::array<int, 4> toolbars;
+  int dialog;
+  std::string title;
+  int background;
+  int monitor;
+};
+
+// The body of WindowOpen: frame, status bar and client, placed and shown.
+int MainWindowCreate(CreateArgs& a) {
+  int status = 0;
+  g_table.highest = 0;
+  EventEnableDefaults();
+
+  // No window classes to register and no rich-edit library to probe on this window system;
+  // the grid layer's entry is kept.
+  GridClassRegister();
+
+  if (a.dialog > 0) {
+    // A dialog combined with the main window sets its size; without the dialog layer no
+    // dialog resource exists.
+    int width = 0;
+    int height = 0;
+    bool resizable = true;
+    const int probe =
+        g_hooks.combined_probe ? g_hooks.combined_probe(a.dialog, width, height, resizable)
+                               : kDialogMissing;
+    if (probe != 0) {
+      status = probe;
+      a.dialog = 0;
+    } else {
+      a.width = width;
+      a.height = height;
+      if (!resizable) {
+        a.flags |= window_flag::fixed_size;
+        a.flags &= ~(window_flag::maximise_box | window_flag::maximised);
+      }
+    }
+  }
+
+  if (a.menu != 0) {
+    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
+    if (loaded != 0) {
+      status = kMenuOrToolbarMissing;
+      a.menu = 0;
+    }
+  }
+
+  const bool default_x = a.x == kKeep;
+  const bool default_y = a.y == kKeep;
+  int monitor_left = 0;
+  int monitor_top = 0;
+  int monitor_width = 0;
+  int monitor_height = 0;
+  MonitorRectItem(1, a.monitor, monitor_left);
+  MonitorRectItem(2, a.monitor, monitor_top);
+  MonitorRectItem(3, a.monitor, monitor_width);
+  MonitorRectItem(4, a.monitor, monitor_height);
+  // Centred by the client size: the window manager's decorations are not known before the
+  // frame is mapped.
+  if (default_x) a.x = monitor_left + (monitor_width - a.width) / 2;
+  if (default_y) a.y = monitor_top + (monitor_height - a.height) / 2;
+
+  platform::FrameOptions options;
+  options.title = a.title;
+  options.client_width = a.width;
+  options.client_height = a.height;
+  options.has_position = true;
+  options.x = a.x;
+  options.y = a.y;
+  options.system_menu = (a.flags & window_flag::system_menu) != 0;
+  options.minimise_box = (a.flags & window_flag::minimise_box) != 0;
+  options.maximise_box = (a.flags & window_flag::maximise_box) != 0;
+  options.sizable = (a.flags & window_flag::fixed_size) == 0;
+  options.topmost = (a.flags & window_flag::topmost) != 0;
+  options.show = platform::InitialShow::hidden;
+  options.background = a.background;
+  options.status_bar = (a.flags & window_flag::status_bar) != 0;
+  const platform::Handle frame = platform::create_frame(options);
+  const platform::Handle client = platform::frame_client(frame);
+  if (frame == platform::Handle::none || client == platform::Handle::none) fatal_window_failure();
+
+  WindowSlot& slot = g_table.slots[0];
+  slot.frame = frame;
+  slot.client = client;
+  slot.menu = a.menu;
+  slot.accelerators = a.menu;
+  slot.menuHelp = a.menu;
+  slot.backgroundColour = a.background;
+  slot.restoreRect = {-999, 0, 0, 0};
+  const bool maximised = (a.flags & window_flag::maximised) != 0;
+
+  // Toolbars widen or heighten the frame; a defaulted position moves by half of that.
+  for (int position = 0; position < 4; ++position) {
+    const int resource = a.toolbars[static_cast<std::size_t>(position)];
+    if (resource == 0 || g_hooks.toolbar_create == nullptr) continue;
+    int width = 0;
+    int height = 0;
+    g_hooks.toolbar_create(0, position, resource, width, height);
+    slot.toolbarWidths[static_cast<std::size_t>(position)] = width;
+    slot.toolbarHeights[static_cast<std::size_t>(position)] = height;
+    if (position == 1 || position == 2) {
+      if (default_x && !maximised) a.x -= width / 2;
+    } else if (default_y) {
+      a.y -= height / 2;
+    }
+  }
+  if (options.status_bar) {
+    slot.statusBar = platform::frame_status_bar(frame);
+    slot.paneCount = 1;
+    slot.paneWidths[0] = -1;
+    slot.paneStyles[0] = 0;
+    if (default_y) a.y -= platform::status_bar_height(slot.statusBar) / 2;
+  }
+  platform::move_frame(frame, a.x, a.y);
+
+  HighestSlotUpdate();
+  if (a.dialog > 0 && g_hooks.combined_attach) g_hooks.combined_attach(0, a.dialog);
+
+  // Shown without an initial repaint: the backing image already holds the background.
+  if ((a.flags & window_flag::hidden) == 0) {
+    if (maximised) {
+      platform::set_frame_state(frame, kStateMaximised);
+    } else {
+      platform::show_frame(frame);
+    }
+  }
+  if (slot.statusBar != platform::Handle::none) detail::status_bar_layout(0);
+
+  const platform::Point size = platform::client_size(client);
+  a.width = size.x;
+  a.height = size.y;
+
+  // Drawing state for the new window.
+  GraphicsState& g = graphics_state();
+  g.target_kind = kTargetWindow;
+  g.target_number = 0;
+  g.plot_mode = 0;
+  DashPatternScale();
+
+  event_slots_clear(kFieldRepaintSlot);
+  if ((a.flags & window_flag::hidden) == 0) platform::focus_client(client);
+  g_table.lastFocused = frame;
+  current_window() = CurrentWindow{0, a.width, a.height};
+  return status;
+}
+
+}  // namespace
+
+WindowTableState& window_table() { return g_table; }
+WindowSlot& window_slot(int n) { return g_table.slots[static_cast<std::size_t>(std::clamp(n, 0, kWindowCount - 1))]; }
+WindowLayerHooks& window_layer_hooks() { return g_hooks; }
+
+void WindowOpen(const WindowOpenArgs& args) {
+  if (g_table.mainOpen) return;
+  CreateArgs a;
+  a.flags = args.flags.value_or(window_flag::defaults);
+  int monitors = 1;
+  ScreenInfoLookup(36, monitors);
+  a.monitor = args.monitor.value_or(1);
+  if (a.monitor < 1 || a.monitor > monitors) a.monitor = 1;
+  a.width = args.width.value_or(-1);
+  a.height = args.height.value_or(-1);
+  if (a.width < 1) {
+    int monitor_width = 0;
+    MonitorRectItem(3, a.monitor, monitor_width);
+    a.width = monitor_width * 80 / 100;
+  }
+  if (a.height < 1) {
+    int monitor_height = 0;
+    MonitorRectItem(4, a.monitor, monitor_height);
+    a.height = monitor_height * 80 / 100;
+  }
+  a.x = args.x.value_or(kKeep);
+  a.y = args.y.value_or(kKeep);
+  a.menu = args.menu.value_or(0);
+  a.toolbars = args.toolbars.value_or(std::array<int, 4>{0, 0, 0, 0});
+  a.dialog = args.dialog.value_or(0);
+  a.title = std::string(services::trimmed(args.title.value_or(std::string_view{})));
+  int palette = args.paletteColours.value_or(16);
+  if (palette != 16 && palette != 32 && palette != 64 && palette != 128) palette = 16;
+  a.background = args.backgroundColour.value_or(-1);
+
+  const int status = MainWindowCreate(a);
+  if (status != 0) {
+    services::ErrorReport(status, "WindowOpen");
+  } else if (a.dialog > 0 && g_hooks.dialog_select) {
+    g_hooks.dialog_select(a.dialog);
+  }
+  GraphicsState& g = graphics_state();
+  if (g.number_of_colours == 256) g.palette_colours = palette;
+
+  g_table.slots[0].flags = a.flags;
+  current_window().number = 0;
+  g_table.mainOpen = true;
+
+  int cell_height = 0;
+  int cell_width = 0;
+  WindowFontSelect(0, false, false, 0, 0, cell_height, cell_width);
+  g.char_height_px = cell_height;
+  g.char_width_px = cell_width;
+  PixelsToWindowUnits(cell_width, cell_height, g.char_width_units, g.char_height_units);
+
+  DefaultColoursFill();
+  IGrStateReset("G");
+}
+
+void MainWindowShutdown() {
+  GraphicsState& g = graphics_state();
+  g.target_kind = 0;
+  g.target_number = 0;
+  for (int n = 0; n <= g_table.highest; ++n) {
+    WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+    // The layers above release their records, menus, toolbars and item data of the window.
+    if (slot.frame != platform::Handle::none && g_hooks.window_destroyed) g_hooks.window_destroyed(n);
+    slot.kind = window_kind::plain;
+    slot.record = nullptr;
+    slot.combinedDialog = 0;
+  }
+  if (g_hooks.dialogs_shutdown) g_hooks.dialogs_shutdown();
+  for (int n = kWindowCount - 1; n >= 0; --n) {
+    WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+    if (slot.frame != platform::Handle::none) platform::destroy_frame(slot.frame);
+    const int flags = slot.flags;
+    slot = WindowSlot{};
+    slot.flags = flags;
+  }
+  detail::message_backlog_clear();
+  g_table.highest = 0;
+  g_table.lastFocused = platform::Handle::none;
+  current_window() = CurrentWindow{};
+  EventEnableDefaults();
+}
+
+int WindowNumberOfHandle(platform::Handle handle) {
+  if (handle == platform::Handle::none) return -1;
+  for (int n = 0; n <= g_table.highest; ++n) {
+    const WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+    if (slot.frame == handle || slot.client == handle || slot.statusBar == handle) return n;
+  }
+  return -1;
+}
+
+platform::Handle WindowClientHandle(int n) {
+  return WindowExists(n) != 0 ? g_table.slots[static_cast<std::size_t>(n)].client : platform::Handle::none;
+}
+
+platform::Surface* WindowSurface(int n) { return platform::surface(WindowClientHandle(n)); }
+
+int FreeSlotFind() {
+  for (int n = 1; n < kWindowCount; ++n) {
+    if (g_table.slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) return n;
+  }
+  return -1;
+}
+
+void HighestSlotUpdate() {
+  int n = kWindowCount - 1;
+  while (n > 0 && g_table.slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) --n;
+  g_table.highest = n;
+}
+
+int WindowExists(int n) {
+  if (n < 0 || n > g_table.highest) return 0;
+  return g_table.slots[static_cast<std::size_t>(n)].frame != platform::Handle::none ? 1 : 0;
+}
+
+void WindowFontSelect(int font_kind, bool bold, bool italic, int width, int height,
+                      int& cell_height, int& average_width) {
+  const platform::FontMetrics metrics = platform::font_metrics(font_kind, bold, italic, width, height);
+  cell_height = metrics.height;
+  average_width = metrics.average_width;
+}
+
+void DefaultColoursFill() {
+  GraphicsState& g = graphics_state();
+  static constexpr int basic[16][3] = {
+      {0, 0, 0},       {191, 0, 0},   {191, 191, 0}, {0, 191, 0},     {0, 191, 191},  {0, 0, 191},
+      {191, 0, 191},   {191, 191, 191}, {64, 64, 64}, {255, 0, 0},     {255, 255, 0},  {0, 255, 0},
+      {0, 255, 255},   {0, 0, 255},   {255, 0, 255}, {255, 255, 255}};
+  for (int i = 0; i < 16; ++i) {
+    g.basic_colours[static_cast<std::size_t>(i)] = RgbValue(basic[i][0], basic[i][1], basic[i][2]);
+  }
+  g.basic_colours[16] = platform::system_colour(platform::SystemColour::window_text);
+  g.basic_colours[17] = platform::system_colour(platform::SystemColour::window);
+  g.basic_colours[18] = 0;
+  g.current_colour = 15;
+
+  // Sixteen blocks of sixteen, value ramps in steps of 4.
+  enum Hue { grey, red, yellow, green, cyan, blue, magenta };
+  struct Block {
+    Hue hue;
+    int start;
+    int step;
+  };
+  static constexpr Block blocks[16] = {
+      {grey, 255, -4},  {red, 195, 4},     {red, 131, 4},     {yellow, 195, 4},
+      {yellow, 131, 4}, {green, 195, 4},   {green, 131, 4},   {cyan, 195, 4},
+      {cyan, 131, 4},   {blue, 195, 4},    {blue, 131, 4},    {magenta, 195, 4},
+      {magenta, 131, 4}, {grey, 60, -4},   {grey, 124, -4},   {grey, 191, -4}};
+  for (int b = 0; b < 16; ++b) {
+    for (int k = 0; k < 16; ++k) {
+      const int v = blocks[b].start + blocks[b].step * k;
+      int colour = 0;
+      switch (blocks[b].hue) {
+        case grey:
+          colour = RgbValue(v, v, v);
+          break;
+        case red:
+          colour = RgbValue(v, 0, 0);
+          break;
+        case yellow:
+          colour = RgbValue(v, v, 0);
+          break;
+        case green:
+          colour = RgbValue(0, v, 0);
+          break;
+        case cyan:
+          colour = RgbValue(0, v, v);
+          break;
+        case blue:
+          colour = RgbValue(0, 0, v);
+          break;
+        case magenta:
+          colour = RgbValue(v, 0, v);
+          break;
+      }
+      const std::size_t entry = static_cast<std::size_t>(b * 16 + k);
+      g.DefaultPalette[entry] = colour;
+      float hue = 0.0f;
+      float saturation = 0.0f;
+      float value = 0.0f;
+      RgbToHls(colour, hue, saturation, value);
+      g.palette_value[entry] = value;
+      g.palette_cos[entry] = saturation * value * std::cos(hue);
+      g.palette_sin[entry] = saturation * value * std::sin(hue);
+    }
+  }
+
+  static constexpr int standard16[16][3] = {
+      {255, 255, 255}, {0, 0, 191},   {0, 191, 0},   {0, 191, 191}, {191, 0, 0},   {191, 0, 191},
+      {191, 191, 0},   {64, 64, 64},  {191, 191, 191}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+      {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {0, 0, 0}};
+  static constexpr int standard8[8][3] = {{255, 255, 255}, {0, 0, 255},   {0, 255, 0},
+                                          {0, 255, 255},   {255, 0, 0},   {255, 0, 255},
+                                          {255, 255, 0},   {0, 0, 0}};
+  for (int i = 0; i < 16; ++i) {
+    g.StandardColours16[static_cast<std::size_t>(i)] =
+        RgbValue(standard16[i][0], standard16[i][1], standard16[i][2]);
+  }
+  for (int i = 0; i < 8; ++i) {
+    g.StandardColours8[static_cast<std::size_t>(i)] =
+        RgbValue(standard8[i][0], standard8[i][1], standard8[i][2]);
+  }
+
+  const int n = g.reduced_colour_count;
+  if (n == 128 || (n >= 32 && n <= 127)) {
+    const int d = 256 / n;
+    for (int k = 0; k < n; ++k) {
+      const int at = k * d;
+      const int entry = (at < 16 || at > 239) ? at : at + d - 1;
+      g.reduced_colours[static_cast<std::size_t>(k)] =
+          g.DefaultPalette[static_cast<std::size_t>(std::min(entry, kPaletteSize - 1))];
+    }
+  }
+}
+
+}  // namespace windows

@@ -1,0 +1,39 @@
+// WindowUnits: 0 to 9999 across the current window's client area.
+
+#include "windows/window_units.h"
+
+#include <cstdint>
+
+namespace windows {
+namespace {
+CurrentWindow g_current{};
+}  // namespace
+
+CurrentWindow& current_window() { return g_current; }
+
+int pixels_to_units(int pixel, int size) {
+  if (size < 2) return 0;
+  const float units = (static_cast<float>(pixel) + 0.5f) * 9999.0f / static_cast<float>(size);
+  return static_cast<int>(units);
+}
+
+int units_to_pixel_position(int units, int size) {
+  if (size < 1) return 0;
+  return static_cast<int>(static_cast<std::int64_t>(units) * (size - 1) / 9999);
+}
+
+int units_to_pixel_size(int units, int size) {
+  return static_cast<int>(static_cast<std::int64_t>(units) * size / 9999);
+}
+
+void PixelsToWindowUnits(int px, int py, int& ux, int& uy) {
+  ux = pixels_to_units(px, g_current.width);
+  uy = pixels_to_units(py, g_current.height);
+}
+
+void UnitsToPixels(int ux, int uy, int& px, int& py) {
+  px = units_to_pixel_position(ux, g_current.width);
+  py = units_to_pixel_position(uy, g_current.height);
+}
+
+}  // namespace windows
