@@ -1,6 +1,7 @@
 #include "model/material_codes.h"
 
 #include <array>
+#include <iterator>
 
 #include "model/records_project.h"
 #include "model/records_soil.h"
@@ -47,6 +48,23 @@ constexpr std::string_view kBoredRockTexts[] = {
     "5. Weathered Rock - Kulhawy and Phoon",   "6. Weathered Rock - General",
     "7. Weathered Rock - User Rock"};
 constexpr std::int32_t kBoredRockNumbers[] = {241, 242, 243, 244, 245, 246, 247};
+
+template <std::size_t N>
+constexpr bool items_fit(const std::string_view (&texts)[N]) {
+  for (std::string_view text : texts)
+    if (text.empty() || text.size() > kMethodItemLength) return false;
+  return true;
+}
+static_assert(items_fit(kNullTexts) && items_fit(kDrivenCohesiveTexts) &&
+              items_fit(kDrivenGranularTexts) && items_fit(kDrivenRockTexts) &&
+              items_fit(kBoredCohesiveTexts) && items_fit(kBoredGranularTexts) &&
+              items_fit(kBoredRockTexts));
+static_assert(std::size(kDrivenCohesiveTexts) == std::size(kDrivenCohesiveNumbers) &&
+              std::size(kDrivenGranularTexts) == std::size(kDrivenGranularNumbers) &&
+              std::size(kDrivenRockTexts) == std::size(kDrivenRockNumbers) &&
+              std::size(kBoredCohesiveTexts) == std::size(kBoredCohesiveNumbers) &&
+              std::size(kBoredGranularTexts) == std::size(kBoredGranularNumbers) &&
+              std::size(kBoredRockTexts) == std::size(kBoredRockNumbers));
 
 MethodList list_of(std::int32_t soil_type, std::int32_t pile_type) {
   const bool driven = pile_type == kDrivenPile;

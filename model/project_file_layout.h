@@ -219,11 +219,11 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   if (v24) {
     // One LCPC pair for every section: it goes to the run's working pair and to all ten
     // sections, whatever the section count.
-    p.value(FIELD(m.working_lcpc.category));
-    p.value(FIELD(m.working_lcpc.group));
+    p.value(FIELD(m.CURRENTLCPCCATEGORIES.category));
+    p.value(FIELD(m.CURRENTLCPCCATEGORIES.group));
     p.fill([](ProjectModel& m) {
-      m.PILESECTIONTABLE.LCPCCATEGORY.fill(m.working_lcpc.category);
-      m.PILESECTIONTABLE.LCPCGROUP.fill(m.working_lcpc.group);
+      m.PILESECTIONTABLE.LCPCCATEGORY.fill(m.CURRENTLCPCCATEGORIES.category);
+      m.PILESECTIONTABLE.LCPCGROUP.fill(m.CURRENTLCPCCATEGORIES.group);
     });
   } else {
     for (int s = 1; s <= sections; ++s) {

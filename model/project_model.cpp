@@ -66,8 +66,8 @@ void set_start_values(ProjectModel& m) {
   const auto tbc = Text<kCalcTextLength>::from("TBC");
   m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);
-  m.working_lcpc.category = 1;
-  m.working_lcpc.group = 1;
+  m.CURRENTLCPCCATEGORIES.category = 1;
+  m.CURRENTLCPCCATEGORIES.group = 1;
 }
 
 }  // namespace

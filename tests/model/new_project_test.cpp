@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "model_digest.h"
 #include "services/hooks.h"
@@ -314,7 +318,7 @@ TEST_F(NewProject, LeavesTheInheritedFieldsAlone) {
   p.CPTSTORE.CPTQC[3][12] = 4.5;
   p.SELECTEDCPTDATA.SELQC[1] = 6.5;
   p.SELECTEDCPTDATA.SELQCMAX = 6.5;
-  p.working_lcpc = {3, 4};
+  p.CURRENTLCPCCATEGORIES = {3, 4};
 
   DEFAULTNEWINPUTFILE(p);
 
@@ -357,8 +361,8 @@ TEST_F(NewProject, LeavesTheInheritedFieldsAlone) {
   EXPECT_EQ(p.CPTSTORE.CPTQC[3][12], 4.5);
   EXPECT_EQ(p.SELECTEDCPTDATA.SELQC[1], 6.5);
   EXPECT_EQ(p.SELECTEDCPTDATA.SELQCMAX, 6.5);
-  EXPECT_EQ(p.working_lcpc.category, 3);
-  EXPECT_EQ(p.working_lcpc.group, 4);
+  EXPECT_EQ(p.CURRENTLCPCCATEGORIES.category, 3);
+  EXPECT_EQ(p.CURRENTLCPCCATEGORIES.group, 4);
 }
 
 // Results survive a new project byte for byte, whatever they hold.
@@ -373,6 +377,132 @@ TEST_F(NewProject, LeavesTheResultStoreAlone) {
   const auto before = fundara_test::bytes_digest(first, size);
   DEFAULTNEWINPUTFILE(*m);
   EXPECT_EQ(fundara_test::bytes_digest(first, size), before);
+}
+
+// Every byte of the project records that a new project writes, and no other: a model filled
+// with one byte pattern and then with another goes through the new-project values; a byte that
+// changes in either run was written.
+TEST_F(NewProject, WritesExactlyTheFieldsOfANewProject) {
+  static_assert(std::is_trivially_copyable_v<ProjectModel>);
+  auto m = make_project_model();
+  ProjectModel& p = *m;
+  auto* base = reinterpret_cast<unsigned char*>(m.get());
+  const std::size_t records = offsetof(ProjectModel, RESULTSFLAG);
+
+  std::vector<char> expected(records, 0);
+  const auto mark = [&](const auto& field) {
+    const auto offset = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&field) - base);
+    ASSERT_LE(offset + sizeof field, records);
+    std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(offset), sizeof field, 1);
+  };
+
+  const auto& t = p.PROJECTTITLE;
+  for (const auto* field : {&t.TITLE, &t.JOBNUMBER, &t.PROJECTDATE, &t.ENGINEER, &t.CLIENT})
+    mark(*field);
+  mark(t.DESCRIPTION);
+
+  const auto& o = p.ANALYSISOPTIONS;
+  mark(o.SELECTEDPILETYPE), mark(o.NUMPILELENGTHS), mark(o.MINPILELENGTH), mark(o.MAXPILELENGTH);
+  mark(o.SHAFTREDUCTIONFACTOR), mark(o.PILEHEADDEPTH), mark(o.UNITFLAG);
+  const auto& f = p.DESIGNFACTORS;
+  mark(f.STANDARD), mark(f.SLSCHECK), mark(f.MODELFACTOR);
+  for (const double* v : {&f.SHAFTFACTOR1, &f.BASEFACTOR1, &f.TOTALFACTOR1, &f.TENSIONFACTOR1,
+                          &f.SHAFTFACTOR2, &f.BASEFACTOR2, &f.TOTALFACTOR2, &f.TENSIONFACTOR2,
+                          &f.COMPRESSIONLOAD1, &f.TENSIONLOAD1, &f.COMPRESSIONLOAD2, &f.TENSIONLOAD2})
+    mark(*v);
+  mark(p.PILEHEADLOAD.SETTLEMENTLOAD), mark(p.PILEHEADLOAD.LOADINCREMENTS);
+  const auto& lengths = p.SETTLEMENTPILELENGTHS;
+  mark(lengths.SELECTED), mark(lengths.OLDFLEMINGMS), mark(lengths.OLDFLEMINGKE), mark(lengths.OLDFLEMINGEB);
+
+  const auto& plot = p.PLOTSETTINGS;
+  mark(plot.CHARTITEMOTHERS), mark(plot.CHARTITEMOPENPIPE), mark(plot.SECTIONCOLOUR);
+  mark(plot.SECTIONSHOWN), mark(plot.CURVECOLOUR), mark(plot.CURVELINETHICKNESS), mark(plot.CURVELINETYPE);
+  mark(p.CAPACITYCHARTCURVESTYLE);
+
+  const auto& sections = p.PILESECTIONTABLE;
+  mark(sections.NUMSECTIONS), mark(sections.SECTIONNAME), mark(sections.SECTIONTYPE), mark(sections.PIPEEND);
+  for (int k = 1; k <= 5; ++k) mark(sections.SECTIONPROPS[1][k]);
+  const auto& pile = p.PILEINFO;
+  mark(pile.CURRENTSECTIONTYPE), mark(pile.CURRENTMODULUS), mark(pile.PILEWIDTH);
+  for (int k = 1; k <= 4; ++k) mark(pile.CURRENTDIMS[k]);
+  for (const double* v : {&pile.PERIMETER, &pile.AREA, &pile.TOEAREA, &pile.SECONDMOMENT,
+                          &pile.PILELENGTH, &pile.CURRENTZONEABOVE, &pile.CURRENTZONEBELOW})
+    mark(*v);
+  for (const std::int32_t* v : {&pile.LOADDIRECTION, &pile.PLUGGED, &pile.PROFILEWITHRESULTS,
+                                &pile.ADVANCEDINPUT, &pile.LEGACYCODE})
+    mark(*v);
+
+  for (const auto& set : p.MATERIALSET) {
+    mark(set.NUMMATERIALS), mark(set.MATERIALCOLOUR[1]), mark(set.MATERIALNAME[1]);
+    mark(set.MATERIALPARAMS[1]), mark(set.MODELNUMBER[1]), mark(set.MATERIALSOILTYPE[1]);
+  }
+  const auto& layers = p.SOILLAYERTABLE;
+  mark(layers.NUMLAYERS), mark(layers.GROUNDELEVATION), mark(layers.LAYERTOP[1]), mark(layers.LAYERBOTTOM[1]);
+  for (int l : {1, 2})
+    mark(layers.LAYERTHICKNESS[l]), mark(layers.DOWNDRAGFLAG[l]), mark(layers.DOWNDRAGLOAD[l]);
+  mark(p.TZQZMODELTABLE.FSMAX), mark(p.TZQZMODELTABLE.FBMAX);
+  const auto& curves = p.USERCURVETABLE;
+  for (int l = 1; l <= model::kUserCurveLayers; ++l) {
+    for (int k = 2; k <= 8; ++k) mark(curves.TZDISP[l][k]), mark(curves.TZRATIO[l][k]);
+    for (int k = 2; k <= 7; ++k) mark(curves.QZDISP[l][k]), mark(curves.QZRATIO[l][k]);
+  }
+  const auto& old = p.SOILLAYERPROPS;
+  for (int l : {1, 2}) {
+    mark(old.OLDSOILTYPE[l]), mark(old.BELOWWATERTABLE[l]), mark(old.OLDCOLOUR[l]);
+    mark(old.OLDSTRENGTHINPUT[l]), mark(old.OLDMETHODCODE[l]), mark(old.OLDPARAMS[l]);
+    mark(old.OLDNAME[l]), mark(old.OLDLAYEROPTIONS[l]);
+  }
+
+  const auto& cpt = p.CPTSTORE;
+  mark(cpt.NUMCPT), mark(cpt.SELECTEDCPT), mark(cpt.CPTGROUNDLEVEL), mark(cpt.CPTAREARATIO);
+  mark(cpt.CPTSOILWEIGHT), mark(cpt.CPTWATERWEIGHT), mark(cpt.CPTWATERDEPTH), mark(cpt.CPTATMPRESSURE);
+  mark(cpt.CPTNKT), mark(cpt.CPTAVERAGING), mark(cpt.CPTUSELEVELS), mark(cpt.CPTDRILLOUT);
+  mark(p.SELECTEDCPTDATA.SELPOINTCOUNT), mark(p.SELECTEDCPTDATA.SELDEPTH);
+  mark(p.TZCURVESELECTION.count), mark(p.TZCURVESELECTION.nodes[1]);
+  mark(p.CPTPLOTCOLUMNS), mark(p.CPTCALCOPTION), mark(p.CPTCALCPARAMS), mark(p.CPTPLOTOPTION);
+
+  std::vector<char> written(records, 0);
+  for (unsigned char pattern : {0x5a, 0xa5}) {
+    std::memset(base, pattern, records);
+    p.SOILLAYERTABLE.WATERTABLEDEPTH = 4.0;  // the CPT records copy it: not the pattern
+    const std::vector<unsigned char> before(base, base + records);
+    DEFAULTNEWINPUTFILE(p);
+    for (std::size_t i = 0; i < records; ++i) written[i] |= base[i] != before[i];
+  }
+
+  // The records in the model's order, to name the first bytes that differ.
+  struct Record { const char* name; std::size_t offset; };
+  const Record names[] = {
+      {"PROJECTTITLE", offsetof(ProjectModel, PROJECTTITLE)},
+      {"ANALYSISOPTIONS", offsetof(ProjectModel, ANALYSISOPTIONS)},
+      {"DESIGNFACTORS", offsetof(ProjectModel, DESIGNFACTORS)},
+      {"PILEHEADLOAD", offsetof(ProjectModel, PILEHEADLOAD)},
+      {"SETTLEMENTPILELENGTHS", offsetof(ProjectModel, SETTLEMENTPILELENGTHS)},
+      {"PLOTSETTINGS", offsetof(ProjectModel, PLOTSETTINGS)},
+      {"CAPACITYCHARTCURVESTYLE", offsetof(ProjectModel, CAPACITYCHARTCURVESTYLE)},
+      {"PILESECTIONTABLE", offsetof(ProjectModel, PILESECTIONTABLE)},
+      {"PILEINFO", offsetof(ProjectModel, PILEINFO)},
+      {"MATERIALSET", offsetof(ProjectModel, MATERIALSET)},
+      {"SOILLAYERTABLE", offsetof(ProjectModel, SOILLAYERTABLE)},
+      {"TZQZMODELTABLE", offsetof(ProjectModel, TZQZMODELTABLE)},
+      {"USERCURVETABLE", offsetof(ProjectModel, USERCURVETABLE)},
+      {"SOILLAYERPROPS", offsetof(ProjectModel, SOILLAYERPROPS)},
+      {"CPTSTORE", offsetof(ProjectModel, CPTSTORE)},
+      {"SELECTEDCPTDATA", offsetof(ProjectModel, SELECTEDCPTDATA)},
+      {"TZCURVESELECTION", offsetof(ProjectModel, TZCURVESELECTION)},
+      {"CPTPLOTCOLUMNS", offsetof(ProjectModel, CPTPLOTCOLUMNS)},
+      {"CPTCALCOPTION", offsetof(ProjectModel, CPTCALCOPTION)},
+  };
+  int reported = 0;
+  for (std::size_t i = 0; i < records && reported < 10; ++i) {
+    if (written[i] == expected[i]) continue;
+    const Record* in = &names[0];
+    for (const Record& r : names)
+      if (r.offset <= i) in = &r;
+    ADD_FAILURE() << (written[i] ? "written" : "not written") << ": byte " << i - in->offset
+                  << " of " << in->name;
+    ++reported;
+  }
 }
 
 TEST(SectionProperties, CircularAndUserDefinedSections) {

@@ -95,6 +95,9 @@ TEST(ProjectModel, StartValuesOfTheResultStore) {
   EXPECT_EQ(m->AXIALFORCEDISTRIBUTIONRESULTS.step_status[10][500][100], 0);
   EXPECT_EQ(m->AXIALFORCEDISTRIBUTIONRESULTS.force[10][501][501], 0.0);
   EXPECT_EQ(m->TZCURVEDATA.displacement[10][501][100], 0.0);
+  // The run's LCPC pair names the first entries of its lists until a run or a 2.4 file.
+  EXPECT_EQ(m->CURRENTLCPCCATEGORIES.category, 1);
+  EXPECT_EQ(m->CURRENTLCPCCATEGORIES.group, 1);
 }
 
 TEST(NodeText, EveryNodeOfEverySectionHasItsOwnEntry) {

@@ -331,8 +331,8 @@ void dump_project(Out& o, const ProjectModel& m) {
 void dump_results(Out& o, const ProjectModel& m) {
   o.heading("results");
   o.line("RESULTSFLAG", m.RESULTSFLAG);
-  o.line("working LCPC category", m.working_lcpc.category);
-  o.line("working LCPC group", m.working_lcpc.group);
+  o.line("CURRENTLCPCCATEGORIES category", m.CURRENTLCPCCATEGORIES.category);
+  o.line("CURRENTLCPCCATEGORIES group", m.CURRENTLCPCCATEGORIES.group);
   if (m.RESULTSFLAG != 1) return;
   const int n = clamp(m.ANALYSISOPTIONS.NUMPILELENGTHS, model::kMaxPileLengths);
   const int sections = clamp(m.PILESECTIONTABLE.NUMSECTIONS, model::kMaxSections);

@@ -29,7 +29,8 @@ struct ProjectModel {
   CptStore CPTSTORE;
   SelectedCptData SELECTEDCPTDATA;
 
-  // Display settings kept with the project
+  // Display settings that a new project resets: the node selection of the t-z curve views,
+  // the item of each CPT plot panel and three settings of the CPT interpretation. Not saved.
   TzCurveSelection TZCURVESELECTION;
   Array<std::int32_t, kCptPlotColumns> CPTPLOTCOLUMNS;
   std::int32_t CPTCALCOPTION;
@@ -47,7 +48,7 @@ struct ProjectModel {
   FlemingSettlementResults FLEMINGSETTLEMENTRESULTS;
   CurveData TZCURVEDATA;  // displacement, shaft resistance
   CurveData QZCURVEDATA;  // displacement, end-bearing resistance
-  WorkingLcpc working_lcpc;
+  CurrentLcpcCategories CURRENTLCPCCATEGORIES;
 };
 
 // A model in its program-start state, on the heap. Every byte, padding included, starts at

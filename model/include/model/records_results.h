@@ -71,10 +71,11 @@ struct CurveData {
   Table3<double, kMaxSections, kMaxNodes, kCurveTablePoints> resistance;    // kPa
 };
 
-// The LCPC category and group of the section the run is working on.
-struct WorkingLcpc {
-  std::int32_t category;
-  std::int32_t group;
+// The LCPC pair of the section the run is working on: after a run, that of the last section
+// analysed; a version 2.4 file sets it from its single pair. A new project leaves it alone.
+struct CurrentLcpcCategories {
+  std::int32_t category;  // friction category for alpha, list index from 1
+  std::int32_t group;     // bearing group for kc, list index from 1
 };
 
 }  // namespace model
