@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "model/project_file.h"
@@ -139,6 +141,72 @@ TEST(ProjectFileRead, OptionBlockSizes) {
     auto m = make_project_model();
     ASSERT_EQ(fundara_test::open_desc(*m, *d).status, OpenStatus::opened);
     expect_project_fields(*m, *d);
+  }
+}
+
+// Every block and result group has the size the layout gives per item, worked out here from
+// those sizes alone (107 bytes a section, 332 a material, 412 + 12 a layer, 28 or 20 a node of
+// R1, ...), so a field left out or added in the builder and the reader alike shows.
+TEST(ProjectFileRead, BlockAndGroupSizesFollowTheLayout) {
+  struct Shape {
+    int n, sections;
+  };
+  for (FileVersion v : kVersions) {
+    for (const Shape shape : {Shape{0, 1}, Shape{1, 0}, Shape{3, 2}, Shape{4, 3}}) {
+      const int n = shape.n;
+      const int s = shape.sections;
+      SCOPED_TRACE(name_of(v) + " N " + std::to_string(n) + " S " + std::to_string(s));
+      const bool v24 = v == FileVersion::v24;
+      const bool v25 = v == FileVersion::v25;
+      const bool v261 = v == FileVersion::v261;
+      const int materials = 2, layers = 3, cpts = 2, points = 5;
+      const auto d = fixture::make_project(v, n, s, materials, layers, cpts, points, true);
+      const auto f = fixture::build(d);
+      auto size = [&](const char* from, const char* to) { return f.offset_of(to) - f.offset_of(from); };
+
+      EXPECT_EQ(f.offset_of("block Title"), 256u);
+      EXPECT_EQ(f.offset_of("block Option"), 1861u);
+      EXPECT_EQ(f.offset_of("NUMPILELENGTHS"), 1871u);
+      EXPECT_EQ(f.offset_of("LOADINCREMENTS"), 1875u);
+      EXPECT_EQ(size("block Option", "block Pile"), std::size_t(186 + 28 * n - (v24 ? 24 * n : 0)));
+      EXPECT_EQ(size("block Pile", "block Soil"), std::size_t(4 + 4 + 107 * s));
+      EXPECT_EQ(size("block Soil", "block Layer"), std::size_t(4 + 8 + 332 * 2 * materials));
+      EXPECT_EQ(size("block Layer", "block CPT"), std::size_t(5 + 4 + 8 + (412 + 12) * layers));
+      const int record = 256 + 256 + 4 + 4 + 48 * points + 4 + 56 + 4;
+      EXPECT_EQ(size("block CPT", "block Results"), std::size_t(3 + 4 + 4 + (v24 ? 8 : 8 * s) + cpts * record));
+      EXPECT_EQ(size("block Results", "group R1"), 11u);
+
+      const int nodes = n + 1;
+      EXPECT_EQ(size("group R1", "group R2"), std::size_t(s * nodes * (v261 ? 28 : 20)));
+      EXPECT_EQ(size("group R2", "group R3"), std::size_t(s * nodes * 1024));
+      EXPECT_EQ(size("group R3", "group R4"), std::size_t(s * nodes * 16));
+      EXPECT_EQ(size("group R4", "group R5"), std::size_t(s * nodes * 1024));
+      EXPECT_EQ(size("group R5", "group R6"), std::size_t(s * nodes * 56));
+      std::size_t r6 = 0;
+      for (int i = 1; i <= n; ++i) r6 += std::size_t(s) * (2000 + (v24 || v25 ? 8 : 24) * (i + 1));
+      const char* after_r6 = v24 ? "group R9" : v25 ? "group R8" : "group R7";
+      EXPECT_EQ(size("group R6", after_r6), r6);
+      EXPECT_EQ(f.has_mark("group R7"), !v24 && !v25);
+      EXPECT_EQ(f.has_mark("group R8"), !v24);
+      if (!v24 && !v25) {
+        EXPECT_EQ(size("group R7", "group R8"), std::size_t(816 * s * n));
+      }
+      if (!v24) {
+        EXPECT_EQ(size("group R8", "group R9"), std::size_t(1600 * s * n));
+      }
+      const int curve_sections = v24 ? 1 : s;
+      EXPECT_EQ(size("group R9", "group R10"), std::size_t(816 * curve_sections * nodes));
+      EXPECT_EQ(size("group R10", "group R11"), std::size_t(816 * curve_sections * nodes));
+      EXPECT_EQ(size("group R11", "end"), 512u);
+      EXPECT_EQ(f.offset_of("end"), f.bytes.size());
+
+      // The reader takes exactly these bytes: one fewer is an early end.
+      auto m = make_project_model();
+      EXPECT_EQ(fundara_test::open_built(*m, f).status, OpenStatus::opened);
+      const auto short_by_one = std::span<const std::byte>(f.bytes).first(f.bytes.size() - 1);
+      EXPECT_EQ(model::open_project_from_bytes(*m, short_by_one, fundara_test::kFileName).status,
+                OpenStatus::damaged);
+    }
   }
 }
 
