@@ -24,6 +24,8 @@ TEST(WindowUnits, PixelsToUnitsAndBack) {
       {0, 1000, 4},    {999, 1000, 9994}, {500, 1000, 5004}, {0, 2, 2499},
       {1, 2, 7499},    {0, 1, 0},         {5, 1, 0},         {0, 0, 0},
       {-7, 0, 0},      {1365, 1366, 9995},
+      // Single precision: 864.5 * 9999 / 872 is 9912.9994 exactly, 9913 in floats.
+      {864, 872, 9913},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(windows::pixels_to_units(c.pixel, c.size), c.units) << c.pixel << " of " << c.size;

@@ -194,6 +194,25 @@ TEST_F(MainWindow, StatusBarPanesFromUnitsAndPixels) {
   EXPECT_EQ(platform::status_bar_text(bar(), 1), "");
 }
 
+TEST_F(MainWindow, StatusBarAtOpeningLeavesGripRoomOnlyOnASizableFrame) {
+  // Opened into a table that never had a window (flags 0) and again after a shutdown (flags
+  // -1): the first pane reaches the end less the grip's room only when the frame can be sized.
+  struct Case {
+    int previous_flags;
+    int flags;
+  };
+  const Case cases[] = {{0, 39}, {0, 39 | 64}, {-1, 39}, {-1, 39 | 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "previous " << c.previous_flags << ", flags " << c.flags);
+    windows::window_slot(0).flags = c.previous_flags;
+    open_main(1000, 300, c.flags);
+    const platform::Rect pane = platform::status_bar_part_rect(bar(), 1);
+    const int grip = (c.flags & 64) != 0 ? 0 : windows::kSizeGripRoom;
+    EXPECT_EQ(pane.x + pane.width, platform::frame_inner_size(frame()).x - grip);
+    windows::WindowShutdown();
+  }
+}
+
 TEST_F(MainWindow, PanesFollowAResize) {
   open_main(1000, 300);
   const int pixels[] = {100, -1, 50};

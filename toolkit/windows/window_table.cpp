@@ -127,6 +127,9 @@ int MainWindowCreate(CreateArgs& a) {
   slot.accelerators = a.menu;
   slot.menuHelp = a.menu;
   slot.backgroundColour = a.background;
+  // The frame procedure lays out the status bar while the frame is being built and shown; its
+  // grip room follows these flags, not those a previous main window left behind.
+  slot.flags = a.flags;
   slot.restoreRect = {-999, 0, 0, 0};
   const bool maximised = (a.flags & window_flag::maximised) != 0;
 
