@@ -14,13 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "services/errors.h"
+#include "main_window_start.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
-#include "windows/window_ops.h"
-#include "windows/window_table.h"
 
 namespace {
 
@@ -84,29 +81,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--event-log") log = true;
   }
-  const std::string problem = windows::WindowSystemStart(argc, argv);
+  const std::string problem = app::start_toolkit_and_open_main_window(argc, argv);
   if (!problem.empty()) {
     const std::string line = problem + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
     return 1;
   }
-  windows::ToolkitStartUp();
-  services::ErrorModeSet(0);
-
-  int width = 1366;
-  int height = 768;
-  const int screen_width = windows::WScreenInfo(1);
-  if (screen_width <= 1365) {
-    width = screen_width * 8 / 10;
-    height = windows::WScreenInfo(2) * 8 / 10;
-  }
-  windows::WindowOpenArgs main_window;
-  main_window.flags = 39;
-  main_window.width = width;
-  main_window.height = height;
-  main_window.title = "Fundara";
-  main_window.backgroundColour = windows::RgbValue(239, 239, 239);
-  windows::WindowOpen(main_window);
   // As the application's main program will: mouse-up, field changes, tab changes and double
   // clicks too.
   for (const int kind : {16, 10, 11, 5}) windows::EventEnable(kind, 1);

@@ -1,0 +1,45 @@
+#include "main_window_start.h"
+
+#include <array>
+#include <string_view>
+
+#include "services/errors.h"
+#include "windows/graphics_state.h"
+#include "windows/startup.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace app {
+
+namespace {
+constexpr std::string_view kProductName = "Fundara";
+}
+
+std::string start_toolkit_and_open_main_window(int argc, char** argv) {
+  std::string problem = windows::WindowSystemStart(argc, argv);
+  if (!problem.empty()) return problem;
+  windows::ToolkitStartUp();
+  services::ErrorModeSet(0);
+
+  int width = 1366;
+  int height = 768;
+  const int screen_width = windows::WScreenInfo(1);
+  if (screen_width <= 1365) {
+    width = screen_width * 8 / 10;
+    height = windows::WScreenInfo(2) * 8 / 10;
+  }
+
+  windows::WindowOpenArgs main_window;
+  main_window.flags = 39;
+  main_window.width = width;
+  main_window.height = height;
+  // The menu and the toolbars come with their resources.
+  main_window.menu = 0;
+  main_window.toolbars = std::array<int, 4>{0, 0, 0, 0};
+  main_window.title = kProductName;
+  main_window.backgroundColour = windows::RgbValue(239, 239, 239);
+  windows::WindowOpen(main_window);
+  return {};
+}
+
+}  // namespace app
