@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/state.h"
+
 namespace graphics {
 
 void RgbToHls(int rgb, float& hue, float& saturation, float& value) {
@@ -98,5 +100,12 @@ int palette_device_index(int index, int palette_size) {
       return index % 256;
   }
 }
+
+void PaletteNearest(int rgb, int& index) {
+  const auto& w = shared();
+  index = palette_nearest(rgb, w.DefaultPalette, w.palette_cos, w.palette_sin, w.palette_value);
+}
+
+int PaletteDeviceIndex(int index) { return palette_device_index(index, state().paletteSize); }
 
 }  // namespace graphics

@@ -345,7 +345,7 @@ void PolygonScanFill(ShadedPolygon& polygon, int mode, int xmin, int ymin, int x
     std::vector<float> fy(p.y.begin(), p.y.end());
     triangles.assign(static_cast<std::size_t>(3 * (n - 2)), 0);
     int count = 0;
-    GrPolygonSimpleFill(fx, fy, n, triangles, count);
+    GrPolygonSimpleFill(fx.data(), fy.data(), n, triangles.data(), count);
     triangles.resize(static_cast<std::size_t>(3 * count));
     if (count == 0) return;
   }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/state.h"
+#include "services/errors.h"
+
 namespace graphics {
 namespace {
 
@@ -64,15 +67,13 @@ float QuadraticBlend(std::span<const float> values, float control, int i, float 
 void ValueSwap(float& a, float& b) { std::swap(a, b); }
 void ValueSwap(int& a, int& b) { std::swap(a, b); }
 
-int SmoothCurvePoints(std::span<const float> x, std::span<const float> y, int n,
-                      std::span<float> xs, std::span<float> ys, std::optional<int> m_given) {
-  if (n < 3 || x.size() < static_cast<std::size_t>(n) || y.size() < static_cast<std::size_t>(n)) {
-    return 0;
-  }
-  const long long wanted = m_given.has_value() ? *m_given : 10LL * n;
-  const long long room = static_cast<long long>(std::min(xs.size(), ys.size()));
-  const int m = static_cast<int>(std::min(wanted, room));
-  if (m < 1) return 0;
+void SmoothCurvePoints(const float* x_in, const float* y_in, int n, float* xs, float* ys,
+                       std::optional<int> m_given) {
+  if (n < 3 || x_in == nullptr || y_in == nullptr || xs == nullptr || ys == nullptr) return;
+  const int m = m_given.has_value() ? *m_given : 10 * n;
+  if (m < 1) return;
+  const std::span<const float> x(x_in, static_cast<std::size_t>(n));
+  const std::span<const float> y(y_in, static_cast<std::size_t>(n));
   xs[0] = x[0];
   ys[0] = y[0];
   const float L = static_cast<float>(m) / static_cast<float>(n - 1);
@@ -98,7 +99,6 @@ int SmoothCurvePoints(std::span<const float> x, std::span<const float> y, int n,
   }
   xs[static_cast<std::size_t>(m - 1)] = x[static_cast<std::size_t>(n - 1)];
   ys[static_cast<std::size_t>(m - 1)] = y[static_cast<std::size_t>(n - 1)];
-  return m;
 }
 
 // ---- triangulation ----------------------------------------------------------------------
@@ -250,6 +250,21 @@ bool triangulate_simple_polygon(std::span<const float> x, std::span<const float>
     start = g.next(start);
   } while (start != first);
   return ear_walk(g, first, state, triangles);
+}
+
+void GrPolygonSimpleFill(const float* x, const float* y, int n, int* triangles,
+                         int& triangleCount) {
+  triangleCount = 0;
+  if (n < 3 || x == nullptr || y == nullptr || triangles == nullptr) return;
+  std::vector<int> found;
+  const bool complete = triangulate_simple_polygon(
+      std::span<const float>(x, static_cast<std::size_t>(n)),
+      std::span<const float>(y, static_cast<std::size_t>(n)), n, found);
+  const std::size_t room = static_cast<std::size_t>(3) * static_cast<std::size_t>(n - 2);
+  const std::size_t count = std::min(found.size(), room) / 3;
+  std::copy(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(3 * count), triangles);
+  triangleCount = static_cast<int>(count);
+  if (!complete) services::ErrorReport(28, state().routineName.trimmed());
 }
 
 int curve_step_divisor(float radius_x, int device_width) {

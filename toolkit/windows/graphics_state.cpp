@@ -13,6 +13,7 @@ namespace {
 
 GraphicsState g_graphics{};
 BitmapTableState g_bitmaps{};
+GraphicsHooks g_hooks{};
 
 constexpr float kPi = 3.14159265f;
 
@@ -76,6 +77,10 @@ void GrDeviceToUser(float device_x, float device_y, float& user_x, float& user_y
 }
 
 void GrTargetResize(int kind, int number, int width, int height) {
+  if (g_hooks.target_resize != nullptr) {
+    g_hooks.target_resize(kind, number, width, height);
+    return;
+  }
   auto& g = g_graphics;
   if (kind != g.target_kind || number != g.target_number) return;
   if (kind != kTargetWindow && kind != kTargetField) return;
@@ -103,6 +108,10 @@ void GrFieldResized(int dialog, int field, int width, int height) {
 }
 
 void IGrStateReset(std::string_view options) {
+  if (g_hooks.state_reset != nullptr) {
+    g_hooks.state_reset(options);
+    return;
+  }
   auto& g = g_graphics;
   g.hardcopy_output = 0;
   if (services::OptionLetterTest(options, 'H')) return;
@@ -121,8 +130,10 @@ void IGrStateReset(std::string_view options) {
 }
 
 void DashPatternScale() {
-  // The screen driver's dash lengths arrive with the drawing layer.
+  if (g_hooks.dash_pattern_scale != nullptr) g_hooks.dash_pattern_scale();
 }
+
+GraphicsHooks& graphics_hooks() { return g_hooks; }
 
 BitmapTableState& BitmapTable() { return g_bitmaps; }
 

@@ -140,6 +140,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   BitmapTableAlloc(1, 0);
   BitmapTable() = BitmapTableState{};
   BitmapTable().slots = 1;
+  if (graphics_hooks().drawables_startup != nullptr) graphics_hooks().drawables_startup();
 
   int paper = HardcopySettings().default_paper;
   OsInformationLookup(101, paper);
@@ -182,6 +183,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
 
 void WindowShutdown() {
   IGrHardcopy("S");
+  if (graphics_hooks().drawables_shutdown != nullptr) graphics_hooks().drawables_shutdown();
   BitmapTableState& bitmaps = BitmapTable();
   for (int slot = 0; slot < static_cast<int>(bitmaps.entries.size()); ++slot) {
     if (bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {

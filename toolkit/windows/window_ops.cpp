@@ -56,7 +56,10 @@ void YYWindowSelect(int n, int area_flag) {
   }
   const platform::Point size = platform::client_size(slot.client);
   current_window() = CurrentWindow{n, size.x, size.y};
-  if (g.target_kind == kTargetWindow) g.target_number = n;
+  if (g.target_kind == kTargetWindow) {
+    g.target_number = n;
+    if (graphics_hooks().window_selected != nullptr) graphics_hooks().window_selected(n);
+  }
   g.area_flag = area_flag;
   GrTargetResize(kTargetWindow, n, size.x, size.y);
   g.area_flag = 0;

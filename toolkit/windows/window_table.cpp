@@ -255,6 +255,9 @@ void MainWindowShutdown() {
   for (int n = 0; n <= g_table.highest; ++n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
     // The layers above release their records, menus, toolbars and item data of the window.
+    if (slot.frame != platform::Handle::none && graphics_hooks().window_closing) {
+      graphics_hooks().window_closing(n);
+    }
     if (slot.frame != platform::Handle::none && g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     slot.kind = window_kind::plain;
     slot.record = nullptr;

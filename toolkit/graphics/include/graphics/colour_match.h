@@ -25,4 +25,8 @@ void RgbToHls(int rgb, float& hue, float& saturation, float& value);
 // Display slot of palette number index for a palette of palette_size slots.
 [[nodiscard]] int palette_device_index(int index, int palette_size);
 
+// The same over the toolkit palette and the palette size of the graphics state.
+void PaletteNearest(int rgb, int& index);
+[[nodiscard]] int PaletteDeviceIndex(int index);
+
 }  // namespace graphics

@@ -66,8 +66,8 @@ bool hatch_line_pieces(const HatchLine& line, int direction, std::span<const flo
                        std::vector<HatchLine>& pieces);
 
 // Draws the polygon's fill for the pass with GrLine, by the fill style of the graphics state.
-void HatchFill(int pass, std::span<const float> xs, std::span<const float> ys, float xmin,
-               float ymin, float xmax, float ymax, int n);
+void HatchFill(int pass, const float* xs, const float* ys, float xmin, float ymin, float xmax,
+               float ymax, int n);
 
 // ---- vertex-shaded polygons -------------------------------------------------------------
 

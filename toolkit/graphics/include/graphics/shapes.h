@@ -10,6 +10,15 @@
 
 namespace graphics {
 
+// Shape back ends, inputs in user units; errors under the routine name of the graphics state.
+void GrEllipseDraw(float x, float y, float r, float ratio, float rotation);
+void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio, float rotation,
+               int mode);
+void GrRectangleDraw(float x1, float y1, float x2, float y2, bool report);
+void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3);
+// Sends n device points as a filled polygon (operation 15) to the pass's device.
+void GrPolygonPointsFill(int pass, const float* xs, const float* ys, int n);
+
 // Parameter angle of an ellipse with semi-axes a and b for a polar angle on the circle.
 [[nodiscard]] float EllipseAngle(float angle, float a, float b);
 
@@ -31,9 +40,9 @@ void ValueSwap(float& a, float& b);
 void ValueSwap(int& a, int& b);
 
 // m points (default 10 n) of a smooth curve through the n points; nothing for n < 3. The
-// outputs must hold m points; the count written is returned.
-int SmoothCurvePoints(std::span<const float> x, std::span<const float> y, int n,
-                      std::span<float> xs, std::span<float> ys, std::optional<int> m = {});
+// outputs must hold m points.
+void SmoothCurvePoints(const float* x, const float* y, int n, float* xs, float* ys,
+                       std::optional<int> m = std::nullopt);
 
 // Triangulation of a simple polygon by ear clipping: up to n - 2 triples of 1-based vertex
 // indices. Returns false when no complete triangulation was found (the triangles of the
@@ -42,9 +51,9 @@ int SmoothCurvePoints(std::span<const float> x, std::span<const float> y, int n,
                                               int n, std::vector<int>& triangles);
 
 // The same, reporting error 28 under the routine in progress when it fails. triangles
-// needs room for 3 (n - 2) integers; triangle_count receives the number of triples.
-void GrPolygonSimpleFill(std::span<const float> x, std::span<const float> y, int n,
-                         std::span<int> triangles, int& triangle_count);
+// needs room for 3 (n - 2) integers; triangleCount receives the number of triples.
+void GrPolygonSimpleFill(const float* x, const float* y, int n, int* triangles,
+                         int& triangleCount);
 
 // Number of points of a full ellipse of truncated device x radius rx on a device of the
 // given width: the angle step is pi / (k + 25) with k = rx * 175 / width.

@@ -119,6 +119,24 @@ struct BitmapTableState {
   std::array<BitmapEntry, 1> entries{};  // memory bitmaps arrive with the drawing layer
 };
 BitmapTableState& BitmapTable();
+
+// The graphics layer fills these at toolkit start-up (it links this library, never the
+// other way round). Unset, the routines above keep their stand-in behaviour, which is what
+// the window layer's own tests run on.
+struct GraphicsHooks {
+  // IGrStateReset, GrTargetResize and DashPatternScale of the graphics layer.
+  void (*state_reset)(std::string_view options) = nullptr;
+  void (*target_resize)(int kind, int number, int width, int height) = nullptr;
+  void (*dash_pattern_scale)() = nullptr;
+  // YYWindowSelect made window n current while the drawing target is a window.
+  void (*window_selected)(int window) = nullptr;
+  // Window n is about to be destroyed: nothing may draw on its image afterwards.
+  void (*window_closing)(int window) = nullptr;
+  // The memory-bitmap and metafile tables at start-up and at shutdown.
+  void (*drawables_startup)() = nullptr;
+  void (*drawables_shutdown)() = nullptr;
+};
+GraphicsHooks& graphics_hooks();
 void BitmapTableAlloc(int slot_count, int previous_count);
 void BitmapDelete(int slot, int& status);
 void BitmapTableReset(int unused);

@@ -1,0 +1,52 @@
+#pragma once
+// Drawing targets, the graphics area, user units and the graphics reset.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace graphics {
+
+// The surface the screen driver paints on, as the target selections prepare it. The canvas
+// keeps its painter open while its target is current; DrawableReleaseDC ends it.
+struct DeviceTarget {
+  platform::Canvas canvas = platform::Canvas::none;
+  int marker = 0;  // 0 none, 1 window, 2 memory bitmap, 3 dialog field, 4 memory metafile
+  int number = 0;  // window, bitmap, field or metafile number of the marker
+};
+DeviceTarget& device_target();
+
+// Makes a target current: 1 window, 2 memory bitmap, 3 field of the current dialog (0 the
+// dialog itself), 4 memory metafile. Error 1019 falls back to the current window.
+void IGrSelect(int kind, std::optional<int> number = std::nullopt);
+// Area as fractions of the target, each axis checked alone (error 44).
+void IGrArea(float x1, float y1, float x2, float y2);
+// User units of the area's edges (error 16).
+void IGrUnits(float x1, float y1, float x2, float y2);
+// Option letters H (hardcopy only), P (keep hardcopy options), G (chart defaults too).
+void IGrStateReset(std::string_view options);
+// 1 kind, 2 number, 3 dialog, 4 width, 5 height; 0 for other codes.
+[[nodiscard]] int IGrDrawableInfo(int code);
+void GrTargetResize(int kind, int number, int width, int height);
+// Ends the painter of the current device target and forgets it.
+void DrawableReleaseDC();
+// Status 0 and the size when metafile n can be drawn into, else 1.
+void MemoryMetafileLookup(int number, int& width, int& height, int& status);
+
+// Seams of other layers, empty until they are installed.
+struct TargetSeams {
+  // Dialog manager: the current dialog (0 none) and the canvas of one of its fields (0 the
+  // dialog itself) with its size; field := -1 when it cannot be drawn into.
+  int (*current_dialog)() = nullptr;
+  void (*DialogFieldDrawableSelect)(int& field, platform::Canvas& canvas, int& width,
+                                    int& height) = nullptr;
+  // Text layer: the stroke-font steps of the reset. Chart layer: ChartDefaults.
+  void (*stroke_font_reset)() = nullptr;
+  void (*ChartDefaults)() = nullptr;
+  // Hardcopy layer: IGrHardcopy("S") of the reset and the hardcopy options it keeps.
+  void (*hardcopy_stop)() = nullptr;
+};
+TargetSeams& target_seams();
+
+}  // namespace graphics
