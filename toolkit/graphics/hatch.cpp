@@ -6,7 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "graphics/colours.h"
+#include "graphics/driver.h"
+#include "graphics/primitives.h"
 #include "graphics/shapes.h"
+#include "graphics/state.h"
+#include "graphics/transforms.h"
 
 namespace graphics {
 namespace {
@@ -21,32 +26,6 @@ int trunc_int(double v) {
 
 // Rounded half away from zero, saturating.
 int round_int(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
-
-// Where a line meets an edge: the crossing point when it lies on both segments.
-bool segment_crossing(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                      float y4, float& xi, float& yi) {
-  const float a1 = y1 - y2;
-  const float c1 = y2 * x1 - y1 * x2;
-  const float a2 = y3 - y4;
-  const float c2 = y4 * x3 - y3 * x4;
-  const float d = a2 * (x2 - x1) - a1 * (x4 - x3);
-  if (std::fabs(d) <= (std::fabs(a2 * (x2 - x1)) + std::fabs(a1 * (x4 - x3))) / 2e6f) {
-    return false;
-  }
-  xi = ((x4 - x3) * c1 - (x2 - x1) * c2) / d;
-  yi = (a1 * c2 - a2 * c1) / d;
-  auto within = [](float v, float e1, float e2, float slack) {
-    return v >= std::min(e1, e2) - slack && v <= std::max(e1, e2) + slack;
-  };
-  const float s1x = std::max(std::fabs(x1), std::fabs(x2)) / 1e7f;
-  const float s1y = std::max(std::fabs(y1), std::fabs(y2)) / 1e7f;
-  const float s1 = std::max(s1x, s1y);
-  const float s2x = std::max(std::fabs(x3), std::fabs(x4)) / 1e7f;
-  const float s2y = std::max(std::fabs(y3), std::fabs(y4)) / 1e7f;
-  const float s2 = std::max(s2x, s2y);
-  return within(xi, x1, x2, s1) && within(yi, y1, y2, s1) && within(xi, x3, x4, s2) &&
-         within(yi, y3, y4, s2);
-}
 
 }  // namespace
 
@@ -249,10 +228,9 @@ bool hatch_line_pieces(const HatchLine& line, int direction, std::span<const flo
     const std::size_t b = static_cast<std::size_t>(i + 1 < n ? i + 1 : 0);
     float xi = 0.0f;
     float yi = 0.0f;
-    if (!segment_crossing(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi,
-                          yi)) {
-      continue;
-    }
+    int code = 0;
+    SegmentIntersect(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi, yi, code);
+    if (code != 5) continue;
     if (direction == 3) yi = line.y1;
     if (direction == 4) xi = line.x1;
     px.push_back(xi);
@@ -277,6 +255,77 @@ bool hatch_line_pieces(const HatchLine& line, int direction, std::span<const flo
     }
   }
   return true;
+}
+
+void HatchFill(int pass, const float* xs, const float* ys, float xmin, float ymin, float xmax,
+               float ymax, int n) {
+  if (xs == nullptr || ys == nullptr || n < 2) return;
+  GraphicsState& g = state();
+  DriverParameters& p = driver_parameters();
+  const int style = g.fillStyle;
+  if (style < 1 || style > 4) return;
+  HatchSpacingInputs in;
+  in.fill_style = style;
+  in.fill_route = p.fillRoute;
+  in.plot_mode = shared().plot_mode;
+  in.device_width = g.deviceWidth;
+  in.device_height = g.deviceHeight;
+  in.rotated_max_x = g.rotatedMaxX;
+  in.rotated_max_y = g.rotatedMaxY;
+  in.hatch_spacing = p.hatchSpacing;
+  const HatchSpacingRecord spacing = hatch_spacing(pass, g.fillDensity, in);
+  const HatchWindow window{g.viewX1, g.viewY1, g.viewX2, g.viewY2};
+
+  // Families: the direction, and its partner for cross-hatching; solid styles horizontal
+  // lines, in two interleaved families for the two-colour mixture.
+  int directions[2] = {std::clamp(g.fillDirection, 1, 4), 0};
+  int families = 1;
+  const bool mixture = style == 3 && p.fillRoute == 2;
+  if (style == 2) {
+    static constexpr int kPartner[5] = {0, 2, 1, 4, 3};
+    directions[1] = kPartner[directions[0]];
+    families = 2;
+  } else if (style >= 3) {
+    directions[0] = 3;
+    directions[1] = 3;
+    families = mixture ? 2 : 1;
+  }
+  const bool solid = style >= 3;
+  if (solid) p.hatchActive = 1;
+
+  const std::span<const float> vx(xs, static_cast<std::size_t>(n));
+  const std::span<const float> vy(ys, static_cast<std::size_t>(n));
+  std::vector<HatchLine> lines;
+  std::vector<HatchLine> pieces;
+  bool reverse = false;
+  bool colours_saved = false;
+  ColourValue saved_current{};
+  ColourValue saved_previous{};
+  for (int f = 0; f < families; ++f) {
+    if (f == 1 && mixture) {
+      const int colours = pass == 1 ? g.deviceColourCount : g.outputColourCount;
+      if (colours > 1) {
+        saved_current = g.currentColour;
+        saved_previous = g.previousColour;
+        colours_saved = true;
+        ColourValue second = g.previousColour;
+        if (colours == 2 && g.currentColour.colourNumber != 0) second = ColourValue{0, 0, 0, 0};
+        GrColourSet(second, pass);
+      }
+    }
+    hatch_family(directions[f], spacing, xmin, ymin, xmax, ymax, window, f == 1 && mixture,
+                 lines);
+    for (const HatchLine& line : lines) {
+      if (!hatch_line_pieces(line, directions[f], vx, vy, n, reverse, pieces)) continue;
+      for (const HatchLine& piece : pieces) GrLine(piece.x1, piece.y1, piece.x2, piece.y2, 1);
+      if (spacing.alternate) reverse = !reverse;
+    }
+  }
+  if (colours_saved) {
+    GrColourSet(saved_previous, pass);
+    GrColourSet(saved_current, pass);
+  }
+  p.hatchActive = 0;
 }
 
 // ---- shaded polygons --------------------------------------------------------------------

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/driver.h"
+#include "graphics/hatch.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "graphics/transforms.h"
 #include "services/errors.h"
 
 namespace graphics {
@@ -285,6 +289,391 @@ void full_ellipse_angles(int divisor, std::vector<float>& angles) {
   const float step = kPi / static_cast<float>(divisor);
   angles.reserve(static_cast<std::size_t>(divisor) * 2 + 2);
   for (float a = 0.0f; a < kTwoPi; a += step) angles.push_back(a);
+}
+
+// ---- shape back ends ---------------------------------------------------------------------
+
+namespace {
+
+constexpr int kBadRadius = 20;
+constexpr int kFlatShape = 22;
+constexpr float kDegrees = 0.017453292f;
+
+void report(int status) { services::ErrorReport(status, state().routineName.trimmed()); }
+
+void send(int pass, int operation) {
+  if (pass == 1) {
+    GrScreenDispatch(operation);
+  } else {
+    GrHardcopyDispatch(operation);
+  }
+}
+
+// A list of device points with its bounding box.
+struct DevicePoints {
+  std::vector<float> x, y;
+  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
+  bool finite = true;
+
+  void add(float px, float py) {
+    if (!std::isfinite(px) || !std::isfinite(py)) finite = false;
+    x.push_back(px);
+    y.push_back(py);
+  }
+  // Bounding box of the first n points.
+  void box(std::size_t n) {
+    n = std::min(n, x.size());
+    if (n == 0) return;
+    xmin = xmax = x[0];
+    ymin = ymax = y[0];
+    for (std::size_t i = 1; i < n; ++i) {
+      xmin = std::min(xmin, x[i]);
+      xmax = std::max(xmax, x[i]);
+      ymin = std::min(ymin, y[i]);
+      ymax = std::max(ymax, y[i]);
+    }
+  }
+  bool meets_viewport() const {
+    const GraphicsState& g = state();
+    return xmin <= g.viewX2 && g.viewX1 <= xmax && ymin <= g.viewY2 && g.viewY1 <= ymax;
+  }
+  int count() const { return static_cast<int>(x.size()); }
+};
+
+// Runs body(pass) for the screen and then the hardcopy pass with the other output off, and
+// puts both output flags back afterwards.
+template <class Body>
+void two_passes(Body body) {
+  windows::GraphicsState& w = shared();
+  const int screen = w.screen_output;
+  const int hardcopy = w.hardcopy_output;
+  for (int pass = 1; pass <= 2; ++pass) {
+    if (pass == 1 && screen <= 0) continue;
+    if (pass == 2 && hardcopy <= 0) continue;
+    w.screen_output = pass == 1 ? screen : 0;
+    w.hardcopy_output = pass == 2 ? hardcopy : 0;
+    if (pass == 2) driver_parameters().hatchSpacing = 100.0f;
+    body(pass);
+  }
+  w.screen_output = screen;
+  w.hardcopy_output = hardcopy;
+}
+
+// The fill of a pass after operation 41: the device's own operation, software lines or the
+// outline points as a polygon; then operation 42 on the hardcopy pass.
+template <class Own>
+void fill_pass(int pass, const DevicePoints& outline, int points, Own own) {
+  const GraphicsState& g = state();
+  const DriverParameters& p = driver_parameters();
+  const int style = g.fillStyle;
+  const bool solid = style == 3 || style == 4;
+  if (style == 1 || style == 2 || (solid && (p.fillRoute == 1 || p.fillRoute == 2))) {
+    HatchFill(pass, outline.x.data(), outline.y.data(), outline.xmin, outline.ymin, outline.xmax,
+              outline.ymax, points);
+  } else if (solid && p.fillRoute == 0) {
+    own();
+  } else if (solid && p.fillRoute == 3) {
+    GrPolygonPointsFill(pass, outline.x.data(), outline.y.data(), points);
+  }
+  if (pass == 2) send(pass, op::end_fill);
+}
+
+bool outlined() {
+  const GraphicsState& g = state();
+  return g.fillStyle < 3 && g.fillOutline == 1;
+}
+
+// Device radii of a circle of radius r (user x units) with the height ratio, for the pass.
+void device_radii(int pass, float r, float ratio, float& rx, float& ry) {
+  const GraphicsState& g = state();
+  const float aspect = pass == 1 ? g.deviceAspect : driver_parameters().hardcopyAspect;
+  const float second = ratio * r * g.rotatedViewHeight / g.sizeUserWidth * aspect;
+  if (shared().rotation == 90 || shared().rotation == 270) {
+    ry = r * g.viewHeight / g.userWidth;
+    rx = second;
+  } else {
+    rx = r * g.viewWidth / g.userWidth;
+    ry = second;
+  }
+}
+
+float angle_step(float rx) {
+  return kPi / static_cast<float>(curve_step_divisor(rx, state().deviceWidth));
+}
+
+struct Ellipse {
+  float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;
+  float rotation = 0.0f;  // degrees as passed
+  float ratio = 1.0f;
+};
+
+void ellipse_parameters(const Ellipse& e) {
+  DriverParameters& p = driver_parameters();
+  p.shapeKind = 1;
+  p.ix[1] = device_int(e.cx);
+  p.iy[1] = device_int(e.cy);
+  p.ix[2] = device_int(e.rx);
+  p.iy[2] = device_int(e.ry);
+  p.x[1] = e.cx;
+  p.y[1] = e.cy;
+  p.x[2] = e.rx;
+  p.y[2] = e.ry;
+  p.x[5] = e.rotation;
+  p.x[6] = e.ratio;
+  p.y[5] = e.rotation * kDegrees;
+}
+
+// The n points of a full ellipse and the closing copy of the first.
+DevicePoints ellipse_points(const Ellipse& e) {
+  DevicePoints pts;
+  std::vector<float> angles;
+  full_ellipse_angles(curve_step_divisor(e.rx, state().deviceWidth), angles);
+  const float rotation = e.rotation * kDegrees;
+  for (float a : angles) {
+    float px = 0.0f, py = 0.0f;
+    EllipsePoint(e.cx, e.cy, a, rotation, e.rx, e.ry, px, py);
+    pts.add(px, py);
+  }
+  pts.box(pts.x.size());
+  pts.add(pts.x.front(), pts.y.front());
+  return pts;
+}
+
+}  // namespace
+
+void GrPolygonPointsFill(int pass, const float* xs, const float* ys, int n) {
+  if (n < 1 || xs == nullptr || ys == nullptr) return;
+  PolygonPoints& pts = polygon_points();
+  pts.allocate(n);
+  std::copy_n(xs, n, pts.pointX.begin());
+  std::copy_n(ys, n, pts.pointY.begin());
+  driver_parameters().count = n;
+  send(pass, op::polygon_filled);
+}
+
+void GrEllipseDraw(float x, float y, float r, float ratio, float rotation) {
+  if (r <= 0.0f || ratio <= 0.0f) {
+    report(kBadRadius);
+    return;
+  }
+  Ellipse e;
+  GrUserToDevice(x, y, e.cx, e.cy);
+  e.rotation = rotation;
+  e.ratio = ratio;
+  bool checked = false;
+  bool drawn = true;
+  two_passes([&](int pass) {
+    device_radii(pass, r, ratio, e.rx, e.ry);
+    DevicePoints pts = ellipse_points(e);
+    if (!checked) {
+      checked = true;
+      drawn = pts.finite && std::isfinite(e.rx) && std::isfinite(e.ry) && pts.meets_viewport();
+    }
+    if (!drawn || !pts.finite) return;
+    const int n = pts.count() - 1;
+    DriverParameters& p = driver_parameters();
+    ellipse_parameters(e);
+    p.fillRoute = 0;
+    send(pass, op::prepare_fill);
+    fill_pass(pass, pts, n, [&] {
+      ellipse_parameters(e);
+      send(pass, op::ellipse_filled);
+    });
+    if (outlined()) {
+      ellipse_parameters(e);
+      p.value = 0;
+      send(pass, op::ellipse_outline);
+      if (p.value != 0) GrPolyline(pass, pts.x.data(), pts.y.data(), n + 1, 1);
+    }
+  });
+  IGrPenMove(x, y);
+}
+
+void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio, float rotation,
+               int mode) {
+  if (r <= 0.0f || sweep == 0.0f || ratio <= 0.0f) {
+    report(kBadRadius);
+    return;
+  }
+  Ellipse e;
+  GrUserToDevice(x, y, e.cx, e.cy);
+  e.rotation = rotation;
+  e.ratio = ratio;
+  float a1 = 0.0f;
+  float a2 = 0.0f;
+  ArcAngles(static_cast<float>(shared().rotation) + start, sweep, a1, a2);
+  if (sweep < 0.0f) std::swap(a1, a2);
+  // Sweeps of more than two turns draw nothing the last two turns do not.
+  float span = std::fabs(sweep) * kDegrees;
+  if (span > 2.0f * kTwoPi) span = std::fmod(span, kTwoPi) + kTwoPi;
+  const float turn = rotation * kDegrees;
+  bool checked = false;
+  bool drawn = true;
+  two_passes([&](int pass) {
+    device_radii(pass, r, ratio, e.rx, e.ry);
+    float p1x = 0.0f, p1y = 0.0f, p2x = 0.0f, p2y = 0.0f;
+    EllipsePoint(e.cx, e.cy, a1, turn, e.rx, e.ry, p1x, p1y);
+    EllipsePoint(e.cx, e.cy, a2, turn, e.rx, e.ry, p2x, p2y);
+    // Curve points, then P2, the centre (open arcs and pies) and the closing P1.
+    DevicePoints pts;
+    const float step = angle_step(e.rx);
+    // Point counts beyond memory's reach cannot come from a finite step; the divisor is held.
+    for (float offset = 0.0f; offset < span; offset += step) {
+      float px = 0.0f, py = 0.0f;
+      EllipsePoint(e.cx, e.cy, a1 + offset, turn, e.rx, e.ry, px, py);
+      pts.add(px, py);
+    }
+    const int m = pts.count();
+    pts.add(p2x, p2y);
+    if (mode != 2) pts.add(e.cx, e.cy);
+    const int figure = pts.count();
+    pts.box(static_cast<std::size_t>(figure));
+    pts.add(p1x, p1y);
+    if (!checked) {
+      checked = true;
+      drawn = pts.finite && pts.meets_viewport();
+    }
+    if (!drawn || !pts.finite) return;
+    DriverParameters& p = driver_parameters();
+    const auto parameters = [&] {
+      ellipse_parameters(e);
+      p.shapeKind = 5;
+      p.x[3] = a1;
+      p.y[3] = a2;
+      p.x[4] = a1 / kDegrees;
+      p.y[4] = std::fabs(sweep);
+      p.count = std::max(mode, 1);
+    };
+    parameters();
+    p.fillRoute = 0;
+    send(pass, op::prepare_fill);
+    fill_pass(pass, pts, figure, [&] {
+      parameters();
+      send(pass, op::arc_filled);
+    });
+    if (!outlined()) return;
+    int answer = 2;
+    const auto& text = p.capabilityText[pass];
+    if (text[27] == '1') {
+      parameters();
+      p.count = mode;
+      p.value = 0;
+      send(pass, op::arc_outline);
+      answer = p.value;
+    }
+    if (answer == 1) {
+      if (mode == 1) {
+        GrLine(p2x, p2y, e.cx, e.cy, 1);
+        GrLine(e.cx, e.cy, p1x, p1y, 1);
+      } else if (mode == 2) {
+        GrLine(p2x, p2y, p1x, p1y, 1);
+      }
+    } else if (answer != 0) {
+      // Open: the curve and P2; pie and chord: the whole closed list.
+      GrPolyline(pass, pts.x.data(), pts.y.data(), mode == 0 ? m + 1 : pts.count(), 1);
+    }
+  });
+  IGrPenMove(x, y);
+}
+
+void GrRectangleDraw(float x1, float y1, float x2, float y2, bool report_flat) {
+  if (x1 == x2 || y1 == y2) {
+    if (report_flat) report(kFlatShape);
+    return;
+  }
+  float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
+  GrUserToDevice(x1, y1, ax, ay);
+  GrUserToDevice(x2, y2, bx, by);
+  const float xmin = std::min(ax, bx), xmax = std::max(ax, bx);
+  const float ymin = std::min(ay, by), ymax = std::max(ay, by);
+  const GraphicsState& g = state();
+  const bool finite = std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) &&
+                      std::isfinite(by);
+  const int ixmin = device_int(xmin), ixmax = device_int(xmax);
+  const int iymin = device_int(ymin), iymax = device_int(ymax);
+  if (finite && ixmin <= g.pixelViewX2 && g.pixelViewX1 <= ixmax && iymin <= g.pixelViewY2 &&
+      g.pixelViewY1 <= iymax) {
+    DevicePoints pts;
+    pts.add(xmin, ymin);
+    pts.add(xmax, ymin);
+    pts.add(xmax, ymax);
+    pts.add(xmin, ymax);
+    pts.box(4);
+    pts.add(xmin, ymin);
+    two_passes([&](int pass) {
+      DriverParameters& p = driver_parameters();
+      const auto parameters = [&] {
+        p.shapeKind = 3;
+        p.ix[1] = std::clamp(ixmin, g.pixelViewX1, g.pixelViewX2);
+        p.iy[1] = std::clamp(iymin, g.pixelViewY1, g.pixelViewY2);
+        p.ix[2] = std::clamp(ixmax, g.pixelViewX1, g.pixelViewX2);
+        p.iy[2] = std::clamp(iymax, g.pixelViewY1, g.pixelViewY2);
+        p.x[1] = xmin;
+        p.y[1] = ymin;
+        p.x[2] = xmax;
+        p.y[2] = ymax;
+      };
+      parameters();
+      p.fillRoute = 0;
+      send(pass, op::prepare_fill);
+      fill_pass(pass, pts, 4, [&] {
+        parameters();
+        send(pass, op::rectangle_filled);
+      });
+      if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 5, 1);
+    });
+  }
+  IGrPenMove(x1, y1);
+}
+
+void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) {
+  if ((x1 == x2 && x2 == x3) || (y1 == y2 && y2 == y3)) {
+    if (state().fillOutline == 1) report(kFlatShape);
+    return;
+  }
+  float vx[3] = {0, 0, 0};
+  float vy[3] = {0, 0, 0};
+  GrUserToDevice(x1, y1, vx[0], vy[0]);
+  GrUserToDevice(x2, y2, vx[1], vy[1]);
+  GrUserToDevice(x3, y3, vx[2], vy[2]);
+  const auto order = [&](int a, int b) {
+    if (vy[b] < vy[a]) {
+      std::swap(vx[a], vx[b]);
+      std::swap(vy[a], vy[b]);
+    }
+  };
+  order(0, 1);
+  order(0, 2);
+  order(1, 2);
+  DevicePoints pts;
+  for (int i = 0; i < 3; ++i) pts.add(vx[i], vy[i]);
+  pts.box(3);
+  pts.add(vx[0], vy[0]);
+  if (pts.finite && pts.meets_viewport()) {
+    two_passes([&](int pass) {
+      DriverParameters& p = driver_parameters();
+      p.shapeKind = 4;
+      p.fillRoute = 0;
+      send(pass, op::prepare_fill);
+      fill_pass(pass, pts, 3, [&] {
+        p.shapeKind = 4;
+        if (pass == 1) {
+          for (int i = 1; i <= 3; ++i) {
+            p.ix[i] = device_int(vx[i - 1]);
+            p.iy[i] = device_int(vy[i - 1]);
+          }
+        } else {
+          PolygonPoints& shared_points = polygon_points();
+          shared_points.allocate(3);
+          std::copy_n(vx, 3, shared_points.pointX.begin());
+          std::copy_n(vy, 3, shared_points.pointY.begin());
+        }
+        send(pass, op::triangle_filled);
+      });
+      if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 4, 1);
+    });
+  }
+  IGrPenMove(x1, y1);
 }
 
 }  // namespace graphics
