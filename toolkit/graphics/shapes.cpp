@@ -288,7 +288,11 @@ void full_ellipse_angles(int divisor, std::vector<float>& angles) {
   angles.clear();
   const float step = kPi / static_cast<float>(divisor);
   angles.reserve(static_cast<std::size_t>(divisor) * 2 + 2);
-  for (float a = 0.0f; a < kTwoPi; a += step) angles.push_back(a);
+  for (int i = 0;; ++i) {
+    const float a = static_cast<float>(i) * step;
+    if (!(a < kTwoPi)) break;
+    angles.push_back(a);
+  }
 }
 
 // ---- shape back ends ---------------------------------------------------------------------
@@ -518,7 +522,9 @@ void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio,
     DevicePoints pts;
     const float step = angle_step(e.rx);
     // Point counts beyond memory's reach cannot come from a finite step; the divisor is held.
-    for (float offset = 0.0f; offset < span; offset += step) {
+    for (int i = 0;; ++i) {
+      const float offset = static_cast<float>(i) * step;
+      if (!(offset < span)) break;
       float px = 0.0f, py = 0.0f;
       EllipsePoint(e.cx, e.cy, a1 + offset, turn, e.rx, e.ry, px, py);
       pts.add(px, py);
