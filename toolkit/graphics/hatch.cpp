@@ -27,6 +27,9 @@ int trunc_int(double v) {
 // Rounded half away from zero, saturating.
 int round_int(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
 
+// Ranges longer than this are sorted without the quicksort.
+constexpr int kLongSort = 1000;
+
 }  // namespace
 
 int hatch_divisor_x(int density) {
@@ -65,13 +68,27 @@ HatchSpacingRecord hatch_spacing(int pass, int density, const HatchSpacingInputs
 }
 
 void PairedSort(std::span<float> keys, std::span<float> companion, int lo, int hi) {
-  // Quicksort on the first key of each range, exchanges for six entries or fewer; the
-  // larger part waits on an explicit stack so that sorted input cannot exhaust the stack.
   auto exchange = [&](int a, int b) {
     std::swap(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
     std::swap(companion[static_cast<std::size_t>(a)], companion[static_cast<std::size_t>(b)]);
   };
   auto key = [&](int i) { return keys[static_cast<std::size_t>(i)]; };
+  if (hi - lo >= kLongSort) {
+    // Long lines (polygons of thousands of edges) often cross them in order, where a
+    // quicksort on the first key turns quadratic; points of one line with equal keys are the
+    // same point, so any sort gives the same pairs.
+    std::vector<std::pair<float, float>> pairs;
+    pairs.reserve(static_cast<std::size_t>(hi - lo + 1));
+    for (int i = lo; i <= hi; ++i) pairs.emplace_back(key(i), companion[static_cast<std::size_t>(i)]);
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = lo; i <= hi; ++i) {
+      keys[static_cast<std::size_t>(i)] = pairs[static_cast<std::size_t>(i - lo)].first;
+      companion[static_cast<std::size_t>(i)] = pairs[static_cast<std::size_t>(i - lo)].second;
+    }
+    return;
+  }
+  // Quicksort on the first key of each range, exchanges for six entries or fewer.
   std::vector<std::pair<int, int>> pending;
   pending.emplace_back(lo, hi);
   while (!pending.empty()) {
@@ -101,7 +118,6 @@ void PairedSort(std::span<float> keys, std::span<float> companion, int lo, int h
         }
       }
       const int right = (i == j) ? i + 1 : i;
-      // Left part a..j, right part right..b: go on with the smaller one.
       if (j - a < b - right) {
         pending.emplace_back(right, b);
         b = j;
@@ -134,6 +150,9 @@ void hatch_family(int direction, const HatchSpacingRecord& sp, float xmin, float
   const double wx2 = window.x2 + kMargin;
   const double wy1 = window.y1 - kMargin;
   const double wy2 = window.y2 + kMargin;
+  // Horizontal and vertical lines reach a little beyond the box: an edge at the box's end
+  // then still meets the line although the crossing is computed in single precision.
+  const auto reach = [](double v) { return std::max(1.0, std::fabs(v) * 1e-6); };
   auto emit = [&](double x1, double y1, double x2, double y2) {
     lines.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                      static_cast<float>(y2)});
@@ -192,7 +211,7 @@ void hatch_family(int direction, const HatchSpacingRecord& sp, float xmin, float
       for (long long j = j_lo; j <= j_hi; ++j) {
         const double y = y0 + static_cast<double>(j) * sy;
         if (y > ymax) break;
-        emit(xmin, y, xmax, y);
+        emit(xmin - reach(xmin), y, xmax + reach(xmax), y);
       }
       break;
     }
@@ -206,7 +225,7 @@ void hatch_family(int direction, const HatchSpacingRecord& sp, float xmin, float
       for (long long j = j_lo; j <= j_hi; ++j) {
         const double x = static_cast<double>(x0) + static_cast<double>(j) * sx;
         if (x > xmax) break;
-        emit(x, ymin, x, ymax);
+        emit(x, ymin - reach(ymin), x, ymax + reach(ymax));
       }
       break;
     }
@@ -228,11 +247,29 @@ bool hatch_line_pieces(const HatchLine& line, int direction, std::span<const flo
     const std::size_t b = static_cast<std::size_t>(i + 1 < n ? i + 1 : 0);
     float xi = 0.0f;
     float yi = 0.0f;
-    int code = 0;
-    SegmentIntersect(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi, yi, code);
-    if (code != 5) continue;
-    if (direction == 3) yi = line.y1;
-    if (direction == 4) xi = line.x1;
+    if (direction == 3 || direction == 4) {
+      // Lines along an axis cross an edge where the edge's span along the other axis holds
+      // the line, both ends included (a vertex counts on each of its edges); an edge along
+      // the line gives no crossing.
+      const bool across = direction == 3;
+      const double at = across ? line.y1 : line.x1;
+      const double pa = across ? ys[a] : xs[a];
+      const double pb = across ? ys[b] : xs[b];
+      if (pa == pb || at < std::min(pa, pb) || at > std::max(pa, pb)) continue;
+      const double qa = across ? xs[a] : ys[a];
+      const double qb = across ? xs[b] : ys[b];
+      const double lo = across ? std::min(line.x1, line.x2) : std::min(line.y1, line.y2);
+      const double hi = across ? std::max(line.x1, line.x2) : std::max(line.y1, line.y2);
+      const double q = qa + (at - pa) * (qb - qa) / (pb - pa);
+      if (q < lo || q > hi) continue;
+      xi = across ? static_cast<float>(q) : line.x1;
+      yi = across ? line.y1 : static_cast<float>(q);
+    } else {
+      int code = 0;
+      SegmentIntersect(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi, yi,
+                       code);
+      if (code != 5) continue;
+    }
     px.push_back(xi);
     py.push_back(yi);
   }
