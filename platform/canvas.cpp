@@ -257,6 +257,98 @@ bool clip_segment(const QPointF& a, const QPointF& b, const QRectF& g, double& t
   return t0 <= t1;
 }
 
+// ---- one-pixel lines --------------------------------------------------------------------
+
+// One-pixel lines are set pixel by pixel here: their pixels must not depend on the
+// direction the painter would choose to walk them, and every line leaves its last pixel out
+// (the next segment of a polyline starts there). Dash patterns run on along a polyline.
+bool thin_pen(const CanvasRecord& r) {
+  const QImage& img = const_cast<CanvasRecord&>(r).image();
+  return !r.pen.none && pen_width(r.pen) <= 1 && img.devicePixelRatio() == 1.0;
+}
+
+class ThinLine {
+ public:
+  explicit ThinLine(CanvasRecord& r) : r_(r), image_(r.image()) {
+    colour_ = colour_of(r.pen.colour).rgb() & 0xffffffu;
+    other_ = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu)
+                                       : colour_;
+    const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const int length = std::max(1, static_cast<int>(std::lround(r.pen.dashes[i])));
+      for (int k = 0; k < length; ++k) dash_.push_back(i % 2 == 0);
+    }
+    area_ = QRect(0, 0, image_.width(), image_.height());
+    if (r.clip) area_ = area_.intersected(r.clip_rect);
+  }
+
+  // From (x1, y1) towards (x2, y2), the last pixel left out.
+  void segment(long long x1, long long y1, long long x2, long long y2) {
+    const long long dx = x2 - x1;
+    const long long dy = y2 - y1;
+    const long long adx = dx < 0 ? -dx : dx;
+    const long long ady = dy < 0 ? -dy : dy;
+    const long long n = std::max(adx, ady);
+    if (n == 0) return;
+    const bool x_major = adx >= ady;
+    const long long major0 = x_major ? x1 : y1;
+    const long long step = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const long long lo = x_major ? area_.left() : area_.top();
+    const long long hi = x_major ? area_.right() : area_.bottom();
+    // Steps whose major coordinate lies on the image (and the clip).
+    long long i_first = step > 0 ? lo - major0 : major0 - hi;
+    long long i_last = step > 0 ? hi - major0 : major0 - lo;
+    i_first = std::max(i_first, 0LL);
+    i_last = std::min(i_last, n - 1);
+    const long long minor0 = x_major ? y1 : x1;
+    const long long minor_d = x_major ? dy : dx;
+    for (long long i = i_first; i <= i_last; ++i) {
+      // Nearest pixel of the minor axis, halves rounded up.
+      const __int128 num = static_cast<__int128>(2) * i * minor_d + n;
+      __int128 q = num / (2 * n);
+      if (num % (2 * n) != 0 && num < 0) --q;
+      const long long minor = minor0 + static_cast<long long>(q);
+      const long long major = major0 + i * step;
+      plot(x_major ? major : minor, x_major ? minor : major, phase_ + i);
+    }
+    phase_ += n;
+  }
+
+  // The single pixel of a line of length 0.
+  void point(long long x, long long y) { plot(x, y, phase_); }
+
+  QRect changed() const { return changed_; }
+
+ private:
+  void plot(long long x, long long y, long long along) {
+    if (x < area_.left() || x > area_.right() || y < area_.top() || y > area_.bottom()) return;
+    if (!dash_.empty() && !dash_[static_cast<std::size_t>(along % static_cast<long long>(dash_.size()))]) {
+      return;
+    }
+    const QRgb c = ((x + y) % 2 == 0) ? colour_ : other_;
+    auto* px = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y))) + x;
+    const QRgb d = *px & 0xffffffu;
+    QRgb out = c;
+    switch (r_.rop) {
+      case 1: out = d | c; break;
+      case 2: out = d & c; break;
+      case 3: out = d ^ c; break;
+      default: break;
+    }
+    *px = 0xff000000u | out;
+    changed_ = changed_.united(QRect(static_cast<int>(x), static_cast<int>(y), 1, 1));
+  }
+
+  CanvasRecord& r_;
+  QImage& image_;
+  QRgb colour_ = 0;
+  QRgb other_ = 0;
+  std::vector<bool> dash_;
+  QRect area_;
+  QRect changed_;
+  long long phase_ = 0;
+};
+
 // Draws an open polyline, cut into the runs that lie within the guard when its points are
 // beyond the rasteriser's reach; a dashed pen keeps its phase along the whole line.
 void stroke_polyline(CanvasRecord& r, QPainter& p, const QPointF* pts, int n) {
@@ -602,6 +694,17 @@ void canvas_line(Canvas c, int x1, int y1, int x2, int y2) {
 void canvas_polyline(Canvas c, const Point* points, int n) {
   CanvasRecord* r = find(c);
   if (r == nullptr || points == nullptr || n < 1 || r->pen.none) return;
+  if (thin_pen(*r)) {
+    ThinLine line(*r);
+    bool moved = false;
+    for (int i = 0; i + 1 < n; ++i) {
+      if (points[i].x != points[i + 1].x || points[i].y != points[i + 1].y) moved = true;
+      line.segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+    }
+    if (!moved) line.point(points[0].x, points[0].y);
+    mark(*r, line.changed());
+    return;
+  }
   Paint p(*r);
   if (!p.ok()) return;
   std::vector<QPointF> pts(static_cast<std::size_t>(n));

@@ -1,0 +1,472 @@
+// The screen driver on real canvases: pens and dash lengths, the end-pixel rule, rows from
+// plot y, colours, raster modes, fills, clipping, hatching on the screen, shaded polygons,
+// and bad coordinates.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/screen_driver.h"
+#include "graphics/targets.h"
+#include "graphics_fixture.h"
+#include "platform/canvas.h"
+
+namespace {
+
+using graphics::ScreenDriver;
+using windows::RgbValue;
+
+TEST(DashLengths, GapsGrowWithThePen) {
+  EXPECT_EQ(graphics::dash_lengths(1, 1), (std::vector<int>{1, 4}));
+  EXPECT_EQ(graphics::dash_lengths(1, 3), (std::vector<int>{1, 6}));
+  EXPECT_EQ(graphics::dash_lengths(4, 2), (std::vector<int>{1, 5, 1, 5, 8, 5}));
+  EXPECT_EQ(graphics::dash_lengths(7, 1), (std::vector<int>{8, 4, 4, 4, 4, 4}));
+  EXPECT_TRUE(graphics::dash_lengths(0, 3).empty());
+  EXPECT_TRUE(graphics::dash_lengths(8, 3).empty());
+}
+
+TEST(LineEnd, LastPixelRule) {
+  struct Case {
+    int x1, y1, x2, y2, width;
+    graphics::LineEnd end;
+  };
+  const Case cases[] = {
+      {10, 10, 20, 10, 1, {21, 10, false}},  // right
+      {20, 10, 10, 10, 1, {9, 10, false}},   // left
+      {5, 5, 5, 9, 1, {5, 10, false}},       // down in rows
+      {5, 9, 5, 5, 1, {5, 4, false}},        // up
+      {0, 0, 4, 4, 1, {5, 5, false}},        // 45 degrees
+      {4, 0, 0, 4, 3, {-1, 5, false}},
+      {0, 0, 7, 3, 1, {7, 3, true}},         // any other slope: the end pixel by itself
+      {0, 0, 7, 3, 2, {7, 3, false}},        // ... for one-pixel pens only
+      {3, 3, 3, 3, 1, {3, 2, false}},        // length 0: one pixel
+      {2147483647, 0, 2147483647, 0, 1, {2147483647, -1, false}},
+      {0, 5, 2147483647, 5, 1, {2147483647, 5, false}},  // held within the int range
+  };
+  for (const Case& c : cases) {
+    const graphics::LineEnd e = graphics::solid_line_end(c.x1, c.y1, c.x2, c.y2, c.width);
+    EXPECT_EQ(e.x, c.end.x) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(e.y, c.end.y) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(e.add_pixel, c.end.add_pixel) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+}
+
+// The graphics layer on the offscreen window with the real screen driver; the hardcopy
+// device and the recorder stay recording.
+class ScreenPixels : public graphics_test::Graphics {
+ protected:
+  static constexpr int kWhite = 0xffffff;
+  static constexpr int kBlack = 0;
+
+  void SetUp() override {
+    Graphics::SetUp();
+    graphics::driver_seams().screen = nullptr;
+    graphics::screen_driver_reset();
+    graphics::IGrStateReset("");
+    graphics::IGrColourNumbering(24);
+    gs().screenTrueColour = 1;
+    erase(kWhite);
+    colour(kBlack);
+  }
+
+  platform::Handle client() const { return windows::WindowClientHandle(0); }
+  int width() const { return shared().target_width; }
+  int height() const { return shared().target_height; }
+  // The colour at plot coordinates (y up).
+  int at(int x, int y) const { return platform::pixel(client(), x, height() - 1 - y); }
+
+  static void send(int operation) {
+    int op = operation;
+    ScreenDriver(op);
+  }
+  static void erase(int rgb) {
+    params().value = rgb;
+    send(17);
+  }
+  static void colour(int rgb) { graphics::IGrColourN(rgb); }
+  static void line(int x1, int y1, int x2, int y2) {
+    params().ix[1] = x1;
+    params().iy[1] = y1;
+    params().ix[2] = x2;
+    params().iy[2] = y2;
+    send(2);
+  }
+  static void line_type(int type) {
+    gs().lineType = type;
+    send(29);
+  }
+  static void plot_mode(int mode) {
+    shared().plot_mode = mode;
+    send(27);
+  }
+  static void rectangle(int x1, int y1, int x2, int y2) {
+    params().ix[1] = x1;
+    params().iy[1] = y1;
+    params().ix[2] = x2;
+    params().iy[2] = y2;
+    send(9);
+  }
+  static void polyline(const std::vector<float>& xs, const std::vector<float>& ys, int op = 32) {
+    auto& pts = graphics::polygon_points();
+    pts.allocate(static_cast<int>(xs.size()));
+    std::copy(xs.begin(), xs.end(), pts.pointX.begin());
+    std::copy(ys.begin(), ys.end(), pts.pointY.begin());
+    params().count = static_cast<int>(xs.size());
+    send(op);
+  }
+  std::vector<int> row_of(int y, int x1, int x2) const {
+    std::vector<int> out;
+    for (int x = x1; x <= x2; ++x) out.push_back(at(x, y));
+    return out;
+  }
+  std::vector<int> snapshot() const {
+    std::vector<int> out;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) out.push_back(at(x, y));
+    }
+    return out;
+  }
+};
+
+TEST_F(ScreenPixels, SolidLinesEndOnTheirLastPixel) {
+  line(10, 10, 20, 10);
+  EXPECT_EQ(row_of(10, 9, 21),
+            (std::vector<int>{kWhite, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kWhite}));
+  line(30, 10, 30, 14);  // vertical, upwards in plot y
+  for (int y = 10; y <= 14; ++y) EXPECT_EQ(at(30, y), kBlack) << y;
+  EXPECT_EQ(at(30, 15), kWhite);
+  EXPECT_EQ(at(30, 9), kWhite);
+  line(40, 10, 44, 14);  // 45 degrees
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(at(40 + i, 10 + i), kBlack) << i;
+  EXPECT_EQ(at(45, 15), kWhite);
+  line(50, 10, 57, 13);  // another slope: both ends
+  EXPECT_EQ(at(50, 10), kBlack);
+  EXPECT_EQ(at(57, 13), kBlack);
+  // Length 0: exactly one pixel.
+  line(60, 20, 60, 20);
+  EXPECT_EQ(at(60, 20), kBlack);
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    EXPECT_EQ(at(60 + dx, 20 + dy), kWhite) << dx << "," << dy;
+  }
+}
+
+TEST_F(ScreenPixels, DashedLinesKeepTheirPatternAndGetNoExtraPixel) {
+  line_type(1);  // 1 drawn, 4 gap
+  line(0, 30, 20, 30);
+  EXPECT_EQ(row_of(30, 0, 10),
+            (std::vector<int>{0, kWhite, kWhite, kWhite, kWhite, 0, kWhite, kWhite, kWhite, kWhite,
+                              0}));
+  line_type(2);  // 8 drawn, 6 gap: a line of 8 pixels ends in its first gap
+  line(0, 40, 8, 40);
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, 40), kBlack) << x;
+  EXPECT_EQ(at(8, 40), kWhite);
+  line_type(0);
+  line(0, 50, 8, 50);
+  EXPECT_EQ(at(8, 50), kBlack);
+}
+
+TEST_F(ScreenPixels, WidePensAndTheirDashLengths) {
+  gs().penWidthScreen = 3;
+  send(30);
+  line_type(1);
+  EXPECT_EQ(graphics::current_dash_lengths(1), (std::vector<int>{1, 6}));
+  line(10, 60, 60, 60);
+  // Dashes of one pixel with square ends, three wide: runs of 4 drawn, 3 left.
+  std::vector<int> runs;
+  int x = 8;
+  while (x <= 62) {
+    const int c = at(x, 60);
+    int n = 0;
+    while (x <= 62 && at(x, 60) == c) {
+      ++n;
+      ++x;
+    }
+    runs.push_back(c == kBlack ? n : -n);
+  }
+  ASSERT_GE(runs.size(), 6u);
+  EXPECT_EQ(runs[1], 4);
+  EXPECT_EQ(runs[2], -3);
+  EXPECT_EQ(at(30, 61), at(30, 60));  // three pixels wide
+  EXPECT_EQ(at(30, 59), at(30, 60));
+  gs().penWidthScreen = 1;
+  send(30);
+  EXPECT_EQ(graphics::current_dash_lengths(1), (std::vector<int>{1, 4}));
+}
+
+TEST_F(ScreenPixels, PlotYZeroIsTheBottomRowAndBlueIsBlue) {
+  const int blue = RgbValue(0, 0, 255);
+  EXPECT_EQ(blue, 16711680);
+  colour(blue);
+  params().ix[1] = 5;
+  params().iy[1] = 0;
+  send(26);
+  EXPECT_EQ(platform::pixel(client(), 5, height() - 1), blue);
+  EXPECT_EQ(platform::pixel(client(), 5, 0), kWhite);
+  params().ix[1] = 5;
+  params().iy[1] = 0;
+  send(31);
+  EXPECT_EQ(params().ix[1], blue);
+  EXPECT_EQ(params().ix[2], 0);
+  EXPECT_EQ(params().ix[3], 255);
+  params().ix[1] = width() + 5;
+  send(31);
+  EXPECT_EQ(params().ix[1], -1);
+}
+
+TEST_F(ScreenPixels, FilledRectangleCoversBothCorners) {
+  colour(RgbValue(10, 200, 30));
+  rectangle(10, 20, 30, 40);
+  const int c = RgbValue(10, 200, 30);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 20}, {30, 40}, {10, 40}, {30, 20}}) {
+    EXPECT_EQ(at(x, y), c) << x << "," << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{9, 30}, {31, 30}, {20, 19}, {20, 41}}) {
+    EXPECT_EQ(at(x, y), kWhite) << x << "," << y;
+  }
+}
+
+TEST_F(ScreenPixels, XorTwiceRestoresEveryPixel) {
+  colour(RgbValue(200, 40, 90));
+  rectangle(5, 5, 50, 30);
+  line(0, 0, 100, 77);
+  const std::vector<int> before = snapshot();
+  plot_mode(3);
+  colour(RgbValue(90, 255, 3));
+  for (int pass = 0; pass < 2; ++pass) {
+    rectangle(20, 10, 80, 60);
+    line(3, 90, 110, 2);
+    line(7, 7, 7, 100);
+    polyline({10.0f, 60.0f, 110.0f, 30.0f}, {100.0f, 20.0f, 100.0f, 110.0f});
+    graphics::driver_parameters().count = 4;
+    polyline({40.0f, 90.0f, 90.0f, 40.0f}, {40.0f, 40.0f, 90.0f, 90.0f}, 15);
+    params().x[1] = 60.0f;
+    params().y[1] = 60.0f;
+    params().x[2] = 25.0f;
+    params().y[2] = 15.0f;
+    params().x[5] = 0.0f;
+    send(5);
+    if (pass == 0) {
+      EXPECT_NE(snapshot(), before);
+    }
+  }
+  EXPECT_EQ(snapshot(), before);
+  plot_mode(0);
+}
+
+TEST_F(ScreenPixels, OrAndAndModesCombineWithTheImage) {
+  erase(RgbValue(0x0f, 0xf0, 0x33));
+  plot_mode(1);
+  colour(RgbValue(0xf0, 0x0f, 0x11));
+  rectangle(0, 0, 3, 3);
+  EXPECT_EQ(at(1, 1), RgbValue(0xff, 0xff, 0x33));
+  plot_mode(2);
+  colour(RgbValue(0x0f, 0x0f, 0x0f));
+  rectangle(0, 0, 3, 3);
+  EXPECT_EQ(at(1, 1), RgbValue(0x0f, 0x0f, 0x03));
+  plot_mode(0);
+}
+
+TEST_F(ScreenPixels, MixedFillPaintsTwoColourChecks) {
+  colour(RgbValue(255, 0, 0));
+  colour(RgbValue(0, 0, 255));
+  gs().fillStyle = 3;
+  send(41);
+  rectangle(10, 10, 13, 13);
+  const int a = at(10, 10);
+  const int b = at(11, 10);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE((a == RgbValue(0, 0, 255) && b == RgbValue(255, 0, 0)) ||
+              (b == RgbValue(0, 0, 255) && a == RgbValue(255, 0, 0)));
+  EXPECT_EQ(at(11, 11), a);
+  EXPECT_EQ(at(10, 11), b);
+  gs().fillStyle = 0;
+  send(41);
+}
+
+TEST_F(ScreenPixels, ClipRegionOnTheWindowFollowsTheArea) {
+  graphics::IGrArea(0.25f, 0.25f, 0.75f, 0.75f);
+  const graphics::ClipQuery clip = graphics::screen_driver_clip();
+  ASSERT_TRUE(clip.active);
+  EXPECT_EQ(clip.x1, gs().pixelViewX1);
+  EXPECT_EQ(clip.x2, gs().pixelViewX2);
+  EXPECT_EQ(clip.y2, height() - 1 - gs().pixelViewY1);
+  // A filled ellipse larger than the area stays inside it.
+  params().x[1] = width() / 2.0f;
+  params().y[1] = height() / 2.0f;
+  params().x[2] = width() / 2.0f;
+  params().y[2] = height() / 2.0f;
+  params().x[5] = 0.0f;
+  send(5);
+  EXPECT_EQ(at(width() / 2, height() / 2), kBlack);
+  EXPECT_EQ(at(gs().pixelViewX1, height() / 2), kBlack);
+  EXPECT_EQ(at(gs().pixelViewX1 - 1, height() / 2), kWhite);
+  EXPECT_EQ(at(gs().pixelViewX2 + 1, height() / 2), kWhite);
+  EXPECT_EQ(at(width() / 2, gs().pixelViewY2 + 1), kWhite);
+  // Lines are the sender's to clip: the driver leaves them whole.
+  line(0, 5, 20, 5);
+  EXPECT_EQ(at(0, 5), kBlack);
+  // The whole window: no region.
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_FALSE(graphics::screen_driver_clip().active);
+}
+
+TEST_F(ScreenPixels, FieldKeepsItsClipRegionOverTheWholeField) {
+  static platform::Canvas field = platform::Canvas::none;
+  field = platform::canvas_create(200, 100, kWhite);
+  windows::window_layer_hooks().current_dialog = [] { return 7; };
+  graphics::target_seams().DialogFieldDrawableSelect = [](int& number, platform::Canvas& c,
+                                                          int& w, int& h) {
+    if (number != 3) {
+      number = -1;
+      return;
+    }
+    c = field;
+    w = 200;
+    h = 100;
+  };
+  graphics::IGrSelect(3, 3);
+  ASSERT_EQ(graphics::device_target().canvas, field);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  const graphics::ClipQuery clip = graphics::screen_driver_clip();
+  EXPECT_TRUE(clip.active);
+  EXPECT_EQ(clip.x2, 199);
+  EXPECT_EQ(clip.y2, 99);
+  colour(RgbValue(0, 128, 0));
+  line(0, 0, 199, 0);
+  EXPECT_EQ(platform::canvas_pixel(field, 199, 99), RgbValue(0, 128, 0));
+  EXPECT_EQ(platform::canvas_pixel(field, 0, 98), kWhite);
+  // A partial area clips on the field as on a window.
+  graphics::IGrArea(0.5f, 0.0f, 1.0f, 1.0f);
+  params().x[1] = 100.0f;
+  params().y[1] = 50.0f;
+  params().x[2] = 60.0f;
+  params().y[2] = 40.0f;
+  params().x[5] = 0.0f;
+  send(5);
+  EXPECT_EQ(platform::canvas_pixel(field, 120, 50), RgbValue(0, 128, 0));
+  EXPECT_EQ(platform::canvas_pixel(field, 80, 50), kWhite);
+  graphics::IGrSelect(1, 0);
+  platform::canvas_destroy(field);
+}
+
+TEST_F(ScreenPixels, HatchRowsTwentyApartOnMultiplesOfTwenty) {
+  // A 1000 x 800 picture field made by the test.
+  static platform::Canvas field = platform::Canvas::none;
+  field = platform::canvas_create(1000, 800, kWhite);
+  windows::window_layer_hooks().current_dialog = [] { return 7; };
+  graphics::target_seams().DialogFieldDrawableSelect = [](int& number, platform::Canvas& c,
+                                                          int& w, int& h) {
+    c = field;
+    w = 1000;
+    h = 800;
+    (void)number;
+  };
+  graphics::IGrSelect(3, 1);
+  ASSERT_EQ(width(), 1000);
+  ASSERT_EQ(height(), 800);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrFillStyle(-1, 2, 3);
+  graphics::IGrRectangle(0.1f, 0.1f, 0.9f, 0.9f);
+  std::vector<int> rows;
+  for (int y = 0; y < 800; ++y) {
+    if (platform::canvas_pixel(field, 500, 799 - y) == kBlack) rows.push_back(y);
+  }
+  ASSERT_GT(rows.size(), 30u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i] % 20, 0) << rows[i];
+    if (i > 0) {
+      EXPECT_EQ(rows[i] - rows[i - 1], 20);
+    }
+  }
+  graphics::IGrSelect(1, 0);
+  platform::canvas_destroy(field);
+}
+
+TEST_F(ScreenPixels, ShadedTriangleScannedInSoftware) {
+  auto& pts = graphics::polygon_points();
+  pts.allocate(3);
+  pts.pointX = {10.0f, 60.0f, 10.0f};
+  pts.pointY = {10.0f, 10.0f, 60.0f};
+  pts.pointColour = {RgbValue(255, 0, 0), RgbValue(255, 0, 0), RgbValue(255, 0, 0)};
+  pts.shadedPointCount = 3;
+  send(1);
+  send(40);
+  EXPECT_EQ(pts.pointIX[1], 60);
+  EXPECT_EQ(pts.pointIY[1], height() - 1 - 10);
+  EXPECT_EQ(at(20, 20), RgbValue(255, 0, 0));
+  EXPECT_EQ(at(10, 10), RgbValue(255, 0, 0));
+  EXPECT_EQ(at(50, 50), kWhite);
+}
+
+TEST_F(ScreenPixels, BadCoordinatesNeverBreakTheDrawing) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  // Non-finite points drop the primitive.
+  polyline({10.0f, nan, 30.0f}, {10.0f, 20.0f, 30.0f});
+  polyline({10.0f, 20.0f, 30.0f}, {10.0f, inf, 10.0f}, 15);
+  params().x[1] = nan;
+  send(5);
+  EXPECT_EQ(at(10, 10), kWhite);
+  // Lines and shapes of the whole int range: what falls on the image is drawn.
+  line(-2147483647 - 1, 100, 2147483647, 100);
+  EXPECT_EQ(at(0, 100), kBlack);
+  EXPECT_EQ(at(width() - 1, 100), kBlack);
+  EXPECT_EQ(at(5, 101), kWhite);
+  polyline({-3.0e9f, 3.0e9f, 3.0e9f}, {200.0f, 200.0f, -3.0e9f});
+  EXPECT_EQ(at(width() / 2, 200), kBlack);
+  gs().fillStyle = 4;
+  send(41);
+  // Coordinates beyond the int range saturate: a huge rectangle below y = 150.
+  polyline({-1.0e12f, 1.0e12f, 1.0e12f, -1.0e12f}, {150.0f, 150.0f, -1.0e12f, -1.0e12f}, 15);
+  EXPECT_EQ(at(width() / 2, 140), kBlack);
+  EXPECT_EQ(at(width() / 2, 160), kWhite);
+  // A circle of a billion pixels whose top crosses the image at y = 320.
+  erase(kWhite);
+  params().x[1] = 500.0f;
+  params().y[1] = -1.0e9f;
+  params().x[2] = 1000000320.0f;
+  params().y[2] = 1000000320.0f;
+  params().x[5] = 0.0f;
+  send(5);
+  EXPECT_EQ(at(500, 310), kBlack);
+  EXPECT_EQ(at(500, 330), kWhite);
+  EXPECT_EQ(at(0, 310), kBlack);
+  gs().fillStyle = 0;
+}
+
+TEST_F(ScreenPixels, OperationOneDescribesTheScreen) {
+  send(1);
+  EXPECT_EQ(params().capability[1][1], 360);
+  EXPECT_EQ(params().capability[3][1], 1);
+  EXPECT_EQ(params().capability[4][1], 1);
+  EXPECT_EQ(params().capabilityText[1].view(), "11111111111111111110111011111");
+  EXPECT_EQ(graphics::text_state().deviceTextFamilies[1], 8);
+  // Operation 41: rotated ellipses and rotated or flattened arcs become polygons.
+  struct Case {
+    int shape;
+    float rotation, ratio;
+    int route;
+  };
+  for (const Case& c : {Case{1, 0.0f, 0.5f, 0}, Case{1, 10.0f, 1.0f, 3}, Case{5, 0.0f, 1.0f, 0},
+                        Case{5, 0.0f, 0.5f, 3}, Case{5, 5.0f, 1.0f, 3}, Case{3, 5.0f, 1.0f, 0}}) {
+    params().shapeKind = c.shape;
+    params().x[5] = c.rotation;
+    params().x[6] = c.ratio;
+    params().fillRoute = 0;
+    send(41);
+    EXPECT_EQ(params().fillRoute, c.route) << c.shape << " " << c.rotation << " " << c.ratio;
+  }
+  // Operation 4 of a rotated ellipse answers 2 and draws nothing.
+  params().value = 0;
+  params().x[5] = 10.0f;
+  send(4);
+  EXPECT_EQ(params().value, 2);
+}
+
+}  // namespace
