@@ -12,6 +12,7 @@
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
 #include "graphics_fixture.h"
+#include "windows/events.h"
 
 namespace {
 
@@ -253,6 +254,29 @@ TEST_F(Targets, ResizingTheWindowReappliesTheArea) {
   // A resize of a target that is not current changes nothing.
   graphics::GrTargetResize(2, 1, 10, 10);
   EXPECT_EQ(gs().deviceWidth, size.x);
+}
+
+TEST_F(Targets, ResizeEventOfTheWindowReachesTheArea) {
+  platform::set_client_size(windows::window_slot(0).frame, 640, 360);
+  int kind = windows::kind::none;
+  windows::ToolkitEvent event;
+  for (int i = 0; i < 50 && kind != windows::kind::resize; ++i) {
+    platform::pump(false);
+    windows::EventPeek(kind, event);
+  }
+  ASSERT_EQ(kind, windows::kind::resize);
+  const platform::Point size = platform::client_size(windows::window_slot(0).client);
+  EXPECT_EQ(gs().deviceWidth, size.x);
+  EXPECT_EQ(gs().deviceHeight, size.y);
+  EXPECT_EQ(gs().pixelViewX2, size.x - 1);
+  EXPECT_EQ(params().clipY2, size.y - 1);
+}
+
+TEST_F(Targets, ClosingTheWindowEndsItsDeviceTarget) {
+  EXPECT_EQ(graphics::device_target().marker, 1);
+  windows::WindowShutdown();
+  EXPECT_EQ(graphics::device_target().marker, 0);
+  EXPECT_EQ(graphics::device_target().canvas, platform::Canvas::none);
 }
 
 TEST_F(Targets, ResizeWhileOnlyHardcopyIsOnUpdatesTheScreenRectangleAlone) {
