@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "graphics/colour_match.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
@@ -438,6 +439,40 @@ TEST_F(ScreenPixels, BadCoordinatesNeverBreakTheDrawing) {
   EXPECT_EQ(at(500, 330), kWhite);
   EXPECT_EQ(at(0, 310), kBlack);
   gs().fillStyle = 0;
+}
+
+TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
+  graphics::IGrColourNumbering(8);
+  shared().DefaultPalette[5] = RgbValue(10, 20, 30);
+  graphics::IGrColourN(5);
+  const auto dot = [&](int x) {
+    params().ix[1] = x;
+    params().iy[1] = 5;
+    send(26);
+    return at(x, 5);
+  };
+  EXPECT_EQ(dot(1), RgbValue(10, 20, 30));
+  // Realising the palette takes the RGB values afresh from the palette by colour number.
+  shared().DefaultPalette[5] = RgbValue(40, 50, 60);
+  send(35);
+  EXPECT_EQ(gs().currentColour.rgb, RgbValue(40, 50, 60));
+  EXPECT_EQ(dot(2), RgbValue(40, 50, 60));
+  // A palette entry of another slot leaves the device colour alone; one of the current
+  // colour's slot derives it again.
+  gs().currentColour.rgb = RgbValue(70, 80, 90);
+  params().value = 9;
+  send(28);
+  EXPECT_EQ(dot(3), RgbValue(40, 50, 60));
+  params().value = 5;
+  send(28);
+  EXPECT_EQ(dot(4), RgbValue(70, 80, 90));
+  // With RGB numbering the slots do not matter.
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(RgbValue(1, 2, 3));
+  gs().currentColour.rgb = RgbValue(4, 5, 6);
+  params().value = graphics::PaletteDeviceIndex(gs().currentColour.colourNumber);
+  send(28);
+  EXPECT_EQ(dot(6), RgbValue(1, 2, 3));
 }
 
 TEST_F(ScreenPixels, OperationOneDescribesTheScreen) {
