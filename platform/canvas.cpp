@@ -43,6 +43,7 @@ struct CanvasRecord {
   bool flush_posted = false;
 
   QImage& image() { return surface != nullptr ? surface->image : own; }
+  const QImage& image() const { return surface != nullptr ? surface->image : own; }
 };
 
 std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
@@ -263,7 +264,7 @@ bool clip_segment(const QPointF& a, const QPointF& b, const QRectF& g, double& t
 // direction the painter would choose to walk them, and every line leaves its last pixel out
 // (the next segment of a polyline starts there). Dash patterns run on along a polyline.
 bool thin_pen(const CanvasRecord& r) {
-  const QImage& img = const_cast<CanvasRecord&>(r).image();
+  const QImage& img = r.image();
   return !r.pen.none && pen_width(r.pen) <= 1 && img.devicePixelRatio() == 1.0;
 }
 
