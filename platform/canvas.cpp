@@ -58,6 +58,14 @@ CanvasRecord* find(Canvas c) {
   const auto it = table.find(static_cast<std::uint64_t>(c));
   if (it == table.end()) return nullptr;
   CanvasRecord* r = it->second.get();
+  // A window's canvas goes stale with its handle, before the widget itself is deleted.
+  if (r->client != Handle::none && client_widget(r->client) == nullptr) {
+    if (r->painter) {
+      if (r->painter->isActive()) r->painter->end();
+      r->painter.reset();
+    }
+    return nullptr;
+  }
   if (r->image().isNull()) return nullptr;
   return r;
 }

@@ -182,6 +182,8 @@ TEST_F(CanvasTest, WindowImageResizedAndDestroyedUnderAnOpenPainter) {
 
   // The window goes while its canvas is being painted: the canvas goes stale with it.
   platform::destroy_frame(frame);
+  EXPECT_FALSE(platform::canvas_live(c));  // at once, not only when the widget is deleted
+  platform::canvas_line(c, 0, 0, 50, 50);
   for (int i = 0; i < 3; ++i) platform::pump(false);
   EXPECT_FALSE(platform::canvas_live(c));
   platform::canvas_line(c, 0, 0, 50, 50);
