@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "graphics/state.h"
 #include "services/errors.h"
 #include "windows/graphics_state.h"
 #include "windows/startup.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kProductName = "Fundara";
 std::string start_toolkit_and_open_main_window(int argc, char** argv) {
   std::string problem = windows::WindowSystemStart(argc, argv);
   if (!problem.empty()) return problem;
+  graphics::GraphicsInstall();
   windows::ToolkitStartUp();
   services::ErrorModeSet(0);
 

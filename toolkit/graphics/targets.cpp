@@ -1,29 +1,391 @@
-// Drawing targets, area, units and the graphics reset.
+// Drawing targets, the graphics area, user units and the graphics reset.
 
 #include "graphics/targets.h"
 
+#include <cmath>
+
+#include "graphics/bitmaps.h"
+#include "graphics/colour_match.h"
+#include "graphics/colours.h"
+#include "graphics/drawables.h"
+#include "graphics/driver.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "graphics/transforms.h"
+#include "services/errors.h"
+#include "services/text_helpers.h"
+#include "windows/hardcopy_settings.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
 
 namespace graphics {
 namespace {
+
 DeviceTarget g_device{};
 TargetSeams g_target_seams{};
+
+constexpr int kInvalidTarget = 1019;
+constexpr int kInvalidWindow = 1003;
+constexpr int kInvalidArea = 44;
+constexpr int kInvalidUnits = 16;
+
+// The last-error value without clearing it.
+int last_error_peek() {
+  const int value = services::ErrorQuery(1);
+  services::ErrorNumberSet(value);
+  return value;
+}
+
+int current_window_number() { return windows::current_window().number; }
+
 }  // namespace
 
 DeviceTarget& device_target() { return g_device; }
 TargetSeams& target_seams() { return g_target_seams; }
 
-void IGrSelect(int, std::optional<int>) {}
-void IGrArea(float, float, float, float) {}
-void IGrUnits(float, float, float, float) {}
-void IGrStateReset(std::string_view) {}
-int IGrDrawableInfo(int) { return 0; }
-void GrTargetResize(int, int, int, int) {}
-void DrawableReleaseDC() {}
-void MemoryMetafileLookup(int, int& width, int& height, int& status) {
-  width = 0;
-  height = 0;
+void DrawableReleaseDC() {
+  if (g_device.canvas != platform::Canvas::none) platform::canvas_end(g_device.canvas);
+  g_device = DeviceTarget{};
+}
+
+void IGrSelect(int kind, std::optional<int> number) {
+  GraphicsState& g = state();
+  windows::GraphicsState& w = shared();
+  const int was_recording = g.metafileRecording;
+  g.metafileRecording = 0;
+  if (kind >= kTargetWindow && kind <= kTargetMetafile) w.target_kind = kind;
+
+  bool selected = false;
+  switch (kind) {
+    case kTargetWindow: {
+      DrawableReleaseDC();
+      const int kept = last_error_peek();
+      services::ErrorNumberSet(0);
+      const int n = number.value_or(current_window_number());
+      w.target_number = n;
+      w.target_dialog = 0;
+      windows::WindowSetCurrent(n);
+      if (last_error_peek() != kInvalidWindow) {
+        services::ErrorNumberSet(kept);
+        selected = true;
+      }
+      break;
+    }
+    case kTargetBitmap: {
+      DrawableReleaseDC();
+      const int n = number.value_or(1);
+      w.target_number = n;
+      w.target_dialog = 0;
+      const BitmapTableRecord& table = bitmap_table();
+      if (n >= 1 && n <= table.bitmapCount &&
+          static_cast<std::size_t>(n) <= table.entries.size() &&
+          table.entries[static_cast<std::size_t>(n - 1)].width != 0 && BitmapSelectTarget(n)) {
+        const BitmapEntry& e = table.entries[static_cast<std::size_t>(n - 1)];
+        GrTargetResize(kTargetBitmap, n, e.width, e.height);
+        selected = true;
+      }
+      break;
+    }
+    case kTargetField: {
+      const auto current_dialog = windows::window_layer_hooks().current_dialog;
+      const int dialog = current_dialog != nullptr ? current_dialog() : 0;
+      if (dialog == 0) break;
+      DrawableReleaseDC();
+      int field = number.value_or(0);
+      w.target_number = field;
+      w.target_dialog = dialog;
+      platform::Canvas canvas = platform::Canvas::none;
+      int width = 0;
+      int height = 0;
+      if (g_target_seams.DialogFieldDrawableSelect != nullptr) {
+        g_target_seams.DialogFieldDrawableSelect(field, canvas, width, height);
+      } else {
+        field = -1;
+      }
+      if (field == -1) break;
+      w.target_number = field;
+      g_device = DeviceTarget{canvas, kTargetField, field};
+      platform::canvas_begin(canvas);
+      GrTargetResize(kTargetField, field, width, height);
+      selected = true;
+      break;
+    }
+    case kTargetMetafile: {
+      DrawableReleaseDC();
+      const int n = number.value_or(1);
+      w.target_number = n;
+      w.target_dialog = 0;
+      int width = 0;
+      int height = 0;
+      int status = 1;
+      MemoryMetafileLookup(n, width, height, status);
+      if (status != 0) break;
+      g_device = DeviceTarget{platform::Canvas::none, kTargetMetafile, n};
+      GrTargetResize(kTargetMetafile, n, width, height);
+      selected = true;
+      break;
+    }
+    default:
+      break;
+  }
+
+  if (!selected) {
+    g.metafileRecording = 0;
+    services::ErrorReport(kInvalidTarget, "IGrSelect");
+    // No painter stays open on the target that was current before the call: its image may
+    // go (a bitmap destroyed, a field closed) while the window is the target.
+    DrawableReleaseDC();
+    w.target_kind = kTargetWindow;
+    w.target_number = current_window_number();
+    w.target_dialog = 0;
+    windows::WindowSetCurrent(current_window_number());
+    return;
+  }
+
+  GrScreenDispatch(op::initialise);
+  if (g.metafileRecording != 0 || was_recording != 0) {
+    routine_name_set("IGrSelect");
+    for (const int operation : {op::start_output, op::pen_width, op::line_type,
+                                op::realise_palette, op::clip_rectangle}) {
+      GrScreenDispatch(operation);
+    }
+    if (w.area_flag != 0) GrScreenDispatch(op::select_font);
+  }
+}
+
+void MemoryMetafileLookup(int number, int& width, int& height, int& status) {
   status = 1;
+  const MetafileTableRecord& table = metafile_table();
+  if (number < 1 || number > table.metafileCount ||
+      static_cast<std::size_t>(number) > table.entries.size()) {
+    return;
+  }
+  const MetafileEntry& e = table.entries[static_cast<std::size_t>(number - 1)];
+  // Only recordings can be drawn into: nothing makes enhanced metafiles (kind 3) here.
+  if (e.open == 0 || e.kind != 6) return;
+  width = e.width;
+  height = e.height;
+  state().metafileRecording = 1;
+  status = 0;
+}
+
+void GrTargetResize(int kind, int number, int width, int height) {
+  windows::GraphicsState& w = shared();
+  if (kind != w.target_kind || number != w.target_number) return;
+  w.target_width = width;
+  w.target_height = height;
+  GraphicsState& g = state();
+  if (w.screen_output > 0) {
+    g.deviceWidth = width;
+    g.deviceHeight = height;
+    g.deviceMaxX = static_cast<float>(width) - 0.01f;
+    g.deviceMaxY = static_cast<float>(height) - 0.01f;
+    driver_parameters().value = -1;
+    GrHardcopyDispatch(op::start_output);
+    g.temporaryUnits = 0;
+    IGrArea(w.area_x1, w.area_y1, w.area_x2, w.area_y2);
+  } else {
+    GrAreaPixelsUpdate();
+    const int saved = w.screen_output;
+    w.screen_output = 1;
+    GrScreenDispatch(op::clip_rectangle);
+    w.screen_output = saved;
+  }
+}
+
+void IGrArea(float x1, float y1, float x2, float y2) {
+  windows::GraphicsState& w = shared();
+  GraphicsState& g = state();
+  int status = 0;
+  // Written so that NaN fails each test.
+  const auto valid = [](float a, float b) {
+    return a >= 0.0f && a < 1.0f && b > 0.0f && b <= 1.0f && b > a;
+  };
+  if (!valid(x1, x2)) {
+    x1 = 0.0f;
+    x2 = 1.0f;
+    status = kInvalidArea;
+  }
+  if (!valid(y1, y2)) {
+    y1 = 0.0f;
+    y2 = 1.0f;
+    status = kInvalidArea;
+  }
+  w.area_x1 = x1;
+  w.area_y1 = y1;
+  w.area_x2 = x2;
+  w.area_y2 = y2;
+  const float width = static_cast<float>(g.deviceWidth);
+  const float height = static_cast<float>(g.deviceHeight);
+  GrViewportSet(x1 * width, y1 * height, x2 * width, y2 * height);
+  if (w.area_flag == 0) {
+    GrHardcopyDispatch(op::clip_rectangle);
+    if (g.temporaryUnits == 0) {
+      g.areaFractionWidth = x2 - x1;
+      g.areaFractionHeight = y2 - y1;
+      GrAspectUpdate();
+    }
+  }
+  if (status != 0) services::ErrorReport(status, "IGrArea");
+}
+
+void IGrUnits(float x1, float y1, float x2, float y2) {
+  windows::GraphicsState& w = shared();
+  GraphicsState& g = state();
+  int status = 0;
+  // Finite ends with a finite positive span: anything else would turn every transformed
+  // point into infinity or NaN.
+  const auto valid = [](float a, float b) {
+    return std::isfinite(a) && std::isfinite(b) && b > a && std::isfinite(b - a);
+  };
+  if (!valid(x1, x2)) {
+    x1 = 0.0f;
+    x2 = 1.0f;
+    status = kInvalidUnits;
+  }
+  if (!valid(y1, y2)) {
+    y1 = 0.0f;
+    y2 = 1.0f;
+    status = kInvalidUnits;
+  }
+  w.user_x1 = x1;
+  w.user_y1 = y1;
+  w.user_x2 = x2;
+  w.user_y2 = y2;
+  g.userWidth = x2 - x1;
+  g.userHeight = y2 - y1;
+  if (g.temporaryUnits == 0) {
+    g.sizeUserWidth = g.userWidth;
+    g.sizeUserHeight = g.userHeight;
+  }
+  if (status != 0) services::ErrorReport(status, "IGrUnits");
+}
+
+int IGrDrawableInfo(int code) {
+  const windows::GraphicsState& w = shared();
+  switch (code) {
+    case 1: return w.target_kind;
+    case 2: return w.target_number;
+    case 3: return w.target_dialog;
+    case 4: return w.target_width;
+    case 5: return w.target_height;
+    default: return 0;
+  }
+}
+
+void IGrStateReset(std::string_view options) {
+  windows::GraphicsState& w = shared();
+  GraphicsState& g = state();
+  TextState& t = text_state();
+  DriverParameters& p = driver_parameters();
+  const bool hardcopy_only = services::OptionLetterTest(options, 'H');
+  const bool keep_requested = services::OptionLetterTest(options, 'P');
+  const bool charts = services::OptionLetterTest(options, 'G');
+
+  // Area, sizing and rotation.
+  w.area_x1 = 0.0f;
+  w.area_y1 = 0.0f;
+  w.area_x2 = 1.0f;
+  w.area_y2 = 1.0f;
+  g.areaFractionWidth = 1.0f;
+  g.areaFractionHeight = 1.0f;
+  g.userWidth = 1.0f;
+  g.userHeight = 1.0f;
+  g.sizeUserWidth = 1.0f;
+  g.sizeUserHeight = 1.0f;
+  w.rotation = 0;
+
+  // Text.
+  TextSizeDefault(0.01333333f, 0.03333333f);
+  t.strokeText = 0;
+  t.windowsFamily = 1;
+  t.textStyle = 0;
+  t.spacingMode = 0;
+  t.proportionRule = 0;
+  t.ratioPercent = 0;
+  t.limitedTextSizes[1] = 1;
+  t.limitedTextSizes[2] = 1;
+  g.strokeTextFill = 0;
+
+  // Colours, plot mode, pens.
+  g.colourModel = w.colour_numbering;
+  g.previousColour = ColourValue{0, 16777215, 16777215, PaletteDeviceIndex(0)};
+  g.currentColour = ColourValue{223, 0, 0, PaletteDeviceIndex(223)};
+  w.plot_mode = 0;
+  g.lineType = 0;
+  g.penWidthScreen = 1;
+  g.penWidthMetafile = 5;
+  g.lineEnd = 0;
+  g.lineJoin = 0;
+  g.clearColour = 0;
+  g.clearColourModel = 1;
+  g.defaultDeviceColourCount = w.number_of_colours;
+  if (w.number_of_colours <= 2) {
+    g.paletteSize = 2;
+  } else if (w.number_of_colours <= 16) {
+    g.paletteSize = 8;
+  } else if (w.number_of_colours <= 256) {
+    g.paletteSize = w.number_of_colours == 256 ? w.palette_colours : 16;
+  } else {
+    g.paletteSize = 256;
+  }
+
+  if (hardcopy_only) {
+    w.screen_output = 0;
+  } else {
+    w.screen_output = 1;
+    GrScreenDispatch(op::start_output);
+  }
+
+  IGrSelect(kTargetWindow, current_window_number());
+
+  if (w.screen_output > 0) {
+    g.deviceColourCount = g.defaultDeviceColourCount;
+    g.outputColourCount = g.defaultDeviceColourCount;
+    const bool rgb = g.colourModel == 2;
+    const ColourValue previous = g.previousColour;
+    const ColourValue current = g.currentColour;
+    IGrColourN(rgb ? previous.rgb : previous.colourNumber);
+    IGrColourN(rgb ? current.rgb : current.colourNumber);
+    for (const int operation : {op::plot_mode, op::line_type, op::pen_width, op::line_join,
+                                op::line_end, op::select_font}) {
+      GrScreenDispatch(operation);
+    }
+  }
+
+  TextSizeUpdate();
+  if (g_target_seams.stroke_font_reset != nullptr) g_target_seams.stroke_font_reset();
+
+  // Any hardcopy job ends here; the hardcopy layer closes its device.
+  windows::IGrHardcopy("S");
+  w.hardcopy_output = 0;
+
+  const bool keep = keep_requested && g_target_seams.hardcopy_device != nullptr &&
+                    g_target_seams.hardcopy_device() != 0;
+  if (keep) {
+    if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(1);
+    p.value = -998;
+  } else {
+    p.value = 0;
+    g.penWidthHardcopy = 5;
+  }
+  if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(2);
+  HardcopyDeviceSwitch(op::initialise);
+  p.value = 0;
+  if (keep && g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(3);
+
+  IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+
+  g.currentX = 0.0f;
+  g.currentY = 0.0f;
+  g.fillStyle = 0;
+  g.fillDensity = 2;
+  g.fillDirection = 3;
+  g.fillOutline = 1;
+  p.fillMarker = 0;
+
+  if (charts && g_target_seams.ChartDefaults != nullptr) g_target_seams.ChartDefaults();
 }
 
 }  // namespace graphics

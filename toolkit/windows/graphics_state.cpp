@@ -57,23 +57,46 @@ void gr_map_area(int width, int height) {
   auto& g = g_graphics;
   g.target_width = width;
   g.target_height = height;
-  const float w = static_cast<float>(width) - 0.01f;
-  const float h = static_cast<float>(height) - 0.01f;
-  g.map_left = g.area_x1 * w;
-  g.map_bottom = g.area_y1 * h;
-  g.map_span_x = w * (g.area_x2 - g.area_x1);
-  g.map_span_y = h * (g.area_y2 - g.area_y1);
+  const float w = static_cast<float>(width);
+  const float h = static_cast<float>(height);
+  g.map_left = std::max(g.area_x1 * w, 0.0f);
+  g.map_bottom = std::max(g.area_y1 * h, 0.0f);
+  g.map_span_x = std::min(g.area_x2 * w, w - 0.01f) - g.map_left;
+  g.map_span_y = std::min(g.area_y2 * h, h - 0.01f) - g.map_bottom;
 }
 
 void GrDeviceToUser(float device_x, float device_y, float& user_x, float& user_y) {
   const auto& g = g_graphics;
-  // Plot rotation belongs to the drawing layer; the mapping here is the unrotated one.
-  user_x = g.map_span_x != 0.0f
-               ? g.user_x1 + (device_x - g.map_left) * (g.user_x2 - g.user_x1) / g.map_span_x
-               : g.user_x1;
-  user_y = g.map_span_y != 0.0f
-               ? g.user_y1 + (device_y - g.map_bottom) * (g.user_y2 - g.user_y1) / g.map_span_y
-               : g.user_y1;
+  // An empty area (no target yet) maps everything to the units' origin.
+  if (g.map_span_x == 0.0f || g.map_span_y == 0.0f) {
+    user_x = g.user_x1;
+    user_y = g.user_y1;
+    return;
+  }
+  const float ex = device_x - g.map_left;
+  const float ey = device_y - g.map_bottom;
+  const float uw = g.user_x2 - g.user_x1;
+  const float uh = g.user_y2 - g.user_y1;
+  switch (g.rotation) {
+    case 0:
+      user_x = g.user_x1 + ex * uw / g.map_span_x;
+      user_y = g.user_y1 + ey * uh / g.map_span_y;
+      break;
+    case 90:
+      user_x = g.user_x1 + ey * uw / g.map_span_y;
+      user_y = g.user_y2 - ex * uh / g.map_span_x;
+      break;
+    case 180:
+      user_x = g.user_x2 - ex * uw / g.map_span_x;
+      user_y = g.user_y2 - ey * uh / g.map_span_y;
+      break;
+    case 270:
+      user_x = g.user_x2 - ey * uw / g.map_span_y;
+      user_y = g.user_y1 + ex * uh / g.map_span_x;
+      break;
+    default:
+      break;
+  }
 }
 
 void GrTargetResize(int kind, int number, int width, int height) {

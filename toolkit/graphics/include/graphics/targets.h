@@ -36,16 +36,18 @@ void MemoryMetafileLookup(int number, int& width, int& height, int& status);
 
 // Seams of other layers, empty until they are installed.
 struct TargetSeams {
-  // Dialog manager: the current dialog (0 none) and the canvas of one of its fields (0 the
-  // dialog itself) with its size; field := -1 when it cannot be drawn into.
-  int (*current_dialog)() = nullptr;
+  // Dialog manager: the canvas of a field of the current dialog (0 the dialog itself) with
+  // its size; field := -1 when it cannot be drawn into. Unset: every field fails.
   void (*DialogFieldDrawableSelect)(int& field, platform::Canvas& canvas, int& width,
                                     int& height) = nullptr;
-  // Text layer: the stroke-font steps of the reset. Chart layer: ChartDefaults.
+  // Text layer: the character width table and the standard stroke font of the reset.
   void (*stroke_font_reset)() = nullptr;
+  // Chart layer: ChartDefaults with its capacity absent.
   void (*ChartDefaults)() = nullptr;
-  // Hardcopy layer: IGrHardcopy("S") of the reset and the hardcopy options it keeps.
-  void (*hardcopy_stop)() = nullptr;
+  // Hardcopy layer: the selected device number (0 none), and the plot options the reset
+  // keeps: step 1 copy them aside, 2 clear all of them, 3 copy them back and apply each.
+  int (*hardcopy_device)() = nullptr;
+  void (*hardcopy_options)(int step) = nullptr;
 };
 TargetSeams& target_seams();
 

@@ -89,9 +89,10 @@ GraphicsState& graphics_state();
 void graphics_state_reset();
 
 // Device point (pixels from the left and from the bottom of the current target) to user
-// units over the current area.
+// units over the current area rectangle (map_*), under the plot rotation.
 void GrDeviceToUser(float device_x, float device_y, float& user_x, float& user_y);
-// Pixel mapping of the current area on a target of this size.
+// The area rectangle on a target of this size, from the area fractions (target size and
+// map_* are written; event completion keeps and restores them around its use).
 void gr_map_area(int width, int height);
 // When kind and number name the current target: its new size, the area applied again.
 void GrTargetResize(int kind, int number, int width, int height);

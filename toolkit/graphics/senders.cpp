@@ -1,0 +1,241 @@
+// The line, polyline, polygon and text-width senders: user units or device pixels in,
+// numbered operations out.
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/driver.h"
+#include "graphics/hatch.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "graphics/transforms.h"
+
+namespace graphics {
+namespace {
+
+bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+// A point of a sender in device pixels.
+void to_device(const float* xs, const float* ys, int i, int deviceFlag, float& x, float& y) {
+  x = xs[i];
+  y = ys[i];
+  if (deviceFlag == 0) GrUserToDevice(xs[i], ys[i], x, y);
+}
+
+// A device line already clipped: operation 2 to every device that is on.
+void line_send(float x1, float y1, float x2, float y2) {
+  DriverParameters& p = driver_parameters();
+  p.x[1] = x1;
+  p.y[1] = y1;
+  p.x[2] = x2;
+  p.y[2] = y2;
+  if (shared().screen_output > 0) {
+    p.ix[1] = device_int(x1);
+    p.iy[1] = device_int(y1);
+    p.ix[2] = device_int(x2);
+    p.iy[2] = device_int(y2);
+    GrScreenDispatch(op::line);
+  }
+  if (shared().hardcopy_output > 0) GrHardcopyDispatch(op::line);
+}
+
+}  // namespace
+
+void routine_name_set(std::string_view name) { state().routineName.assign(name); }
+
+void GrLine(float x1, float y1, float x2, float y2, int deviceFlag) {
+  float a = x1, b = y1, c = x2, d = y2;
+  if (deviceFlag == 0) {
+    GrUserToDevice(x1, y1, a, b);
+    GrUserToDevice(x2, y2, c, d);
+  }
+  // A line whose ends are not numbers has no place on the device.
+  if (!finite(a, b) || !finite(c, d)) return;
+  bool visible = false;
+  GrLineClip(a, b, c, d, visible);
+  if (visible) line_send(a, b, c, d);
+}
+
+void GrPolyline(int targets, const float* xs, const float* ys, int n, int deviceFlag) {
+  if (n < 2 || xs == nullptr || ys == nullptr) return;
+  PolygonPoints& pts = polygon_points();
+  pts.allocate(n);
+  DriverParameters& p = driver_parameters();
+  int run = 0;
+  const auto flush = [&] {
+    if (run > 1) {
+      p.count = run;
+      if ((targets & 1) != 0) GrScreenDispatch(op::polyline);
+      if ((targets & 2) != 0) GrHardcopyDispatch(op::polyline);
+    }
+    run = 0;
+  };
+  const auto store = [&](float x, float y) {
+    pts.pointX[static_cast<std::size_t>(run)] = x;
+    pts.pointY[static_cast<std::size_t>(run)] = y;
+    ++run;
+  };
+
+  float px = 0.0f, py = 0.0f;
+  to_device(xs, ys, 0, deviceFlag, px, py);
+  bool p_valid = finite(px, py);
+  if (p_valid && GrClipPointInside(px, py)) store(px, py);
+
+  for (int i = 1; i < n; ++i) {
+    float qx = 0.0f, qy = 0.0f;
+    to_device(xs, ys, i, deviceFlag, qx, qy);
+    if (!finite(qx, qy)) {
+      // A point that is not a number breaks the line: what ran up to it is drawn, the two
+      // segments that touch it are not.
+      flush();
+      p_valid = false;
+      continue;
+    }
+    if (!p_valid) {
+      p_valid = true;
+      px = qx;
+      py = qy;
+      if (GrClipPointInside(qx, qy)) store(qx, qy);
+      continue;
+    }
+    const bool q_inside = GrClipPointInside(qx, qy);
+    if (run == 0) {
+      float a = px, b = py, c = qx, d = qy;
+      bool visible = false;
+      GrLineClip(a, b, c, d, visible);
+      if (!q_inside) {
+        if (visible) line_send(a, b, c, d);
+      } else if (visible) {
+        store(a, b);
+        store(c, d);
+      }
+    } else if (!q_inside) {
+      float a = pts.pointX[static_cast<std::size_t>(run - 1)];
+      float b = pts.pointY[static_cast<std::size_t>(run - 1)];
+      float c = qx, d = qy;
+      bool visible = false;
+      GrLineClip(a, b, c, d, visible);
+      if (visible) store(c, d);
+      flush();
+    } else {
+      store(qx, qy);
+    }
+    px = qx;
+    py = qy;
+  }
+  flush();
+  if (deviceFlag == 0) {
+    state().currentX = xs[n - 1];
+    state().currentY = ys[n - 1];
+  }
+}
+
+void GrPolygonFill(const float* xs, const float* ys, int n, int deviceFlag) {
+  GraphicsState& g = state();
+  windows::GraphicsState& w = shared();
+  DriverParameters& p = driver_parameters();
+  const auto move_to_first = [&] {
+    if (deviceFlag == 0 && n >= 1 && xs != nullptr && ys != nullptr) {
+      g.currentX = xs[0];
+      g.currentY = ys[0];
+    }
+  };
+  if (n < 3 || xs == nullptr || ys == nullptr) {
+    move_to_first();
+    return;
+  }
+
+  p.shapeKind = 6;
+  const bool closed = xs[n - 1] == xs[0] && ys[n - 1] == ys[0];
+  const int m = closed ? n - 1 : n;  // vertices
+  std::vector<float> dx(static_cast<std::size_t>(m) + 1);
+  std::vector<float> dy(static_cast<std::size_t>(m) + 1);
+  float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
+  for (int i = 0; i <= m; ++i) {
+    const int source = i == m ? 0 : i;
+    float x = 0.0f, y = 0.0f;
+    to_device(xs, ys, source, deviceFlag, x, y);
+    if (!finite(x, y)) {
+      move_to_first();
+      return;
+    }
+    dx[static_cast<std::size_t>(i)] = x;
+    dy[static_cast<std::size_t>(i)] = y;
+    if (i == 0) {
+      xmin = xmax = x;
+      ymin = ymax = y;
+    } else {
+      xmin = std::min(xmin, x);
+      xmax = std::max(xmax, x);
+      ymin = std::min(ymin, y);
+      ymax = std::max(ymax, y);
+    }
+  }
+  if (xmax < g.viewX1 || xmin > g.viewX2 || ymax < g.viewY1 || ymin > g.viewY2) {
+    move_to_first();
+    return;
+  }
+
+  const int screen = w.screen_output;
+  const int hardcopy = w.hardcopy_output;
+  for (int pass = 1; pass <= 2; ++pass) {
+    if (pass == 1 && screen <= 0) continue;
+    if (pass == 2 && hardcopy <= 0) continue;
+    w.screen_output = pass == 1 ? screen : 0;
+    w.hardcopy_output = pass == 2 ? hardcopy : 0;
+    const auto send = [&](int operation) {
+      if (pass == 1) {
+        GrScreenDispatch(operation);
+      } else {
+        GrHardcopyDispatch(operation);
+      }
+    };
+    if (pass == 2) p.hatchSpacing = 100.0f;
+    p.count = m;
+    p.fillRoute = 0;
+    send(op::prepare_fill);
+    const bool solid = g.fillStyle == 3 || g.fillStyle == 4;
+    if (solid && p.fillRoute == 0) {
+      PolygonPoints& pts = polygon_points();
+      pts.allocate(m);
+      std::copy_n(dx.begin(), m, pts.pointX.begin());
+      std::copy_n(dy.begin(), m, pts.pointY.begin());
+      p.count = m;
+      send(op::polygon_filled);
+    } else if ((solid && (p.fillRoute == 1 || p.fillRoute == 2)) || g.fillStyle == 1 ||
+               g.fillStyle == 2) {
+      HatchFill(pass, dx.data(), dy.data(), xmin, ymin, xmax, ymax, m);
+    }
+    if (pass == 2) send(op::end_fill);
+    if (g.fillStyle < 3 && g.fillOutline != 0) GrPolyline(pass, dx.data(), dy.data(), m + 1, 1);
+  }
+  w.screen_output = screen;
+  w.hardcopy_output = hardcopy;
+  move_to_first();
+}
+
+float GrTextWidth(std::string_view text, std::optional<int> mode) {
+  const TextState& t = text_state();
+  const int how = mode.value_or(0);
+  const int length = static_cast<int>(std::min<std::size_t>(text.size(), 2147483647u));
+  if (t.spacingMode != 1 && t.strokeText == 0 && how != 1) {
+    DriverParameters& p = driver_parameters();
+    p.value = std::min(length, 1024);
+    p.count = 0;
+    p.text.assign(text);
+    if (shared().screen_output != 0) {
+      GrScreenDispatch(op::measure_text);
+    } else {
+      GrHardcopyDispatch(op::measure_text);
+    }
+    if (p.count != 0) {
+      if (how == 2) return p.x[1];
+      return p.x[1] * t.textScaleX / state().rotatedMaxX;
+    }
+  }
+  // Without the driver's measure: one character width per character. The proportional
+  // width table arrives with the text routines.
+  return static_cast<float>(length);
+}
+
+}  // namespace graphics
