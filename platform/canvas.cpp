@@ -1,42 +1,126 @@
-// Canvases over images for the graphics layer.
+// Canvases over images for the graphics layer: a registry of images (window backing images
+// and memory images) with the painter, pen, brush, raster op and clip of each.
 
 #include "platform/canvas.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <memory>
+#include <optional>
 
-#include "canvas_image.h"
 #include "internal.h"
 
 namespace platform {
 namespace {
 
-struct CanvasData {
-  QImage image;
+using detail::client_widget;
+using detail::to_qcolor;
+
+struct CanvasRecord {
+  std::uint64_t id = 0;
+  Handle client = Handle::none;  // window canvases: the client whose surface this is
+  Surface* surface = nullptr;    // window canvases: the widget's surface
+  QImage own;                    // memory canvases
   std::unique_ptr<QPainter> painter;
   bool begun = false;
-  int raster = 0;
+  PenSpec pen;
+  int brush_kind = 0;  // 0 none, 1 solid, 2 checks
+  int brush_colour = 0;
+  int brush_other = 0;
+  int rop = 0;
+  bool clip = false;
+  QRect clip_rect;
+  QRect dirty;
+  bool flush_posted = false;
+
+  QImage& image() { return surface != nullptr ? surface->image : own; }
 };
 
-std::map<std::uint64_t, CanvasData>& canvases() {
-  static std::map<std::uint64_t, CanvasData> table;
+std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
+  static std::map<std::uint64_t, std::unique_ptr<CanvasRecord>> table;
   return table;
 }
-std::uint64_t& last_id() {
-  static std::uint64_t id = 0;
-  return id;
+std::uint64_t g_next_id = 1;
+
+CanvasRecord* find(Canvas c) {
+  if (c == Canvas::none) return nullptr;
+  auto& table = registry();
+  const auto it = table.find(static_cast<std::uint64_t>(c));
+  if (it == table.end()) return nullptr;
+  CanvasRecord* r = it->second.get();
+  if (r->image().isNull()) return nullptr;
+  return r;
 }
 
-CanvasData* find(Canvas c) {
-  auto it = canvases().find(static_cast<std::uint64_t>(c));
-  return it == canvases().end() ? nullptr : &it->second;
+// Coordinates beyond this many pixels from the image are clipped here before Qt sees them:
+// the painter's fixed-point rasteriser cannot take the whole int range.
+constexpr double kSafeCoordinate = 1 << 20;
+// Ellipses with larger radii are drawn as polygons of our own.
+constexpr double kLargestNativeRadius = 100000.0;
+
+QColor colour_of(int colour) { return to_qcolor(colour & 0xffffff); }
+
+QBrush checks(int colour, int other) {
+  QImage tile(2, 2, QImage::Format_RGB32);
+  const QRgb a = colour_of(colour).rgb();
+  const QRgb b = colour_of(other).rgb();
+  tile.setPixel(0, 0, a);
+  tile.setPixel(1, 1, a);
+  tile.setPixel(1, 0, b);
+  tile.setPixel(0, 1, b);
+  return QBrush(tile);
 }
 
-QPainter::CompositionMode composition(int raster) {
-  switch (raster) {
+QBrush brush_of(const CanvasRecord& r) {
+  switch (r.brush_kind) {
+    case 1: return QBrush(colour_of(r.brush_colour));
+    case 2: return checks(r.brush_colour, r.brush_other);
+    default: return QBrush(Qt::NoBrush);
+  }
+}
+
+int pen_width(const PenSpec& p) { return std::max(1, p.width); }
+
+QPen qpen_of(const PenSpec& p, double dash_offset = 0.0) {
+  if (p.none) return QPen(Qt::NoPen);
+  const QBrush brush =
+      p.pattern_colour >= 0 ? checks(p.colour, p.pattern_colour) : QBrush(colour_of(p.colour));
+  const int w = pen_width(p);
+  const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap};
+  const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::RoundJoin, Qt::BevelJoin};
+  const Qt::PenCapStyle cap = caps[std::clamp(p.cap, 0, 2)];
+  const Qt::PenJoinStyle join = joins[std::clamp(p.join, 0, 2)];
+  if (p.dashes.size() < 2) {
+    // The one-pixel line leaves its last pixel out whatever the caps; wider lines end as asked.
+    if (w <= 1) return QPen(brush, 1, Qt::SolidLine, Qt::FlatCap, join);
+    QPen pen(brush, w, Qt::SolidLine, cap, join);
+    pen.setMiterLimit(10.0);
+    return pen;
+  }
+  // Dash lengths in pixels become the pen's width-relative units.
+  QList<qreal> pattern;
+  const std::size_t n = p.dashes.size() & ~static_cast<std::size_t>(1);
+  for (std::size_t i = 0; i < n; ++i) {
+    pattern.append(std::max(p.dashes[i], 0.01) / static_cast<double>(w));
+  }
+  QPen pen(brush, w, Qt::CustomDashLine, cap, join);
+  pen.setDashPattern(pattern);
+  pen.setMiterLimit(10.0);
+  if (dash_offset != 0.0) pen.setDashOffset(dash_offset / static_cast<double>(w));
+  return pen;
+}
+
+QPainter::CompositionMode mode_of(int rop) {
+  switch (rop) {
     case 1: return QPainter::RasterOp_SourceOrDestination;
     case 2: return QPainter::RasterOp_SourceAndDestination;
     case 3: return QPainter::RasterOp_SourceXorDestination;
@@ -44,120 +128,697 @@ QPainter::CompositionMode composition(int raster) {
   }
 }
 
-QPainter* painter_of(CanvasData& d) {
-  if (!d.begun) return nullptr;
-  if (!d.painter) {
-    d.painter = std::make_unique<QPainter>(&d.image);
-    d.painter->setCompositionMode(composition(d.raster));
+void set_up(QPainter& p, const CanvasRecord& r) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(qpen_of(r.pen));
+  p.setBrush(brush_of(r));
+  p.setCompositionMode(mode_of(r.rop));
+  if (r.clip) {
+    p.setClipRect(r.clip_rect);
+  } else {
+    p.setClipping(false);
   }
-  return d.painter.get();
+}
+
+// The painter for one drawing call: the canvas's own while it is begun (opened on first
+// use), else one for the duration of the call.
+class Paint {
+ public:
+  explicit Paint(CanvasRecord& r) {
+    if (r.begun) {
+      if (!r.painter) {
+        r.painter = std::make_unique<QPainter>();
+        if (r.painter->begin(&r.image())) {
+          set_up(*r.painter, r);
+        }
+      }
+      p_ = r.painter.get();
+    } else {
+      temp_.emplace();
+      if (temp_->begin(&r.image())) set_up(*temp_, r);
+      p_ = &*temp_;
+    }
+  }
+  bool ok() const { return p_ != nullptr && p_->isActive(); }
+  QPainter& operator*() { return *p_; }
+  QPainter* operator->() { return p_; }
+
+ private:
+  QPainter* p_ = nullptr;
+  std::optional<QPainter> temp_;
+};
+
+QRect image_rect(CanvasRecord& r) {
+  const QImage& img = r.image();
+  const double dpr = img.devicePixelRatio() > 0 ? img.devicePixelRatio() : 1.0;
+  return QRect(0, 0, static_cast<int>(std::ceil(img.width() / dpr)),
+               static_cast<int>(std::ceil(img.height() / dpr)));
+}
+
+void flush(std::uint64_t id) {
+  auto& table = registry();
+  const auto it = table.find(id);
+  if (it == table.end()) return;
+  CanvasRecord& r = *it->second;
+  r.flush_posted = false;
+  const QRect dirty = r.dirty;
+  r.dirty = QRect();
+  if (dirty.isEmpty()) return;
+  if (detail::ClientWidget* w = client_widget(r.client)) w->update(dirty);
+}
+
+// Marks a changed rectangle (in image pixels, any size); window canvases show it after the
+// next pump.
+void mark(CanvasRecord& r, QRect changed) {
+  if (r.client == Handle::none) return;
+  changed = changed.intersected(image_rect(r));
+  if (changed.isEmpty()) return;
+  r.dirty = r.dirty.united(changed);
+  if (r.flush_posted || QCoreApplication::instance() == nullptr) return;
+  r.flush_posted = true;
+  const std::uint64_t id = r.id;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [id] { detail::guarded([&] { flush(id); }); },
+      Qt::QueuedConnection);
+}
+
+// Bounding rectangle of points, widened by the pen.
+QRect bounds_of(const QPointF* pts, int n, int grow) {
+  double x1 = pts[0].x(), x2 = x1, y1 = pts[0].y(), y2 = y1;
+  for (int i = 1; i < n; ++i) {
+    x1 = std::min(x1, pts[i].x());
+    x2 = std::max(x2, pts[i].x());
+    y1 = std::min(y1, pts[i].y());
+    y2 = std::max(y2, pts[i].y());
+  }
+  const double g = grow;
+  const auto clampi = [](double v) {
+    return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
+  };
+  return QRect(QPoint(clampi(std::floor(x1 - g)), clampi(std::floor(y1 - g))),
+               QPoint(clampi(std::ceil(x2 + g)), clampi(std::ceil(y2 + g))));
+}
+
+int pen_grow(const CanvasRecord& r) { return r.pen.none ? 1 : pen_width(r.pen) + 2; }
+
+// ---- keeping coordinates within the rasteriser's reach -------------------------------------
+
+// The rectangle beyond which nothing can show: the image widened by the pen.
+QRectF guard_of(CanvasRecord& r) {
+  const QRect img = image_rect(r);
+  const double m = pen_width(r.pen) + 8.0;
+  return QRectF(-m, -m, img.width() + 2 * m, img.height() + 2 * m);
+}
+
+bool within_reach(double v) { return v > -kSafeCoordinate && v < kSafeCoordinate; }
+
+// Liang-Barsky: clips the segment a-b to the rectangle; t0, t1 the kept parameter range.
+bool clip_segment(const QPointF& a, const QPointF& b, const QRectF& g, double& t0, double& t1) {
+  t0 = 0.0;
+  t1 = 1.0;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - g.left(), g.right() - a.x(), a.y() - g.top(), g.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+// Draws an open polyline, cut into the runs that lie within the guard when its points are
+// beyond the rasteriser's reach; a dashed pen keeps its phase along the whole line.
+void stroke_polyline(CanvasRecord& r, QPainter& p, const QPointF* pts, int n) {
+  bool reach = true;
+  for (int i = 0; i < n && reach; ++i) reach = within_reach(pts[i].x()) && within_reach(pts[i].y());
+  if (reach) {
+    p.drawPolyline(pts, n);
+    return;
+  }
+  const QRectF g = guard_of(r);
+  std::vector<QPointF> run;
+  double walked = 0.0;
+  double run_start = 0.0;
+  auto finish = [&] {
+    if (run.size() >= 2) {
+      p.setPen(qpen_of(r.pen, run_start));
+      p.drawPolyline(run.data(), static_cast<int>(run.size()));
+    }
+    run.clear();
+  };
+  for (int i = 0; i + 1 < n; ++i) {
+    const QPointF a = pts[i];
+    const QPointF b = pts[i + 1];
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    double t0 = 0.0;
+    double t1 = 0.0;
+    if (clip_segment(a, b, g, t0, t1)) {
+      const QPointF s = a + (b - a) * t0;
+      const QPointF e = a + (b - a) * t1;
+      if (t0 > 0.0 || run.empty()) {
+        finish();
+        run_start = walked + t0 * length;
+        run.push_back(s);
+      }
+      run.push_back(e);
+      if (t1 < 1.0) finish();
+    } else {
+      finish();
+    }
+    walked += length;
+  }
+  finish();
+  p.setPen(qpen_of(r.pen));
+}
+
+// Sutherland-Hodgman against the guard rectangle: the fill inside it is unchanged.
+std::vector<QPointF> clip_polygon(std::vector<QPointF> poly, const QRectF& g) {
+  auto clip_edge = [&](auto inside, auto cross) {
+    std::vector<QPointF> out;
+    const std::size_t n = poly.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const QPointF& cur = poly[i];
+      const QPointF& prev = poly[(i + n - 1) % n];
+      const bool ci = inside(cur);
+      const bool pi = inside(prev);
+      if (ci) {
+        if (!pi) out.push_back(cross(prev, cur));
+        out.push_back(cur);
+      } else if (pi) {
+        out.push_back(cross(prev, cur));
+      }
+    }
+    poly.swap(out);
+  };
+  const auto at_x = [](const QPointF& a, const QPointF& b, double x) {
+    const double t = (x - a.x()) / (b.x() - a.x());
+    return QPointF(x, a.y() + (b.y() - a.y()) * t);
+  };
+  const auto at_y = [](const QPointF& a, const QPointF& b, double y) {
+    const double t = (y - a.y()) / (b.y() - a.y());
+    return QPointF(a.x() + (b.x() - a.x()) * t, y);
+  };
+  const double l = g.left(), rgt = g.right(), t = g.top(), b = g.bottom();
+  clip_edge([&](const QPointF& q) { return q.x() >= l; },
+            [&](const QPointF& a, const QPointF& c) { return at_x(a, c, l); });
+  clip_edge([&](const QPointF& q) { return q.x() <= rgt; },
+            [&](const QPointF& a, const QPointF& c) { return at_x(a, c, rgt); });
+  clip_edge([&](const QPointF& q) { return q.y() >= t; },
+            [&](const QPointF& a, const QPointF& c) { return at_y(a, c, t); });
+  clip_edge([&](const QPointF& q) { return q.y() <= b; },
+            [&](const QPointF& a, const QPointF& c) { return at_y(a, c, b); });
+  return poly;
+}
+
+void fill_polygon(CanvasRecord& r, QPainter& p, std::vector<QPointF> poly) {
+  bool reach = true;
+  for (const QPointF& q : poly) reach = reach && within_reach(q.x()) && within_reach(q.y());
+  if (!reach) {
+    poly = clip_polygon(std::move(poly), guard_of(r));
+    if (poly.size() < 3) return;
+  }
+  p.drawPolygon(poly.data(), static_cast<int>(poly.size()), Qt::OddEvenFill);
+}
+
+// Points of an ellipse arc (screen angles, counter-clockwise) as a polygon fine enough that
+// no chord strays half a pixel from the curve; for ellipses too large for the painter's own.
+std::vector<QPointF> arc_points(double cx, double cy, double rx, double ry, double start,
+                                double sweep) {
+  const double r = std::max({rx, ry, 1.0});
+  const double step = std::sqrt(4.0 / r);
+  const double a0 = start * std::numbers::pi / 180.0;
+  const double span = sweep * std::numbers::pi / 180.0;
+  const long long count =
+      std::clamp(static_cast<long long>(std::ceil(std::fabs(span) / step)), 8LL, 1000000LL);
+  std::vector<QPointF> pts;
+  pts.reserve(static_cast<std::size_t>(count) + 1);
+  for (long long i = 0; i <= count; ++i) {
+    const double a = a0 + span * static_cast<double>(i) / static_cast<double>(count);
+    pts.emplace_back(cx + rx * std::cos(a), cy - ry * std::sin(a));
+  }
+  return pts;
+}
+
+void draw_arc(CanvasRecord& r, double cx, double cy, double rx, double ry, double start,
+              double sweep, int kind, bool filled) {
+  if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(rx) && std::isfinite(ry) &&
+        std::isfinite(start) && std::isfinite(sweep))) {
+    return;
+  }
+  rx = std::fabs(rx);
+  ry = std::fabs(ry);
+  Paint p(r);
+  if (!p.ok()) return;
+  const bool full = std::fabs(sweep) >= 360.0;
+  const bool native = rx <= kLargestNativeRadius && ry <= kLargestNativeRadius &&
+                      within_reach(cx) && within_reach(cy);
+  QBrush saved = p->brush();
+  if (!filled) p->setBrush(Qt::NoBrush);
+  if (native) {
+    const QRectF box(cx - rx, cy - ry, 2 * rx, 2 * ry);
+    QPainterPath path;
+    if (full && kind != 1) {
+      path.addEllipse(box);
+    } else if (kind == 1) {
+      path.moveTo(cx, cy);
+      path.arcTo(box, start, sweep);
+      path.closeSubpath();
+    } else {
+      path.arcMoveTo(box, start);
+      path.arcTo(box, start, sweep);
+      if (kind == 2) path.closeSubpath();
+    }
+    if (kind == 0 && !full) {
+      p->strokePath(path, p->pen());
+    } else {
+      p->drawPath(path);
+    }
+  } else {
+    std::vector<QPointF> pts = arc_points(cx, cy, rx, ry, start, full ? 360.0 : sweep);
+    if (kind == 1 && !full) pts.emplace_back(cx, cy);
+    const bool closed = full || kind != 0;
+    if (closed && filled) {
+      const QPen pen = p->pen();
+      p->setPen(Qt::NoPen);
+      fill_polygon(r, *p, pts);
+      p->setPen(pen);
+    }
+    if (p->pen().style() != Qt::NoPen) {
+      if (closed) pts.push_back(pts.front());
+      stroke_polyline(r, *p, pts.data(), static_cast<int>(pts.size()));
+    }
+  }
+  if (!filled) p->setBrush(saved);
+  const double g = pen_grow(r);
+  const QPointF corners[2] = {QPointF(cx - rx, cy - ry), QPointF(cx + rx, cy + ry)};
+  mark(r, bounds_of(corners, 2, static_cast<int>(g)));
+}
+
+void end_painter(CanvasRecord& r) {
+  if (r.painter) {
+    if (r.painter->isActive()) r.painter->end();
+    r.painter.reset();
+  }
 }
 
 }  // namespace
 
 namespace detail {
-QImage* canvas_owned_image(Canvas c) {
-  CanvasData* d = find(c);
-  return d != nullptr ? &d->image : nullptr;
+
+void canvas_surface_suspend(Surface& surface) {
+  if (surface.canvas == 0) return;
+  const auto it = registry().find(surface.canvas);
+  if (it != registry().end()) end_painter(*it->second);
 }
+
+void canvas_surface_gone(Surface& surface) {
+  if (surface.canvas == 0) return;
+  const auto it = registry().find(surface.canvas);
+  if (it != registry().end()) {
+    end_painter(*it->second);
+    registry().erase(it);
+  }
+  surface.canvas = 0;
+}
+
+void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colour) {
+  CanvasRecord* r = nullptr;
+  if (surface.canvas != 0) {
+    const auto it = registry().find(surface.canvas);
+    if (it != registry().end() && it->second->painter && it->second->painter->isActive()) {
+      r = it->second.get();
+    }
+  }
+  if (r == nullptr) {
+    QPainter p(&surface.image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect, colour);
+    return;
+  }
+  QPainter& p = *r->painter;
+  p.save();
+  p.setClipping(false);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(rect, colour);
+  p.restore();
+}
+
 }  // namespace detail
 
-Canvas client_canvas(Handle) { return Canvas::none; }
+Canvas client_canvas(Handle h) {
+  detail::ClientWidget* w = client_widget(h);
+  if (w == nullptr) return Canvas::none;
+  Surface& s = w->surface;
+  if (s.canvas != 0 && registry().count(s.canvas) != 0) return Canvas{s.canvas};
+  auto rec = std::make_unique<CanvasRecord>();
+  rec->id = g_next_id++;
+  rec->client = w->handle;
+  rec->surface = &s;
+  s.canvas = rec->id;
+  const Canvas c{rec->id};
+  registry().emplace(rec->id, std::move(rec));
+  return c;
+}
 
 Canvas canvas_create(int width, int height, int colour) {
   if (width < 1 || height < 1) return Canvas::none;
+  // Four bytes a pixel; sizes whose byte count overflows are refused before Qt sees them.
+  if (static_cast<long long>(width) * static_cast<long long>(height) > (1LL << 31) / 4) {
+    return Canvas::none;
+  }
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return Canvas::none;
-  image.fill(detail::to_qcolor(colour));
-  const auto id = ++last_id();
-  canvases()[id].image = std::move(image);
-  return static_cast<Canvas>(id);
+  image.fill(colour_of(colour));
+  auto rec = std::make_unique<CanvasRecord>();
+  rec->id = g_next_id++;
+  rec->own = std::move(image);
+  const Canvas c{rec->id};
+  registry().emplace(rec->id, std::move(rec));
+  return c;
 }
 
 void canvas_destroy(Canvas c) {
-  if (CanvasData* d = find(c)) {
-    d->painter.reset();
-    canvases().erase(static_cast<std::uint64_t>(c));
-  }
+  if (c == Canvas::none) return;
+  auto& table = registry();
+  const auto it = table.find(static_cast<std::uint64_t>(c));
+  if (it == table.end()) return;
+  end_painter(*it->second);
+  it->second->begun = false;
+  if (it->second->surface == nullptr) table.erase(it);
 }
 
 bool canvas_live(Canvas c) { return find(c) != nullptr; }
 
 Point canvas_size(Canvas c) {
-  CanvasData* d = find(c);
-  return d != nullptr ? Point{d->image.width(), d->image.height()} : Point{};
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return {};
+  const QRect rect = image_rect(*r);
+  return {rect.width(), rect.height()};
 }
 
 void canvas_begin(Canvas c) {
-  if (CanvasData* d = find(c)) d->begun = true;
-}
-void canvas_end(Canvas c) {
-  if (CanvasData* d = find(c)) {
-    d->painter.reset();
-    d->begun = false;
-  }
-}
-bool canvas_painting(Canvas c) {
-  CanvasData* d = find(c);
-  return d != nullptr && d->begun;
+  if (CanvasRecord* r = find(c)) r->begun = true;
 }
 
-void canvas_set_pen(Canvas, const PenSpec&) {}
-void canvas_set_brush(Canvas, int) {}
+void canvas_end(Canvas c) {
+  if (c == Canvas::none) return;
+  const auto it = registry().find(static_cast<std::uint64_t>(c));
+  if (it == registry().end()) return;
+  end_painter(*it->second);
+  it->second->begun = false;
+}
+
+bool canvas_painting(Canvas c) {
+  CanvasRecord* r = find(c);
+  return r != nullptr && r->begun;
+}
+
+void canvas_set_pen(Canvas c, const PenSpec& pen) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  r->pen = pen;
+  if (r->painter && r->painter->isActive()) r->painter->setPen(qpen_of(pen));
+}
+
+void canvas_set_brush(Canvas c, int colour) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  r->brush_kind = colour < 0 ? 0 : 1;
+  r->brush_colour = colour;
+  if (r->painter && r->painter->isActive()) r->painter->setBrush(brush_of(*r));
+}
+
+void canvas_set_brush_pattern(Canvas c, int colour, int other) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  r->brush_kind = 2;
+  r->brush_colour = colour;
+  r->brush_other = other;
+  if (r->painter && r->painter->isActive()) r->painter->setBrush(brush_of(*r));
+}
+
 void canvas_set_raster_op(Canvas c, int mode) {
-  if (CanvasData* d = find(c)) {
-    d->raster = mode;
-    if (d->painter) d->painter->setCompositionMode(composition(mode));
+  CanvasRecord* r = find(c);
+  if (r == nullptr || mode < 0 || mode > 3) return;
+  r->rop = mode;
+  if (r->painter && r->painter->isActive()) r->painter->setCompositionMode(mode_of(mode));
+}
+
+void canvas_set_clip(Canvas c, const Rect& rect) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  if (rect.width <= 0 || rect.height <= 0) {
+    canvas_clear_clip(c);
+    return;
   }
+  r->clip = true;
+  r->clip_rect = QRect(rect.x, rect.y, rect.width, rect.height);
+  if (r->painter && r->painter->isActive()) r->painter->setClipRect(r->clip_rect);
 }
-void canvas_set_clip(Canvas, const Rect&) {}
-void canvas_clear_clip(Canvas) {}
+
+void canvas_clear_clip(Canvas c) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  r->clip = false;
+  if (r->painter && r->painter->isActive()) r->painter->setClipping(false);
+}
+
 void canvas_line(Canvas c, int x1, int y1, int x2, int y2) {
-  CanvasData* d = find(c);
-  if (d == nullptr) return;
-  if (QPainter* p = painter_of(*d)) p->drawLine(x1, y1, x2, y2);
+  const Point pts[2] = {{x1, y1}, {x2, y2}};
+  canvas_polyline(c, pts, 2);
 }
-void canvas_polyline(Canvas, const Point*, int) {}
-void canvas_polygon(Canvas, const Point*, int) {}
-void canvas_fill_rect(Canvas c, const Rect& r, int colour) {
-  CanvasData* d = find(c);
-  if (d == nullptr) return;
-  if (QPainter* p = painter_of(*d)) p->fillRect(QRect(r.x, r.y, r.width, r.height), detail::to_qcolor(colour));
+
+void canvas_polyline(Canvas c, const Point* points, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || points == nullptr || n < 1 || r->pen.none) return;
+  Paint p(*r);
+  if (!p.ok()) return;
+  std::vector<QPointF> pts(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+  if (n == 1) pts.push_back(pts.front());
+  stroke_polyline(*r, *p, pts.data(), static_cast<int>(pts.size()));
+  mark(*r, bounds_of(pts.data(), static_cast<int>(pts.size()), pen_grow(*r)));
 }
-void canvas_ellipse(Canvas, const Rect&, bool) {}
-void canvas_arc(Canvas, const Rect&, double, double, int, bool) {}
+
+void canvas_polygon(Canvas c, const Point* points, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || points == nullptr || n < 2) return;
+  Paint p(*r);
+  if (!p.ok()) return;
+  std::vector<QPointF> pts(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+  const QRect changed = bounds_of(pts.data(), n, pen_grow(*r));
+  fill_polygon(*r, *p, std::move(pts));
+  mark(*r, changed);
+}
+
+void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || rect.width <= 0 || rect.height <= 0) return;
+  const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
+  if (area.isEmpty()) return;
+  Paint p(*r);
+  if (!p.ok()) return;
+  p->save();
+  p->setClipping(false);
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(area, colour_of(colour));
+  p->restore();
+  mark(*r, area);
+}
+
+void canvas_rect(Canvas c, const Rect& rect) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || rect.width <= 0 || rect.height <= 0 || r->brush_kind == 0) return;
+  // Only the part on the image matters; the rest is cut before the painter sees it.
+  const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
+  if (area.isEmpty()) return;
+  Paint p(*r);
+  if (!p.ok()) return;
+  p->fillRect(area, p->brush());
+  mark(*r, area);
+}
+
+void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
+  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+  draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+}
+
+void canvas_arc(Canvas c, const Rect& bounds, double start, double sweep, int kind, bool filled) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
+  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+  draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, start, sweep, kind, filled);
+}
+
+void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
+                int kind, bool filled) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  draw_arc(*r, cx, cy, rx, ry, start, sweep, kind, filled);
+}
+
 void canvas_set_pixel(Canvas c, int x, int y, int colour) {
-  CanvasData* d = find(c);
-  if (d == nullptr || x < 0 || y < 0 || x >= d->image.width() || y >= d->image.height()) return;
-  d->image.setPixelColor(x, y, detail::to_qcolor(colour));
+  canvas_put_row(c, x, y, &colour, 1);
 }
+
 int canvas_pixel(Canvas c, int x, int y) {
-  CanvasData* d = find(c);
-  if (d == nullptr || x < 0 || y < 0 || x >= d->image.width() || y >= d->image.height()) return -1;
-  return detail::from_qcolor(d->image.pixelColor(x, y));
+  int colour = -1;
+  canvas_get_row(c, x, y, &colour, 1);
+  return colour;
+}
+
+void canvas_put_row(Canvas c, int x, int y, const int* colours, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || colours == nullptr || n < 1) return;
+  const QRect img = image_rect(*r);
+  if (y < 0 || y >= img.height()) return;
+  const long long first = std::max<long long>(x, 0);
+  const long long last = std::min<long long>(static_cast<long long>(x) + n - 1, img.width() - 1);
+  if (first > last) return;
+  QImage& image = r->image();
+  const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+  if (dpr == 1.0) {
+    // Straight into the pixels: the painter (if open) paints on the same buffer.
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (long long i = first; i <= last; ++i) {
+      row[i] = 0xff000000u | colour_of(colours[i - x]).rgb();
+    }
+  } else {
+    Paint p(*r);
+    if (!p.ok()) return;
+    p->save();
+    p->setClipping(false);
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    for (long long i = first; i <= last; ++i) {
+      p->fillRect(QRect(static_cast<int>(i), y, 1, 1), colour_of(colours[i - x]));
+    }
+    p->restore();
+  }
+  mark(*r, QRect(static_cast<int>(first), y, static_cast<int>(last - first + 1), 1));
+}
+
+void canvas_get_row(Canvas c, int x, int y, int* colours, int n) {
+  if (colours == nullptr || n < 1) return;
+  std::fill(colours, colours + n, -1);
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  const QImage& image = r->image();
+  const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+  const int py = static_cast<int>(std::floor(y * dpr));
+  if (y < 0 || py >= image.height()) return;
+  const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(py));
+  for (int i = 0; i < n; ++i) {
+    const long long xi = static_cast<long long>(x) + i;
+    if (xi < 0) continue;
+    const long long px = static_cast<long long>(std::floor(static_cast<double>(xi) * dpr));
+    if (px >= image.width()) break;
+    const QRgb v = row[px];
+    colours[i] = qRed(v) + 256 * qGreen(v) + 65536 * qBlue(v);
+  }
 }
 
 void canvas_blit(Canvas dst, const Rect& dst_rect, Canvas src, const Rect& src_rect, bool smooth) {
-  CanvasData* d = find(dst);
-  CanvasData* s = find(src);
-  if (d == nullptr || s == nullptr) return;
-  const QImage source = s->image.copy(QRect(src_rect.x, src_rect.y, src_rect.width, src_rect.height));
-  const QRect target(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height);
-  auto draw = [&](QPainter& p) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    p.setCompositionMode(d->raster == 0 ? QPainter::CompositionMode_Source : composition(d->raster));
-    p.drawImage(target, source);
-    p.setCompositionMode(composition(d->raster));
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  };
-  if (QPainter* open = painter_of(*d)) {
-    draw(*open);
-  } else {
-    QPainter temporary(&d->image);
-    draw(temporary);
+  CanvasRecord* d = find(dst);
+  CanvasRecord* s = find(src);
+  if (d == nullptr || s == nullptr || dst_rect.width <= 0 || dst_rect.height <= 0 ||
+      src_rect.width <= 0 || src_rect.height <= 0) {
+    return;
   }
+  // A copy of the source keeps a blit within one image (or onto an image being painted)
+  // from reading what it writes.
+  const QImage source = s->image().copy(QRect(src_rect.x, src_rect.y, src_rect.width,
+                                              src_rect.height));
+  if (source.isNull()) return;
+  Paint p(*d);
+  if (!p.ok()) return;
+  p->save();
+  p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  p->drawImage(QRect(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height), source);
+  p->restore();
+  mark(*d, QRect(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height));
 }
 
-void canvas_changed(Canvas, const Rect&) {}
+namespace {
+
+// Replaces a memory canvas's image; the painter ends first and reopens on the next call.
+bool replace_image(CanvasRecord& r, QImage fresh) {
+  if (fresh.isNull() || r.surface != nullptr) return false;
+  end_painter(r);
+  r.own = std::move(fresh);
+  return true;
+}
+
+}  // namespace
+
+bool canvas_rotate(Canvas c, int degrees) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || r->surface != nullptr) return false;
+  const QImage& src = r->own;
+  const int w = src.width();
+  const int h = src.height();
+  const bool turn = degrees == 90 || degrees == 270;
+  if (!turn && degrees != 180) return false;
+  QImage out(turn ? h : w, turn ? w : h, QImage::Format_RGB32);
+  if (out.isNull()) return false;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      int nx = 0;
+      int ny = 0;
+      if (degrees == 90) {
+        nx = y;
+        ny = w - 1 - x;
+      } else if (degrees == 180) {
+        nx = w - 1 - x;
+        ny = h - 1 - y;
+      } else {
+        nx = h - 1 - y;
+        ny = x;
+      }
+      reinterpret_cast<QRgb*>(out.scanLine(ny))[nx] = row[x];
+    }
+  }
+  return replace_image(*r, std::move(out));
+}
+
+bool canvas_mirror(Canvas c, int axis) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || r->surface != nullptr || (axis != 1 && axis != 2)) return false;
+  return replace_image(*r, r->own.mirrored(axis == 1, axis == 2));
+}
+
+bool canvas_resize(Canvas c, int width, int height, bool smooth) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || r->surface != nullptr || width < 1 || height < 1) return false;
+  if (static_cast<long long>(width) * static_cast<long long>(height) > (1LL << 31) / 4) {
+    return false;
+  }
+  QImage out = r->own.scaled(width, height, Qt::IgnoreAspectRatio,
+                             smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+  if (out.isNull()) return false;
+  return replace_image(*r, out.convertToFormat(QImage::Format_RGB32));
+}
+
+void canvas_changed(Canvas c, const Rect& rect) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr) return;
+  mark(*r, QRect(rect.x, rect.y, rect.width, rect.height));
+}
 
 }  // namespace platform

@@ -21,6 +21,7 @@ namespace platform {
 struct Surface {
   QImage image;
   int background = 0xffffff;
+  std::uint64_t canvas = 0;  // the canvas over this image, 0 before the first client_canvas
 };
 
 namespace detail {
@@ -59,6 +60,16 @@ inline std::string to_latin1(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 inline int clamp_side(int v) { return v < 1 ? 1 : (v > kMaxImageSide ? kMaxImageSide : v); }
+
+// ---- canvases (canvas.cpp) ---------------------------------------------------------------
+// The image of a surface is about to be replaced (a resize): the canvas's painter ends; the
+// next drawing call opens one on the new image.
+void canvas_surface_suspend(Surface& surface);
+// The surface goes with its window: the painter ends and the canvas becomes stale.
+void canvas_surface_gone(Surface& surface);
+// Fills a rectangle of the surface's image in copy mode, through the canvas's painter when
+// one is open (a second painter on the same image would fail).
+void canvas_surface_fill(Surface& surface, const QRect& r, const QColor& colour);
 
 // ---- keys ---------------------------------------------------------------------------------
 struct KeyTranslation {

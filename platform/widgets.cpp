@@ -206,6 +206,7 @@ ClientWidget::ClientWidget(FrameWidget* f, int w, int h, int bg) : QWidget(f), f
 }
 
 ClientWidget::~ClientWidget() {
+  canvas_surface_gone(surface);
   timers.stop_all(this);
   unregister_handle(handle);
 }
@@ -232,6 +233,7 @@ void ClientWidget::resize_image(QSize size) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPointF(0, 0), old);
   }
+  canvas_surface_suspend(surface);
   surface.image = std::move(fresh);
 }
 

@@ -584,9 +584,7 @@ std::string status_bar_simple_text(Handle bar) {
 void fill_rect(Handle h, const Rect& r, int colour) {
   ClientWidget* c = client_widget(h);
   if (c == nullptr || r.width <= 0 || r.height <= 0) return;
-  QPainter p(&c->surface.image);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(QRect(r.x, r.y, r.width, r.height), to_qcolor(colour));
+  canvas_surface_fill(c->surface, QRect(r.x, r.y, r.width, r.height), to_qcolor(colour));
 }
 
 int pixel(Handle h, int x, int y) {

@@ -21,8 +21,8 @@ struct CopyArea {
                             std::int64_t height);
 
 // Copies src_rect of src onto dst_rect of dst with the transfer raster operation, stretched
-// (smoothly with smooth) when the sizes differ; dst's own raster operation and painter
-// are as before afterwards. A canvas copied onto itself goes through a copy of the area.
+// (smoothly with smooth) when the sizes differ; dst keeps the plot mode's raster operation
+// afterwards. src may be dst.
 [[nodiscard]] bool transfer_blit(platform::Canvas dst, const platform::Rect& dst_rect,
                                  platform::Canvas src, const platform::Rect& src_rect,
                                  bool smooth);

@@ -63,25 +63,12 @@ bool fits_int(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t h
 bool transfer_blit(platform::Canvas dst, const platform::Rect& dst_rect, platform::Canvas src,
                    const platform::Rect& src_rect, bool smooth) {
   if (!platform::canvas_live(dst) || !platform::canvas_live(src)) return false;
-  platform::Canvas from = src;
-  platform::Rect from_rect = src_rect;
-  if (src == dst) {
-    from = platform::canvas_create(src_rect.width, src_rect.height, 0);
-    if (from == platform::Canvas::none) return false;
-    from_rect = platform::Rect{0, 0, src_rect.width, src_rect.height};
-    platform::canvas_begin(from);
-    platform::canvas_set_raster_op(from, 0);
-    platform::canvas_blit(from, from_rect, src, src_rect, false);
-    platform::canvas_end(from);
-  }
-  const bool painting = platform::canvas_painting(dst);
-  if (!painting) platform::canvas_begin(dst);
+  // Only the drawing target's copies are cut to its clip rectangle; another canvas may keep
+  // the clip of a time when it was the target, which its next selection sets again.
+  if (dst != device_target().canvas) platform::canvas_clear_clip(dst);
   platform::canvas_set_raster_op(dst, bitmap_transfer_settings().rasterOperation);
-  platform::canvas_blit(dst, dst_rect, from, from_rect, smooth);
+  platform::canvas_blit(dst, dst_rect, src, src_rect, smooth);
   platform::canvas_set_raster_op(dst, shared().plot_mode);
-  if (!painting) platform::canvas_end(dst);
-  platform::canvas_changed(dst, dst_rect);
-  if (from != src) platform::canvas_destroy(from);
   return true;
 }
 

@@ -14,7 +14,6 @@
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
-#include "platform/canvas_bitmap.h"
 #include "services/errors.h"
 
 namespace graphics {
@@ -135,14 +134,17 @@ bool BitmapSelectTarget(int number) {
 
 void BitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour) {
   const platform::Canvas canvas = bitmap_canvas(slot);
-  const platform::Point size = platform::canvas_size(canvas);
   CopyArea area{};
-  if (!clip_rect(std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} - std::min(x1, x2) + 1,
-                 std::int64_t{std::max(y1, y2)} - std::min(y1, y2) + 1, size, area)) {
+  const std::int64_t left = std::min(x1, x2);
+  const std::int64_t top = std::min(y1, y2);
+  if (!clip_rect(left, top, std::int64_t{std::max(x1, x2)} - left + 1,
+                 std::int64_t{std::max(y1, y2)} - top + 1, platform::canvas_size(canvas), area)) {
     return;
   }
-  (void)platform::canvas_fill_pixels(canvas, platform::Rect{area.dx, area.dy, area.width, area.height},
-                                     colour);
+  const std::vector<int> row(static_cast<std::size_t>(area.width), colour & 0xffffff);
+  for (int y = area.dy; y < area.dy + area.height; ++y) {
+    platform::canvas_put_row(canvas, area.dx, y, row.data(), area.width);
+  }
 }
 
 void BitmapGetArea(int slot, int x, int y, int width, int height, int& status) {
@@ -164,16 +166,34 @@ void BitmapPutArea(int slot, int sx, int sy, int x, int y, int width, int height
 void BitmapPutPixels(int slot, std::span<const int> pixels, int x1, int y1, int x2, int y2,
                      int& status) {
   status = bitmap_status::PutGetFailed;
+  const platform::Canvas canvas = bitmap_canvas(slot);
   platform::Rect r{};
-  if (!pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
-  if (platform::canvas_put_pixels(bitmap_canvas(slot), r, pixels)) status = 0;
+  if (!platform::canvas_live(canvas) || !pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
+  status = 0;
+  CopyArea area{};
+  if (!clip_rect(r.x, r.y, r.width, r.height, platform::canvas_size(canvas), area)) return;
+  for (int y = area.dy; y < area.dy + area.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.width) +
+                           static_cast<std::size_t>(area.dx - r.x);
+    platform::canvas_put_row(canvas, area.dx, y, pixels.data() + at, area.width);
+  }
 }
 
 void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, int y2, int& status) {
   status = bitmap_status::PutGetFailed;
+  const platform::Canvas canvas = bitmap_canvas(slot);
   platform::Rect r{};
-  if (!pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
-  if (platform::canvas_get_pixels(bitmap_canvas(slot), r, pixels)) status = 0;
+  if (!platform::canvas_live(canvas) || !pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
+  status = 0;
+  // Positions outside the bitmap read as 0.
+  std::fill_n(pixels.begin(), static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height), 0);
+  CopyArea area{};
+  if (!clip_rect(r.x, r.y, r.width, r.height, platform::canvas_size(canvas), area)) return;
+  for (int y = area.dy; y < area.dy + area.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.width) +
+                           static_cast<std::size_t>(area.dx - r.x);
+    platform::canvas_get_row(canvas, area.dx, y, pixels.data() + at, area.width);
+  }
 }
 
 void BitmapTransferOp(int code) {

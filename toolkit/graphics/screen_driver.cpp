@@ -1,15 +1,733 @@
-// The screen driver: draws the numbered operations on the current target's canvas.
+// The screen driver: draws the numbered operations on the current target's canvas (a
+// window's backing image, a dialog field's image or a memory bitmap).
 
 #include "graphics/screen_driver.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "graphics/colour_match.h"
 #include "graphics/driver.h"
+#include "graphics/hatch.h"
 #include "graphics/state.h"
+#include "graphics/targets.h"
+#include "platform/canvas.h"
+#include "windows/system_info.h"
 
 namespace graphics {
+namespace {
 
-void ScreenDriver(int& /*operation*/) {}
-void DashPatternScale() {}
-int FillModeQuery() { return 4; }
-int DeviceRow(int y) { return shared().target_height - 1 - y; }
+// Base dash patterns in pixels at screen resolution: drawn, gap, drawn, gap, ...
+constexpr int kMaxDashes = 6;
+struct DashPattern {
+  int count;
+  std::array<int, kMaxDashes> lengths;
+};
+constexpr std::array<DashPattern, 8> kBaseDashes = {{
+    {0, {}},
+    {2, {1, 4}},
+    {2, {8, 6}},
+    {4, {1, 4, 8, 4}},
+    {6, {1, 4, 1, 4, 8, 4}},
+    {4, {8, 4, 4, 4}},
+    {2, {4, 4}},
+    {6, {8, 4, 4, 4, 4, 4}},
+}};
+
+// Resolution of the screen and of the drawing surface; the same while no enhanced metafile
+// is ever a target.
+constexpr unsigned kScreenDpi = 96;
+
+struct DriverState {
+  int deviceColour = 0;
+  int previousDeviceColour = 0xffffff;
+  int penLineType = 0;
+  int penWidth = 1;
+  int penEndCap = 0;
+  int penJoin = 0;
+  int rasterMode = 0;
+  std::array<DashPattern, 8> dashLengths = kBaseDashes;
+  int nextFillMode = 4;
+  int paletteBatch = 0;
+  bool clipActive = false;
+  platform::Rect clipRect{};
+  // The canvas the pen and raster mode were last given to; another canvas gets them before
+  // it is drawn on.
+  platform::Canvas applied = platform::Canvas::none;
+  bool penDirty = true;
+};
+
+DriverState g_driver{};
+
+// ---- conversions ------------------------------------------------------------------------
+
+constexpr long long kIntMin = std::numeric_limits<int>::min();
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+
+int saturate(long long v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
+
+bool finite(float v) { return std::isfinite(v); }
+
+// Truncation toward zero, saturating; callers check finiteness first.
+int trunc_int(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return static_cast<int>(kIntMin);
+  return static_cast<int>(v);
+}
+
+// Rounded half away from zero, saturating.
+int rounded(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
+
+int row(int y) { return DeviceRow(y); }
+
+// Device colour of a colour of the graphics state on a true-colour display: its RGB value.
+int device_colour_of(const ColourValue& c) { return c.rgb & 0xffffff; }
+
+// ---- pen and canvas ---------------------------------------------------------------------
+
+platform::PenSpec line_pen() {
+  platform::PenSpec pen;
+  pen.colour = g_driver.deviceColour;
+  pen.width = g_driver.penWidth;
+  pen.join = g_driver.penJoin;
+  const int type = g_driver.penLineType;
+  if (type >= 1 && type <= 7) {
+    const DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(type)];
+    for (int i = 0; i < d.count; ++i) {
+      pen.dashes.push_back(d.lengths[static_cast<std::size_t>(i)]);
+    }
+    pen.cap = 2;  // dashed lines always end square
+  } else {
+    pen.cap = g_driver.penWidth > 1 ? g_driver.penEndCap : 0;
+  }
+  return pen;
+}
+
+// The current target's canvas with the driver's pen and raster mode on it; none when the
+// target has no canvas (nothing is drawn then).
+platform::Canvas target_canvas() {
+  const platform::Canvas c = device_target().canvas;
+  if (c == platform::Canvas::none) return c;
+  if (c != g_driver.applied || g_driver.penDirty) {
+    platform::canvas_set_pen(c, line_pen());
+    platform::canvas_set_brush(c, -1);
+    platform::canvas_set_raster_op(c, g_driver.rasterMode);
+    platform::canvas_clear_clip(c);
+    g_driver.applied = c;
+    g_driver.penDirty = false;
+  }
+  return c;
+}
+
+void pen_rebuilt() {
+  g_driver.penDirty = true;
+  target_canvas();
+}
+
+bool solid() { return g_driver.penLineType == 0; }
+
+// Fill brush and edge of the fill mode. with_edge: the edge of the shape in the fill's own
+// colour or pattern, so that a filled shape covers exactly what its outline would (left out
+// in XOR mode, where the edge would be inverted twice).
+void fill_style(platform::Canvas c, int mode, bool with_edge) {
+  platform::PenSpec edge;
+  edge.width = 1;
+  edge.colour = g_driver.deviceColour;
+  if (mode == 3) {
+    platform::canvas_set_brush_pattern(c, g_driver.deviceColour, g_driver.previousDeviceColour);
+    edge.pattern_colour = g_driver.previousDeviceColour;
+  } else {
+    platform::canvas_set_brush(c, g_driver.deviceColour);
+  }
+  edge.none = !with_edge || g_driver.rasterMode == 3;
+  platform::canvas_set_pen(c, edge);
+}
+
+void fill_done(platform::Canvas c) {
+  platform::canvas_set_brush(c, -1);
+  platform::canvas_set_pen(c, line_pen());
+}
+
+void clip_on(platform::Canvas c) {
+  if (g_driver.clipActive) platform::canvas_set_clip(c, g_driver.clipRect);
+}
+void clip_off(platform::Canvas c) {
+  if (g_driver.clipActive) platform::canvas_clear_clip(c);
+}
+
+// Inclusive corners to a rectangle, held within a margin around the target.
+platform::Rect rect_of(long long x1, long long y1, long long x2, long long y2) {
+  const auto& w = shared();
+  const long long xmax = static_cast<long long>(w.target_width) + 2;
+  const long long ymax = static_cast<long long>(w.target_height) + 2;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  x1 = std::clamp(x1, -2LL, xmax);
+  x2 = std::clamp(x2, -2LL, xmax);
+  y1 = std::clamp(y1, -2LL, ymax);
+  y2 = std::clamp(y2, -2LL, ymax);
+  return platform::Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
+                        static_cast<int>(y2 - y1 + 1)};
+}
+
+// ---- operations -------------------------------------------------------------------------
+
+void initialise() {
+  DriverParameters& p = driver_parameters();
+  int os = 0;
+  windows::OsInformationLookup(16, os);
+  p.capability[1][1] = 360;
+  p.capability[2][1] = os == 4 ? 2 : 1;
+  p.capability[3][1] = 1;  // true colour: colours pass as RGB values
+  p.capability[4][1] = 1;  // gradients are scanned in software
+  p.capability[5][1] = 1;
+  p.capability[6][1] = 1;
+  auto text = services::FixedText<29>::from("11111111111111111110111011111");
+  if (device_target().marker == kTargetMetafile) text[28] = '0';
+  p.capabilityText[1] = text;
+  TextState& t = text_state();
+  t.deviceTextMaxSize[1] = 1.7e38f;
+  t.deviceTextFamilies[1] = 8;
+  target_canvas();
+}
+
+void draw_solid_aware_line(platform::Canvas c, int x1, int y1, int x2, int y2) {
+  if (!solid()) {
+    platform::canvas_line(c, x1, y1, x2, y2);
+    return;
+  }
+  const LineEnd end = solid_line_end(x1, y1, x2, y2, g_driver.penWidth);
+  platform::canvas_line(c, x1, y1, end.x, end.y);
+  if (end.add_pixel) platform::canvas_line(c, x2, y2, x2, y2);
+}
+
+void line() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const DriverParameters& p = driver_parameters();
+  draw_solid_aware_line(c, p.ix[1], row(p.iy[1]), p.ix[2], row(p.iy[2]));
+}
+
+// Device points of pointX, pointY as canvas points; false when a point is not finite or the
+// arrays are short (the primitive is dropped).
+bool canvas_points(int count, std::vector<platform::Point>& out) {
+  const PolygonPoints& pts = polygon_points();
+  if (count < 1 || static_cast<std::size_t>(count) > pts.pointX.size() ||
+      static_cast<std::size_t>(count) > pts.pointY.size()) {
+    return false;
+  }
+  out.resize(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float x = pts.pointX[i];
+    const float y = pts.pointY[i];
+    if (!finite(x) || !finite(y)) return false;
+    out[i] = platform::Point{trunc_int(x), row(trunc_int(y))};
+  }
+  return true;
+}
+
+void polyline() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const int count = driver_parameters().count;
+  thread_local std::vector<platform::Point> pts;
+  if (count < 2 || !canvas_points(count, pts)) return;
+  const platform::Point first = pts.front();
+  const platform::Point last = pts.back();
+  const bool closed = first.x == last.x && first.y == last.y;
+  if (!solid() || closed) {
+    platform::canvas_polyline(c, pts.data(), count);
+    return;
+  }
+  const platform::Point before = pts[pts.size() - 2];
+  const LineEnd end = solid_line_end(before.x, before.y, last.x, last.y, g_driver.penWidth);
+  pts.back() = platform::Point{end.x, end.y};
+  platform::canvas_polyline(c, pts.data(), count);
+  if (end.add_pixel) platform::canvas_line(c, last.x, last.y, last.x, last.y);
+}
+
+void fill_points(platform::Canvas c, const platform::Point* pts, int n) {
+  clip_on(c);
+  // Polygons edge themselves only in the solid mode; in XOR not at all.
+  fill_style(c, g_driver.nextFillMode, g_driver.nextFillMode != 3);
+  platform::canvas_polygon(c, pts, n);
+  fill_done(c);
+  clip_off(c);
+}
+
+void polygon() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const int count = driver_parameters().count;
+  std::vector<platform::Point> pts;
+  if (count < 2 || !canvas_points(count, pts)) return;
+  PointBufferAlloc(count);
+  for (int i = 0; i < count; ++i) {
+    PointBufferPut(pts[static_cast<std::size_t>(i)].x, pts[static_cast<std::size_t>(i)].y, i);
+  }
+  fill_points(c, pts.data(), count);
+  PointBufferFree();
+}
+
+void corner_polygon(int corners) {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const DriverParameters& p = driver_parameters();
+  std::array<platform::Point, 4> pts{};
+  PointBufferAlloc(corners);
+  for (int i = 1; i <= corners; ++i) {
+    pts[static_cast<std::size_t>(i - 1)] = platform::Point{p.ix[i], row(p.iy[i])};
+    PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
+  }
+  fill_points(c, pts.data(), corners);
+  PointBufferFree();
+}
+
+// Box of the ellipse of operations 4 and 5: centre +- radii, rounded, in canvas pixels.
+bool ellipse_box(platform::Rect& box) {
+  const DriverParameters& p = driver_parameters();
+  const double x1 = p.x[1], x2 = p.x[2], y1 = p.y[1], y2 = p.y[2];
+  if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2))) {
+    return false;
+  }
+  const int left = rounded(x1 - x2);
+  const int right = rounded(x1 + x2);
+  const int top = row(rounded(y1 + y2));
+  const int bottom = row(rounded(y1 - y2));
+  // Huge boxes keep their shape: the canvas cuts what lies off the image.
+  box = platform::Rect{left, top, saturate(static_cast<long long>(right) - left + 1),
+                       saturate(static_cast<long long>(bottom) - top + 1)};
+  return right >= left && bottom >= top;
+}
+
+void ellipse_outline() {
+  DriverParameters& p = driver_parameters();
+  if (p.x[5] != 0.0f) {
+    p.value = 2;
+    return;
+  }
+  const platform::Canvas c = target_canvas();
+  platform::Rect box;
+  if (c == platform::Canvas::none || !ellipse_box(box)) return;
+  clip_on(c);
+  platform::canvas_ellipse(c, box, false);
+  clip_off(c);
+}
+
+void ellipse_filled() {
+  const int mode = g_driver.nextFillMode;
+  if (mode != 3 && mode != 4) return;
+  const platform::Canvas c = target_canvas();
+  platform::Rect box;
+  if (c == platform::Canvas::none || !ellipse_box(box)) return;
+  clip_on(c);
+  fill_style(c, mode, true);
+  platform::canvas_ellipse(c, box, true);
+  fill_done(c);
+  clip_off(c);
+}
+
+void rectangle_filled() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const DriverParameters& p = driver_parameters();
+  // Both corner pixels belong to the rectangle.
+  const platform::Rect r = rect_of(p.ix[1], row(p.iy[2]), p.ix[2], row(p.iy[1]));
+  if (g_driver.nextFillMode == 3) {
+    platform::canvas_set_brush_pattern(c, g_driver.deviceColour, g_driver.previousDeviceColour);
+  } else {
+    platform::canvas_set_brush(c, g_driver.deviceColour);
+  }
+  platform::canvas_rect(c, r);
+  platform::canvas_set_brush(c, -1);
+}
+
+// Vertical flattening of arcs: the area's height over its width as fractions of the target.
+double arc_flattening() {
+  const GraphicsState& g = state();
+  const double q = static_cast<double>(g.areaFractionHeight) / g.areaFractionWidth;
+  return std::isfinite(q) && q > 0.0 ? q : 1.0;
+}
+
+struct ArcGeometry {
+  int cx = 0, cy = 0;       // centre, canvas pixels
+  int r = 0;                // radius
+  int sx = 0, sy = 0;       // start point
+  int ex = 0, ey = 0;       // end point
+  double q = 1.0;
+};
+
+bool arc_geometry(ArcGeometry& a) {
+  const DriverParameters& p = driver_parameters();
+  for (float v : {p.x[2], p.y[2], p.x[3], p.y[3], p.x[4], p.y[4]}) {
+    if (!finite(v)) return false;
+  }
+  a.cx = p.ix[1];
+  a.cy = row(p.iy[1]);
+  a.r = rounded(p.x[2]);
+  a.sx = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.x[3]) * p.x[2]));
+  a.sy = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.x[3]) * p.y[2])));
+  a.ex = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.y[3]) * p.x[2]));
+  a.ey = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.y[3]) * p.y[2])));
+  a.q = arc_flattening();
+  return true;
+}
+
+// Parametric angle in degrees (counter-clockwise on the screen) of the ellipse over the box
+// where the ray from the centre through (x, y) meets it.
+double ray_angle(const ArcGeometry& a, double rx, double ry, int x, int y) {
+  const double dx = (static_cast<double>(x) - a.cx) / rx;
+  const double dy = (static_cast<double>(a.cy) - y) / ry;
+  return std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+}
+
+void arc_filled() {
+  const int mode = g_driver.nextFillMode;
+  const platform::Canvas c = target_canvas();
+  ArcGeometry a;
+  if (c == platform::Canvas::none || !arc_geometry(a)) return;
+  const DriverParameters& p = driver_parameters();
+  clip_on(c);
+  fill_style(c, mode, true);
+  if (p.count == 1) {
+    platform::canvas_arc(c, a.cx, a.cy, a.r, a.r * a.q, p.x[4], p.y[4], 1, true);
+  } else {
+    const int t = trunc_int(a.r * a.q);
+    const double start = ray_angle(a, a.r, t, a.sx, a.sy);
+    double sweep = ray_angle(a, a.r, t, a.ex, a.ey) - start;
+    while (sweep <= 0.0) sweep += 360.0;
+    const platform::Rect box = platform::Rect{
+        a.cx - a.r, a.cy - t, saturate(2LL * a.r + 1), saturate(2LL * t + 1)};
+    platform::canvas_arc(c, box, start, sweep, 2, true);
+  }
+  fill_done(c);
+  clip_off(c);
+}
+
+void arc_outline() {
+  DriverParameters& p = driver_parameters();
+  if (p.x[5] != 0.0f || p.x[6] != 1.0f) {
+    p.value = 2;
+    return;
+  }
+  const platform::Canvas c = target_canvas();
+  ArcGeometry a;
+  if (c == platform::Canvas::none || !arc_geometry(a)) return;
+  clip_on(c);
+  platform::canvas_arc(c, a.cx, a.cy, a.r, a.r * a.q, p.x[4], p.y[4], 0, false);
+  if (p.count == 1) {
+    platform::canvas_line(c, a.sx, a.sy, a.cx, a.cy);
+    platform::canvas_line(c, a.cx, a.cy, a.ex, a.ey);
+  } else if (p.count != 0) {
+    platform::canvas_line(c, a.sx, a.sy, a.ex, a.ey);
+  }
+  clip_off(c);
+}
+
+void erase_target() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const auto& w = shared();
+  platform::canvas_fill_rect(c, platform::Rect{0, 0, w.target_width + 2, w.target_height + 2},
+                             driver_parameters().value & 0xffffff);
+}
+
+void clip_rectangle() {
+  const DriverParameters& p = driver_parameters();
+  const auto& w = shared();
+  const bool whole = p.clipX1 <= 0 && p.clipX2 >= w.target_width - 1 && p.clipY1 <= 0 &&
+                     p.clipY2 >= w.target_height - 1 && w.target_kind != kTargetField;
+  g_driver.clipActive = !whole;
+  if (!whole) g_driver.clipRect = rect_of(p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1));
+}
+
+void set_pixel() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const DriverParameters& p = driver_parameters();
+  platform::canvas_set_pixel(c, p.ix[1], row(p.iy[1]), g_driver.deviceColour);
+}
+
+void read_pixel() {
+  DriverParameters& p = driver_parameters();
+  const platform::Canvas c = target_canvas();
+  if (device_target().marker == kTargetMetafile || c == platform::Canvas::none) {
+    p.ix[1] = -1;
+    return;
+  }
+  const int colour = platform::canvas_pixel(c, p.ix[1], row(p.iy[1]));
+  if (colour < 0) {
+    p.ix[1] = -1;
+    return;
+  }
+  p.ix[1] = colour & 0xff;
+  p.ix[2] = (colour >> 8) & 0xff;
+  p.ix[3] = (colour >> 16) & 0xff;
+  p.ix[1] = p.ix[1] + 256 * p.ix[2] + 65536 * p.ix[3];
+}
+
+void colour_change() {
+  g_driver.previousDeviceColour = g_driver.deviceColour;
+  g_driver.deviceColour = device_colour_of(state().currentColour);
+  pen_rebuilt();
+}
+
+// Previous, then current device colour again from the graphics state.
+void colours_rederived() {
+  g_driver.previousDeviceColour = device_colour_of(state().previousColour);
+  g_driver.deviceColour = device_colour_of(state().currentColour);
+  pen_rebuilt();
+}
+
+int device_index_of(const ColourValue& c) { return PaletteDeviceIndex(c.colourNumber); }
+
+void palette_entry() {
+  // True colour: no device palette to change; a changed slot still refreshes the colours
+  // that use it.
+  const GraphicsState& g = state();
+  const int slot = driver_parameters().value;
+  if (g.colourModel == 1 &&
+      (slot == device_index_of(g.previousColour) || slot == device_index_of(g.currentColour))) {
+    colours_rederived();
+  }
+}
+
+void realise_palette() {
+  GraphicsState& g = state();
+  if (g.colourModel == 1) {
+    const auto& palette = shared().DefaultPalette;
+    for (ColourValue* c : {&g.previousColour, &g.currentColour}) {
+      if (c->colourNumber >= 0 && c->colourNumber < static_cast<int>(palette.size())) {
+        c->rgb = palette[static_cast<std::size_t>(c->colourNumber)];
+      }
+    }
+  }
+  colours_rederived();
+}
+
+void prepare_fill() {
+  DriverParameters& p = driver_parameters();
+  g_driver.nextFillMode = FillModeQuery();
+  if ((p.shapeKind == 1 && p.x[5] != 0.0f) ||
+      (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) {
+    p.fillRoute = 3;
+  }
+}
+
+// Pixels of the shaded scan, gathered into runs along a row before they reach the canvas.
+class ShadedPixels final : public ShadedFillSink {
+ public:
+  explicit ShadedPixels(platform::Canvas c) : canvas_(c) {}
+  ~ShadedPixels() override { flush(); }
+  ShadedPixels(const ShadedPixels&) = delete;
+  ShadedPixels& operator=(const ShadedPixels&) = delete;
+  void pixel(int x, int y, int colour) override {
+    if (!run_.empty() && (y != y_ || x != x_ + static_cast<int>(run_.size()))) flush();
+    if (run_.empty()) {
+      x_ = x;
+      y_ = y;
+    }
+    run_.push_back(colour);
+  }
+  void flush() {
+    if (!run_.empty()) {
+      platform::canvas_put_row(canvas_, x_, y_, run_.data(), static_cast<int>(run_.size()));
+    }
+    run_.clear();
+  }
+
+ private:
+  platform::Canvas canvas_;
+  int x_ = 0;
+  int y_ = 0;
+  std::vector<int> run_;
+};
+
+void shaded_polygon() {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  PolygonPoints& pts = polygon_points();
+  const int n = pts.shadedPointCount;
+  const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+  if (n < 3 || pts.pointX.size() < size || pts.pointY.size() < size ||
+      pts.pointColour.size() < size) {
+    return;
+  }
+  ShadedPolygon shape;
+  shape.x.resize(size);
+  shape.y.resize(size);
+  shape.colour.assign(pts.pointColour.begin(), pts.pointColour.begin() + n);
+  for (std::size_t i = 0; i < size; ++i) {
+    const float x = pts.pointX[i];
+    const float y = pts.pointY[i];
+    if (!finite(x) || !finite(y)) return;
+    // Floor, with negative values taken one step down by truncation.
+    shape.x[i] = x >= 0.0f ? trunc_int(x) : trunc_int(static_cast<double>(x) - 0.999);
+    shape.y[i] = row(y >= 0.0f ? trunc_int(y) : trunc_int(static_cast<double>(y) - 0.999));
+  }
+  pts.pointIX = shape.x;
+  pts.pointIY = shape.y;
+  const DriverParameters& p = driver_parameters();
+  {
+    ShadedPixels sink(c);
+    PolygonScanFill(shape, p.capability[4][1], p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1),
+                    sink);
+  }
+  pts.pointIX = shape.x;
+  pts.pointIY = shape.y;
+  pts.pointColour = shape.colour;
+  pts.shadedPointCount = static_cast<int>(shape.x.size());
+}
+
+}  // namespace
+
+// ---- public -----------------------------------------------------------------------------
+
+void ScreenDriver(int& operation) {
+  switch (operation) {
+    case op::initialise: initialise(); break;
+    case op::line: line(); break;
+    case op::set_colour: colour_change(); break;
+    case op::ellipse_outline: ellipse_outline(); break;
+    case op::ellipse_filled: ellipse_filled(); break;
+    case op::quadrilateral_filled: corner_polygon(4); break;
+    case op::rectangle_filled: rectangle_filled(); break;
+    case op::triangle_filled: corner_polygon(3); break;
+    case op::arc_filled: arc_filled(); break;
+    case op::polygon_filled: polygon(); break;
+    case op::erase_target: erase_target(); break;
+    case op::start_output: g_driver.paletteBatch = 0; break;
+    case op::clip_rectangle: clip_rectangle(); break;
+    case op::set_pixel: set_pixel(); break;
+    case op::plot_mode: {
+      const int mode = shared().plot_mode;
+      if (mode >= 0 && mode <= 3) {
+        g_driver.rasterMode = mode;
+        const platform::Canvas c = target_canvas();
+        if (c != platform::Canvas::none) platform::canvas_set_raster_op(c, mode);
+      }
+      break;
+    }
+    case op::palette_entry: palette_entry(); break;
+    case op::line_type: {
+      const int type = state().lineType;
+      g_driver.penLineType = type >= 0 && type <= 7 ? type : 0;
+      pen_rebuilt();
+      break;
+    }
+    case op::pen_width:
+      g_driver.penWidth = std::max(1, state().penWidthScreen);
+      DashPatternScale();
+      pen_rebuilt();
+      break;
+    case op::read_pixel: read_pixel(); break;
+    case op::polyline: polyline(); break;
+    case op::arc_outline: arc_outline(); break;
+    case op::realise_palette: realise_palette(); break;
+    case op::line_join:
+      if (state().lineJoin >= 0 && state().lineJoin <= 2) g_driver.penJoin = state().lineJoin;
+      pen_rebuilt();
+      break;
+    case op::line_end:
+      if (state().lineEnd >= 0 && state().lineEnd <= 2) g_driver.penEndCap = state().lineEnd;
+      pen_rebuilt();
+      break;
+    case op::shaded_polygon: shaded_polygon(); break;
+    case op::prepare_fill: prepare_fill(); break;
+    // Text (21, 22, 25, 33) comes with the text layer: nothing yet, and operation 25 leaves
+    // count 0 so that the width falls back to the character rule. Block moves (23) and
+    // image files (38) are never sent. 0, 19, 20, 42, 43 and the reserved numbers: ignored.
+    default: break;
+  }
+}
+
+void DashPatternScale() {
+  const int width = g_driver.penWidth;
+  for (int type = 1; type <= 7; ++type) {
+    const DashPattern& base = kBaseDashes[static_cast<std::size_t>(type)];
+    DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(type)];
+    d.count = base.count;
+    for (int i = 0; i < base.count; ++i) {
+      const unsigned length = static_cast<unsigned>(base.lengths[static_cast<std::size_t>(i)]);
+      d.lengths[static_cast<std::size_t>(i)] = static_cast<int>(length * kScreenDpi / kScreenDpi);
+      // Gaps grow with the pen so that square ends do not close them.
+      if (width > 1 && i % 2 == 1) d.lengths[static_cast<std::size_t>(i)] += width - 1;
+    }
+  }
+  g_driver.penDirty = true;
+}
+
+std::vector<int> dash_lengths(int line_type, int pen_width) {
+  std::vector<int> out;
+  if (line_type < 1 || line_type > 7) return out;
+  const DashPattern& base = kBaseDashes[static_cast<std::size_t>(line_type)];
+  for (int i = 0; i < base.count; ++i) {
+    int length = base.lengths[static_cast<std::size_t>(i)];
+    if (pen_width > 1 && i % 2 == 1) length += pen_width - 1;
+    out.push_back(length);
+  }
+  return out;
+}
+
+std::vector<int> current_dash_lengths(int line_type) {
+  std::vector<int> out;
+  if (line_type < 1 || line_type > 7) return out;
+  const DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(line_type)];
+  out.assign(d.lengths.begin(), d.lengths.begin() + d.count);
+  return out;
+}
+
+int FillModeQuery() {
+  const GraphicsState& g = state();
+  if (g.fillStyle != 3) return 4;
+  const bool differ = g.colourModel == 1
+                          ? g.previousColour.colourNumber != g.currentColour.colourNumber
+                          : g.previousColour.rgb != g.currentColour.rgb;
+  return differ ? 3 : 4;
+}
+
+int DeviceRow(int y) {
+  return saturate(static_cast<long long>(shared().target_height) - 1 - y);
+}
+
+LineEnd solid_line_end(int x1, int y1, int x2, int y2, int pen_width) {
+  const int sx = x2 > x1 ? 1 : -1;
+  const int sy = y2 > y1 ? 1 : -1;
+  const long long dx = std::llabs(static_cast<long long>(x2) - x1);
+  const long long dy = std::llabs(static_cast<long long>(y2) - y1);
+  LineEnd end{x2, y2, false};
+  if (x1 == x2) {
+    end.y = saturate(static_cast<long long>(y2) + sy);
+  } else if (y1 == y2) {
+    end.x = saturate(static_cast<long long>(x2) + sx);
+  } else if (dx == dy) {
+    end.x = saturate(static_cast<long long>(x2) + sx);
+    end.y = saturate(static_cast<long long>(y2) + sy);
+  } else {
+    end.add_pixel = pen_width <= 1;
+  }
+  return end;
+}
+
+ClipQuery screen_driver_clip() {
+  ClipQuery q;
+  q.active = g_driver.clipActive;
+  if (q.active) {
+    q.x1 = g_driver.clipRect.x;
+    q.y1 = g_driver.clipRect.y;
+    q.x2 = g_driver.clipRect.x + g_driver.clipRect.width - 1;
+    q.y2 = g_driver.clipRect.y + g_driver.clipRect.height - 1;
+  }
+  return q;
+}
+
+void screen_driver_reset() {
+  g_driver = DriverState{};
+  DashPatternScale();
+}
 
 }  // namespace graphics

@@ -5,12 +5,19 @@
 //
 // Conventions:
 //  - Coordinates are image pixels, x to the right and y (rows) DOWN from the top; the graphics
-//    layer turns its y-up device coordinates into rows itself.
+//    layer turns its y-up device coordinates into rows itself. On a window image of a dense
+//    screen a pixel here is a device-independent pixel.
 //  - Colours are red + 256 green + 65536 blue, as everywhere outside platform/.
 //  - A stale or none canvas is ignored by every call (false / -1 / empty answers). Drawing
-//    outside the image is cut off. No call throws.
-//  - The painter opens on the first drawing call after canvas_begin and stays open until
-//    canvas_end; the window system and canvas_destroy end it before the image goes away.
+//    outside the image is cut off; coordinates may lie anywhere in the int range.
+//  - No painter ever outlives its image. The painter opens on the first drawing call after
+//    canvas_begin and stays open until canvas_end. canvas_destroy ends it first; a window's
+//    image ends it before a resize replaces the image (the next drawing call opens a new one
+//    on the new image) and before the window goes, after which its canvas is stale. Drawing
+//    calls outside begin/end paint with a painter of their own for the call.
+//  - Pen, brush, raster op and clip belong to the canvas and survive end/begin.
+//  - Every drawing call marks what it changed; on a window canvas the screen shows it after
+//    the next pump. No call throws.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +34,8 @@ Canvas client_canvas(Handle h);
 // A memory image of width x height filled with colour; none when the size is below 1 or the
 // memory cannot be had.
 Canvas canvas_create(int width, int height, int colour);
+// Ends the painter, frees a memory image and makes the handle stale. A window canvas is not
+// destroyed this way (it goes with its window); for it the call only ends the painter.
 void canvas_destroy(Canvas c);
 bool canvas_live(Canvas c);
 Point canvas_size(Canvas c);
@@ -37,41 +46,68 @@ void canvas_end(Canvas c);
 bool canvas_painting(Canvas c);
 
 // Pen: colour, width in pixels, dash pattern in pixels (drawn, gap, ...; empty: solid), cap
-// 0 flat 1 round 2 square, join 0 miter 1 round 2 bevel.
+// 0 flat 1 round 2 square, join 0 miter 1 round 2 bevel. A solid pen of width 1 or less is
+// the one-pixel line whose last pixel is left out (flat ends); dashed pens keep their dash
+// lengths in pixels at every width. none: no outline. pattern_colour >= 0 paints the pen with
+// the two-colour checkerboard of canvas_set_brush_pattern (colour on even-even and odd-odd
+// pixels).
 struct PenSpec {
   int colour = 0;
   int width = 1;
   std::vector<double> dashes;
   int cap = 0;
   int join = 0;
+  bool none = false;
+  int pattern_colour = -1;
 };
 void canvas_set_pen(Canvas c, const PenSpec& pen);
 // Brush for fills: solid colour, or none (-1).
 void canvas_set_brush(Canvas c, int colour);
-// 0 copy, 1 OR, 2 AND, 3 XOR with the image.
+// Brush of 2 x 2 checks: colour at pixels whose x and y are both even or both odd, other at
+// the rest (aligned to the image).
+void canvas_set_brush_pattern(Canvas c, int colour, int other);
+// 0 copy, 1 OR, 2 AND, 3 XOR with the image; other values keep the mode.
 void canvas_set_raster_op(Canvas c, int mode);
 // Clip rectangle in image pixels; an empty rectangle or clear removes it.
 void canvas_set_clip(Canvas c, const Rect& r);
 void canvas_clear_clip(Canvas c);
 
+// Line from (x1, y1) towards (x2, y2) in the pen: a one-pixel pen leaves the last pixel out
+// (a line of length 0 sets its one pixel).
 void canvas_line(Canvas c, int x1, int y1, int x2, int y2);
 void canvas_polyline(Canvas c, const Point* points, int n);
-void canvas_polygon(Canvas c, const Point* points, int n);  // brush fill, pen outline if set
+// Polygon filled with the brush (even-odd) and outlined with the pen. A polygon without pen
+// leaves its right and bottom edges out.
+void canvas_polygon(Canvas c, const Point* points, int n);
+// Fills the rectangle with a colour in copy mode, whatever brush and raster op say.
 void canvas_fill_rect(Canvas c, const Rect& r, int colour);
-// Ellipse in the bounding rectangle; filled with the brush when filled.
+// Fills the rectangle (every pixel of it) with the brush in the raster op, no outline.
+void canvas_rect(Canvas c, const Rect& r);
+// Ellipse over the pixels of bounds (x .. x + width - 1, y .. y + height - 1): outlined with
+// the pen, and filled with the brush when filled.
 void canvas_ellipse(Canvas c, const Rect& bounds, bool filled);
-// Arc of the ellipse in bounds from start over sweep (degrees, counter-clockwise); kind 0
-// open arc, 1 pie, 2 chord.
+// Arc of the ellipse over bounds (as canvas_ellipse) from start over sweep (degrees,
+// counter-clockwise on the screen, parametric angles of the ellipse); kind 0 open arc, 1 pie,
+// 2 chord. filled: brush fill of the pie or chord; the pen draws the outline.
 void canvas_arc(Canvas c, const Rect& bounds, double start, double sweep, int kind, bool filled);
+// The same with the centre and the radii as reals (the ellipse spans centre +- radius).
+void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
+                int kind, bool filled);
+// One pixel set to the colour, whatever raster op and clip say.
 void canvas_set_pixel(Canvas c, int x, int y, int colour);
 // -1 outside the image.
 int canvas_pixel(Canvas c, int x, int y);
+// n pixels of a row from (x, y) rightwards set to / read into colours (copy mode, no clip;
+// what lies outside the image is skipped / read as -1).
+void canvas_put_row(Canvas c, int x, int y, const int* colours, int n);
+void canvas_get_row(Canvas c, int x, int y, int* colours, int n);
 
 // Copies src_rect of src into dst_rect of dst, stretched when the sizes differ (smooth when
 // smooth is set, else nearest pixel), combined by the raster op of dst.
 void canvas_blit(Canvas dst, const Rect& dst_rect, Canvas src, const Rect& src_rect, bool smooth);
 // Replaces the image by itself turned by 90, 180 or 270 degrees (counter-clockwise), or
-// mirrored (axis 1 left-right, 2 top-bottom), or resized to width x height.
+// mirrored (axis 1 left-right, 2 top-bottom), or resized to width x height. Memory canvases
+// only; false when the new image cannot be made (the old one stays).
 bool canvas_rotate(Canvas c, int degrees);
 bool canvas_mirror(Canvas c, int axis);
 bool canvas_resize(Canvas c, int width, int height, bool smooth);
