@@ -14,6 +14,8 @@
 #include "graphics/bitmap_transfer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
+#include "graphics/driver.h"
+#include "graphics/primitives.h"
 #include "graphics/targets.h"
 #include "graphics_fixture.h"
 #include "platform/canvas.h"
@@ -659,6 +661,68 @@ TEST_F(Bitmaps, PutRefusesBadHandlesAndRecordingPictures) {
     EXPECT_EQ(errors()[i].number, expected[i]) << i;
     EXPECT_EQ(errors()[i].routine, "WBitmapPut");
   }
+}
+
+// ---- no painter outlives its image ---------------------------------------------------------
+
+// The bitmap that is the drawing target goes (destroyed) or is replaced (turned, resized):
+// its painter ends first, and drawing steps until the next selection paint nowhere, not even
+// on a new bitmap that takes the same number.
+TEST_F(Bitmaps, ABitmapTargetThatGoesTakesItsPainterWithIt) {
+  graphics::driver_seams().screen = nullptr;  // the real screen driver
+  auto line = [] {
+    graphics::IGrPenMove(0.0f, 0.5f);
+    graphics::IGrDrawTo(1.0f, 0.5f);
+  };
+  const struct {
+    const char* what;
+    void (*end)(int n);
+  } cases[] = {
+      {"destroyed", [](int n) { graphics::WBitmapDestroy(n); }},
+      {"turned", [](int n) {
+         int viewer = 0, status = -1;
+         graphics::BitmapRotate(n - 1, 50, 40, 90, viewer, status);
+         EXPECT_EQ(status, 0);
+       }},
+      {"resized", [](int n) {
+         int viewer = 0, status = -1;
+         graphics::BitmapResize(n - 1, 50, 40, 50, 40, 2, viewer, status);
+         EXPECT_EQ(status, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    const int n = make(50, 40, kWhite);
+    graphics::IGrSelect(2, n);
+    line();
+    ASSERT_EQ(count(n, 0), 50) << c.what << ": the line reached the bitmap";
+    const platform::Canvas before = bitmap_canvas(n - 1);
+    ASSERT_TRUE(platform::canvas_painting(before));
+
+    c.end(n);
+    EXPECT_FALSE(platform::canvas_painting(before)) << c.what;
+    EXPECT_EQ(graphics::device_target().marker, 0) << c.what;
+    EXPECT_EQ(graphics::device_target().canvas, platform::Canvas::none) << c.what;
+
+    // A bitmap in the place of a destroyed one, then the steps that follow.
+    if (graphics::bitmap_table().entries[static_cast<std::size_t>(n - 1)].width == 0) {
+      ASSERT_EQ(make(50, 40, kWhite), n);
+      graphics::BitmapFillRect(n - 1, 0, 0, 49, 39, kWhite);
+    } else {
+      graphics::BitmapFillRect(n - 1, 0, 0, 49, 49, kWhite);
+    }
+    const std::vector<int> untouched = pixels(n);
+    line();
+    graphics::IGrDot(0.5f, 0.5f);
+    EXPECT_EQ(pixels(n), untouched) << c.what << ": a step after the target went was drawn";
+
+    // Selected again, it is drawn on.
+    graphics::IGrSelect(2, n);
+    line();
+    EXPECT_GT(count(n, 0), 0) << c.what;
+    graphics::IGrSelect(1);
+    graphics::WBitmapDestroy(n);
+  }
+  EXPECT_TRUE(errors().empty());
 }
 
 // ---- transfer settings ----------------------------------------------------------------------
