@@ -58,6 +58,30 @@ TEST_F(Colours, RgbNumbersKeepTheirLow24Bits) {
   EXPECT_EQ(gs().previousColour.rgb, 255);
 }
 
+TEST_F(Colours, PaletteNumberingGivesRgbColoursAnIndex) {
+  const int rgb = graphics::RgbValue(12, 34, 56);
+  shared().DefaultPalette[7] = rgb;
+  shared().DefaultPalette[3] = rgb;
+  graphics::IGrColourNumbering(24);
+  gs().screenTrueColour = 1;
+  graphics::IGrColourN(rgb);
+  graphics::IGrColourN(rgb);
+  EXPECT_EQ(gs().previousColour.colourNumber, -1);
+  EXPECT_EQ(gs().currentColour.colourNumber, -1);
+  graphics::IGrColourNumbering(8);
+  EXPECT_EQ(gs().colourModel, 1);
+  EXPECT_EQ(gs().currentColour.colourNumber, 3);  // the lowest exact match
+  EXPECT_EQ(gs().previousColour.colourNumber, 3);
+  EXPECT_TRUE(rec().ops(Device::screen) == (std::vector<int>{3, 3}));  // numbering sends nothing
+  // Only with flag bit 0 does the numbering become the one the reset restores.
+  EXPECT_EQ(shared().colour_numbering, 1);
+  graphics::IGrColourNumbering(24, 1);
+  EXPECT_EQ(shared().colour_numbering, 2);
+  graphics::IGrStateReset("");
+  EXPECT_EQ(gs().colourModel, 2);
+  graphics::IGrColourNumbering(8, 1);
+}
+
 TEST_F(Colours, ClearColourAndErase) {
   graphics::IGrColourNumbering(8);
   graphics::IGrColourClear(300);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/bitmaps.h"
 #include "graphics/colours.h"
 #include "graphics/primitives.h"
 #include "graphics/targets.h"
@@ -56,6 +57,44 @@ TEST_F(Targets, SelectingTheWindowSendsInitialiseOnly) {
   EXPECT_EQ(ops.back(), 1);
   EXPECT_EQ(graphics::device_target().marker, 1);
   EXPECT_EQ(graphics::device_target().number, 0);
+}
+
+TEST_F(Targets, SelectingABitmapAndBackToTheWindow) {
+  int handle = 0;
+  graphics::WBitmapCreate(handle, 300, 200);
+  if (handle == 0) GTEST_SKIP() << "memory bitmaps are not available";
+  const platform::Canvas canvas = graphics::bitmap_canvas(handle - 1);
+  rec().clear();
+  graphics::IGrSelect(2, handle);
+  EXPECT_TRUE(errors().empty());
+  EXPECT_EQ(graphics::IGrDrawableInfo(1), 2);
+  EXPECT_EQ(graphics::IGrDrawableInfo(2), handle);
+  EXPECT_EQ(graphics::IGrDrawableInfo(4), 300);
+  EXPECT_EQ(graphics::IGrDrawableInfo(5), 200);
+  EXPECT_EQ(gs().deviceWidth, 300);
+  EXPECT_EQ(gs().pixelViewY2, 199);
+  EXPECT_EQ(graphics::device_target().marker, 2);
+  EXPECT_TRUE(platform::canvas_painting(canvas));
+  std::vector<int> ops = rec().ops(Device::screen);
+  EXPECT_EQ(ops.back(), 1);
+  EXPECT_EQ(std::count(ops.begin(), ops.end(), 18), 0);
+  EXPECT_EQ(rec().last(Device::screen, 24).p.clipX2, 299);
+
+  rec().clear();
+  graphics::IGrSelect(1);
+  EXPECT_FALSE(platform::canvas_painting(canvas));
+  EXPECT_EQ(graphics::device_target().marker, 1);
+  EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);
+  EXPECT_EQ(gs().deviceWidth, platform::client_size(windows::window_slot(0).client).x);
+  ops = rec().ops(Device::screen);
+  EXPECT_EQ(ops.back(), 1);
+
+  // A destroyed bitmap can no longer be selected.
+  graphics::WBitmapDestroy(handle);
+  graphics::IGrSelect(2, handle);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 1019);
+  EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);
 }
 
 TEST_F(Targets, FailedSelectionsReport1019AndFallBackToTheWindow) {

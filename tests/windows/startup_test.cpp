@@ -130,7 +130,6 @@ TEST_F(StartUp, TablesAndDefaults) {
             g.aspect_ratio == 1.32f && g.colour_numbering == 1 && g.screen_output == 0 &&
             g.hardcopy_output == 0 && buffers[0].count == 0 &&
             buffers[0].records.size() == 35u * 200u && buffers[1].records.empty() &&
-            windows::BitmapTable().slots == 1 && windows::BitmapTable().bitmap_count == 0 &&
             windows::HardcopySettings().raster_model_in_use == 29 &&
             windows::HardcopySettings().plotter_model_in_use == 2 &&
             windows::HardcopySettings().output_file.is_blank() &&

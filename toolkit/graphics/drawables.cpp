@@ -2,33 +2,89 @@
 
 #include "graphics/drawables.h"
 
+#include "graphics/bitmaps.h"
+#include "graphics/state.h"
+
 namespace graphics {
 namespace {
 BitmapTableRecord g_bitmaps{};
 MetafileTableRecord g_metafiles{};
+
+// The table as start-up and shutdown leave it: one free entry, none usable.
+void bitmap_table_empty() {
+  g_bitmaps.entries.assign(1, BitmapEntry{});
+  g_bitmaps.bitmapCount = 0;
+}
+
 }  // namespace
 
 BitmapTableRecord& bitmap_table() { return g_bitmaps; }
 MetafileTableRecord& metafile_table() { return g_metafiles; }
 
 void BitmapTableRenew(int n) {
-  g_bitmaps.entries.assign(static_cast<std::size_t>(n > 0 ? n : 0), BitmapEntry{});
-  g_bitmaps.bitmapCount = n > 0 ? n : 0;
+  const int count = n > 0 ? n : 0;
+  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
+    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
+      int status = 0;
+      BitmapDelete(slot, status);  // a bitmap a viewer shows is dropped all the same
+    }
+  }
+  BitmapTableAlloc(count + 1, g_bitmaps.bitmapCount + 1);
+  g_bitmaps.entries.assign(static_cast<std::size_t>(count), BitmapEntry{});
+  g_bitmaps.bitmapCount = count;
 }
+
 void MetafileTableRenew(int n) {
-  g_metafiles.entries.assign(static_cast<std::size_t>(n > 0 ? n : 0), MetafileEntry{});
-  g_metafiles.metafileCount = n > 0 ? n : 0;
+  // Enhanced metafiles are never made here, so only CGM buffers have anything to free; the
+  // assignment frees them with their entries.
+  const int count = n > 0 ? n : 0;
+  g_metafiles.entries.assign(static_cast<std::size_t>(count), MetafileEntry{});
+  g_metafiles.metafileCount = count;
 }
+
 int MetafileInfo(int n, int code) {
-  if (n < 1 || n > g_metafiles.metafileCount) return 0;
+  if (n < 1 || n > g_metafiles.metafileCount ||
+      static_cast<std::size_t>(n) > g_metafiles.entries.size()) {
+    return 0;
+  }
   const MetafileEntry& e = g_metafiles.entries[static_cast<std::size_t>(n - 1)];
   switch (code) {
     case 1: return e.width;
     case 2: return e.height;
     case 3: return e.kind;
     case 4: return e.open;
+    case 5: return e.kind == 6 ? e.bufferUsed : 0;
+    case 6: return e.kind == 6 ? e.bufferCapacity : 0;
+    case 7: {
+      int free = 0;
+      for (int i = 0; i < g_metafiles.metafileCount; ++i) {
+        if (g_metafiles.entries[static_cast<std::size_t>(i)].kind == 0) ++free;
+      }
+      return free;
+    }
+    case 32: return state().penWidthMetafile;
     default: return 0;
   }
+}
+
+void drawable_tables_startup() {
+  // Whatever an earlier run of the toolkit left in the handle array goes now.
+  BitmapTableAlloc(1, bitmap_handle_count());
+  bitmap_table_empty();
+  MetafileTableRenew(0);
+  bitmap_transfer_settings() = BitmapTransferSettings{};
+}
+
+void drawable_tables_shutdown() {
+  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
+    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
+      int status = 0;
+      BitmapDelete(slot, status);
+    }
+  }
+  BitmapTableAlloc(1, g_bitmaps.bitmapCount + 1);
+  bitmap_table_empty();
+  if (g_metafiles.metafileCount > 0) MetafileTableRenew(0);
 }
 
 }  // namespace graphics

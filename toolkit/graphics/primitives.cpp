@@ -11,9 +11,12 @@
 #include "graphics/shapes.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
+#include "services/errors.h"
 
 namespace graphics {
 namespace {
+
+constexpr int kBordersCross = 28;
 
 void current_point_set(float x, float y) {
   state().currentX = x;
@@ -133,8 +136,15 @@ void IGrPolygonSimple(const float* x, const float* y, int n) {
       current_point_set(x[0], y[0]);
       return;
     }
+    // Crossing borders leave the triangles of the last attempt, but the polygon is then
+    // neither filled nor outlined: the report is how the failure shows.
+    const int kept = services::ErrorQuery(1);
+    services::ErrorNumberSet(0);
     int count = 0;
     GrPolygonSimpleFill(x, y, n, triangles.data(), count);
+    const int reported = services::ErrorQuery(1);
+    services::ErrorNumberSet(reported != 0 ? reported : kept);
+    if (reported == kBordersCross) count = 0;
     const int outline = g.fillOutline;
     g.fillOutline = 0;
     for (int k = 0; k < count; ++k) {

@@ -34,15 +34,9 @@ void window_closing(int window) {
   if (target.marker == kTargetWindow && target.number == window) DrawableReleaseDC();
 }
 
-void drawables_startup() {
-  BitmapTableRenew(0);
-  MetafileTableRenew(0);
-}
+void drawables_startup() { drawable_tables_startup(); }
 
-void drawables_shutdown() {
-  BitmapTableRenew(0);
-  if (metafile_table().metafileCount > 0) MetafileTableRenew(0);
-}
+void drawables_shutdown() { drawable_tables_shutdown(); }
 
 void state_reset(std::string_view options) { IGrStateReset(options); }
 void target_resize(int kind, int number, int width, int height) {

@@ -12,7 +12,6 @@ namespace windows {
 namespace {
 
 GraphicsState g_graphics{};
-BitmapTableState g_bitmaps{};
 GraphicsHooks g_hooks{};
 
 constexpr float kPi = 3.14159265f;
@@ -157,23 +156,5 @@ void DashPatternScale() {
 }
 
 GraphicsHooks& graphics_hooks() { return g_hooks; }
-
-BitmapTableState& BitmapTable() { return g_bitmaps; }
-
-void BitmapTableAlloc(int slot_count, int previous_count) {
-  if (previous_count > 0) g_bitmaps.slots = 0;
-  if (slot_count >= 1) {
-    g_bitmaps.slots = slot_count;
-    g_bitmaps.entries.fill(BitmapEntry{});
-  }
-}
-
-void BitmapDelete(int slot, int& status) {
-  status = 0;
-  if (slot < 0 || slot >= static_cast<int>(g_bitmaps.entries.size())) return;
-  g_bitmaps.entries[static_cast<std::size_t>(slot)] = BitmapEntry{};
-}
-
-void BitmapTableReset(int /*unused*/) { g_bitmaps.metafile_count = 0; }
 
 }  // namespace windows

@@ -137,9 +137,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   g_empty_values = EmptyFieldValues{};
   editor_buffer_table_create();
 
-  BitmapTableAlloc(1, 0);
-  BitmapTable() = BitmapTableState{};
-  BitmapTable().slots = 1;
+  // The memory-bitmap and metafile tables belong to the graphics layer.
   if (graphics_hooks().drawables_startup != nullptr) graphics_hooks().drawables_startup();
 
   int paper = HardcopySettings().default_paper;
@@ -183,20 +181,9 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
 
 void WindowShutdown() {
   IGrHardcopy("S");
+  // Every memory bitmap and metafile goes with the graphics layer's tables; dialog pictures
+  // go with the dialog layer's own shutdown.
   if (graphics_hooks().drawables_shutdown != nullptr) graphics_hooks().drawables_shutdown();
-  BitmapTableState& bitmaps = BitmapTable();
-  for (int slot = 0; slot < static_cast<int>(bitmaps.entries.size()); ++slot) {
-    if (bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
-      int status = 0;
-      BitmapDelete(slot, status);
-    }
-  }
-  BitmapTableAlloc(1, bitmaps.bitmap_count + 1);
-  bitmaps.entries.fill(BitmapEntry{});
-  bitmaps.bitmap_count = 0;
-  if (bitmaps.metafile_count > 0) BitmapTableReset(0);
-  // Dialog pictures go with the dialog layer's own shutdown.
-  bitmaps.picture_count = 0;
 
   MainWindowShutdown();
 

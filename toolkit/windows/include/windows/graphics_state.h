@@ -106,21 +106,6 @@ void GrWindowAreaUpdate();
 void IGrStateReset(std::string_view options);
 void DashPatternScale();
 
-// Memory bitmaps and metafiles: start-up and shutdown give one empty entry and count 0.
-struct BitmapEntry {
-  int width = 0;  // 0: free
-  int height = 0;
-  int extra = 0;
-};
-struct BitmapTableState {
-  int slots = 0;  // handle-table slots
-  int bitmap_count = 0;
-  int metafile_count = 0;
-  int picture_count = 0;
-  std::array<BitmapEntry, 1> entries{};  // memory bitmaps arrive with the drawing layer
-};
-BitmapTableState& BitmapTable();
-
 // The graphics layer fills these at toolkit start-up (it links this library, never the
 // other way round). Unset, the routines above keep their stand-in behaviour, which is what
 // the window layer's own tests run on.
@@ -133,13 +118,11 @@ struct GraphicsHooks {
   void (*window_selected)(int window) = nullptr;
   // Window n is about to be destroyed: nothing may draw on its image afterwards.
   void (*window_closing)(int window) = nullptr;
-  // The memory-bitmap and metafile tables at start-up and at shutdown.
+  // The memory-bitmap and metafile tables, which the graphics layer keeps: start-up leaves
+  // them empty; shutdown deletes every bitmap and metafile.
   void (*drawables_startup)() = nullptr;
   void (*drawables_shutdown)() = nullptr;
 };
 GraphicsHooks& graphics_hooks();
-void BitmapTableAlloc(int slot_count, int previous_count);
-void BitmapDelete(int slot, int& status);
-void BitmapTableReset(int unused);
 
 }  // namespace windows
