@@ -438,6 +438,68 @@ TEST_F(ScreenPixels, BadCoordinatesNeverBreakTheDrawing) {
   EXPECT_EQ(at(500, 310), kBlack);
   EXPECT_EQ(at(500, 330), kWhite);
   EXPECT_EQ(at(0, 310), kBlack);
+  // Its outline: the curve across the image, one pixel thick.
+  erase(kWhite);
+  send(4);
+  int drawn = 0;
+  for (int y = 300; y <= 340; ++y) drawn += at(500, y) == kBlack ? 1 : 0;
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 2);
+  EXPECT_EQ(at(500, 200), kWhite);
+  gs().fillStyle = 0;
+}
+
+TEST_F(ScreenPixels, PiesChordsAndArcOutlines) {
+  gs().areaFractionWidth = 1.0f;
+  gs().areaFractionHeight = 1.0f;
+  gs().fillStyle = 4;
+  send(41);
+  const auto arc = [](int cx, int cy, float r, float start_degrees, float sweep_degrees,
+                      int count) {
+    const float k = 0.017453292f;
+    params().ix[1] = cx;
+    params().iy[1] = cy;
+    params().x[2] = r;
+    params().y[2] = r;
+    params().x[3] = start_degrees * k;
+    params().y[3] = (start_degrees + sweep_degrees) * k;
+    params().x[4] = start_degrees;
+    params().y[4] = sweep_degrees;
+    params().x[5] = 0.0f;
+    params().x[6] = 1.0f;
+    params().count = count;
+  };
+  // A quarter pie from 0 to 90 degrees: the upper right quarter of the disc.
+  arc(60, 60, 30.0f, 0.0f, 90.0f, 1);
+  send(13);
+  EXPECT_EQ(at(70, 70), kBlack);
+  EXPECT_EQ(at(60, 89), kBlack);
+  EXPECT_EQ(at(50, 70), kWhite);
+  EXPECT_EQ(at(70, 50), kWhite);
+  EXPECT_EQ(at(82, 82), kWhite);  // outside the circle
+  // A chord from 90 to 270 degrees: the left half of the disc, cut by the vertical chord.
+  arc(160, 60, 30.0f, 90.0f, 180.0f, 2);
+  send(13);
+  EXPECT_EQ(at(140, 60), kBlack);
+  EXPECT_EQ(at(158, 80), kBlack);
+  EXPECT_EQ(at(165, 60), kWhite);
+  // The outline of a sector: the curve and both radii; of an open arc the curve only.
+  arc(260, 60, 30.0f, 0.0f, 90.0f, 1);
+  params().value = 0;
+  send(34);
+  EXPECT_EQ(params().value, 0);
+  EXPECT_EQ(at(275, 60), kBlack);  // on the radius along the x axis
+  EXPECT_EQ(at(260, 75), kBlack);  // on the radius along the y axis
+  EXPECT_EQ(at(270, 70), kWhite);  // inside: not filled
+  arc(360, 60, 30.0f, 0.0f, 90.0f, 0);
+  send(34);
+  EXPECT_EQ(at(375, 60), kWhite);
+  EXPECT_EQ(at(381, 81), kBlack);  // on the curve at 45 degrees
+  // A flattened arc is not the driver's to outline.
+  params().x[6] = 0.5f;
+  params().value = 0;
+  send(34);
+  EXPECT_EQ(params().value, 2);
   gs().fillStyle = 0;
 }
 
