@@ -199,57 +199,75 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
 
 namespace {
 
-// The older records: every value is multiplied by its factor (to SI) or divided by it (back).
+// The older records: every value is multiplied by its SI factor (to SI) or by its English factor
+// (back). The English factor is the reciprocal of the SI one, with one exception below.
+struct OldFactor {
+  double to_si = 0.0;  // 0: not converted
+  double to_english = 0.0;
+};
+
+constexpr OldFactor by(double si) { return {si, 1.0 / si}; }
+
 class OldConverter {
  public:
   explicit OldConverter(bool to_si) : to_si_(to_si) {}
-  void operator()(double& value, double factor) const {
-    value = to_si_ ? value * factor : value / factor;
+  void operator()(double& value, OldFactor factor) const {
+    value *= to_si_ ? factor.to_si : factor.to_english;
   }
 
  private:
   bool to_si_;
 };
 
-constexpr double kOldW = U::knm3_per_pcf;
-constexpr double kOldS = U::kpa_per_psf;
-constexpr double kOldSmall = 0.00004788025903135139;  // a thousandth of kOldS
-constexpr double kOldMpaPerPsi = U::mpa_per_psi;
-constexpr double kOldKpaPerPsi = U::kpa_per_psi;
-constexpr double kOldRockRate = 0.000157087464;
-constexpr double kOldTonForce = 8.896443194893527;  // kN per short ton (2000 lbf)
+constexpr OldFactor kOldInch = by(U::m_per_in);
+constexpr OldFactor kOldSquareInch = by(U::m2_per_in2);
+constexpr OldFactor kOldInchFourth = by(U::m4_per_in4);
+constexpr OldFactor kOldFoot = by(U::m_per_ft);
+constexpr OldFactor kOldW = by(U::knm3_per_pcf);
+constexpr OldFactor kOldS = by(U::kpa_per_psf);
+constexpr OldFactor kOldSmall = by(0.00004788025903135139);  // a thousandth of kOldS
+constexpr OldFactor kOldMpaPerPsi = by(U::mpa_per_psi);
+constexpr OldFactor kOldKpaPerPsi = by(U::kpa_per_psi);
+// The rate of change of the rock strength: a rounded thousandth of the unit-weight factor to SI,
+// a thousand times its reciprocal back.
+constexpr OldFactor kOldRockRate = {0.000157087464, 6365.880347481429};
+constexpr OldFactor kOldTonForce = by(8.896443194893527);  // kN per short ton (2000 lbf)
+
+struct OldParamFactors {
+  OldFactor p[kMaterialParams];
+};
 
 // p2 of the older cohesive models: a strength by the layer's unit code.
-double cohesive_strength_factor(std::int32_t unit_code) {
+OldFactor cohesive_strength_factor(std::int32_t unit_code) {
   if (unit_code == 1) return kOldS;
-  if (unit_code == 2) return 0.0;
+  if (unit_code == 2) return {};
   return kOldSmall;
 }
-double granular_strength_factor(std::int32_t unit_code) {
-  return unit_code == 1 || unit_code == 2 ? 0.0 : kOldSmall;
+OldFactor granular_strength_factor(std::int32_t unit_code) {
+  return unit_code == 1 || unit_code == 2 ? OldFactor{} : kOldSmall;
 }
-double rock_strength_factor(std::int32_t unit_code) {
-  return unit_code == 2 ? 0.0 : kOldMpaPerPsi;
+OldFactor rock_strength_factor(std::int32_t unit_code) {
+  return unit_code == 2 ? OldFactor{} : kOldMpaPerPsi;
 }
 
-ParamFactors old_param_factors(std::int32_t model, std::int32_t unit_code) {
-  constexpr double W = kOldW, S = kOldS;
+OldParamFactors old_param_factors(std::int32_t model, std::int32_t unit_code) {
+  constexpr OldFactor W = kOldW, S = kOldS, o{};
   switch (model) {
     case 100: case 150:
-      return {{W, 0, 0, 0, 0, 0, 0, 0}};
+      return {{W, o, o, o, o, o, o, o}};
     case 121: case 123: case 124: case 221:
-      return {{W, cohesive_strength_factor(unit_code), 0, 0, 0, 0, 0, W}};
+      return {{W, cohesive_strength_factor(unit_code), o, o, o, o, o, W}};
     case 125: case 250:
-      return {{W, cohesive_strength_factor(unit_code), S, S, 0, 0, 0, W}};
+      return {{W, cohesive_strength_factor(unit_code), S, S, o, o, o, W}};
     case 131: case 133: case 134: case 135: case 136:
     case 231: case 232: case 233: case 234:
-      return {{W, granular_strength_factor(unit_code), 0, 0, 0, 0, 0, 0}};
+      return {{W, granular_strength_factor(unit_code), o, o, o, o, o, o}};
     case 241:
-      return {{W, rock_strength_factor(unit_code), 0, 0, 0, kOldKpaPerPsi, 0, kOldRockRate}};
+      return {{W, rock_strength_factor(unit_code), o, o, o, kOldKpaPerPsi, o, kOldRockRate}};
     case 300: case 350:
-      return {{W, granular_strength_factor(unit_code), S, S, 0, 0, 0, 0}};
+      return {{W, granular_strength_factor(unit_code), S, S, o, o, o, o}};
     case 400:
-      return {{W, rock_strength_factor(unit_code), S, S, kOldKpaPerPsi, 0, 0, 0}};
+      return {{W, rock_strength_factor(unit_code), S, S, kOldKpaPerPsi, o, o, o}};
     default:
       return {};
   }
@@ -266,27 +284,27 @@ void old_input_props(bool to_si, double& dim1, double& dim2, double& dim3, doubl
                      std::int32_t num_layers, const Array<std::int32_t, kMaxLayers>& model_number,
                      const Array<std::int32_t, kMaxLayers>& unit_code, std::int32_t section_type) {
   const OldConverter convert(to_si);
-  convert(dim1, U::m_per_in);
-  convert(dim2, U::m_per_in);
+  convert(dim1, kOldInch);
+  convert(dim2, kOldInch);
   // A user-defined section keeps its toe area in dimension 3.
-  convert(dim3, section_type == kSectionUserDefined ? U::m2_per_in2 : U::m_per_in);
-  convert(dim4, U::m_per_in);
-  convert(gross_area, U::m2_per_in2);
-  convert(perimeter, U::m_per_in);
-  convert(second_moment, U::m4_per_in4);
-  convert(pile_modulus, U::kpa_per_psi);
-  convert(fleming_eb, U::kpa_per_psi);
-  convert(max_pile_length, U::m_per_ft);
-  convert(pile_length, U::m_per_ft);
-  convert(ground_elevation, U::m_per_ft);
-  convert(pile_head_depth, U::m_per_ft);
+  convert(dim3, section_type == kSectionUserDefined ? kOldSquareInch : kOldInch);
+  convert(dim4, kOldInch);
+  convert(gross_area, kOldSquareInch);
+  convert(perimeter, kOldInch);
+  convert(second_moment, kOldInchFourth);
+  convert(pile_modulus, kOldKpaPerPsi);
+  convert(fleming_eb, kOldKpaPerPsi);
+  convert(max_pile_length, kOldFoot);
+  convert(pile_length, kOldFoot);
+  convert(ground_elevation, kOldFoot);
+  convert(pile_head_depth, kOldFoot);
 
   const int layers = clamped(num_layers, kMaxLayers);
-  for (int l = 1; l <= layers; ++l) convert(thickness[l], U::m_per_ft);
+  for (int l = 1; l <= layers; ++l) convert(thickness[l], kOldFoot);
   for (int l = 1; l <= layers; ++l) {
-    const ParamFactors factors = old_param_factors(model_number[l], unit_code[l]);
+    const OldParamFactors factors = old_param_factors(model_number[l], unit_code[l]);
     for (int k = 1; k <= kMaterialParams; ++k)
-      if (factors.p[k - 1] != 0.0) convert(params[l][k], factors.p[k - 1]);
+      if (factors.p[k - 1].to_si != 0.0) convert(params[l][k], factors.p[k - 1]);
   }
   for (int l = 1; l <= layers; ++l) {
     convert(fs_max[l], kOldS);

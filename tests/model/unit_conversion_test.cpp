@@ -694,6 +694,71 @@ TEST(OlderRecordUnits, LayerParametersByModelAndUnitCode) {
   }
 }
 
+// Back to English units each value is multiplied by the system's own English factor. These are
+// the reciprocals of the SI factors, except the rate of change of the rock strength, whose
+// factor is 1000 over the unit-weight factor rather than the reciprocal of 0.000157087464.
+TEST(OlderRecordUnits, BackToEnglishByTheEnglishFactors) {
+  constexpr double in = 39.37007874015748, in2 = 1550.0031000062002, ft = 3.280839895013123;
+  constexpr double psi = 0.14503773757567412, psf = 20.885434210897078, ton = 0.112404472;
+  constexpr double pcf = 6.365880347481429, psf_small = 20885.434210897074;
+  constexpr double psi_strength = 145.0377375756741, rock_rate = 6365.880347481429;
+  for (std::int32_t type : {1, 6}) {
+    OldRecords r;
+    r.section_type = type;
+    r.layers = 1;
+    r.convert(false);
+    EXPECT_EQ(r.dims[0], 24.0 * in);
+    EXPECT_EQ(r.dims[1], 12.0 * in);
+    EXPECT_EQ(r.dims[2], 0.5 * (type == 6 ? in2 : in));
+    EXPECT_EQ(r.dims[3], 0.25 * in);
+    EXPECT_EQ(r.gross_area, 452.0 * in2);
+    EXPECT_EQ(r.perimeter, 75.4 * in);
+    EXPECT_EQ(r.second_moment, 16286.0 * 2402509.6100288304);
+    EXPECT_EQ(r.pile_modulus, 4.0e6 * psi);
+    EXPECT_EQ(r.fleming_eb, 7250.0 * psi);
+    EXPECT_EQ(r.max_length, 80.0 * ft);
+    EXPECT_EQ(r.pile_length, 75.0 * ft);
+    EXPECT_EQ(r.ground, 12.0 * ft);
+    EXPECT_EQ(r.head_depth, 3.0 * ft);
+    EXPECT_EQ(r.thickness[1], 6.0 * ft);
+    EXPECT_EQ(r.fs_max[1], 61.0 * psf);
+    EXPECT_EQ(r.fb_max[1], 1901.0 * psf);
+    EXPECT_EQ(r.downdrag[1], 11.0 * ton);
+    EXPECT_EQ(r.axial_load, 150.0 * ton);
+  }
+
+  struct Row {
+    std::int32_t model, unit_code;
+    double p[8];  // 0: unchanged
+  };
+  const Row rows[] = {
+      {100, 1, {pcf, 0, 0, 0, 0, 0, 0, 0}},
+      {121, 1, {pcf, psf, 0, 0, 0, 0, 0, pcf}},
+      {124, 3, {pcf, psf_small, 0, 0, 0, 0, 0, pcf}},
+      {250, 2, {pcf, 0, psf, psf, 0, 0, 0, pcf}},
+      {136, 3, {pcf, psf_small, 0, 0, 0, 0, 0, 0}},
+      {241, 1, {pcf, psi_strength, 0, 0, 0, psi, 0, rock_rate}},
+      {241, 2, {pcf, 0, 0, 0, 0, psi, 0, rock_rate}},
+      {350, 0, {pcf, psf_small, psf, psf, 0, 0, 0, 0}},
+      {400, 1, {pcf, psi_strength, psf, psf, psi, 0, 0, 0}},
+  };
+  OldRecords r;
+  r.layers = static_cast<std::int32_t>(std::size(rows));
+  for (int l = 1; l <= r.layers; ++l) {
+    r.model_number[l] = rows[l - 1].model;
+    r.unit_code[l] = rows[l - 1].unit_code;
+  }
+  r.convert(false);
+  for (int l = 1; l <= r.layers; ++l) {
+    for (int k = 1; k <= 8; ++k) {
+      const double original = 100.0 * l + k;
+      const double f = rows[l - 1].p[k - 1];
+      EXPECT_EQ(r.params[l][k], f == 0 ? original : original * f)
+          << "model " << rows[l - 1].model << " unit code " << rows[l - 1].unit_code << " p" << k;
+    }
+  }
+}
+
 TEST(OlderRecordUnits, BackToEnglishRestoresEveryValue) {
   const std::int32_t models[] = {100, 121, 125, 131, 241, 300, 400};
   OldRecords original;
@@ -717,7 +782,14 @@ TEST(OlderRecordUnits, BackToEnglishRestoresEveryValue) {
   for (int l = 1; l <= model::kMaxLayers; ++l) {
     EXPECT_TRUE(near(r.thickness[l], original.thickness[l])) << l;
     EXPECT_TRUE(near(r.downdrag[l], original.downdrag[l])) << l;
-    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(near(r.params[l][k], original.params[l][k])) << l;
+    for (int k = 1; k <= 8; ++k) {
+      // The rock strength's rate of change comes back 1 - 8.7e-11 times itself: its two
+      // factors are not exact reciprocals.
+      if (original.model_number[l] == 241 && k == 8)
+        EXPECT_NEAR(r.params[l][k] / original.params[l][k], 1 - 8.67e-11, 1e-13) << l;
+      else
+        EXPECT_TRUE(near(r.params[l][k], original.params[l][k])) << l << " p" << k;
+    }
   }
 }
 

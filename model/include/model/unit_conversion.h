@@ -21,8 +21,9 @@ inline constexpr std::int32_t kToSI = 2;
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
-// from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, dividing by the same
-// factors). Layers 1 to num_layers (at most 50) are converted; unit_flag is not read.
+// from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, multiplying by the
+// English factors, the reciprocals of the SI ones but for the rock strength's rate of change).
+// Layers 1 to num_layers (at most 50) are converted; unit_flag is not read.
 void US2ISINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, double& gross_area,
                      double& perimeter, double& second_moment, double& pile_modulus,
                      double& fleming_eb, double& max_pile_length, double& pile_length,
