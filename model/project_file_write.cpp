@@ -368,15 +368,15 @@ class TemporaryFile {
     if (!path_.empty()) ::unlink(path_.c_str());
   }
 
-  // Mode 0666: the system takes the umask off, as for any new file.
-  int create(const std::string& folder) {
+  // `mode` less the umask, as for any new file.
+  int create(const std::string& folder, mode_t mode) {
     constexpr int kTries = 100;
     for (int k = 0; k < kTries; ++k) {
       std::string path = folder;
       if (path.back() != '/') path += '/';
       path += temporary_name();
       int fd;
-      do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       while (fd < 0 && errno == EINTR);
       if (fd >= 0) {
         fd_ = fd;
@@ -467,9 +467,11 @@ SaveOutcome SAVEINPUTBINARYFILE(const ProjectModel& project, std::string_view fi
 
   const std::string folder = folder_of(target);
   TemporaryFile temp;
-  if (const int e = temp.create(folder); e != 0) return system_failure(SaveStatus::failed, name, e);
-  if (exists && ::fchmod(temp.fd(), old.st_mode & 07777) != 0)
-    return system_failure(SaveStatus::failed, name, errno);
+  // A new file gets 0666 less the umask. In place of an old one, the file stays the owner's
+  // alone until it is complete: whoever opened it with wider bits would keep reading what
+  // follows, though the old file may not have let them.
+  if (const int e = temp.create(folder, exists ? 0600 : 0666); e != 0)
+    return system_failure(SaveStatus::failed, name, e);
 
   FileSink sink(temp.fd());
   WritePass pass(project, sink, progress);
@@ -478,6 +480,16 @@ SaveOutcome SAVEINPUTBINARYFILE(const ProjectModel& project, std::string_view fi
     if (!pass.problem().empty())
       return failure(SaveStatus::internal_error, name, internal_reason(pass.problem()), 0);
     return system_failure(SaveStatus::failed, name, sink.error());
+  }
+  if (exists) {
+    // The old file's owner and group, as far as the system lets this user give them: with
+    // another group the same bits would shut out the users the old file let in. Before the
+    // bits, because a change of owner clears the set-user and set-group bits.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      if (::fchown(temp.fd(), old.st_uid, old.st_gid) != 0)
+        (void)::fchown(temp.fd(), static_cast<uid_t>(-1), old.st_gid);
+    }
+    if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return system_failure(SaveStatus::failed, name, errno);
   }
   if (const int e = sync_descriptor(temp.fd()); e != 0) return system_failure(SaveStatus::failed, name, e);
   if (const int e = temp.close(); e != 0) return system_failure(SaveStatus::failed, name, e);

@@ -157,6 +157,65 @@ TEST_F(ProjectFileSave, NewFilesTakeTheUmaskAndOldFilesKeepTheirBits) {
   }
 }
 
+// While the bytes go out, the file that will replace an old one is open to its owner alone, so
+// nobody the old file kept out can open it and read on as it fills; it takes the old bits once
+// it is complete.
+TEST_F(ProjectFileSave, AReplacementIsTheOwnersAloneUntilComplete) {
+  struct Watching : model::Progress {
+    fs::path folder;
+    std::vector<unsigned> modes;  // of the temporary file, at each report
+    void look() {
+      for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename() == "old.fdr") continue;
+        struct stat info {};
+        if (::stat(e.path().c_str(), &info) == 0) modes.push_back(info.st_mode & 07777);
+      }
+    }
+    void progress_text(std::string_view) override { look(); }
+    void keep_responsive() override { look(); }
+  };
+  for (unsigned bits : {0644u, 0640u, 0604u, 0666u}) {
+    SCOPED_TRACE(bits);
+    const fs::path path = dir_ / "old.fdr";
+    put_file(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), bits), 0);
+    Watching watching;
+    watching.folder = dir_;
+    const mode_t before = ::umask(0);
+    const auto out = model::SAVEINPUTBINARYFILE(*project_, path.string(), watching);
+    ::umask(before);
+    ASSERT_TRUE(out.saved()) << out.reason;
+    ASSERT_FALSE(watching.modes.empty());
+    unsigned others = 0;  // group and other bits the temporary file ever had
+    for (unsigned mode : watching.modes) others |= mode & 077u;
+    EXPECT_EQ(others, 0u);
+    EXPECT_EQ(mode_of(path), bits);
+    EXPECT_EQ(file_contents(path), bytes_of(*project_));
+  }
+}
+
+// Another user's file keeps its owner and group, so the bits it keeps still let in the users
+// they let in before. Only root may give a file away.
+TEST_F(ProjectFileSave, AReplacementKeepsTheOwnerAndGroup) {
+  if (!running_as_root()) GTEST_SKIP() << "only root can give a file to another user";
+  const uid_t uid = 65534;
+  const gid_t gid = 65534;
+  for (unsigned bits : {0640u, 06750u}) {
+    SCOPED_TRACE(bits);
+    const fs::path path = dir_ / "theirs.fdr";
+    put_file(path, "their project");
+    ASSERT_EQ(::chown(path.c_str(), uid, gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), bits), 0);
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(*project_, path.string()).saved());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, uid);
+    EXPECT_EQ(info.st_gid, gid);
+    EXPECT_EQ(info.st_mode & 07777, bits);  // the set-id bits survive the change of owner
+    EXPECT_EQ(file_contents(path), bytes_of(*project_));
+  }
+}
+
 // Each failure: the old file and the folder exactly as they were, and the system's reason.
 TEST_F(ProjectFileSave, FailuresLeaveEverythingAsItWas) {
   put_file(dir_ / "old.fdr", "the project before");

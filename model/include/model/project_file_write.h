@@ -43,9 +43,10 @@ struct SaveOutcome {
 
 // Writes the project under the name (a full path; trailing blanks are not part of it). When the
 // name is a symbolic link, the file it points to is replaced and the link stays. An existing
-// file keeps its permission bits; a new one gets 0666 less the umask. A file that is not
-// writable is not replaced. Progress texts and keep-responsive ticks go to `progress`; the
-// ticks are there for repainting only, so no command may start from input taken during them.
+// file keeps its permission bits, and its owner and group as far as the system lets the user
+// give them; a new one gets 0666 less the umask. A file that is not writable is not replaced.
+// Progress texts and keep-responsive ticks go to `progress`; the ticks are there for
+// repainting only, so no command may start from input taken during them.
 SaveOutcome SAVEINPUTBINARYFILE(const ProjectModel& project, std::string_view file_name,
                                 Progress& progress = no_progress());
 
