@@ -222,25 +222,4 @@ void DEFAULTNEWINPUTFILE(ProjectModel& project) {
   cpt(project);
 }
 
-void PILESECTIONPROPERTIES(std::int32_t section_type, double dim1, double dim2, double dim3,
-                           double dim4, double& perimeter, double& area, double& toe_area,
-                           double& second_moment) {
-  switch (section_type) {
-    case kSectionCircular:
-      perimeter = 3.141592653589793 * dim1;
-      area = 0.7853981633974483 * (dim1 * dim1);
-      toe_area = area;
-      second_moment = 0.04908738521234052 * (dim1 * dim1 * dim1 * dim1);
-      break;
-    case kSectionUserDefined:
-      perimeter = dim2;
-      area = dim3;
-      toe_area = dim3;
-      second_moment = dim4;
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace model

@@ -505,29 +505,4 @@ TEST_F(NewProject, WritesExactlyTheFieldsOfANewProject) {
   }
 }
 
-TEST(SectionProperties, CircularAndUserDefinedSections) {
-  double perimeter = -1, area = -1, toe = -1, moment = -1;
-  model::PILESECTIONPROPERTIES(1, 2.0, 9.0, 9.0, 9.0, perimeter, area, toe, moment);
-  EXPECT_EQ(perimeter, 3.141592653589793 * 2.0);
-  EXPECT_EQ(area, 0.7853981633974483 * 4.0);
-  EXPECT_EQ(toe, area);
-  EXPECT_EQ(moment, 0.04908738521234052 * 16.0);
-
-  // User-defined: dimension 2 is the perimeter, 3 both areas, 4 the second moment.
-  model::PILESECTIONPROPERTIES(6, 0.5, 2.5, 0.75, 0.125, perimeter, area, toe, moment);
-  EXPECT_EQ(perimeter, 2.5);
-  EXPECT_EQ(area, 0.75);
-  EXPECT_EQ(toe, 0.75);
-  EXPECT_EQ(moment, 0.125);
-
-  for (int type : {0, 7, -1, 1000}) {
-    perimeter = area = toe = moment = -4.0;
-    model::PILESECTIONPROPERTIES(type, 1.0, 1.0, 1.0, 1.0, perimeter, area, toe, moment);
-    EXPECT_EQ(perimeter, -4.0) << type;
-    EXPECT_EQ(area, -4.0) << type;
-    EXPECT_EQ(toe, -4.0) << type;
-    EXPECT_EQ(moment, -4.0) << type;
-  }
-}
-
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/records.h"
+#include "model/unit_constants.h"
 
 namespace model {
 
@@ -36,6 +37,9 @@ struct ProjectModel {
   std::int32_t CPTCALCOPTION;
   Array<double, kCptCalcParams> CPTCALCPARAMS;
   std::int32_t CPTPLOTOPTION;
+
+  // The unit factors, and the unit system a run writes its calculation texts in. Not saved.
+  UnitConstants UNITCONSTANTS;
 
   // Result store
   std::int32_t RESULTSFLAG;  // 1 when the tables hold the results of an analysis

@@ -1,0 +1,52 @@
+#pragma once
+// Conversion of the project model between SI and English units, in place. The model is held in
+// the units of UNITSYSTEM; switching units, and running an analysis on an English-unit project,
+// convert every physical value of the input. The routines neither read nor set UNITSYSTEM: the
+// caller does.
+
+#include <cstdint>
+
+#include "model/project_model.h"
+
+namespace model {
+
+// Direction codes: 1 converts SI to English (each value divided by the SI value of its English
+// unit); every other code converts English to SI (multiplied).
+inline constexpr std::int32_t kToEnglish = 1;
+inline constexpr std::int32_t kToSI = 2;
+
+// Converts the input records of the project model. Counts, codes, flags, ratios, design
+// factors, the user curves, the results, the older records PILEINFO and SOILLAYERPROPS, and
+// the corrected cone resistance qt (held in MPa in either unit system) are left as they are.
+void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
+
+// The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
+// from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, multiplying by the
+// English factors, the reciprocals of the SI ones but for the rock strength's rate of change).
+// Layers 1 to num_layers (at most 50) are converted; unit_flag is not read.
+void US2ISINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, double& gross_area,
+                     double& perimeter, double& second_moment, double& pile_modulus,
+                     double& fleming_eb, double& max_pile_length, double& pile_length,
+                     double& ground_elevation, double& pile_head_depth,
+                     Array<double, kMaxLayers>& thickness,
+                     Table2<double, kMaxLayers, kMaterialParams>& params,
+                     Array<double, kMaxLayers>& fs_max, Array<double, kMaxLayers>& fb_max,
+                     Array<double, kMaxLayers>& downdrag, double& axial_load,
+                     std::int32_t num_layers, std::int32_t unit_flag,
+                     const Array<std::int32_t, kMaxLayers>& model_number,
+                     const Array<std::int32_t, kMaxLayers>& unit_code,
+                     std::int32_t section_type);
+void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, double& gross_area,
+                     double& perimeter, double& second_moment, double& pile_modulus,
+                     double& fleming_eb, double& max_pile_length, double& pile_length,
+                     double& ground_elevation, double& pile_head_depth,
+                     Array<double, kMaxLayers>& thickness,
+                     Table2<double, kMaxLayers, kMaterialParams>& params,
+                     Array<double, kMaxLayers>& fs_max, Array<double, kMaxLayers>& fb_max,
+                     Array<double, kMaxLayers>& downdrag, double& axial_load,
+                     std::int32_t num_layers, std::int32_t unit_flag,
+                     const Array<std::int32_t, kMaxLayers>& model_number,
+                     const Array<std::int32_t, kMaxLayers>& unit_code,
+                     std::int32_t section_type);
+
+}  // namespace model
