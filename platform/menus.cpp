@@ -67,8 +67,10 @@ class MenuLoop {
   }
   // Watches a menu of the loop.
   void watch(QMenu* menu, QObject* context) {
-    QObject::connect(menu, &QMenu::aboutToShow, context, [this, menu] { guarded([&] { shown(menu); }); });
-    QObject::connect(menu, &QMenu::aboutToHide, context, [this, menu] { guarded([&] { hidden(menu); }); });
+    QObject::connect(menu, &QMenu::aboutToShow, context,
+                     [this, menu] { guarded([&] { shown(menu); }); });
+    QObject::connect(menu, &QMenu::aboutToHide, context,
+                     [this, menu] { guarded([&] { hidden(menu); }); });
     QObject::connect(menu, &QObject::destroyed, context, [this, menu] { open_.erase(menu); });
     QObject::connect(menu, &QMenu::hovered, context,
                      [this](QAction* action) { guarded([&] { select(action); }); });
@@ -83,7 +85,8 @@ class MenuLoop {
 QIcon icon_of(const ToolbarButton& b) {
   const int w = b.image_width;
   const int h = b.image_height;
-  if (w <= 0 || h <= 0 || b.argb.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
+  if (w <= 0 || h <= 0 ||
+      b.argb.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
     return QIcon();
   }
   QImage image(w, h, QImage::Format_ARGB32);
@@ -118,7 +121,9 @@ QKeySequence key_sequence(const Shortcut& s) {
 // What a frame has of menus and toolbars; a child object of the frame, gone with it.
 class MenuHost final : public QObject {
  public:
-  explicit MenuHost(FrameWidget* f) : QObject(f), frame(f), bar_loop(f, false) { hosts()[f] = this; }
+  explicit MenuHost(FrameWidget* f) : QObject(f), frame(f), bar_loop(f, false) {
+    hosts()[f] = this;
+  }
   ~MenuHost() override { hosts().erase(frame_key); }
 
   static std::map<const FrameWidget*, MenuHost*>& hosts() {
@@ -402,22 +407,23 @@ void set_toolbar(Handle frame, const ToolbarOptions& o) {
     }
     MenuHost* host = h;
     const int position = o.position;
-    QObject::connect(tb, &QWidget::customContextMenuRequested, h, [host, tb, position](const QPoint& at) {
-      guarded([&] {
-        QAction* a = tb->actionAt(at);
-        Message m;
-        m.kind = MessageKind::toolbar_context_menu;
-        m.command = a != nullptr && !a->isSeparator() ? a->data().toInt() : 0;
-        m.bar = position;
-        m.x = at.x();
-        m.y = at.y();
-        const QPoint global = tb->mapToGlobal(at);
-        m.screen_x = global.x();
-        m.screen_y = global.y();
-        m.modifiers = modifiers_of(QApplication::keyboardModifiers());
-        deliver_to(host->frame, m);
-      });
-    });
+    QObject::connect(tb, &QWidget::customContextMenuRequested, h,
+                     [host, tb, position](const QPoint& at) {
+                       guarded([&] {
+                         QAction* a = tb->actionAt(at);
+                         Message m;
+                         m.kind = MessageKind::toolbar_context_menu;
+                         m.command = a != nullptr && !a->isSeparator() ? a->data().toInt() : 0;
+                         m.bar = position;
+                         m.x = at.x();
+                         m.y = at.y();
+                         const QPoint global = tb->mapToGlobal(at);
+                         m.screen_x = global.x();
+                         m.screen_y = global.y();
+                         m.modifiers = modifiers_of(QApplication::keyboardModifiers());
+                         deliver_to(host->frame, m);
+                       });
+                     });
     h->toolbars[p] = tb;
     if (o.position < 4) {
       f->toolbars[p] = tb;
@@ -446,7 +452,9 @@ void remove_toolbar(Handle frame, int position) {
   });
 }
 
-bool has_toolbar(Handle frame, int position) { return detail::toolbar_of(frame, position) != nullptr; }
+bool has_toolbar(Handle frame, int position) {
+  return detail::toolbar_of(frame, position) != nullptr;
+}
 
 void set_tooltip_provider(TooltipProvider provider) { MenuHost::tooltip_provider() = provider; }
 

@@ -58,7 +58,8 @@ void collect(const QList<QAction*>& actions, int depth, std::vector<testing::Sho
 
 // The actions from the top level down to the item with the command id: a plain item, or,
 // with popups, a pop-up item too. Depth-first in order.
-bool find_path(const QList<QAction*>& actions, int command, bool popups, std::vector<QAction*>& path) {
+bool find_path(const QList<QAction*>& actions, int command, bool popups,
+               std::vector<QAction*>& path) {
   for (QAction* a : actions) {
     if (a->isSeparator()) continue;
     const bool is_popup = a->menu() != nullptr;
@@ -221,7 +222,8 @@ void click_menu_item(Handle frame, int command) {
     std::vector<QAction*> path;
     if (!find_path(bar->actions(), command, false, path) || path.size() < 2) return;
     bar->setActiveAction(path.front());
-    if (QMenu* holder = open_along(path.front()->menu(), path, 1)) click_action(holder, path.back());
+    if (QMenu* holder = open_along(path.front()->menu(), path, 1))
+      click_action(holder, path.back());
   });
 }
 

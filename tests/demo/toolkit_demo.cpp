@@ -185,7 +185,8 @@ void add_resources() {
       {kShowToolbar, "Show or hide the toolbar at the top"},
       {kShowSideToolbar, "Show or hide the colours at the left"},
   };
-  main.accelerators = {{'R', true, false, false, kRed}, {'G', true, false, false, kGreen},
+  main.accelerators = {{'R', true, false, false, kRed},
+                       {'G', true, false, false, kGreen},
                        {'B', true, false, false, kBlue}};
   set.menus[kMainMenu] = main;
 
@@ -209,7 +210,8 @@ void add_resources() {
   for (std::size_t n = 0; n < images.size(); ++n) {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) {
-        toolbar.strip.argb[static_cast<std::size_t>(y * toolbar.strip.width) + n * 16 + static_cast<std::size_t>(x)] =
+        toolbar.strip.argb[static_cast<std::size_t>(y * toolbar.strip.width) + n * 16 +
+                           static_cast<std::size_t>(x)] =
             images[n][static_cast<std::size_t>(y * 16 + x)];
       }
     }

@@ -27,10 +27,10 @@ namespace kind = windows::kind;
 namespace shown = platform::testing;
 
 constexpr int kMainMenu = 30001;
-constexpr int kPlainMenu = 30002;       // no help texts
+constexpr int kPlainMenu = 30002;  // no help texts
 constexpr int kFloatingMenu = 30010;
 constexpr int kMainToolbar = 30101;
-constexpr int kEmptyToolbar = 30102;    // its id list starts with two zeros
+constexpr int kEmptyToolbar = 30102;  // its id list starts with two zeros
 
 // Commands of the test menu.
 constexpr int kFile = 40002;
@@ -53,7 +53,9 @@ constexpr int kZoom = 40130;         // a button, not a menu item
 
 // Image n of the generated strip: its own colour, a transparent top-left pixel and a
 // half-transparent one beside it.
-std::uint32_t strip_colour(int n) { return 0xff000000u | (0x203040u * static_cast<unsigned>(n + 1)); }
+std::uint32_t strip_colour(int n) {
+  return 0xff000000u | (0x203040u * static_cast<unsigned>(n + 1));
+}
 
 windows::ToolbarResource test_toolbar(std::vector<int> ids, int images) {
   windows::ToolbarResource t;
@@ -83,12 +85,13 @@ void install_resources() {
   windows::ResourceSet& set = windows::resource_set();
   windows::MenuResource main;
   main.bar = {
-      menu_popup("&File", kFile,
-                 {menu_command("&New\tCtrl+N", kNew), menu_command("&Open...\tCtrl+O", kOpen),
-                  menu_separator(),
-                  menu_popup("&Recent files", kRecent,
-                             {menu_command("1 a.fdr", kRecent1), menu_command("2 b.fdr", kRecent2)}),
-                  menu_separator(), menu_command("E&xit", kExit)}),
+      menu_popup(
+          "&File", kFile,
+          {menu_command("&New\tCtrl+N", kNew), menu_command("&Open...\tCtrl+O", kOpen),
+           menu_separator(),
+           menu_popup("&Recent files", kRecent,
+                      {menu_command("1 a.fdr", kRecent1), menu_command("2 b.fdr", kRecent2)}),
+           menu_separator(), menu_command("E&xit", kExit)}),
       menu_popup("&Define", kDefine,
                  {menu_command("&Analysis Option...", kAnalysis),
                   menu_popup("&Units", kUnits,
@@ -102,18 +105,20 @@ void install_resources() {
   set.menus[kMainMenu] = main;
 
   windows::MenuResource plain;
-  plain.bar = {menu_popup("&File", kFile, {menu_command("&New", kNew), menu_command("E&xit", kExit)})};
+  plain.bar = {
+      menu_popup("&File", kFile, {menu_command("&New", kNew), menu_command("E&xit", kExit)})};
   set.menus[kPlainMenu] = plain;
 
   windows::MenuResource floating;
-  floating.bar = {menu_command("open it", kOpen), menu_command("project", kProject),
-                  menu_separator(),
-                  menu_popup("More", 0, {menu_command("Metric", kMetric), menu_command("Imperial", kImperial)}),
-                  menu_command("Zoom", kZoom)};
+  floating.bar = {
+      menu_command("open it", kOpen), menu_command("project", kProject), menu_separator(),
+      menu_popup("More", 0, {menu_command("Metric", kMetric), menu_command("Imperial", kImperial)}),
+      menu_command("Zoom", kZoom)};
   floating.help = {{kZoom, "Zoom into the picture"}};
   set.menus[kFloatingMenu] = floating;
 
-  set.toolbars[kMainToolbar] = test_toolbar({kNew, kOpen, 0, kAnalysis, kProject, 0, kToolbarOnly, kZoom, 0, 0}, 6);
+  set.toolbars[kMainToolbar] =
+      test_toolbar({kNew, kOpen, 0, kAnalysis, kProject, 0, kToolbarOnly, kZoom, 0, 0}, 6);
   set.toolbars[kEmptyToolbar] = test_toolbar({0, 0, kNew, kOpen}, 2);
 
   set.strings[kNew] = "New project";
@@ -154,7 +159,9 @@ class Menus : public Toolkit {
     }
     return nullptr;
   }
-  static std::vector<ShownToolbarButton> buttons(int index = 0) { return shown::toolbar_buttons(frame(), index); }
+  static std::vector<ShownToolbarButton> buttons(int index = 0) {
+    return shown::toolbar_buttons(frame(), index);
+  }
   static const ShownToolbarButton* button(int command, int index = 0) {
     static std::vector<ShownToolbarButton> list;
     list = buttons(index);
@@ -166,6 +173,56 @@ class Menus : public Toolkit {
   static platform::Point client_size() { return platform::client_size(client()); }
   static int last_error() { return services::ErrorQuery(1); }
 };
+
+// ---- resources ----------------------------------------------------------------------------
+
+TEST(Resources, AreFoundByNumberAndIconsByName) {
+  install_resources();
+  windows::ResourceSet& set = windows::resource_set();
+  windows::ResourceImage icon;
+  icon.width = 1;
+  icon.height = 1;
+  icon.argb = {0xff0000ffu};
+  set.icons[std::string(windows::kProgramIcon)] = icon;
+  set.icons["30201"] = icon;
+  EXPECT_NE(windows::MenuResourceFind(kMainMenu), nullptr);
+  EXPECT_EQ(windows::MenuResourceFind(kMainToolbar), nullptr);
+  EXPECT_NE(windows::ToolbarResourceFind(kMainToolbar), nullptr);
+  EXPECT_EQ(windows::ToolbarResourceFind(kMainMenu), nullptr);
+  ASSERT_NE(windows::StringResourceFind(kNew), nullptr);
+  EXPECT_EQ(*windows::StringResourceFind(kNew), "New project");
+  EXPECT_EQ(windows::StringResourceFind(kProject), nullptr);
+  EXPECT_NE(windows::IconResourceFind("icon1"), nullptr);
+  EXPECT_NE(windows::IconResourceFind(30201), nullptr);
+  EXPECT_EQ(windows::IconResourceFind(1), nullptr);
+  windows::resources_clear();
+  EXPECT_EQ(windows::MenuResourceFind(kMainMenu), nullptr);
+}
+
+TEST(Resources, ToolbarIdsEndAtTwoZerosAndImagesStayInsideTheStrip) {
+  windows::ToolbarResource t = test_toolbar({kNew, 0, kOpen, 0, 0, kZoom}, 2);
+  EXPECT_EQ(windows::toolbar_resource_ids(t), (std::vector<int>{kNew, 0, kOpen}));
+  t.ids = {kNew, 0};
+  EXPECT_EQ(windows::toolbar_resource_ids(t), (std::vector<int>{kNew, 0}));
+  t.ids = {0, 0, kNew};
+  EXPECT_TRUE(windows::toolbar_resource_ids(t).empty());
+
+  const windows::ResourceImage second = windows::toolbar_image(t, 1);
+  ASSERT_EQ(second.width, 16);
+  ASSERT_EQ(second.height, 15);
+  EXPECT_EQ(second.argb[16 * 7 + 8], strip_colour(1));
+  EXPECT_EQ(second.argb[0], 0u);
+  // No image past the strip, none of a negative number, none from a strip shorter than it
+  // says, none of zero size.
+  EXPECT_TRUE(windows::toolbar_image(t, 2).argb.empty());
+  EXPECT_TRUE(windows::toolbar_image(t, -1).argb.empty());
+  windows::ToolbarResource short_strip = t;
+  short_strip.strip.argb.resize(10);
+  EXPECT_TRUE(windows::toolbar_image(short_strip, 0).argb.empty());
+  windows::ToolbarResource no_size = t;
+  no_size.image_width = 0;
+  EXPECT_TRUE(windows::toolbar_image(no_size, 0).argb.empty());
+}
 
 // ---- opening ------------------------------------------------------------------------------
 
@@ -182,7 +239,8 @@ TEST_F(Menus, OpeningWithMenuAndToolbarKeepsTheClientSizeAndShowsBoth) {
   for (const ShownMenuItem& i : items) {
     if (i.popup) popups.emplace_back(i.command, i.depth);
   }
-  const std::vector<std::pair<int, int>> expected = {{kFile, 0}, {kRecent, 1}, {kDefine, 0}, {kUnits, 1}, {kHelp, 0}};
+  const std::vector<std::pair<int, int>> expected = {
+      {kFile, 0}, {kRecent, 1}, {kDefine, 0}, {kUnits, 1}, {kHelp, 0}};
   EXPECT_EQ(popups, expected);
   ASSERT_NE(item(kMetric), nullptr);
   EXPECT_TRUE(item(kMetric)->checked);
@@ -271,7 +329,7 @@ TEST_F(Menus, BadStateArgumentsAndUnknownCommands) {
     int command, which, state, status;
   };
   const Case cases[] = {
-      {kAnalysis, 0, 1, 1126}, {kAnalysis, 3, 0, 1126}, {kAnalysis, 1, 2, 1126},
+      {kAnalysis, 0, 1, 1126},  {kAnalysis, 3, 0, 1126}, {kAnalysis, 1, 2, 1126},
       {kAnalysis, 2, -1, 1126}, {47777, 1, 0, 1001},     {0, 1, 0, 1001},
   };
   for (const Case& c : cases) {
@@ -317,7 +375,8 @@ TEST_F(Menus, DeletingAnItemRemovesItAndAPopupTakesItsItems) {
   EXPECT_EQ(windows::WMenuItemDelete(kHelp), 0);
   EXPECT_EQ(item(kAbout), nullptr);
   EXPECT_EQ(windows::WMenuItemDelete(kOpen), 1001);
-  std::vector<windows::MenuItem>& bar = const_cast<std::vector<windows::MenuItem>&>(windows::window_menu(0));
+  std::vector<windows::MenuItem>& bar =
+      const_cast<std::vector<windows::MenuItem>&>(windows::window_menu(0));
   EXPECT_EQ(bar.size(), 2u);
   EXPECT_EQ(windows::MenuItemFind(bar, kExit), 3);
 }
@@ -356,7 +415,8 @@ TEST_F(Menus, FloatingAtTheFarCornerOpensAtTheClientsBottomRightPixel) {
   // Window units of the client: the middle, and screen pixels with flag 1.
   shown::dismiss_floating_menu();
   EXPECT_EQ(windows::WMenuFloating(kFloatingMenu, 5000, 0), 0);
-  const platform::Point middle = platform::client_to_screen(client(), {(size.x - 1) * 5000 / 9999, 0});
+  const platform::Point middle =
+      platform::client_to_screen(client(), {(size.x - 1) * 5000 / 9999, 0});
   EXPECT_EQ(shown::last_floating_menu().position.x, middle.x);
   EXPECT_EQ(shown::last_floating_menu().position.y, middle.y);
   shown::dismiss_floating_menu();
@@ -482,7 +542,9 @@ TEST_F(Menus, AnIdListGivesThatOrderWithEachButtonsOwnImage) {
   const std::vector<int> order = {kZoom, 0, kNew, kProject, kToolbarOnly, kOpen};
   // The image of an id is its place among the resource's non-separator ids.
   const std::vector<int> image_of = {5, -1, 0, 3, 4, 1};
-  EXPECT_EQ(windows::WMenuToolbar(kMainToolbar, 0, windows::kToolbarLeft, std::span<const int>(order)), 0);
+  EXPECT_EQ(
+      windows::WMenuToolbar(kMainToolbar, 0, windows::kToolbarLeft, std::span<const int>(order)),
+      0);
   const std::vector<ShownToolbarButton> list = buttons(1);
   ASSERT_EQ(list.size(), order.size());
   int last_y = -1;
@@ -514,7 +576,9 @@ TEST_F(Menus, AnIdListGivesThatOrderWithEachButtonsOwnImage) {
 TEST_F(Menus, IdsMissingFromTheResourceGive1001AndTheBarIsStillBuilt) {
   open_with(kMainMenu);
   const std::vector<int> order = {kNew, 45555, kOpen};
-  EXPECT_EQ(windows::WMenuToolbar(kMainToolbar, std::nullopt, std::nullopt, std::span<const int>(order)), 1001);
+  EXPECT_EQ(
+      windows::WMenuToolbar(kMainToolbar, std::nullopt, std::nullopt, std::span<const int>(order)),
+      1001);
   EXPECT_EQ(last_error(), 1001);
   std::vector<int> ids;
   for (const ShownToolbarButton& b : buttons()) ids.push_back(b.command);
@@ -599,7 +663,8 @@ TEST_F(Menus, AMenuWithoutHelpTextsLeavesTheStatusBarAlone) {
 }
 
 TEST(MenuHelpText, OwnerFirstThenFloatingFirstRecordWins) {
-  const std::vector<windows::MenuHelpText> owner = {{1, "one"}, {2, "two"}, {1, "one again"}, {0, ""}, {3, "after end"}};
+  const std::vector<windows::MenuHelpText> owner = {
+      {1, "one"}, {2, "two"}, {1, "one again"}, {0, ""}, {3, "after end"}};
   const std::vector<windows::MenuHelpText> floating = {{2, "floating two"}, {4, "four"}};
   struct Case {
     int command;
@@ -607,11 +672,13 @@ TEST(MenuHelpText, OwnerFirstThenFloatingFirstRecordWins) {
     const char* text;
   };
   const Case cases[] = {
-      {1, false, "one"}, {2, false, "two"}, {2, true, "floating two"}, {4, false, "four"},
-      {3, false, ""},    {5, false, ""},    {0, false, ""},
+      {1, false, "one"},  {2, false, "two"}, {2, true, "floating two"},
+      {4, false, "four"}, {3, false, ""},    {5, false, ""},
+      {0, false, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(windows::menu_help_text(c.command, owner, floating, c.floating_first), c.text) << c.command;
+    EXPECT_EQ(windows::menu_help_text(c.command, owner, floating, c.floating_first), c.text)
+        << c.command;
   }
 }
 

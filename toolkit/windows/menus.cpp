@@ -102,7 +102,8 @@ int ToolbarState::find(int command) const {
 }
 
 bool WindowMenus::has_toolbar() const {
-  return std::any_of(toolbars.begin(), toolbars.end(), [](const ToolbarState& t) { return t.resource != 0; });
+  return std::any_of(toolbars.begin(), toolbars.end(),
+                     [](const ToolbarState& t) { return t.resource != 0; });
 }
 
 MenuState& menu_state() {
@@ -198,7 +199,9 @@ void client_command(int window, const platform::Message& m) {
 void frame_menu_message(int n, const platform::Message& m) {
   MenuState& s = menu_state();
   const platform::Handle bar = WindowStatusBar(n);
-  const auto owner_of_loop = [&] { return s.floating_loop ? MenuOwnerWindow(s.menu_window) : MenuOwnerWindow(n); };
+  const auto owner_of_loop = [&] {
+    return s.floating_loop ? MenuOwnerWindow(s.menu_window) : MenuOwnerWindow(n);
+  };
   const auto help_shown = [&](int owner) {
     return !window_menus(owner).help.empty() || (s.floating_shown && !s.floating_help.empty());
   };
@@ -291,7 +294,8 @@ std::string menu_help_text(int command, const std::vector<MenuHelpText>& owner,
 }
 
 int WMenuSetState(int command, int which, int state) {
-  if (which < 1 || which > 2 || state < 0 || state > 1) return report(kInvalidState, "WMenuSetState");
+  if (which < 1 || which > 2 || state < 0 || state > 1)
+    return report(kInvalidState, "WMenuSetState");
   detail::MenuState& s = detail::menu_state();
   int window = -1;
   std::vector<MenuItem>* menu = nullptr;
@@ -387,7 +391,8 @@ int WMenuItemDelete(int command) {
 int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
   detail::MenuState& s = detail::menu_state();
   if (window && *window != -1) {
-    if (*window < 0 || *window > window_table().highest) return report(kInvalidWindow, "WMenuSelect");
+    if (*window < 0 || *window > window_table().highest)
+      return report(kInvalidWindow, "WMenuSelect");
     s.menu_window = *window;
   }
   if (floating && *floating != -1) s.floating_flag = *floating == 1;
@@ -403,7 +408,8 @@ int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
   std::vector<MenuItem> items = resource->bar;
   MenuDisabledToGrey(items);
   const int owner = MenuOwnerWindow(s.menu_window);
-  if (!detail::window_menus(owner).bar.empty()) FloatingMenuTexts(items, detail::window_menus(owner).bar);
+  if (!detail::window_menus(owner).bar.empty())
+    FloatingMenuTexts(items, detail::window_menus(owner).bar);
 
   const platform::Handle client = window_slot(current).client;
   platform::Point at{x, y};
@@ -411,10 +417,11 @@ int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
   MonitorRect screen = monitors.virtual_screen;
   if ((flags.value_or(0) & 1) == 0) {
     const platform::Point size = platform::client_size(client);
-    at = platform::client_to_screen(
-        client, platform::Point{units_to_pixel_position(x, size.x), units_to_pixel_position(y, size.y)});
+    at = platform::client_to_screen(client, platform::Point{units_to_pixel_position(x, size.x),
+                                                            units_to_pixel_position(y, size.y)});
     const int monitor = MonitorOfWindow(client);
-    if (monitor >= 0 && monitor < monitors.count) screen = monitors.monitors[static_cast<std::size_t>(monitor)];
+    if (monitor >= 0 && monitor < monitors.count)
+      screen = monitors.monitors[static_cast<std::size_t>(monitor)];
   }
   // A point off the client area may be anywhere on the screen, but not off it.
   if (screen.width > 0 && screen.height > 0) {

@@ -14,8 +14,8 @@
 namespace windows::detail {
 
 struct ToolbarState {
-  int resource = 0;       // 0: no toolbar at the position
-  std::vector<int> ids;   // as shown, 0 for separators
+  int resource = 0;      // 0: no toolbar at the position
+  std::vector<int> ids;  // as shown, 0 for separators
   std::vector<char> enabled;
   std::vector<char> checked;
   [[nodiscard]] int find(int command) const;  // index of the button, -1 when none
@@ -40,7 +40,7 @@ struct WindowMenus {
 
 struct MenuState {
   std::array<WindowMenus, kWindowCount> windows{};
-  int menu_window = 0;     // WMenuSelect, or the window made current last
+  int menu_window = 0;  // WMenuSelect, or the window made current last
   bool floating_flag = false;
   // The floating menu while WMenuFloating shows it.
   bool floating_shown = false;

@@ -89,7 +89,8 @@ ResourceImage toolbar_image(const ToolbarResource& toolbar, int n) {
   if (n < 0 || w <= 0 || h <= 0 || strip.height < h) return image;
   const long long left = static_cast<long long>(n) * w;
   if (left + w > strip.width) return image;
-  if (strip.argb.size() < static_cast<std::size_t>(strip.width) * static_cast<std::size_t>(strip.height)) {
+  if (strip.argb.size() <
+      static_cast<std::size_t>(strip.width) * static_cast<std::size_t>(strip.height)) {
     return image;  // a short strip gives no images rather than a read past its end
   }
   image.width = w;
@@ -98,7 +99,8 @@ ResourceImage toolbar_image(const ToolbarResource& toolbar, int n) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       image.argb[static_cast<std::size_t>(y) * w + x] =
-          strip.argb[static_cast<std::size_t>(y) * strip.width + static_cast<std::size_t>(left) + x];
+          strip
+              .argb[static_cast<std::size_t>(y) * strip.width + static_cast<std::size_t>(left) + x];
     }
   }
   return image;

@@ -51,7 +51,8 @@ void initial_state(int window, int command, bool& enabled, bool& checked) {
 void text_table_size(detail::WindowMenus& wm) {
   std::size_t buttons = 0;
   for (const detail::ToolbarState& bar : wm.toolbars) {
-    buttons += static_cast<std::size_t>(std::count_if(bar.ids.begin(), bar.ids.end(), [](int id) { return id != 0; }));
+    buttons += static_cast<std::size_t>(
+        std::count_if(bar.ids.begin(), bar.ids.end(), [](int id) { return id != 0; }));
   }
   if (wm.texts.size() < buttons) wm.texts.resize(buttons);
 }
@@ -176,8 +177,9 @@ int ToolbarButtonText(int command, int value, std::string_view text) {
   int window = s.menu_window;
   if (!detail::window_menus(window).has_toolbar()) window = 0;
   detail::WindowMenus& wm = detail::window_menus(window);
-  const bool has_button = std::any_of(wm.toolbars.begin(), wm.toolbars.end(),
-                                      [&](const detail::ToolbarState& t) { return t.find(command) >= 0; });
+  const bool has_button =
+      std::any_of(wm.toolbars.begin(), wm.toolbars.end(),
+                  [&](const detail::ToolbarState& t) { return t.find(command) >= 0; });
   if (!has_button || command == 0) return kItemNotFound;
 
   detail::ToolbarText* entry = nullptr;
@@ -225,7 +227,8 @@ void toolbar_create(int window, int position, int resource, int& width, int& hei
   height = 0;
   int client_width = 0;
   int client_height = 0;
-  const int status = ToolbarBuild(resource, window, position + 1, std::nullopt, client_width, client_height);
+  const int status =
+      ToolbarBuild(resource, window, position + 1, std::nullopt, client_width, client_height);
   if (status != 0) services::ErrorReport(status, "ToolbarBuild");
   const std::size_t at = static_cast<std::size_t>(std::clamp(position, 0, 4));
   const WindowSlot& slot = window_slot(window);

@@ -54,13 +54,13 @@ struct Accelerator {
 };
 
 struct MenuResource {
-  std::vector<MenuItem> bar;        // the items of the menu bar (or of a floating menu)
-  std::vector<MenuHelpText> help;   // searched in order; the first record with the id counts
+  std::vector<MenuItem> bar;       // the items of the menu bar (or of a floating menu)
+  std::vector<MenuHelpText> help;  // searched in order; the first record with the id counts
   std::vector<Accelerator> accelerators;
 };
 
 struct ToolbarResource {
-  int image_width = 0;   // one button image
+  int image_width = 0;  // one button image
   int image_height = 0;
   // Command ids, 0 a separator; the list ends at two zeros in a row (or its end).
   std::vector<int> ids;
