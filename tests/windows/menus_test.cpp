@@ -256,15 +256,28 @@ TEST_F(Menus, OpeningWithMenuAndToolbarKeepsTheClientSizeAndShowsBoth) {
   EXPECT_EQ(shown::toolbar_rect(frame(), 0).height, 15 + 12);
 }
 
-TEST_F(Menus, AMissingMenuGives1002AndTheWindowStillOpens) {
-  open_with(39999, {kMainToolbar, 0, 0, 0});
-  EXPECT_EQ(last_error(), 1002);
-  EXPECT_TRUE(platform::is_visible(frame()));
-  EXPECT_TRUE(shown::menu_bar_items(frame()).empty());
-  EXPECT_TRUE(windows::window_menu(0).empty());
-  EXPECT_EQ(client_size().x, 800);
-  EXPECT_EQ(client_size().y, 400);
-  EXPECT_EQ(buttons().size(), 8u);
+TEST_F(Menus, AMissingMenuOrToolbarGives1002AndTheWindowStillOpens) {
+  struct Case {
+    int menu;
+    int toolbar;
+    bool menu_shown;
+    std::size_t buttons;
+  };
+  const Case cases[] = {{39999, kMainToolbar, false, 8}, {kMainMenu, 39998, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    services::ErrorNumberSet(0);
+    open_with(c.menu, {c.toolbar, 0, 0, 0});
+    EXPECT_EQ(last_error(), 1002);
+    EXPECT_TRUE(platform::is_visible(frame()));
+    EXPECT_EQ(shown::menu_bar_items(frame()).empty(), !c.menu_shown);
+    EXPECT_EQ(windows::window_menu(0).empty(), !c.menu_shown);
+    EXPECT_EQ(client_size().x, 800);
+    EXPECT_EQ(client_size().y, 400);
+    EXPECT_EQ(buttons().size(), c.buttons);
+    windows::WindowShutdown();
+    settle();
+  }
 }
 
 // ---- item states, texts, removal ----------------------------------------------------------
