@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -101,8 +102,16 @@ class FrameWidget final : public QWidget {
   TimerSet timers;
   bool sizable = true;
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
+  // Menu bar and toolbars (menus.cpp). Toolbars by position: 0 top, 1 left, 2 right,
+  // 3 bottom; 4 belongs to its owner's layout, not the frame's.
+  QWidget* menu_bar = nullptr;
+  std::array<QWidget*, 5> toolbars{};
   void layout_children();
   int status_height() const;
+  // Room around the client: menu bar and top toolbar, side toolbars, bottom toolbar and
+  // status bar; chrome() the same as a size.
+  QMargins bar_margins() const;
+  QSize chrome() const;
   void release_handles();  // makes all three handles stale
 
  protected:

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/procedures.h"
@@ -202,6 +203,13 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::focus_in:
       platform::focus_client(slot.client);
       return;
+    case MessageKind::command:
+    case MessageKind::menu_select:
+    case MessageKind::menu_loop_enter:
+    case MessageKind::menu_loop_exit:
+    case MessageKind::toolbar_context_menu:
+      detail::frame_menu_message(n, m);
+      return;
     default:
       return;
   }
@@ -256,6 +264,9 @@ void ClientWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::focus_in:
       client_focus(n);
       return;
+    case MessageKind::command:
+      detail::client_command(n, m);
+      return;
     default:
       return;
   }
@@ -283,10 +294,7 @@ namespace detail {
 void message_sink(const platform::Message& m) {
   const auto& q = event_queue();
   if (q.EventWaitActive && q.pending.posted && m.depth == 1) {
-    if (g_backlog.count < kBacklogSize) {
-      g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
-      ++g_backlog.count;
-    }
+    message_backlog_push(m);
     return;
   }
   dispatch(m);
@@ -304,6 +312,12 @@ void toolkit_pump(bool wait) {
     if (q.pending.posted) return;  // the held-back input gave the event
   }
   platform::pump(wait);
+}
+
+void message_backlog_push(const platform::Message& m) {
+  if (g_backlog.count >= kBacklogSize) return;
+  g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
+  ++g_backlog.count;
 }
 
 void message_backlog_clear() {

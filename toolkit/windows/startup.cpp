@@ -5,6 +5,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -178,6 +179,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   hooks.status_bar_text = error_status_bar_text;
   hooks.executable_subsystem = windowed_program;
   platform::set_message_sink(detail::message_sink);
+  detail::menus_hooks_install();
 }
 
 void WindowShutdown() {

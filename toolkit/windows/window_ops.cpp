@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
 #include "windows/graphics_state.h"
 #include "windows/startup.h"
@@ -56,6 +57,7 @@ void YYWindowSelect(int n, int area_flag) {
   }
   const platform::Point size = platform::client_size(slot.client);
   current_window() = CurrentWindow{n, size.x, size.y};
+  detail::menu_window_follow(n);
   if (g.target_kind == kTargetWindow) g.target_number = n;
   g.area_flag = area_flag;
   GrTargetResize(kTargetWindow, n, size.x, size.y);

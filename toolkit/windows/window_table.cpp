@@ -78,14 +78,6 @@ int MainWindowCreate(CreateArgs& a) {
     }
   }
 
-  if (a.menu != 0) {
-    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
-    if (loaded != 0) {
-      status = kMenuOrToolbarMissing;
-      a.menu = 0;
-    }
-  }
-
   const bool default_x = a.x == kKeep;
   const bool default_y = a.y == kKeep;
   int monitor_left = 0;
@@ -123,6 +115,15 @@ int MainWindowCreate(CreateArgs& a) {
   WindowSlot& slot = g_table.slots[0];
   slot.frame = frame;
   slot.client = client;
+  // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
+  // missing one leaves the window without a menu.
+  if (a.menu != 0) {
+    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
+    if (loaded != 0) {
+      status = kMenuOrToolbarMissing;
+      a.menu = 0;
+    }
+  }
   slot.menu = a.menu;
   slot.accelerators = a.menu;
   slot.menuHelp = a.menu;
