@@ -42,8 +42,8 @@ QWidget* owner_widget(Handle owner);
 // Runs a message box over a widget (null: none); as message_box otherwise.
 int message_box_over(QWidget* parent, const MessageBoxOptions& options);
 // Answer of a button of a box, 0 when it is none of ours.
-int answer_of(const QMessageBox& box, QAbstractButton* button);
-// The answer a box gives when it is closed without a button.
+int answer_of(const QAbstractButton* button);
+// The answer given for a box closed without one of its buttons (a test's unanswered box).
 int closing_answer(const std::vector<int>& buttons);
 
 // ---- the test facility's part ---------------------------------------------------------------

@@ -19,23 +19,26 @@ namespace {
 
 struct ButtonKind {
   int answer;
-  QMessageBox::StandardButton button;
+  const char* text;
 };
 constexpr std::array<ButtonKind, 7> kButtons{{
-    {box_answer::ok, QMessageBox::Ok},
-    {box_answer::cancel, QMessageBox::Cancel},
-    {box_answer::abort, QMessageBox::Abort},
-    {box_answer::retry, QMessageBox::Retry},
-    {box_answer::ignore, QMessageBox::Ignore},
-    {box_answer::yes, QMessageBox::Yes},
-    {box_answer::no, QMessageBox::No},
+    {box_answer::ok, "OK"},
+    {box_answer::cancel, "Cancel"},
+    {box_answer::abort, "&Abort"},
+    {box_answer::retry, "&Retry"},
+    {box_answer::ignore, "&Ignore"},
+    {box_answer::yes, "&Yes"},
+    {box_answer::no, "&No"},
 }};
 
-QMessageBox::StandardButton standard_button(int answer) {
+// Each button carries its answer.
+constexpr const char* kAnswerProperty = "fundaraAnswer";
+
+const char* button_text(int answer) {
   for (const ButtonKind& k : kButtons) {
-    if (k.answer == answer) return k.button;
+    if (k.answer == answer) return k.text;
   }
-  return QMessageBox::NoButton;
+  return nullptr;
 }
 
 QMessageBox::Icon qt_icon(BoxIcon icon) {
@@ -53,7 +56,7 @@ QMessageBox::Icon qt_icon(BoxIcon icon) {
 std::vector<int> usable_buttons(const std::vector<int>& asked) {
   std::vector<int> out;
   for (int a : asked) {
-    if (standard_button(a) != QMessageBox::NoButton && std::find(out.begin(), out.end(), a) == out.end())
+    if (button_text(a) != nullptr && std::find(out.begin(), out.end(), a) == out.end())
       out.push_back(a);
   }
   if (out.empty()) out.push_back(box_answer::ok);
@@ -67,13 +70,11 @@ QWidget* owner_widget(Handle owner) {
   return w != nullptr ? w->window() : nullptr;
 }
 
-int answer_of(const QMessageBox& box, QAbstractButton* button) {
+int answer_of(const QAbstractButton* button) {
   if (button == nullptr) return 0;
-  const QMessageBox::StandardButton which = box.standardButton(button);
-  for (const ButtonKind& k : kButtons) {
-    if (k.button == which) return k.answer;
-  }
-  return 0;
+  bool ok = false;
+  const int answer = button->property(kAnswerProperty).toInt(&ok);
+  return ok ? answer : 0;
 }
 
 int closing_answer(const std::vector<int>& buttons) {
@@ -95,12 +96,18 @@ int message_box_over(QWidget* parent, const MessageBoxOptions& options) {
     box.setText(from_latin1(normalise_line_breaks(options.text)));
     box.setWindowTitle(from_latin1(options.title));
     box.setIcon(qt_icon(options.icon));
+    // One role for all, so that the buttons keep the order of the set.
     QPushButton* first = nullptr;
     QPushButton* default_button = nullptr;
     for (int a : buttons) {
-      QPushButton* b = box.addButton(standard_button(a));
+      auto* b = new QPushButton(QString::fromLatin1(button_text(a)));
+      b->setProperty(kAnswerProperty, a);
+      box.addButton(b, QMessageBox::AcceptRole);
       if (first == nullptr) first = b;
       if (a == options.default_button) default_button = b;
+      // Escape and the close box give Cancel, or the only button; boxes with other choices
+      // (Yes and No; Abort, Retry and Ignore) want one of their buttons.
+      if (a == box_answer::cancel || buttons.size() == 1) box.setEscapeButton(b);
     }
     box.setDefaultButton(default_button != nullptr ? default_button : first);
     answer = closing_answer(buttons);
@@ -109,7 +116,7 @@ int message_box_over(QWidget* parent, const MessageBoxOptions& options) {
       NestedLoopScope nested;
       box.exec();
     }
-    if (const int clicked = answer_of(box, box.clickedButton()); clicked != 0) answer = clicked;
+    if (const int clicked = answer_of(box.clickedButton()); clicked != 0) answer = clicked;
   });
   return answer;
 }

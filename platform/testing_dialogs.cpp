@@ -113,13 +113,13 @@ testing::MessageBoxSeen describe_box(QMessageBox& box, const std::vector<int>& b
   seen.text = to_latin1(box.text());
   seen.title = to_latin1(box.windowTitle());
   std::vector<int> present;
-  for (QAbstractButton* b : box.buttons()) present.push_back(answer_of(box, b));
+  for (QAbstractButton* b : box.buttons()) present.push_back(answer_of(b));
   for (int a : buttons) {
     if (std::find(present.begin(), present.end(), a) != present.end()) seen.buttons.push_back(a);
   }
   seen.icon = icon_number(box.icon());
-  seen.default_button = answer_of(box, box.defaultButton());
-  seen.focus_button = answer_of(box, qobject_cast<QAbstractButton*>(box.focusWidget()));
+  seen.default_button = answer_of(box.defaultButton());
+  seen.focus_button = answer_of(qobject_cast<QAbstractButton*>(box.focusWidget()));
   seen.application_modal = box.windowModality() == Qt::ApplicationModal;
   seen.owner = top_level_frame(owner);
   return seen;
@@ -136,7 +136,7 @@ void answer_box(QMessageBox& box, int answer) {
     return;
   }
   for (QAbstractButton* b : box.buttons()) {
-    if (answer_of(box, b) == answer) {
+    if (answer_of(b) == answer) {
       click(b);
       return;
     }

@@ -88,13 +88,22 @@ TEST_F(MessageBox, EveryAnswerThroughTheQuery) {
   for (int item : {1, 2, 3, 5, 6, 9, 10, 14, 16, 19, 20, 0, -3}) EXPECT_EQ(windows::WDialogInfo(item), 0) << item;
 }
 
-TEST_F(MessageBox, EscapeClosesWithCancelOrTheOnlyButton) {
-  const std::vector<std::pair<int, int>> cases = {{1, answer::cancel}, {4, answer::cancel}, {0, answer::ok}};
+TEST_F(MessageBox, EscapeClosesWithCancelOrTheOnlyButtonAndOtherwiseNot) {
+  const std::vector<std::pair<int, int>> cases = {
+      {1, answer::cancel}, {2, answer::cancel}, {4, answer::cancel}, {0, answer::ok}};
   for (const auto& [set, expected] : cases) {
     platform::testing::answer_message_box(kPressEscape);
     windows::WMessageBox(set, 0, 1, "Question", "Fundara");
     EXPECT_EQ(windows::ModalAnswer(), expected) << "set " << set;
   }
+  // Yes and No, Abort, Retry and Ignore: the box stays until a button is pressed (here the
+  // test facility reports it and closes it).
+  expect_unanswered_modals();
+  for (int set : {3, 5}) {
+    platform::testing::answer_message_box(kPressEscape);
+    windows::WMessageBox(set, 0, 1, "Question", "Fundara");
+  }
+  EXPECT_EQ(toolkit_test::watchdog_reports().size(), 2u);
 }
 
 TEST_F(MessageBox, TextsLoseTrailingBlanksAndEveryBreakStyleBreaksALine) {

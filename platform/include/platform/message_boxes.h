@@ -39,10 +39,10 @@ struct MessageBoxOptions {
 };
 
 // Shows the box and waits in a nested loop (events keep reaching the sink; input to the
-// other windows is blocked meanwhile). Returns the answer of the button that closed it.
-// Escape and the window manager's close give Cancel when the box has it, the only button of
-// a one-button box, otherwise No, else Abort. -1 when no box can be shown (the application
-// has not started).
+// other windows is blocked meanwhile). The buttons stand in the order given. Returns the
+// answer of the button that closed it. Escape and the window manager's close give Cancel
+// when the box has it, or the only button of a one-button box; other boxes close only by a
+// button. -1 when no box can be shown (the application has not started).
 int message_box(const MessageBoxOptions& options);
 
 // The text as a box shows it: CR LF and a CR alone each become one LF.
