@@ -98,11 +98,13 @@ class FrameWidget final : public QWidget {
   Handle handle = Handle::none;
   ClientWidget* client = nullptr;
   StatusBarWidget* status_bar = nullptr;
+  QWidget* caption = nullptr;  // caption line of a frame inside a client area (child_windows.cpp)
   TimerSet timers;
   bool sizable = true;
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
   void layout_children();
   int status_height() const;
+  int caption_height() const;
   void release_handles();  // makes all three handles stale
 
  protected:

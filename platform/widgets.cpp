@@ -139,11 +139,15 @@ int FrameWidget::status_height() const {
   return status_bar != nullptr ? status_bar->preferred_height() : 0;
 }
 
+int FrameWidget::caption_height() const { return caption != nullptr ? caption->sizeHint().height() : 0; }
+
 void FrameWidget::layout_children() {
+  const int top = caption_height();
   const int sh = status_height();
-  const int ch = std::max(0, height() - sh);
-  if (status_bar != nullptr) status_bar->setGeometry(0, ch, width(), sh);
-  client->setGeometry(0, 0, width(), ch);
+  const int ch = std::max(0, height() - sh - top);
+  if (caption != nullptr) caption->setGeometry(0, 0, width(), top);
+  if (status_bar != nullptr) status_bar->setGeometry(0, top + ch, width(), sh);
+  client->setGeometry(0, top, width(), ch);
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*) {
@@ -166,7 +170,8 @@ void FrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   guarded([&] {
     if (handle == Handle::none) return;
-    if (e->type() == QEvent::ActivationChange) {
+    // A frame inside a client area hears its window's activation; only windows report it.
+    if (e->type() == QEvent::ActivationChange && isWindow()) {
       Message m;
       m.kind = isActiveWindow() ? MessageKind::activate : MessageKind::deactivate;
       m.target = handle;
