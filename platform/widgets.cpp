@@ -170,8 +170,7 @@ void FrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   guarded([&] {
     if (handle == Handle::none) return;
-    // A frame inside a client area hears its window's activation; only windows report it.
-    if (e->type() == QEvent::ActivationChange && isWindow()) {
+    if (e->type() == QEvent::ActivationChange) {
       Message m;
       m.kind = isActiveWindow() ? MessageKind::activate : MessageKind::deactivate;
       m.target = handle;

@@ -135,7 +135,7 @@ void bar_message(const platform::SplitterMessage& m) {
 
 void install() {
   WindowLayerHooks& hooks = window_layer_hooks();
-  hooks.split_layout = SplitLayout;
+  hooks.split_layout = split_panes_layout;
   hooks.split_may_close = SplitPanesMayClose;
   platform::set_splitter_sink(bar_message);
 }
@@ -372,7 +372,7 @@ bool SplitPanesMayClose(int n) {
   return pane_may_close(r->pane1) && pane_may_close(r->pane2);
 }
 
-void SplitLayout(int n) {
+void split_panes_layout(int n) {
   SplitWindowRecord* r = split_record(n);
   if (r == nullptr) return;
   const bool is_across = across(*r);

@@ -78,7 +78,7 @@ void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& args = {});
 [[nodiscard]] bool SplitPanesMayClose(int n);
 
 // The panes and bar of split window n laid out for its present client size.
-void SplitLayout(int n);
+void split_panes_layout(int n);
 // The bar of split window n moved to position (its left or top): pane 1 ends at the bar, pane 2
 // begins after it, and the pane sizes follow.
 void split_bar_moved(int n, int position);
