@@ -99,6 +99,7 @@ class FrameWidget final : public QWidget {
   Handle handle = Handle::none;
   ClientWidget* client = nullptr;
   StatusBarWidget* status_bar = nullptr;
+  QWidget* caption = nullptr;  // caption line of a frame inside a client area (child_windows.cpp)
   TimerSet timers;
   bool sizable = true;
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
@@ -112,6 +113,7 @@ class FrameWidget final : public QWidget {
   // status bar; chrome() the same as a size.
   QMargins bar_margins() const;
   QSize chrome() const;
+  int caption_height() const;
   void release_handles();  // makes all three handles stale
 
  protected:

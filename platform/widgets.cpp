@@ -139,6 +139,10 @@ int FrameWidget::status_height() const {
   return status_bar != nullptr ? status_bar->preferred_height() : 0;
 }
 
+int FrameWidget::caption_height() const {
+  return caption != nullptr ? caption->sizeHint().height() : 0;
+}
+
 namespace {
 int menu_bar_height(const QWidget* bar, int width) {
   if (bar == nullptr) return 0;
@@ -148,7 +152,7 @@ int menu_bar_height(const QWidget* bar, int width) {
 }  // namespace
 
 QMargins FrameWidget::bar_margins() const {
-  QMargins m(0, menu_bar_height(menu_bar, width()), 0, status_height());
+  QMargins m(0, caption_height() + menu_bar_height(menu_bar, width()), 0, status_height());
   if (toolbars[0] != nullptr) m.setTop(m.top() + toolbars[0]->minimumHeight());
   if (toolbars[1] != nullptr) m.setLeft(toolbars[1]->minimumWidth());
   if (toolbars[2] != nullptr) m.setRight(toolbars[2]->minimumWidth());
@@ -162,17 +166,23 @@ QSize FrameWidget::chrome() const {
 }
 
 void FrameWidget::layout_children() {
-  // Status bar at the bottom, menu bar at the top, then the toolbars: top and bottom across
-  // the whole width, left and right between them; the client takes the rest.
+  // Caption line (panes inside a parent) on top, then the menu bar; the status bar at the
+  // bottom; then the toolbars: top and bottom across the whole width, left and right between
+  // them; the client takes the rest.
   const int sh = status_height();
   int top = 0;
   int bottom = std::max(0, height() - sh);
   int left = 0;
   int right = width();
   if (status_bar != nullptr) status_bar->setGeometry(0, bottom, width(), sh);
+  if (caption != nullptr) {
+    const int ch = caption_height();
+    caption->setGeometry(0, 0, width(), ch);
+    top += ch;
+  }
   if (menu_bar != nullptr) {
     const int mh = menu_bar_height(menu_bar, width());
-    menu_bar->setGeometry(0, 0, width(), mh);
+    menu_bar->setGeometry(0, top, width(), mh);
     top += mh;
   }
   if (QWidget* bar = toolbars[0]) {

@@ -15,6 +15,7 @@
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/procedures.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -135,6 +136,7 @@ void client_focus(int n) {
   if (hooks.active_dialog_clear) hooks.active_dialog_clear();
   if (n != 0 || platform::is_visible(slot.frame)) platform::raise_frame(slot.frame);
   if (slot.kind == window_kind::combined && hooks.combined_focus) hooks.combined_focus(n);
+  split_focus_follow(n);
 }
 
 void dispatch(const platform::Message& m) {

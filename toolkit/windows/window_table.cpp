@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
+#include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_state.h"
@@ -261,6 +262,7 @@ void MainWindowShutdown() {
     slot.record = nullptr;
     slot.combinedDialog = 0;
   }
+  child_windows_reset();
   if (g_hooks.dialogs_shutdown) g_hooks.dialogs_shutdown();
   for (int n = kWindowCount - 1; n >= 0; --n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
