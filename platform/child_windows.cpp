@@ -188,6 +188,8 @@ Handle create_child_frame(const ChildFrameOptions& o) {
       frame->setMinimumSize(0, 0);
       frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       frame->setParent(parent, Qt::Widget);
+      // Its own background under its bars: the parent's client must not show through.
+      frame->setAutoFillBackground(true);
       if (o.caption) frame->caption = new CaptionLabel(frame);
       const int w = clamp_side(o.frame.client_width);
       const int h = clamp_side(o.frame.client_height);

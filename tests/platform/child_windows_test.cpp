@@ -1,11 +1,18 @@
 // Child frames and splitter bars on the window system: the three kinds of frame, an inside
-// frame's geometry and caption, activation reported by windows only, and what a bar reports.
+// frame's geometry, caption and background, activation reported by windows only, and what a
+// bar reports.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <vector>
 
 #include "platform/child_windows.h"
+#include "platform/menus.h"
+#include "platform/qt_bridge.h"
 #include "platform/testing_panes.h"
 #include "support.h"
 
@@ -98,6 +105,45 @@ TEST_F(ChildFrames, OnlyWindowsReportActivation) {
     if (m.kind == MessageKind::activate && m.target == top) top_active = true;
   }
   EXPECT_TRUE(top_active);
+}
+
+// A frame inside a client area paints its own background around its bars: what the parent's
+// client shows beneath it (here red) stays hidden.
+TEST_F(ChildFrames, AnInsideFrameHidesItsParentsClientBesideItsToolbar) {
+  const Handle top = open([] {
+    platform::FrameOptions o;
+    o.client_width = 400;
+    o.client_height = 200;
+    o.background = 255;  // red
+    return o;
+  }());
+  platform::ChildFrameOptions o;
+  o.kind = FrameKind::inside;
+  o.parent = top;
+  o.frame.client_width = 300;
+  o.frame.client_height = 100;
+  o.frame.has_position = true;
+  o.frame.background = 255 << 16;  // blue
+  const Handle inside = child(o);
+  platform::ToolbarOptions bar;
+  platform::ToolbarButton button;
+  button.command = 40001;
+  button.image_width = 16;
+  button.image_height = 16;
+  button.argb.assign(16 * 16, 0xff00ff00u);
+  bar.buttons = {button};
+  platform::set_toolbar(inside, bar);
+  platform::show_frame(inside);
+  drain();
+  const platform::Rect box = platform::frame_geometry(inside);
+  ASSERT_GT(box.height, 100);  // the client and the bar above it
+  const QImage shot = platform::qt_bridge::widget_of(top)->grab().toImage();
+  const QPoint client_origin = platform::qt_bridge::widget_of(platform::frame_client(top))->pos();
+  // Well right of the only button, inside the bar; and inside the frame's client.
+  const QColor beside_button = shot.pixelColor(client_origin + QPoint(box.x + 250, box.y + 8));
+  const QColor in_client = shot.pixelColor(client_origin + QPoint(box.x + 250, box.y + box.height - 10));
+  EXPECT_NE(beside_button, QColor(255, 0, 0)) << beside_button.name().toStdString();
+  EXPECT_EQ(in_client, QColor(0, 0, 255)) << in_client.name().toStdString();
 }
 
 TEST_F(ChildFrames, ABarReportsPressesAndDragsAndStaysInsideItsClient) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "panes_fixture.h"
+#include "windows/resources.h"
+#include "windows/toolbars.h"
 
 namespace {
 
@@ -577,6 +579,69 @@ TEST_F(SplitWindows, PaneToolbarsGoThroughTheToolbarHook) {
   EXPECT_EQ(calls[0].window, panes[1]);
   EXPECT_EQ(calls[0].position, 1);
   EXPECT_EQ(calls[0].resource, 30102);
+}
+
+// A toolbar put on a pane, or taken off it, after the split changes the pane's frame and not
+// its client; the panes are laid out again at once, so that both still fill the split window
+// and the other pane gives or takes the room when the bar lies along the split axis.
+TEST_F(SplitWindows, APaneToolbarPutOnOrTakenOffAfterTheSplitKeepsThePanesTiled) {
+  constexpr int kToolbar = 30190;
+  windows::ToolbarResource bar;
+  bar.image_width = 16;
+  bar.image_height = 16;
+  bar.ids = {40001, 0, 40002};
+  bar.strip.width = 32;
+  bar.strip.height = 16;
+  bar.strip.argb.assign(32 * 16, 0xff336699u);
+  windows::resource_set().toolbars[kToolbar] = bar;
+  struct Case {
+    int flags;
+    int pane;  // 1 or 2
+    int position;
+  };
+  for (const Case c : {Case{0, 2, windows::kToolbarTop}, Case{split_flag::horizontal, 2, windows::kToolbarTop},
+                       Case{split_flag::horizontal, 1, windows::kToolbarBottom}, Case{0, 1, windows::kToolbarLeft},
+                       Case{split_flag::second_sized, 2, windows::kToolbarRight}}) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << " pane " << c.pane << " position " << c.position);
+    const bool across = (c.flags & split_flag::horizontal) != 0;
+    open_main(1000, 500);
+    const std::array<int, 2> panes = split(c.flags, {pane_flag::no_caption, pane_flag::no_caption}, 3000);
+    ASSERT_EQ(panes, (std::array<int, 2>{1, 2}));
+    drain();
+    const int pane = panes[static_cast<std::size_t>(c.pane - 1)];
+    const int other = panes[static_cast<std::size_t>(2 - c.pane)];
+    const platform::Point own_before = client_box(pane);
+    const platform::Point other_before = client_box(other);
+    const bool side = c.position == windows::kToolbarLeft || c.position == windows::kToolbarRight;
+    const bool along_axis = side != across;
+
+    EXPECT_EQ(windows::WMenuToolbar(kToolbar, pane, c.position), 0);
+    drain();
+    expect_tiled(0, across);
+    const int thickness_of_bar = side ? frame_box(pane).width - client_box(pane).x
+                                      : frame_box(pane).height - client_box(pane).y;
+    EXPECT_GT(thickness_of_bar, 0);
+    // Pane 1 of a split sized from pane 1, and pane 2 of one sized from pane 2, keep their
+    // client along the axis; a bar across the axis takes its room from the pane's client.
+    const bool keeps_client = along_axis && ((c.pane == 1) == ((c.flags & split_flag::second_sized) == 0));
+    if (keeps_client) {
+      EXPECT_EQ(client_box(pane).x, own_before.x);
+      EXPECT_EQ(client_box(pane).y, own_before.y);
+      EXPECT_EQ(side ? client_box(other).x : client_box(other).y,
+                (side ? other_before.x : other_before.y) - thickness_of_bar);
+    } else {
+      EXPECT_EQ(side ? client_box(pane).x : client_box(pane).y,
+                (side ? own_before.x : own_before.y) - thickness_of_bar);
+      EXPECT_EQ(client_box(other).x, other_before.x);
+      EXPECT_EQ(client_box(other).y, other_before.y);
+    }
+
+    EXPECT_EQ(windows::WMenuToolbar(0, pane, c.position), 0);
+    drain();
+    expect_tiled(0, across);
+    windows::WindowShutdown();
+  }
+  windows::resources_clear();
 }
 
 TEST_F(SplitWindows, ShutdownWithSplitsLeavesNoWindowAndAFreshStart) {

@@ -10,6 +10,7 @@
 #include "services/fixed_text.h"
 #include "windows/graphics_state.h"
 #include "windows/menus.h"
+#include "windows/split_windows.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
 
@@ -142,8 +143,13 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
     text_table_size(wm);
   }
 
-  // The client keeps its size unless the frame could not grow (maximised): then the drawing
-  // layer learns the new one.
+  // A split pane's frame grew or shrank with the bar: the panes are laid out again so that
+  // they still fill the split window (its next resize would be too late), the room for the
+  // bar taken as the split's layout rules say.
+  if (const int split = split_of_pane(window); split >= 0) split_panes_layout(split);
+
+  // The client keeps its size unless the frame could not grow (maximised) or the pane layout
+  // took the room: then the drawing layer learns the new one.
   const platform::Point after = platform::client_size(slot.client);
   if (after.x != before.x || after.y != before.y) {
     width = after.x;
