@@ -166,7 +166,9 @@ void FileDialog::accept() {
       if (!confirm(first.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"), true)) return;
     }
     chosen = files;
-    chosen_folder = directory().absolutePath();
+    // The folder of what was chosen: a path typed into the name field may lie outside the
+    // folder the list shows.
+    chosen_folder = first.absolutePath();
     QDialog::accept();
   });
 }

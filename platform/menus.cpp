@@ -58,6 +58,14 @@ class MenuLoop {
     m.floating = floating_;
     deliver_to(frame_, m);
   }
+  // Closes the loop's open menus (their bar is being replaced): the loop ends as it does when
+  // the user closes them.
+  void close_all() {
+    const std::set<QMenu*> open = open_;
+    for (QMenu* menu : open) {
+      if (open_.count(menu) != 0) menu->hide();
+    }
+  }
   void select(const QAction* action) {
     Message m;
     m.kind = MessageKind::menu_select;
@@ -71,7 +79,8 @@ class MenuLoop {
                      [this, menu] { guarded([&] { shown(menu); }); });
     QObject::connect(menu, &QMenu::aboutToHide, context,
                      [this, menu] { guarded([&] { hidden(menu); }); });
-    QObject::connect(menu, &QObject::destroyed, context, [this, menu] { open_.erase(menu); });
+    // A menu destroyed while open (its frame or bar going) ends the loop all the same.
+    QObject::connect(menu, &QObject::destroyed, context, [this, menu] { guarded([&] { hidden(menu); }); });
     QObject::connect(menu, &QMenu::hovered, context,
                      [this](QAction* action) { guarded([&] { select(action); }); });
   }
@@ -282,6 +291,7 @@ void set_menu_bar(Handle frame, const std::vector<MenuEntry>& entries) {
       QMenuBar* old = h->bar;
       h->bar = nullptr;
       f->menu_bar = nullptr;
+      h->bar_loop.close_all();
       old->hide();
       old->deleteLater();
     }

@@ -17,12 +17,19 @@ namespace panes_test {
 
 class Panes : public toolkit_test::Toolkit {
  protected:
+  void SetUp() override {
+    Toolkit::SetUp();
+    kept_hooks_ = windows::window_layer_hooks();
+  }
+
+  // The hooks as the test found them: the toolkit installs its own once per process, and the
+  // tests after this one need them.
   void TearDown() override {
     windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
-    hooks.combined_probe = nullptr;
-    hooks.combined_attach = nullptr;
-    hooks.dialog_select = nullptr;
-    hooks.toolbar_create = nullptr;
+    hooks.combined_probe = kept_hooks_.combined_probe;
+    hooks.combined_attach = kept_hooks_.combined_attach;
+    hooks.dialog_select = kept_hooks_.dialog_select;
+    hooks.toolbar_create = kept_hooks_.toolbar_create;
     windows::editor_save_question() = nullptr;
     windows::grid_save_question() = nullptr;
     Toolkit::TearDown();
@@ -69,6 +76,9 @@ class Panes : public toolkit_test::Toolkit {
     for (int i = 0; i < 200 && peek().kind != windows::kind::none; ++i) {
     }
   }
+
+ private:
+  windows::WindowLayerHooks kept_hooks_{};
 };
 
 }  // namespace panes_test

@@ -284,6 +284,9 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
   link = ChildLink{};
   if (inside) link.parent = spec.parent;
   if (spec.kind == platform::FrameKind::owned && options.parent != platform::Handle::none) link.owner = spec.parent;
+  // The slot is in use from here on: the toolbars built now and the menu put on afterwards
+  // look the window up by its number.
+  HighestSlotUpdate();
 
   const WindowLayerHooks& hooks = window_layer_hooks();
   for (int position = 0; position < 4; ++position) {

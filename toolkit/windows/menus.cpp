@@ -9,6 +9,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/system_info.h"
 #include "windows/toolbars.h"
@@ -278,8 +279,12 @@ int MenuOwnerWindow(int window) {
 }
 
 platform::Handle WindowStatusBar(int window) {
-  if (WindowExists(window) == 0) return platform::Handle::none;
-  return window_slot(window).statusBar;
+  // A window inside another without a status bar of its own (a pane) shows its menu texts in
+  // the nearest one of the windows holding it.
+  for (int n = window; WindowExists(n) != 0; n = window_parent(n)) {
+    if (window_slot(n).statusBar != platform::Handle::none) return window_slot(n).statusBar;
+  }
+  return platform::Handle::none;
 }
 
 bool WindowHasMenuOrToolbar(int window) {

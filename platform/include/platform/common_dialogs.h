@@ -52,7 +52,7 @@ struct FileDialogOptions {
 
 struct FileDialogResult {
   DialogOutcome outcome = DialogOutcome::failed;
-  std::string folder;              // chosen: the folder the dialog showed at the end
+  std::string folder;              // chosen: the folder of the (first) file chosen
   std::vector<std::string> paths;  // chosen: absolute paths, in the order given
   int filter_index = 1;            // chosen: the filter in use at the end, 1-based
 };

@@ -44,7 +44,8 @@ void MenuDisabledToGrey(std::vector<MenuItem>& menu);
                                std::vector<MenuItem>** holder = nullptr);
 // The window whose menu texts a window's menus show.
 [[nodiscard]] int MenuOwnerWindow(int window);
-// The status bar a window's menu help goes to.
+// The status bar a window's menu help goes to: its own, or for a window inside another
+// without one, that of the nearest window holding it; none when there is none.
 [[nodiscard]] platform::Handle WindowStatusBar(int window);
 [[nodiscard]] bool WindowHasMenuOrToolbar(int window);
 
