@@ -1,5 +1,6 @@
 // Project files come from anywhere: any bytes at all go to the in-memory open. One model serves
-// every input: a refused file must leave it as it was, and an opened one replaces it.
+// every input: a refused file must leave it as it was, and an opened one replaces it. What
+// opened is written back, and the written file must open and write to the same bytes again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,11 +8,17 @@
 
 #include "model/limits.h"
 #include "model/project_file.h"
+#include "model/project_file_write.h"
 #include "model/project_model.h"
 
 namespace {
 
 model::ProjectModel& the_model() {
+  static const std::unique_ptr<model::ProjectModel> project = model::make_project_model();
+  return *project;
+}
+
+model::ProjectModel& the_second_model() {
   static const std::unique_ptr<model::ProjectModel> project = model::make_project_model();
   return *project;
 }
@@ -37,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         within(m.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers) &&
         within(m.CPTSTORE.NUMCPT, 0, model::kMaxCptRecords) && m.CPTSTORE.SELECTEDCPT <= model::kMaxCptRecords;
     if (!counts_ok) __builtin_trap();
+
+    // Whatever opened can be written, and its file reads back to the same project.
+    const model::ProjectFileBytes first = model::project_file_bytes(m);
+    if (!first.ok()) __builtin_trap();
+    model::ProjectModel& again = the_second_model();
+    if (!model::open_project_from_bytes(again, first.bytes, "written.fdr").opened()) __builtin_trap();
+    const model::ProjectFileBytes second = model::project_file_bytes(again);
+    if (!second.ok() || second.bytes != first.bytes) __builtin_trap();
   }
   return 0;
 }

@@ -4,25 +4,33 @@
 // walk_project() goes through a file in order, value by value, and hands each value with the
 // model field it belongs to to a pass. The pass decides what happens: the check pass only
 // moves over the bytes and tests every count against its limit and the file's length; the fill
-// pass stores each value into its field; the size pass finds the largest file. So the check
-// and the fill can never disagree about where a value lies.
+// pass stores each value into its field; the size pass finds the largest file; the write pass
+// (version 2.6.1 only) puts each field's value out. So the check, the fill and the writer can
+// never disagree about where a value lies.
 //
 // A pass provides:
 //   enter(block)             the block the next values belong to (for messages)
-//   skip(n)                  n bytes not read (header, tags)
+//   skip(n)                  n bytes not read (the header and the block's tag); the writer
+//                            puts them there
 //   value(field)             one int32, real64 or text; field(model) names where it goes.
 //                            Returns the value for numbers.
 //   count(field, rule, i)    an int32 that bounds what follows; returns it, or 0 when it
-//   count(rule, i)           breaks its rule (the pass then stops); the second form keeps it
-//                            nowhere
+//                            breaks its rule (the pass then stops)
+//   count_again(field, rule, i)
+//                            the same count once more: the readers bound what follows by it
+//                            and keep it nowhere; the writer writes the field again
 //   results_flag(field)      RESULTSFLAG
 //   fill(action)             a change to the model that is not read from the file
+//   done(stage)              the values of a stage are all through (the writer reports
+//                            progress there)
 //   ok()                     false once the pass has stopped
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -33,8 +41,29 @@ namespace model::detail {
 
 inline constexpr std::size_t kHeaderLength = 256;
 
+// The only version the program writes.
+inline constexpr std::string_view kCurrentHeader = "Fundara 2.6.1";
+
 enum class Block { title, option, pile, soil, layer, cpt, results };
 
+// Where a save reports progress: after the soil block, after the layer records, after the
+// downdrag run, after the CPT block, and after each group of the results.
+enum class Stage {
+  soil,
+  layers,
+  downdrag,
+  cpt,
+  shaft,
+  end_bearing,
+  capacity,
+  force_distribution,
+  load_transfer,
+  fleming,
+  tz_curves,
+  qz_curves,
+};
+
+// The block's tag, as the writer writes it.
 inline std::string_view block_name(Block b) {
   switch (b) {
     case Block::title: return "Title";
@@ -73,6 +102,58 @@ inline constexpr CountRule kSelectedCpt{"selected CPT", std::numeric_limits<std:
                                         kMaxCptRecords, true};
 inline constexpr CountRule kCptPointCount{"points", 0, kMaxCptPoints, false, "CPT record"};
 inline constexpr CountRule kCptPointRecords{"point records", 0, kMaxCptPoints, false, "CPT record"};
+
+// What a count breaking its rule reads as: ": 73 layers, at most 50." or
+// ": selected CPT 11, at most 10." (after the block's name).
+inline std::string count_problem(const CountRule& rule, std::int32_t v, int item) {
+  auto append_number = [](std::string& s, long long n) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    s.append(buf, r.ptr);
+  };
+  std::string line = ": ";
+  if (rule.what_first) {
+    line += rule.what;
+    line += ' ';
+    append_number(line, v);
+  } else {
+    append_number(line, v);
+    line += ' ';
+    line += rule.what;
+  }
+  if (!rule.item.empty()) {
+    line += " in ";
+    line += rule.item;
+    line += ' ';
+    append_number(line, item);
+  }
+  if (v > rule.max) {
+    line += ", at most ";
+    append_number(line, rule.max);
+  } else {
+    line += ", at least ";
+    append_number(line, rule.min);
+  }
+  line += '.';
+  return line;
+}
+
+// ---- values in the file ---------------------------------------------------------------------
+
+template <typename F>
+using FieldType = std::remove_reference_t<std::invoke_result_t<F, ProjectModel&>>;
+
+template <typename T>
+inline constexpr bool kIsNumber = std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>;
+
+// Bytes a field takes in the file: 4 or 8 for numbers, the full length for a text.
+template <typename T>
+constexpr std::size_t file_size_of() {
+  if constexpr (kIsNumber<T>)
+    return sizeof(T);
+  else
+    return T::size();
+}
 
 // Every value of a result table to zero (+0.0 for reals).
 template <typename Table>
@@ -175,6 +256,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
       p.value(FIELD(m.MATERIALSET[set].MATERIALSOILTYPE[k]));
     }
   }
+  p.done(Stage::soil);
   if (!p.ok()) return;
 
   // Layer.
@@ -205,10 +287,12 @@ void walk_project(Pass& p, ProjectFileVersion version) {
       p.value(FIELD(m.USERCURVETABLE.QZDISP[l][k]));
     }
   }
+  p.done(Stage::layers);
   for (int l = 1; l <= layers; ++l) {
     p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGFLAG[l]));
     p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGLOAD[l]));
   }
+  p.done(Stage::downdrag);
   if (!p.ok()) return;
 
   // CPT.
@@ -235,8 +319,9 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     p.value(FIELD(m.CPTSTORE.CPTNAME[c]));
     p.value(FIELD(m.CPTSTORE.CPTFILE[c]));
     p.count(FIELD(m.CPTSTORE.CPTPOINTCOUNT[c]), kCptPointCount, c);
-    // The second count bounds the points; the first is kept as the record's count.
-    const int points = p.count(kCptPointRecords, c);
+    // The second count bounds the points; the first is kept as the record's count. The writer
+    // writes the record's count twice.
+    const int points = p.count_again(FIELD(m.CPTSTORE.CPTPOINTCOUNT[c]), kCptPointRecords, c);
     for (int q = 1; q <= points; ++q) {
       p.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
       p.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
@@ -255,6 +340,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     p.value(FIELD(m.CPTSTORE.CPTNKT[c]));
     p.value(FIELD(m.CPTSTORE.CPTUSELEVELS[c]));
   }
+  p.done(Stage::cpt);
   p.fill([](ProjectModel& m) { prepare_selected_cpt(m); });
   if (!p.ok()) return;
 
@@ -278,6 +364,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   }
   for (int s = 1; s <= sections; ++s)
     for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.SHAFTRESISTANCERESULTS.calc_text, s, j)));
+  p.done(Stage::shaft);
   for (int s = 1; s <= sections; ++s) {
     for (int j = 1; j <= nodes; ++j) {
       p.value(FIELD(m.ENDBEARINGRESULTS.unit_base_plugged[s][j]));
@@ -286,6 +373,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   }
   for (int s = 1; s <= sections; ++s)
     for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.ENDBEARINGRESULTS.calc_text, s, j)));
+  p.done(Stage::end_bearing);
   for (int s = 1; s <= sections; ++s) {
     for (int j = 1; j <= nodes; ++j) {
       p.value(FIELD(m.AXIALCAPACITYRESULTS.effective_stress[s][j]));
@@ -297,6 +385,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
       p.value(FIELD(m.AXIALCAPACITYRESULTS.self_weight[s][j]));
     }
   }
+  p.done(Stage::capacity);
   if (!p.ok()) return;
 
   for (int s = 1; s <= sections; ++s) {
@@ -316,6 +405,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
       }
     }
   }
+  p.done(Stage::force_distribution);
   if (!v24 && !v25) {
     for (int s = 1; s <= sections; ++s)
       for (int i = 1; i <= n; ++i)
@@ -323,6 +413,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
           p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_force[s][i][k]));
           p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_settlement[s][i][k]));
         }
+    p.done(Stage::load_transfer);
   }
   if (!v24) {
     for (int s = 1; s <= sections; ++s)
@@ -331,6 +422,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
           p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.load[s][i][k]));
           p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.settlement[s][i][k]));
         }
+    p.done(Stage::fleming);
   }
   if (!p.ok()) return;
 
@@ -344,6 +436,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
         p.value(FIELD(m.TZCURVEDATA.displacement[s][j][k]));
         p.value(FIELD(m.TZCURVEDATA.resistance[s][j][k]));
       }
+  p.done(Stage::tz_curves);
   p.fill([](ProjectModel& m) { zero(m.QZCURVEDATA); });
   for (int s = 1; s <= curve_sections; ++s)
     for (int j = 1; j <= nodes; ++j)
@@ -351,6 +444,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
         p.value(FIELD(m.QZCURVEDATA.displacement[s][j][k]));
         p.value(FIELD(m.QZCURVEDATA.resistance[s][j][k]));
       }
+  p.done(Stage::qz_curves);
 
   p.fill([](ProjectModel& m) { m.RESULTNODETABLE.node_colour.fill(m.MATERIALSET[kBoredSet].MATERIALCOLOUR[1]); });
   // What an older file does not carry is cleared, so that no view shows the results of the

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "project_file_layout.h"
+#include "project_file_names.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
 
@@ -26,14 +26,12 @@ namespace {
 
 using detail::Block;
 using detail::CountRule;
+using detail::FieldType;
+using detail::file_size_of;
+using detail::kIsNumber;
+using detail::Stage;
 
 // ---- values in the file ---------------------------------------------------------------------
-
-template <typename F>
-using FieldType = std::remove_reference_t<std::invoke_result_t<F, ProjectModel&>>;
-
-template <typename T>
-inline constexpr bool kIsNumber = std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>;
 
 // Little-endian whatever the host; compilers make one load of it on little-endian machines.
 template <typename T>
@@ -45,14 +43,6 @@ T load(const std::byte* at) {
   T value;
   std::memcpy(&value, &u, sizeof value);  // reals keep every bit: NaN payloads, -0.0
   return value;
-}
-
-template <typename T>
-constexpr std::size_t file_size_of() {
-  if constexpr (kIsNumber<T>)
-    return sizeof(T);
-  else
-    return T::size();  // a text field: its full length
 }
 
 // ---- the three passes -----------------------------------------------------------------------
@@ -75,17 +65,11 @@ class CheckPass {
 
   template <typename F>
   std::int32_t count(F, const CountRule& rule, int item) {
-    return count(rule, item);
+    return bound(rule, item);
   }
-  std::int32_t count(const CountRule& rule, int item) {
-    const std::byte* at = take(4);
-    if (at == nullptr) return 0;
-    const auto v = load<std::int32_t>(at);
-    if (v < rule.min || v > rule.max) {
-      fail_count(rule, v, item);
-      return 0;
-    }
-    return v;
+  template <typename F>
+  std::int32_t count_again(F, const CountRule& rule, int item) {
+    return bound(rule, item);
   }
 
   template <typename F>
@@ -95,11 +79,23 @@ class CheckPass {
 
   template <typename Action>
   void fill(Action&&) {}
+  void done(Stage) {}
 
   bool ok() const { return !failed_; }
   const std::string& problem() const { return problem_; }
 
  private:
+  std::int32_t bound(const CountRule& rule, int item) {
+    const std::byte* at = take(4);
+    if (at == nullptr) return 0;
+    const auto v = load<std::int32_t>(at);
+    if (v < rule.min || v > rule.max) {
+      fail(" block" + detail::count_problem(rule, v, item));
+      return 0;
+    }
+    return v;
+  }
+
   const std::byte* take(std::size_t n) {
     if (failed_) return nullptr;
     if (size_ - pos_ < n) {
@@ -115,41 +111,6 @@ class CheckPass {
     failed_ = true;
     problem_ = detail::block_name(block_);
     problem_ += rest;
-  }
-
-  static void append_number(std::string& s, long long v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s.append(buf, r.ptr);
-  }
-
-  // "Layer block: 73 layers, at most 50." / "CPT block: selected CPT 11, at most 10."
-  void fail_count(const CountRule& rule, std::int32_t v, int item) {
-    std::string line = ": ";
-    if (rule.what_first) {
-      line += rule.what;
-      line += ' ';
-      append_number(line, v);
-    } else {
-      append_number(line, v);
-      line += ' ';
-      line += rule.what;
-    }
-    if (!rule.item.empty()) {
-      line += " in ";
-      line += rule.item;
-      line += ' ';
-      append_number(line, item);
-    }
-    if (v > rule.max) {
-      line += ", at most ";
-      append_number(line, rule.max);
-    } else {
-      line += ", at least ";
-      append_number(line, rule.min);
-    }
-    line += '.';
-    fail(" block" + line);
   }
 
   const std::byte* data_;
@@ -194,7 +155,9 @@ class FillPass {
   std::int32_t count(F field, const CountRule&, int) {
     return value(field);
   }
-  std::int32_t count(const CountRule&, int) {
+  // Read, not kept.
+  template <typename F>
+  std::int32_t count_again(F, const CountRule&, int) {
     if (size_ - pos_ < 4) return 0;
     const auto v = load<std::int32_t>(data_ + pos_);
     pos_ += 4;
@@ -210,6 +173,7 @@ class FillPass {
   void fill(Action&& action) {
     action(model_);
   }
+  void done(Stage) {}
 
   bool ok() const { return true; }
 
@@ -232,12 +196,13 @@ class SizePass {
     if constexpr (kIsNumber<T>) return T{};
   }
   template <typename F>
-  std::int32_t count(F, const CountRule& rule, int item) {
-    return count(rule, item);
-  }
-  std::int32_t count(const CountRule& rule, int) {
+  std::int32_t count(F, const CountRule& rule, int) {
     size_ += 4;
     return rule.max;
+  }
+  template <typename F>
+  std::int32_t count_again(F field, const CountRule& rule, int item) {
+    return count(field, rule, item);
   }
   template <typename F>
   std::int32_t results_flag(F) {
@@ -246,6 +211,7 @@ class SizePass {
   }
   template <typename Action>
   void fill(Action&&) {}
+  void done(Stage) {}
   bool ok() const { return true; }
   std::size_t size() const { return size_; }
 
@@ -371,17 +337,6 @@ std::size_t compute_max_size() {
   return largest;
 }
 
-// The name as the file routines use it: leading blanks and zero bytes skipped, trailing blanks
-// and zero bytes dropped. Empty when nothing is left or a zero byte remains inside.
-std::string usable_path(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(std::string_view(" \0", 2));
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = name.find_last_not_of(std::string_view(" \0", 2));
-  const std::string_view path = name.substr(first, last - first + 1);
-  if (path.find('\0') != std::string_view::npos) return {};
-  return std::string(path);
-}
-
 }  // namespace
 
 std::size_t max_project_file_size() {
@@ -436,7 +391,7 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   const std::string_view name = services::trimmed(file_name);
   // A cut name would open, and later save, another file.
   if (name.size() > kMaxFileNameLength) return name_too_long(name);
-  const std::string path = usable_path(name);
+  const std::string path = detail::usable_path(name);
   if (path.empty()) return cannot_open(name);
 
   // Only regular files: a FIFO would block the open and a directory fails to read.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/project_file.h"
+#include "model/project_file_write.h"
 #include "model/project_model.h"
 #include "project_file_builder.h"
 #include "project_file_expect.h"
@@ -31,6 +32,20 @@ TEST(ProjectFileFullSize, TheLargestProjectIsTheReadLimitAndReadsWhole) {
   EXPECT_EQ(texts[5001].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 1, 501));
   EXPECT_EQ(texts[5010].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 10, 501));
   EXPECT_EQ(texts[501].view(), fixture::result_text(d.results.seed, fixture::group::shaft_text, 2, 1));
+}
+
+// Written back, the largest project gives the same bytes: every count at its limit, node 501
+// and its text entries, 10000 points of every CPT record.
+TEST(ProjectFileFullSize, WrittenBackByteForByte) {
+  auto d = fixture::full_size_project(FileVersion::v261);
+  d.results.shared_node_table = true;  // as the writer writes the node table
+  const auto file = fixture::build(d);
+  auto m = model::make_project_model();
+  ASSERT_EQ(fundara_test::open_built(*m, file).status, model::OpenStatus::opened);
+  const auto out = model::project_file_bytes(*m);
+  ASSERT_TRUE(out.ok()) << out.problem;
+  ASSERT_EQ(out.bytes.size(), file.bytes.size());
+  EXPECT_TRUE(out.bytes == file.bytes);
 }
 
 // Version 2.4 to 2.6 files of the same project are smaller than 2.6.1's.

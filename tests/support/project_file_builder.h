@@ -113,6 +113,9 @@ struct ResultsDesc {
   std::int32_t flag = 0;
   // Picks the family of generated values, so two files can carry different results.
   std::int64_t seed = 1;
+  // Every section carries the node table of the last section (node depth and the three node
+  // ints), as the program's writer writes it; otherwise each section carries its own.
+  bool shared_node_table = false;
   PlotSettingsDesc plot;
 };
 
@@ -461,12 +464,13 @@ inline BuiltFile build(const ProjectDesc& d) {
     a.mark("group R1");
     for (int s = 1; s <= s_count; ++s)
       for (int j = 1; j <= n + 1; ++j) {
+        const int node_s = res.shared_node_table ? s_count : s;
         a.f64(result_real(seed, shaft, s, j, 0, 1));
-        a.f64(result_real(seed, shaft, s, j, 0, 2));
-        a.i32(result_int(shaft, s, j, 0, 1));
+        a.f64(result_real(seed, shaft, node_s, j, 0, 2));
+        a.i32(result_int(shaft, node_s, j, 0, 1));
         if (v261) {
-          a.i32(result_int(shaft, s, j, 0, 2));
-          a.i32(result_int(shaft, s, j, 0, 3));
+          a.i32(result_int(shaft, node_s, j, 0, 2));
+          a.i32(result_int(shaft, node_s, j, 0, 3));
         }
       }
     a.mark("group R2");
