@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kProductName = "Fundara";
 }
 
-std::string start_toolkit_and_open_main_window(int argc, char** argv) {
+std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
+                                               std::array<int, 4> toolbars) {
   std::string problem = windows::WindowSystemStart(argc, argv);
   if (!problem.empty()) return problem;
   graphics::GraphicsInstall();
@@ -35,9 +36,8 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv) {
   main_window.flags = 39;
   main_window.width = width;
   main_window.height = height;
-  // The menu and the toolbars come with their resources.
-  main_window.menu = 0;
-  main_window.toolbars = std::array<int, 4>{0, 0, 0, 0};
+  main_window.menu = menu;
+  main_window.toolbars = toolbars;
   main_window.title = kProductName;
   main_window.backgroundColour = windows::RgbValue(239, 239, 239);
   windows::WindowOpen(main_window);

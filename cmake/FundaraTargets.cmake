@@ -16,7 +16,9 @@ endfunction()
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
-# Anything that opens a window does so on Qt's offscreen platform.
+# Anything that opens a window does so on Qt's offscreen platform. What Qt keeps between runs
+# (the file dialog's history in QtProject.conf, caches) goes under the build tree, never into
+# the home folder.
 function(fundara_test_program folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
@@ -30,6 +32,17 @@ function(fundara_test_program folder)
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
       TEST_PREFIX ${folder}.
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+      DISCOVERY_TIMEOUT 60)
+  # The environment is set once the discovered tests are known (their names are in
+  # <target>_TESTS): given to gtest_discover_tests as a property, a list value loses every
+  # entry after its first.
+  set(home ${PROJECT_BINARY_DIR}/test-home)
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${environment_file}
+      "if(${target}_TESTS)\n"
+      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT\n"
+      "      \"QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;"
+      "XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data\")\n"
+      "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -109,11 +110,21 @@ class FrameWidget final : public QWidget {
   Handle handle = Handle::none;
   ClientWidget* client = nullptr;
   StatusBarWidget* status_bar = nullptr;
+  QWidget* caption = nullptr;  // caption line of a frame inside a client area (child_windows.cpp)
   TimerSet timers;
   bool sizable = true;
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
+  // Menu bar and toolbars (menus.cpp). Toolbars by position: 0 top, 1 left, 2 right,
+  // 3 bottom; 4 belongs to its owner's layout, not the frame's.
+  QWidget* menu_bar = nullptr;
+  std::array<QWidget*, 5> toolbars{};
   void layout_children();
   int status_height() const;
+  // Room around the client: menu bar and top toolbar, side toolbars, bottom toolbar and
+  // status bar; chrome() the same as a size.
+  QMargins bar_margins() const;
+  QSize chrome() const;
+  int caption_height() const;
   void release_handles();  // makes all three handles stale
 
  protected:

@@ -139,11 +139,70 @@ int FrameWidget::status_height() const {
   return status_bar != nullptr ? status_bar->preferred_height() : 0;
 }
 
+int FrameWidget::caption_height() const {
+  return caption != nullptr ? caption->sizeHint().height() : 0;
+}
+
+namespace {
+int menu_bar_height(const QWidget* bar, int width) {
+  if (bar == nullptr) return 0;
+  const int h = bar->heightForWidth(width);
+  return h > 0 ? h : bar->sizeHint().height();
+}
+}  // namespace
+
+QMargins FrameWidget::bar_margins() const {
+  QMargins m(0, caption_height() + menu_bar_height(menu_bar, width()), 0, status_height());
+  if (toolbars[0] != nullptr) m.setTop(m.top() + toolbars[0]->minimumHeight());
+  if (toolbars[1] != nullptr) m.setLeft(toolbars[1]->minimumWidth());
+  if (toolbars[2] != nullptr) m.setRight(toolbars[2]->minimumWidth());
+  if (toolbars[3] != nullptr) m.setBottom(m.bottom() + toolbars[3]->minimumHeight());
+  return m;
+}
+
+QSize FrameWidget::chrome() const {
+  const QMargins m = bar_margins();
+  return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 void FrameWidget::layout_children() {
+  // Caption line (panes inside a parent) on top, then the menu bar; the status bar at the
+  // bottom; then the toolbars: top and bottom across the whole width, left and right between
+  // them; the client takes the rest.
   const int sh = status_height();
-  const int ch = std::max(0, height() - sh);
-  if (status_bar != nullptr) status_bar->setGeometry(0, ch, width(), sh);
-  client->setGeometry(0, 0, width(), ch);
+  int top = 0;
+  int bottom = std::max(0, height() - sh);
+  int left = 0;
+  int right = width();
+  if (status_bar != nullptr) status_bar->setGeometry(0, bottom, width(), sh);
+  if (caption != nullptr) {
+    const int ch = caption_height();
+    caption->setGeometry(0, 0, width(), ch);
+    top += ch;
+  }
+  if (menu_bar != nullptr) {
+    const int mh = menu_bar_height(menu_bar, width());
+    menu_bar->setGeometry(0, top, width(), mh);
+    top += mh;
+  }
+  if (QWidget* bar = toolbars[0]) {
+    bar->setGeometry(0, top, width(), bar->minimumHeight());
+    top += bar->minimumHeight();
+  }
+  if (QWidget* bar = toolbars[3]) {
+    bottom -= bar->minimumHeight();
+    bar->setGeometry(0, bottom, width(), bar->minimumHeight());
+  }
+  const int between = std::max(0, bottom - top);
+  if (QWidget* bar = toolbars[1]) {
+    bar->setGeometry(0, top, bar->minimumWidth(), between);
+    left += bar->minimumWidth();
+  }
+  if (QWidget* bar = toolbars[2]) {
+    right -= bar->minimumWidth();
+    bar->setGeometry(right, top, bar->minimumWidth(), between);
+  }
+  client->setGeometry(left, top, std::max(0, right - left), between);
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*) {

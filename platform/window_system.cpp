@@ -419,7 +419,7 @@ Point client_size(Handle h) {
 void set_client_size(Handle frame, int width, int height) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return;
-  const QSize inner(clamp_side(width), clamp_side(height) + f->status_height());
+  const QSize inner = QSize(clamp_side(width), clamp_side(height)) + f->chrome();
   if (!f->sizable) f->setFixedSize(inner);
   f->resize(inner);
 }
@@ -437,15 +437,18 @@ Rect normal_placement(Handle frame) {
   QRect r = f->pending_normal.isValid() ? f->pending_normal : f->normalGeometry();
   if (!r.isValid()) r = f->geometry();
   const Margins m = frame_decorations(frame);
-  return Rect{r.x() - m.left, r.y() - m.top, r.width(), std::max(0, r.height() - f->status_height())};
+  const QSize chrome = f->chrome();
+  return Rect{r.x() - m.left, r.y() - m.top, std::max(0, r.width() - chrome.width()),
+              std::max(0, r.height() - chrome.height())};
 }
 
 void set_normal_placement(Handle frame, const Rect& p) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return;
   const Margins m = frame_decorations(frame);
-  const QRect r(p.x + m.left, p.y + m.top, clamp_side(p.width),
-                clamp_side(p.height) + f->status_height());
+  const QSize chrome = f->chrome();
+  const QRect r(p.x + m.left, p.y + m.top, clamp_side(p.width) + chrome.width(),
+                clamp_side(p.height) + chrome.height());
   if (f->isMinimized() || f->isMaximized()) {
     f->pending_normal = r;
     return;

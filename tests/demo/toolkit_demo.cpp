@@ -1,23 +1,51 @@
-// toolkit-demo: opens the main window as the application does and, with --event-log, prints
-// what the toolkit delivers, one line each, flushed at once (the X11 smoke test reads it):
+// toolkit-demo: opens the main window as the application does, with a menu, a toolbar and a
+// status bar of three panes, and, with --event-log, prints what the toolkit delivers, one line
+// each, flushed at once (the X11 smoke test reads it):
 //
 //   client <width> x <height>
 //   event kind=<k> window=<n> value1=.. value2=.. value3=.. value4=.. x=.. y=..
 //         userExtentX=.. userExtentY=.. userX=.. userY=.. time=.. pixelX=.. pixelY=..
 //         pixelYFromBottom=.. pixelWidth=.. pixelHeight=..       (all on one line)
 //
-// It ends on a close request (kind 9). Later window issues add their windows here.
+// The Colour menu and the toolbar paint the client and check the colour chosen; Lock greys
+// the colours in menu and toolbar at once; the View menu shows or hides the toolbars; a right
+// click in the client opens a floating menu of the same commands. The menu's help texts show
+// in the status bar while it is open. The Windows menu asks a question in a message box,
+// opens the file and colour dialogs (answers in the status bar, the colour paints the client),
+// an owned child window, and an owned window split into two panes whose second pane has a
+// toolbar of its own (its buttons paint that pane) and a status bar. A close request (kind 9)
+// closes the child window it comes from; the demo ends on one from the main window or on
+// File > Exit.
+// Later window issues add their windows and commands here: a new command is an entry in the
+// menu table, a help text and a case in run_command.
 
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "main_window_start.h"
+#include "services/fixed_text.h"
+#include "windows/child_windows.h"
+#include "windows/common_dialogs.h"
 #include "windows/events.h"
+#include "windows/graphics_state.h"
+#include "windows/menus.h"
+#include "windows/message_boxes.h"
+#include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
+#include "windows/toolbars.h"
+#include "windows/window_table.h"
+#include "windows/window_ops.h"
+#include "windows/window_units.h"
 
 namespace {
 
@@ -74,6 +102,424 @@ std::string event_line(int kind, const windows::ToolkitEvent& e) {
   return line;
 }
 
+// ---- resources, built here until the resource compiler fills them -------------------------
+
+constexpr int kMainMenu = 30001;
+constexpr int kFloatingMenu = 30010;
+constexpr int kMainToolbar = 30101;
+constexpr int kPaneToolbar = 30102;
+
+constexpr int kFileMenu = 40002;
+constexpr int kExit = 40009;
+constexpr int kColourMenu = 40003;
+constexpr int kRed = 40061;
+constexpr int kGreen = 40062;
+constexpr int kBlue = 40063;
+constexpr int kLock = 40064;
+constexpr int kViewMenu = 40004;
+constexpr int kShowToolbar = 40071;
+constexpr int kShowSideToolbar = 40072;
+constexpr int kWindowsMenu = 40005;
+constexpr int kMessageBox = 40081;
+constexpr int kOpenFile = 40082;
+constexpr int kChooseColour = 40083;
+constexpr int kChildWindow = 40084;
+constexpr int kSplitWindow = 40085;
+
+struct Colour {
+  int command;
+  const char* name;
+  int red, green, blue;
+};
+constexpr Colour kColours[] = {
+    {kRed, "Red", 214, 64, 52}, {kGreen, "Green", 76, 160, 80}, {kBlue, "Blue", 62, 110, 196}};
+
+std::uint32_t argb(int red, int green, int blue, int alpha = 255) {
+  return (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(red) << 16) |
+         (static_cast<std::uint32_t>(green) << 8) | static_cast<std::uint32_t>(blue);
+}
+
+// 16 x 16 pictures: a disc of a colour, a padlock, a cross.
+enum class Picture { disc, lock, cross };
+std::vector<std::uint32_t> picture(Picture kind, int red, int green, int blue) {
+  std::vector<std::uint32_t> p(16 * 16, 0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      std::uint32_t& v = p[static_cast<std::size_t>(y * 16 + x)];
+      const float dx = static_cast<float>(x) - 7.5f;
+      const float dy = static_cast<float>(y) - 7.5f;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      switch (kind) {
+        case Picture::disc:
+          if (r < 6.0f) v = argb(red, green, blue);
+          if (r >= 6.0f && r < 7.2f) v = argb(red / 2, green / 2, blue / 2);
+          break;
+        case Picture::lock: {
+          const bool body = x >= 3 && x <= 12 && y >= 7 && y <= 14;
+          const float sy = static_cast<float>(y) - 7.0f;
+          const float ring = std::sqrt(dx * dx + sy * sy);
+          const bool shackle = y < 7 && ring >= 3.0f && ring <= 4.6f;
+          if (body) v = argb(196, 150, 40);
+          if (shackle) v = argb(110, 110, 110);
+          if (body && x == 7 && y >= 9 && y <= 11) v = argb(60, 40, 10);
+          break;
+        }
+        case Picture::cross:
+          if ((x - y == 0 || x - y == 1 || x + y == 15 || x + y == 16) && x >= 2 && x <= 13) {
+            v = argb(180, 30, 30);
+          }
+          break;
+      }
+    }
+  }
+  return p;
+}
+
+// A toolbar resource of 16 x 16 buttons: ids (0 separators) and one picture per button.
+windows::ToolbarResource make_toolbar(std::vector<int> ids,
+                                      const std::vector<std::vector<std::uint32_t>>& images) {
+  windows::ToolbarResource toolbar;
+  toolbar.image_width = 16;
+  toolbar.image_height = 16;
+  toolbar.ids = std::move(ids);
+  toolbar.strip.width = 16 * static_cast<int>(images.size());
+  toolbar.strip.height = 16;
+  toolbar.strip.argb.resize(static_cast<std::size_t>(toolbar.strip.width) * 16);
+  for (std::size_t n = 0; n < images.size(); ++n) {
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        toolbar.strip.argb[static_cast<std::size_t>(y * toolbar.strip.width) + n * 16 +
+                           static_cast<std::size_t>(x)] =
+            images[n][static_cast<std::size_t>(y * 16 + x)];
+      }
+    }
+  }
+  return toolbar;
+}
+
+void add_resources() {
+  using windows::menu_command;
+  using windows::menu_popup;
+  using windows::menu_separator;
+  windows::ResourceSet& set = windows::resource_set();
+
+  windows::MenuResource main;
+  main.bar = {
+      menu_popup("&File", kFileMenu, {menu_command("E&xit", kExit)}),
+      menu_popup("&Colour", kColourMenu,
+                 {menu_command("&Red\tCtrl+R", kRed), menu_command("&Green\tCtrl+G", kGreen),
+                  menu_command("&Blue\tCtrl+B", kBlue), menu_separator(),
+                  menu_command("&Lock colours", kLock)}),
+      menu_popup("&View", kViewMenu,
+                 {menu_command("&Toolbar", kShowToolbar, false, true),
+                  menu_command("&Side toolbar", kShowSideToolbar)}),
+      menu_popup("&Windows", kWindowsMenu,
+                 {menu_command("&Message box...", kMessageBox),
+                  menu_command("&Open file...", kOpenFile),
+                  menu_command("&Colour...", kChooseColour), menu_separator(),
+                  menu_command("C&hild window", kChildWindow),
+                  menu_command("&Split window\tCtrl+P", kSplitWindow)}),
+  };
+  main.help = {
+      {kFileMenu, "Leave the demo"},
+      {kExit, "Close the demo"},
+      {kColourMenu, "Paint the client area"},
+      {kRed, "Paint the client area red"},
+      {kGreen, "Paint the client area green"},
+      {kBlue, "Paint the client area blue"},
+      {kLock, "Grey the colour commands in menu and toolbar"},
+      {kShowToolbar, "Show or hide the toolbar at the top"},
+      {kShowSideToolbar, "Show or hide the colours at the left"},
+      {kWindowsMenu, "Open message boxes, dialogs and windows"},
+      {kMessageBox, "Ask a question in a message box"},
+      {kOpenFile, "Choose a Fundara file"},
+      {kChooseColour, "Choose the colour of the client area"},
+      {kChildWindow, "Open a window owned by the main window"},
+      {kSplitWindow, "Open a window split into two panes, the second with a toolbar"},
+  };
+  main.accelerators = {{'R', true, false, false, kRed},
+                       {'G', true, false, false, kGreen},
+                       {'B', true, false, false, kBlue},
+                       {'P', true, false, false, kSplitWindow}};
+  set.menus[kMainMenu] = main;
+
+  // The floating menu borrows its texts and states from the window's menu.
+  windows::MenuResource floating;
+  floating.bar = {menu_command("Red", kRed), menu_command("Green", kGreen),
+                  menu_command("Blue", kBlue), menu_separator(), menu_command("Lock", kLock)};
+  set.menus[kFloatingMenu] = floating;
+
+  std::vector<std::vector<std::uint32_t>> discs;
+  for (const Colour& c : kColours) discs.push_back(picture(Picture::disc, c.red, c.green, c.blue));
+  std::vector<std::vector<std::uint32_t>> images;
+  images.push_back(picture(Picture::cross, 0, 0, 0));
+  images.insert(images.end(), discs.begin(), discs.end());
+  images.push_back(picture(Picture::lock, 0, 0, 0));
+  set.toolbars[kMainToolbar] = make_toolbar({kExit, 0, kRed, kGreen, kBlue, 0, kLock, 0, 0}, images);
+  // The second pane's own bar: its buttons are separate from the main window's.
+  set.toolbars[kPaneToolbar] = make_toolbar({kRed, kGreen, kBlue}, discs);
+
+  set.strings[kExit] = "Exit";
+  set.strings[kRed] = "Red";
+  set.strings[kGreen] = "Green";
+  set.strings[kBlue] = "Blue";
+  set.strings[kLock] = "Lock the colours";
+}
+
+// ---- what the commands do ---------------------------------------------------------------------
+
+constexpr int kWindows = windows::kWindowCount;
+
+struct DemoState {
+  // Per window: the colour command checked (0 none) and the colour painted (-1 none: the
+  // window's background).
+  std::array<int, kWindows> command{};
+  std::array<int, kWindows> painted;
+  bool locked = false;
+  bool toolbar = true;
+  bool side_toolbar = false;
+  bool quit = false;
+  int dialog_colour = windows::RgbValue(239, 239, 239);
+  services::FixedText<260> file_name = services::FixedText<260>::blank();
+  int filter = 1;
+  DemoState() { painted.fill(-1); }
+};
+
+// The main window is the current one between commands: the status bar, the painting and the
+// menu operations act on it unless a command selects another window for a moment.
+void status(int pane, std::string_view text) { windows::WindowOutStatusBar(pane, text, 0); }
+
+const Colour* colour_of(int command) {
+  for (const Colour& c : kColours) {
+    if (c.command == command) return &c;
+  }
+  return nullptr;
+}
+
+// Paints window n's client with its colour, if it has one.
+void paint(const DemoState& s, int n) {
+  if (n < 0 || n >= kWindows || s.painted[static_cast<std::size_t>(n)] < 0) return;
+  if (n != 0) windows::WindowSetCurrent(n);
+  windows::ClientFillRect(0, 0, windows::WindowInfoQuery(1), windows::WindowInfoQuery(2),
+                          s.painted[static_cast<std::size_t>(n)]);
+  if (n != 0) windows::WindowSetCurrent(0);
+}
+
+// Checks a colour command of window n's menu or toolbar (0: none) in place of the one before.
+void check_colour(DemoState& s, int n, int command) {
+  int& checked = s.command[static_cast<std::size_t>(n)];
+  if (checked == command) return;
+  if (n != 0) windows::WindowSetCurrent(n);
+  if (checked > 0) (void)windows::WMenuSetState(checked, 2, 0);
+  if (command > 0) (void)windows::WMenuSetState(command, 2, 1);
+  if (n != 0) windows::WindowSetCurrent(0);
+  checked = command;
+}
+
+std::string_view answer_name(int answer) {
+  static constexpr std::string_view kNames[] = {"none", "OK",    "Cancel", "Abort",
+                                                "Retry", "Ignore", "Yes",   "No"};
+  return answer >= 0 && answer <= 7 ? kNames[answer] : "?";
+}
+
+void ask_question() {
+  windows::WMessageBox(4, 2, 1, "Is the soil layer below the pile tip cohesive?", "Fundara");
+  std::string text = "Message box answer:";
+  add(text, "", windows::ModalAnswer());
+  text += " (";
+  text += answer_name(windows::ModalAnswer());
+  text += ')';
+  status(1, text);
+}
+
+void open_file(DemoState& s) {
+  windows::WSelectFile("Fundara file (*.fdr)|*.fdr|", 40, s.file_name,
+                       std::string_view("Open File"), &s.filter);
+  if (windows::WDialogInfo(4) == 1) {
+    status(1, std::string("File: ") + std::string(s.file_name.trimmed()));
+  } else {
+    status(1, "Cancelled");
+  }
+}
+
+void choose_colour(DemoState& s) {
+  windows::WSelectColour(s.dialog_colour, std::string_view("Soil Layer Color"));
+  if (windows::WDialogInfo(4) != 1) {
+    status(1, "Cancelled");
+    return;
+  }
+  check_colour(s, 0, 0);
+  s.painted[0] = s.dialog_colour;
+  std::string text = "Colour";
+  add(text, "", windows::rgb_red(s.dialog_colour));
+  text += ',';
+  add(text, "", windows::rgb_green(s.dialog_colour));
+  text += ',';
+  add(text, "", windows::rgb_blue(s.dialog_colour));
+  status(3, text);
+  paint(s, 0);
+}
+
+// A window number in use again starts without a colour.
+void forget_window(DemoState& s, int n) {
+  if (n <= 0 || n >= kWindows) return;
+  s.command[static_cast<std::size_t>(n)] = 0;
+  s.painted[static_cast<std::size_t>(n)] = -1;
+}
+
+// Opening a window makes it the current one: the main window is selected again afterwards.
+void open_child_window(DemoState& s) {
+  windows::WindowOpenChildArgs c;
+  c.flags = 7 | 256;
+  c.width = 480;
+  c.height = 300;
+  c.title = "Child window";
+  c.backgroundColour = windows::RgbValue(250, 246, 228);
+  int n = -1;
+  windows::WindowOpenChild(n, c);
+  windows::WindowSetCurrent(0);
+  if (n < 0) return;
+  forget_window(s, n);
+  std::string text = "Child window";
+  add(text, "", n);
+  text += " opened";
+  status(1, text);
+}
+
+void open_split_window(DemoState& s) {
+  windows::WindowOpenChildArgs c;
+  c.flags = 7 | 256;
+  c.width = 760;
+  c.height = 440;
+  c.title = "Split window";
+  int n = -1;
+  windows::WindowOpenChild(n, c);
+  if (n < 0) {
+    windows::WindowSetCurrent(0);
+    return;
+  }
+  forget_window(s, n);
+  // No captions; the second pane has a status bar.
+  windows::WindowSplitArgs split;
+  split.paneFlags = {1024, 1056};
+  split.size = 1500;
+  split.backgroundColours = {windows::RgbValue(255, 255, 255), windows::RgbValue(232, 240, 250)};
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, split);
+  if (panes[0] >= 0) {
+    (void)windows::WMenuToolbar(kPaneToolbar, panes[1], windows::kToolbarTop);
+    // The new buttons took the states of the main menu's items; the pane starts afresh.
+    windows::WindowSetCurrent(panes[1]);
+    for (const Colour& colour : kColours) {
+      (void)windows::WMenuSetState(colour.command, 1, 1);
+      (void)windows::WMenuSetState(colour.command, 2, 0);
+    }
+    windows::WindowOutStatusBar(1, "Pane 2: its toolbar paints it", panes[1]);
+    for (const int pane : panes) forget_window(s, pane);
+  }
+  windows::WindowSetCurrent(0);
+  std::string text = "Split window";
+  add(text, "", n);
+  text += ", panes";
+  add(text, "", panes[0]);
+  text += " and";
+  add(text, "", panes[1]);
+  status(1, text);
+}
+
+// A close request of a child window closes it with what it owns; its slots start afresh.
+void close_child_window(DemoState& s, int n) {
+  windows::WindowCloseChild(n);
+  windows::WindowSetCurrent(0);
+  for (int k = 1; k < kWindows; ++k) {
+    if (windows::WindowExists(k) == 0) forget_window(s, k);
+  }
+  std::string text = "Window";
+  add(text, "", n);
+  text += " closed";
+  status(1, text);
+}
+
+// A colour button of a pane's own toolbar paints that pane.
+void run_pane_command(DemoState& s, int n, int command) {
+  const Colour* c = colour_of(command);
+  if (c == nullptr || n <= 0 || n >= kWindows || windows::WindowExists(n) == 0) return;
+  check_colour(s, n, command);
+  s.painted[static_cast<std::size_t>(n)] = windows::RgbValue(c->red, c->green, c->blue);
+  paint(s, n);
+  windows::WindowOutStatusBar(1, std::string("Pane painted ") + c->name, n);
+}
+
+void run_command(DemoState& s, int window, int command) {
+  if (window != 0) {
+    run_pane_command(s, window, command);
+    return;
+  }
+  switch (command) {
+    case kExit:
+      s.quit = true;
+      return;
+    case kRed:
+    case kGreen:
+    case kBlue: {
+      const Colour& c = *colour_of(command);
+      check_colour(s, 0, command);
+      s.painted[0] = windows::RgbValue(c.red, c.green, c.blue);
+      status(3, c.name);
+      paint(s, 0);
+      return;
+    }
+    case kLock:
+      s.locked = !s.locked;
+      (void)windows::WMenuSetState(kLock, 2, s.locked ? 1 : 0);
+      for (const Colour& c : kColours) (void)windows::WMenuSetState(c.command, 1, s.locked ? 0 : 1);
+      return;
+    case kShowToolbar:
+      s.toolbar = !s.toolbar;
+      (void)windows::WMenuToolbar(s.toolbar ? kMainToolbar : 0, 0, windows::kToolbarTop);
+      (void)windows::WMenuSetState(kShowToolbar, 2, s.toolbar ? 1 : 0);
+      return;
+    case kShowSideToolbar: {
+      s.side_toolbar = !s.side_toolbar;
+      static constexpr int kSideButtons[] = {kRed, kGreen, kBlue, 0, kLock};
+      (void)windows::WMenuToolbar(s.side_toolbar ? kMainToolbar : 0, 0, windows::kToolbarLeft,
+                                  std::span<const int>(kSideButtons));
+      (void)windows::WMenuSetState(kShowSideToolbar, 2, s.side_toolbar ? 1 : 0);
+      return;
+    }
+    case kMessageBox:
+      ask_question();
+      return;
+    case kOpenFile:
+      open_file(s);
+      return;
+    case kChooseColour:
+      choose_colour(s);
+      return;
+    case kChildWindow:
+      open_child_window(s);
+      return;
+    case kSplitWindow:
+      open_split_window(s);
+      return;
+    default:
+      return;
+  }
+}
+
+std::string position_text(int window, int x, int y) {
+  std::string text = "Click";
+  if (window != 0) {
+    text += " in window";
+    add(text, "", window);
+  }
+  text += " at";
+  add(text, "", x);
+  text += ',';
+  add(text, "", y);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,15 +527,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--event-log") log = true;
   }
-  const std::string problem = app::start_toolkit_and_open_main_window(argc, argv);
+  add_resources();
+  const std::string problem = app::start_toolkit_and_open_main_window(
+      argc, argv, kMainMenu, std::array<int, 4>{kMainToolbar, 0, 0, 0});
   if (!problem.empty()) {
     const std::string line = problem + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
     return 1;
   }
   // As the application's main program will: mouse-up, field changes, tab changes and double
-  // clicks too.
-  for (const int kind : {16, 10, 11, 5}) windows::EventEnable(kind, 1);
+  // clicks too; and context menus of toolbar and status bar.
+  for (const int kind : {16, 10, 11, 5, 18}) windows::EventEnable(kind, 1);
+
+  static constexpr int kPaneWidths[] = {-1, 2000, 1200};
+  static constexpr int kPaneStyles[] = {0, 1, 1};
+  windows::WindowStatusBarPanes(3, kPaneWidths, std::span<const int>(kPaneStyles));
+  status(1, "Ready");
+  status(2, "Right click for the floating menu");
+  status(3, "No colour");
 
   if (log) {
     std::string line = "client";
@@ -98,12 +553,34 @@ int main(int argc, char** argv) {
     add(line, "", windows::WindowInfoQuery(2));
     write_line(line);
   }
+  DemoState state;
   int kind = 0;
   windows::ToolkitEvent event;
   do {
     windows::EventWait(kind, event);
     if (log) write_line(event_line(kind, event));
-  } while (kind != windows::kind::close);
+    switch (kind) {
+      case windows::kind::command:
+        run_command(state, event.window, event.value1);
+        break;
+      case windows::kind::mouse_down:
+        status(2, position_text(event.window, event.pixelX, event.pixelY));
+        // The point in window units of the main window's client, as the event gives it.
+        if (event.value1 == 3 && event.window == 0) {
+          (void)windows::WMenuFloating(kFloatingMenu, event.x, event.y);
+        }
+        break;
+      case windows::kind::repaint:
+      case windows::kind::resize:
+        paint(state, event.window);
+        break;
+      case windows::kind::close:
+        if (event.window != 0) close_child_window(state, event.window);
+        break;
+      default:
+        break;
+    }
+  } while (!(kind == windows::kind::close && event.window == 0) && !state.quit);
   windows::WindowShutdown();
   return 0;
 }

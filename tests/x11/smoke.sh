@@ -9,6 +9,13 @@
 #     docs/screenshots/main-window.png.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
 #     click in its client area prints a record of event kind 4 with button 1.
+#  3. In the demo, a right click opens the floating menu, whose Blue item (key b) prints a
+#     command record (kind 2) of 40063; Control+G gives 40062 through the menu's shortcut; the
+#     View menu's Side toolbar (Alt+V, s) gives 40072; Control+P (Windows > Split window) gives
+#     40085 and maps a window titled "Split window" (two panes, the second with a toolbar and
+#     a status bar) over the main window, and the demo keeps running. The main window's
+#     rectangle, with its menu bar, toolbars, three-pane status bar and the split window on
+#     top, is written to docs/screenshots/toolkit-demo.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -125,8 +132,8 @@ size=$(grep -m1 -E '^client' "$work/demo.out")
 [[ $size =~ ^client[[:space:]]+1366[[:space:]]*x[[:space:]]*768([[:space:]]|$) ]] ||
   fail "demo reports \"$size\", expected a client of 1366 x 768"
 win=$(find_window "$demo_pid" "$work/demo.err")
-# The client area starts at the window's top-left (no menu or toolbar yet) and is
-# 1366 x 768: a point well inside it.
+# The client area starts below the menu bar and the toolbar and is 1366 x 768: a point well
+# inside it.
 geometry "$win"
 xdotool mousemove --sync $((X + 200)) $((Y + 200))
 xdotool click 1
@@ -134,4 +141,36 @@ field='[[:space:]]*[=:][[:space:]]*'
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}4[[:space:]].*value1${field}1([[:space:]]|$)" \
   "kind-4 record with button 1" "$demo_pid"
 echo "demo: $size; $(grep -m1 -E "^event[[:space:]]+kind${field}4[[:space:]]" "$work/demo.out")"
+
+# ---- 3. the demo's menus and its screenshot -------------------------------------------------
+command_line() { echo "^event[[:space:]]+kind${field}2[[:space:]].*value1${field}$1([[:space:]]|$)"; }
+xdotool click 3
+sleep 0.5
+xdotool key b
+wait_for_line "$work/demo.out" "$(command_line 40063)" "command 40063 from the floating menu" "$demo_pid"
+xdotool key ctrl+g
+wait_for_line "$work/demo.out" "$(command_line 40062)" "command 40062 from Control+G" "$demo_pid"
+xdotool key alt+v
+sleep 0.5
+xdotool key s
+wait_for_line "$work/demo.out" "$(command_line 40072)" "command 40072 from View > Side toolbar" "$demo_pid"
+xdotool key ctrl+p
+wait_for_line "$work/demo.out" "$(command_line 40085)" "command 40085 from Control+P" "$demo_pid"
+split_win=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)) && [[ -z $split_win ]]; do
+  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after opening the split window"; }
+  split_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Split window$' 2>/dev/null | head -n 1 || true)
+  [[ -n $split_win ]] || sleep 0.2
+done
+[[ -n $split_win ]] || fail "no window titled \"Split window\" mapped within 10 s"
+# Away from the bars, so that no tooltip or highlight shows in the picture.
+xdotool mousemove --sync $((X + 40)) $((Y + 400))
+sleep 0.5
+kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after opening the split window"; }
+import -window root "$work/demo.png"
+geometry "$win"
+convert "$work/demo.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/toolkit-demo.png"
+echo "demo menus: floating menu, shortcut and menu commands arrived; split window open; screenshot written"
 echo "x11 smoke test passed"

@@ -10,6 +10,9 @@ namespace windows::detail {
 void toolkit_pump(bool wait);
 // Drops the held-back messages (shutdown, tests).
 void message_backlog_clear();
+// Holds a message back for the next getter, after those held already (a floating menu's
+// command, which the window system would have queued).
+void message_backlog_push(const platform::Message& message);
 // The sink the window system delivers its messages to.
 void message_sink(const platform::Message& message);
 

@@ -11,9 +11,11 @@
 #include <array>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/procedures.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -134,6 +136,7 @@ void client_focus(int n) {
   if (hooks.active_dialog_clear) hooks.active_dialog_clear();
   if (n != 0 || platform::is_visible(slot.frame)) platform::raise_frame(slot.frame);
   if (slot.kind == window_kind::combined && hooks.combined_focus) hooks.combined_focus(n);
+  split_focus_follow(n);
 }
 
 void dispatch(const platform::Message& m) {
@@ -202,6 +205,13 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::focus_in:
       platform::focus_client(slot.client);
       return;
+    case MessageKind::command:
+    case MessageKind::menu_select:
+    case MessageKind::menu_loop_enter:
+    case MessageKind::menu_loop_exit:
+    case MessageKind::toolbar_context_menu:
+      detail::frame_menu_message(n, m);
+      return;
     default:
       return;
   }
@@ -256,6 +266,9 @@ void ClientWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::focus_in:
       client_focus(n);
       return;
+    case MessageKind::command:
+      detail::client_command(n, m);
+      return;
     default:
       return;
   }
@@ -283,10 +296,7 @@ namespace detail {
 void message_sink(const platform::Message& m) {
   const auto& q = event_queue();
   if (q.EventWaitActive && q.pending.posted && m.depth == 1) {
-    if (g_backlog.count < kBacklogSize) {
-      g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
-      ++g_backlog.count;
-    }
+    message_backlog_push(m);
     return;
   }
   dispatch(m);
@@ -304,6 +314,12 @@ void toolkit_pump(bool wait) {
     if (q.pending.posted) return;  // the held-back input gave the event
   }
   platform::pump(wait);
+}
+
+void message_backlog_push(const platform::Message& m) {
+  if (g_backlog.count >= kBacklogSize) return;
+  g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
+  ++g_backlog.count;
 }
 
 void message_backlog_clear() {

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "services/lifecycle.h"
+#include "windows/common_dialogs.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_state.h"
 #include "windows/hardcopy_settings.h"
+#include "windows/message_boxes.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -54,9 +57,9 @@ std::string WindowSystemStart(int argc, const char* const* argv) {
 }
 
 void DialogPlacementDefaultSet(int x, int y) {
-  // The common dialogs take their placement from here when they arrive.
   g_placement_x = x;
   g_placement_y = y;
+  CommonDialogOffsetSet(x, y);
 }
 
 void dialog_placement_default(int& x, int& y) {
@@ -176,7 +179,9 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.status_bar_text = error_status_bar_text;
   hooks.executable_subsystem = windowed_program;
+  message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
+  detail::menus_hooks_install();
 }
 
 void WindowShutdown() {

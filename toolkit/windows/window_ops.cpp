@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
+#include "windows/child_windows.h"
 #include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
@@ -56,6 +58,7 @@ void YYWindowSelect(int n, int area_flag) {
   }
   const platform::Point size = platform::client_size(slot.client);
   current_window() = CurrentWindow{n, size.x, size.y};
+  detail::menu_window_follow(n);
   if (g.target_kind == kTargetWindow) {
     g.target_number = n;
     if (graphics_hooks().window_selected != nullptr) graphics_hooks().window_selected(n);
@@ -72,6 +75,10 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
                     std::optional<int> y, std::optional<int> state) {
   const int n = current_window().number;
   if (WindowExists(n) == 0) return;
+  if (window_inside_parent(n)) {
+    child_window_move_size(n, width, height, x, y, state);
+    return;
+  }
   WindowSlot& slot = window_slot(n);
   const platform::Handle frame = slot.frame;
   int wanted = state.value_or(-1);
@@ -122,6 +129,7 @@ void WindowToFront(int n) {
   }
   const int before = last_error_peek();
   const WindowSlot& slot = window_slot(n);
+  for (int p = window_parent(n); p >= 0; p = window_parent(p)) platform::raise_frame(window_slot(p).frame);
   platform::raise_frame(slot.frame);
   if (!platform::is_visible(slot.frame)) platform::show_frame(slot.frame);
   platform::activate_frame(slot.frame);
@@ -165,7 +173,7 @@ void status_bar_pane_edges(std::span<const int> widths, int end, std::span<int> 
 namespace detail {
 
 bool frame_is_sizable(int window) {
-  return (window_slot(window).flags & window_flag::fixed_size) == 0;
+  return (window_slot(window).flags & window_flag::fixed_size) == 0 && !window_inside_parent(window);
 }
 
 void status_bar_layout(int window) {
@@ -264,6 +272,7 @@ void WindowNormalRect(int& width, int& height, int& x, int& y, int& is_child, in
   parent = 0;
   const int n = current_window().number;
   if (WindowExists(n) == 0) return;
+  child_relation(n, is_child, parent);
   const platform::Rect r = platform::normal_placement(window_slot(n).frame);
   width = r.width;
   height = r.height;
@@ -281,6 +290,7 @@ void WindowOrDialogRect(int mode, int& a, int& b, int& is_child, int& parent) {
   if (mode != 0 && mode != 1) return;
   const int n = current_window().number;
   if (WindowExists(n) == 0) return;
+  child_relation(n, is_child, parent);
   const platform::Handle frame = window_slot(n).frame;
   const platform::Margins edges = platform::frame_decorations(frame);
   if (platform::frame_state(frame) == kStateMinimised) {
@@ -303,10 +313,7 @@ void WindowOrDialogRect(int mode, int& a, int& b, int& is_child, int& parent) {
   }
 }
 
-void WindowParentNumber(int& parent) {
-  // Child windows arrive with their own routines; every window so far is top-level.
-  parent = -1;
-}
+void WindowParentNumber(int& parent) { parent = window_parent(current_window().number); }
 
 int WScreenInfo(int item) {
   const GraphicsState& g = graphics_state();

@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
+#include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_state.h"
@@ -78,14 +79,6 @@ int MainWindowCreate(CreateArgs& a) {
     }
   }
 
-  if (a.menu != 0) {
-    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
-    if (loaded != 0) {
-      status = kMenuOrToolbarMissing;
-      a.menu = 0;
-    }
-  }
-
   const bool default_x = a.x == kKeep;
   const bool default_y = a.y == kKeep;
   int monitor_left = 0;
@@ -123,6 +116,15 @@ int MainWindowCreate(CreateArgs& a) {
   WindowSlot& slot = g_table.slots[0];
   slot.frame = frame;
   slot.client = client;
+  // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
+  // missing one leaves the window without a menu.
+  if (a.menu != 0) {
+    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
+    if (loaded != 0) {
+      status = kMenuOrToolbarMissing;
+      a.menu = 0;
+    }
+  }
   slot.menu = a.menu;
   slot.accelerators = a.menu;
   slot.menuHelp = a.menu;
@@ -263,6 +265,7 @@ void MainWindowShutdown() {
     slot.record = nullptr;
     slot.combinedDialog = 0;
   }
+  child_windows_reset();
   if (g_hooks.dialogs_shutdown) g_hooks.dialogs_shutdown();
   for (int n = kWindowCount - 1; n >= 0; --n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];

@@ -95,6 +95,12 @@ enum class MessageKind {
   activate,      // target frame: became the active window
   deactivate,    // target frame: stopped being the active window
   status_bar_right_click,  // target frame owning the status bar: right button pressed on a part
+  // Menus and toolbars (platform/menus.h).
+  command,               // target frame: a menu item, toolbar button or shortcut was chosen
+  menu_select,           // target frame: the highlight of an open menu moved onto an item
+  menu_loop_enter,       // target frame: a menu of its opened (floating: a floating menu)
+  menu_loop_exit,        // target frame: its last open menu closed
+  toolbar_context_menu,  // target frame: right click or menu key on one of its toolbars
 };
 
 struct Modifiers {
@@ -153,6 +159,13 @@ struct Message {
 
   // status_bar_right_click: part number counted from 1.
   int part = 0;
+
+  // command, menu_select: the item's command id (0 none); toolbar_context_menu: the button's
+  // under the point (0 none), bar its toolbar's position (0-4; -1 otherwise). menu_select
+  // and menu_loop_enter: floating when it is a floating menu.
+  int command = 0;
+  int bar = -1;
+  bool floating = false;
 };
 
 // The one receiver of messages (null: messages are dropped). The sink is called
@@ -243,7 +256,7 @@ std::string title(Handle frame);
 // status bar: frame_inner_size), since decorations are not known before the frame maps.
 Point frame_position(Handle frame);
 void move_frame(Handle frame, int x, int y);
-// Size of the frame without decorations: client plus status bar.
+// Size of the frame without decorations: client plus status bar, menu bar and toolbars.
 Point frame_inner_size(Handle frame);
 // Decoration widths (left, top, right, bottom) once known; all 0 before mapping, offscreen,
 // or when the window manager does not tell.

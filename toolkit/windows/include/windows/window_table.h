@@ -114,7 +114,8 @@ void DefaultColoursFill();
 // Window records of later layers and the combined dialogs reach the window layer through
 // these hooks; absent hooks leave the work out.
 struct WindowLayerHooks {
-  // Menus and toolbars. menu_load: status (1002 when the menu does not exist).
+  // Menus and toolbars. menu_load: status (1002 when the menu does not exist); called once
+  // the frame exists, it puts the menu onto the frame (which grows to keep its client's size).
   int (*menu_load)(int window, int menu) = nullptr;
   // Creates the toolbar of a position; gives its width and height in pixels.
   void (*toolbar_create)(int window, int position, int resource, int& width, int& height) =

@@ -1,0 +1,28 @@
+#pragma once
+// Test facility for child frames and splitter bars, for tests only. Injections are queued like
+// those of testing.h (they take effect inside the next pump); the *_now variants act at once.
+
+#include <string>
+
+#include "platform/child_windows.h"
+#include "platform/window_system.h"
+
+namespace platform::testing {
+
+// Drags a bar with the left button by distance pixels along its axis (down or right when
+// positive): press at its centre, one move, release.
+void drag_splitter(Splitter bar, int distance);
+void drag_splitter_now(Splitter bar, int distance);
+// Presses and releases button (1 left, 2 middle, 3 right) at the bar's centre.
+void click_splitter(Splitter bar, int button);
+void click_splitter_now(Splitter bar, int button);
+
+// Whether the bar shows a sizing cursor (north-south for a bar lying across, west-east for an
+// upright one).
+bool splitter_shows_sizing_cursor(Splitter bar);
+
+// An inside frame's caption line: whether it has one, and its text.
+bool frame_has_caption(Handle frame);
+std::string frame_caption(Handle frame);
+
+}  // namespace platform::testing

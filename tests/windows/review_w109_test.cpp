@@ -1,0 +1,222 @@
+// Menus, toolbars and dialogs of child windows and panes in the cases that cross their layers:
+// a child's own menu and toolbars from its opening on, a pane's toolbars given to the split,
+// a menu bar rebuilt while one of its menus is open, the status bar a pane's menu texts go to,
+// and the current directory after a file typed with its folder.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modal_fixture.h"
+#include "panes_fixture.h"
+#include "platform/menus.h"
+#include "platform/testing_menus.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/menus.h"
+#include "windows/resources.h"
+#include "windows/toolbars.h"
+
+namespace {
+
+namespace pane_flag = windows::pane_flag;
+namespace shown = platform::testing;
+using panes_test::Panes;
+
+constexpr int kMenu = 30001;
+constexpr int kToolbar = 30102;
+constexpr int kFile = 40002;
+constexpr int kNew = 40101;
+constexpr int kOpen = 40104;
+constexpr int kAnalysis = 40005;
+
+// A menu with a help text and a toolbar of three buttons and a separator.
+void fill_resources() {
+  windows::MenuResource menu;
+  menu.bar = {windows::menu_popup("&File", kFile,
+                                  {windows::menu_command("&New", kNew), windows::menu_command("&Open", kOpen),
+                                   windows::menu_command("&Analysis", kAnalysis)})};
+  menu.help = {{kAnalysis, "Define Analysis Option"}};
+  windows::resource_set().menus[kMenu] = menu;
+  windows::ToolbarResource bar;
+  bar.image_width = 16;
+  bar.image_height = 16;
+  bar.ids = {kNew, kOpen, 0, kAnalysis};
+  bar.strip.width = 48;
+  bar.strip.height = 16;
+  bar.strip.argb.assign(48 * 16, 0xff336699u);
+  windows::resource_set().toolbars[kToolbar] = bar;
+}
+
+std::vector<int> button_ids(platform::Handle frame, int position) {
+  std::vector<int> ids;
+  for (const shown::ShownToolbarButton& b : shown::toolbar_buttons(frame, position))
+    ids.push_back(b.separator ? 0 : b.command);
+  return ids;
+}
+
+class Bars : public Panes {
+ protected:
+  void SetUp() override {
+    Panes::SetUp();
+    fill_resources();
+  }
+  void TearDown() override {
+    Panes::TearDown();
+    windows::resources_clear();
+  }
+};
+
+// The window is in use from the moment its frame exists: the menu and toolbars it opens with
+// are built on it, not refused as belonging to no window.
+TEST_F(Bars, AChildOpensWithItsOwnMenuAndToolbars) {
+  open_main(1000, 500);
+  services::ErrorNumberSet(0);
+  windows::WindowOpenChildArgs args;
+  args.width = 400;
+  args.height = 300;
+  args.menu = kMenu;
+  args.toolbars = std::array<int, 4>{kToolbar, kToolbar, 0, 0};
+  int n = -1;
+  windows::WindowOpenChild(n, args);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_TRUE(platform::has_menu_bar(frame_of(n)));
+  EXPECT_FALSE(shown::menu_bar_items(frame_of(n)).empty());
+  const std::vector<int> ids{kNew, kOpen, 0, kAnalysis};
+  EXPECT_EQ(button_ids(frame_of(n), 0), ids);
+  EXPECT_EQ(button_ids(frame_of(n), 1), ids);
+  // The bars come on top of the client size asked for.
+  EXPECT_EQ(client_box(n).x, 400);
+  EXPECT_EQ(client_box(n).y, 300);
+  // Its commands are its own: greying one greys its own menu item and buttons.
+  EXPECT_EQ(windows::WMenuSetState(kOpen, 1, 0), 0);
+  for (const int position : {0, 1}) {
+    for (const shown::ShownToolbarButton& b : shown::toolbar_buttons(frame_of(n), position)) {
+      if (b.command == kOpen) {
+        EXPECT_FALSE(b.enabled);
+      }
+    }
+  }
+}
+
+TEST_F(Bars, APaneOpensWithTheToolbarsGivenToTheSplit) {
+  open_main(1000, 500);
+  services::ErrorNumberSet(0);
+  windows::WindowSplitArgs args;
+  args.paneFlags = std::array<int, 2>{pane_flag::no_caption, pane_flag::no_caption | pane_flag::status_bar};
+  args.size = 1500;
+  args.toolbars = std::array<std::array<int, 4>, 2>{{{0, 0, 0, 0}, {0, kToolbar, 0, 0}}};
+  std::array<int, 2> panes{};
+  windows::WindowSplit(panes, args);
+  ASSERT_EQ(panes, (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(button_ids(frame_of(2), 1), (std::vector<int>{kNew, kOpen, 0, kAnalysis}));
+  // Pane 1 has its share; the bar and pane 2, toolbar included, fill the rest.
+  EXPECT_EQ(client_box(1).x, 1500 * client_box(0).x / 9999);
+  const platform::Rect two = frame_box(2);
+  EXPECT_EQ(two.x + two.width, client_box(0).x);
+  EXPECT_LT(client_box(2).x, two.width);
+}
+
+// Rebuilding the bar (a new text, a removed item) while one of its menus is open closes the
+// menu as the user would: the status bar leaves its menu-text mode and shows its parts again.
+TEST_F(Bars, ChangingTheMenuWhileItIsOpenEndsTheMenuLoop) {
+  struct Case {
+    const char* what;
+    int (*change)();
+  };
+  const Case cases[] = {
+      {"text", [] { return windows::WMenuSetString(kNew, "&Fresh"); }},
+      {"delete", [] { return windows::WMenuItemDelete(kOpen); }},
+      {"pop-up state", [] { return windows::WMenuSetState(kFile, 2, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows::WindowOpenArgs args;
+    args.flags = 39;
+    args.width = 800;
+    args.height = 400;
+    args.menu = kMenu;
+    windows::WindowOpen(args);
+    settle();
+    const platform::Handle status = windows::window_slot(0).statusBar;
+    windows::WindowOutStatusBar(1, "Ready");
+    ASSERT_TRUE(shown::hover_menu_item(frame_of(0), kAnalysis));
+    ASSERT_TRUE(platform::status_bar_is_simple(status));
+    EXPECT_EQ(platform::status_bar_simple_text(status), "Define Analysis Option");
+    EXPECT_EQ(c.change(), 0);
+    settle();
+    EXPECT_FALSE(platform::status_bar_is_simple(status));
+    EXPECT_EQ(platform::status_bar_text(status, 1), "Ready");
+    // The new bar opens and closes as any other.
+    ASSERT_TRUE(shown::hover_menu_item(frame_of(0), kAnalysis));
+    EXPECT_TRUE(platform::status_bar_is_simple(status));
+    shown::close_menus(frame_of(0));
+    settle();
+    EXPECT_FALSE(platform::status_bar_is_simple(status));
+    windows::WindowShutdown();
+  }
+}
+
+// A pane without a status bar shows its menu texts in the split window's; one with its own
+// uses that, and a window with none anywhere up has none.
+TEST_F(Bars, APaneWithoutAStatusBarUsesTheSplitWindows) {
+  open_main(1000, 500, 39);
+  const std::array<int, 2> outer = split(0, {pane_flag::no_caption, pane_flag::no_caption | pane_flag::status_bar}, 2000);
+  windows::WindowSetCurrent(outer[0]);
+  const std::array<int, 2> inner = split(windows::split_flag::horizontal, {pane_flag::no_caption, pane_flag::no_caption}, -1);
+  ASSERT_EQ(inner, (std::array<int, 2>{3, 4}));
+  const platform::Handle main_bar = windows::window_slot(0).statusBar;
+  ASSERT_NE(main_bar, platform::Handle::none);
+  EXPECT_EQ(windows::WindowStatusBar(0), main_bar);
+  EXPECT_EQ(windows::WindowStatusBar(outer[0]), main_bar);
+  EXPECT_EQ(windows::WindowStatusBar(inner[1]), main_bar);
+  EXPECT_EQ(windows::WindowStatusBar(outer[1]), windows::window_slot(outer[1]).statusBar);
+  EXPECT_NE(windows::WindowStatusBar(outer[1]), main_bar);
+  // A popup is no window's child: without a status bar of its own it has none.
+  windows::WindowOpenChildArgs popup;
+  popup.flags = windows::window_flag::defaults | windows::window_flag::popup;
+  int n = -1;
+  windows::WindowOpenChild(n, popup);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(windows::WindowStatusBar(n), platform::Handle::none);
+  EXPECT_EQ(windows::WindowStatusBar(51), platform::Handle::none);
+}
+
+// With flag 8 the current directory follows the folder of the file chosen, also when the
+// name was typed with a folder other than the one the dialog showed.
+using FileChoice = toolkit_test::Modal;
+TEST_F(FileChoice, TheCurrentDirectoryFollowsTheFolderOfTheFileTyped) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/fundara-review-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  fs::create_directory(dir + "/shown");
+  fs::create_directory(dir + "/typed");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  struct Case {
+    int flags;
+    const char* cwd;
+  };
+  for (const Case c : {Case{1 + 8, "/typed"}, Case{1, ""}, Case{8, "/typed"}}) {
+    SCOPED_TRACE(c.flags);
+    fs::current_path(dir);
+    auto name = services::FixedText<260>::from(dir + "/shown/");
+    platform::testing::answer_file_dialog(dir + "/typed/a.fdr");
+    windows::WSelectFile("Fundara files (*.fdr)|*.fdr|", c.flags, name);
+    EXPECT_EQ(windows::ModalAnswer(), 1);
+    EXPECT_EQ(name.trimmed(), dir + "/typed/a.fdr");
+    EXPECT_EQ(fs::current_path(), fs::path(dir + c.cwd));
+  }
+  fs::current_path(before);
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// The directory test.
+
+#include "services/os_directory.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "services/fixed_text.h"
+
+namespace services {
+
+bool OsIsDirectory(std::string_view name) {
+  if (const std::size_t zero = name.find('\0'); zero != std::string_view::npos) name = name.substr(0, zero);
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  name = trimmed(name.substr(first));
+  if (name == "/") return true;
+  if (name.back() == '/') name.remove_suffix(1);
+  const std::string path(name);
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace services

@@ -1,0 +1,431 @@
+// Child windows: opening popups and windows inside a parent, closing a window with what
+// belongs to it, and the window the focus goes back to.
+
+#include "windows/child_windows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "internal.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/editor_buffers.h"
+#include "windows/graphics_state.h"
+#include "windows/split_windows.h"
+#include "windows/system_info.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace windows {
+namespace {
+
+constexpr int kInvalidWindow = 1003;
+constexpr int kMenuOrToolbarMissing = 1002;
+constexpr int kDialogMissing = 1007;
+constexpr int kParentHidden = 1016;
+constexpr int kParentCombined = 1046;
+constexpr int kParentSpecial = 1056;
+constexpr int kTooManyWindows = 1121;
+constexpr int kCreationFailed = 1122;
+constexpr int kDefaultInsideUnits = 8000;
+
+struct ChildLink {
+  int parent = -1;  // the window whose client holds this one
+  int owner = -1;   // the owner of an owned popup
+};
+std::array<ChildLink, kWindowCount> g_links{};
+
+bool in_range(int n) { return n >= 0 && n < kWindowCount; }
+
+bool given(const std::optional<int>& v) { return v.has_value() && *v != kKeep; }
+
+// The frame with its client and bars, ready to be placed and shown.
+void fill_status_bar(WindowSlot& slot) {
+  slot.statusBar = platform::frame_status_bar(slot.frame);
+  if (slot.statusBar == platform::Handle::none) return;
+  slot.paneCount = 1;
+  slot.paneWidths[0] = -1;
+  slot.paneStyles[0] = 0;
+}
+
+// Whether the active frame or the focused client belongs to window n or anything closed with
+// it.
+bool holds_focus(int n, platform::Handle active, platform::Handle focused) {
+  if (!in_range(n) || window_slot(n).frame == platform::Handle::none) return false;
+  const WindowSlot& slot = window_slot(n);
+  if (active != platform::Handle::none && active == slot.frame) return true;
+  if (focused != platform::Handle::none && (focused == slot.client || platform::frame_of(focused) == slot.frame))
+    return true;
+  for (int k = 1; k < kWindowCount; ++k) {
+    if (k == n || window_slot(k).frame == platform::Handle::none) continue;
+    const ChildLink& link = g_links[static_cast<std::size_t>(k)];
+    if ((link.parent == n || link.owner == n) && holds_focus(k, active, focused)) return true;
+  }
+  return false;
+}
+
+void give_focus_back(platform::Handle to) {
+  if (!platform::is_live(to)) to = window_slot(0).frame;
+  if (!platform::is_live(to)) return;
+  platform::activate_frame(to);
+  platform::focus_client(to);
+  WindowFocusActivate(to);
+}
+
+struct Placement {
+  int x = kKeep, y = kKeep;
+  int width = 0, height = 0;  // client, pixels
+};
+
+// The body of WindowOpenChild. The status is for the error reporter; number stays -1 unless
+// the window opened (a window can open with a status, as for a missing menu).
+int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
+  number = -1;
+  int flags = args.flags.value_or(window_flag::defaults);
+  const int parent = args.parent.value_or(0);
+  const bool inside = (flags & window_flag::child) != 0;
+  const bool owned = !inside && (flags & window_flag::popup) != 0;
+
+  const int n = FreeSlotFind();
+  if (n < 0) return kTooManyWindows;
+
+  platform::Point parent_client{};
+  if (inside) {
+    if (WindowExists(parent) == 0) return kInvalidWindow;
+    const WindowSlot& p = window_slot(parent);
+    if (!platform::is_visible(p.frame)) return kParentHidden;
+    if (p.kind == window_kind::combined) return kParentCombined;
+    if (p.kind != window_kind::plain) return kParentSpecial;
+    parent_client = platform::client_size(p.client);
+  }
+
+  int status = 0;
+  Placement at;
+  if (inside) {
+    const int width = args.width.value_or(0) < 1 ? kDefaultInsideUnits : *args.width;
+    const int height = args.height.value_or(0) < 1 ? kDefaultInsideUnits : *args.height;
+    at.width = units_to_pixel_size(width, parent_client.x);
+    at.height = units_to_pixel_size(height, parent_client.y);
+    if (given(args.x)) at.x = units_to_pixel_position(*args.x, parent_client.x);
+    if (given(args.y)) at.y = units_to_pixel_position(*args.y, parent_client.y);
+  } else {
+    if (given(args.x)) at.x = *args.x;
+    if (given(args.y)) at.y = *args.y;
+    at.width = args.width.value_or(0);
+    at.height = args.height.value_or(0);
+    if (at.width < 1 || at.height < 1) {
+      // 80 % of the monitor holding the given position, else of the active window's.
+      const int monitor = (at.x != kKeep && at.y != kKeep) ? MonitorIndexOfPoint(at.x, at.y) + 1
+                                                            : MonitorOfActiveWindow() + 1;
+      int extent = 0;
+      if (at.width < 1) {
+        MonitorRectItem(3, monitor, extent);
+        at.width = extent * 80 / 100;
+      }
+      if (at.height < 1) {
+        MonitorRectItem(4, monitor, extent);
+        at.height = extent * 80 / 100;
+      }
+    }
+  }
+
+  // A dialog to combine sets the client size; without the dialog layer there is none.
+  int dialog = args.dialog.value_or(0);
+  if (dialog > 0) {
+    int width = 0;
+    int height = 0;
+    bool resizable = true;
+    const WindowLayerHooks& hooks = window_layer_hooks();
+    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog, width, height, resizable) : kDialogMissing;
+    if (probe != 0) {
+      status = probe;
+      dialog = 0;
+    } else {
+      at.width = width;
+      at.height = height;
+      if (!resizable) {
+        flags |= window_flag::fixed_size;
+        flags &= ~(window_flag::maximise_box | window_flag::maximised);
+      }
+    }
+  }
+
+  ChildFrameSpec spec;
+  spec.window = n;
+  spec.kind = inside ? platform::FrameKind::inside : (owned ? platform::FrameKind::owned : platform::FrameKind::unowned);
+  spec.parent = (inside || owned) ? parent : -1;
+  spec.caption = inside;
+  spec.flags = flags;
+  spec.client_width = at.width;
+  spec.client_height = at.height;
+  const std::string title(services::trimmed(args.title.value_or(std::string_view{})));
+  spec.title = title;
+  spec.background = args.backgroundColour.value_or(-1);
+  spec.toolbars = args.toolbars.value_or(std::array<int, 4>{0, 0, 0, 0});
+  int toolbar_width = 0;
+  int toolbar_height = 0;
+  const platform::Handle frame = child_frame_create(spec, toolbar_width, toolbar_height);
+  if (frame == platform::Handle::none) return kCreationFailed;
+  WindowSlot& slot = window_slot(n);
+
+  // A window inside its parent has no menu.
+  const int menu = inside ? 0 : args.menu.value_or(0);
+  if (menu != 0) {
+    const WindowLayerHooks& hooks = window_layer_hooks();
+    if (hooks.menu_load != nullptr && hooks.menu_load(n, menu) == 0) {
+      slot.menu = menu;
+      slot.accelerators = menu;
+      slot.menuHelp = menu;
+    } else {
+      status = kMenuOrToolbarMissing;
+    }
+  }
+
+  // Centred on what holds it, by the size the frame has with its bars (the window manager's
+  // decorations are not known before a top-level frame is mapped).
+  const platform::Rect box = platform::frame_geometry(frame);
+  if (inside) {
+    const int x = at.x != kKeep ? at.x : (parent_client.x - box.width) / 2;
+    const int y = at.y != kKeep ? at.y : (parent_client.y - box.height) / 2;
+    platform::move_frame(frame, x, y);
+  } else {
+    int monitor_left = 0;
+    int monitor_top = 0;
+    int monitor_width = 0;
+    int monitor_height = 0;
+    const int monitor = MonitorOfActiveWindow() + 1;
+    MonitorRectItem(1, monitor, monitor_left);
+    MonitorRectItem(2, monitor, monitor_top);
+    MonitorRectItem(3, monitor, monitor_width);
+    MonitorRectItem(4, monitor, monitor_height);
+    const int x = at.x != kKeep ? at.x : monitor_left + (monitor_width - box.width) / 2;
+    const int y = at.y != kKeep ? at.y : monitor_top + (monitor_height - box.height) / 2;
+    platform::move_frame(frame, x, y);
+  }
+
+  HighestSlotUpdate();
+  const WindowLayerHooks& hooks = window_layer_hooks();
+  if (dialog > 0 && hooks.combined_attach) hooks.combined_attach(n, dialog);
+
+  if ((flags & window_flag::hidden) == 0) {
+    if (!inside && (flags & window_flag::maximised) != 0) {
+      platform::set_frame_state(frame, kStateMaximised);
+    } else {
+      platform::show_frame(frame);
+    }
+    platform::raise_frame(frame);
+    platform::activate_frame(frame);
+    platform::focus_client(slot.client);
+    WindowFocusActivate(frame);
+  }
+  if (slot.statusBar != platform::Handle::none) detail::status_bar_layout(n);
+
+  number = n;
+  slot.flags = flags;
+  WindowSetCurrent(n);
+  if (dialog > 0 && hooks.dialog_select) hooks.dialog_select(dialog);
+  return status;
+}
+
+}  // namespace
+
+int window_parent(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].parent : -1; }
+int window_owner(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].owner : -1; }
+bool window_inside_parent(int n) { return window_parent(n) >= 0; }
+
+void child_relation(int n, int& is_child, int& parent) {
+  const int p = window_parent(n);
+  is_child = p >= 0 ? 1 : 0;
+  parent = p >= 0 ? p : 0;
+}
+
+platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_width, int& toolbar_height) {
+  toolbar_width = 0;
+  toolbar_height = 0;
+  if (spec.window < 1 || spec.window >= kWindowCount) return platform::Handle::none;
+  const bool inside = spec.kind == platform::FrameKind::inside;
+  platform::ChildFrameOptions options;
+  options.kind = spec.kind;
+  options.caption = spec.caption;
+  options.parent = in_range(spec.parent) ? window_slot(spec.parent).frame : platform::Handle::none;
+  options.frame.title = spec.title;
+  options.frame.client_width = spec.client_width;
+  options.frame.client_height = spec.client_height;
+  options.frame.has_position = spec.has_position;
+  options.frame.x = spec.x;
+  options.frame.y = spec.y;
+  options.frame.system_menu = (spec.flags & window_flag::system_menu) != 0;
+  options.frame.minimise_box = (spec.flags & window_flag::minimise_box) != 0;
+  options.frame.maximise_box = (spec.flags & window_flag::maximise_box) != 0;
+  options.frame.sizable = (spec.flags & window_flag::fixed_size) == 0;
+  options.frame.topmost = (spec.flags & window_flag::topmost) != 0;
+  options.frame.show = platform::InitialShow::hidden;
+  options.frame.background = spec.background;
+  options.frame.status_bar = (spec.flags & window_flag::status_bar) != 0;
+  const platform::Handle frame = platform::create_child_frame(options);
+  const platform::Handle client = platform::frame_client(frame);
+  if (frame == platform::Handle::none || client == platform::Handle::none) {
+    platform::destroy_frame(frame);
+    return platform::Handle::none;
+  }
+
+  WindowSlot& slot = window_slot(spec.window);
+  slot = WindowSlot{};
+  slot.frame = frame;
+  slot.client = client;
+  // The window to activate when this one closes: the frame whose client had the focus last.
+  slot.returnFocus = window_table().lastFocused;
+  slot.backgroundColour = spec.background;
+  // The status bar's grip room follows the flags from the first layout on.
+  slot.flags = spec.flags;
+  slot.restoreRect = {-999, 0, 0, 0};
+  ChildLink& link = g_links[static_cast<std::size_t>(spec.window)];
+  link = ChildLink{};
+  if (inside) link.parent = spec.parent;
+  if (spec.kind == platform::FrameKind::owned && options.parent != platform::Handle::none) link.owner = spec.parent;
+  // The slot is in use from here on: the toolbars built now and the menu put on afterwards
+  // look the window up by its number.
+  HighestSlotUpdate();
+
+  const WindowLayerHooks& hooks = window_layer_hooks();
+  for (int position = 0; position < 4; ++position) {
+    const int resource = spec.toolbars[static_cast<std::size_t>(position)];
+    if (resource == 0 || hooks.toolbar_create == nullptr) continue;
+    int width = 0;
+    int height = 0;
+    hooks.toolbar_create(spec.window, position, resource, width, height);
+    slot.toolbarWidths[static_cast<std::size_t>(position)] = width;
+    slot.toolbarHeights[static_cast<std::size_t>(position)] = height;
+    if (position == 1 || position == 2) {
+      toolbar_width += width;
+    } else {
+      toolbar_height += height;
+    }
+  }
+  fill_status_bar(slot);
+  return frame;
+}
+
+void WindowOpenChild(int& number, const WindowOpenChildArgs& args) {
+  const CurrentWindow before = current_window();
+  const int status = ChildWindowCreate(number, args);
+  if (number < 0) current_window() = before;
+  if (status != 0) services::ErrorReport(status, "WindowOpenChild");
+}
+
+void WindowCloseTree(int n) {
+  if (n < 1 || n >= kWindowCount) return;
+  WindowSlot& slot = window_slot(n);
+  if (slot.frame == platform::Handle::none) return;
+  // A split window's panes, then whatever lies inside this window or is owned through it.
+  if (slot.kind == window_kind::split) split_window_close_panes(n);
+  for (int k = 1; k < kWindowCount; ++k) {
+    if (k == n || window_slot(k).frame == platform::Handle::none) continue;
+    const ChildLink& link = g_links[static_cast<std::size_t>(k)];
+    if (link.parent == n || link.owner == n) WindowCloseTree(k);
+  }
+  const platform::Handle frame = slot.frame;
+  for (int k = 0; k < kWindowCount; ++k) {
+    WindowSlot& other = window_slot(k);
+    if (k != n && other.returnFocus == frame) other.returnFocus = slot.returnFocus;
+  }
+  // The layers above release the menu, toolbars and item data of the window.
+  if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
+  WindowTableState& table = window_table();
+  if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
+  platform::destroy_frame(frame);
+  slot = WindowSlot{};
+  g_links[static_cast<std::size_t>(n)] = ChildLink{};
+}
+
+void WindowCloseChild(int number) {
+  if (number < 1 || number > window_table().highest || window_slot(number).frame == platform::Handle::none) {
+    services::ErrorReport(kInvalidWindow, "WindowCloseChild");
+    return;
+  }
+  const int split = split_of_pane(number);
+  const int closing = split >= 0 ? split : number;
+  // With a split, the panes go and the split window stays.
+  const platform::Handle active = platform::active_frame();
+  const platform::Handle focused = platform::focused_client();
+  bool held = false;
+  if (split >= 0) {
+    const SplitWindowRecord* record = split_record(split);
+    held = holds_focus(record->pane1, active, focused) || holds_focus(record->pane2, active, focused);
+  } else {
+    held = holds_focus(number, active, focused);
+  }
+  const platform::Handle back = window_slot(number).returnFocus;
+  const int current = current_window().number;
+
+  if (split >= 0) {
+    split_window_close_panes(closing);
+  } else {
+    WindowCloseTree(number);
+  }
+  HighestSlotUpdate();
+
+  if (in_range(current) && window_slot(current).frame == platform::Handle::none) {
+    window_slot(current).flags = -1;
+    if (WindowExists(0) != 0) {
+      WindowSetCurrent(0);
+    } else {
+      current_window() = CurrentWindow{};
+    }
+  }
+  EditorBuffersFree(number);
+  if (held) give_focus_back(back);
+}
+
+void child_window_move_size(int n, std::optional<int> width, std::optional<int> height,
+                            std::optional<int> x, std::optional<int> y, std::optional<int> state) {
+  const int p = window_parent(n);
+  if (WindowExists(n) == 0 || WindowExists(p) == 0) return;
+  WindowSlot& slot = window_slot(n);
+  const platform::Point parent_client = platform::client_size(window_slot(p).client);
+  const int split = split_of_pane(n);
+  if (split >= 0) {
+    // A pane moves its bar: only its extent along the split axis counts.
+    const SplitWindowRecord* record = split_record(split);
+    const bool across = (record->splitFlags & split_flag::horizontal) != 0;
+    const std::optional<int>& extent = across ? height : width;
+    if (given(extent)) split_pane_extent(n, units_to_pixel_size(*extent, across ? parent_client.y : parent_client.x));
+  } else {
+    platform::Rect r = platform::frame_geometry(slot.frame);
+    const platform::Point client = platform::client_size(slot.client);
+    const int extra_width = r.width - client.x;
+    const int extra_height = r.height - client.y;
+    int client_width = client.x;
+    int client_height = client.y;
+    if (given(x)) r.x = units_to_pixel_position(*x, parent_client.x);
+    if (given(y)) r.y = units_to_pixel_position(*y, parent_client.y);
+    if (slot.kind != window_kind::combined) {
+      if (given(width)) client_width = units_to_pixel_size(*width, parent_client.x);
+      if (given(height)) client_height = units_to_pixel_size(*height, parent_client.y);
+    }
+    r.width = std::max(0, client_width) + extra_width;
+    r.height = std::max(0, client_height) + extra_height;
+    platform::set_frame_geometry(slot.frame, r);
+    // Inside a parent there is no minimised or maximised state: 0 and 2 show it normally.
+    const int wanted = state.value_or(-1);
+    if (wanted == kStateHidden) {
+      platform::hide_frame(slot.frame);
+    } else if (wanted >= kStateMinimised && wanted <= kStateMaximised) {
+      platform::show_frame(slot.frame);
+    }
+  }
+  const platform::Point size = platform::client_size(slot.client);
+  CurrentWindow& current = current_window();
+  current.width = size.x;
+  current.height = size.y;
+  GrWindowAreaUpdate();
+  GrTargetResize(kTargetWindow, n, size.x, size.y);
+}
+
+void child_windows_reset() {
+  split_windows_reset();
+  g_links.fill(ChildLink{});
+}
+
+}  // namespace windows

@@ -1,0 +1,64 @@
+#pragma once
+// Menus of toolkit windows: item states, texts and removal, the window the operations act on,
+// floating menus, and the help texts the status bar shows while a menu is open.
+//
+// Item operations act on the current menu window's menu (or window 0's when that window has
+// none), or on the floating menu while the floating flag is set. Commands reach the program as
+// menu-command events (kind 2). Every front end reports a non-zero status through the error
+// reporter under its own name and returns it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_system.h"
+#include "windows/resources.h"
+
+namespace windows {
+
+// which 1: enabled (state 1) or greyed (0); which 2: check mark on (1) or off (0). Status
+// 1126 for which or state out of range, 1001 when neither the menu nor a toolbar of the
+// window has the command. Asking for the present state changes nothing.
+[[nodiscard]] int WMenuSetState(int command, int which, int state);
+// The item's text becomes the text without its trailing blanks. 1001: no such item.
+[[nodiscard]] int WMenuSetString(int command, std::string_view text);
+// Removes the item (a pop-up with everything under it). 1001: no such item.
+[[nodiscard]] int WMenuItemDelete(int command);
+// window: the window whose menu the following operations change (-1 or absent: unchanged;
+// outside 0 to the highest window in use: 1003). floating: 1 the operations act on the
+// floating menu, 0 on window menus (-1 or absent: unchanged).
+[[nodiscard]] int WMenuSelect(std::optional<int> window = std::nullopt,
+                              std::optional<int> floating = std::nullopt);
+// Shows menu N as a floating menu and returns when it closes. flags bit 1: x, y are screen
+// pixels; otherwise window units of the current window's client area. A point off the
+// screen is moved onto it. The chosen command arrives as a menu-command event at the next
+// getter. 1002: no menu N.
+[[nodiscard]] int WMenuFloating(int menu, int x, int y, std::optional<int> flags = std::nullopt);
+
+// Greyed and disabled are one state here: nothing to convert.
+void MenuDisabledToGrey(std::vector<MenuItem>& menu);
+// Position (from 0) of the item with the command id, depth-first by position; -1 when none.
+// holder: the list the item is in.
+[[nodiscard]] int MenuItemFind(std::vector<MenuItem>& menu, int command,
+                               std::vector<MenuItem>** holder = nullptr);
+// The window whose menu texts a window's menus show.
+[[nodiscard]] int MenuOwnerWindow(int window);
+// The status bar a window's menu help goes to: its own, or for a window inside another
+// without one, that of the nearest window holding it; none when there is none.
+[[nodiscard]] platform::Handle WindowStatusBar(int window);
+[[nodiscard]] bool WindowHasMenuOrToolbar(int window);
+
+// The menu of window n as the menu operations keep it (empty: none).
+[[nodiscard]] const std::vector<MenuItem>& window_menu(int window);
+// The window the menu operations act on and the floating flag.
+[[nodiscard]] int menu_window();
+[[nodiscard]] bool menu_floating_flag();
+
+// The help text of a command: the first record with the id in the owner's help texts, then
+// in the floating menu's (first when floating_first); none: empty.
+[[nodiscard]] std::string menu_help_text(int command, const std::vector<MenuHelpText>& owner,
+                                         const std::vector<MenuHelpText>& floating,
+                                         bool floating_first = false);
+
+}  // namespace windows

@@ -1,0 +1,96 @@
+#pragma once
+// The program's resources as records in memory, addressed by number: menus with their
+// command ids, help texts and accelerators; toolbars with their buttons and image strip; the
+// string table; icons. Whatever fills them (the resource compiler's output, a test, the demo)
+// puts them into the one resource set before the windows that use them open.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace windows {
+
+// An image in rows from the top, one 0xAARRGGBB value per pixel (alpha 0 transparent).
+struct ResourceImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;
+};
+
+// A menu item. A pop-up has items of its own; it carries a command id too, so that its help
+// text can be found. Texts are 8-bit: "&" marks the mnemonic, a tab starts the accelerator
+// part. Greyed and disabled are the same state.
+struct MenuItem {
+  std::string text;
+  int command = 0;
+  bool separator = false;
+  bool popup = false;
+  bool grey = false;
+  bool checked = false;
+  std::vector<MenuItem> items;
+};
+
+// Menu builders for code that writes its records by hand.
+[[nodiscard]] MenuItem menu_command(std::string text, int command, bool grey = false,
+                                    bool checked = false);
+[[nodiscard]] MenuItem menu_popup(std::string text, int command, std::vector<MenuItem> items);
+[[nodiscard]] MenuItem menu_separator();
+
+// A help text of the status bar for a command id.
+struct MenuHelpText {
+  int command = 0;
+  std::string text;
+};
+
+// A key that gives a command in its window: a virtual-key code and modifiers.
+struct Accelerator {
+  int key = 0;
+  bool control = false;
+  bool shift = false;
+  bool alt = false;
+  int command = 0;
+};
+
+struct MenuResource {
+  std::vector<MenuItem> bar;       // the items of the menu bar (or of a floating menu)
+  std::vector<MenuHelpText> help;  // searched in order; the first record with the id counts
+  std::vector<Accelerator> accelerators;
+};
+
+struct ToolbarResource {
+  int image_width = 0;  // one button image
+  int image_height = 0;
+  // Command ids, 0 a separator; the list ends at two zeros in a row (or its end).
+  std::vector<int> ids;
+  // One image per non-separator id, side by side, in the order of the ids.
+  ResourceImage strip;
+};
+
+struct ResourceSet {
+  std::map<int, MenuResource> menus;
+  std::map<int, ToolbarResource> toolbars;
+  std::map<int, std::string> strings;
+  // Icons by name; a numbered icon is named by its number in decimal. "icon1" is the
+  // program's icon.
+  std::map<std::string, ResourceImage, std::less<>> icons;
+};
+
+ResourceSet& resource_set();
+void resources_clear();
+
+// Lookups by number: null when the resource does not exist.
+[[nodiscard]] const MenuResource* MenuResourceFind(int number);
+[[nodiscard]] const ToolbarResource* ToolbarResourceFind(int number);
+[[nodiscard]] const std::string* StringResourceFind(int number);
+[[nodiscard]] const ResourceImage* IconResourceFind(int number);
+[[nodiscard]] const ResourceImage* IconResourceFind(std::string_view name);
+inline constexpr std::string_view kProgramIcon = "icon1";
+
+// The command ids of a toolbar's buttons, 0 for separators, up to its end mark.
+[[nodiscard]] std::vector<int> toolbar_resource_ids(const ToolbarResource& toolbar);
+// Image n (from 0) of a toolbar's strip; empty when the strip has no such image.
+[[nodiscard]] ResourceImage toolbar_image(const ToolbarResource& toolbar, int n);
+
+}  // namespace windows

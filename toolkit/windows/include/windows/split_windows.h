@@ -1,0 +1,98 @@
+#pragma once
+// Split windows: a window's client area divided between two panes (child windows in slots
+// 1-50) with a draggable bar between them, side by side or one above the other. A pane can be
+// split again. The layout is plain arithmetic over pixel rectangles: sized, fixed and
+// proportional panes.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/child_windows.h"
+#include "platform/window_system.h"
+
+namespace windows {
+
+// SplitFlags.
+namespace split_flag {
+inline constexpr int horizontal = 1;    // panes above each other
+inline constexpr int proportional = 2;  // resizing keeps the panes' ratio
+inline constexpr int second_sized = 4;  // the size is the second pane's; the first absorbs changes
+}  // namespace split_flag
+
+// PaneFlags.
+namespace pane_flag {
+inline constexpr int status_bar = 32;
+inline constexpr int fixed = 64;  // fixed extent along the split axis
+inline constexpr int no_caption = 1024;
+}  // namespace pane_flag
+
+inline constexpr int kNoDrag = -999;
+
+// The split record (WindowKind 5), in the slot of the window that was split.
+struct SplitWindowRecord {
+  int kind = 5;
+  platform::Splitter splitter = platform::Splitter::none;
+  int parent = -1;  // the window that was split
+  int pane1 = -1;   // top or left
+  int pane2 = -1;
+  int splitFlags = 0;
+  int pane1Flags = 0;
+  int pane2Flags = 0;
+  int pane1Size = 1;  // client extents along the split axis; 1 and 1 for an even split
+  int pane2Size = 1;
+  int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
+  int parentWidth = 0;           // the split window's frame size at the last layout
+  int parentHeight = 0;
+  platform::Handle focusFrame = platform::Handle::none;
+  platform::Handle menuFrame = platform::Handle::none;
+  int resizing = 0;
+};
+
+// Optional arguments of WindowSplit; absent values take their defaults.
+struct WindowSplitArgs {
+  std::optional<int> flags;                        // SplitFlags, default 0
+  std::optional<std::array<int, 2>> paneFlags;     // PaneFlags, default 0, 0
+  std::optional<int> size;                         // window units; absent or negative: even split
+  std::optional<std::array<int, 2>> menus;         // not shown on this window system (see .cpp)
+  std::optional<std::array<std::array<int, 4>, 2>> toolbars;
+  std::optional<std::array<int, 2>> dialogs;
+  std::optional<std::array<std::string_view, 2>> titles;
+  std::optional<std::array<int, 2>> backgroundColours;  // default -1, -1
+};
+
+// Splits the current window; panes: the two new window numbers, -1 and -1 on failure
+// (statuses reported as "WindowSplit"; the current window is then unchanged). On success both
+// panes have the split flags as their flags and pane 1 is the current window.
+void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& args = {});
+
+// The record of split window n; null when n is not a split window.
+[[nodiscard]] SplitWindowRecord* split_record(int n);
+// The split window whose pane n is; -1 when n is no pane.
+[[nodiscard]] int split_of_pane(int n);
+
+// Whether a pane (1 or 2) is fixed along an axis (1 heights, 0 widths), nested splits included.
+[[nodiscard]] bool PaneIsFixed(const SplitWindowRecord& record, int pane, int axis);
+// Whether the panes of split window n let it close (editor and grid-editor panes may ask to
+// save first; split panes are asked in turn).
+[[nodiscard]] bool SplitPanesMayClose(int n);
+
+// The panes and bar of split window n laid out for its present client size.
+void split_panes_layout(int n);
+// The bar of split window n moved to position (its left or top): pane 1 ends at the bar, pane 2
+// begins after it, and the pane sizes follow.
+void split_bar_moved(int n, int position);
+// WindowMoveSize of pane n: its client extent along the axis becomes extent pixels (the bar
+// moves; the other pane takes the rest).
+void split_pane_extent(int n, int extent);
+// The focus went to the client of window n: a pane becomes its split's focus frame (up through
+// nested splits); a split window hands the focus on to its focus frame.
+void split_focus_follow(int n);
+
+// Closes the panes of split window n, destroys its bar and frees its record: the window is a
+// plain window again.
+void split_window_close_panes(int n);
+// Every record freed (the window table is emptied).
+void split_windows_reset();
+
+}  // namespace windows

@@ -1,0 +1,472 @@
+// Menus of toolkit windows: loading, item operations, the floating menu, and the frame
+// procedure's rows for commands, menu help texts and menu loops.
+
+#include "windows/menus.h"
+
+#include <algorithm>
+
+#include "internal.h"
+#include "menus_internal.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/child_windows.h"
+#include "windows/events.h"
+#include "windows/system_info.h"
+#include "windows/toolbars.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace windows {
+namespace {
+
+constexpr int kItemNotFound = 1001;
+constexpr int kMenuMissing = 1002;
+constexpr int kInvalidWindow = 1003;
+constexpr int kInvalidState = 1126;
+
+MenuItem* find_item(std::vector<MenuItem>& items, int command, std::vector<MenuItem>** holder,
+                    std::size_t* index) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    MenuItem& item = items[i];
+    if (item.separator) continue;
+    if (item.command == command && command != 0) {
+      if (holder != nullptr) *holder = &items;
+      if (index != nullptr) *index = i;
+      return &item;
+    }
+    if (item.popup) {
+      if (MenuItem* found = find_item(item.items, command, holder, index)) return found;
+    }
+  }
+  return nullptr;
+}
+
+template <class F>
+void for_each_item(std::vector<MenuItem>& items, const F& f) {
+  for (MenuItem& item : items) {
+    f(item);
+    if (item.popup) for_each_item(item.items, f);
+  }
+}
+
+// The text of a window-menu item as a floating menu shows it: without its accelerator part.
+std::string without_accelerator(const std::string& text) {
+  std::size_t cut = text.find('\b');
+  if (cut == std::string::npos) cut = text.find('\t');
+  return cut == std::string::npos ? text : text.substr(0, cut);
+}
+
+// Copies text and state of the window menu's items into the floating items with their ids.
+void FloatingMenuTexts(std::vector<MenuItem>& floating, std::vector<MenuItem>& window_menu) {
+  for_each_item(floating, [&](MenuItem& item) {
+    if (item.separator || item.command == 0) return;
+    const MenuItem* twin = find_item(window_menu, item.command, nullptr, nullptr);
+    if (twin == nullptr) return;
+    item.text = without_accelerator(twin->text);
+    item.grey = twin->grey;
+    item.checked = twin->checked;
+  });
+}
+
+// The menu the item operations act on: the floating menu under the floating flag (none
+// unless one is shown), else the menu window's, else window 0's.
+std::vector<MenuItem>* operated_menu(int& window) {
+  detail::MenuState& s = detail::menu_state();
+  if (s.floating_flag) {
+    window = -1;
+    return s.floating_shown ? &s.floating_items : nullptr;
+  }
+  window = s.menu_window;
+  if (detail::window_menus(window).bar.empty()) window = 0;
+  return &detail::window_menus(window).bar;
+}
+
+int report(int status, std::string_view routine) {
+  if (status != 0) services::ErrorReport(status, routine);
+  return status;
+}
+
+int clamp_to(int v, int low, int size) {
+  if (size <= 0) return low;
+  return std::clamp(v, low, low + size - 1);
+}
+
+}  // namespace
+
+namespace detail {
+
+int ToolbarState::find(int command) const {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == command && command != 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool WindowMenus::has_toolbar() const {
+  return std::any_of(toolbars.begin(), toolbars.end(),
+                     [](const ToolbarState& t) { return t.resource != 0; });
+}
+
+MenuState& menu_state() {
+  static MenuState state;
+  return state;
+}
+
+WindowMenus& window_menus(int window) {
+  return menu_state().windows[static_cast<std::size_t>(std::clamp(window, 0, kWindowCount - 1))];
+}
+
+void menu_window_follow(int window) {
+  if (window >= 0 && window < kWindowCount) menu_state().menu_window = window;
+}
+
+std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items) {
+  std::vector<platform::MenuEntry> out;
+  out.reserve(items.size());
+  for (const MenuItem& item : items) {
+    platform::MenuEntry e;
+    e.text = item.text;
+    e.command = item.command;
+    e.separator = item.separator;
+    e.popup = item.popup;
+    e.enabled = !item.grey;
+    e.checked = item.checked;
+    if (item.popup) e.items = menu_entries(item.items);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+void menu_bar_refresh(int window) {
+  if (WindowExists(window) == 0) return;
+  platform::set_menu_bar(window_slot(window).frame, menu_entries(window_menus(window).bar));
+}
+
+int menu_load(int window, int menu) {
+  const MenuResource* resource = MenuResourceFind(menu);
+  if (resource == nullptr) return kMenuMissing;
+  WindowMenus& wm = window_menus(window);
+  wm.number = menu;
+  wm.bar = resource->bar;
+  MenuDisabledToGrey(wm.bar);
+  wm.help = resource->help;
+  wm.accelerators = resource->accelerators;
+  if (WindowExists(window) != 0) {
+    const platform::Handle frame = window_slot(window).frame;
+    platform::set_menu_bar(frame, menu_entries(wm.bar));
+    std::vector<platform::Shortcut> keys;
+    for (const Accelerator& a : wm.accelerators) {
+      platform::Shortcut k;
+      k.vk = a.key;
+      k.modifiers.control = a.control;
+      k.modifiers.shift = a.shift;
+      k.modifiers.alt = a.alt;
+      k.command = a.command;
+      keys.push_back(k);
+    }
+    platform::set_shortcuts(frame, keys);
+  }
+  return 0;
+}
+
+void menus_window_destroyed(int window) {
+  if (window < 0 || window >= kWindowCount) return;
+  MenuState& s = menu_state();
+  s.windows[static_cast<std::size_t>(window)] = WindowMenus{};
+  if (window == 0) {
+    // The main window goes last: the menu operations start afresh with the next one.
+    s.menu_window = 0;
+    s.floating_flag = false;
+    s.floating_loop = false;
+  }
+}
+
+namespace {
+// Whatever else releases records of a closing window keeps doing so after the menus.
+void (*g_other_window_destroyed)(int) = nullptr;
+void window_destroyed_chain(int window) {
+  menus_window_destroyed(window);
+  if (g_other_window_destroyed != nullptr) g_other_window_destroyed(window);
+}
+}  // namespace
+
+void menus_hooks_install() {
+  WindowLayerHooks& hooks = window_layer_hooks();
+  hooks.menu_load = menu_load;
+  hooks.toolbar_create = toolbar_create;
+  if (hooks.window_destroyed != window_destroyed_chain) {
+    g_other_window_destroyed = hooks.window_destroyed;
+    hooks.window_destroyed = window_destroyed_chain;
+  }
+  platform::set_tooltip_provider(toolbar_tooltip);
+}
+
+void client_command(int window, const platform::Message& m) {
+  EventMessage e;
+  e.window = window;
+  e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+  e.word = m.command;
+  EventFromMessage(kind::command, -1, e);
+}
+
+void frame_menu_message(int n, const platform::Message& m) {
+  MenuState& s = menu_state();
+  const platform::Handle bar = WindowStatusBar(n);
+  const auto owner_of_loop = [&] {
+    return s.floating_loop ? MenuOwnerWindow(s.menu_window) : MenuOwnerWindow(n);
+  };
+  const auto help_shown = [&](int owner) {
+    return !window_menus(owner).help.empty() || (s.floating_shown && !s.floating_help.empty());
+  };
+  switch (m.kind) {
+    case platform::MessageKind::command:
+      client_command(n, m);
+      return;
+    case platform::MessageKind::menu_loop_enter:
+      s.floating_loop = m.floating;
+      if (bar != platform::Handle::none && help_shown(owner_of_loop())) {
+        platform::set_status_bar_simple(bar, true, "");
+      }
+      return;
+    case platform::MessageKind::menu_loop_exit:
+      s.floating_loop = false;
+      if (bar != platform::Handle::none) platform::set_status_bar_simple(bar, false, "");
+      return;
+    case platform::MessageKind::menu_select: {
+      if (bar == platform::Handle::none) return;
+      const int owner = owner_of_loop();
+      if (!help_shown(owner)) return;
+      static const std::vector<MenuHelpText> none;
+      const std::string text = menu_help_text(m.command, window_menus(owner).help,
+                                              s.floating_shown ? s.floating_help : none);
+      platform::set_status_bar_simple(bar, true, text);
+      return;
+    }
+    case platform::MessageKind::toolbar_context_menu: {
+      EventMessage e;
+      e.window = n;
+      e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+      e.word = n;
+      e.x = m.screen_x;
+      e.y = m.screen_y;
+      e.control = m.modifiers.control;
+      e.shift = m.modifiers.shift;
+      const int position = std::clamp(m.bar, 0, 4);
+      e.control_id = window_menus(n).toolbars[static_cast<std::size_t>(position)].resource;
+      EventFromMessage(301, m.command, e);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace detail
+
+void MenuDisabledToGrey(std::vector<MenuItem>& /*menu*/) {}
+
+int MenuItemFind(std::vector<MenuItem>& menu, int command, std::vector<MenuItem>** holder) {
+  std::vector<MenuItem>* in = nullptr;
+  std::size_t index = 0;
+  if (find_item(menu, command, &in, &index) == nullptr) return -1;
+  if (holder != nullptr) *holder = in;
+  return static_cast<int>(index);
+}
+
+int MenuOwnerWindow(int window) {
+  // Each window shows its own menu: no window borrows another's menu bar here.
+  return std::clamp(window, 0, kWindowCount - 1);
+}
+
+platform::Handle WindowStatusBar(int window) {
+  // A window inside another without a status bar of its own (a pane) shows its menu texts in
+  // the nearest one of the windows holding it.
+  for (int n = window; WindowExists(n) != 0; n = window_parent(n)) {
+    if (window_slot(n).statusBar != platform::Handle::none) return window_slot(n).statusBar;
+  }
+  return platform::Handle::none;
+}
+
+bool WindowHasMenuOrToolbar(int window) {
+  const detail::WindowMenus& wm = detail::window_menus(window);
+  return !wm.bar.empty() || wm.has_toolbar();
+}
+
+const std::vector<MenuItem>& window_menu(int window) { return detail::window_menus(window).bar; }
+int menu_window() { return detail::menu_state().menu_window; }
+bool menu_floating_flag() { return detail::menu_state().floating_flag; }
+
+std::string menu_help_text(int command, const std::vector<MenuHelpText>& owner,
+                           const std::vector<MenuHelpText>& floating, bool floating_first) {
+  const std::vector<MenuHelpText>* blocks[2] = {&owner, &floating};
+  if (floating_first) std::swap(blocks[0], blocks[1]);
+  for (const std::vector<MenuHelpText>* block : blocks) {
+    for (const MenuHelpText& record : *block) {
+      // An id of 0 closes a block.
+      if (record.command == 0) break;
+      if (record.command == command) return record.text;
+    }
+  }
+  return {};
+}
+
+int WMenuSetState(int command, int which, int state) {
+  if (which < 1 || which > 2 || state < 0 || state > 1)
+    return report(kInvalidState, "WMenuSetState");
+  detail::MenuState& s = detail::menu_state();
+  int window = -1;
+  std::vector<MenuItem>* menu = nullptr;
+  if (s.floating_flag) {
+    menu = s.floating_shown ? &s.floating_items : nullptr;
+  } else {
+    window = s.menu_window;
+    if (!WindowHasMenuOrToolbar(window)) window = 0;
+    menu = &detail::window_menus(window).bar;
+  }
+  MenuItem* item = menu != nullptr ? find_item(*menu, command, nullptr, nullptr) : nullptr;
+
+  // The present state: the menu item's, else the first toolbar button's with the id.
+  bool enabled = true;
+  bool checked = false;
+  bool found = item != nullptr;
+  detail::WindowMenus* wm = window >= 0 ? &detail::window_menus(window) : nullptr;
+  if (item != nullptr) {
+    enabled = !item->grey;
+    checked = item->checked;
+  } else if (wm != nullptr) {
+    for (const detail::ToolbarState& bar : wm->toolbars) {
+      const int at = bar.find(command);
+      if (at < 0) continue;
+      enabled = bar.enabled[static_cast<std::size_t>(at)] != 0;
+      checked = bar.checked[static_cast<std::size_t>(at)] != 0;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return report(kItemNotFound, "WMenuSetState");
+  const bool on = state == 1;
+  if ((which == 1 ? enabled : checked) == on) return 0;
+  if (which == 1) {
+    enabled = on;
+  } else {
+    checked = on;
+  }
+
+  int status = item != nullptr ? 0 : kItemNotFound;
+  if (item != nullptr) {
+    // Every item with the id: they share one action on the screen.
+    for_each_item(*menu, [&](MenuItem& it) {
+      if (it.separator || it.command != command) return;
+      if (which == 1) it.grey = !enabled;
+      if (which == 2) it.checked = checked;
+    });
+  }
+  if (wm != nullptr) {
+    for (detail::ToolbarState& bar : wm->toolbars) {
+      const int at = bar.find(command);
+      if (at < 0) continue;
+      // A bar may hold the button more than once.
+      for (std::size_t i = 0; i < bar.ids.size(); ++i) {
+        if (bar.ids[i] != command) continue;
+        if (which == 1) bar.enabled[i] = enabled ? 1 : 0;
+        if (which == 2) bar.checked[i] = checked ? 1 : 0;
+      }
+      status = 0;
+    }
+    if (WindowExists(window) != 0) {
+      platform::set_command_state(window_slot(window).frame, command, enabled, checked);
+      // A pop-up item has no action of its own: its menu is shown again.
+      if (item != nullptr && item->popup) detail::menu_bar_refresh(window);
+    }
+  }
+  return report(status, "WMenuSetState");
+}
+
+int WMenuSetString(int command, std::string_view text) {
+  int window = -1;
+  std::vector<MenuItem>* menu = operated_menu(window);
+  MenuItem* item = menu != nullptr ? find_item(*menu, command, nullptr, nullptr) : nullptr;
+  if (item == nullptr) return report(kItemNotFound, "WMenuSetString");
+  item->text = std::string(services::trimmed(text));
+  if (window >= 0) detail::menu_bar_refresh(window);
+  return 0;
+}
+
+int WMenuItemDelete(int command) {
+  int window = -1;
+  std::vector<MenuItem>* menu = operated_menu(window);
+  std::vector<MenuItem>* holder = nullptr;
+  std::size_t index = 0;
+  if (menu == nullptr || find_item(*menu, command, &holder, &index) == nullptr) {
+    return report(kItemNotFound, "WMenuItemDelete");
+  }
+  holder->erase(holder->begin() + static_cast<std::ptrdiff_t>(index));
+  if (window >= 0) detail::menu_bar_refresh(window);
+  return 0;
+}
+
+int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
+  detail::MenuState& s = detail::menu_state();
+  if (window && *window != -1) {
+    if (*window < 0 || *window > window_table().highest)
+      return report(kInvalidWindow, "WMenuSelect");
+    s.menu_window = *window;
+  }
+  if (floating && *floating != -1) s.floating_flag = *floating == 1;
+  return 0;
+}
+
+int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
+  const MenuResource* resource = MenuResourceFind(menu);
+  if (resource == nullptr) return report(kMenuMissing, "WMenuFloating");
+  const int current = current_window().number;
+  if (WindowExists(current) == 0) return report(kInvalidWindow, "WMenuFloating");
+  detail::MenuState& s = detail::menu_state();
+  std::vector<MenuItem> items = resource->bar;
+  MenuDisabledToGrey(items);
+  const int owner = MenuOwnerWindow(s.menu_window);
+  if (!detail::window_menus(owner).bar.empty())
+    FloatingMenuTexts(items, detail::window_menus(owner).bar);
+
+  const platform::Handle client = window_slot(current).client;
+  platform::Point at{x, y};
+  const MonitorTableState& monitors = MonitorTable();
+  MonitorRect screen = monitors.virtual_screen;
+  if ((flags.value_or(0) & 1) == 0) {
+    const platform::Point size = platform::client_size(client);
+    at = platform::client_to_screen(client, platform::Point{units_to_pixel_position(x, size.x),
+                                                            units_to_pixel_position(y, size.y)});
+    const int monitor = MonitorOfWindow(client);
+    if (monitor >= 0 && monitor < monitors.count)
+      screen = monitors.monitors[static_cast<std::size_t>(monitor)];
+  }
+  // A point off the client area may be anywhere on the screen, but not off it.
+  if (screen.width > 0 && screen.height > 0) {
+    at.x = clamp_to(at.x, screen.left, screen.width);
+    at.y = clamp_to(at.y, screen.top, screen.height);
+  }
+
+  s.floating_items = items;
+  s.floating_help = resource->help;
+  s.floating_shown = true;
+  const int chosen = platform::popup_menu(client, detail::menu_entries(items), at);
+  s.floating_shown = false;
+  s.floating_items.clear();
+  s.floating_help.clear();
+  s.floating_loop = false;
+
+  if (chosen != 0 && WindowExists(current) != 0) {
+    // Queued as the window system queues a command: the next getter hands it on. Set as the
+    // pending event now, the getter would clear it before it looks.
+    platform::Message m;
+    m.kind = platform::MessageKind::command;
+    m.target = window_slot(current).client;
+    m.command = chosen;
+    m.time_ms = platform::now_ms();
+    m.depth = 1;
+    detail::message_backlog_push(m);
+  }
+  return 0;
+}
+
+}  // namespace windows

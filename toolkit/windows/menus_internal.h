@@ -1,0 +1,77 @@
+#pragma once
+// Menus and toolbars inside the window layer: what each window has of them, the menu
+// operation state, and the frame procedure's menu and toolbar messages.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/menus.h"
+#include "platform/window_system.h"
+#include "windows/resources.h"
+#include "windows/window_table.h"
+
+namespace windows::detail {
+
+struct ToolbarState {
+  int resource = 0;      // 0: no toolbar at the position
+  std::vector<int> ids;  // as shown, 0 for separators
+  std::vector<char> enabled;
+  std::vector<char> checked;
+  [[nodiscard]] int find(int command) const;  // index of the button, -1 when none
+};
+
+// One entry of a window's toolbar text table; command 0 is a free entry.
+struct ToolbarText {
+  int command = 0;
+  int value = 0;
+  std::string text;
+};
+
+struct WindowMenus {
+  int number = 0;  // the menu resource; 0 none
+  std::vector<MenuItem> bar;
+  std::vector<MenuHelpText> help;
+  std::vector<Accelerator> accelerators;
+  std::array<ToolbarState, 5> toolbars{};  // by the window table's position index
+  std::vector<ToolbarText> texts;
+  [[nodiscard]] bool has_toolbar() const;
+};
+
+struct MenuState {
+  std::array<WindowMenus, kWindowCount> windows{};
+  int menu_window = 0;  // WMenuSelect, or the window made current last
+  bool floating_flag = false;
+  // The floating menu while WMenuFloating shows it.
+  bool floating_shown = false;
+  std::vector<MenuItem> floating_items;
+  std::vector<MenuHelpText> floating_help;
+  // The menu loop running now belongs to a floating menu.
+  bool floating_loop = false;
+};
+MenuState& menu_state();
+WindowMenus& window_menus(int window);  // window clamped to 0..50
+
+// The menu operations follow the window made current.
+void menu_window_follow(int window);
+
+// The platform's menu entries of a menu.
+[[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
+// Shows a window's menu as it now stands.
+void menu_bar_refresh(int window);
+
+// Hooks of the window table.
+int menu_load(int window, int menu);
+void toolbar_create(int window, int position, int resource, int& width, int& height);
+void menus_window_destroyed(int window);
+void menus_hooks_install();
+
+// The frame procedure's rows for commands, menu help texts, menu loops and toolbar context
+// menus; the client procedure's for commands.
+void frame_menu_message(int window, const platform::Message& message);
+void client_command(int window, const platform::Message& message);
+// The platform's question for a tooltip.
+bool toolbar_tooltip(platform::Handle frame, int position, int command, std::string& text,
+                     int& display_ms);
+
+}  // namespace windows::detail

@@ -1,0 +1,194 @@
+// Message boxes, the modal answer, the dialog information query and the modal freeze.
+
+#include "windows/message_boxes.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/message_boxes.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "services/hooks.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace windows {
+namespace {
+
+constexpr int kDialogFailed = 1004;
+
+int g_modal_answer = 0;
+ModalHooks g_hooks{};
+
+namespace answer = platform::box_answer;
+
+struct ButtonSet {
+  std::vector<int> buttons;
+  int default_answer = answer::ok;
+};
+
+ButtonSet button_set(int set, int default_button) {
+  ButtonSet s;
+  switch (set) {
+    case box_buttons::ok_cancel: s.buttons = {answer::ok, answer::cancel}; break;
+    case box_buttons::retry_cancel: s.buttons = {answer::retry, answer::cancel}; break;
+    case box_buttons::yes_no: s.buttons = {answer::yes, answer::no}; break;
+    case box_buttons::yes_no_cancel: s.buttons = {answer::yes, answer::no, answer::cancel}; break;
+    case box_buttons::abort_retry_ignore: s.buttons = {answer::abort, answer::retry, answer::ignore}; break;
+    default: s.buttons = {answer::ok}; break;
+  }
+  switch (set) {
+    case box_buttons::ok_cancel:
+    case box_buttons::retry_cancel:
+    case box_buttons::yes_no:
+      s.default_answer = s.buttons[default_button == 1 ? 0 : 1];
+      break;
+    case box_buttons::yes_no_cancel:
+      s.default_answer = s.buttons[default_button == 1 ? 0 : (default_button == 2 ? 1 : 2)];
+      break;
+    case box_buttons::abort_retry_ignore:
+      s.default_answer = default_button == 1 ? answer::retry : (default_button == 2 ? answer::abort : answer::ignore);
+      break;
+    default:
+      s.default_answer = answer::ok;
+      break;
+  }
+  return s;
+}
+
+platform::BoxIcon box_icon_of(int icon) {
+  switch (icon) {
+    case box_icon::stop: return platform::BoxIcon::stop;
+    case box_icon::question: return platform::BoxIcon::question;
+    case box_icon::exclamation: return platform::BoxIcon::exclamation;
+    case box_icon::information: return platform::BoxIcon::information;
+    default: return platform::BoxIcon::none;
+  }
+}
+
+// A blank-padded text as the system takes it: up to a zero byte, without trailing blanks.
+std::string_view box_text(std::string_view text) {
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) text = text.substr(0, zero);
+  return services::trimmed(text);
+}
+
+// Shows the box; the answer, or -1 when it could not be shown.
+int run_message_box(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
+  const ButtonSet set = button_set(buttons, default_button);
+  int status = 0;
+  ModalFreeze(1, -1, status);
+  if (status != 0) services::ErrorReport(status, "WMessageBox");
+
+  platform::MessageBoxOptions box;
+  box.text = box_text(text);
+  box.title = box_text(title);
+  box.icon = box_icon_of(icon);
+  box.buttons = set.buttons;
+  box.default_button = set.default_answer;
+  box.owner = DialogOwnerWindow();
+  const platform::Handle focus = platform::focused_client();
+
+  const int result = platform::message_box(box);
+
+  modal_focus_back(box.owner, focus);
+
+  ModalFreeze(0, -1, status);
+  return result;
+}
+
+// Error mode 4 of the error reporter. A box that cannot be shown lets the program go on.
+int error_message_box(std::string_view text, std::string_view title, int buttons, int icon, int default_button) {
+  const int result = run_message_box(buttons, icon, default_button, text, title);
+  if (result < 0) return services::kAnswerOk;
+  ModalAnswer() = result;
+  return result;
+}
+
+// The box of a program that ends with a message: no owner, the stop icon, OK alone. Without
+// a window system the message goes to standard error as before.
+void os_error_message_box(std::string_view caption, std::string_view text) {
+  platform::MessageBoxOptions box;
+  box.text = text;
+  box.title = caption;
+  box.icon = platform::BoxIcon::stop;
+  box.buttons = {answer::ok};
+  if (platform::message_box(box) >= 0) return;
+  std::string line;
+  line.append(caption).append(": ").append(text).push_back('\n');
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+}  // namespace
+
+void modal_focus_back(platform::Handle owner, platform::Handle focus) {
+  if (WindowNumberOfHandle(owner) > 0) WindowFocusActivate(owner);
+  const platform::Handle top = platform::top_level_frame(owner);
+  if (platform::is_live(focus) && platform::top_level_frame(focus) == top) {
+    platform::activate_frame(top);
+    platform::focus_client(focus);
+  }
+}
+
+int& ModalAnswer() { return g_modal_answer; }
+ModalHooks& modal_hooks() { return g_hooks; }
+bool modal_freeze_in_force() { return false; }
+
+platform::Handle DialogOwnerWindow() {
+  if (g_hooks.dialog_owner != nullptr) {
+    if (const platform::Handle h = g_hooks.dialog_owner(); platform::is_live(h)) return h;
+  }
+  const platform::Handle last = platform::top_level_frame(window_table().lastFocused);
+  if (platform::is_live(last)) return last;
+  return WindowExists(0) != 0 ? window_slot(0).frame : platform::Handle::none;
+}
+
+void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
+  const int result = run_message_box(buttons, icon, defaultButton, text, title);
+  if (result < 0) {
+    services::ErrorReport(kDialogFailed, "WMessageBox");
+    return;
+  }
+  ModalAnswer() = result;
+}
+
+int WDialogInfo(int item) {
+  switch (item) {
+    case 4:
+      switch (g_modal_answer) {
+        case answer::ok:
+        case answer::retry:
+        case answer::yes:
+          return 1;
+        case answer::abort:
+        case answer::no:
+          return 2;
+        default:
+          return 0;
+      }
+    case 15:
+      return g_modal_answer;
+    default:
+      return g_hooks.dialog_info != nullptr ? g_hooks.dialog_info(item) : 0;
+  }
+}
+
+void ModalFreeze(int mode, int /*exceptWindow*/, int& status) {
+  status = 0;
+  // Only a freeze with snapshots would have anything to give back.
+  if (mode != 1) return;
+  if (g_hooks.paint_dialogs != nullptr) g_hooks.paint_dialogs();
+  // The window system composes every window from its backing image (DesktopCompositionOn):
+  // nothing is snapshotted and nothing frozen, and repaints go on posting their events while
+  // the modal runs.
+}
+
+void message_box_hooks_install() {
+  services::ServiceHooks& hooks = services::service_hooks();
+  hooks.message_box = error_message_box;
+  hooks.os_error_message_box = os_error_message_box;
+  window_layer_hooks().modal_freeze = modal_freeze_in_force;
+}
+
+}  // namespace windows

@@ -1,0 +1,459 @@
+// Split windows: splitting, the pane layout, the bar, and the check before a split closes.
+//
+// Along the split axis the client area of the split window holds pane 1's frame from 0, the bar
+// (thickness t) right after it and pane 2's frame from there to the far edge; across the axis
+// all three span the client area. A pane's frame is its client plus what its frame adds along
+// the axis (caption, status bar, toolbars): measured, not assumed.
+//
+// Pane menus: a pane's menu would be shown on the nearest top-level frame; this window system
+// gives a frame only its own menu bar, so the menus argument is accepted and not shown. The
+// application's splits have none.
+
+#include "windows/split_windows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "internal.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/child_windows.h"
+#include "windows/editor_windows.h"
+#include "windows/events.h"
+#include "windows/grid_editor.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace windows {
+namespace {
+
+constexpr int kInvalidWindow = 1003;
+constexpr int kDialogMissing = 1007;
+constexpr int kAlreadyConverted = 1038;
+constexpr int kParentCombined = 1046;
+constexpr int kInsideWindowsExist = 1057;
+constexpr int kTooManyWindows = 1121;
+constexpr int kCreationFailed = 1122;
+
+std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount> g_records{};
+
+bool across(const SplitWindowRecord& r) { return (r.splitFlags & split_flag::horizontal) != 0; }
+int axis_of(const SplitWindowRecord& r) { return across(r) ? 1 : 0; }
+
+int along(const platform::Rect& r, bool is_across) { return is_across ? r.height : r.width; }
+int along(const platform::Point& p, bool is_across) { return is_across ? p.y : p.x; }
+
+// What a pane's frame adds to its client along the axis.
+int frame_overhead(int pane, bool is_across) {
+  const WindowSlot& slot = window_slot(pane);
+  return std::max(0, along(platform::frame_geometry(slot.frame), is_across) -
+                         along(platform::client_size(slot.client), is_across));
+}
+
+int frame_extent(int pane, bool is_across) {
+  return along(platform::frame_geometry(window_slot(pane).frame), is_across);
+}
+
+int client_extent(int pane, bool is_across) {
+  return along(platform::client_size(window_slot(pane).client), is_across);
+}
+
+// Pane 1's frame ends at `first` (clamped into the client area), the bar follows, pane 2 takes
+// the rest up to the far edge.
+void place(const SplitWindowRecord& r, int first) {
+  const bool is_across = across(r);
+  const platform::Point client = platform::client_size(window_slot(r.parent).client);
+  const int extent = along(client, is_across);
+  const int cross = is_across ? client.x : client.y;
+  const int t = platform::splitter_thickness();
+  first = std::clamp(first, 0, std::max(0, extent - t));
+  const int second_start = first + t;
+  const int second = std::max(0, extent - second_start);
+  const auto rect = [&](int start, int length) {
+    return is_across ? platform::Rect{0, start, cross, length} : platform::Rect{start, 0, length, cross};
+  };
+  platform::set_frame_geometry(window_slot(r.pane1).frame, rect(0, first));
+  platform::set_splitter_geometry(r.splitter, rect(first, t));
+  platform::set_frame_geometry(window_slot(r.pane2).frame, rect(second_start, second));
+}
+
+void record_frame_size(SplitWindowRecord& r) {
+  const platform::Point frame = platform::frame_inner_size(window_slot(r.parent).frame);
+  r.parentWidth = frame.x;
+  r.parentHeight = frame.y;
+}
+
+// The bars of every split follow whether their panes are fixed: a nested split can change it.
+void refresh_bars() {
+  for (const auto& record : g_records) {
+    if (!record) continue;
+    const int axis = axis_of(*record);
+    platform::set_splitter_draggable(record->splitter,
+                                     !PaneIsFixed(*record, 1, axis) && !PaneIsFixed(*record, 2, axis));
+  }
+}
+
+int split_of_bar(platform::Splitter bar) {
+  for (int n = 0; n < kWindowCount; ++n) {
+    const auto& record = g_records[static_cast<std::size_t>(n)];
+    if (record && record->splitter == bar) return n;
+  }
+  return -1;
+}
+
+void bar_message(const platform::SplitterMessage& m) {
+  const int n = split_of_bar(m.bar);
+  if (n < 0) return;
+  SplitWindowRecord& r = *g_records[static_cast<std::size_t>(n)];
+  switch (m.kind) {
+    case platform::SplitterMessage::Kind::press: {
+      // A press on the bar is a click on the split window's frame.
+      EventMessage e;
+      e.window = n;
+      e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+      EventFromMessage(kind::frame_click, m.button, e);
+      return;
+    }
+    case platform::SplitterMessage::Kind::drag_start: {
+      const platform::Rect bar = platform::splitter_geometry(r.splitter);
+      const platform::Point on_screen =
+          platform::client_to_screen(window_slot(n).client, platform::Point{bar.x, bar.y});
+      r.dragCoordinate = across(r) ? on_screen.x : on_screen.y;
+      return;
+    }
+    case platform::SplitterMessage::Kind::moved:
+      if (r.dragCoordinate != kNoDrag) split_bar_moved(n, m.position);
+      return;
+    case platform::SplitterMessage::Kind::drag_end:
+      r.dragCoordinate = kNoDrag;
+      return;
+  }
+}
+
+void install() {
+  WindowLayerHooks& hooks = window_layer_hooks();
+  hooks.split_layout = split_panes_layout;
+  hooks.split_may_close = SplitPanesMayClose;
+  platform::set_splitter_sink(bar_message);
+}
+
+struct PaneDialog {
+  int id = 0;  // 0: none (or its probe failed)
+  int width = 0;
+  int height = 0;
+  bool resizable = true;
+};
+
+// The body of WindowSplit.
+int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
+  panes = {-1, -1};
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return kInvalidWindow;
+  WindowSlot& slot = window_slot(n);
+  if (slot.kind == window_kind::combined) return kParentCombined;
+  if (slot.kind != window_kind::plain) return kAlreadyConverted;
+  for (int k = 1; k < kWindowCount; ++k) {
+    if (window_slot(k).frame != platform::Handle::none && window_parent(k) == n) return kInsideWindowsExist;
+  }
+  const bool had_focus = platform::focused_client() == slot.client;
+  const int first = FreeSlotFind();
+  int second = -1;
+  for (int k = first + 1; first > 0 && k < kWindowCount && second < 0; ++k) {
+    if (window_slot(k).frame == platform::Handle::none) second = k;
+  }
+  if (first < 0 || second < 0) return kTooManyWindows;
+
+  auto record = std::make_unique<SplitWindowRecord>();
+  SplitWindowRecord& r = *record;
+  r.parent = n;
+  r.pane1 = first;
+  r.pane2 = second;
+  r.splitFlags = a.flags.value_or(0);
+  const std::array<int, 2> pane_flags = a.paneFlags.value_or(std::array<int, 2>{0, 0});
+  r.pane1Flags = pane_flags[0];
+  r.pane2Flags = pane_flags[1];
+  record_frame_size(r);
+  const bool is_across = across(r);
+  const platform::Point client = platform::client_size(slot.client);
+  const int extent = along(client, is_across);
+  const int size = a.size.value_or(-1);
+  int sized = size < 0 ? -1 : units_to_pixel_size(size, extent);
+
+  // Dialogs to combine with the panes set the size; a pane whose dialog fails opens without.
+  int status = 0;
+  std::array<PaneDialog, 2> dialogs{};
+  const std::array<int, 2> dialog_ids = a.dialogs.value_or(std::array<int, 2>{0, 0});
+  const WindowLayerHooks& hooks = window_layer_hooks();
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (dialog_ids[i] <= 0) continue;
+    PaneDialog& d = dialogs[i];
+    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog_ids[i], d.width, d.height, d.resizable)
+                                           : kDialogMissing;
+    if (probe != 0) {
+      status = probe;
+      d = PaneDialog{};
+    } else {
+      d.id = dialog_ids[i];
+    }
+  }
+  const bool has1 = dialogs[0].id != 0;
+  const bool has2 = dialogs[1].id != 0;
+  const bool fixed1 = has1 && !dialogs[0].resizable;
+  const bool fixed2 = has2 && !dialogs[1].resizable;
+  if (has1) sized = is_across ? dialogs[0].height : dialogs[0].width;
+  if (has2 && (!has1 || (fixed2 && !fixed1))) sized = is_across ? dialogs[1].height : dialogs[1].width;
+  if (fixed1) {
+    r.pane1Flags |= pane_flag::fixed;
+    r.splitFlags &= ~(split_flag::proportional | split_flag::second_sized);
+  }
+  // A fixed dialog in pane 2 fixes that pane unless pane 1's is fixed too.
+  if (fixed2 && !fixed1) {
+    r.pane2Flags |= pane_flag::fixed;
+    r.splitFlags &= ~split_flag::proportional;
+  }
+  const bool second_sized = (r.splitFlags & split_flag::second_sized) != 0 || (fixed2 && !fixed1) || (has2 && !has1);
+
+  // The panes: inside the split window's client, placed below.
+  const auto toolbars = a.toolbars.value_or(std::array<std::array<int, 4>, 2>{});
+  const auto titles = a.titles.value_or(std::array<std::string_view, 2>{});
+  const auto backgrounds = a.backgroundColours.value_or(std::array<int, 2>{-1, -1});
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int flags = i == 0 ? r.pane1Flags : r.pane2Flags;
+    ChildFrameSpec spec;
+    spec.window = i == 0 ? first : second;
+    spec.parent = n;
+    spec.kind = platform::FrameKind::inside;
+    spec.caption = (flags & pane_flag::no_caption) == 0;
+    spec.flags = (flags & pane_flag::status_bar) != 0 ? window_flag::status_bar : 0;
+    const std::string title(services::trimmed(titles[i]));
+    spec.title = title;
+    spec.background = backgrounds[i];
+    spec.toolbars = toolbars[i];
+    int toolbar_width = 0;
+    int toolbar_height = 0;
+    if (child_frame_create(spec, toolbar_width, toolbar_height) == platform::Handle::none) {
+      if (i == 1) WindowCloseTree(first);
+      HighestSlotUpdate();
+      return kCreationFailed;
+    }
+  }
+  r.splitter = platform::create_splitter(slot.client, is_across);
+  if (r.splitter == platform::Splitter::none) {
+    WindowCloseTree(first);
+    WindowCloseTree(second);
+    HighestSlotUpdate();
+    return kCreationFailed;
+  }
+  HighestSlotUpdate();
+
+  slot.kind = window_kind::split;
+  slot.record = record.get();
+  g_records[static_cast<std::size_t>(n)] = std::move(record);
+
+  // The sized pane first, the other one beyond the bar; an even split shares the room.
+  const int t = platform::splitter_thickness();
+  const int overhead1 = frame_overhead(first, is_across);
+  const int overhead2 = frame_overhead(second, is_across);
+  if (sized < 0) {
+    const int space = std::max(0, extent - t - overhead1 - overhead2);
+    place(r, space / 2 + overhead1);
+  } else if (second_sized) {
+    place(r, extent - t - (sized + overhead2));
+  } else {
+    place(r, sized + overhead1);
+  }
+  if (sized >= 0) {
+    r.pane1Size = client_extent(first, is_across);
+    r.pane2Size = client_extent(second, is_across);
+  }
+  refresh_bars();
+  platform::raise_splitter(r.splitter);
+
+  for (const int pane : {first, second}) {
+    WindowSlot& p = window_slot(pane);
+    platform::show_frame(p.frame);
+    if (p.statusBar != platform::Handle::none) detail::status_bar_layout(pane);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (dialogs[i].id != 0 && hooks.combined_attach) hooks.combined_attach(i == 0 ? first : second, dialogs[i].id);
+  }
+  for (const int pane : {first, second}) platform::refresh(window_slot(pane).client);
+  if (had_focus) platform::focus_client(window_slot(first).client);
+  r.focusFrame = window_slot(first).frame;
+
+  window_slot(first).flags = r.splitFlags;
+  window_slot(second).flags = r.splitFlags;
+  panes = {first, second};
+  WindowSetCurrent(first);
+  const int dialog = has1 ? dialogs[0].id : dialogs[1].id;
+  if (dialog != 0 && hooks.dialog_select) hooks.dialog_select(dialog);
+  return status;
+}
+
+bool pane_may_close(int pane) {
+  WindowSlot& slot = window_slot(pane);
+  if (slot.frame == platform::Handle::none || slot.record == nullptr) return true;
+  switch (slot.kind) {
+    case window_kind::editor: {
+      auto& editor = *static_cast<EditorWindowRecord*>(slot.record);
+      if (EditorSaveChangesPrompt(slot.frame, editor) == 0) return false;
+      if ((editor.flags & kEditorMultiBuffer) == 0) return true;
+      // Every other buffer is asked in turn, shown as it is asked about.
+      const int asked = editor.buffer;
+      const int count = static_cast<int>(editor.buffers.size());
+      for (int buffer = 1; buffer <= count; ++buffer) {
+        if (buffer == asked) continue;
+        EditorBufferSwitch(pane, editor, buffer);
+        int flag = 0;
+        EditorBufferFlag(pane, buffer, flag);
+        if (flag != 0) continue;
+        EditorTitleUpdate(slot.frame, editor);
+        if (EditorSaveChangesPrompt(slot.frame, editor) == 0) return false;
+      }
+      return true;
+    }
+    case window_kind::grid_editor: {
+      auto& grid = *static_cast<GridEditorRecord*>(slot.record);
+      if (grid.modified != 1) return true;
+      int answer = 1;
+      GridEditorSaveChangesPrompt(pane, grid.modified, answer, grid);
+      return answer == 1;
+    }
+    case window_kind::split:
+      return SplitPanesMayClose(pane);
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+SplitWindowRecord* split_record(int n) {
+  if (n < 0 || n >= kWindowCount) return nullptr;
+  if (window_slot(n).kind != window_kind::split) return nullptr;
+  return g_records[static_cast<std::size_t>(n)].get();
+}
+
+int split_of_pane(int n) {
+  if (n < 1 || n >= kWindowCount) return -1;
+  for (int s = 0; s < kWindowCount; ++s) {
+    const auto& record = g_records[static_cast<std::size_t>(s)];
+    if (record && (record->pane1 == n || record->pane2 == n)) return s;
+  }
+  return -1;
+}
+
+void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& args) {
+  install();
+  const CurrentWindow before = current_window();
+  const int status = SplitWindowCreate(panes, args);
+  if (panes[0] < 0) current_window() = before;
+  if (status != 0) services::ErrorReport(status, "WindowSplit");
+}
+
+bool PaneIsFixed(const SplitWindowRecord& record, int pane, int axis) {
+  const int flags = pane == 1 ? record.pane1Flags : record.pane2Flags;
+  if (axis == axis_of(record) && (flags & pane_flag::fixed) != 0) return true;
+  const SplitWindowRecord* inner = split_record(pane == 1 ? record.pane1 : record.pane2);
+  if (inner == nullptr) return false;
+  if (axis == axis_of(*inner)) {
+    return (inner->splitFlags & split_flag::proportional) == 0 && PaneIsFixed(*inner, 1, axis) &&
+           PaneIsFixed(*inner, 2, axis);
+  }
+  return PaneIsFixed(*inner, 1, axis) || PaneIsFixed(*inner, 2, axis);
+}
+
+bool SplitPanesMayClose(int n) {
+  const SplitWindowRecord* r = split_record(n);
+  if (r == nullptr) return true;
+  return pane_may_close(r->pane1) && pane_may_close(r->pane2);
+}
+
+void split_panes_layout(int n) {
+  SplitWindowRecord* r = split_record(n);
+  if (r == nullptr) return;
+  const bool is_across = across(*r);
+  const int extent = along(platform::client_size(window_slot(n).client), is_across);
+  const int t = platform::splitter_thickness();
+  int first = 0;
+  if ((r->splitFlags & split_flag::proportional) != 0) {
+    const int overhead1 = frame_overhead(r->pane1, is_across);
+    const int overhead2 = frame_overhead(r->pane2, is_across);
+    const std::int64_t space = std::max(0, extent - t - overhead1 - overhead2);
+    std::int64_t weight1 = std::max(0, r->pane1Size);
+    std::int64_t weight2 = std::max(0, r->pane2Size);
+    if (weight1 + weight2 == 0) weight1 = weight2 = 1;
+    first = static_cast<int>(space * weight1 / (weight1 + weight2)) + overhead1;
+  } else if ((r->splitFlags & split_flag::second_sized) != 0 || PaneIsFixed(*r, 2, axis_of(*r))) {
+    first = extent - t - frame_extent(r->pane2, is_across);
+  } else {
+    first = frame_extent(r->pane1, is_across);
+  }
+  place(*r, first);
+  record_frame_size(*r);
+}
+
+void split_bar_moved(int n, int position) {
+  SplitWindowRecord* r = split_record(n);
+  if (r == nullptr) return;
+  place(*r, position);
+  const bool is_across = across(*r);
+  r->pane1Size = client_extent(r->pane1, is_across);
+  r->pane2Size = client_extent(r->pane2, is_across);
+}
+
+void split_pane_extent(int n, int extent) {
+  const int s = split_of_pane(n);
+  SplitWindowRecord* r = split_record(s);
+  if (r == nullptr) return;
+  const bool is_across = across(*r);
+  const int frame = std::max(0, extent) + frame_overhead(n, is_across);
+  int position = frame;
+  if (n == r->pane2) {
+    const int full = along(platform::client_size(window_slot(s).client), is_across);
+    position = full - platform::splitter_thickness() - frame;
+  }
+  // The bar's move lays the panes out, as a drag would.
+  r->dragCoordinate = 0;
+  split_bar_moved(s, position);
+  r->dragCoordinate = kNoDrag;
+}
+
+void split_focus_follow(int n) {
+  if (const SplitWindowRecord* r = split_record(n)) {
+    platform::Handle to = r->focusFrame;
+    if (!platform::is_live(to)) to = window_slot(r->pane1).frame;
+    platform::focus_client(to);
+    return;
+  }
+  int child = n;
+  for (int s = split_of_pane(child); s >= 0; child = s, s = split_of_pane(s)) {
+    split_record(s)->focusFrame = window_slot(child).frame;
+  }
+}
+
+void split_window_close_panes(int n) {
+  SplitWindowRecord* r = split_record(n);
+  if (r == nullptr) return;
+  std::unique_ptr<SplitWindowRecord> record = std::move(g_records[static_cast<std::size_t>(n)]);
+  WindowSlot& slot = window_slot(n);
+  slot.kind = window_kind::plain;
+  slot.record = nullptr;
+  platform::destroy_splitter(record->splitter);
+  WindowCloseTree(record->pane1);
+  WindowCloseTree(record->pane2);
+  HighestSlotUpdate();
+  refresh_bars();
+}
+
+void split_windows_reset() {
+  for (auto& record : g_records) {
+    if (record) platform::destroy_splitter(record->splitter);
+    record.reset();
+  }
+}
+
+}  // namespace windows
