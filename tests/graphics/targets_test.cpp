@@ -13,6 +13,7 @@
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
 #include "graphics_fixture.h"
+#include "windows/child_windows.h"
 #include "windows/events.h"
 
 namespace {
@@ -316,6 +317,23 @@ TEST_F(Targets, ClosingTheWindowEndsItsDeviceTarget) {
   windows::WindowShutdown();
   EXPECT_EQ(graphics::device_target().marker, 0);
   EXPECT_EQ(graphics::device_target().canvas, platform::Canvas::none);
+}
+
+TEST_F(Targets, ClosingAChildWindowThatIsTheTargetEndsItsDeviceTarget) {
+  int child = -1;
+  windows::WindowOpenChildArgs args;
+  args.flags = 7 | 256;
+  args.width = 200;
+  args.height = 100;
+  windows::WindowOpenChild(child, args);
+  ASSERT_GT(child, 0);
+  graphics::IGrSelect(1, child);
+  EXPECT_EQ(graphics::device_target().number, child);
+  EXPECT_NE(graphics::device_target().canvas, platform::Canvas::none);
+  windows::WindowCloseChild(child);
+  // The child's canvas is gone; drawing goes to whatever window is current now.
+  EXPECT_NE(graphics::device_target().number, child);
+  graphics::IGrSegment(0.1f, 0.1f, 0.5f, 0.5f);
 }
 
 TEST_F(Targets, ResizeWhileOnlyHardcopyIsOnUpdatesTheScreenRectangleAlone) {

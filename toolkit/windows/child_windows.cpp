@@ -330,7 +330,9 @@ void WindowCloseTree(int n) {
     WindowSlot& other = window_slot(k);
     if (k != n && other.returnFocus == frame) other.returnFocus = slot.returnFocus;
   }
-  // The layers above release the menu, toolbars and item data of the window.
+  // Nothing draws on its image any more; the layers above release the menu, toolbars and
+  // item data of the window.
+  if (const auto hook = graphics_hooks().window_closing) hook(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
   WindowTableState& table = window_table();
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
