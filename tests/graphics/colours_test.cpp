@@ -58,6 +58,21 @@ TEST_F(Colours, RgbNumbersKeepTheirLow24Bits) {
   EXPECT_EQ(gs().previousColour.rgb, 255);
 }
 
+// The screen driver's initialisation tells the colour front ends whether the display shows
+// every RGB value; on such a display an RGB colour gets no palette index.
+TEST_F(Colours, TargetSelectionOnATrueColourDisplayNeedsNoPaletteIndex) {
+  if (shared().number_of_colours <= 256) GTEST_SKIP() << "the display has a palette";
+  graphics::driver_seams().screen = nullptr;  // the real screen driver
+  gs().screenTrueColour = 0;                  // as at load
+  graphics::IGrSelect(1);
+  EXPECT_EQ(gs().screenTrueColour, 1);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(12, 34, 56));
+  EXPECT_EQ(gs().currentColour.colourNumber, -1);
+  EXPECT_EQ(gs().currentColour.device, -1);
+  EXPECT_EQ(gs().currentColour.rgb, graphics::RgbValue(12, 34, 56));
+}
+
 TEST_F(Colours, PaletteNumberingGivesRgbColoursAnIndex) {
   const int rgb = graphics::RgbValue(12, 34, 56);
   shared().DefaultPalette[7] = rgb;

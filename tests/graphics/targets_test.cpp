@@ -404,6 +404,10 @@ TEST_F(Targets, ResetForTheMainWindowPrintingAndAfter) {
   EXPECT_EQ(shared().user_x2, 1.0f);
   EXPECT_EQ(shared().rotation, 0);
   EXPECT_EQ(gs().colourModel, 1);
+  // Device and output colour counts are the default device count of start-up, not the
+  // display's colour count.
+  EXPECT_EQ(gs().deviceColourCount, shared().colour_class);
+  EXPECT_EQ(gs().outputColourCount, shared().colour_class);
   EXPECT_EQ(gs().lineType, 0);
   EXPECT_EQ(gs().fillStyle, 0);
   EXPECT_EQ(gs().fillDensity, 2);

@@ -183,6 +183,7 @@ void initialise() {
   p.capability[1][1] = 360;
   p.capability[2][1] = os == 4 ? 2 : 1;
   p.capability[3][1] = 1;  // true colour: colours pass as RGB values
+  state().screenTrueColour = shared().number_of_colours > 256 ? 1 : 0;
   p.capability[4][1] = 1;  // gradients are scanned in software
   p.capability[5][1] = 1;
   p.capability[6][1] = 1;

@@ -320,7 +320,8 @@ void IGrStateReset(std::string_view options) {
   g.lineJoin = 0;
   g.clearColour = 0;
   g.clearColourModel = 1;
-  g.defaultDeviceColourCount = w.number_of_colours;
+  // The device colour count derived from the display's at start-up (2, 8, 16 or 256).
+  g.defaultDeviceColourCount = w.colour_class;
   if (w.number_of_colours <= 2) {
     g.paletteSize = 2;
   } else if (w.number_of_colours <= 16) {
