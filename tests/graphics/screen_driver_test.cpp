@@ -503,6 +503,34 @@ TEST_F(ScreenPixels, PiesChordsAndArcOutlines) {
   gs().fillStyle = 0;
 }
 
+TEST_F(ScreenPixels, ChordOfAHugeCircleLeftOfTheImage) {
+  // A circle of radius near the int limit centred left of the image and far below it: its
+  // top runs across the image at y = 200, and the chord between 89.9 and 90.1 degrees fills
+  // everything below. The box of such a chord reaches beyond the int range on the left.
+  gs().areaFractionWidth = 1.0f;
+  gs().areaFractionHeight = 1.0f;
+  gs().fillStyle = 4;
+  send(41);
+  const float r = 2147483000.0f;
+  const float k = 0.017453292f;
+  params().ix[1] = -1000;
+  params().iy[1] = 200 - static_cast<int>(r);
+  params().x[2] = r;
+  params().y[2] = r;
+  params().x[3] = 89.9f * k;
+  params().y[3] = 90.1f * k;
+  params().x[4] = 89.9f;
+  params().y[4] = 0.2f;
+  params().x[5] = 0.0f;
+  params().x[6] = 1.0f;
+  params().count = 2;
+  send(13);
+  EXPECT_EQ(at(500, 100), kBlack);
+  EXPECT_EQ(at(0, 5), kBlack);
+  EXPECT_EQ(at(500, 230), kWhite);
+  gs().fillStyle = 0;
+}
+
 TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
   graphics::IGrColourNumbering(8);
   shared().DefaultPalette[5] = RgbValue(10, 20, 30);

@@ -401,9 +401,9 @@ void arc_filled() {
     const double start = ray_angle(a, a.r, t, a.sx, a.sy);
     double sweep = ray_angle(a, a.r, t, a.ex, a.ey) - start;
     while (sweep <= 0.0) sweep += 360.0;
-    const platform::Rect box = platform::Rect{
-        a.cx - a.r, a.cy - t, saturate(2LL * a.r + 1), saturate(2LL * t + 1)};
-    platform::canvas_arc(c, box, start, sweep, 2, true);
+    // The box from cx - r to cx + r and from the centre row - t to + t, given by its centre
+    // and half sizes: near the int limits its corners or sizes would not fit an int.
+    platform::canvas_arc(c, a.cx, a.cy, a.r, t, start, sweep, 2, true);
   }
   fill_done(c);
   clip_off(c);
