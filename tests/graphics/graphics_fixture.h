@@ -119,4 +119,18 @@ class Graphics : public ::testing::Test {
   void (*saved_status_hook_)(std::string_view) = nullptr;
 };
 
+// User units 0 to 1 on both axes; the hardcopy output, which a test may switch on, off again
+// afterwards.
+class UnitSquare : public Graphics {
+ protected:
+  void SetUp() override {
+    Graphics::SetUp();
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+  void TearDown() override {
+    shared().hardcopy_output = 0;
+    Graphics::TearDown();
+  }
+};
+
 }  // namespace graphics_test

@@ -195,16 +195,8 @@ TEST(HatchSort, PairedSortKeepsCompanionsAndSurvivesSortedInput) {
 
 // ---- families through the recording drivers ---------------------------------------------
 
-class Hatching : public graphics_test::Graphics {
+class Hatching : public graphics_test::UnitSquare {
  protected:
-  void SetUp() override {
-    Graphics::SetUp();
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-  }
-  void TearDown() override {
-    shared().hardcopy_output = 0;
-    Graphics::TearDown();
-  }
   // Slope classes of the hatch lines in the order sent: 1 rising, 2 falling, 3 horizontal,
   // 4 vertical; repeats folded.
   std::vector<int> line_directions(Device d) {

@@ -193,16 +193,8 @@ TEST(CurvePoints, StepFollowsTheRadiusOverTheDeviceWidth) {
 
 // ---- sequences of the back ends -----------------------------------------------------------
 
-class Shapes : public graphics_test::Graphics {
+class Shapes : public graphics_test::UnitSquare {
  protected:
-  void SetUp() override {
-    Graphics::SetUp();
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-  }
-  void TearDown() override {
-    shared().hardcopy_output = 0;
-    Graphics::TearDown();
-  }
   // Both devices on; the recorders log the output flags each operation saw.
   void with_hardcopy() {
     shared().hardcopy_output = 1;

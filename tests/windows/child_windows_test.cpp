@@ -255,16 +255,7 @@ TEST_F(ChildWindows, ClosingTheCurrentWindowMakesTheMainWindowCurrentAndMarksIts
 
 TEST_F(ChildWindows, ToolbarsOfAChildGoThroughTheToolbarHook) {
   open_main();
-  struct Call {
-    int window, position, resource;
-  };
-  static std::vector<Call> calls;
-  calls.clear();
-  windows::window_layer_hooks().toolbar_create = [](int window, int position, int resource, int& w, int& h) {
-    calls.push_back({window, position, resource});
-    w = 0;
-    h = 0;
-  };
+  const std::vector<ToolbarCall>& calls = record_toolbar_calls();
   windows::WindowOpenChildArgs args;
   args.flags = kInside;
   args.toolbars = std::array<int, 4>{0, 30107, 0, 30103};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/child_windows.h"
 #include "platform/testing_panes.h"
@@ -70,6 +71,24 @@ class Panes : public toolkit_test::Toolkit {
     return r != nullptr ? r->splitter : platform::Splitter::none;
   }
   static int last_error() { return services::ErrorQuery(1); }
+
+  // A toolbar the window layer asked the toolbar hook for.
+  struct ToolbarCall {
+    int window, position, resource;
+  };
+  // Puts in a toolbar hook that records what it is asked for and builds toolbars that take no
+  // room; the list, empty for now (TearDown puts the toolkit's hook back).
+  static const std::vector<ToolbarCall>& record_toolbar_calls() {
+    static std::vector<ToolbarCall> calls;
+    calls.clear();
+    windows::window_layer_hooks().toolbar_create = [](int window, int position, int resource, int& w, int& h) {
+      calls.push_back({window, position, resource});
+      w = 0;
+      h = 0;
+    };
+    return calls;
+  }
+
   // Takes what opening and splitting left for the application (resizes set aside per pane).
   static void drain() {
     settle();

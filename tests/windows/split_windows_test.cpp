@@ -561,16 +561,7 @@ TEST_F(SplitWindows, TheFocusFollowsThePanesUpThroughNestedSplits) {
 
 TEST_F(SplitWindows, PaneToolbarsGoThroughTheToolbarHook) {
   open_main(1000, 500);
-  struct Call {
-    int window, position, resource;
-  };
-  static std::vector<Call> calls;
-  calls.clear();
-  windows::window_layer_hooks().toolbar_create = [](int window, int position, int resource, int& w, int& h) {
-    calls.push_back({window, position, resource});
-    w = 0;
-    h = 0;
-  };
+  const std::vector<ToolbarCall>& calls = record_toolbar_calls();
   windows::WindowSplitArgs args;
   args.toolbars = std::array<std::array<int, 4>, 2>{{{0, 0, 0, 0}, {0, 30102, 0, 0}}};
   std::array<int, 2> panes{};

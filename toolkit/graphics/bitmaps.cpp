@@ -44,6 +44,19 @@ bool pixel_rect(int x1, int y1, int x2, int y2, std::size_t available, platform:
   return true;
 }
 
+// Each row of rectangle r that lies on the canvas, clipped to it: row(x, y, at, count) with
+// at the index of pixel (x, y) in r's row-by-row pixels.
+template <class Row>
+void rows_on_canvas(platform::Canvas canvas, const platform::Rect& r, Row row) {
+  CopyArea area{};
+  if (!clip_rect(r.x, r.y, r.width, r.height, platform::canvas_size(canvas), area)) return;
+  for (int y = area.dy; y < area.dy + area.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.width) +
+                           static_cast<std::size_t>(area.dx - r.x);
+    row(area.dx, y, at, area.width);
+  }
+}
+
 }  // namespace
 
 BitmapTransferSettings& bitmap_transfer_settings() { return g_transfer; }
@@ -170,13 +183,9 @@ void BitmapPutPixels(int slot, std::span<const int> pixels, int x1, int y1, int 
   platform::Rect r{};
   if (!platform::canvas_live(canvas) || !pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
   status = 0;
-  CopyArea area{};
-  if (!clip_rect(r.x, r.y, r.width, r.height, platform::canvas_size(canvas), area)) return;
-  for (int y = area.dy; y < area.dy + area.height; ++y) {
-    const std::size_t at = static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.width) +
-                           static_cast<std::size_t>(area.dx - r.x);
-    platform::canvas_put_row(canvas, area.dx, y, pixels.data() + at, area.width);
-  }
+  rows_on_canvas(canvas, r, [&](int x, int y, std::size_t at, int count) {
+    platform::canvas_put_row(canvas, x, y, pixels.data() + at, count);
+  });
 }
 
 void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, int y2, int& status) {
@@ -187,13 +196,9 @@ void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, in
   status = 0;
   // Positions outside the bitmap read as 0.
   std::fill_n(pixels.begin(), static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height), 0);
-  CopyArea area{};
-  if (!clip_rect(r.x, r.y, r.width, r.height, platform::canvas_size(canvas), area)) return;
-  for (int y = area.dy; y < area.dy + area.height; ++y) {
-    const std::size_t at = static_cast<std::size_t>(y - r.y) * static_cast<std::size_t>(r.width) +
-                           static_cast<std::size_t>(area.dx - r.x);
-    platform::canvas_get_row(canvas, area.dx, y, pixels.data() + at, area.width);
-  }
+  rows_on_canvas(canvas, r, [&](int x, int y, std::size_t at, int count) {
+    platform::canvas_get_row(canvas, x, y, pixels.data() + at, count);
+  });
 }
 
 void BitmapTransferOp(int code) {

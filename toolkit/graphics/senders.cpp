@@ -7,8 +7,10 @@
 #include "graphics/driver.h"
 #include "graphics/hatch.h"
 #include "graphics/primitives.h"
+#include "graphics/shapes.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
+#include "passes.h"
 
 namespace graphics {
 namespace {
@@ -132,7 +134,6 @@ void GrPolyline(int targets, const float* xs, const float* ys, int n, int device
 
 void GrPolygonFill(const float* xs, const float* ys, int n, int deviceFlag) {
   GraphicsState& g = state();
-  windows::GraphicsState& w = shared();
   DriverParameters& p = driver_parameters();
   const auto move_to_first = [&] {
     if (deviceFlag == 0 && n >= 1 && xs != nullptr && ys != nullptr) {
@@ -176,41 +177,20 @@ void GrPolygonFill(const float* xs, const float* ys, int n, int deviceFlag) {
     return;
   }
 
-  const int screen = w.screen_output;
-  const int hardcopy = w.hardcopy_output;
-  for (int pass = 1; pass <= 2; ++pass) {
-    if (pass == 1 && screen <= 0) continue;
-    if (pass == 2 && hardcopy <= 0) continue;
-    w.screen_output = pass == 1 ? screen : 0;
-    w.hardcopy_output = pass == 2 ? hardcopy : 0;
-    const auto send = [&](int operation) {
-      if (pass == 1) {
-        GrScreenDispatch(operation);
-      } else {
-        GrHardcopyDispatch(operation);
-      }
-    };
-    if (pass == 2) p.hatchSpacing = 100.0f;
+  two_passes([&](int pass) {
     p.count = m;
     p.fillRoute = 0;
-    send(op::prepare_fill);
+    pass_send(pass, op::prepare_fill);
     const bool solid = g.fillStyle == 3 || g.fillStyle == 4;
     if (solid && p.fillRoute == 0) {
-      PolygonPoints& pts = polygon_points();
-      pts.allocate(m);
-      std::copy_n(dx.begin(), m, pts.pointX.begin());
-      std::copy_n(dy.begin(), m, pts.pointY.begin());
-      p.count = m;
-      send(op::polygon_filled);
+      GrPolygonPointsFill(pass, dx.data(), dy.data(), m);
     } else if ((solid && (p.fillRoute == 1 || p.fillRoute == 2)) || g.fillStyle == 1 ||
                g.fillStyle == 2) {
       HatchFill(pass, dx.data(), dy.data(), xmin, ymin, xmax, ymax, m);
     }
-    if (pass == 2) send(op::end_fill);
+    if (pass == 2) pass_send(pass, op::end_fill);
     if (g.fillStyle < 3 && g.fillOutline != 0) GrPolyline(pass, dx.data(), dy.data(), m + 1, 1);
-  }
-  w.screen_output = screen;
-  w.hardcopy_output = hardcopy;
+  });
   move_to_first();
 }
 

@@ -11,6 +11,7 @@
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
+#include "passes.h"
 #include "services/errors.h"
 
 namespace graphics {
@@ -305,14 +306,6 @@ constexpr float kDegrees = 0.017453292f;
 
 void report(int status) { services::ErrorReport(status, state().routineName.trimmed()); }
 
-void send(int pass, int operation) {
-  if (pass == 1) {
-    GrScreenDispatch(operation);
-  } else {
-    GrHardcopyDispatch(operation);
-  }
-}
-
 // A list of device points with its bounding box.
 struct DevicePoints {
   std::vector<float> x, y;
@@ -344,25 +337,6 @@ struct DevicePoints {
   int count() const { return static_cast<int>(x.size()); }
 };
 
-// Runs body(pass) for the screen and then the hardcopy pass with the other output off, and
-// puts both output flags back afterwards.
-template <class Body>
-void two_passes(Body body) {
-  windows::GraphicsState& w = shared();
-  const int screen = w.screen_output;
-  const int hardcopy = w.hardcopy_output;
-  for (int pass = 1; pass <= 2; ++pass) {
-    if (pass == 1 && screen <= 0) continue;
-    if (pass == 2 && hardcopy <= 0) continue;
-    w.screen_output = pass == 1 ? screen : 0;
-    w.hardcopy_output = pass == 2 ? hardcopy : 0;
-    if (pass == 2) driver_parameters().hatchSpacing = 100.0f;
-    body(pass);
-  }
-  w.screen_output = screen;
-  w.hardcopy_output = hardcopy;
-}
-
 // The fill of a pass after operation 41: the device's own operation, software lines or the
 // outline points as a polygon; then operation 42 on the hardcopy pass.
 template <class Own>
@@ -379,7 +353,7 @@ void fill_pass(int pass, const DevicePoints& outline, int points, Own own) {
   } else if (solid && p.fillRoute == 3) {
     GrPolygonPointsFill(pass, outline.x.data(), outline.y.data(), points);
   }
-  if (pass == 2) send(pass, op::end_fill);
+  if (pass == 2) pass_send(pass, op::end_fill);
 }
 
 bool outlined() {
@@ -452,7 +426,7 @@ void GrPolygonPointsFill(int pass, const float* xs, const float* ys, int n) {
   std::copy_n(xs, n, pts.pointX.begin());
   std::copy_n(ys, n, pts.pointY.begin());
   driver_parameters().count = n;
-  send(pass, op::polygon_filled);
+  pass_send(pass, op::polygon_filled);
 }
 
 void GrEllipseDraw(float x, float y, float r, float ratio, float rotation) {
@@ -478,15 +452,15 @@ void GrEllipseDraw(float x, float y, float r, float ratio, float rotation) {
     DriverParameters& p = driver_parameters();
     ellipse_parameters(e);
     p.fillRoute = 0;
-    send(pass, op::prepare_fill);
+    pass_send(pass, op::prepare_fill);
     fill_pass(pass, pts, n, [&] {
       ellipse_parameters(e);
-      send(pass, op::ellipse_filled);
+      pass_send(pass, op::ellipse_filled);
     });
     if (outlined()) {
       ellipse_parameters(e);
       p.value = 0;
-      send(pass, op::ellipse_outline);
+      pass_send(pass, op::ellipse_outline);
       if (p.value != 0) GrPolyline(pass, pts.x.data(), pts.y.data(), n + 1, 1);
     }
   });
@@ -552,10 +526,10 @@ void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio,
     };
     parameters();
     p.fillRoute = 0;
-    send(pass, op::prepare_fill);
+    pass_send(pass, op::prepare_fill);
     fill_pass(pass, pts, figure, [&] {
       parameters();
-      send(pass, op::arc_filled);
+      pass_send(pass, op::arc_filled);
     });
     if (!outlined()) return;
     int answer = 2;
@@ -564,7 +538,7 @@ void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio,
       parameters();
       p.count = mode;
       p.value = 0;
-      send(pass, op::arc_outline);
+      pass_send(pass, op::arc_outline);
       answer = p.value;
     }
     if (answer == 1) {
@@ -621,10 +595,10 @@ void GrRectangleDraw(float x1, float y1, float x2, float y2, bool report_flat) {
       };
       parameters();
       p.fillRoute = 0;
-      send(pass, op::prepare_fill);
+      pass_send(pass, op::prepare_fill);
       fill_pass(pass, pts, 4, [&] {
         parameters();
-        send(pass, op::rectangle_filled);
+        pass_send(pass, op::rectangle_filled);
       });
       if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 5, 1);
     });
@@ -660,7 +634,7 @@ void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) 
       DriverParameters& p = driver_parameters();
       p.shapeKind = 4;
       p.fillRoute = 0;
-      send(pass, op::prepare_fill);
+      pass_send(pass, op::prepare_fill);
       fill_pass(pass, pts, 3, [&] {
         p.shapeKind = 4;
         if (pass == 1) {
@@ -674,7 +648,7 @@ void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) 
           std::copy_n(vx, 3, shared_points.pointX.begin());
           std::copy_n(vy, 3, shared_points.pointY.begin());
         }
-        send(pass, op::triangle_filled);
+        pass_send(pass, op::triangle_filled);
       });
       if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 4, 1);
     });

@@ -39,6 +39,16 @@ int last_error_peek() {
 
 int current_window_number() { return windows::current_window().number; }
 
+// An axis whose ends fail the test becomes 0 to 1 on its own (the other axis keeps its ends);
+// true when it did.
+template <class Valid>
+bool unit_span_unless(Valid valid, float& low, float& high) {
+  if (valid(low, high)) return false;
+  low = 0.0f;
+  high = 1.0f;
+  return true;
+}
+
 }  // namespace
 
 DeviceTarget& device_target() { return g_device; }
@@ -197,21 +207,12 @@ void GrTargetResize(int kind, int number, int width, int height) {
 void IGrArea(float x1, float y1, float x2, float y2) {
   windows::GraphicsState& w = shared();
   GraphicsState& g = state();
-  int status = 0;
   // Written so that NaN fails each test.
   const auto valid = [](float a, float b) {
     return a >= 0.0f && a < 1.0f && b > 0.0f && b <= 1.0f && b > a;
   };
-  if (!valid(x1, x2)) {
-    x1 = 0.0f;
-    x2 = 1.0f;
-    status = kInvalidArea;
-  }
-  if (!valid(y1, y2)) {
-    y1 = 0.0f;
-    y2 = 1.0f;
-    status = kInvalidArea;
-  }
+  const bool x_reset = unit_span_unless(valid, x1, x2);
+  const bool y_reset = unit_span_unless(valid, y1, y2);
   w.area_x1 = x1;
   w.area_y1 = y1;
   w.area_x2 = x2;
@@ -227,28 +228,19 @@ void IGrArea(float x1, float y1, float x2, float y2) {
       GrAspectUpdate();
     }
   }
-  if (status != 0) services::ErrorReport(status, "IGrArea");
+  if (x_reset || y_reset) services::ErrorReport(kInvalidArea, "IGrArea");
 }
 
 void IGrUnits(float x1, float y1, float x2, float y2) {
   windows::GraphicsState& w = shared();
   GraphicsState& g = state();
-  int status = 0;
   // Finite ends with a finite positive span: anything else would turn every transformed
   // point into infinity or NaN.
   const auto valid = [](float a, float b) {
     return std::isfinite(a) && std::isfinite(b) && b > a && std::isfinite(b - a);
   };
-  if (!valid(x1, x2)) {
-    x1 = 0.0f;
-    x2 = 1.0f;
-    status = kInvalidUnits;
-  }
-  if (!valid(y1, y2)) {
-    y1 = 0.0f;
-    y2 = 1.0f;
-    status = kInvalidUnits;
-  }
+  const bool x_reset = unit_span_unless(valid, x1, x2);
+  const bool y_reset = unit_span_unless(valid, y1, y2);
   w.user_x1 = x1;
   w.user_y1 = y1;
   w.user_x2 = x2;
@@ -259,7 +251,7 @@ void IGrUnits(float x1, float y1, float x2, float y2) {
     g.sizeUserWidth = g.userWidth;
     g.sizeUserHeight = g.userHeight;
   }
-  if (status != 0) services::ErrorReport(status, "IGrUnits");
+  if (x_reset || y_reset) services::ErrorReport(kInvalidUnits, "IGrUnits");
 }
 
 int IGrDrawableInfo(int code) {

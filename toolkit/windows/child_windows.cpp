@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "statuses.h"
 #include "windows/editor_buffers.h"
 #include "windows/graphics_state.h"
 #include "windows/split_windows.h"
@@ -20,14 +21,6 @@
 namespace windows {
 namespace {
 
-constexpr int kInvalidWindow = 1003;
-constexpr int kMenuOrToolbarMissing = 1002;
-constexpr int kDialogMissing = 1007;
-constexpr int kParentHidden = 1016;
-constexpr int kParentCombined = 1046;
-constexpr int kParentSpecial = 1056;
-constexpr int kTooManyWindows = 1121;
-constexpr int kCreationFailed = 1122;
 constexpr int kDefaultInsideUnits = 8000;
 
 struct ChildLink {
@@ -418,11 +411,7 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
     }
   }
   const platform::Point size = platform::client_size(slot.client);
-  CurrentWindow& current = current_window();
-  current.width = size.x;
-  current.height = size.y;
-  GrWindowAreaUpdate();
-  GrTargetResize(kTargetWindow, n, size.x, size.y);
+  GrWindowResized(n, size.x, size.y);
 }
 
 void child_windows_reset() {

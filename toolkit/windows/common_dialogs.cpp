@@ -10,6 +10,7 @@
 
 #include "platform/message_boxes.h"
 #include "services/errors.h"
+#include "statuses.h"
 #include "windows/message_boxes.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
@@ -18,8 +19,6 @@
 namespace windows {
 namespace {
 
-constexpr int kDialogFailed = 1004;
-constexpr int kTooSmall = 1023;
 // The detail code of a dialog that could not be made at all.
 constexpr int kDialogFailure = 0xffff;
 

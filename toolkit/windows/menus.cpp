@@ -9,6 +9,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "statuses.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/system_info.h"
@@ -18,11 +19,6 @@
 
 namespace windows {
 namespace {
-
-constexpr int kItemNotFound = 1001;
-constexpr int kMenuMissing = 1002;
-constexpr int kInvalidWindow = 1003;
-constexpr int kInvalidState = 1126;
 
 MenuItem* find_item(std::vector<MenuItem>& items, int command, std::vector<MenuItem>** holder,
                     std::size_t* index) {
@@ -144,7 +140,7 @@ void menu_bar_refresh(int window) {
 
 int menu_load(int window, int menu) {
   const MenuResource* resource = MenuResourceFind(menu);
-  if (resource == nullptr) return kMenuMissing;
+  if (resource == nullptr) return kMenuOrToolbarMissing;
   WindowMenus& wm = window_menus(window);
   wm.number = menu;
   wm.bar = resource->bar;
@@ -418,7 +414,7 @@ int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
 
 int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
   const MenuResource* resource = MenuResourceFind(menu);
-  if (resource == nullptr) return report(kMenuMissing, "WMenuFloating");
+  if (resource == nullptr) return report(kMenuOrToolbarMissing, "WMenuFloating");
   const int current = current_window().number;
   if (WindowExists(current) == 0) return report(kInvalidWindow, "WMenuFloating");
   detail::MenuState& s = detail::menu_state();

@@ -11,13 +11,12 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/hooks.h"
+#include "statuses.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
 namespace windows {
 namespace {
-
-constexpr int kDialogFailed = 1004;
 
 int g_modal_answer = 0;
 ModalHooks g_hooks{};

@@ -19,6 +19,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "statuses.h"
 #include "windows/child_windows.h"
 #include "windows/editor_windows.h"
 #include "windows/events.h"
@@ -29,14 +30,6 @@
 
 namespace windows {
 namespace {
-
-constexpr int kInvalidWindow = 1003;
-constexpr int kDialogMissing = 1007;
-constexpr int kAlreadyConverted = 1038;
-constexpr int kParentCombined = 1046;
-constexpr int kInsideWindowsExist = 1057;
-constexpr int kTooManyWindows = 1121;
-constexpr int kCreationFailed = 1122;
 
 std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount> g_records{};
 

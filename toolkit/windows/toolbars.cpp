@@ -8,6 +8,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "statuses.h"
 #include "windows/graphics_state.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
@@ -17,9 +18,6 @@
 namespace windows {
 namespace {
 
-constexpr int kItemNotFound = 1001;
-constexpr int kToolbarMissing = 1002;
-constexpr int kInvalidWindow = 1003;
 constexpr std::size_t kTextLength = 79;
 
 // The window table's index of a position: 1 top 0, 2 left 1, 3 right 2, 4 bottom 3.
@@ -84,7 +82,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
   int status = 0;
   if (toolbar != 0) {
     const ToolbarResource* resource = ToolbarResourceFind(toolbar);
-    if (resource == nullptr) return kToolbarMissing;
+    if (resource == nullptr) return kMenuOrToolbarMissing;
     const std::vector<int> all = toolbar_resource_ids(*resource);
     std::vector<int> images;  // the non-separator ids in resource order: image n is the n-th
     for (const int id : all) {
@@ -154,12 +152,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
   if (after.x != before.x || after.y != before.y) {
     width = after.x;
     height = after.y;
-    if (window == current_window().number) {
-      current_window().width = after.x;
-      current_window().height = after.y;
-      GrWindowAreaUpdate();
-      GrTargetResize(kTargetWindow, window, after.x, after.y);
-    }
+    GrWindowResized(window, after.x, after.y);
   }
   return status;
 }

@@ -10,6 +10,7 @@
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/errors.h"
+#include "statuses.h"
 #include "windows/child_windows.h"
 #include "windows/graphics_state.h"
 #include "windows/startup.h"
@@ -19,9 +20,6 @@
 
 namespace windows {
 namespace {
-
-constexpr int kInvalidWindow = 1003;
-constexpr int kInvalidImage = 1015;
 
 // Pane style as the status bar draws it: 0 no border, 2 raised, anything else sunken.
 int bar_style(int style) { return style == 0 ? 0 : (style == 2 ? 2 : 1); }
@@ -115,11 +113,7 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
     }
   }
   const platform::Point size = platform::client_size(slot.client);
-  CurrentWindow& current = current_window();
-  current.width = size.x;
-  current.height = size.y;
-  GrWindowAreaUpdate();
-  GrTargetResize(kTargetWindow, n, size.x, size.y);
+  GrWindowResized(n, size.x, size.y);
 }
 
 void WindowToFront(int n) {

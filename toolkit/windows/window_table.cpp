@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
+#include "statuses.h"
 #include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
@@ -23,8 +24,6 @@ namespace {
 WindowTableState g_table{};
 WindowLayerHooks g_hooks{};
 
-constexpr int kMenuOrToolbarMissing = 1002;
-constexpr int kDialogMissing = 1007;
 
 constexpr std::string_view kFatalCaption = "Halvenstrom Window";
 constexpr std::string_view kCreateFailed = "Failed to create window - aborting.";

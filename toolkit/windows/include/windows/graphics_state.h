@@ -96,7 +96,8 @@ void GrDeviceToUser(float device_x, float device_y, float& user_x, float& user_y
 void gr_map_area(int width, int height);
 // When kind and number name the current target: its new size, the area applied again.
 void GrTargetResize(int kind, int number, int width, int height);
-// A window resized while invisible: when it is the current window, its size is stored.
+// A window whose client has a new size: when it is the current window, its size is stored,
+// the character cell converted again and the drawing target told (GrTargetResize).
 void GrWindowResized(int window, int width, int height);
 // A dialog field resized while invisible.
 void GrFieldResized(int dialog, int field, int width, int height);
