@@ -289,6 +289,9 @@ class ThinLine {
     }
     area_ = QRect(0, 0, image_.width(), image_.height());
     if (r.clip) area_ = area_.intersected(r.clip_rect);
+    // One detach for the whole line; scanLine() would check for one at every pixel.
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
   }
 
   // From (x1, y1) towards (x2, y2), the last pixel left out.
@@ -311,14 +314,35 @@ class ThinLine {
     i_last = std::min(i_last, n - 1);
     const long long minor0 = x_major ? y1 : x1;
     const long long minor_d = x_major ? dy : dx;
-    for (long long i = i_first; i <= i_last; ++i) {
-      // Nearest pixel of the minor axis, halves rounded up.
-      const __int128 num = static_cast<__int128>(2) * i * minor_d + n;
-      __int128 q = num / (2 * n);
-      if (num % (2 * n) != 0 && num < 0) --q;
-      const long long minor = minor0 + static_cast<long long>(q);
-      const long long major = major0 + i * step;
-      plot(x_major ? major : minor, x_major ? minor : major, phase_ + i);
+    if (i_first <= i_last) {
+      // Nearest pixel of the minor axis, halves rounded up: floor((2 i d + n) / 2n). The
+      // first step is divided out in 128 bits (far ends overflow 64); after it the quotient
+      // moves by at most one per step, so a remainder in [0, 2n) carries it exactly.
+      const long long two_n = 2 * n;
+      const __int128 num = static_cast<__int128>(2) * i_first * minor_d + n;
+      __int128 q0 = num / two_n;
+      __int128 r0 = num % two_n;
+      if (r0 < 0) {
+        r0 += two_n;
+        --q0;
+      }
+      long long q = static_cast<long long>(q0);
+      long long rem = static_cast<long long>(r0);
+      const long long inc = 2 * minor_d;
+      for (long long i = i_first;; ++i) {
+        const long long minor = minor0 + q;
+        const long long major = major0 + i * step;
+        plot(x_major ? major : minor, x_major ? minor : major, phase_ + i);
+        if (i == i_last) break;
+        rem += inc;
+        if (rem >= two_n) {
+          rem -= two_n;
+          ++q;
+        } else if (rem < 0) {
+          rem += two_n;
+          --q;
+        }
+      }
     }
     phase_ += n;
   }
@@ -326,7 +350,10 @@ class ThinLine {
   // The single pixel of a line of length 0.
   void point(long long x, long long y) { plot(x, y, phase_); }
 
-  QRect changed() const { return changed_; }
+  QRect changed() const {
+    if (changed_left_ > changed_right_) return {};
+    return QRect(QPoint(changed_left_, changed_top_), QPoint(changed_right_, changed_bottom_));
+  }
 
  private:
   void plot(long long x, long long y, long long along) {
@@ -335,7 +362,7 @@ class ThinLine {
       return;
     }
     const QRgb c = ((x + y) % 2 == 0) ? colour_ : other_;
-    auto* px = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y))) + x;
+    auto* px = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_) + x;
     const QRgb d = *px & 0xffffffu;
     QRgb out = c;
     switch (r_.rop) {
@@ -345,7 +372,17 @@ class ThinLine {
       default: break;
     }
     *px = 0xff000000u | out;
-    changed_ = changed_.united(QRect(static_cast<int>(x), static_cast<int>(y), 1, 1));
+    const int ix = static_cast<int>(x);
+    const int iy = static_cast<int>(y);
+    if (changed_left_ > changed_right_) {
+      changed_left_ = changed_right_ = ix;
+      changed_top_ = changed_bottom_ = iy;
+    } else {
+      changed_left_ = std::min(changed_left_, ix);
+      changed_right_ = std::max(changed_right_, ix);
+      changed_top_ = std::min(changed_top_, iy);
+      changed_bottom_ = std::max(changed_bottom_, iy);
+    }
   }
 
   CanvasRecord& r_;
@@ -354,7 +391,10 @@ class ThinLine {
   QRgb other_ = 0;
   std::vector<bool> dash_;
   QRect area_;
-  QRect changed_;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  // Changed pixels; empty while left > right.
+  int changed_left_ = 1, changed_right_ = 0, changed_top_ = 0, changed_bottom_ = 0;
   long long phase_ = 0;
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -193,3 +195,72 @@ TEST_F(CanvasTest, WindowImageResizedAndDestroyedUnderAnOpenPainter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-pixel line's pixels by their definition: for each step i of the major axis the
+// nearest pixel of the minor axis, halves rounded up, computed alone in 128 bits.
+std::vector<int> reference_line(int w, int h, long long x1, long long y1, long long x2,
+                                long long y2) {
+  std::vector<int> image(static_cast<std::size_t>(w * h), kWhite);
+  const long long dx = x2 - x1;
+  const long long dy = y2 - y1;
+  const long long n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  for (long long i = 0; i < n; ++i) {
+    const long long major = (x_major ? x1 : y1) + i * ((x_major ? dx : dy) < 0 ? -1 : 1);
+    const __int128 num = static_cast<__int128>(2) * i * (x_major ? dy : dx) + n;
+    __int128 q = num / (2 * n);
+    if (num % (2 * n) != 0 && num < 0) --q;
+    const long long minor = (x_major ? y1 : x1) + static_cast<long long>(q);
+    const long long x = x_major ? major : minor;
+    const long long y = x_major ? minor : major;
+    if (x >= 0 && x < w && y >= 0 && y < h) image[static_cast<std::size_t>(y * w + x)] = kBlack;
+  }
+  return image;
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, OnePixelLinesHitTheNearestPixelOfEveryStepFromFarOffEnds) {
+  constexpr int kW = 37;
+  constexpr int kH = 23;
+  // Ends on the image, just off it and far away (the steps before the image are skipped,
+  // and 2 i d overflows 64 bits for the farthest).
+  const long long far = 2000000000LL;
+  const long long ends[][4] = {
+      {0, 0, 36, 22},        {36, 0, 0, 22},          {5, 20, 30, 3},       {-7, 11, 50, 12},
+      {18, -40, 19, 60},     {-far, -3, far, 25},     {-far, far, far, -far}, {far, 5, -far, 6},
+      {3, -far, 30, far},    {-far, -far + 7, 40, 30}, {10, 10, 10, 10},     {0, 22, 36, 21},
+  };
+  unsigned seed = 12345u;
+  auto next = [&seed](long long span) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<long long>((seed >> 8) % static_cast<unsigned>(span)) - span / 2;
+  };
+  std::vector<std::array<long long, 4>> cases;
+  for (const auto& e : ends) cases.push_back({e[0], e[1], e[2], e[3]});
+  for (int k = 0; k < 300; ++k) cases.push_back({next(120), next(80), next(120), next(80)});
+  for (const auto& e : cases) {
+    if (e[0] == e[2] && e[1] == e[3]) continue;  // the length-0 dot has its own rule
+    const Canvas c = platform::canvas_create(kW, kH, kWhite);
+    platform::PenSpec pen;
+    pen.colour = kBlack;
+    platform::canvas_set_pen(c, pen);
+    // Points are ints; the farthest ends are held within them.
+    auto clamp = [](long long v) {
+      return static_cast<int>(std::clamp<long long>(v, -2147483647LL, 2147483647LL));
+    };
+    const Point pts[2] = {{clamp(e[0]), clamp(e[1])}, {clamp(e[2]), clamp(e[3])}};
+    platform::canvas_polyline(c, pts, 2);
+    const std::vector<int> want = reference_line(kW, kH, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        ASSERT_EQ(platform::canvas_pixel(c, x, y), want[static_cast<std::size_t>(y * kW + x)])
+            << "line " << e[0] << "," << e[1] << " to " << e[2] << "," << e[3] << " at " << x
+            << "," << y;
+      }
+    }
+    platform::canvas_destroy(c);
+  }
+}
