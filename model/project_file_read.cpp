@@ -17,6 +17,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "project_file_layout.h"
+#include "project_file_messages.h"
 #include "project_file_names.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
@@ -29,6 +30,9 @@ using detail::CountRule;
 using detail::FieldType;
 using detail::file_size_of;
 using detail::kIsNumber;
+using detail::kLineEnd;
+using detail::kProductName;
+using detail::stop_box;
 using detail::Stage;
 
 // ---- values in the file ---------------------------------------------------------------------
@@ -243,25 +247,9 @@ std::string_view version_name(ProjectFileVersion v) {
   return {};
 }
 
-// The program's name and notice line, as its 64-character identity texts hold them.
-constexpr std::string_view kProductName = "Fundara";
+// The program's notice line, as its 64-character identity texts hold it.
 constexpr std::string_view kNoticeLine = "Axial pile analysis";
 constexpr std::string_view kSupportLine = "For any question, please contact your Fundara supplier.";
-constexpr std::string_view kLineEnd = "\r\n";
-
-std::string trimmed_name(std::string_view name) { return std::string(services::trimmed(name)); }
-
-MessageBoxContent stop_box(std::string_view first_line, std::string_view file_name) {
-  MessageBoxContent box;
-  box.title = std::string(kProductName);
-  box.icon = kIconStop;
-  box.buttons = kButtonsOk;
-  box.default_button = 1;
-  box.text = std::string(first_line);
-  box.text += kLineEnd;
-  box.text += trimmed_name(file_name);
-  return box;
-}
 
 OpenOutcome cannot_open(std::string_view file_name) {
   OpenOutcome out;

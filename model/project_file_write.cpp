@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "project_file_layout.h"
+#include "project_file_messages.h"
 #include "project_file_names.h"
 #include "services/fixed_text.h"
 #include "services/os_services.h"
@@ -254,9 +255,6 @@ class WritePass {
 
 // ---- outcomes -------------------------------------------------------------------------------
 
-constexpr std::string_view kProductName = "Fundara";
-constexpr std::string_view kLineEnd = "\r\n";
-
 std::string system_reason(int code) {
   char text[256];
   const int n = services::OsErrorText(code, text, static_cast<int>(sizeof text));
@@ -268,15 +266,8 @@ SaveOutcome failure(SaveStatus status, std::string_view name, std::string reason
   out.status = status;
   out.reason = std::move(reason);
   out.system_error = code;
-  MessageBoxContent box;
-  box.title = std::string(kProductName);
-  box.buttons = kButtonsOk;
-  box.icon = kIconStop;
-  box.default_button = 1;
-  box.text = "Could not save file:";
-  box.text += kLineEnd;
-  box.text += name;
-  box.text += kLineEnd;
+  MessageBoxContent box = detail::stop_box("Could not save file:", name);
+  box.text += detail::kLineEnd;
   box.text += out.reason;
   out.message = std::move(box);
   return out;
