@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "model/section_properties.h"
 #include "services/dates.h"
 
 namespace model {

@@ -1,10 +1,7 @@
 #pragma once
-// The values of a new project, and the section properties they need.
-
-#include <cstdint>
+// The values of a new project.
 
 #include "model/project_model.h"
-#include "model/section_properties.h"
 
 namespace model {
 
