@@ -18,6 +18,13 @@ namespace fundara_test {
   return fixture::result_text(seed, grp, s, node);
 }
 
+// A builder description in the writer's form: the model holds one node table, so the file
+// repeats the last section's for every section.
+inline fixture::ProjectDesc writer_form(fixture::ProjectDesc d) {
+  d.results.shared_node_table = true;
+  return d;
+}
+
 inline void fill_from_desc(model::ProjectModel& m, const fixture::ProjectDesc& d) {
   // The model holds one node table, so the file repeats it for every section.
   assert(d.version == fixture::FileVersion::v261);

@@ -84,9 +84,8 @@ class ProjectFileSave : public ::testing::Test {
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     project_ = model::make_project_model();
-    auto d = fixture::small_project(fixture::FileVersion::v261, true);
-    d.results.shared_node_table = true;
-    fundara_test::fill_from_desc(*project_, d);
+    fundara_test::fill_from_desc(*project_,
+                                 fundara_test::writer_form(fixture::small_project(fixture::FileVersion::v261, true)));
     other_ = model::make_project_model();
     fundara_test::fill_from_desc(*other_, fixture::make_project(fixture::FileVersion::v261, 1, 1, 1, 1, 0, 0, false));
   }
@@ -349,9 +348,8 @@ TEST_F(ProjectFileSave, CountBeyondItsLimitSavesNothing) {
 // has gone out: in a child process, so the limit stays there.
 TEST_F(ProjectFileSave, WriteFailingHalfwayLeavesTheOldFile) {
   auto big = model::make_project_model();
-  auto d = fixture::make_project(fixture::FileVersion::v261, 60, 3, 1, 1, 0, 0, true);
-  d.results.shared_node_table = true;
-  fundara_test::fill_from_desc(*big, d);
+  fundara_test::fill_from_desc(
+      *big, fundara_test::writer_form(fixture::make_project(fixture::FileVersion::v261, 60, 3, 1, 1, 0, 0, true)));
   const std::size_t size = model::project_file_bytes(*big).bytes.size();
   ASSERT_GT(size, std::size_t{1500000});
   const rlim_t limit = 1200000;  // beyond the first buffer of 1 MiB, short of the whole file

@@ -27,6 +27,7 @@ namespace {
 using fixture::FileVersion;
 using fixture::ProjectDesc;
 using fundara_test::same_bits;
+using fundara_test::writer_form;
 using model::make_project_model;
 using model::OpenStatus;
 
@@ -45,13 +46,6 @@ std::vector<std::byte> written(const model::ProjectModel& m) {
   auto out = model::project_file_bytes(m);
   EXPECT_TRUE(out.ok()) << out.problem;
   return std::move(out.bytes);
-}
-
-// The builder's projects of the writer's form: 2.6.1, one count per CPT record, and the node
-// table the same in every section.
-ProjectDesc writer_form(ProjectDesc d) {
-  d.results.shared_node_table = true;
-  return d;
 }
 
 struct Shape {
