@@ -3,6 +3,7 @@
 // operation state, and the frame procedure's menu and toolbar messages.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ WindowMenus& window_menus(int window);  // window clamped to 0..50
 
 // The menu operations follow the window made current.
 void menu_window_follow(int window);
+
+// The first item with the command id (not 0), depth-first by position, const or not; null
+// when none. holder and index: the list it is in and its place there.
+template <class Items>
+auto* menu_item_find(Items& items, int command, Items** holder = nullptr, std::size_t* index = nullptr) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto& item = items[i];
+    if (item.separator) continue;
+    if (item.command == command && command != 0) {
+      if (holder != nullptr) *holder = &items;
+      if (index != nullptr) *index = i;
+      return &item;
+    }
+    if (item.popup) {
+      if (auto* found = menu_item_find(item.items, command, holder, index)) return found;
+    }
+  }
+  return static_cast<decltype(&items[0])>(nullptr);
+}
 
 // The platform's menu entries of a menu.
 [[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
