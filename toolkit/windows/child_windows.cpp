@@ -31,17 +31,6 @@ std::array<ChildLink, kWindowCount> g_links{};
 
 bool in_range(int n) { return n >= 0 && n < kWindowCount; }
 
-bool given(const std::optional<int>& v) { return v.has_value() && *v != kKeep; }
-
-// The frame with its client and bars, ready to be placed and shown.
-void fill_status_bar(WindowSlot& slot) {
-  slot.statusBar = platform::frame_status_bar(slot.frame);
-  if (slot.statusBar == platform::Handle::none) return;
-  slot.paneCount = 1;
-  slot.paneWidths[0] = -1;
-  slot.paneStyles[0] = 0;
-}
-
 // Whether the active frame or the focused client belongs to window n or anything closed with
 // it.
 bool holds_focus(int n, platform::Handle active, platform::Handle focused) {
@@ -100,11 +89,11 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
     const int height = args.height.value_or(0) < 1 ? kDefaultInsideUnits : *args.height;
     at.width = units_to_pixel_size(width, parent_client.x);
     at.height = units_to_pixel_size(height, parent_client.y);
-    if (given(args.x)) at.x = units_to_pixel_position(*args.x, parent_client.x);
-    if (given(args.y)) at.y = units_to_pixel_position(*args.y, parent_client.y);
+    if (detail::given(args.x)) at.x = units_to_pixel_position(*args.x, parent_client.x);
+    if (detail::given(args.y)) at.y = units_to_pixel_position(*args.y, parent_client.y);
   } else {
-    if (given(args.x)) at.x = *args.x;
-    if (given(args.y)) at.y = *args.y;
+    if (detail::given(args.x)) at.x = *args.x;
+    if (detail::given(args.y)) at.y = *args.y;
     at.width = args.width.value_or(0);
     at.height = args.height.value_or(0);
     if (at.width < 1 || at.height < 1) {
@@ -125,24 +114,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
 
   // A dialog to combine sets the client size; without the dialog layer there is none.
   int dialog = args.dialog.value_or(0);
-  if (dialog > 0) {
-    int width = 0;
-    int height = 0;
-    bool resizable = true;
-    const WindowLayerHooks& hooks = window_layer_hooks();
-    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog, width, height, resizable) : kDialogMissing;
-    if (probe != 0) {
-      status = probe;
-      dialog = 0;
-    } else {
-      at.width = width;
-      at.height = height;
-      if (!resizable) {
-        flags |= window_flag::fixed_size;
-        flags &= ~(window_flag::maximise_box | window_flag::maximised);
-      }
-    }
-  }
+  if (dialog > 0) status = detail::combined_dialog_size(dialog, at.width, at.height, flags);
 
   ChildFrameSpec spec;
   spec.window = n;
@@ -242,20 +214,11 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
   options.kind = spec.kind;
   options.caption = spec.caption;
   options.parent = in_range(spec.parent) ? window_slot(spec.parent).frame : platform::Handle::none;
-  options.frame.title = spec.title;
-  options.frame.client_width = spec.client_width;
-  options.frame.client_height = spec.client_height;
+  options.frame =
+      detail::frame_options_of(spec.flags, spec.title, spec.client_width, spec.client_height, spec.background);
   options.frame.has_position = spec.has_position;
   options.frame.x = spec.x;
   options.frame.y = spec.y;
-  options.frame.system_menu = (spec.flags & window_flag::system_menu) != 0;
-  options.frame.minimise_box = (spec.flags & window_flag::minimise_box) != 0;
-  options.frame.maximise_box = (spec.flags & window_flag::maximise_box) != 0;
-  options.frame.sizable = (spec.flags & window_flag::fixed_size) == 0;
-  options.frame.topmost = (spec.flags & window_flag::topmost) != 0;
-  options.frame.show = platform::InitialShow::hidden;
-  options.frame.background = spec.background;
-  options.frame.status_bar = (spec.flags & window_flag::status_bar) != 0;
   const platform::Handle frame = platform::create_child_frame(options);
   const platform::Handle client = platform::frame_client(frame);
   if (frame == platform::Handle::none || client == platform::Handle::none) {
@@ -296,7 +259,7 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
       toolbar_height += height;
     }
   }
-  fill_status_bar(slot);
+  detail::status_bar_attach(slot);
   return frame;
 }
 
@@ -385,7 +348,7 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
     const SplitWindowRecord* record = split_record(split);
     const bool across = (record->splitFlags & split_flag::horizontal) != 0;
     const std::optional<int>& extent = across ? height : width;
-    if (given(extent)) split_pane_extent(n, units_to_pixel_size(*extent, across ? parent_client.y : parent_client.x));
+    if (detail::given(extent)) split_pane_extent(n, units_to_pixel_size(*extent, across ? parent_client.y : parent_client.x));
   } else {
     platform::Rect r = platform::frame_geometry(slot.frame);
     const platform::Point client = platform::client_size(slot.client);
@@ -393,11 +356,11 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
     const int extra_height = r.height - client.y;
     int client_width = client.x;
     int client_height = client.y;
-    if (given(x)) r.x = units_to_pixel_position(*x, parent_client.x);
-    if (given(y)) r.y = units_to_pixel_position(*y, parent_client.y);
+    if (detail::given(x)) r.x = units_to_pixel_position(*x, parent_client.x);
+    if (detail::given(y)) r.y = units_to_pixel_position(*y, parent_client.y);
     if (slot.kind != window_kind::combined) {
-      if (given(width)) client_width = units_to_pixel_size(*width, parent_client.x);
-      if (given(height)) client_height = units_to_pixel_size(*height, parent_client.y);
+      if (detail::given(width)) client_width = units_to_pixel_size(*width, parent_client.x);
+      if (detail::given(height)) client_height = units_to_pixel_size(*height, parent_client.y);
     }
     r.width = std::max(0, client_width) + extra_width;
     r.height = std::max(0, client_height) + extra_height;

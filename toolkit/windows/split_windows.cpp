@@ -183,8 +183,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   for (std::size_t i = 0; i < 2; ++i) {
     if (dialog_ids[i] <= 0) continue;
     PaneDialog& d = dialogs[i];
-    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog_ids[i], d.width, d.height, d.resizable)
-                                           : kDialogMissing;
+    const int probe = detail::combined_dialog_probe(dialog_ids[i], d.width, d.height, d.resizable);
     if (probe != 0) {
       status = probe;
       d = PaneDialog{};
