@@ -73,12 +73,6 @@ void place(const SplitWindowRecord& r, int first) {
   platform::set_frame_geometry(window_slot(r.pane2).frame, rect(second_start, second));
 }
 
-void record_frame_size(SplitWindowRecord& r) {
-  const platform::Point frame = platform::frame_inner_size(window_slot(r.parent).frame);
-  r.parentWidth = frame.x;
-  r.parentHeight = frame.y;
-}
-
 // The bars of every split follow whether their panes are fixed: a nested split can change it.
 void refresh_bars() {
   for (const auto& record : g_records) {
@@ -168,7 +162,6 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   const std::array<int, 2> pane_flags = a.paneFlags.value_or(std::array<int, 2>{0, 0});
   r.pane1Flags = pane_flags[0];
   r.pane2Flags = pane_flags[1];
-  record_frame_size(r);
   const bool is_across = across(r);
   const platform::Point client = platform::client_size(slot.client);
   const int extent = along(client, is_across);
@@ -385,7 +378,6 @@ void split_panes_layout(int n) {
     first = frame_extent(r->pane1, is_across);
   }
   place(*r, first);
-  record_frame_size(*r);
 }
 
 void split_bar_moved(int n, int position) {
@@ -409,9 +401,7 @@ void split_pane_extent(int n, int extent) {
     position = full - platform::splitter_thickness() - frame;
   }
   // The bar's move lays the panes out, as a drag would.
-  r->dragCoordinate = 0;
   split_bar_moved(s, position);
-  r->dragCoordinate = kNoDrag;
 }
 
 void split_focus_follow(int n) {
