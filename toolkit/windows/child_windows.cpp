@@ -196,7 +196,6 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
 }  // namespace
 
 int window_parent(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].parent : -1; }
-int window_owner(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].owner : -1; }
 bool window_inside_parent(int n) { return window_parent(n) >= 0; }
 
 void child_relation(int n, int& is_child, int& parent) {

@@ -244,8 +244,6 @@ void CommonDialogHook(platform::DialogFrame& dialog) {
   CommonDialogPlace(dialog, -1);
 }
 
-void CommonDialogInitHook(platform::DialogFrame& dialog) { CommonDialogPlace(dialog, -1); }
-
-void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(up_to_zero(title))); }
+void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(services::up_to_zero(title))); }
 
 }  // namespace windows

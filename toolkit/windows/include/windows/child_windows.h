@@ -44,10 +44,8 @@ void WindowCloseChild(int number);
 // window it was take its own instead.
 void WindowCloseTree(int n);
 
-// Relations of a window: the window whose client area holds it (-1 for a top-level window),
-// the owner of an owned popup (-1 otherwise).
+// The window whose client area holds window n; -1 for a top-level window.
 [[nodiscard]] int window_parent(int n);
-[[nodiscard]] int window_owner(int n);
 [[nodiscard]] bool window_inside_parent(int n);
 // As the information routines give it: 1 and the parent for a window inside a parent, else 0, 0.
 void child_relation(int n, int& is_child, int& parent);
