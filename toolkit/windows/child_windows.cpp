@@ -128,9 +128,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
   spec.title = title;
   spec.background = args.backgroundColour.value_or(-1);
   spec.toolbars = args.toolbars.value_or(std::array<int, 4>{0, 0, 0, 0});
-  int toolbar_width = 0;
-  int toolbar_height = 0;
-  const platform::Handle frame = child_frame_create(spec, toolbar_width, toolbar_height);
+  const platform::Handle frame = child_frame_create(spec);
   if (frame == platform::Handle::none) return kCreationFailed;
   WindowSlot& slot = window_slot(n);
 
@@ -204,9 +202,7 @@ void child_relation(int n, int& is_child, int& parent) {
   parent = p >= 0 ? p : 0;
 }
 
-platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_width, int& toolbar_height) {
-  toolbar_width = 0;
-  toolbar_height = 0;
+platform::Handle child_frame_create(const ChildFrameSpec& spec) {
   if (spec.window < 1 || spec.window >= kWindowCount) return platform::Handle::none;
   const bool inside = spec.kind == platform::FrameKind::inside;
   platform::ChildFrameOptions options;
@@ -215,9 +211,6 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
   options.parent = in_range(spec.parent) ? window_slot(spec.parent).frame : platform::Handle::none;
   options.frame =
       detail::frame_options_of(spec.flags, spec.title, spec.client_width, spec.client_height, spec.background);
-  options.frame.has_position = spec.has_position;
-  options.frame.x = spec.x;
-  options.frame.y = spec.y;
   const platform::Handle frame = platform::create_child_frame(options);
   const platform::Handle client = platform::frame_client(frame);
   if (frame == platform::Handle::none || client == platform::Handle::none) {
@@ -252,11 +245,6 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
     hooks.toolbar_create(spec.window, position, resource, width, height);
     slot.toolbarWidths[static_cast<std::size_t>(position)] = width;
     slot.toolbarHeights[static_cast<std::size_t>(position)] = height;
-    if (position == 1 || position == 2) {
-      toolbar_width += width;
-    } else {
-      toolbar_height += height;
-    }
   }
   detail::status_bar_attach(slot);
   return frame;

@@ -217,9 +217,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     spec.title = title;
     spec.background = backgrounds[i];
     spec.toolbars = toolbars[i];
-    int toolbar_width = 0;
-    int toolbar_height = 0;
-    if (child_frame_create(spec, toolbar_width, toolbar_height) == platform::Handle::none) {
+    if (child_frame_create(spec) == platform::Handle::none) {
       if (i == 1) WindowCloseTree(first);
       HighestSlotUpdate();
       return kCreationFailed;
