@@ -7,6 +7,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "statuses.h"
@@ -273,9 +274,10 @@ void WindowCloseTree(int n) {
     WindowSlot& other = window_slot(k);
     if (k != n && other.returnFocus == frame) other.returnFocus = slot.returnFocus;
   }
-  // Nothing draws on its image any more; the layers above release the menu, toolbars and
-  // item data of the window.
+  // Nothing draws on its image any more; its menus and toolbars go, and the layers above
+  // release their records and item data of it.
   if (const auto hook = graphics_hooks().window_closing) hook(n);
+  detail::menus_window_destroyed(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
   WindowTableState& table = window_table();
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;

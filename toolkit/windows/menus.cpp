@@ -160,23 +160,10 @@ void menus_window_destroyed(int window) {
   }
 }
 
-namespace {
-// Whatever else releases records of a closing window keeps doing so after the menus.
-void (*g_other_window_destroyed)(int) = nullptr;
-void window_destroyed_chain(int window) {
-  menus_window_destroyed(window);
-  if (g_other_window_destroyed != nullptr) g_other_window_destroyed(window);
-}
-}  // namespace
-
 void menus_hooks_install() {
   WindowLayerHooks& hooks = window_layer_hooks();
   hooks.menu_load = menu_load;
   hooks.toolbar_create = toolbar_create;
-  if (hooks.window_destroyed != window_destroyed_chain) {
-    g_other_window_destroyed = hooks.window_destroyed;
-    hooks.window_destroyed = window_destroyed_chain;
-  }
   platform::set_tooltip_provider(toolbar_tooltip);
 }
 

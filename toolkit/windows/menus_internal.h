@@ -83,6 +83,7 @@ void menu_bar_refresh(int window);
 // Hooks of the window table.
 int menu_load(int window, int menu);
 void toolbar_create(int window, int position, int resource, int& width, int& height);
+// Window n is closing: its menus, toolbars and texts are forgotten.
 void menus_window_destroyed(int window);
 void menus_hooks_install();
 

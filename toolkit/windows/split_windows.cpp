@@ -120,12 +120,7 @@ void bar_message(const platform::SplitterMessage& m) {
   }
 }
 
-void install() {
-  WindowLayerHooks& hooks = window_layer_hooks();
-  hooks.split_layout = split_panes_layout;
-  hooks.split_may_close = SplitPanesMayClose;
-  platform::set_splitter_sink(bar_message);
-}
+void install() { platform::set_splitter_sink(bar_message); }
 
 struct PaneDialog {
   int id = 0;  // 0: none (or its probe failed)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "statuses.h"
@@ -271,11 +272,13 @@ void MainWindowShutdown() {
   g.target_number = 0;
   for (int n = 0; n <= g_table.highest; ++n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
-    // The layers above release their records, menus, toolbars and item data of the window.
-    if (slot.frame != platform::Handle::none && graphics_hooks().window_closing) {
-      graphics_hooks().window_closing(n);
+    // The menus and toolbars of the window go, and the layers above release their records
+    // and item data of it.
+    if (slot.frame != platform::Handle::none) {
+      if (graphics_hooks().window_closing) graphics_hooks().window_closing(n);
+      detail::menus_window_destroyed(n);
+      if (g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     }
-    if (slot.frame != platform::Handle::none && g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     slot.kind = window_kind::plain;
     slot.record = nullptr;
     slot.combinedDialog = 0;
