@@ -184,7 +184,6 @@ void message_box_hooks_install() {
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.message_box = error_message_box;
   hooks.os_error_message_box = os_error_message_box;
-  window_layer_hooks().modal_freeze = modal_freeze_in_force;
 }
 
 }  // namespace windows
