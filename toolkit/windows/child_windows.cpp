@@ -292,7 +292,6 @@ void WindowCloseChild(int number) {
     return;
   }
   const int split = split_of_pane(number);
-  const int closing = split >= 0 ? split : number;
   // With a split, the panes go and the split window stays.
   const platform::Handle active = platform::active_frame();
   const platform::Handle focused = platform::focused_client();
@@ -307,7 +306,7 @@ void WindowCloseChild(int number) {
   const int current = current_window().number;
 
   if (split >= 0) {
-    split_window_close_panes(closing);
+    split_window_close_panes(split);
   } else {
     WindowCloseTree(number);
   }
