@@ -52,15 +52,6 @@ class CaptionLabel final : public QLabel {
 
 SplitterSink g_splitter_sink = nullptr;
 
-int button_of(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::MiddleButton: return 2;
-    case Qt::RightButton: return 3;
-    default: return 0;
-  }
-}
-
 class SplitterWidget final : public QWidget {
  public:
   SplitterWidget(QWidget* parent, bool across) : QWidget(parent), across_(across) {
@@ -85,7 +76,7 @@ class SplitterWidget final : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     guarded([&] {
-      const int button = button_of(e->button());
+      const int button = button_number(e->button());
       if (button == 0) return;
       const QPointer<SplitterWidget> self(this);
       report(SplitterMessage::Kind::press, button, along());

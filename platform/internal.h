@@ -84,6 +84,13 @@ KeyTranslation translate_key(int qt_key, Qt::KeyboardModifiers modifiers, const 
 int qt_key_for_vk(int vk, bool& keypad);
 
 Modifiers modifiers_of(Qt::KeyboardModifiers m);
+Qt::KeyboardModifiers qt_modifiers(Modifiers m);
+
+// ---- mouse buttons ------------------------------------------------------------------------
+// 1 left, 2 middle, 3 right; button_number gives 0 for any other button, qt_button the left
+// one for any other number.
+int button_number(Qt::MouseButton b);
+Qt::MouseButton qt_button(int button);
 
 // ---- timers -------------------------------------------------------------------------------
 // Toolkit timer ids of one widget mapped to the window system's.

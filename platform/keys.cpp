@@ -80,6 +80,14 @@ Modifiers modifiers_of(Qt::KeyboardModifiers m) {
   return out;
 }
 
+Qt::KeyboardModifiers qt_modifiers(Modifiers m) {
+  Qt::KeyboardModifiers out;
+  if (m.control) out |= Qt::ControlModifier;
+  if (m.shift) out |= Qt::ShiftModifier;
+  if (m.alt) out |= Qt::AltModifier;
+  return out;
+}
+
 KeyTranslation translate_key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   KeyTranslation out;
   out.keypad = modifiers.testFlag(Qt::KeypadModifier);

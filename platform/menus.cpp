@@ -119,10 +119,7 @@ QKeySequence key_sequence(const Shortcut& s) {
   bool keypad = false;
   const int key = qt_key_for_vk(s.vk, keypad);
   if (key == 0) return QKeySequence();
-  Qt::KeyboardModifiers mods;
-  if (s.modifiers.control) mods |= Qt::ControlModifier;
-  if (s.modifiers.shift) mods |= Qt::ShiftModifier;
-  if (s.modifiers.alt) mods |= Qt::AltModifier;
+  Qt::KeyboardModifiers mods = qt_modifiers(s.modifiers);
   if (keypad) mods |= Qt::KeypadModifier;
   return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
 }

@@ -46,11 +46,14 @@ void TestingState::after_waiting_pump(QTimer* wake) {
   if (watchdog_limit_ms <= 0 || wait_started_ms < 0) return;
   if (now_ms() - wait_started_ms < watchdog_limit_ms) return;
   wait_started_ms = -1;
-  ++watchdog_fires;
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, watchdog_limit_ms).ptr;
-  const std::string text = "watchdog: a waiting pump got no message within " +
-                           std::string(digits, end) + " ms";
+  report_fault("a waiting pump got no message within " + std::string(digits, end) + " ms");
+}
+
+void TestingState::report_fault(std::string_view what) {
+  ++watchdog_fires;
+  const std::string text = "watchdog: " + std::string(what);
   if (watchdog_handler != nullptr) {
     watchdog_handler(text.c_str());
     return;
@@ -60,12 +63,7 @@ void TestingState::after_waiting_pump(QTimer* wake) {
   std::abort();
 }
 
-}  // namespace platform::detail
-
-namespace platform::testing {
 namespace {
-
-using namespace platform::detail;
 
 // Runs an injection inside the next pump: posted to this object, it is dispatched by the
 // event processing that pump() does, as input from the window system would be.
@@ -88,26 +86,19 @@ Injector& injector() {
   return *object;
 }
 
-void queue(std::function<void()> job) {
+}  // namespace
+
+void queue_injection(std::function<void()> job) {
   if (QApplication::instance() == nullptr) return;
   QCoreApplication::postEvent(&injector(), new Injector::Job(std::move(job)));
 }
 
-Qt::KeyboardModifiers qt_modifiers(Modifiers m) {
-  Qt::KeyboardModifiers out;
-  if (m.control) out |= Qt::ControlModifier;
-  if (m.shift) out |= Qt::ShiftModifier;
-  if (m.alt) out |= Qt::AltModifier;
-  return out;
-}
+}  // namespace platform::detail
 
-Qt::MouseButton qt_button(int button) {
-  switch (button) {
-    case 2: return Qt::MiddleButton;
-    case 3: return Qt::RightButton;
-    default: return Qt::LeftButton;
-  }
-}
+namespace platform::testing {
+namespace {
+
+using namespace platform::detail;
 
 // Resolved when the injection runs, not when it was asked for: the window may be gone by then.
 QWidget* target(Handle h) { return resolve_any(h); }
@@ -189,48 +180,48 @@ void ensure_test_application() {
   if (ts.watchdog_limit_ms <= 0) ts.watchdog_limit_ms = 10000;
 }
 
-void key_click(Handle h, KeyStroke key) { queue([=] { do_key(h, key); }); }
+void key_click(Handle h, KeyStroke key) { queue_injection([=] { do_key(h, key); }); }
 void key_click_now(Handle h, KeyStroke key) { guarded([&] { do_key(h, key); }); }
 void type_text(Handle h, std::string_view text) {
-  queue([h, t = std::string(text)] { do_text(h, t); });
+  queue_injection([h, t = std::string(text)] { do_text(h, t); });
 }
 void type_text_now(Handle h, std::string_view text) {
   guarded([&] { do_text(h, std::string(text)); });
 }
 
 void mouse_click(Handle h, int button, int x, int y, Modifiers m) {
-  queue([=] { do_mouse(h, MouseAct::click, button, x, y, m); });
+  queue_injection([=] { do_mouse(h, MouseAct::click, button, x, y, m); });
 }
 void mouse_click_now(Handle h, int button, int x, int y, Modifiers m) {
   guarded([&] { do_mouse(h, MouseAct::click, button, x, y, m); });
 }
 void mouse_press(Handle h, int button, int x, int y, Modifiers m) {
-  queue([=] { do_mouse(h, MouseAct::press, button, x, y, m); });
+  queue_injection([=] { do_mouse(h, MouseAct::press, button, x, y, m); });
 }
 void mouse_press_now(Handle h, int button, int x, int y, Modifiers m) {
   guarded([&] { do_mouse(h, MouseAct::press, button, x, y, m); });
 }
 void mouse_release(Handle h, int button, int x, int y, Modifiers m) {
-  queue([=] { do_mouse(h, MouseAct::release, button, x, y, m); });
+  queue_injection([=] { do_mouse(h, MouseAct::release, button, x, y, m); });
 }
 void mouse_release_now(Handle h, int button, int x, int y, Modifiers m) {
   guarded([&] { do_mouse(h, MouseAct::release, button, x, y, m); });
 }
 void mouse_double_click(Handle h, int button, int x, int y, Modifiers m) {
-  queue([=] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
+  queue_injection([=] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
 }
 void mouse_double_click_now(Handle h, int button, int x, int y, Modifiers m) {
   guarded([&] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
 }
-void mouse_move(Handle h, int x, int y) { queue([=] { do_move(h, x, y); }); }
+void mouse_move(Handle h, int x, int y) { queue_injection([=] { do_move(h, x, y); }); }
 void mouse_move_now(Handle h, int x, int y) { guarded([&] { do_move(h, x, y); }); }
 void wheel(Handle h, int x, int y, int notches, Modifiers m) {
-  queue([=] { do_wheel(h, x, y, notches, m); });
+  queue_injection([=] { do_wheel(h, x, y, notches, m); });
 }
 void wheel_now(Handle h, int x, int y, int notches, Modifiers m) {
   guarded([&] { do_wheel(h, x, y, notches, m); });
 }
-void request_close(Handle frame) { queue([=] { do_close(frame); }); }
+void request_close(Handle frame) { queue_injection([=] { do_close(frame); }); }
 void request_close_now(Handle frame) { guarded([&] { do_close(frame); }); }
 
 void override_screens(const std::vector<ScreenInfo>& table) {

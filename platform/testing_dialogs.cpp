@@ -15,10 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 
 #include "dialogs_internal.h"
@@ -45,20 +42,6 @@ DialogScripts& scripts() {
 // ensure_test_application sets the beeps silent for the whole test program: that is what
 // tells a test program from the application.
 bool test_program() { return testing_state().silent_beeps; }
-
-// A modal that nobody answers is reported like a wait that nothing ends.
-void report_unanswered(const std::string& what) {
-  TestingState& ts = testing_state();
-  ++ts.watchdog_fires;
-  const std::string text = "watchdog: " + what;
-  if (ts.watchdog_handler != nullptr) {
-    ts.watchdog_handler(text.c_str());
-    return;
-  }
-  const std::string line = text + "\n";
-  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
-  std::abort();
-}
 
 std::string quoted(const QString& s) {
   std::string out(1, '"');
@@ -91,7 +74,7 @@ template <class Dialog>
 void close_if_left_open(Dialog& dialog, const char* what) {
   QTimer::singleShot(0, &dialog, [&dialog, what] {
     if (!dialog.isVisible()) return;
-    report_unanswered(std::string(what) + " stayed open after its answer");
+    testing_state().report_fault(std::string(what) + " stayed open after its answer");
     dialog.reject();
   });
 }
@@ -141,7 +124,7 @@ void answer_box(QMessageBox& box, int answer) {
       return;
     }
   }
-  report_unanswered("the message box " + quoted(box.windowTitle()) + " has no button for the answer given");
+  testing_state().report_fault("the message box " + quoted(box.windowTitle()) + " has no button for the answer given");
   box.done(0);
 }
 
@@ -195,7 +178,7 @@ void respond_to_file(FileDialog& d) {
     DialogScripts& s = scripts();
     s.files_seen.push_back(describe_file(d, true));
     if (s.files.empty()) {
-      report_unanswered("the file dialog " + quoted(d.windowTitle()) + " is open without a responder");
+      testing_state().report_fault("the file dialog " + quoted(d.windowTitle()) + " is open without a responder");
       d.reject();
       return;
     }
@@ -258,8 +241,8 @@ bool message_box_scripted(QMessageBox& box, const std::vector<int>& buttons, Han
   DialogScripts& s = scripts();
   if (s.boxes.empty()) {
     s.boxes_seen.push_back(describe_box(box, buttons, owner));
-    report_unanswered("the message box " + quoted(box.windowTitle()) + " " + quoted(box.text()) +
-                      " opened without a responder");
+    testing_state().report_fault("the message box " + quoted(box.windowTitle()) + " " + quoted(box.text()) +
+                                 " opened without a responder");
     return false;
   }
   auto responder = std::move(s.boxes.front());
@@ -281,7 +264,7 @@ bool file_dialog_scripted(FileDialog& dialog) {
   DialogScripts& s = scripts();
   if (s.files.empty()) {
     s.files_seen.push_back(describe_file(dialog, false));
-    report_unanswered("the file dialog " + quoted(dialog.windowTitle()) + " opened without a responder");
+    testing_state().report_fault("the file dialog " + quoted(dialog.windowTitle()) + " opened without a responder");
     return false;
   }
   QTimer::singleShot(0, &dialog, [&dialog] { respond_to_file(dialog); });
@@ -293,7 +276,7 @@ bool colour_dialog_scripted(QColorDialog& dialog, Handle owner) {
   DialogScripts& s = scripts();
   if (s.colours.empty()) {
     s.colours_seen.push_back(describe_colour(dialog, owner));
-    report_unanswered("the colour dialog " + quoted(dialog.windowTitle()) + " opened without a responder");
+    testing_state().report_fault("the colour dialog " + quoted(dialog.windowTitle()) + " opened without a responder");
     return false;
   }
   auto responder = std::move(s.colours.front());

@@ -16,11 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <deque>
-#include <functional>
 
 #include "internal.h"
 #include "menus_internal.h"
@@ -106,25 +102,6 @@ void answer(QPointer<QMenu> top, int command) {
   if (!top.isNull() && top->isVisible()) top->close();
 }
 
-void report_unanswered() {
-  TestingState& ts = testing_state();
-  ++ts.watchdog_fires;
-  constexpr const char* text = "watchdog: a floating menu opened with no answer ready";
-  if (ts.watchdog_handler != nullptr) {
-    ts.watchdog_handler(text);
-    return;
-  }
-  const std::string line = std::string(text) + "\n";
-  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
-  std::abort();
-}
-
-void queue(std::function<void()> job) {
-  if (QApplication::instance() == nullptr) return;
-  QMetaObject::invokeMethod(
-      qApp, [job = std::move(job)] { guarded([&] { job(); }); }, Qt::QueuedConnection);
-}
-
 QToolButton* button_of(Handle frame, int position, int command) {
   QToolBar* tb = toolbar_of(frame, position);
   if (tb == nullptr) return nullptr;
@@ -157,7 +134,7 @@ void floating_menu_opening(QMenu* menu, Point screen) {
   ++r.unanswered;
   QTimer::singleShot(ts.watchdog_limit_ms, menu, [top] {
     guarded([&] {
-      report_unanswered();
+      testing_state().report_fault("a floating menu opened with no answer ready");
       if (!top.isNull()) top->close();
     });
   });
@@ -216,7 +193,7 @@ void close_menus(Handle frame) {
 }
 
 void click_menu_item(Handle frame, int command) {
-  queue([frame, command] {
+  queue_injection([frame, command] {
     QMenuBar* bar = menu_bar_of(frame);
     if (bar == nullptr) return;
     std::vector<QAction*> path;
@@ -268,7 +245,7 @@ Rect toolbar_rect(Handle frame, int position) {
 }
 
 void toolbar_click(Handle frame, int position, int command) {
-  queue([frame, position, command] {
+  queue_injection([frame, position, command] {
     if (QToolButton* b = button_of(frame, position, command)) {
       QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
     }
@@ -276,7 +253,7 @@ void toolbar_click(Handle frame, int position, int command) {
 }
 
 void toolbar_right_click(Handle frame, int position, int command) {
-  queue([frame, position, command] {
+  queue_injection([frame, position, command] {
     QPointer<QToolButton> b = button_of(frame, position, command);
     if (b.isNull()) return;
     const QPoint at = b->rect().center();

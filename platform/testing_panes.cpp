@@ -4,34 +4,19 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtTest/qtestspontaneevent.h>
 
-#include <functional>
 
 #include "child_windows_internal.h"
 #include "internal.h"
+#include "testing_state.h"
 
 namespace platform::testing {
 namespace {
 
 using namespace platform::detail;
-
-void queue(std::function<void()> job) {
-  if (QApplication::instance() == nullptr) return;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [job = std::move(job)] { guarded(job); }, Qt::QueuedConnection);
-}
-
-Qt::MouseButton qt_button(int button) {
-  switch (button) {
-    case 2: return Qt::MiddleButton;
-    case 3: return Qt::RightButton;
-    default: return Qt::LeftButton;
-  }
-}
 
 // Sends one mouse event to the bar as the window system would; false when the bar is gone.
 bool send(QPointer<QWidget>& w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
@@ -66,9 +51,9 @@ void do_click(Splitter bar, int button) {
 
 }  // namespace
 
-void drag_splitter(Splitter bar, int distance) { queue([=] { do_drag(bar, distance); }); }
+void drag_splitter(Splitter bar, int distance) { queue_injection([=] { do_drag(bar, distance); }); }
 void drag_splitter_now(Splitter bar, int distance) { guarded([&] { do_drag(bar, distance); }); }
-void click_splitter(Splitter bar, int button) { queue([=] { do_click(bar, button); }); }
+void click_splitter(Splitter bar, int button) { queue_injection([=] { do_click(bar, button); }); }
 void click_splitter_now(Splitter bar, int button) { guarded([&] { do_click(bar, button); }); }
 
 bool splitter_shows_sizing_cursor(Splitter bar) {

@@ -3,6 +3,8 @@
 
 #include <QTimer>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/testing.h"
@@ -26,8 +28,15 @@ struct TestingState {
   // Around a waiting pump: a wake-up timer for the watchdog's deadline, and the check after.
   QTimer* before_waiting_pump();
   void after_waiting_pump(QTimer* wake);
+  // A fault of the test (a wait that nothing ended, a modal nobody answers): counted, and
+  // "watchdog: <what>" goes to the handler, or without one to standard error before the
+  // program aborts.
+  void report_fault(std::string_view what);
 };
 
 TestingState& testing_state();
+
+// Runs an injection inside the next pump, as input from the window system would arrive.
+void queue_injection(std::function<void()> job);
 
 }  // namespace platform::detail

@@ -41,15 +41,6 @@ void fill_mouse_fields(Message& m, const QWidget* w, QPointF pos, Qt::MouseButto
   m.modifiers = modifiers_of(mods);
 }
 
-int button_number(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::MiddleButton: return 2;
-    case Qt::RightButton: return 3;
-    default: return 0;
-  }
-}
-
 void timer_message(Handle target, const TimerSet& timers, QTimerEvent* e) {
   const int id = timers.toolkit_id(e->timerId());
   if (id < 0) return;
@@ -61,6 +52,23 @@ void timer_message(Handle target, const TimerSet& timers, QTimerEvent* e) {
 }
 
 }  // namespace
+
+int button_number(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::MiddleButton: return 2;
+    case Qt::RightButton: return 3;
+    default: return 0;
+  }
+}
+
+Qt::MouseButton qt_button(int button) {
+  switch (button) {
+    case 2: return Qt::MiddleButton;
+    case 3: return Qt::RightButton;
+    default: return Qt::LeftButton;
+  }
+}
 
 // ---- timers -------------------------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 namespace services {
 
 bool OsIsDirectory(std::string_view name) {
-  if (const std::size_t zero = name.find('\0'); zero != std::string_view::npos) name = name.substr(0, zero);
+  name = up_to_zero(name);
   const std::size_t first = name.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;
   name = trimmed(name.substr(first));

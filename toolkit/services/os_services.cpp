@@ -95,9 +95,6 @@ void locale_item(nl_item item, int& status, int& os_code, TextRef text) {
   text.assign(nl_langinfo_l(item, time_locale()));
 }
 
-
-std::string_view up_to_zero(std::string_view text) { return text.substr(0, text.find('\0')); }
-
 }  // namespace
 
 int OsTickCount() {

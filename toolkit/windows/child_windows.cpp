@@ -7,6 +7,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "statuses.h"
@@ -30,17 +31,6 @@ struct ChildLink {
 std::array<ChildLink, kWindowCount> g_links{};
 
 bool in_range(int n) { return n >= 0 && n < kWindowCount; }
-
-bool given(const std::optional<int>& v) { return v.has_value() && *v != kKeep; }
-
-// The frame with its client and bars, ready to be placed and shown.
-void fill_status_bar(WindowSlot& slot) {
-  slot.statusBar = platform::frame_status_bar(slot.frame);
-  if (slot.statusBar == platform::Handle::none) return;
-  slot.paneCount = 1;
-  slot.paneWidths[0] = -1;
-  slot.paneStyles[0] = 0;
-}
 
 // Whether the active frame or the focused client belongs to window n or anything closed with
 // it.
@@ -100,11 +90,11 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
     const int height = args.height.value_or(0) < 1 ? kDefaultInsideUnits : *args.height;
     at.width = units_to_pixel_size(width, parent_client.x);
     at.height = units_to_pixel_size(height, parent_client.y);
-    if (given(args.x)) at.x = units_to_pixel_position(*args.x, parent_client.x);
-    if (given(args.y)) at.y = units_to_pixel_position(*args.y, parent_client.y);
+    if (detail::given(args.x)) at.x = units_to_pixel_position(*args.x, parent_client.x);
+    if (detail::given(args.y)) at.y = units_to_pixel_position(*args.y, parent_client.y);
   } else {
-    if (given(args.x)) at.x = *args.x;
-    if (given(args.y)) at.y = *args.y;
+    if (detail::given(args.x)) at.x = *args.x;
+    if (detail::given(args.y)) at.y = *args.y;
     at.width = args.width.value_or(0);
     at.height = args.height.value_or(0);
     if (at.width < 1 || at.height < 1) {
@@ -125,24 +115,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
 
   // A dialog to combine sets the client size; without the dialog layer there is none.
   int dialog = args.dialog.value_or(0);
-  if (dialog > 0) {
-    int width = 0;
-    int height = 0;
-    bool resizable = true;
-    const WindowLayerHooks& hooks = window_layer_hooks();
-    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog, width, height, resizable) : kDialogMissing;
-    if (probe != 0) {
-      status = probe;
-      dialog = 0;
-    } else {
-      at.width = width;
-      at.height = height;
-      if (!resizable) {
-        flags |= window_flag::fixed_size;
-        flags &= ~(window_flag::maximise_box | window_flag::maximised);
-      }
-    }
-  }
+  if (dialog > 0) status = detail::combined_dialog_size(dialog, at.width, at.height, flags);
 
   ChildFrameSpec spec;
   spec.window = n;
@@ -156,9 +129,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
   spec.title = title;
   spec.background = args.backgroundColour.value_or(-1);
   spec.toolbars = args.toolbars.value_or(std::array<int, 4>{0, 0, 0, 0});
-  int toolbar_width = 0;
-  int toolbar_height = 0;
-  const platform::Handle frame = child_frame_create(spec, toolbar_width, toolbar_height);
+  const platform::Handle frame = child_frame_create(spec);
   if (frame == platform::Handle::none) return kCreationFailed;
   WindowSlot& slot = window_slot(n);
 
@@ -224,7 +195,6 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
 }  // namespace
 
 int window_parent(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].parent : -1; }
-int window_owner(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].owner : -1; }
 bool window_inside_parent(int n) { return window_parent(n) >= 0; }
 
 void child_relation(int n, int& is_child, int& parent) {
@@ -233,29 +203,15 @@ void child_relation(int n, int& is_child, int& parent) {
   parent = p >= 0 ? p : 0;
 }
 
-platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_width, int& toolbar_height) {
-  toolbar_width = 0;
-  toolbar_height = 0;
+platform::Handle child_frame_create(const ChildFrameSpec& spec) {
   if (spec.window < 1 || spec.window >= kWindowCount) return platform::Handle::none;
   const bool inside = spec.kind == platform::FrameKind::inside;
   platform::ChildFrameOptions options;
   options.kind = spec.kind;
   options.caption = spec.caption;
   options.parent = in_range(spec.parent) ? window_slot(spec.parent).frame : platform::Handle::none;
-  options.frame.title = spec.title;
-  options.frame.client_width = spec.client_width;
-  options.frame.client_height = spec.client_height;
-  options.frame.has_position = spec.has_position;
-  options.frame.x = spec.x;
-  options.frame.y = spec.y;
-  options.frame.system_menu = (spec.flags & window_flag::system_menu) != 0;
-  options.frame.minimise_box = (spec.flags & window_flag::minimise_box) != 0;
-  options.frame.maximise_box = (spec.flags & window_flag::maximise_box) != 0;
-  options.frame.sizable = (spec.flags & window_flag::fixed_size) == 0;
-  options.frame.topmost = (spec.flags & window_flag::topmost) != 0;
-  options.frame.show = platform::InitialShow::hidden;
-  options.frame.background = spec.background;
-  options.frame.status_bar = (spec.flags & window_flag::status_bar) != 0;
+  options.frame =
+      detail::frame_options_of(spec.flags, spec.title, spec.client_width, spec.client_height, spec.background);
   const platform::Handle frame = platform::create_child_frame(options);
   const platform::Handle client = platform::frame_client(frame);
   if (frame == platform::Handle::none || client == platform::Handle::none) {
@@ -290,13 +246,8 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_wid
     hooks.toolbar_create(spec.window, position, resource, width, height);
     slot.toolbarWidths[static_cast<std::size_t>(position)] = width;
     slot.toolbarHeights[static_cast<std::size_t>(position)] = height;
-    if (position == 1 || position == 2) {
-      toolbar_width += width;
-    } else {
-      toolbar_height += height;
-    }
   }
-  fill_status_bar(slot);
+  detail::status_bar_attach(slot);
   return frame;
 }
 
@@ -323,9 +274,10 @@ void WindowCloseTree(int n) {
     WindowSlot& other = window_slot(k);
     if (k != n && other.returnFocus == frame) other.returnFocus = slot.returnFocus;
   }
-  // Nothing draws on its image any more; the layers above release the menu, toolbars and
-  // item data of the window.
+  // Nothing draws on its image any more; its menus and toolbars go, and the layers above
+  // release their records and item data of it.
   if (const auto hook = graphics_hooks().window_closing) hook(n);
+  detail::menus_window_destroyed(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
   WindowTableState& table = window_table();
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
@@ -340,7 +292,6 @@ void WindowCloseChild(int number) {
     return;
   }
   const int split = split_of_pane(number);
-  const int closing = split >= 0 ? split : number;
   // With a split, the panes go and the split window stays.
   const platform::Handle active = platform::active_frame();
   const platform::Handle focused = platform::focused_client();
@@ -355,7 +306,7 @@ void WindowCloseChild(int number) {
   const int current = current_window().number;
 
   if (split >= 0) {
-    split_window_close_panes(closing);
+    split_window_close_panes(split);
   } else {
     WindowCloseTree(number);
   }
@@ -385,7 +336,7 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
     const SplitWindowRecord* record = split_record(split);
     const bool across = (record->splitFlags & split_flag::horizontal) != 0;
     const std::optional<int>& extent = across ? height : width;
-    if (given(extent)) split_pane_extent(n, units_to_pixel_size(*extent, across ? parent_client.y : parent_client.x));
+    if (detail::given(extent)) split_pane_extent(n, units_to_pixel_size(*extent, across ? parent_client.y : parent_client.x));
   } else {
     platform::Rect r = platform::frame_geometry(slot.frame);
     const platform::Point client = platform::client_size(slot.client);
@@ -393,11 +344,11 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
     const int extra_height = r.height - client.y;
     int client_width = client.x;
     int client_height = client.y;
-    if (given(x)) r.x = units_to_pixel_position(*x, parent_client.x);
-    if (given(y)) r.y = units_to_pixel_position(*y, parent_client.y);
+    if (detail::given(x)) r.x = units_to_pixel_position(*x, parent_client.x);
+    if (detail::given(y)) r.y = units_to_pixel_position(*y, parent_client.y);
     if (slot.kind != window_kind::combined) {
-      if (given(width)) client_width = units_to_pixel_size(*width, parent_client.x);
-      if (given(height)) client_height = units_to_pixel_size(*height, parent_client.y);
+      if (detail::given(width)) client_width = units_to_pixel_size(*width, parent_client.x);
+      if (detail::given(height)) client_height = units_to_pixel_size(*height, parent_client.y);
     }
     r.width = std::max(0, client_width) + extra_width;
     r.height = std::max(0, client_height) + extra_height;

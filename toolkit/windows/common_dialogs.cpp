@@ -26,12 +26,6 @@ platform::Point g_offset{20, 20};
 services::FixedText<kTitleLength> g_title = services::FixedText<kTitleLength>::blank();
 std::array<int, platform::kCustomColourCount> g_custom{};
 
-// A text up to its zero byte.
-std::string_view up_to_zero(std::string_view text) {
-  const std::size_t zero = text.find('\0');
-  return zero == std::string_view::npos ? text : text.substr(0, zero);
-}
-
 std::string current_directory() {
   std::string buffer(256, '\0');
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -83,7 +77,7 @@ std::string chosen_text(const platform::FileDialogResult& result, bool multiple)
 
 std::vector<platform::FileFilter> file_filters_of(std::string_view filter) {
   std::vector<platform::FileFilter> out;
-  const std::string_view whole = services::trimmed(up_to_zero(filter));
+  const std::string_view whole = services::trimmed(services::up_to_zero(filter));
   if (whole.empty()) return out;
   // The last character separates the parts. A text cut at its limit keeps its separator and
   // loses the part the cut went through.
@@ -111,7 +105,7 @@ std::vector<platform::FileFilter> file_filters_of(std::string_view filter) {
 }
 
 FileNameParts file_name_parts(std::string_view file_name) {
-  std::string_view s = up_to_zero(file_name);
+  std::string_view s = services::up_to_zero(file_name);
   const std::size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   s = services::trimmed(s.substr(first).substr(0, kPathLength));
@@ -155,7 +149,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
   o.path_must_exist = (flags & file_flag::path_may_not_exist) == 0;
   o.file_must_exist = !save && (flags & file_flag::file_must_exist) != 0;
   o.default_extension = (flags & file_flag::default_extension) != 0;
-  const std::string_view asked = title ? services::trimmed(up_to_zero(*title)).substr(0, kTitleLength) : std::string_view();
+  const std::string_view asked = title ? services::trimmed(services::up_to_zero(*title)).substr(0, kTitleLength) : std::string_view();
   o.frame.title = asked.empty() ? "Select File" : std::string(asked);
   o.frame.owner = DialogOwnerWindow();
   CommonDialogPlace(o.frame, -1);
@@ -250,8 +244,6 @@ void CommonDialogHook(platform::DialogFrame& dialog) {
   CommonDialogPlace(dialog, -1);
 }
 
-void CommonDialogInitHook(platform::DialogFrame& dialog) { CommonDialogPlace(dialog, -1); }
-
-void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(up_to_zero(title))); }
+void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(services::up_to_zero(title))); }
 
 }  // namespace windows

@@ -1,7 +1,12 @@
 #pragma once
 // Shared between the files of the window layer; not part of its interface.
 
+#include <optional>
+#include <string_view>
+
 #include "platform/window_system.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
 
 namespace windows::detail {
 
@@ -16,10 +21,27 @@ void message_backlog_push(const platform::Message& message);
 // The sink the window system delivers its messages to.
 void message_sink(const platform::Message& message);
 
+// An optional size or position argument that was given and is not kKeep.
+inline bool given(const std::optional<int>& v) { return v.has_value() && *v != kKeep; }
+
 // Whether a frame has the sizing border (room for the size grip at the status bar's end).
 bool frame_is_sizable(int window);
 // Lays out the status bar of window n for its present width.
 void status_bar_layout(int window);
+
+// What the window flags make of a new frame: boxes, sizing, stacking and status bar, hidden
+// until it is placed (the position is the caller's).
+platform::FrameOptions frame_options_of(int flags, std::string_view title, int client_width,
+                                        int client_height, int background);
+// A new frame's status bar, when it has one, into its slot: one pane filling the bar.
+void status_bar_attach(WindowSlot& slot);
+// A dialog combined with a new window: its client size and whether it may be resized
+// (combined_probe hook; without the dialog layer no dialog exists). The status, 0 when found.
+int combined_dialog_probe(int dialog, int& width, int& height, bool& resizable);
+// The same for a window that opens combined with it: the dialog sets the client size, and a
+// fixed-size one makes the window fixed (no maximise box, not maximised). A dialog that is not
+// found leaves dialog 0 and the rest as it was.
+int combined_dialog_size(int& dialog, int& width, int& height, int& flags);
 
 // Beeps through the window system, counted in tests.
 void system_beep();

@@ -20,23 +20,6 @@
 namespace windows {
 namespace {
 
-MenuItem* find_item(std::vector<MenuItem>& items, int command, std::vector<MenuItem>** holder,
-                    std::size_t* index) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    MenuItem& item = items[i];
-    if (item.separator) continue;
-    if (item.command == command && command != 0) {
-      if (holder != nullptr) *holder = &items;
-      if (index != nullptr) *index = i;
-      return &item;
-    }
-    if (item.popup) {
-      if (MenuItem* found = find_item(item.items, command, holder, index)) return found;
-    }
-  }
-  return nullptr;
-}
-
 template <class F>
 void for_each_item(std::vector<MenuItem>& items, const F& f) {
   for (MenuItem& item : items) {
@@ -56,7 +39,7 @@ std::string without_accelerator(const std::string& text) {
 void FloatingMenuTexts(std::vector<MenuItem>& floating, std::vector<MenuItem>& window_menu) {
   for_each_item(floating, [&](MenuItem& item) {
     if (item.separator || item.command == 0) return;
-    const MenuItem* twin = find_item(window_menu, item.command, nullptr, nullptr);
+    const MenuItem* twin = detail::menu_item_find(window_menu, item.command);
     if (twin == nullptr) return;
     item.text = without_accelerator(twin->text);
     item.grey = twin->grey;
@@ -177,23 +160,10 @@ void menus_window_destroyed(int window) {
   }
 }
 
-namespace {
-// Whatever else releases records of a closing window keeps doing so after the menus.
-void (*g_other_window_destroyed)(int) = nullptr;
-void window_destroyed_chain(int window) {
-  menus_window_destroyed(window);
-  if (g_other_window_destroyed != nullptr) g_other_window_destroyed(window);
-}
-}  // namespace
-
 void menus_hooks_install() {
   WindowLayerHooks& hooks = window_layer_hooks();
   hooks.menu_load = menu_load;
   hooks.toolbar_create = toolbar_create;
-  if (hooks.window_destroyed != window_destroyed_chain) {
-    g_other_window_destroyed = hooks.window_destroyed;
-    hooks.window_destroyed = window_destroyed_chain;
-  }
   platform::set_tooltip_provider(toolbar_tooltip);
 }
 
@@ -264,7 +234,7 @@ void MenuDisabledToGrey(std::vector<MenuItem>& /*menu*/) {}
 int MenuItemFind(std::vector<MenuItem>& menu, int command, std::vector<MenuItem>** holder) {
   std::vector<MenuItem>* in = nullptr;
   std::size_t index = 0;
-  if (find_item(menu, command, &in, &index) == nullptr) return -1;
+  if (detail::menu_item_find(menu, command, &in, &index) == nullptr) return -1;
   if (holder != nullptr) *holder = in;
   return static_cast<int>(index);
 }
@@ -319,7 +289,7 @@ int WMenuSetState(int command, int which, int state) {
     if (!WindowHasMenuOrToolbar(window)) window = 0;
     menu = &detail::window_menus(window).bar;
   }
-  MenuItem* item = menu != nullptr ? find_item(*menu, command, nullptr, nullptr) : nullptr;
+  MenuItem* item = menu != nullptr ? detail::menu_item_find(*menu, command) : nullptr;
 
   // The present state: the menu item's, else the first toolbar button's with the id.
   bool enabled = true;
@@ -381,7 +351,7 @@ int WMenuSetState(int command, int which, int state) {
 int WMenuSetString(int command, std::string_view text) {
   int window = -1;
   std::vector<MenuItem>* menu = operated_menu(window);
-  MenuItem* item = menu != nullptr ? find_item(*menu, command, nullptr, nullptr) : nullptr;
+  MenuItem* item = menu != nullptr ? detail::menu_item_find(*menu, command) : nullptr;
   if (item == nullptr) return report(kItemNotFound, "WMenuSetString");
   item->text = std::string(services::trimmed(text));
   if (window >= 0) detail::menu_bar_refresh(window);
@@ -393,7 +363,7 @@ int WMenuItemDelete(int command) {
   std::vector<MenuItem>* menu = operated_menu(window);
   std::vector<MenuItem>* holder = nullptr;
   std::size_t index = 0;
-  if (menu == nullptr || find_item(*menu, command, &holder, &index) == nullptr) {
+  if (menu == nullptr || detail::menu_item_find(*menu, command, &holder, &index) == nullptr) {
     return report(kItemNotFound, "WMenuItemDelete");
   }
   holder->erase(holder->begin() + static_cast<std::ptrdiff_t>(index));

@@ -3,6 +3,7 @@
 // operation state, and the frame procedure's menu and toolbar messages.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,25 @@ WindowMenus& window_menus(int window);  // window clamped to 0..50
 // The menu operations follow the window made current.
 void menu_window_follow(int window);
 
+// The first item with the command id (not 0), depth-first by position, const or not; null
+// when none. holder and index: the list it is in and its place there.
+template <class Items>
+auto* menu_item_find(Items& items, int command, Items** holder = nullptr, std::size_t* index = nullptr) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto& item = items[i];
+    if (item.separator) continue;
+    if (item.command == command && command != 0) {
+      if (holder != nullptr) *holder = &items;
+      if (index != nullptr) *index = i;
+      return &item;
+    }
+    if (item.popup) {
+      if (auto* found = menu_item_find(item.items, command, holder, index)) return found;
+    }
+  }
+  return static_cast<decltype(&items[0])>(nullptr);
+}
+
 // The platform's menu entries of a menu.
 [[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
 // Shows a window's menu as it now stands.
@@ -63,6 +83,7 @@ void menu_bar_refresh(int window);
 // Hooks of the window table.
 int menu_load(int window, int menu);
 void toolbar_create(int window, int position, int resource, int& width, int& height);
+// Window n is closing: its menus, toolbars and texts are forgotten.
 void menus_window_destroyed(int window);
 void menus_hooks_install();
 

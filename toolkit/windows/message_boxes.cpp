@@ -68,10 +68,7 @@ platform::BoxIcon box_icon_of(int icon) {
 }
 
 // A blank-padded text as the system takes it: up to a zero byte, without trailing blanks.
-std::string_view box_text(std::string_view text) {
-  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) text = text.substr(0, zero);
-  return services::trimmed(text);
-}
+std::string_view box_text(std::string_view text) { return services::trimmed(services::up_to_zero(text)); }
 
 // Shows the box; the answer, or -1 when it could not be shown.
 int run_message_box(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
@@ -187,7 +184,6 @@ void message_box_hooks_install() {
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.message_box = error_message_box;
   hooks.os_error_message_box = os_error_message_box;
-  window_layer_hooks().modal_freeze = modal_freeze_in_force;
 }
 
 }  // namespace windows

@@ -96,7 +96,7 @@ void client_key_down(int n, const platform::Message& m) {
 void client_size(int n, const platform::Message& m) {
   WindowSlot& slot = window_slot(n);
   if (slot.kind == window_kind::split) {
-    if (const auto hook = window_layer_hooks().split_layout) hook(n);
+    split_panes_layout(n);
     return;
   }
   if (slot.kind == window_kind::combined) {
@@ -174,10 +174,7 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
       if (!m.minimised) detail::status_bar_layout(n);
       return;
     case MessageKind::close:
-      if (slot.kind == window_kind::split) {
-        const auto may_close = window_layer_hooks().split_may_close;
-        if (may_close != nullptr && !may_close(n)) return;
-      }
+      if (slot.kind == window_kind::split && !SplitPanesMayClose(n)) return;
       EventFromMessage(kind::close, 0, e);
       return;
     case MessageKind::activate:

@@ -3,6 +3,7 @@
 #include "windows/resources.h"
 
 #include <charconv>
+#include <cstddef>
 
 namespace windows {
 namespace {
@@ -95,13 +96,10 @@ ResourceImage toolbar_image(const ToolbarResource& toolbar, int n) {
   }
   image.width = w;
   image.height = h;
-  image.argb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  image.argb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      image.argb[static_cast<std::size_t>(y) * w + x] =
-          strip
-              .argb[static_cast<std::size_t>(y) * strip.width + static_cast<std::size_t>(left) + x];
-    }
+    const auto row = strip.argb.begin() + static_cast<std::ptrdiff_t>(y) * strip.width + left;
+    image.argb.insert(image.argb.end(), row, row + w);
   }
   return image;
 }

@@ -73,12 +73,6 @@ void place(const SplitWindowRecord& r, int first) {
   platform::set_frame_geometry(window_slot(r.pane2).frame, rect(second_start, second));
 }
 
-void record_frame_size(SplitWindowRecord& r) {
-  const platform::Point frame = platform::frame_inner_size(window_slot(r.parent).frame);
-  r.parentWidth = frame.x;
-  r.parentHeight = frame.y;
-}
-
 // The bars of every split follow whether their panes are fixed: a nested split can change it.
 void refresh_bars() {
   for (const auto& record : g_records) {
@@ -126,12 +120,7 @@ void bar_message(const platform::SplitterMessage& m) {
   }
 }
 
-void install() {
-  WindowLayerHooks& hooks = window_layer_hooks();
-  hooks.split_layout = split_panes_layout;
-  hooks.split_may_close = SplitPanesMayClose;
-  platform::set_splitter_sink(bar_message);
-}
+void install() { platform::set_splitter_sink(bar_message); }
 
 struct PaneDialog {
   int id = 0;  // 0: none (or its probe failed)
@@ -168,7 +157,6 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   const std::array<int, 2> pane_flags = a.paneFlags.value_or(std::array<int, 2>{0, 0});
   r.pane1Flags = pane_flags[0];
   r.pane2Flags = pane_flags[1];
-  record_frame_size(r);
   const bool is_across = across(r);
   const platform::Point client = platform::client_size(slot.client);
   const int extent = along(client, is_across);
@@ -183,8 +171,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   for (std::size_t i = 0; i < 2; ++i) {
     if (dialog_ids[i] <= 0) continue;
     PaneDialog& d = dialogs[i];
-    const int probe = hooks.combined_probe ? hooks.combined_probe(dialog_ids[i], d.width, d.height, d.resizable)
-                                           : kDialogMissing;
+    const int probe = detail::combined_dialog_probe(dialog_ids[i], d.width, d.height, d.resizable);
     if (probe != 0) {
       status = probe;
       d = PaneDialog{};
@@ -225,9 +212,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     spec.title = title;
     spec.background = backgrounds[i];
     spec.toolbars = toolbars[i];
-    int toolbar_width = 0;
-    int toolbar_height = 0;
-    if (child_frame_create(spec, toolbar_width, toolbar_height) == platform::Handle::none) {
+    if (child_frame_create(spec) == platform::Handle::none) {
       if (i == 1) WindowCloseTree(first);
       HighestSlotUpdate();
       return kCreationFailed;
@@ -386,7 +371,6 @@ void split_panes_layout(int n) {
     first = frame_extent(r->pane1, is_across);
   }
   place(*r, first);
-  record_frame_size(*r);
 }
 
 void split_bar_moved(int n, int position) {
@@ -410,9 +394,7 @@ void split_pane_extent(int n, int extent) {
     position = full - platform::splitter_thickness() - frame;
   }
   // The bar's move lays the panes out, as a drag would.
-  r->dragCoordinate = 0;
   split_bar_moved(s, position);
-  r->dragCoordinate = kNoDrag;
 }
 
 void split_focus_follow(int n) {

@@ -25,22 +25,11 @@ int position_index(int position) {
   return position >= kToolbarTop && position <= kToolbarBottom ? position - 1 : 0;
 }
 
-const MenuItem* find_command(const std::vector<MenuItem>& items, int command) {
-  for (const MenuItem& item : items) {
-    if (item.separator) continue;
-    if (item.command == command) return &item;
-    if (item.popup) {
-      if (const MenuItem* found = find_command(item.items, command)) return found;
-    }
-  }
-  return nullptr;
-}
-
 // The state a new button takes from the window's menu (window 0's when it has none): an id
 // not in the menu is enabled and not pressed in.
 void initial_state(int window, int command, bool& enabled, bool& checked) {
   const std::vector<MenuItem>& own = window_menu(window);
-  const MenuItem* item = find_command(own.empty() ? window_menu(0) : own, command);
+  const MenuItem* item = detail::menu_item_find(own.empty() ? window_menu(0) : own, command);
   enabled = item == nullptr || !item->grey;
   checked = item != nullptr && item->checked;
 }

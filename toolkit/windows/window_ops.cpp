@@ -92,13 +92,12 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
     const platform::Point size = platform::client_size(slot.client);
     rect = platform::Rect{at.x, at.y, size.x, size.y};
   }
-  const auto given = [](const std::optional<int>& v) { return v.has_value() && *v != kKeep; };
   if (slot.kind != window_kind::combined) {
-    if (given(width)) rect.width = *width;
-    if (given(height)) rect.height = *height;
+    if (detail::given(width)) rect.width = *width;
+    if (detail::given(height)) rect.height = *height;
   }
-  if (given(x)) rect.x = *x;
-  if (given(y)) rect.y = *y;
+  if (detail::given(x)) rect.x = *x;
+  if (detail::given(y)) rect.y = *y;
 
   if (placed) {
     platform::set_normal_placement(frame, rect);

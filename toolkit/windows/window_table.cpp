@@ -7,6 +7,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "statuses.h"
@@ -23,7 +24,6 @@ namespace {
 
 WindowTableState g_table{};
 WindowLayerHooks g_hooks{};
-
 
 constexpr std::string_view kFatalCaption = "Halvenstrom Window";
 constexpr std::string_view kCreateFailed = "Failed to create window - aborting.";
@@ -56,27 +56,7 @@ int MainWindowCreate(CreateArgs& a) {
   // the grid layer's entry is kept.
   GridClassRegister();
 
-  if (a.dialog > 0) {
-    // A dialog combined with the main window sets its size; without the dialog layer no
-    // dialog resource exists.
-    int width = 0;
-    int height = 0;
-    bool resizable = true;
-    const int probe =
-        g_hooks.combined_probe ? g_hooks.combined_probe(a.dialog, width, height, resizable)
-                               : kDialogMissing;
-    if (probe != 0) {
-      status = probe;
-      a.dialog = 0;
-    } else {
-      a.width = width;
-      a.height = height;
-      if (!resizable) {
-        a.flags |= window_flag::fixed_size;
-        a.flags &= ~(window_flag::maximise_box | window_flag::maximised);
-      }
-    }
-  }
+  if (a.dialog > 0) status = detail::combined_dialog_size(a.dialog, a.width, a.height, a.flags);
 
   const bool default_x = a.x == kKeep;
   const bool default_y = a.y == kKeep;
@@ -93,21 +73,10 @@ int MainWindowCreate(CreateArgs& a) {
   if (default_x) a.x = monitor_left + (monitor_width - a.width) / 2;
   if (default_y) a.y = monitor_top + (monitor_height - a.height) / 2;
 
-  platform::FrameOptions options;
-  options.title = a.title;
-  options.client_width = a.width;
-  options.client_height = a.height;
+  platform::FrameOptions options = detail::frame_options_of(a.flags, a.title, a.width, a.height, a.background);
   options.has_position = true;
   options.x = a.x;
   options.y = a.y;
-  options.system_menu = (a.flags & window_flag::system_menu) != 0;
-  options.minimise_box = (a.flags & window_flag::minimise_box) != 0;
-  options.maximise_box = (a.flags & window_flag::maximise_box) != 0;
-  options.sizable = (a.flags & window_flag::fixed_size) == 0;
-  options.topmost = (a.flags & window_flag::topmost) != 0;
-  options.show = platform::InitialShow::hidden;
-  options.background = a.background;
-  options.status_bar = (a.flags & window_flag::status_bar) != 0;
   const platform::Handle frame = platform::create_frame(options);
   const platform::Handle client = platform::frame_client(frame);
   if (frame == platform::Handle::none || client == platform::Handle::none) fatal_window_failure();
@@ -150,10 +119,7 @@ int MainWindowCreate(CreateArgs& a) {
     }
   }
   if (options.status_bar) {
-    slot.statusBar = platform::frame_status_bar(frame);
-    slot.paneCount = 1;
-    slot.paneWidths[0] = -1;
-    slot.paneStyles[0] = 0;
+    detail::status_bar_attach(slot);
     if (default_y) a.y -= platform::status_bar_height(slot.statusBar) / 2;
   }
   platform::move_frame(frame, a.x, a.y);
@@ -190,6 +156,57 @@ int MainWindowCreate(CreateArgs& a) {
 }
 
 }  // namespace
+
+namespace detail {
+
+platform::FrameOptions frame_options_of(int flags, std::string_view title, int client_width,
+                                        int client_height, int background) {
+  platform::FrameOptions options;
+  options.title = title;
+  options.client_width = client_width;
+  options.client_height = client_height;
+  options.system_menu = (flags & window_flag::system_menu) != 0;
+  options.minimise_box = (flags & window_flag::minimise_box) != 0;
+  options.maximise_box = (flags & window_flag::maximise_box) != 0;
+  options.sizable = (flags & window_flag::fixed_size) == 0;
+  options.topmost = (flags & window_flag::topmost) != 0;
+  options.show = platform::InitialShow::hidden;
+  options.background = background;
+  options.status_bar = (flags & window_flag::status_bar) != 0;
+  return options;
+}
+
+void status_bar_attach(WindowSlot& slot) {
+  slot.statusBar = platform::frame_status_bar(slot.frame);
+  if (slot.statusBar == platform::Handle::none) return;
+  slot.paneCount = 1;
+  slot.paneWidths[0] = -1;
+  slot.paneStyles[0] = 0;
+}
+
+int combined_dialog_probe(int dialog, int& width, int& height, bool& resizable) {
+  return g_hooks.combined_probe ? g_hooks.combined_probe(dialog, width, height, resizable) : kDialogMissing;
+}
+
+int combined_dialog_size(int& dialog, int& width, int& height, int& flags) {
+  int dialog_width = 0;
+  int dialog_height = 0;
+  bool resizable = true;
+  const int probe = combined_dialog_probe(dialog, dialog_width, dialog_height, resizable);
+  if (probe != 0) {
+    dialog = 0;
+    return probe;
+  }
+  width = dialog_width;
+  height = dialog_height;
+  if (!resizable) {
+    flags |= window_flag::fixed_size;
+    flags &= ~(window_flag::maximise_box | window_flag::maximised);
+  }
+  return 0;
+}
+
+}  // namespace detail
 
 WindowTableState& window_table() { return g_table; }
 WindowSlot& window_slot(int n) { return g_table.slots[static_cast<std::size_t>(std::clamp(n, 0, kWindowCount - 1))]; }
@@ -255,11 +272,13 @@ void MainWindowShutdown() {
   g.target_number = 0;
   for (int n = 0; n <= g_table.highest; ++n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
-    // The layers above release their records, menus, toolbars and item data of the window.
-    if (slot.frame != platform::Handle::none && graphics_hooks().window_closing) {
-      graphics_hooks().window_closing(n);
+    // The menus and toolbars of the window go, and the layers above release their records
+    // and item data of it.
+    if (slot.frame != platform::Handle::none) {
+      if (graphics_hooks().window_closing) graphics_hooks().window_closing(n);
+      detail::menus_window_destroyed(n);
+      if (g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     }
-    if (slot.frame != platform::Handle::none && g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     slot.kind = window_kind::plain;
     slot.record = nullptr;
     slot.combinedDialog = 0;

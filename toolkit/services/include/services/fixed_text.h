@@ -25,6 +25,10 @@ constexpr std::string_view trimmed(std::string_view text) { return text.substr(0
 
 constexpr bool is_blank(std::string_view text) { return trimmed_length(text) == 0; }
 
+// A text up to its first zero byte (all of it when it has none), as the routines that take
+// zero-terminated or blank-padded texts alike read them.
+constexpr std::string_view up_to_zero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 // A non-owning mutable view of a fixed-length text: a pointer and a length.
 class TextRef {
  public:

@@ -44,10 +44,8 @@ void WindowCloseChild(int number);
 // window it was take its own instead.
 void WindowCloseTree(int n);
 
-// Relations of a window: the window whose client area holds it (-1 for a top-level window),
-// the owner of an owned popup (-1 otherwise).
+// The window whose client area holds window n; -1 for a top-level window.
 [[nodiscard]] int window_parent(int n);
-[[nodiscard]] int window_owner(int n);
 [[nodiscard]] bool window_inside_parent(int n);
 // As the information routines give it: 1 and the parent for a window inside a parent, else 0, 0.
 void child_relation(int n, int& is_child, int& parent);
@@ -60,17 +58,14 @@ struct ChildFrameSpec {
   bool caption = false;  // inside: a caption line
   int flags = 0;         // WindowFlags: boxes, fixed size, topmost, status bar
   int client_width = 1, client_height = 1;
-  bool has_position = false;
-  int x = 0, y = 0;  // inside: pixels of the parent's client area; else screen pixels
   std::string_view title;
   int background = -1;
   std::array<int, 4> toolbars{};
 };
-// Creates the frame hidden into its slot, with its toolbars (through the toolbar hook) and
-// status bar, records its relations and its return-focus window. Returns the frame, or none
-// (slot left empty) when it cannot be created. toolbar_width and toolbar_height: the room the
-// left and right, and the top and bottom, toolbars took.
-platform::Handle child_frame_create(const ChildFrameSpec& spec, int& toolbar_width, int& toolbar_height);
+// Creates the frame hidden into its slot, unplaced, with its toolbars (through the toolbar
+// hook) and status bar, records its relations and its return-focus window. Returns the frame,
+// or none (slot left empty) when it cannot be created.
+platform::Handle child_frame_create(const ChildFrameSpec& spec);
 
 // WindowMoveSize of a window inside a parent: window units of the parent's client area; a
 // split pane moves its bar instead.

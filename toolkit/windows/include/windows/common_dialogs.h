@@ -62,8 +62,6 @@ void CommonDialogPlace(platform::DialogFrame& dialog, int window);
 // What the toolkit does as a common dialog opens: the stored title as its caption, placed
 // as above (window -1).
 void CommonDialogHook(platform::DialogFrame& dialog);
-// The same without the caption, for the printer dialogs.
-void CommonDialogInitHook(platform::DialogFrame& dialog);
 // The caption CommonDialogHook gives (up to 256 characters).
 void common_dialog_title_set(std::string_view title);
 

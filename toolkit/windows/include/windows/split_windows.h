@@ -42,11 +42,7 @@ struct SplitWindowRecord {
   int pane1Size = 1;  // client extents along the split axis; 1 and 1 for an even split
   int pane2Size = 1;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
-  int parentWidth = 0;           // the split window's frame size at the last layout
-  int parentHeight = 0;
   platform::Handle focusFrame = platform::Handle::none;
-  platform::Handle menuFrame = platform::Handle::none;
-  int resizing = 0;
 };
 
 // Optional arguments of WindowSplit; absent values take their defaults.

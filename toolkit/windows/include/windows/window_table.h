@@ -120,13 +120,8 @@ struct WindowLayerHooks {
   // Creates the toolbar of a position; gives its width and height in pixels.
   void (*toolbar_create)(int window, int position, int resource, int& width, int& height) =
       nullptr;
-  // The window is about to be destroyed: release the records, menu, toolbars and item data
-  // attached to it.
+  // The window is about to be destroyed: release the records and item data attached to it.
   void (*window_destroyed)(int window) = nullptr;
-  // Split windows: the frame stores its size; the client lays out the panes; whether the
-  // panes let the window close.
-  void (*split_layout)(int window) = nullptr;
-  bool (*split_may_close)(int window) = nullptr;
   // Combined dialogs. probe: status; the dialog's size and whether it can be resized.
   int (*combined_probe)(int dialog, int& width, int& height, bool& resizable) = nullptr;
   void (*combined_attach)(int window, int dialog) = nullptr;

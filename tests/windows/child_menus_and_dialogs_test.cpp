@@ -194,7 +194,7 @@ TEST_F(Bars, APaneWithoutAStatusBarUsesTheSplitWindows) {
 using FileChoice = toolkit_test::Modal;
 TEST_F(FileChoice, TheCurrentDirectoryFollowsTheFolderOfTheFileTyped) {
   namespace fs = std::filesystem;
-  char pattern[] = "/tmp/fundara-review-XXXXXX";
+  char pattern[] = "/tmp/fundara-cwd-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
   const std::string dir = pattern;
   fs::create_directory(dir + "/shown");
