@@ -16,17 +16,6 @@
 namespace graphics {
 namespace {
 
-// Truncation toward zero that never leaves the int range (NaN gives 0).
-int trunc_int(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
-// Rounded half away from zero, saturating.
-int round_int(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
-
 // Ranges longer than this are sorted without the quicksort.
 constexpr int kLongSort = 1000;
 
@@ -46,8 +35,8 @@ HatchSpacingRecord hatch_spacing(int pass, int density, const HatchSpacingInputs
   HatchSpacingRecord r;
   const bool screen = pass != 2;
   if (in.fill_style == 1 || in.fill_style == 2) {
-    const int w = screen ? in.device_width : round_int(in.rotated_max_x);
-    const int h = screen ? in.device_height : round_int(in.rotated_max_y);
+    const int w = screen ? in.device_width : device_round(in.rotated_max_x);
+    const int h = screen ? in.device_height : device_round(in.rotated_max_y);
     r.step_y = std::max(2, h / hatch_divisor_y(density));
     r.step_x = std::max(2, w / hatch_divisor_x(density));
     r.spacing_y = static_cast<float>(r.step_y);
@@ -61,7 +50,7 @@ HatchSpacingRecord hatch_spacing(int pass, int density, const HatchSpacingInputs
     const float s = (in.hatch_spacing > 0.0f && std::isfinite(in.hatch_spacing)) ? in.hatch_spacing
                                                                                   : 1.0f;
     r.spacing_y = s;
-    r.step_y = std::max(1, trunc_int(s));
+    r.step_y = std::max(1, device_int(s));
   }
   r.inset = (screen && in.plot_mode != 0) ? 1.0f : 0.0f;
   return r;
@@ -141,9 +130,9 @@ void hatch_family(int direction, const HatchSpacingRecord& sp, float xmin, float
   const long long step_y = std::max(1, sp.step_y);
   const double sx = sp.spacing_x > 0.0f ? sp.spacing_x : static_cast<double>(step_x);
   const double sy = sp.spacing_y > 0.0f ? sp.spacing_y : static_cast<double>(step_y);
-  const long long ix = trunc_int(xmin);
-  const long long iy1 = trunc_int(ymin);
-  const long long iy2 = trunc_int(ymax);
+  const long long ix = device_int(xmin);
+  const long long iy1 = device_int(ymin);
+  const long long iy2 = device_int(ymax);
   const long long h = iy2 - iy1;
   constexpr double kMargin = 1.0;
   const double wx1 = window.x1 - kMargin;
@@ -463,7 +452,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
   }
   static constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
   auto channel = [](float c) {
-    const int k = trunc_int(static_cast<double>(c * 255.99f));
+    const int k = device_int(static_cast<double>(c * 255.99f));
     return std::clamp(k, 0, 255);
   };
   for (int y = ylow;; ++y) {
@@ -480,7 +469,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
       if (ya == yb || y < std::min(ya, yb) || y > std::max(ya, yb)) continue;
       const float t = static_cast<float>(static_cast<double>(y) - ya) /
                       static_cast<float>(static_cast<double>(yb) - ya);
-      const int x = trunc_int(static_cast<double>(static_cast<float>(p.x[a]) * (1.0f - t) +
+      const int x = device_int(static_cast<double>(static_cast<float>(p.x[a]) * (1.0f - t) +
                                                   0.5f + static_cast<float>(p.x[b]) * t));
       float c[3];
       for (int k = 0; k < 3; ++k) c[k] = rgb[e[0]][k] * (1.0f - t) + rgb[e[1]][k] * t;

@@ -14,6 +14,7 @@
 #include "graphics/hatch.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "graphics/transforms.h"
 #include "platform/canvas.h"
 #include "windows/system_info.h"
 
@@ -70,17 +71,6 @@ constexpr long long kIntMax = std::numeric_limits<int>::max();
 int saturate(long long v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
 
 bool finite(float v) { return std::isfinite(v); }
-
-// Truncation toward zero, saturating; callers check finiteness first.
-int trunc_int(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return static_cast<int>(kIntMin);
-  return static_cast<int>(v);
-}
-
-// Rounded half away from zero, saturating.
-int rounded(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
 
 int row(int y) { return DeviceRow(y); }
 
@@ -226,7 +216,7 @@ bool canvas_points(int count, std::vector<platform::Point>& out) {
     const float x = pts.pointX[i];
     const float y = pts.pointY[i];
     if (!finite(x) || !finite(y)) return false;
-    out[i] = platform::Point{trunc_int(x), row(trunc_int(y))};
+    out[i] = platform::Point{device_int(x), row(device_int(y))};
   }
   return true;
 }
@@ -295,10 +285,10 @@ bool ellipse_box(platform::Rect& box) {
   if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2))) {
     return false;
   }
-  const int left = rounded(x1 - x2);
-  const int right = rounded(x1 + x2);
-  const int top = row(rounded(y1 + y2));
-  const int bottom = row(rounded(y1 - y2));
+  const int left = device_round(x1 - x2);
+  const int right = device_round(x1 + x2);
+  const int top = row(device_round(y1 + y2));
+  const int bottom = row(device_round(y1 - y2));
   // Huge boxes keep their shape: the canvas cuts what lies off the image.
   box = platform::Rect{left, top, saturate(static_cast<long long>(right) - left + 1),
                        saturate(static_cast<long long>(bottom) - top + 1)};
@@ -369,11 +359,11 @@ bool arc_geometry(ArcGeometry& a) {
   }
   a.cx = p.ix[1];
   a.cy = row(p.iy[1]);
-  a.r = rounded(p.x[2]);
-  a.sx = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.x[3]) * p.x[2]));
-  a.sy = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.x[3]) * p.y[2])));
-  a.ex = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.y[3]) * p.x[2]));
-  a.ey = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.y[3]) * p.y[2])));
+  a.r = device_round(p.x[2]);
+  a.sx = saturate(static_cast<long long>(p.ix[1]) + device_round(std::cos(p.x[3]) * p.x[2]));
+  a.sy = row(saturate(static_cast<long long>(p.iy[1]) + device_round(std::sin(p.x[3]) * p.y[2])));
+  a.ex = saturate(static_cast<long long>(p.ix[1]) + device_round(std::cos(p.y[3]) * p.x[2]));
+  a.ey = row(saturate(static_cast<long long>(p.iy[1]) + device_round(std::sin(p.y[3]) * p.y[2])));
   a.q = arc_flattening();
   return true;
 }
@@ -397,7 +387,7 @@ void arc_filled() {
   if (p.count == 1) {
     platform::canvas_arc(c, a.cx, a.cy, a.r, a.r * a.q, p.x[4], p.y[4], 1, true);
   } else {
-    const int t = trunc_int(a.r * a.q);
+    const int t = device_int(a.r * a.q);
     const double start = ray_angle(a, a.r, t, a.sx, a.sy);
     double sweep = ray_angle(a, a.r, t, a.ex, a.ey) - start;
     while (sweep <= 0.0) sweep += 360.0;
@@ -567,8 +557,8 @@ void shaded_polygon() {
     const float y = pts.pointY[i];
     if (!finite(x) || !finite(y)) return;
     // Floor, with negative values taken one step down by truncation.
-    shape.x[i] = x >= 0.0f ? trunc_int(x) : trunc_int(static_cast<double>(x) - 0.999);
-    shape.y[i] = row(y >= 0.0f ? trunc_int(y) : trunc_int(static_cast<double>(y) - 0.999));
+    shape.x[i] = x >= 0.0f ? device_int(x) : device_int(static_cast<double>(x) - 0.999);
+    shape.y[i] = row(y >= 0.0f ? device_int(y) : device_int(static_cast<double>(y) - 0.999));
   }
   pts.pointIX = shape.x;
   pts.pointIY = shape.y;
