@@ -386,12 +386,15 @@ void PolygonScanFill(ShadedPolygon& polygon, int mode, int xmin, int ymin, int x
       long long g = 0;
       long long b = 0;
       for (std::size_t i = keep; i < end; ++i) {
-        r += p.colour[i] & 0xff;
-        g += (p.colour[i] >> 8) & 0xff;
-        b += (p.colour[i] >> 16) & 0xff;
+        int red = 0, green = 0, blue = 0;
+        ColourUnpack(p.colour[i], &red, &green, &blue);
+        r += red;
+        g += green;
+        b += blue;
       }
       const long long len = static_cast<long long>(run);
-      p.colour[keep] = static_cast<int>(r / len + 256 * (g / len) + 65536 * (b / len));
+      p.colour[keep] = RgbValue(static_cast<int>(r / len), static_cast<int>(g / len),
+                                static_cast<int>(b / len));
       const auto first = static_cast<std::ptrdiff_t>(keep + 1);
       const auto last = static_cast<std::ptrdiff_t>(end);
       p.x.erase(p.x.begin() + first, p.x.begin() + last);
@@ -402,12 +405,10 @@ void PolygonScanFill(ShadedPolygon& polygon, int mode, int xmin, int ymin, int x
   }
   if (p.x.size() >= 2 && p.x.back() == p.x.front() && p.y.back() == p.y.front()) {
     if (p.x.size() <= 3) return;
-    const int c1 = p.colour.front();
-    const int c2 = p.colour.back();
-    const int r = ((c1 & 0xff) + (c2 & 0xff)) / 2;
-    const int g = (((c1 >> 8) & 0xff) + ((c2 >> 8) & 0xff)) / 2;
-    const int b = (((c1 >> 16) & 0xff) + ((c2 >> 16) & 0xff)) / 2;
-    p.colour.front() = r + 256 * g + 65536 * b;
+    int r1 = 0, g1 = 0, b1 = 0, r2 = 0, g2 = 0, b2 = 0;
+    ColourUnpack(p.colour.front(), &r1, &g1, &b1);
+    ColourUnpack(p.colour.back(), &r2, &g2, &b2);
+    p.colour.front() = RgbValue((r1 + r2) / 2, (g1 + g2) / 2, (b1 + b2) / 2);
     erase_vertex(p, p.x.size() - 1);
   }
   const int n = static_cast<int>(p.x.size());
@@ -445,10 +446,11 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
   yhigh = std::min(yhigh, ymax);
   float rgb[3][3];
   for (int i = 0; i < 3; ++i) {
-    const int c = p.colour[v[i]];
-    rgb[i][0] = static_cast<float>(c & 0xff) / 255.0f;
-    rgb[i][1] = static_cast<float>((c >> 8) & 0xff) / 255.0f;
-    rgb[i][2] = static_cast<float>((c >> 16) & 0xff) / 255.0f;
+    int red = 0, green = 0, blue = 0;
+    ColourUnpack(p.colour[v[i]], &red, &green, &blue);
+    rgb[i][0] = static_cast<float>(red) / 255.0f;
+    rgb[i][1] = static_cast<float>(green) / 255.0f;
+    rgb[i][2] = static_cast<float>(blue) / 255.0f;
   }
   static constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
   auto channel = [](float c) {
@@ -495,7 +497,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
       const float advance = static_cast<float>(static_cast<double>(start) - left);
       for (int k = 0; k < 3; ++k) c[k] = lc[k] + step[k] * advance;
       for (int x = start;; ++x) {
-        sink.pixel(x, y, channel(c[0]) + 256 * channel(c[1]) + 65536 * channel(c[2]));
+        sink.pixel(x, y, RgbValue(channel(c[0]), channel(c[1]), channel(c[2])));
         for (int k = 0; k < 3; ++k) c[k] += step[k];
         if (x == end) break;
       }

@@ -12,6 +12,7 @@
 #include "graphics/colour_match.h"
 #include "graphics/driver.h"
 #include "graphics/hatch.h"
+#include "graphics/shapes.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
@@ -455,10 +456,9 @@ void read_pixel() {
     p.ix[1] = -1;
     return;
   }
-  p.ix[1] = colour & 0xff;
-  p.ix[2] = (colour >> 8) & 0xff;
-  p.ix[3] = (colour >> 16) & 0xff;
-  p.ix[1] = p.ix[1] + 256 * p.ix[2] + 65536 * p.ix[3];
+  // Green and blue beside the whole colour.
+  ColourUnpack(colour, nullptr, &p.ix[2], &p.ix[3]);
+  p.ix[1] = colour;
 }
 
 void colour_change() {

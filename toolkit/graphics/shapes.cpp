@@ -52,9 +52,9 @@ void EllipsePoint(float xc, float yc, float angle, float rotation, float a, floa
 }
 
 void ColourUnpack(int colour, int* red, int* green, int* blue) {
-  if (red != nullptr) *red = colour & 0xff;
-  if (green != nullptr) *green = (colour >> 8) & 0xff;
-  if (blue != nullptr) *blue = (colour >> 16) & 0xff;
+  if (red != nullptr) *red = windows::rgb_red(colour);
+  if (green != nullptr) *green = windows::rgb_green(colour);
+  if (blue != nullptr) *blue = windows::rgb_blue(colour);
 }
 
 void ArcAngles(float start, float sweep, float& a1, float& a2) {
