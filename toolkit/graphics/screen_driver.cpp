@@ -39,10 +39,6 @@ constexpr std::array<DashPattern, 8> kBaseDashes = {{
     {6, {8, 4, 4, 4, 4, 4}},
 }};
 
-// Resolution of the screen and of the drawing surface; the same while no enhanced metafile
-// is ever a target.
-constexpr unsigned kScreenDpi = 96;
-
 struct DriverState {
   int deviceColour = 0;
   int previousDeviceColour = 0xffffff;
@@ -63,6 +59,17 @@ struct DriverState {
 };
 
 DriverState g_driver{};
+
+// The dash lengths of a line type 1-7 for a pen of the given width. The base lengths scale
+// by the drawing surface's resolution over the screen's, which is 1 while no enhanced
+// metafile is ever a target; gaps grow with the pen so that square ends do not close them.
+DashPattern scaled_dashes(int line_type, int pen_width) {
+  DashPattern d = kBaseDashes[static_cast<std::size_t>(line_type)];
+  if (pen_width > 1) {
+    for (int i = 1; i < d.count; i += 2) d.lengths[static_cast<std::size_t>(i)] += pen_width - 1;
+  }
+  return d;
+}
 
 // ---- conversions ------------------------------------------------------------------------
 
@@ -637,31 +644,16 @@ void ScreenDriver(int& operation) {
 }
 
 void DashPatternScale() {
-  const int width = g_driver.penWidth;
   for (int type = 1; type <= 7; ++type) {
-    const DashPattern& base = kBaseDashes[static_cast<std::size_t>(type)];
-    DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(type)];
-    d.count = base.count;
-    for (int i = 0; i < base.count; ++i) {
-      const unsigned length = static_cast<unsigned>(base.lengths[static_cast<std::size_t>(i)]);
-      d.lengths[static_cast<std::size_t>(i)] = static_cast<int>(length * kScreenDpi / kScreenDpi);
-      // Gaps grow with the pen so that square ends do not close them.
-      if (width > 1 && i % 2 == 1) d.lengths[static_cast<std::size_t>(i)] += width - 1;
-    }
+    g_driver.dashLengths[static_cast<std::size_t>(type)] = scaled_dashes(type, g_driver.penWidth);
   }
   g_driver.penDirty = true;
 }
 
 std::vector<int> dash_lengths(int line_type, int pen_width) {
-  std::vector<int> out;
-  if (line_type < 1 || line_type > 7) return out;
-  const DashPattern& base = kBaseDashes[static_cast<std::size_t>(line_type)];
-  for (int i = 0; i < base.count; ++i) {
-    int length = base.lengths[static_cast<std::size_t>(i)];
-    if (pen_width > 1 && i % 2 == 1) length += pen_width - 1;
-    out.push_back(length);
-  }
-  return out;
+  if (line_type < 1 || line_type > 7) return {};
+  const DashPattern d = scaled_dashes(line_type, pen_width);
+  return std::vector<int>(d.lengths.begin(), d.lengths.begin() + d.count);
 }
 
 std::vector<int> current_dash_lengths(int line_type) {
