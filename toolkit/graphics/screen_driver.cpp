@@ -262,13 +262,9 @@ void polygon() {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const int count = driver_parameters().count;
-  std::vector<platform::Point> pts;
-  if (count < 2 || !canvas_points(count, pts)) return;
-  PointBufferAlloc(count);
-  for (int i = 0; i < count; ++i) {
-    PointBufferPut(pts[static_cast<std::size_t>(i)].x, pts[static_cast<std::size_t>(i)].y, i);
-  }
-  fill_points(c, pts.data(), count);
+  // The canvas points go into the point buffer and are drawn from there.
+  std::vector<DevicePoint>& pts = point_buffer();
+  if (count >= 2 && canvas_points(count, pts)) fill_points(c, pts.data(), count);
   PointBufferFree();
 }
 
@@ -276,13 +272,9 @@ void corner_polygon(int corners) {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const DriverParameters& p = driver_parameters();
-  std::array<platform::Point, 4> pts{};
   PointBufferAlloc(corners);
-  for (int i = 1; i <= corners; ++i) {
-    pts[static_cast<std::size_t>(i - 1)] = platform::Point{p.ix[i], row(p.iy[i])};
-    PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
-  }
-  fill_points(c, pts.data(), corners);
+  for (int i = 1; i <= corners; ++i) PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
+  fill_points(c, point_buffer().data(), corners);
   PointBufferFree();
 }
 
