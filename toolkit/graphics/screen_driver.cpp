@@ -49,7 +49,6 @@ struct DriverState {
   int rasterMode = 0;
   std::array<DashPattern, 8> dashLengths = kBaseDashes;
   int nextFillMode = 4;
-  int paletteBatch = 0;
   bool clipActive = false;
   platform::Rect clipRect{};
   // The canvas the pen and raster mode were last given to; another canvas gets them before
@@ -590,7 +589,6 @@ void ScreenDriver(int& operation) {
     case op::arc_filled: arc_filled(); break;
     case op::polygon_filled: polygon(); break;
     case op::erase_target: erase_target(); break;
-    case op::start_output: g_driver.paletteBatch = 0; break;
     case op::clip_rectangle: clip_rectangle(); break;
     case op::set_pixel: set_pixel(); break;
     case op::plot_mode: {
@@ -630,7 +628,9 @@ void ScreenDriver(int& operation) {
     case op::prepare_fill: prepare_fill(); break;
     // Text (21, 22, 25, 33) comes with the text layer: nothing yet, and operation 25 leaves
     // count 0 so that the width falls back to the character rule. Block moves (23) and
-    // image files (38) are never sent. 0, 19, 20, 42, 43 and the reserved numbers: ignored.
+    // image files (38) are never sent. Start of output (18) has no palette batch to end on a
+    // true-colour display and no font cache before the text layer. 0, 19, 20, 42, 43 and the
+    // reserved numbers: ignored.
     default: break;
   }
 }

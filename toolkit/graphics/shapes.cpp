@@ -69,9 +69,6 @@ float QuadraticBlend(std::span<const float> values, float control, int i, float 
   return (vi + (control - vi) * t) * (1.0f - t) + (control + (vi2 - control) * t) * t;
 }
 
-void ValueSwap(float& a, float& b) { std::swap(a, b); }
-void ValueSwap(int& a, int& b) { std::swap(a, b); }
-
 void SmoothCurvePoints(const float* x_in, const float* y_in, int n, float* xs, float* ys,
                        std::optional<int> m_given) {
   if (n < 3 || x_in == nullptr || y_in == nullptr || xs == nullptr || ys == nullptr) return;
