@@ -955,22 +955,4 @@ bool canvas_mirror(Canvas c, int axis) {
   return replace_image(*r, r->own.mirrored(axis == 1, axis == 2));
 }
 
-bool canvas_resize(Canvas c, int width, int height, bool smooth) {
-  CanvasRecord* r = find(c);
-  if (r == nullptr || r->surface != nullptr || width < 1 || height < 1) return false;
-  if (static_cast<long long>(width) * static_cast<long long>(height) > (1LL << 31) / 4) {
-    return false;
-  }
-  QImage out = r->own.scaled(width, height, Qt::IgnoreAspectRatio,
-                             smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
-  if (out.isNull()) return false;
-  return replace_image(*r, out.convertToFormat(QImage::Format_RGB32));
-}
-
-void canvas_changed(Canvas c, const Rect& rect) {
-  CanvasRecord* r = find(c);
-  if (r == nullptr) return;
-  mark(*r, QRect(rect.x, rect.y, rect.width, rect.height));
-}
-
 }  // namespace platform

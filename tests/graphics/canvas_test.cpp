@@ -100,9 +100,6 @@ TEST_F(CanvasTest, RotationsAndMirrors) {
   EXPECT_EQ(pixels(c), (std::vector<int>{11, 12, 13, 1, 2, 3}));
   ASSERT_TRUE(platform::canvas_mirror(c, 2));
   EXPECT_EQ(pixels(c), first);
-  ASSERT_TRUE(platform::canvas_resize(c, 6, 4, false));
-  EXPECT_EQ(platform::canvas_pixel(c, 5, 3), 13);
-  EXPECT_EQ(platform::canvas_pixel(c, 0, 1), 1);
   platform::canvas_destroy(c);
 }
 

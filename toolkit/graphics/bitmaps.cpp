@@ -154,10 +154,8 @@ void BitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour) {
                  std::int64_t{std::max(y1, y2)} - top + 1, platform::canvas_size(canvas), area)) {
     return;
   }
-  const std::vector<int> row(static_cast<std::size_t>(area.width), colour & 0xffffff);
-  for (int y = area.dy; y < area.dy + area.height; ++y) {
-    platform::canvas_put_row(canvas, area.dx, y, row.data(), area.width);
-  }
+  platform::canvas_fill_rect(canvas, platform::Rect{area.dx, area.dy, area.width, area.height},
+                             colour & 0xffffff);
 }
 
 void BitmapGetArea(int slot, int x, int y, int width, int height, int& status) {

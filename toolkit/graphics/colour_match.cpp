@@ -10,9 +10,9 @@
 namespace graphics {
 
 void RgbToHls(int rgb, float& hue, float& saturation, float& value) {
-  const int r = rgb & 0xff;
-  const int g = (rgb >> 8) & 0xff;
-  const int b = (rgb >> 16) & 0xff;
+  const int r = windows::rgb_red(rgb);
+  const int g = windows::rgb_green(rgb);
+  const int b = windows::rgb_blue(rgb);
   const int mx = std::max({r, g, b});
   const int mn = std::min({r, g, b});
   value = static_cast<float>(mx) / 255.0f;

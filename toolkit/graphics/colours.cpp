@@ -149,8 +149,7 @@ void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {
 
   const auto at = [](auto& table, int i) -> auto& { return table[static_cast<std::size_t>(i)]; };
   at(w.DefaultPalette, index) = rgb;
-  static constexpr int kSlotOrder[8] = {0, 4, 6, 2, 3, 1, 5, 7};
-  const int slot = kSlotOrder[((index + 16) / 32) % 8];
+  const int slot = StandardColourSlot(((index + 16) / 32) % 8, 0);
   at(w.StandardColours8, slot) = rgb;
   at(w.StandardColours16, slot + 8 * ((index / 16) % 2)) = rgb;
   if (g.deviceColourCount >= 32 && g.deviceColourCount <= 128) {

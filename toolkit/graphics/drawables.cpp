@@ -10,6 +10,17 @@ namespace {
 BitmapTableRecord g_bitmaps{};
 MetafileTableRecord g_metafiles{};
 
+// Deletes every bitmap in use; one a viewer still shows keeps its canvas in the handle array,
+// which goes with the next handle-array allocation all the same.
+void bitmaps_delete_all() {
+  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
+    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
+      int status = 0;
+      BitmapDelete(slot, status);
+    }
+  }
+}
+
 // The table as start-up and shutdown leave it: one free entry, none usable.
 void bitmap_table_empty() {
   g_bitmaps.entries.assign(1, BitmapEntry{});
@@ -23,12 +34,7 @@ MetafileTableRecord& metafile_table() { return g_metafiles; }
 
 void BitmapTableRenew(int n) {
   const int count = n > 0 ? n : 0;
-  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
-    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
-      int status = 0;
-      BitmapDelete(slot, status);  // a bitmap a viewer shows is dropped all the same
-    }
-  }
+  bitmaps_delete_all();
   BitmapTableAlloc(count + 1, g_bitmaps.bitmapCount + 1);
   g_bitmaps.entries.assign(static_cast<std::size_t>(count), BitmapEntry{});
   g_bitmaps.bitmapCount = count;
@@ -76,12 +82,7 @@ void drawable_tables_startup() {
 }
 
 void drawable_tables_shutdown() {
-  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
-    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
-      int status = 0;
-      BitmapDelete(slot, status);
-    }
-  }
+  bitmaps_delete_all();
   BitmapTableAlloc(1, g_bitmaps.bitmapCount + 1);
   bitmap_table_empty();
   if (g_metafiles.metafileCount > 0) MetafileTableRenew(0);

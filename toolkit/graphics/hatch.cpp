@@ -16,17 +16,6 @@
 namespace graphics {
 namespace {
 
-// Truncation toward zero that never leaves the int range (NaN gives 0).
-int trunc_int(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
-// Rounded half away from zero, saturating.
-int round_int(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
-
 // Ranges longer than this are sorted without the quicksort.
 constexpr int kLongSort = 1000;
 
@@ -46,8 +35,8 @@ HatchSpacingRecord hatch_spacing(int pass, int density, const HatchSpacingInputs
   HatchSpacingRecord r;
   const bool screen = pass != 2;
   if (in.fill_style == 1 || in.fill_style == 2) {
-    const int w = screen ? in.device_width : round_int(in.rotated_max_x);
-    const int h = screen ? in.device_height : round_int(in.rotated_max_y);
+    const int w = screen ? in.device_width : device_round(in.rotated_max_x);
+    const int h = screen ? in.device_height : device_round(in.rotated_max_y);
     r.step_y = std::max(2, h / hatch_divisor_y(density));
     r.step_x = std::max(2, w / hatch_divisor_x(density));
     r.spacing_y = static_cast<float>(r.step_y);
@@ -61,7 +50,7 @@ HatchSpacingRecord hatch_spacing(int pass, int density, const HatchSpacingInputs
     const float s = (in.hatch_spacing > 0.0f && std::isfinite(in.hatch_spacing)) ? in.hatch_spacing
                                                                                   : 1.0f;
     r.spacing_y = s;
-    r.step_y = std::max(1, trunc_int(s));
+    r.step_y = std::max(1, device_int(s));
   }
   r.inset = (screen && in.plot_mode != 0) ? 1.0f : 0.0f;
   return r;
@@ -141,9 +130,9 @@ void hatch_family(int direction, const HatchSpacingRecord& sp, float xmin, float
   const long long step_y = std::max(1, sp.step_y);
   const double sx = sp.spacing_x > 0.0f ? sp.spacing_x : static_cast<double>(step_x);
   const double sy = sp.spacing_y > 0.0f ? sp.spacing_y : static_cast<double>(step_y);
-  const long long ix = trunc_int(xmin);
-  const long long iy1 = trunc_int(ymin);
-  const long long iy2 = trunc_int(ymax);
+  const long long ix = device_int(xmin);
+  const long long iy1 = device_int(ymin);
+  const long long iy2 = device_int(ymax);
   const long long h = iy2 - iy1;
   constexpr double kMargin = 1.0;
   const double wx1 = window.x1 - kMargin;
@@ -397,12 +386,15 @@ void PolygonScanFill(ShadedPolygon& polygon, int mode, int xmin, int ymin, int x
       long long g = 0;
       long long b = 0;
       for (std::size_t i = keep; i < end; ++i) {
-        r += p.colour[i] & 0xff;
-        g += (p.colour[i] >> 8) & 0xff;
-        b += (p.colour[i] >> 16) & 0xff;
+        int red = 0, green = 0, blue = 0;
+        ColourUnpack(p.colour[i], &red, &green, &blue);
+        r += red;
+        g += green;
+        b += blue;
       }
       const long long len = static_cast<long long>(run);
-      p.colour[keep] = static_cast<int>(r / len + 256 * (g / len) + 65536 * (b / len));
+      p.colour[keep] = RgbValue(static_cast<int>(r / len), static_cast<int>(g / len),
+                                static_cast<int>(b / len));
       const auto first = static_cast<std::ptrdiff_t>(keep + 1);
       const auto last = static_cast<std::ptrdiff_t>(end);
       p.x.erase(p.x.begin() + first, p.x.begin() + last);
@@ -413,12 +405,10 @@ void PolygonScanFill(ShadedPolygon& polygon, int mode, int xmin, int ymin, int x
   }
   if (p.x.size() >= 2 && p.x.back() == p.x.front() && p.y.back() == p.y.front()) {
     if (p.x.size() <= 3) return;
-    const int c1 = p.colour.front();
-    const int c2 = p.colour.back();
-    const int r = ((c1 & 0xff) + (c2 & 0xff)) / 2;
-    const int g = (((c1 >> 8) & 0xff) + ((c2 >> 8) & 0xff)) / 2;
-    const int b = (((c1 >> 16) & 0xff) + ((c2 >> 16) & 0xff)) / 2;
-    p.colour.front() = r + 256 * g + 65536 * b;
+    int r1 = 0, g1 = 0, b1 = 0, r2 = 0, g2 = 0, b2 = 0;
+    ColourUnpack(p.colour.front(), &r1, &g1, &b1);
+    ColourUnpack(p.colour.back(), &r2, &g2, &b2);
+    p.colour.front() = RgbValue((r1 + r2) / 2, (g1 + g2) / 2, (b1 + b2) / 2);
     erase_vertex(p, p.x.size() - 1);
   }
   const int n = static_cast<int>(p.x.size());
@@ -456,14 +446,15 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
   yhigh = std::min(yhigh, ymax);
   float rgb[3][3];
   for (int i = 0; i < 3; ++i) {
-    const int c = p.colour[v[i]];
-    rgb[i][0] = static_cast<float>(c & 0xff) / 255.0f;
-    rgb[i][1] = static_cast<float>((c >> 8) & 0xff) / 255.0f;
-    rgb[i][2] = static_cast<float>((c >> 16) & 0xff) / 255.0f;
+    int red = 0, green = 0, blue = 0;
+    ColourUnpack(p.colour[v[i]], &red, &green, &blue);
+    rgb[i][0] = static_cast<float>(red) / 255.0f;
+    rgb[i][1] = static_cast<float>(green) / 255.0f;
+    rgb[i][2] = static_cast<float>(blue) / 255.0f;
   }
   static constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
   auto channel = [](float c) {
-    const int k = trunc_int(static_cast<double>(c * 255.99f));
+    const int k = device_int(static_cast<double>(c * 255.99f));
     return std::clamp(k, 0, 255);
   };
   for (int y = ylow;; ++y) {
@@ -480,7 +471,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
       if (ya == yb || y < std::min(ya, yb) || y > std::max(ya, yb)) continue;
       const float t = static_cast<float>(static_cast<double>(y) - ya) /
                       static_cast<float>(static_cast<double>(yb) - ya);
-      const int x = trunc_int(static_cast<double>(static_cast<float>(p.x[a]) * (1.0f - t) +
+      const int x = device_int(static_cast<double>(static_cast<float>(p.x[a]) * (1.0f - t) +
                                                   0.5f + static_cast<float>(p.x[b]) * t));
       float c[3];
       for (int k = 0; k < 3; ++k) c[k] = rgb[e[0]][k] * (1.0f - t) + rgb[e[1]][k] * t;
@@ -506,7 +497,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
       const float advance = static_cast<float>(static_cast<double>(start) - left);
       for (int k = 0; k < 3; ++k) c[k] = lc[k] + step[k] * advance;
       for (int x = start;; ++x) {
-        sink.pixel(x, y, channel(c[0]) + 256 * channel(c[1]) + 65536 * channel(c[2]));
+        sink.pixel(x, y, RgbValue(channel(c[0]), channel(c[1]), channel(c[2])));
         for (int k = 0; k < 3; ++k) c[k] += step[k];
         if (x == end) break;
       }

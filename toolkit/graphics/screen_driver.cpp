@@ -12,8 +12,10 @@
 #include "graphics/colour_match.h"
 #include "graphics/driver.h"
 #include "graphics/hatch.h"
+#include "graphics/shapes.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "graphics/transforms.h"
 #include "platform/canvas.h"
 #include "windows/system_info.h"
 
@@ -37,10 +39,6 @@ constexpr std::array<DashPattern, 8> kBaseDashes = {{
     {6, {8, 4, 4, 4, 4, 4}},
 }};
 
-// Resolution of the screen and of the drawing surface; the same while no enhanced metafile
-// is ever a target.
-constexpr unsigned kScreenDpi = 96;
-
 struct DriverState {
   int deviceColour = 0;
   int previousDeviceColour = 0xffffff;
@@ -51,7 +49,6 @@ struct DriverState {
   int rasterMode = 0;
   std::array<DashPattern, 8> dashLengths = kBaseDashes;
   int nextFillMode = 4;
-  int paletteBatch = 0;
   bool clipActive = false;
   platform::Rect clipRect{};
   // The canvas the pen and raster mode were last given to; another canvas gets them before
@@ -62,6 +59,17 @@ struct DriverState {
 
 DriverState g_driver{};
 
+// The dash lengths of a line type 1-7 for a pen of the given width. The base lengths scale
+// by the drawing surface's resolution over the screen's, which is 1 while no enhanced
+// metafile is ever a target; gaps grow with the pen so that square ends do not close them.
+DashPattern scaled_dashes(int line_type, int pen_width) {
+  DashPattern d = kBaseDashes[static_cast<std::size_t>(line_type)];
+  if (pen_width > 1) {
+    for (int i = 1; i < d.count; i += 2) d.lengths[static_cast<std::size_t>(i)] += pen_width - 1;
+  }
+  return d;
+}
+
 // ---- conversions ------------------------------------------------------------------------
 
 constexpr long long kIntMin = std::numeric_limits<int>::min();
@@ -70,17 +78,6 @@ constexpr long long kIntMax = std::numeric_limits<int>::max();
 int saturate(long long v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
 
 bool finite(float v) { return std::isfinite(v); }
-
-// Truncation toward zero, saturating; callers check finiteness first.
-int trunc_int(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return static_cast<int>(kIntMin);
-  return static_cast<int>(v);
-}
-
-// Rounded half away from zero, saturating.
-int rounded(double v) { return trunc_int(v < 0.0 ? v - 0.5 : v + 0.5); }
 
 int row(int y) { return DeviceRow(y); }
 
@@ -226,7 +223,7 @@ bool canvas_points(int count, std::vector<platform::Point>& out) {
     const float x = pts.pointX[i];
     const float y = pts.pointY[i];
     if (!finite(x) || !finite(y)) return false;
-    out[i] = platform::Point{trunc_int(x), row(trunc_int(y))};
+    out[i] = platform::Point{device_int(x), row(device_int(y))};
   }
   return true;
 }
@@ -264,13 +261,9 @@ void polygon() {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const int count = driver_parameters().count;
-  std::vector<platform::Point> pts;
-  if (count < 2 || !canvas_points(count, pts)) return;
-  PointBufferAlloc(count);
-  for (int i = 0; i < count; ++i) {
-    PointBufferPut(pts[static_cast<std::size_t>(i)].x, pts[static_cast<std::size_t>(i)].y, i);
-  }
-  fill_points(c, pts.data(), count);
+  // The canvas points go into the point buffer and are drawn from there.
+  std::vector<DevicePoint>& pts = point_buffer();
+  if (count >= 2 && canvas_points(count, pts)) fill_points(c, pts.data(), count);
   PointBufferFree();
 }
 
@@ -278,13 +271,9 @@ void corner_polygon(int corners) {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const DriverParameters& p = driver_parameters();
-  std::array<platform::Point, 4> pts{};
   PointBufferAlloc(corners);
-  for (int i = 1; i <= corners; ++i) {
-    pts[static_cast<std::size_t>(i - 1)] = platform::Point{p.ix[i], row(p.iy[i])};
-    PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
-  }
-  fill_points(c, pts.data(), corners);
+  for (int i = 1; i <= corners; ++i) PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
+  fill_points(c, point_buffer().data(), corners);
   PointBufferFree();
 }
 
@@ -295,10 +284,10 @@ bool ellipse_box(platform::Rect& box) {
   if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2))) {
     return false;
   }
-  const int left = rounded(x1 - x2);
-  const int right = rounded(x1 + x2);
-  const int top = row(rounded(y1 + y2));
-  const int bottom = row(rounded(y1 - y2));
+  const int left = device_round(x1 - x2);
+  const int right = device_round(x1 + x2);
+  const int top = row(device_round(y1 + y2));
+  const int bottom = row(device_round(y1 - y2));
   // Huge boxes keep their shape: the canvas cuts what lies off the image.
   box = platform::Rect{left, top, saturate(static_cast<long long>(right) - left + 1),
                        saturate(static_cast<long long>(bottom) - top + 1)};
@@ -369,11 +358,11 @@ bool arc_geometry(ArcGeometry& a) {
   }
   a.cx = p.ix[1];
   a.cy = row(p.iy[1]);
-  a.r = rounded(p.x[2]);
-  a.sx = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.x[3]) * p.x[2]));
-  a.sy = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.x[3]) * p.y[2])));
-  a.ex = saturate(static_cast<long long>(p.ix[1]) + rounded(std::cos(p.y[3]) * p.x[2]));
-  a.ey = row(saturate(static_cast<long long>(p.iy[1]) + rounded(std::sin(p.y[3]) * p.y[2])));
+  a.r = device_round(p.x[2]);
+  a.sx = saturate(static_cast<long long>(p.ix[1]) + device_round(std::cos(p.x[3]) * p.x[2]));
+  a.sy = row(saturate(static_cast<long long>(p.iy[1]) + device_round(std::sin(p.x[3]) * p.y[2])));
+  a.ex = saturate(static_cast<long long>(p.ix[1]) + device_round(std::cos(p.y[3]) * p.x[2]));
+  a.ey = row(saturate(static_cast<long long>(p.iy[1]) + device_round(std::sin(p.y[3]) * p.y[2])));
   a.q = arc_flattening();
   return true;
 }
@@ -397,7 +386,7 @@ void arc_filled() {
   if (p.count == 1) {
     platform::canvas_arc(c, a.cx, a.cy, a.r, a.r * a.q, p.x[4], p.y[4], 1, true);
   } else {
-    const int t = trunc_int(a.r * a.q);
+    const int t = device_int(a.r * a.q);
     const double start = ray_angle(a, a.r, t, a.sx, a.sy);
     double sweep = ray_angle(a, a.r, t, a.ex, a.ey) - start;
     while (sweep <= 0.0) sweep += 360.0;
@@ -465,10 +454,9 @@ void read_pixel() {
     p.ix[1] = -1;
     return;
   }
-  p.ix[1] = colour & 0xff;
-  p.ix[2] = (colour >> 8) & 0xff;
-  p.ix[3] = (colour >> 16) & 0xff;
-  p.ix[1] = p.ix[1] + 256 * p.ix[2] + 65536 * p.ix[3];
+  // Green and blue beside the whole colour.
+  ColourUnpack(colour, nullptr, &p.ix[2], &p.ix[3]);
+  p.ix[1] = colour;
 }
 
 void colour_change() {
@@ -567,8 +555,8 @@ void shaded_polygon() {
     const float y = pts.pointY[i];
     if (!finite(x) || !finite(y)) return;
     // Floor, with negative values taken one step down by truncation.
-    shape.x[i] = x >= 0.0f ? trunc_int(x) : trunc_int(static_cast<double>(x) - 0.999);
-    shape.y[i] = row(y >= 0.0f ? trunc_int(y) : trunc_int(static_cast<double>(y) - 0.999));
+    shape.x[i] = x >= 0.0f ? device_int(x) : device_int(static_cast<double>(x) - 0.999);
+    shape.y[i] = row(y >= 0.0f ? device_int(y) : device_int(static_cast<double>(y) - 0.999));
   }
   pts.pointIX = shape.x;
   pts.pointIY = shape.y;
@@ -601,7 +589,6 @@ void ScreenDriver(int& operation) {
     case op::arc_filled: arc_filled(); break;
     case op::polygon_filled: polygon(); break;
     case op::erase_target: erase_target(); break;
-    case op::start_output: g_driver.paletteBatch = 0; break;
     case op::clip_rectangle: clip_rectangle(); break;
     case op::set_pixel: set_pixel(); break;
     case op::plot_mode: {
@@ -641,37 +628,24 @@ void ScreenDriver(int& operation) {
     case op::prepare_fill: prepare_fill(); break;
     // Text (21, 22, 25, 33) comes with the text layer: nothing yet, and operation 25 leaves
     // count 0 so that the width falls back to the character rule. Block moves (23) and
-    // image files (38) are never sent. 0, 19, 20, 42, 43 and the reserved numbers: ignored.
+    // image files (38) are never sent. Start of output (18) has no palette batch to end on a
+    // true-colour display and no font cache before the text layer. 0, 19, 20, 42, 43 and the
+    // reserved numbers: ignored.
     default: break;
   }
 }
 
 void DashPatternScale() {
-  const int width = g_driver.penWidth;
   for (int type = 1; type <= 7; ++type) {
-    const DashPattern& base = kBaseDashes[static_cast<std::size_t>(type)];
-    DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(type)];
-    d.count = base.count;
-    for (int i = 0; i < base.count; ++i) {
-      const unsigned length = static_cast<unsigned>(base.lengths[static_cast<std::size_t>(i)]);
-      d.lengths[static_cast<std::size_t>(i)] = static_cast<int>(length * kScreenDpi / kScreenDpi);
-      // Gaps grow with the pen so that square ends do not close them.
-      if (width > 1 && i % 2 == 1) d.lengths[static_cast<std::size_t>(i)] += width - 1;
-    }
+    g_driver.dashLengths[static_cast<std::size_t>(type)] = scaled_dashes(type, g_driver.penWidth);
   }
   g_driver.penDirty = true;
 }
 
 std::vector<int> dash_lengths(int line_type, int pen_width) {
-  std::vector<int> out;
-  if (line_type < 1 || line_type > 7) return out;
-  const DashPattern& base = kBaseDashes[static_cast<std::size_t>(line_type)];
-  for (int i = 0; i < base.count; ++i) {
-    int length = base.lengths[static_cast<std::size_t>(i)];
-    if (pen_width > 1 && i % 2 == 1) length += pen_width - 1;
-    out.push_back(length);
-  }
-  return out;
+  if (line_type < 1 || line_type > 7) return {};
+  const DashPattern d = scaled_dashes(line_type, pen_width);
+  return std::vector<int>(d.lengths.begin(), d.lengths.begin() + d.count);
 }
 
 std::vector<int> current_dash_lengths(int line_type) {

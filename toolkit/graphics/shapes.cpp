@@ -52,9 +52,9 @@ void EllipsePoint(float xc, float yc, float angle, float rotation, float a, floa
 }
 
 void ColourUnpack(int colour, int* red, int* green, int* blue) {
-  if (red != nullptr) *red = colour & 0xff;
-  if (green != nullptr) *green = (colour >> 8) & 0xff;
-  if (blue != nullptr) *blue = (colour >> 16) & 0xff;
+  if (red != nullptr) *red = windows::rgb_red(colour);
+  if (green != nullptr) *green = windows::rgb_green(colour);
+  if (blue != nullptr) *blue = windows::rgb_blue(colour);
 }
 
 void ArcAngles(float start, float sweep, float& a1, float& a2) {
@@ -68,9 +68,6 @@ float QuadraticBlend(std::span<const float> values, float control, int i, float 
   const float vi2 = values[static_cast<std::size_t>(i + 1)];
   return (vi + (control - vi) * t) * (1.0f - t) + (control + (vi2 - control) * t) * t;
 }
-
-void ValueSwap(float& a, float& b) { std::swap(a, b); }
-void ValueSwap(int& a, int& b) { std::swap(a, b); }
 
 void SmoothCurvePoints(const float* x_in, const float* y_in, int n, float* xs, float* ys,
                        std::optional<int> m_given) {

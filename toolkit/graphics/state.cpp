@@ -34,16 +34,6 @@ void window_closing(int window) {
   if (target.marker == kTargetWindow && target.number == window) DrawableReleaseDC();
 }
 
-void drawables_startup() { drawable_tables_startup(); }
-
-void drawables_shutdown() { drawable_tables_shutdown(); }
-
-void state_reset(std::string_view options) { IGrStateReset(options); }
-void target_resize(int kind, int number, int width, int height) {
-  GrTargetResize(kind, number, width, height);
-}
-void dash_pattern_scale() { DashPatternScale(); }
-
 }  // namespace
 
 GraphicsState& state() { return g_state; }
@@ -56,13 +46,13 @@ void graphics_state_clear() {
 
 void GraphicsInstall() {
   windows::GraphicsHooks& hooks = windows::graphics_hooks();
-  hooks.state_reset = state_reset;
-  hooks.target_resize = target_resize;
-  hooks.dash_pattern_scale = dash_pattern_scale;
+  hooks.state_reset = graphics::IGrStateReset;
+  hooks.target_resize = graphics::GrTargetResize;
+  hooks.dash_pattern_scale = graphics::DashPatternScale;
   hooks.window_selected = window_selected;
   hooks.window_closing = window_closing;
-  hooks.drawables_startup = drawables_startup;
-  hooks.drawables_shutdown = drawables_shutdown;
+  hooks.drawables_startup = drawable_tables_startup;
+  hooks.drawables_shutdown = drawable_tables_shutdown;
 }
 
 }  // namespace graphics

@@ -116,6 +116,7 @@ bool clip_general(float& x1, float& y1, float& x2, float& y2, bool& visible) {
 
 int device_int(float v) { return saturate_trunc(v); }
 int device_int(double v) { return saturate_trunc(v); }
+int device_round(double v) { return saturate_trunc(v < 0.0 ? v - 0.5 : v + 0.5); }
 
 void GrViewportSet(float x1, float y1, float x2, float y2) {
   GraphicsState& g = state();

@@ -106,13 +106,9 @@ void canvas_get_row(Canvas c, int x, int y, int* colours, int n);
 // smooth is set, else nearest pixel), combined by the raster op of dst.
 void canvas_blit(Canvas dst, const Rect& dst_rect, Canvas src, const Rect& src_rect, bool smooth);
 // Replaces the image by itself turned by 90, 180 or 270 degrees (counter-clockwise), or
-// mirrored (axis 1 left-right, 2 top-bottom), or resized to width x height. Memory canvases
-// only; false when the new image cannot be made (the old one stays).
+// mirrored (axis 1 left-right, 2 top-bottom). Memory canvases only; false when the new image
+// cannot be made (the old one stays).
 bool canvas_rotate(Canvas c, int degrees);
 bool canvas_mirror(Canvas c, int axis);
-bool canvas_resize(Canvas c, int width, int height, bool smooth);
-
-// Marks a rectangle as changed; for a client canvas the screen shows it at the next pump.
-void canvas_changed(Canvas c, const Rect& r);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window_system.h"
 #include "services/array1.h"
 #include "services/fixed_text.h"
 
@@ -131,11 +132,9 @@ void HardcopyDeviceSwitch(int operation);
 void ScreenDriver(int& operation);
 
 // Device point buffer of polygons and polylines for the drivers that draw through the
-// platform canvas. It owns its storage: a new allocation replaces the old one.
-struct DevicePoint {
-  int x = 0;
-  int y = 0;
-};
+// platform canvas, in the canvas's own point type. It owns its storage: a new allocation
+// replaces the old one.
+using DevicePoint = platform::Point;
 void PointBufferAlloc(int n);
 void PointBufferPut(int x, int y, int i);  // point i counted from 0; outside: ignored
 void PointBufferFree();

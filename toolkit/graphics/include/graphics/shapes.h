@@ -36,9 +36,6 @@ void ArcAngles(float start, float sweep, float& a1, float& a2);
 // Quadratic Bezier value from values[i] to values[i + 2] with control c; i is 1-based.
 [[nodiscard]] float QuadraticBlend(std::span<const float> values, float control, int i, float t);
 
-void ValueSwap(float& a, float& b);
-void ValueSwap(int& a, int& b);
-
 // m points (default 10 n) of a smooth curve through the n points; nothing for n < 3. The
 // outputs must hold m points.
 void SmoothCurvePoints(const float* x, const float* y, int n, float* xs, float* ys,

@@ -92,8 +92,6 @@ struct GraphicsState {
 
   // Current point, user units.
   float currentX = 0.0f, currentY = 0.0f;
-
-  services::FixedText<260> imageFileName = services::FixedText<260>::blank();
 };
 
 // The text state as far as this layer uses it (the text routines come later). Index 1 of

@@ -11,6 +11,8 @@ namespace graphics {
 // range; NaN gives 0. Callers drop non-finite primitives before they get here.
 [[nodiscard]] int device_int(float v);
 [[nodiscard]] int device_int(double v);
+// The same, rounded half away from zero.
+[[nodiscard]] int device_round(double v);
 
 void GrViewportSet(float x1, float y1, float x2, float y2);
 void GrAreaPixelsUpdate();
