@@ -1,0 +1,86 @@
+#include "settlement/summary_message.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace settlement {
+
+namespace {
+
+using Line = services::FixedText<kSummaryTextLength>;
+
+struct ReasonRow {
+  std::int32_t reason;
+  std::string_view warning;
+  std::string_view solution;
+};
+
+constexpr ReasonRow kReasons[] = {
+    {21, "Only null-material layers are present. Calculation cannot proceed.",
+     "Review the soil layer input file data."},
+    {22, "The whole pile length is within null-material layers.",
+     "Review the pile length and soil layer input file data."},
+    {23, "Null-material layers cannot be below the soil/rock layers with strength.",
+     "Review the soil layer input file data."},
+    {24, "Pile length is greater than the total thickness of the input soil layers.",
+     "Review the pile length and soil layer input file data."},
+    {25,
+     "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
+     "table (Wet).",
+     "Review the watertable input file data."},
+    {28, "Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
+};
+
+// Appends parts to a blank-padded text, cutting what does not fit.
+class TextWriter {
+ public:
+  explicit TextWriter(Line& line) : line_(line) { line_.fill_blank(); }
+  TextWriter& put(std::string_view part) {
+    for (const char c : part)
+      if (used_ < Line::size()) line_[used_++] = c;
+    return *this;
+  }
+
+ private:
+  Line& line_;
+  std::size_t used_ = 0;
+};
+
+// Caption, tab, message, blank-padded to the line's length.
+Line message_line(std::string_view caption, std::string_view message) {
+  Line line;
+  TextWriter(line).put(caption).put("\t").put(message);
+  return line;
+}
+
+}  // namespace
+
+SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status) {
+  Line first;
+  Line second;
+  std::int32_t colour;
+  if (status == kAnalysisCompleted) {
+    first = message_line("Analysis:", "Pile axial force analysis is successfully completed.");
+    second = message_line("Results:", "Click OK Button to View Analysis Results");
+    colour = kSummaryBlue;
+  } else {
+    first = message_line(
+        "Warning:", "Axial force analysis cannot be completed within the specified tolerance.");
+    second = message_line("Reason:",
+                          "This may be caused by the excessive axial force at the pile head or "
+                          "other errors in the input file.");
+    colour = kSummaryRed;
+  }
+  for (const ReasonRow& row : kReasons) {
+    if (row.reason != reason) continue;
+    first = message_line("Warning:", row.warning);
+    second = message_line("Solution:", row.solution);
+    colour = kSummaryRed;
+  }
+
+  SummaryMessage result{Line::blank(), colour};
+  TextWriter(result.text).put(first.trimmed()).put("\r\n").put(second.trimmed());
+  return result;
+}
+
+}  // namespace settlement
