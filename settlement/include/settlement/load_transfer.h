@@ -1,0 +1,65 @@
+#pragma once
+// The load-transfer settlement of one pile length under one head load: the head force is
+// tabulated over 51 trial toe displacements by the element integration, and the toe
+// displacement that carries the load is found in that table by inverse linear interpolation,
+// refined by false position. SI units: m, kN, kPa.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "settlement/pile_integration.h"
+
+namespace settlement {
+
+inline constexpr int kTrialPoints = 51;
+
+// Statuses of the solver and of GETTOEDISPFROMHEADFORCE.
+inline constexpr std::int32_t kLoadCarried = 400;    // a bracketing interval was found
+inline constexpr std::int32_t kLoadNotCarried = 0;   // the load lies outside the head forces
+
+// The search ends when the head force is within this many kN of the load, or after so many steps.
+inline constexpr double kForceTolerance = 0.01;
+inline constexpr int kMaxSearchSteps = 25;
+
+// The 51 trial toe displacements (m): 0; 1e-9 to 1e-4 by tens; then each 1.155 times the one
+// before, by repeated multiplication, up to 0.05670316571273694 m.
+[[nodiscard]] std::array<double, kTrialPoints> trial_toe_displacements();
+
+struct ToeDisplacement {
+  double displacement = 0.0;     // m
+  std::int32_t status = kLoadNotCarried;
+  std::int32_t index = 0;        // k of the interval from entry k - 1 to entry k, from 0
+};
+
+// GETTOEDISPFROMHEADFORCE: the first rising interval of the table whose head forces hold the
+// target (ends included) gives the toe displacement by linear interpolation; a flat interval
+// at the target gives its lower end. A target outside the forces, or held by no rising
+// interval, gives 0 with status 0. `entries` beyond either array count as far as they go.
+[[nodiscard]] ToeDisplacement GETTOEDISPFROMHEADFORCE(std::int32_t entries,
+                                                      std::span<const double> displacements,
+                                                      std::span<const double> forces,
+                                                      double target);
+
+// Outputs 33 to 39 of FUNDARASETTLEMENTANALYSIS; the profiles are the caller's arrays of n + 1
+// entries, node 0 (the head) first.
+struct SettlementResult {
+  double head_settlement = 0.0;                      // 33: m, positive in tension too
+  std::span<double> force;                           // 34: kN, negated in tension
+  std::span<double> displacement;                    // 35: m, negated in tension
+  std::span<double> mobilised_shaft;                 // 36: kPa
+  std::array<double, kTrialPoints> curve_settlement{};  // 37: head settlement, as tabulated
+  std::array<double, kTrialPoints> curve_force{};       // 38: head force (kN), as tabulated
+  std::int32_t status = kLoadNotCarried;             // 39
+  // Element integrations the call ran: 50 for the table, 1 for the first estimate and one per
+  // search step.
+  std::int32_t integrations = 0;
+};
+
+// FUNDARASETTLEMENTANALYSIS: the settlement of the pile under the head load (kN; below 0 is
+// tension, carried by the shaft alone). Every output is cleared first; a description that does
+// not fit (pile_fits) or profiles shorter than n + 1 leave them cleared, status 0.
+void FUNDARASETTLEMENTANALYSIS(const PileDescription& pile, double head_load,
+                               SettlementResult& result);
+
+}  // namespace settlement

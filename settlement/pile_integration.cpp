@@ -1,0 +1,171 @@
+#include "settlement/pile_integration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "settlement/pile_walk.h"
+
+namespace settlement {
+
+namespace {
+
+// Sections whose diameter argument is the shaft and base diameter: circular, octagonal, pipe.
+bool has_diameter(std::int32_t section_type) {
+  return section_type == 1 || section_type == 3 || section_type == 5;
+}
+constexpr std::int32_t kHSection = 4;
+constexpr std::int32_t kPipe = 5;
+
+// Pi as the equivalent diameters of the other sections take it.
+constexpr double kSectionPi = 3.1415926;
+
+// Passes of an element's fixed-point iteration, and its relative tolerance.
+constexpr int kMaxPasses = 24;
+constexpr double kPassTolerance = 1e-6;
+
+std::size_t node(int i) { return static_cast<std::size_t>(i); }
+
+// A user curve of the node arrays with its x values scaled from z/D to metres.
+UserCurve scaled_curve(std::int32_t count, const CurvePoints& y, const CurvePoints& x,
+                       double diameter) {
+  UserCurve curve;
+  curve.count = std::clamp<std::int32_t>(count, 0, kUserCurvePoints);
+  for (int p = 0; p < curve.count; ++p) {
+    curve.x[node(p)] = x[node(p)] * diameter;
+    curve.y[node(p)] = y[node(p)];
+  }
+  return curve;
+}
+
+// The T-Z data of node `layer` with tmax and the curve scaled by the diameter of node `place`.
+TzModelArgs tz_args(const PileDescription& pile, int layer, int place, double Ds, double tmax) {
+  const std::size_t l = node(layer);
+  TzModelArgs args;
+  args.material_model_number = pile.material_model[l];
+  args.model_index = pile.tz_model[l];
+  args.diameter = Ds;
+  args.k = pile.tz_stiffness[l];
+  args.residual_ratio = pile.residual_ratio[l];
+  args.tmax = tmax;
+  args.user = scaled_curve(pile.tz_points[l], pile.tz_y[l], pile.tz_x[l], pile.diameter[node(place)]);
+  return args;
+}
+
+// The perimeter the shaft force of an element acts on.
+double effective_perimeter(const PileDescription& pile) {
+  if (pile.plugged == 1) return pile.perimeter;
+  if (pile.section_type == kHSection)
+    return 4.0 * pile.dimension1 + 2.0 * pile.dimension2 - 2.0 * pile.dimension3;
+  if (pile.section_type == kPipe) {
+    // A pipe without an outer diameter has no inner shaft to add.
+    if (pile.dimension1 == 0.0) return pile.perimeter;
+    return pile.perimeter * (1.0 + pile.shaft_reduction * pile.dimension2 / pile.dimension1);
+  }
+  return pile.perimeter;
+}
+
+}  // namespace
+
+bool pile_fits(const PileDescription& pile) {
+  if (pile.n < 1) return false;
+  const auto nodes = node(pile.n) + 1;
+  auto holds = [nodes](const auto& span) { return span.size() >= nodes; };
+  return holds(pile.material_model) && holds(pile.diameter) && holds(pile.unit_base) &&
+         holds(pile.unit_shaft) && holds(pile.ea) && holds(pile.depth) &&
+         holds(pile.tz_points) && holds(pile.tz_y) && holds(pile.tz_x) && holds(pile.tz_model) &&
+         holds(pile.qz_model) && holds(pile.tz_stiffness) && holds(pile.residual_ratio) &&
+         holds(pile.modulus) && holds(pile.poisson) && holds(pile.eps50) &&
+         holds(pile.qz_points) && holds(pile.qz_y) && holds(pile.qz_x);
+}
+
+namespace detail {
+
+void walk_pile(const PileDescription& pile, double toe_qmax, double toe_displacement,
+               bool profiles, PileHeadResult& result) {
+  const int n = pile.n;
+  double Ds;
+  double Db;
+  if (has_diameter(pile.section_type)) {
+    Ds = pile.diameter[0];
+    Db = pile.diameter[0];
+  } else {
+    Ds = pile.perimeter / kSectionPi;
+    Db = std::sqrt(4.0 * pile.base_area / kSectionPi);
+  }
+  const double Peff = effective_perimeter(pile);
+  const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
+
+  // The toe: the Q-Z data of the lowest element's layer (node n - 1), qmax and the curve's
+  // scale of the toe node.
+  const std::size_t layer = node(n - 1);
+  QzModelArgs base;
+  base.material_model_number = pile.material_model[layer];
+  base.model_index = pile.qz_model[layer];
+  base.diameter = Db;
+  base.modulus = pile.modulus[layer];
+  base.poisson = pile.poisson[layer];
+  base.eps50 = pile.eps50[layer];
+  base.qmax = toe_qmax;
+  base.user = scaled_curve(pile.qz_points[layer], pile.qz_y[layer], pile.qz_x[layer],
+                           pile.diameter[node(n)]);
+  double bottom_displacement = toe;
+  double bottom_force = QZCALCULATION(base, toe) * pile.base_area;
+  if (profiles) {
+    result.force[node(n)] = bottom_force;
+    result.displacement[node(n)] = toe;
+  }
+
+  for (int k = n; k >= 1; --k) {
+    const double dz = pile.depth[node(k)] - pile.depth[node(k - 1)];
+    const double EA = pile.ea[node(k)];
+    const double tmax = (pile.unit_shaft[node(k - 1)] + pile.unit_shaft[node(k)]) / 2.0;
+    const TzModelArgs element = tz_args(pile, k - 1, k, Ds, tmax);
+
+    // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
+    // it varies linearly; start from the bottom force over the whole element.
+    double w = bottom_displacement + bottom_force * dz / EA;
+    double top_force = bottom_force;
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+      const double t = TZCALCULATION(element, w);
+      top_force = bottom_force + t * dz * Peff;
+      const double w_next = bottom_displacement + (3.0 * bottom_force + top_force) * dz / (8.0 * EA);
+      // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
+      const double change = std::fabs(w_next - w) / w;
+      if (!(change >= kPassTolerance)) break;
+      w = w_next;
+    }
+    const double top_displacement =
+        bottom_displacement + (bottom_force + top_force) / 2.0 * dz / EA;
+    if (profiles) {
+      result.force[node(k - 1)] = top_force;
+      result.displacement[node(k - 1)] = top_displacement;
+    }
+    bottom_displacement = top_displacement;
+    bottom_force = top_force;
+  }
+  result.head_displacement = bottom_displacement;
+  result.head_force = bottom_force;
+
+  if (!profiles) return;
+  // Mobilised resistance at each node from the node's own values, not the element means.
+  for (int i = 0; i <= n; ++i) {
+    const TzModelArgs at_node = tz_args(pile, i, i, Ds, pile.unit_shaft[node(i)]);
+    result.mobilised_shaft[node(i)] = TZCALCULATION(at_node, result.displacement[node(i)]);
+  }
+}
+
+}  // namespace detail
+
+void CALCULATEPILEHEADFORCEFUNDARA(const PileDescription& pile, double toe_displacement,
+                                   PileHeadResult& result) {
+  result.head_displacement = 0.0;
+  result.head_force = 0.0;
+  std::fill(result.force.begin(), result.force.end(), 0.0);
+  std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
+  std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
+  if (!pile_fits(pile) || !detail::profiles_fit(pile, result)) return;
+  detail::walk_pile(pile, pile.unit_base[node(pile.n)], toe_displacement, true, result);
+}
+
+}  // namespace settlement
