@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "settlement/pile_walk.h"
+#include "pile_walk.h"
 
 namespace settlement {
 
