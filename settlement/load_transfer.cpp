@@ -60,9 +60,10 @@ void FUNDARASETTLEMENTANALYSIS(const PileDescription& pile, double head_load,
   const bool tension = head_load < 0.0;
   // A pile in tension has no base resistance, only shaft resistance.
   const double toe_qmax = tension ? 0.0 : pile.unit_base[static_cast<std::size_t>(pile.n)];
+  const detail::PreparedPile prepared(pile, toe_qmax);
   auto integrate = [&](double toe, bool profiles) {
     ++result.integrations;
-    detail::walk_pile(pile, toe_qmax, toe, profiles, walk);
+    prepared.walk(toe, profiles, walk);
     return walk.head_force;
   };
 

@@ -81,9 +81,8 @@ bool pile_fits(const PileDescription& pile) {
 
 namespace detail {
 
-void walk_pile(const PileDescription& pile, double toe_qmax, double toe_displacement,
-               bool profiles, PileHeadResult& result) {
-  const int n = pile.n;
+PreparedPile::PreparedPile(const PileDescription& pile, double toe_qmax)
+    : n_(pile.n), perimeter_(effective_perimeter(pile)), area_(pile.base_area) {
   double Ds;
   double Db;
   if (has_diameter(pile.section_type)) {
@@ -93,43 +92,55 @@ void walk_pile(const PileDescription& pile, double toe_qmax, double toe_displace
     Ds = pile.perimeter / kSectionPi;
     Db = std::sqrt(4.0 * pile.base_area / kSectionPi);
   }
-  const double Peff = effective_perimeter(pile);
-  const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
 
   // The toe: the Q-Z data of the lowest element's layer (node n - 1), qmax and the curve's
   // scale of the toe node.
-  const std::size_t layer = node(n - 1);
-  QzModelArgs base;
-  base.material_model_number = pile.material_model[layer];
-  base.model_index = pile.qz_model[layer];
-  base.diameter = Db;
-  base.modulus = pile.modulus[layer];
-  base.poisson = pile.poisson[layer];
-  base.eps50 = pile.eps50[layer];
-  base.qmax = toe_qmax;
-  base.user = scaled_curve(pile.qz_points[layer], pile.qz_y[layer], pile.qz_x[layer],
-                           pile.diameter[node(n)]);
+  const std::size_t layer = node(n_ - 1);
+  base_.material_model_number = pile.material_model[layer];
+  base_.model_index = pile.qz_model[layer];
+  base_.diameter = Db;
+  base_.modulus = pile.modulus[layer];
+  base_.poisson = pile.poisson[layer];
+  base_.eps50 = pile.eps50[layer];
+  base_.qmax = toe_qmax;
+  base_.user = scaled_curve(pile.qz_points[layer], pile.qz_y[layer], pile.qz_x[layer],
+                            pile.diameter[node(n_)]);
+
+  elements_.resize(node(n_));
+  for (int k = 1; k <= n_; ++k) {
+    Element& e = elements_[node(k - 1)];
+    e.dz = pile.depth[node(k)] - pile.depth[node(k - 1)];
+    e.EA = pile.ea[node(k)];
+    const double tmax = (pile.unit_shaft[node(k - 1)] + pile.unit_shaft[node(k)]) / 2.0;
+    e.tz = tz_args(pile, k - 1, k, Ds, tmax);
+  }
+  // The mobilised profile reads each node's own values, not the element means.
+  nodes_.resize(node(n_) + 1);
+  for (int i = 0; i <= n_; ++i) nodes_[node(i)] = tz_args(pile, i, i, Ds, pile.unit_shaft[node(i)]);
+}
+
+void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+  const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
   double bottom_displacement = toe;
-  double bottom_force = QZCALCULATION(base, toe) * pile.base_area;
+  double bottom_force = QZCALCULATION(base_, toe) * area_;
   if (profiles) {
-    result.force[node(n)] = bottom_force;
-    result.displacement[node(n)] = toe;
+    result.force[node(n_)] = bottom_force;
+    result.displacement[node(n_)] = toe;
   }
 
-  for (int k = n; k >= 1; --k) {
-    const double dz = pile.depth[node(k)] - pile.depth[node(k - 1)];
-    const double EA = pile.ea[node(k)];
-    const double tmax = (pile.unit_shaft[node(k - 1)] + pile.unit_shaft[node(k)]) / 2.0;
-    const TzModelArgs element = tz_args(pile, k - 1, k, Ds, tmax);
-
+  for (int k = n_; k >= 1; --k) {
+    const Element& e = elements_[node(k - 1)];
+    const double dz = e.dz;
+    const double EA = e.EA;
     // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
     // it varies linearly; start from the bottom force over the whole element.
     double w = bottom_displacement + bottom_force * dz / EA;
     double top_force = bottom_force;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
-      const double t = TZCALCULATION(element, w);
-      top_force = bottom_force + t * dz * Peff;
-      const double w_next = bottom_displacement + (3.0 * bottom_force + top_force) * dz / (8.0 * EA);
+      const double t = TZCALCULATION(e.tz, w);
+      top_force = bottom_force + t * dz * perimeter_;
+      const double w_next =
+          bottom_displacement + (3.0 * bottom_force + top_force) * dz / (8.0 * EA);
       // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
       const double change = std::fabs(w_next - w) / w;
       if (!(change >= kPassTolerance)) break;
@@ -148,11 +159,8 @@ void walk_pile(const PileDescription& pile, double toe_qmax, double toe_displace
   result.head_force = bottom_force;
 
   if (!profiles) return;
-  // Mobilised resistance at each node from the node's own values, not the element means.
-  for (int i = 0; i <= n; ++i) {
-    const TzModelArgs at_node = tz_args(pile, i, i, Ds, pile.unit_shaft[node(i)]);
-    result.mobilised_shaft[node(i)] = TZCALCULATION(at_node, result.displacement[node(i)]);
-  }
+  for (int i = 0; i <= n_; ++i)
+    result.mobilised_shaft[node(i)] = TZCALCULATION(nodes_[node(i)], result.displacement[node(i)]);
 }
 
 }  // namespace detail
@@ -165,7 +173,7 @@ void CALCULATEPILEHEADFORCEFUNDARA(const PileDescription& pile, double toe_displ
   std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
   std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
   if (!pile_fits(pile) || !detail::profiles_fit(pile, result)) return;
-  detail::walk_pile(pile, pile.unit_base[node(pile.n)], toe_displacement, true, result);
+  detail::PreparedPile(pile, pile.unit_base[node(pile.n)]).walk(toe_displacement, true, result);
 }
 
 }  // namespace settlement
