@@ -66,7 +66,8 @@ void CALCULATETZCURVESFORSELECTEDNODES(const CurveTableInputs& in, const NodeRea
     args.k = in.tz_modulus[node];
     args.residual_ratio = in.residual_ratio[node];
     args.tmax = in.tmax[node];
-    args.user = scaled_curve(in.tz_points[node], in.tz_disp[node], in.tz_ratio[node], args.diameter);
+    args.user =
+        scaled_curve(in.tz_points[node], in.tz_disp[node], in.tz_ratio[node], args.diameter);
     CurveRow& z = displacement[r];
     CurveRow& t = resistance[r];
     tz_grid(args.material_model_number, args.diameter, z);
@@ -74,7 +75,8 @@ void CALCULATETZCURVESFORSELECTEDNODES(const CurveTableInputs& in, const NodeRea
   }
 }
 
-void CALCULATEQWCURVES(const QzModelArgs& args, CurveRow& displacement, CurveRow& resistance) noexcept {
+void CALCULATEQWCURVES(const QzModelArgs& args, CurveRow& displacement,
+                       CurveRow& resistance) noexcept {
   for (int j = 0; j < kCurveGridPoints; ++j) {
     displacement[j + 1] = 0.004 * j * args.diameter;
     resistance[j + 1] = QZCALCULATION(args, displacement[j + 1]);
@@ -107,7 +109,8 @@ void CALCULATEZDISPTUNIT(const CurveTableInputs& in, CurveTableOutputs& out) noe
     args.poisson = in.qz_poisson[node];
     args.eps50 = in.qz_eps50[node];
     args.qmax = in.qmax[node];
-    args.user = scaled_curve(in.qz_points[node], in.qz_disp[node], in.qz_ratio[node], in.base_diameter);
+    args.user =
+        scaled_curve(in.qz_points[node], in.qz_disp[node], in.qz_ratio[node], in.base_diameter);
     CALCULATEQWCURVES(args, out.qz_displacement[r], out.qz_resistance[r]);
   }
 }

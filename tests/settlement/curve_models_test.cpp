@@ -139,7 +139,7 @@ TEST(TzModels, ReeseONeillSandHoldsBeyondItsPeak) {
                 {0.05, 97.8112},
                 {2.0, 97.8112}},
                "Reese and O'Neill sand");
-  expect_rel(TZCALCULATION(a, 0.01), 89.25, "poly(0.5) as the Part writes it");
+  expect_rel(TZCALCULATION(a, 0.01), 89.25, "0.8925 tmax at 0.5 % of D");
 }
 
 TEST(TzModels, HyperbolicModelsApproachTmaxWithTheirInitialSlope) {

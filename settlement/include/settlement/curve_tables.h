@@ -67,6 +67,7 @@ void CALCULATETZCURVESFORSELECTEDNODES(const CurveTableInputs& in, const NodeRea
 
 // CALCULATEQWCURVES: one q-z curve on the grid 0.004 j D, j = 0..50 (to 20 % of the base
 // diameter args.diameter); user x values already scaled.
-void CALCULATEQWCURVES(const QzModelArgs& args, CurveRow& displacement, CurveRow& resistance) noexcept;
+void CALCULATEQWCURVES(const QzModelArgs& args, CurveRow& displacement,
+                       CurveRow& resistance) noexcept;
 
 }  // namespace settlement
