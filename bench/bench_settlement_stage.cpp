@@ -11,7 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "settlement/curve_tables.h"
 
 #include "settlement/load_transfer.h"
 #include "settlement/pile_integration.h"
@@ -150,5 +153,45 @@ void SettlementStage(benchmark::State& state) {
       static_cast<double>(integrations) / static_cast<double>(calls);
 }
 BENCHMARK(SettlementStage)->Unit(benchmark::kMillisecond);
+
+// The t-z and q-z tables of every node of the section, as the run's curve stage makes them.
+void CurveStage(benchmark::State& state) {
+  const Section section;
+  auto in = std::make_unique<settlement::CurveTableInputs>();
+  auto out = std::make_unique<settlement::CurveTableOutputs>();
+  in->n = kLengths;
+  in->shaft_diameter = section.D;
+  in->base_diameter = section.D;
+  in->node_count = kNodes;
+  for (int node = 1; node <= kNodes; ++node) {
+    const auto i = static_cast<std::size_t>(node - 1);
+    in->nodes[node] = node;
+    in->material_model_number[node] = section.material[i];
+    in->qmax[node] = section.unit_base[i];
+    in->tmax[node] = section.unit_shaft[i];
+    in->tz_points[node] = section.tz_points[i];
+    in->tz_model[node] = section.tz_model[i];
+    in->qz_model[node] = section.qz_model[i];
+    in->tz_modulus[node] = section.stiffness[i];
+    in->residual_ratio[node] = section.residual[i];
+    in->qz_modulus[node] = section.modulus[i];
+    in->qz_poisson[node] = section.poisson[i];
+    in->qz_eps50[node] = section.eps50[i];
+    in->qz_points[node] = section.qz_points[i];
+    for (int p = 1; p <= settlement::kUserCurvePoints; ++p) {
+      const auto q = static_cast<std::size_t>(p - 1);
+      in->tz_ratio[node][p] = section.tz_y[i][q];
+      in->tz_disp[node][p] = section.tz_x[i][q];
+      in->qz_ratio[node][p] = section.qz_y[i][q];
+      in->qz_disp[node][p] = section.qz_x[i][q];
+    }
+  }
+  for (auto _ : state) {
+    settlement::CALCULATEZDISPTUNIT(*in, *out);
+    benchmark::DoNotOptimize(out->qz_resistance[kNodes][51]);
+  }
+  state.counters["nodes"] = kNodes;
+}
+BENCHMARK(CurveStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

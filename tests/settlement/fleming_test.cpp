@@ -49,6 +49,10 @@ TEST(PileFleming, RigidBodySettlementStepsFromNearZeroToFiveCentimetres) {
     }
     EXPECT_NEAR(c.settlement.back(), 0.05, kRel * 0.05);
   }
+  // The step scale is the literal c = 0.0009328680181887026, which the run-time quotient
+  // 0.05 / (e^4 - 1) misses by one unit in the last place; the last point shows which was used.
+  const double c = 0.0009328680181887026;
+  EXPECT_EQ(fleming(p, 50, 1.0).settlement.back(), c * std::exp(4.0 * 50 / 50) - c);
   EXPECT_NEAR(fleming(p, 50, 1.0).settlement[0], 0.0000777, 0.00000005);
 }
 
