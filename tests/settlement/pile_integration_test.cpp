@@ -32,16 +32,16 @@ double integrate_head_force(const TestPile& pile, double toe) {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-settlement::UserCurve scaled(const TestPile& p, std::vector<settlement::CurvePoints> const& y,
-                             std::vector<settlement::CurvePoints> const& x,
-                             std::vector<std::int32_t> const& count, int layer, double D) {
+// The user curve of a layer with its x values scaled by D.
+settlement::UserCurve scaled(const std::vector<settlement::CurvePoints>& y,
+                             const std::vector<settlement::CurvePoints>& x,
+                             const std::vector<std::int32_t>& count, int layer, double D) {
   settlement::UserCurve c;
   c.count = count[at(layer)];
   for (int i = 0; i < settlement::kUserCurvePoints; ++i) {
     c.x[at(i)] = x[at(layer)][at(i)] * D;
     c.y[at(i)] = y[at(layer)][at(i)];
   }
-  (void)p;
   return c;
 }
 
@@ -54,7 +54,7 @@ double t_at(const TestPile& p, int layer, double tmax, double scale_D, double Ds
   a.k = p.tz_stiffness[at(layer)];
   a.residual_ratio = p.residual[at(layer)];
   a.tmax = tmax;
-  a.user = scaled(p, p.tz_y, p.tz_x, p.tz_points, layer, scale_D);
+  a.user = scaled(p.tz_y, p.tz_x, p.tz_points, layer, scale_D);
   return settlement::TZCALCULATION(a, z);
 }
 
@@ -69,7 +69,7 @@ double q_at(const TestPile& p, double Db, double z) {
   a.poisson = p.poisson[at(l)];
   a.eps50 = p.eps50[at(l)];
   a.qmax = p.unit_base[at(p.n)];
-  a.user = scaled(p, p.qz_y, p.qz_x, p.qz_points, l, p.diameter[at(p.n)]);
+  a.user = scaled(p.qz_y, p.qz_x, p.qz_points, l, p.diameter[at(p.n)]);
   return settlement::QZCALCULATION(a, z);
 }
 
