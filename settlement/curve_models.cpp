@@ -138,8 +138,8 @@ double INTERPOLATIONLINEARUSERPYCURVE(const UserCurve& curve, double a) noexcept
     const double x0 = curve.x[i - 1];
     const double x1 = curve.x[i];
     if (a >= x0 && a <= x1) {
-      // A first interval of zero width holds only its own point.
-      if (x1 == x0) return curve.y[i - 1];
+      // A first interval of zero width has no straight line through it: 0/0, which counts as 0.
+      if (x1 == x0) return 0.0;
       return curve.y[i - 1] + (curve.y[i] - curve.y[i - 1]) * (a - x0) / (x1 - x0);
     }
   }

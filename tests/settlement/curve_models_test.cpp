@@ -452,11 +452,20 @@ TEST(UserCurves, PointCountsOutsideTheTableAreBounded) {
   }
 }
 
-TEST(UserCurves, ZeroWidthFirstIntervalGivesItsPoint) {
-  // A user curve scaled by a zero diameter: every x is 0.
-  const UserCurve c = user_curve({{0.0, 0.3}, {0.0, 0.8}});
-  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(c, 0.0), 0.3);
-  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(c, 0.1), 0.8);
+TEST(UserCurves, ZeroWidthIntervalHoldingTheAbscissaGivesZero) {
+  // Its straight line is 0/0, which counts as 0; it is not skipped for the next interval.
+  const UserCurve repeated = user_curve({{0.01, 0.3}, {0.01, 0.8}, {0.05, 1.0}});
+  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(repeated, 0.01), 0.0);
+  expect_rel(INTERPOLATIONLINEARUSERPYCURVE(repeated, 0.03), 0.9, "next interval");
+  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(repeated, 0.009), 0.0);
+  // A curve scaled by a zero diameter: every x is 0.
+  const UserCurve flat = user_curve({{0.0, 0.3}, {0.0, 0.8}});
+  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(flat, 0.0), 0.0);
+  EXPECT_EQ(INTERPOLATIONLINEARUSERPYCURVE(flat, 0.1), 0.8);
+  TzModelArgs tz = tz_args(kTzUserDefined, 0.0, 40.0);
+  tz.user = flat;
+  EXPECT_EQ(TZCALCULATION(tz, 0.0), 0.0);
+  EXPECT_EQ(TZCALCULATION(tz, 0.002), 32.0);
 }
 
 // ---- Zero displacement and degenerate parameters ------------------------------------------

@@ -247,6 +247,25 @@ TEST(SettleFleming, LookUpOnTheCurve) {
   EXPECT_NE(settle(compression).result.settlement, settle(direct).result.settlement);
 }
 
+TEST(SettleFleming, RigidBodySettlementCarriesEachLoadOnTheTwoHyperbolas) {
+  // A pile too stiff to shorten: each settlement is the rigid-body settlement s at which the
+  // shaft and base hyperbolas (base with the double 0.6) together carry the point's load.
+  FlemingLoadInput in = load_input(21, 0.0);
+  in.Ec = 1e30;
+  const LoadCurve c = settle(in);
+  const double D = in.D;
+  for (std::size_t i = 1; i < 21; ++i) {
+    const double s = c.settlement[i];
+    ASSERT_GT(s, 0.0) << i;
+    const double carried =
+        in.Us * s / (in.Ms * D + s) + in.Eb * D * in.Ub * s / (0.6 * in.Ub + in.Eb * D * s);
+    EXPECT_NEAR(carried, c.load[i], 1e-9 * c.load[i]) << "point " << i;
+  }
+  // Settlements grow with the load, fastest near the ultimate.
+  for (std::size_t i = 2; i < 21; ++i) EXPECT_GT(c.settlement[i], c.settlement[i - 1]);
+  EXPECT_GT(c.settlement[20] - c.settlement[19], c.settlement[2] - c.settlement[1]);
+}
+
 TEST(SettleFleming, TwoPointsAreAStraightLineThroughTheOrigin) {
   const LoadCurve two = settle(load_input(2, 0.0));
   for (const double share : {0.1, 0.37, 0.9}) {

@@ -215,6 +215,50 @@ TEST(PileIntegration, ElementIterationGoesOnFromZeroToItsFixedPoint) {
   EXPECT_NEAR(r.head_displacement, r.head_force / 2.0 * dz / pile.ea[1], 1e-15);
 }
 
+TEST(PileIntegration, ElementIterationThatNeverSettlesEndsWithItsTwentyFourthPass) {
+  // One element, nothing at the toe, a user curve that carries tmax between 1 and 3 mm and
+  // nothing from 5 mm on. A soft element moves its middle by 10 mm under tmax, so the passes
+  // alternate between 2 mm (tmax) and 12 mm (nothing); the 24th pass reads 12 mm.
+  TestPile pile(1);
+  pile.set_all(pile.unit_base, 0.0);
+  pile.set_all(pile.unit_shaft, 100.0);
+  pile.set_all(pile.tz_model, settlement::kTzUserDefined);
+  pile.set_all(pile.tz_points, 4);
+  const double D = 0.6;
+  pile.tz_x.assign(2, {0.0, 0.001 / D, 0.003 / D, 0.005 / D});
+  pile.tz_y.assign(2, {0.0, 1.0, 1.0, 0.0});
+  const double carried = 100.0 * 1.0 * pile.perimeter;  // tmax dz P
+  pile.set_all(pile.ea, carried / (8.0 * 0.01));
+  Profiles out(1);
+  const PileHeadResult r = integrate(pile, 0.002, out);
+  EXPECT_EQ(r.head_force, 0.0);
+  EXPECT_EQ(r.head_displacement, 0.002);
+  // One pass less (or more) would end on the other value of the cycle.
+  EXPECT_NE(r.head_force, carried);
+}
+
+TEST(PileIntegration, ElementIterationStopsOnANegativeQuotient) {
+  // The tolerance divides by w itself, not its magnitude: with a first estimate below zero
+  // (a negative base resistance pulling a very soft element) the quotient is negative and the
+  // first pass stands.
+  TestPile pile(1);
+  pile.set_all(pile.qz_model, settlement::kQzApiClay);
+  pile.set_all(pile.unit_base, -1000.0);
+  pile.set_all(pile.tz_model, settlement::kTzApiSand);
+  pile.set_all(pile.unit_shaft, 100.0);
+  pile.set_all(pile.ea, 2000.0);
+  const double toe = 0.06;  // 10 % of D: the whole (negative) qmax
+  const double base = -1000.0 * pile.area;
+  const double w = toe + base * 1.0 / 2000.0;
+  ASSERT_LT(w, -0.00254);  // beyond the API sand peak in magnitude: t = tmax
+  const double top = base + 100.0 * 1.0 * pile.perimeter;
+  Profiles out(1);
+  const PileHeadResult r = integrate(pile, toe, out);
+  EXPECT_NEAR(r.head_force, top, 1e-12 * std::fabs(top));
+  EXPECT_NEAR(r.head_displacement, toe + (base + top) / 2.0 * 1.0 / 2000.0, 1e-15);
+  EXPECT_NEAR(out.force[1], base, 1e-12 * std::fabs(base));
+}
+
 TEST(PileIntegration, UserPointCountsAreHeldToTheCurve) {
   TestPile pile;
   pile.set_all(pile.tz_model, settlement::kTzUserDefined);

@@ -88,7 +88,8 @@ struct QzModelArgs {
 
 // INTERPOLATIONLINEARUSERPYCURVE: the straight-line value of a user curve at abscissa a.
 // 0 with fewer than 2 points or below the first x; the first interval holding a (ends included)
-// wins; the last y beyond the last x; 0 when no interval holds a (x not ascending).
+// wins; the last y beyond the last x; 0 when no interval holds a (x not ascending), and 0 when
+// the first interval holding a has no width (its straight line would be 0/0).
 [[nodiscard]] double INTERPOLATIONLINEARUSERPYCURVE(const UserCurve& curve, double a) noexcept;
 
 }  // namespace settlement
