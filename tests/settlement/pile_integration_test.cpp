@@ -204,6 +204,7 @@ TEST(PileIntegration, ElementIterationGoesOnFromZeroToItsFixedPoint) {
   pile.tz_x.assign(2, {0.0, 0.0002});
   pile.tz_y.assign(2, {0.5, 1.0});
   pile.set_all(pile.ea, 4.0e5);  // soft enough to matter, stiff enough to converge
+  pile.ea[0] = 1.0e9;            // the element takes the stiffness of its lower node
   Profiles out(1);
   const PileHeadResult r = integrate(pile, 0.0, out);
   const double dz = 1.0;
@@ -240,23 +241,72 @@ TEST(PileIntegration, ElementIterationThatNeverSettlesEndsWithItsTwentyFourthPas
 TEST(PileIntegration, ElementIterationStopsOnANegativeQuotient) {
   // The tolerance divides by w itself, not its magnitude: with a first estimate below zero
   // (a negative base resistance pulling a very soft element) the quotient is negative and the
-  // first pass stands.
+  // first pass stands, read at that first estimate.
   TestPile pile(1);
   pile.set_all(pile.qz_model, settlement::kQzApiClay);
   pile.set_all(pile.unit_base, -1000.0);
   pile.set_all(pile.tz_model, settlement::kTzApiSand);
   pile.set_all(pile.unit_shaft, 100.0);
-  pile.set_all(pile.ea, 2000.0);
+  const double EA = 4600.0;
+  pile.set_all(pile.ea, EA);
   const double toe = 0.06;  // 10 % of D: the whole (negative) qmax
   const double base = -1000.0 * pile.area;
-  const double w = toe + base * 1.0 / 2000.0;
-  ASSERT_LT(w, -0.00254);  // beyond the API sand peak in magnitude: t = tmax
-  const double top = base + 100.0 * 1.0 * pile.perimeter;
+  const double w = toe + base * 1.0 / EA;
+  ASSERT_LT(w, 0.0);
+  ASSERT_GT(w, -0.00254);  // on the rising part of the API sand curve
+  const double top = base + 100.0 * (-w * 393.70078740157476) * 1.0 * pile.perimeter;
   Profiles out(1);
   const PileHeadResult r = integrate(pile, toe, out);
   EXPECT_NEAR(r.head_force, top, 1e-12 * std::fabs(top));
-  EXPECT_NEAR(r.head_displacement, toe + (base + top) / 2.0 * 1.0 / 2000.0, 1e-15);
+  EXPECT_NEAR(r.head_displacement, toe + (base + top) / 2.0 * 1.0 / EA, 1e-15);
   EXPECT_NEAR(out.force[1], base, 1e-12 * std::fabs(base));
+}
+
+TEST(PileIntegration, ElementsReadTheLayerDataOfTheirUpperNode) {
+  // Every node's model parameters differ, so reading a neighbour's shows in the head force:
+  // the shaft of element k uses node k - 1's parameters, the toe node n - 1's Q-Z data with
+  // node n's qmax; the profile uses each node's own.
+  struct Case {
+    const char* what;
+    std::int32_t qz_model;
+    std::int32_t layer_material, toe_material;  // at nodes n - 1 and n
+  };
+  const Case cases[] = {
+      {"Skempton", settlement::kQzSkempton, 201, 201},
+      {"elastic-plastic", settlement::kQzElasticPlastic, 201, 201},
+      {"automatic: Skempton above a rock toe", settlement::kQzAutomatic, 200, 400},
+      {"automatic: elastic-plastic above a clay toe", settlement::kQzAutomatic, 400, 200},
+  };
+  for (const Case& c : cases) {
+    TestPile pile;
+    pile.set_all(pile.ea, 1e30);
+    pile.set_all(pile.qz_model, c.qz_model);
+    pile.material[at(pile.n - 1)] = c.layer_material;
+    pile.material[at(pile.n)] = c.toe_material;
+    for (int i = 0; i <= pile.n; ++i) {
+      const double f = static_cast<double>(i);
+      pile.tz_model[at(i)] = i % 2 == 0 ? settlement::kTzMosherSand : settlement::kTzApiClay;
+      pile.tz_stiffness[at(i)] = 1.0e4 * (1.0 + f);
+      pile.residual[at(i)] = 0.5 + 0.04 * f;
+      pile.modulus[at(i)] = 2.0e4 * (1.0 + f);
+      pile.poisson[at(i)] = 0.1 + 0.03 * f;
+      pile.eps50[at(i)] = 0.005 * (1.0 + f);
+      pile.unit_base[at(i)] = 900.0 + 250.0 * f;
+    }
+    const double Ds = pile.diameter[0];
+    for (const double z : {0.0005, 0.009, 0.03}) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << z);
+      Profiles out(pile.n);
+      const PileHeadResult r = integrate(pile, z, out);
+      const double expected = rigid_head_force(pile, z, Ds, Ds, pile.perimeter);
+      EXPECT_NEAR(r.head_force, expected, 1e-12 * expected);
+      EXPECT_NEAR(out.force[at(pile.n)], q_at(pile, Ds, z) * pile.area, 1e-12 * expected);
+      for (int i = 0; i <= pile.n; ++i) {
+        const double t = t_at(pile, i, pile.unit_shaft[at(i)], pile.diameter[at(i)], Ds, z);
+        EXPECT_NEAR(out.mobilised[at(i)], t, 1e-12 * t) << "node " << i;
+      }
+    }
+  }
 }
 
 TEST(PileIntegration, UserPointCountsAreHeldToTheCurve) {
