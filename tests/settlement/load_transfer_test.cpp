@@ -165,6 +165,76 @@ TEST(LoadTransfer, SearchFindsTheLoadAndLeavesTheCurveAsFirstTabulated) {
   EXPECT_GT(searched, 0);
 }
 
+// The solver as its steps compose the two routines it is built on: tabulate the element
+// integration at the trial displacements, interpolate, then move the end of the bracketing
+// interval on the side of the load (k - 1 below it, k above it) to the new estimate, until the
+// head force is within 0.01 kN or 25 steps have run.
+struct Composed {
+  double head_settlement = 0.0;
+  double head_force = 0.0;
+  std::int32_t status = 0;
+  std::int32_t integrations = 0;
+};
+
+Composed compose(const TestPile& pile, double load) {
+  auto X = trial_displacements();
+  std::array<double, 51> F{};
+  Profiles out(pile.n);
+  settlement::PileHeadResult h{0.0, 0.0, out.force, out.displacement, out.mobilised};
+  Composed c;
+  auto integrate = [&](double z) {
+    ++c.integrations;
+    settlement::CALCULATEPILEHEADFORCEFUNDARA(pile.description(), z, h);
+    return h.head_force;
+  };
+  for (std::size_t j = 1; j < 51; ++j) F[j] = integrate(X[j]);
+  auto estimate = GETTOEDISPFROMHEADFORCE(51, X, F, load);
+  double force = integrate(estimate.displacement);
+  for (int step = 0; step < 25 && std::fabs(force - load) >= 0.01; ++step) {
+    const auto k = static_cast<std::size_t>(estimate.index < 1 ? 1 : estimate.index);
+    if (force < load) {
+      X[k - 1] = estimate.displacement;
+      F[k - 1] = force;
+    }
+    if (force > load) {
+      X[k] = estimate.displacement;
+      F[k] = force;
+    }
+    estimate = GETTOEDISPFROMHEADFORCE(51, X, F, load);
+    force = integrate(estimate.displacement);
+  }
+  c.head_settlement = h.head_displacement;
+  c.head_force = h.head_force;
+  c.status = estimate.status;
+  return c;
+}
+
+TEST(LoadTransfer, SearchMovesTheIntervalEndOnTheSideOfTheLoad) {
+  // A softening shaft over a stiff toe and a soft pile, where the false-position steps take a
+  // while; the solver must take the very same steps.
+  TestPile pile;
+  pile.set_all(pile.tz_model, settlement::kTzApiClay);
+  pile.set_all(pile.residual, 0.6);
+  pile.set_all(pile.ea, 4.0e5);
+  const Solved table = solve(pile, 0.0);
+  const auto& F = table.result.curve_force;
+  int searched = 0;
+  for (std::size_t j = 9; j < 50; j += 4) {
+    for (const double share : {0.2, 0.5, 0.93}) {
+      const double load = (1.0 - share) * F[j] + share * F[j + 1];
+      const Composed expected = compose(pile, load);
+      const Solved s = solve(pile, load);
+      SCOPED_TRACE(testing::Message() << "entry " << j << ", share " << share);
+      EXPECT_EQ(s.result.integrations, expected.integrations);
+      EXPECT_EQ(s.result.status, expected.status);
+      EXPECT_EQ(s.result.head_settlement, expected.head_settlement);
+      EXPECT_EQ(s.profiles.force[0], expected.head_force);
+      if (expected.integrations > 52) ++searched;
+    }
+  }
+  EXPECT_GT(searched, 3);
+}
+
 TEST(LoadTransfer, OverloadGivesStatusZeroAndNothingElse) {
   const TestPile pile;
   const Solved table = solve(pile, 0.0);
