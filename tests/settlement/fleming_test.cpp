@@ -148,8 +148,9 @@ TEST(PileFleming, PointsBeyondTheOutputsAreNotWritten) {
 
 // Load-controlled curve.
 FlemingLoadInput load_input(int n, double applied) {
-  static const std::array<std::int32_t, 3> flags = {1, 0, 1};
-  static const std::array<double, 3> thickness = {2.0, 13.0, 1.5};
+  // Only a flag of 1 counts a layer into L0: 3.5 m.
+  static const std::array<std::int32_t, 4> flags = {1, 0, 1, 2};
+  static const std::array<double, 4> thickness = {2.0, 13.0, 1.5, 0.5};
   FlemingLoadInput in;
   in.points = n;
   in.Ms = 0.001;
@@ -160,7 +161,7 @@ FlemingLoadInput load_input(int n, double applied) {
   in.Ec = 2.5e7;
   in.Us = 2500.0;
   in.Ub = 1500.0;
-  in.layer_count = 3;
+  in.layer_count = 4;
   in.layer_flags = flags;
   in.layer_thickness = thickness;
   in.applied_load = applied;
@@ -205,6 +206,28 @@ TEST(SettleFleming, ShorteningUsesFullPiAndTheNullLayers) {
     const double se_short_pi = 4.0 * Pt * (L0 + in.Ke * L1) / (3.1415926 * in.D * in.D * in.Ec);
     EXPECT_GT(std::fabs(se_short_pi - se), 1e-9 * se);
   }
+}
+
+TEST(SettleFleming, ShorteningOnBothSidesOfTheShaftResistance) {
+  // The rigid-body settlement does not depend on the pile's modulus, so what a finite Ec adds
+  // to the settlements of a pile that cannot shorten is the elastic shortening alone.
+  FlemingLoadInput in = load_input(21, 0.0);
+  const LoadCurve c = settle(in);
+  in.Ec = 1e30;
+  const LoadCurve rigid = settle(in);
+  const double pi = 3.141592653589793;
+  const double EA = pi * in.D * in.D * 2.5e7 / 4.0;
+  const double L0 = 3.5, L1 = in.L - L0;
+  int above = 0;
+  for (std::size_t i = 1; i < 21; ++i) {
+    const double Pt = c.load[i];
+    ASSERT_EQ(Pt, rigid.load[i]);
+    const double se = Pt <= in.Us ? Pt * (L0 + in.Ke * L1) / EA
+                                  : (in.L * Pt - (1.0 - in.Ke) * in.Us * L1) / EA;
+    if (Pt > in.Us) ++above;
+    EXPECT_NEAR(c.settlement[i] - rigid.settlement[i], se, 1e-9 * se) << "point " << i;
+  }
+  EXPECT_GT(above, 3);
 }
 
 TEST(SettleFleming, LookUpOnTheCurve) {
