@@ -199,6 +199,31 @@ TEST_F(CurveTablesTest, UserCurvesAreScaledByTheirOwnDiameter) {
   expect_rows_match_models();
 }
 
+TEST_F(CurveTablesTest, EachNodeUsesItsOwnModelParameters) {
+  // Models that read Ef / Em, the residual ratio, E, Poisson's ratio and eps50, each of which
+  // differs from node to node.
+  const std::int32_t tz_models[] = {kTzMosherSand, kTzONeillHassanRock, kTzApiClay,
+                                    kTzMosherSand, kTzONeillHassanRock};
+  const std::int32_t qz_models[] = {kQzSkempton, kQzElasticPlastic, kQzSkempton,
+                                    kQzElasticPlastic, kQzSkempton};
+  for (int node = 1; node <= 5; ++node) {
+    in_->tz_model[node] = tz_models[node - 1];
+    in_->qz_model[node] = qz_models[node - 1];
+    in_->tz_modulus[node] = 1.0e4 * node;
+    in_->residual_ratio[node] = 0.45 + 0.1 * node;
+    in_->qz_modulus[node] = 3.0e3 * node;
+    in_->qz_poisson[node] = 0.05 * node;
+    in_->qz_eps50[node] = 0.004 * node;
+  }
+  CALCULATEZDISPTUNIT(*in_, *out_);
+  expect_rows_match_models();
+  // Node 3: API clay with its residual ratio 0.75 at 2 % of Ds (point 21 of the plain grid).
+  expect_rel(out_->tz_resistance[3][21], 60.0 * 0.75, "residual of node 3");
+  // Node 1: Skempton, 4 Db eps50 = 0.0192 m, between points 4 (0.0144 m) and 5 (0.0192 m).
+  expect_rel(out_->qz_resistance[1][4], 0.5 * 1100.0 * std::sqrt(0.0144 / (1.2 * 0.004)),
+             "Skempton with node 1's eps50");
+}
+
 TEST_F(CurveTablesTest, RowsFollowTheListOrder) {
   in_->nodes[1] = 4;
   in_->nodes[2] = 1;
