@@ -9,6 +9,13 @@ namespace {
 // nothing rather than handing a NaN to the solver.
 inline double zero_if_nan(double v) noexcept { return v != v ? 0.0 : v; }
 
+// The value handed out: a curve value that did not come out finite carries nothing. Inputs of
+// the signs the models are meant for never get here with an infinite value (a quotient over a
+// zero diameter or eps50 is capped at qmax first); a negative strength, modulus or a Poisson's
+// ratio above 1 over such a zero would otherwise give an infinite resistance, which turns
+// into NaN once the solver multiplies it by a zero length or area.
+inline double finite_or_zero(double v) noexcept { return std::isfinite(v) ? v : 0.0; }
+
 inline double capped(double cap, double v) noexcept { return v < cap ? v : cap; }
 
 // Straight lines between break points, each segment closed on the right; the last ratio
@@ -169,7 +176,7 @@ double TZCALCULATION(const TzModelArgs& args, double w) noexcept {
     case kTzUserDefined: t = tmax * INTERPOLATIONLINEARUSERPYCURVE(args.user, z); break;
     default: return 0.0;  // kNoCurve, or an index outside 0..9
   }
-  return zero_if_nan(t);
+  return finite_or_zero(t);
 }
 
 double QZCALCULATION(const QzModelArgs& args, double w) noexcept {
@@ -201,7 +208,7 @@ double QZCALCULATION(const QzModelArgs& args, double w) noexcept {
     case kQzUserDefined: q = qmax * INTERPOLATIONLINEARUSERPYCURVE(args.user, z); break;
     default: return 0.0;  // kNoCurve, or an index outside 0..8
   }
-  return zero_if_nan(q);
+  return finite_or_zero(q);
 }
 
 }  // namespace settlement

@@ -499,8 +499,10 @@ TEST(CurveModels, ZeroDisplacementCarriesNothingWhateverTheParameters) {
   EXPECT_EQ(TZCALCULATION(tz, 0.0), 0.0);
 }
 
-TEST(CurveModels, FiniteInputsNeverGiveNaN) {
-  const double values[] = {0.0, 1e-9, 0.7, 1.0, 3e4};
+// Finite inputs give finite values, parameters of the wrong sign or size (a negative strength,
+// Poisson's ratio 2) over a zero diameter or eps50 among them.
+TEST(CurveModels, FiniteInputsGiveFiniteValues) {
+  const double values[] = {-0.7, 0.0, 1e-9, 0.7, 1.0, 2.0, 3e4};
   const double displacements[] = {0.0, 1e-7, 0.001, 0.05, 2.0};
   for (std::int32_t index = 0; index <= 9; ++index) {
     for (double d : values) {
@@ -520,8 +522,8 @@ TEST(CurveModels, FiniteInputsNeverGiveNaN) {
           for (double z : displacements) {
             const double t = TZCALCULATION(tz, z);
             const double q = QZCALCULATION(qz, z);
-            EXPECT_FALSE(std::isnan(t)) << index << ' ' << d << ' ' << strength << ' ' << k << ' ' << z;
-            EXPECT_FALSE(std::isnan(q)) << index << ' ' << d << ' ' << strength << ' ' << k << ' ' << z;
+            EXPECT_TRUE(std::isfinite(t)) << index << ' ' << d << ' ' << strength << ' ' << k << ' ' << z;
+            EXPECT_TRUE(std::isfinite(q)) << index << ' ' << d << ' ' << strength << ' ' << k << ' ' << z;
           }
         }
       }

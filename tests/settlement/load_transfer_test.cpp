@@ -350,7 +350,8 @@ TEST(LoadTransfer, DescriptionsThatDoNotFitGiveClearedOutputsAndStatusZero) {
 }
 
 // Finite inputs with EA > 0 at every node give finite outputs, whatever the models and their
-// parameters, zeros included.
+// parameters, zeros included, and strengths, moduli or Poisson's ratios of the wrong sign or size
+// over a zero diameter or eps50.
 TEST(LoadTransfer, FiniteInputsGiveNoNan) {
   std::mt19937 random(20261212);
   auto pick = [&](std::initializer_list<double> values) {
@@ -359,7 +360,7 @@ TEST(LoadTransfer, FiniteInputsGiveNoNan) {
   };
   const std::int32_t materials[] = {100, 101, 103, 121, 122, 128, 130, 150, 200, 201,
                                     221, 227, 241, 400, 999};
-  for (int trial = 0; trial < 60; ++trial) {
+  for (int trial = 0; trial < 400; ++trial) {
     TestPile pile(1 + trial % 7);
     std::uniform_int_distribution<std::size_t> material(0, std::size(materials) - 1);
     std::uniform_int_distribution<std::int32_t> tz(-1, 10), qz(-1, 9), points(-2, 12);
@@ -367,13 +368,13 @@ TEST(LoadTransfer, FiniteInputsGiveNoNan) {
       pile.material[i] = materials[material(random)];
       pile.tz_model[i] = tz(random);
       pile.qz_model[i] = qz(random);
-      pile.unit_shaft[i] = pick({0.0, 35.0, 120.0});
-      pile.unit_base[i] = pick({0.0, 900.0, 4000.0});
-      pile.tz_stiffness[i] = pick({0.0, 1e4, 2e6});
+      pile.unit_shaft[i] = pick({-35.0, 0.0, 35.0, 120.0});
+      pile.unit_base[i] = pick({-900.0, 0.0, 900.0, 4000.0});
+      pile.tz_stiffness[i] = pick({-1e4, 0.0, 1e4, 2e6});
       pile.residual[i] = pick({0.0, 0.7, 1.0});
-      pile.modulus[i] = pick({0.0, 3e4});
-      pile.poisson[i] = pick({0.0, 0.3, 1.0});
-      pile.eps50[i] = pick({0.0, 0.005});
+      pile.modulus[i] = pick({-3e4, 0.0, 3e4});
+      pile.poisson[i] = pick({0.0, 0.3, 1.0, 2.0});
+      pile.eps50[i] = pick({-0.005, 0.0, 0.005});
       pile.diameter[i] = pick({0.0, 0.45, 1.2});
       pile.ea[i] = pick({1.0, 5e5, 1e7});
       pile.tz_points[i] = points(random);

@@ -79,11 +79,13 @@ struct QzModelArgs {
 [[nodiscard]] std::int32_t qz_model_for_material(std::int32_t material_model_number) noexcept;
 
 // TZCALCULATION: the unit shaft resistance t (kPa) mobilised at displacement w (m); only |w|
-// counts. An index outside 0..9 gives 0.
+// counts. An index outside 0..9 gives 0, and so does a value that would come out 0/0 or
+// infinite.
 [[nodiscard]] double TZCALCULATION(const TzModelArgs& args, double w) noexcept;
 
 // QZCALCULATION: the unit base resistance q (kPa) mobilised at toe displacement w (m); only |w|
-// counts. An index outside 0..8 gives 0.
+// counts. An index outside 0..8 gives 0, and so does a value that would come out 0/0 or
+// infinite (a quotient over a zero D or eps50 is held at qmax first).
 [[nodiscard]] double QZCALCULATION(const QzModelArgs& args, double w) noexcept;
 
 // INTERPOLATIONLINEARUSERPYCURVE: the straight-line value of a user curve at abscissa a.
