@@ -86,10 +86,6 @@ void CalcTextBuilder::number(const Label& label, double value_si, TextUnit unit,
   end_quantity();
 }
 
-void CalcTextBuilder::number(std::string_view label, double value, std::string_view format) {
-  number(Label{label, label}, value, TextUnit::none, format);
-}
-
 void CalcTextBuilder::word(const Label& label, std::string_view word) {
   if (!target_) return;
   put(english() ? label.english : label.si);
@@ -97,7 +93,6 @@ void CalcTextBuilder::word(const Label& label, std::string_view word) {
   end_quantity();
 }
 
-void CalcTextBuilder::word(std::string_view label, std::string_view w) { word(Label{label, label}, w); }
 
 bool CalcTextBuilder::finish() {
   if (!target_) return false;

@@ -31,7 +31,13 @@ inline constexpr std::int32_t kTextEnglish = 2;
 enum class TextUnit { none, length, stress };
 
 // An SI label and its English twin, e.g. {"Calculation Depth (m) = ", "Calculation Depth (ft) = "}.
+// A label without unit twin (coefficients, counts, "(deg)", "(blow)") serves both systems.
 struct Label {
+  constexpr Label(const char* both) : si(both), english(both) {}
+  constexpr Label(std::string_view both) : si(both), english(both) {}
+  constexpr Label(std::string_view si_label, std::string_view english_label)
+      : si(si_label), english(english_label) {}
+
   std::string_view si;
   std::string_view english;
 };
@@ -60,11 +66,8 @@ class CalcTextBuilder {
   // texts by its unit).
   void number(const Label& label, double value_si, TextUnit unit = TextUnit::none,
               std::string_view format = "(F15.4)");
-  // A label without unit twin (coefficients, counts, "(deg)", "(blow)").
-  void number(std::string_view label, double value, std::string_view format = "(F15.4)");
   // A word ("Compression Load", a section name ...), left-adjusted and trimmed.
   void word(const Label& label, std::string_view word);
-  void word(std::string_view label, std::string_view word);
   // The calculation depth, always the first quantity.
   void depth(double z) { number(kDepthLabel, z, TextUnit::length); }
 
