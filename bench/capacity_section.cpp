@@ -10,6 +10,7 @@
 
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
+#include "model/new_project.h"
 #include "model/project_model.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int kCptPoints = 10000;
 
 std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) {
   auto p = model::make_project_model();
+  model::DEFAULTNEWINPUTFILE(*p);
   p->ANALYSISOPTIONS.NUMPILELENGTHS = 500;
   p->ANALYSISOPTIONS.MAXPILELENGTH = 45.0;
   p->SOILLAYERTABLE.WATERTABLEDEPTH = 2.0;

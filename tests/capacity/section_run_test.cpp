@@ -9,6 +9,7 @@
 #include <string>
 
 #include "capacity/section_run.h"
+#include "model/new_project.h"
 #include "model/project_model.h"
 #include "model/section_properties.h"
 
@@ -19,7 +20,11 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 // A new project: one circular section of 0.6 m, 100 lengths to 25 m, one layer of 30 m.
-std::unique_ptr<model::ProjectModel> project() { return model::make_project_model(); }
+std::unique_ptr<model::ProjectModel> project() {
+  auto p = model::make_project_model();
+  model::DEFAULTNEWINPUTFILE(*p);
+  return p;
+}
 
 void set_section(model::ProjectModel& p, std::int32_t type, double d1, double d2, double d3, double d4) {
   p.PILESECTIONTABLE.SECTIONTYPE[1] = type;
@@ -148,7 +153,8 @@ TEST(SectionRun, NullMaterialGivesZeroResistanceAndTheStepsFillEveryOutput) {
   }
   for (int i = 1; i <= 50; ++i)
     for (int j = 1; j <= 51; ++j) ASSERT_EQ(r.fs(j, i), 0.0);
-  EXPECT_DOUBLE_EQ(work->properties.gross_area, 0.7853981633974483 * 0.6 * 0.6);
+  const double d1 = p->PILESECTIONTABLE.SECTIONPROPS[1][2];
+  EXPECT_DOUBLE_EQ(work->properties.gross_area, 0.7853981633974483 * d1 * d1);
   const double a = work->properties.net_area;
   EXPECT_NEAR(r.self_weight[51], 24.0 * a * 25.0 - 10.0 * a * 20.0, 1e-9);
 }
