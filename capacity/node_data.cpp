@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <span>
 
@@ -12,6 +13,7 @@
 #include "capacity/pile_cpt.h"
 #include "capacity/point_routines.h"
 #include "capacity/section_data.h"
+#include "capacity/section_run.h"
 #include "model/records_cpt.h"
 
 namespace capacity {
@@ -19,8 +21,6 @@ namespace capacity {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kFeet = 0.3048;  // m per ft
-constexpr std::int32_t kEnglishUnits = 2;
 
 // Strengths and stresses below zero (and values that are not numbers) become 0: a negative
 // strength in a fractional power gives NaN, which the limit rule would turn into the layer's
@@ -33,62 +33,6 @@ std::int32_t saturating_int(double x) {
   if (x >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
   if (x <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(x);
-}
-
-bool finite(double x) { return std::isfinite(x); }
-
-Status check_section(const SectionInput& in) {
-  if (in.N < 1 || in.N > kMaxPileLengths) {
-    return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, in.N);
-  }
-  if (!(in.Lmax > 0.0) || !finite(in.Lmax)) {
-    return refuse(StatusCode::max_length, "MAXPILELENGTH", 0, in.Lmax);
-  }
-  if (in.SECTIONTYPE < 1 || in.SECTIONTYPE > 6) {
-    return refuse(StatusCode::section_type, "SECTIONTYPE", in.section, in.SECTIONTYPE);
-  }
-  const auto dimension = [&](std::string_view name, double value) {
-    return refuse(StatusCode::section_dimension, name, in.section, value);
-  };
-  if (!(in.d1 > 0.0)) return dimension("SECTIONDIAMETER", in.d1);
-  switch (in.SECTIONTYPE) {
-    case 2:  // rectangular
-      if (!(in.d2 > 0.0)) return dimension("SECTIONDIM2", in.d2);
-      break;
-    case 4:  // H section
-      if (!(in.d3 > 0.0)) return dimension("SECTIONDIM3", in.d3);
-      if (!(in.d4 > 0.0)) return dimension("SECTIONDIM4", in.d4);
-      if (!(in.d2 > 2.0 * in.d4)) return dimension("SECTIONDIM2", in.d2);
-      break;
-    case 5:  // pipe
-      if (!(in.d2 >= 0.0 && in.d2 < in.d1)) return dimension("SECTIONDIM2", in.d2);
-      break;
-    case 6:  // user-defined
-      if (!(in.d2 > 0.0)) return dimension("SECTIONDIM2", in.d2);
-      if (!(in.d3 > 0.0)) return dimension("SECTIONDIM3", in.d3);
-      break;
-    default:
-      break;
-  }
-  if (in.layer_count < 1 || in.layer_count > kMaxLayers) {
-    return refuse(StatusCode::layer_count, "NUMLAYERS", 0, in.layer_count);
-  }
-  return Status::success();
-}
-
-Status check_cpt(const SectionInput& in, const model::CptStore& store) {
-  const std::int32_t records = store.NUMCPT;
-  const bool records_ok = records >= 0 && records <= model::kMaxCptRecords;
-  if (in.selected_cpt < 0 || (in.selected_cpt > 0 && (!records_ok || in.selected_cpt > records))) {
-    return refuse(StatusCode::selected_cpt, "SELECTEDCPT", 0, in.selected_cpt);
-  }
-  if (in.selected_cpt > 0) {
-    const std::int32_t n = store.CPTPOINTCOUNT[in.selected_cpt];
-    if (n < 0 || n > model::kMaxCptPoints) {
-      return refuse(StatusCode::cpt_point_count, "CPTPOINTCOUNT", in.selected_cpt, n);
-    }
-  }
-  return Status::success();
 }
 
 Status interpretation_status(CptStatus status, const SectionInput& in,
@@ -263,36 +207,35 @@ std::span<T> node_span(model::Array<T, kMaxNodes>& a, std::int32_t N) {
   return {a.data(), static_cast<std::size_t>(N) + 1};
 }
 
-// Cone values of the selected CPT at the nodes. Depth and qc come from the record itself (SI
-// during a run), qt and Ic from the interpretation made here, so no stale copy is read.
-Status cpt_node_values(const SectionInput& in, model::CptStore& store, CptWork& work,
-                       SectionNodeData& nodes) {
+// Cone values of the selected CPT at the nodes, after its interpretation. Depth and qc come
+// from the record itself (SI during a run), qt and Ic from that interpretation, so no stale
+// copy of them is read.
+void cpt_node_values(const SectionInput& in, const model::CptStore& store, const CptWork& work,
+                     SectionNodeData& nodes) {
   const std::int32_t c = in.selected_cpt;
-  if (c <= 0) return Status::success();
   const std::int32_t n = store.CPTPOINTCOUNT[c];
-  // The distance is kept in the project's length unit and is not converted with the model.
-  const double zc =
-      in.unit_system == kEnglishUnits ? in.cpt_top_distance * kFeet : in.cpt_top_distance;
+  const double zc = in.cpt_top_distance;
   const std::span<const double> z = node_span(nodes.z, in.N);
-
   GETPILECPTNODEVALUES(in.N, in.d1, z, zc, n, points(store.CPTDEPTH[c]), points(store.CPTQC[c]),
                        node_span(nodes.qca, in.N), node_span(nodes.qc, in.N));
-  const Status status =
-      interpretation_status(CALCULATEDISPLAYCPTDATASIDMORA(store, c, 1, work), in, store);
-  if (!status.ok()) return status;
   GETPILECPTNODEQTICVALUES(in.N, in.d1, z, zc, n, points(store.CPTDEPTH[c]), points(work.qt),
                            points(work.ic), node_span(nodes.qt_average, in.N),
                            node_span(nodes.qt, in.N), node_span(nodes.ic, in.N));
-  return Status::success();
 }
 
 }  // namespace
 
 Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
                                  CptWork& cpt_work, SectionNodeData& nodes) {
-  Status status = check_section(input);
-  if (status.ok()) status = check_cpt(input, store);
+  // Every count and index read below is checked, and the selected CPT interpreted, before any
+  // node value is written: a refused section leaves the node data as they were.
+  Status status = check_section_input(input, store);
   if (!status.ok()) return status;
+  if (input.selected_cpt > 0) {
+    status = interpretation_status(
+        CALCULATEDISPLAYCPTDATASIDMORA(store, input.selected_cpt, 1, cpt_work), input, store);
+    if (!status.ok()) return status;
+  }
 
   const std::int32_t N = input.N;
   const int nodes_count = N + 1;
@@ -305,8 +248,7 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
   build_column(input, col);
   nodes.null_thickness = col.null_thickness;
 
-  status = cpt_node_values(input, store, cpt_work, nodes);
-  if (!status.ok()) return status;
+  if (input.selected_cpt > 0) cpt_node_values(input, store, cpt_work, nodes);
 
   for (int k = 1; k <= nodes_count; ++k) {
     const double z = nodes.z[k];

@@ -16,6 +16,7 @@
 #include "capacity/lcpc.h"
 #include "capacity/pile_cpt.h"
 #include "capacity/section_data.h"
+#include "capacity/section_run.h"
 #include "model/records_cpt.h"
 
 namespace capacity {
@@ -444,12 +445,14 @@ TEST(NodeData, UnusableCptSettingsRefuseTheSectionAndLeaveTheRecord) {
     s.store->CPTATMPRESSURE[1] = pa;
     s.store->CPTDERIVED1[1][1] = 77.0;
     s.store->CPTDERIVED2[1][1] = 88.0;
+    s.nodes->z[1] = -123.0;
     const Status status = s.run();
     EXPECT_EQ(status.code, StatusCode::cpt_settings);
     EXPECT_EQ(status.name, "CPTATMPRESSURE");
     EXPECT_EQ(status.index, 1);
     EXPECT_EQ(s.store->CPTDERIVED1[1][1], 77.0);
     EXPECT_EQ(s.store->CPTDERIVED2[1][1], 88.0);
+    EXPECT_EQ(s.nodes->z[1], -123.0);
   }
 }
 
@@ -513,10 +516,11 @@ TEST(NodeDataCpt, ValuesFromTheRecordAndItsFreshInterpretation) {
 }
 
 TEST(NodeDataCpt, OffsetOfAnEnglishProjectIsInFeet) {
+  // The distance of the testing top is kept in the project's unit and converted by the caller.
   const auto node_qc = [](std::int32_t units, double distance) {
     Section s;
     s.in->unit_system = units;
-    s.in->cpt_top_distance = distance;
+    s.in->cpt_top_distance = cpt_top_distance_si(distance, units);
     s.layer(104, 40.0, 18.0, 20.0);
     s.cpt(41, 0.5, [](double d) { return 2.0 + d * d; });
     s.run_ok();
@@ -525,8 +529,8 @@ TEST(NodeDataCpt, OffsetOfAnEnglishProjectIsInFeet) {
   const std::vector<double> si = node_qc(1, 3.048);
   EXPECT_EQ(node_qc(2, 10.0), si);
   EXPECT_NE(node_qc(1, 10.0), si);
-  EXPECT_EQ(si[3], 0.0);                                  // 3 m: above the first point
-  EXPECT_GT(si[4], 2.0);                                  // 4 m
+  EXPECT_EQ(si[3], 0.0);  // 3 m: above the first point
+  EXPECT_GT(si[4], 2.0);  // 4 m
 }
 
 TEST(NodeDataCpt, MethodParametersFromTheNodeValues) {

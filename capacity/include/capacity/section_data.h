@@ -102,9 +102,9 @@ struct SectionInput {
   model::Array<LayerInput, kMaxLayers> layers{};
 
   // CPT for the pile analysis: the record number (0 none) and the distance of its testing top
-  // below the pile head, in the project's length unit (m, or ft when unit_system is 2) as the
-  // CPT Manager keeps it: the model's unit conversion leaves it alone, so the node data convert
-  // it themselves.
+  // below the pile head, m. The CPT Manager keeps the distance in the project's length unit and
+  // the model's unit conversion leaves it alone: whoever fills this converts it
+  // (cpt_top_distance_si of section_run.h).
   std::int32_t selected_cpt = 0;
   double cpt_top_distance = 0.0;
 };
