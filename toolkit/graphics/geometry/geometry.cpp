@@ -113,6 +113,14 @@ bool clear_of(const Edge& e, float py) {
   return py < e.ylo - margin || py > e.yhi + margin;
 }
 
+// The same for the whole polygon along either axis: clear of every edge, so neither on the
+// border nor in the box.
+bool clear_of_range(float lo, float hi, float p) {
+  const float margin =
+      1e-5f * (2.0f * std::fmax(std::fabs(lo), std::fabs(hi)) + std::fabs(p)) + 1e-20f;
+  return p < lo - margin || p > hi + margin;
+}
+
 }  // namespace
 
 PreparedPolygon::PreparedPolygon(std::span<const float> x, std::span<const float> y, int n) {
@@ -163,6 +171,7 @@ PreparedPolygon::PreparedPolygon(std::span<const float> x, std::span<const float
 
 bool PreparedPolygon::contains(float px, float py) const {
   if (edges_.empty() || std::isnan(px) || std::isnan(py)) return false;
+  if (clear_of_range(xmin_, xmax_, px) || clear_of_range(ymin_, ymax_, py)) return false;
 
   for (const Edge& e : edges_) {
     if (e.x1 == px && e.y1 == py) return true;
