@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,27 +40,35 @@ ShaftPointArgs shaft_args(const SectionInput& input, const SectionNodeData& node
   return a;
 }
 
-// fs(j, i) of nodes first .. last for every toe position, without texts.
-void shaft_rows(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
-                ShaftPointFn point, int first, int last) {
+// fs(j, i) of every node for toe positions first .. last, without texts; column by column, so
+// that the table and the heights are both read and written in storage order.
+void shaft_columns(const SectionInput& input, const SectionNodeData& nodes,
+                   const std::vector<ShaftPointArgs>& args, SectionResistance& out, ShaftPointFn point,
+                   int first, int last) {
   const int n = input.N;
-  for (int j = first; j <= last; ++j) {
-    ShaftPointArgs a = shaft_args(input, nodes, j);
-    for (int i = 1; i <= n; ++i) {
-      a.HEIGHTABOVETOE = nodes.h(j, i);
-      double fs = 0.0;
-      point(a, fs, nullptr);
-      out.fs(j, i) = fs;
+  for (int i = first; i <= last; ++i) {
+    const double* h = nodes.heights.data() + table_index(n, 1, i);
+    double* fs = out.shaft.data() + table_index(n, 1, i);
+    for (int j = 1; j <= n + 1; ++j) {
+      ShaftPointArgs a = args[static_cast<std::size_t>(j - 1)];
+      a.HEIGHTABOVETOE = h[j - 1];
+      double v = 0.0;
+      point(a, v, nullptr);
+      fs[j - 1] = v;
     }
   }
 }
 
-unsigned worker_count(unsigned requested, std::size_t calls, int nodes) {
+// The arrays hold N = 1 .. 500; the section's check refuses anything else before these run,
+// and a routine handed another N does nothing rather than write past them.
+bool grid_fits(int n) { return n >= 1 && n <= kMaxPileLengths; }
+
+unsigned worker_count(unsigned requested, std::size_t calls, int columns) {
   if (requested == 0) {
     if (calls < kParallelCalls) return 1;
     requested = std::max(1u, std::thread::hardware_concurrency());
   }
-  return std::min<unsigned>(requested, static_cast<unsigned>(std::max(nodes, 1)));
+  return std::min<unsigned>(requested, static_cast<unsigned>(std::max(columns, 1)));
 }
 
 }  // namespace
@@ -74,25 +83,36 @@ std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
                   ShaftPointFn point, unsigned threads) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   const std::size_t entries = static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n);
   std::fill(out.shaft.begin(), out.shaft.begin() + static_cast<std::ptrdiff_t>(entries), 0.0);
   for (CalcText& t : out.shaft_text) set_no_results(t);
 
-  // Nodes are independent: each call depends on its own node and toe position only.
-  const unsigned workers = worker_count(threads, entries, n + 1);
+  std::vector<ShaftPointArgs> args;
+  args.reserve(static_cast<std::size_t>(n + 1));
+  for (int j = 1; j <= n + 1; ++j) args.push_back(shaft_args(input, nodes, j));
+
+  // Calls are independent: each depends on its own node and toe position only.
+  const unsigned workers = worker_count(threads, entries, n);
   if (workers <= 1) {
-    shaft_rows(input, nodes, out, point, 1, n + 1);
+    shaft_columns(input, nodes, args, out, point, 1, n);
   } else {
     std::vector<std::thread> pool;
     pool.reserve(workers);
-    const int rows = n + 1;
+    int done = 0;  // columns 1 .. done are handed out
     for (unsigned w = 0; w < workers; ++w) {
-      const int first = 1 + static_cast<int>(static_cast<long long>(rows) * w / workers);
-      const int last = static_cast<int>(static_cast<long long>(rows) * (w + 1) / workers);
-      if (first > last) continue;
-      pool.emplace_back(shaft_rows, std::cref(input), std::cref(nodes), std::ref(out), point, first, last);
+      const int last = static_cast<int>(static_cast<long long>(n) * (w + 1) / workers);
+      if (done >= last) continue;
+      try {
+        pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
+                          point, done + 1, last);
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the calling thread does the rest
+      }
+      done = last;
     }
+    if (done < n) shaft_columns(input, nodes, args, out, point, done + 1, n);
     for (std::thread& t : pool) t.join();
   }
 
@@ -104,7 +124,7 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
     return t;
   }();
   for (int j = 1; j <= n + 1; ++j) {
-    ShaftPointArgs a = shaft_args(input, nodes, j);
+    ShaftPointArgs a = args[static_cast<std::size_t>(j - 1)];
     CalcText& text = out.shaft_text[j];
     for (int i = n; i >= 1 && text == no_results; --i) {
       a.HEIGHTABOVETOE = nodes.h(j, i);
@@ -117,6 +137,7 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
 void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, double GROSSAREA,
                   double NETAREA, SectionResistance& out, BasePointFn point) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   out.plugged_force.fill(0.0);
   out.annulus_force.fill(0.0);
@@ -173,6 +194,7 @@ void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, doubl
 
 void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResistance& out) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   out.Qs.fill(0.0);
   out.segment_force.fill(0.0);
@@ -199,6 +221,7 @@ void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResista
 }
 
 Status CALCULATEPILESELFWEIGHT(const SectionInput& input, SectionResistance& out) {
+  if (!grid_fits(input.N)) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, input.N);
   if (input.layer_count < 1 || input.layer_count > kMaxLayers)
     return refuse(StatusCode::layer_count, "NUMLAYERS", 0, input.layer_count);
   double perimeter = 0.0;

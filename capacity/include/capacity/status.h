@@ -11,6 +11,7 @@ enum class StatusCode : std::int32_t {
   ok = 0,
   pile_lengths,     // N outside 1..500
   max_length,       // Lmax <= 0 or not finite
+  section_number,   // not a row of the section table
   section_type,     // outside 1..6
   section_dimension,
   layer_count,      // 0 or above 50
