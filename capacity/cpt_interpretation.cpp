@@ -239,8 +239,9 @@ void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& w) {
     const double vs = qn > 0.0 ? std::sqrt(alpha_vs * qn / pa) : 0.0;
     w.vs[i] = vs;
 
-    w.spt_n60[i] = saturating_int(zone == 1 ? 500.0 * qt / pa
-                                            : 1000.0 * qt / (pa * std::pow(10.0, 1.1268 - 0.2817 * ic)));
+    const double n60 = zone == 1 ? 500.0 * qt / pa
+                                 : 1000.0 * qt / (pa * std::pow(10.0, 1.1268 - 0.2817 * ic));
+    w.spt_n60[i] = saturating_int(n60);
 
     const double unit_weight_cpt =
         fr <= kTiny || qt <= kTiny
@@ -298,9 +299,9 @@ void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& w) {
     w.m_modulus[i] = m_modulus;
 
     const double ic2 = ic * ic;
-    const double kc = ic <= 1.64
-                          ? 1.0
-                          : -0.403 * ic2 * ic2 + 5.581 * ic2 * ic - 21.63 * ic2 + 33.75 * ic - 17.88;
+    const double kc =
+        ic <= 1.64 ? 1.0
+                   : -0.403 * ic2 * ic2 + 5.581 * ic2 * ic - 21.63 * ic2 + 33.75 * ic - 17.88;
     const double qtncs = kc * qtn;
     w.kc[i] = kc;
     w.qtncs[i] = qtncs;

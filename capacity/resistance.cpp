@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,10 @@ void shaft_columns(const SectionInput& input, const SectionNodeData& nodes,
   }
 }
 
+// The arrays hold N = 1 .. 500; the section's check refuses anything else before these run,
+// and a routine handed another N does nothing rather than write past them.
+bool grid_fits(int n) { return n >= 1 && n <= kMaxPileLengths; }
+
 unsigned worker_count(unsigned requested, std::size_t calls, int columns) {
   if (requested == 0) {
     if (calls < kParallelCalls) return 1;
@@ -78,6 +83,7 @@ std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
                   ShaftPointFn point, unsigned threads) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   const std::size_t entries = static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n);
   std::fill(out.shaft.begin(), out.shaft.begin() + static_cast<std::ptrdiff_t>(entries), 0.0);
@@ -94,13 +100,19 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
   } else {
     std::vector<std::thread> pool;
     pool.reserve(workers);
+    int done = 0;  // columns 1 .. done are handed out
     for (unsigned w = 0; w < workers; ++w) {
-      const int first = 1 + static_cast<int>(static_cast<long long>(n) * w / workers);
       const int last = static_cast<int>(static_cast<long long>(n) * (w + 1) / workers);
-      if (first > last) continue;
-      pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
-                        point, first, last);
+      if (done >= last) continue;
+      try {
+        pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
+                          point, done + 1, last);
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the calling thread does the rest
+      }
+      done = last;
     }
+    if (done < n) shaft_columns(input, nodes, args, out, point, done + 1, n);
     for (std::thread& t : pool) t.join();
   }
 
@@ -125,6 +137,7 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
 void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, double GROSSAREA,
                   double NETAREA, SectionResistance& out, BasePointFn point) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   out.plugged_force.fill(0.0);
   out.annulus_force.fill(0.0);
@@ -181,6 +194,7 @@ void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, doubl
 
 void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResistance& out) {
   const int n = input.N;
+  if (!grid_fits(n)) return;
   out.N = n;
   out.Qs.fill(0.0);
   out.segment_force.fill(0.0);
@@ -207,6 +221,7 @@ void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResista
 }
 
 Status CALCULATEPILESELFWEIGHT(const SectionInput& input, SectionResistance& out) {
+  if (!grid_fits(input.N)) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, input.N);
   if (input.layer_count < 1 || input.layer_count > kMaxLayers)
     return refuse(StatusCode::layer_count, "NUMLAYERS", 0, input.layer_count);
   double perimeter = 0.0;

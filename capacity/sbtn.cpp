@@ -5,7 +5,6 @@
 #include "capacity/sbtn.h"
 
 #include <array>
-#include <span>
 
 #include "graphics/geometry.h"
 
@@ -133,22 +132,21 @@ constexpr std::array<float, 23> kZone9Qtn = {
     188.60277f, 147.84769f, 118.63122f, 102.91506f, 91.491936f, 83.25393f, 75.757675f, 69.4199f,
     65.72137f, 63.686478f, 58.83637f, 56.617554f, 55.701702f, 56.15776f, 1000.0f};
 
-struct Zone {
-  std::span<const float> fr;
-  std::span<const float> qtn;
-};
-
-constexpr std::array<Zone, 9> kZones = {{
-    {kZone1Fr, kZone1Qtn},
-    {kZone2Fr, kZone2Qtn},
-    {kZone3Fr, kZone3Qtn},
-    {kZone4Fr, kZone4Qtn},
-    {kZone5Fr, kZone5Qtn},
-    {kZone6Fr, kZone6Qtn},
-    {kZone7Fr, kZone7Qtn},
-    {kZone8Fr, kZone8Qtn},
-    {kZone9Fr, kZone9Qtn},
-}};
+// The zone polygons, prepared once for the many points of a CPT record.
+const std::array<graphics::PreparedPolygon, 9>& zones() {
+  static const std::array<graphics::PreparedPolygon, 9> prepared = {{
+      {kZone1Fr, kZone1Qtn, static_cast<int>(kZone1Fr.size())},
+      {kZone2Fr, kZone2Qtn, static_cast<int>(kZone2Fr.size())},
+      {kZone3Fr, kZone3Qtn, static_cast<int>(kZone3Fr.size())},
+      {kZone4Fr, kZone4Qtn, static_cast<int>(kZone4Fr.size())},
+      {kZone5Fr, kZone5Qtn, static_cast<int>(kZone5Fr.size())},
+      {kZone6Fr, kZone6Qtn, static_cast<int>(kZone6Fr.size())},
+      {kZone7Fr, kZone7Qtn, static_cast<int>(kZone7Fr.size())},
+      {kZone8Fr, kZone8Qtn, static_cast<int>(kZone8Fr.size())},
+      {kZone9Fr, kZone9Qtn, static_cast<int>(kZone9Fr.size())},
+  }};
+  return prepared;
+}
 
 }  // namespace
 
@@ -156,11 +154,9 @@ std::int32_t CALCULATESBTN(double qtn, double fr) {
   const float x = static_cast<float>(fr);
   const float y = static_cast<float>(qtn);
 
-  for (std::size_t z = 0; z < kZones.size(); ++z) {
-    const Zone& zone = kZones[z];
-    if (graphics::PointInPolygon(zone.fr, zone.qtn, static_cast<int>(zone.fr.size()), x, y)) {
-      return static_cast<std::int32_t>(z + 1);
-    }
+  const auto& polygons = zones();
+  for (std::size_t z = 0; z < polygons.size(); ++z) {
+    if (polygons[z].contains(x, y)) return static_cast<std::int32_t>(z + 1);
   }
 
   // Beyond the chart's frame, or in a sliver between two digitised edges. Each rule names

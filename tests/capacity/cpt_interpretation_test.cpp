@@ -73,7 +73,9 @@ TEST_F(CptInterpretation, PointValuesAgreeWithAHandCalculation) {
   };
   for (int i = 1; i <= 3; ++i) {
     const auto& e = expected[i - 1];
-    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fabs(b) + 1e-12; };
+    const auto near = [](double a, double b) {
+      return std::fabs(a - b) <= 1e-9 * std::fabs(b) + 1e-12;
+    };
     EXPECT_TRUE(near(w.qt[i], e.qt)) << i << " qt " << w.qt[i];
     EXPECT_TRUE(near(w.rf[i], e.rf)) << i << " rf " << w.rf[i];
     EXPECT_TRUE(near(w.sigma_v[i], e.sv)) << i;
@@ -110,8 +112,8 @@ TEST_F(CptInterpretation, PointValuesAgreeWithAHandCalculation) {
   EXPECT_DOUBLE_EQ(w.phi[3], 17.6 + 11.0 * std::log10(w.qtn[3]));
   EXPECT_EQ(w.eps50[3], 0.0);
   // SPT-N60 of a non-zone-1 point, truncated.
-  EXPECT_EQ(w.spt_n60[3],
-            static_cast<std::int32_t>(1000.0 * 15.01 / (100.0 * std::pow(10.0, 1.1268 - 0.2817 * w.ic[3]))));
+  const double n60 = 1000.0 * 15.01 / (100.0 * std::pow(10.0, 1.1268 - 0.2817 * w.ic[3]));
+  EXPECT_EQ(w.spt_n60[3], static_cast<std::int32_t>(n60));
 }
 
 TEST_F(CptInterpretation, NegativeConeResistanceAndStressesAboveTheWaterTable) {
@@ -154,13 +156,16 @@ TEST_F(CptInterpretation, WithoutSeismicSettingsNothingLiquefies) {
     EXPECT_EQ(w.msf[i], 1.8);
     EXPECT_EQ(w.dqc1n[i], 0.0);
     EXPECT_EQ(w.crr1[i], 4.0);
-    EXPECT_EQ(w.rd1[i], std::exp(1.126 * std::sin(-0.08525149190110827 * w.depth[i] - 5.133) - 1.102));
+    const double alpha = 1.126 * std::sin(-0.08525149190110827 * w.depth[i] - 5.133) - 1.102;
+    EXPECT_EQ(w.rd1[i], std::exp(alpha));
   }
 }
 
 TEST_F(CptInterpretation, AveragingModes) {
   std::vector<Point> points;
-  for (int i = 1; i <= 8; ++i) points.push_back({0.1 * i, static_cast<double>(i * i), 10.0 * i, 0.0});
+  for (int i = 1; i <= 8; ++i) {
+    points.push_back({0.1 * i, static_cast<double>(i * i), 10.0 * i, 0.0});
+  }
   const auto qc = [](int i) { return static_cast<double>(i * i); };
 
   record(1, points, 2);
@@ -389,7 +394,8 @@ TEST_F(CptInterpretation, LiquefactionIncrementsWithSeismicSettings) {
     ASSERT_LT(w.fos1[i], 1.0) << i;
     const double f = 1.0 - w.fos1[i];
     const double weight = 10.0 - 0.5 * w.depth[i];
-    const double spacing = i == 1 || i == 4 ? (i == 1 ? 0.5 : 1.0) : 1.0;
+    // Depths 1 m apart: half a spacing at the first point, the whole one at the last.
+    const double spacing = i == 1 ? 0.5 : 1.0;
     EXPECT_NEAR(w.lpi1[i], f * weight * spacing, 1e-12) << i;
   }
   record(1, {{3.0, 2.0, 5.0, 0.0}});

@@ -319,6 +319,25 @@ TEST(SelfWeight, ASectionWithoutLayersIsRefused) {
   EXPECT_EQ(st.name, "NUMLAYERS");
 }
 
+TEST(Grid, RoutinesHandedAnUncheckedPileLengthCountWriteNothing) {
+  for (int n : {0, -1, 501}) {
+    Section s(4, 8.0);
+    s.input->N = n;
+    s.out->shaft.front() = 11.0;
+    s.out->shaft.back() = 12.0;
+    s.out->Qs[1] = 13.0;
+    s.out->plugged_force[501] = 14.0;
+    GETUNITFSULS(*s.input, *s.nodes, *s.out, depth_and_height_shaft);
+    GETUNITFBULS(*s.input, *s.nodes, 1.0, 1.0, *s.out, depth_base);
+    GETTOTALULSFSFB(*s.input, 1.0, *s.out);
+    EXPECT_EQ(CALCULATEPILESELFWEIGHT(*s.input, *s.out).code, StatusCode::pile_lengths);
+    EXPECT_EQ(s.out->shaft.front(), 11.0) << n;
+    EXPECT_EQ(s.out->shaft.back(), 12.0) << n;
+    EXPECT_EQ(s.out->Qs[1], 13.0) << n;
+    EXPECT_EQ(s.out->plugged_force[501], 14.0) << n;
+  }
+}
+
 TEST(EquivalentDiameters, BySectionType) {
   const double pi = 3.141592653589793;
   struct Case {

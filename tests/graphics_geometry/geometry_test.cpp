@@ -114,6 +114,21 @@ TEST(PointInPolygon, OpenAndClosedSquaresAndCollinearPointsAgree) {
   }
 }
 
+TEST(PointInPolygon, APreparedPolygonAnswersPointAfterPoint) {
+  const std::vector<float> notch_x{0, 4, 4, 2, 0}, notch_y{0, 0, 4, 2, 4};
+  const graphics::PreparedPolygon notch(notch_x, notch_y, 5);
+  for (float py = -0.5f; py <= 4.5f; py += 0.125f) {
+    for (float px = -0.5f; px <= 4.5f; px += 0.125f) {
+      // Inside the square and not above the notch's two edges.
+      const bool below_notch = py <= (px <= 2 ? 4 - px : px);
+      EXPECT_EQ(notch.contains(px, py), px >= 0 && px <= 4 && py >= 0 && below_notch)
+          << px << ", " << py;
+    }
+  }
+  const graphics::PreparedPolygon too_few(notch_x, notch_y, 2);
+  EXPECT_FALSE(too_few.contains(0, 0));
+}
+
 TEST(PointInPolygon, TestLineThroughAVertexOrAlongAnEdgeIsTilted) {
   // A notch whose lowest vertex (2, 2) lies level with the point: the straight test line
   // would meet both notch edges there.

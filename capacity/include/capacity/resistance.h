@@ -1,7 +1,8 @@
 #pragma once
 // Resistance over depth of one pile section: the shaft table for every toe position, the base
 // resistance of every node taken as the toe with its end-bearing zone mean, the forces for
-// every pile length, the self weight, and the equivalent diameters. All SI.
+// every pile length, the self weight, and the equivalent diameters. All SI. The routines take
+// a checked input (section_run.h); with N outside 1..500 they write nothing.
 
 #include <cstdint>
 

@@ -101,70 +101,107 @@ class Floats {
 
 }  // namespace
 
-bool PointInPolygon(std::span<const float> x, std::span<const float> y, int n, float px,
-                    float py) {
-  const std::size_t available = std::min(x.size(), y.size());
-  if (n < 3 || available < 3) return false;
-  const std::size_t count = std::min(static_cast<std::size_t>(n), available);
-  if (std::isnan(px) || std::isnan(py)) return false;
+namespace {
 
-  for (std::size_t k = 0; k < count; ++k) {
-    if (x[k] == px && y[k] == py) return true;
-  }
+// True when py lies so far outside the edge's y-range that the edge can neither hold the point
+// nor meet a level line through it: the margin is far beyond the rounding of the distance and
+// beyond the 1e-7 tolerance of the intersection.
+template <typename Edge>
+bool clear_of(const Edge& e, float py) {
+  const float margin =
+      1e-5f * (std::fabs(e.ylo) + std::fabs(e.yhi) + std::fabs(py)) + 1e-20f;
+  return py < e.ylo - margin || py > e.yhi + margin;
+}
+
+// The same for the whole polygon along either axis: clear of every edge, so neither on the
+// border nor in the box.
+bool clear_of_range(float lo, float hi, float p) {
+  const float margin =
+      1e-5f * (2.0f * std::fmax(std::fabs(lo), std::fabs(hi)) + std::fabs(p)) + 1e-20f;
+  return p < lo - margin || p > hi + margin;
+}
+
+}  // namespace
+
+PreparedPolygon::PreparedPolygon(std::span<const float> x, std::span<const float> y, int n) {
+  const std::size_t available = std::min(x.size(), y.size());
+  if (n < 3 || available < 3) return;
+  const std::size_t count = std::min(static_cast<std::size_t>(n), available);
+  const auto edge = [](float x1, float y1, float x2, float y2) {
+    return Edge{x1, y1, x2, y2, std::fmin(y1, y2), std::fmax(y1, y2)};
+  };
+
+  edges_.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t next = k + 1 < count ? k + 1 : 0;
-    if (PointSegmentDistance(x[k], y[k], x[next], y[next], px, py, 0) == 0.0f) return true;
+    edges_.push_back(edge(x[k], y[k], x[next], y[next]));
   }
-
-  float xmin = x[0], xmax = x[0], ymin = y[0], ymax = y[0];
+  xmin_ = xmax_ = x[0];
+  ymin_ = ymax_ = y[0];
   for (std::size_t k = 1; k < count; ++k) {
-    xmin = std::fmin(xmin, x[k]);
-    xmax = std::fmax(xmax, x[k]);
-    ymin = std::fmin(ymin, y[k]);
-    ymax = std::fmax(ymax, y[k]);
+    xmin_ = std::fmin(xmin_, x[k]);
+    xmax_ = std::fmax(xmax_, x[k]);
+    ymin_ = std::fmin(ymin_, y[k]);
+    ymax_ = std::fmax(ymax_, y[k]);
   }
-  if (!(px >= xmin && px <= xmax && py >= ymin && py <= ymax)) return false;
 
   // Points in the middle of a straight run add nothing but vertices the test line could
   // graze; leave them out.
-  Floats rx(count + 1), ry(count + 1);
-  std::size_t m = 0;
-  rx[m] = x[0];
-  ry[m] = y[0];
-  ++m;
+  std::vector<float> rx{x[0]}, ry{y[0]};
   for (std::size_t k = 1; k + 1 < count; ++k) {
     float xi = 0.0f, yi = 0.0f;
     int code = 0;
     SegmentIntersection(x[k - 1], y[k - 1], x[k], y[k], x[k], y[k], x[k + 1], y[k + 1], xi, yi,
                         code);
     if (code != 0) {
-      rx[m] = x[k];
-      ry[m] = y[k];
-      ++m;
+      rx.push_back(x[k]);
+      ry.push_back(y[k]);
     }
   }
-  rx[m] = x[count - 1];
-  ry[m] = y[count - 1];
-  ++m;
-  if (m < 3) return false;
-  rx[m] = rx[0];
-  ry[m] = ry[0];
+  rx.push_back(x[count - 1]);
+  ry.push_back(y[count - 1]);
+  reduced_points_ = rx.size();
+  if (reduced_points_ < 3) return;
+  for (std::size_t k = 0; k < reduced_points_; ++k) {
+    const std::size_t next = k + 1 < reduced_points_ ? k + 1 : 0;
+    if (rx[k] == rx[next] && ry[k] == ry[next]) continue;
+    reduced_.push_back(edge(rx[k], ry[k], rx[next], ry[next]));
+  }
+}
+
+bool PreparedPolygon::contains(float px, float py) const {
+  if (edges_.empty() || std::isnan(px) || std::isnan(py)) return false;
+  if (clear_of_range(xmin_, xmax_, px) || clear_of_range(ymin_, ymax_, py)) return false;
+
+  for (const Edge& e : edges_) {
+    if (e.x1 == px && e.y1 == py) return true;
+  }
+  for (const Edge& e : edges_) {
+    if (clear_of(e, py)) continue;
+    if (PointSegmentDistance(e.x1, e.y1, e.x2, e.y2, px, py, 0) == 0.0f) return true;
+  }
+  if (!(px >= xmin_ && px <= xmax_ && py >= ymin_ && py <= ymax_)) return false;
+  if (reduced_points_ < 3) return false;
 
   // Count the edges crossed by a segment from the left edge of the box to the point. When the
   // segment runs along an edge or through a vertex, tilt it a little and count again.
-  const float step = std::fabs(ymax - py) > std::fabs(ymin - py) ? (ymax - py) / 1000.0f
-                                                                 : (ymin - py) / 1000.0f;
-  Floats crossings(m);
+  const float step = std::fabs(ymax_ - py) > std::fabs(ymin_ - py) ? (ymax_ - py) / 1000.0f
+                                                                   : (ymin_ - py) / 1000.0f;
+  Floats crossings(reduced_.size());
   float far_y = py;
   int crossed = 0;
-  for (std::size_t pass = 1; pass <= m; ++pass) {
+  for (std::size_t pass = 1; pass <= reduced_points_; ++pass) {
+    // While the test segment is level (and not a single point) an edge clear of its height
+    // can give neither a crossing nor a restart.
+    const bool level = pass == 1 && px != xmin_;
     crossed = 0;
     bool restart = false;
-    for (std::size_t e = 0; e < m && !restart; ++e) {
-      if (rx[e] == rx[e + 1] && ry[e] == ry[e + 1]) continue;
+    for (std::size_t e = 0; e < reduced_.size() && !restart; ++e) {
+      const Edge& edge = reduced_[e];
+      if (level && clear_of(edge, py)) continue;
       float xi = 0.0f, yi = 0.0f;
       int code = 0;
-      SegmentIntersection(xmin, far_y, px, py, rx[e], ry[e], rx[e + 1], ry[e + 1], xi, yi, code);
+      SegmentIntersection(xmin_, far_y, px, py, edge.x1, edge.y1, edge.x2, edge.y2, xi, yi, code);
       if (code == 0) {
         restart = true;
       } else if (code == 5) {
@@ -179,6 +216,11 @@ bool PointInPolygon(std::span<const float> x, std::span<const float> y, int n, f
     far_y += step;
   }
   return crossed % 2 == 1;
+}
+
+bool PointInPolygon(std::span<const float> x, std::span<const float> y, int n, float px,
+                    float py) {
+  return PreparedPolygon(x, y, n).contains(px, py);
 }
 
 }  // namespace graphics

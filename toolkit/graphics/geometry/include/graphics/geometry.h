@@ -2,7 +2,9 @@
 // Plane geometry in single precision, with no window and no state: the distance of a point
 // from a segment, the intersection of two segments and the point-in-polygon test.
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 namespace graphics {
 
@@ -25,5 +27,23 @@ void SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float
 // be given open or closed (last point equal to the first); n is cut to the shorter array.
 [[nodiscard]] bool PointInPolygon(std::span<const float> x, std::span<const float> y, int n,
                                   float px, float py);
+
+// A polygon made ready for many point-in-polygon tests: contains() answers exactly as
+// PointInPolygon does for the same points, without redoing what depends on the polygon alone.
+class PreparedPolygon {
+ public:
+  PreparedPolygon(std::span<const float> x, std::span<const float> y, int n);
+  [[nodiscard]] bool contains(float px, float py) const;
+
+ private:
+  struct Edge {
+    float x1, y1, x2, y2;
+    float ylo, yhi;
+  };
+  std::vector<Edge> edges_;    // the polygon's own edges, the closing one included
+  std::vector<Edge> reduced_;  // edges of the reduced polygon, those of zero length left out
+  std::size_t reduced_points_ = 0;
+  float xmin_ = 0.0f, xmax_ = 0.0f, ymin_ = 0.0f, ymax_ = 0.0f;
+};
 
 }  // namespace graphics
