@@ -267,7 +267,7 @@ void GETPILESECTIONEQUIVALENTDIAMETER(std::int32_t SECTIONTYPE, double d1, doubl
       break;
     case model::kSectionOctagonal:
       perimeter_diameter = kOctagonFactor * d1;
-      area_diameter = std::sqrt(kOctagonFactor * d1 * d1);
+      area_diameter = std::sqrt(kOctagonFactor * (d1 * d1));
       break;
     case model::kSectionH: {
       const double hw = d2 - 2.0 * d4;

@@ -98,7 +98,8 @@ Status make_section_input(const model::ProjectModel& project, std::int32_t secti
   in.zw = soil.WATERTABLEDEPTH;
   in.layer_count = soil.NUMLAYERS;
   in.selected_cpt = project.CPTSTORE.SELECTEDCPT;
-  in.cpt_top_distance = 0.0;
+  // Kept in the project's length unit while the rest of the model is in SI.
+  in.cpt_top_distance = cpt_top_distance_si(project.CPTSTORE.TOPDISTANCE, in.unit_system);
 
   if (Status st = check_section_input(in, project.CPTSTORE); !st.ok()) return st;
   in.n_above = zone_nodes(sections.ZONEABOVE[section], in.N, in.Lmax);

@@ -108,6 +108,8 @@ TEST(SectionInput, TakesTheSectionGroundAndOptionsFromTheProject) {
   p->PILEHEADLOAD.SETTLEMENTLOAD = -10.0;
   p->SOILLAYERTABLE.LAYERTHICKNESS[1] = 0.0;  // not saved: the levels count
   p->UNITCONSTANTS.TEXTUNITSYSTEM = 2;
+  // The results copy of the maximum length keeps the project's units: not the run's length.
+  p->ANALYSISOPTIONS.ANALYSISMAXLENGTH = 82.0;
   auto in = make_section_input();
   ASSERT_TRUE(make_section_input(*p, 1, *in).ok());
   EXPECT_EQ(in->N, 100);
@@ -131,6 +133,41 @@ TEST(SectionInput, TakesTheSectionGroundAndOptionsFromTheProject) {
 
   EXPECT_DOUBLE_EQ(cpt_top_distance_si(10.0, 2), 3.048);
   EXPECT_EQ(cpt_top_distance_si(10.0, 1), 10.0);
+}
+
+// The distance of the CPT testing top is held in the project's length unit even while the
+// model is in SI for a run; the section takes it in metres.
+TEST(SectionInput, TheCptTestingTopDistanceComesInMetres) {
+  struct Case {
+    std::int32_t units;
+    double stored, metres;
+  };
+  for (const Case& c : {Case{2, 10.0, 3.048}, Case{1, 10.0, 10.0}, Case{1, 0.0, 0.0}}) {
+    auto p = project();
+    p->ANALYSISOPTIONS.UNITFLAG = c.units;
+    p->CPTSTORE.TOPDISTANCE = c.stored;
+    auto in = make_section_input();
+    ASSERT_TRUE(make_section_input(*p, 1, *in).ok());
+    EXPECT_DOUBLE_EQ(in->cpt_top_distance, c.metres) << c.units << " " << c.stored;
+  }
+}
+
+TEST(SectionRun, NodesReadTheCptBelowItsTestingTop) {
+  // An English project during its run: the model in SI, the distance 10 ft = 3.048 m. The
+  // record's qc = 5 + 0.2 depth (5 mm steps from 5 mm) is read at node depth - 3.048 m.
+  auto p = project();
+  p->ANALYSISOPTIONS.UNITFLAG = 2;
+  p->CPTSTORE.TOPDISTANCE = 10.0;
+  p->MATERIALSET[model::kDrivenSet].MODELNUMBER[1] = 104;  // ICP clay: P2 from the CPT
+  select_cpt(*p, 4000);
+  auto work = make_section_workspace();
+  ASSERT_TRUE(run_section(*p, 1, *work).ok());
+  const SectionNodeData& n = *work->nodes;
+  // Nodes every 0.25 m: node 13 at 3 m lies above the testing top, node 41 at 10 m reads
+  // 6.952 m of the record.
+  EXPECT_EQ(n.qc[13], 0.0);
+  EXPECT_NEAR(n.qc[41], 5.0 + 0.2 * 6.952, 1e-12);
+  EXPECT_NEAR(n.shaft_params[41][2], 1000.0 * (5.0 + 0.2 * 6.952), 1e-9);
 }
 
 // A project of null material only: fs = fb = 0 everywhere, the pile still weighs.

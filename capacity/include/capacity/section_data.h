@@ -102,8 +102,8 @@ struct SectionInput {
   model::Array<LayerInput, kMaxLayers> layers{};
 
   // CPT for the pile analysis: the record number (0 none) and the distance of its testing top
-  // below the pile head, m. The CPT Manager keeps the distance in the project's length unit and
-  // the model's unit conversion leaves it alone: whoever fills this converts it
+  // below the pile head, m. The store keeps the distance in the project's length unit and the
+  // model's unit conversion leaves it alone: whoever fills this converts it
   // (cpt_top_distance_si of section_run.h).
   std::int32_t selected_cpt = 0;
   double cpt_top_distance = 0.0;
@@ -157,7 +157,7 @@ struct SectionNodeData {
   double h(int m, int i) const { return heights[table_index(N, m, i)]; }
 };
 
-// The resistance profiles of one section (outputs of the 4.101 routines).
+// The resistance profiles of one section: shaft table, base and zone means, totals, self weight.
 struct SectionResistance {
   std::int32_t N = 0;
 

@@ -43,8 +43,8 @@ std::unique_ptr<SectionWorkspace> make_section_workspace();
 // 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
 // dimensions cannot make a section, the layer count is 0 or above 50, a layer names no
 // material of its set, the selected CPT is not a record of the store or its point count lies
-// outside 0..10,000. The distance of the CPT testing top is not part of the project model's
-// records: the caller sets input.cpt_top_distance (m) after this (see cpt_top_distance_si).
+// outside 0..10,000. The distance of the CPT testing top is taken in metres from the store's
+// value in the project's length unit (cpt_top_distance_si).
 [[nodiscard]] Status make_section_input(const model::ProjectModel& project, std::int32_t section,
                                         SectionInput& input);
 
