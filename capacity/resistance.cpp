@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -107,7 +107,7 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
       try {
         pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
                           point, done + 1, last);
-      } catch (const std::system_error&) {
+      } catch (const std::exception&) {
         break;  // no thread to be had: the calling thread does the rest
       }
       done = last;
