@@ -205,6 +205,7 @@ void cpt(ProjectModel& m) {
   store.CPTAVERAGING.fill(1);
   store.CPTUSELEVELS.fill(0);
   store.CPTDRILLOUT.fill(0.0);
+  store.TOPDISTANCE = 0.0;
   m.CPTCALCOPTION = 1;
   m.CPTCALCPARAMS = {0.0, 0.0, 0.0};
   m.CPTPLOTOPTION = 1;

@@ -1,5 +1,5 @@
-// Viewport, transforms under rotation, the line clip, text size and angle arithmetic and the
-// segment helpers, on the state alone (no window).
+// Viewport, transforms under rotation, the line clip, and text size and angle arithmetic, on
+// the state alone (no window).
 
 #include <gtest/gtest.h>
 
@@ -226,42 +226,6 @@ TEST_F(Transforms, RotationNinetyMapsUserXOntoDeviceYAndBack) {
     EXPECT_NEAR(back_x, 3.0f, 1e-5f) << r;
     EXPECT_NEAR(back_y, 4.0f, 1e-5f) << r;
   }
-}
-
-TEST_F(Transforms, SegmentIntersectionCodes) {
-  const struct {
-    const char* what;
-    float s[8];
-    int code;
-    float xi, yi;
-  } cases[] = {
-      {"collinear overlapping", {0, 0, 2, 2, 1, 1, 3, 3}, 0, 0, 0},
-      {"parallel apart", {0, 0, 2, 2, 0, 1, 2, 3}, 1, 0, 0},
-      {"crossing", {0, 0, 2, 2, 0, 2, 2, 0}, 5, 1, 1},
-      {"on neither", {0, 0, 1, 1, 3, 0, 4, -1}, 2, 1.5f, 1.5f},
-      {"on the first only", {0, 0, 4, 4, 3, 0, 4, -1}, 3, 1.5f, 1.5f},
-      {"on the second only", {0, 0, 1, 1, 0, 4, 4, 0}, 4, 2, 2},
-  };
-  for (const auto& c : cases) {
-    float xi = -9, yi = -9;
-    int code = -1;
-    graphics::SegmentIntersect(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], xi,
-                               yi, code);
-    EXPECT_EQ(code, c.code) << c.what;
-    EXPECT_NEAR(xi, c.xi, 1e-5f) << c.what;
-    EXPECT_NEAR(yi, c.yi, 1e-5f) << c.what;
-  }
-}
-
-TEST_F(Transforms, SegmentPointDistance) {
-  using graphics::SegmentPointDistance;
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 3, 4, 6, 8, 0), 5.0f, 1e-5f);     // beyond B
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 3, 4, -3, -4, 0), 5.0f, 1e-5f);   // beyond A
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 3, 4, 6, 8, 1), 0.0f, 1e-5f);     // infinite line
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 4, 4, 0, 4, 0), std::sqrt(8.0f), 1e-5f);
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 4, 0, 2, 3, 0), 3.0f, 1e-5f);     // horizontal
-  EXPECT_NEAR(SegmentPointDistance(0, 0, 4, 0, 7, 4, 0), 5.0f, 1e-5f);
-  EXPECT_EQ(SegmentPointDistance(1, 1, 1, 1, 5, 5, 0), -1.0f);             // degenerate
 }
 
 TEST_F(Transforms, ByteCodeOfTheFirstCharacter) {

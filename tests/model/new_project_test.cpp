@@ -250,6 +250,7 @@ TEST_F(NewProject, CptRecordsTakeTheWaterTableOfTheProjectBefore) {
   m->CPTSTORE.SELECTEDCPT = 2;
   m->SELECTEDCPTDATA.SELPOINTCOUNT = 300;
   m->SELECTEDCPTDATA.SELDEPTH[10000] = 5.0;
+  m->CPTSTORE.TOPDISTANCE = 4.5;
   DEFAULTNEWINPUTFILE(*m);
 
   const auto& cpt = m->CPTSTORE;
@@ -269,6 +270,7 @@ TEST_F(NewProject, CptRecordsTakeTheWaterTableOfTheProjectBefore) {
     EXPECT_EQ(cpt.CPTUSELEVELS[c], 0);
     EXPECT_EQ(cpt.CPTDRILLOUT[c], 0.0);
   }
+  EXPECT_EQ(cpt.TOPDISTANCE, 0.0);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(m->CPTPLOTCOLUMNS[k], k);
   EXPECT_EQ(m->CPTCALCOPTION, 1);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(m->CPTCALCPARAMS[k], 0.0);
@@ -457,6 +459,7 @@ TEST_F(NewProject, WritesExactlyTheFieldsOfANewProject) {
   mark(cpt.NUMCPT), mark(cpt.SELECTEDCPT), mark(cpt.CPTGROUNDLEVEL), mark(cpt.CPTAREARATIO);
   mark(cpt.CPTSOILWEIGHT), mark(cpt.CPTWATERWEIGHT), mark(cpt.CPTWATERDEPTH), mark(cpt.CPTATMPRESSURE);
   mark(cpt.CPTNKT), mark(cpt.CPTAVERAGING), mark(cpt.CPTUSELEVELS), mark(cpt.CPTDRILLOUT);
+  mark(cpt.TOPDISTANCE);
   mark(p.SELECTEDCPTDATA.SELPOINTCOUNT), mark(p.SELECTEDCPTDATA.SELDEPTH);
   mark(p.TZCURVESELECTION.count), mark(p.TZCURVESELECTION.nodes[1]);
   mark(p.CPTPLOTCOLUMNS), mark(p.CPTCALCOPTION), mark(p.CPTCALCPARAMS), mark(p.CPTPLOTOPTION);

@@ -391,11 +391,13 @@ TEST(ProjectFileRead, FieldsNotInTheFile) {
   m->PILESECTIONTABLE.SECTIONPROPS[1][6] = 7.5;
   m->SOILLAYERTABLE.LAYERTOP[40] = -99.0;
   m->PILEINFO.LEGACYCODE = 1;
+  m->CPTSTORE.TOPDISTANCE = 3.5;
   ASSERT_EQ(fundara_test::open_desc(*m, fixture::small_project(FileVersion::v261)).status, OpenStatus::opened);
   EXPECT_EQ(m->PROJECTTITLE.ANALYSISTIME.trimmed(), "10:42");
   EXPECT_EQ(m->PILESECTIONTABLE.SECTIONPROPS[1][6], 7.5);
   EXPECT_EQ(m->SOILLAYERTABLE.LAYERTOP[40], -99.0);
   EXPECT_EQ(m->PILEINFO.LEGACYCODE, 9);  // a new project's
+  EXPECT_EQ(m->CPTSTORE.TOPDISTANCE, 0.0);
 }
 
 }  // namespace

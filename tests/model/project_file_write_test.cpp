@@ -262,6 +262,7 @@ TEST(ProjectFileWrite, OnlyWhatTheCountsReachIsWritten) {
     m->SOILLAYERTABLE.GROUNDELEVATION = 7.0;
     m->USERCURVETABLE.TZRATIO[3][1] = 7.0;
     m->CPTSTORE.CPTDRILLOUT[1] = 7.0;  // the drill-out depth is not stored
+    m->CPTSTORE.TOPDISTANCE = 7.0;     // nor the distance of the testing top
     m->CPTSTORE.CPTDEPTH[1][6] = 7.0;
     m->CPTSTORE.CPTNAME[3] = "beyond";
     m->SELECTEDCPTDATA.SELQC[1] = 7.0;

@@ -8,6 +8,7 @@
 
 #include "graphics/colours.h"
 #include "graphics/driver.h"
+#include "graphics/geometry.h"
 #include "graphics/primitives.h"
 #include "graphics/shapes.h"
 #include "graphics/state.h"
@@ -255,8 +256,8 @@ bool hatch_line_pieces(const HatchLine& line, int direction, std::span<const flo
       yi = across ? line.y1 : static_cast<float>(q);
     } else {
       int code = 0;
-      SegmentIntersect(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi, yi,
-                       code);
+      SegmentIntersection(line.x1, line.y1, line.x2, line.y2, xs[a], ys[a], xs[b], ys[b], xi, yi,
+                          code);
       if (code != 5) continue;
     }
     px.push_back(xi);

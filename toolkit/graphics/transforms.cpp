@@ -387,68 +387,6 @@ void PlotRotationSet(int angle) {
   GrAspectUpdate();
 }
 
-float SegmentPointDistance(float x1, float y1, float x2, float y2, float px, float py,
-                           int infiniteLine) {
-  const float dx = x2 - x1;
-  const float dy = y2 - y1;
-  const auto perpendicular = [&] {
-    const float length_squared = dx * dx + dy * dy;
-    // Reciprocal square root refined by one Newton step.
-    float inv = 1.0f / std::sqrt(length_squared);
-    inv = inv * (1.5f - 0.5f * length_squared * inv * inv);
-    return std::fabs((x1 - px) * dy - (y1 - py) * dx) * inv;
-  };
-  const bool strictly_inside = px > std::fmin(x1, x2) && px < std::fmax(x1, x2) &&
-                               py > std::fmin(y1, y2) && py < std::fmax(y1, y2);
-  if (strictly_inside || infiniteLine != 0) return perpendicular();
-
-  const bool vertical = std::fabs(dx) < 1e-30f;
-  const bool horizontal = std::fabs(dy) < 1e-30f;
-  if (vertical && horizontal) return -1.0f;
-  bool beyond = false;
-  if (vertical) {
-    beyond = py < std::fmin(y1, y2) || py > std::fmax(y1, y2);
-  } else if (horizontal) {
-    beyond = px < std::fmin(x1, x2) || px > std::fmax(x1, x2);
-  } else {
-    // Beyond an end: on the far side of the perpendicular through that end.
-    const float along1 = (px - x1) * dx + (py - y1) * dy;
-    const float along2 = (px - x2) * dx + (py - y2) * dy;
-    beyond = along1 < 0.0f || along2 > 0.0f;
-  }
-  if (beyond) {
-    return std::fmin(std::hypot(px - x1, py - y1), std::hypot(px - x2, py - y2));
-  }
-  return perpendicular();
-}
-
-void SegmentIntersect(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                      float y4, float& xi, float& yi, int& code) {
-  const float a1 = y1 - y2;
-  const float c1 = y2 * x1 - y1 * x2;
-  const float a2 = y3 - y4;
-  const float c2 = y4 * x3 - y3 * x4;
-  const float d = a2 * (x2 - x1) - a1 * (x4 - x3);
-  if (std::fabs(d) <= (std::fabs(a2 * (x2 - x1)) + std::fabs(a1 * (x4 - x3))) / 2e6f) {
-    xi = 0.0f;
-    yi = 0.0f;
-    const float limit = (std::fabs((x2 - x1) * c2) + std::fabs((x4 - x3) * c1)) / 2e6f;
-    const bool distinct = std::fabs((x4 - x3) * c1 - (x2 - x1) * c2) > limit ||
-                          std::fabs(a1 * c2 - a2 * c1) > limit;
-    code = distinct ? 1 : 0;
-    return;
-  }
-  xi = ((x4 - x3) * c1 - (x2 - x1) * c2) / d;
-  yi = (a1 * c2 - a2 * c1) / d;
-  const auto on = [&](float ax, float ay, float bx, float by) {
-    const float tx = std::fmax(std::fabs(ax), std::fabs(bx)) / 1e7f;
-    const float ty = std::fmax(std::fabs(ay), std::fabs(by)) / 1e7f;
-    return xi >= std::fmin(ax, bx) - tx && xi <= std::fmax(ax, bx) + tx &&
-           yi >= std::fmin(ay, by) - ty && yi <= std::fmax(ay, by) + ty;
-  };
-  code = 2 + (on(x1, y1, x2, y2) ? 1 : 0) + (on(x3, y3, x4, y4) ? 2 : 0);
-}
-
 int ByteCode(std::string_view text) {
   return text.empty() ? 0 : static_cast<unsigned char>(text[0]);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Viewport, user-to-device transforms under the plot rotation, clipping, the text size and
-// angle arithmetic, and the small geometric helpers.
+// angle arithmetic. The plane geometry helpers are graphics/geometry.h.
 
 #include <optional>
 #include <string_view>
@@ -27,10 +27,6 @@ void GrDeviceToUser(float xd, float yd, float& xu, float& yu);
 // Clips a device line to the viewport in place; visible false when nothing of it shows.
 void GrLineClip(float& x1, float& y1, float& x2, float& y2, bool& visible);
 void PlotRotationSet(int angle);
-[[nodiscard]] float SegmentPointDistance(float x1, float y1, float x2, float y2, float px,
-                                         float py, int infiniteLine);
-void SegmentIntersect(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                      float y4, float& xi, float& yi, int& code);
 [[nodiscard]] int ByteCode(std::string_view text);
 
 }  // namespace graphics

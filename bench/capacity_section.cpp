@@ -1,0 +1,116 @@
+// One pile section at the largest sizes: N = 500 (501 nodes, 501 x 500 shaft point calls),
+// 10 layers, a selected CPT of 10,000 points 5 mm apart, a 2 m circular pile. The argument of
+// each case is the material model number of every layer; null material (100) until the methods
+// exist, further numbers are further cases of this program.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "capacity/resistance.h"
+#include "capacity/section_run.h"
+#include "model/new_project.h"
+#include "model/project_model.h"
+
+namespace {
+
+constexpr int kLayers = 10;
+constexpr int kCptPoints = 10000;
+
+std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) {
+  auto p = model::make_project_model();
+  model::DEFAULTNEWINPUTFILE(*p);
+  p->ANALYSISOPTIONS.NUMPILELENGTHS = 500;
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 45.0;
+  p->SOILLAYERTABLE.WATERTABLEDEPTH = 2.0;
+  model::PileSectionTable& s = p->PILESECTIONTABLE;
+  s.SECTIONTYPE[1] = model::kSectionCircular;
+  s.SECTIONPROPS[1][2] = 2.0;
+  s.ZONEABOVE[1] = 2.0;
+  s.ZONEBELOW[1] = 6.0;
+
+  model::MaterialSet& set = p->MATERIALSET[model::kDrivenSet];
+  set.NUMMATERIALS = kLayers;
+  model::SoilLayerTable& soil = p->SOILLAYERTABLE;
+  soil.NUMLAYERS = kLayers;
+  for (int l = 1; l <= kLayers; ++l) {
+    set.MODELNUMBER[l] = model_number;
+    set.MATERIALPARAMS[l].fill(0.0);
+    set.MATERIALPARAMS[l][1] = 17.0 + 0.2 * l;
+    set.MATERIALPARAMS[l][2] = 30.0 + l;
+    soil.LAYERMATERIAL[l] = l;
+    soil.LAYERTOP[l] = -5.0 * (l - 1);
+    soil.LAYERBOTTOM[l] = -5.0 * l;
+    p->TZQZMODELTABLE.FSMAX[l] = 3000.0;
+    p->TZQZMODELTABLE.FBMAX[l] = 900000.0;
+  }
+
+  model::CptStore& cpt = p->CPTSTORE;
+  cpt.NUMCPT = 1;
+  cpt.SELECTEDCPT = 1;
+  cpt.CPTPOINTCOUNT[1] = kCptPoints;
+  for (int i = 1; i <= kCptPoints; ++i) {
+    const double z = 0.005 * i;
+    cpt.CPTDEPTH[1][i] = z;
+    cpt.CPTQC[1][i] = 2.0 + 0.3 * z + ((i * 37) % 11) * 0.05;
+    cpt.CPTFS[1][i] = 20.0 + z;
+    cpt.CPTU2[1][i] = 10.0 * z;
+  }
+  return p;
+}
+
+struct Fixture {
+  std::unique_ptr<model::ProjectModel> project;
+  std::unique_ptr<capacity::SectionWorkspace> work = capacity::make_section_workspace();
+
+  explicit Fixture(std::int32_t model_number) : project(largest_project(model_number)) {
+    if (!capacity::run_section(*project, 1, *work).ok()) std::abort();
+  }
+};
+
+void BM_NodeDataWithInterpretation(benchmark::State& state) {
+  Fixture f(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) {
+    const capacity::Status st =
+        capacity::CALCULATEFUNDARAINPUTDATA(*f.work->input, f.project->CPTSTORE, *f.work->cpt, *f.work->nodes);
+    benchmark::DoNotOptimize(st);
+  }
+}
+
+void BM_ShaftTable(benchmark::State& state) {
+  Fixture f(static_cast<std::int32_t>(state.range(0)));
+  const auto threads = static_cast<unsigned>(state.range(1));
+  for (auto _ : state) {
+    capacity::GETUNITFSULS(*f.work->input, *f.work->nodes, *f.work->resistance,
+                           capacity::CALCULATEPOINTSKINFRICTIONULS, threads);
+    benchmark::DoNotOptimize(f.work->resistance->shaft.data());
+  }
+  state.counters["point_calls"] = benchmark::Counter(501.0 * 500.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_BaseTableAndTotals(benchmark::State& state) {
+  Fixture f(static_cast<std::int32_t>(state.range(0)));
+  const capacity::SectionProperties& p = f.work->properties;
+  for (auto _ : state) {
+    capacity::GETUNITFBULS(*f.work->input, *f.work->nodes, p.gross_area, p.net_area, *f.work->resistance);
+    capacity::GETTOTALULSFSFB(*f.work->input, p.perimeter, *f.work->resistance);
+    benchmark::DoNotOptimize(f.work->resistance->Qs.data());
+  }
+}
+
+void BM_WholeSection(benchmark::State& state) {
+  Fixture f(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) {
+    const capacity::Status st = capacity::run_section(*f.project, 1, *f.work);
+    benchmark::DoNotOptimize(st);
+  }
+}
+
+// Thread count 0: as many as the machine has; 1: the calling thread alone.
+BENCHMARK(BM_NodeDataWithInterpretation)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShaftTable)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaseTableAndTotals)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

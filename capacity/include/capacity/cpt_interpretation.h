@@ -1,0 +1,120 @@
+#pragma once
+// CPT interpretation: one record of the CPT store is copied into the CPT working arrays,
+// optionally smoothed, and every point interpreted (qt, stresses, normalised values, Ic, SBTn,
+// derived soil parameters, liquefaction quantities, LCPC coefficients). qt and Ic go back
+// into the record, and the depth grid of the CPT plots is filled.
+//
+// The working arrays belong to whichever record was interpreted last; every caller interprets
+// its record first. They are about 6 MB: make them with make_cpt_work(), never on the stack.
+// After an interpretation every working array is in SI units (m, MPa, kPa) whatever the
+// project's units, except the raw arrays, which keep the record's own values.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/limits.h"
+#include "model/records_cpt.h"
+#include "services/array1.h"
+
+namespace capacity {
+
+// Values of the depth grid the arrays have room for; a deeper record's grid saturates.
+inline constexpr int kCptGridValues = 10002;
+
+// Why an interpretation was refused. A refused interpretation changes neither the working
+// arrays nor the record.
+enum class CptStatus : std::int32_t {
+  ok = 0,
+  bad_record_number,         // not 1 .. the store's record count (or the count is not 0 .. 10)
+  bad_point_count,           // the record's point count is not 0 .. 10,000
+  bad_atmospheric_pressure,  // pa <= 0 or not finite (it divides every normalised value)
+};
+
+// The interpretation settings: a copy of the options of the record being interpreted (in the
+// record's units), the working point count and the three seismic settings, which nothing sets
+// and which therefore stay 0.
+struct CptSettings {
+  double area_ratio;        // a
+  double soil_weight;       // kN/m3 or pcf
+  double water_weight;      // kN/m3 or pcf
+  double nkt;               // cone factor
+  double water_depth;       // m or ft below the ground surface
+  double atm_pressure;      // pa, kPa or psf
+  double ground_level;      // m or ft
+  double drill_out;         // m or ft; not used by the interpretation
+  std::int32_t averaging;   // 1 none, 2 three-point, 3 five-point moving mean; others act as 1
+  std::int32_t use_levels;  // the CPT plots show levels instead of depths
+  std::int32_t n;           // points 1 .. n of the working arrays hold the record interpreted
+  double amax;              // peak ground acceleration ratio (g)
+  double mw;                // earthquake magnitude
+  double iclim;             // Ic limit of liquefiable soil
+};
+
+using CptColumn = services::Array1<double, model::kMaxCptPoints>;
+using CptIntColumn = services::Array1<std::int32_t, model::kMaxCptPoints>;
+
+struct CptWork {
+  CptSettings settings;
+
+  // Input values: depth (m), averaged qc (MPa), fs and u2 (kPa); raw: the record's values
+  // before averaging and conversion, in the record's units.
+  CptColumn depth, qc, fs, u2;
+  CptColumn raw_qc, raw_fs, raw_u2;
+
+  CptColumn qt;           // MPa, corrected cone resistance
+  CptColumn rf;           // %, friction ratio
+  CptColumn unit_weight;  // kN/m3, the soil unit weight setting at every point
+  CptColumn sigma_v, u0, sigma_v_eff;  // kPa
+  CptColumn qt1;          // normalised cone resistance
+  CptColumn fr;           // %, normalised friction ratio
+  CptColumn qtn;          // normalised cone resistance with stress exponent
+  CptColumn n_exponent;   // that exponent
+  CptColumn ic;           // soil behaviour type index
+  CptIntColumn sbtn;      // soil behaviour type zone 0 .. 9
+  CptColumn vs;           // m/s, shear wave velocity
+  CptIntColumn spt_n60;   // equivalent SPT blow count
+  CptColumn gamma;        // kN/m3, unit weight estimated from the CPT
+  CptColumn g0;           // MPa, small-strain shear modulus
+  CptColumn permeability; // m/s
+  CptColumn phi;          // degrees, effective friction angle
+  CptColumn ocr, ko;
+  CptColumn dr;           // %, relative density
+  CptColumn su;           // kPa, undrained shear strength
+  CptColumn st;           // sensitivity
+  CptColumn fines;        // %, fines content
+  CptColumn es, m_modulus;  // MPa, Young's and constrained modulus
+  CptColumn kc, qtncs, psi;  // behaviour type correction, clean-sand Qtn, state parameter
+  CptColumn rd1, rd2, csr1, csr2;       // stress reduction coefficient, cyclic stress ratio
+  CptColumn cn, m_exponent, qc1n, dqc1n, qc1ncs;
+  CptColumn msf, ksigma, crre, crr1, crr2, fos1, fos2, pl1, pl2, lpi1, lpi2;
+  CptColumn su_ratio;                   // su / sigma'v
+  CptColumn residual_ratio, residual_strength;  // -, kPa
+  CptColumn ks;           // MN/m3, modulus of subgrade reaction
+  CptColumn bq;           // pore pressure ratio
+  CptColumn pc, c_eff;    // kPa, preconsolidation stress and effective cohesion
+  CptColumn cv;           // m2/year, coefficient of consolidation
+  CptColumn eps50;        // %
+  CptColumn lcpc_kc, lcpc_alpha;
+
+  // Depth grid of the CPT plots: grid_count values 0, s, 2s, ... and one more beyond them,
+  // in the record's units.
+  std::int32_t grid_count;
+  services::Array1<double, kCptGridValues> grid;
+};
+
+// A zeroed set of working arrays on the heap.
+std::unique_ptr<CptWork> make_cpt_work();
+
+// Interprets record cpt_number (1 .. store.NUMCPT) of the store; unit_flag 1 SI, 2 English
+// (any other value acts as 1). Fills the settings and the working arrays of points 1 .. n,
+// writes qt (MPa) and Ic into the record's CPTDERIVED1 and CPTDERIVED2, and fills the depth
+// grid. A record of no points interprets nothing and leaves a grid of 0 values.
+[[nodiscard]] CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store,
+                                                       std::int32_t cpt_number,
+                                                       std::int32_t unit_flag, CptWork& work);
+
+// Interprets points 1 .. work.settings.n of the working arrays with the current settings,
+// converting them to SI first when unit_flag is 2. Needs pa > 0 (checked by the caller).
+void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& work);
+
+}  // namespace capacity

@@ -1,0 +1,65 @@
+#pragma once
+// The capacity steps of one pile section in the order of an analysis run:
+// CALCULATEFUNDARAINPUTDATA, CALCULATEPILESELFWEIGHT, GETUNITFSULS, PILESECTIONPROPERTIES,
+// GETUNITFBULS, GETTOTALULSFSFB. The model is in SI units meanwhile (the run converts an
+// English project first and sets TEXTUNITSYSTEM before). A refused section returns a status
+// naming the value; the workspace then holds nothing to be used.
+
+#include <cstdint>
+#include <memory>
+
+#include "capacity/cpt_interpretation.h"
+#include "capacity/resistance.h"
+#include "capacity/section_data.h"
+#include "capacity/status.h"
+
+namespace model {
+struct ProjectModel;
+}
+
+namespace capacity {
+
+// Section properties from PILESECTIONPROPERTIES.
+struct SectionProperties {
+  double perimeter = 0.0;      // m
+  double gross_area = 0.0;     // m2, plugged toe area
+  double net_area = 0.0;       // m2, steel or annulus
+  double second_moment = 0.0;  // m4
+};
+
+// Everything one section's run works in, reused from section to section (about 15 MB; the CPT
+// working arrays keep the interpretation of the selected record for the CPT views).
+struct SectionWorkspace {
+  std::unique_ptr<SectionInput> input = make_section_input();
+  std::unique_ptr<SectionNodeData> nodes = make_section_node_data();
+  std::unique_ptr<SectionResistance> resistance = make_section_resistance();
+  std::unique_ptr<CptWork> cpt = make_cpt_work();
+  SectionProperties properties;
+};
+
+std::unique_ptr<SectionWorkspace> make_section_workspace();
+
+// The input of section s (1..NUMSECTIONS) from the project, checked: refused when N is outside
+// 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
+// dimensions cannot make a section, the layer count is 0 or above 50, a layer names no
+// material of its set, the selected CPT is not a record of the store or its point count lies
+// outside 0..10,000. The distance of the CPT testing top is taken in metres from the store's
+// value in the project's length unit (cpt_top_distance_si).
+[[nodiscard]] Status make_section_input(const model::ProjectModel& project, std::int32_t section,
+                                        SectionInput& input);
+
+// Checks an input made by other means, with the rules of make_section_input (the material
+// indices excepted, which only the project knows).
+[[nodiscard]] Status check_section_input(const SectionInput& input, const model::CptStore& store);
+
+// The testing-top distance in metres from its value in the project's length unit.
+double cpt_top_distance_si(double stored, std::int32_t unit_system);
+
+// The capacity steps on a checked input; the CPT store supplies the selected record, whose qt
+// and Ic the interpretation writes back.
+[[nodiscard]] Status run_section_steps(model::CptStore& store, SectionWorkspace& work);
+
+// make_section_input, then the steps.
+[[nodiscard]] Status run_section(model::ProjectModel& project, std::int32_t section, SectionWorkspace& work);
+
+}  // namespace capacity

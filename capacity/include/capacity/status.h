@@ -1,0 +1,40 @@
+#pragma once
+// The outcome of a capacity step. A section whose input cannot be computed is refused as a
+// whole: the status names the offending value, and the caller keeps no partial results.
+
+#include <cstdint>
+#include <string_view>
+
+namespace capacity {
+
+enum class StatusCode : std::int32_t {
+  ok = 0,
+  pile_lengths,     // N outside 1..500
+  max_length,       // Lmax <= 0 or not finite
+  section_number,   // not a row of the section table
+  section_type,     // outside 1..6
+  section_dimension,
+  layer_count,      // 0 or above 50
+  layer_material,   // a layer's material index outside its set
+  selected_cpt,     // SELECTEDCPT outside 0..count
+  cpt_point_count,  // outside 0..10,000
+  cpt_settings,     // a CPT interpretation setting that cannot be used (pa <= 0)
+};
+
+struct Status {
+  StatusCode code = StatusCode::ok;
+  // The refused value: its field name ("NUMPILELENGTHS", "SECTIONDIM2", ...), the record, layer
+  // or section it belongs to (0 when none) and the value as it was found.
+  std::string_view name{};
+  std::int32_t index = 0;
+  double value = 0.0;
+
+  constexpr bool ok() const { return code == StatusCode::ok; }
+  static constexpr Status success() { return {}; }
+};
+
+constexpr Status refuse(StatusCode code, std::string_view name, std::int32_t index, double value) {
+  return Status{code, name, index, value};
+}
+
+}  // namespace capacity

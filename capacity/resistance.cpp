@@ -1,0 +1,289 @@
+#include "capacity/resistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "model/records_pile.h"
+#include "model/section_properties.h"
+
+namespace capacity {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr std::int32_t kModelIcpSand = 124;
+constexpr double kSteelUnitWeight = 78.5;     // kN/m3, H sections and pipes
+constexpr double kConcreteUnitWeight = 24.0;  // kN/m3, every other section
+// Below this many point calls a section's shaft table is computed on the calling thread alone.
+constexpr std::size_t kParallelCalls = 20000;
+
+ShaftPointArgs shaft_args(const SectionInput& input, const SectionNodeData& nodes, int j) {
+  ShaftPointArgs a;
+  a.CALCDEPTH = nodes.z[j];
+  a.SECTIONDIAMETER = input.d1;
+  a.SECTIONTYPE = input.SECTIONTYPE;
+  a.EQUIVRADIUS = nodes.EQUIVRADIUS[j];
+  a.AREARATIO = nodes.AREARATIO[j];
+  a.MODELNUMBER = nodes.MODELNUMBER[j];
+  a.EFFSTRESS = nodes.EFFSTRESS[j];
+  a.CRITDEPTHSTRESS = nodes.CRITDEPTHSTRESS[j];
+  a.MATERIALPARAMS = nodes.shaft_params[j];
+  a.FSMAX = nodes.FSMAX[j];
+  a.CLOSEDFLAG = input.CLOSEDFLAG;
+  a.COMPRESSIONFLAG = input.COMPRESSIONFLAG;
+  a.ROUGHNESSRCLA = input.ROUGHNESSRCLA;
+  a.PIPEENDCODE = input.PIPEENDCODE;
+  a.TEXTUNITSYSTEM = input.TEXTUNITSYSTEM;
+  return a;
+}
+
+// fs(j, i) of every node for toe positions first .. last, without texts; column by column, so
+// that the table and the heights are both read and written in storage order.
+void shaft_columns(const SectionInput& input, const SectionNodeData& nodes,
+                   const std::vector<ShaftPointArgs>& args, SectionResistance& out, ShaftPointFn point,
+                   int first, int last) {
+  const int n = input.N;
+  for (int i = first; i <= last; ++i) {
+    const double* h = nodes.heights.data() + table_index(n, 1, i);
+    double* fs = out.shaft.data() + table_index(n, 1, i);
+    for (int j = 1; j <= n + 1; ++j) {
+      ShaftPointArgs a = args[static_cast<std::size_t>(j - 1)];
+      a.HEIGHTABOVETOE = h[j - 1];
+      double v = 0.0;
+      point(a, v, nullptr);
+      fs[j - 1] = v;
+    }
+  }
+}
+
+// The arrays hold N = 1 .. 500; the section's check refuses anything else before these run,
+// and a routine handed another N does nothing rather than write past them.
+bool grid_fits(int n) { return n >= 1 && n <= kMaxPileLengths; }
+
+unsigned worker_count(unsigned requested, std::size_t calls, int columns) {
+  if (requested == 0) {
+    if (calls < kParallelCalls) return 1;
+    requested = std::max(1u, std::thread::hardware_concurrency());
+  }
+  return std::min<unsigned>(requested, static_cast<unsigned>(std::max(columns, 1)));
+}
+
+}  // namespace
+
+std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
+  const double nodes = distance * N / Lmax;
+  if (!(nodes > 0.0)) return 0;  // negative, zero or not a number
+  if (nodes >= static_cast<double>(N)) return N;
+  return static_cast<std::int32_t>(nodes);
+}
+
+void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
+                  ShaftPointFn point, unsigned threads) {
+  const int n = input.N;
+  if (!grid_fits(n)) return;
+  out.N = n;
+  const std::size_t entries = static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n);
+  std::fill(out.shaft.begin(), out.shaft.begin() + static_cast<std::ptrdiff_t>(entries), 0.0);
+  for (CalcText& t : out.shaft_text) set_no_results(t);
+
+  std::vector<ShaftPointArgs> args;
+  args.reserve(static_cast<std::size_t>(n + 1));
+  for (int j = 1; j <= n + 1; ++j) args.push_back(shaft_args(input, nodes, j));
+
+  // Calls are independent: each depends on its own node and toe position only.
+  const unsigned workers = worker_count(threads, entries, n);
+  if (workers <= 1) {
+    shaft_columns(input, nodes, args, out, point, 1, n);
+  } else {
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    int done = 0;  // columns 1 .. done are handed out
+    for (unsigned w = 0; w < workers; ++w) {
+      const int last = static_cast<int>(static_cast<long long>(n) * (w + 1) / workers);
+      if (done >= last) continue;
+      try {
+        pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
+                          point, done + 1, last);
+      } catch (const std::exception&) {
+        break;  // no thread to be had: the calling thread does the rest
+      }
+      done = last;
+    }
+    if (done < n) shaft_columns(input, nodes, args, out, point, done + 1, n);
+    for (std::thread& t : pool) t.join();
+  }
+
+  // Each node keeps the text of its deepest toe position: the last call that composed one. The
+  // texts are composed here, one node after the other, as only that one is kept.
+  const CalcText no_results = [] {
+    CalcText t;
+    set_no_results(t);
+    return t;
+  }();
+  for (int j = 1; j <= n + 1; ++j) {
+    ShaftPointArgs a = args[static_cast<std::size_t>(j - 1)];
+    CalcText& text = out.shaft_text[j];
+    for (int i = n; i >= 1 && text == no_results; --i) {
+      a.HEIGHTABOVETOE = nodes.h(j, i);
+      double fs = 0.0;
+      point(a, fs, &text);
+    }
+  }
+}
+
+void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, double GROSSAREA,
+                  double NETAREA, SectionResistance& out, BasePointFn point) {
+  const int n = input.N;
+  if (!grid_fits(n)) return;
+  out.N = n;
+  out.plugged_force.fill(0.0);
+  out.annulus_force.fill(0.0);
+  out.unit_base.fill(0.0);
+  out.unit_base_annulus.fill(0.0);
+  for (CalcText& t : out.base_text) set_no_results(t);
+  out.plugged_force_mean.fill(0.0);
+  out.annulus_force_mean.fill(0.0);
+
+  for (int k = 1; k <= n + 1; ++k) {
+    BasePointArgs a;
+    a.CALCDEPTH = nodes.z[k];
+    a.SECTIONDIAMETER = input.d1;
+    a.SECTIONDIM2 = input.d2;
+    a.SECTIONTYPE = input.SECTIONTYPE;
+    a.MODELNUMBER = nodes.MODELNUMBER[k];
+    a.GROSSAREA = GROSSAREA;
+    a.NETAREA = NETAREA;
+    a.EFFSTRESS = nodes.EFFSTRESS[k];
+    a.CRITDEPTHSTRESS = nodes.CRITDEPTHSTRESS[k];
+    a.MATERIALPARAMS = nodes.base_params[k];
+    a.FBMAX = nodes.FBMAX[k];
+    a.ENDBEARINGLOADING = input.ENDBEARINGLOADING;
+    a.PIPEENDCODE = input.PIPEENDCODE;
+    a.TEXTUNITSYSTEM = input.TEXTUNITSYSTEM;
+    BasePointResult r;
+    point(a, r, &out.base_text[k]);
+    out.plugged_force[k] = GROSSAREA * r.UNITBASERES;
+    out.annulus_force[k] = NETAREA * r.UNITBASERESANNULUS;
+    // The ICP sand toe cannot carry less plugged than unplugged; the unit values stay as computed.
+    if (a.MODELNUMBER == kModelIcpSand && out.annulus_force[k] > out.plugged_force[k])
+      out.plugged_force[k] = out.annulus_force[k];
+    out.unit_base[k] = r.UNITBASERES;
+    out.unit_base_annulus[k] = r.UNITBASERESANNULUS;
+  }
+
+  // Zone means: equal weights over the nodes of the window, cut at the head and the deepest node.
+  const int above = std::clamp(input.n_above, 0, n);
+  const int below = std::clamp(input.n_below, 0, n);
+  for (int k = 1; k <= n + 1; ++k) {
+    const int lo = std::max(k - above, 1);
+    const int hi = std::min(k + below, n + 1);
+    double plugged = 0.0;
+    double annulus = 0.0;
+    for (int m = lo; m <= hi; ++m) {
+      plugged += out.plugged_force[m];
+      annulus += out.annulus_force[m];
+    }
+    const double count = static_cast<double>(hi - lo + 1);
+    out.plugged_force_mean[k] = plugged / count;
+    out.annulus_force_mean[k] = annulus / count;
+  }
+}
+
+void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResistance& out) {
+  const int n = input.N;
+  if (!grid_fits(n)) return;
+  out.N = n;
+  out.Qs.fill(0.0);
+  out.segment_force.fill(0.0);
+  out.Qb.fill(0.0);
+  // Qb is the force at the toe node itself.
+  const NodeArray<double>& base = input.CLOSEDFLAG == 0 ? out.annulus_force : out.plugged_force;
+  for (int k = 1; k <= n + 1; ++k) out.Qb[k] = base[k];
+
+  const double e = input.Lmax * 0.5 / n;
+  out.Qs[1] = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double* column = out.shaft.data() + table_index(n, 1, i);
+    double sum = 0.0;
+    for (int m = 0; m < i; ++m) sum += (column[m] + column[m + 1]) * e * perimeter;
+    out.Qs[i + 1] = sum;
+  }
+
+  // The longest pile's segments; an open-ended pipe adds its inner shaft, reduced.
+  double p = perimeter;
+  if (input.CLOSEDFLAG == 0) p = perimeter * (1.0 + input.shaft_reduction * input.d2 / input.d1);
+  const double* longest = out.shaft.data() + table_index(n, 1, n);
+  out.segment_force[1] = 0.0;
+  for (int m = 1; m <= n; ++m) out.segment_force[m + 1] = (longest[m - 1] + longest[m]) * e * p;
+}
+
+Status CALCULATEPILESELFWEIGHT(const SectionInput& input, SectionResistance& out) {
+  if (!grid_fits(input.N)) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, input.N);
+  if (input.layer_count < 1 || input.layer_count > kMaxLayers)
+    return refuse(StatusCode::layer_count, "NUMLAYERS", 0, input.layer_count);
+  double perimeter = 0.0;
+  double gross = 0.0;
+  double net = 0.0;
+  double second = 0.0;
+  model::PILESECTIONPROPERTIES(input.SECTIONTYPE, input.d1, input.d2, input.d3, input.d4, perimeter,
+                               gross, net, second);
+  const double g = (input.SECTIONTYPE == model::kSectionH || input.SECTIONTYPE == model::kSectionPipe)
+                       ? kSteelUnitWeight
+                       : kConcreteUnitWeight;
+  const int n = input.N;
+  out.N = n;
+  out.self_weight.fill(0.0);
+  const double length = std::max(0.001, input.Lmax);
+  // The pile runs from the head at z0 to z0 + E, depths from the top of layer 1 like zw; only
+  // its part below the water table is buoyant.
+  const double wet_from = std::max(input.z0, input.zw);
+  for (int k = 1; k <= n + 1; ++k) {
+    const double e = (k - 1) * length / n;
+    double w = g * net * e;
+    const double submerged = input.z0 + e - wet_from;
+    if (submerged > 0.0) w -= kWaterUnitWeight * net * submerged;
+    out.self_weight[k] = w;
+  }
+  return Status::success();
+}
+
+void GETPILESECTIONEQUIVALENTDIAMETER(std::int32_t SECTIONTYPE, double d1, double d2, double d3,
+                                      double d4, double& perimeter_diameter, double& area_diameter) {
+  constexpr double kOctagonFactor = 1.0547861751580991;
+  perimeter_diameter = 0.0;
+  area_diameter = 0.0;
+  switch (SECTIONTYPE) {
+    case model::kSectionCircular:
+    case model::kSectionPipe:
+      perimeter_diameter = d1;
+      area_diameter = d1;
+      break;
+    case model::kSectionRectangular:
+      perimeter_diameter = (d1 + d2) * 2.0 / kPi;
+      area_diameter = std::sqrt(4.0 / kPi * d1 * d2);
+      break;
+    case model::kSectionOctagonal:
+      perimeter_diameter = kOctagonFactor * d1;
+      area_diameter = std::sqrt(kOctagonFactor * (d1 * d1));
+      break;
+    case model::kSectionH: {
+      const double hw = d2 - 2.0 * d4;
+      const double s = d1 > hw ? d1 / 8.0 : d1 * d1 / (8.0 * hw);
+      const double ah = (d3 + 2.0 * s) * hw + 2.0 * d4 * d1;
+      perimeter_diameter = (d1 + d2) * 2.0 / kPi;
+      area_diameter = std::sqrt(4.0 / kPi * ah);
+      break;
+    }
+    case model::kSectionUserDefined:
+      perimeter_diameter = d2 / kPi;
+      area_diameter = std::sqrt(4.0 / kPi * d3);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace capacity

@@ -1,0 +1,159 @@
+#include "capacity/section_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/project_model.h"
+#include "model/section_properties.h"
+
+namespace capacity {
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+
+bool positive(double v) { return v > 0.0 && std::isfinite(v); }
+
+Status check_dimensions(const SectionInput& in) {
+  const std::int32_t s = in.section;
+  if (!positive(in.d1)) return refuse(StatusCode::section_dimension, "SECTIONDIAMETER", s, in.d1);
+  switch (in.SECTIONTYPE) {
+    case model::kSectionPipe:
+      if (!(in.d2 >= 0.0 && in.d2 < in.d1)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      break;
+    case model::kSectionRectangular:
+      if (!positive(in.d2)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      break;
+    case model::kSectionH:
+      if (!positive(in.d3)) return refuse(StatusCode::section_dimension, "SECTIONDIM3", s, in.d3);
+      if (!positive(in.d4)) return refuse(StatusCode::section_dimension, "SECTIONDIM4", s, in.d4);
+      if (!(std::isfinite(in.d2) && in.d2 > 2.0 * in.d4))
+        return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      break;
+    case model::kSectionUserDefined:
+      if (!positive(in.d2)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      if (!positive(in.d3)) return refuse(StatusCode::section_dimension, "SECTIONDIM3", s, in.d3);
+      break;
+    default:
+      break;
+  }
+  return Status::success();
+}
+
+}  // namespace
+
+std::unique_ptr<SectionWorkspace> make_section_workspace() { return std::make_unique<SectionWorkspace>(); }
+
+double cpt_top_distance_si(double stored, std::int32_t unit_system) {
+  return unit_system == 2 ? stored * kMetresPerFoot : stored;
+}
+
+Status check_section_input(const SectionInput& in, const model::CptStore& store) {
+  if (in.N < 1 || in.N > kMaxPileLengths) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, in.N);
+  if (!positive(in.Lmax)) return refuse(StatusCode::max_length, "MAXPILELENGTH", 0, in.Lmax);
+  if (in.SECTIONTYPE < 1 || in.SECTIONTYPE > 6)
+    return refuse(StatusCode::section_type, "SECTIONTYPE", in.section, in.SECTIONTYPE);
+  if (Status st = check_dimensions(in); !st.ok()) return st;
+  if (in.layer_count < 1 || in.layer_count > kMaxLayers)
+    return refuse(StatusCode::layer_count, "NUMLAYERS", 0, in.layer_count);
+  const std::int32_t records = std::clamp<std::int32_t>(store.NUMCPT, 0, model::kMaxCptRecords);
+  if (in.selected_cpt < 0 || in.selected_cpt > records)
+    return refuse(StatusCode::selected_cpt, "SELECTEDCPT", 0, in.selected_cpt);
+  if (in.selected_cpt > 0) {
+    const std::int32_t n = store.CPTPOINTCOUNT[in.selected_cpt];
+    if (n < 0 || n > model::kMaxCptPoints)
+      return refuse(StatusCode::cpt_point_count, "CPTPOINTCOUNT", in.selected_cpt, n);
+  }
+  return Status::success();
+}
+
+Status make_section_input(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
+  const model::PileSectionTable& sections = project.PILESECTIONTABLE;
+  const std::int32_t count = std::clamp<std::int32_t>(sections.NUMSECTIONS, 0, model::kMaxSections);
+  if (section < 1 || section > count) return refuse(StatusCode::section_number, "NUMSECTIONS", section, count);
+
+  const model::AnalysisOptions& options = project.ANALYSISOPTIONS;
+  in.N = options.NUMPILELENGTHS;
+  in.Lmax = options.MAXPILELENGTH;
+  in.z0 = options.PILEHEADDEPTH;
+  in.pile_type = options.SELECTEDPILETYPE;
+  in.unit_system = options.UNITFLAG;
+  in.TEXTUNITSYSTEM = project.UNITCONSTANTS.TEXTUNITSYSTEM;
+  in.ROUGHNESSRCLA = options.ICPROUGHNESS;
+  in.ENDBEARINGLOADING = options.ENDBEARINGLOADING;
+  in.shaft_reduction = options.SHAFTREDUCTIONFACTOR;
+  in.COMPRESSIONFLAG = project.PILEHEADLOAD.SETTLEMENTLOAD >= 0.0 ? 1 : 0;
+
+  in.section = section;
+  in.SECTIONTYPE = sections.SECTIONTYPE[section];
+  in.d1 = sections.SECTIONPROPS[section][2];
+  in.d2 = sections.SECTIONPROPS[section][3];
+  in.d3 = sections.SECTIONPROPS[section][4];
+  in.d4 = sections.SECTIONPROPS[section][5];
+  in.PIPEENDCODE = sections.PIPEEND[section];
+  in.CLOSEDFLAG = (in.SECTIONTYPE == model::kSectionPipe && in.PIPEENDCODE == model::kPipeOpen) ? 0 : 1;
+  in.lcpc_category = sections.LCPCCATEGORY[section];
+  in.lcpc_group = sections.LCPCGROUP[section];
+
+  const model::SoilLayerTable& soil = project.SOILLAYERTABLE;
+  in.zw = soil.WATERTABLEDEPTH;
+  in.layer_count = soil.NUMLAYERS;
+  in.selected_cpt = project.CPTSTORE.SELECTEDCPT;
+  // Kept in the project's length unit while the rest of the model is in SI.
+  in.cpt_top_distance = cpt_top_distance_si(project.CPTSTORE.TOPDISTANCE, in.unit_system);
+
+  if (Status st = check_section_input(in, project.CPTSTORE); !st.ok()) return st;
+  in.n_above = zone_nodes(sections.ZONEABOVE[section], in.N, in.Lmax);
+  in.n_below = zone_nodes(sections.ZONEBELOW[section], in.N, in.Lmax);
+
+  const model::MaterialSet& set = model::material_set(project, in.pile_type);
+  const model::TzQzModelTable& tzqz = project.TZQZMODELTABLE;
+  const model::UserCurveTable& curves = project.USERCURVETABLE;
+  for (int l = 1; l <= in.layer_count; ++l) {
+    const int m = model::layer_material(project, l);
+    if (m == 0) return refuse(StatusCode::layer_material, "LAYERMATERIAL", l, soil.LAYERMATERIAL[l]);
+    LayerInput& layer = in.layers[l];
+    layer.model_number = set.MODELNUMBER[m];
+    // The thickness field is not saved; the levels are.
+    layer.thickness = soil.LAYERTOP[l] - soil.LAYERBOTTOM[l];
+    layer.params = set.MATERIALPARAMS[m];
+    layer.colour = set.MATERIALCOLOUR[m];
+    layer.fs_max = tzqz.FSMAX[l];
+    layer.fb_max = tzqz.FBMAX[l];
+    layer.tz_model = tzqz.TZMODEL[l];
+    layer.qz_model = tzqz.QZMODEL[l];
+    layer.tz_modulus = tzqz.TZMODULUS[l];
+    layer.residual_ratio = tzqz.TZRESIDUALRATIO[l];
+    layer.modulus = tzqz.QZMODULUS[l];
+    layer.poisson = tzqz.QZPOISSON[l];
+    layer.eps50 = tzqz.QZEPS50[l];
+    layer.tz_points = model::tz_point_count(curves, l);
+    layer.tz_y = curves.TZRATIO[l];
+    layer.tz_x = curves.TZDISP[l];
+    layer.qz_points = model::qz_point_count(curves, l);
+    layer.qz_y = curves.QZRATIO[l];
+    layer.qz_x = curves.QZDISP[l];
+  }
+  return Status::success();
+}
+
+Status run_section_steps(model::CptStore& store, SectionWorkspace& work) {
+  const SectionInput& in = *work.input;
+  if (Status st = check_section_input(in, store); !st.ok()) return st;
+  if (Status st = CALCULATEFUNDARAINPUTDATA(in, store, *work.cpt, *work.nodes); !st.ok()) return st;
+  if (Status st = CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok()) return st;
+  GETUNITFSULS(in, *work.nodes, *work.resistance);
+  SectionProperties& p = work.properties;
+  p = SectionProperties{};
+  model::PILESECTIONPROPERTIES(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, p.perimeter, p.gross_area,
+                               p.net_area, p.second_moment);
+  GETUNITFBULS(in, *work.nodes, p.gross_area, p.net_area, *work.resistance);
+  GETTOTALULSFSFB(in, p.perimeter, *work.resistance);
+  return Status::success();
+}
+
+Status run_section(model::ProjectModel& project, std::int32_t section, SectionWorkspace& work) {
+  if (Status st = make_section_input(project, section, *work.input); !st.ok()) return st;
+  return run_section_steps(project.CPTSTORE, work);
+}
+
+}  // namespace capacity

@@ -1,0 +1,196 @@
+// The point routines' frame: prologues, dispatch, null material, the calculation text layout
+// and the limit rule.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "capacity/calc_text.h"
+#include "capacity/limit.h"
+#include "capacity/point_routines.h"
+
+namespace capacity {
+namespace {
+
+std::string padded(std::string text) {
+  text.resize(kCalcTextLength, ' ');
+  return text;
+}
+
+std::string as_string(const CalcText& t) { return std::string(t.view()); }
+
+constexpr std::int32_t kNoCase = 999;
+
+TEST(NullMaterial, ShaftTextIsTheTwoQuantityLayoutByteForByte) {
+  ShaftPointArgs in;
+  in.MODELNUMBER = kNullMaterial;
+  in.CALCDEPTH = 5.0;
+  CalcText text = CalcText::from("something older");
+  double fs = 99.0;
+  CALCULATEPOINTSKINFRICTIONULS(in, fs, &text);
+  EXPECT_EQ(fs, 0.0);
+  EXPECT_EQ(as_string(text),
+            padded("Null material - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
+                   "Calculation Depth (m) = 5.0000\r\n"
+                   "Ultimate Shaft Resistance, fs (kPa) = 0.0000\r "));
+}
+
+TEST(NullMaterial, BaseTextInEnglishUnitsConvertsTheDepth) {
+  BasePointArgs in;
+  in.MODELNUMBER = kNullMaterial;
+  in.CALCDEPTH = 3.048;
+  in.TEXTUNITSYSTEM = kTextEnglish;
+  CalcText text;
+  BasePointResult out{1, 2, 3, 4};
+  CALCULATEPOINTENDBEARINGULS(in, out, &text);
+  EXPECT_EQ(out.PLUGGEDBASEFORCE, 0.0);
+  EXPECT_EQ(out.ANNULUSBASEFORCE, 0.0);
+  EXPECT_EQ(out.UNITBASERES, 0.0);
+  EXPECT_EQ(out.UNITBASERESANNULUS, 0.0);
+  EXPECT_EQ(as_string(text),
+            padded("Null material - Ultimate End Bearing Resistance Calculation\r\r\n \r\r\n"
+                   "Calculation Depth (ft) = 10.0000\r\n"
+                   "Ultimate End Bearing Resistance, fb (lbf/ft^2) = 0.0000\r "));
+}
+
+TEST(NumberWithoutCase, ShaftGivesZeroAndKeepsTheTextBaseGivesTbc) {
+  ShaftPointArgs s;
+  s.MODELNUMBER = kNoCase;
+  CalcText text = CalcText::from("earlier text");
+  double fs = 7.0;
+  CALCULATEPOINTSKINFRICTIONULS(s, fs, &text);
+  EXPECT_EQ(fs, 0.0);
+  EXPECT_EQ(text.trimmed(), "earlier text");
+
+  for (std::int32_t number : {kNoCase, -5, 0, 100000}) {
+    BasePointArgs b;
+    b.MODELNUMBER = number;
+    BasePointResult out{1, 2, 3, 4};
+    CALCULATEPOINTENDBEARINGULS(b, out, &text);
+    EXPECT_EQ(out.UNITBASERES, 0.0) << number;
+    EXPECT_EQ(out.UNITBASERESANNULUS, 0.0) << number;
+    EXPECT_EQ(out.PLUGGEDBASEFORCE, 0.0) << number;
+    EXPECT_EQ(out.ANNULUSBASEFORCE, 0.0) << number;
+    EXPECT_EQ(as_string(text), padded("TBC")) << number;
+  }
+}
+
+TEST(CaseTable, NoModelNumberIsListedTwiceAndEveryNumberIsInRange) {
+  std::set<std::int32_t> seen;
+  for (const MethodCase& c : method_cases()) {
+    EXPECT_TRUE(seen.insert(c.model_number).second) << "listed twice: " << c.model_number;
+    EXPECT_GE(c.model_number, 1);
+    EXPECT_LE(c.model_number, kMaxModelNumber);
+    EXPECT_TRUE(c.shaft != nullptr || c.base != nullptr) << c.model_number;
+    EXPECT_EQ(shaft_case(c.model_number), c.shaft);
+    EXPECT_EQ(base_case(c.model_number), c.base);
+  }
+  EXPECT_EQ(shaft_case(kNullMaterial), &null_material_shaft);
+  EXPECT_EQ(base_case(kNullMaterial), &null_material_base);
+}
+
+TEST(CalcText, EnglishTextsConvertLengthsAndStressesOnly) {
+  struct Case {
+    double value;
+    TextUnit unit;
+    std::int32_t system;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {3.048, TextUnit::length, kTextEnglish, "10.0000"},
+      {47.88025903135139, TextUnit::stress, kTextEnglish, "1000.0000"},
+      {0.35, TextUnit::none, kTextEnglish, "0.3500"},
+      {3.048, TextUnit::length, kTextSi, "3.0480"},
+      {47.88025903135139, TextUnit::stress, kTextSi, "47.8803"},
+      {-2.5, TextUnit::none, kTextSi, "-2.5000"},
+  };
+  for (const Case& c : cases) {
+    CalcText text;
+    CalcTextBuilder b(&text, c.system, "T");
+    b.number({"a (m) = ", "a (ft) = "}, c.value, c.unit);
+    ASSERT_TRUE(b.finish());
+    const std::string label = c.system == kTextSi ? "a (m) = " : "a (ft) = ";
+    EXPECT_EQ(as_string(text), padded("T\r\r\n \r\r\n" + label + c.shown + "\r ")) << c.value;
+  }
+}
+
+TEST(CalcText, WordsAreLeftAdjustedAndQuantitiesEndWithCrLfExceptTheLast) {
+  CalcText text;
+  CalcTextBuilder b(&text, kTextSi, "Title");
+  b.depth(1.0);
+  b.word("Section Type = ", "   Pipe Section          ");
+  b.word({"Load = ", "Load = "}, section_name(5));
+  b.number("Ratio = ", 0.5);
+  b.finish();
+  EXPECT_EQ(as_string(text), padded("Title\r\r\n \r\r\nCalculation Depth (m) = 1.0000\r\n"
+                                    "Section Type = Pipe Section\r\nLoad = Pipe Section\r\n"
+                                    "Ratio = 0.5000\r "));
+  EXPECT_EQ(section_name(0), "");
+  EXPECT_EQ(section_name(7), "");
+  EXPECT_EQ(section_name(6), "User-defined Section");
+}
+
+TEST(CalcText, AnOverLongTextIsCutAt1024Characters) {
+  // Each quantity is "Quantity number NN = " + "NN.0000" + CR LF: 21 + 7 + 2 characters.
+  std::string whole = "Long\r\r\n \r\r\n";
+  CalcText text;
+  CalcTextBuilder b(&text, kTextSi, "Long");
+  for (int q = 10; q < 60; ++q) {
+    const std::string label = "Quantity number " + std::to_string(q) + " = ";
+    b.number(std::string_view(label), q);
+    whole += label + std::to_string(q) + ".0000\r\n";
+  }
+  whole.back() = ' ';
+  ASSERT_GT(whole.size(), kCalcTextLength);
+  b.finish();
+  EXPECT_EQ(as_string(text), whole.substr(0, kCalcTextLength));
+}
+
+TEST(CalcText, ATextThatEndsExactlyAtTheFieldKeepsItsLastBlank) {
+  // The title, 7 frame characters and one quantity of 12 fill the field exactly.
+  const std::string title(kCalcTextLength - 7 - 12, 'x');
+  CalcText text;
+  CalcTextBuilder b(&text, kTextSi, title);
+  b.number("v = ", 1.0);  // "v = 1.0000" + CR + blank = 12 characters
+  b.finish();
+  const std::string s = as_string(text);
+  EXPECT_EQ(s.substr(s.size() - 20), "x\r\r\n \r\r\nv = 1.0000\r ");
+}
+
+TEST(CalcText, AValueTooWideForTheFieldShowsAsterisks) {
+  char out[64];
+  const std::size_t n = number_text(1.0e20, out, sizeof out);
+  ASSERT_GT(n, 0u);
+  EXPECT_EQ(std::string(out, n), std::string(n, '*'));
+  EXPECT_EQ(std::string(out, number_text(-12345.67891, out, sizeof out)), "-12345.6789");
+}
+
+TEST(CalcText, ABuilderWithoutTargetComposesNothing) {
+  CalcTextBuilder b(nullptr, kTextSi, "Title");
+  EXPECT_FALSE(b.active());
+  b.depth(1.0);
+  EXPECT_FALSE(b.finish());
+
+  ShaftPointArgs in;
+  in.MODELNUMBER = kNullMaterial;
+  double fs = 3.0;
+  CALCULATEPOINTSKINFRICTIONULS(in, fs, nullptr);
+  EXPECT_EQ(fs, 0.0);
+}
+
+TEST(Limit, TheCalculatedValueUpToTheLimitAndTheLimitForNaN) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double calculated, lim, expected;
+  };
+  const Case cases[] = {{10.0, 20.0, 10.0}, {20.0, 20.0, 20.0}, {30.0, 20.0, 20.0},
+                        {-5.0, 20.0, -5.0}, {nan, 20.0, 20.0},  {inf, 20.0, 20.0}};
+  for (const Case& c : cases) EXPECT_EQ(limit(c.calculated, c.lim), c.expected) << c.calculated;
+}
+
+}  // namespace
+}  // namespace capacity
