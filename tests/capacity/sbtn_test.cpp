@@ -86,6 +86,18 @@ TEST(Sbtn, AlwaysAZoneFrom0To9) {
   }
   EXPECT_EQ(CALCULATESBTN(nan, 5.0), 0);
   EXPECT_EQ(CALCULATESBTN(nan, 0.05), 0);
+  EXPECT_EQ(CALCULATESBTN(0.5, nan), 1);  // the rule for Qtn <= 1 does not test Fr
+  EXPECT_EQ(CALCULATESBTN(30.0, nan), 0);
+}
+
+TEST(Sbtn, ValuesBeyondSinglePrecisionFollowTheRulesOutsideTheChart) {
+  // A value beyond the float range lies beyond every threshold of the rules.
+  EXPECT_EQ(CALCULATESBTN(1e300, 0.05), 7);  // left of the chart, above Qtn 156.16795
+  EXPECT_EQ(CALCULATESBTN(30.0, 1e300), 3);  // right of the chart, Qtn 7.85 .. 56.16
+  EXPECT_EQ(CALCULATESBTN(1e300, 2.0), 8);   // above the chart, Fr 1.39 .. 4.94
+  EXPECT_EQ(CALCULATESBTN(-1e300, 5.0), 1);  // below the chart
+  EXPECT_EQ(CALCULATESBTN(1e300, 1e300), 9);
+  EXPECT_EQ(CALCULATESBTN(1e300, -1e300), 7);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 namespace capacity {
 
-// Zone 1 .. 9, or 0 when no polygon and no rule applies (also for NaN). qtn and fr (in %)
-// are taken in single precision, and every test is made in single precision.
+// Zone 1 .. 9, or 0 when no polygon and no rule applies. qtn and fr (in %) are taken in
+// single precision, and every test is made in single precision. A value that is not a number
+// lies in no polygon and meets no rule that tests it: a Qtn that is not a number gives 0, a
+// Fr that is not a number gives 1 for Qtn <= 1 and 0 elsewhere.
 [[nodiscard]] std::int32_t CALCULATESBTN(double qtn, double fr);
 
 }  // namespace capacity

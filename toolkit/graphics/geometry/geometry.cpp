@@ -1,5 +1,5 @@
 // Plane geometry of the graphics layer: segment distance, segment intersection and the
-// point-in-polygon test, all in single precision.
+// point-in-polygon test, on single precision points.
 
 #include "graphics/geometry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Plane geometry in single precision, with no window and no state: the distance of a point
-// from a segment, the intersection of two segments and the point-in-polygon test.
+// Plane geometry on single precision points, with no window and no state: the distance of a
+// point from a segment, the intersection of two segments and the point-in-polygon test.
 
 #include <cstddef>
 #include <span>
@@ -18,7 +18,9 @@ namespace graphics {
 // coincide; 1: parallel (xi = yi = 0 for both); otherwise 2, plus 1 when the intersection lies
 // on the first segment, plus 2 when it lies on the second, each within a relative tolerance of
 // 1e-7. The lines count as parallel when the difference of the cross products is at most a
-// millionth of their mean magnitude.
+// millionth of their mean magnitude. Worked in double precision, so that a line through a
+// segment's end point meets it (in single precision the rounding alone exceeds the tolerance
+// and the point-in-polygon test misjudges points level with a vertex).
 void SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                          float y4, float& xi, float& yi, int& code);
 
