@@ -103,7 +103,9 @@ FrameWidget* frame_widget(Handle h) {
     case HandleKind::frame: return static_cast<FrameWidget*>(s->widget.data());
     case HandleKind::client: return static_cast<ClientWidget*>(s->widget.data())->frame;
     case HandleKind::status_bar: return static_cast<StatusBarWidget*>(s->widget.data())->frame;
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
   return nullptr;
 }
@@ -649,7 +651,9 @@ bool start_timer(Handle h, int id, int interval_ms) {
       auto* w = static_cast<StatusBarWidget*>(s->widget.data());
       return w->timers.start(w, id, interval_ms);
     }
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
   return false;
 }
@@ -673,7 +677,9 @@ void stop_timer(Handle h, int id) {
       w->timers.stop(w, id);
       break;
     }
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The dialog procedure: what the fields report becomes toolkit events, with the field history
+// of the dialog's record; tab pages switch; drawing surfaces report mouse, repaint and resize.
+
+#include "platform/dialog_widgets.h"
+
+namespace dialogs {
+
+// Every message of every dialog. A message aimed at a field is first offered to the field
+// procedures (FieldProcedure, fields.h); what they handle goes no further.
+void DialogProcedure(const platform::DialogMessage& message);
+
+// Presses the default push button of the outermost dialog that holds the field.
+void DefaultButtonPush(platform::Handle field);
+void FieldTextSelectAll(platform::Handle field);
+void FirstTabStopFocus(platform::Handle tab, platform::Handle page, int setFocus);
+
+}  // namespace dialogs
