@@ -42,6 +42,8 @@ MenuItem menu_separator() {
 ResourceSet& resource_set() { return the_set(); }
 void resources_clear() { the_set() = ResourceSet{}; }
 
+int resources_load_embedded() { return 0; }
+
 const MenuResource* MenuResourceFind(int number) {
   const auto& menus = the_set().menus;
   const auto it = menus.find(number);

@@ -78,7 +78,17 @@ struct ResourceSet {
 };
 
 ResourceSet& resource_set();
+// Empties the resource set and the registry of dialog templates and extension blocks; the
+// embedded files count as not loaded again.
 void resources_clear();
+
+// Loads every resource file embedded by the build (fundara_resources()) and registered with
+// services::embedded_resources_add() that is not loaded yet: menus, toolbars, strings, icons
+// and bitmaps go into the resource set (images decoded by the platform), dialog templates and
+// extension blocks into services' registry (services::find_dialog_template). The files were
+// checked when the program was built; a file that still fails to parse is skipped whole and
+// counted. Returns the number of files skipped.
+int resources_load_embedded();
 
 // Lookups by number: null when the resource does not exist.
 [[nodiscard]] const MenuResource* MenuResourceFind(int number);
