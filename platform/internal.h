@@ -42,6 +42,8 @@ Handle register_handle(QWidget* widget, HandleKind kind);
 void unregister_handle(Handle h);
 QWidget* resolve(Handle h, HandleKind kind);  // null when stale or of another kind
 QWidget* resolve_any(Handle h);
+// The live handle of a widget that has one (a slow search; none for other widgets).
+Handle handle_of_widget(const QWidget* widget);
 
 // ---- delivery -----------------------------------------------------------------------------
 // Stamps time and depth and hands the message to the sink.

@@ -91,6 +91,17 @@ QWidget* resolve_any(Handle h) {
   return s != nullptr ? s->widget.data() : nullptr;
 }
 
+Handle handle_of_widget(const QWidget* widget) {
+  if (widget == nullptr) return Handle::none;
+  const std::vector<Slot>& table = slot_table();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Slot& s = table[i];
+    if (s.kind == HandleKind::none || s.widget.data() != widget) continue;
+    return static_cast<Handle>((static_cast<std::uint64_t>(s.generation) << 32) | (i + 1));
+  }
+  return Handle::none;
+}
+
 QWidget* resolve(Handle h, HandleKind kind) {
   Slot* s = slot_of(h);
   return s != nullptr && s->kind == kind ? s->widget.data() : nullptr;

@@ -196,6 +196,16 @@ void set_dialog_modal(Handle dialog, bool modal);
 void set_dialog_caption_active(Handle dialog, bool active);
 // The dialog whose window the handle lies in (the dialog itself for a dialog handle).
 Handle dialog_of(Handle h);
+// The window a top-level dialog belongs to (a frame or a dialog); none for a child dialog, an
+// unowned one or a stale handle.
+Handle dialog_owner(Handle dialog);
+// The toolkit's dialog id of a dialog (0 when none was given). The test facility addresses
+// dialogs by it (testing_toolkit_dialogs.h).
+void set_dialog_identity(Handle dialog, int dialog_id);
+[[nodiscard]] int dialog_identity(Handle dialog);
+// The toolkit showed a dialog; waits: it now waits in its event loop for a push button of the
+// dialog (a modal show). Inert outside test programs; in one, the test facility answers here.
+void dialog_shown(Handle dialog, bool waits);
 
 // ---------------------------------------------------------------------------------------
 // Controls

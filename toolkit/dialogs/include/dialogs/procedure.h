@@ -15,4 +15,8 @@ void DefaultButtonPush(platform::Handle field);
 void FieldTextSelectAll(platform::Handle field);
 void FirstTabStopFocus(platform::Handle tab, platform::Handle page, int setFocus);
 
+// A grid field's focus (value 0) or value (value 1) notification, which the grid hands to its
+// dialog by a direct call; long_value is the notification's own value.
+void DialogGridNotify(platform::Handle dialog, platform::Handle grid, int value, int long_value);
+
 }  // namespace dialogs
