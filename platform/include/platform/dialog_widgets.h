@@ -267,7 +267,10 @@ void stack_after(Handle h, Handle after);
 void repaint(Handle h);
 
 // Keyboard focus.
+// A dialog passes the focus on to its first control that takes it; set_focus_self gives it
+// to the dialog window itself (keys then reach the dialog alone).
 void set_focus(Handle h);
+void set_focus_self(Handle h);
 Handle focused_window();  // a control or dialog with the keyboard focus, or none
 // The next control after h in tab order of its dialog that takes the focus (or none).
 Handle next_tab_stop(Handle h);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -83,6 +84,8 @@ struct DialogState {
   // Application-facing side.
   int CurrentDialogId = 0;
   int DialogLoadedBefore = 0;
+  // Our own: the dialogs whose loading is applying their extension blocks, innermost last.
+  std::vector<int> loading;
   struct {
     int exitButton = 0;
     int exitValue = 0;

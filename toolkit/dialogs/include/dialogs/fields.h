@@ -92,6 +92,9 @@ struct FieldRecord {
   int selectionAnchor = 0;
   // A font set by [Fonts] (released with the dialog).
   bool ownFont = false;
+  // The picture resource of a picture button or static (the control id unless the template
+  // names another).
+  int imageId = 0;
 };
 
 // The record of a field window (null when it has none).
