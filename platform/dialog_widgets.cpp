@@ -560,14 +560,14 @@ QString static_display(const WindowData& d, bool has_buddy) {
 }
 
 bool is_text_static(std::uint32_t s) {
-  const std::uint32_t k = s & style::static_kind_mask;
+  const std::uint32_t k = s & style::static_type_mask;
   return k == style::static_left || k == style::static_centre || k == style::static_right ||
          k == style::static_left_no_wrap;
 }
 
 void apply_static_kind(StaticControl* w) {
   const std::uint32_t s = w->wd.style;
-  const std::uint32_t k = s & style::static_kind_mask;
+  const std::uint32_t k = s & style::static_type_mask;
   w->setFrameStyle(QFrame::NoFrame);
   w->setWordWrap(false);
   Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop;
@@ -1269,7 +1269,7 @@ void set_window_style(Handle h, std::uint32_t s) {
   w->setEnabled((s & style::disabled) == 0);
   switch (b->wd.control_class) {
     case ControlClass::static_text:
-      if ((old & style::static_kind_mask) != (s & style::static_kind_mask) ||
+      if ((old & style::static_type_mask) != (s & style::static_type_mask) ||
           (old & style::static_no_prefix) != (s & style::static_no_prefix))
         apply_static_kind(static_cast<StaticControl*>(w));
       break;

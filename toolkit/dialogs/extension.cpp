@@ -294,7 +294,7 @@ void DialogAnchorsCompute(Handle dialog) {
   for (const Handle h : fields) {
     if (platform::control_class(h) != ControlClass::static_text) continue;
     FieldRecord* r = field_record(h);
-    const std::uint32_t kind = platform::window_style(h) & style::static_kind_mask;
+    const std::uint32_t kind = platform::window_style(h) & style::static_type_mask;
     if (kind == style::static_etched_horizontal && (r->anchors & anchor::top) == 0) r->anchors &= ~anchor::bottom;
     if (kind == style::static_etched_vertical && (r->anchors & anchor::left) == 0) r->anchors &= ~anchor::right;
   }

@@ -33,8 +33,6 @@ void report(int status, std::string_view routine) {
   if (status != 0) services::ErrorReport(status, routine);
 }
 
-bool is_edit_kind(Handle field) { return platform::is_edit_class(platform::control_class(field)); }
-
 std::uint32_t button_kind(Handle field) {
   return platform::window_style(field) & style::button_kind_mask;
 }
@@ -112,7 +110,8 @@ Handle field_window(int field) {
 int field_kind_of(ControlClass cls, std::uint32_t s) {
   switch (cls) {
     case ControlClass::static_text: {
-      const std::uint32_t k = s & style::static_kind_mask;
+      // The whole low byte: a label with the no-prefix bit counts as another static.
+      const std::uint32_t k = s & 0xffu;
       return k == style::static_left || k == style::static_centre || k == style::static_left_no_wrap
                  ? field_kind::text_label
                  : field_kind::other_static;

@@ -30,12 +30,12 @@ platform::Picture resource_picture(int number, bool icon) {
     if (const windows::ResourceImage* image = windows::IconResourceFind(number)) return picture_of(*image);
     return {};
   }
-  if (const windows::ResourceImage* image = windows::BitmapResourceFind(number)) return picture_of(*image);
+  if (const windows::BitmapResource* bitmap = windows::BitmapResourceFind(number)) return picture_of(bitmap->image);
   return {};
 }
 
 bool is_frame_static(std::uint32_t s) {
-  const std::uint32_t k = s & style::static_kind_mask;
+  const std::uint32_t k = s & style::static_type_mask;
   return (k >= style::static_black_rect && k <= style::static_white_frame) ||
          (k >= style::static_etched_horizontal && k <= style::static_etched_frame);
 }
@@ -63,7 +63,7 @@ void set_up_button(Handle field, FieldRecord& r) {
 
 void set_up_static(Handle field, FieldRecord& r) {
   const std::uint32_t s = platform::window_style(field);
-  const std::uint32_t kind = s & style::static_kind_mask;
+  const std::uint32_t kind = s & style::static_type_mask;
   if ((kind == style::static_bitmap || kind == style::static_icon) && !platform::has_picture(field)) {
     const platform::Picture p = resource_picture(r.imageId, kind == style::static_icon);
     if (p.width > 0) platform::set_picture(field, p);

@@ -83,8 +83,8 @@ inline constexpr std::uint32_t group_box = 7;
 inline constexpr std::uint32_t auto_radio_button = 9;
 inline constexpr std::uint32_t button_icon = 0x40u;
 inline constexpr std::uint32_t button_bitmap = 0x80u;
-// Statics: the low byte is the kind.
-inline constexpr std::uint32_t static_kind_mask = 0xffu;
+// Statics: the type in the low five bits.
+inline constexpr std::uint32_t static_type_mask = 0x1fu;
 inline constexpr std::uint32_t static_left = 0;
 inline constexpr std::uint32_t static_centre = 1;
 inline constexpr std::uint32_t static_right = 2;

@@ -60,6 +60,14 @@ class Cursor {
     if (!at_end()) ++pos_;
   }
 
+  // An integer where the cursor stands; the cursor stays right after its digits.
+  int integer_here() {
+    std::size_t p = pos_;
+    const int v = extension_integer(text_, p);
+    pos_ = p;
+    return v;
+  }
+  // An integer and the blanks after it.
   int integer() {
     std::size_t p = pos_;
     const int v = extension_integer(text_, p);
@@ -148,7 +156,7 @@ ParsedExtension extension_parse(std::string_view block, GridLineConsumer grid_co
     }
     ExtensionLine line;
     line.section = current;
-    line.field = c.integer();
+    line.field = c.integer_here();
     c.skip_word_and_blanks();
     bool took_own_lines = false;
     switch (current) {
