@@ -3,6 +3,7 @@
 
 #include "platform/testing_toolkit_dialogs.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -47,11 +48,19 @@ Handle field_handle(int dialog_id, int field) {
   return field == 0 ? it->second : dialog_item(it->second, field);
 }
 
+// Where the mouse goes on a control: a list's or tree's items lie in its viewport.
+QWidget* mouse_target(QWidget* w) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
+  return w;
+}
+
 void do_input(int dialog_id, const testing::FieldInput& input) {
-  QPointer<QWidget> w = resolve_any(field_handle(dialog_id, input.field));
-  if (w.isNull()) return;
-  const QPoint centre = w->rect().center();
+  QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
+  if (control.isNull() || blocked_by_modal_window(control)) return;
   using Kind = testing::FieldInput::Kind;
+  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
+  QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
+  const QPoint centre = w->rect().center();
   switch (input.kind) {
     case Kind::click:
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);

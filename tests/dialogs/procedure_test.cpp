@@ -186,8 +186,15 @@ end
 // (field 0), with pixel positions relative to the dialog's client area.
 TEST_F(Procedure, DrawingSurfaceReportsTheMouse) {
   load_and_show(200);
-  record_of(200).drawingSurface = 1;
-  platform::testing::mouse_click(dialog(), 1, 30, 40);
+  int field = 0;
+  platform::Canvas canvas{};
+  int width = 0;
+  int height = 0;
+  dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+  ASSERT_EQ(field, 0);
+  EXPECT_EQ(record_of(200).drawingSurface, 1);
+  settle();
+  platform::testing::mouse_press(dialog(), 1, 30, 40);
   const Taken down = next_of_kind(windows::kind::mouse_down);
   ASSERT_EQ(down.kind, windows::kind::mouse_down);
   EXPECT_EQ(down.event.window, 200);
@@ -196,6 +203,10 @@ TEST_F(Procedure, DrawingSurfaceReportsTheMouse) {
   EXPECT_EQ(down.event.value4, 0);
   EXPECT_EQ(down.event.x, 30);
   EXPECT_EQ(down.event.y, 40);
+  platform::testing::mouse_release(dialog(), 1, 30, 40);
+  const Taken up = next_of_kind(windows::kind::mouse_up);
+  ASSERT_EQ(up.kind, windows::kind::mouse_up);
+  EXPECT_EQ(up.event.value4, 0);
 }
 
 }  // namespace

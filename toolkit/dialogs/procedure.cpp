@@ -624,6 +624,19 @@ void DialogGridNotify(Handle dialog, Handle grid, int value, int long_value) {
   DialogCurrentFieldSet(dialog, grid);
 }
 
+void FieldFocusReported(Handle field) {
+  const Handle dialog = platform::dialog_of(field);
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr || field == dialog || !reports_focus(field)) return;
+  DialogMessage m;
+  m.kind = DialogMessageKind::focus_in;
+  m.dialog = dialog;
+  m.control = field;
+  m.id = platform::control_id(field);
+  m.time_ms = platform::now_ms();
+  field_notification(dialog, *r, m, 0);
+}
+
 void DefaultButtonPush(Handle field) {
   const Handle inner = platform::is_dialog(field) ? field : platform::dialog_of(field);
   if (inner == Handle::none) return;

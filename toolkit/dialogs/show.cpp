@@ -427,6 +427,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
     platform::activate_dialog(dialog);
   }
 
+  Handle focused = platform::focused_window();
   if (internal != 2) {
     Handle target = Handle::none;
     if (focusField != 0) {
@@ -437,11 +438,18 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
     }
     if (target != Handle::none) {
       platform::set_focus(target);
-      FieldTextSelectAll(platform::focused_window() != Handle::none ? platform::focused_window() : target);
+      focused = platform::focused_window();
+      // A window the window system activates only later takes the focus then; the field's
+      // notification is given now, in the order the show expects it.
+      if (focused != target && target != dialog) {
+        FieldFocusReported(target);
+        focused = target;
+      }
+      FieldTextSelectAll(focused);
     }
   }
   platform::repaint(dialog);
-  r->previousField = platform::control_id(platform::focused_window());
+  r->previousField = platform::control_id(focused);
   r->visible = 1;
 }
 
