@@ -12,10 +12,12 @@
 // click in the client opens a floating menu of the same commands. The menu's help texts show
 // in the status bar while it is open. The Windows menu asks a question in a message box,
 // opens the file and colour dialogs (answers in the status bar, the colour paints the client),
-// an owned child window, and an owned window split into two panes whose second pane has a
-// toolbar of its own (its buttons paint that pane) and a status bar. A close request (kind 9)
-// closes the child window it comes from; the demo ends on one from the main window or on
-// File > Exit.
+// an owned child window, an owned window split into two panes whose first pane carries a
+// combined dialog and whose second pane has a toolbar of its own (its buttons paint that pane)
+// and a status bar, and the soil layer dialog with its two tab pages (semi-modeless: OK and
+// Cancel, Enter and Escape close it; push buttons are reported in the status bar). A close
+// request (kind 9) closes the child window it comes from; the demo ends on one from the main
+// window or on File > Exit.
 // Later window issues add their windows and commands here: a new command is an item and a help
 // text in the menu of toolkit_demo.fres and a case in run_command.
 
@@ -28,6 +30,8 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
@@ -127,6 +131,13 @@ constexpr int kOpenFile = 40082;
 constexpr int kChooseColour = 40083;
 constexpr int kChildWindow = 40084;
 constexpr int kSplitWindow = 40085;
+constexpr int kSoilDialog = 40086;
+
+// Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
+// the split window.
+constexpr int kSoilLayer = 120;
+constexpr int kPaneNote = 130;
+constexpr int kApply = 1302;
 
 struct Colour {
   int command;
@@ -276,6 +287,7 @@ void open_split_window(DemoState& s) {
   split.paneFlags = {1024, 1056};
   split.size = 1500;
   split.backgroundColours = {windows::RgbValue(255, 255, 255), windows::RgbValue(232, 240, 250)};
+  split.dialogs = {kPaneNote, 0};
   std::array<int, 2> panes{-1, -1};
   windows::WindowSplit(panes, split);
   if (panes[0] >= 0) {
@@ -296,6 +308,31 @@ void open_split_window(DemoState& s) {
   add(text, "", panes[0]);
   text += " and";
   add(text, "", panes[1]);
+  status(1, text);
+}
+
+// The soil layer dialog, semi-modeless as the application shows its dialogs: the other windows
+// wait until OK or Cancel.
+void show_soil_dialog() {
+  dialogs::WDialogLoad(kSoilLayer);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, 1002, 3);
+  status(1, "Soil layer dialog shown");
+}
+
+// A push button of a dialog: OK and Cancel close the soil layer dialog, Apply of the pane's note
+// is reported.
+void dialog_button(int dialog, int button) {
+  std::string text = "Dialog";
+  add(text, "", dialog);
+  text += " button";
+  add(text, "", button);
+  if (dialog == kSoilLayer && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kSoilLayer);
+    dialogs::WDialogHide();
+    text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if (dialog == kPaneNote && button == kApply) {
+    text += " (Apply)";
+  }
   status(1, text);
 }
 
@@ -374,6 +411,9 @@ void run_command(DemoState& s, int window, int command) {
     case kSplitWindow:
       open_split_window(s);
       return;
+    case kSoilDialog:
+      show_soil_dialog();
+      return;
     default:
       return;
   }
@@ -434,6 +474,9 @@ int main(int argc, char** argv) {
     switch (kind) {
       case windows::kind::command:
         run_command(state, event.window, event.value1);
+        break;
+      case windows::kind::push_button:
+        dialog_button(event.window, event.value1);
         break;
       case windows::kind::mouse_down:
         status(2, position_text(event.window, event.pixelX, event.pixelY));
