@@ -488,6 +488,16 @@ class TabWidget : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
   }
+  // Presses that reach the control itself over its tab strip (injected input) go to the strip.
+  void mousePressEvent(QMouseEvent* e) override { forward(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { forward(e); }
+  void forward(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    if (!bar->geometry().contains(at)) return;
+    const QPointF local = bar->mapFromParent(e->position());
+    QMouseEvent copy(e->type(), local, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+    QCoreApplication::sendEvent(bar, &copy);
+  }
   void paintEvent(QPaintEvent*) override {
     QStylePainter p(this);
     QStyleOptionTabWidgetFrame frame;
