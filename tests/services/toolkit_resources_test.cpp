@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -187,6 +190,32 @@ TEST_F(ToolkitResources, ControlsLieInsideTheirDialogAndCoverNoOther) {
         EXPECT_TRUE(apart) << "lines " << a.line << " and " << b.line;
       }
     }
+  }
+}
+
+// Every resource file of the tree reads without a diagnostic, with its images, so that a
+// headless build notices a broken one too.
+TEST(ResourceFiles, EveryFileOfTheTreeReadsCleanly) {
+  const char* const files[] = {"resources/toolkit.fres", "tests/demo/toolkit_demo.fres",
+                               "tests/fixtures/resources/windows_test.fres",
+                               "tests/fixtures/resources/dialogs_test.fres"};
+  for (const std::string file : files) {
+    SCOPED_TRACE(file);
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    std::map<std::string, std::string> images;
+    const services::ImageResolver resolver =
+        [&](std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+      std::string& bytes = images[std::string(name)];
+      bytes = read_source_file(folder + std::string(name));
+      if (bytes.empty()) return std::nullopt;
+      return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+    };
+    const std::string text = read_source_file(file);
+    ASSERT_FALSE(text.empty());
+    const services::ParsedResources parsed = services::parse_resources(text, file, resolver);
+    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
+    EXPECT_FALSE(parsed.dialogs.empty());
   }
 }
 
