@@ -2,15 +2,14 @@
 // font (Liberation Sans 8 pt) at the fixed dialog-unit base (6 x 13 pixels for 4 x 8 units at
 // 96 DPI, scaled with the screen's DPI).
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QScreen>
 #include <QStyle>
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>

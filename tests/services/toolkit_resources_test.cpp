@@ -119,7 +119,8 @@ TEST_F(ToolkitResources, GridPrintingOptionsHasItsFieldsAndGroups) {
                     {1014, ControlClass::Button, "&Page Setup"},
                     {1, ControlClass::Button, "OK"},
                     {2, ControlClass::Button, "Cancel"}});
-  for (const int id : {1002, 1003}) EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoCheckBox));
+  for (const int id : {1002, 1003})
+    EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoCheckBox));
   for (const int id : {1005, 1006, 1008, 1009, 1010}) {
     EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoRadioButton)) << id;
   }
@@ -128,8 +129,8 @@ TEST_F(ToolkitResources, GridPrintingOptionsHasItsFieldsAndGroups) {
   // The colour option is the position in its group: 1008 + option.
   EXPECT_EQ(radio_group(d, 1009), (std::vector<int>{1008, 1009, 1010}));
   EXPECT_EQ(radio_group(d, 1006), (std::vector<int>{1005, 1006}));
-  for (const char* text : {"Grid Lines", "Row and Column Labels", "Colour", "&Adjust to", "%",
-                           "of normal size"}) {
+  for (const char* text :
+       {"Grid Lines", "Row and Column Labels", "Colour", "&Adjust to", "%", "of normal size"}) {
     expect_static_text(d, text);
   }
   EXPECT_NE(extension(32112).find("[Ranges] \n1012 10 400 \n"), std::string::npos);
@@ -151,7 +152,8 @@ TEST_F(ToolkitResources, EpsOptionsHasItsFieldsAndGroups) {
                     {1002, ControlClass::RealEdit, nullptr},
                     {1, ControlClass::Button, "OK"},
                     {2, ControlClass::Button, "Cancel"}});
-  for (const int id : {1602, 1604, 1605}) EXPECT_TRUE(is_button_type(*d.find_control(id), style::kGroupBox));
+  for (const int id : {1602, 1604, 1605})
+    EXPECT_TRUE(is_button_type(*d.find_control(id), style::kGroupBox));
   // The orientation is radio 1201 + orientation.
   EXPECT_EQ(radio_group(d, 1202), (std::vector<int>{1201, 1202}));
   // Static mnemonics move to the next control: the label before its field.
@@ -185,8 +187,8 @@ TEST_F(ToolkitResources, ControlsLieInsideTheirDialogAndCoverNoOther) {
       for (std::size_t j = i + 1; j < d.controls.size(); ++j) {
         const auto& b = d.controls[j];
         if (is_button_type(b, style::kGroupBox)) continue;
-        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
-                           a.y + a.height <= b.y || b.y + b.height <= a.y;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                           b.y + b.height <= a.y;
         EXPECT_TRUE(apart) << "lines " << a.line << " and " << b.line;
       }
     }

@@ -104,7 +104,8 @@ TEST_F(EmbeddedResources, DialogTemplatesAndBlocksReachTheDialogRegistry) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title, "Loaded");
   ASSERT_NE(services::find_extension_block(705), nullptr);
-  EXPECT_EQ(services::find_extension_block(705)->text, std::string("[Lengths] \n1001 12 \n") + '\0');
+  EXPECT_EQ(services::find_extension_block(705)->text,
+            std::string("[Lengths] \n1001 12 \n") + '\0');
   EXPECT_EQ(services::find_dialog_template(706), nullptr);
   EXPECT_NE(services::find_extension_block(706), nullptr);
   // The toolkit's own dialogs come with every load.
