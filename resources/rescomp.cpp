@@ -48,7 +48,8 @@ std::optional<Bytes> read_file(const std::string& path) {
   Bytes bytes;
   std::uint8_t buffer[65536];
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return std::nullopt;
@@ -105,11 +106,12 @@ std::string generate(const std::vector<Source>& sources, const std::string& func
     out += "\n// " + base_name(source.path) + "\n";
     // One spare NUL so that an empty file still makes an array.
     out += "const std::uint8_t " + prefix + "Text[] = {";
-    append_bytes(out, reinterpret_cast<const std::uint8_t*>(source.text.data()), source.text.size());
+    append_bytes(out, reinterpret_cast<const std::uint8_t*>(source.text.data()),
+                 source.text.size());
     out += "    0x00};\n";
     for (std::size_t i = 0; i < source.images.size(); ++i) {
-      out += "alignas(8) const std::uint8_t " + prefix + "Image" + decimal(static_cast<long long>(i)) +
-             "[] = {";
+      out += "alignas(8) const std::uint8_t " + prefix + "Image" +
+             decimal(static_cast<long long>(i)) + "[] = {";
       append_bytes(out, source.images[i].bytes.data(), source.images[i].bytes.size());
       out += "};\n";
     }
@@ -120,7 +122,8 @@ std::string generate(const std::vector<Source>& sources, const std::string& func
         if (c == '"' || c == '\\') name += '\\';
         name += c;
       }
-      out += "    {\"" + name + "\", " + prefix + "Image" + decimal(static_cast<long long>(i)) + "},\n";
+      out += "    {\"" + name + "\", " + prefix + "Image" + decimal(static_cast<long long>(i)) +
+             "},\n";
     }
     if (source.images.empty()) out += "    {\"\", {}},\n";  // arrays of size 0 are not C++
     out += "};\n";
@@ -140,7 +143,8 @@ std::string generate(const std::vector<Source>& sources, const std::string& func
 // Writes only when the content changed, so that an unchanged result does not rebuild.
 bool write_if_changed(const std::string& path, const std::string& content) {
   if (const auto old = read_file(path)) {
-    if (old->size() == content.size() && std::memcmp(old->data(), content.data(), content.size()) == 0) {
+    if (old->size() == content.size() &&
+        std::memcmp(old->data(), content.data(), content.size()) == 0) {
       return true;
     }
   }
@@ -167,12 +171,13 @@ void cross_file_duplicates(std::vector<Source>& sources, int& errors) {
     int line;
   };
   std::map<std::string, First> seen;
-  const auto note = [&](const std::string& kind, const std::string& key, const Source& source, int line) {
+  const auto note = [&](const std::string& kind, const std::string& key, const Source& source,
+                        int line) {
     const auto [it, inserted] = seen.emplace(kind + " " + key, First{source.path, line});
     if (!inserted && it->second.file != source.path) {
       services::ResourceDiagnostic d{source.path, line, false,
-                                     "duplicate " + kind + " " + key + " (also in " + it->second.file +
-                                         ":" + decimal(it->second.line) + ")"};
+                                     "duplicate " + kind + " " + key + " (also in " +
+                                         it->second.file + ":" + decimal(it->second.line) + ")"};
       print(stderr, services::diagnostic_text(d) + "\n");
       ++errors;
     }

@@ -18,7 +18,8 @@ std::vector<std::uint8_t> png_header(std::uint32_t width, std::uint32_t height) 
   std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   for (const std::uint32_t v : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<std::uint8_t>(v >> shift));
   }
   // Bit depth, colour type (RGBA) and the rest of the header chunk.
   for (const std::uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(b);
@@ -91,12 +92,14 @@ end
       {ControlClass::Static, -1, base | style::kStaticLeft, "&Cohesion", -1},
       {ControlClass::Edit, 1010,
        base | style::kEditAutoHScroll | style::kBorder | style::kTabStop | style::kGroup, "", 1010},
-      {ControlClass::Button, 1002, base | style::kAutoCheckBox | style::kTabStop, "&Horizontal", 1002},
+      {ControlClass::Button, 1002, base | style::kAutoCheckBox | style::kTabStop, "&Horizontal",
+       1002},
       {ControlClass::Button, 1, base | style::kDefPushButton | style::kTabStop | 0x8000u, "OK", 1},
       {ControlClass::Static, 1020, style::kChild | style::kStaticIcon, "", 30201},
       {ControlClass::Button, -1, base | style::kGroupBox, "Group", -1},
       {ControlClass::Tab, 1001, base, "", 1001},
-      {ControlClass::Trackbar, 1030, base | style::kTrackSelRange | style::kTrackAutoTicks, "25", 1030},
+      {ControlClass::Trackbar, 1030, base | style::kTrackSelRange | style::kTrackAutoTicks, "25",
+       1030},
       {ControlClass::Grid, 1040, base | style::kEditReadOnly | style::kGridWantTab, "", 1040},
   };
   for (std::size_t i = 0; i < d.controls.size(); ++i) {
@@ -118,12 +121,12 @@ end
 }
 
 TEST(ResourceParse, DialogDefaultsToPopupAndTakesItsFrameFlags) {
-  const ParsedResources r = parse(
-      "dialog 7 caption sysmenu minbox maxbox thickframe visible\n size 10 10\nend\n");
+  const ParsedResources r =
+      parse("dialog 7 caption sysmenu minbox maxbox thickframe visible\n size 10 10\nend\n");
   ASSERT_FALSE(r.has_errors()) << all_diagnostics(r);
   EXPECT_EQ(r.dialogs[0].style, style::kPopup | style::kCaption | style::kSysMenu |
-                                    style::kMinimizeBox | style::kMaximizeBox |
-                                    style::kThickFrame | style::kVisible);
+                                    style::kMinimizeBox | style::kMaximizeBox | style::kThickFrame |
+                                    style::kVisible);
   EXPECT_FALSE(r.dialogs[0].child());
 }
 
@@ -202,10 +205,13 @@ TEST(ResourceParse, OverlongExtensionLineWarns) {
 
 TEST(ResourceParse, TextsAreUtf8InTheFileAndEightBitInTheRecords) {
   const ParsedResources r = parse(
-      "strings\n 1 \"Unit weight (kN/m\xC2\xB3) at 20 \xC2\xB0" "C\"\nend\n"
+      "strings\n 1 \"Unit weight (kN/m\xC2\xB3) at 20 \xC2\xB0"
+      "C\"\nend\n"
       "extension 4\n[Menus]\n\xC3\x89tat\nend\n");
   ASSERT_FALSE(r.has_errors()) << all_diagnostics(r);
-  EXPECT_EQ(r.strings[0].text, "Unit weight (kN/m\xB3) at 20 \xB0" "C");
+  EXPECT_EQ(r.strings[0].text,
+            "Unit weight (kN/m\xB3) at 20 \xB0"
+            "C");
   EXPECT_EQ(r.extensions[0].text, std::string("[Menus] \n\xC9tat \n") + '\0');
 }
 
@@ -342,10 +348,8 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
       {"dialog without end", "dialog 5\n size 10 10\n", 1, "not closed"},
       {"dialog cut by the next block", "dialog 5\n size 10 10\nmenu 6\nend\n", 1, "not closed"},
       {"extension without end", "\nextension 5\n[Checks]\n", 2, "not closed"},
-      {"menu popup without end", "menu 5\n popup \"a\" 1\n  item \"b\" 2\n", 2,
-       "popup not closed"},
-      {"menu one end short", "menu 5\n popup \"a\" 1\n  item \"b\" 2\nend\n", 1,
-       "menu not closed"},
+      {"menu popup without end", "menu 5\n popup \"a\" 1\n  item \"b\" 2\n", 2, "popup not closed"},
+      {"menu one end short", "menu 5\n popup \"a\" 1\n  item \"b\" 2\nend\n", 1, "menu not closed"},
       {"text not closed", "strings\n 1 \"abc\nend\n", 2, "not closed by \""},
       {"unknown escape", "strings\n 1 \"a\\qb\"\nend\n", 2, "unknown escape"},
       {"text where a word goes", "dialog 5\n size 10 10\n EDIT 1 1 1 1 1 \"\" \"x\"\nend\n", 3,
@@ -372,8 +376,8 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
        "unknown style name \"wantenter\""},
       {"style of another class", "dialog 5\n size 10 10\n BUTTON 1 1 1 1 1 \"\" sort\nend\n", 3,
        "for class BUTTON"},
-      {"two button types", "dialog 5\n size 10 10\n BUTTON 1 1 1 1 1 \"\" pushbutton checkbox\nend\n",
-       3, "conflicts"},
+      {"two button types",
+       "dialog 5\n size 10 10\n BUTTON 1 1 1 1 1 \"\" pushbutton checkbox\nend\n", 3, "conflicts"},
       {"negative style", "dialog 5\n size 10 10\n BUTTON 1 1 1 1 1 \"\" -4\nend\n", 3, "negative"},
       // Numbers
       {"dialog 0", "dialog 0\n size 10 10\nend\n", 1, "outside 1 to 65535"},
@@ -405,8 +409,8 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
       {"missing image", "\nbitmap 3 \"nothere.png\"\n", 2, "not found"},
       {"not a PNG", "bitmap 3 \"text.png\"\n", 1, "not a PNG"},
       {"empty image", "bitmap 3 \"empty.png\"\n", 1, "0 x 5 pixels"},
-      {"strip of the wrong height", "toolbar 5\n size 16 16\n image \"tall.png\"\n buttons 1 2 3\nend\n",
-       3, "16 high"},
+      {"strip of the wrong height",
+       "toolbar 5\n size 16 16\n image \"tall.png\"\n buttons 1 2 3\nend\n", 3, "16 high"},
       {"strip not a multiple", "toolbar 5\n size 16 16\n image \"odd.png\"\n buttons 1 2\nend\n", 3,
        "multiple of 16"},
       {"strip too short", "toolbar 5\n size 16 16\n image \"wide.png\"\n buttons 1 0 2 3\nend\n", 3,
@@ -449,7 +453,8 @@ end
 }
 
 TEST(ResourceParse, AnUnknownBlockGivesOneErrorNotOnePerLine) {
-  const ParsedResources r = parse("accelerators 5\n  Ctrl+A 1\n  Ctrl+B 2\nend\nstrings\n 1 \"x\"\nend\n");
+  const ParsedResources r =
+      parse("accelerators 5\n  Ctrl+A 1\n  Ctrl+B 2\nend\nstrings\n 1 \"x\"\nend\n");
   ASSERT_EQ(r.diagnostics.size(), 1u) << all_diagnostics(r);
   EXPECT_EQ(r.diagnostics[0].line, 1);
   ASSERT_EQ(r.strings.size(), 1u);

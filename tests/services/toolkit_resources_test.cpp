@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,7 +119,8 @@ TEST_F(ToolkitResources, GridPrintingOptionsHasItsFieldsAndGroups) {
                     {1014, ControlClass::Button, "&Page Setup"},
                     {1, ControlClass::Button, "OK"},
                     {2, ControlClass::Button, "Cancel"}});
-  for (const int id : {1002, 1003}) EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoCheckBox));
+  for (const int id : {1002, 1003})
+    EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoCheckBox));
   for (const int id : {1005, 1006, 1008, 1009, 1010}) {
     EXPECT_TRUE(is_button_type(*d.find_control(id), style::kAutoRadioButton)) << id;
   }
@@ -125,8 +129,8 @@ TEST_F(ToolkitResources, GridPrintingOptionsHasItsFieldsAndGroups) {
   // The colour option is the position in its group: 1008 + option.
   EXPECT_EQ(radio_group(d, 1009), (std::vector<int>{1008, 1009, 1010}));
   EXPECT_EQ(radio_group(d, 1006), (std::vector<int>{1005, 1006}));
-  for (const char* text : {"Grid Lines", "Row and Column Labels", "Colour", "&Adjust to", "%",
-                           "of normal size"}) {
+  for (const char* text :
+       {"Grid Lines", "Row and Column Labels", "Colour", "&Adjust to", "%", "of normal size"}) {
     expect_static_text(d, text);
   }
   EXPECT_NE(extension(32112).find("[Ranges] \n1012 10 400 \n"), std::string::npos);
@@ -148,7 +152,8 @@ TEST_F(ToolkitResources, EpsOptionsHasItsFieldsAndGroups) {
                     {1002, ControlClass::RealEdit, nullptr},
                     {1, ControlClass::Button, "OK"},
                     {2, ControlClass::Button, "Cancel"}});
-  for (const int id : {1602, 1604, 1605}) EXPECT_TRUE(is_button_type(*d.find_control(id), style::kGroupBox));
+  for (const int id : {1602, 1604, 1605})
+    EXPECT_TRUE(is_button_type(*d.find_control(id), style::kGroupBox));
   // The orientation is radio 1201 + orientation.
   EXPECT_EQ(radio_group(d, 1202), (std::vector<int>{1201, 1202}));
   // Static mnemonics move to the next control: the label before its field.
@@ -182,11 +187,37 @@ TEST_F(ToolkitResources, ControlsLieInsideTheirDialogAndCoverNoOther) {
       for (std::size_t j = i + 1; j < d.controls.size(); ++j) {
         const auto& b = d.controls[j];
         if (is_button_type(b, style::kGroupBox)) continue;
-        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
-                           a.y + a.height <= b.y || b.y + b.height <= a.y;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                           b.y + b.height <= a.y;
         EXPECT_TRUE(apart) << "lines " << a.line << " and " << b.line;
       }
     }
+  }
+}
+
+// Every resource file of the tree reads without a diagnostic, with its images, so that a
+// headless build notices a broken one too.
+TEST(ResourceFiles, EveryFileOfTheTreeReadsCleanly) {
+  const char* const files[] = {"resources/toolkit.fres", "tests/demo/toolkit_demo.fres",
+                               "tests/fixtures/resources/windows_test.fres",
+                               "tests/fixtures/resources/dialogs_test.fres"};
+  for (const std::string file : files) {
+    SCOPED_TRACE(file);
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    std::map<std::string, std::string> images;
+    const services::ImageResolver resolver =
+        [&](std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+      std::string& bytes = images[std::string(name)];
+      bytes = read_source_file(folder + std::string(name));
+      if (bytes.empty()) return std::nullopt;
+      return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size());
+    };
+    const std::string text = read_source_file(file);
+    ASSERT_FALSE(text.empty());
+    const services::ParsedResources parsed = services::parse_resources(text, file, resolver);
+    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
+    EXPECT_FALSE(parsed.dialogs.empty());
   }
 }
 

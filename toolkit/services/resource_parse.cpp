@@ -13,11 +13,23 @@
 namespace services {
 namespace {
 
-constexpr std::array<std::string_view, kControlClassCount> kClassNames = {
-    "STATIC",          "EDIT",         "BUTTON",   "COMBOBOX",          "LISTBOX",
-    "INTEGEREDIT",     "INTEGERSPIN",  "REALEDIT", "REALSPIN",          "DOUBLEEDIT",
-    "DOUBLESPIN",      "SysTabControl32", "msctls_progress32", "msctls_trackbar32",
-    "SysTreeView32",   "KVQGRID",      "SCROLLBAR"};
+constexpr std::array<std::string_view, kControlClassCount> kClassNames = {"STATIC",
+                                                                          "EDIT",
+                                                                          "BUTTON",
+                                                                          "COMBOBOX",
+                                                                          "LISTBOX",
+                                                                          "INTEGEREDIT",
+                                                                          "INTEGERSPIN",
+                                                                          "REALEDIT",
+                                                                          "REALSPIN",
+                                                                          "DOUBLEEDIT",
+                                                                          "DOUBLESPIN",
+                                                                          "SysTabControl32",
+                                                                          "msctls_progress32",
+                                                                          "msctls_trackbar32",
+                                                                          "SysTreeView32",
+                                                                          "KVQGRID",
+                                                                          "SCROLLBAR"};
 
 // The longest line the extension parser keeps; longer ones are cut when they are read.
 constexpr std::size_t kExtensionLineLimit = 1024;
@@ -135,14 +147,10 @@ constexpr StyleName kComboStyles[] = {
 };
 
 constexpr StyleName kListStyles[] = {
-    {"notify", kListNotify, 0},
-    {"sort", kListSort, 0},
-    {"multiplesel", kListMultipleSel, 0},
-    {"hasstrings", kListHasStrings, 0},
-    {"usetabstops", kListUseTabStops, 0},
-    {"nointegralheight", kListNoIntegralHeight, 0},
-    {"extendedsel", kListExtendedSel, 0},
-    {"disablenoscroll", kListDisableNoScroll, 0},
+    {"notify", kListNotify, 0},           {"sort", kListSort, 0},
+    {"multiplesel", kListMultipleSel, 0}, {"hasstrings", kListHasStrings, 0},
+    {"usetabstops", kListUseTabStops, 0}, {"nointegralheight", kListNoIntegralHeight, 0},
+    {"extendedsel", kListExtendedSel, 0}, {"disablenoscroll", kListDisableNoScroll, 0},
 };
 
 constexpr StyleName kTabStyles[] = {
@@ -156,11 +164,11 @@ constexpr StyleName kProgressStyles[] = {
 };
 
 constexpr StyleName kTrackbarStyles[] = {
-    {"autoticks", kTrackAutoTicks, 0},   {"vertical", kTrackVertical, 0},
-    {"left", kTrackLeft, 0},             {"top", kTrackLeft, 0},
-    {"both", kTrackBoth, 0},             {"noticks", kTrackNoTicks, 0},
-    {"selrange", kTrackSelRange, 0},     {"fixedlength", kTrackFixedLength, 0},
-    {"nothumb", kTrackNoThumb, 0},       {"tooltips", kTrackToolTips, 0},
+    {"autoticks", kTrackAutoTicks, 0}, {"vertical", kTrackVertical, 0},
+    {"left", kTrackLeft, 0},           {"top", kTrackLeft, 0},
+    {"both", kTrackBoth, 0},           {"noticks", kTrackNoTicks, 0},
+    {"selrange", kTrackSelRange, 0},   {"fixedlength", kTrackFixedLength, 0},
+    {"nothumb", kTrackNoThumb, 0},     {"tooltips", kTrackToolTips, 0},
 };
 
 constexpr StyleName kTreeStyles[] = {
@@ -185,37 +193,42 @@ constexpr StyleName kScrollStyles[] = {
 
 std::span<const StyleName> class_styles(ControlClass c) {
   switch (c) {
-    case ControlClass::Static: return kStaticStyles;
-    case ControlClass::Button: return kButtonStyles;
-    case ControlClass::ComboBox: return kComboStyles;
-    case ControlClass::ListBox: return kListStyles;
+    case ControlClass::Static:
+      return kStaticStyles;
+    case ControlClass::Button:
+      return kButtonStyles;
+    case ControlClass::ComboBox:
+      return kComboStyles;
+    case ControlClass::ListBox:
+      return kListStyles;
     case ControlClass::Edit:
     case ControlClass::IntegerEdit:
     case ControlClass::IntegerSpin:
     case ControlClass::RealEdit:
     case ControlClass::RealSpin:
     case ControlClass::DoubleEdit:
-    case ControlClass::DoubleSpin: return kEditStyles;
-    case ControlClass::Tab: return kTabStyles;
-    case ControlClass::Progress: return kProgressStyles;
-    case ControlClass::Trackbar: return kTrackbarStyles;
-    case ControlClass::TreeView: return kTreeStyles;
-    case ControlClass::Grid: return kGridStyles;
-    case ControlClass::ScrollBar: return kScrollStyles;
+    case ControlClass::DoubleSpin:
+      return kEditStyles;
+    case ControlClass::Tab:
+      return kTabStyles;
+    case ControlClass::Progress:
+      return kProgressStyles;
+    case ControlClass::Trackbar:
+      return kTrackbarStyles;
+    case ControlClass::TreeView:
+      return kTreeStyles;
+    case ControlClass::Grid:
+      return kGridStyles;
+    case ControlClass::ScrollBar:
+      return kScrollStyles;
   }
   return {};
 }
 
 constexpr StyleName kDialogStyles[] = {
-    {"popup", kPopup, 0},
-    {"child", kChild, 0},
-    {"caption", kCaption, 0},
-    {"sysmenu", kSysMenu, 0},
-    {"minbox", kMinimizeBox, 0},
-    {"maxbox", kMaximizeBox, 0},
-    {"thickframe", kThickFrame, 0},
-    {"visible", kVisible, 0},
-    {"control", kControlParent, 0},
+    {"popup", kPopup, 0},           {"child", kChild, 0},        {"caption", kCaption, 0},
+    {"sysmenu", kSysMenu, 0},       {"minbox", kMinimizeBox, 0}, {"maxbox", kMaximizeBox, 0},
+    {"thickframe", kThickFrame, 0}, {"visible", kVisible, 0},    {"control", kControlParent, 0},
 };
 
 const StyleName* find_style(std::span<const StyleName> table, std::string_view name) {
@@ -234,11 +247,11 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"backspace", 8}, {"tab", 9},        {"enter", 13},   {"return", 13},  {"escape", 27},
-    {"esc", 27},      {"space", 32},     {"pageup", 33},  {"pagedown", 34}, {"end", 35},
-    {"home", 36},     {"left", 37},      {"up", 38},      {"right", 39},   {"down", 40},
-    {"insert", 45},   {"ins", 45},       {"delete", 46},  {"del", 46},     {"plus", 187},
-    {"minus", 189},   {"comma", 188},    {"period", 190},
+    {"backspace", 8}, {"tab", 9},     {"enter", 13},   {"return", 13},   {"escape", 27},
+    {"esc", 27},      {"space", 32},  {"pageup", 33},  {"pagedown", 34}, {"end", 35},
+    {"home", 36},     {"left", 37},   {"up", 38},      {"right", 39},    {"down", 40},
+    {"insert", 45},   {"ins", 45},    {"delete", 46},  {"del", 46},      {"plus", 187},
+    {"minus", 189},   {"comma", 188}, {"period", 190},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -288,8 +301,8 @@ bool utf8_to_latin1(std::string_view in, std::string& out, std::string& message)
       }
       cp = (cp << 6) | (c & 0x3Fu);
     }
-    const bool overlong = (length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) ||
-                          (length == 4 && cp < 0x10000);
+    const bool overlong =
+        (length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
     if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
       message = "the text is not UTF-8";
       return false;
@@ -368,8 +381,8 @@ class Parser {
   void check_images();
 
   // Number bookkeeping: the first line of every number of a kind.
-  void note_number(std::map<std::string, int>& seen, const std::string& key,
-                   std::string_view what, int line);
+  void note_number(std::map<std::string, int>& seen, const std::string& key, std::string_view what,
+                   int line);
 
   std::string_view text_;
   std::string_view file_;
@@ -428,13 +441,24 @@ bool Parser::tokenize(std::string_view line, std::vector<Token>& tokens) {
         if (i >= line.size()) break;
         const char e = line[i++];
         switch (e) {
-          case '\\': raw += '\\'; break;
-          case '"': raw += '"'; break;
-          case 't': raw += '\t'; break;
-          case 'n': raw += '\n'; break;
-          case 'r': raw += '\r'; break;
+          case '\\':
+            raw += '\\';
+            break;
+          case '"':
+            raw += '"';
+            break;
+          case 't':
+            raw += '\t';
+            break;
+          case 'n':
+            raw += '\n';
+            break;
+          case 'r':
+            raw += '\r';
+            break;
           default:
-            error(std::string("unknown escape \"\\") + e + "\" in a text (use \\\\ \\\" \\t \\n \\r)");
+            error(std::string("unknown escape \"\\") + e +
+                  "\" in a text (use \\\\ \\\" \\t \\n \\r)");
             return false;
         }
       }
@@ -518,7 +542,7 @@ void Parser::note_number(std::map<std::string, int>& seen, const std::string& ke
 }
 
 bool is_block_keyword(const Token& token) {
-  static constexpr std::string_view kKeywords[] = {"dialog",  "extension", "menu", "toolbar",
+  static constexpr std::string_view kKeywords[] = {"dialog",  "extension", "menu",  "toolbar",
                                                    "strings", "icon",      "bitmap"};
   return !token.quoted &&
          std::find(std::begin(kKeywords), std::end(kKeywords), token.text) != std::end(kKeywords);
@@ -577,7 +601,8 @@ void Parser::dialog_block(const std::vector<Token>& header) {
         header_ok = false;
       }
       dialog.style |= static_cast<std::uint32_t>(bits);
-    } else if (const StyleName* s = header[i].quoted ? nullptr : find_style(kDialogStyles, header[i].text)) {
+    } else if (const StyleName* s =
+                   header[i].quoted ? nullptr : find_style(kDialogStyles, header[i].text)) {
       dialog.style |= s->bits;
     } else {
       error("unknown dialog flag \"" + header[i].text +
@@ -1100,7 +1125,8 @@ void Parser::resolve(ImageRef& image) {
     error(image.line, "image file \"" + image.file + "\" is not a PNG image");
     return;
   }
-  if (size->width < 1 || size->height < 1 || static_cast<std::uint32_t>(size->width) > kImageSideLimit ||
+  if (size->width < 1 || size->height < 1 ||
+      static_cast<std::uint32_t>(size->width) > kImageSideLimit ||
       static_cast<std::uint32_t>(size->height) > kImageSideLimit) {
     error(image.line, "image \"" + image.file + "\" is " + decimal(size->width) + " x " +
                           decimal(size->height) + " pixels (1 to 8192 each way)");
@@ -1142,8 +1168,8 @@ void Parser::check_images() {
         error(image.line, "icon image \"" + image.file + "\" is " + decimal(image.width) + " x " +
                               decimal(image.height) + " pixels; icons are square, up to 256");
       } else if (!sizes.insert(image.width).second) {
-        error(image.line, "icon " + icon.name + " has two images of " + decimal(image.width) +
-                              " pixels");
+        error(image.line,
+              "icon " + icon.name + " has two images of " + decimal(image.width) + " pixels");
       }
     }
   }

@@ -149,8 +149,11 @@ int resources_load_embedded() {
     };
     services::ParsedResources parsed = services::parse_resources(file->text, file->file, resolver);
     if (parsed.has_errors()) {
-      for (const auto& d : parsed.diagnostics) {
-        services::DebugLogWriteText(services::diagnostic_text(d));
+      // Only a build that skipped its check embeds such a file; say why in the debug mode.
+      if (services::ErrorQuery(4) == services::kErrorDebugLog) {
+        for (const auto& d : parsed.diagnostics) {
+          services::DebugLogWriteText(services::diagnostic_text(d));
+        }
       }
       ++skipped;
       continue;

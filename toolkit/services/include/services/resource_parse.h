@@ -66,8 +66,8 @@ inline constexpr std::uint32_t kVScroll = 0x00200000u;
 inline constexpr std::uint32_t kHScroll = 0x00100000u;
 inline constexpr std::uint32_t kSysMenu = 0x00080000u;
 inline constexpr std::uint32_t kThickFrame = 0x00040000u;
-inline constexpr std::uint32_t kGroup = 0x00020000u;     // controls
-inline constexpr std::uint32_t kTabStop = 0x00010000u;   // controls
+inline constexpr std::uint32_t kGroup = 0x00020000u;        // controls
+inline constexpr std::uint32_t kTabStop = 0x00010000u;      // controls
 inline constexpr std::uint32_t kMinimizeBox = 0x00020000u;  // dialogs
 inline constexpr std::uint32_t kMaximizeBox = 0x00010000u;  // dialogs
 // Dialogs: a dialog that behaves as a control of its parent (a tab page, a pane).

@@ -103,7 +103,7 @@ void resources_clear();
 // replaces what an earlier one gave the same number. ToolkitStartUp calls it; a program or
 // test that registers files after start-up calls it again. The files were checked when the
 // program was built; one that still fails to parse is skipped whole (its errors go to the
-// debug log) and counted. Returns the number of files skipped.
+// debug log in error mode 2) and counted. Returns the number of files skipped.
 int resources_load_embedded();
 
 // Lookups by number: null when the resource does not exist.
