@@ -14,6 +14,7 @@ using platform::testing::FieldInput;
 using platform::testing::inject;
 using platform::testing::press_key;
 using platform::testing::type_into;
+using platform::Handle;
 using shown_test::Shown;
 
 constexpr int kEscape = 27;
@@ -207,6 +208,127 @@ TEST_F(Procedure, DrawingSurfaceReportsTheMouse) {
   const Taken up = next_of_kind(windows::kind::mouse_up);
   ASSERT_EQ(up.kind, windows::kind::mouse_up);
   EXPECT_EQ(up.event.value4, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog with two tab pages whose first page has an edit field.
+constexpr std::string_view kPages = R"(
+dialog 220 popup caption sysmenu
+  title "Pages"
+  size 200 130
+  EDIT     221   5   5 80 12 ""     autohscroll border tabstop group
+  SysTabControl32 222 5 22 190 80 "" tabstop
+  BUTTON     1  90 110 50 14 "OK"   defpushbutton tabstop group
+  BUTTON     2 145 110 50 14 "Cancel" pushbutton tabstop
+end
+extension 220
+[Tabs]
+222 2 223
+223 Basic 
+224 Advanced 
+end
+dialog 223 child control
+  size 180 60
+  EDIT    2231 10 10 60 12 ""       autohscroll border tabstop group
+end
+dialog 224 child control
+  size 180 60
+  EDIT    2241 10 10 60 12 ""       autohscroll border tabstop group
+  EDIT    2242 10 30 60 12 ""       autohscroll border tabstop
+end
+)";
+
+// The user picks the second tab: the first page hides, the second shows, and the tab-changed
+// event tells both pages. The click gave the tab field the focus, which it keeps.
+TEST_F(Procedure, TabChangeSwitchesPages) {
+  resources(kPages);
+  load_and_show(220);
+  const Handle first = dialog_of_id(223);
+  const Handle second = dialog_of_id(224);
+  ASSERT_TRUE(platform::is_really_visible(first));
+  ASSERT_FALSE(platform::is_shown(second));
+
+  const Handle tab = field_of(220, 222);
+  const platform::Rect label = platform::tab_rect(tab, 1);
+  platform::testing::mouse_click(tab, 1, label.x + label.width / 2, label.y + label.height / 2);
+  const Taken t = next_of_kind(windows::kind::tab_changed);
+  ASSERT_EQ(t.kind, windows::kind::tab_changed);
+  EXPECT_EQ(t.event.window, 220);
+  EXPECT_EQ(t.event.value1, 223);
+  EXPECT_EQ(t.event.value2, 224);
+  EXPECT_FALSE(platform::is_shown(first));
+  EXPECT_TRUE(platform::is_really_visible(second));
+  EXPECT_EQ(platform::focused_window(), tab);
+}
+
+// Keys in a page's field belong to the dialog that holds the page: Escape posts its button 2
+// and Enter presses its default button.
+TEST_F(Procedure, KeysInAPageGoToTheOuterDialog) {
+  resources(kPages);
+  load_and_show(220);
+  inject(223, press_key(2231, kEscape));
+  Taken t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 220);
+  EXPECT_EQ(t.event.value1, 2);
+  inject(223, press_key(2231, kEnter));
+  t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 220);
+  EXPECT_EQ(t.event.value1, 1);
+  EXPECT_EQ(t.event.value4, 1);
+}
+
+// Context menus of fields as the dialog procedure turns them into events: the source kind in
+// value3, what was under the pointer in value1, the field in value4, and 64 added to value2
+// when the keyboard asked.
+TEST_F(Procedure, ContextMenus) {
+  windows::EventEnable(windows::kind::context_menu, 1);
+  load_and_show(200, 2, 101);
+  const Handle list = field_of(200, 103);
+  const Handle ok = field_of(200, 1);
+  const platform::Rect item1 = platform::item_rect(list, 1);
+  const platform::Point on_item =
+      platform::window_to_screen(list, platform::Point{item1.x + 4, item1.y + item1.height / 2});
+  const platform::Point on_ok = platform::window_to_screen(ok, platform::Point{5, 5});
+  struct Case {
+    const char* what;
+    Handle field;
+    bool keyboard;
+    platform::Point at;
+    int value1, value3, value2_keyboard;
+  } cases[] = {
+      {"push button by mouse", ok, false, on_ok, -1, 8, 0},
+      {"push button by key", ok, true, {-1, -1}, -1, 8, 64},
+      {"list item by mouse", list, false, on_item, 2, 12, 0},
+      {"list by key: the selected item from 0", list, true, {-1, -1}, 0, 12, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::DialogMessage m;
+    m.kind = platform::DialogMessageKind::context_menu;
+    m.dialog = dialog_of_id(200);
+    m.control = c.field;
+    m.id = platform::control_id(c.field);
+    m.keyboard = c.keyboard;
+    m.screen_x = c.at.x;
+    m.screen_y = c.at.y;
+    windows::event_queue().pending = windows::PendingEvent{};
+    dialogs::DialogProcedure(m);
+    ASSERT_TRUE(windows::event_queue().pending.posted);
+    const windows::EventSlot& e = windows::event_queue().pending.event;
+    EXPECT_EQ(e.kind, windows::kind::context_menu);
+    EXPECT_EQ(e.window, 200);
+    EXPECT_EQ(e.value1, c.value1);
+    EXPECT_EQ(e.value2 & 64, c.value2_keyboard);
+    EXPECT_EQ(e.value3, c.value3);
+    EXPECT_EQ(e.value4, m.id);
+    if (!c.keyboard) {
+      EXPECT_EQ(e.x, c.at.x);
+      EXPECT_EQ(e.y, c.at.y);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dialogs/dialog_events.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/setup.h"
@@ -48,26 +49,9 @@ int window_value(Handle h) { return static_cast<int>(static_cast<std::uint64_t>(
 
 bool creating() { return dialog_state().CreatingDialog != 0; }
 
-// Hands a message to the translator with the dialog's record values, and takes back what the
-// translator keeps in the record.
-void post(int code, int extra, DialogRecord& r, windows::EventMessage e) {
-  windows::DialogEventSource source{r.dialogId,     r.eventField, r.previousField, r.mouseButton,
-                                    r.pictureField, r.pageLeft,   r.pageShown,     r.lastChangeDetail};
-  e.dialog = &source;
-  windows::EventFromMessage(code, extra, e);
-  r.lastChangeDetail = source.lastChangeDetail;
-}
+void post(int code, int extra, DialogRecord& r, const windows::EventMessage& e) { dialog_event_post(code, extra, r, e); }
 
-windows::EventMessage message_base(const DialogMessage& m) {
-  windows::EventMessage e;
-  e.time = time_of(m);
-  e.control = m.modifiers.control;
-  e.shift = m.modifiers.shift;
-  e.left_held = m.left_held;
-  e.middle_held = m.middle_held;
-  e.right_held = m.right_held;
-  return e;
-}
+windows::EventMessage message_base(const DialogMessage& m) { return dialog_event_message(m); }
 
 void history(DialogRecord& r, int field) {
   r.previousField = r.eventField;
