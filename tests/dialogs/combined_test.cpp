@@ -157,6 +157,20 @@ TEST_F(Combined, ClosingAWindowUnloadsItsDialogs) {
   EXPECT_EQ(dialogs::dialog_state().table.count, 0);
 }
 
+// A window opened hidden with a dialog shows the dialog when it is shown itself.
+TEST_F(Combined, HiddenWindowShowsItsDialogWhenShown) {
+  open_main();
+  const int n = open_child(7 | 128, 400);
+  ASSERT_GE(n, 1);
+  const Handle d = dialog_of_id(400);
+  EXPECT_FALSE(platform::is_really_visible(d));
+  windows::WindowSetCurrent(n);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
+  settle();
+  EXPECT_TRUE(platform::is_really_visible(d));
+  EXPECT_EQ(platform::client_size(client_of(n)).x, size_of(d).x);
+}
+
 // WindowDialog combines a resizable dialog with the current plain window; a fixed one or a
 // window converted already are refused.
 TEST_F(Combined, WindowDialog) {

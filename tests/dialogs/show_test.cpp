@@ -389,3 +389,29 @@ TEST_F(Showing, InformationItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record of an event in a field of a dialog that is not the current one is completed over
+// that field's size (its dialog made current for the moment), and the current dialog stays.
+TEST_F(Showing, EventInAFieldOfAnotherDialogIsCompletedOverTheField) {
+  load_and_show(300);
+  dialogs::WDialogLoad(310);
+  const platform::Rect field = platform::control_client_rect(field_of(300, 301));
+  ASSERT_GT(field.height, 2);
+  windows::ToolkitEvent e = windows::empty_event_record();
+  e.window = 300;
+  e.value3 = 1;
+  e.value4 = 301;
+  e.pixelX = 0;
+  e.pixelY = field.height - 1;
+  windows::EventRecordComplete(windows::kind::mouse_down, e);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 310);
+  EXPECT_EQ(e.x, 0);
+  EXPECT_EQ(e.y, field.height - 1);
+  // The bottom row of the field is near the bottom of its user units, 0 to 1 over the field.
+  EXPECT_LT(e.userY, 0.1f);
+  EXPECT_GE(e.userY, 0.0f);
+}
+
+}  // namespace

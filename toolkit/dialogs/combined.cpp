@@ -480,10 +480,11 @@ void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, 
     c.minFrameHeight = frame.height;
   }
 
-  if ((flags & windows::window_flag::hidden) == 0) {
-    int shown = 0;
-    DialogShowSlot(0, 0, show_mode::modeless, focusField, 1, shown);
-  }
+  // A hidden window shows its dialog when it is shown itself: the dialog is shown now, inside
+  // the hidden window, without taking the focus.
+  const bool hidden = (flags & windows::window_flag::hidden) != 0;
+  int shown = 0;
+  DialogShowSlot(0, 0, show_mode::modeless, focusField, hidden ? 2 : 1, shown);
   // A plain window smaller than the dialog grows to show all of it.
   if (opening == 0 && mode == 1 && (client.x < size.x || client.y < size.y)) {
     const int width = std::max(client.x, size.x);
