@@ -84,7 +84,8 @@ std::string dialog_text() {
     }
   }
   for (int i = 0; i < 5; ++i) {
-    control(s, "BUTTON", 3101 + i, 312, 148 + 10 * i, 90, 9, "&Choice", i == 0 ? "autoradiobutton group tabstop" : "autoradiobutton");
+    control(s, "BUTTON", 3101 + i, 312, 148 + 10 * i, 90, 9, "&Choice",
+            i == 0 ? "autoradiobutton group tabstop" : "autoradiobutton");
   }
   control(s, "BUTTON", 1, 250, 276, 50, 14, "OK", "defpushbutton tabstop group");
   control(s, "BUTTON", 2, 305, 276, 50, 14, "Cancel", "pushbutton tabstop");

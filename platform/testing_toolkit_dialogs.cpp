@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-
 #include <charconv>
 #include <deque>
 #include <map>
@@ -76,7 +75,8 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     case Kind::type:
       w->setFocus(Qt::MouseFocusReason);
-      if (!w.isNull()) QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+      if (!w.isNull())
+        QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
       break;
     case Kind::key: {
       w->setFocus(Qt::TabFocusReason);

@@ -1,20 +1,21 @@
 // The dialog procedure as the user drives it: keys, clicks, typing and focus moves in a shown
 // dialog, taken as toolkit events by the application's getters.
 
+#include "dialogs/procedure.h"
+
 #include <string>
 
-#include "dialogs/procedure.h"
 #include "shown_fixture.h"
 
 namespace {
 
+using platform::Handle;
 using platform::testing::click;
 using platform::testing::double_click;
 using platform::testing::FieldInput;
 using platform::testing::inject;
 using platform::testing::press_key;
 using platform::testing::type_into;
-using platform::Handle;
 using shown_test::Shown;
 
 constexpr int kEscape = 27;

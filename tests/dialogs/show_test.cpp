@@ -175,8 +175,11 @@ TEST_F(Showing, DefaultPositionsCentre) {
   struct Case {
     int dialog;
     int x, y;
-  } cases[] = {{300, kCentred, kCentred}, {300, 40, kCentred}, {300, kCentred, 50},
-               {320, kCentred, kCentred}, {320, 0, kCentred}};
+  } cases[] = {{300, kCentred, kCentred},
+               {300, 40, kCentred},
+               {300, kCentred, 50},
+               {320, kCentred, kCentred},
+               {320, 0, kCentred}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dialog << " at " << c.x << ", " << c.y);
     dialogs::WDialogLoad(c.dialog);

@@ -141,8 +141,10 @@ void combined_focus(int window) {
   platform::raise_window(c->dialog);
   if (!focus_inside(c->dialog)) {
     const DialogRecord* r = dialog_record(c->dialog);
-    Handle target = r != nullptr && platform::dialog_of(r->currentField) != Handle::none ? r->currentField : Handle::none;
-    if (target == Handle::none || !platform::is_shown(target) || !platform::is_enabled(target)) target = first_focusable(c->dialog);
+    Handle target =
+        r != nullptr && platform::dialog_of(r->currentField) != Handle::none ? r->currentField : Handle::none;
+    if (target == Handle::none || !platform::is_shown(target) || !platform::is_enabled(target))
+      target = first_focusable(c->dialog);
     platform::set_focus(target != Handle::none ? target : c->dialog);
   }
   dialog_state().ActiveDialog = c->dialog;
@@ -388,7 +390,8 @@ int window_dialog(int dialog, int identifier, int focusField) {
   bool resizable = false;
   if (const int check = template_check(dialog, width, height, resizable); check != 0) return check;
   if (!resizable) return kNotResizable;
-  const bool hidden = !platform::is_visible(slot.frame) || platform::frame_state(slot.frame) == windows::kStateMinimised;
+  const bool hidden =
+      !platform::is_visible(slot.frame) || platform::frame_state(slot.frame) == windows::kStateMinimised;
   const int mode = windows::split_of_pane(n) >= 0 ? 2 : 1;
   int status = 0;
   DialogCombineWithWindow(dialog, identifier, n, slot.flags | (hidden ? windows::window_flag::hidden : 0), 0, mode,
@@ -432,8 +435,8 @@ void WindowDialog(int dialog, int identifier, int focusField) {
   if (status != 0) services::ErrorReport(status, "WindowDialog");
 }
 
-void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, int opening, int mode,
-                             int focusField, int& status) {
+void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, int opening, int mode, int focusField,
+                             int& status) {
   status = 0;
   if (windows::WindowExists(window) == 0) {
     status = kInvalidWindow;

@@ -49,7 +49,9 @@ int window_value(Handle h) { return static_cast<int>(static_cast<std::uint64_t>(
 
 bool creating() { return dialog_state().CreatingDialog != 0; }
 
-void post(int code, int extra, DialogRecord& r, const windows::EventMessage& e) { dialog_event_post(code, extra, r, e); }
+void post(int code, int extra, DialogRecord& r, const windows::EventMessage& e) {
+  dialog_event_post(code, extra, r, e);
+}
 
 windows::EventMessage message_base(const DialogMessage& m) { return dialog_event_message(m); }
 
@@ -202,7 +204,8 @@ void tree_check(const DialogRecord& r, const DialogMessage& m) {
   if (enabled == 0) return;
   auto& q = windows::event_queue();
   const int identifier = static_cast<int>(platform::tree_param(m.control, m.item));
-  const windows::EventSlot change{windows::kind::field_changed, m.id, m.id, 5, identifier, -1, -1, r.dialogId, time_of(m)};
+  const windows::EventSlot change{
+      windows::kind::field_changed, m.id, m.id, 5, identifier, -1, -1, r.dialogId, time_of(m)};
   if (q.pending.posted) {
     if (q.EventWaitActive) q.slots[windows::kFieldChangeSlot] = change;
     return;
@@ -304,7 +307,8 @@ void combo_context(DialogRecord& r, const DialogMessage& m) {
   if (!m.keyboard) {
     int extra = 0;
     if (kind == platform::style::combo_simple) {
-      const int index = platform::item_at(combo, platform::screen_to_window(combo, platform::Point{m.screen_x, m.screen_y}));
+      const int index =
+          platform::item_at(combo, platform::screen_to_window(combo, platform::Point{m.screen_x, m.screen_y}));
       extra = index >= 0 ? index + 1 : 0;
       if (index >= 0 && (flags_of(combo) & field_flag::right_click_selects) != 0) {
         platform::set_current_item(combo, index);
@@ -324,7 +328,8 @@ void combo_context(DialogRecord& r, const DialogMessage& m) {
 void tab_context(Handle dialog, DialogRecord& r, const DialogMessage& m) {
   const Handle tab = m.control;
   if (!m.keyboard) {
-    const int position = platform::tab_at(tab, platform::screen_to_window(tab, platform::Point{m.screen_x, m.screen_y}));
+    const int position =
+        platform::tab_at(tab, platform::screen_to_window(tab, platform::Point{m.screen_x, m.screen_y}));
     if (position < 0) return;
     post_context(r, m, kContextMenuByMouse + field_kind::tab, static_cast<int>(platform::tab_param(tab, position)),
                  platform::Point{m.screen_x, m.screen_y});
@@ -348,7 +353,8 @@ void tree_context_by_key(DialogRecord& r, const DialogMessage& m) {
   const Handle tree = m.control;
   const platform::TreeItem selected = platform::tree_selected(tree);
   if (selected != platform::TreeItem::none) {
-    post_context(r, m, kContextMenuByKey + field_kind::tree_view, static_cast<int>(platform::tree_param(tree, selected)),
+    post_context(r, m, kContextMenuByKey + field_kind::tree_view,
+                 static_cast<int>(platform::tree_param(tree, selected)),
                  screen_centre(tree, platform::tree_item_rect(tree, selected)));
   } else {
     post_context(r, m, kContextMenuByKey + field_kind::tree_view, 0, client_centre_on_screen(tree));

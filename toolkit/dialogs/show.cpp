@@ -314,9 +314,7 @@ void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::op
   if (status != 0) services::ErrorReport(status, "WDialogSizePos");
 }
 
-void DialogResize(int width, int height, int pixels) {
-  WDialogSizePos(width, height, kCentred, kCentred, pixels);
-}
+void DialogResize(int width, int height, int pixels) { WDialogSizePos(width, height, kCentred, kCentred, pixels); }
 
 // ---- internal operations ------------------------------------------------------------------
 
@@ -541,8 +539,9 @@ void DialogDestroy(Handle dialog, int keepPages, int /*slot*/) {
       Handle up = platform::dialog_owner(other);
       for (int depth = 0; depth < 64 && up != Handle::none && !belongs; ++depth) {
         belongs = up == dialog;
-        up = platform::is_dialog(up) ? (platform::dialog_is_child(up) ? platform::parent_of(up) : platform::dialog_owner(up))
-                                     : Handle::none;
+        up = platform::is_dialog(up)
+                 ? (platform::dialog_is_child(up) ? platform::parent_of(up) : platform::dialog_owner(up))
+                 : Handle::none;
       }
     }
     if (!belongs) continue;
