@@ -273,3 +273,25 @@ end
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Loading, DestroyedDialogsLeaveOnlyStaleHandles) {
+  resources(kSmall);
+  dialogs::WDialogLoad(400);
+  const platform::Handle d = dialog();
+  const platform::Handle edit = field(101);
+  dialogs::dialogs_destroy_all();
+  EXPECT_FALSE(platform::is_dialog(d));
+  EXPECT_EQ(platform::control_class(edit), ControlClass::none);
+  EXPECT_EQ(dialogs::field_record(edit), nullptr);
+  EXPECT_EQ(platform::text(edit), "");
+  platform::set_text(edit, "ignored");
+  EXPECT_EQ(dialogs::dialog_state().table.count, 0);
+  // The same id loads afresh from its template.
+  dialogs::WDialogLoad(400);
+  EXPECT_EQ(dialogs::dialog_state().DialogLoadedBefore, 0);
+  EXPECT_EQ(platform::text(field(101)), "first");
+}
+
+}  // namespace

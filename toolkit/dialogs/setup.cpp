@@ -6,6 +6,7 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
+#include "services/resource_parse.h"
 #include "windows/resources.h"
 #include "windows/window_table.h"
 
@@ -77,7 +78,7 @@ int DialogFieldsInit(Handle dialog, DialogRecord* record) {
   DialogState& state = dialog_state();
   // A dialog that cannot be sized keeps no maximise box.
   std::uint32_t ds = platform::window_style(dialog);
-  if ((ds & 0x00040000u) == 0) ds &= ~0x00010000u;
+  if ((ds & services::style::kThickFrame) == 0) ds &= ~services::style::kMaximizeBox;
   platform::set_window_style(dialog, ds);
 
   for (const Handle field : platform::dialog_children(dialog)) {
