@@ -66,6 +66,43 @@ std::string base_name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Texts of a resource file are kept as 8-bit text; file names on disk are UTF-8.
+std::string utf8(std::string_view latin1) {
+  std::string out;
+  for (const char c : latin1) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A C++ string literal of any bytes: printable ASCII as it stands, the rest as octal escapes
+// (three digits, so that a following digit cannot join the escape).
+std::string literal(std::string_view bytes) {
+  std::string out = "\"";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\' || c == '?') {
+      out += '\\';
+      out += c;
+    } else if (b >= 0x20 && b < 0x7F) {
+      out += c;
+    } else {
+      out += '\\';
+      out += static_cast<char>('0' + (b >> 6));
+      out += static_cast<char>('0' + ((b >> 3) & 7));
+      out += static_cast<char>('0' + (b & 7));
+    }
+  }
+  out += '"';
+  return out;
+}
+
 struct Image {
   std::string name;  // as the resource file writes it
   std::string path;  // on disk
@@ -103,7 +140,7 @@ std::string generate(const std::vector<Source>& sources, const std::string& func
   for (std::size_t f = 0; f < sources.size(); ++f) {
     const Source& source = sources[f];
     const std::string prefix = "kFile" + decimal(static_cast<long long>(f));
-    out += "\n// " + base_name(source.path) + "\n";
+    out += "\n// " + literal(base_name(source.path)) + "\n";
     // One spare NUL so that an empty file still makes an array.
     out += "const std::uint8_t " + prefix + "Text[] = {";
     append_bytes(out, reinterpret_cast<const std::uint8_t*>(source.text.data()),
@@ -117,18 +154,15 @@ std::string generate(const std::vector<Source>& sources, const std::string& func
     }
     out += "const services::EmbeddedImage " + prefix + "Images[] = {\n";
     for (std::size_t i = 0; i < source.images.size(); ++i) {
-      std::string name;
-      for (const char c : source.images[i].name) {
-        if (c == '"' || c == '\\') name += '\\';
-        name += c;
-      }
-      out += "    {\"" + name + "\", " + prefix + "Image" + decimal(static_cast<long long>(i)) +
-             "},\n";
+      out += "    {std::string_view(" + literal(source.images[i].name) + ", " +
+             decimal(static_cast<long long>(source.images[i].name.size())) + "), " + prefix +
+             "Image" + decimal(static_cast<long long>(i)) + "},\n";
     }
     if (source.images.empty()) out += "    {\"\", {}},\n";  // arrays of size 0 are not C++
     out += "};\n";
-    out += "const services::EmbeddedResourceFile " + prefix + "{\n    \"" + base_name(source.path) +
-           "\",\n    std::string_view(reinterpret_cast<const char*>(" + prefix + "Text), " +
+    out += "const services::EmbeddedResourceFile " + prefix + "{\n    " +
+           literal(base_name(source.path)) +
+           ",\n    std::string_view(reinterpret_cast<const char*>(" + prefix + "Text), " +
            decimal(static_cast<long long>(source.text.size())) + "),\n    std::span(" + prefix +
            "Images, " + decimal(static_cast<long long>(source.images.size())) + ")};\n";
   }
@@ -162,6 +196,38 @@ std::string depfile_path(const std::string& path) {
     out += c;
   }
   return out;
+}
+
+// The build learns which images an embedding read from the dependency file, and its readers
+// take file names of these characters only ("#", "$", quotes and the like split or cut them).
+// An image named with another would leave the embedding out of date or rebuilt every time.
+bool trackable(std::string_view name) {
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    b >= 0x80 ||
+                    std::string_view("+,/_:.~(){}%=@[]!- ").find(c) != std::string_view::npos;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void untrackable_names(const Source& source, int& errors) {
+  const auto check = [&](const services::ImageRef& image) {
+    if (trackable(utf8(image.file))) return;
+    const services::ResourceDiagnostic d{
+        source.path, image.line, false,
+        "image file name \"" + utf8(image.file) +
+            "\" has a character the build cannot track (use letters, digits, blanks and "
+            "+,/_:.~(){}%=@[]!-)"};
+    print(stderr, services::diagnostic_text(d) + "\n");
+    ++errors;
+  };
+  for (const auto& t : source.parsed.toolbars) check(t.strip);
+  for (const auto& i : source.parsed.icons) {
+    for (const auto& image : i.sizes) check(image);
+  }
+  for (const auto& b : source.parsed.bitmaps) check(b.image);
 }
 
 // Numbers that two files of one program both define.
@@ -247,7 +313,8 @@ int main(int argc, char** argv) {
       if (it == known.end()) {
         Image image;
         image.name = key;
-        image.path = !key.empty() && key[0] == '/' ? key : folder + key;
+        const std::string name = utf8(key);
+        image.path = !name.empty() && name[0] == '/' ? name : folder + name;
         auto data = read_file(image.path);
         if (!data) return std::nullopt;
         dependencies.push_back(image.path);
@@ -262,6 +329,7 @@ int main(int argc, char** argv) {
       print(stderr, services::diagnostic_text(d) + "\n");
       if (!d.warning) ++errors;
     }
+    untrackable_names(source, errors);
     sources.push_back(std::move(source));
   }
   cross_file_duplicates(sources, errors);

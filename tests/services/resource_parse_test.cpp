@@ -460,6 +460,46 @@ TEST(ResourceParse, AnUnknownBlockGivesOneErrorNotOnePerLine) {
   ASSERT_EQ(r.strings.size(), 1u);
 }
 
+// A file of blocks that each run into the next must not nest a call per block: a long
+// malformed file gives errors, not a stack overflow of the build tool.
+TEST(ResourceParse, ManyUnclosedBlocksInARowAreEachReported) {
+  std::string text;
+  constexpr int kBlocks = 300000;
+  for (int i = 0; i < kBlocks; ++i) text += i % 2 == 0 ? "dialog 1\n" : "menu 2\n";
+  text += "strings\n 3 \"kept\"\nend\n";
+  const ParsedResources r = parse(text);
+  ASSERT_EQ(r.diagnostics.size(), static_cast<std::size_t>(kBlocks));
+  EXPECT_EQ(r.diagnostics.front().line, 1);
+  EXPECT_EQ(r.diagnostics.back().line, kBlocks);
+  EXPECT_NE(r.diagnostics.back().message.find("menu not closed"), std::string::npos);
+  ASSERT_EQ(r.strings.size(), 1u);  // the block after them is read as usual
+  EXPECT_EQ(r.strings[0].text, "kept");
+}
+
+// Pop-ups nest up to 32 levels below the bar; deeper ones are an error and are not kept, so
+// that no runaway nesting reaches the recursive uses of a menu (destruction included).
+TEST(ResourceParse, PopupsNestUpToALimit) {
+  const auto nested = [](int depth) {
+    std::string text = "menu 5\n";
+    for (int i = 0; i < depth; ++i) text += "popup \"p\" 1\n item \"i\" 2\n";
+    for (int i = 0; i < depth; ++i) text += "end\n";
+    return text + "help 2 \"after\"\nend\nstrings\n 3 \"x\"\nend\n";
+  };
+  const ParsedResources deepest = parse(nested(32));
+  ASSERT_FALSE(deepest.has_errors()) << all_diagnostics(deepest);
+  int levels = 0;
+  for (const auto* item = &deepest.menus[0].bar.back(); item->popup; item = &item->items.back())
+    ++levels;
+  EXPECT_EQ(levels, 32);
+  EXPECT_EQ(deepest.menus[0].help.size(), 1u);
+
+  const ParsedResources too_deep = parse(nested(200000));
+  ASSERT_EQ(too_deep.diagnostics.size(), 1u) << all_diagnostics(too_deep);
+  EXPECT_EQ(too_deep.diagnostics[0].line, 2 + 2 * 32);
+  EXPECT_NE(too_deep.diagnostics[0].message.find("deeper than 32"), std::string::npos);
+  EXPECT_EQ(too_deep.strings.size(), 1u);  // the menu's ends all matched up
+}
+
 TEST(ResourceParse, WithoutAResolverImagesAreNotChecked) {
   const ParsedResources r = parse("bitmap 3 \"nothere.png\"\n");
   EXPECT_FALSE(r.has_errors());

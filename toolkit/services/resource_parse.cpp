@@ -36,6 +36,8 @@ constexpr std::size_t kExtensionLineLimit = 1024;
 // Images larger than this either way are a mistake, not a picture of a dialog.
 constexpr std::uint32_t kImageSideLimit = 8192;
 constexpr int kIconSideLimit = 256;
+// Pop-ups nest at most this deep below the menu bar.
+constexpr std::size_t kMenuDepthLimit = 32;
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -323,6 +325,22 @@ bool utf8_to_latin1(std::string_view in, std::string& out, std::string& message)
   return true;
 }
 
+// Texts kept as 8-bit go back to UTF-8 where a message quotes them.
+std::string utf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (const char c : latin1) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return out;
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
@@ -365,6 +383,12 @@ class Parser {
 
   // Blocks
   void top_level(const std::vector<Token>& tokens);
+  // A block cut short by the next block's first line hands that line back to run(), which
+  // reads it as a top-level line (no recursion: a file of unclosed blocks nests no calls).
+  void hand_back(std::vector<Token>& tokens) {
+    pending_ = std::move(tokens);
+    has_pending_ = true;
+  }
   void dialog_block(const std::vector<Token>& header);
   void control_line(DialogTemplate& dialog, ControlClass control_class,
                     const std::vector<Token>& tokens);
@@ -390,6 +414,8 @@ class Parser {
   std::size_t position_ = 0;
   int line_number_ = 0;
   std::string_view line_;  // raw, without its line feed
+  std::vector<Token> pending_;
+  bool has_pending_ = false;
   ParsedResources out_;
 
   std::map<std::string, int> dialog_numbers_;
@@ -553,8 +579,16 @@ ParsedResources Parser::run() {
   // After a line that starts no known block, its body (if it had one) is passed over up to
   // an end or the next block, so one mistake gives one error.
   bool skipping = false;
-  while (next_line()) {
-    if (!tokenize(line_, tokens) || tokens.empty()) continue;
+  while (true) {
+    if (has_pending_) {
+      tokens = std::move(pending_);
+      has_pending_ = false;
+      skipping = false;
+    } else if (!next_line()) {
+      break;
+    } else if (!tokenize(line_, tokens) || tokens.empty()) {
+      continue;
+    }
     if (skipping) {
       if (!tokens[0].quoted && tokens[0].text == "end") {
         skipping = false;
@@ -661,8 +695,7 @@ void Parser::dialog_block(const std::vector<Token>& header) {
     } else if (word.text == "dialog" || word.text == "extension" || word.text == "menu" ||
                word.text == "toolbar" || word.text == "strings") {
       error(dialog.line, "dialog not closed by \"end\"");
-      closed = true;  // reported; take the line as the next block
-      top_level(tokens);
+      hand_back(tokens);  // read as the next block
       return;
     } else {
       error("unknown control class \"" + word.text + "\"");
@@ -708,7 +741,8 @@ void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
   for (; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.quoted) {
-      error("unexpected text \"" + t.text + "\" (the control's text comes right after its size)");
+      error("unexpected text \"" + utf8(t.text) +
+            "\" (the control's text comes right after its size)");
       ok = false;
       continue;
     }
@@ -872,12 +906,20 @@ void Parser::menu_block(const std::vector<Token>& header) {
   const auto items = [&]() -> std::vector<ParsedMenuItem>& {
     return open.empty() ? menu.bar : open.back()->items;
   };
+  // Pop-ups opened below the deepest level kept: their lines are read up to their ends and
+  // dropped, so that a runaway nesting neither grows the records nor their recursive uses.
+  int too_deep = 0;
   std::vector<Token> tokens;
   bool closed = false;
   while (next_line()) {
     if (!tokenize(line_, tokens) || tokens.empty()) continue;
     const Token& word = tokens[0];
     const std::string keyword = word.quoted ? std::string() : word.text;
+    if (too_deep > 0 &&
+        (keyword == "end" || keyword == "item" || keyword == "popup" || keyword == "separator")) {
+      too_deep += keyword == "end" ? -1 : keyword == "popup" ? 1 : 0;
+      continue;
+    }
     if (keyword == "end") {
       if (tokens.size() > 1) error("nothing may follow \"end\"");
       if (open.empty()) {
@@ -886,6 +928,10 @@ void Parser::menu_block(const std::vector<Token>& header) {
       }
       open.pop_back();
       open_lines.pop_back();
+    } else if (keyword == "popup" && open.size() >= kMenuDepthLimit) {
+      error("pop-ups nested deeper than " + decimal(static_cast<long long>(kMenuDepthLimit)) +
+            " levels");
+      too_deep = 1;
     } else if (keyword == "item" || keyword == "popup") {
       ParsedMenuItem item;
       item.popup = keyword == "popup";
@@ -939,7 +985,7 @@ void Parser::menu_block(const std::vector<Token>& header) {
     } else if (keyword == "dialog" || keyword == "extension" || keyword == "menu" ||
                keyword == "toolbar" || keyword == "strings") {
       error(menu.line, "menu not closed by \"end\"");
-      top_level(tokens);
+      hand_back(tokens);
       return;
     } else {
       error("expected item, popup, separator, help, accelerator or end; found \"" + word.text +
@@ -1002,7 +1048,7 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
     } else if (keyword == "dialog" || keyword == "extension" || keyword == "menu" ||
                keyword == "toolbar" || keyword == "strings") {
       error(toolbar.line, "toolbar not closed by \"end\"");
-      top_level(tokens);
+      hand_back(tokens);
       return;
     } else {
       error("expected size, image, buttons or end; found \"" + tokens[0].text + "\"");
@@ -1038,7 +1084,7 @@ void Parser::strings_block(const std::vector<Token>& header) {
     if (!tokens[0].quoted && (tokens[0].text == "dialog" || tokens[0].text == "extension" ||
                               tokens[0].text == "menu" || tokens[0].text == "toolbar")) {
       error(start, "strings not closed by \"end\"");
-      top_level(tokens);
+      hand_back(tokens);
       return;
     }
     ParsedString entry;
@@ -1117,18 +1163,18 @@ void Parser::bitmap_line(const std::vector<Token>& tokens) {
 void Parser::resolve(ImageRef& image) {
   const auto bytes = images_(image.file);
   if (!bytes) {
-    error(image.line, "image file \"" + image.file + "\" not found");
+    error(image.line, "image file \"" + utf8(image.file) + "\" not found");
     return;
   }
   const auto size = png_size(*bytes);
   if (!size) {
-    error(image.line, "image file \"" + image.file + "\" is not a PNG image");
+    error(image.line, "image file \"" + utf8(image.file) + "\" is not a PNG image");
     return;
   }
   if (size->width < 1 || size->height < 1 ||
       static_cast<std::uint32_t>(size->width) > kImageSideLimit ||
       static_cast<std::uint32_t>(size->height) > kImageSideLimit) {
-    error(image.line, "image \"" + image.file + "\" is " + decimal(size->width) + " x " +
+    error(image.line, "image \"" + utf8(image.file) + "\" is " + decimal(size->width) + " x " +
                           decimal(size->height) + " pixels (1 to 8192 each way)");
     return;
   }
@@ -1150,8 +1196,8 @@ void Parser::check_images() {
     }
     if (strip.height != toolbar.button_height || strip.width % toolbar.button_width != 0 ||
         strip.width / toolbar.button_width < buttons) {
-      error(strip.line, "toolbar image \"" + strip.file + "\" is " + decimal(strip.width) + " x " +
-                            decimal(strip.height) + " pixels; " + decimal(buttons) +
+      error(strip.line, "toolbar image \"" + utf8(strip.file) + "\" is " + decimal(strip.width) +
+                            " x " + decimal(strip.height) + " pixels; " + decimal(buttons) +
                             " buttons of " + decimal(toolbar.button_width) + " x " +
                             decimal(toolbar.button_height) + " need a strip " +
                             decimal(toolbar.button_height) + " high and a multiple of " +
@@ -1165,8 +1211,9 @@ void Parser::check_images() {
       resolve(image);
       if (image.width == 0) continue;
       if (image.width != image.height || image.width > kIconSideLimit) {
-        error(image.line, "icon image \"" + image.file + "\" is " + decimal(image.width) + " x " +
-                              decimal(image.height) + " pixels; icons are square, up to 256");
+        error(image.line, "icon image \"" + utf8(image.file) + "\" is " + decimal(image.width) +
+                              " x " + decimal(image.height) +
+                              " pixels; icons are square, up to 256");
       } else if (!sizes.insert(image.width).second) {
         error(image.line,
               "icon " + icon.name + " has two images of " + decimal(image.width) + " pixels");
