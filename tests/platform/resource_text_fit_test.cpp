@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/testing.h"
 #include "services/resource_parse.h"
@@ -44,6 +46,18 @@ QFont dialog_font() {
   return font;
 }
 
+// Labels the program rewrites at run time, by dialog and control id: the EPS dialog's size
+// group gets its unit.
+struct RunTimeText {
+  int dialog;
+  int id;
+  const char* text;
+};
+constexpr RunTimeText kRunTimeTexts[] = {{32035, 1605, "Size (points)"},
+                                         {32035, 1605, "Size (inches)"},
+                                         {32035, 1605, "Size (cm)"},
+                                         {32035, 1605, "Size (mm)"}};
+
 void check_file(const char* path) {
   SCOPED_TRACE(path);
   const std::string text = read_source_file(path);
@@ -65,11 +79,20 @@ void check_file(const char* path) {
 
   int checked = 0;
   for (const auto& dialog : parsed.dialogs) {
-    for (const auto& c : dialog.controls) {
-      if (c.text.empty()) continue;
+    std::vector<std::pair<const services::DialogControl*, std::string>> texts;
+    for (const auto& c : dialog.controls) texts.emplace_back(&c, c.text);
+    for (const RunTimeText& t : kRunTimeTexts) {
+      if (t.dialog != dialog.number) continue;
+      const services::DialogControl* c = dialog.find_control(t.id);
+      ASSERT_NE(c, nullptr) << t.dialog << " " << t.id;
+      texts.emplace_back(c, t.text);
+    }
+    for (const auto& [control, text] : texts) {
+      const services::DialogControl& c = *control;
+      if (text.empty()) continue;
       const double width = c.width * 6.0 / 4.0 * scale;
       const double height = c.height * 13.0 / 8.0 * scale_y;
-      const double needed = metrics.horizontalAdvance(shown(c.text));
+      const double needed = metrics.horizontalAdvance(shown(text));
       double room = width;
       if (c.control_class == ControlClass::Static) {
         const std::uint32_t type = c.style & style::kStaticTypeMask;
@@ -90,11 +113,11 @@ void check_file(const char* path) {
         continue;  // edit fields and values: their text is a value, not a label
       }
       ++checked;
-      EXPECT_LE(needed, room) << dialog.number << " line " << c.line << " \"" << c.text << "\"";
+      EXPECT_LE(needed, room) << dialog.number << " line " << c.line << " \"" << text << "\"";
       if (!(c.control_class == ControlClass::Button &&
             (c.style & style::kButtonTypeMask) == style::kGroupBox)) {
         EXPECT_LE(metrics.height(), height + 0.5)
-            << dialog.number << " line " << c.line << " \"" << c.text << "\"";
+            << dialog.number << " line " << c.line << " \"" << text << "\"";
       }
     }
   }

@@ -120,6 +120,23 @@ end
   EXPECT_FALSE(d.controls[4].transparent);
 }
 
+// A numbered icon is known by its number in decimal, in the icon block and in a dialog alike.
+TEST(ResourceParse, IconNumbersAreWrittenOneWayWhereverTheyAreNamed) {
+  const ParsedResources r = parse(
+      "icon 0x10 \"a.png\"\ndialog 5\n icon 0x10\n size 10 10\nend\n"
+      "dialog 6\n icon 016\n size 10 10\nend\ndialog 7\n icon main_icon\n size 10 10\nend\n");
+  ASSERT_FALSE(r.has_errors()) << all_diagnostics(r);
+  EXPECT_EQ(r.icons[0].name, "16");
+  EXPECT_EQ(r.dialogs[0].icon, "16");
+  EXPECT_EQ(r.dialogs[1].icon, "16");
+  EXPECT_EQ(r.dialogs[2].icon, "main_icon");
+  for (const char* bad : {"\"icon1\"", "1x", "70000"}) {
+    const ParsedResources e = parse(std::string("dialog 5\n icon ") + bad + "\n size 10 10\nend\n");
+    EXPECT_TRUE(e.has_errors()) << bad;
+    EXPECT_EQ(e.diagnostics[0].line, 2) << bad;
+  }
+}
+
 TEST(ResourceParse, DialogDefaultsToPopupAndTakesItsFrameFlags) {
   const ParsedResources r =
       parse("dialog 7 caption sysmenu minbox maxbox thickframe visible\n size 10 10\nend\n");

@@ -397,6 +397,7 @@ class Parser {
   void toolbar_block(const std::vector<Token>& header);
   void strings_block(const std::vector<Token>& header);
   void icon_line(const std::vector<Token>& tokens);
+  bool icon_name(const Token& name, std::string& out);
   void bitmap_line(const std::vector<Token>& tokens);
   bool accelerator_key(const Token& token, ParsedAccelerator& accelerator);
 
@@ -671,7 +672,7 @@ void Parser::dialog_block(const std::vector<Token>& header) {
         dialog.title = tokens[1].text;
       }
     } else if (word.text == "icon") {
-      if (expect_count(tokens, 2, 2, "icon NAME")) dialog.icon = tokens[1].text;
+      if (expect_count(tokens, 2, 2, "icon NAME")) (void)icon_name(tokens[1], dialog.icon);
     } else if (word.text == "size") {
       if (expect_count(tokens, 3, 3, "size WIDTH HEIGHT") &&
           integer_in(tokens[1], 1, 32767, "dialog width", dialog.width) &&
@@ -1102,30 +1103,36 @@ void Parser::strings_block(const std::vector<Token>& header) {
 // ---------------------------------------------------------------------------------------------
 // icon NAME "FILE"...   bitmap N "FILE" [transparent] [map3d]
 
+// A numbered icon is named by its number in decimal, however it was written, so that a dialog
+// naming its icon finds it.
+bool Parser::icon_name(const Token& name, std::string& out) {
+  long long number = 0;
+  if (name.quoted) {
+    error("an icon name is a word or a number, not a text");
+    return false;
+  }
+  if (integer(name, number)) {
+    int n = 0;
+    if (!block_number(name, "icon number", n)) return false;
+    out = decimal(n);
+    return true;
+  }
+  const bool word = std::all_of(name.text.begin(), name.text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (!word || (name.text[0] >= '0' && name.text[0] <= '9') || name.text[0] == '-') {
+    error("icon name \"" + name.text + "\" is neither a number nor a name of letters and digits");
+    return false;
+  }
+  out = name.text;
+  return true;
+}
+
 void Parser::icon_line(const std::vector<Token>& tokens) {
   ParsedIcon icon;
   icon.line = line_number_;
   if (!expect_count(tokens, 3, 64, "icon NAME \"FILE\" [\"FILE\"...]")) return;
-  const Token& name = tokens[1];
-  long long number = 0;
-  if (name.quoted) {
-    error("an icon name is a word or a number, not a text");
-    return;
-  }
-  if (integer(name, number)) {
-    int n = 0;
-    if (!block_number(name, "icon number", n)) return;
-    icon.name = decimal(n);
-  } else {
-    const bool word = std::all_of(name.text.begin(), name.text.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-    if (!word || (name.text[0] >= '0' && name.text[0] <= '9') || name.text[0] == '-') {
-      error("icon name \"" + name.text + "\" is neither a number nor a name of letters and digits");
-      return;
-    }
-    icon.name = name.text;
-  }
+  if (!icon_name(tokens[1], icon.name)) return;
   for (std::size_t i = 2; i < tokens.size(); ++i) {
     if (!text_token(tokens[i], "an icon image file")) return;
     icon.sizes.push_back(ImageRef{tokens[i].text, 0, 0, line_number_});
