@@ -8,7 +8,8 @@
 # than letters, digits and "_" turned into "_") that hands them to
 # services::embedded_resources_add(). The program calls that function before the toolkit
 # starts; the window layer then loads them (windows::resources_load_embedded). Files are given
-# relative to the calling folder; images relative to the file that names them.
+# relative to the calling folder; images relative to the file that names them. One call per
+# target: give all of its files to that call.
 function(fundara_resources target)
   cmake_parse_arguments(ARG "" "FUNCTION" "" ${ARGN})
   if(NOT ARG_UNPARSED_ARGUMENTS)

@@ -42,7 +42,9 @@ std::optional<Bytes> read_file(const std::string& path) {
   if (f == nullptr) return std::nullopt;
   struct stat info {};
   if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno != 0 ? errno : EINVAL;
     std::fclose(f);
+    errno = error;  // for the message
     return std::nullopt;
   }
   Bytes bytes;
@@ -51,8 +53,12 @@ std::optional<Bytes> read_file(const std::string& path) {
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
     bytes.insert(bytes.end(), buffer, buffer + n);
   const bool failed = std::ferror(f) != 0;
+  const int error = errno;
   std::fclose(f);
-  if (failed) return std::nullopt;
+  if (failed) {
+    errno = error;
+    return std::nullopt;
+  }
   return bytes;
 }
 

@@ -1,7 +1,8 @@
 # A small project embeds a resource file with fundara_resources(): the generated file
 # compiles (image names with a blank, punctuation and a non-ASCII letter), a second build
 # does nothing, touching an image or the file rebuilds the embedding, and the output depends
-# only on the inputs. An image name the build could not track is refused.
+# only on the inputs. An image name the build could not track is refused, and a folder
+# named as a resource file says so.
 #   cmake -DTOOL=<fundara_rescomp> -DPICTURE=<a PNG file> -DINCLUDE=<services' include folder>
 #         -DMODULES=<cmake folder> -DCOMPILER=<C++ compiler> -DWORK=<scratch folder>
 #         -P rescomp_embeds.cmake
@@ -106,4 +107,12 @@ foreach(name quote hash dollar)
     message(FATAL_ERROR "${name}.fres: the image name was taken (${result}):\n${errors}")
   endif()
 endforeach()
+
+# A folder named as a resource file says why it cannot be read.
+execute_process(COMMAND ${TOOL} images RESULT_VARIABLE result ERROR_VARIABLE errors
+                WORKING_DIRECTORY ${WORK}/src)
+string(FIND "${errors}" "images: error: cannot read the file (Is a directory)" at)
+if(result EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "a folder as a resource file (${result}):\n${errors}")
+endif()
 file(REMOVE_RECURSE ${WORK})

@@ -221,4 +221,22 @@ TEST(ResourceFiles, EveryFileOfTheTreeReadsCleanly) {
   }
 }
 
+// The example of docs/resource-format.md is a valid file (its images are not in the tree).
+TEST(ResourceFiles, TheDocumentedExampleReads) {
+  const std::string doc = read_source_file("docs/resource-format.md");
+  const std::size_t heading = doc.find("\n## Example");
+  ASSERT_NE(heading, std::string::npos);
+  const std::size_t start = doc.find("```\n", heading);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = doc.find("```", start + 4);
+  ASSERT_NE(end, std::string::npos);
+  const services::ParsedResources parsed =
+      services::parse_resources(doc.substr(start + 4, end - start - 4), "example");
+  for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
+  EXPECT_EQ(parsed.dialogs.size(), 2u);
+  EXPECT_EQ(parsed.extensions.size(), 1u);
+  EXPECT_EQ(parsed.menus.size(), 1u);
+  EXPECT_EQ(parsed.toolbars.size(), 1u);
+}
+
 }  // namespace
