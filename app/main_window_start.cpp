@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "dialogs/combined.h"
 #include "graphics/state.h"
 #include "services/errors.h"
 #include "windows/graphics_state.h"
@@ -21,6 +22,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   std::string problem = windows::WindowSystemStart(argc, argv);
   if (!problem.empty()) return problem;
   graphics::GraphicsInstall();
+  dialogs::DialogsInstall();
   windows::ToolkitStartUp();
   services::ErrorModeSet(0);
 

@@ -22,7 +22,6 @@
 namespace platform {
 namespace {
 
-using detail::client_widget;
 using detail::to_qcolor;
 
 struct CanvasRecord {
@@ -59,7 +58,7 @@ CanvasRecord* find(Canvas c) {
   if (it == table.end()) return nullptr;
   CanvasRecord* r = it->second.get();
   // A window's canvas goes stale with its handle, before the widget itself is deleted.
-  if (r->client != Handle::none && client_widget(r->client) == nullptr) {
+  if (r->client != Handle::none && detail::surface_widget(r->client) == nullptr) {
     if (r->painter) {
       if (r->painter->isActive()) r->painter->end();
       r->painter.reset();
@@ -193,7 +192,7 @@ void flush(std::uint64_t id) {
   const QRect dirty = r.dirty;
   r.dirty = QRect();
   if (dirty.isEmpty()) return;
-  if (detail::ClientWidget* w = client_widget(r.client)) w->update(dirty);
+  if (QWidget* w = detail::surface_widget(r.client)) w->update(dirty);
 }
 
 // Marks a changed rectangle (in image pixels, any size); window canvases show it after the
@@ -618,13 +617,13 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
 }  // namespace detail
 
 Canvas client_canvas(Handle h) {
-  detail::ClientWidget* w = client_widget(h);
-  if (w == nullptr) return Canvas::none;
-  Surface& s = w->surface;
+  Surface* found = detail::surface_for(h);
+  if (found == nullptr) return Canvas::none;
+  Surface& s = *found;
   if (s.canvas != 0 && registry().count(s.canvas) != 0) return Canvas{s.canvas};
   auto rec = std::make_unique<CanvasRecord>();
   rec->id = g_next_id++;
-  rec->client = w->handle;
+  rec->client = detail::surface_handle(h);
   rec->surface = &s;
   s.canvas = rec->id;
   const Canvas c{rec->id};

@@ -42,6 +42,8 @@ Handle register_handle(QWidget* widget, HandleKind kind);
 void unregister_handle(Handle h);
 QWidget* resolve(Handle h, HandleKind kind);  // null when stale or of another kind
 QWidget* resolve_any(Handle h);
+// The live handle of a widget that has one (a slow search; none for other widgets).
+Handle handle_of_widget(const QWidget* widget);
 
 // ---- delivery -----------------------------------------------------------------------------
 // Stamps time and depth and hands the message to the sink.
@@ -71,6 +73,17 @@ void canvas_surface_gone(Surface& surface);
 // Fills a rectangle of the surface's image in copy mode, through the canvas's painter when
 // one is open (a second painter on the same image would fail).
 void canvas_surface_fill(Surface& surface, const QRect& r, const QColor& colour);
+
+// The image of a surface at a new size in device-independent pixels: the old content kept at
+// the top left, the new strip filled with the background.
+void resize_surface(Surface& surface, QSize size, double device_pixel_ratio);
+
+// Backing images of client areas and of dialogs and controls that were given one
+// (dialog_widgets.cpp): the widget that shows it, the surface and the handle that names it
+// (a frame's client for a frame handle); null / none for anything else.
+QWidget* surface_widget(Handle h);
+Surface* surface_for(Handle h);
+Handle surface_handle(Handle h);
 
 // ---- keys ---------------------------------------------------------------------------------
 struct KeyTranslation {

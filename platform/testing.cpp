@@ -88,6 +88,21 @@ Injector& injector() {
 
 }  // namespace
 
+bool blocked_by_modal_window(const QWidget* w) {
+  if (w == nullptr) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr) return false;
+  const QWidget* window = w->window();
+  if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) return false;
+  // The modal window and the windows it owns take input; every other window waits.
+  for (const QWidget* p = window; p != nullptr;) {
+    if (p == modal) return false;
+    const QWidget* owner = p->parentWidget();
+    p = owner != nullptr ? owner->window() : nullptr;
+  }
+  return true;
+}
+
 void queue_injection(std::function<void()> job) {
   if (QApplication::instance() == nullptr) return;
   QCoreApplication::postEvent(&injector(), new Injector::Job(std::move(job)));
@@ -101,7 +116,11 @@ namespace {
 using namespace platform::detail;
 
 // Resolved when the injection runs, not when it was asked for: the window may be gone by then.
-QWidget* target(Handle h) { return resolve_any(h); }
+// Input for a window that a modal window blocks is dropped, as the window system drops it.
+QWidget* target(Handle h) {
+  QWidget* w = resolve_any(h);
+  return blocked_by_modal_window(w) ? nullptr : w;
+}
 
 void do_key(Handle h, KeyStroke key) {
   QWidget* w = target(h);

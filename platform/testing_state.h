@@ -2,6 +2,7 @@
 // What the test facility arms inside the platform library. All of it is inert by default.
 
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <string_view>
@@ -35,6 +36,10 @@ struct TestingState {
 };
 
 TestingState& testing_state();
+
+// Whether a modal window keeps the window of w from input (the window system would not deliver
+// it): a modal window is up and w's window is neither it nor one of the windows it owns.
+bool blocked_by_modal_window(const QWidget* w);
 
 // Runs an injection inside the next pump, as input from the window system would arrive.
 void queue_injection(std::function<void()> job);

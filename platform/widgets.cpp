@@ -278,12 +278,14 @@ ClientWidget::~ClientWidget() {
   unregister_handle(handle);
 }
 
-void ClientWidget::resize_image(QSize size) {
+void ClientWidget::resize_image(QSize size) { resize_surface(surface, size, devicePixelRatioF()); }
+
+void resize_surface(Surface& surface, QSize size, double device_pixel_ratio) {
   size = QSize(clamp_side(size.width()), clamp_side(size.height()));
   // The image follows the device pixel ratio, but never beyond the pixel count of the
   // largest client at ratio 1: a huge window on a dense screen gets a coarser image, not an
   // allocation of gigabytes.
-  double dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+  double dpr = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
   const double limit = double(kMaxImageSide) * double(kMaxImageSide);
   const double area = double(size.width()) * double(size.height());
   if (area * dpr * dpr > limit) dpr = std::max(1.0, std::sqrt(limit / area));

@@ -91,6 +91,17 @@ QWidget* resolve_any(Handle h) {
   return s != nullptr ? s->widget.data() : nullptr;
 }
 
+Handle handle_of_widget(const QWidget* widget) {
+  if (widget == nullptr) return Handle::none;
+  const std::vector<Slot>& table = slot_table();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Slot& s = table[i];
+    if (s.kind == HandleKind::none || s.widget.data() != widget) continue;
+    return static_cast<Handle>((static_cast<std::uint64_t>(s.generation) << 32) | (i + 1));
+  }
+  return Handle::none;
+}
+
 QWidget* resolve(Handle h, HandleKind kind) {
   Slot* s = slot_of(h);
   return s != nullptr && s->kind == kind ? s->widget.data() : nullptr;
@@ -103,7 +114,9 @@ FrameWidget* frame_widget(Handle h) {
     case HandleKind::frame: return static_cast<FrameWidget*>(s->widget.data());
     case HandleKind::client: return static_cast<ClientWidget*>(s->widget.data())->frame;
     case HandleKind::status_bar: return static_cast<StatusBarWidget*>(s->widget.data())->frame;
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
   return nullptr;
 }
@@ -649,7 +662,9 @@ bool start_timer(Handle h, int id, int interval_ms) {
       auto* w = static_cast<StatusBarWidget*>(s->widget.data());
       return w->timers.start(w, id, interval_ms);
     }
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
   return false;
 }
@@ -673,7 +688,9 @@ void stop_timer(Handle h, int id) {
       w->timers.stop(w, id);
       break;
     }
-    case HandleKind::none: break;
+    case HandleKind::none:
+    case HandleKind::dialog:
+    case HandleKind::control: break;
   }
 }
 

@@ -12,24 +12,26 @@
 // click in the client opens a floating menu of the same commands. The menu's help texts show
 // in the status bar while it is open. The Windows menu asks a question in a message box,
 // opens the file and colour dialogs (answers in the status bar, the colour paints the client),
-// an owned child window, and an owned window split into two panes whose second pane has a
-// toolbar of its own (its buttons paint that pane) and a status bar. A close request (kind 9)
-// closes the child window it comes from; the demo ends on one from the main window or on
-// File > Exit.
-// Later window issues add their windows and commands here: a new command is an entry in the
-// menu table, a help text and a case in run_command.
+// an owned child window, an owned window split into two panes whose first pane carries a
+// combined dialog and whose second pane has a toolbar of its own (its buttons paint that pane)
+// and a status bar, and the soil layer dialog with its two tab pages (semi-modeless: OK and
+// Cancel, Enter and Escape close it; push buttons are reported in the status bar). A close
+// request (kind 9) closes the child window it comes from; the demo ends on one from the main
+// window or on File > Exit.
+// Later window issues add their windows and commands here: a new command is an item and a help
+// text in the menu of toolkit_demo.fres and a case in run_command.
 
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
@@ -46,6 +48,10 @@
 #include "windows/window_table.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
+
+namespace resources {
+void register_demo();  // generated from toolkit_demo.fres
+}  // namespace resources
 
 namespace {
 
@@ -102,7 +108,7 @@ std::string event_line(int kind, const windows::ToolkitEvent& e) {
   return line;
 }
 
-// ---- resources, built here until the resource compiler fills them -------------------------
+// ---- resources: tests/demo/toolkit_demo.fres, checked and embedded by the build ------------
 
 constexpr int kMainMenu = 30001;
 constexpr int kFloatingMenu = 30010;
@@ -125,6 +131,13 @@ constexpr int kOpenFile = 40082;
 constexpr int kChooseColour = 40083;
 constexpr int kChildWindow = 40084;
 constexpr int kSplitWindow = 40085;
+constexpr int kSoilDialog = 40086;
+
+// Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
+// the split window.
+constexpr int kSoilLayer = 120;
+constexpr int kPaneNote = 130;
+constexpr int kApply = 1302;
 
 struct Colour {
   int command;
@@ -134,137 +147,7 @@ struct Colour {
 constexpr Colour kColours[] = {
     {kRed, "Red", 214, 64, 52}, {kGreen, "Green", 76, 160, 80}, {kBlue, "Blue", 62, 110, 196}};
 
-std::uint32_t argb(int red, int green, int blue, int alpha = 255) {
-  return (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(red) << 16) |
-         (static_cast<std::uint32_t>(green) << 8) | static_cast<std::uint32_t>(blue);
-}
-
-// 16 x 16 pictures: a disc of a colour, a padlock, a cross.
-enum class Picture { disc, lock, cross };
-std::vector<std::uint32_t> picture(Picture kind, int red, int green, int blue) {
-  std::vector<std::uint32_t> p(16 * 16, 0);
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
-      std::uint32_t& v = p[static_cast<std::size_t>(y * 16 + x)];
-      const float dx = static_cast<float>(x) - 7.5f;
-      const float dy = static_cast<float>(y) - 7.5f;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      switch (kind) {
-        case Picture::disc:
-          if (r < 6.0f) v = argb(red, green, blue);
-          if (r >= 6.0f && r < 7.2f) v = argb(red / 2, green / 2, blue / 2);
-          break;
-        case Picture::lock: {
-          const bool body = x >= 3 && x <= 12 && y >= 7 && y <= 14;
-          const float sy = static_cast<float>(y) - 7.0f;
-          const float ring = std::sqrt(dx * dx + sy * sy);
-          const bool shackle = y < 7 && ring >= 3.0f && ring <= 4.6f;
-          if (body) v = argb(196, 150, 40);
-          if (shackle) v = argb(110, 110, 110);
-          if (body && x == 7 && y >= 9 && y <= 11) v = argb(60, 40, 10);
-          break;
-        }
-        case Picture::cross:
-          if ((x - y == 0 || x - y == 1 || x + y == 15 || x + y == 16) && x >= 2 && x <= 13) {
-            v = argb(180, 30, 30);
-          }
-          break;
-      }
-    }
-  }
-  return p;
-}
-
-// A toolbar resource of 16 x 16 buttons: ids (0 separators) and one picture per button.
-windows::ToolbarResource make_toolbar(std::vector<int> ids,
-                                      const std::vector<std::vector<std::uint32_t>>& images) {
-  windows::ToolbarResource toolbar;
-  toolbar.image_width = 16;
-  toolbar.image_height = 16;
-  toolbar.ids = std::move(ids);
-  toolbar.strip.width = 16 * static_cast<int>(images.size());
-  toolbar.strip.height = 16;
-  toolbar.strip.argb.resize(static_cast<std::size_t>(toolbar.strip.width) * 16);
-  for (std::size_t n = 0; n < images.size(); ++n) {
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        toolbar.strip.argb[static_cast<std::size_t>(y * toolbar.strip.width) + n * 16 +
-                           static_cast<std::size_t>(x)] =
-            images[n][static_cast<std::size_t>(y * 16 + x)];
-      }
-    }
-  }
-  return toolbar;
-}
-
-void add_resources() {
-  using windows::menu_command;
-  using windows::menu_popup;
-  using windows::menu_separator;
-  windows::ResourceSet& set = windows::resource_set();
-
-  windows::MenuResource main;
-  main.bar = {
-      menu_popup("&File", kFileMenu, {menu_command("E&xit", kExit)}),
-      menu_popup("&Colour", kColourMenu,
-                 {menu_command("&Red\tCtrl+R", kRed), menu_command("&Green\tCtrl+G", kGreen),
-                  menu_command("&Blue\tCtrl+B", kBlue), menu_separator(),
-                  menu_command("&Lock colours", kLock)}),
-      menu_popup("&View", kViewMenu,
-                 {menu_command("&Toolbar", kShowToolbar, false, true),
-                  menu_command("&Side toolbar", kShowSideToolbar)}),
-      menu_popup("&Windows", kWindowsMenu,
-                 {menu_command("&Message box...", kMessageBox),
-                  menu_command("&Open file...", kOpenFile),
-                  menu_command("&Colour...", kChooseColour), menu_separator(),
-                  menu_command("C&hild window", kChildWindow),
-                  menu_command("&Split window\tCtrl+P", kSplitWindow)}),
-  };
-  main.help = {
-      {kFileMenu, "Leave the demo"},
-      {kExit, "Close the demo"},
-      {kColourMenu, "Paint the client area"},
-      {kRed, "Paint the client area red"},
-      {kGreen, "Paint the client area green"},
-      {kBlue, "Paint the client area blue"},
-      {kLock, "Grey the colour commands in menu and toolbar"},
-      {kShowToolbar, "Show or hide the toolbar at the top"},
-      {kShowSideToolbar, "Show or hide the colours at the left"},
-      {kWindowsMenu, "Open message boxes, dialogs and windows"},
-      {kMessageBox, "Ask a question in a message box"},
-      {kOpenFile, "Choose a Fundara file"},
-      {kChooseColour, "Choose the colour of the client area"},
-      {kChildWindow, "Open a window owned by the main window"},
-      {kSplitWindow, "Open a window split into two panes, the second with a toolbar"},
-  };
-  main.accelerators = {{'R', true, false, false, kRed},
-                       {'G', true, false, false, kGreen},
-                       {'B', true, false, false, kBlue},
-                       {'P', true, false, false, kSplitWindow}};
-  set.menus[kMainMenu] = main;
-
-  // The floating menu borrows its texts and states from the window's menu.
-  windows::MenuResource floating;
-  floating.bar = {menu_command("Red", kRed), menu_command("Green", kGreen),
-                  menu_command("Blue", kBlue), menu_separator(), menu_command("Lock", kLock)};
-  set.menus[kFloatingMenu] = floating;
-
-  std::vector<std::vector<std::uint32_t>> discs;
-  for (const Colour& c : kColours) discs.push_back(picture(Picture::disc, c.red, c.green, c.blue));
-  std::vector<std::vector<std::uint32_t>> images;
-  images.push_back(picture(Picture::cross, 0, 0, 0));
-  images.insert(images.end(), discs.begin(), discs.end());
-  images.push_back(picture(Picture::lock, 0, 0, 0));
-  set.toolbars[kMainToolbar] = make_toolbar({kExit, 0, kRed, kGreen, kBlue, 0, kLock, 0, 0}, images);
-  // The second pane's own bar: its buttons are separate from the main window's.
-  set.toolbars[kPaneToolbar] = make_toolbar({kRed, kGreen, kBlue}, discs);
-
-  set.strings[kExit] = "Exit";
-  set.strings[kRed] = "Red";
-  set.strings[kGreen] = "Green";
-  set.strings[kBlue] = "Blue";
-  set.strings[kLock] = "Lock the colours";
-}
+void add_resources() { resources::register_demo(); }
 
 // ---- what the commands do ---------------------------------------------------------------------
 
@@ -404,6 +287,7 @@ void open_split_window(DemoState& s) {
   split.paneFlags = {1024, 1056};
   split.size = 1500;
   split.backgroundColours = {windows::RgbValue(255, 255, 255), windows::RgbValue(232, 240, 250)};
+  split.dialogs = {kPaneNote, 0};
   std::array<int, 2> panes{-1, -1};
   windows::WindowSplit(panes, split);
   if (panes[0] >= 0) {
@@ -424,6 +308,31 @@ void open_split_window(DemoState& s) {
   add(text, "", panes[0]);
   text += " and";
   add(text, "", panes[1]);
+  status(1, text);
+}
+
+// The soil layer dialog, semi-modeless as the application shows its dialogs: the other windows
+// wait until OK or Cancel.
+void show_soil_dialog() {
+  dialogs::WDialogLoad(kSoilLayer);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, 1002, 3);
+  status(1, "Soil layer dialog shown");
+}
+
+// A push button of a dialog: OK and Cancel close the soil layer dialog, Apply of the pane's note
+// is reported.
+void dialog_button(int dialog, int button) {
+  std::string text = "Dialog";
+  add(text, "", dialog);
+  text += " button";
+  add(text, "", button);
+  if (dialog == kSoilLayer && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kSoilLayer);
+    dialogs::WDialogHide();
+    text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if (dialog == kPaneNote && button == kApply) {
+    text += " (Apply)";
+  }
   status(1, text);
 }
 
@@ -502,6 +411,9 @@ void run_command(DemoState& s, int window, int command) {
     case kSplitWindow:
       open_split_window(s);
       return;
+    case kSoilDialog:
+      show_soil_dialog();
+      return;
     default:
       return;
   }
@@ -562,6 +474,9 @@ int main(int argc, char** argv) {
     switch (kind) {
       case windows::kind::command:
         run_command(state, event.window, event.value1);
+        break;
+      case windows::kind::push_button:
+        dialog_button(event.window, event.value1);
         break;
       case windows::kind::mouse_down:
         status(2, position_text(event.window, event.pixelX, event.pixelY));

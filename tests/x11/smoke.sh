@@ -16,6 +16,10 @@
 #     a status bar) over the main window, and the demo keeps running. The main window's
 #     rectangle, with its menu bar, toolbars, three-pane status bar and the split window on
 #     top, is written to docs/screenshots/toolkit-demo.png.
+#  4. Control+L gives 40086 and shows the dialog titled "Soil Layer" with its tab pages over the
+#     split window, whose first pane carries a combined dialog; that rectangle is written to
+#     docs/screenshots/dialog-demo.png. Escape in the dialog prints a push of button 2 of
+#     dialog 120.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -173,4 +177,37 @@ geometry "$win"
 convert "$work/demo.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
   -define png:exclude-chunks=date,time "$root/docs/screenshots/toolkit-demo.png"
 echo "demo menus: floating menu, shortcut and menu commands arrived; split window open; screenshot written"
+
+# ---- 4. the demo's dialogs and their screenshot ---------------------------------------------
+# The split window has the focus; the shortcut belongs to the main window's menu.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool mousemove --sync $((X + 40)) $((Y + 600))
+xdotool click 1
+xdotool key ctrl+l
+wait_for_line "$work/demo.out" "$(command_line 40086)" "command 40086 from Control+L" "$demo_pid"
+dialog_win=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)) && [[ -z $dialog_win ]]; do
+  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after showing its dialog"; }
+  dialog_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Soil Layer$' 2>/dev/null | head -n 1 || true)
+  [[ -n $dialog_win ]] || sleep 0.2
+done
+[[ -n $dialog_win ]] || fail "no window titled \"Soil Layer\" mapped within 10 s"
+# Without a window manager nothing keeps the split window above the main window it belongs to:
+# it is put back on top, at the main window's left, and the dialog above both.
+geometry "$win"
+xdotool windowmove --sync "$split_win" $((X + 40)) $((Y + 90)) 2>/dev/null || true
+xdotool windowraise "$split_win" 2>/dev/null || true
+xdotool windowraise "$dialog_win" 2>/dev/null || true
+sleep 0.5
+import -window root "$work/dialogs.png"
+geometry "$win"
+convert "$work/dialogs.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/dialog-demo.png"
+# Escape in the dialog is its Cancel: a push of button 2 of dialog 120.
+xdotool windowactivate --sync "$dialog_win" 2>/dev/null || true
+xdotool key Escape
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}120[[:space:]]+value1${field}2([[:space:]]|$)" \
+  "push of button 2 from the soil layer dialog" "$demo_pid"
+echo "demo dialogs: soil layer dialog with its pages shown over the split window's pane dialog; Escape cancelled it; screenshot written"
 echo "x11 smoke test passed"

@@ -2,8 +2,16 @@
 
 #include "windows/resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <set>
+
+#include "platform/canvas_bitmap.h"
+#include "platform/image_decode.h"
+#include "resources/toolkit.h"
+#include "services/errors.h"
+#include "services/resource_parse.h"
 
 namespace windows {
 namespace {
@@ -11,6 +19,84 @@ namespace {
 ResourceSet& the_set() {
   static ResourceSet set;
   return set;
+}
+
+// The embedded files loaded so far, by the address of their text.
+std::set<const char*>& loaded_files() {
+  static std::set<const char*> files;
+  return files;
+}
+
+ResourceImage decode(std::span<const std::uint8_t> bytes) {
+  ResourceImage image;
+  if (!platform::decode_image(bytes, image.width, image.height, image.argb)) image = {};
+  return image;
+}
+
+MenuItem menu_item(const services::ParsedMenuItem& parsed) {
+  MenuItem item;
+  item.text = parsed.text;
+  item.command = parsed.command;
+  item.separator = parsed.separator;
+  item.popup = parsed.popup;
+  item.grey = parsed.grey;
+  item.checked = parsed.checked;
+  item.items.reserve(parsed.items.size());
+  for (const auto& child : parsed.items) item.items.push_back(menu_item(child));
+  return item;
+}
+
+void load_file(const services::EmbeddedResourceFile& file, services::ParsedResources& parsed) {
+  const auto bytes_of = [&](std::string_view name) -> std::span<const std::uint8_t> {
+    for (const auto& image : file.images) {
+      if (image.file == name) return image.bytes;
+    }
+    return {};
+  };
+  ResourceSet& set = the_set();
+  for (auto& m : parsed.menus) {
+    MenuResource menu;
+    for (const auto& item : m.bar) menu.bar.push_back(menu_item(item));
+    for (auto& help : m.help) menu.help.push_back({help.command, std::move(help.text)});
+    for (const auto& a : m.accelerators) {
+      menu.accelerators.push_back({a.key, a.control, a.shift, a.alt, a.command});
+    }
+    set.menus[m.number] = std::move(menu);
+  }
+  for (auto& t : parsed.toolbars) {
+    ToolbarResource toolbar;
+    toolbar.image_width = t.button_width;
+    toolbar.image_height = t.button_height;
+    toolbar.ids = std::move(t.ids);
+    toolbar.strip = decode(bytes_of(t.strip.file));
+    set.toolbars[t.number] = std::move(toolbar);
+  }
+  for (auto& s : parsed.strings) set.strings[s.id] = std::move(s.text);
+  for (const auto& icon : parsed.icons) {
+    std::vector<ResourceImage> sizes;
+    for (const auto& ref : icon.sizes) {
+      ResourceImage image = decode(bytes_of(ref.file));
+      if (image.width > 0) sizes.push_back(std::move(image));
+    }
+    std::sort(sizes.begin(), sizes.end(),
+              [](const ResourceImage& a, const ResourceImage& b) { return a.width < b.width; });
+    if (sizes.empty()) continue;
+    set.icons[icon.name] = sizes.back();
+    set.icon_sizes[icon.name] = std::move(sizes);
+  }
+  for (const auto& b : parsed.bitmaps) {
+    const auto bytes = bytes_of(b.image.file);
+    BitmapResource bitmap;
+    bitmap.image = decode(bytes);
+    bitmap.transparent = b.transparent;
+    bitmap.map_3d_colours = b.map_3d_colours;
+    set.bitmaps[b.number] = std::move(bitmap);
+    // Memory canvases read pictures by number from the platform's registry, as files.
+    platform::register_resource(platform::ResourceType::bitmap, b.number,
+                                std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  }
+  for (auto& dialog : parsed.dialogs) services::dialog_template_register(std::move(dialog));
+  for (auto& block : parsed.extensions) services::extension_block_register(std::move(block));
 }
 
 }  // namespace
@@ -40,7 +126,42 @@ MenuItem menu_separator() {
 }
 
 ResourceSet& resource_set() { return the_set(); }
-void resources_clear() { the_set() = ResourceSet{}; }
+void resources_clear() {
+  for (const auto& [number, bitmap] : the_set().bitmaps) {
+    platform::unregister_resource(platform::ResourceType::bitmap, number);
+  }
+  the_set() = ResourceSet{};
+  services::dialog_resources_clear();
+  loaded_files().clear();
+}
+
+int resources_load_embedded() {
+  resources::register_toolkit();
+  int skipped = 0;
+  for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
+    if (!loaded_files().insert(file->text.data()).second) continue;
+    const services::ImageResolver resolver =
+        [file](std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+      for (const auto& image : file->images) {
+        if (image.file == name) return image.bytes;
+      }
+      return std::nullopt;
+    };
+    services::ParsedResources parsed = services::parse_resources(file->text, file->file, resolver);
+    if (parsed.has_errors()) {
+      // Only a build that skipped its check embeds such a file; say why in the debug mode.
+      if (services::ErrorQuery(4) == services::kErrorDebugLog) {
+        for (const auto& d : parsed.diagnostics) {
+          services::DebugLogWriteText(services::diagnostic_text(d));
+        }
+      }
+      ++skipped;
+      continue;
+    }
+    load_file(*file, parsed);
+  }
+  return skipped;
+}
 
 const MenuResource* MenuResourceFind(int number) {
   const auto& menus = the_set().menus;
@@ -64,6 +185,12 @@ const ResourceImage* IconResourceFind(std::string_view name) {
   const auto& icons = the_set().icons;
   const auto it = icons.find(name);
   return it != icons.end() ? &it->second : nullptr;
+}
+
+const BitmapResource* BitmapResourceFind(int number) {
+  const auto& bitmaps = the_set().bitmaps;
+  const auto it = bitmaps.find(number);
+  return it != bitmaps.end() ? &it->second : nullptr;
 }
 
 const ResourceImage* IconResourceFind(int number) {

@@ -16,6 +16,7 @@
 #include "windows/graphics_state.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
+#include "windows/resources.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -149,6 +150,9 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
 
   DialogPlacementDefaultSet(20, 20);
   BeepEnableSet(1);
+
+  // The resource files the build embedded: menus, toolbars, dialog templates, ...
+  (void)resources_load_embedded();
 
   g_folders.charsets.fill_blank();
   if (!g_folders.toolkit.is_blank()) {

@@ -27,7 +27,8 @@ namespace platform {
 // A frame, a client area or a status bar. Handle::none (0) is "no window".
 enum class Handle : std::uint64_t { none = 0 };
 
-enum class HandleKind { none, frame, client, status_bar };
+// Dialogs and their controls have kinds of their own (dialog_widgets.h).
+enum class HandleKind { none, frame, client, status_bar, dialog, control };
 
 // The kind of a live handle; HandleKind::none for Handle::none and for stale handles.
 HandleKind handle_kind(Handle h);

@@ -68,17 +68,43 @@ struct ToolbarResource {
   ResourceImage strip;
 };
 
+// A picture by resource number (picture buttons and statics name theirs by control id). The
+// flags say how it is to be loaded: the colour of its top-left pixel made transparent, and
+// its greys mapped to the 3D colours of the screen.
+struct BitmapResource {
+  ResourceImage image;
+  bool transparent = false;
+  bool map_3d_colours = false;
+};
+
 struct ResourceSet {
   std::map<int, MenuResource> menus;
   std::map<int, ToolbarResource> toolbars;
   std::map<int, std::string> strings;
   // Icons by name; a numbered icon is named by its number in decimal. "icon1" is the
-  // program's icon.
+  // program's icon. icons holds the largest size, icon_sizes every size (smallest first) of
+  // the icons loaded from resource files.
   std::map<std::string, ResourceImage, std::less<>> icons;
+  std::map<std::string, std::vector<ResourceImage>, std::less<>> icon_sizes;
+  std::map<int, BitmapResource> bitmaps;
 };
 
 ResourceSet& resource_set();
+// Empties the resource set and the registry of dialog templates and extension blocks; the
+// embedded files count as not loaded again (the next resources_load_embedded loads them).
 void resources_clear();
+
+// Loads every resource file embedded by the build (fundara_resources()) and registered with
+// services::embedded_resources_add() that is not loaded yet, the toolkit's own file
+// (resources/toolkit.fres) always among them: menus, toolbars, strings, icons and bitmaps go
+// into the resource set (images decoded by the platform; bitmaps also into the platform's
+// picture registry for memory canvases), dialog templates and extension blocks into services'
+// registry, where the dialog layer finds them (services::find_dialog_template). A later file
+// replaces what an earlier one gave the same number. ToolkitStartUp calls it; a program or
+// test that registers files after start-up calls it again. The files were checked when the
+// program was built; one that still fails to parse is skipped whole (its errors go to the
+// debug log in error mode 2) and counted. Returns the number of files skipped.
+int resources_load_embedded();
 
 // Lookups by number: null when the resource does not exist.
 [[nodiscard]] const MenuResource* MenuResourceFind(int number);
@@ -86,6 +112,7 @@ void resources_clear();
 [[nodiscard]] const std::string* StringResourceFind(int number);
 [[nodiscard]] const ResourceImage* IconResourceFind(int number);
 [[nodiscard]] const ResourceImage* IconResourceFind(std::string_view name);
+[[nodiscard]] const BitmapResource* BitmapResourceFind(int number);
 inline constexpr std::string_view kProgramIcon = "icon1";
 
 // The command ids of a toolbar's buttons, 0 for separators, up to its end mark.

@@ -1,0 +1,76 @@
+#pragma once
+// Test facility for the toolkit's own dialogs (those built from resource templates): a test
+// queues responders by dialog id before the call that shows the dialog; when the toolkit shows
+// it, the next responder for that id sees it and says what the user does - clicks, double
+// clicks, typing and keys on fields addressed by control id - and that input reaches the
+// fields as real input, inside the event loop that shows the dialog. Each responder answers
+// one show. Tests can also inject input into a field by (dialog id, field id) at any time.
+//
+// A dialog shown modal (its show waits for a push button) in a test program
+// (ensure_test_application) with no responder for it is a fault of the test: it is reported
+// through the watchdog (its handler, or the message on standard error and abort when none is
+// set, counted in watchdog_fire_count) and answered with Escape, so a test never hangs in it.
+// A modeless or semi-modeless show without a responder is left alone. Outside test programs
+// all of this is inert.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/window_system.h"
+
+namespace platform::testing {
+
+// One thing the user does to a field of the dialog (field 0: the dialog itself).
+struct FieldInput {
+  enum class Kind {
+    click,         // left click at the field's centre
+    double_click,  // left double click at the field's centre
+    right_click,   // right click at the field's centre
+    type,          // the field takes the focus, then text is typed into it
+    key,           // the field takes the focus, then the key is pressed
+  };
+  Kind kind = Kind::click;
+  int field = 0;
+  std::string text;
+  KeyStroke stroke;
+};
+[[nodiscard]] FieldInput click(int field);
+[[nodiscard]] FieldInput double_click(int field);
+[[nodiscard]] FieldInput right_click(int field);
+[[nodiscard]] FieldInput type_into(int field, std::string_view text);
+[[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
+[[nodiscard]] FieldInput press_key(int field, int vk);
+
+struct ToolkitDialogSeen {
+  int dialog_id = 0;
+  std::string title;
+  bool waits = false;  // shown modal: the show waits for a push button
+  Handle dialog = Handle::none;
+};
+
+// The responder runs when the dialog is shown (it may look at the dialog through the toolkit)
+// and returns the input to give it, in order.
+using ToolkitDialogResponder = std::function<std::vector<FieldInput>(const ToolkitDialogSeen&)>;
+void respond_to_toolkit_dialog(int dialog_id, ToolkitDialogResponder responder);
+void answer_toolkit_dialog(int dialog_id, std::vector<FieldInput> inputs);
+// Every show seen so far (answered or not), the first first.
+const std::vector<ToolkitDialogSeen>& toolkit_dialogs_seen();
+int toolkit_dialog_responders_left();
+// Drops the responders left and forgets what was seen.
+void reset_toolkit_dialog_responders();
+
+// The dialog the toolkit knows by this id, and a field of it (0: the dialog); none when the
+// dialog was not shown yet or is gone, or it has no such field.
+[[nodiscard]] Handle toolkit_dialog(int dialog_id);
+[[nodiscard]] Handle toolkit_dialog_field(int dialog_id, int field);
+
+// Input into a field by (dialog id, field id), queued as the other injections are: it takes
+// effect inside the next pump. A field that is not there by then gets nothing.
+void inject(int dialog_id, FieldInput input);
+// The same at once, inside the call.
+void inject_now(int dialog_id, const FieldInput& input);
+
+}  // namespace platform::testing

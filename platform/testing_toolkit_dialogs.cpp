@@ -1,0 +1,218 @@
+// The test facility's responders for the toolkit's own dialogs, and the dialog identities the
+// toolkit gives the platform (by which tests address dialogs).
+
+#include "platform/testing_toolkit_dialogs.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <charconv>
+#include <deque>
+#include <map>
+#include <utility>
+
+#include "internal.h"
+#include "platform/dialog_widgets.h"
+#include "testing_state.h"
+
+namespace platform::detail {
+namespace {
+
+constexpr const char* kIdentityProperty = "fundara_dialog_id";
+
+struct ToolkitDialogScripts {
+  std::map<int, std::deque<testing::ToolkitDialogResponder>> responders;
+  std::vector<testing::ToolkitDialogSeen> seen;
+  std::map<int, Handle> dialogs;  // by identity, the last dialog given it
+};
+
+ToolkitDialogScripts& scripts() {
+  static ToolkitDialogScripts s;
+  return s;
+}
+
+bool test_program() { return testing_state().silent_beeps; }
+
+std::string number_text(int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  return std::string(digits, end);
+}
+
+Handle field_handle(int dialog_id, int field) {
+  const auto it = scripts().dialogs.find(dialog_id);
+  if (it == scripts().dialogs.end() || !is_dialog(it->second)) return Handle::none;
+  return field == 0 ? it->second : dialog_item(it->second, field);
+}
+
+// Where the mouse goes on a control: a list's or tree's items lie in its viewport.
+QWidget* mouse_target(QWidget* w) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
+  return w;
+}
+
+void do_input(int dialog_id, const testing::FieldInput& input) {
+  QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
+  if (control.isNull() || blocked_by_modal_window(control)) return;
+  using Kind = testing::FieldInput::Kind;
+  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
+  QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
+  const QPoint centre = w->rect().center();
+  switch (input.kind) {
+    case Kind::click:
+      QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
+      break;
+    case Kind::right_click:
+      QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, centre);
+      break;
+    case Kind::double_click:
+      QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, centre);
+      if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
+      if (!w.isNull()) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, centre);
+      if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
+      break;
+    case Kind::type:
+      w->setFocus(Qt::MouseFocusReason);
+      if (!w.isNull())
+        QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+      break;
+    case Kind::key: {
+      w->setFocus(Qt::TabFocusReason);
+      bool keypad = input.stroke.keypad;
+      int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
+      if (qt_key == 0 || w.isNull()) break;
+      Qt::KeyboardModifiers mods = qt_modifiers(input.stroke.modifiers);
+      if (keypad) mods |= Qt::KeypadModifier;
+      if (qt_key == Qt::Key_Tab && input.stroke.modifiers.shift) qt_key = Qt::Key_Backtab;
+      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      QTest::keyClick(target, static_cast<Qt::Key>(qt_key), mods);
+      break;
+    }
+  }
+}
+
+// A modal show nobody answers: the user's Escape ends it.
+void escape(Handle dialog) {
+  QPointer<QWidget> w = resolve_any(dialog);
+  if (w.isNull()) return;
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr || target->window() != w->window()) target = w;
+  QTest::keyClick(target, Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace platform::detail
+
+namespace platform {
+
+Handle dialog_owner(Handle dialog) {
+  Handle owner = Handle::none;
+  detail::guarded([&] {
+    QWidget* w = detail::resolve(dialog, HandleKind::dialog);
+    if (w == nullptr || !w->isWindow()) return;
+    for (QWidget* p = w->parentWidget(); p != nullptr && owner == Handle::none; p = p->parentWidget()) {
+      const Handle h = detail::handle_of_widget(p);
+      const HandleKind kind = handle_kind(h);
+      if (kind == HandleKind::frame || kind == HandleKind::dialog) owner = h;
+      if (kind == HandleKind::client) owner = frame_of(h);
+    }
+  });
+  return owner;
+}
+
+void set_dialog_identity(Handle dialog, int dialog_id) {
+  detail::guarded([&] {
+    QWidget* w = detail::resolve(dialog, HandleKind::dialog);
+    if (w == nullptr) return;
+    w->setProperty(detail::kIdentityProperty, dialog_id);
+    detail::scripts().dialogs[dialog_id] = dialog;
+  });
+}
+
+int dialog_identity(Handle dialog) {
+  int id = 0;
+  detail::guarded([&] {
+    if (QWidget* w = detail::resolve(dialog, HandleKind::dialog)) id = w->property(detail::kIdentityProperty).toInt();
+  });
+  return id;
+}
+
+void dialog_shown(Handle dialog, bool waits) {
+  if (!detail::test_program()) return;
+  detail::guarded([&] {
+    const int id = dialog_identity(dialog);
+    testing::ToolkitDialogSeen seen;
+    seen.dialog_id = id;
+    seen.title = dialog_title(dialog);
+    seen.waits = waits;
+    seen.dialog = dialog;
+    detail::scripts().seen.push_back(seen);
+    auto& queue = detail::scripts().responders[id];
+    if (queue.empty()) {
+      if (!waits) return;
+      detail::queue_injection([dialog] { detail::escape(dialog); });
+      detail::testing_state().report_fault("the toolkit dialog " + detail::number_text(id) + " \"" + seen.title +
+                                           "\" was shown modal with no responder");
+      return;
+    }
+    testing::ToolkitDialogResponder responder = std::move(queue.front());
+    queue.pop_front();
+    const std::vector<testing::FieldInput> inputs = responder ? responder(seen) : std::vector<testing::FieldInput>{};
+    for (const testing::FieldInput& input : inputs) {
+      detail::queue_injection([id, input] { detail::do_input(id, input); });
+    }
+  });
+}
+
+}  // namespace platform
+
+namespace platform::testing {
+
+FieldInput click(int field) { return FieldInput{FieldInput::Kind::click, field, {}, {}}; }
+FieldInput double_click(int field) { return FieldInput{FieldInput::Kind::double_click, field, {}, {}}; }
+FieldInput right_click(int field) { return FieldInput{FieldInput::Kind::right_click, field, {}, {}}; }
+FieldInput type_into(int field, std::string_view text) {
+  return FieldInput{FieldInput::Kind::type, field, std::string(text), {}};
+}
+FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput::Kind::key, field, {}, stroke}; }
+FieldInput press_key(int field, int vk) {
+  KeyStroke stroke;
+  stroke.vk = vk;
+  return press_key(field, stroke);
+}
+
+void respond_to_toolkit_dialog(int dialog_id, ToolkitDialogResponder responder) {
+  detail::scripts().responders[dialog_id].push_back(std::move(responder));
+}
+
+void answer_toolkit_dialog(int dialog_id, std::vector<FieldInput> inputs) {
+  respond_to_toolkit_dialog(dialog_id, [inputs = std::move(inputs)](const ToolkitDialogSeen&) { return inputs; });
+}
+
+const std::vector<ToolkitDialogSeen>& toolkit_dialogs_seen() { return detail::scripts().seen; }
+
+int toolkit_dialog_responders_left() {
+  int left = 0;
+  for (const auto& [id, queue] : detail::scripts().responders) left += static_cast<int>(queue.size());
+  return left;
+}
+
+void reset_toolkit_dialog_responders() {
+  detail::scripts().responders.clear();
+  detail::scripts().seen.clear();
+}
+
+Handle toolkit_dialog(int dialog_id) { return detail::field_handle(dialog_id, 0); }
+Handle toolkit_dialog_field(int dialog_id, int field) { return detail::field_handle(dialog_id, field); }
+
+void inject(int dialog_id, FieldInput input) {
+  detail::queue_injection([dialog_id, input = std::move(input)] { detail::do_input(dialog_id, input); });
+}
+
+void inject_now(int dialog_id, const FieldInput& input) {
+  detail::guarded([&] { detail::do_input(dialog_id, input); });
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,253 @@
+// Dialogs combined with windows and panes: opening windows with a dialog, WindowDialog, the
+// dialogs that go when their window closes, and the statuses of showing dialogs in windows.
+
+#include <array>
+#include <string>
+
+#include "shown_fixture.h"
+#include "windows/child_windows.h"
+#include "windows/split_windows.h"
+#include "windows/window_ops.h"
+
+namespace {
+
+using platform::Handle;
+using platform::testing::click;
+using platform::testing::inject;
+using shown_test::Shown;
+
+constexpr std::string_view kDialogs = R"(
+dialog 400 child control
+  size 150 60
+  EDIT     401  10 10 80 12 ""     autohscroll border tabstop group
+  BUTTON   402  10 30 50 14 "Go"   pushbutton tabstop
+end
+
+dialog 410 child control
+  size 150 60
+  EDIT     411  10 10 130 12 ""    autohscroll border tabstop group
+  BUTTON   412 100 40 40 14 "Go"   pushbutton tabstop
+end
+
+extension 410
+[Dialog]
+0 411 1 0
+end
+
+dialog 420 popup caption sysmenu
+  title "Not for a window"
+  size 100 40
+  BUTTON     1  10 10 50 14 "OK"   defpushbutton tabstop
+end
+
+dialog 430 child control
+  size 100 40
+  EDIT     431  10 10 60 12 ""     autohscroll border tabstop group
+end
+)";
+
+platform::Point size_of(platform::Handle dialog) { return platform::dialog_window_size(dialog); }
+
+class Combined : public Shown {
+ protected:
+  Combined() { open_main_window_ = false; }
+  void SetUp() override {
+    Shown::SetUp();
+    resources(kDialogs);
+  }
+
+  static int open_child(int flags, int dialog = 0) {
+    windows::WindowOpenChildArgs args;
+    args.flags = flags;
+    args.width = 400;
+    args.height = 300;
+    if (dialog != 0) args.dialog = dialog;
+    int number = -1;
+    windows::WindowOpenChild(number, args);
+    settle();
+    return number;
+  }
+  static platform::Handle client_of(int n) { return windows::window_slot(n).client; }
+};
+
+// The main window opened with a dialog without a stretch field: its client is the dialog's
+// size, and it is fixed-size and cannot be maximised even when its flags ask for it. The
+// dialog is combined, shown at the client's corner and current.
+TEST_F(Combined, FixedDialogMakesAFixedWindow) {
+  open_main(900, 600, 39 | 8, 400);
+  EXPECT_EQ(last_error(), 0);
+  const windows::WindowSlot& main = windows::window_slot(0);
+  EXPECT_NE(main.flags & 64, 0);
+  EXPECT_EQ(main.flags & (4 | 8), 0);
+  EXPECT_EQ(main.kind, windows::window_kind::combined);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 400);
+  const Handle d = dialog_of_id(400);
+  EXPECT_EQ(dialogs::dialog_kind(d), 4);
+  EXPECT_EQ(platform::parent_of(d), main.client);
+  const platform::Point client = platform::client_size(main.client);
+  EXPECT_EQ(client.x, size_of(d).x);
+  EXPECT_EQ(client.y, size_of(d).y);
+  EXPECT_EQ(platform::window_rect(d).x, 0);
+  EXPECT_EQ(platform::window_rect(d).y, 0);
+  EXPECT_TRUE(platform::is_really_visible(d));
+
+  // It is shown, hidden and sized with its window, not by the dialog routines.
+  dialogs::WDialogShow();
+  EXPECT_EQ(last_error(), 1047);
+  dialogs::WDialogHide();
+  EXPECT_EQ(last_error(), 1047);
+  dialogs::WDialogSizePos(100, 100);
+  EXPECT_EQ(last_error(), 1047);
+  dialogs::WDialogUnload();
+  EXPECT_EQ(last_error(), 1047);
+  EXPECT_TRUE(loaded(400));
+
+  // Its fields report as any dialog's do.
+  inject(400, click(402));
+  const Taken t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 400);
+  EXPECT_EQ(t.event.value1, 402);
+}
+
+// A resizable dialog keeps the window sizable and fills its client area as it changes.
+TEST_F(Combined, ResizableDialogFillsTheClient) {
+  open_main(900, 600, 39, 410);
+  const windows::WindowSlot& main = windows::window_slot(0);
+  EXPECT_EQ(main.flags & 64, 0);
+  EXPECT_NE(main.flags & 4, 0);
+  platform::set_client_size(main.frame, 700, 420);
+  settle();
+  const Handle d = dialog_of_id(410);
+  EXPECT_EQ(size_of(d).x, 700);
+  EXPECT_EQ(size_of(d).y, 420);
+}
+
+// A template that cannot be combined: the window opens without it.
+TEST_F(Combined, WrongStyleOpensTheWindowWithoutTheDialog) {
+  open_main(900, 600, 39, 420);
+  EXPECT_EQ(last_error(), 1045);
+  EXPECT_TRUE(platform::is_visible(windows::window_slot(0).frame));
+  EXPECT_EQ(windows::window_slot(0).kind, windows::window_kind::plain);
+  EXPECT_FALSE(loaded(420));
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+}
+
+// Closing a child window whose combined dialog is current leaves no current dialog, and the
+// dialogs it owns go with it.
+TEST_F(Combined, ClosingAWindowUnloadsItsDialogs) {
+  open_main();
+  const int n = open_child(7, 400);
+  ASSERT_GE(n, 1);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 400);
+  EXPECT_EQ(platform::parent_of(dialog_of_id(400)), client_of(n));
+
+  // A top-level dialog owned by the window, loaded while it was the last active one.
+  platform::focus_client(client_of(n));
+  settle();
+  dialogs::dialog_state().LastActiveWindow = windows::window_slot(n).frame;
+  dialogs::WDialogLoad(420, 420, -1);
+  EXPECT_EQ(platform::dialog_owner(dialog_of_id(420)), windows::window_slot(n).frame);
+  dialogs::WDialogSelect(400);
+
+  windows::WindowCloseChild(n);
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+  EXPECT_FALSE(loaded(400));
+  EXPECT_FALSE(loaded(420));
+  EXPECT_EQ(dialogs::dialog_state().table.count, 0);
+}
+
+// A window opened hidden with a dialog shows the dialog when it is shown itself.
+TEST_F(Combined, HiddenWindowShowsItsDialogWhenShown) {
+  open_main();
+  const int n = open_child(7 | 128, 400);
+  ASSERT_GE(n, 1);
+  const Handle d = dialog_of_id(400);
+  EXPECT_FALSE(platform::is_really_visible(d));
+  windows::WindowSetCurrent(n);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
+  settle();
+  EXPECT_TRUE(platform::is_really_visible(d));
+  EXPECT_EQ(platform::client_size(client_of(n)).x, size_of(d).x);
+}
+
+// WindowDialog combines a resizable dialog with the current plain window; a fixed one or a
+// window converted already are refused.
+TEST_F(Combined, WindowDialog) {
+  open_main();
+  const int n = open_child(7);
+  ASSERT_GE(n, 1);
+  dialogs::WindowDialog(400);
+  EXPECT_EQ(last_error(), 1117);
+  EXPECT_FALSE(loaded(400));
+
+  dialogs::WindowDialog(410, 415);
+  EXPECT_EQ(last_error(), 0);
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 415);
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::combined);
+  const Handle d = dialog_of_id(415);
+  EXPECT_EQ(dialogs::dialog_kind(d), 4);
+  const platform::Point client = platform::client_size(client_of(n));
+  EXPECT_EQ(size_of(d).x, client.x);
+  EXPECT_EQ(size_of(d).y, client.y);
+
+  dialogs::WindowDialog(410, 416);
+  EXPECT_EQ(last_error(), 1038);
+  EXPECT_FALSE(loaded(416));
+}
+
+// A dialog in a window: showing it needs the window visible and not combined with a dialog.
+TEST_F(Combined, DialogInAWindowNeedsAPlainVisibleWindow) {
+  open_main();
+  const int hidden = open_child(7 | 128);
+  dialogs::WDialogLoad(430, 430, hidden);
+  dialogs::WDialogShow();
+  EXPECT_EQ(last_error(), 1016);
+  EXPECT_EQ(record_of(430).visible, 0);
+
+  const int combined = open_child(7, 410);
+  dialogs::WDialogLoad(430, 431, combined);
+  dialogs::WDialogShow();
+  EXPECT_EQ(last_error(), 1046);
+  EXPECT_EQ(record_of(431).visible, 0);
+}
+
+// Splitting with a fixed dialog in pane 2 only: that pane takes the dialog's width. Closing a
+// pane closes both, unloads the pane's dialog and leaves the split window plain; shutting
+// down leaves no dialog.
+TEST_F(Combined, PaneDialogs) {
+  open_main();
+  windows::WindowSplitArgs args;
+  args.dialogs = std::array<int, 2>{0, 400};
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, args);
+  settle();
+  ASSERT_GE(panes[1], 1);
+  EXPECT_EQ(last_error(), 0);
+  const Handle d = dialog_of_id(400);
+  EXPECT_EQ(platform::parent_of(d), client_of(panes[1]));
+  EXPECT_EQ(platform::client_size(client_of(panes[1])).x, size_of(d).x);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 400);
+
+  windows::WindowCloseChild(panes[0]);
+  settle();
+  EXPECT_FALSE(loaded(400));
+  EXPECT_EQ(windows::window_slot(0).kind, windows::window_kind::plain);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+
+  windows::WindowSetCurrent(0);
+  args.dialogs = std::array<int, 2>{410, 400};
+  windows::WindowSplit(panes, args);
+  settle();
+  EXPECT_TRUE(loaded(400));
+  EXPECT_TRUE(loaded(410));
+  const int other = open_child(7, 430);
+  EXPECT_GE(other, 1);
+  windows::MainWindowShutdown();
+  EXPECT_EQ(dialogs::dialog_state().table.count, 0);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+  for (int k = 0; k < windows::kWindowCount; ++k) EXPECT_EQ(windows::window_slot(k).kind, windows::window_kind::plain);
+}
+
+}  // namespace

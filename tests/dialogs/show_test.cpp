@@ -1,0 +1,420 @@
+// Showing, hiding, placing, sizing and unloading dialogs; the modal and semi-modeless modes as
+// the user meets them (input into the dialogs and the main window).
+
+#include <string>
+
+#include "dialogs/procedure.h"
+#include "shown_fixture.h"
+#include "windows/message_boxes.h"
+#include "windows/window_units.h"
+
+namespace {
+
+using platform::Handle;
+using platform::testing::click;
+using platform::testing::inject;
+using platform::testing::type_into;
+using shown_test::Shown;
+
+constexpr int kCentred = dialogs::kCentred;
+
+constexpr std::string_view kDialogs = R"(
+dialog 300 popup caption sysmenu
+  title "Outer"
+  size 160 90
+  EDIT     301  10 10 80 12 ""        autohscroll border tabstop group
+  EDIT     302  10 30 80 12 ""        autohscroll border tabstop
+  BUTTON   303 100 10 50 14 "Press"   pushbutton tabstop
+  BUTTON     1  40 70 50 14 "OK"      defpushbutton tabstop group
+  BUTTON     2 100 70 50 14 "Cancel"  pushbutton tabstop
+end
+
+dialog 310 popup caption sysmenu
+  title "Inner"
+  size 120 60
+  EDIT     311  10 10 80 12 ""        autohscroll border tabstop group
+  BUTTON   313  10 30 50 14 "Press"   pushbutton tabstop
+  BUTTON     1  60 40 50 14 "OK"      defpushbutton tabstop group
+end
+
+dialog 320 child control
+  size 100 40
+  EDIT     321  10 10 60 12 ""        autohscroll border tabstop group
+  BUTTON   322  10 24 50 14 "Press"   pushbutton tabstop
+end
+
+dialog 330 popup caption sysmenu
+  title "Fixed size"
+  size 200 100
+  EDIT     331  10 10 60 12 ""        autohscroll border tabstop group
+  EDIT     332 150 10 40 12 ""        autohscroll border tabstop
+  BUTTON   333  10 80 50 14 "Bottom"  pushbutton tabstop
+end
+)";
+
+class Showing : public Shown {
+ protected:
+  void SetUp() override {
+    Shown::SetUp();
+    resources(kDialogs);
+  }
+  static int info(int item) { return windows::WDialogInfo(item); }
+};
+
+// A show of a visible dialog only brings it forward: the new position and focus field are not
+// applied.
+TEST_F(Showing, VisibleDialogIsOnlyBroughtForward) {
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(100, 120, 302, 2);
+  settle();
+  const platform::Rect first = platform::window_rect(dialog());
+  EXPECT_EQ(first.x, 100);
+  EXPECT_EQ(first.y, 120);
+  EXPECT_EQ(platform::focused_window(), field_of(300, 302));
+  dialogs::WDialogShow(300, 320, 301, 2);
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::window_rect(dialog()).x, 100);
+  EXPECT_EQ(platform::window_rect(dialog()).y, 120);
+  EXPECT_EQ(platform::focused_window(), field_of(300, 302));
+  EXPECT_EQ(record_of(300).previousField, 302);
+}
+
+// A modal show returns on the first push button; everything before it is discarded. The
+// dialog is then hidden but loaded and still current, and WDialogInfo tells the button.
+TEST_F(Showing, ModalShowEndsOnThePushButton) {
+  platform::testing::answer_toolkit_dialog(300, {type_into(301, "x"), click(303)});
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(kCentred, kCentred, 301, 1);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(info(1), 303);
+  EXPECT_EQ(info(5), 300);
+  EXPECT_EQ(info(3), 300);
+  EXPECT_EQ(record_of(300).visible, 0);
+  EXPECT_FALSE(platform::is_shown(dialog()));
+  EXPECT_TRUE(loaded(300));
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 0);
+  EXPECT_EQ(platform::text(field_of(300, 301)), "x");
+  ASSERT_EQ(platform::testing::toolkit_dialogs_seen().size(), 1u);
+  EXPECT_TRUE(platform::testing::toolkit_dialogs_seen()[0].waits);
+  EXPECT_EQ(platform::testing::toolkit_dialogs_seen()[0].title, "Outer");
+}
+
+// A modal show nobody answers is a fault of the test, and the show ends as Escape ends it.
+TEST_F(Showing, UnansweredModalShowFailsInsteadOfHanging) {
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+  ASSERT_EQ(shown_test::faults().size(), 1u);
+  EXPECT_NE(shown_test::faults()[0].find("300"), std::string::npos);
+  shown_test::faults().clear();
+  EXPECT_EQ(info(1), 2);
+  EXPECT_EQ(record_of(300).visible, 0);
+}
+
+// A modeless show while a semi-modeless dialog is up becomes semi-modeless (status 1014). Input
+// reaches only the innermost modal dialog; hiding it hands input back to the outer one alone,
+// and hiding that one to the main window.
+TEST_F(Showing, ModelessUnderSemiModeless) {
+  load_and_show(300, 3);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 1);
+  dialogs::WDialogLoad(310);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 2);
+  settle();
+  EXPECT_EQ(last_error(), 1014);
+  EXPECT_EQ(record_of(310).showMode, 3);
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 2);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, dialog_of_id(310));
+  EXPECT_EQ(record_of(310).enableOwner, dialog_of_id(300));
+  EXPECT_TRUE(dialogs::held_disabled_by_modal_state(dialog_of_id(300)));
+  EXPECT_TRUE(dialogs::held_disabled_by_modal_state(windows::window_slot(0).frame));
+
+  const auto press_outer = [] { inject(300, click(303)); };
+  const auto press_inner = [] { inject(310, click(313)); };
+  const auto press_main = [] { platform::testing::mouse_press(main_client(), 1, 20, 20); };
+
+  press_outer();
+  expect_none_of({windows::kind::push_button});
+  press_main();
+  expect_none_of({windows::kind::mouse_down});
+  press_inner();
+  Taken t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 310);
+  EXPECT_EQ(t.event.value1, 313);
+
+  dialogs::WDialogSelect(310);
+  dialogs::WDialogHide();
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 1);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, dialog_of_id(300));
+  EXPECT_FALSE(dialogs::held_disabled_by_modal_state(dialog_of_id(300)));
+  EXPECT_TRUE(dialogs::held_disabled_by_modal_state(windows::window_slot(0).frame));
+  press_main();
+  expect_none_of({windows::kind::mouse_down});
+  press_outer();
+  t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 300);
+  EXPECT_EQ(t.event.value1, 303);
+
+  dialogs::WDialogSelect(300);
+  dialogs::WDialogHide();
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 0);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, Handle::none);
+  EXPECT_FALSE(dialogs::held_disabled_by_modal_state(windows::window_slot(0).frame));
+  press_main();
+  t = next_of_kind(windows::kind::mouse_down);
+  EXPECT_EQ(t.kind, windows::kind::mouse_down);
+  EXPECT_EQ(t.event.window, 0);
+}
+
+// The default position: a top-level dialog centred on the monitor of the active window, a
+// dialog in a window centred in its client area; a given coordinate stays.
+TEST_F(Showing, DefaultPositionsCentre) {
+  const platform::Point main_size = platform::client_size(main_client());
+  struct Case {
+    int dialog;
+    int x, y;
+  } cases[] = {{300, kCentred, kCentred},
+               {300, 40, kCentred},
+               {300, kCentred, 50},
+               {320, kCentred, kCentred},
+               {320, 0, kCentred}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dialog << " at " << c.x << ", " << c.y);
+    dialogs::WDialogLoad(c.dialog);
+    dialogs::WDialogShow(c.x, c.y, 0, 2);
+    settle();
+    const platform::Rect r = platform::window_rect(dialog());
+    const platform::Point size = platform::dialog_window_size(dialog());
+    int left = 0, top = 0, width = 0, height = 0;
+    int expect_x = 0;
+    int expect_y = 0;
+    if (c.dialog == 300) {
+      const int monitor = windows::MonitorOfActiveWindow() + 1;
+      windows::MonitorRectItem(1, monitor, left);
+      windows::MonitorRectItem(2, monitor, top);
+      windows::MonitorRectItem(3, monitor, width);
+      windows::MonitorRectItem(4, monitor, height);
+      expect_x = c.x != kCentred ? c.x : (width - size.x) / 2 + left;
+      expect_y = c.y != kCentred ? c.y : (height - size.y) / 2 + top;
+    } else {
+      // Window units of the main window's client area.
+      expect_x = c.x != kCentred ? windows::units_to_pixel_position(c.x, main_size.x) : (main_size.x - size.x) / 2;
+      expect_y = c.y != kCentred ? windows::units_to_pixel_position(c.y, main_size.y) : (main_size.y - size.y) / 2;
+    }
+    EXPECT_EQ(r.x, expect_x);
+    EXPECT_EQ(r.y, expect_y);
+    dialogs::WDialogUnload();
+  }
+}
+
+// Shrinking a fixed-size dialog hides the fields that no longer fit; growing it back shows
+// them in their last states. The minimum drag size follows a reduction, never a growth.
+TEST_F(Showing, SizingAFixedDialogHidesAndRestoresFields) {
+  load_and_show(330);
+  const int min_width = record_of(330).minWidth;
+  const int min_height = record_of(330).minHeight;
+  EXPECT_GT(min_width, 0);
+
+  dialogs::WDialogSizePos(120, 70);
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(dialogs::DialogFieldQuery(331, 6), 1);
+  EXPECT_EQ(dialogs::DialogFieldQuery(332, 6), 3);
+  EXPECT_EQ(dialogs::DialogFieldQuery(333, 6), 3);
+  EXPECT_LT(record_of(330).minWidth, min_width);
+  EXPECT_LT(record_of(330).minHeight, min_height);
+  const int reduced_width = record_of(330).minWidth;
+
+  // A state set while the field is out of view is kept for when it comes back.
+  dialogs::WDialogFieldState(332, 0);
+  EXPECT_EQ(dialogs::DialogFieldQuery(332, 6), 3);
+
+  dialogs::WDialogSizePos(200, 100);
+  settle();
+  EXPECT_EQ(dialogs::DialogFieldQuery(332, 6), 0);
+  EXPECT_EQ(dialogs::DialogFieldQuery(333, 6), 1);
+  EXPECT_EQ(record_of(330).minWidth, reduced_width);
+
+  // Absent sizes keep the size; a position moves the dialog.
+  const platform::Point before = platform::dialog_window_size(dialog());
+  dialogs::WDialogSizePos(std::nullopt, std::nullopt, 60, 70);
+  settle();
+  EXPECT_EQ(platform::dialog_window_size(dialog()).x, before.x);
+  EXPECT_EQ(platform::window_rect(dialog()).x, 60);
+  EXPECT_EQ(platform::window_rect(dialog()).y, 70);
+}
+
+// Unloading a dialog with tab pages unloads the pages too; with keepPages 1 they stay loaded,
+// hidden under the main window.
+TEST_F(Showing, UnloadingWithTabPages) {
+  resources(R"(
+dialog 340 popup caption sysmenu
+  title "Pages"
+  size 200 120
+  SysTabControl32 341 5 5 190 90 "" tabstop
+  BUTTON 1 140 100 50 14 "OK" defpushbutton tabstop
+end
+extension 340
+[Tabs]
+341 2 342
+342 First 
+343 Second 
+end
+dialog 342 child control
+  size 180 70
+  EDIT 3421 10 10 60 12 "" border tabstop
+end
+dialog 343 child control
+  size 180 70
+  EDIT 3431 10 10 60 12 "" border tabstop
+end
+)");
+  for (const int keep : {0, 1}) {
+    SCOPED_TRACE(keep);
+    load_and_show(340);
+    ASSERT_TRUE(loaded(342));
+    ASSERT_TRUE(loaded(343));
+    EXPECT_EQ(platform::parent_of(dialog_of_id(342)), dialog_of_id(340));
+    EXPECT_TRUE(platform::is_really_visible(dialog_of_id(342)));
+    EXPECT_FALSE(platform::is_shown(dialog_of_id(343)));
+
+    // A page cannot be hidden or unloaded by itself.
+    dialogs::WDialogSelect(342);
+    dialogs::WDialogUnload();
+    EXPECT_EQ(last_error(), 1069);
+    EXPECT_TRUE(loaded(342));
+
+    dialogs::WDialogSelect(340);
+    dialogs::WDialogUnload(keep);
+    EXPECT_FALSE(loaded(340));
+    EXPECT_EQ(loaded(342), keep == 1);
+    EXPECT_EQ(loaded(343), keep == 1);
+    if (keep == 1) {
+      EXPECT_EQ(platform::parent_of(dialog_of_id(342)), main_client());
+      EXPECT_FALSE(platform::is_shown(dialog_of_id(342)));
+    }
+  }
+}
+
+// After an unload nothing is current: every routine that needs a dialog reports 1005 until
+// another dialog is selected.
+TEST_F(Showing, NothingCurrentAfterUnload) {
+  load_and_show(300);
+  dialogs::WDialogLoad(310);
+  dialogs::WDialogSelect(300);
+  dialogs::WDialogUnload();
+  EXPECT_EQ(info(3), 0);
+  dialogs::WDialogFieldState(301, 1);
+  EXPECT_EQ(last_error(), 1005);
+  dialogs::WDialogShow();
+  EXPECT_EQ(last_error(), 1005);
+  dialogs::WDialogHide();
+  EXPECT_EQ(last_error(), 1005);
+  dialogs::WDialogSizePos(100, 100);
+  EXPECT_EQ(last_error(), 1005);
+  dialogs::WDialogSelect(310);
+  dialogs::WDialogFieldState(311, 0);
+  EXPECT_EQ(last_error(), 0);
+}
+
+// A tab field naming its own dialog, or a dialog that encloses its page, as a page: the dialog
+// loads and shows, and neither dialog becomes a child of itself.
+TEST_F(Showing, PagesThatWouldMakeACycleAreSkipped) {
+  resources(R"(
+dialog 350 popup caption sysmenu
+  title "Cycle"
+  size 200 120
+  SysTabControl32 351 5 5 190 90 "" tabstop
+  BUTTON 1 140 100 50 14 "OK" defpushbutton tabstop
+end
+extension 350
+[Tabs]
+351 3 352
+350 Itself 
+352 Page 
+353 Missing 
+end
+dialog 352 child control
+  size 180 70
+  SysTabControl32 354 5 5 170 60 "" tabstop
+end
+extension 352
+[Tabs]
+354 1 350
+350 Outer 
+end
+)");
+  load_and_show(350);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_TRUE(loaded(350));
+  EXPECT_TRUE(loaded(352));
+  EXPECT_EQ(platform::parent_of(dialog_of_id(352)), dialog_of_id(350));
+  EXPECT_FALSE(platform::dialog_is_child(dialog_of_id(350)));
+  EXPECT_TRUE(platform::is_really_visible(dialog_of_id(350)));
+  EXPECT_EQ(platform::tab_count(field_of(350, 351)), 3);
+
+  // Switching to the tab that names the dialog itself leaves the dialog shown.
+  platform::testing::inject_now(350, click(351));
+  platform::set_current_tab(field_of(350, 351), 0);
+  settle();
+  EXPECT_TRUE(platform::is_really_visible(dialog_of_id(350)));
+  dialogs::WDialogSelect(350);
+  dialogs::WDialogUnload();
+  EXPECT_FALSE(loaded(350));
+  EXPECT_FALSE(loaded(352));
+}
+
+// WDialogInfo's dialog items: the current dialog, its kind, the free slots, and the rectangle
+// of a dialog in a window in that window's units.
+TEST_F(Showing, InformationItems) {
+  EXPECT_EQ(info(3), 0);
+  EXPECT_EQ(info(11), 100);
+  dialogs::WDialogLoad(320);
+  dialogs::WDialogShow(1000, 2000, 0, 2);
+  settle();
+  EXPECT_EQ(info(3), 320);
+  EXPECT_EQ(info(10), 2);
+  EXPECT_EQ(info(11), 99);
+  const platform::Point main_size = platform::client_size(main_client());
+  const platform::Rect r = platform::window_rect(dialog());
+  EXPECT_EQ(info(6), windows::pixels_to_units(r.x, main_size.x));
+  EXPECT_EQ(info(7), windows::pixels_to_units(r.y, main_size.y));
+  EXPECT_EQ(info(8), windows::pixels_to_units(r.width, main_size.x));
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(30, 40, 0, 2);
+  settle();
+  EXPECT_EQ(info(10), 1);
+  EXPECT_EQ(info(6), 30);
+  EXPECT_EQ(info(7), 40);
+  EXPECT_EQ(info(8), platform::window_rect(dialog()).width);
+}
+
+}  // namespace
+
+namespace {
+
+// The record of an event in a field of a dialog that is not the current one is completed over
+// that field's size (its dialog made current for the moment), and the current dialog stays.
+TEST_F(Showing, EventInAFieldOfAnotherDialogIsCompletedOverTheField) {
+  load_and_show(300);
+  dialogs::WDialogLoad(310);
+  const platform::Rect field = platform::control_client_rect(field_of(300, 301));
+  ASSERT_GT(field.height, 2);
+  windows::ToolkitEvent e = windows::empty_event_record();
+  e.window = 300;
+  e.value3 = 1;
+  e.value4 = 301;
+  e.pixelX = 0;
+  e.pixelY = field.height - 1;
+  windows::EventRecordComplete(windows::kind::mouse_down, e);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 310);
+  EXPECT_EQ(e.x, 0);
+  EXPECT_EQ(e.y, field.height - 1);
+  // The bottom row of the field is near the bottom of its user units, 0 to 1 over the field.
+  EXPECT_LT(e.userY, 0.1f);
+  EXPECT_GE(e.userY, 0.0f);
+}
+
+}  // namespace

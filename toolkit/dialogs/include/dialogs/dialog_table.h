@@ -1,0 +1,152 @@
+#pragma once
+// The dialog table: up to 100 loaded dialogs addressed by dialog id, one of them current;
+// the per-dialog record kept with each dialog window; loading, selection, the dialog defaults
+// and the dialog-unit conversion.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace dialogs {
+
+inline constexpr int kMaxDialogs = 100;
+
+// Statuses of the dialog layer (their texts are the error reporter's).
+namespace status {
+inline constexpr int no_dialog = 1005;          // "No dialog currently selected"
+inline constexpr int bad_field = 1006;          // "Invalid field identifier or field type mismatch"
+inline constexpr int not_in_resource = 1007;    // "Dialog not present in resource"
+inline constexpr int cannot_select = 1008;      // "Unable to select specified dialog"
+inline constexpr int invalid_mode = 1014;       // "Invalid dialog mode"
+inline constexpr int parent_hidden = 1016;      // "Unable to display window/dialog, parent window hidden"
+inline constexpr int parent_combined = 1046;    // "Parent window is combined with a dialog"
+inline constexpr int dialog_combined = 1047;    // "Current dialog is combined with a window"
+inline constexpr int sub_dialog = 1069;         // "Cannot hide or unload a sub-dialog"
+inline constexpr int too_many_dialogs = 1087;   // "Too many dialogs"
+inline constexpr int creation_failed = 1088;    // "Dialog creation failed"
+}  // namespace status
+
+// DialogRecord: one per loaded dialog, kept in the dialog window's user-data slot.
+struct DialogRecord {
+  int dialogId = 0;
+  int visible = 0;
+  int eventField = 0;
+  int previousField = 0;
+  int pageShown = 0;
+  int pageLeft = 0;
+  int showMode = 0;
+  platform::Handle returnFocusWindow = platform::Handle::none;
+  platform::Handle enableOwner = platform::Handle::none;
+  int lastChangeDetail = 262145;
+  int pictureField = 0;
+  int pictureValue = 0;
+  int defaultPush = 0;
+  int drawingSurface = 0;
+  int mouseButton = 0;
+  int useMainAccelerators = 0;
+  platform::Handle combinedWindow = platform::Handle::none;
+  platform::Handle currentField = platform::Handle::none;
+  platform::Handle stretchField = platform::Handle::none;
+  int minWidth = 0;
+  int minHeight = 0;
+  int anchorMode = 0;
+  // Our own: the dialog's window and the base of its dialog units in pixels (4 x 8 units).
+  platform::Handle window = platform::Handle::none;
+  int baseX = 6;
+  int baseY = 13;
+};
+
+// DialogTable and the process-wide dialog state beside it.
+struct DialogTableState {
+  std::array<platform::Handle, kMaxDialogs + 1> slots{};  // 1..count in load order
+  int count = 0;
+  int currentSlot = 0;  // 0 none
+};
+
+struct DialogState {
+  DialogTableState table;
+  platform::Handle ActiveDialog = platform::Handle::none;
+  platform::Handle LastActiveWindow = platform::Handle::none;
+  platform::Handle ModalDialog = platform::Handle::none;
+  int ModalDepth = 0;
+  int CreatingDialog = 0;
+  struct {
+    int focus = 0;
+    int x = 0;
+    int y = 0;
+  } ShowRequest;
+  int AllowBlankNumeric = 0;
+  int InvalidInputBeepSound = 48;
+  int TreeviewDuplicateCheck = 1;
+  int TrackbarNoSelectionValue = 0;
+  // Application-facing side.
+  int CurrentDialogId = 0;
+  int DialogLoadedBefore = 0;
+  // Our own: the dialogs whose loading is applying their extension blocks, innermost last.
+  std::vector<int> loading;
+  struct {
+    int exitButton = 0;
+    int exitValue = 0;
+    int exitDialog = 0;
+  } ModalExit;
+};
+
+DialogState& dialog_state();
+// Start-up and the end of MainWindowShutdown: empty table, no current dialog, defaults.
+void dialog_state_reset();
+
+// The record of a dialog window (null for anything else).
+[[nodiscard]] DialogRecord* dialog_record(platform::Handle dialog);
+// The window and record of a slot (1..count), of the current slot; none/null when empty.
+[[nodiscard]] platform::Handle dialog_window(int slot);
+[[nodiscard]] DialogRecord* slot_record(int slot);
+[[nodiscard]] platform::Handle current_dialog_window();
+[[nodiscard]] DialogRecord* current_dialog_record();
+// The loaded dialog with this id (none when not loaded).
+[[nodiscard]] platform::Handle dialog_window_by_id(int dialogId);
+
+// ---- public routines ----
+void WDialogLoad(int resourceId, std::optional<int> dialogId = std::nullopt,
+                 std::optional<int> windowNumber = std::nullopt);
+void WDialogSelect(int dialogId);
+
+// ---- internal operations ----
+// 1 when the dialog was loaded already (only selected), 0 when created or on failure.
+int DialogCreate(int resourceId, int dialogId, int windowNumber, int combine, int& status);
+void DialogSelectById(int dialogId, int& status);
+[[nodiscard]] int DialogSlotFind(int dialogId);  // 1..count, or -1
+[[nodiscard]] int DialogIsResizable(platform::Handle dialog);
+void DialogCurrentFieldSet(platform::Handle dialog, platform::Handle field);
+[[nodiscard]] platform::Handle DialogOwnerWindow();
+// Codes 10-19 for the current dialog (10 DialogKind, 11 free slots, 12/13 client size,
+// 14 resizable, 16/17 client origin on the screen, 18 monitor from 1, 19 duplicate check).
+void DialogInfoQuery(int code, int& value);
+void DialogDefaultsSet(int option, int value);
+void TreeviewDuplicateCheckSet(int flag);
+void TrackbarNoSelectionValueSet(int value);
+// With the current dialog's base (the fixed base when no dialog is current).
+void DialogUnitsToPixels(int width, int height, int& pixelWidth, int& pixelHeight);
+void DialogPixelsToUnits(int pixelWidth, int pixelHeight, int& width, int& height);
+// The beep entry point by reference.
+void WDialogBeep(int& type);
+
+// The dialog-unit base of the screen: 6 x 13 pixels for 4 x 8 units at 96 dots per inch,
+// scaled by the screen's logical resolution.
+void dialog_base_units(int& baseX, int& baseY);
+// A rectangle in dialog units to pixels with a base.
+[[nodiscard]] platform::Rect dialog_units_rect(int x, int y, int width, int height, int baseX,
+                                               int baseY);
+// The dialog font's pixel height (8 points at the screen's vertical resolution).
+[[nodiscard]] int dialog_font_pixel_height();
+
+// Destroys every loaded dialog at once (with its field records) and empties the table: the
+// end of the program and the tests' clean slate. Nothing is hidden first and no event posted.
+void dialogs_destroy_all();
+
+// DialogKind of a dialog window: 1 top-level, 2 inside a window's client area, 3 inside a
+// dialog, 4 combined with a window; 0 for none.
+[[nodiscard]] int dialog_kind(platform::Handle dialog);
+
+}  // namespace dialogs

@@ -1,0 +1,51 @@
+#pragma once
+// Showing, hiding, placing and unloading dialogs; the modal state of semi-modeless shows.
+
+#include <optional>
+
+#include "platform/window_system.h"
+
+namespace dialogs {
+
+// DialogShowMode.
+namespace show_mode {
+inline constexpr int modal = 1;
+inline constexpr int modeless = 2;
+inline constexpr int semi_modeless = 3;
+}  // namespace show_mode
+
+inline constexpr int kCentred = -999999;
+
+// ---- public routines ----
+void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+                 std::optional<int> focusField = std::nullopt,
+                 std::optional<int> mode = std::nullopt);
+void WDialogHide();
+void WDialogUnload(std::optional<int> keepPages = std::nullopt);
+void WDialogSizePos(std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt,
+                    std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+                    std::optional<int> pixels = std::nullopt);
+void DialogResize(int width, int height, int pixels);
+
+// ---- internal operations ----
+void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& status);
+void DialogHideSlot(int slot, int& status);
+void DialogUnloadSlot(int keepPages, int slot);
+void DialogDetachSubDialogs(platform::Handle dialog);
+void DialogDestroy(platform::Handle dialog, int keepPages, int slot);
+// Embeds the loaded pages of every tab field (skipping a page that is the dialog itself or
+// encloses it).
+void TabPagesEmbed(platform::Handle dialog);
+void DialogPlaceDefault(platform::Handle dialog);
+void DialogWindowNumber(int& number);
+void DisableOtherWindows(platform::Handle except, int windowsToo);
+void EnableOtherWindows(platform::Handle owner, int windowsToo);
+void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& status);
+
+// Whether the modal state holds a dialog or frame disabled (DisableOtherWindows and
+// EnableOtherWindows keep this record; the window system's modality does the blocking).
+[[nodiscard]] bool held_disabled_by_modal_state(platform::Handle h);
+// The record forgotten (every dialog and window closed).
+void modal_state_forget();
+
+}  // namespace dialogs

@@ -1,0 +1,724 @@
+// Showing, hiding, placing and unloading dialogs, and the modal state of semi-modeless shows.
+//
+// Modality: a modal show (mode 1) and a semi-modeless one (mode 3) both show the dialog
+// application-modal without blocking; the window system's modal stack keeps every other
+// window and dialog from input, and hiding the innermost modal dialog hands input back to the
+// one below it alone. ModalDepth, ModalDialog, enableOwner and the return-focus hand-overs are
+// kept as the toolkit's own bookkeeping, and DisableOtherWindows / EnableOtherWindows record
+// which windows the modal state holds disabled, but no window is ever disabled in the window
+// system: a disabled frame would disable the dialogs it owns, the modal one among them. A
+// modal show then waits in the event loop for a push button.
+
+#include "dialogs/show.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/extension.h"
+#include "dialogs/fields.h"
+#include "dialogs/procedure.h"
+#include "dialogs/setup.h"
+#include "platform/dialog_widgets.h"
+#include "services/errors.h"
+#include "windows/events.h"
+#include "windows/message_boxes.h"
+#include "windows/system_info.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace dialogs {
+namespace {
+
+using platform::ControlClass;
+using platform::Handle;
+using platform::HandleKind;
+
+// What the modal state holds disabled: dialogs and frames, by handle.
+std::vector<Handle>& held_disabled() {
+  static std::vector<Handle> held;
+  return held;
+}
+
+void hold(Handle h, bool disabled) {
+  auto& held = held_disabled();
+  const auto it = std::find(held.begin(), held.end(), h);
+  if (disabled && it == held.end()) held.push_back(h);
+  if (!disabled && it != held.end()) held.erase(it);
+}
+
+bool is_client(Handle h) { return platform::handle_kind(h) == HandleKind::client; }
+bool is_frame(Handle h) { return platform::handle_kind(h) == HandleKind::frame; }
+
+// The client size of what holds a child dialog: a window's client area or a dialog.
+platform::Point parent_client_size(Handle dialog) {
+  const Handle parent = platform::parent_of(dialog);
+  if (is_client(parent)) return platform::client_size(parent);
+  const platform::Rect r = platform::control_client_rect(parent);
+  return platform::Point{r.width, r.height};
+}
+
+platform::Point client_size_of(Handle dialog) {
+  const platform::Rect r = platform::control_client_rect(dialog);
+  return platform::Point{r.width, r.height};
+}
+
+// Top-level, or directly in a toolkit window's client area.
+bool top_or_in_window(Handle dialog) {
+  if (!platform::dialog_is_child(dialog)) return true;
+  const Handle parent = platform::parent_of(dialog);
+  return parent == Handle::none || windows::WindowNumberOfHandle(parent) >= 0;
+}
+
+// Whether h is the dialog or lies inside it.
+bool descends_from(Handle h, Handle dialog) {
+  for (int depth = 0; depth < 64 && h != Handle::none; ++depth) {
+    if (h == dialog) return true;
+    h = platform::parent_of(h);
+  }
+  return false;
+}
+
+int slot_of(Handle dialog) {
+  const DialogTableState& t = dialog_state().table;
+  for (int slot = 1; slot <= t.count; ++slot) {
+    if (t.slots[static_cast<std::size_t>(slot)] == dialog) return slot;
+  }
+  return -1;
+}
+
+// Every loaded dialog's window, first slot first.
+std::vector<Handle> loaded_dialogs() {
+  const DialogTableState& t = dialog_state().table;
+  std::vector<Handle> all;
+  for (int slot = 1; slot <= t.count; ++slot) all.push_back(t.slots[static_cast<std::size_t>(slot)]);
+  return all;
+}
+
+std::vector<Handle> tab_fields(Handle dialog) {
+  std::vector<Handle> tabs;
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (platform::control_class(child) == ControlClass::tab) tabs.push_back(child);
+  }
+  return tabs;
+}
+
+// Whether the dialog with this id is a page of a tab field of another loaded dialog.
+bool is_page_of_loaded_dialog(Handle dialog, int id) {
+  for (const Handle other : loaded_dialogs()) {
+    if (other == dialog) continue;
+    for (const Handle tab : tab_fields(other)) {
+      for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+        if (platform::tab_param(tab, i) == id) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The first control in template order that takes the focus by Tab, looking into embedded
+// pages as the window system's dialog navigation does.
+Handle first_tab_stop(Handle dialog, int depth = 0) {
+  if (depth > 16) return Handle::none;
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (!platform::is_shown(child) || !platform::is_enabled(child)) continue;
+    if (platform::is_dialog(child)) {
+      if (const Handle inner = first_tab_stop(child, depth + 1); inner != Handle::none) return inner;
+      continue;
+    }
+    if ((platform::window_style(child) & platform::style::tab_stop) != 0) return child;
+  }
+  return Handle::none;
+}
+
+void give_focus_to(Handle h) {
+  if (h == Handle::none) return;
+  if (is_frame(h)) {
+    platform::activate_frame(h);
+    platform::focus_client(h);
+  } else if (platform::is_dialog(h)) {
+    platform::activate_dialog(h);
+    const Handle inside = platform::focused_window();
+    if (!descends_from(inside, h)) {
+      const Handle first = first_tab_stop(h);
+      platform::set_focus(first != Handle::none ? first : h);
+    }
+  }
+  windows::WindowFocusActivate(h);
+  if (dialog_record(h) != nullptr) dialog_state().ActiveDialog = h;
+}
+
+// A dialog window, its field records and its dialog record go.
+void destroy_window_and_record(Handle dialog) {
+  DialogRecord* r = dialog_record(dialog);
+  DialogFieldsRelease(dialog);
+  platform::set_user_data(dialog, nullptr);
+  platform::destroy_dialog(dialog);
+  delete r;
+}
+
+void remove_slot(Handle dialog) {
+  DialogTableState& t = dialog_state().table;
+  const int slot = slot_of(dialog);
+  if (slot < 0) return;
+  for (int k = slot; k < t.count; ++k) t.slots[static_cast<std::size_t>(k)] = t.slots[static_cast<std::size_t>(k + 1)];
+  t.slots[static_cast<std::size_t>(t.count)] = Handle::none;
+  --t.count;
+  if (t.currentSlot == slot) {
+    t.currentSlot = 0;
+  } else if (t.currentSlot > slot) {
+    --t.currentSlot;
+  }
+}
+
+bool any_window_visible() {
+  for (int n = 0; n <= windows::window_table().highest; ++n) {
+    if (windows::WindowExists(n) != 0 && platform::is_visible(windows::window_slot(n).frame)) return true;
+  }
+  return false;
+}
+
+// Window units of the current window to pixels; the default position stays as it is.
+void units_to_pixels(int& x, int& y) {
+  int px = 0;
+  int py = 0;
+  windows::UnitsToPixels(x == kCentred ? 0 : x, y == kCentred ? 0 : y, px, py);
+  if (x != kCentred) x = px;
+  if (y != kCentred) y = py;
+}
+
+// Applies a field state while the dialog is resized, keeping the state it had recorded.
+void hide_keeping_state(Handle field) {
+  FieldRecord* f = field_record(field);
+  if (f == nullptr) return;
+  const int saved = f->savedState;
+  FieldStateApply(field, field_state::hidden, 0);
+  f->savedState = saved;
+}
+
+// The fields that resizing a fixed dialog hides and shows: not sub-dialogs, scroll bars or
+// the arrows of spin fields.
+bool sized_with_dialog(Handle child) {
+  if (platform::is_dialog(child)) return false;
+  const ControlClass c = platform::control_class(child);
+  return c != ControlClass::scroll_bar && c != ControlClass::up_down && field_record(child) != nullptr;
+}
+
+}  // namespace
+
+// ---- public routines ----------------------------------------------------------------------
+
+void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::optional<int> focus_arg,
+                 std::optional<int> mode_arg) {
+  DialogState& s = dialog_state();
+  if (s.CurrentDialogId == 0) {
+    services::ErrorReport(status::no_dialog, "WDialogShow");
+    return;
+  }
+  int x = x_arg.value_or(kCentred);
+  int y = y_arg.value_or(kCentred);
+  const int focusField = focus_arg.value_or(0);
+  const int mode = mode_arg.value_or(show_mode::modeless);
+
+  int number = 0;
+  DialogWindowNumber(number);
+  const int previous_window = windows::current_window().number;
+  const bool switched = number != previous_window && windows::WindowExists(number) != 0;
+  if (switched) windows::YYWindowSelect(number, 1);
+
+  const Handle dialog = current_dialog_window();
+  const int kind = dialog_kind(dialog);
+  if (kind != 1) units_to_pixels(x, y);
+
+  int status = 0;
+  int late_status = 0;
+  int show_as = mode;
+  const bool modal = kind == 1 && mode == show_mode::modal;
+  if (modal) {
+    int freeze = 0;
+    windows::ModalFreeze(1, -1, freeze);
+    if (freeze != 0) services::ErrorReport(freeze, "WDialogShow");
+    show_as = show_mode::semi_modeless;
+  } else if (kind != 1) {
+    show_as = show_mode::modeless;
+    if (mode != show_mode::modeless) late_status = status::invalid_mode;
+  }
+  DialogShowSlot(x, y, show_as, focusField, 0, status);
+  const bool shown = status == 0 || status == status::invalid_mode;
+  if (shown) platform::dialog_shown(dialog, modal);
+
+  if (modal && shown) {
+    // Everything else that arrives meanwhile is discarded; the window system's modal stack
+    // lets only this dialog (and what it owns) take input.
+    int taken = windows::kind::none;
+    windows::ToolkitEvent event;
+    do {
+      windows::EventWait(taken, event);
+    } while (taken != windows::kind::push_button);
+    s.ModalExit.exitButton = event.value1;
+    s.ModalExit.exitValue = event.value2;
+    s.ModalExit.exitDialog = event.window;
+    int hidden = 0;
+    DialogHideSlot(-1, hidden);
+    if (status == 0) status = hidden;
+  }
+  if (switched && windows::WindowExists(previous_window) != 0) windows::YYWindowSelect(previous_window, 1);
+  if (modal) {
+    int freeze = 0;
+    windows::ModalFreeze(0, -1, freeze);
+  }
+  if (status == 0) status = late_status;
+  if (status != 0) services::ErrorReport(status, "WDialogShow");
+}
+
+void WDialogHide() {
+  if (dialog_state().CurrentDialogId == 0) {
+    services::ErrorReport(status::no_dialog, "WDialogHide");
+    return;
+  }
+  int status = 0;
+  DialogHideSlot(-1, status);
+  if (status != 0) services::ErrorReport(status, "WDialogHide");
+}
+
+void WDialogUnload(std::optional<int> keepPages) {
+  DialogState& s = dialog_state();
+  if (s.CurrentDialogId == 0) {
+    services::ErrorReport(status::no_dialog, "WDialogUnload");
+    return;
+  }
+  int status = 0;
+  DialogHideSlot(-1, status);
+  if (status != 0) {
+    services::ErrorReport(status, "WDialogUnload");
+    return;
+  }
+  DialogUnloadSlot(keepPages.value_or(0), -1);
+  s.CurrentDialogId = 0;
+}
+
+void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::optional<int> x_arg,
+                    std::optional<int> y_arg, std::optional<int> pixels) {
+  if (dialog_state().CurrentDialogId == 0) {
+    services::ErrorReport(status::no_dialog, "WDialogSizePos");
+    return;
+  }
+  int x = x_arg.value_or(kCentred);
+  int y = y_arg.value_or(kCentred);
+  int kind = 0;
+  DialogInfoQuery(10, kind);
+  if (kind != 1) units_to_pixels(x, y);
+  int status = 0;
+  DialogSizePosApply(width.value_or(0), height.value_or(0), x, y, pixels.value_or(0), status);
+  if (status != 0) services::ErrorReport(status, "WDialogSizePos");
+}
+
+void DialogResize(int width, int height, int pixels) { WDialogSizePos(width, height, kCentred, kCentred, pixels); }
+
+// ---- internal operations ------------------------------------------------------------------
+
+void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& status) {
+  DialogState& s = dialog_state();
+  const Handle dialog = current_dialog_window();
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr) {
+    status = status::no_dialog;
+    return;
+  }
+  const bool child = platform::dialog_is_child(dialog);
+  bool parent_hidden = false;
+  bool parent_combined = false;
+  if (child) {
+    // What holds the window that holds the dialog: the frame of a client area, or the window
+    // above a dialog that holds it.
+    const Handle parent = platform::parent_of(dialog);
+    if (is_client(parent)) {
+      const Handle frame = platform::frame_of(parent);
+      parent_hidden = !platform::is_visible(frame);
+      const int n = windows::WindowNumberOfHandle(frame);
+      parent_combined = n >= 0 && windows::window_slot(n).kind == windows::window_kind::combined;
+    } else if (platform::is_dialog(parent)) {
+      const Handle above = platform::parent_of(parent);
+      if (is_client(above)) {
+        parent_hidden = !platform::is_visible(platform::frame_of(above));
+      } else if (platform::is_dialog(above)) {
+        parent_hidden = !platform::is_really_visible(above);
+      }
+    }
+  }
+  if (r->combinedWindow != Handle::none && internal == 0) {
+    status = status::dialog_combined;
+    return;
+  }
+  status = 0;
+  platform::set_dialog_identity(dialog, r->dialogId);
+
+  if (r->visible != 0) {
+    // Only brought forward: position, mode and focus field stay as they are.
+    platform::raise_window(dialog);
+    if (!child) platform::activate_dialog(dialog);
+    platform::repaint(dialog);
+    if (child) {
+      if (!descends_from(platform::focused_window(), dialog)) {
+        const Handle first = first_tab_stop(dialog);
+        platform::set_focus(first != Handle::none ? first : dialog);
+      }
+      platform::activate_dialog(dialog);
+      s.ActiveDialog = dialog;
+      windows::WindowFocusActivate(dialog);
+    }
+    return;
+  }
+  if (child && internal == 0) {
+    if (parent_hidden) {
+      status = status::parent_hidden;
+      return;
+    }
+    if (parent_combined) {
+      status = status::parent_combined;
+      return;
+    }
+  }
+  if (mode == show_mode::modeless && s.ModalDepth > 0) {
+    mode = show_mode::semi_modeless;
+    status = status::invalid_mode;
+  }
+
+  s.ShowRequest.focus = focusField;
+  s.ShowRequest.x = x;
+  s.ShowRequest.y = y;
+
+  const DialogRecord* active = dialog_record(s.ActiveDialog);
+  if (active != nullptr && active->visible != 0) {
+    r->returnFocusWindow = active->combinedWindow != Handle::none ? active->combinedWindow : s.ActiveDialog;
+  } else {
+    r->returnFocusWindow = s.LastActiveWindow;
+  }
+  r->enableOwner = s.ModalDialog != Handle::none ? s.ModalDialog : r->returnFocusWindow;
+  r->showMode = mode;
+
+  if (mode == show_mode::semi_modeless) {
+    ++s.ModalDepth;
+    s.ModalDialog = dialog;
+    DisableOtherWindows(Handle::none, 0);
+    for (int n = 0; n <= windows::window_table().highest; ++n) {
+      if (windows::WindowExists(n) != 0) hold(windows::window_slot(n).frame, true);
+    }
+    if (!child) platform::set_dialog_modal(dialog, true);
+  }
+
+  TabPagesEmbed(dialog);
+  DialogPlaceDefault(dialog);
+  platform::Rect at = platform::window_rect(dialog);
+  at.x = s.ShowRequest.x;
+  at.y = s.ShowRequest.y;
+  platform::set_window_rect(dialog, at);
+
+  if (child) {
+    platform::raise_window(dialog);
+    platform::set_shown(dialog, true);
+    windows::WindowFocusActivate(dialog);
+    s.ActiveDialog = dialog;
+  } else {
+    platform::set_shown(dialog, true);
+    platform::activate_dialog(dialog);
+  }
+
+  Handle focused = platform::focused_window();
+  if (internal != 2) {
+    Handle target = Handle::none;
+    if (focusField != 0) {
+      target = dialog_field(dialog, focusField);
+    } else {
+      target = first_tab_stop(dialog);
+      if (target == Handle::none) target = dialog;
+    }
+    if (target != Handle::none) {
+      platform::set_focus(target);
+      focused = platform::focused_window();
+      // A window the window system activates only later takes the focus then; the field's
+      // notification is given now, in the order the show expects it.
+      if (focused != target && target != dialog) {
+        FieldFocusReported(target);
+        focused = target;
+      }
+      FieldTextSelectAll(focused);
+    }
+  }
+  platform::repaint(dialog);
+  r->previousField = platform::control_id(focused);
+  r->visible = 1;
+}
+
+void DialogHideSlot(int slot, int& status) {
+  DialogState& s = dialog_state();
+  const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr) {
+    status = status::no_dialog;
+    return;
+  }
+  if (r->combinedWindow != Handle::none && slot == -1) {
+    status = status::dialog_combined;
+    return;
+  }
+  if (platform::dialog_is_child(dialog) && is_page_of_loaded_dialog(dialog, r->dialogId)) {
+    status = status::sub_dialog;
+    return;
+  }
+  const bool was_active = s.ActiveDialog == dialog;
+  if (r->visible != 0 && r->showMode == show_mode::semi_modeless) {
+    if (s.ModalDepth > 0) --s.ModalDepth;
+    platform::set_dialog_modal(dialog, false);
+    EnableOtherWindows(was_active ? r->enableOwner : Handle::none, 1);
+  }
+  // Whatever pointed at this dialog points at what it pointed at.
+  for (const Handle other : loaded_dialogs()) {
+    DialogRecord* o = dialog_record(other);
+    if (o == nullptr) continue;
+    if (o->returnFocusWindow == dialog) o->returnFocusWindow = r->returnFocusWindow;
+    if (o->enableOwner == dialog) o->enableOwner = r->enableOwner;
+  }
+  for (int n = 1; n <= windows::window_table().highest; ++n) {
+    windows::WindowSlot& w = windows::window_slot(n);
+    if (w.frame != Handle::none && w.returnFocus == dialog) w.returnFocus = r->returnFocusWindow;
+  }
+  if (was_active) s.ActiveDialog = Handle::none;
+  platform::set_shown(dialog, false);
+  r->visible = 0;
+  hold(dialog, false);
+  if (s.ModalDialog == dialog) s.ModalDialog = s.ModalDepth > 0 ? r->enableOwner : Handle::none;
+  if (was_active) give_focus_to(r->returnFocusWindow);
+  status = 0;
+}
+
+void DialogUnloadSlot(int keepPages, int slot) {
+  const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);
+  if (dialog == Handle::none) return;
+  DialogDetachSubDialogs(dialog);
+  DialogDestroy(dialog, keepPages, slot);
+}
+
+void DialogDetachSubDialogs(Handle dialog) {
+  const Handle main_client = windows::WindowClientHandle(0);
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (!platform::is_dialog(child)) continue;
+    platform::set_shown(child, false);
+    platform::set_dialog_parent(child, main_client, main_client != Handle::none);
+  }
+}
+
+void DialogDestroy(Handle dialog, int keepPages, int /*slot*/) {
+  DialogState& s = dialog_state();
+  if (dialog_record(dialog) == nullptr || slot_of(dialog) < 0) return;
+  if (keepPages == 0) {
+    for (const Handle tab : tab_fields(dialog)) {
+      for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+        const Handle page = dialog_window_by_id(static_cast<int>(platform::tab_param(tab, i)));
+        // A page that is this dialog, or one that holds it, is not this dialog's to destroy.
+        if (page == Handle::none || page == dialog || descends_from(dialog, page)) continue;
+        DialogDestroy(page, 0, 0);
+      }
+    }
+  }
+  for (const Handle child : platform::dialog_children(dialog)) {
+    FieldRecord* f = field_record(child);
+    if (f == nullptr || !f->hasTooltip) continue;
+    platform::set_tooltip(child, "", 0, -1);
+    f->hasTooltip = false;
+    f->tooltipText.clear();
+  }
+  // Dialogs inside this one or owned through it go first.
+  const std::vector<Handle> all = loaded_dialogs();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const Handle other = *it;
+    if (other == dialog || slot_of(other) < 0) continue;
+    bool belongs = descends_from(other, dialog);
+    if (!belongs && !platform::dialog_is_child(other)) {
+      Handle up = platform::dialog_owner(other);
+      for (int depth = 0; depth < 64 && up != Handle::none && !belongs; ++depth) {
+        belongs = up == dialog;
+        up = platform::is_dialog(up)
+                 ? (platform::dialog_is_child(up) ? platform::parent_of(up) : platform::dialog_owner(up))
+                 : Handle::none;
+      }
+    }
+    if (!belongs) continue;
+    int hidden = 0;
+    DialogHideSlot(slot_of(other), hidden);
+    if (hidden == 0) DialogUnloadSlot(0, slot_of(other));
+  }
+  if (s.ActiveDialog == dialog) s.ActiveDialog = Handle::none;
+  if (s.ModalDialog == dialog) s.ModalDialog = Handle::none;
+  hold(dialog, false);
+  remove_slot(dialog);
+  destroy_window_and_record(dialog);
+  if (s.table.count == 0 && !any_window_visible()) s.LastActiveWindow = windows::window_slot(0).frame;
+}
+
+void TabPagesEmbed(Handle dialog) {
+  for (const Handle tab : tab_fields(dialog)) {
+    const int selected = platform::current_tab(tab);
+    for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+      const int id = static_cast<int>(platform::tab_param(tab, i));
+      const Handle page = dialog_window_by_id(id);
+      if (page == Handle::none || page_would_cycle(dialog, id)) continue;
+      if (platform::parent_of(page) != dialog || !platform::dialog_is_child(page)) {
+        platform::set_dialog_parent(page, dialog, true);
+      }
+      // A page does not size itself: its grips go.
+      for (const Handle child : platform::dialog_children(page)) {
+        if (platform::control_class(child) == ControlClass::scroll_bar &&
+            (platform::window_style(child) & platform::style::scroll_size_grip) != 0) {
+          platform::destroy_control(child);
+        }
+      }
+      const platform::Rect area = platform::tab_display_area(tab);
+      platform::Rect r = platform::window_rect(page);
+      r.x = area.x;
+      r.y = area.y;
+      platform::set_window_rect(page, r);
+      platform::stack_after(page, tab);
+      if (i == selected && platform::is_shown(tab)) platform::set_shown(page, true);
+      platform::set_enabled(page, true);
+      platform::set_dialog_identity(page, id);
+      TabPagesEmbed(page);
+    }
+  }
+}
+
+void DialogPlaceDefault(Handle dialog) {
+  DialogState& s = dialog_state();
+  if (s.ShowRequest.x != kCentred && s.ShowRequest.y != kCentred) return;
+  const platform::Point size = platform::dialog_window_size(dialog);
+  if (platform::dialog_is_child(dialog)) {
+    const platform::Point parent = parent_client_size(dialog);
+    if (s.ShowRequest.x == kCentred) s.ShowRequest.x = (parent.x - size.x) / 2;
+    if (s.ShowRequest.y == kCentred) s.ShowRequest.y = (parent.y - size.y) / 2;
+    return;
+  }
+  const int monitor = windows::MonitorOfActiveWindow() + 1;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  windows::MonitorRectItem(1, monitor, left);
+  windows::MonitorRectItem(2, monitor, top);
+  windows::MonitorRectItem(3, monitor, width);
+  windows::MonitorRectItem(4, monitor, height);
+  if (s.ShowRequest.x == kCentred) s.ShowRequest.x = (width - size.x) / 2 + left;
+  if (s.ShowRequest.y == kCentred) s.ShowRequest.y = (height - size.y) / 2 + top;
+}
+
+void DialogWindowNumber(int& number) {
+  number = 0;
+  Handle h = current_dialog_window();
+  for (int depth = 0; depth < 64 && h != Handle::none; ++depth) {
+    if (!platform::is_dialog(h)) {
+      const int n = windows::WindowNumberOfHandle(h);
+      number = n >= 0 ? n : 0;
+      return;
+    }
+    h = platform::dialog_is_child(h) ? platform::parent_of(h) : platform::dialog_owner(h);
+  }
+}
+
+void DisableOtherWindows(Handle except, int windowsToo) {
+  for (const Handle dialog : loaded_dialogs()) {
+    if (dialog == except || !platform::is_really_visible(dialog) || !top_or_in_window(dialog)) continue;
+    if (except != Handle::none) {
+      const DialogRecord* r = dialog_record(dialog);
+      if (r != nullptr && r->combinedWindow == except) continue;
+    }
+    hold(dialog, true);
+  }
+  if (windowsToo == 0) return;
+  for (int n = 0; n <= windows::window_table().highest; ++n) {
+    const Handle frame = windows::window_slot(n).frame;
+    if (windows::WindowExists(n) != 0 && frame != except && platform::is_visible(frame)) hold(frame, true);
+  }
+}
+
+void EnableOtherWindows(Handle owner, int windowsToo) {
+  const bool only_owner = dialog_state().ModalDepth > 0;
+  for (const Handle dialog : loaded_dialogs()) {
+    if (!platform::is_really_visible(dialog) || !top_or_in_window(dialog)) continue;
+    if (only_owner && dialog != owner) continue;
+    hold(dialog, false);
+  }
+  if (windowsToo == 0) return;
+  for (int n = 0; n <= windows::window_table().highest; ++n) {
+    const Handle frame = windows::window_slot(n).frame;
+    if (windows::WindowExists(n) == 0 || !platform::is_visible(frame)) continue;
+    if (only_owner && frame != owner) continue;
+    hold(frame, false);
+  }
+}
+
+bool held_disabled_by_modal_state(Handle h) {
+  const auto& held = held_disabled();
+  return std::find(held.begin(), held.end(), h) != held.end();
+}
+
+void modal_state_forget() { held_disabled().clear(); }
+
+void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& status) {
+  const Handle dialog = current_dialog_window();
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr) {
+    status = status::no_dialog;
+    return;
+  }
+  if (r->combinedWindow != Handle::none) {
+    status = status::dialog_combined;
+    return;
+  }
+  status = 0;
+  const platform::Point old_size = client_size_of(dialog);
+  int new_width = width;
+  int new_height = height;
+  if (pixels == 0) DialogUnitsToPixels(width, height, new_width, new_height);
+  if (width < 1) new_width = old_size.x;
+  if (height < 1) new_height = old_size.y;
+  const platform::Rect old_client{0, 0, old_size.x, old_size.y};
+  const platform::Rect new_client{0, 0, new_width, new_height};
+  const bool fixed = DialogIsResizable(dialog) == 0;
+
+  if (fixed) {
+    const Handle focused = platform::focused_window();
+    bool focus_lost = false;
+    for (const Handle child : platform::dialog_children(dialog)) {
+      if (!sized_with_dialog(child)) continue;
+      if (FieldRectInside(child, old_client) != 1 || FieldRectInside(child, new_client) == 1) continue;
+      if (child == focused) focus_lost = true;
+      hide_keeping_state(child);
+    }
+    if (focus_lost) {
+      const Handle next = platform::next_tab_stop(focused);
+      if (next != Handle::none) platform::set_focus(next);
+    }
+  }
+
+  platform::set_dialog_client_size(dialog, new_width, new_height);
+  const platform::Point window = platform::dialog_window_size(dialog);
+  r->minWidth = std::min(r->minWidth, window.x);
+  r->minHeight = std::min(r->minHeight, window.y);
+  dialog_minimum_size_apply(dialog);
+  if (x != kCentred && y != kCentred) {
+    platform::Rect at = platform::window_rect(dialog);
+    at.x = x;
+    at.y = y;
+    platform::set_window_rect(dialog, at);
+  }
+
+  if (fixed) {
+    for (const Handle child : platform::dialog_children(dialog)) {
+      if (!sized_with_dialog(child)) continue;
+      if (FieldRectInside(child, new_client) != 1 || FieldRectInside(child, old_client) == 1) continue;
+      if (const FieldRecord* f = field_record(child)) FieldStateApply(child, f->savedState, 0);
+    }
+  }
+}
+
+}  // namespace dialogs
