@@ -152,7 +152,7 @@ void field_colours_apply(Handle field) {
 
 void DialogSizeChanged(Handle dialog, int sizeType, int width, int height) {
   DialogRecord* d = dialog_record(dialog);
-  if (d == nullptr || (sizeType != 1 && sizeType != 2) || DialogIsResizable(dialog) == 0) return;
+  if (d == nullptr || (sizeType != 0 && sizeType != 2) || DialogIsResizable(dialog) == 0) return;
   const bool maximised = sizeType == 2 || (platform::is_live(d->combinedWindow) &&
                                            platform::frame_state(d->combinedWindow) == 2);
   size_grip_place(dialog, width, height, maximised);

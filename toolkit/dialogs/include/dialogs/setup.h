@@ -23,8 +23,9 @@ struct FieldColours {
 // Gives a field the colours FieldColourHandler computes.
 void field_colours_apply(platform::Handle field);
 
-// The size message of a dialog: system-menu state, re-layout of a resizable dialog (restored
-// and maximised), and the resize event of a drawing surface.
+// The size message of a dialog: re-layout of a resizable dialog and the resize event of a
+// drawing surface, for the size types 0 (restored) and 2 (maximised); 1 (minimised) does
+// nothing.
 void DialogSizeChanged(platform::Handle dialog, int sizeType, int width, int height);
 // Moves the size grip of a resizable dialog to the client's corner; hidden while maximised.
 void size_grip_place(platform::Handle dialog, int width, int height, bool maximised);
