@@ -4,6 +4,7 @@
 #include "dialog_fixture.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/setup.h"
+#include "dialogs/show.h"
 
 namespace {
 
@@ -111,6 +112,45 @@ TEST_F(Fields, SpinFieldArrowsFollowTheFieldsState) {
   dialogs::WDialogFieldState(14, 1);
   EXPECT_TRUE(platform::is_shown(arrows));
   EXPECT_TRUE(platform::is_enabled(arrows));
+}
+
+// The selected page follows its tab field's state, but only once it is in the tab's dialog:
+// before the dialog is shown it waits, hidden, under the main window.
+TEST_F(Fields, ATabFieldsPageFollowsItsStateInsideItsDialogOnly) {
+  resources(R"(
+dialog 610 popup caption
+  size 200 150
+  SysTabControl32 31 4 4 190 120 "" tabstop
+end
+extension 610
+[Tabs]
+31 2 611
+611 One
+612 Two
+end
+dialog 611 child control
+  size 180 80
+  EDIT 201 4 4 60 12 "" border tabstop
+end
+dialog 612 child control
+  size 180 80
+end
+)");
+  dialogs::WDialogLoad(610);
+  const platform::Handle page = dialogs::dialog_window_by_id(611);
+  ASSERT_NE(page, platform::Handle::none);
+  dialogs::WDialogFieldState(31, 1);
+  EXPECT_FALSE(platform::is_shown(page));
+  EXPECT_FALSE(platform::is_really_visible(page));
+
+  dialogs::TabPagesEmbed(dialog());
+  show_plain();
+  ASSERT_EQ(platform::parent_of(page), dialog());
+  dialogs::WDialogFieldState(31, 3);
+  EXPECT_FALSE(platform::is_shown(page));
+  dialogs::WDialogFieldState(31, 1);
+  EXPECT_TRUE(platform::is_really_visible(page));
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(612)));
 }
 
 TEST_F(Fields, AFieldOutsideAFixedDialogKeepsItsWindowState) {
