@@ -142,6 +142,7 @@ dialog 410 popup caption
   INTEGERSPIN 201  4  4  60 12 "42"   border tabstop
   REALEDIT    202  4 20  60 12 ""     border tabstop
   DOUBLESPIN  203  4 36  60 12 "1.5"  border readonly tabstop
+  REALSPIN    204 70  4  40 12 "2"    border disabled tabstop
 end
 )");
   dialogs::WDialogLoad(410);
@@ -168,6 +169,9 @@ end
   EXPECT_FALSE(platform::is_enabled(record(203).spinPartner));
   EXPECT_EQ(dialogs::DialogFieldQuery(203, 6), 2);
   EXPECT_EQ(record(203).savedState, 2);
+  // So do a disabled one's: its value cannot be stepped while it is disabled.
+  EXPECT_FALSE(platform::is_enabled(record(204).spinPartner));
+  EXPECT_EQ(record(204).savedState, 0);
 }
 
 TEST_F(Loading, PictureButtonsShowTheirPictureWithTheCaptionAsTooltip) {
