@@ -329,6 +329,34 @@ TEST_F(Fields, DrawingTargetsReportRepaintAndResize) {
   EXPECT_FALSE(dialogs::FieldProcedure(m));
 }
 
+// The wheel turned over a drawing-target static is a button-down event of the field, button 4
+// away from the user and 5 toward; over a static that is no target it posts nothing.
+TEST_F(Fields, ADrawingTargetStaticReportsTheWheel) {
+  load();
+  show_plain();
+  int target = 10;
+  platform::Canvas canvas = platform::Canvas::none;
+  int width = 0;
+  int height = 0;
+  dialogs::DialogFieldDrawableSelect(target, canvas, width, height);
+  ASSERT_EQ(target, 10);
+  settle();
+  const windows::EventSlot& e = windows::event_queue().pending.event;
+  const std::pair<int, int> turns[] = {{1, 4}, {-1, 5}};
+  for (const auto& [notches, button] : turns) {
+    windows::event_queue_reset();
+    platform::testing::wheel_now(field(10), 5, 3, notches);
+    ASSERT_TRUE(windows::event_queue().pending.posted) << notches;
+    EXPECT_EQ(e.kind, windows::kind::mouse_down) << notches;
+    EXPECT_EQ(e.value1, button) << notches;
+    EXPECT_EQ(e.value4, 10) << notches;
+    EXPECT_EQ(dialogs::current_dialog_record()->mouseButton, button);
+  }
+  windows::event_queue_reset();
+  platform::testing::wheel_now(field(11), 5, 3, 1);
+  EXPECT_FALSE(windows::event_queue().pending.posted);
+}
+
 TEST_F(Fields, RectangleInsideTests) {
   load();
   const platform::Rect r = platform::window_rect(field(13));
