@@ -408,6 +408,29 @@ class Control final : public Base, public WindowBase {
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!mouse(DialogMessageKind::mouse_move, e)) Base::mouseMoveEvent(e);
   }
+  // The wheel over a control the toolkit draws into is reported for the control; a static
+  // keeps it (it would otherwise reach the dialog), other classes still scroll with it.
+  void wheelEvent(QWheelEvent* e) override {
+    if (!wd.surface) {
+      Base::wheelEvent(e);
+      return;
+    }
+    guarded([&] {
+      const int delta = e->angleDelta().y();
+      if (delta == 0) return;
+      DialogMessage m = control_message(DialogMessageKind::wheel);
+      m.value = delta > 0 ? 1 : -1;
+      m.x = static_cast<int>(std::floor(e->position().x()));
+      m.y = static_cast<int>(std::floor(e->position().y()));
+      const QPoint g = this->mapToGlobal(QPoint(m.x, m.y));
+      m.screen_x = g.x();
+      m.screen_y = g.y();
+      m.modifiers = modifiers_of(e->modifiers());
+      deliver_dialog(m);
+    });
+    if (wd.control_class == ControlClass::static_text) e->accept();
+    else Base::wheelEvent(e);
+  }
 
  public:
   DialogMessage control_message(DialogMessageKind kind) {

@@ -5,6 +5,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/procedure.h"
+#include "dialogs/setup.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ dialog 410 popup caption
   INTEGERSPIN 201  4  4  60 12 "42"   border tabstop
   REALEDIT    202  4 20  60 12 ""     border tabstop
   DOUBLESPIN  203  4 36  60 12 "1.5"  border readonly tabstop
+  REALSPIN    204 70  4  40 12 "2"    border disabled tabstop
 end
 )");
   dialogs::WDialogLoad(410);
@@ -168,6 +170,9 @@ end
   EXPECT_FALSE(platform::is_enabled(record(203).spinPartner));
   EXPECT_EQ(dialogs::DialogFieldQuery(203, 6), 2);
   EXPECT_EQ(record(203).savedState, 2);
+  // So do a disabled one's: its value cannot be stepped while it is disabled.
+  EXPECT_FALSE(platform::is_enabled(record(204).spinPartner));
+  EXPECT_EQ(record(204).savedState, 0);
 }
 
 TEST_F(Loading, PictureButtonsShowTheirPictureWithTheCaptionAsTooltip) {
@@ -202,6 +207,39 @@ end
   EXPECT_TRUE(platform::has_picture(field(304)));
   EXPECT_EQ(record(304).tooltipText, "Two\rlines");
   windows::resource_set().bitmaps.clear();
+}
+
+// A bitmap's flags say how its picture is loaded: the top-left pixel's colour transparent, the
+// classic 3D greys in the screen's 3D colours; without flags the pixels are as stored.
+TEST_F(Loading, BitmapFlagsKeyTheTopLeftColourAndMapTheGreys) {
+  const auto argb = [](platform::SystemColour role) {
+    const auto c = static_cast<std::uint32_t>(platform::system_colour(role));
+    return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+  };
+  windows::BitmapResource b;
+  b.image.width = 5;
+  b.image.height = 1;
+  b.image.argb = {0xffff0000u, 0xff808080u, 0xffc0c0c0u, 0xffdfdfdfu, 0xffff0000u};
+  const std::vector<std::uint32_t> stored = b.image.argb;
+  EXPECT_EQ(dialogs::bitmap_picture(b).argb, stored);
+
+  b.transparent = true;
+  EXPECT_EQ(dialogs::bitmap_picture(b).argb,
+            (std::vector<std::uint32_t>{0, 0xff808080u, 0xffc0c0c0u, 0xffdfdfdfu, 0}));
+
+  b.map_3d_colours = true;
+  EXPECT_EQ(dialogs::bitmap_picture(b).argb,
+            (std::vector<std::uint32_t>{0, argb(platform::SystemColour::shadow_3d),
+                                        argb(platform::SystemColour::button_face),
+                                        argb(platform::SystemColour::light_3d), 0}));
+
+  // The key wins over the mapping; a picture whose corner is not opaque keys nothing.
+  b.image.argb = {0xffc0c0c0u, 0xffc0c0c0u, 0x80ff0000u};
+  b.image.width = 3;
+  EXPECT_EQ(dialogs::bitmap_picture(b).argb, (std::vector<std::uint32_t>{0, 0, 0x80ff0000u}));
+  b.image.argb = {0x00ff0000u, 0x00ff0000u, 0xffc0c0c0u};
+  EXPECT_EQ(dialogs::bitmap_picture(b).argb,
+            (std::vector<std::uint32_t>{0x00ff0000u, 0x00ff0000u, argb(platform::SystemColour::button_face)}));
 }
 
 TEST_F(Loading, ChildTemplatesLiveInTheMainWindowsClientArea) {

@@ -334,7 +334,7 @@ TEST_F(Extension, StretchFieldWithoutTheAlignmentRule) {
   const platform::Rect client = platform::control_client_rect(dialog());
   const platform::Rect edit0 = platform::window_rect(field(302));
   const platform::Rect ok0 = platform::window_rect(field(1));
-  dialogs::DialogSizeChanged(dialog(), 1, client.width + 40, client.height + 20);
+  dialogs::DialogSizeChanged(dialog(), 0, client.width + 40, client.height + 20);
   const platform::Rect edit = platform::window_rect(field(302));
   EXPECT_EQ(edit.width, edit0.width);
   EXPECT_EQ(edit.y, edit0.y + 20);
@@ -353,7 +353,7 @@ TEST_F(Extension, AWidenedDialogMovesAndStretchesItsFields) {
   const platform::Rect edit0 = platform::window_rect(field(302));
   const platform::Rect line0 = platform::window_rect(field(301));
 
-  dialogs::DialogSizeChanged(dialog(), 1, client.width + 60, client.height + 30);
+  dialogs::DialogSizeChanged(dialog(), 0, client.width + 60, client.height + 30);
   const platform::Rect list = platform::window_rect(field(1115));
   EXPECT_EQ(list.x, list0.x);
   EXPECT_EQ(list.width, list0.width + 60);
@@ -382,16 +382,36 @@ TEST_F(Extension, AWidenedDialogMovesAndStretchesItsFields) {
   EXPECT_TRUE(platform::is_shown(grip));
   dialogs::DialogSizeChanged(dialog(), 2, client.width + 100, client.height + 100);
   EXPECT_FALSE(platform::is_shown(grip));
-  dialogs::DialogSizeChanged(dialog(), 1, client.width, client.height);
+  dialogs::DialogSizeChanged(dialog(), 0, client.width, client.height);
   EXPECT_TRUE(platform::is_shown(grip));
   EXPECT_EQ(platform::window_rect(field(1115)).width, list0.width);
+}
+
+// The window itself made larger: its size message (restored) lays the fields out; the size
+// reported while minimised moves nothing.
+TEST_F(Extension, ResizingTheWindowLaysOutItsFields) {
+  resources(with_mode(1));
+  dialogs::WDialogLoad(170);
+  show_plain();
+  const platform::Rect client = platform::control_client_rect(dialog());
+  const platform::Rect ok0 = platform::window_rect(field(1));
+  const platform::Rect list0 = platform::window_rect(field(1115));
+  platform::set_dialog_client_size(dialog(), client.width + 50, client.height + 20);
+  settle();
+  ASSERT_EQ(platform::control_client_rect(dialog()).width, client.width + 50);
+  EXPECT_EQ(platform::window_rect(field(1)).x, ok0.x + 50);
+  EXPECT_EQ(platform::window_rect(field(1115)).height, list0.height + 20);
+
+  dialogs::DialogSizeChanged(dialog(), 1, 0, 0);
+  EXPECT_EQ(platform::window_rect(field(1)).x, ok0.x + 50);
+  EXPECT_EQ(platform::window_rect(field(1115)).height, list0.height + 20);
 }
 
 TEST_F(Extension, FixedSizeDialogsAreNotLaidOutAgain) {
   resources(kPaged);
   dialogs::WDialogLoad(120);
   const platform::Rect ok0 = platform::window_rect(field(1));
-  dialogs::DialogSizeChanged(dialog(), 1, 900, 900);
+  dialogs::DialogSizeChanged(dialog(), 0, 900, 900);
   EXPECT_EQ(platform::window_rect(field(1)).x, ok0.x);
   EXPECT_EQ(dialogs::DialogIsResizable(dialog()), 0);
 }

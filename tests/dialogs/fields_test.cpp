@@ -4,6 +4,7 @@
 #include "dialog_fixture.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/setup.h"
+#include "dialogs/show.h"
 
 namespace {
 
@@ -111,6 +112,45 @@ TEST_F(Fields, SpinFieldArrowsFollowTheFieldsState) {
   dialogs::WDialogFieldState(14, 1);
   EXPECT_TRUE(platform::is_shown(arrows));
   EXPECT_TRUE(platform::is_enabled(arrows));
+}
+
+// The selected page follows its tab field's state, but only once it is in the tab's dialog:
+// before the dialog is shown it waits, hidden, under the main window.
+TEST_F(Fields, ATabFieldsPageFollowsItsStateInsideItsDialogOnly) {
+  resources(R"(
+dialog 610 popup caption
+  size 200 150
+  SysTabControl32 31 4 4 190 120 "" tabstop
+end
+extension 610
+[Tabs]
+31 2 611
+611 One
+612 Two
+end
+dialog 611 child control
+  size 180 80
+  EDIT 201 4 4 60 12 "" border tabstop
+end
+dialog 612 child control
+  size 180 80
+end
+)");
+  dialogs::WDialogLoad(610);
+  const platform::Handle page = dialogs::dialog_window_by_id(611);
+  ASSERT_NE(page, platform::Handle::none);
+  dialogs::WDialogFieldState(31, 1);
+  EXPECT_FALSE(platform::is_shown(page));
+  EXPECT_FALSE(platform::is_really_visible(page));
+
+  dialogs::TabPagesEmbed(dialog());
+  show_plain();
+  ASSERT_EQ(platform::parent_of(page), dialog());
+  dialogs::WDialogFieldState(31, 3);
+  EXPECT_FALSE(platform::is_shown(page));
+  dialogs::WDialogFieldState(31, 1);
+  EXPECT_TRUE(platform::is_really_visible(page));
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(612)));
 }
 
 TEST_F(Fields, AFieldOutsideAFixedDialogKeepsItsWindowState) {
@@ -287,6 +327,34 @@ TEST_F(Fields, DrawingTargetsReportRepaintAndResize) {
   m.control = field(10);
   m.id = 10;
   EXPECT_FALSE(dialogs::FieldProcedure(m));
+}
+
+// The wheel turned over a drawing-target static is a button-down event of the field, button 4
+// away from the user and 5 toward; over a static that is no target it posts nothing.
+TEST_F(Fields, ADrawingTargetStaticReportsTheWheel) {
+  load();
+  show_plain();
+  int target = 10;
+  platform::Canvas canvas = platform::Canvas::none;
+  int width = 0;
+  int height = 0;
+  dialogs::DialogFieldDrawableSelect(target, canvas, width, height);
+  ASSERT_EQ(target, 10);
+  settle();
+  const windows::EventSlot& e = windows::event_queue().pending.event;
+  const std::pair<int, int> turns[] = {{1, 4}, {-1, 5}};
+  for (const auto& [notches, button] : turns) {
+    windows::event_queue_reset();
+    platform::testing::wheel_now(field(10), 5, 3, notches);
+    ASSERT_TRUE(windows::event_queue().pending.posted) << notches;
+    EXPECT_EQ(e.kind, windows::kind::mouse_down) << notches;
+    EXPECT_EQ(e.value1, button) << notches;
+    EXPECT_EQ(e.value4, 10) << notches;
+    EXPECT_EQ(dialogs::current_dialog_record()->mouseButton, button);
+  }
+  windows::event_queue_reset();
+  platform::testing::wheel_now(field(11), 5, 3, 1);
+  EXPECT_FALSE(windows::event_queue().pending.posted);
 }
 
 TEST_F(Fields, RectangleInsideTests) {

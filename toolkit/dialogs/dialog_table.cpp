@@ -127,13 +127,14 @@ Handle build_dialog(const services::DialogTemplate& tmpl, Handle parent, DialogR
       if (record_of_field->textLimit > 0) platform::set_text_limit(field, record_of_field->textLimit);
     }
     if (platform::is_spin_class(cls)) {
-      // The up-down partner: control id -1, visible with the field, disabled when the field
-      // was made read-only.
+      // The up-down partner: control id -1, visible with the field; its arrows work only while
+      // the field is enabled and editable, so a field made disabled or read-only starts with
+      // them disabled.
       platform::ControlOptions u;
       u.control_class = platform::ControlClass::up_down;
       u.id = -1;
-      u.style = (c.style & platform::style::visible) |
-                ((c.style & platform::style::edit_read_only) != 0 ? platform::style::disabled : 0u);
+      const bool arrows_off = (c.style & (platform::style::edit_read_only | platform::style::disabled)) != 0;
+      u.style = (c.style & platform::style::visible) | (arrows_off ? platform::style::disabled : 0u);
       u.rect = arrows;
       const Handle partner = platform::create_control(dialog, u);
       platform::set_buddy(partner, field);

@@ -210,7 +210,9 @@ void FieldStateApply(Handle field, int state, int redraw) {
   const bool shown = state != field_state::hidden;
   platform::set_shown(field, shown);
   if (platform::is_live(partner)) platform::set_shown(partner, shown);
-  if (page != Handle::none) platform::set_shown(page, shown);
+  // A page waits under the main window until its dialog is shown and takes it in; shown
+  // before that, it would appear in the main window's client area.
+  if (page != Handle::none && (!shown || platform::parent_of(page) == dialog)) platform::set_shown(page, shown);
   if (record == nullptr || redraw != 0 || record->drawingTarget == 0) platform::repaint(field);
 }
 

@@ -31,8 +31,14 @@ platform::Picture resource_picture(int number, bool icon) {
     if (const windows::ResourceImage* image = windows::IconResourceFind(number)) return picture_of(*image);
     return {};
   }
-  if (const windows::BitmapResource* bitmap = windows::BitmapResourceFind(number)) return picture_of(bitmap->image);
+  if (const windows::BitmapResource* bitmap = windows::BitmapResourceFind(number)) return bitmap_picture(*bitmap);
   return {};
+}
+
+// An opaque ARGB pixel of a system colour (red + 256 green + 65536 blue).
+std::uint32_t opaque_pixel(platform::SystemColour role) {
+  const auto c = static_cast<std::uint32_t>(platform::system_colour(role));
+  return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
 }
 
 bool is_frame_static(std::uint32_t s) {
@@ -73,6 +79,31 @@ void set_up_static(Handle field, FieldRecord& r) {
 }
 
 }  // namespace
+
+platform::Picture bitmap_picture(const windows::BitmapResource& bitmap) {
+  platform::Picture p = picture_of(bitmap.image);
+  if (p.argb.empty() || (!bitmap.transparent && !bitmap.map_3d_colours)) return p;
+  // The key is the top-left pixel as drawn; a picture with transparency of its own needs none.
+  const std::uint32_t key = p.argb.front();
+  const bool keyed = bitmap.transparent && (key >> 24) == 0xffu;
+  const std::uint32_t shadow = opaque_pixel(platform::SystemColour::shadow_3d);
+  const std::uint32_t face = opaque_pixel(platform::SystemColour::button_face);
+  const std::uint32_t light = opaque_pixel(platform::SystemColour::light_3d);
+  for (std::uint32_t& px : p.argb) {
+    if (keyed && px == key) {
+      px = 0;
+      continue;
+    }
+    if (!bitmap.map_3d_colours) continue;
+    switch (px) {
+      case 0xff808080u: px = shadow; break;
+      case 0xffc0c0c0u: px = face; break;
+      case 0xffdfdfdfu: px = light; break;
+      default: break;
+    }
+  }
+  return p;
+}
 
 int DialogFieldsInit(Handle dialog, DialogRecord* record) {
   DialogState& state = dialog_state();
@@ -152,7 +183,7 @@ void field_colours_apply(Handle field) {
 
 void DialogSizeChanged(Handle dialog, int sizeType, int width, int height) {
   DialogRecord* d = dialog_record(dialog);
-  if (d == nullptr || (sizeType != 1 && sizeType != 2) || DialogIsResizable(dialog) == 0) return;
+  if (d == nullptr || (sizeType != 0 && sizeType != 2) || DialogIsResizable(dialog) == 0) return;
   const bool maximised = sizeType == 2 || (platform::is_live(d->combinedWindow) &&
                                            platform::frame_state(d->combinedWindow) == 2);
   size_grip_place(dialog, width, height, maximised);

@@ -233,8 +233,9 @@ Handle dialog_item(Handle dialog, int id);
 // The parent of a control or child dialog: a dialog or a client area; none for top-level.
 Handle parent_of(Handle h);
 
-// The style word as kept; setting it carries out the bits the platform knows (visible,
-// disabled, read-only, button and static kinds, tree single-expand, grid bits).
+// The style word as kept; setting it carries out visible, disabled, read-only and the button
+// and static kinds. Other bits (a tree's single-expand, the grid bits) are only kept, for the
+// toolkit to read: their behaviour is not the widgets' yet.
 std::uint32_t window_style(Handle h);
 void set_window_style(Handle h, std::uint32_t style);
 bool is_transparent(Handle h);

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "windows/resources.h"
 
 namespace dialogs {
 
@@ -11,6 +12,11 @@ namespace dialogs {
 // named by control id, tree-view look, the dialog's record attached, its minimum size.
 // Returns 1 when the window system should choose the focus field, else 0.
 int DialogFieldsInit(platform::Handle dialog, DialogRecord* record);
+
+// A bitmap resource's picture as its flags ask: with `transparent` every pixel of the top-left
+// pixel's colour is transparent, with `map3d` the greys of the classic 3D look (128, 192 and
+// 223) become the screen's 3D shadow, face and light colours; the key takes precedence.
+[[nodiscard]] platform::Picture bitmap_picture(const windows::BitmapResource& bitmap);
 
 // The colours a field is drawn in, by the field's record and class: text and background,
 // -1 for the system default of the role.
@@ -23,8 +29,9 @@ struct FieldColours {
 // Gives a field the colours FieldColourHandler computes.
 void field_colours_apply(platform::Handle field);
 
-// The size message of a dialog: system-menu state, re-layout of a resizable dialog (restored
-// and maximised), and the resize event of a drawing surface.
+// The size message of a dialog: re-layout of a resizable dialog and the resize event of a
+// drawing surface, for the size types 0 (restored) and 2 (maximised); 1 (minimised) does
+// nothing.
 void DialogSizeChanged(platform::Handle dialog, int sizeType, int width, int height);
 // Moves the size grip of a resizable dialog to the client's corner; hidden while maximised.
 void size_grip_place(platform::Handle dialog, int width, int height, bool maximised);
