@@ -265,6 +265,51 @@ TEST_F(Procedure, TabChangeSwitchesPages) {
   EXPECT_EQ(platform::focused_window(), tab);
 }
 
+// A tab whose page is not loaded is left and chosen as any other: the tab-changed event names
+// the tab's page id on both sides, never a page chosen earlier.
+TEST_F(Procedure, TabWithoutAPageIsLeftAsAnyOther) {
+  resources(R"(
+dialog 230 popup caption sysmenu
+  title "Three tabs"
+  size 200 130
+  SysTabControl32 231 5 5 190 90 "" tabstop
+  BUTTON     1  90 110 50 14 "OK"   defpushbutton tabstop group
+end
+extension 230
+[Tabs]
+231 3 232
+232 First 
+233 Missing 
+234 Third 
+end
+dialog 232 child control
+  size 180 60
+  EDIT    2321 10 10 60 12 ""       autohscroll border tabstop group
+end
+dialog 234 child control
+  size 180 60
+  EDIT    2341 10 10 60 12 ""       autohscroll border tabstop group
+end
+)");
+  load_and_show(230);
+  const Handle tab = field_of(230, 231);
+  struct Case {
+    int position;
+    int left, shown;
+  } cases[] = {{1, 232, 233}, {2, 233, 234}, {1, 234, 233}, {0, 233, 232}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to tab " << c.position);
+    const platform::Rect label = platform::tab_rect(tab, c.position);
+    platform::testing::mouse_click(tab, 1, label.x + label.width / 2, label.y + label.height / 2);
+    const Taken t = next_of_kind(windows::kind::tab_changed);
+    ASSERT_EQ(t.kind, windows::kind::tab_changed);
+    EXPECT_EQ(t.event.value1, c.left);
+    EXPECT_EQ(t.event.value2, c.shown);
+    EXPECT_EQ(platform::is_really_visible(dialog_of_id(232)), c.shown == 232);
+    EXPECT_EQ(platform::is_really_visible(dialog_of_id(234)), c.shown == 234);
+  }
+}
+
 // Keys in a page's field belong to the dialog that holds the page: Escape posts its button 2
 // and Enter presses its default button.
 TEST_F(Procedure, KeysInAPageGoToTheOuterDialog) {

@@ -111,6 +111,35 @@ TEST_F(Showing, UnansweredModalShowFailsInsteadOfHanging) {
   EXPECT_EQ(record_of(300).visible, 0);
 }
 
+// Hiding a semi-modeless dialog, or ending a modal show, hides it once: a dialog that is a
+// drawing surface is not shown again on the way and asks for no repaint.
+TEST_F(Showing, HidingAModalDialogAsksForNoRepaint) {
+  platform::Canvas canvas{};
+  int field = 0;
+  int width = 0;
+  int height = 0;
+  for (const int mode : {3, 1}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    dialogs::WDialogLoad(300);
+    dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+    ASSERT_EQ(record_of(300).drawingSurface, 1);
+    if (mode == 3) {
+      dialogs::WDialogShow(kCentred, kCentred, 0, 3);
+      settle();
+      dialogs::WDialogHide();
+    } else {
+      platform::testing::answer_toolkit_dialog(300, {click(303)});
+      dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+      EXPECT_EQ(info(1), 303);
+    }
+    const windows::PendingEvent& pending = windows::event_queue().pending;
+    EXPECT_FALSE(pending.posted && pending.event.kind > 0) << "kind " << pending.event.kind;
+    EXPECT_FALSE(platform::is_shown(dialog()));
+    expect_none_of({windows::kind::repaint});
+    dialogs::WDialogUnload();
+  }
+}
+
 // A modeless show while a semi-modeless dialog is up becomes semi-modeless (status 1014). Input
 // reaches only the innermost modal dialog; hiding it hands input back to the outer one alone,
 // and hiding that one to the main window.
