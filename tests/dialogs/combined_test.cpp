@@ -234,6 +234,36 @@ TEST_F(Combined, PageInAClosingWindowStaysLoaded) {
   EXPECT_FALSE(loaded(442));
 }
 
+// A window with a dialog opened while a semi-modeless dialog is up: its dialog is shown
+// modeless with the window and takes no part in the modal state, so once the semi-modeless
+// dialog is hidden a modeless show is modeless again and the window's dialog takes input.
+TEST_F(Combined, WindowOpenedUnderASemiModelessDialog) {
+  open_main();
+  dialogs::WDialogLoad(420);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  const int n = open_child(7, 400);
+  ASSERT_GE(n, 1);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(record_of(400).showMode, 2);
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 1);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, dialog_of_id(420));
+
+  dialogs::WDialogSelect(420);
+  dialogs::WDialogHide();
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 0);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, Handle::none);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 2);
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(record_of(420).showMode, 2);
+  inject(400, click(402));
+  const Taken t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 400);
+  EXPECT_EQ(t.event.value1, 402);
+}
+
 // A window opened hidden with a dialog shows the dialog when it is shown itself.
 TEST_F(Combined, HiddenWindowShowsItsDialogWhenShown) {
   open_main();

@@ -140,6 +140,21 @@ TEST_F(Showing, HidingAModalDialogAsksForNoRepaint) {
   }
 }
 
+// A modal show whose answer presses no push button is a fault of the test too: the wait is
+// reported and the show ends as Escape ends it.
+TEST_F(Showing, ModalShowAnsweredWithoutAPushFailsInsteadOfHanging) {
+  platform::testing::arm_watchdog(300, shown_test::note_fault);
+  platform::testing::answer_toolkit_dialog(300, {type_into(301, "x")});
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+  ASSERT_FALSE(shown_test::faults().empty());
+  EXPECT_NE(shown_test::faults()[0].find("watchdog"), std::string::npos);
+  shown_test::faults().clear();
+  EXPECT_EQ(info(1), 2);
+  EXPECT_EQ(record_of(300).visible, 0);
+  EXPECT_EQ(platform::text(field_of(300, 301)), "x");
+}
+
 // A modeless show while a semi-modeless dialog is up becomes semi-modeless (status 1014). Input
 // reaches only the innermost modal dialog; hiding it hands input back to the outer one alone,
 // and hiding that one to the main window.

@@ -387,7 +387,10 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
       return;
     }
   }
-  if (mode == show_mode::modeless && s.ModalDepth > 0) {
+  // A dialog combined with a window is shown with its window and stays out of the modal state:
+  // counted as a semi-modeless show it would keep every later modeless show semi-modeless (and
+  // reporting an invalid mode) until its window closed.
+  if (mode == show_mode::modeless && s.ModalDepth > 0 && internal == 0) {
     mode = show_mode::semi_modeless;
     status = status::invalid_mode;
   }
