@@ -78,6 +78,7 @@ TEST_F(Procedure, KeysAndClicksPostTheirPushButton) {
       {"double click in a list", 200, double_click(103), 1, 1},
       {"click on OK", 200, click(1), 1, 0},
       {"click on Apply", 200, click(5), 5, 0},
+      {"Enter on Apply: the button itself", 200, press_key(5, kEnter), 5, 0},
       {"F1 without a Help button", 200, press_key(101, kF1), 9, 0},
   };
   for (const Case& c : cases) {
@@ -182,6 +183,33 @@ end
   dialogs::dialog_state().CreatingDialog = 0;
   EXPECT_FALSE(windows::event_queue().pending.posted);
   EXPECT_EQ(record_of(210).eventField, 0);
+}
+
+// The "&" of a static marks the key that moves the focus to the control after it in the
+// template: Alt with that key reports the control's focus as a click into it would.
+TEST_F(Procedure, MnemonicOfAStaticMovesToTheNextControl) {
+  resources(R"(
+dialog 240 popup caption sysmenu
+  title "Mnemonics"
+  size 160 80
+  EDIT     241 60 10 80 12 ""        autohscroll border tabstop group
+  STATIC    -1 10 30 45  8 "&Name"   left
+  EDIT     242 60 30 80 12 ""        autohscroll border tabstop
+  BUTTON     1 60 60 50 14 "OK"      defpushbutton tabstop group
+end
+)");
+  load_and_show(240, 2, 241);
+  ASSERT_EQ(platform::focused_window(), field_of(240, 241));
+  platform::testing::KeyStroke alt_n;
+  alt_n.vk = 'N';
+  alt_n.modifiers.alt = true;
+  inject(240, press_key(241, alt_n));
+  const Taken moved = next_of_kind(windows::kind::field_changed);
+  ASSERT_EQ(moved.kind, windows::kind::field_changed);
+  EXPECT_EQ(moved.event.value1, 241);
+  EXPECT_EQ(moved.event.value2, 242);
+  EXPECT_EQ(moved.event.value3, 0);
+  EXPECT_EQ(platform::focused_window(), field_of(240, 242));
 }
 
 // A dialog that is a drawing surface reports the mouse on itself as events of a dialog field

@@ -169,7 +169,9 @@ void tab_switch(Handle dialog, DialogRecord& r, Handle tab, int from, int to, bo
   if (const Handle left = page_at(dialog, tab, from); left != Handle::none) platform::set_shown(left, false);
   // The page left is the tab's page id whether or not that page is loaded: a tab without a
   // page is left as any other.
-  if (report) r.pageLeft = from >= 0 && from < platform::tab_count(tab) ? static_cast<int>(platform::tab_param(tab, from)) : 0;
+  if (report) {
+    r.pageLeft = from >= 0 && from < platform::tab_count(tab) ? static_cast<int>(platform::tab_param(tab, from)) : 0;
+  }
   const Handle shown = page_at(dialog, tab, to);
   if (shown != Handle::none) {
     platform::stack_after(shown, tab);
