@@ -6,6 +6,7 @@
 
 #include "shown_fixture.h"
 #include "windows/child_windows.h"
+#include "windows/message_boxes.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
 
@@ -46,6 +47,23 @@ dialog 430 child control
 end
 )";
 
+// A dialog with one tab page, for the pages of windows that close.
+constexpr std::string_view kPagedDialogs = R"(
+dialog 440 child control
+  size 160 90
+  SysTabControl32 441 5 5 150 70 "" tabstop
+end
+extension 440
+[Tabs]
+441 1 442
+442 Page 
+end
+dialog 442 child control
+  size 140 50
+  EDIT    4421 10 10 60 12 ""     autohscroll border tabstop group
+end
+)";
+
 platform::Point size_of(platform::Handle dialog) { return platform::dialog_window_size(dialog); }
 
 class Combined : public Shown {
@@ -79,6 +97,7 @@ TEST_F(Combined, FixedDialogMakesAFixedWindow) {
   const windows::WindowSlot& main = windows::window_slot(0);
   EXPECT_NE(main.flags & 64, 0);
   EXPECT_EQ(main.flags & (4 | 8), 0);
+  EXPECT_NE(platform::frame_state(main.frame), windows::kStateMaximised);
   EXPECT_EQ(main.kind, windows::window_kind::combined);
   EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 400);
   const Handle d = dialog_of_id(400);
@@ -157,6 +176,94 @@ TEST_F(Combined, ClosingAWindowUnloadsItsDialogs) {
   EXPECT_EQ(dialogs::dialog_state().table.count, 0);
 }
 
+// A window whose dialogs go with it while the current dialog is one of them that nobody
+// unloads by name (a tab page of the window's dialog): no dialog is current afterwards and the
+// field routines report that, not a missing field.
+TEST_F(Combined, ClosingAWindowWithTheCurrentPageLeavesNoDialogCurrent) {
+  resources(kPagedDialogs);
+  open_main();
+  const int n = open_child(7);
+  dialogs::WDialogLoad(440, 440, n);
+  ASSERT_EQ(dialogs::dialog_kind(dialog_of_id(440)), 2);
+  dialogs::WDialogShow();
+  settle();
+  ASSERT_EQ(platform::parent_of(dialog_of_id(442)), dialog_of_id(440));
+  dialogs::WDialogSelect(442);
+  EXPECT_EQ(last_error(), 0);
+
+  windows::WindowCloseChild(n);
+  settle();
+  EXPECT_FALSE(loaded(440));
+  EXPECT_FALSE(loaded(442));
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+  EXPECT_EQ(windows::WDialogInfo(3), 0);
+  dialogs::WDialogFieldState(4421, 1);
+  EXPECT_EQ(last_error(), 1005);
+}
+
+// A page that lies in a window while the dialog whose tab names it is loaded elsewhere cannot
+// be hidden or unloaded by itself: when the window closes it stays loaded and usable, out of
+// the window, and its tab dialog still shows it as its page.
+TEST_F(Combined, PageInAClosingWindowStaysLoaded) {
+  resources(kPagedDialogs);
+  open_main();
+  const int n = open_child(7);
+  dialogs::WDialogLoad(442, 442, n);
+  dialogs::WDialogShow();
+  settle();
+  ASSERT_EQ(platform::parent_of(dialog_of_id(442)), client_of(n));
+  dialogs::WDialogLoad(440);
+  const int count = dialogs::dialog_state().table.count;
+
+  windows::WindowCloseChild(n);
+  settle();
+  ASSERT_TRUE(loaded(442));
+  EXPECT_EQ(dialogs::dialog_state().table.count, count);
+  const Handle page = dialog_of_id(442);
+  EXPECT_TRUE(platform::is_dialog(page));
+  EXPECT_EQ(platform::parent_of(page), windows::window_slot(0).client);
+  EXPECT_EQ(record_of(442).visible, 0);
+
+  dialogs::WDialogSelect(440);
+  dialogs::WDialogShow();
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::parent_of(page), dialog_of_id(440));
+  EXPECT_TRUE(platform::is_really_visible(page));
+  dialogs::WDialogUnload();
+  EXPECT_FALSE(loaded(442));
+}
+
+// A window with a dialog opened while a semi-modeless dialog is up: its dialog is shown
+// modeless with the window and takes no part in the modal state, so once the semi-modeless
+// dialog is hidden a modeless show is modeless again and the window's dialog takes input.
+TEST_F(Combined, WindowOpenedUnderASemiModelessDialog) {
+  open_main();
+  dialogs::WDialogLoad(420);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  const int n = open_child(7, 400);
+  ASSERT_GE(n, 1);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(record_of(400).showMode, 2);
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 1);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, dialog_of_id(420));
+
+  dialogs::WDialogSelect(420);
+  dialogs::WDialogHide();
+  settle();
+  EXPECT_EQ(dialogs::dialog_state().ModalDepth, 0);
+  EXPECT_EQ(dialogs::dialog_state().ModalDialog, Handle::none);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 2);
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(record_of(420).showMode, 2);
+  inject(400, click(402));
+  const Taken t = next_of_kind(windows::kind::push_button);
+  EXPECT_EQ(t.event.window, 400);
+  EXPECT_EQ(t.event.value1, 402);
+}
+
 // A window opened hidden with a dialog shows the dialog when it is shown itself.
 TEST_F(Combined, HiddenWindowShowsItsDialogWhenShown) {
   open_main();
@@ -211,6 +318,42 @@ TEST_F(Combined, DialogInAWindowNeedsAPlainVisibleWindow) {
   dialogs::WDialogShow();
   EXPECT_EQ(last_error(), 1046);
   EXPECT_EQ(record_of(431).visible, 0);
+}
+
+// Splitting with a dialog in pane 2 only: that pane takes the dialog's width. When the split
+// window is resized, a fixed dialog's pane keeps its width; with a resizable dialog the first
+// pane keeps its width and the dialog's pane and the dialog take the change.
+TEST_F(Combined, PaneWithADialogOnlyInPaneTwo) {
+  open_main();
+  for (const int dialog : {400, 410}) {
+    SCOPED_TRACE(dialog);
+    windows::WindowSetCurrent(0);
+    windows::WindowSplitArgs args;
+    args.dialogs = std::array<int, 2>{0, dialog};
+    std::array<int, 2> panes{-1, -1};
+    windows::WindowSplit(panes, args);
+    settle();
+    ASSERT_GE(panes[1], 1);
+    const Handle d = dialog_of_id(dialog);
+    const auto width = [&](int pane) { return platform::client_size(client_of(pane)).x; };
+    EXPECT_EQ(width(panes[1]), size_of(d).x);
+    const int first = width(panes[0]);
+    const int second = width(panes[1]);
+    for (const int grow : {-200, 150}) {
+      const platform::Point client = platform::client_size(windows::window_slot(0).client);
+      platform::set_client_size(windows::window_slot(0).frame, client.x + grow, client.y);
+      settle();
+      if (dialog == 400) {
+        EXPECT_EQ(width(panes[1]), second);
+      } else {
+        EXPECT_EQ(width(panes[0]), first);
+        EXPECT_EQ(size_of(d).x, width(panes[1]));
+      }
+    }
+    windows::WindowCloseChild(panes[0]);
+    settle();
+    EXPECT_FALSE(loaded(dialog));
+  }
 }
 
 // Splitting with a fixed dialog in pane 2 only: that pane takes the dialog's width. Closing a

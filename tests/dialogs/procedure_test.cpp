@@ -78,6 +78,7 @@ TEST_F(Procedure, KeysAndClicksPostTheirPushButton) {
       {"double click in a list", 200, double_click(103), 1, 1},
       {"click on OK", 200, click(1), 1, 0},
       {"click on Apply", 200, click(5), 5, 0},
+      {"Enter on Apply: the button itself", 200, press_key(5, kEnter), 5, 0},
       {"F1 without a Help button", 200, press_key(101, kF1), 9, 0},
   };
   for (const Case& c : cases) {
@@ -184,6 +185,33 @@ end
   EXPECT_EQ(record_of(210).eventField, 0);
 }
 
+// The "&" of a static marks the key that moves the focus to the control after it in the
+// template: Alt with that key reports the control's focus as a click into it would.
+TEST_F(Procedure, MnemonicOfAStaticMovesToTheNextControl) {
+  resources(R"(
+dialog 240 popup caption sysmenu
+  title "Mnemonics"
+  size 160 80
+  EDIT     241 60 10 80 12 ""        autohscroll border tabstop group
+  STATIC    -1 10 30 45  8 "&Name"   left
+  EDIT     242 60 30 80 12 ""        autohscroll border tabstop
+  BUTTON     1 60 60 50 14 "OK"      defpushbutton tabstop group
+end
+)");
+  load_and_show(240, 2, 241);
+  ASSERT_EQ(platform::focused_window(), field_of(240, 241));
+  platform::testing::KeyStroke alt_n;
+  alt_n.vk = 'N';
+  alt_n.modifiers.alt = true;
+  inject(240, press_key(241, alt_n));
+  const Taken moved = next_of_kind(windows::kind::field_changed);
+  ASSERT_EQ(moved.kind, windows::kind::field_changed);
+  EXPECT_EQ(moved.event.value1, 241);
+  EXPECT_EQ(moved.event.value2, 242);
+  EXPECT_EQ(moved.event.value3, 0);
+  EXPECT_EQ(platform::focused_window(), field_of(240, 242));
+}
+
 // A dialog that is a drawing surface reports the mouse on itself as events of a dialog field
 // (field 0), with pixel positions relative to the dialog's client area.
 TEST_F(Procedure, DrawingSurfaceReportsTheMouse) {
@@ -263,6 +291,51 @@ TEST_F(Procedure, TabChangeSwitchesPages) {
   EXPECT_FALSE(platform::is_shown(first));
   EXPECT_TRUE(platform::is_really_visible(second));
   EXPECT_EQ(platform::focused_window(), tab);
+}
+
+// A tab whose page is not loaded is left and chosen as any other: the tab-changed event names
+// the tab's page id on both sides, never a page chosen earlier.
+TEST_F(Procedure, TabWithoutAPageIsLeftAsAnyOther) {
+  resources(R"(
+dialog 230 popup caption sysmenu
+  title "Three tabs"
+  size 200 130
+  SysTabControl32 231 5 5 190 90 "" tabstop
+  BUTTON     1  90 110 50 14 "OK"   defpushbutton tabstop group
+end
+extension 230
+[Tabs]
+231 3 232
+232 First 
+233 Missing 
+234 Third 
+end
+dialog 232 child control
+  size 180 60
+  EDIT    2321 10 10 60 12 ""       autohscroll border tabstop group
+end
+dialog 234 child control
+  size 180 60
+  EDIT    2341 10 10 60 12 ""       autohscroll border tabstop group
+end
+)");
+  load_and_show(230);
+  const Handle tab = field_of(230, 231);
+  struct Case {
+    int position;
+    int left, shown;
+  } cases[] = {{1, 232, 233}, {2, 233, 234}, {1, 234, 233}, {0, 233, 232}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to tab " << c.position);
+    const platform::Rect label = platform::tab_rect(tab, c.position);
+    platform::testing::mouse_click(tab, 1, label.x + label.width / 2, label.y + label.height / 2);
+    const Taken t = next_of_kind(windows::kind::tab_changed);
+    ASSERT_EQ(t.kind, windows::kind::tab_changed);
+    EXPECT_EQ(t.event.value1, c.left);
+    EXPECT_EQ(t.event.value2, c.shown);
+    EXPECT_EQ(platform::is_really_visible(dialog_of_id(232)), c.shown == 232);
+    EXPECT_EQ(platform::is_really_visible(dialog_of_id(234)), c.shown == 234);
+  }
 }
 
 // Keys in a page's field belong to the dialog that holds the page: Escape posts its button 2

@@ -111,6 +111,50 @@ TEST_F(Showing, UnansweredModalShowFailsInsteadOfHanging) {
   EXPECT_EQ(record_of(300).visible, 0);
 }
 
+// Hiding a semi-modeless dialog, or ending a modal show, hides it once: a dialog that is a
+// drawing surface is not shown again on the way and asks for no repaint.
+TEST_F(Showing, HidingAModalDialogAsksForNoRepaint) {
+  platform::Canvas canvas{};
+  int field = 0;
+  int width = 0;
+  int height = 0;
+  for (const int mode : {3, 1}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    dialogs::WDialogLoad(300);
+    dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+    ASSERT_EQ(record_of(300).drawingSurface, 1);
+    if (mode == 3) {
+      dialogs::WDialogShow(kCentred, kCentred, 0, 3);
+      settle();
+      dialogs::WDialogHide();
+    } else {
+      platform::testing::answer_toolkit_dialog(300, {click(303)});
+      dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+      EXPECT_EQ(info(1), 303);
+    }
+    const windows::PendingEvent& pending = windows::event_queue().pending;
+    EXPECT_FALSE(pending.posted && pending.event.kind > 0) << "kind " << pending.event.kind;
+    EXPECT_FALSE(platform::is_shown(dialog()));
+    expect_none_of({windows::kind::repaint});
+    dialogs::WDialogUnload();
+  }
+}
+
+// A modal show whose answer presses no push button is a fault of the test too: the wait is
+// reported and the show ends as Escape ends it.
+TEST_F(Showing, ModalShowAnsweredWithoutAPushFailsInsteadOfHanging) {
+  platform::testing::arm_watchdog(300, shown_test::note_fault);
+  platform::testing::answer_toolkit_dialog(300, {type_into(301, "x")});
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+  ASSERT_FALSE(shown_test::faults().empty());
+  EXPECT_NE(shown_test::faults()[0].find("watchdog"), std::string::npos);
+  shown_test::faults().clear();
+  EXPECT_EQ(info(1), 2);
+  EXPECT_EQ(record_of(300).visible, 0);
+  EXPECT_EQ(platform::text(field_of(300, 301)), "x");
+}
+
 // A modeless show while a semi-modeless dialog is up becomes semi-modeless (status 1014). Input
 // reaches only the innermost modal dialog; hiding it hands input back to the outer one alone,
 // and hiding that one to the main window.

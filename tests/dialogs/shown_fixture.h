@@ -29,13 +29,24 @@
 
 namespace shown_test {
 
-// Faults the test facility reports (an unanswered modal dialog) are counted here instead of
-// ending the program, so that a test can expect one.
+// Faults the test facility reports (an unanswered modal dialog, a wait nothing ends) are
+// counted here instead of ending the program, so that a test can expect one.
 inline std::vector<std::string>& faults() {
   static std::vector<std::string> list;
   return list;
 }
-inline void note_fault(const char* text) { faults().emplace_back(text); }
+inline void note_fault(const char* text) {
+  faults().emplace_back(text);
+  // A modal show still waiting (its answer pressed no push button) ends as the user's Escape
+  // ends it: the test fails instead of waiting for ever.
+  const auto& seen = platform::testing::toolkit_dialogs_seen();
+  for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
+    if (!it->waits || !platform::is_really_visible(it->dialog)) continue;
+    constexpr int kEscape = 27;
+    platform::testing::inject(it->dialog_id, platform::testing::press_key(0, kEscape));
+    break;
+  }
+}
 
 class Shown : public ::testing::Test {
  protected:

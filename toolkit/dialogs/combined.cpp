@@ -224,6 +224,12 @@ void window_destroyed(int n) {
     }
     unload_by_handle(dialog);
   }
+  // What could not be hidden (a page of a tab of another loaded dialog) stays loaded, so it
+  // must not go with the window either.
+  for (int k = s.table.count; k >= 1; --k) {
+    const Handle dialog = dialog_window(k);
+    if (belongs_to_frame(dialog, frame)) dialog_keep_out_of_closing_window(dialog, frame);
+  }
   for (int k = 1; k <= s.table.count; ++k) {
     DialogRecord* r = slot_record(k);
     if (r == nullptr) continue;

@@ -166,9 +166,11 @@ Handle page_at(Handle dialog, Handle tab, int position) {
 void tab_switch(Handle dialog, DialogRecord& r, Handle tab, int from, int to, bool report, const DialogMessage& m) {
   report = report && !creating();
   const bool tab_has_focus = platform::focused_window() == tab;
-  if (const Handle left = page_at(dialog, tab, from); left != Handle::none) {
-    platform::set_shown(left, false);
-    if (report) r.pageLeft = static_cast<int>(platform::tab_param(tab, from));
+  if (const Handle left = page_at(dialog, tab, from); left != Handle::none) platform::set_shown(left, false);
+  // The page left is the tab's page id whether or not that page is loaded: a tab without a
+  // page is left as any other.
+  if (report) {
+    r.pageLeft = from >= 0 && from < platform::tab_count(tab) ? static_cast<int>(platform::tab_param(tab, from)) : 0;
   }
   const Handle shown = page_at(dialog, tab, to);
   if (shown != Handle::none) {

@@ -166,7 +166,10 @@ void remove_slot(Handle dialog) {
   t.slots[static_cast<std::size_t>(t.count)] = Handle::none;
   --t.count;
   if (t.currentSlot == slot) {
+    // No dialog is current, for the application too: a dialog that goes with another one (a
+    // page, an owned dialog, one inside a closing window) may have been the current one.
     t.currentSlot = 0;
+    dialog_state().CurrentDialogId = 0;
   } else if (t.currentSlot > slot) {
     --t.currentSlot;
   }
@@ -187,6 +190,10 @@ void units_to_pixels(int& x, int& y) {
   if (x != kCentred) x = px;
   if (y != kCentred) y = py;
 }
+
+// DialogHideSlot past its checks: the modal state, the hand-over of references, the hide and
+// the focus given back.
+void hide_dialog(Handle dialog, DialogRecord& record);
 
 // Applies a field state while the dialog is resized, keeping the state it had recorded.
 void hide_keeping_state(Handle field) {
@@ -380,7 +387,10 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
       return;
     }
   }
-  if (mode == show_mode::modeless && s.ModalDepth > 0) {
+  // A dialog combined with a window is shown with its window and stays out of the modal state:
+  // counted as a semi-modeless show it would keep every later modeless show semi-modeless (and
+  // reporting an invalid mode) until its window closed.
+  if (mode == show_mode::modeless && s.ModalDepth > 0 && internal == 0) {
     mode = show_mode::semi_modeless;
     status = status::invalid_mode;
   }
@@ -452,7 +462,6 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
 }
 
 void DialogHideSlot(int slot, int& status) {
-  DialogState& s = dialog_state();
   const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);
   DialogRecord* r = dialog_record(dialog);
   if (r == nullptr) {
@@ -467,10 +476,28 @@ void DialogHideSlot(int slot, int& status) {
     status = status::sub_dialog;
     return;
   }
+  hide_dialog(dialog, *r);
+  status = 0;
+}
+
+void dialog_keep_out_of_closing_window(Handle dialog, Handle frame) {
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr) return;
+  if (r->combinedWindow == frame) r->combinedWindow = Handle::none;
+  hide_dialog(dialog, *r);
+  const Handle main_client = windows::WindowClientHandle(0);
+  platform::set_dialog_parent(dialog, main_client, main_client != Handle::none);
+}
+
+namespace {
+
+void hide_dialog(Handle dialog, DialogRecord& record) {
+  DialogState& s = dialog_state();
+  DialogRecord* r = &record;
   const bool was_active = s.ActiveDialog == dialog;
-  if (r->visible != 0 && r->showMode == show_mode::semi_modeless) {
+  const bool was_modal = r->visible != 0 && r->showMode == show_mode::semi_modeless;
+  if (was_modal) {
     if (s.ModalDepth > 0) --s.ModalDepth;
-    platform::set_dialog_modal(dialog, false);
     EnableOtherWindows(was_active ? r->enableOwner : Handle::none, 1);
   }
   // Whatever pointed at this dialog points at what it pointed at.
@@ -486,12 +513,16 @@ void DialogHideSlot(int slot, int& status) {
   }
   if (was_active) s.ActiveDialog = Handle::none;
   platform::set_shown(dialog, false);
+  // The window system takes a new modality only at a show: changed while the dialog is still
+  // up, the dialog would be shown once more (and a drawing surface asked to repaint).
+  if (was_modal) platform::set_dialog_modal(dialog, false);
   r->visible = 0;
   hold(dialog, false);
   if (s.ModalDialog == dialog) s.ModalDialog = s.ModalDepth > 0 ? r->enableOwner : Handle::none;
   if (was_active) give_focus_to(r->returnFocusWindow);
-  status = 0;
 }
+
+}  // namespace
 
 void DialogUnloadSlot(int keepPages, int slot) {
   const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);

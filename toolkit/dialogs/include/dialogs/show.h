@@ -30,6 +30,11 @@ void DialogResize(int width, int height, int pixels);
 // ---- internal operations ----
 void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& status);
 void DialogHideSlot(int slot, int& status);
+// A dialog that stays loaded although its window closes (a tab page of another loaded dialog,
+// which cannot be hidden or unloaded by itself): hidden as DialogHideSlot hides, no longer
+// combined with that window, and moved into the main window's client area so that it does not
+// go with the window.
+void dialog_keep_out_of_closing_window(platform::Handle dialog, platform::Handle frame);
 void DialogUnloadSlot(int keepPages, int slot);
 void DialogDetachSubDialogs(platform::Handle dialog);
 void DialogDestroy(platform::Handle dialog, int keepPages, int slot);
