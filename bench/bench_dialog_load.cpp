@@ -8,17 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "bench_toolkit.h"
 #include "dialogs/combined.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "platform/dialog_widgets.h"
-#include "platform/testing.h"
-#include "services/errors.h"
+#include "platform/window_system.h"
 #include "services/resource_parse.h"
-#include "windows/events.h"
-#include "windows/graphics_state.h"
-#include "windows/startup.h"
-#include "windows/window_table.h"
 
 namespace {
 
@@ -100,22 +96,11 @@ void start() {
   static bool started = false;
   if (started) return;
   started = true;
-  platform::testing::ensure_test_application();
   dialogs::DialogsInstall();
-  windows::ToolkitStartUp();
-  services::ErrorModeSet(0);
-  windows::WindowOpenArgs args;
-  args.flags = 39;
-  args.width = 800;
-  args.height = 600;
-  args.title = "Fundara";
-  windows::WindowOpen(args);
+  bench::open_main_window();
   const services::ParsedResources parsed = services::parse_resources(dialog_text(), "bench.fres");
   for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
   for (const auto& e : parsed.extensions) services::extension_block_register(e);
-  int kind = 0;
-  windows::ToolkitEvent event;
-  for (int i = 0; i < 10; ++i) windows::EventPeek(kind, event);
 }
 
 bool loaded_with_its_fields() {

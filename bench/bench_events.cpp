@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_toolkit.h"
 #include "platform/testing.h"
-#include "services/errors.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
-#include "windows/startup.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -16,19 +14,7 @@ void open_main_window() {
   static bool open = false;
   if (open) return;
   open = true;
-  platform::testing::ensure_test_application();
-  windows::ToolkitStartUp();
-  services::ErrorModeSet(0);
-  windows::WindowOpenArgs args;
-  args.flags = 39;
-  args.width = 800;
-  args.height = 600;
-  args.title = "Fundara";
-  args.backgroundColour = windows::RgbValue(239, 239, 239);
-  windows::WindowOpen(args);
-  int kind = 0;
-  windows::ToolkitEvent event;
-  for (int i = 0; i < 10; ++i) windows::EventPeek(kind, event);
+  bench::open_main_window();
 }
 
 void BM_EventPeekNothingPending(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench_toolkit.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -13,12 +14,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas.h"
-#include "platform/testing.h"
-#include "services/errors.h"
 #include "windows/graphics_state.h"
-#include "windows/startup.h"
-#include "windows/window_ops.h"
-#include "windows/window_table.h"
 
 namespace {
 
@@ -29,18 +25,8 @@ constexpr int kRectangles = 1000;
 int bitmap_target() {
   static int handle = 0;
   if (handle != 0) return handle;
-  platform::testing::ensure_test_application();
   graphics::GraphicsInstall();
-  windows::ToolkitStartUp();
-  services::ErrorModeSet(0);
-  windows::WindowOpenArgs args;
-  args.flags = 39;
-  args.width = 800;
-  args.height = 600;
-  args.title = "Fundara";
-  args.backgroundColour = windows::RgbValue(239, 239, 239);
-  windows::WindowOpen(args);
-  for (int i = 0; i < 5; ++i) platform::pump(false);
+  bench::open_main_window();
   graphics::WBitmapCreate(handle, 1800, 900, windows::RgbValue(255, 255, 255));
   return handle;
 }

@@ -81,9 +81,43 @@ class WindowBase {
   WindowData wd;
   virtual ~WindowBase() = default;
   virtual QWidget* widget() = 0;
+
+  // The handle goes stale (and the drawing surface with it) before the widget itself goes.
+  void release() {
+    if (wd.handle == Handle::none) return;
+    if (wd.surface) canvas_surface_gone(*wd.surface);
+    unregister_handle(wd.handle);
+    wd.handle = Handle::none;
+  }
 };
 
 class DialogWidget;
+
+// Paints a widget the toolkit draws into: its surface as it stands.
+void paint_surface(QWidget* w, const Surface& surface) {
+  guarded([&] {
+    QPainter p(w);
+    p.drawImage(QPointF(0, 0), surface.image);
+  });
+}
+
+// The pointer in the widget's pixels (rounded down) and on the screen.
+void set_pointer(DialogMessage& m, const QWidget* w, QPointF position) {
+  m.x = static_cast<int>(std::floor(position.x()));
+  m.y = static_cast<int>(std::floor(position.y()));
+  const QPoint g = w->mapToGlobal(QPoint(m.x, m.y));
+  m.screen_x = g.x();
+  m.screen_y = g.y();
+}
+
+// The pointer, the buttons held and the modifiers of a mouse event.
+void set_mouse(DialogMessage& m, const QWidget* w, const QMouseEvent* e) {
+  set_pointer(m, w, e->position());
+  m.left_held = e->buttons().testFlag(Qt::LeftButton);
+  m.middle_held = e->buttons().testFlag(Qt::MiddleButton);
+  m.right_held = e->buttons().testFlag(Qt::RightButton);
+  m.modifiers = modifiers_of(e->modifiers());
+}
 
 WindowBase* base_of(QWidget* w) { return w != nullptr ? dynamic_cast<WindowBase*>(w) : nullptr; }
 WindowBase* base_of(Handle h) { return base_of(resolve_any(h)); }
@@ -124,13 +158,6 @@ class DialogWidget final : public QWidget, public WindowBase {
   }
   ~DialogWidget() override { release(); }
   QWidget* widget() override { return this; }
-
-  void release() {
-    if (wd.handle == Handle::none) return;
-    if (wd.surface) canvas_surface_gone(*wd.surface);
-    unregister_handle(wd.handle);
-    wd.handle = Handle::none;
-  }
 
   // The outermost dialog of a chain of dialogs inside dialogs.
   DialogWidget* outermost() {
@@ -243,10 +270,7 @@ class DialogWidget final : public QWidget, public WindowBase {
       QWidget::paintEvent(e);
       return;
     }
-    guarded([&] {
-      QPainter p(this);
-      p.drawImage(QPointF(0, 0), wd.surface->image);
-    });
+    paint_surface(this, *wd.surface);
   }
 
   void mouse(DialogMessageKind kind, QMouseEvent* e) {
@@ -254,15 +278,7 @@ class DialogWidget final : public QWidget, public WindowBase {
       DialogMessage m = message(kind);
       m.button = kind == DialogMessageKind::mouse_move ? 0 : button_number(e->button());
       if (kind != DialogMessageKind::mouse_move && m.button == 0) return;
-      m.x = static_cast<int>(std::floor(e->position().x()));
-      m.y = static_cast<int>(std::floor(e->position().y()));
-      const QPoint g = mapToGlobal(QPoint(m.x, m.y));
-      m.screen_x = g.x();
-      m.screen_y = g.y();
-      m.left_held = e->buttons().testFlag(Qt::LeftButton);
-      m.middle_held = e->buttons().testFlag(Qt::MiddleButton);
-      m.right_held = e->buttons().testFlag(Qt::RightButton);
-      m.modifiers = modifiers_of(e->modifiers());
+      set_mouse(m, this, e);
       deliver_dialog(m);
     });
   }
@@ -279,11 +295,7 @@ class DialogWidget final : public QWidget, public WindowBase {
       if (delta == 0) return;
       DialogMessage m = message(DialogMessageKind::wheel);
       m.value = delta > 0 ? 1 : -1;
-      m.x = static_cast<int>(std::floor(e->position().x()));
-      m.y = static_cast<int>(std::floor(e->position().y()));
-      const QPoint g = mapToGlobal(QPoint(m.x, m.y));
-      m.screen_x = g.x();
-      m.screen_y = g.y();
+      set_pointer(m, this, e->position());
       deliver_dialog(m);
     });
   }
@@ -340,12 +352,6 @@ class Control final : public Base, public WindowBase {
   }
   ~Control() override { release(); }
   QWidget* widget() override { return this; }
-  void release() {
-    if (wd.handle == Handle::none) return;
-    if (wd.surface) canvas_surface_gone(*wd.surface);
-    unregister_handle(wd.handle);
-    wd.handle = Handle::none;
-  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -353,10 +359,7 @@ class Control final : public Base, public WindowBase {
       Base::paintEvent(e);
       return;
     }
-    guarded([&] {
-      QPainter p(this);
-      p.drawImage(QPointF(0, 0), wd.surface->image);
-    });
+    paint_surface(this, *wd.surface);
   }
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);
@@ -382,15 +385,7 @@ class Control final : public Base, public WindowBase {
     guarded([&] {
       DialogMessage m = control_message(kind);
       m.button = kind == DialogMessageKind::mouse_move ? 0 : button_number(e->button());
-      m.x = static_cast<int>(std::floor(e->position().x()));
-      m.y = static_cast<int>(std::floor(e->position().y()));
-      const QPoint g = this->mapToGlobal(QPoint(m.x, m.y));
-      m.screen_x = g.x();
-      m.screen_y = g.y();
-      m.left_held = e->buttons().testFlag(Qt::LeftButton);
-      m.middle_held = e->buttons().testFlag(Qt::MiddleButton);
-      m.right_held = e->buttons().testFlag(Qt::RightButton);
-      m.modifiers = modifiers_of(e->modifiers());
+      set_mouse(m, this, e);
       if (kind != DialogMessageKind::mouse_move && m.button == 0) return;
       deliver_dialog(m);
     });
@@ -420,11 +415,7 @@ class Control final : public Base, public WindowBase {
       if (delta == 0) return;
       DialogMessage m = control_message(DialogMessageKind::wheel);
       m.value = delta > 0 ? 1 : -1;
-      m.x = static_cast<int>(std::floor(e->position().x()));
-      m.y = static_cast<int>(std::floor(e->position().y()));
-      const QPoint g = this->mapToGlobal(QPoint(m.x, m.y));
-      m.screen_x = g.x();
-      m.screen_y = g.y();
+      set_pointer(m, this, e->position());
       m.modifiers = modifiers_of(e->modifiers());
       deliver_dialog(m);
     });
@@ -1031,12 +1022,7 @@ void destroy_dialog(Handle dialog) {
   // Every handle inside goes stale now; the widgets go once control is back in the pump (the
   // sink may destroy a dialog from inside one of its own callbacks).
   for (QWidget* w : d->findChildren<QWidget*>()) {
-    if (auto* c = dynamic_cast<DialogWidget*>(w)) c->release();
-    else if (WindowBase* b = base_of(w)) {
-      if (b->wd.surface) canvas_surface_gone(*b->wd.surface);
-      unregister_handle(b->wd.handle);
-      b->wd.handle = Handle::none;
-    }
+    if (WindowBase* b = base_of(w)) b->release();
   }
   d->release();
   d->blockSignals(true);
@@ -1230,9 +1216,7 @@ void destroy_control(Handle control) {
   WindowBase* b = base_of(control);
   if (b == nullptr || b->wd.control_class == ControlClass::none) return;
   QWidget* w = b->widget();
-  if (b->wd.surface) canvas_surface_gone(*b->wd.surface);
-  unregister_handle(b->wd.handle);
-  b->wd.handle = Handle::none;
+  b->release();
   w->hide();
   w->deleteLater();
 }
@@ -1684,22 +1668,23 @@ void set_read_only(Handle edit, bool read_only) {
   apply_edit_style(b->widget(), b->wd.style);
 }
 
+// The one-line editor of an edit field or of an editable combo box; null for other classes.
+QLineEdit* line_edit_of(QWidget* w) {
+  if (auto* c = dynamic_cast<ComboControl*>(w)) return c->lineEdit();
+  return dynamic_cast<QLineEdit*>(w);
+}
+
 void set_text_limit(Handle h, int limit) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
-  const int n = limit <= 0 ? 32767 : limit;
-  if (auto* e = dynamic_cast<QLineEdit*>(b->widget())) e->setMaxLength(n);
-  else if (auto* c = dynamic_cast<ComboControl*>(b->widget())) {
-    if (QLineEdit* e = c->lineEdit()) e->setMaxLength(n);
-  }
+  if (QLineEdit* e = line_edit_of(b->widget())) e->setMaxLength(limit <= 0 ? 32767 : limit);
 }
 
 void select_text(Handle h, int start, int end) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
   QWidget* w = b->widget();
-  QLineEdit* e = dynamic_cast<QLineEdit*>(w);
-  if (auto* c = dynamic_cast<ComboControl*>(w)) e = c->lineEdit();
+  QLineEdit* e = line_edit_of(w);
   if (e != nullptr) {
     const int n = static_cast<int>(e->text().size());
     const int s = std::clamp(start, 0, n);
@@ -1725,8 +1710,7 @@ void text_selection(Handle h, int& start, int& end) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
   QWidget* w = b->widget();
-  QLineEdit* e = dynamic_cast<QLineEdit*>(w);
-  if (auto* c = dynamic_cast<ComboControl*>(w)) e = c->lineEdit();
+  QLineEdit* e = line_edit_of(w);
   if (e != nullptr) {
     if (e->hasSelectedText()) {
       start = e->selectionStart();

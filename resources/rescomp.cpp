@@ -72,21 +72,6 @@ std::string base_name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Texts of a resource file are kept as 8-bit text; file names on disk are UTF-8.
-std::string utf8(std::string_view latin1) {
-  std::string out;
-  for (const char c : latin1) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (b >> 6));
-      out += static_cast<char>(0x80 | (b & 0x3F));
-    }
-  }
-  return out;
-}
-
 // A C++ string literal of any bytes: printable ASCII as it stands, the rest as octal escapes
 // (three digits, so that a following digit cannot join the escape).
 std::string literal(std::string_view bytes) {
@@ -220,10 +205,10 @@ bool trackable(std::string_view name) {
 
 void untrackable_names(const Source& source, int& errors) {
   const auto check = [&](const services::ImageRef& image) {
-    if (trackable(utf8(image.file))) return;
+    if (trackable(services::latin1_to_utf8(image.file))) return;
     const services::ResourceDiagnostic d{
         source.path, image.line, false,
-        "image file name \"" + utf8(image.file) +
+        "image file name \"" + services::latin1_to_utf8(image.file) +
             "\" has a character the build cannot track (use letters, digits, blanks and "
             "+,/_:.~(){}%=@[]!-)"};
     print(stderr, services::diagnostic_text(d) + "\n");
@@ -319,7 +304,7 @@ int main(int argc, char** argv) {
       if (it == known.end()) {
         Image image;
         image.name = key;
-        const std::string name = utf8(key);
+        const std::string name = services::latin1_to_utf8(key);
         image.path = !name.empty() && name[0] == '/' ? name : folder + name;
         auto data = read_file(image.path);
         if (!data) return std::nullopt;

@@ -1,12 +1,13 @@
 #pragma once
-// The toolkit on the offscreen window system with the main window open, and dialogs written in
-// the resource format registered per test. Everything is closed after each test.
+// The toolkit fixture with the main window open, and dialogs written in the resource format
+// registered per test. Everything is closed after each test.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "../windows/toolkit_fixture.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "platform/dialog_widgets.h"
@@ -22,48 +23,42 @@
 
 namespace dialog_test {
 
-class Dialogs : public ::testing::Test {
+// The main window as the dialog tests open it: no background colour of its own.
+inline void open_main_window(int width = 900, int height = 600, int flags = 39, int dialog = 0) {
+  windows::WindowOpenArgs args;
+  args.flags = flags;
+  args.width = width;
+  args.height = height;
+  args.title = "Fundara";
+  if (dialog != 0) args.dialog = dialog;
+  windows::WindowOpen(args);
+}
+
+// Registers the dialogs and extension blocks of a resource text.
+inline void register_resources(std::string_view text) {
+  const services::ParsedResources parsed = services::parse_resources(text, "test.fres");
+  for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
+  for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
+  for (const auto& e : parsed.extensions) services::extension_block_register(e);
+}
+
+class Dialogs : public toolkit_test::Toolkit {
  protected:
   void SetUp() override {
-    platform::testing::ensure_test_application();
-    windows::ToolkitStartUp();
-    services::ErrorModeSet(0);
-    services::ErrorNumberSet(0);
-    windows::reset_event_loop_seams();
-    windows::event_queue_reset();
+    Toolkit::SetUp();
     dialogs::dialog_state_reset();
-    windows::WindowOpenArgs args;
-    args.flags = 39;
-    args.width = 900;
-    args.height = 600;
-    args.title = "Fundara";
-    windows::WindowOpen(args);
+    open_main_window();
     settle();
   }
 
   void TearDown() override {
     dialogs::dialogs_destroy_all();
     dialogs::dialog_state_reset();
-    windows::WindowShutdown();
-    for (int i = 0; i < 3; ++i) platform::pump(false);
+    Toolkit::TearDown();
     services::dialog_resources_clear();
-    windows::event_queue_reset();
-    services::ErrorModeSet(0);
-    services::ErrorNumberSet(0);
   }
 
-  // Registers the dialogs and extension blocks of a resource text.
-  static void resources(std::string_view text) {
-    const services::ParsedResources parsed = services::parse_resources(text, "test.fres");
-    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-    for (const auto& e : parsed.extensions) services::extension_block_register(e);
-  }
-
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    windows::event_queue().pending = windows::PendingEvent{};
-  }
+  static void resources(std::string_view text) { register_resources(text); }
 
   // The last status the reporter kept (cleared by reading).
   static int last_error() { return services::ErrorQuery(1); }

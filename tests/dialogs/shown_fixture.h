@@ -1,8 +1,8 @@
 #pragma once
-// Dialogs as the application meets them: the dialog layer installed into the toolkit, the
-// main window open on the offscreen window system, dialogs written in the resource format and
-// registered per test, events taken with the toolkit's own getters, and user input given to
-// fields through the test facility. Everything is closed after each test.
+// Dialogs as the application meets them: the toolkit fixture with the dialog layer installed,
+// the main window open, dialogs written in the resource format registered per test, events
+// taken with the toolkit's own getters, and user input given to fields through the test
+// facility. Everything is closed after each test.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialog_fixture.h"
 #include "dialogs/combined.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -48,16 +49,11 @@ inline void note_fault(const char* text) {
   }
 }
 
-class Shown : public ::testing::Test {
+class Shown : public toolkit_test::Toolkit {
  protected:
   void SetUp() override {
-    platform::testing::ensure_test_application();
     dialogs::DialogsInstall();
-    windows::ToolkitStartUp();
-    services::ErrorModeSet(0);
-    services::ErrorNumberSet(0);
-    windows::reset_event_loop_seams();
-    windows::event_queue_reset();
+    Toolkit::SetUp();
     dialogs::dialog_state_reset();
     faults().clear();
     platform::testing::arm_watchdog(10000, note_fault);
@@ -67,61 +63,22 @@ class Shown : public ::testing::Test {
   }
 
   void TearDown() override {
-    windows::WindowShutdown();
-    for (int i = 0; i < 3; ++i) platform::pump(false);
+    Toolkit::TearDown();
     services::dialog_resources_clear();
     platform::testing::reset_toolkit_dialog_responders();
     platform::testing::reset_dialog_responders();
-    platform::testing::clear_screen_override();
-    int a = 0, b = 0, c = 0, d = 0;
-    windows::SystemInterfacesLoad(a, b, c, d);
-    windows::event_queue_reset();
-    services::ErrorModeSet(0);
-    services::ErrorNumberSet(0);
     platform::testing::arm_watchdog(10000, nullptr);
     EXPECT_TRUE(faults().empty()) << faults().front();
   }
 
   static void open_main(int width = 900, int height = 600, int flags = 39, int dialog = 0) {
-    windows::WindowOpenArgs args;
-    args.flags = flags;
-    args.width = width;
-    args.height = height;
-    args.title = "Fundara";
-    if (dialog != 0) args.dialog = dialog;
-    windows::WindowOpen(args);
+    dialog_test::open_main_window(width, height, flags, dialog);
     settle();
     for (const int k : {5, 10, 11, 16}) windows::EventEnable(k, 1);
   }
 
-  // Registers the dialogs and extension blocks of a resource text.
-  static void resources(std::string_view text) {
-    const services::ParsedResources parsed = services::parse_resources(text, "test.fres");
-    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-    for (const auto& e : parsed.extensions) services::extension_block_register(e);
-  }
+  static void resources(std::string_view text) { dialog_test::register_resources(text); }
 
-  // Lets what showing queued (focus, activation, layout) pass without taking an event.
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    windows::event_queue().pending = windows::PendingEvent{};
-  }
-
-  struct Taken {
-    int kind = 0;
-    windows::ToolkitEvent event;
-  };
-  static Taken wait() {
-    Taken t;
-    windows::EventWait(t.kind, t.event);
-    return t;
-  }
-  static Taken peek() {
-    Taken t;
-    windows::EventPeek(t.kind, t.event);
-    return t;
-  }
   // The next event of a kind, skipping the others a few polls bring (repaints, focus moves).
   static Taken next_of_kind(int kind, int polls = 20) {
     for (int i = 0; i < polls; ++i) {
@@ -151,7 +108,7 @@ class Shown : public ::testing::Test {
     return r != nullptr ? *r : none;
   }
   static bool loaded(int dialog_id) { return dialogs::DialogSlotFind(dialog_id) >= 1; }
-  static platform::Handle main_client() { return windows::window_slot(0).client; }
+  static platform::Handle main_client() { return client(); }
 
   // Shows a dialog (loading it first) and lets the show settle.
   static void load_and_show(int dialog_id, int mode = 2, int focus = 0) {

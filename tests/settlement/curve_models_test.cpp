@@ -7,18 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "relative_check.h"
+
 namespace settlement {
 namespace {
 
-// Relative agreement at the level that tells a single-precision constant or a truncated pi
-// from its full-precision neighbour.
-constexpr double kRel = 1e-12;
-
-void expect_rel(double actual, double expected, const char* what) {
-  const double scale = std::fabs(expected) > 0.0 ? std::fabs(expected) : 1.0;
-  EXPECT_LE(std::fabs(actual - expected), kRel * scale)
-      << what << ": actual " << actual << ", expected " << expected;
-}
+using settlement_test::expect_rel;
 
 UserCurve user_curve(std::initializer_list<std::pair<double, double>> points) {
   UserCurve c;

@@ -5,16 +5,12 @@
 #include <cmath>
 #include <memory>
 
+#include "relative_check.h"
+
 namespace settlement {
 namespace {
 
-constexpr double kRel = 1e-12;
-
-void expect_rel(double actual, double expected, const char* what) {
-  const double scale = std::fabs(expected) > 0.0 ? std::fabs(expected) : 1.0;
-  EXPECT_LE(std::fabs(actual - expected), kRel * scale)
-      << what << ": actual " << actual << ", expected " << expected;
-}
+using settlement_test::expect_rel;
 
 // A pile of four elements (five nodes) whose nodes differ in material, strength and model.
 class CurveTablesTest : public testing::Test {

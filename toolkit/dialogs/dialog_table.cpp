@@ -404,15 +404,22 @@ int dialog_font_pixel_height() {
   return std::max(1, static_cast<int>(std::lround(8.0 * dy / 72.0)));
 }
 
-void DialogUnitsToPixels(int width, int height, int& pixelWidth, int& pixelHeight) {
-  int bx = 6;
-  int by = 13;
+namespace {
+// The current dialog's base units; with no dialog current, the screen's.
+void current_base_units(int& bx, int& by) {
   if (const DialogRecord* r = current_dialog_record()) {
     bx = r->baseX;
     by = r->baseY;
   } else {
     dialog_base_units(bx, by);
   }
+}
+}  // namespace
+
+void DialogUnitsToPixels(int width, int height, int& pixelWidth, int& pixelHeight) {
+  int bx = 6;
+  int by = 13;
+  current_base_units(bx, by);
   pixelWidth = mul_div(width, bx, 4);
   pixelHeight = mul_div(height, by, 8);
 }
@@ -420,12 +427,7 @@ void DialogUnitsToPixels(int width, int height, int& pixelWidth, int& pixelHeigh
 void DialogPixelsToUnits(int pixelWidth, int pixelHeight, int& width, int& height) {
   int bx = 6;
   int by = 13;
-  if (const DialogRecord* r = current_dialog_record()) {
-    bx = r->baseX;
-    by = r->baseY;
-  } else {
-    dialog_base_units(bx, by);
-  }
+  current_base_units(bx, by);
   width = pixelWidth * 4 / bx;
   height = pixelHeight * 8 / by;
 }

@@ -110,15 +110,14 @@ int default_button_id(Handle dialog) {
 }
 
 // A command from a push button (or the keyboard's Cancel, which has no button window): the
-// push-button event with the dialog's defaultPush as value4. Numeric fields refused at a press
-// are carried by the numeric field validation, which has no deferred field to offer here yet.
-void push_button_command(Handle dialog, DialogRecord& r, int id, const DialogMessage& m) {
+// push-button event with the dialog's defaultPush as value4. The focused field is not
+// validated here: a press is posted as it comes.
+void push_button_command(DialogRecord& r, int id, const DialogMessage& m) {
   if (platform::control_id(platform::focused_window()) != id) r.previousField = r.eventField;
   windows::EventMessage e = message_base(m);
   e.word = id;
   post(kPushCode, r.defaultPush, r, e);
   r.defaultPush = 0;
-  (void)dialog;
 }
 
 // Notifications of edits, lists, combo boxes and buttons other than push buttons: content
@@ -466,7 +465,7 @@ void DialogProcedure(const DialogMessage& m) {
     case DialogMessageKind::clicked:
       if (m.control == Handle::none) return;
       if (is_push_button(m.control)) {
-        push_button_command(dialog, r, m.id, m);
+        push_button_command(r, m.id, m);
       } else {
         field_notification(dialog, r, m, 1);
       }
@@ -475,12 +474,12 @@ void DialogProcedure(const DialogMessage& m) {
       // The keyboard's Cancel goes to the dialog that holds the keyboard handling, with or
       // without a Cancel button.
       const Handle outer = outermost_dialog(dialog);
-      if (DialogRecord* o = dialog_record(outer)) push_button_command(outer, *o, kCancelButton, m);
+      if (DialogRecord* o = dialog_record(outer)) push_button_command(*o, kCancelButton, m);
       return;
     }
     case DialogMessageKind::enter:
       if (m.control != Handle::none && is_push_button(m.control)) {
-        if (platform::is_enabled(m.control)) push_button_command(dialog, r, m.id, m);
+        if (platform::is_enabled(m.control)) push_button_command(r, m.id, m);
         return;
       }
       DefaultButtonPush(m.control != Handle::none ? m.control : dialog);
@@ -644,7 +643,7 @@ void DefaultButtonPush(Handle field) {
   m.control = button;
   m.id = id;
   m.time_ms = platform::now_ms();
-  push_button_command(outer, *r, id, m);
+  push_button_command(*r, id, m);
 }
 
 void FieldTextSelectAll(Handle field) {

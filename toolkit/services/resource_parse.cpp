@@ -325,22 +325,6 @@ bool utf8_to_latin1(std::string_view in, std::string& out, std::string& message)
   return true;
 }
 
-// Texts kept as 8-bit go back to UTF-8 where a message quotes them.
-std::string utf8(std::string_view latin1) {
-  std::string out;
-  out.reserve(latin1.size());
-  for (const char c : latin1) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (b >> 6));
-      out += static_cast<char>(0x80 | (b & 0x3F));
-    }
-  }
-  return out;
-}
-
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
@@ -742,7 +726,7 @@ void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
   for (; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.quoted) {
-      error("unexpected text \"" + utf8(t.text) +
+      error("unexpected text \"" + latin1_to_utf8(t.text) +
             "\" (the control's text comes right after its size)");
       ok = false;
       continue;
@@ -1170,18 +1154,18 @@ void Parser::bitmap_line(const std::vector<Token>& tokens) {
 void Parser::resolve(ImageRef& image) {
   const auto bytes = images_(image.file);
   if (!bytes) {
-    error(image.line, "image file \"" + utf8(image.file) + "\" not found");
+    error(image.line, "image file \"" + latin1_to_utf8(image.file) + "\" not found");
     return;
   }
   const auto size = png_size(*bytes);
   if (!size) {
-    error(image.line, "image file \"" + utf8(image.file) + "\" is not a PNG image");
+    error(image.line, "image file \"" + latin1_to_utf8(image.file) + "\" is not a PNG image");
     return;
   }
   if (size->width < 1 || size->height < 1 ||
       static_cast<std::uint32_t>(size->width) > kImageSideLimit ||
       static_cast<std::uint32_t>(size->height) > kImageSideLimit) {
-    error(image.line, "image \"" + utf8(image.file) + "\" is " + decimal(size->width) + " x " +
+    error(image.line, "image \"" + latin1_to_utf8(image.file) + "\" is " + decimal(size->width) + " x " +
                           decimal(size->height) + " pixels (1 to 8192 each way)");
     return;
   }
@@ -1203,7 +1187,7 @@ void Parser::check_images() {
     }
     if (strip.height != toolbar.button_height || strip.width % toolbar.button_width != 0 ||
         strip.width / toolbar.button_width < buttons) {
-      error(strip.line, "toolbar image \"" + utf8(strip.file) + "\" is " + decimal(strip.width) +
+      error(strip.line, "toolbar image \"" + latin1_to_utf8(strip.file) + "\" is " + decimal(strip.width) +
                             " x " + decimal(strip.height) + " pixels; " + decimal(buttons) +
                             " buttons of " + decimal(toolbar.button_width) + " x " +
                             decimal(toolbar.button_height) + " need a strip " +
@@ -1218,7 +1202,7 @@ void Parser::check_images() {
       resolve(image);
       if (image.width == 0) continue;
       if (image.width != image.height || image.width > kIconSideLimit) {
-        error(image.line, "icon image \"" + utf8(image.file) + "\" is " + decimal(image.width) +
+        error(image.line, "icon image \"" + latin1_to_utf8(image.file) + "\" is " + decimal(image.width) +
                               " x " + decimal(image.height) +
                               " pixels; icons are square, up to 256");
       } else if (!sizes.insert(image.width).second) {
@@ -1302,6 +1286,22 @@ std::string diagnostic_text(const ResourceDiagnostic& diagnostic) {
   text += diagnostic.warning ? ": warning: " : ": error: ";
   text += diagnostic.message;
   return text;
+}
+
+// Texts kept as 8-bit go back to UTF-8 where a message quotes them.
+std::string latin1_to_utf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (const char c : latin1) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return out;
 }
 
 void embedded_resources_add(const EmbeddedResourceFile& file) {

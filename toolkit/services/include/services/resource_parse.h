@@ -344,6 +344,9 @@ struct PngSize {
 // "file:line: error: message" (or "warning:"), as the build prints it.
 [[nodiscard]] std::string diagnostic_text(const ResourceDiagnostic& diagnostic);
 
+// A text kept as 8-bit (each byte one code point, U+0000 to U+00FF) written as UTF-8.
+[[nodiscard]] std::string latin1_to_utf8(std::string_view latin1);
+
 // ---------------------------------------------------------------------------------------------
 // Embedded resource files and the run-time registry
 
