@@ -5,11 +5,28 @@
 
 #include "capacity/point_routines.h"
 
+// Driven piles in clay.
+
+// Driven piles in sand.
+
+// NGI and user sand, driven rock, CPT and SPT direct methods.
+
+// Bored piles.
+
 namespace capacity {
 namespace {
 
 constexpr std::array kCases = {
     MethodCase{kNullMaterial, null_material_shaft, null_material_base},
+
+    // Driven piles in clay (101..108, base 9).
+
+    // Driven piles in sand (121..126).
+
+    // NGI and user sand, driven rock, CPT and SPT direct methods (127..130, 141, 227..229).
+
+    // Bored piles (201..203, 221..226, 241..247).
+
 };
 
 }  // namespace
