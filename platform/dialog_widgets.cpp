@@ -41,6 +41,7 @@
 
 #include "internal.h"
 #include "testing_state.h"
+#include "tooltips_internal.h"
 
 namespace platform {
 namespace detail {
@@ -1598,26 +1599,10 @@ bool has_own_font(Handle control) {
 }
 
 void set_tooltip(Handle control, std::string_view t, int max_width, int delay_ms) {
-  (void)delay_ms;  // the window system's tooltips have one delay for all
   WindowBase* b = base_of(control);
   if (b == nullptr) return;
   b->wd.tooltip = std::string(t);
-  QString shown;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r') {
-      shown += QLatin1Char('\n');
-      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    } else {
-      shown += QChar(static_cast<unsigned char>(t[i]));
-    }
-  }
-  if (max_width > 0 && !shown.isEmpty()) {
-    // Several lines, wrapped at the width.
-    shown = QStringLiteral("<p style=\"white-space:pre-wrap; max-width:%1px\">%2</p>")
-                .arg(max_width)
-                .arg(shown.toHtmlEscaped());
-  }
-  b->widget()->setToolTip(shown);
+  tooltip_apply(b->widget(), t, max_width, delay_ms);
 }
 
 std::string tooltip(Handle control) {

@@ -304,6 +304,22 @@ TEST_F(FileDialog, OpensAtTheOffsetInsideTheActiveWindow) {
   EXPECT_EQ(windows::ClientPointToScreen(7, 0, 60, 35).x, 60);
 }
 
+// The printer dialogs' hook places as the others do but leaves the caption to its dialog.
+TEST_F(FileDialog, TheInitHookOnlyPlaces) {
+  windows::DialogPlacementDefaultSet(60, 35);
+  windows::common_dialog_title_set("Stored title");
+  platform::DialogFrame frame;
+  frame.title = "Page Setup";
+  windows::CommonDialogInitHook(frame);
+  const platform::Point at = platform::client_to_screen(client(), {60, 35});
+  EXPECT_TRUE(frame.placed);
+  EXPECT_EQ(frame.position.x, at.x);
+  EXPECT_EQ(frame.position.y, at.y);
+  EXPECT_EQ(frame.title, "Page Setup");
+  windows::CommonDialogHook(frame);
+  EXPECT_EQ(frame.title, "Stored title");
+}
+
 TEST_F(FileDialog, ADialogNobodyAnswersIsReportedAndCancelled) {
   expect_unanswered_modals();
   auto name = services::FixedText<260>::from(folder() + "/b.fdr");

@@ -11,6 +11,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/extension_parse.h"
 #include "dialogs/fields.h"
+#include "dialogs/pictures.h"
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
 #include "graphics/targets.h"
@@ -245,6 +246,7 @@ void dialogs_shutdown() {
   dialog_state_reset();
   modal_state_forget();
   combined_records().fill(CombinedDialogRecord{});
+  DialogImageTableReset(0);
 }
 
 int current_dialog() { return dialog_state().CurrentDialogId; }

@@ -244,6 +244,8 @@ void CommonDialogHook(platform::DialogFrame& dialog) {
   CommonDialogPlace(dialog, -1);
 }
 
+void CommonDialogInitHook(platform::DialogFrame& dialog) { CommonDialogPlace(dialog, -1); }
+
 void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(services::up_to_zero(title))); }
 
 }  // namespace windows

@@ -14,6 +14,7 @@
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_state.h"
+#include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
@@ -135,6 +136,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   g.aspect_ratio = 1.32f;
   g.colour_numbering = 1;
   hardcopy_settings_reset();
+  grid_print_options_reset();
   ImageSaveOptions() = ImageSaveOptionsState{80, 75};
 
   event_queue_reset();

@@ -292,7 +292,8 @@ void set_control_font(Handle control, std::string_view face, int pixel_height, i
                       bool italic);
 bool has_own_font(Handle control);
 
-// A tooltip; an empty text removes it. max_width 0: one line. delay_ms -1: the default.
+// A tooltip; an empty text removes it. max_width 0: no wrapping. delay_ms -1: the default.
+// Width and delay are fixed when the tooltip is made (dialog_pictures.h).
 void set_tooltip(Handle control, std::string_view text, int max_width, int delay_ms);
 std::string tooltip(Handle control);
 

@@ -62,6 +62,9 @@ void CommonDialogPlace(platform::DialogFrame& dialog, int window);
 // What the toolkit does as a common dialog opens: the stored title as its caption, placed
 // as above (window -1).
 void CommonDialogHook(platform::DialogFrame& dialog);
+// What the printer and page set-up dialogs do as they open: placed as above (window -1),
+// their own caption kept.
+void CommonDialogInitHook(platform::DialogFrame& dialog);
 // The caption CommonDialogHook gives (up to 256 characters).
 void common_dialog_title_set(std::string_view title);
 
