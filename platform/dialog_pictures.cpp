@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
+#include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTextDocument>
 #include <QTimer>
@@ -84,7 +87,8 @@ QStringList tooltip_line_list(std::string_view text, int max_width) {
 
 // The tooltip of one widget: its lines and what was fixed when it was made. With a delay of
 // its own it holds the window system's tip back and shows the tip itself once the pointer has
-// rested on the widget that long (measured from the pointer's entry: approximate).
+// rested on the widget that long, counted from the pointer's arrival (approximate: a move
+// inside the widget does not start the count again).
 class TooltipFilter final : public QObject {
  public:
   TooltipFilter(QWidget* widget, int max_width, int delay_ms)
@@ -93,8 +97,7 @@ class TooltipFilter final : public QObject {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
       guarded([&] {
-        if (widget_->underMouse() && widget_->isVisible())
-          QToolTip::showText(QCursor::pos(), widget_->toolTip(), widget_);
+        if (inside_ && widget_->isVisible()) QToolTip::showText(at_, widget_->toolTip(), widget_);
       });
     });
     widget->installEventFilter(this);
@@ -108,18 +111,43 @@ class TooltipFilter final : public QObject {
   bool eventFilter(QObject* object, QEvent* e) override {
     if (object != widget_ || delay_ms_ < 0) return false;
     switch (e->type()) {
-      case QEvent::Enter: timer_.start(delay_ms_); break;
+      case QEvent::Enter:
+        arrive(static_cast<QEnterEvent*>(e)->globalPosition().toPoint());
+        break;
+      case QEvent::MouseMove:
+      case QEvent::HoverEnter:
+      case QEvent::HoverMove: {
+        const QPoint global = static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint();
+        if (!inside_) arrive(global);
+        else at_ = global;
+        break;
+      }
       case QEvent::Leave:
+      case QEvent::HoverLeave:
       case QEvent::MouseButtonPress:
-      case QEvent::Hide: timer_.stop(); break;
-      case QEvent::ToolTip: return true;  // shown by the timer instead
+      case QEvent::Hide:
+        inside_ = false;
+        timer_.stop();
+        break;
+      case QEvent::ToolTip:
+        // The window system asks after its own delay; the tip waits for ours.
+        if (!inside_) arrive(static_cast<QHelpEvent*>(e)->globalPos());
+        return true;
       default: break;
     }
     return false;
   }
 
  private:
+  void arrive(QPoint global) {
+    inside_ = true;
+    at_ = global;
+    timer_.start(delay_ms_);
+  }
+
   QTimer timer_;
+  bool inside_ = false;
+  QPoint at_;
 };
 
 TooltipFilter* filter_of(QWidget* w) {
