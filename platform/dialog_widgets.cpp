@@ -4,6 +4,8 @@
 
 #include "platform/dialog_widgets.h"
 
+#include "platform/dialog_buttons.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -492,6 +494,33 @@ class RadioButton : public QRadioButton {
   }
 };
 
+// A push button that reports the focus leaving it and a press released outside it.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QPushButton::focusOutEvent(e);
+    const WindowBase* self = base_of(this);
+    if (self == nullptr || self->wd.handle == Handle::none || push_button_hooks().focus_out == nullptr) return;
+    const WindowBase* to = control_of(QApplication::focusWidget());
+    const Handle button = self->wd.handle;
+    const Handle target = to != nullptr ? to->wd.handle : Handle::none;
+    guarded([&] { push_button_hooks().focus_out(button, target); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const bool abandoned = e->button() == Qt::LeftButton && isDown() && !hitButton(e->position().toPoint());
+    QPushButton::mouseReleaseEvent(e);
+    const WindowBase* self = base_of(this);
+    if (!abandoned || self == nullptr || self->wd.handle == Handle::none ||
+        push_button_hooks().released_outside == nullptr)
+      return;
+    const Handle button = self->wd.handle;
+    guarded([&] { push_button_hooks().released_outside(button); });
+  }
+};
+
 // A simple combo box: a line edit over a list that is always shown. Choosing an item (a click
 // in the list, or the arrow keys in the edit) puts its text into the edit.
 class SimpleCombo : public QWidget {
@@ -636,7 +665,7 @@ class TabWidget : public QWidget {
 using StaticControl = Control<QLabel>;
 using LineEditControl = Control<QLineEdit>;
 using TextEditControl = Control<QPlainTextEdit>;
-using PushControl = Control<QPushButton>;
+using PushControl = Control<PushButton>;
 using CheckControl = Control<CheckBox>;
 using RadioControl = Control<RadioButton>;
 using GroupControl = Control<QGroupBox>;

@@ -5,6 +5,8 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
+#include "dialogs/numeric.h"
+#include "platform/dialog_buttons.h"
 #include "services/errors.h"
 #include "windows/startup.h"
 
@@ -173,6 +175,31 @@ bool ButtonFieldProcedure(const platform::DialogMessage& m) {
   if (m.kind == platform::DialogMessageKind::clicked && is_radio_button(m.control) && platform::check(m.control) == 1)
     RadioGroupCheck(m.control);
   return false;
+}
+
+ButtonFieldState& button_field_state() {
+  static ButtonFieldState state;
+  return state;
+}
+
+void ButtonFocusLost(Handle button, Handle /*to*/) {
+  const Handle deferred = numeric_state().DeferredField;
+  if (button_field_state().RefocusArmed != 0 && platform::is_live(deferred)) NumericFieldRefocus(button, deferred, 1);
+}
+
+void ButtonReleasedOutside(Handle button) {
+  const Handle deferred = numeric_state().DeferredField;
+  if (!platform::is_live(deferred)) return;
+  // The refocus takes the focus from the button: that loss is this hand-back, not another.
+  button_field_state().RefocusArmed = 0;
+  NumericFieldRefocus(button, deferred, 0);
+  button_field_state().RefocusArmed = 1;
+}
+
+void ButtonFieldsInstall() {
+  platform::PushButtonHooks& hooks = platform::push_button_hooks();
+  hooks.focus_out = ButtonFocusLost;
+  hooks.released_outside = ButtonReleasedOutside;
 }
 
 }  // namespace dialogs

@@ -38,4 +38,16 @@ void RadioGroupBounds(platform::Handle dialog, int button, int& first, int& last
 // button unchecks the rest of its group. True when the message goes no further.
 bool ButtonFieldProcedure(const platform::DialogMessage& message);
 
+// The push buttons' part while a numeric field refused before a press waits (DeferredField):
+// the focus leaving the button, or the press released outside it, hands the focus back to the
+// field. RefocusArmed is clear only while the release hands it back itself.
+struct ButtonFieldState {
+  int RefocusArmed = 1;
+};
+ButtonFieldState& button_field_state();
+void ButtonFocusLost(platform::Handle button, platform::Handle to);
+void ButtonReleasedOutside(platform::Handle button);
+// Connects the push buttons' platform hooks to the two above; run by the dialog layer's install.
+void ButtonFieldsInstall();
+
 }  // namespace dialogs
