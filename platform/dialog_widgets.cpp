@@ -4,9 +4,10 @@
 
 #include "platform/dialog_widgets.h"
 
+#include "platform/dialog_buttons.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -35,6 +36,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -66,9 +68,7 @@ struct WindowData {
   std::unique_ptr<Surface> surface;
   bool picture = false;
   bool own_font = false;
-  int group = 0;  // radio group: the index of the last control with the group style
   // Kind-specific state.
-  QButtonGroup* radio_group = nullptr;
   int last_tab = -1;
   int selection_start = 0, selection_end = -1;
   int tick = 1, line_size = 1, page_size = 1;
@@ -169,7 +169,6 @@ class DialogWidget final : public QWidget, public WindowBase {
 
   bool sizable = true;
   bool child = false;
-  int group_counter = 0;
   QPointer<QWidget> pending_buddy_label;  // a static waiting for the next control
 
   DialogMessage message(DialogMessageKind kind, QWidget* focus_from = nullptr) {
@@ -457,6 +456,145 @@ void post(WindowBase* c, DialogMessageKind kind, int value = 0) {
   });
 }
 
+std::uint32_t button_kind_of(QWidget* w) {
+  const WindowBase* b = base_of(w);
+  return b != nullptr ? b->wd.style & style::button_kind_mask : 0;
+}
+
+// A check box as the toolkit's are: a click checks an unchecked or indeterminate box and
+// unchecks a checked one; the indeterminate state comes from a put only (three-state boxes
+// cycle through all three).
+class CheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  // The whole control takes the click, not only the box and its caption.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void nextCheckState() override {
+    const std::uint32_t kind = button_kind_of(this);
+    if (kind == style::auto_three_state) {
+      QCheckBox::nextCheckState();
+    } else if (kind == style::auto_check_box) {
+      setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+      setTristate(false);
+    }
+  }
+};
+
+// A radio button outside any group of the widget toolkit: a click checks it and never
+// unchecks it; the toolkit unchecks the rest of its group, which it works out itself.
+class RadioButton : public QRadioButton {
+ public:
+  explicit RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void nextCheckState() override {
+    if (button_kind_of(this) == style::auto_radio_button) setChecked(true);
+  }
+};
+
+// A push button that reports the focus leaving it and a press released outside it.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QPushButton::focusOutEvent(e);
+    const WindowBase* self = base_of(this);
+    if (self == nullptr || self->wd.handle == Handle::none || push_button_hooks().focus_out == nullptr) return;
+    const WindowBase* to = control_of(QApplication::focusWidget());
+    const Handle button = self->wd.handle;
+    const Handle target = to != nullptr ? to->wd.handle : Handle::none;
+    guarded([&] { push_button_hooks().focus_out(button, target); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const bool abandoned = e->button() == Qt::LeftButton && isDown() && !hitButton(e->position().toPoint());
+    QPushButton::mouseReleaseEvent(e);
+    const WindowBase* self = base_of(this);
+    if (!abandoned || self == nullptr || self->wd.handle == Handle::none ||
+        push_button_hooks().released_outside == nullptr)
+      return;
+    const Handle button = self->wd.handle;
+    guarded([&] { push_button_hooks().released_outside(button); });
+  }
+};
+
+// A simple combo box: a line edit over a list that is always shown. Choosing an item (a click
+// in the list, or the arrow keys in the edit) puts its text into the edit.
+class SimpleCombo : public QWidget {
+ public:
+  explicit SimpleCombo(QWidget* parent) : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+    setFocusProxy(edit);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    edit->installEventFilter(this);
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString&) { report(DialogMessageKind::text_edited); });
+    QObject::connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(list->row(item)); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, this,
+                     [this](QListWidgetItem*) { report(DialogMessageKind::double_clicked, list->currentRow()); });
+  }
+
+  QLineEdit* edit;
+  QListWidget* list;
+
+  // The item at row becomes the selection and its text the edit's (-1: none, the edit empty).
+  void show_item(int row) {
+    const QSignalBlocker block_list(list);
+    const QSignalBlocker block_edit(edit);
+    if (row < 0 || row >= list->count()) {
+      list->clearSelection();
+      list->setCurrentRow(-1);
+      edit->clear();
+      return;
+    }
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    edit->setText(list->item(row)->text());
+  }
+  int selected_row() const { return list->selectedItems().isEmpty() ? -1 : list->currentRow(); }
+
+ protected:
+  // Keys sent to the box are the edit's.
+  void keyPressEvent(QKeyEvent* e) override { QCoreApplication::sendEvent(edit, e); }
+  void keyReleaseEvent(QKeyEvent* e) override { QCoreApplication::sendEvent(edit, e); }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    const int h = std::min(height(), edit->sizeHint().height());
+    edit->setGeometry(0, 0, width(), h);
+    list->setGeometry(0, h, width(), std::max(0, height() - h));
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == edit && e->type() == QEvent::FocusIn) report(DialogMessageKind::focus_in);
+    if (o == edit && e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if ((key == Qt::Key_Up || key == Qt::Key_Down) && list->count() > 0) {
+        const int at = selected_row();
+        choose(std::clamp(key == Qt::Key_Up ? (at < 0 ? 0 : at - 1) : at + 1, 0, list->count() - 1));
+        return true;
+      }
+    }
+    return QWidget::eventFilter(o, e);
+  }
+
+ private:
+  void choose(int row) {
+    show_item(row);
+    edit->selectAll();
+    report(DialogMessageKind::selection_changed, row);
+  }
+  void report(DialogMessageKind kind, int value = 0) {
+    if (auto* b = dynamic_cast<WindowBase*>(this)) post(b, kind, value);
+  }
+};
+
+// The list part of a list box or a simple combo box; null for other controls.
+QListWidget* list_part(QWidget* w) {
+  if (auto* s = dynamic_cast<SimpleCombo*>(w)) return s->list;
+  return dynamic_cast<QListWidget*>(w);
+}
+
 // The arrows of a spin field: two buttons that repeat while held.
 class UpDownWidget : public QWidget {
  public:
@@ -528,11 +666,12 @@ class TabWidget : public QWidget {
 using StaticControl = Control<QLabel>;
 using LineEditControl = Control<QLineEdit>;
 using TextEditControl = Control<QPlainTextEdit>;
-using PushControl = Control<QPushButton>;
-using CheckControl = Control<QCheckBox>;
-using RadioControl = Control<QRadioButton>;
+using PushControl = Control<PushButton>;
+using CheckControl = Control<CheckBox>;
+using RadioControl = Control<RadioButton>;
 using GroupControl = Control<QGroupBox>;
 using ComboControl = Control<QComboBox>;
+using SimpleComboControl = Control<SimpleCombo>;
 using ListControl = Control<QListWidget>;
 using TabControl = Control<TabWidget>;
 using ProgressControl = Control<QProgressBar>;
@@ -658,20 +797,6 @@ QImage picture_image(const Picture& p) {
     for (int x = 0; x < p.width; ++x) row[x] = p.argb[static_cast<std::size_t>(y) * p.width + x];
   }
   return image;
-}
-
-// Radio buttons of one group (up to the next control with the group style) exclude each other.
-void join_radio_group(DialogWidget* dialog, RadioControl* radio) {
-  radio->setAutoExclusive(false);
-  const QString key = QStringLiteral("radio-group-%1").arg(radio->wd.group);
-  auto* group = dialog->findChild<QButtonGroup*>(key, Qt::FindDirectChildrenOnly);
-  if (group == nullptr) {
-    group = new QButtonGroup(dialog);
-    group->setObjectName(key);
-    group->setExclusive(true);
-  }
-  group->addButton(radio);
-  radio->wd.radio_group = group;
 }
 
 // The filter on every control and its parts: focus, context menus, Enter in edits that keep it
@@ -815,9 +940,14 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       return w;
     }
     case ControlClass::combo_box: {
+      const std::uint32_t kind = s & style::combo_kind_mask;
+      if (kind == style::combo_simple) {
+        auto* w = new SimpleComboControl(dialog);
+        base = w;
+        return w;
+      }
       auto* w = new ComboControl(dialog);
       base = w;
-      const std::uint32_t kind = s & style::combo_kind_mask;
       w->setEditable(kind != style::combo_drop_down_list);
       w->setInsertPolicy(QComboBox::NoInsert);
       QObject::connect(w, &QComboBox::activated, w,
@@ -1149,8 +1279,6 @@ Handle create_control(Handle dialog, const ControlOptions& o) {
   wd.transparent = o.transparent;
   wd.text = std::string(o.text);
   wd.template_size = QSize(o.rect.width, o.rect.height);
-  if ((o.style & style::group) != 0) ++d->group_counter;
-  wd.group = d->group_counter;
 
   // A static waiting for its mnemonic's control gets this one, whatever it is.
   if (d->pending_buddy_label) {
@@ -1173,7 +1301,6 @@ Handle create_control(Handle dialog, const ControlOptions& o) {
     case ControlClass::button: {
       if (auto* g = dynamic_cast<GroupControl*>(w)) g->setTitle(from_latin1(wd.text));
       else if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(from_latin1(wd.text));
-      if (auto* r = dynamic_cast<RadioControl*>(w)) join_radio_group(d, r);
       break;
     }
     case ControlClass::combo_box: break;
@@ -1537,6 +1664,9 @@ void set_text(Handle h, std::string_view t) {
     if (!b->wd.picture) btn->setText(from_latin1(t));
   } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
     if (c->isEditable()) c->setEditText(from_latin1(t));
+  } else if (auto* sc = dynamic_cast<SimpleCombo*>(w)) {
+    const QSignalBlocker block_edit(sc->edit);
+    sc->edit->setText(from_latin1(t));
   }
 }
 
@@ -1547,6 +1677,7 @@ std::string text(Handle h) {
   if (auto* e = dynamic_cast<QLineEdit*>(w)) return to_latin1(e->text());
   if (auto* te = dynamic_cast<QPlainTextEdit*>(w)) return to_latin1(te->toPlainText());
   if (auto* c = dynamic_cast<ComboControl*>(w)) return to_latin1(c->currentText());
+  if (auto* sc = dynamic_cast<SimpleCombo*>(w)) return to_latin1(sc->edit->text());
   if (auto* d = dynamic_cast<DialogWidget*>(w)) return to_latin1(d->windowTitle());
   return b->wd.text;
 }
@@ -1656,6 +1787,7 @@ void set_read_only(Handle edit, bool read_only) {
 // The one-line editor of an edit field or of an editable combo box; null for other classes.
 QLineEdit* line_edit_of(QWidget* w) {
   if (auto* c = dynamic_cast<ComboControl*>(w)) return c->lineEdit();
+  if (auto* sc = dynamic_cast<SimpleCombo*>(w)) return sc->edit;
   return dynamic_cast<QLineEdit*>(w);
 }
 
@@ -1734,13 +1866,11 @@ void set_check(Handle button, int state) {
   QWidget* w = b->widget();
   const QSignalBlocker block(w);
   if (auto* c = dynamic_cast<CheckControl*>(w)) {
-    c->setCheckState(state == 1 ? Qt::Checked : (state == 2 && c->isTristate() ? Qt::PartiallyChecked : Qt::Unchecked));
+    // The indeterminate state makes any box a three-state one while it lasts.
+    if (state == 2) c->setTristate(true);
+    c->setCheckState(state == 1 ? Qt::Checked : (state == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
   } else if (auto* r = dynamic_cast<RadioControl*>(w)) {
-    // An exclusive group refuses to uncheck its checked button; for a put it must.
-    QButtonGroup* g = r->wd.radio_group;
-    if (g != nullptr && state != 1) g->setExclusive(false);
     r->setChecked(state == 1);
-    if (g != nullptr && state != 1) g->setExclusive(true);
   }
 }
 
@@ -1764,8 +1894,13 @@ void clear_items(Handle h) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
   const QSignalBlocker block(b->widget());
-  if (auto* l = dynamic_cast<ListControl*>(b->widget())) l->clear();
-  else if (auto* c = dynamic_cast<ComboControl*>(b->widget())) {
+  if (auto* sc = dynamic_cast<SimpleCombo*>(b->widget())) {
+    const QSignalBlocker block_list(sc->list);
+    sc->list->clear();
+    sc->show_item(-1);
+  } else if (auto* l = dynamic_cast<ListControl*>(b->widget())) {
+    l->clear();
+  } else if (auto* c = dynamic_cast<ComboControl*>(b->widget())) {
     c->clear();
     if (QLineEdit* e = c->lineEdit()) {
       const QSignalBlocker block_edit(e);
@@ -1774,22 +1909,89 @@ void clear_items(Handle h) {
   }
 }
 
+namespace {
+// Where a sorting control puts a new item: after every item that is not greater, case ignored.
+int sorted_position(const QStringList& items, const QString& text) {
+  const auto at = std::upper_bound(items.begin(), items.end(), text, [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  return static_cast<int>(at - items.begin());
+}
+
+QStringList item_texts(QWidget* w) {
+  QStringList out;
+  if (QListWidget* l = list_part(w)) {
+    for (int i = 0; i < l->count(); ++i) out.push_back(l->item(i)->text());
+  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
+    for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i));
+  }
+  return out;
+}
+
+bool sorts(const WindowData& d) {
+  if (d.control_class == ControlClass::list_box) return (d.style & style::list_sort) != 0;
+  if (d.control_class == ControlClass::combo_box) return (d.style & style::combo_sort) != 0;
+  return false;
+}
+
+void insert_at(WindowBase* b, int index, const QString& text) {
+  QWidget* w = b->widget();
+  const QSignalBlocker block(w);
+  if (QListWidget* l = list_part(w)) {
+    const QSignalBlocker block_list(l);
+    l->insertItem(std::clamp(index, 0, l->count()), text);
+  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
+    const int before = c->currentIndex();
+    c->insertItem(std::clamp(index, 0, c->count()), text);
+    // A new item does not become the selection by being added.
+    if (before < 0 && c->currentIndex() >= 0) c->setCurrentIndex(-1);
+  }
+}
+}  // namespace
+
 void add_item(Handle h, std::string_view t) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
-  const QSignalBlocker block(b->widget());
-  if (auto* l = dynamic_cast<ListControl*>(b->widget())) l->addItem(from_latin1(t));
-  else if (auto* c = dynamic_cast<ComboControl*>(b->widget())) {
-    c->addItem(from_latin1(t));
-    // A new item does not become the selection by being added.
-    if (c->count() == 1) c->setCurrentIndex(-1);
+  const QString text = from_latin1(t);
+  const int count = item_count(h);
+  insert_at(b, sorts(b->wd) ? sorted_position(item_texts(b->widget()), text) : count, text);
+}
+
+void insert_item(Handle h, int index, std::string_view t) {
+  if (WindowBase* b = base_of(h)) insert_at(b, index, from_latin1(t));
+}
+
+void remove_item(Handle h, int index) {
+  WindowBase* b = base_of(h);
+  if (b == nullptr || index < 0 || index >= item_count(h)) return;
+  QWidget* w = b->widget();
+  const QSignalBlocker block(w);
+  if (QListWidget* l = list_part(w)) {
+    const QSignalBlocker block_list(l);
+    delete l->takeItem(index);
+  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
+    c->removeItem(index);
+  }
+}
+
+void set_item_text(Handle h, int index, std::string_view t) {
+  WindowBase* b = base_of(h);
+  if (b == nullptr || index < 0 || index >= item_count(h)) return;
+  QWidget* w = b->widget();
+  const QSignalBlocker block(w);
+  if (QListWidget* l = list_part(w)) {
+    const QSignalBlocker block_list(l);
+    l->item(index)->setText(from_latin1(t));
+    if (auto* sc = dynamic_cast<SimpleCombo*>(w); sc != nullptr && sc->selected_row() == index) sc->show_item(index);
+  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
+    c->setItemText(index, from_latin1(t));
   }
 }
 
 int item_count(Handle h) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return 0;
-  if (auto* l = dynamic_cast<ListControl*>(b->widget())) return l->count();
+  if (QListWidget* l = list_part(b->widget())) return l->count();
   if (auto* c = dynamic_cast<ComboControl*>(b->widget())) return c->count();
   return 0;
 }
@@ -1797,7 +1999,7 @@ int item_count(Handle h) {
 std::string item_text(Handle h, int index) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return {};
-  if (auto* l = dynamic_cast<ListControl*>(b->widget())) {
+  if (QListWidget* l = list_part(b->widget())) {
     QListWidgetItem* item = l->item(index);
     return item != nullptr ? to_latin1(item->text()) : std::string();
   }
@@ -1811,7 +2013,9 @@ void set_current_item(Handle h, int index) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
   const QSignalBlocker block(b->widget());
-  if (auto* l = dynamic_cast<ListControl*>(b->widget())) {
+  if (auto* sc = dynamic_cast<SimpleCombo*>(b->widget())) {
+    sc->show_item(index);
+  } else if (auto* l = dynamic_cast<ListControl*>(b->widget())) {
     if (index < 0 || index >= l->count()) {
       l->clearSelection();
       l->setCurrentRow(-1);
@@ -1828,6 +2032,7 @@ void set_current_item(Handle h, int index) {
 int current_item(Handle h) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return -1;
+  if (auto* sc = dynamic_cast<SimpleCombo*>(b->widget())) return sc->selected_row();
   if (auto* l = dynamic_cast<ListControl*>(b->widget())) {
     if (l->selectionMode() == QAbstractItemView::SingleSelection && l->selectedItems().isEmpty()) return -1;
     return l->currentRow();
@@ -1849,23 +2054,38 @@ bool item_selected(Handle list, int index) {
 }
 
 int item_at(Handle h, Point p) {
-  if (auto* l = as<ListControl>(h)) {
-    const QPoint v = l->viewport()->mapFrom(l, QPoint(p.x, p.y));
-    QListWidgetItem* item = l->itemAt(v);
-    return item != nullptr ? l->row(item) : -1;
-  }
-  return -1;
+  WindowBase* b = base_of(h);
+  QListWidget* l = b != nullptr ? list_part(b->widget()) : nullptr;
+  if (l == nullptr) return -1;
+  const QPoint v = l->viewport()->mapFrom(b->widget(), QPoint(p.x, p.y));
+  QListWidgetItem* item = l->itemAt(v);
+  return item != nullptr ? l->row(item) : -1;
 }
 
 Rect item_rect(Handle h, int index) {
-  if (auto* l = as<ListControl>(h)) {
-    QListWidgetItem* item = l->item(index);
-    if (item == nullptr) return {};
-    const QRect r = l->visualItemRect(item);
-    const QPoint o = l->viewport()->mapTo(l, r.topLeft());
-    return Rect{o.x(), o.y(), r.width(), r.height()};
-  }
-  return {};
+  WindowBase* b = base_of(h);
+  QListWidget* l = b != nullptr ? list_part(b->widget()) : nullptr;
+  if (l == nullptr) return {};
+  QListWidgetItem* item = l->item(index);
+  if (item == nullptr) return {};
+  const QRect r = l->visualItemRect(item);
+  const QPoint o = l->viewport()->mapTo(b->widget(), r.topLeft());
+  return Rect{o.x(), o.y(), r.width(), r.height()};
+}
+
+int top_item(Handle h) {
+  WindowBase* b = base_of(h);
+  QListWidget* l = b != nullptr ? list_part(b->widget()) : nullptr;
+  if (l == nullptr || l->count() == 0) return 0;
+  QListWidgetItem* item = l->itemAt(QPoint(1, 1));
+  return item != nullptr ? l->row(item) : 0;
+}
+
+void set_top_item(Handle h, int index) {
+  WindowBase* b = base_of(h);
+  QListWidget* l = b != nullptr ? list_part(b->widget()) : nullptr;
+  if (l == nullptr || index < 0 || index >= l->count()) return;
+  l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
 }
 
 // ---- tab controls -------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -47,9 +49,14 @@ Handle field_handle(int dialog_id, int field) {
   return field == 0 ? it->second : dialog_item(it->second, field);
 }
 
-// Where the mouse goes on a control: a list's or tree's items lie in its viewport.
+// Where the mouse goes on a control: a list's or tree's items lie in its viewport, a simple
+// combo box's in its list's.
 QWidget* mouse_target(QWidget* w) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
+  if (qobject_cast<QComboBox*>(w) == nullptr) {
+    if (auto* list = w->findChild<QListWidget*>(QString(), Qt::FindDirectChildrenOnly); list != nullptr && list->isVisible())
+      return list->viewport();
+  }
   return w;
 }
 

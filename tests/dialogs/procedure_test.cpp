@@ -134,8 +134,13 @@ TEST_F(Procedure, TypingAndFocusMoves) {
   EXPECT_EQ(record_of(200).eventField, 102);
   EXPECT_EQ(record_of(200).previousField, 101);
 
-  // A click on the check box and a new list item are content changes of their fields.
+  // A click on the check box moves the focus to it (every button reports that), then changes
+  // its content.
   inject(200, click(104));
+  const Taken focused = next_of_kind(windows::kind::field_changed);
+  ASSERT_EQ(focused.kind, windows::kind::field_changed);
+  EXPECT_EQ(focused.event.value2, 104);
+  EXPECT_EQ(focused.event.value3, 0);
   const Taken checked = next_of_kind(windows::kind::field_changed);
   ASSERT_EQ(checked.kind, windows::kind::field_changed);
   EXPECT_EQ(checked.event.value2, 104);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/extension_parse.h"
 #include "dialogs/fields.h"
@@ -411,6 +412,7 @@ int window_dialog(int dialog, int identifier, int focusField) {
 }  // namespace
 
 void DialogsInstall() {
+  ButtonFieldsInstall();
   windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
   hooks.combined_probe = combined_probe;
   hooks.combined_attach = combined_attach;

@@ -3,6 +3,7 @@
 
 #include "dialogs/fields.h"
 
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/extension.h"
@@ -31,10 +32,6 @@ bool no_dialog(std::string_view routine) {
 
 void report(int status, std::string_view routine) {
   if (status != 0) services::ErrorReport(status, routine);
-}
-
-std::uint32_t button_kind(Handle field) {
-  return platform::window_style(field) & style::button_kind_mask;
 }
 
 // The dialog's window rectangle of a field as the edges left, top, right, bottom.
@@ -71,26 +68,6 @@ bool focus_inside(Handle dialog) {
                                  }
                                  return false;
                                }());
-}
-
-// The radio buttons of a button's group: from the last control with the group style up to the
-// next one, in child order.
-std::vector<Handle> radio_group_of(Handle field) {
-  const Handle dialog = platform::dialog_of(field);
-  const std::vector<Handle> children = platform::dialog_children(dialog);
-  std::size_t at = 0;
-  while (at < children.size() && children[at] != field) ++at;
-  if (at == children.size()) return {field};
-  std::size_t first = at;
-  while (first > 0 && (platform::window_style(children[first]) & style::group) == 0) --first;
-  std::vector<Handle> group;
-  for (std::size_t i = first; i < children.size(); ++i) {
-    if (i > first && (platform::window_style(children[i]) & style::group) != 0) break;
-    if (platform::control_class(children[i]) == ControlClass::button &&
-        button_kind(children[i]) == style::auto_radio_button)
-      group.push_back(children[i]);
-  }
-  return group;
 }
 
 }  // namespace
@@ -343,7 +320,8 @@ void DialogFieldClear(int field, int& status) {
   } else if (cls == ControlClass::button && kind == style::auto_check_box) {
     platform::set_check(f, 0);
   } else if (cls == ControlClass::button && kind == style::auto_radio_button) {
-    for (const Handle b : radio_group_of(f)) {
+    for (const Handle b : radio_group_controls(f)) {
+      if (!is_radio_button(b)) continue;
       platform::set_check(b, 0);
       platform::repaint(b);
     }
@@ -554,6 +532,7 @@ bool FieldProcedure(const platform::DialogMessage& m) {
   FieldRecord* r = field_record(m.control);
   DialogRecord* d = dialog_record(m.dialog);
   if (r == nullptr || d == nullptr) return false;
+  if (cls == ControlClass::button && ButtonFieldProcedure(m)) return true;
 
   // String edits: Enter presses the dialog's default button (the platform passes Enter on
   // only for edits that do not keep it).

@@ -140,13 +140,13 @@ int flags_of(Handle field) {
   return f != nullptr ? f->fieldFlags : 0;
 }
 
-// Which controls tell the dialog that they got the focus, as their window classes do: edits
-// (plain and numeric), lists, combo boxes, and buttons with the notify style.
+// Which controls tell the dialog that they got the focus: edits (plain and numeric), lists,
+// combo boxes, and every button (the button field procedure reports it whether or not the
+// template asks for notifications).
 bool reports_focus(Handle field) {
   const ControlClass c = platform::control_class(field);
-  if (platform::is_edit_class(c) || c == ControlClass::list_box || c == ControlClass::combo_box) return true;
-  constexpr std::uint32_t kButtonNotify = 0x4000u;
-  return c == ControlClass::button && (platform::window_style(field) & kButtonNotify) != 0;
+  return platform::is_edit_class(c) || c == ControlClass::list_box || c == ControlClass::combo_box ||
+         c == ControlClass::button;
 }
 
 // ---- tabs ---------------------------------------------------------------------------------

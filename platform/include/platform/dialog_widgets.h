@@ -116,6 +116,7 @@ inline constexpr std::uint32_t combo_kind_mask = 0x3u;
 inline constexpr std::uint32_t combo_simple = 1;
 inline constexpr std::uint32_t combo_drop_down = 2;
 inline constexpr std::uint32_t combo_drop_down_list = 3;
+inline constexpr std::uint32_t combo_sort = 0x100u;
 // List boxes.
 inline constexpr std::uint32_t list_notify = 0x1u;
 inline constexpr std::uint32_t list_sort = 0x2u;
@@ -323,7 +324,16 @@ int check(Handle button);
 
 // ---- list and combo boxes ----
 void clear_items(Handle h);
+// Appends, or with the sort style inserts after the items that are not greater, case ignored.
 void add_item(Handle h, std::string_view text);
+// Inserts before index (the count: at the end) whatever the sort style; removes one item;
+// replaces an item's text in place (its selection stays).
+void insert_item(Handle h, int index, std::string_view text);
+void remove_item(Handle h, int index);
+void set_item_text(Handle h, int index, std::string_view text);
+// The first visible item of a list (a simple combo's list), and scrolling an item to the top.
+int top_item(Handle h);
+void set_top_item(Handle h, int index);
 int item_count(Handle h);
 std::string item_text(Handle h, int index);
 // The current item (-1 none); in a multiple-selection list the item with the caret.

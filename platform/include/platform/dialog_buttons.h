@@ -1,0 +1,18 @@
+#pragma once
+// Push buttons' hooks: the focus leaving a push button and a press released outside it (the
+// click abandoned), reported as they happen so that a field refused before the press can take
+// the focus back.
+
+#include "platform/window_system.h"
+
+namespace platform {
+
+struct PushButtonHooks {
+  // The button lost the focus to to (none: outside any dialog control).
+  void (*focus_out)(Handle button, Handle to) = nullptr;
+  // A left press on the button was released outside it.
+  void (*released_outside)(Handle button) = nullptr;
+};
+PushButtonHooks& push_button_hooks();
+
+}  // namespace platform
