@@ -8,6 +8,8 @@
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
 #include "dialogs/setup.h"
+#include "dialogs/tabs.h"
+#include "dialogs/trees.h"
 #include "grid_placeholder.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
@@ -554,6 +556,9 @@ bool FieldProcedure(const platform::DialogMessage& m) {
   FieldRecord* r = field_record(m.control);
   DialogRecord* d = dialog_record(m.dialog);
   if (r == nullptr || d == nullptr) return false;
+
+  if (cls == ControlClass::tab && TabFieldProcedure(m)) return true;
+  if (cls == ControlClass::tree_view && TreeviewFieldProcedure(m)) return true;
 
   // String edits: Enter presses the dialog's default button (the platform passes Enter on
   // only for edits that do not keep it).
