@@ -1,0 +1,63 @@
+#pragma once
+// Text and number fields: the window text of any field with a field record, the numeric value
+// beside it, its range and its display format. Puts post nothing; the readers return the
+// stored value while the text is unedited, else parse the text.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/dialog_widgets.h"
+#include "services/fixed_text.h"
+
+namespace dialogs {
+
+namespace status {
+inline constexpr int out_of_range = 1009;  // a number to be put lies outside the field's range
+inline constexpr int blank_field = 1010;   // a number was asked of a field whose text is blank
+}  // namespace status
+
+// The format of a field without one of its own.
+inline constexpr std::string_view kDefaultDisplayFormat = "(G15.5E2)";
+
+// ---- public routines ----
+void WDialogPutString(int field, std::string_view text);
+// text receives the field's text, cut to its length and blank-padded.
+void WDialogGetString(int field, services::TextRef text);
+void WDialogGetStringLength(int field, int& length);
+void WDialogPutInteger(int field, int value);
+void WDialogGetInteger(int field, int& value);
+void WDialogPutReal(int field, float value, std::string_view format = {});
+void WDialogGetReal(int field, float& value);
+void WDialogPutDouble(int field, double value, std::string_view format = {});
+void WDialogGetDouble(int field, double& value);
+// Both bounds absent: the range is removed; one absent: open on that side.
+void WDialogRangeInteger(int field, std::optional<int> minimum = std::nullopt,
+                         std::optional<int> maximum = std::nullopt);
+void WDialogRangeReal(int field, std::optional<float> minimum = std::nullopt,
+                      std::optional<float> maximum = std::nullopt);
+void WDialogRangeDouble(int field, std::optional<double> minimum = std::nullopt,
+                        std::optional<double> maximum = std::nullopt);
+// Replaces a "(unit)" suffix of the field's text: 0 points, 1 inches, 2 cm, 3 mm, else cm.
+void DialogPutUnitsLabel(int field, int unitsCode);
+
+// ---- internal operations (fields of the current dialog) ----
+void DialogPutNumberFormatted(int field, std::string_view text, double value, std::string_view format,
+                              std::string_view routine);
+void NumericFieldRangeCheck(int field, double value, int& status);
+// Sets the text, the value (parsed from the text when value is 0) and the format; posts
+// nothing. Also the body of WDialogPutString.
+void NumericFieldPut(int field, double value, int& status, std::string_view text, std::string_view format);
+void FieldNumberGet(int field, double& value, int& status);
+// The field's display format, 50 characters blank-padded.
+void FieldFormatGet(int field, services::TextRef format);
+void FieldRangeSet(int field, double minimum, double maximum, int& status);
+void FieldTextGet(int field, services::TextRef text, int& status);
+void FieldTextLength(int field, int& length, int& status);
+
+// The same on a field window, for callers that hold the window (the grid's find and replace,
+// the numeric procedures).
+void field_put(platform::Handle field, double value, int& status, std::string_view text, std::string_view format);
+// The stored display format of a field window, the default when it has none.
+[[nodiscard]] std::string_view field_display_format(platform::Handle field);
+
+}  // namespace dialogs
