@@ -3,6 +3,7 @@
 #include "dialogs/tabs.h"
 
 #include "dialogs/fields.h"
+#include "dialogs/numeric.h"
 #include "platform/dialog_tabs_trees.h"
 #include "shown_fixture.h"
 
@@ -36,6 +37,7 @@ end
 dialog 410 child control
   size 190 60
   EDIT    4101 10 10 60 12 ""       autohscroll border tabstop group
+  DOUBLEEDIT 4102 10 30 60 12 "1.5" border tabstop
 end
 dialog 420 child control
   size 190 60
@@ -159,6 +161,41 @@ TEST_F(Tabs, DisabledTabsAreSkipped) {
   ASSERT_EQ(t.kind, windows::kind::tab_changed);
   EXPECT_EQ(t.event.value1, 430);
   EXPECT_EQ(t.event.value2, 420);
+}
+
+// While a refused numeric field holds the focus back, a tab the user picks is undone: the
+// old tab and page stay, the dialog beeps, the field has the focus again and nothing is posted.
+TEST_F(Tabs, ChangeBlockedByARefusedFieldIsUndone) {
+  const Handle number = field_of(410, 4102);
+  struct Case {
+    const char* what;
+    bool tab_deferred;
+  } cases[] = {{"refused as the focus left for the tab", true}, {"refused for a push button", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::set_focus(field_of(410, 4101));
+    settle();
+    dialogs::numeric_state_reset();
+    (c.tab_deferred ? dialogs::numeric_state().TabDeferredField : dialogs::numeric_state().DeferredField) = number;
+    platform::testing::reset_beep_count();
+    const int shown_before = record_of(400).pageShown;
+    const platform::Rect r = platform::tab_rect(tab(), 2);
+    platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    expect_none_of({windows::kind::tab_changed});
+    EXPECT_EQ(platform::current_tab(tab()), 0);
+    EXPECT_EQ(visible_pages(), std::vector<int>{410});
+    EXPECT_EQ(platform::focused_window(), number);
+    EXPECT_EQ(platform::testing::beep_count(), 1);
+    EXPECT_EQ(record_of(400).pageShown, shown_before);
+  }
+  // Once the field passed, the same click changes the tab.
+  dialogs::numeric_state_reset();
+  const platform::Rect r = platform::tab_rect(tab(), 2);
+  platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+  const Taken t = next_of_kind(windows::kind::tab_changed);
+  ASSERT_EQ(t.kind, windows::kind::tab_changed);
+  EXPECT_EQ(t.event.value2, 430);
+  EXPECT_EQ(visible_pages(), std::vector<int>{430});
 }
 
 TEST_F(Tabs, ProgressBar) {

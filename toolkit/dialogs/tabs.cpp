@@ -7,10 +7,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#if __has_include("dialogs/numeric.h")
 #include "dialogs/numeric.h"
-#define FTAB_HAVE_NUMERIC 1
-#endif
 #include "dialogs/procedure.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/errors.h"
@@ -133,9 +130,6 @@ void WDialogTabState(int field, int page, int state) {
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
   if (m.kind != platform::DialogMessageKind::tab_changed) return false;
-#ifndef FTAB_HAVE_NUMERIC
-  return false;
-#else
   NumericValidationState& v = numeric_state();
   const Handle tab = m.control;
   // The field being edited is validated unless the tab has the focus itself (the focus left
@@ -154,7 +148,6 @@ bool TabFieldProcedure(const platform::DialogMessage& m) {
     FieldTextSelectAll(blocking);
   }
   return true;
-#endif
 }
 
 // ---- progress bars ------------------------------------------------------------------------
