@@ -42,6 +42,7 @@
 #include <memory>
 
 #include "internal.h"
+#include "platform/dialog_tabs_trees.h"
 #include "testing_state.h"
 #include "tooltips_internal.h"
 
@@ -663,6 +664,23 @@ class TabWidget : public QWidget {
   }
 };
 
+// A tree that makes no item current by itself: the item view would pick its first item when
+// it gets the focus without a current one, which the toolkit would take for the user's choice.
+class TreeWidget : public QTreeWidget {
+ public:
+  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const bool had_current = currentItem() != nullptr;
+    const QSignalBlocker block(this);
+    QTreeWidget::focusInEvent(e);
+    if (!had_current && currentItem() != nullptr) {
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+  }
+};
+
 using StaticControl = Control<QLabel>;
 using LineEditControl = Control<QLineEdit>;
 using TextEditControl = Control<QPlainTextEdit>;
@@ -676,7 +694,7 @@ using ListControl = Control<QListWidget>;
 using TabControl = Control<TabWidget>;
 using ProgressControl = Control<QProgressBar>;
 using SliderControl = Control<QSlider>;
-using TreeControl = Control<QTreeWidget>;
+using TreeControl = Control<TreeWidget>;
 using GridControl = Control<QFrame>;
 using ScrollControl = Control<QScrollBar>;
 using GripControl = Control<QSizeGrip>;
@@ -1029,11 +1047,26 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
           deliver_dialog(m);
         });
       };
+      // The single-expand style: the item the user expands or selects opens, its open
+      // siblings close (quietly: the user asked for one change).
+      const auto single_expand = [w](QTreeWidgetItem* item) {
+        if (item == nullptr || (w->wd.style & style::tree_single_expand) == 0) return;
+        const QSignalBlocker block(w);
+        QTreeWidgetItem* parent = item->parent();
+        const int n = parent != nullptr ? parent->childCount() : w->topLevelItemCount();
+        for (int i = 0; i < n; ++i) {
+          QTreeWidgetItem* sibling = parent != nullptr ? parent->child(i) : w->topLevelItem(i);
+          if (sibling != item && sibling->isExpanded()) sibling->setExpanded(false);
+        }
+        if (item->childCount() > 0) item->setExpanded(true);
+      };
       QObject::connect(w, &QTreeWidget::currentItemChanged, w,
-                       [item_message](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                       [item_message, single_expand](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                         single_expand(item);
                          item_message(DialogMessageKind::tree_selection, item);
                        });
-      QObject::connect(w, &QTreeWidget::itemExpanded, w, [item_message](QTreeWidgetItem* item) {
+      QObject::connect(w, &QTreeWidget::itemExpanded, w, [item_message, single_expand](QTreeWidgetItem* item) {
+        single_expand(item);
         item_message(DialogMessageKind::tree_expanded, item);
       });
       QObject::connect(w, &QTreeWidget::itemCollapsed, w, [item_message](QTreeWidgetItem* item) {
@@ -2159,6 +2192,30 @@ Rect tab_rect(Handle tab, int position) {
   return Rect{o.x(), o.y(), r.width(), r.height()};
 }
 
+void set_tab_enabled(Handle tab, int position, bool enabled) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return;
+  const QSignalBlocker block(t->bar);
+  const int current = t->bar->currentIndex();
+  t->bar->setTabEnabled(position, enabled);
+  // The bar moves its selection off a tab it disables; the selected page stays.
+  if (t->bar->currentIndex() != current) t->bar->setCurrentIndex(current);
+  t->wd.last_tab = t->bar->currentIndex();
+}
+
+bool tab_enabled(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  return t != nullptr && position >= 0 && position < t->bar->count() && t->bar->isTabEnabled(position);
+}
+
+void set_tab_label(Handle tab, int position, std::string_view label) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return;
+  const QSignalBlocker block(t->bar);
+  t->bar->setTabText(position, from_latin1(label));
+  t->bar->repaint();
+}
+
 // ---- bars ---------------------------------------------------------------------------------
 
 void set_range(Handle h, int minimum, int maximum) {
@@ -2207,6 +2264,13 @@ void set_trackbar_steps(Handle trackbar, int tick_frequency, int line_size, int 
   s->setTickInterval(std::max(0, tick_frequency));
   s->setSingleStep(std::max(1, line_size));
   s->setPageStep(std::max(1, page_size));
+}
+
+void trackbar_steps(Handle trackbar, int& tick_frequency, int& line_size, int& page_size) {
+  auto* s = as<SliderControl>(trackbar);
+  tick_frequency = s != nullptr ? s->wd.tick : 0;
+  line_size = s != nullptr ? s->wd.line_size : 0;
+  page_size = s != nullptr ? s->wd.page_size : 0;
 }
 
 void set_trackbar_selection(Handle trackbar, int start, int end) {
@@ -2260,12 +2324,20 @@ void forget_subtree(TreeControl* t, QTreeWidgetItem* item) {
 }  // namespace
 
 TreeItem tree_insert(Handle tree, TreeItem parent, std::string_view t, std::int64_t param) {
+  return tree_insert_at(tree, parent, -1, t, param);
+}
+
+TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_view t, std::int64_t param) {
   auto* tw = as<TreeControl>(tree);
   if (tw == nullptr) return TreeItem::none;
   const QSignalBlocker block(tw);
   QTreeWidgetItem* p = parent == TreeItem::none ? nullptr : tree_item(tw, parent);
   if (parent != TreeItem::none && p == nullptr) return TreeItem::none;
-  auto* item = p != nullptr ? new QTreeWidgetItem(p) : new QTreeWidgetItem(tw);
+  auto* item = new QTreeWidgetItem();
+  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
+  if (index < 0 || index > count) index = count;
+  if (p != nullptr) p->insertChild(index, item);
+  else tw->insertTopLevelItem(index, item);
   const std::uint64_t id = g_next_tree_item++;
   item->setText(0, from_latin1(t));
   item->setData(0, kItemParamRole, QVariant::fromValue<qlonglong>(param));
@@ -2276,6 +2348,38 @@ TreeItem tree_insert(Handle tree, TreeItem parent, std::string_view t, std::int6
   }
   tw->wd.tree_items[id] = item;
   return static_cast<TreeItem>(id);
+}
+
+TreeItem tree_parent(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr ? id_of(i->parent()) : TreeItem::none;
+}
+
+void tree_remove(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  forget_subtree(tw, i);
+  delete i;
+}
+
+void tree_set_text(Handle tree, TreeItem item, std::string_view text) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  i->setText(0, from_latin1(text));
+}
+
+void tree_scroll_to(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  for (QTreeWidgetItem* p = i->parent(); p != nullptr; p = p->parent()) p->setExpanded(true);
+  tw->scrollToItem(i);
 }
 
 void tree_clear(Handle tree) {

@@ -9,6 +9,8 @@
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
 #include "dialogs/setup.h"
+#include "dialogs/tabs.h"
+#include "dialogs/trees.h"
 #include "grid_placeholder.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
@@ -533,6 +535,9 @@ bool FieldProcedure(const platform::DialogMessage& m) {
   DialogRecord* d = dialog_record(m.dialog);
   if (r == nullptr || d == nullptr) return false;
   if (cls == ControlClass::button && ButtonFieldProcedure(m)) return true;
+
+  if (cls == ControlClass::tab && TabFieldProcedure(m)) return true;
+  if (cls == ControlClass::tree_view && TreeviewFieldProcedure(m)) return true;
 
   // String edits: Enter presses the dialog's default button (the platform passes Enter on
   // only for edits that do not keep it).

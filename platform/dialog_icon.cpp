@@ -1,0 +1,46 @@
+// The icon a dialog's window shows in its caption.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+#include "internal.h"
+#include "platform/dialog_tabs_trees.h"
+
+namespace platform {
+
+void set_dialog_icon(Handle dialog, const Picture& picture) {
+  QWidget* w = detail::resolve(dialog, HandleKind::dialog);
+  if (w == nullptr) return;
+  detail::guarded([&] {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+      w->setWindowIcon(QIcon());
+      return;
+    }
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+      std::memcpy(image.scanLine(y), picture.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width),
+                  static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
+    }
+    w->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  });
+}
+
+Point dialog_icon_size(Handle dialog) {
+  QWidget* w = detail::resolve(dialog, HandleKind::dialog);
+  // A widget without an icon of its own answers with its window's.
+  if (w == nullptr || !w->testAttribute(Qt::WA_SetWindowIcon) || w->windowIcon().isNull()) return Point{0, 0};
+  const QList<QSize> sizes = w->windowIcon().availableSizes();
+  if (sizes.isEmpty()) return Point{0, 0};
+  const QSize largest = *std::max_element(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) {
+    return a.width() * a.height() < b.width() * b.height();
+  });
+  return Point{largest.width(), largest.height()};
+}
+
+}  // namespace platform

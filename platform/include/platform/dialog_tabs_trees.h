@@ -1,0 +1,41 @@
+#pragma once
+// Tab controls, trackbars, tree views and dialog icons beyond the basic widget operations of
+// dialog_widgets.h. Every call here is a put: no signal reaches the dialog sink.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/dialog_widgets.h"
+
+namespace platform {
+
+// ---- tab controls ----
+// A disabled tab takes no click, and the arrow keys pass over it. Disabling the selected tab
+// leaves it selected (the page it shows stays).
+void set_tab_enabled(Handle tab, int position, bool enabled);
+[[nodiscard]] bool tab_enabled(Handle tab, int position);
+void set_tab_label(Handle tab, int position, std::string_view label);
+
+// ---- trackbars ----
+// The steps set_trackbar_steps gave (tick frequency, line and page size).
+void trackbar_steps(Handle trackbar, int& tick_frequency, int& line_size, int& page_size);
+
+// ---- tree views ----
+// Inserts under parent (none: the root) at index among its children; an index outside
+// 0..count appends.
+TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_view text, std::int64_t param);
+// The parent of an item (none for a top-level item or an unknown one).
+[[nodiscard]] TreeItem tree_parent(Handle tree, TreeItem item);
+// Removes an item with its children.
+void tree_remove(Handle tree, TreeItem item);
+void tree_set_text(Handle tree, TreeItem item, std::string_view text);
+// Expands the item's ancestors and scrolls the item into view.
+void tree_scroll_to(Handle tree, TreeItem item);
+
+// ---- dialog icons ----
+// The icon of a top-level dialog's window (an empty picture: none).
+void set_dialog_icon(Handle dialog, const Picture& picture);
+// The size of the icon a dialog shows (0 x 0 for none).
+[[nodiscard]] Point dialog_icon_size(Handle dialog);
+
+}  // namespace platform

@@ -1,0 +1,285 @@
+// Tab fields, progress bars and trackbars as the application and the user drive them.
+
+#include "dialogs/tabs.h"
+
+#include "dialogs/fields.h"
+#include "dialogs/numeric.h"
+#include "platform/dialog_tabs_trees.h"
+#include "shown_fixture.h"
+
+namespace {
+
+using platform::Handle;
+using shown_test::Shown;
+
+constexpr int kRight = 39;
+constexpr int kLeft = 37;
+
+// A dialog with a tab field of three pages, a progress bar and a selection-range trackbar.
+constexpr std::string_view kTabs = R"(
+dialog 400 popup caption sysmenu
+  title "Tabs"
+  size 220 170
+  EDIT     401   5   5 80 12 ""     autohscroll border tabstop group
+  SysTabControl32 402 5 22 210 90 "" tabstop
+  msctls_progress32 403 5 118 100 10 ""
+  msctls_trackbar32 404 5 132 100 16 "" selrange autoticks tabstop group
+  BUTTON     1 110 150 50 14 "OK"   defpushbutton tabstop group
+  BUTTON     2 165 150 50 14 "Cancel" pushbutton tabstop
+end
+extension 400
+[Tabs]
+402 3 410
+410 First 
+420 Second 
+430 Third 
+end
+dialog 410 child control
+  size 190 60
+  EDIT    4101 10 10 60 12 ""       autohscroll border tabstop group
+  DOUBLEEDIT 4102 10 30 60 12 "1.5" border tabstop
+end
+dialog 420 child control
+  size 190 60
+  EDIT    4201 10 10 60 12 ""       autohscroll border tabstop group
+end
+dialog 430 child control
+  size 190 60
+  EDIT    4301 10 10 60 12 ""       autohscroll border tabstop group
+end
+)";
+
+class Tabs : public Shown {
+ protected:
+  void SetUp() override {
+    Shown::SetUp();
+    resources(kTabs);
+    load_and_show(400);
+    dialogs::WDialogSelect(400);
+  }
+  static Handle tab() { return field_of(400, 402); }
+  static void click_tab(int position) {
+    const platform::Rect r = platform::tab_rect(tab(), position);
+    platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    settle_keeping_events();
+  }
+  static void settle_keeping_events() {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  }
+  // The page dialogs actually on the screen, by id.
+  static std::vector<int> visible_pages() {
+    std::vector<int> out;
+    for (const int id : {410, 420, 430}) {
+      if (platform::is_really_visible(dialog_of_id(id))) out.push_back(id);
+    }
+    return out;
+  }
+};
+
+TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
+  ASSERT_EQ(visible_pages(), std::vector<int>{410});
+  const int shown_before = record_of(400).pageShown;
+  const int left_before = record_of(400).pageLeft;
+  dialogs::WDialogSetTab(402, 430);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::current_tab(tab()), 2);
+  EXPECT_EQ(visible_pages(), std::vector<int>{430});
+  // The page's first tab stop is the focus; the record's pages follow user changes only.
+  EXPECT_EQ(platform::focused_window(), field_of(430, 4301));
+  EXPECT_EQ(record_of(400).pageShown, shown_before);
+  EXPECT_EQ(record_of(400).pageLeft, left_before);
+  expect_none_of({windows::kind::tab_changed, windows::kind::field_changed});
+  int page = 0;
+  int status = -1;
+  dialogs::TabCurrentPage(402, page, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(page, 430);
+}
+
+TEST_F(Tabs, Statuses) {
+  dialogs::WDialogTabState(402, 420, 0);
+  ASSERT_EQ(last_error(), 0);
+  struct Case {
+    const char* what;
+    int field, page, status, selected;
+  } cases[] = {
+      {"the selected tab again: nothing", 402, 410, 0, 0},
+      {"a disabled tab's page", 402, 420, 1012, 0},
+      {"a page no tab has", 402, 999, 1012, 0},
+      {"a field that is no tab field", 401, 410, 1012, 0},
+      {"no such field", 499, 410, 1006, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs::WDialogSetTab(c.field, c.page);
+    EXPECT_EQ(last_error(), c.status);
+    EXPECT_EQ(platform::current_tab(tab()), c.selected);
+    EXPECT_EQ(visible_pages(), std::vector<int>{410});
+  }
+  dialogs::WDialogTabState(402, 999, 1);
+  EXPECT_EQ(last_error(), 1012);
+  dialogs::WDialogTabState(499, 410, 1);
+  EXPECT_EQ(last_error(), 1006);
+  expect_none_of({windows::kind::tab_changed});
+}
+
+TEST_F(Tabs, HiddenTabFieldChangesItsTabNotThePage) {
+  dialogs::WDialogFieldState(402, dialogs::field_state::hidden);
+  settle();
+  dialogs::WDialogSetTab(402, 420);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::current_tab(tab()), 1);
+  EXPECT_FALSE(platform::is_shown(dialog_of_id(420)));
+}
+
+// Disabling the selected tab leaves its page; the arrow keys pass over a disabled tab and a
+// click on one does nothing.
+TEST_F(Tabs, DisabledTabsAreSkipped) {
+  dialogs::WDialogTabState(402, 410, 0);
+  dialogs::WDialogTabState(402, 420, 0);
+  ASSERT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::current_tab(tab()), 0);
+  EXPECT_EQ(visible_pages(), std::vector<int>{410});
+
+  platform::testing::inject(400, platform::testing::press_key(402, kRight));
+  settle_keeping_events();
+  EXPECT_EQ(platform::current_tab(tab()), 2);
+  EXPECT_EQ(visible_pages(), std::vector<int>{430});
+
+  platform::testing::inject(400, platform::testing::press_key(402, kLeft));
+  click_tab(1);
+  click_tab(0);
+  expect_none_of({windows::kind::tab_changed});
+  EXPECT_EQ(platform::current_tab(tab()), 2);
+  EXPECT_EQ(visible_pages(), std::vector<int>{430});
+
+  // Enabled again, a click chooses it.
+  dialogs::WDialogTabState(402, 420, 1);
+  const platform::Rect r = platform::tab_rect(tab(), 1);
+  platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+  const Taken t = next_of_kind(windows::kind::tab_changed);
+  ASSERT_EQ(t.kind, windows::kind::tab_changed);
+  EXPECT_EQ(t.event.value1, 430);
+  EXPECT_EQ(t.event.value2, 420);
+}
+
+// While a refused numeric field holds the focus back, a tab the user picks is undone: the
+// old tab and page stay, the dialog beeps, the field has the focus again and nothing is posted.
+TEST_F(Tabs, ChangeBlockedByARefusedFieldIsUndone) {
+  const Handle number = field_of(410, 4102);
+  struct Case {
+    const char* what;
+    bool tab_deferred;
+  } cases[] = {{"refused as the focus left for the tab", true}, {"refused for a push button", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::set_focus(field_of(410, 4101));
+    settle();
+    dialogs::numeric_state_reset();
+    (c.tab_deferred ? dialogs::numeric_state().TabDeferredField : dialogs::numeric_state().DeferredField) = number;
+    platform::testing::reset_beep_count();
+    const int shown_before = record_of(400).pageShown;
+    const platform::Rect r = platform::tab_rect(tab(), 2);
+    platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    expect_none_of({windows::kind::tab_changed});
+    EXPECT_EQ(platform::current_tab(tab()), 0);
+    EXPECT_EQ(visible_pages(), std::vector<int>{410});
+    EXPECT_EQ(platform::focused_window(), number);
+    EXPECT_EQ(platform::testing::beep_count(), 1);
+    EXPECT_EQ(record_of(400).pageShown, shown_before);
+  }
+  // Once the field passed, the same click changes the tab.
+  dialogs::numeric_state_reset();
+  const platform::Rect r = platform::tab_rect(tab(), 2);
+  platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+  const Taken t = next_of_kind(windows::kind::tab_changed);
+  ASSERT_EQ(t.kind, windows::kind::tab_changed);
+  EXPECT_EQ(t.event.value2, 430);
+  EXPECT_EQ(visible_pages(), std::vector<int>{430});
+}
+
+TEST_F(Tabs, ProgressBar) {
+  struct Range {
+    int minimum, maximum, status;
+  } ranges[] = {{0, 0, 1013}, {-1, 100, 1013}, {10, 5, 1013}, {0, 65536, 1013}, {0, -1, 1013}, {0, 65535, 0}};
+  for (const Range& r : ranges) {
+    SCOPED_TRACE(testing::Message() << r.minimum << "-" << r.maximum);
+    dialogs::WDialogRangeProgressBar(403, 0, 100);
+    dialogs::WDialogRangeProgressBar(403, r.minimum, r.maximum);
+    EXPECT_EQ(last_error(), r.status);
+    int minimum = 0;
+    int maximum = 0;
+    platform::range(field_of(400, 403), minimum, maximum);
+    EXPECT_EQ(maximum, r.status == 0 ? r.maximum : 100);
+  }
+  dialogs::WDialogRangeProgressBar(403, 0, 100);
+  dialogs::WDialogPutProgressBar(403, 0);
+  for (int i = 0; i < 3; ++i) dialogs::WDialogPutProgressBar(403, 10, 1);
+  int position = 0;
+  int status = -1;
+  dialogs::ProgressBarGet(403, position, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(position, 30);
+  // The bar keeps its position within its range, whichever way it is moved.
+  dialogs::WDialogPutProgressBar(403, 1000);
+  dialogs::ProgressBarGet(403, position, status);
+  EXPECT_EQ(position, 100);
+  dialogs::WDialogPutProgressBar(403, -2147483647 - 1, 1);
+  dialogs::ProgressBarGet(403, position, status);
+  EXPECT_EQ(position, 0);
+  dialogs::WDialogPutProgressBar(403, 70);
+  dialogs::WDialogRangeProgressBar(403, 0, 50);
+  dialogs::ProgressBarGet(403, position, status);
+  EXPECT_EQ(position, 50);
+
+  for (const int wrong : {401, 404, 499}) {
+    dialogs::WDialogPutProgressBar(wrong, 5);
+    EXPECT_EQ(last_error(), 1006);
+    dialogs::WDialogRangeProgressBar(wrong, 0, 10);
+    EXPECT_EQ(last_error(), 1006);
+  }
+  expect_none_of({windows::kind::field_changed});
+}
+
+TEST_F(Tabs, TrackbarValues) {
+  int status = -1;
+  dialogs::TrackbarRangeSet(404, 0, 200, 10, status);
+  ASSERT_EQ(status, 0);
+  dialogs::TrackbarStepsSet(404, 4, 0, status);
+  int tick = 0;
+  int line = 0;
+  int page = 0;
+  platform::trackbar_steps(field_of(400, 404), tick, line, page);
+  EXPECT_EQ(tick, 10);
+  EXPECT_EQ(line, 4);
+  EXPECT_EQ(page, 4);  // a page step below 1 takes the line step
+
+  dialogs::TrackbarNoSelectionValueSet(-7);
+  struct Case {
+    const char* what;
+    int position, start, end, mode;
+    int want_start, want_end;
+  } cases[] = {
+      {"a selection", 20, 20, 35, 0, 20, 35},
+      {"other modes keep it", 40, 1, 2, 1, 20, 35},
+      {"mode 2 clears it", 40, 0, 0, 2, -7, -7},
+      {"an empty selection reads as none", 50, 30, 30, 0, -7, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs::TrackbarPut(404, c.position, c.start, c.end, c.mode, status);
+    ASSERT_EQ(status, 0);
+    int position = 0;
+    int start = 0;
+    int end = 0;
+    dialogs::TrackbarGet(404, position, start, end, status);
+    EXPECT_EQ(position, c.position);
+    EXPECT_EQ(start, c.want_start);
+    EXPECT_EQ(end, c.want_end);
+  }
+  dialogs::TrackbarPut(403, 1, 0, 0, 0, status);
+  EXPECT_EQ(status, 1006);
+  expect_none_of({windows::kind::field_changed});
+}
+
+}  // namespace

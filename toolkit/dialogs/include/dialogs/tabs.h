@@ -1,0 +1,43 @@
+#pragma once
+// Tab fields (pages addressed by their dialog id), progress bars and trackbars.
+
+#include <optional>
+
+#include "platform/dialog_widgets.h"
+
+namespace dialogs {
+
+namespace status {
+inline constexpr int no_such_tab = 1012;         // no (enabled) tab has that page
+inline constexpr int bad_progress_range = 1013;  // invalid progress-bar range
+}  // namespace status
+
+// ---- public routines ----
+// Selects the enabled tab whose page is the dialog with id page. Posts nothing.
+void WDialogSetTab(int field, int page);
+// state 0 disables the tab of that page, any other value enables it.
+void WDialogTabState(int field, int page, int state);
+// mode 0 (default) sets the position, any other mode moves it by value.
+void WDialogPutProgressBar(int field, int value, std::optional<int> mode = std::nullopt);
+void WDialogRangeProgressBar(int field, int minimum, int maximum);
+
+// ---- internal operations (statuses returned, not reported) ----
+void TabSelect(int field, int page, int& status);
+void TabEnableSet(int field, int page, int state, int& status);
+void ProgressBarSet(int field, int value, int mode, int& status);
+void ProgressBarRangeSet(int field, int minimum, int maximum, int& status);
+void TabCurrentPage(int field, int& page, int& status);
+void ProgressBarGet(int field, int& position, int& status);
+// With the selection-range style: mode 0 sets the selection, mode 2 clears it.
+void TrackbarPut(int field, int position, int selectionStart, int selectionEnd, int mode, int& status);
+// The selection, or TrackbarNoSelectionValue twice when there is none.
+void TrackbarGet(int field, int& position, int& selectionStart, int& selectionEnd, int& status);
+void TrackbarRangeSet(int field, int minimum, int maximum, int tickFrequency, int& status);
+void TrackbarStepsSet(int field, int line, int page, int& status);
+
+// What the tab field does before the dialog procedure sees a message: a change the user
+// asked for while a numeric field is refused is undone (beep, the old tab, the focus back in
+// the field). True when the message goes no further.
+bool TabFieldProcedure(const platform::DialogMessage& message);
+
+}  // namespace dialogs

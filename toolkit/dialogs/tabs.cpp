@@ -1,0 +1,283 @@
+// Tab fields, progress bars and trackbars of the current dialog.
+
+#include "dialogs/tabs.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/numeric.h"
+#include "dialogs/procedure.h"
+#include "platform/dialog_tabs_trees.h"
+#include "services/errors.h"
+
+namespace dialogs {
+namespace {
+
+using platform::ControlClass;
+using platform::Handle;
+
+bool no_dialog(std::string_view routine) {
+  if (dialog_state().CurrentDialogId != 0) return false;
+  services::ErrorReport(status::no_dialog, routine);
+  return true;
+}
+
+void report(int status, std::string_view routine) {
+  if (status != 0) services::ErrorReport(status, routine);
+}
+
+// The field of the current dialog when it is of the class, else none.
+Handle field_of_class(int field, ControlClass cls) {
+  const Handle f = field_window(field);
+  return platform::control_class(f) == cls ? f : Handle::none;
+}
+
+// The page id a tab carries (tabs are addressed by it).
+int page_of(Handle tab, int position) { return static_cast<int>(platform::tab_param(tab, position)); }
+
+// The page dialog of a tab position when it is embedded in the tab field's dialog; a page that
+// was never embedded (not loaded, or one that would enclose its own holder) is left alone.
+Handle embedded_page(Handle tab, int position) {
+  if (position < 0 || position >= platform::tab_count(tab)) return Handle::none;
+  const Handle page = dialog_window_by_id(page_of(tab, position));
+  if (page == Handle::none || platform::parent_of(page) != platform::dialog_of(tab)) return Handle::none;
+  return page;
+}
+
+}  // namespace
+
+// ---- tabs ---------------------------------------------------------------------------------
+
+void TabSelect(int field, int page, int& status) {
+  const Handle tab = field_window(field);
+  if (tab == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  int position = -1;
+  for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+    if (page_of(tab, i) == page && platform::tab_enabled(tab, i)) {
+      position = i;
+      break;
+    }
+  }
+  if (position < 0) {
+    status = status::no_such_tab;
+    return;
+  }
+  status = 0;
+  const int before = platform::current_tab(tab);
+  if (before == position) return;
+  platform::set_current_tab(tab, position);
+  // A hidden tab field keeps its page as it is; the page follows once the field is shown.
+  if (!platform::is_shown(tab)) return;
+  if (const Handle left = embedded_page(tab, before); left != Handle::none) platform::set_shown(left, false);
+  const Handle shown = embedded_page(tab, position);
+  if (shown != Handle::none) {
+    platform::stack_after(shown, tab);
+    platform::set_shown(shown, true);
+    const DialogRecord* r = current_dialog_record();
+    FirstTabStopFocus(tab, shown, r != nullptr ? r->visible : 0);
+  }
+  platform::repaint(tab);
+}
+
+void TabEnableSet(int field, int page, int state, int& status) {
+  const Handle tab = field_window(field);
+  if (tab == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+    if (page_of(tab, i) != page) continue;
+    status = 0;
+    const bool enabled = state != 0;
+    if (platform::tab_enabled(tab, i) != enabled) {
+      platform::set_tab_enabled(tab, i, enabled);
+      platform::repaint(tab);
+    }
+    return;
+  }
+  status = status::no_such_tab;
+}
+
+void TabCurrentPage(int field, int& page, int& status) {
+  const Handle tab = field_of_class(field, ControlClass::tab);
+  if (tab == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  const int at = platform::current_tab(tab);
+  page = at >= 0 ? page_of(tab, at) : 0;
+}
+
+void WDialogSetTab(int field, int page) {
+  if (no_dialog("WDialogSetTab")) return;
+  int status = 0;
+  TabSelect(field, page, status);
+  report(status, "WDialogSetTab");
+}
+
+void WDialogTabState(int field, int page, int state) {
+  if (no_dialog("WDialogTabState")) return;
+  int status = 0;
+  TabEnableSet(field, page, state, status);
+  report(status, "WDialogTabState");
+}
+
+bool TabFieldProcedure(const platform::DialogMessage& m) {
+  if (m.kind != platform::DialogMessageKind::tab_changed) return false;
+  NumericValidationState& v = numeric_state();
+  const Handle tab = m.control;
+  // The field being edited is validated unless the tab has the focus itself (the focus left
+  // the field for the tab, and that validation has run).
+  const Handle focused = platform::focused_window();
+  if (focused != tab && focused != Handle::none && platform::is_numeric_class(platform::control_class(focused))) {
+    if (NumericFieldValidate(focused, focused, 0) != 0) v.TabDeferredField = focused;
+  }
+  const Handle blocking = v.TabDeferredField != Handle::none ? v.TabDeferredField : v.DeferredField;
+  if (blocking == Handle::none) return false;
+  // The change is undone quietly: the old tab again, its page never left.
+  platform::set_current_tab(tab, m.previous);
+  DialogBeep(2);
+  if (platform::is_live(blocking)) {
+    platform::set_focus(blocking);
+    FieldTextSelectAll(blocking);
+  }
+  return true;
+}
+
+// ---- progress bars ------------------------------------------------------------------------
+
+void ProgressBarSet(int field, int value, int mode, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::progress);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  // The bar keeps the position within its range (wide arithmetic: no overflow on the way).
+  const std::int64_t wanted = mode == 0 ? value : static_cast<std::int64_t>(platform::position(bar)) + value;
+  int minimum = 0;
+  int maximum = 0;
+  platform::range(bar, minimum, maximum);
+  platform::set_position(bar, static_cast<int>(std::clamp<std::int64_t>(wanted, minimum, maximum)));
+}
+
+void ProgressBarRangeSet(int field, int minimum, int maximum, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::progress);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  const int at = platform::position(bar);
+  platform::set_range(bar, minimum, maximum);
+  platform::set_position(bar, std::clamp(at, minimum, maximum));
+}
+
+void ProgressBarGet(int field, int& position, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::progress);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  position = platform::position(bar);
+}
+
+void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
+  if (no_dialog("WDialogPutProgressBar")) return;
+  int status = 0;
+  ProgressBarSet(field, value, mode.value_or(0), status);
+  report(status, "WDialogPutProgressBar");
+}
+
+void WDialogRangeProgressBar(int field, int minimum, int maximum) {
+  if (no_dialog("WDialogRangeProgressBar")) return;
+  // The range is 16 bits wide: a minimum read without its sign beyond 65535 (so any negative
+  // one) is refused like an empty or reversed range.
+  if (static_cast<std::uint32_t>(minimum) > 65535u || maximum < 0 || maximum > 65535 || minimum >= maximum) {
+    services::ErrorReport(status::bad_progress_range, "WDialogRangeProgressBar");
+    return;
+  }
+  int status = 0;
+  ProgressBarRangeSet(field, minimum, maximum, status);
+  report(status, "WDialogRangeProgressBar");
+}
+
+// ---- trackbars ----------------------------------------------------------------------------
+
+namespace {
+bool selection_style(Handle bar) {
+  return (platform::window_style(bar) & platform::style::trackbar_selection_range) != 0;
+}
+}  // namespace
+
+void TrackbarPut(int field, int position, int selectionStart, int selectionEnd, int mode, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::trackbar);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  platform::set_position(bar, position);
+  if (!selection_style(bar)) return;
+  if (mode == 0) platform::set_trackbar_selection(bar, selectionStart, selectionEnd);
+  else if (mode == 2) platform::set_trackbar_selection(bar, 0, -1);
+}
+
+void TrackbarGet(int field, int& position, int& selectionStart, int& selectionEnd, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::trackbar);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  position = platform::position(bar);
+  int start = 0;
+  int end = -1;
+  platform::trackbar_selection(bar, start, end);
+  if (selection_style(bar) && start < end) {
+    selectionStart = start;
+    selectionEnd = end;
+  } else {
+    selectionStart = selectionEnd = dialog_state().TrackbarNoSelectionValue;
+  }
+}
+
+void TrackbarRangeSet(int field, int minimum, int maximum, int tickFrequency, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::trackbar);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  platform::set_range(bar, minimum, maximum);
+  if (tickFrequency > 0) {
+    int tick = 0;
+    int line = 0;
+    int page = 0;
+    platform::trackbar_steps(bar, tick, line, page);
+    platform::set_trackbar_steps(bar, tickFrequency, line, page);
+  }
+}
+
+void TrackbarStepsSet(int field, int line, int page, int& status) {
+  const Handle bar = field_of_class(field, ControlClass::trackbar);
+  if (bar == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  int tick = 0;
+  int old_line = 0;
+  int old_page = 0;
+  platform::trackbar_steps(bar, tick, old_line, old_page);
+  platform::set_trackbar_steps(bar, tick, line, page >= 1 ? page : line);
+}
+
+}  // namespace dialogs
