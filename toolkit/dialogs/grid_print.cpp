@@ -1,0 +1,104 @@
+// The grid's printing options dialog.
+
+#include "dialogs/grid_print.h"
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
+#include "windows/grid_print_options.h"
+#include "windows/message_boxes.h"
+
+namespace dialogs {
+namespace {
+
+namespace gp = windows::grid_print;
+
+// Fields of dialog 32112.
+constexpr int kHorizontal = 1002;
+constexpr int kVertical = 1003;
+constexpr int kOnceOnly = 1005;
+constexpr int kRepeat = 1006;
+constexpr int kColourNone = 1008;
+constexpr int kPrinter = 1011;
+constexpr int kScaling = 1012;
+constexpr int kPageSetup = 1014;
+
+void show_printer(int set) {
+  services::FixedText<80> name = services::FixedText<80>::blank();
+  windows::HardcopyDeviceName(9 + set, name.ref());
+  WDialogPutString(kPrinter, name.view());
+}
+
+int option(int code, int set) {
+  int value = 0;
+  windows::GridPrintOptionGet(code, value, set);
+  return value;
+}
+
+}  // namespace
+
+void DialogHideUnload(int flag) {
+  if ((flag & 1) != 0) WDialogUnload();
+  else WDialogHide();
+}
+
+void GridPrintOptionsRun(int first, int set, int window) {
+  WDialogPutCheckBox(kHorizontal, option(gp::horizontal_lines, set));
+  WDialogPutCheckBox(kVertical, option(gp::vertical_lines, set));
+  WDialogPutRadioButton(option(gp::repeat_labels, set) == 1 ? kRepeat : kOnceOnly);
+  WDialogPutRadioButton(kColourNone + option(gp::colour_mode, set));
+  WDialogPutInteger(kScaling, option(gp::scaling, set));
+  show_printer(set);
+
+  int freeze = 0;
+  windows::ModalFreeze(1, window, freeze);
+  DialogShowAtOffset(0, show_mode::semi_modeless, window);
+
+  for (;;) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    if (kind != windows::kind::push_button) continue;
+    windows::ModalAnswer() = event.value1;
+    if (event.value1 == 1) break;
+    if (event.value1 == 2) {
+      windows::ModalFreeze(0, window, freeze);
+      return;
+    }
+    if (event.value1 == kPageSetup) {
+      windows::GridPrintPageSetup(first, set);
+      show_printer(set);
+    }
+  }
+
+  int value = 0;
+  WDialogGetCheckBox(kHorizontal, value);
+  windows::GridPrintOptionStore(gp::horizontal_lines, value, set);
+  WDialogGetCheckBox(kVertical, value);
+  windows::GridPrintOptionStore(gp::vertical_lines, value, set);
+  WDialogGetCheckBox(kRepeat, value);
+  windows::GridPrintOptionStore(gp::repeat_labels, value, set);
+  int position = 0;
+  WDialogGetRadioButton(kColourNone, position);
+  windows::GridPrintOptionStore(gp::colour_mode, position - 1, set);
+  WDialogGetInteger(kScaling, value);
+  windows::GridPrintOptionStore(gp::scaling, value, set);
+  windows::ModalFreeze(0, window, freeze);
+}
+
+void WPrintGridOptions(int first, std::optional<std::string_view> title) {
+  WDialogLoad(kGridPrintOptionsDialog);
+  if (dialog_state().CurrentDialogId != kGridPrintOptionsDialog) return;
+  const bool loaded_here = dialog_state().DialogLoadedBefore == 0;
+  if (title) WDialogTitle(*title);
+  GridPrintOptionsRun(first, 0, -1);
+  DialogHideUnload(loaded_here ? 1 : 0);
+}
+
+}  // namespace dialogs
