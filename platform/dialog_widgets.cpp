@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 
+#include "dialog_numeric_internal.h"
 #include "internal.h"
 #include "testing_state.h"
 
@@ -456,7 +457,9 @@ void post(WindowBase* c, DialogMessageKind kind, int value = 0) {
   });
 }
 
-// The arrows of a spin field: two buttons that repeat while held.
+// The arrows of a spin field: two buttons that repeat while held. Each step reports how many
+// steps the press gave before it (0: the first of a press), so that the toolkit can time the
+// hold.
 class UpDownWidget : public QWidget {
  public:
   explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
@@ -469,10 +472,18 @@ class UpDownWidget : public QWidget {
       b->setAutoRepeatDelay(400);
       b->setAutoRepeatInterval(80);
       b->setFocusPolicy(Qt::NoFocus);
+      b->installEventFilter(this);
     }
   }
   QToolButton* up_;
   QToolButton* down_;
+  int steps_since_press = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress && (object == up_ || object == down_)) steps_since_press = 0;
+    return QWidget::eventFilter(object, e);
+  }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
@@ -783,6 +794,8 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       base = w;
       QObject::connect(w, &QLineEdit::textEdited, w,
                        [w](const QString&) { post(w, DialogMessageKind::text_edited); });
+      // Numeric fields offer every typed character to the toolkit first.
+      if (is_numeric_class(o.control_class)) w->installEventFilter(numeric_field_filter());
       return w;
     }
     case ControlClass::button: {
@@ -944,7 +957,13 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       const auto step = [w](int delta) {
         // The arrows act on the field they belong to: it gets the focus first.
         if (w->wd.buddy && !w->wd.buddy->hasFocus()) w->wd.buddy->setFocus(Qt::MouseFocusReason);
-        post(w, DialogMessageKind::up_down, delta);
+        guarded([&] {
+          if (w->wd.handle == Handle::none) return;
+          DialogMessage m = message_for(w, DialogMessageKind::up_down);
+          m.value = delta;
+          m.previous = w->steps_since_press++;
+          deliver_dialog(m);
+        });
       };
       QObject::connect(w->up_, &QToolButton::clicked, w, [step] { step(1); });
       QObject::connect(w->down_, &QToolButton::clicked, w, [step] { step(-1); });
