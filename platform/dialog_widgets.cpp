@@ -484,6 +484,16 @@ class UpDownWidget : public QWidget {
     if (e->type() == QEvent::MouseButtonPress && (object == up_ || object == down_)) steps_since_press = 0;
     return QWidget::eventFilter(object, e);
   }
+  // Presses that reach the control itself (injected input) go to the arrow under them.
+  void mousePressEvent(QMouseEvent* e) override { forward(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { forward(e); }
+  void forward(QMouseEvent* e) {
+    QToolButton* arrow = e->position().y() < height() / 2 ? up_ : down_;
+    if (e->type() == QEvent::MouseButtonRelease) arrow = up_->isDown() ? up_ : (down_->isDown() ? down_ : arrow);
+    const QPointF local = arrow->mapFromParent(e->position());
+    QMouseEvent copy(e->type(), local, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+    QCoreApplication::sendEvent(arrow, &copy);
+  }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
