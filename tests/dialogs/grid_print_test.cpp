@@ -155,9 +155,11 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpShowsTheNewPri
   windows::grid_print_hooks().page_setup = [](int first, int set) {
     page_setup_calls() = {first, set, page_setup_calls().calls + 1};
     windows::grid_print_printer_set(set, "PDF file");
+    // The user goes on once the page set-up is over: one press at a time.
+    platform::testing::inject(kDialog, click(1));
   };
   dialogs::WDialogLoad(kDialog);
-  platform::testing::answer_toolkit_dialog(kDialog, {click(1014), click(1)});
+  platform::testing::answer_toolkit_dialog(kDialog, {click(1014)});
   dialogs::WPrintGridOptions(7, "Print the soil table");
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(page_setup_calls().calls, 1);

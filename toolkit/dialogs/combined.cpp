@@ -12,6 +12,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/extension_parse.h"
 #include "dialogs/fields.h"
+#include "dialogs/numeric.h"
 #include "dialogs/pictures.h"
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
@@ -438,6 +439,7 @@ void DialogsInstall() {
 
   graphics::target_seams().DialogFieldDrawableSelect = DialogFieldDrawableSelect;
   platform::set_dialog_sink(DialogProcedure);
+  NumericFieldsInstall();
 }
 
 void WindowDialog(int dialog, int identifier, int focusField) {
