@@ -14,8 +14,9 @@
 // opens the file and colour dialogs (answers in the status bar, the colour paints the client),
 // an owned child window, an owned window split into two panes whose first pane carries a
 // combined dialog and whose second pane has a toolbar of its own (its buttons paint that pane)
-// and a status bar, and the soil layer dialog with its two tab pages (semi-modeless: OK and
-// Cancel, Enter and Escape close it; push buttons are reported in the status bar). A close
+// and a status bar, the soil layer dialog with its two tab pages (semi-modeless: OK and
+// Cancel, Enter and Escape close it; push buttons are reported in the status bar), and a
+// dialog with a field of every kind, filled by the put routines, shown the same way. A close
 // request (kind 9) closes the child window it comes from; the demo ends on one from the main
 // window or on File > Exit.
 // Later window issues add their windows and commands here: a new command is an item and a help
@@ -30,8 +31,17 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/grid_print.h"
+#include "dialogs/lists.h"
+#include "dialogs/numeric.h"
+#include "dialogs/pictures.h"
+#include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/tabs.h"
+#include "dialogs/text_fields.h"
+#include "dialogs/trees.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
@@ -132,12 +142,18 @@ constexpr int kChooseColour = 40083;
 constexpr int kChildWindow = 40084;
 constexpr int kSplitWindow = 40085;
 constexpr int kSoilDialog = 40086;
+constexpr int kFieldsDialog = 40087;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
 constexpr int kSoilLayer = 120;
 constexpr int kPaneNote = 130;
 constexpr int kApply = 1302;
+// The dialog with a field of every kind and its two tab pages.
+constexpr int kFields = 140;
+constexpr int kFieldsSoilPage = 141;
+constexpr int kFieldsPilePage = 142;
+constexpr int kFieldsApply = 1423;
 
 struct Colour {
   int command;
@@ -319,8 +335,62 @@ void show_soil_dialog() {
   status(1, "Soil layer dialog shown");
 }
 
-// A push button of a dialog: OK and Cancel close the soil layer dialog, Apply of the pane's note
-// is reported.
+// The dialog with a field of every kind, filled by the put routines the first time it is shown
+// and then shown semi-modeless at the toolkit's offset.
+void fill_fields_dialog() {
+  dialogs::WDialogPutString(1401, "Bored pile P1");
+  dialogs::WDialogPutInteger(1402, 12);
+  dialogs::WDialogPutReal(1403, 18.5f);
+  dialogs::WDialogPutDouble(1404, 0.9);
+  dialogs::WDialogSpinnerStepDouble(1404, 0.05, 0.5);
+  dialogs::WDialogPutCheckBox(1405, 1);
+  dialogs::WDialogPutCheckBox(1406, 2);
+  dialogs::WDialogPutRadioButton(1408);
+  static constexpr std::string_view kSoils[] = {"Cohesive", "Granular", "Weak rock", "Null"};
+  static constexpr std::string_view kMethods[] = {"Limit states", "Working stress"};
+  static constexpr std::string_view kUnits[] = {"SI", "Imperial"};
+  static constexpr std::string_view kLayers[] = {"Fill", "Soft clay", "Stiff clay", "Dense sand", "Rock"};
+  static constexpr std::string_view kSections[] = {"Shaft 1", "Shaft 2", "Bell", "Tip"};
+  static constexpr std::string_view kLoads[] = {"Dead", "Live", "Wind", "Seismic"};
+  static constexpr int kSectionFlags[] = {1, 0, 1, 0};
+  static constexpr int kLoadFlags[] = {1, 1, 0, 0};
+  dialogs::WDialogPutMenu(1411, kSoils, 4, 1);
+  dialogs::WDialogPutMenu(1412, kMethods, 2, 1);
+  dialogs::WDialogPutMenu(1413, kUnits, 2, 1);
+  dialogs::WDialogPutMenu(1414, kLayers, 5, 2);
+  dialogs::WDialogPutMenu(1415, kSections, 4, kSectionFlags);
+  dialogs::WDialogPutMenu(1416, kLoads, 4, kLoadFlags);
+  dialogs::WDialogPutProgressBar(1418, 65);
+  int status = 0;
+  dialogs::TrackbarPut(1419, 25, 20, 30, 0, status);
+  dialogs::WDialogInsertTreeviewItem(1420, 0, 3, 1, "Project");
+  dialogs::WDialogInsertTreeviewItem(1420, 1, 3, 2, "Soil layers");
+  dialogs::WDialogInsertTreeviewItem(1420, 1, 3, 3, "Pile sections");
+  dialogs::WDialogInsertTreeviewItem(1420, 3, 3, 4, "Shaft");
+  dialogs::WDialogSetTreeviewState(1420, 1, 2);
+  dialogs::WDialogSetTreeviewState(1420, 3, 2);
+  dialogs::WDialogPutImage(1421, 0, dialogs::image_kind::icon_resource);
+  dialogs::WDialogPutImage(1422, 1422);
+  dialogs::WDialogTooltip(1401, "The pile's name,\rprinted at the head of every report");
+  dialogs::WDialogTooltip(1422, "Pick a colour", 200);
+  dialogs::WDialogTooltip(kFieldsApply, "Apply the values without closing");
+  dialogs::WDialogSelect(kFieldsSoilPage);
+  dialogs::WDialogPutReal(1451, 18.0f, "(F6.1)");
+  dialogs::WDialogPutReal(1452, 25.0f, "(F6.1)");
+  dialogs::WDialogSelect(kFieldsPilePage);
+  dialogs::WDialogPutString(1461, "Concrete C30");
+  dialogs::WDialogSelect(kFields);
+}
+
+void show_fields_dialog() {
+  dialogs::WDialogLoad(kFields);
+  if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_fields_dialog();
+  dialogs::DialogShowAtOffset(1401, dialogs::show_mode::semi_modeless);
+  status(1, "Field kinds dialog shown");
+}
+
+// A push button of a dialog: OK and Cancel close the soil layer dialog and the field kinds
+// dialog, Apply of the pane's note and of the field kinds dialog is reported.
 void dialog_button(int dialog, int button) {
   std::string text = "Dialog";
   add(text, "", dialog);
@@ -330,7 +400,11 @@ void dialog_button(int dialog, int button) {
     dialogs::WDialogSelect(kSoilLayer);
     dialogs::WDialogHide();
     text += button == 1 ? " (OK)" : " (Cancel)";
-  } else if (dialog == kPaneNote && button == kApply) {
+  } else if (dialog == kFields && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kFields);
+    dialogs::DialogHideUnload(0);
+    text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if ((dialog == kPaneNote && button == kApply) || (dialog == kFields && button == kFieldsApply)) {
     text += " (Apply)";
   }
   status(1, text);
@@ -413,6 +487,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kSoilDialog:
       show_soil_dialog();
+      return;
+    case kFieldsDialog:
+      show_fields_dialog();
       return;
     default:
       return;

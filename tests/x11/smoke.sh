@@ -20,6 +20,9 @@
 #     split window, whose first pane carries a combined dialog; that rectangle is written to
 #     docs/screenshots/dialog-demo.png. Escape in the dialog prints a push of button 2 of
 #     dialog 120.
+#  5. Control+K gives 40087 and shows the dialog titled "Dialog Fields", a field of every kind
+#     filled by the put routines; the dialog's own rectangle is written to
+#     docs/screenshots/dialog-fields.png. Escape in it prints a push of button 2 of dialog 140.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -210,4 +213,32 @@ xdotool key Escape
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}120[[:space:]]+value1${field}2([[:space:]]|$)" \
   "push of button 2 from the soil layer dialog" "$demo_pid"
 echo "demo dialogs: soil layer dialog with its pages shown over the split window's pane dialog; Escape cancelled it; screenshot written"
+
+# ---- 5. the field kinds dialog and its screenshot -------------------------------------------
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool mousemove --sync $((X + 40)) $((Y + 600))
+xdotool click 1
+xdotool key ctrl+k
+wait_for_line "$work/demo.out" "$(command_line 40087)" "command 40087 from Control+K" "$demo_pid"
+fields_win=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)) && [[ -z $fields_win ]]; do
+  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after showing the field kinds dialog"; }
+  fields_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Dialog Fields$' 2>/dev/null | head -n 1 || true)
+  [[ -n $fields_win ]] || sleep 0.2
+done
+[[ -n $fields_win ]] || fail "no window titled \"Dialog Fields\" mapped within 10 s"
+xdotool windowraise "$fields_win" 2>/dev/null || true
+# The pointer away from the dialog, so that no tooltip shows in the picture.
+xdotool mousemove --sync 5 5
+sleep 0.8
+import -window root "$work/fields.png"
+geometry "$fields_win"
+convert "$work/fields.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/dialog-fields.png"
+xdotool windowactivate --sync "$fields_win" 2>/dev/null || true
+xdotool key Escape
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}140[[:space:]]+value1${field}2([[:space:]]|$)" \
+  "push of button 2 from the field kinds dialog" "$demo_pid"
+echo "demo field kinds dialog: shown filled; Escape cancelled it; screenshot written (${WIDTH} x ${HEIGHT})"
 echo "x11 smoke test passed"
