@@ -331,4 +331,21 @@ TEST_F(Numeric, StepSettersRefuseOtherClasses) {
   EXPECT_EQ(rec(755).stepBase, 1);
 }
 
+// Puts are the program's own changes: even a field that reports every change posts nothing for
+// them, while the same field reports the user's typing.
+TEST_F(Numeric, PutsPostNothingTypingDoes) {
+  for (const int id : {751, 752, 756, 757}) rec(id).reportEveryChange = 1;
+  dialogs::WDialogPutString(757, "Name");
+  dialogs::WDialogPutDouble(751, 2.5, "(F6.2)");
+  dialogs::WDialogPutInteger(752, 4);
+  dialogs::WDialogPutReal(756, 3.5f);
+  dialogs::DialogPutUnitsLabel(757, 2);
+  expect_none_of({windows::kind::field_changed});
+  EXPECT_EQ(rec(757).reportEveryChange, 1);
+  inject(750, type_into(757, "x"));
+  const Taken typed = next_change();
+  ASSERT_EQ(typed.kind, windows::kind::field_changed);
+  EXPECT_EQ(typed.event.value2, 757);
+}
+
 }  // namespace
