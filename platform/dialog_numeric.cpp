@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "dialog_numeric_internal.h"
+#include "platform/dialog_widgets.h"
 #include "internal.h"
 
 namespace platform {
@@ -54,6 +55,15 @@ class NumericFieldFilter final : public QObject {
           guarded([&] { hooks.tab_key(h); });
           return false;
         }
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 && is_spin_class(control_class(h))) {
+          // The arrow keys step a spin field as its arrows do; a held key repeats.
+          const Handle arrows = arrows_of(h);
+          if (arrows == Handle::none || !is_enabled(arrows)) return true;
+          held_steps_ = k->isAutoRepeat() ? held_steps_ + 1 : 0;
+          deliver_up_down(arrows, k->key() == Qt::Key_Up ? 1 : -1, held_steps_);
+          return true;
+        }
         if (resending_ || hooks.character == nullptr) return false;
         const char typed = typed_character(k);
         if (typed == 0) return false;
@@ -92,7 +102,15 @@ class NumericFieldFilter final : public QObject {
   }
 
  private:
+  // The up-down control whose buddy the field is.
+  static Handle arrows_of(Handle field) {
+    for (const Handle h : dialog_children(dialog_of(field))) {
+      if (control_class(h) == ControlClass::up_down && buddy(h) == field) return h;
+    }
+    return Handle::none;
+  }
   bool resending_ = false;
+  int held_steps_ = 0;
 };
 
 }  // namespace

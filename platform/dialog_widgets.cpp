@@ -1150,6 +1150,17 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
 
 }  // namespace
 
+void deliver_up_down(Handle up_down, int delta, int previous) {
+  auto* w = dynamic_cast<UpDownControl*>(resolve(up_down, HandleKind::control));
+  if (w == nullptr) return;
+  guarded([&] {
+    DialogMessage m = message_for(w, DialogMessageKind::up_down);
+    m.value = delta;
+    m.previous = previous;
+    deliver_dialog(m);
+  });
+}
+
 QWidget* surface_widget(Handle h) {
   if (ClientWidget* c = client_widget(h)) return c;
   WindowBase* b = base_of(h);

@@ -254,24 +254,29 @@ TEST_F(Numeric, BlankFieldsNeedAllowBlankWhenTheyHadAValue) {
 }
 
 TEST_F(Numeric, IntegerSpinStepsSnapToTheStep) {
+  constexpr int kUp = 38;
+  constexpr int kDown = 40;
   struct Case {
     double small;
     int base;
     bool up;
+    bool by_key;
     const char* text;
   } cases[] = {
-      {5.0, 0, true, "10"}, {5.0, 0, false, "0"}, {5.0, 1, true, "11"},
-      {0.5, 0, true, "7"},  // a step truncating to 0 snaps by 1
+      {5.0, 0, true, false, "10"}, {5.0, 0, false, false, "0"}, {5.0, 1, true, false, "11"},
+      {0.5, 0, true, false, "7"},  // a step truncating to 0 snaps by 1
+      {5.0, 0, true, true, "10"},  {5.0, 0, false, true, "0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.up ? "up " : "down ") + std::to_string(c.small));
+    SCOPED_TRACE(std::string(c.up ? "up " : "down ") + std::to_string(c.small) + (c.by_key ? " by key" : ""));
     dialogs::WDialogPutInteger(755, 7);
     settle();
     rec(755).smallStep = c.small;
     rec(755).stepBase = c.base;
     const Handle arrows = rec(755).spinPartner;
     const platform::Rect r = platform::window_rect(arrows);
-    platform::testing::mouse_click(arrows, 1, r.width / 2, c.up ? r.height / 4 : r.height * 3 / 4);
+    if (c.by_key) inject(750, press_key(755, c.up ? kUp : kDown));
+    else platform::testing::mouse_click(arrows, 1, r.width / 2, c.up ? r.height / 4 : r.height * 3 / 4);
     const Taken changed = next_change();
     ASSERT_EQ(changed.kind, windows::kind::field_changed);
     EXPECT_EQ(changed.event.value2, 755);
@@ -324,6 +329,23 @@ TEST_F(Numeric, StepSettersRefuseOtherClasses) {
   EXPECT_EQ(rec(755).smallStep, 3.0);
   EXPECT_EQ(rec(755).largeStep, 3.0);
   EXPECT_EQ(rec(755).stepBase, 1);
+}
+
+// Puts are the program's own changes: even a field that reports every change posts nothing for
+// them, while the same field reports the user's typing.
+TEST_F(Numeric, PutsPostNothingTypingDoes) {
+  for (const int id : {751, 752, 756, 757}) rec(id).reportEveryChange = 1;
+  dialogs::WDialogPutString(757, "Name");
+  dialogs::WDialogPutDouble(751, 2.5, "(F6.2)");
+  dialogs::WDialogPutInteger(752, 4);
+  dialogs::WDialogPutReal(756, 3.5f);
+  dialogs::DialogPutUnitsLabel(757, 2);
+  expect_none_of({windows::kind::field_changed});
+  EXPECT_EQ(rec(757).reportEveryChange, 1);
+  inject(750, type_into(757, "x"));
+  const Taken typed = next_change();
+  ASSERT_EQ(typed.kind, windows::kind::field_changed);
+  EXPECT_EQ(typed.event.value2, 757);
 }
 
 }  // namespace

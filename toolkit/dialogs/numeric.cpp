@@ -185,8 +185,10 @@ void NumericFieldNormalise(Handle field) {
 int NumericFieldValidate(Handle field, Handle w, int strict) {
   NumericValidationState& s = numeric_state();
   FieldRecord* r = field_record(field);
+  // A field that is going out of sight (its dialog hiding) cannot take the focus back.
   if (s.ValidationBusy != 0 || s.ValidationSuspended != 0 || r == nullptr ||
-      !platform::is_numeric_class(platform::control_class(field)) || outside_dialogs(w))
+      !platform::is_numeric_class(platform::control_class(field)) || outside_dialogs(w) ||
+      !platform::is_really_visible(field))
     return 0;
   s.refusedForButton = Handle::none;
   s.TabDeferredField = Handle::none;
