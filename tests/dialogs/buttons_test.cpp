@@ -190,4 +190,38 @@ TEST_F(Buttons, PushButtonsReportTheFocus) {
   EXPECT_EQ(moved.event.value3, 0);
 }
 
+// A press on Cancel while a number out of range waits: the press takes the focus, which lets
+// the field wait for the button's verdict; released outside Cancel, the click is abandoned and
+// the field takes the focus back with a beep, and nothing is posted.
+TEST_F(Buttons, PressReleasedOutsideCancelHandsTheFocusBack) {
+  resources(R"(
+dialog 850 popup caption
+  title "Press"
+  size 200 100
+  DOUBLEEDIT 851  10 10 80 12 ""       border tabstop group
+  BUTTON       1  40 70 50 14 "OK"     defpushbutton tabstop group
+  BUTTON       2 100 70 50 14 "Cancel" pushbutton tabstop
+end
+extension 850
+[Ranges]
+851 0 10
+end
+)");
+  load_and_show(850, 2, 851);
+  inject(850, platform::testing::type_into(851, "50"));
+  settle();
+  platform::testing::reset_beep_count();
+  const platform::Handle cancel = dialogs::field_window(2);
+  const platform::Rect r = platform::window_rect(cancel);
+  platform::testing::mouse_press(cancel, 1, r.width / 2, r.height / 2);
+  settle();
+  ASSERT_EQ(platform::focused_window(), cancel);
+  EXPECT_EQ(platform::testing::beep_count(), 0);
+  platform::testing::mouse_release(cancel, 1, r.width + 20, r.height / 2);
+  settle();
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_EQ(platform::focused_window(), dialogs::field_window(851));
+  expect_none_of({kind::push_button});
+}
+
 }  // namespace
