@@ -190,6 +190,31 @@ TEST_F(Buttons, PushButtonsReportTheFocus) {
   EXPECT_EQ(moved.event.value3, 0);
 }
 
+// A push button the program draws into still presses: going down and coming up it asks for
+// its face again (a repaint of the field), and the click is a push as any other.
+TEST_F(Buttons, ADrawnPushButtonAsksForItsFaceAndPushes) {
+  load_and_show(800);
+  int target = 2;
+  platform::Canvas canvas{};
+  int width = 0;
+  int height = 0;
+  dialogs::DialogFieldDrawableSelect(target, canvas, width, height);
+  ASSERT_EQ(target, 2);
+  settle();
+  for (int i = 0; i < 20 && peek().kind != kind::none; ++i) {
+  }
+  inject(800, click(2));
+  bool face = false;
+  bool pushed = false;
+  for (int i = 0; i < 10; ++i) {
+    const Taken t = peek();
+    face = face || (t.kind == kind::repaint && t.event.value4 == 2);
+    pushed = pushed || (t.kind == kind::push_button && t.event.value1 == 2);
+  }
+  EXPECT_TRUE(face);
+  EXPECT_TRUE(pushed);
+}
+
 // A press on Cancel while a number out of range waits: the press takes the focus, which lets
 // the field wait for the button's verdict; released outside Cancel, the click is abandoned and
 // the field takes the focus back with a beep, and nothing is posted.
