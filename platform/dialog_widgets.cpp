@@ -40,6 +40,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "dialog_numeric_internal.h"
 #include "internal.h"
@@ -393,14 +394,16 @@ class Control final : public Base, public WindowBase {
     });
     return true;
   }
+  // A button the toolkit draws into still presses and clicks as a button.
+  static constexpr bool kPresses = std::is_base_of_v<QAbstractButton, Base>;
   void mousePressEvent(QMouseEvent* e) override {
-    if (!mouse(DialogMessageKind::mouse_down, e)) Base::mousePressEvent(e);
+    if (!mouse(DialogMessageKind::mouse_down, e) || kPresses) Base::mousePressEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (!mouse(DialogMessageKind::mouse_up, e)) Base::mouseReleaseEvent(e);
+    if (!mouse(DialogMessageKind::mouse_up, e) || kPresses) Base::mouseReleaseEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (!mouse(DialogMessageKind::mouse_double_click, e)) Base::mouseDoubleClickEvent(e);
+    if (!mouse(DialogMessageKind::mouse_double_click, e) || kPresses) Base::mouseDoubleClickEvent(e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!mouse(DialogMessageKind::mouse_move, e)) Base::mouseMoveEvent(e);
@@ -497,10 +500,14 @@ class RadioButton : public QRadioButton {
   }
 };
 
-// A push button that reports the focus leaving it and a press released outside it.
+// A push button that reports the focus leaving it and a press released outside it; one the
+// toolkit draws into asks for its face again when it goes down or up.
 class PushButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  explicit PushButton(QWidget* parent) : QPushButton(parent) {
+    QObject::connect(this, &QAbstractButton::pressed, this, [this] { push_state_changed(); });
+    QObject::connect(this, &QAbstractButton::released, this, [this] { push_state_changed(); });
+  }
 
  protected:
   void focusOutEvent(QFocusEvent* e) override {
@@ -521,6 +528,12 @@ class PushButton : public QPushButton {
       return;
     const Handle button = self->wd.handle;
     guarded([&] { push_button_hooks().released_outside(button); });
+  }
+
+ private:
+  void push_state_changed() {
+    WindowBase* self = base_of(this);
+    if (self != nullptr && self->wd.surface) post(self, DialogMessageKind::paint);
   }
 };
 

@@ -190,4 +190,63 @@ TEST_F(Buttons, PushButtonsReportTheFocus) {
   EXPECT_EQ(moved.event.value3, 0);
 }
 
+// A push button the program draws into still presses: going down and coming up it asks for
+// its face again (a repaint of the field), and the click is a push as any other.
+TEST_F(Buttons, ADrawnPushButtonAsksForItsFaceAndPushes) {
+  load_and_show(800);
+  int target = 2;
+  platform::Canvas canvas{};
+  int width = 0;
+  int height = 0;
+  dialogs::DialogFieldDrawableSelect(target, canvas, width, height);
+  ASSERT_EQ(target, 2);
+  settle();
+  for (int i = 0; i < 20 && peek().kind != kind::none; ++i) {
+  }
+  inject(800, click(2));
+  bool face = false;
+  bool pushed = false;
+  for (int i = 0; i < 10; ++i) {
+    const Taken t = peek();
+    face = face || (t.kind == kind::repaint && t.event.value4 == 2);
+    pushed = pushed || (t.kind == kind::push_button && t.event.value1 == 2);
+  }
+  EXPECT_TRUE(face);
+  EXPECT_TRUE(pushed);
+}
+
+// A press on Cancel while a number out of range waits: the press takes the focus, which lets
+// the field wait for the button's verdict; released outside Cancel, the click is abandoned and
+// the field takes the focus back with a beep, and nothing is posted.
+TEST_F(Buttons, PressReleasedOutsideCancelHandsTheFocusBack) {
+  resources(R"(
+dialog 850 popup caption
+  title "Press"
+  size 200 100
+  DOUBLEEDIT 851  10 10 80 12 ""       border tabstop group
+  BUTTON       1  40 70 50 14 "OK"     defpushbutton tabstop group
+  BUTTON       2 100 70 50 14 "Cancel" pushbutton tabstop
+end
+extension 850
+[Ranges]
+851 0 10
+end
+)");
+  load_and_show(850, 2, 851);
+  inject(850, platform::testing::type_into(851, "50"));
+  settle();
+  platform::testing::reset_beep_count();
+  const platform::Handle cancel = dialogs::field_window(2);
+  const platform::Rect r = platform::window_rect(cancel);
+  platform::testing::mouse_press(cancel, 1, r.width / 2, r.height / 2);
+  settle();
+  ASSERT_EQ(platform::focused_window(), cancel);
+  EXPECT_EQ(platform::testing::beep_count(), 0);
+  platform::testing::mouse_release(cancel, 1, r.width + 20, r.height / 2);
+  settle();
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_EQ(platform::focused_window(), dialogs::field_window(851));
+  expect_none_of({kind::push_button});
+}
+
 }  // namespace

@@ -312,6 +312,23 @@ TEST_F(Lists, UserChoicesReadBackAndPost) {
   settle();
   EXPECT_EQ(read(701).selected, 2);
 
+  // A click in the simple combo's list chooses the item under it; a double click presses
+  // the default button.
+  const std::vector<std::string_view> ten = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+  dialogs::WDialogPutMenu(701, ten, 10, 0);
+  settle();
+  inject(700, platform::testing::click(701));
+  const Taken clicked = next_of_kind(kind::field_changed);
+  ASSERT_EQ(clicked.kind, kind::field_changed);
+  EXPECT_EQ(clicked.event.value2, 701);
+  const Read r = read(701);
+  ASSERT_GE(r.selected, 1);
+  EXPECT_EQ(r.text, ten[static_cast<std::size_t>(r.selected) - 1]);
+  inject(700, platform::testing::double_click(701));
+  const Taken pushed = next_of_kind(kind::push_button);
+  ASSERT_EQ(pushed.kind, kind::push_button);
+  EXPECT_EQ(pushed.event.value1, 1);
+
   // A multiple-selection list toggles the item with the caret.
   inject(700, press_key(705, kSpace));
   settle();

@@ -182,9 +182,11 @@ ButtonFieldState& button_field_state() {
   return state;
 }
 
-void ButtonFocusLost(Handle button, Handle /*to*/) {
+void ButtonFocusLost(Handle button, Handle to) {
   const Handle deferred = numeric_state().DeferredField;
-  if (button_field_state().RefocusArmed != 0 && platform::is_live(deferred)) NumericFieldRefocus(button, deferred, 1);
+  // The focus going to the waiting field is the hand-back itself (it may come after a pump).
+  if (button_field_state().RefocusArmed != 0 && platform::is_live(deferred) && to != deferred)
+    NumericFieldRefocus(button, deferred, 1);
 }
 
 void ButtonReleasedOutside(Handle button) {
