@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 
+#include "dialog_numeric_internal.h"
 #include "internal.h"
 #include "platform/dialog_tabs_trees.h"
 #include "testing_state.h"
@@ -457,7 +458,9 @@ void post(WindowBase* c, DialogMessageKind kind, int value = 0) {
   });
 }
 
-// The arrows of a spin field: two buttons that repeat while held.
+// The arrows of a spin field: two buttons that repeat while held. Each step reports how many
+// steps the press gave before it (0: the first of a press), so that the toolkit can time the
+// hold.
 class UpDownWidget : public QWidget {
  public:
   explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
@@ -470,10 +473,28 @@ class UpDownWidget : public QWidget {
       b->setAutoRepeatDelay(400);
       b->setAutoRepeatInterval(80);
       b->setFocusPolicy(Qt::NoFocus);
+      b->installEventFilter(this);
     }
   }
   QToolButton* up_;
   QToolButton* down_;
+  int steps_since_press = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress && (object == up_ || object == down_)) steps_since_press = 0;
+    return QWidget::eventFilter(object, e);
+  }
+  // Presses that reach the control itself (injected input) go to the arrow under them.
+  void mousePressEvent(QMouseEvent* e) override { forward(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { forward(e); }
+  void forward(QMouseEvent* e) {
+    QToolButton* arrow = e->position().y() < height() / 2 ? up_ : down_;
+    if (e->type() == QEvent::MouseButtonRelease) arrow = up_->isDown() ? up_ : (down_->isDown() ? down_ : arrow);
+    const QPointF local = arrow->mapFromParent(e->position());
+    QMouseEvent copy(e->type(), local, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+    QCoreApplication::sendEvent(arrow, &copy);
+  }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
@@ -801,6 +822,8 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       base = w;
       QObject::connect(w, &QLineEdit::textEdited, w,
                        [w](const QString&) { post(w, DialogMessageKind::text_edited); });
+      // Numeric fields offer every typed character to the toolkit first.
+      if (is_numeric_class(o.control_class)) w->installEventFilter(numeric_field_filter());
       return w;
     }
     case ControlClass::button: {
@@ -977,7 +1000,13 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       const auto step = [w](int delta) {
         // The arrows act on the field they belong to: it gets the focus first.
         if (w->wd.buddy && !w->wd.buddy->hasFocus()) w->wd.buddy->setFocus(Qt::MouseFocusReason);
-        post(w, DialogMessageKind::up_down, delta);
+        guarded([&] {
+          if (w->wd.handle == Handle::none) return;
+          DialogMessage m = message_for(w, DialogMessageKind::up_down);
+          m.value = delta;
+          m.previous = w->steps_since_press++;
+          deliver_dialog(m);
+        });
       };
       QObject::connect(w->up_, &QToolButton::clicked, w, [step] { step(1); });
       QObject::connect(w->down_, &QToolButton::clicked, w, [step] { step(-1); });
@@ -989,6 +1018,17 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
 }
 
 }  // namespace
+
+void deliver_up_down(Handle up_down, int delta, int previous) {
+  auto* w = dynamic_cast<UpDownControl*>(resolve(up_down, HandleKind::control));
+  if (w == nullptr) return;
+  guarded([&] {
+    DialogMessage m = message_for(w, DialogMessageKind::up_down);
+    m.value = delta;
+    m.previous = previous;
+    deliver_dialog(m);
+  });
+}
 
 QWidget* surface_widget(Handle h) {
   if (ClientWidget* c = client_widget(h)) return c;

@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -78,6 +80,16 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       if (!w.isNull())
         QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
       break;
+    case Kind::paste: {
+      // Through the clipboard and the paste key, as the user pastes.
+      w->setFocus(Qt::MouseFocusReason);
+      if (w.isNull()) break;
+      QGuiApplication::clipboard()->setText(
+          QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
     case Kind::key: {
       w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
@@ -177,6 +189,9 @@ FieldInput type_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::type, field, std::string(text), {}};
 }
 FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput::Kind::key, field, {}, stroke}; }
+FieldInput paste_into(int field, std::string_view text) {
+  return FieldInput{FieldInput::Kind::paste, field, std::string(text), {}};
+}
 FieldInput press_key(int field, int vk) {
   KeyStroke stroke;
   stroke.vk = vk;

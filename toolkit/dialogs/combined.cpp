@@ -11,6 +11,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/extension_parse.h"
 #include "dialogs/fields.h"
+#include "dialogs/numeric.h"
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
 #include "graphics/targets.h"
@@ -434,6 +435,7 @@ void DialogsInstall() {
 
   graphics::target_seams().DialogFieldDrawableSelect = DialogFieldDrawableSelect;
   platform::set_dialog_sink(DialogProcedure);
+  NumericFieldsInstall();
 }
 
 void WindowDialog(int dialog, int identifier, int focusField) {

@@ -9,6 +9,7 @@
 
 #include "dialogs/extension.h"
 #include "dialogs/fields.h"
+#include "dialogs/numeric.h"
 #include "dialogs/procedure.h"
 #include "dialogs/setup.h"
 #include "platform/dialog_widgets.h"
@@ -172,7 +173,10 @@ DialogState& dialog_state() {
   return state;
 }
 
-void dialog_state_reset() { dialog_state() = DialogState{}; }
+void dialog_state_reset() {
+  dialog_state() = DialogState{};
+  numeric_state_reset();
+}
 
 DialogRecord* dialog_record(Handle dialog) {
   if (!platform::is_dialog(dialog)) return nullptr;

@@ -1,28 +1,404 @@
-// Numeric edit and spin fields.
+// Numeric edit and spin fields: the typed-character filter, validation when the focus leaves
+// and at a push-button press, the rewrite in the display format, and the spin steps.
+//
+// The window system cannot refuse a focus change: a refused field takes the focus back by a
+// queued call, under ValidationBusy so that the focus moves it causes are not validated.
 
 #include "dialogs/numeric.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "platform/dialog_numeric.h"
+#include "services/errors.h"
+#include "services/number_text.h"
+#include "services/os_services.h"
+
 namespace dialogs {
+namespace {
+
+using platform::ControlClass;
+using platform::Handle;
+
+constexpr std::size_t kTextLimit = 255;
+constexpr std::size_t kSnapshotLimit = 254;
+constexpr int kLargeStepAfterMs = 2000;
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool range_in_force(const FieldRecord& r) { return r.maximum >= r.minimum; }
+
+bool is_push_button(Handle h) {
+  if (platform::control_class(h) != ControlClass::button) return false;
+  const std::uint32_t kind = platform::window_style(h) & platform::style::button_kind_mask;
+  return kind == platform::style::push_button || kind == platform::style::default_push_button;
+}
+
+// The id of the dialog's button with the default-push style; 0 when it has none.
+int default_id(Handle dialog) {
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (platform::control_class(child) != ControlClass::button) continue;
+    if ((platform::window_style(child) & platform::style::button_kind_mask) ==
+        platform::style::default_push_button)
+      return platform::control_id(child);
+  }
+  return 0;
+}
+
+// Leaving for the main window or its client area (or for nothing) is never refused.
+bool outside_dialogs(Handle w) {
+  if (w == Handle::none) return true;
+  const platform::HandleKind k = platform::handle_kind(w);
+  return k == platform::HandleKind::frame || k == platform::HandleKind::client;
+}
+
+std::string text_of(Handle field, std::size_t limit) {
+  std::string t = platform::text(field);
+  if (t.size() > limit) t.resize(limit);
+  return t;
+}
+
+// The field takes the focus back with its text selected and stays modified, so that the next
+// attempt to leave is validated again.
+void take_focus_back(Handle field) {
+  NumericValidationState& s = numeric_state();
+  s.ValidationBusy = 1;
+  if (platform::focused_window() != field) platform::set_focus(field);
+  platform::select_text(field, 0, -1);
+  platform::set_modified(field, true);
+  s.ValidationBusy = 0;
+}
+
+void restore_snapshot(Handle field) {
+  NumericValidationState& s = numeric_state();
+  if (FieldRecord* r = field_record(field)) {
+    platform::set_text(field, s.FocusSnapshot.text);
+    r->value = s.FocusSnapshot.value;
+    r->hasValue = blank(s.FocusSnapshot.text) ? 0 : 1;
+    platform::set_modified(field, false);
+  }
+  s.SnapshotRequest = 1;
+  s.DeferredField = Handle::none;
+}
+
+bool hook_character(Handle field, char& ch) { return NumericCharacterFilter(field, ch) != 0; }
+void hook_tab(Handle field) {
+  if (FieldRecord* r = field_record(field)) r->tabPressed = 1;
+}
+
+}  // namespace
 
 NumericValidationState& numeric_state() {
   static NumericValidationState state;
   return state;
 }
+
 void numeric_state_reset() { numeric_state() = NumericValidationState{}; }
-void NumericFieldsInstall() {}
-int NumericCharacterFilter(platform::Handle, char&) { return 1; }
-void NumericFieldFocusGained(platform::Handle) {}
-void NumericFieldFocusLost(platform::Handle, platform::Handle) {}
-void NumericFieldNormalise(platform::Handle) {}
-int NumericFieldValidate(platform::Handle, platform::Handle, int) { return 0; }
-void NumericFieldRefocus(platform::Handle, platform::Handle, int) {}
-bool NumericPressValidate(int, platform::Handle) { return true; }
-bool NumericTabChangeAllowed(platform::Handle) { return true; }
-void SpinFieldStep(platform::Handle, int) {}
-int spin_step_delta(int direction, bool) { return direction; }
-void WDialogSpinnerStep(int, float, std::optional<float>) {}
-void WDialogSpinnerStepDouble(int, double, double) {}
-void WDialogSpinnerStepInteger(int, int, int, int) {}
-void SpinStepsSet(int, platform::ControlClass, double, double, int, int& status) { status = 0; }
+
+void NumericFieldsInstall() {
+  platform::NumericFieldHooks& h = platform::numeric_field_hooks();
+  h.character = hook_character;
+  h.tab_key = hook_tab;
+  h.focus_in = NumericFieldFocusGained;
+  h.focus_out = NumericFieldFocusLost;
+}
+
+int NumericCharacterFilter(Handle field, char& ch) {
+  const ControlClass c = platform::control_class(field);
+  if (!platform::is_numeric_class(c)) return 1;
+  const auto u = static_cast<unsigned char>(ch);
+  switch (u) {
+    case 1: case 3: case 8: case 9: case 13: case 22: case 24: case 26: case 27: return 1;
+    default: break;
+  }
+  if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-') return 1;
+  const bool real = c == ControlClass::real_edit || c == ControlClass::real_spin;
+  const bool dbl = c == ControlClass::double_edit || c == ControlClass::double_spin;
+  if (real || dbl) {
+    if (ch == services::locale_decimal_separator()) return 1;
+    if (ch == 'E' || ch == 'e') {
+      ch = 'E';
+      return 1;
+    }
+    if (dbl && (ch == 'D' || ch == 'd')) {
+      ch = 'D';
+      return 1;
+    }
+  }
+  DialogBeep(1);
+  return 0;
+}
+
+void NumericFieldFocusGained(Handle field) {
+  FieldRecord* r = field_record(field);
+  if (r == nullptr) return;
+  NumericValidationState& s = numeric_state();
+  if (s.SnapshotRequest != 0) {
+    s.SnapshotRequest = 0;
+    s.FocusSnapshot.text = text_of(field, kSnapshotLimit);
+    s.FocusSnapshot.value = r->value;
+  }
+  r->tabPressed = 0;
+  platform::set_modified(field, false);
+}
+
+void NumericFieldFocusLost(Handle field, Handle w) {
+  if (NumericFieldValidate(field, w, 0) != 0) return;
+  // A field whose refusal waits for the push button keeps its text for the button to decide.
+  if (numeric_state().DeferredField == field) return;
+  NumericFieldNormalise(field);
+}
+
+void NumericFieldNormalise(Handle field) {
+  FieldRecord* r = field_record(field);
+  const ControlClass c = platform::control_class(field);
+  if (r == nullptr || !platform::is_numeric_class(c)) return;
+  const bool integer = c == ControlClass::integer_edit || c == ControlClass::integer_spin;
+  if (!integer && !platform::modified(field)) return;
+  const std::string t = text_of(field, kSnapshotLimit);
+  if (blank(t)) {
+    r->value = 0.0;
+  } else {
+    r->hasValue = 1;
+    std::array<char, 256> area{};
+    const services::TextRef text(area.data(), area.size());
+    text.assign(t);
+    if (integer) {
+      services::IntegerTextNormalise(r->value, text);
+    } else if (c == ControlClass::real_edit || c == ControlClass::real_spin) {
+      services::RealTextNormalise(r->value, text, field_display_format(field));
+    } else {
+      services::DoubleTextNormalise(r->value, text, field_display_format(field));
+    }
+    platform::set_text(field, services::up_to_zero(text.view()));
+  }
+  platform::set_modified(field, false);
+}
+
+int NumericFieldValidate(Handle field, Handle w, int strict) {
+  NumericValidationState& s = numeric_state();
+  FieldRecord* r = field_record(field);
+  // A field that is going out of sight (its dialog hiding) cannot take the focus back.
+  if (s.ValidationBusy != 0 || s.ValidationSuspended != 0 || r == nullptr ||
+      !platform::is_numeric_class(platform::control_class(field)) || outside_dialogs(w) ||
+      !platform::is_really_visible(field))
+    return 0;
+  s.refusedForButton = Handle::none;
+  s.TabDeferredField = Handle::none;
+  if (w != field) {
+    s.DeferredField = Handle::none;
+    if (r->tabPressed == 0 && is_push_button(w) && platform::control_id(w) != 1) {
+      s.DeferredField = field;
+    } else if (platform::control_class(w) == ControlClass::tab) {
+      s.TabDeferredField = field;
+    }
+  }
+  bool refused = false;
+  if (platform::modified(field)) {
+    const std::string t = text_of(field, kTextLimit);
+    if (!blank(t)) {
+      double number = 0.0;
+      int parsed = 0;
+      services::CStringToDoubleChecked(number, parsed, t);
+      if (parsed != 0) {
+        refused = range_in_force(*r) && (number < r->minimum || number > r->maximum);
+      } else {
+        refused = w != field || strict != 0;
+      }
+    } else if (r->allowBlank == 0) {
+      refused = r->hasValue == 1 && range_in_force(*r);
+    }
+  }
+  if (refused) {
+    if (s.DeferredField != Handle::none) return 0;  // the push button decides
+    NumericFieldRefocus(w, field, r->tabPressed);
+    if (w != field && is_push_button(w)) {
+      s.refusedForButton = w;
+      s.refusedField = field;
+    }
+    return 1;
+  }
+  if (w != field) {
+    s.DeferredField = Handle::none;
+    s.TabDeferredField = Handle::none;
+    s.SnapshotRequest = 1;
+  }
+  return 0;
+}
+
+void NumericFieldRefocus(Handle taker, Handle field, int buttonLook) {
+  if (taker != field) DialogBeep(2);
+  if (taker == field || platform::focused_window() == field) {
+    take_focus_back(field);
+  } else {
+    // The focus is moving to the taker right now; it comes back once that move is over.
+    NumericValidationState& s = numeric_state();
+    s.refocusPending = field;
+    platform::call_later([field] {
+      NumericValidationState& st = numeric_state();
+      if (st.refocusPending == field) st.refocusPending = Handle::none;
+      if (platform::is_live(field)) take_focus_back(field);
+    });
+  }
+  if (!is_push_button(taker)) return;
+  const Handle dialog = platform::dialog_of(taker);
+  const int def = default_id(dialog);
+  if (platform::control_id(taker) == def) return;
+  platform::set_default_look(taker, buttonLook != 0);
+  if (def != 0) {
+    const Handle d = dialog_field(dialog, def);
+    if (d != Handle::none) platform::set_default_look(d, buttonLook == 0);
+  }
+}
+
+bool NumericPressValidate(int id, Handle focused) {
+  NumericValidationState& s = numeric_state();
+  if (s.ValidationSuspended != 0) return true;
+  // The press is checked as strictly as the focus leaving for the button: a text that is not
+  // a number is refused here too (Enter, or a click while the field kept the focus).
+  Handle refused = Handle::none;
+  bool beep = true;
+  if (platform::is_numeric_class(platform::control_class(focused))) {
+    if (NumericFieldValidate(focused, focused, 1) != 0) refused = focused;
+  } else if (focused != Handle::none && focused == s.refusedForButton) {
+    // Taking the focus for this press refused the field already, with its beep.
+    refused = s.refusedField;
+    beep = false;
+  }
+  s.refusedForButton = Handle::none;
+  const Handle field = refused != Handle::none ? refused : s.DeferredField;
+  if (field == Handle::none || !platform::is_live(field)) return true;
+  if (id == 1) {
+    if (beep) DialogBeep(2);
+    if (s.refocusPending != field) take_focus_back(field);
+    return false;
+  }
+  restore_snapshot(field);
+  return true;
+}
+
+bool NumericTabChangeAllowed(Handle tab) {
+  NumericValidationState& s = numeric_state();
+  if (s.TabDeferredField != Handle::none || s.DeferredField != Handle::none ||
+      s.refocusPending != Handle::none)
+    return false;
+  const Handle focused = platform::focused_window();
+  if (platform::is_numeric_class(platform::control_class(focused)))
+    return NumericFieldValidate(focused, tab, 0) == 0;
+  return true;
+}
+
+int spin_step_delta(int direction, bool first) {
+  NumericValidationState& s = numeric_state();
+  const int now = services::OsTickCount();
+  if (first) {
+    s.spinPressStart = now;
+    return direction;
+  }
+  // The tick count wraps at 31 bits.
+  const int held = (now - s.spinPressStart) & 0x7fffffff;
+  return held >= kLargeStepAfterMs ? direction * 5 : direction;
+}
+
+void SpinFieldStep(Handle field, int delta) {
+  FieldRecord* r = field_record(field);
+  const ControlClass c = platform::control_class(field);
+  if (r == nullptr || !platform::is_spin_class(c)) return;
+  if (platform::modified(field)) {
+    const std::string t = text_of(field, kSnapshotLimit);
+    if (blank(t)) r->value = 0.0;
+    else services::CStringToDoubleQuiet(r->value, t);
+  }
+  double step = 0.0;
+  switch (delta) {
+    case -5: step = -r->largeStep; break;
+    case -1: step = -r->smallStep; break;
+    case 1: step = r->smallStep; break;
+    case 5: step = r->largeStep; break;
+    default: return;
+  }
+  r->value += step;
+  bool clamped = false;
+  if (range_in_force(*r)) {
+    if (r->value < r->minimum) {
+      r->value = r->minimum;
+      clamped = true;
+    } else if (r->value > r->maximum) {
+      r->value = r->maximum;
+      clamped = true;
+    }
+  }
+  std::array<char, 256> area{};
+  const services::TextRef text(area.data(), area.size());
+  if (c == ControlClass::integer_spin) {
+    const auto to_int = [](double v) -> std::int64_t {
+      if (std::isnan(v)) return 0;
+      return static_cast<std::int64_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+    };
+    std::int64_t n = to_int(r->value);
+    if (!clamped) {
+      // A step that truncates to 0 snaps as a step of 1: no division by zero.
+      std::int64_t each = to_int(std::fabs(step));
+      if (each == 0) each = 1;
+      n = (n - r->stepBase) / each * each + r->stepBase;
+      n = std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+      r->value = static_cast<double>(n);
+    }
+    services::yyint2st(static_cast<int>(n), text);
+  } else {
+    services::yydbl2st(r->value, text, field_display_format(field));
+  }
+  platform::set_text(field, services::up_to_zero(text.view()));
+  platform::set_modified(field, false);
+  r->hasValue = 1;
+}
+
+void SpinStepsSet(int field, ControlClass spinClass, double smallStep, double largeStep, int stepBase,
+                  int& status) {
+  const Handle f = field_window(field);
+  FieldRecord* r = field_record(f);
+  if (f == Handle::none || r == nullptr || platform::control_class(f) != spinClass) {
+    status = status::bad_field;
+    return;
+  }
+  r->smallStep = smallStep;
+  r->largeStep = largeStep;
+  r->stepBase = stepBase;
+  status = 0;
+}
+
+namespace {
+
+void spin_steps(int field, ControlClass c, double small, double large, int base, std::string_view routine) {
+  if (dialog_state().CurrentDialogId == 0) {
+    services::ErrorReport(status::no_dialog, routine);
+    return;
+  }
+  int status = 0;
+  SpinStepsSet(field, c, small, large, base, status);
+  if (status != 0) services::ErrorReport(status, routine);
+}
+
+}  // namespace
+
+void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeStep) {
+  spin_steps(field, ControlClass::real_spin, smallStep, largeStep.value_or(smallStep), 0, "WDialogSpinnerStep");
+}
+
+void WDialogSpinnerStepDouble(int field, double smallStep, double largeStep) {
+  spin_steps(field, ControlClass::double_spin, smallStep, largeStep, 0, "WDialogSpinnerStepDouble");
+}
+
+void WDialogSpinnerStepInteger(int field, int smallStep, int largeStep, int stepBase) {
+  spin_steps(field, ControlClass::integer_spin, smallStep, largeStep != 0 ? largeStep : smallStep, stepBase,
+             "WDialogSpinnerStepInteger");
+}
 
 }  // namespace dialogs

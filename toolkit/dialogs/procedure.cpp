@@ -10,6 +10,7 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/numeric.h"
 #include "dialogs/setup.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -110,9 +111,14 @@ int default_button_id(Handle dialog) {
 }
 
 // A command from a push button (or the keyboard's Cancel, which has no button window): the
-// push-button event with the dialog's defaultPush as value4. The focused field is not
-// validated here: a press is posted as it comes.
+// push-button event with the dialog's defaultPush as value4. A numeric field that refuses its
+// text stops the press of button 1 (Enter included); other buttons get back the field's
+// text from before the edit and are posted.
 void push_button_command(DialogRecord& r, int id, const DialogMessage& m) {
+  if (!NumericPressValidate(id, platform::focused_window())) {
+    r.defaultPush = 0;
+    return;
+  }
   if (platform::control_id(platform::focused_window()) != id) r.previousField = r.eventField;
   windows::EventMessage e = message_base(m);
   e.word = id;
@@ -563,6 +569,11 @@ void DialogProcedure(const DialogMessage& m) {
       const Handle arrows = m.control;
       const Handle buddy = platform::buddy(arrows);
       if (buddy == Handle::none || creating()) return;
+      // The arrows gave the focus to their field; when that refused another field, the
+      // focus is on its way back there and the step is not taken.
+      const Handle pending = numeric_state().refocusPending;
+      if (pending != Handle::none && pending != buddy) return;
+      SpinFieldStep(buddy, spin_step_delta(m.value, m.previous == 0));
       const int id = platform::control_id(buddy);
       r.eventField = id;
       r.previousField = id;

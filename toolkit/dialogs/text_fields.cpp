@@ -1,31 +1,322 @@
-// Text and number fields.
+// Text and number fields: the window text of any field with a field record, the numeric value
+// beside it, its range and its display format.
 
 #include "dialogs/text_fields.h"
 
-namespace dialogs {
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
 
-void WDialogPutString(int, std::string_view) {}
-void WDialogGetString(int, services::TextRef text) { text.fill_blank(); }
-void WDialogGetStringLength(int, int& length) { length = 0; }
-void WDialogPutInteger(int, int) {}
-void WDialogGetInteger(int, int&) {}
-void WDialogPutReal(int, float, std::string_view) {}
-void WDialogGetReal(int, float&) {}
-void WDialogPutDouble(int, double, std::string_view) {}
-void WDialogGetDouble(int, double&) {}
-void WDialogRangeInteger(int, std::optional<int>, std::optional<int>) {}
-void WDialogRangeReal(int, std::optional<float>, std::optional<float>) {}
-void WDialogRangeDouble(int, std::optional<double>, std::optional<double>) {}
-void DialogPutUnitsLabel(int, int) {}
-void DialogPutNumberFormatted(int, std::string_view, double, std::string_view, std::string_view) {}
-void NumericFieldRangeCheck(int, double, int& status) { status = 0; }
-void NumericFieldPut(int, double, int& status, std::string_view, std::string_view) { status = 0; }
-void FieldNumberGet(int, double& value, int& status) { value = 0.0; status = 0; }
-void FieldFormatGet(int, services::TextRef format) { format.assign(kDefaultDisplayFormat); }
-void FieldRangeSet(int, double, double, int& status) { status = 0; }
-void FieldTextGet(int, services::TextRef text, int& status) { text.fill_blank(); status = 0; }
-void FieldTextLength(int, int& length, int& status) { length = 0; status = 0; }
-void field_put(platform::Handle, double, int& status, std::string_view, std::string_view) { status = 0; }
-std::string_view field_display_format(platform::Handle) { return kDefaultDisplayFormat; }
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "services/errors.h"
+#include "services/number_text.h"
+#include "windows/startup.h"
+
+namespace dialogs {
+namespace {
+
+using platform::ControlClass;
+using platform::Handle;
+
+// Texts the readers look at and a format argument: the fixed widths of the field routines.
+constexpr std::size_t kReadLimit = 254;
+constexpr std::size_t kFormatLimit = 50;
+constexpr std::size_t kNumberWidth = 100;
+constexpr std::size_t kIntegerWidth = 12;
+
+bool no_dialog(std::string_view routine) {
+  if (dialog_state().CurrentDialogId != 0) return false;
+  services::ErrorReport(status::no_dialog, routine);
+  return true;
+}
+
+void report(int status, std::string_view routine) {
+  if (status != 0) services::ErrorReport(status, routine);
+}
+
+bool is_real_or_double(ControlClass c) {
+  return c == ControlClass::real_edit || c == ControlClass::real_spin || c == ControlClass::double_edit ||
+         c == ControlClass::double_spin;
+}
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// A number in a format into a fixed area, as the text up to its terminating zero.
+template <class Writer>
+std::string formatted(std::size_t width, Writer write) {
+  std::array<char, kNumberWidth> area{};
+  const services::TextRef text(area.data(), width);
+  write(text);
+  return std::string(services::up_to_zero(text.view()));
+}
+
+// A real or double field format given to a put: blank or absent takes the field's own.
+std::string put_format(int field, std::string_view format) {
+  if (!blank(format)) return std::string(format.substr(0, kFormatLimit));
+  std::array<char, kFormatLimit> area{};
+  FieldFormatGet(field, services::TextRef(area.data(), area.size()));
+  return std::string(services::trimmed(std::string_view(area.data(), area.size())));
+}
+
+// Truncation toward zero into the integer range (a value beyond it saturates).
+int truncated(double value) {
+  if (std::isnan(value)) return 0;
+  const double t = std::trunc(value);
+  if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
+}
+
+}  // namespace
+
+// ---- internal operations ----
+
+void field_put(Handle f, double value, int& status, std::string_view text, std::string_view format) {
+  FieldRecord* r = field_record(f);
+  if (f == Handle::none || r == nullptr) {
+    status = status::bad_field;
+    return;
+  }
+  // A put is the program's change: it reports nothing even to a field that reports every
+  // change.
+  const int report_every = r->reportEveryChange;
+  r->reportEveryChange = 0;
+  platform::set_text(f, text);
+  if (value == 0.0) {
+    double parsed = 0.0;
+    int ok = 0;
+    services::CStringToDoubleChecked(parsed, ok, text);
+    if (ok != 0) value = parsed;
+  }
+  r->value = value;
+  r->hasValue = blank(text) ? 0 : 1;
+  r->displayFormat = std::string(format);
+  if (platform::is_edit_class(platform::control_class(f))) platform::set_modified(f, false);
+  platform::repaint(f);
+  r->reportEveryChange = report_every;
+  status = 0;
+}
+
+std::string_view field_display_format(Handle field) {
+  const FieldRecord* r = field_record(field);
+  if (r == nullptr || r->displayFormat.empty()) return kDefaultDisplayFormat;
+  return r->displayFormat;
+}
+
+void NumericFieldPut(int field, double value, int& status, std::string_view text, std::string_view format) {
+  field_put(field_window(field), value, status, text, format);
+}
+
+void NumericFieldRangeCheck(int field, double value, int& status) {
+  const FieldRecord* r = field_record(field_window(field));
+  if (r == nullptr) {
+    status = status::bad_field;
+    return;
+  }
+  status = r->maximum >= r->minimum && (value < r->minimum || value > r->maximum) ? status::out_of_range : 0;
+}
+
+void DialogPutNumberFormatted(int field, std::string_view text, double value, std::string_view format,
+                              std::string_view routine) {
+  if (no_dialog(routine)) return;
+  int status = 0;
+  NumericFieldRangeCheck(field, value, status);
+  if (status == 0) NumericFieldPut(field, value, status, text, services::trimmed(format));
+  report(status, routine);
+}
+
+void FieldNumberGet(int field, double& value, int& status) {
+  const Handle f = field_window(field);
+  const FieldRecord* r = field_record(f);
+  if (f == Handle::none || r == nullptr) {
+    status = status::bad_field;
+    return;
+  }
+  const std::string text = platform::text(f).substr(0, kReadLimit);
+  if (blank(text)) {
+    status = status::blank_field;
+    return;
+  }
+  status = 0;
+  // An unedited numeric field gives the number it holds, not the rounding it shows.
+  if (platform::is_numeric_class(platform::control_class(f)) && !platform::modified(f)) {
+    value = r->value;
+    return;
+  }
+  services::CStringToDoubleQuiet(value, text);
+}
+
+void FieldFormatGet(int field, services::TextRef format) {
+  const Handle f = field_window(field);
+  const std::string_view shown =
+      is_real_or_double(platform::control_class(f)) ? field_display_format(f) : kDefaultDisplayFormat;
+  format.assign(shown.substr(0, kFormatLimit));
+}
+
+void FieldRangeSet(int field, double minimum, double maximum, int& status) {
+  const Handle f = field_window(field);
+  if (f == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  status = 0;
+  if (FieldRecord* r = field_record(f)) {
+    r->minimum = minimum;
+    r->maximum = maximum;
+  }
+}
+
+void FieldTextGet(int field, services::TextRef text, int& status) {
+  const Handle f = field_window(field);
+  if (f == Handle::none) {
+    text.fill_blank();
+    status = status::bad_field;
+    return;
+  }
+  const std::string t = platform::text(f);
+  text.assign(std::string_view(t).substr(0, text.size()));
+  status = 0;
+}
+
+void FieldTextLength(int field, int& length, int& status) {
+  const Handle f = field_window(field);
+  if (f == Handle::none) {
+    status = status::bad_field;
+    return;
+  }
+  length = static_cast<int>(platform::text(f).size());
+  status = 0;
+}
+
+// ---- public routines ----
+
+void WDialogPutString(int field, std::string_view text) {
+  if (no_dialog("WDialogPutString")) return;
+  int status = 0;
+  NumericFieldPut(field, 0.0, status, services::trimmed(text), {});
+  report(status, "WDialogPutString");
+}
+
+void WDialogGetString(int field, services::TextRef text) {
+  if (no_dialog("WDialogGetString")) return;
+  int status = 0;
+  FieldTextGet(field, text, status);
+  report(status, "WDialogGetString");
+}
+
+void WDialogGetStringLength(int field, int& length) {
+  if (no_dialog("WDialogGetStringLength")) return;
+  int status = 0;
+  FieldTextLength(field, length, status);
+  report(status, "WDialogGetStringLength");
+}
+
+void WDialogPutInteger(int field, int value) {
+  const std::string text =
+      formatted(kIntegerWidth, [&](services::TextRef t) { services::yyint2st(value, t); });
+  DialogPutNumberFormatted(field, text, static_cast<double>(value), {}, "WDialogPutInteger");
+}
+
+void WDialogPutReal(int field, float value, std::string_view format) {
+  const std::string f = put_format(field, format);
+  const std::string text = formatted(kNumberWidth, [&](services::TextRef t) { services::yyrea2st(value, t, f); });
+  DialogPutNumberFormatted(field, text, static_cast<double>(value), f, "WDialogPutReal");
+}
+
+void WDialogPutDouble(int field, double value, std::string_view format) {
+  const std::string f = put_format(field, format);
+  const std::string text = formatted(kNumberWidth, [&](services::TextRef t) { services::yydbl2st(value, t, f); });
+  DialogPutNumberFormatted(field, text, value, f, "WDialogPutDouble");
+}
+
+namespace {
+
+// The shared steps of the three readers; true when the value may be used.
+bool number_get(int field, double& value, std::string_view routine, bool& blank_field) {
+  blank_field = false;
+  if (no_dialog(routine)) return false;
+  int status = 0;
+  FieldNumberGet(field, value, status);
+  if (status == status::blank_field) blank_field = true;
+  report(status, routine);
+  return status == 0;
+}
+
+}  // namespace
+
+void WDialogGetDouble(int field, double& value) {
+  double v = 0.0;
+  bool empty = false;
+  if (number_get(field, v, "WDialogGetDouble", empty)) value = v;
+  else if (empty) value = windows::empty_field_values().dbl;
+}
+
+void WDialogGetReal(int field, float& value) {
+  double v = 0.0;
+  bool empty = false;
+  if (number_get(field, v, "WDialogGetReal", empty)) value = static_cast<float>(v);
+  else if (empty) value = windows::empty_field_values().real;
+}
+
+void WDialogGetInteger(int field, int& value) {
+  double v = 0.0;
+  bool empty = false;
+  if (number_get(field, v, "WDialogGetInteger", empty)) value = truncated(v);
+  else if (empty) value = windows::empty_field_values().integer;
+}
+
+namespace {
+
+template <class T>
+void range_set(int field, std::optional<T> minimum, std::optional<T> maximum, double open,
+               std::string_view routine) {
+  double lo = 1000.0;
+  double hi = -1000.0;
+  if (minimum || maximum) {
+    lo = minimum ? static_cast<double>(*minimum) : -open;
+    hi = maximum ? static_cast<double>(*maximum) : open;
+  }
+  if (no_dialog(routine)) return;
+  int status = 0;
+  FieldRangeSet(field, lo, hi, status);
+  report(status, routine);
+}
+
+}  // namespace
+
+void WDialogRangeInteger(int field, std::optional<int> minimum, std::optional<int> maximum) {
+  range_set(field, minimum, maximum, 2147483647.0, "WDialogRangeInteger");
+}
+
+void WDialogRangeReal(int field, std::optional<float> minimum, std::optional<float> maximum) {
+  range_set(field, minimum, maximum, 3.4028234663852886e38, "WDialogRangeReal");
+}
+
+void WDialogRangeDouble(int field, std::optional<double> minimum, std::optional<double> maximum) {
+  range_set(field, minimum, maximum, 1.7976931348623157e308, "WDialogRangeDouble");
+}
+
+void DialogPutUnitsLabel(int field, int unitsCode) {
+  std::array<char, 40> area{};
+  const services::TextRef text(area.data(), area.size());
+  WDialogGetString(field, text);
+  std::string_view label = text.view();
+  if (const std::size_t open = label.find('('); open != std::string_view::npos) label = label.substr(0, open);
+  label = services::trimmed(label);
+  std::string_view word = "cm";
+  switch (unitsCode) {
+    case 0: word = "points"; break;
+    case 1: word = "inches"; break;
+    case 3: word = "mm"; break;
+    default: break;
+  }
+  std::string out(label);
+  out += " (";
+  out += word;
+  out += ')';
+  WDialogPutString(field, out);
+}
 
 }  // namespace dialogs

@@ -405,7 +405,8 @@ enum class DialogMessageKind {
   tree_double_click,
   tree_right_click,  // position on the screen
   scrolled,         // a trackbar moved by the user (value the position; ended when tracking ends)
-  up_down,          // an arrow of an up-down pressed: value +1 up, -1 down
+  up_down,          // an arrow of an up-down pressed: value +1 up, -1 down; previous: the
+                    // steps this press gave before (0 the first, more while held)
   context_menu,     // position on the screen; keyboard when asked for by key
   mouse_down,       // on a dialog's surface or a control with a canvas: button, x, y
   mouse_up,

@@ -31,6 +31,7 @@ struct FieldInput {
     right_click,   // right click at the field's centre
     type,          // the field takes the focus, then text is typed into it
     key,           // the field takes the focus, then the key is pressed
+    paste,         // the field takes the focus, then text is pasted into it (Ctrl+V)
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -43,6 +44,7 @@ struct FieldInput {
 [[nodiscard]] FieldInput type_into(int field, std::string_view text);
 [[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
 [[nodiscard]] FieldInput press_key(int field, int vk);
+[[nodiscard]] FieldInput paste_into(int field, std::string_view text);
 
 struct ToolkitDialogSeen {
   int dialog_id = 0;

@@ -26,6 +26,10 @@ struct NumericValidationState {
   // when the press took the focus); the click that follows adds no second beep.
   platform::Handle refusedForButton = platform::Handle::none;
   platform::Handle refusedField = platform::Handle::none;
+  // A refused field whose queued refocus has not run yet.
+  platform::Handle refocusPending = platform::Handle::none;
+  // The tick count when the spin arrow now held was pressed.
+  int spinPressStart = 0;
 };
 NumericValidationState& numeric_state();
 // Start-up and the tests' clean slate.

@@ -1,0 +1,351 @@
+// Numeric edit and spin fields driven by the user: typed and pasted characters, the focus
+// leaving a field, push buttons pressed while a field is invalid, and the spin arrows.
+
+#include "dialogs/numeric.h"
+
+#include <cstdint>
+#include <string>
+
+#include "dialogs/text_fields.h"
+#include "services/hooks.h"
+#include "shown_fixture.h"
+
+namespace {
+
+using platform::Handle;
+using platform::testing::click;
+using platform::testing::inject;
+using platform::testing::paste_into;
+using platform::testing::press_key;
+using platform::testing::type_into;
+using shown_test::Shown;
+
+constexpr int kEnter = 13;
+constexpr int kTab = 9;
+constexpr int kBackspace = 8;
+
+constexpr std::string_view kNumeric = R"(
+dialog 750 popup caption sysmenu
+  title "Numbers"
+  size 220 150
+  DOUBLEEDIT   751  10  10 80 12 ""     border tabstop group
+  INTEGEREDIT  752  10  26 80 12 ""     border tabstop
+  REALEDIT     753  10  42 80 12 ""     border tabstop
+  DOUBLEEDIT   754  10  58 80 12 ""     border tabstop
+  INTEGERSPIN  755  10  74 80 12 "7"    border tabstop
+  REALSPIN     756  10  90 80 12 "1"    border tabstop
+  EDIT         757 110  10 80 12 ""     border tabstop
+  BUTTON         1  40 128 50 14 "OK"     defpushbutton tabstop group
+  BUTTON         2 100 128 50 14 "Cancel" pushbutton tabstop
+end
+extension 750
+[Ranges]
+751 0 10
+756 0 10
+[Formats]
+754 (F5.2)
+end
+)";
+
+std::int64_t g_ticks = 0;
+std::int64_t fake_ticks() { return g_ticks; }
+
+class Numeric : public Shown {
+ protected:
+  void SetUp() override {
+    Shown::SetUp();
+    resources(kNumeric);
+    load_and_show(750, 2, 757);
+    platform::testing::reset_beep_count();
+  }
+  void TearDown() override {
+    services::service_hooks().tick_count = nullptr;
+    Shown::TearDown();
+  }
+  // Lets injected input and the calls it queued run. An event it posts is not kept: input
+  // expected to post is injected and then taken with next_of_kind.
+  static void run() {
+    for (int i = 0; i < 6; ++i) platform::pump(false);
+  }
+  static void user(platform::testing::FieldInput input) {
+    inject(750, std::move(input));
+    run();
+  }
+  static Handle f(int id) { return field_of(750, id); }
+  static std::string shown(int id) { return platform::text(f(id)); }
+  static dialogs::FieldRecord& rec(int id) { return *dialogs::field_record(f(id)); }
+  static int beeps() { return platform::testing::beep_count(); }
+  static bool whole_text_selected(int id) {
+    int start = -1;
+    int end = -1;
+    platform::text_selection(f(id), start, end);
+    return start == 0 && end == static_cast<int>(shown(id).size());
+  }
+  // A field holding a text, focused through a click into it so that it takes the snapshot.
+  void start_in(int id, std::string_view text) {
+    dialogs::WDialogPutString(id, text);
+    user(click(id));
+    settle();
+    platform::testing::reset_beep_count();
+  }
+  static void select_all(int id) {
+    platform::testing::KeyStroke ctrl_a;
+    ctrl_a.vk = 'A';
+    ctrl_a.modifiers.control = true;
+    user(press_key(id, ctrl_a));
+  }
+  // The next field-changed event for a change of content (not a focus move).
+  static Taken next_change() {
+    for (int i = 0; i < 10; ++i) {
+      const Taken t = next_of_kind(windows::kind::field_changed);
+      if (t.kind != windows::kind::field_changed || t.event.value3 == 1) return t;
+    }
+    return Taken{windows::kind::none, {}};
+  }
+};
+
+TEST_F(Numeric, TypedCharactersAreFiltered) {
+  struct Case {
+    int field;
+    const char* typed;
+    const char* text;
+    int beeps;
+  } cases[] = {
+      {752, "x", "", 1},      {753, "x", "", 1},         {754, "x", "", 1},
+      {754, "1e5", "1E5", 0}, {754, "2d3", "2D3", 0},    {753, "2d3", "23", 1},
+      {753, "-1.5e2", "-1.5E2", 0}, {752, "+1.5", "+15", 1}, {752, "-42", "-42", 0},
+      {757, "x1e", "x1e", 0},  // a string edit takes anything
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    dialogs::WDialogPutString(c.field, "");
+    platform::testing::reset_beep_count();
+    user(type_into(c.field, c.typed));
+    EXPECT_EQ(shown(c.field), c.text);
+    EXPECT_EQ(beeps(), c.beeps);
+  }
+}
+
+TEST_F(Numeric, LeavingRewritesTheTextInTheFieldsFormat) {
+  // Typed into the (F5.2) field: shown rounded, the value typed kept.
+  user(type_into(754, "3.14159"));
+  user(press_key(754, kTab));
+  EXPECT_EQ(shown(754), "3.14");
+  EXPECT_DOUBLE_EQ(rec(754).value, 3.14159);
+  double d = 0.0;
+  dialogs::WDialogGetDouble(754, d);
+  EXPECT_EQ(d, rec(754).value);
+
+  // Pasted into an integer field: the text truncated, the value with its fraction.
+  user(paste_into(752, "12.7"));
+  EXPECT_EQ(shown(752), "12.7");  // pasted text is not filtered
+  user(press_key(752, kTab));
+  EXPECT_EQ(shown(752), "12");
+  EXPECT_DOUBLE_EQ(rec(752).value, 12.7);
+
+  // A real beyond single precision becomes 0.
+  user(paste_into(753, "1e39"));
+  user(press_key(753, kTab));
+  EXPECT_EQ(rec(753).value, 0.0);
+  EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(Numeric, AnInvalidFieldKeepsTheFocus) {
+  start_in(751, "5");
+  user(type_into(751, "2"));  // "52": out of range
+  ASSERT_EQ(shown(751), "52");
+
+  // Tab: refused at once.
+  user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
+  EXPECT_TRUE(whole_text_selected(751));
+  EXPECT_EQ(shown(751), "52");
+
+  // A click into another field: refused as well.
+  user(click(752));
+  EXPECT_EQ(beeps(), 2);
+  EXPECT_EQ(platform::focused_window(), f(751));
+
+  // OK: one beep, the focus back, nothing posted.
+  platform::testing::reset_beep_count();
+  inject(750, click(1));
+  expect_none_of({windows::kind::push_button});
+  run();
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
+  EXPECT_TRUE(whole_text_selected(751));
+
+  // Cancel: the text the field had when it got the focus comes back and the press is posted.
+  inject(750, click(2));
+  const Taken pushed = next_of_kind(windows::kind::push_button);
+  ASSERT_EQ(pushed.kind, windows::kind::push_button);
+  EXPECT_EQ(pushed.event.value1, 2);
+  EXPECT_EQ(shown(751), "5");
+  EXPECT_EQ(rec(751).value, 5.0);
+}
+
+TEST_F(Numeric, OkPressedAndReleasedSeparately) {
+  start_in(751, "5");
+  user(type_into(751, "0"));  // "50"
+  const Handle ok = f(1);
+  const platform::Rect r = platform::window_rect(ok);
+  platform::testing::mouse_press(ok, 1, r.width / 2, r.height / 2);
+  expect_none_of({windows::kind::push_button});
+  platform::testing::mouse_release(ok, 1, r.width / 2, r.height / 2);
+  expect_none_of({windows::kind::push_button});
+  run();
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
+}
+
+// Pasted text is not filtered: a paste of something that is not a number must not reach the
+// program through Enter while a click on OK refuses it.
+TEST_F(Numeric, PastedGarbageIsRefusedByEnterAsByOk) {
+  start_in(751, "5");
+  user(paste_into(751, "abc"));
+  ASSERT_EQ(shown(751), "5abc");
+  EXPECT_EQ(beeps(), 0);
+  inject(750, press_key(751, kEnter));
+  expect_none_of({windows::kind::push_button});
+  run();
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
+  EXPECT_TRUE(whole_text_selected(751));
+
+  inject(750, click(1));
+  expect_none_of({windows::kind::push_button});
+  run();
+  EXPECT_EQ(beeps(), 2);
+  EXPECT_EQ(platform::focused_window(), f(751));
+
+  inject(750, click(2));
+  const Taken pushed = next_of_kind(windows::kind::push_button);
+  ASSERT_EQ(pushed.kind, windows::kind::push_button);
+  EXPECT_EQ(pushed.event.value1, 2);
+  EXPECT_EQ(shown(751), "5");
+  EXPECT_EQ(rec(751).value, 5.0);
+
+  // A valid text goes through Enter as before.
+  start_in(751, "5");
+  user(type_into(751, "1"));  // "51" is out of range...
+  dialogs::WDialogRangeDouble(751);
+  inject(750, press_key(751, kEnter));
+  const Taken ok = next_of_kind(windows::kind::push_button);
+  ASSERT_EQ(ok.kind, windows::kind::push_button);
+  EXPECT_EQ(ok.event.value1, 1);
+}
+
+TEST_F(Numeric, BlankFieldsNeedAllowBlankWhenTheyHadAValue) {
+  start_in(751, "5");
+  select_all(751);
+  user(press_key(751, kBackspace));
+  ASSERT_EQ(shown(751), "");
+  user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
+
+  rec(751).allowBlank = 1;
+  user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_NE(platform::focused_window(), f(751));
+  EXPECT_EQ(rec(751).value, 0.0);
+  EXPECT_EQ(shown(751), "");
+}
+
+TEST_F(Numeric, IntegerSpinStepsSnapToTheStep) {
+  constexpr int kUp = 38;
+  constexpr int kDown = 40;
+  struct Case {
+    double small;
+    int base;
+    bool up;
+    bool by_key;
+    const char* text;
+  } cases[] = {
+      {5.0, 0, true, false, "10"}, {5.0, 0, false, false, "0"}, {5.0, 1, true, false, "11"},
+      {0.5, 0, true, false, "7"},  // a step truncating to 0 snaps by 1
+      {5.0, 0, true, true, "10"},  {5.0, 0, false, true, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.up ? "up " : "down ") + std::to_string(c.small) + (c.by_key ? " by key" : ""));
+    dialogs::WDialogPutInteger(755, 7);
+    settle();
+    rec(755).smallStep = c.small;
+    rec(755).stepBase = c.base;
+    const Handle arrows = rec(755).spinPartner;
+    const platform::Rect r = platform::window_rect(arrows);
+    if (c.by_key) inject(750, press_key(755, c.up ? kUp : kDown));
+    else platform::testing::mouse_click(arrows, 1, r.width / 2, c.up ? r.height / 4 : r.height * 3 / 4);
+    const Taken changed = next_change();
+    ASSERT_EQ(changed.kind, windows::kind::field_changed);
+    EXPECT_EQ(changed.event.value2, 755);
+    EXPECT_EQ(shown(755), c.text);
+    EXPECT_FALSE(platform::modified(f(755)));
+  }
+}
+
+TEST_F(Numeric, HoldingAnArrowTakesTheLargeStepAfterTwoSeconds) {
+  services::service_hooks().tick_count = fake_ticks;
+  g_ticks = 1000;
+  dialogs::WDialogSpinnerStep(756, 0.5f, 4.0f);
+  const Handle arrows = rec(756).spinPartner;
+  const platform::Rect r = platform::window_rect(arrows);
+  platform::testing::mouse_press(arrows, 1, r.width / 2, r.height / 4);
+  const auto wait_for_change = [&](double from) {
+    for (int i = 0; i < 400 && rec(756).value == from; ++i) platform::pump(true);
+    return rec(756).value;
+  };
+  EXPECT_EQ(wait_for_change(1.0), 1.5);
+  EXPECT_EQ(wait_for_change(1.5), 2.0);  // still within two seconds
+  g_ticks += 2000;
+  EXPECT_EQ(wait_for_change(2.0), 6.0);
+  EXPECT_EQ(wait_for_change(6.0), 10.0);  // clamped at the maximum
+  platform::testing::mouse_release(arrows, 1, r.width / 2, r.height / 4);
+  run();
+  EXPECT_EQ(rec(756).value, 10.0);
+}
+
+TEST_F(Numeric, StepSettersRefuseOtherClasses) {
+  struct Case {
+    const char* what;
+    void (*set)();
+    int status;
+  } cases[] = {
+      {"real spin", [] { dialogs::WDialogSpinnerStep(756, 2.0f); }, 0},
+      {"real on a double edit", [] { dialogs::WDialogSpinnerStep(751, 2.0f); }, dialogs::status::bad_field},
+      {"double twin on a real spin", [] { dialogs::WDialogSpinnerStepDouble(756, 1.0, 2.0); },
+       dialogs::status::bad_field},
+      {"integer twin", [] { dialogs::WDialogSpinnerStepInteger(755, 3, 0, 1); }, 0},
+      {"no such field", [] { dialogs::WDialogSpinnerStepInteger(799, 3, 0); }, dialogs::status::bad_field},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    EXPECT_EQ(last_error(), c.status);
+  }
+  EXPECT_EQ(rec(756).smallStep, 2.0);
+  EXPECT_EQ(rec(756).largeStep, 2.0);
+  EXPECT_EQ(rec(755).smallStep, 3.0);
+  EXPECT_EQ(rec(755).largeStep, 3.0);
+  EXPECT_EQ(rec(755).stepBase, 1);
+}
+
+// Puts are the program's own changes: even a field that reports every change posts nothing for
+// them, while the same field reports the user's typing.
+TEST_F(Numeric, PutsPostNothingTypingDoes) {
+  for (const int id : {751, 752, 756, 757}) rec(id).reportEveryChange = 1;
+  dialogs::WDialogPutString(757, "Name");
+  dialogs::WDialogPutDouble(751, 2.5, "(F6.2)");
+  dialogs::WDialogPutInteger(752, 4);
+  dialogs::WDialogPutReal(756, 3.5f);
+  dialogs::DialogPutUnitsLabel(757, 2);
+  expect_none_of({windows::kind::field_changed});
+  EXPECT_EQ(rec(757).reportEveryChange, 1);
+  inject(750, type_into(757, "x"));
+  const Taken typed = next_change();
+  ASSERT_EQ(typed.kind, windows::kind::field_changed);
+  EXPECT_EQ(typed.event.value2, 757);
+}
+
+}  // namespace
