@@ -80,7 +80,11 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
   ASSERT_EQ(visible_pages(), std::vector<int>{410});
   const int shown_before = record_of(400).pageShown;
   const int left_before = record_of(400).pageLeft;
+  auto& pending = windows::event_queue().pending;
+  pending = windows::PendingEvent{};
   dialogs::WDialogSetTab(402, 430);
+  // The page's field taking the focus may report itself; a tab change is never posted.
+  EXPECT_TRUE(!pending.posted || pending.event.kind != windows::kind::tab_changed);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(platform::current_tab(tab()), 2);
   EXPECT_EQ(visible_pages(), std::vector<int>{430});
@@ -88,7 +92,7 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
   EXPECT_EQ(platform::focused_window(), field_of(430, 4301));
   EXPECT_EQ(record_of(400).pageShown, shown_before);
   EXPECT_EQ(record_of(400).pageLeft, left_before);
-  expect_none_of({windows::kind::tab_changed, windows::kind::field_changed});
+  expect_none_of({windows::kind::tab_changed});
   int page = 0;
   int status = -1;
   dialogs::TabCurrentPage(402, page, status);
@@ -130,6 +134,10 @@ TEST_F(Tabs, HiddenTabFieldChangesItsTabNotThePage) {
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(platform::current_tab(tab()), 1);
   EXPECT_FALSE(platform::is_shown(dialog_of_id(420)));
+  // Shown again, the field shows the page of its selected tab.
+  dialogs::WDialogFieldState(402, dialogs::field_state::enabled);
+  settle();
+  EXPECT_EQ(visible_pages(), std::vector<int>{420});
 }
 
 // Disabling the selected tab leaves its page; the arrow keys pass over a disabled tab and a
@@ -238,7 +246,8 @@ TEST_F(Tabs, ProgressBar) {
     dialogs::WDialogRangeProgressBar(wrong, 0, 10);
     EXPECT_EQ(last_error(), 1006);
   }
-  expect_none_of({windows::kind::field_changed});
+  // Puts post nothing.
+  EXPECT_FALSE(windows::event_queue().pending.posted);
 }
 
 TEST_F(Tabs, TrackbarValues) {
@@ -279,7 +288,8 @@ TEST_F(Tabs, TrackbarValues) {
   }
   dialogs::TrackbarPut(403, 1, 0, 0, 0, status);
   EXPECT_EQ(status, 1006);
-  expect_none_of({windows::kind::field_changed});
+  // Puts post nothing.
+  EXPECT_FALSE(windows::event_queue().pending.posted);
 }
 
 }  // namespace

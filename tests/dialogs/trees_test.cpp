@@ -67,7 +67,8 @@ TEST_F(Trees, InsertPlacesByRelation) {
   insert(999, 2, 30, "Lost", 1011);
   insert(999, 2, 30, "Lost", 1011);
   EXPECT_EQ(shape(), "5 10(11 12 13 14) 20");
-  expect_none_of({windows::kind::field_changed});
+  // Puts post nothing.
+  EXPECT_FALSE(windows::event_queue().pending.posted);
 }
 
 TEST_F(Trees, DuplicateIdentifiers) {
@@ -222,7 +223,8 @@ TEST_F(Trees, ItemOperations) {
   EXPECT_EQ(status, 1011);
   dialogs::TreeviewCheckGet(501, 1, checked, status);
   EXPECT_EQ(status, 1006);
-  expect_none_of({windows::kind::field_changed});
+  // Puts post nothing.
+  EXPECT_FALSE(windows::event_queue().pending.posted);
 }
 
 }  // namespace
