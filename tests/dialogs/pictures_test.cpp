@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "dialogs/combined.h"
 #include "dialogs/pictures.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
@@ -226,6 +227,12 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
   EXPECT_TRUE(dialogs::memory_icon_table().empty());
   dialogs::WDialogPutImage(kPicture, 2, kind::memory_icon);
   EXPECT_EQ(last_error(), 1131);
+
+  // The table goes with the windows at shutdown.
+  dialogs::DialogsInstall();
+  dialogs::DialogImageTableReset(3);
+  windows::WindowShutdown();
+  EXPECT_TRUE(dialogs::memory_icon_table().empty());
 }
 
 TEST_F(Pictures, TooltipsAreMadeChangedAndRemoved) {
