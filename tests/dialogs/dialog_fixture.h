@@ -52,6 +52,8 @@ class Dialogs : public toolkit_test::Toolkit {
   }
 
   void TearDown() override {
+    // Start-up sets them once per program; a test that changes them leaves no trace.
+    windows::empty_field_values() = windows::EmptyFieldValues{};
     dialogs::dialogs_destroy_all();
     dialogs::dialog_state_reset();
     Toolkit::TearDown();

@@ -63,6 +63,8 @@ class Shown : public toolkit_test::Toolkit {
   }
 
   void TearDown() override {
+    // Start-up sets them once per program; a test that changes them leaves no trace.
+    windows::empty_field_values() = windows::EmptyFieldValues{};
     Toolkit::TearDown();
     services::dialog_resources_clear();
     platform::testing::reset_toolkit_dialog_responders();
