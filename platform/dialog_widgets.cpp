@@ -647,8 +647,6 @@ class UpDownWidget : public QWidget {
     QMouseEvent copy(e->type(), local, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
     QCoreApplication::sendEvent(arrow, &copy);
   }
-
- protected:
   void resizeEvent(QResizeEvent*) override {
     const int h = height() / 2;
     up_->setGeometry(0, 0, width(), h);
@@ -1144,13 +1142,7 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       const auto step = [w](int delta) {
         // The arrows act on the field they belong to: it gets the focus first.
         if (w->wd.buddy && !w->wd.buddy->hasFocus()) w->wd.buddy->setFocus(Qt::MouseFocusReason);
-        guarded([&] {
-          if (w->wd.handle == Handle::none) return;
-          DialogMessage m = message_for(w, DialogMessageKind::up_down);
-          m.value = delta;
-          m.previous = w->steps_since_press++;
-          deliver_dialog(m);
-        });
+        deliver_up_down(w->wd.handle, delta, w->steps_since_press++);
       };
       QObject::connect(w->up_, &QToolButton::clicked, w, [step] { step(1); });
       QObject::connect(w->down_, &QToolButton::clicked, w, [step] { step(-1); });
