@@ -986,6 +986,8 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       base = w;
       w->setEditable(kind != style::combo_drop_down_list);
       w->setInsertPolicy(QComboBox::NoInsert);
+      // The text is what the user typed: no item's text is completed into it.
+      if (w->isEditable()) w->setCompleter(nullptr);
       QObject::connect(w, &QComboBox::activated, w,
                        [w](int index) { post(w, DialogMessageKind::selection_changed, index); });
       if (QLineEdit* e = w->lineEdit()) {

@@ -297,7 +297,7 @@ TEST_F(Lists, UserChoicesReadBackAndPost) {
   struct Case {
     const char* typed;
     int selected;
-  } cases[] = {{"THREE", 3}, {"Nine", 0}};
+  } cases[] = {{"THREE", 3}, {"Nine", 0}, {"T", 0}};
   for (const Case& c : cases) {
     platform::set_text(field(702), "");
     inject(700, type_into(702, c.typed));
