@@ -571,9 +571,10 @@ class SimpleCombo : public QWidget {
   int selected_row() const { return list->selectedItems().isEmpty() ? -1 : list->currentRow(); }
 
  protected:
-  // Keys sent to the box are the edit's.
-  void keyPressEvent(QKeyEvent* e) override { QCoreApplication::sendEvent(edit, e); }
-  void keyReleaseEvent(QKeyEvent* e) override { QCoreApplication::sendEvent(edit, e); }
+  // Keys sent to the box are the edit's. Handed over directly, not sent: a key the edit
+  // leaves would otherwise come back here through its parent.
+  void keyPressEvent(QKeyEvent* e) override { static_cast<QObject*>(edit)->event(e); }
+  void keyReleaseEvent(QKeyEvent* e) override { static_cast<QObject*>(edit)->event(e); }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     const int h = std::min(height(), edit->sizeHint().height());
@@ -1002,6 +1003,8 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       base = w;
       w->setEditable(kind != style::combo_drop_down_list);
       w->setInsertPolicy(QComboBox::NoInsert);
+      // The text is what the user typed: no item's text is completed into it.
+      if (w->isEditable()) w->setCompleter(nullptr);
       QObject::connect(w, &QComboBox::activated, w,
                        [w](int index) { post(w, DialogMessageKind::selection_changed, index); });
       if (QLineEdit* e = w->lineEdit()) {

@@ -22,6 +22,7 @@ namespace kind = windows::kind;
 
 constexpr int kDown = 40;
 constexpr int kSpace = 32;
+constexpr int kEnter = 13;
 
 // One field of every menu kind, a sorted list and an edit that is no menu field.
 constexpr std::string_view kLists = R"(
@@ -296,7 +297,7 @@ TEST_F(Lists, UserChoicesReadBackAndPost) {
   struct Case {
     const char* typed;
     int selected;
-  } cases[] = {{"THREE", 3}, {"Nine", 0}};
+  } cases[] = {{"THREE", 3}, {"Nine", 0}, {"T", 0}};
   for (const Case& c : cases) {
     platform::set_text(field(702), "");
     inject(700, type_into(702, c.typed));
@@ -328,6 +329,14 @@ TEST_F(Lists, UserChoicesReadBackAndPost) {
   const Taken pushed = next_of_kind(kind::push_button);
   ASSERT_EQ(pushed.kind, kind::push_button);
   EXPECT_EQ(pushed.event.value1, 1);
+
+  // Enter in the simple combo's edit presses the default button once.
+  inject(700, press_key(701, kEnter));
+  const Taken entered = next_of_kind(kind::push_button);
+  ASSERT_EQ(entered.kind, kind::push_button);
+  EXPECT_EQ(entered.event.value1, 1);
+  EXPECT_EQ(entered.event.value4, 1);
+  expect_none_of({kind::push_button});
 
   // A multiple-selection list toggles the item with the caret.
   inject(700, press_key(705, kSpace));
