@@ -130,16 +130,15 @@ void WDialogTabState(int field, int page, int state) {
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
   if (m.kind != platform::DialogMessageKind::tab_changed) return false;
-  NumericValidationState& v = numeric_state();
   const Handle tab = m.control;
-  // The field being edited is validated unless the tab has the focus itself (the focus left
-  // the field for the tab, and that validation has run).
-  const Handle focused = platform::focused_window();
-  if (focused != tab && focused != Handle::none && platform::is_numeric_class(platform::control_class(focused))) {
-    if (NumericFieldValidate(focused, focused, 0) != 0) v.TabDeferredField = focused;
-  }
-  const Handle blocking = v.TabDeferredField != Handle::none ? v.TabDeferredField : v.DeferredField;
-  if (blocking == Handle::none) return false;
+  // The field being edited is validated (unless the focus left it for the tab, which
+  // validated it then); a refused field, or one a push button or tab refused before, holds
+  // the tab where it was.
+  if (NumericTabChangeAllowed(tab)) return false;
+  const NumericValidationState& v = numeric_state();
+  Handle blocking = v.TabDeferredField;
+  if (blocking == Handle::none) blocking = v.DeferredField;
+  if (blocking == Handle::none) blocking = v.refocusPending;
   // The change is undone quietly: the old tab again, its page never left.
   platform::set_current_tab(tab, m.previous);
   DialogBeep(2);
