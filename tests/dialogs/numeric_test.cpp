@@ -35,6 +35,7 @@ dialog 750 popup caption sysmenu
   INTEGERSPIN  755  10  74 80 12 "7"    border tabstop
   REALSPIN     756  10  90 80 12 "1"    border tabstop
   EDIT         757 110  10 80 12 ""     border tabstop
+  SysTabControl32 758 110 30 100 60 ""  tabstop
   BUTTON         1  40 128 50 14 "OK"     defpushbutton tabstop group
   BUTTON         2 100 128 50 14 "Cancel" pushbutton tabstop
 end
@@ -329,6 +330,25 @@ TEST_F(Numeric, StepSettersRefuseOtherClasses) {
   EXPECT_EQ(rec(755).smallStep, 3.0);
   EXPECT_EQ(rec(755).largeStep, 3.0);
   EXPECT_EQ(rec(755).stepBase, 1);
+}
+
+// The check a tab change makes: a refused field blocks it with one beep and keeps the focus;
+// once corrected, the next change goes through.
+TEST_F(Numeric, AnInvalidFieldBlocksATabChangeUntilCorrected) {
+  start_in(751, "5");
+  user(type_into(751, "2"));  // "52"
+  const Handle tab = f(758);
+  EXPECT_FALSE(dialogs::NumericTabChangeAllowed(tab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(dialogs::numeric_state().TabDeferredField, f(751));
+  EXPECT_EQ(platform::focused_window(), f(751));
+  EXPECT_TRUE(whole_text_selected(751));
+  user(press_key(751, kBackspace));  // the selected text goes
+  user(type_into(751, "7"));
+  ASSERT_EQ(shown(751), "7");
+  EXPECT_TRUE(dialogs::NumericTabChangeAllowed(tab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(dialogs::numeric_state().TabDeferredField, Handle::none);
 }
 
 // Puts are the program's own changes: even a field that reports every change posts nothing for

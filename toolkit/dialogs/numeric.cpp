@@ -286,13 +286,19 @@ bool NumericPressValidate(int id, Handle focused) {
 
 bool NumericTabChangeAllowed(Handle tab) {
   NumericValidationState& s = numeric_state();
-  if (s.TabDeferredField != Handle::none || s.DeferredField != Handle::none ||
-      s.refocusPending != Handle::none)
-    return false;
+  if (s.ValidationSuspended != 0) return true;
+  // A refusal on its way back has beeped already.
+  if (s.refocusPending != Handle::none) return false;
+  // The focused field is checked afresh, so that a field corrected since its last refusal
+  // lets the change through.
   const Handle focused = platform::focused_window();
   if (platform::is_numeric_class(platform::control_class(focused)))
     return NumericFieldValidate(focused, tab, 0) == 0;
-  return true;
+  const Handle blocked = s.TabDeferredField != Handle::none ? s.TabDeferredField : s.DeferredField;
+  if (blocked == Handle::none || !platform::is_live(blocked)) return true;
+  DialogBeep(2);
+  take_focus_back(blocked);
+  return false;
 }
 
 int spin_step_delta(int direction, bool first) {

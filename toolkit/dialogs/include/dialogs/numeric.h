@@ -57,7 +57,8 @@ void NumericFieldRefocus(platform::Handle taker, platform::Handle field, int but
 // field concerned (strict). Returns true when the push event may be posted (for other ids
 // than 1 after the snapshot was restored), false when the press is refused.
 bool NumericPressValidate(int id, platform::Handle focused);
-// A tab change is asked for: false when a refused numeric field blocks it.
+// A tab change is asked for: false when a refused numeric field blocks it (the refusal has
+// beeped and the field has the focus back); the caller then undoes the change.
 bool NumericTabChangeAllowed(platform::Handle tab);
 
 // One step of a spin field's arrows (delta +1/-1 small, +5/-5 large).
