@@ -130,22 +130,12 @@ void WDialogTabState(int field, int page, int state) {
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
   if (m.kind != platform::DialogMessageKind::tab_changed) return false;
-  const Handle tab = m.control;
-  // The field being edited is validated (unless the focus left it for the tab, which
-  // validated it then); a refused field, or one a push button or tab refused before, holds
-  // the tab where it was.
-  if (NumericTabChangeAllowed(tab)) return false;
-  const NumericValidationState& v = numeric_state();
-  Handle blocking = v.TabDeferredField;
-  if (blocking == Handle::none) blocking = v.DeferredField;
-  if (blocking == Handle::none) blocking = v.refocusPending;
+  // The numeric fields' check: the focused field afresh (unless the focus left it for the
+  // tab, which checked it then), or one that a push button or the tab refused before; a
+  // refusal beeps and takes the focus back to the field.
+  if (NumericTabChangeAllowed(m.control)) return false;
   // The change is undone quietly: the old tab again, its page never left.
-  platform::set_current_tab(tab, m.previous);
-  DialogBeep(2);
-  if (platform::is_live(blocking)) {
-    platform::set_focus(blocking);
-    FieldTextSelectAll(blocking);
-  }
+  platform::set_current_tab(m.control, m.previous);
   return true;
 }
 
