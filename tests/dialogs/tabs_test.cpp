@@ -104,6 +104,19 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
   EXPECT_EQ(page, 430);
 }
 
+// Chosen before the dialog is first shown, the page appears with it.
+TEST_F(Tabs, SetTabBeforeTheFirstShow) {
+  dialogs::WDialogUnload();
+  settle();
+  dialogs::WDialogLoad(400);
+  dialogs::WDialogSetTab(402, 420);
+  EXPECT_EQ(last_error(), 0);
+  dialogs::WDialogShow();
+  settle();
+  EXPECT_EQ(platform::current_tab(tab()), 1);
+  EXPECT_EQ(visible_pages(), std::vector<int>{420});
+}
+
 TEST_F(Tabs, Statuses) {
   dialogs::WDialogTabState(402, 420, 0);
   ASSERT_EQ(last_error(), 0);
