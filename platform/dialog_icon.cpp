@@ -23,9 +23,10 @@ void set_dialog_icon(Handle dialog, const Picture& picture) {
       return;
     }
     QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    const auto width = static_cast<std::size_t>(picture.width);
     for (int y = 0; y < picture.height; ++y) {
-      std::memcpy(image.scanLine(y), picture.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width),
-                  static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
+      std::memcpy(image.scanLine(y), picture.argb.data() + static_cast<std::size_t>(y) * width,
+                  width * sizeof(std::uint32_t));
     }
     w->setWindowIcon(QIcon(QPixmap::fromImage(image)));
   });

@@ -39,6 +39,10 @@ dialog 410 child control
   EDIT    4101 10 10 60 12 ""       autohscroll border tabstop group
   DOUBLEEDIT 4102 10 30 60 12 "1.5" border tabstop
 end
+extension 410
+[Ranges]
+4102 0 10
+end
 dialog 420 child control
   size 190 60
   EDIT    4201 10 10 60 12 ""       autohscroll border tabstop group
@@ -98,6 +102,19 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
   dialogs::TabCurrentPage(402, page, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(page, 430);
+}
+
+// Chosen before the dialog is first shown, the page appears with it.
+TEST_F(Tabs, SetTabBeforeTheFirstShow) {
+  dialogs::WDialogUnload();
+  settle();
+  dialogs::WDialogLoad(400);
+  dialogs::WDialogSetTab(402, 420);
+  EXPECT_EQ(last_error(), 0);
+  dialogs::WDialogShow();
+  settle();
+  EXPECT_EQ(platform::current_tab(tab()), 1);
+  EXPECT_EQ(visible_pages(), std::vector<int>{420});
 }
 
 TEST_F(Tabs, Statuses) {
@@ -204,6 +221,53 @@ TEST_F(Tabs, ChangeBlockedByARefusedFieldIsUndone) {
   ASSERT_EQ(t.kind, windows::kind::tab_changed);
   EXPECT_EQ(t.event.value2, 430);
   EXPECT_EQ(visible_pages(), std::vector<int>{430});
+}
+
+// The same with a real edit: a number out of range typed into a page's field, then a click
+// on another tab (which takes the focus from the field) or Right on the tab strip.
+TEST_F(Tabs, OutOfRangeNumberKeepsTheTab) {
+  using platform::testing::click;
+  using platform::testing::inject;
+  using platform::testing::type_into;
+  const Handle number = field_of(410, 4102);
+  inject(410, click(4102));
+  settle();
+  inject(410, type_into(4102, "9"));  // "1.59"... still in range
+  settle();
+  inject(410, platform::testing::press_key(4102, 8));
+  inject(410, platform::testing::press_key(4102, 8));
+  inject(410, platform::testing::press_key(4102, 8));
+  inject(410, type_into(4102, "2"));  // "12": above the range
+  settle();
+  ASSERT_EQ(platform::text(number), "12");
+  platform::testing::reset_beep_count();
+
+  click_tab(1);
+  expect_none_of({windows::kind::tab_changed});
+  EXPECT_EQ(platform::current_tab(tab()), 0);
+  EXPECT_EQ(visible_pages(), std::vector<int>{410});
+  EXPECT_EQ(platform::focused_window(), number);
+  EXPECT_GE(platform::testing::beep_count(), 1);
+
+  platform::testing::reset_beep_count();
+  inject(400, platform::testing::press_key(402, kRight));
+  expect_none_of({windows::kind::tab_changed});
+  EXPECT_EQ(platform::current_tab(tab()), 0);
+  EXPECT_EQ(visible_pages(), std::vector<int>{410});
+  EXPECT_EQ(platform::focused_window(), number);
+  EXPECT_GE(platform::testing::beep_count(), 1);
+
+  // The field's text came back selected: what is typed replaces it, and in range the tab
+  // changes.
+  inject(410, type_into(4102, "5"));
+  settle();
+  ASSERT_EQ(platform::text(number), "5");
+  const platform::Rect r = platform::tab_rect(tab(), 1);
+  platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+  const Taken t = next_of_kind(windows::kind::tab_changed);
+  ASSERT_EQ(t.kind, windows::kind::tab_changed);
+  EXPECT_EQ(t.event.value2, 420);
+  EXPECT_EQ(visible_pages(), std::vector<int>{420});
 }
 
 TEST_F(Tabs, ProgressBar) {

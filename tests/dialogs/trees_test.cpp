@@ -2,6 +2,7 @@
 
 #include "dialogs/trees.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ dialog 500 popup caption sysmenu
   size 200 150
   EDIT     501   5   5 80 12 ""     autohscroll border tabstop group
   SysTreeView32 502 5 22 150 100 "" hasbuttons haslines border tabstop group
+  SysTreeView32 503 160 22 35 100 "" hasbuttons singleexpand border tabstop group
   BUTTON     1 140 130 50 14 "OK"   defpushbutton tabstop group
 end
 )";
@@ -190,6 +192,32 @@ TEST_F(Trees, FocusSelectsNothing) {
   int identifier = 0;
   dialogs::WDialogGetTreeview(502, identifier);
   EXPECT_EQ(last_error(), 1010);
+}
+
+// With the single-expand style the branch the user opens (or selects) opens alone: its open
+// siblings close.
+TEST_F(Trees, SingleExpandClosesTheSiblings) {
+  constexpr int kDown = 40;
+  constexpr int kRight = 39;
+  for (const auto& [reference, relation, identifier] : {std::array{0, 0, 1}, std::array{1, 3, 11},
+                                                        std::array{1, 2, 2}, std::array{2, 3, 21}}) {
+    dialogs::WDialogInsertTreeviewItem(503, reference, relation, identifier, "item");
+    ASSERT_EQ(last_error(), 0);
+  }
+  const Handle t = field_of(500, 503);
+  const TreeItem a = dialogs::TreeviewItemFind(t, 1);
+  const TreeItem b = dialogs::TreeviewItemFind(t, 2);
+  platform::testing::inject(500, platform::testing::press_key(503, kDown));  // the user selects 1
+  settle();
+  ASSERT_EQ(platform::tree_selected(t), a);
+  EXPECT_TRUE(platform::tree_expanded(t, a));
+  // A put selects without opening; the user's Right opens 2 and closes 1.
+  dialogs::WDialogPutTreeview(503, 2);
+  EXPECT_FALSE(platform::tree_expanded(t, b));
+  platform::testing::inject(500, platform::testing::press_key(503, kRight));
+  settle();
+  EXPECT_TRUE(platform::tree_expanded(t, b));
+  EXPECT_FALSE(platform::tree_expanded(t, a));
 }
 
 TEST_F(Trees, ItemOperations) {

@@ -130,23 +130,12 @@ void WDialogTabState(int field, int page, int state) {
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
   if (m.kind != platform::DialogMessageKind::tab_changed) return false;
-  NumericValidationState& v = numeric_state();
-  const Handle tab = m.control;
-  // The field being edited is validated unless the tab has the focus itself (the focus left
-  // the field for the tab, and that validation has run).
-  const Handle focused = platform::focused_window();
-  if (focused != tab && focused != Handle::none && platform::is_numeric_class(platform::control_class(focused))) {
-    if (NumericFieldValidate(focused, focused, 0) != 0) v.TabDeferredField = focused;
-  }
-  const Handle blocking = v.TabDeferredField != Handle::none ? v.TabDeferredField : v.DeferredField;
-  if (blocking == Handle::none) return false;
+  // The numeric fields' check: the focused field afresh (unless the focus left it for the
+  // tab, which checked it then), or one that a push button or the tab refused before; a
+  // refusal beeps and takes the focus back to the field.
+  if (NumericTabChangeAllowed(m.control)) return false;
   // The change is undone quietly: the old tab again, its page never left.
-  platform::set_current_tab(tab, m.previous);
-  DialogBeep(2);
-  if (platform::is_live(blocking)) {
-    platform::set_focus(blocking);
-    FieldTextSelectAll(blocking);
-  }
+  platform::set_current_tab(m.control, m.previous);
   return true;
 }
 
