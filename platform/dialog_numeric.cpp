@@ -38,6 +38,8 @@ char typed_character(const QKeyEvent* e) {
   }
   const QString t = e->text();
   if (t.size() != 1 || t.at(0).unicode() > 0xff) return 0;
+  // The Delete key comes with the DEL character on X11; it edits, it types nothing.
+  if (t.at(0).unicode() == 0x7f) return 0;
   return static_cast<char>(t.at(0).unicode());
 }
 
