@@ -274,6 +274,21 @@ TEST_F(Numeric, PastedGarbageIsRefusedByEnterAsByOk) {
   EXPECT_EQ(ok.event.value1, 1);
 }
 
+// The keyboard's Cancel is a press of button 2: the garbage goes, the snapshot returns, the
+// press is posted.
+TEST_F(Numeric, EscapeRestoresTheSnapshotOfARefusedField) {
+  constexpr int kEscape = 27;
+  start_in(751, "5");
+  user(paste_into(751, "abc"));
+  inject(750, press_key(751, kEscape));
+  const Taken pushed = next_of_kind(windows::kind::push_button);
+  ASSERT_EQ(pushed.kind, windows::kind::push_button);
+  EXPECT_EQ(pushed.event.value1, 2);
+  EXPECT_EQ(shown(751), "5");
+  EXPECT_EQ(rec(751).value, 5.0);
+  EXPECT_FALSE(platform::modified(f(751)));
+}
+
 TEST_F(Numeric, BlankFieldsNeedAllowBlankWhenTheyHadAValue) {
   start_in(751, "5");
   select_all(751);
