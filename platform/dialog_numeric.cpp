@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -37,8 +38,13 @@ char typed_character(const QKeyEvent* e) {
     return 0;
   }
   const QString t = e->text();
-  if (t.size() != 1 || t.at(0).unicode() > 0xff) return 0;
-  return static_cast<char>(t.at(0).unicode());
+  if (t.isEmpty()) return 0;
+  const char16_t u = t.at(0).unicode();
+  // The Delete key comes with the DEL character on X11; it edits, it types nothing.
+  if (t.size() == 1 && u == 0x7f) return 0;
+  // A character the field's Latin-1 text cannot hold is offered as the "?" it would become.
+  if (t.size() != 1 || u > 0xff) return '?';
+  return static_cast<char>(u);
 }
 
 class NumericFieldFilter final : public QObject {
@@ -74,6 +80,27 @@ class NumericFieldFilter final : public QObject {
         if (ch == typed) return false;
         // A replaced letter goes in as if typed so.
         QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers(), QString(QChar::fromLatin1(ch)));
+        resending_ = true;
+        QCoreApplication::sendEvent(object, &copy);
+        resending_ = false;
+        return true;
+      }
+      case QEvent::InputMethod: {
+        // Text an input method commits (dead keys, compose) is typed as well: each character
+        // is offered; the event goes on with what the filter let through.
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        if (resending_ || hooks.character == nullptr || im->commitString().isEmpty()) return false;
+        const Handle h = handle_of_widget(w);
+        QString kept;
+        for (const QChar q : im->commitString()) {
+          char ch = q.unicode() > 0xff ? '?' : static_cast<char>(q.unicode());
+          bool insert = true;
+          guarded([&] { insert = hooks.character(h, ch); });
+          if (insert) kept += QChar::fromLatin1(ch);
+        }
+        if (kept == im->commitString()) return false;
+        QInputMethodEvent copy(im->preeditString(), im->attributes());
+        copy.setCommitString(kept, im->replacementStart(), im->replacementLength());
         resending_ = true;
         QCoreApplication::sendEvent(object, &copy);
         resending_ = false;

@@ -106,7 +106,11 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       if (keypad) mods |= Qt::KeypadModifier;
       if (qt_key == Qt::Key_Tab && input.stroke.modifiers.shift) qt_key = Qt::Key_Backtab;
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
-      QTest::keyClick(target, static_cast<Qt::Key>(qt_key), mods);
+      // The Delete key carries the DEL character, as the X11 window system sends it.
+      if (qt_key == Qt::Key_Delete)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(0x7f)), mods);
+      else
+        QTest::keyClick(target, static_cast<Qt::Key>(qt_key), mods);
       break;
     }
   }

@@ -127,6 +127,43 @@ TEST_F(Numeric, TypedCharactersAreFiltered) {
   }
 }
 
+// Editing keys are no typed characters: Delete works in every numeric field without a beep.
+TEST_F(Numeric, EditingKeysPassTheFilter) {
+  constexpr int kLeft = 37;
+  constexpr int kHome = 36;
+  constexpr int kDelete = 46;
+  for (const int id : {752, 753, 754, 755}) {
+    SCOPED_TRACE(id);
+    dialogs::WDialogPutString(id, "");
+    platform::testing::reset_beep_count();
+    user(type_into(id, "123"));
+    user(press_key(id, kLeft));
+    user(press_key(id, kDelete));
+    user(press_key(id, kHome));
+    user(press_key(id, kDelete));
+    user(press_key(id, kBackspace));
+    EXPECT_EQ(shown(id), "2");
+    EXPECT_EQ(beeps(), 0);
+  }
+}
+
+// Typed and not yet validated: the readers parse the text; one that is not a number reads 0
+// without a status.
+TEST_F(Numeric, TypedTextIsReadBeforeTheFocusLeaves) {
+  user(type_into(754, "7.9"));
+  int i = 0;
+  double d = 0.0;
+  dialogs::WDialogGetInteger(754, i);
+  dialogs::WDialogGetDouble(754, d);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(d, 7.9);
+  user(paste_into(753, "abc"));
+  float r = 1.0f;
+  dialogs::WDialogGetReal(753, r);
+  EXPECT_EQ(r, 0.0f);
+  EXPECT_EQ(last_error(), 0);
+}
+
 TEST_F(Numeric, LeavingRewritesTheTextInTheFieldsFormat) {
   // Typed into the (F5.2) field: shown rounded, the value typed kept.
   user(type_into(754, "3.14159"));
@@ -235,6 +272,21 @@ TEST_F(Numeric, PastedGarbageIsRefusedByEnterAsByOk) {
   const Taken ok = next_of_kind(windows::kind::push_button);
   ASSERT_EQ(ok.kind, windows::kind::push_button);
   EXPECT_EQ(ok.event.value1, 1);
+}
+
+// The keyboard's Cancel is a press of button 2: the garbage goes, the snapshot returns, the
+// press is posted.
+TEST_F(Numeric, EscapeRestoresTheSnapshotOfARefusedField) {
+  constexpr int kEscape = 27;
+  start_in(751, "5");
+  user(paste_into(751, "abc"));
+  inject(750, press_key(751, kEscape));
+  const Taken pushed = next_of_kind(windows::kind::push_button);
+  ASSERT_EQ(pushed.kind, windows::kind::push_button);
+  EXPECT_EQ(pushed.event.value1, 2);
+  EXPECT_EQ(shown(751), "5");
+  EXPECT_EQ(rec(751).value, 5.0);
+  EXPECT_FALSE(platform::modified(f(751)));
 }
 
 TEST_F(Numeric, BlankFieldsNeedAllowBlankWhenTheyHadAValue) {

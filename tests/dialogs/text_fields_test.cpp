@@ -86,6 +86,10 @@ TEST_F(TextFields, AStringPutIntoANumberFieldSetsTheValueAndDropsTheFormat) {
   EXPECT_EQ(record(701).hasValue, 1);
   dialogs::WDialogPutString(701, "   ");
   EXPECT_EQ(record(701).hasValue, 0);
+  // Cut by the integer field's limit of 11 characters: the value is the number shown.
+  dialogs::WDialogPutString(703, "1234567890123");
+  EXPECT_EQ(shown(703), "12345678901");
+  EXPECT_EQ(get_double(703), 12345678901.0);
 }
 
 TEST_F(TextFields, RangesRefusePutsOutsideThemAndChangeNothing) {

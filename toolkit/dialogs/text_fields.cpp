@@ -84,16 +84,19 @@ void field_put(Handle f, double value, int& status, std::string_view text, std::
   const int report_every = r->reportEveryChange;
   r->reportEveryChange = 0;
   platform::set_text(f, text);
+  // An edit cuts a text beyond its limit: the value and hasValue follow what it shows.
+  const bool edit = platform::is_edit_class(platform::control_class(f));
+  const std::string held = edit ? platform::text(f) : std::string(text);
   if (value == 0.0) {
     double parsed = 0.0;
     int ok = 0;
-    services::CStringToDoubleChecked(parsed, ok, text);
+    services::CStringToDoubleChecked(parsed, ok, held);
     if (ok != 0) value = parsed;
   }
   r->value = value;
-  r->hasValue = blank(text) ? 0 : 1;
+  r->hasValue = blank(held) ? 0 : 1;
   r->displayFormat = std::string(format);
-  if (platform::is_edit_class(platform::control_class(f))) platform::set_modified(f, false);
+  if (edit) platform::set_modified(f, false);
   platform::repaint(f);
   r->reportEveryChange = report_every;
   status = 0;
