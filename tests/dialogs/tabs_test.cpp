@@ -14,6 +14,8 @@ using shown_test::Shown;
 
 constexpr int kRight = 39;
 constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
 
 // A dialog with a tab field of three pages, a progress bar and a selection-range trackbar.
 constexpr std::string_view kTabs = R"(
@@ -165,6 +167,14 @@ TEST_F(Tabs, DisabledTabsAreSkipped) {
   ASSERT_EQ(last_error(), 0);
   EXPECT_EQ(platform::current_tab(tab()), 0);
   EXPECT_EQ(visible_pages(), std::vector<int>{410});
+
+  // Up and Down choose no tab while any is disabled.
+  for (const int key : {kDown, kUp}) {
+    platform::testing::inject(400, platform::testing::press_key(402, key));
+    settle_keeping_events();
+    EXPECT_EQ(platform::current_tab(tab()), 0) << "key " << key;
+  }
+  expect_none_of({windows::kind::tab_changed});
 
   platform::testing::inject(400, platform::testing::press_key(402, kRight));
   settle_keeping_events();
