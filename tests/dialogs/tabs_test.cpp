@@ -280,6 +280,33 @@ TEST_F(Tabs, OutOfRangeNumberKeepsTheTab) {
   EXPECT_EQ(visible_pages(), std::vector<int>{420});
 }
 
+// Moved or sized after the show, the field takes its pages along: each one covers the new
+// display area, and the selected one stays the one shown.
+TEST_F(Tabs, PagesFollowTheFieldWhenItMovesOrResizes) {
+  dialogs::WDialogSetTab(402, 420);
+  struct Case {
+    const char* what;
+    int width, height, x, y;
+  } cases[] = {{"moved", -999999, -999999, 20, 40}, {"sized", 300, 160, -999999, -999999}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int status = -1;
+    dialogs::FieldMove(402, c.width, c.height, c.x, c.y, 1, status);
+    ASSERT_EQ(status, 0);
+    settle();
+    const platform::Rect area = platform::tab_display_area(tab());
+    for (const int id : {410, 420, 430}) {
+      const platform::Rect page = platform::window_rect(dialog_of_id(id));
+      EXPECT_EQ(page.x, area.x) << id;
+      EXPECT_EQ(page.y, area.y) << id;
+      EXPECT_EQ(page.width, area.width) << id;
+      EXPECT_EQ(page.height, area.height) << id;
+    }
+    EXPECT_EQ(visible_pages(), std::vector<int>{420});
+  }
+  expect_none_of({windows::kind::tab_changed, windows::kind::field_changed});
+}
+
 TEST_F(Tabs, ProgressBar) {
   struct Range {
     int minimum, maximum, status;
