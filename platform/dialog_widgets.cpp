@@ -674,6 +674,20 @@ class TabWidget : public QWidget {
  protected:
   void resizeEvent(QResizeEvent*) override {
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    placed();
+  }
+  void moveEvent(QMoveEvent*) override { placed(); }
+  // The toolkit is told when the control moves or changes size: its pages, which are
+  // dialogs of their own beside it, follow its display area.
+  void placed() {
+    auto* c = dynamic_cast<WindowBase*>(this);
+    if (c == nullptr) return;
+    guarded([&] {
+      DialogMessage m = message_for(c, DialogMessageKind::control_size);
+      m.width = width();
+      m.height = height();
+      deliver_dialog(m);
+    });
   }
   // Presses that reach the control itself over its tab strip (injected input) go to the strip.
   void mousePressEvent(QMouseEvent* e) override { forward(e); }

@@ -14,6 +14,8 @@ using shown_test::Shown;
 
 constexpr int kRight = 39;
 constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
 
 // A dialog with a tab field of three pages, a progress bar and a selection-range trackbar.
 constexpr std::string_view kTabs = R"(
@@ -166,6 +168,14 @@ TEST_F(Tabs, DisabledTabsAreSkipped) {
   EXPECT_EQ(platform::current_tab(tab()), 0);
   EXPECT_EQ(visible_pages(), std::vector<int>{410});
 
+  // Up and Down choose no tab while any is disabled.
+  for (const int key : {kDown, kUp}) {
+    platform::testing::inject(400, platform::testing::press_key(402, key));
+    settle_keeping_events();
+    EXPECT_EQ(platform::current_tab(tab()), 0) << "key " << key;
+  }
+  expect_none_of({windows::kind::tab_changed});
+
   platform::testing::inject(400, platform::testing::press_key(402, kRight));
   settle_keeping_events();
   EXPECT_EQ(platform::current_tab(tab()), 2);
@@ -268,6 +278,33 @@ TEST_F(Tabs, OutOfRangeNumberKeepsTheTab) {
   ASSERT_EQ(t.kind, windows::kind::tab_changed);
   EXPECT_EQ(t.event.value2, 420);
   EXPECT_EQ(visible_pages(), std::vector<int>{420});
+}
+
+// Moved or sized after the show, the field takes its pages along: each one covers the new
+// display area, and the selected one stays the one shown.
+TEST_F(Tabs, PagesFollowTheFieldWhenItMovesOrResizes) {
+  dialogs::WDialogSetTab(402, 420);
+  struct Case {
+    const char* what;
+    int width, height, x, y;
+  } cases[] = {{"moved", -999999, -999999, 20, 40}, {"sized", 300, 160, -999999, -999999}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int status = -1;
+    dialogs::FieldMove(402, c.width, c.height, c.x, c.y, 1, status);
+    ASSERT_EQ(status, 0);
+    settle();
+    const platform::Rect area = platform::tab_display_area(tab());
+    for (const int id : {410, 420, 430}) {
+      const platform::Rect page = platform::window_rect(dialog_of_id(id));
+      EXPECT_EQ(page.x, area.x) << id;
+      EXPECT_EQ(page.y, area.y) << id;
+      EXPECT_EQ(page.width, area.width) << id;
+      EXPECT_EQ(page.height, area.height) << id;
+    }
+    EXPECT_EQ(visible_pages(), std::vector<int>{420});
+  }
+  expect_none_of({windows::kind::tab_changed, windows::kind::field_changed});
 }
 
 TEST_F(Tabs, ProgressBar) {

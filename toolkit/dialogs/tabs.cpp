@@ -129,6 +129,14 @@ void WDialogTabState(int field, int page, int state) {
 }
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
+  // Moved or sized: every page the field holds takes its display area again.
+  if (m.kind == platform::DialogMessageKind::control_size) {
+    const platform::Rect area = platform::tab_display_area(m.control);
+    for (int i = 0, n = platform::tab_count(m.control); i < n; ++i) {
+      if (const Handle page = embedded_page(m.control, i); page != Handle::none) platform::set_window_rect(page, area);
+    }
+    return true;
+  }
   if (m.kind != platform::DialogMessageKind::tab_changed) return false;
   // The numeric fields' check: the focused field afresh (unless the focus left it for the
   // tab, which checked it then), or one that a push button or the tab refused before; a

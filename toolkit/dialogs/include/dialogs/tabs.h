@@ -37,7 +37,8 @@ void TrackbarStepsSet(int field, int line, int page, int& status);
 
 // What the tab field does before the dialog procedure sees a message: a change the user
 // asked for while a numeric field is refused is undone (beep, the old tab, the focus back in
-// the field). True when the message goes no further.
+// the field); moved or sized, the field places its pages over its display area again. True
+// when the message goes no further.
 bool TabFieldProcedure(const platform::DialogMessage& message);
 
 }  // namespace dialogs
