@@ -519,8 +519,14 @@ class PushButton : public QPushButton {
     const Handle target = to != nullptr ? to->wd.handle : Handle::none;
     guarded([&] { push_button_hooks().focus_out(button, target); });
   }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) left_held_ = hitButton(e->position().toPoint());
+    QPushButton::mousePressEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    const bool abandoned = e->button() == Qt::LeftButton && isDown() && !hitButton(e->position().toPoint());
+    // Not isDown(): a pointer dragged off the held button has already brought it up.
+    const bool abandoned = e->button() == Qt::LeftButton && left_held_ && !hitButton(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) left_held_ = false;
     QPushButton::mouseReleaseEvent(e);
     const WindowBase* self = base_of(this);
     if (!abandoned || self == nullptr || self->wd.handle == Handle::none ||
@@ -531,6 +537,7 @@ class PushButton : public QPushButton {
   }
 
  private:
+  bool left_held_ = false;  // a left press that began on the button and is not released yet
   void push_state_changed() {
     WindowBase* self = base_of(this);
     if (self != nullptr && self->wd.surface) post(self, DialogMessageKind::paint);

@@ -18,7 +18,8 @@ namespace kind = windows::kind;
 constexpr int kTab = 9;
 
 // A group after a static text, with a check box at its end that lacks the group style; a
-// second group that starts with the group style; check boxes after an edit; OK and Cancel.
+// second group that starts with the group style; check boxes after an edit; a static text;
+// OK and Cancel.
 constexpr std::string_view kButtons = R"(
 dialog 800 popup caption
   title "Buttons"
@@ -33,6 +34,7 @@ dialog 800 popup caption
   EDIT     820  80  50 60 12 ""         border tabstop group
   BUTTON   821  80  70 60 10 "Three"    auto3state tabstop
   BUTTON   822  80  84 60 10 "Check"    checkbox tabstop
+  STATIC   830  80  98 60  8 "Note"     left
   BUTTON     1 150 130 40 14 "OK"       defpushbutton tabstop group
   BUTTON     2 195 130 40 14 "Cancel"   pushbutton tabstop
 end
@@ -123,6 +125,13 @@ TEST_F(Buttons, WrongFieldsAreRefusedUnchanged) {
   } cases[] = {
       {"check put on a push button", [] { dialogs::WDialogPutCheckBox(1, 1); }},
       {"check put on an edit", [] { dialogs::WDialogPutCheckBox(820, 1); }},
+      {"check put on a static text", [] { dialogs::WDialogPutCheckBox(830, 1); }},
+      {"check get on a static text",
+       [] {
+         int state = 5;
+         dialogs::WDialogGetCheckBox(830, state);
+         EXPECT_EQ(state, 5);
+       }},
       {"check put on no field", [] { dialogs::WDialogPutCheckBox(899, 1); }},
       {"radio put on a check box", [] { dialogs::WDialogPutRadioButton(804); }},
       {"radio put on a push button", [] { dialogs::WDialogPutRadioButton(2); }},
@@ -242,6 +251,21 @@ end
   settle();
   ASSERT_EQ(platform::focused_window(), cancel);
   EXPECT_EQ(platform::testing::beep_count(), 0);
+  platform::testing::mouse_release(cancel, 1, r.width + 20, r.height / 2);
+  settle();
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_EQ(platform::focused_window(), dialogs::field_window(851));
+  expect_none_of({kind::push_button});
+
+  // As a hand drags it: the pointer leaves the button while held (the button comes up), then
+  // the press is released out there.
+  platform::testing::reset_beep_count();
+  platform::testing::mouse_press(cancel, 1, r.width / 2, r.height / 2);
+  settle();
+  ASSERT_EQ(platform::focused_window(), cancel);
+  platform::testing::mouse_move(cancel, r.width + 10, r.height / 2);
+  platform::testing::mouse_move(cancel, r.width + 20, r.height / 2);
+  settle();
   platform::testing::mouse_release(cancel, 1, r.width + 20, r.height / 2);
   settle();
   EXPECT_EQ(platform::testing::beep_count(), 1);

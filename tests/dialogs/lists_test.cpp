@@ -219,18 +219,20 @@ TEST_F(Lists, ReplacingAnItemKeepsItsPlace) {
   }
 }
 
-// Selecting by option: 0 clears a combo and is refused by a list; out of range is refused.
+// Selecting by option: 0 clears a combo, and clears a list with 1011; a position the field
+// does not have is refused and the selection stays.
 TEST_F(Lists, PutOptionSelectsOrRefuses) {
   load();
+  constexpr int refused = dialogs::status::no_such_item;
   struct Case {
     int field;
     int option;
     int status;
     int current;
   } cases[] = {
-      {703, 3, 0, 2},  {703, 0, 0, -1}, {703, 4, dialogs::status::no_such_item, -1},
-      {704, 1, 0, 0},  {704, 0, dialogs::status::no_such_item, -1}, {704, -1, dialogs::status::no_such_item, -1},
-      {702, 2, 0, 1},
+      {703, 3, 0, 2},        {703, 0, 0, -1},       {703, 4, refused, 1},  {703, -1, refused, 1},
+      {704, 1, 0, 0},        {704, 0, refused, -1}, {704, -1, refused, 1}, {704, 4, refused, 1},
+      {702, 2, 0, 1},        {702, 9, refused, 1},  {701, 0, 0, -1},       {701, 4, refused, 1},
   };
   for (const auto& c : cases) {
     dialogs::WDialogPutMenu(c.field, kThree, 3, 2);

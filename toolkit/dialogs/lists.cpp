@@ -105,9 +105,14 @@ void MenuFieldSelect(int kind, int field, int item, int& status) {
     platform::set_current_item(f, -1);
     return;
   }
-  if (item < 1 || item > platform::item_count(f)) {
-    // The control refuses the position and is left without a selection.
+  if (item == 0) {
+    // A list asked for no item is left without a selection, and says so.
     platform::set_current_item(f, -1);
+    status = status::no_such_item;
+    return;
+  }
+  if (item < 0 || item > platform::item_count(f)) {
+    // A position the control does not have is refused: the selection stays as it was.
     status = status::no_such_item;
     return;
   }
