@@ -6,6 +6,7 @@
 #include "capacity/point_routines.h"
 
 // Driven piles in clay.
+#include "capacity/cases_driven_clay.h"
 
 // Driven piles in sand.
 
@@ -20,6 +21,14 @@ constexpr std::array kCases = {
     MethodCase{kNullMaterial, null_material_shaft, null_material_base},
 
     // Driven piles in clay (101..108, base 9).
+    MethodCase{101, api_soft_clay_shaft, clay_nc9_base},
+    MethodCase{102, api_comm_clay_shaft, clay_nc9_base},
+    MethodCase{103, usace_clay_shaft, clay_nc9_base},
+    MethodCase{104, icp_clay_shaft, clay_cone_base},
+    MethodCase{105, ngi_clay_shaft, clay_nc9_base},
+    MethodCase{106, uwa_clay_shaft, clay_cone_base},
+    MethodCase{107, alpha_clay_shaft, alpha_clay_base},
+    MethodCase{108, user_clay_shaft, user_clay_base},
 
     // Driven piles in sand (121..126).
 
