@@ -34,12 +34,18 @@ TEST(IcpClay, HeightRatioFloorAndDeltaIvy) {
   // St = 1: Delta Ivy 0, Kc = (2.2 + 0.016 YSR) YSR^0.42 (h/R)^-0.2, fs = 0.8 Kc sigma'v tan 25.
   struct Case {
     double h, ratio;
+    const char* ratio_line;
   };
   const double r = 0.3;
-  for (const Case& c : {Case{0.0, 8.0}, Case{1.2, 8.0}, Case{8 * r, 8.0}, Case{6.0, 20.0}}) {
+  const Case cases[] = {{0.0, 8.0, "h/R ratio = 8.0000"},
+                        {1.2, 8.0, "h/R ratio = 8.0000"},
+                        {8 * r, 8.0, "h/R ratio = 8.0000"},
+                        {6.0, 20.0, "h/R ratio = 20.0000"}};
+  for (const Case& c : cases) {
     const ShaftRun run_ = run(icp_clay_shaft, icp(c.h, 2.0, 1.0));
     const double kc = 2.232 * std::pow(2.0, 0.42) * std::pow(c.ratio, -0.2);
     EXPECT_NEAR(run_.fs, 0.8 * kc * 100.0 * tan_deg(25.0), 1e-9) << c.h;
+    EXPECT_TRUE(has_line(run_.text, c.ratio_line)) << c.h;
     EXPECT_TRUE(has_line(run_.text, "Delta Ivy = 0.0000"));
   }
   // St = 10: Delta Ivy 1 lowers Kc by 0.87 YSR^0.42 (h/R)^-0.2.
@@ -212,9 +218,9 @@ TEST(DrivenClayCone, ShaftTextsInSi) {
                    {"Calculation Depth (m) = 4.0000", "Cone Tip Resistance, qc (kPa) = 1000.0000", "h (m) = 6.0000",
                     "R (m) = 0.3000", "h/R ratio = 20.0000", "Effective Vertical Stress (kPa) = 100.0000",
                     "Delta Ivy = 0.0000", "Yield Stress Ratio for Clay, YSR = 2.0000",
-                    "Strength Sensitivity Index for Clay, St = 1.0000", "Friction Angle at Failure, Phif (deg) = 25.0000",
-                    "Kc = 1.6403", "Kf = 1.3122", "Section Type = Closed-ended Section",
-                    "Calculated Ultimate Shaft Resistance, fsc (kPa) = 61.1904",
+                    "Strength Sensitivity Index for Clay, St = 1.0000",
+                    "Friction Angle at Failure, Phif (deg) = 25.0000", "Kc = 1.6403", "Kf = 1.3122",
+                    "Section Type = Closed-ended Section", "Calculated Ultimate Shaft Resistance, fsc (kPa) = 61.1904",
                     "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 3000.0000",
                     "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 61.1904"}));
 
