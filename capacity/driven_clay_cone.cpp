@@ -52,8 +52,10 @@ void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   const double kf = 0.8 * kc;
   const double fsc = 0.8 * sigma_rc * tan_degrees(delta_f);
   // The logarithm and the power have no value for a sensitivity or yield stress ratio that is
-  // not positive (such a material comes only from a file): no resistance rather than the limit.
-  UNITSHAFTRES = (st > 0.0 && ysr > 0.0) ? limit(fsc, in.FSMAX) : 0.0;
+  // not positive, and an infinite one gives an infinite resistance of either sign (such a
+  // material comes only from a file): no resistance rather than the limit or an infinity.
+  const bool usable = st > 0.0 && ysr > 0.0 && std::isfinite(st) && std::isfinite(ysr);
+  UNITSHAFTRES = usable ? limit(fsc, in.FSMAX) : 0.0;
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);

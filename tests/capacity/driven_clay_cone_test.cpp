@@ -82,15 +82,17 @@ TEST(IcpClay, OnlyAClosedEndedPipeTakesHalfItsDiameter) {
   }
 }
 
-// A sensitivity or yield stress ratio that is not positive (from a file only) gives no
-// resistance, not the layer's limit.
+// A sensitivity or yield stress ratio that is not a positive finite number (from a file only)
+// gives no resistance, not the layer's limit: an infinite St used to give fs = -infinity, an
+// infinite YSR the layer's limit.
 TEST(IcpClay, NonPositiveSensitivityOrYieldStressRatioGivesZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     double ysr, st;
   };
   for (const Case& c : {Case{2.0, 0.0}, Case{2.0, -1.0}, Case{0.0, 1.0}, Case{-2.0, 3.0}, Case{nan, 1.0},
-                        Case{2.0, nan}}) {
+                        Case{2.0, nan}, Case{2.0, inf}, Case{inf, 1.0}, Case{-inf, 1.0}}) {
     const ShaftRun r = run(icp_clay_shaft, icp(0.0, c.ysr, c.st));
     EXPECT_EQ(r.fs, 0.0) << c.ysr << " " << c.st;
     EXPECT_TRUE(has_line(r.text, "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 0.0000"));

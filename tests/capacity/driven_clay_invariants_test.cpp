@@ -150,6 +150,18 @@ TEST(DrivenClayInvariants, BaseLimitsAndUnitsOfTheText) {
             ASSERT_LE(si.out.UNITBASERES, fb_max) << model;
             ASSERT_LE(si.out.UNITBASERESANNULUS, fb_max) << model;
             ASSERT_GE(si.out.UNITBASERES, 0.0) << model;
+            // One value over gross and annulus area, except the cone base: 0 over the annulus
+            // unless the pipe is open, and then the annulus takes the larger multiple of qc.
+            if (model != 104 && model != 106) {
+              ASSERT_EQ(si.out.UNITBASERESANNULUS, si.out.UNITBASERES) << model;
+            } else if (s.type == 5 && s.end_code == 2) {
+              ASSERT_GE(si.out.UNITBASERESANNULUS, si.out.UNITBASERES) << model;
+              if (p2 > 0.0) {
+                ASSERT_GT(si.out.UNITBASERESANNULUS, 0.0) << model;
+              }
+            } else {
+              ASSERT_EQ(si.out.UNITBASERESANNULUS, 0.0) << model << " type " << s.type;
+            }
             in.TEXTUNITSYSTEM = kTextEnglish;
             const BaseRun english = run(base_case(model), in);
             ASSERT_EQ(english.out.UNITBASERES, si.out.UNITBASERES) << model;
