@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,133 @@ TEST(DrivenSandInvariants, EffectiveStressMethodsIgnoreLoadingSectionAndHeight) 
       other.SECTIONTYPE = 1;
       other.PIPEENDCODE = 1;
       ASSERT_EQ(shaft(in), shaft(other)) << model << " " << s.name;
+    });
+  }
+}
+
+// Arguments a method does not read change neither its numbers nor its text. A pipe whose
+// CLOSEDFLAG disagrees with its end code shows that ICP and Fugro take the radius and the open
+// pipe's tension factor from the end code.
+TEST(DrivenSandInvariants, ArgumentsAMethodDoesNotReadChangeNothing) {
+  using ShaftChange = std::function<void(ShaftPointArgs&)>;
+  using BaseChange = std::function<void(BasePointArgs&)>;
+  const ShaftChange closed_flag = [](ShaftPointArgs& a) { a.CLOSEDFLAG = 1 - a.CLOSEDFLAG; };
+  const ShaftChange critical = [](ShaftPointArgs& a) { a.CRITDEPTHSTRESS = 3.0 * a.CRITDEPTHSTRESS + 7.0; };
+  const ShaftChange area_ratio = [](ShaftPointArgs& a) { a.AREARATIO = 0.5 * a.AREARATIO; };
+  const ShaftChange roughness = [](ShaftPointArgs& a) { a.ROUGHNESSRCLA = 4e-5; };
+  const ShaftChange section = [](ShaftPointArgs& a) {
+    a.SECTIONTYPE = a.SECTIONTYPE == 5 ? 1 : 5;
+    a.PIPEENDCODE = 3 - a.PIPEENDCODE;
+    a.EQUIVRADIUS = 2.0 * a.EQUIVRADIUS;
+  };
+  const ShaftChange dimensions = [](ShaftPointArgs& a) {
+    a.SECTIONDIAMETER = 2.0 * a.SECTIONDIAMETER;
+    a.EQUIVRADIUS = 3.0 * a.EQUIVRADIUS;
+  };
+  struct ShaftCase {
+    std::int32_t model;
+    const char* what;
+    ShaftChange change;
+  };
+  const ShaftCase shaft_cases[] = {
+      {121, "CLOSEDFLAG", closed_flag},
+      {121, "critical-depth stress", critical},
+      {121, "area ratio", area_ratio},
+      {121, "roughness", roughness},
+      {121, "dimensions", dimensions},
+      {122, "CLOSEDFLAG", closed_flag},
+      {122, "critical-depth stress", critical},
+      {122, "area ratio", area_ratio},
+      {122, "roughness", roughness},
+      {122, "dimensions", dimensions},
+      {123, "CLOSEDFLAG", closed_flag},
+      {123, "area ratio", area_ratio},
+      {123, "roughness", roughness},
+      {123, "dimensions", dimensions},
+      {124, "CLOSEDFLAG", closed_flag},
+      {124, "critical-depth stress", critical},
+      {124, "area ratio", area_ratio},
+      {125, "CLOSEDFLAG", closed_flag},
+      {125, "critical-depth stress", critical},
+      {125, "area ratio", area_ratio},
+      {125, "roughness", roughness},
+      {126, "CLOSEDFLAG", closed_flag},
+      {126, "critical-depth stress", critical},
+      {126, "section, end code and R*", section},
+  };
+  // Three heights (at the toe, near it, well above) and the higher limit are enough here.
+  const auto thinned = [](const ShaftPointArgs& in) {
+    const double h = in.HEIGHTABOVETOE;
+    return in.FSMAX != kShaftLimits[1] || !(h == 0.0 || h == 1.2 || h == 6.0);
+  };
+  for (const ShaftCase& c : shaft_cases) {
+    for_each_shaft(c.model, [&](const ShaftPointArgs& in, const Section& s) {
+      if (thinned(in)) return;
+      ShaftPointArgs changed = in;
+      c.change(changed);
+      std::string text, changed_text;
+      ASSERT_EQ(shaft(in, &text), shaft(changed, &changed_text)) << c.model << " " << c.what << " " << s.name;
+      ASSERT_EQ(text, changed_text) << c.model << " " << c.what << " " << s.name;
+    });
+  }
+
+  // ICP and Fugro on a section other than a pipe: the end code changes the text's word only.
+  for (std::int32_t model : {124, 125}) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+      if (s.type == 5 || thinned(in)) return;
+      ShaftPointArgs open = in;
+      open.PIPEENDCODE = 2;
+      std::string text, open_text;
+      ASSERT_EQ(shaft(in, &text), shaft(open, &open_text)) << model << " " << s.name;
+      ASSERT_NE(text.find("Section Type = Closed-ended Section\r\n"), std::string::npos) << model << " " << s.name;
+      ASSERT_NE(open_text.find("Section Type = Open-ended Section\r\n"), std::string::npos) << model << " " << s.name;
+    });
+  }
+
+  const BaseChange loading = [](BasePointArgs& a) { a.ENDBEARINGLOADING = 3 - a.ENDBEARINGLOADING; };
+  const BaseChange base_critical = [](BasePointArgs& a) { a.CRITDEPTHSTRESS = 3.0 * a.CRITDEPTHSTRESS + 7.0; };
+  const BaseChange stress = [](BasePointArgs& a) { a.EFFSTRESS = 2.0 * a.EFFSTRESS + 5.0; };
+  const BaseChange base_section = [](BasePointArgs& a) {
+    a.SECTIONTYPE = a.SECTIONTYPE == 5 ? 1 : 5;
+    a.SECTIONDIM2 = 0.5 * a.SECTIONDIAMETER;
+    a.PIPEENDCODE = 3 - a.PIPEENDCODE;
+  };
+  struct BaseCase {
+    std::int32_t model;
+    const char* what;
+    BaseChange change;
+  };
+  const BaseCase base_cases[] = {
+      {121, "loading", loading},
+      {121, "critical-depth stress", base_critical},
+      {121, "section", base_section},
+      {122, "loading", loading},
+      {122, "critical-depth stress", base_critical},
+      {122, "section", base_section},
+      {123, "loading", loading},
+      {123, "section", base_section},
+      {124, "loading", loading},
+      {124, "critical-depth stress", base_critical},
+      {124, "stress", stress},
+      {125, "loading", loading},
+      {125, "critical-depth stress", base_critical},
+      {125, "stress", stress},
+      {126, "loading", loading},
+      {126, "critical-depth stress", base_critical},
+      {126, "stress", stress},
+  };
+  for (const BaseCase& c : base_cases) {
+    for_each_base(c.model, [&](const BasePointArgs& in, const Section& s) {
+      BasePointArgs changed = in;
+      c.change(changed);
+      std::string text, changed_text;
+      const BasePointResult a = base(in, &text);
+      const BasePointResult b = base(changed, &changed_text);
+      ASSERT_EQ(a.UNITBASERES, b.UNITBASERES) << c.model << " " << c.what << " " << s.name;
+      ASSERT_EQ(a.UNITBASERESANNULUS, b.UNITBASERESANNULUS) << c.model << " " << c.what << " " << s.name;
+      ASSERT_EQ(a.PLUGGEDBASEFORCE, b.PLUGGEDBASEFORCE) << c.model << " " << c.what << " " << s.name;
+      ASSERT_EQ(a.ANNULUSBASEFORCE, b.ANNULUSBASEFORCE) << c.model << " " << c.what << " " << s.name;
+      ASSERT_EQ(text, changed_text) << c.model << " " << c.what << " " << s.name;
     });
   }
 }
