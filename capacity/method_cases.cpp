@@ -9,6 +9,7 @@
 #include "capacity/cases_driven_clay.h"
 
 // Driven piles in sand.
+#include "capacity/cases_driven_sand.h"
 
 // NGI and user sand, driven rock, CPT and SPT direct methods.
 
@@ -31,6 +32,12 @@ constexpr std::array kCases = {
     MethodCase{108, user_clay_shaft, user_clay_base},
 
     // Driven piles in sand (121..126).
+    MethodCase{121, api_sand_shaft, api_sand_base},
+    MethodCase{122, rp2geo_sand_shaft, rp2geo_sand_base},
+    MethodCase{123, usace_sand_shaft, usace_sand_base},
+    MethodCase{124, icp_sand_shaft, icp_sand_base},
+    MethodCase{125, fugro_sand_shaft, fugro_sand_base},
+    MethodCase{126, uwa_sand_shaft, uwa_sand_base},
 
     // NGI and user sand, driven rock, CPT and SPT direct methods (127..130, 141, 227..229).
 
