@@ -99,7 +99,8 @@ void general_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText
 
 void user_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
+                    "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
   t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
   t.finish();

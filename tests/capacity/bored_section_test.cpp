@@ -74,7 +74,9 @@ void expect_totals(const SectionWorkspace& work, const std::vector<Expected>& ex
   }
 }
 
-bool contains(const CalcText& text, std::string_view piece) { return text.view().find(piece) != std::string_view::npos; }
+bool contains(const CalcText& text, std::string_view piece) {
+  return text.view().find(piece) != std::string_view::npos;
+}
 
 TEST(BoredSection, FhwaClay) {
   // Clay 20 m thick, su = 100 + 25 d kPa; fs-max 110, fb-max 2000; water 2 m down. Four

@@ -30,8 +30,8 @@ void bored_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
 void user_sand_bored_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);  // 226
 void user_sand_bored_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);
 
-// The shaft factor beta of 221..223 at depth z (m); 221 and 222 never go below 0, the depth
-// where their formulas would turn negative.
+// The shaft factor beta of 221..223 at depth z (m); 221 and 222 stop at 0 where their formulas
+// would turn negative.
 double fhwa_sand_beta(double z);
 double rollins_gravelly_sand_beta(double z);
 double rollins_gravel_beta(double z);
