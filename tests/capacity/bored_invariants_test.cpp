@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "bored_support.h"
@@ -165,6 +166,33 @@ TEST(BoredInvariants, BasesNeverFallAsTheStrengthGrows) {
         ASSERT_GE(fb, previous_fb) << model << " beta " << beta << " ucs " << ucs;
         previous_fs = fs;
         previous_fb = fb;
+      }
+    }
+  }
+}
+
+
+// Values no dialog accepts, from a project file: nothing crashes, and a computed value never
+// passes its limit (a value that is not a number gives the limit).
+TEST(BoredInvariants, NonFiniteInputsKeepTheLimits) {
+  const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), -1.0, 0.0};
+  for (std::int32_t model : kModels) {
+    for (int slot = 0; slot <= 5; ++slot) {  // 0 the depth, 1 the stress, 2..5 P2..P5
+      for (double v : values) {
+        ShaftPointArgs s = shaft_args(model, 10.0, 100.0, 3000.0, 1000.0, 0.5, 0.5, 2.5);
+        BasePointArgs b = base_args(model, 10.0, 900000.0, 1000.0, 0.5, 0.5, 2.5);
+        if (slot == 0) s.CALCDEPTH = b.CALCDEPTH = v;
+        if (slot == 1) s.EFFSTRESS = b.EFFSTRESS = v;
+        if (slot >= 2) s.MATERIALPARAMS[slot] = b.MATERIALPARAMS[slot] = v;
+        const ShaftRun r = run_shaft(s);
+        if (!entered_shaft(model)) {
+          EXPECT_FALSE(r.fs > 3000.0) << model << " slot " << slot << " " << v;
+        }
+        const BaseRun f = run_base(b);
+        EXPECT_FALSE(f.out.UNITBASERES > 900000.0) << model << " slot " << slot << " " << v;
+        EXPECT_EQ(r.text.size(), kCalcTextLength);
+        EXPECT_EQ(f.text.size(), kCalcTextLength);
       }
     }
   }
