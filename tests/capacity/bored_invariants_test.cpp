@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "bored_support.h"
@@ -106,6 +107,8 @@ TEST(BoredInvariants, LoadDirectionUnitsAndSectionChangeNoNumber) {
         english.PIPEENDCODE = 2;
         const BaseRun a = run_base(base), b = run_base(english);
         ASSERT_EQ(a.out.UNITBASERES, b.out.UNITBASERES) << model << " z " << z;
+        // An open pipe gets the same fb over its annulus as over its plugged toe.
+        ASSERT_EQ(b.out.UNITBASERESANNULUS, b.out.UNITBASERES) << model << " z " << z;
         ASSERT_NE(a.text, b.text) << model;
       }
     }
@@ -171,6 +174,42 @@ TEST(BoredInvariants, BasesNeverFallAsTheStrengthGrows) {
   }
 }
 
+
+// The entered resistances are stresses like any other: English texts show them in lbf/ft^2.
+TEST(BoredInvariants, EnteredResistancesInEnglishTexts) {
+  constexpr double psf = 0.04788025903135139;  // kPa
+  // 10 ft; UCS 200000, fs 2000, fb 60000 and fb-max 50000 lbf/ft^2.
+  const std::string head = "\r\r\n \r\r\nCalculation Depth (ft) = 10.0000\r\n";
+  const std::string fs_line = "Ultimate Shaft Resistance, fs (lbf/ft^2) = 2000.0000\r ";
+  const std::string fbc_line = "Calculated End Bearing Resistance, fbc (lbf/ft^2) = 60000.0000\r\n";
+  const std::string fb_line = "Ultimate End Bearing Resistance, fb (lbf/ft^2) = min(fbc,fb-max) = 50000.0000\r ";
+  struct Case {
+    std::int32_t model;
+    std::string shaft, base;
+  };
+  const Case cases[] = {
+      {203, "User-defined Clay for Bored Pile - Ultimate Shaft Resistance Calculation" + head + fs_line,
+       "User-defined Clay - Ultimate End Bearing Resistance (Bored Pile)" + head + fbc_line + fb_line},
+      {226, "User-defined Sand for Bored Pile - Ultimate Shaft Resistance Calculation" + head + fs_line,
+       "User-defined Sand - Ultimate End Bearing Resistance (Bored Pile)" + head + fbc_line + fb_line},
+      {244,
+       "Pells Rock for Bored Pile - Ultimate Shaft Resistance Calculation" + head +
+           "UCS (lbf/ft^2) = 200000.0000\r\n" + fs_line,
+       "Pells et al 1998 - Ultimate End Bearing Resistance (Bored Pile)" + head + fbc_line +
+           "Maximum Ultimate End Bearing Resistance, fb-max (lbf/ft^2) = 50000.0000\r\n" + fb_line},
+      {247, "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation" + head + fs_line,
+       "Weathered Rock - User Rock - Ultimate End Bearing Resistance (Bored Pile)" + head + fb_line},
+  };
+  for (const Case& c : cases) {
+    const double p2 = c.model == 244 ? 200000.0 * psf : 0.0;
+    ShaftPointArgs s = shaft_args(c.model, 3.048, 50.0, 1000.0 * psf, p2, 2000.0 * psf);
+    s.TEXTUNITSYSTEM = kTextEnglish;
+    EXPECT_EQ(run_shaft(s).text, padded(c.shaft)) << c.model;
+    BasePointArgs b = base_args(c.model, 3.048, 50000.0 * psf, p2, 2000.0 * psf, 60000.0 * psf);
+    b.TEXTUNITSYSTEM = kTextEnglish;
+    EXPECT_EQ(run_base(b).text, padded(c.base)) << c.model;
+  }
+}
 
 // Values no dialog accepts, from a project file: nothing crashes, and a computed value never
 // passes its limit (a value that is not a number gives the limit).
