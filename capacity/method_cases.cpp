@@ -14,6 +14,7 @@
 // NGI and user sand, driven rock, CPT and SPT direct methods.
 
 // Bored piles.
+#include "capacity/cases_bored.h"
 
 namespace capacity {
 namespace {
@@ -42,6 +43,22 @@ constexpr std::array kCases = {
     // NGI and user sand, driven rock, CPT and SPT direct methods (127..130, 141, 227..229).
 
     // Bored piles (201..203, 221..226, 241..247).
+    MethodCase{201, fhwa_clay_shaft, fhwa_clay_base},
+    MethodCase{202, alpha_clay_bored_shaft, alpha_clay_bored_base},
+    MethodCase{203, user_clay_bored_shaft, user_clay_bored_base},
+    MethodCase{221, fhwa_sand_shaft, bored_sand_base},
+    MethodCase{222, rollins_gravelly_sand_shaft, bored_sand_base},
+    MethodCase{223, rollins_gravel_shaft, bored_sand_base},
+    MethodCase{224, rational_beta_shaft, bored_sand_base},
+    MethodCase{225, beta_method_shaft, bored_sand_base},
+    MethodCase{226, user_sand_bored_shaft, user_sand_bored_base},
+    MethodCase{241, rowe_armitage_shaft, rock_bearing_factor_base},
+    MethodCase{242, williams_shaft, rock_bearing_factor_base},
+    MethodCase{243, zhang_einstein_shaft, zhang_einstein_base},
+    MethodCase{244, pells_shaft, pells_base},
+    MethodCase{245, kulhawy_phoon_shaft, rock_bearing_factor_base},
+    MethodCase{246, general_rock_shaft, rock_bearing_factor_base},
+    MethodCase{247, user_rock_shaft, user_rock_base},
 
 };
 
