@@ -10,6 +10,7 @@
 // Driven piles in sand.
 
 // NGI and user sand, driven rock, CPT and SPT direct methods.
+#include "capacity/cases_sand_rock_direct.h"
 
 // Bored piles.
 
@@ -24,6 +25,14 @@ constexpr std::array kCases = {
     // Driven piles in sand (121..126).
 
     // NGI and user sand, driven rock, CPT and SPT direct methods (127..130, 141, 227..229).
+    MethodCase{127, ngi_sand_shaft, ngi_sand_base},
+    MethodCase{128, user_sand_shaft, user_sand_base},
+    MethodCase{129, spt_shaft, spt_base},
+    MethodCase{130, lcpc_driven_shaft, lcpc_driven_base},
+    MethodCase{141, driven_rock_shaft, driven_rock_base},
+    MethodCase{227, spt_shaft, spt_base},
+    MethodCase{228, uwa_cpt_shaft, uwa_cpt_base},
+    MethodCase{229, lcpc_bored_shaft, lcpc_bored_base},
 
     // Bored piles (201..203, 221..226, 241..247).
 
