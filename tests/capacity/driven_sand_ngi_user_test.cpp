@@ -286,6 +286,24 @@ TEST(NgiUserSandText, EnglishTextsConvertLengthsAndStresses) {
             layout("User Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
                    {"Calculation Depth (ft) = 10.0000", "Ultimate Shaft Resistance, fs (lbf/ft^2) = 1000.0000"}));
 
+  // NGI shaft at 10 ft, 10 ft above the toe, sv 1000 psf (47.8803 kPa), qc 200000 psf
+  // (9576.0518 kPa), in compression: Dr = 0.4 log10(9576.0518 / (22 sqrt(47.8803 x 101.3)))
+  // = 0.31835, FSig = (47.8803 / 101.3)^0.25 = 0.82916, FDr = 2.1 x 0.21835^1.7 = 0.15805,
+  // fsc = 101.3 x 0.82916 x 0.15805 x 0.5 x 1.3 = 8.62874 kPa = 180.2149 psf. Only the stresses
+  // and the depth are converted: Dr, the factors, the depth ratio and Pa (101.3) are not.
+  ShaftPointArgs n = ngi_shaft(3.048, 3.048, 1000.0 * kPsf, 200000.0 * kPsf, 1);
+  n.FSMAX = 2000.0 * kPsf;
+  n.TEXTUNITSYSTEM = kTextEnglish;
+  CALCULATEPOINTSKINFRICTIONULS(n, fs, &text);
+  EXPECT_EQ(as_string(text),
+            layout("NGI Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
+                   {"Calculation Depth (ft) = 10.0000", "Effective Vertical Stress (lbf/ft^2) = 1000.0000",
+                    "Cone Tip Resistance, qc (lbf/ft^2) = 200000.0000", "Dr = 0.3184", "FSig = 0.8292",
+                    "FDr = 0.1580", "Pa = 101.3000", "Depth Ratio = 0.5000", "Loading Type = Compression Load",
+                    "Calculated Ultimate Shaft Resistance, fsc (lbf/ft^2) = 180.2149",
+                    "Maximum Ultimate Shaft Resistance, fs-max (lbf/ft^2) = 2000.0000",
+                    "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 180.2149"}));
+
   // sv 1000 psf, qc 200000 psf: Dr 0.31835, fbc = 0.7 qc / (1 + 3 Dr^2) = 107358.2890 psf.
   BasePointArgs b = ngi_base(5, 2, 1.0e6 * kPsf);
   b.CALCDEPTH = 3.048;
