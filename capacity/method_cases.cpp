@@ -12,6 +12,7 @@
 #include "capacity/cases_driven_sand.h"
 
 // NGI and user sand, driven rock, CPT and SPT direct methods.
+#include "capacity/cases_sand_rock_direct.h"
 
 // Bored piles.
 #include "capacity/cases_bored.h"
@@ -41,6 +42,14 @@ constexpr std::array kCases = {
     MethodCase{126, uwa_sand_shaft, uwa_sand_base},
 
     // NGI and user sand, driven rock, CPT and SPT direct methods (127..130, 141, 227..229).
+    MethodCase{127, ngi_sand_shaft, ngi_sand_base},
+    MethodCase{128, user_sand_shaft, user_sand_base},
+    MethodCase{129, spt_shaft, spt_base},
+    MethodCase{130, lcpc_driven_shaft, lcpc_driven_base},
+    MethodCase{141, driven_rock_shaft, driven_rock_base},
+    MethodCase{227, spt_shaft, spt_base},
+    MethodCase{228, uwa_cpt_shaft, uwa_cpt_base},
+    MethodCase{229, lcpc_bored_shaft, lcpc_bored_base},
 
     // Bored piles (201..203, 221..226, 241..247).
     MethodCase{201, fhwa_clay_shaft, fhwa_clay_base},
