@@ -9,9 +9,6 @@ namespace {
 
 using namespace bored;
 
-constexpr Label kSuShaftLabel{"Undrained Shear Strength (kPa) = ", "Undrained Shear Strength (lbf/ft^2) = "};
-constexpr Label kSuBaseLabel{"Su (kPa) = ", "Su (lbf/ft^2) = "};
-
 // The six-quantity shaft text of 201 and 202.
 void alpha_shaft(const ShaftPointArgs& in, double alpha, std::string_view title, double& UNITSHAFTRES,
                  CalcText* text) {
@@ -20,7 +17,7 @@ void alpha_shaft(const ShaftPointArgs& in, double alpha, std::string_view title,
   UNITSHAFTRES = limit(fsc, in.FSMAX);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   t.depth(in.CALCDEPTH);
-  t.number(kSuShaftLabel, su, TextUnit::stress);
+  t.number(kSuShaft, su, TextUnit::stress);
   t.number("Alpha = ", alpha);
   limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
@@ -34,7 +31,7 @@ void nc_base(const BasePointArgs& in, double nc, std::string_view title, BasePoi
   store_base(in, fb, out);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   t.depth(in.CALCDEPTH);
-  t.number(kSuBaseLabel, su, TextUnit::stress);
+  t.number(kSuBase, su, TextUnit::stress);
   t.number("Nc = ", nc);
   limited_base_lines(t, fbc, in.FBMAX, fb);
   t.finish();
@@ -80,7 +77,7 @@ void user_clay_bored_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcT
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
                     "User-defined Clay for Bored Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -90,8 +87,8 @@ void user_clay_bored_base(const BasePointArgs& in, BasePointResult& out, CalcTex
   store_base(in, fb, out);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Clay - Ultimate End Bearing Resistance (Bored Pile)");
   t.depth(in.CALCDEPTH);
-  t.number(kFbcLabel, fbc, TextUnit::stress);
-  t.number(kFbLimitedLabel, fb, TextUnit::stress);
+  t.number(kFbc, fbc, TextUnit::stress);
+  t.number(kFb, fb, TextUnit::stress);
   t.finish();
 }
 

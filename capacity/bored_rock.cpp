@@ -32,7 +32,7 @@ void computed_shaft(const ShaftPointArgs& in, std::string_view title, double fsc
   UNITSHAFTRES = limit(fsc, in.FSMAX);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   t.depth(in.CALCDEPTH);
-  t.number(kEffStressLabel, in.EFFSTRESS, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kUcsLabel, in.MATERIALPARAMS[2], TextUnit::stress);
   t.number("Alpha = ", in.MATERIALPARAMS[3]);
   t.number("Beta = ", in.MATERIALPARAMS[4]);
@@ -80,7 +80,7 @@ void pells_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text)
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "Pells Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
   t.number(kUcsLabel, in.MATERIALPARAMS[2], TextUnit::stress);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -102,7 +102,7 @@ void user_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* t
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
                     "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -152,7 +152,7 @@ void user_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* tex
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
                     "Weathered Rock - User Rock - Ultimate End Bearing Resistance (Bored Pile)");
   t.depth(in.CALCDEPTH);
-  t.number(kFbLimitedLabel, fb, TextUnit::stress);
+  t.number(kFb, fb, TextUnit::stress);
   t.finish();
 }
 

@@ -32,7 +32,7 @@ void beta_shaft(const ShaftPointArgs& in, const ShaftLines& s, double& UNITSHAFT
   UNITSHAFTRES = limit(s.fsc, in.FSMAX);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, s.title);
   t.depth(in.CALCDEPTH);
-  t.number(kEffStressLabel, in.EFFSTRESS, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   if (s.k0_lines) {
     t.number("K0 = ", in.MATERIALPARAMS[3]);
     t.number("K/K0 = ", in.MATERIALPARAMS[4]);
@@ -129,7 +129,7 @@ void user_sand_bored_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcT
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
                     "User-defined Sand for Bored Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -139,8 +139,8 @@ void user_sand_bored_base(const BasePointArgs& in, BasePointResult& out, CalcTex
   store_base(in, fb, out);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Sand - Ultimate End Bearing Resistance (Bored Pile)");
   t.depth(in.CALCDEPTH);
-  t.number(kFbcLabel, fbc, TextUnit::stress);
-  t.number(kFbLimitedLabel, fb, TextUnit::stress);
+  t.number(kFbc, fbc, TextUnit::stress);
+  t.number(kFb, fb, TextUnit::stress);
   t.finish();
 }
 

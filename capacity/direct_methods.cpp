@@ -6,50 +6,19 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/limit.h"
+#include "method_text.h"
 
 namespace capacity {
 namespace {
 
-constexpr Label kFscLabel{"Calculated Ultimate Shaft Resistance, fsc (kPa) = ",
-                          "Calculated Ultimate Shaft Resistance, fsc (lbf/ft^2) = "};
-constexpr Label kFsMaxLabel{"Maximum Ultimate Shaft Resistance, fs-max (kPa) = ",
-                            "Maximum Ultimate Shaft Resistance, fs-max (lbf/ft^2) = "};
-constexpr Label kFsLabel{"Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = ",
-                         "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = "};
-constexpr Label kFbcLabel{"Calculated End Bearing Resistance, fbc (kPa) = ",
-                          "Calculated End Bearing Resistance, fbc (lbf/ft^2) = "};
-constexpr Label kFbMaxLabel{"Maximum Ultimate End Bearing Resistance, fb-max (kPa) = ",
-                            "Maximum Ultimate End Bearing Resistance, fb-max (lbf/ft^2) = "};
-constexpr Label kFbLabel{"Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = ",
-                         "Ultimate End Bearing Resistance, fb (lbf/ft^2) = min(fbc,fb-max) = "};
-constexpr Label kQcLabel{"Cone Tip Resistance, qc (kPa) = ", "Cone Tip Resistance, qc (lbf/ft^2) = "};
+using namespace method_text;
 
 constexpr double kUwaCompression = 0.808;
 constexpr double kUwaTension = 0.6464;
 constexpr double kUwaStressFactor = 0.009900990099009901;  // 1 / 101
 
 // fb limited, over both areas.
-void set_base(const BasePointArgs& in, double fbc, BasePointResult& out) {
-  const double fb = limit(fbc, in.FBMAX);
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
-}
-
-// The last three rows of every shaft text.
-void shaft_tail(CalcTextBuilder& t, double fsc, double fs_max, double fs) {
-  t.number(kFscLabel, fsc, TextUnit::stress);
-  t.number(kFsMaxLabel, fs_max, TextUnit::stress);
-  t.number(kFsLabel, fs, TextUnit::stress);
-}
-
-// The last three rows of every base text.
-void base_tail(CalcTextBuilder& t, double fbc, double fb_max, double fb) {
-  t.number(kFbcLabel, fbc, TextUnit::stress);
-  t.number(kFbMaxLabel, fb_max, TextUnit::stress);
-  t.number(kFbLabel, fb, TextUnit::stress);
-}
+void set_base(const BasePointArgs& in, double fbc, BasePointResult& out) { store_base(in, limit(fbc, in.FBMAX), out); }
 
 void lcpc_shaft(std::string_view title, const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   const double qc = in.MATERIALPARAMS[2];
@@ -62,12 +31,12 @@ void lcpc_shaft(std::string_view title, const ShaftPointArgs& in, double& UNITSH
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   if (!t.active()) return;
   t.depth(in.CALCDEPTH);
-  t.number(kQcLabel, qc, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
   t.number("LCPC Friction Coefficient, Alpha = ", alpha);
   t.number({"LCPC Limit for Ultimate Shaft Resistance (kPa) = ",
             "LCPC Limit for Ultimate Shaft Resistance (lbf/ft^2) = "},
            lcpc_limit, TextUnit::stress);
-  shaft_tail(t, fsc, in.FSMAX, UNITSHAFTRES);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -80,9 +49,9 @@ void lcpc_base(std::string_view title, const BasePointArgs& in, BasePointResult&
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   if (!t.active()) return;
   t.depth(in.CALCDEPTH);
-  t.number(kQcLabel, qca, TextUnit::stress);
+  t.number(kQc, qca, TextUnit::stress);
   t.number("LCPC End Bearing Coefficient, Kc = ", kc);
-  base_tail(t, fbc, in.FBMAX, out.UNITBASERES);
+  limited_base_lines(t, fbc, in.FBMAX, out.UNITBASERES);
   t.finish();
 }
 
@@ -106,8 +75,8 @@ void spt_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   t.number({"Calculated Ultimate Shaft Resistance, fsc (kPa) = Alpha + Beta*SPT-N = ",
             "Calculated Ultimate Shaft Resistance, fsc (lbf/ft^2) = Alpha + Beta*SPT-N = "},
            fsc, TextUnit::stress);
-  t.number(kFsMaxLabel, in.FSMAX, TextUnit::stress);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsMax, in.FSMAX, TextUnit::stress);
+  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -121,7 +90,7 @@ void spt_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
   t.depth(in.CALCDEPTH);
   t.number("SPT-N Value = ", p[2]);
   t.number("Kb = ", p[5]);
-  base_tail(t, fbc, in.FBMAX, out.UNITBASERES);
+  limited_base_lines(t, fbc, in.FBMAX, out.UNITBASERES);
   t.finish();
 }
 
@@ -162,11 +131,10 @@ void uwa_cpt_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* tex
   t.depth(in.CALCDEPTH);
   t.number({"Corrected Cone Tip Resistance, qt (kPa) = ", "Corrected Cone Tip Resistance, qt (lbf/ft^2) = "}, qt,
            TextUnit::stress);
-  t.word("Loading Type = ", compression ? "Compression Load" : "Tension Load");
-  t.number({"Effective Vertical Stress (kPa) = ", "Effective Vertical Stress (lbf/ft^2) = "}, in.EFFSTRESS,
-           TextUnit::stress);
+  t.word(kLoadingType, compression ? "Compression Load" : "Tension Load");
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number("CPT soil behaviour type index, Ic = ", ic);
-  shaft_tail(t, fsc, in.FSMAX, UNITSHAFTRES);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -183,7 +151,7 @@ void uwa_cpt_base(const BasePointArgs& in, BasePointResult& out, CalcText* text)
   t.number({"Correct Cone Tip Resistance, qt (kPa) = ", "Correct Cone Tip Resistance, qt (lbf/ft^2) = "}, qt,
            TextUnit::stress);
   t.number("CPT Soil Behaviour Type Index, Ic = ", ic);
-  base_tail(t, fbc, in.FBMAX, out.UNITBASERES);
+  limited_base_lines(t, fbc, in.FBMAX, out.UNITBASERES);
   t.finish();
 }
 

@@ -84,18 +84,13 @@ void clay_nc9_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
   const double su = in.MATERIALPARAMS[2];
   const double fbc = kNc9 * su;
   const double fb = limit(fbc, in.FBMAX);
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
+  store_base(in, fb, out);
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, nc9_base_title(in.MODELNUMBER));
   t.depth(in.CALCDEPTH);
   t.number(kSuBase, su, TextUnit::stress);
   t.number(kNc, kNc9);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFbMax, in.FBMAX, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
+  limited_base_lines(t, fbc, in.FBMAX, fb);
   t.finish();
 }
 

@@ -23,9 +23,6 @@ constexpr double kLog10Of4 = 0.6020599913279624;
 
 double tan_degrees(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); }
 
-constexpr Label kHeight{"h (m) = ", "h (ft) = "};
-constexpr Label kRadius{"R (m) = ", "R (ft) = "};
-constexpr Label kHeightRatio{"h/R ratio = "};
 
 std::string_view end_words(std::int32_t pipe_end_code) {
   return pipe_end_code == model::kPipeClosed ? "Closed-ended Section" : "Open-ended Section";
@@ -71,9 +68,7 @@ void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   t.number("Kc = ", kc);
   t.number("Kf = ", kf);
   t.word(kSectionType, end_words(in.PIPEENDCODE));
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -109,9 +104,7 @@ void ngi_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   t.number("Clay Plasticity, Ip (%) = ", ip);
   t.number("Ftip = ", ftip);
   t.number(kAlpha, alpha);
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -130,9 +123,7 @@ void uwa_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   t.number(kHeightRatio, ratio);
   t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kPhif, delta_f);
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -187,9 +178,7 @@ void clay_cone_base(const BasePointArgs& in, BasePointResult& out, CalcText* tex
              out.UNITBASERESANNULUS, TextUnit::stress);
     t.number(kFbMax, in.FBMAX, TextUnit::stress);
   } else {
-    t.number(kFbc, fbc, TextUnit::stress);
-    t.number(kFbMax, in.FBMAX, TextUnit::stress);
-    t.number(kFb, fb, TextUnit::stress);
+    limited_base_lines(t, fbc, in.FBMAX, fb);
   }
   t.finish();
 }

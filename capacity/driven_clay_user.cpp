@@ -10,13 +10,6 @@ namespace {
 
 using namespace clay_labels;
 
-void set_base(const BasePointArgs& in, BasePointResult& out, double fb) {
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
-}
-
 }  // namespace
 
 void alpha_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
@@ -30,9 +23,7 @@ void alpha_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* 
   t.number(kSuShaft, su, TextUnit::stress);
   t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kAlpha, alpha);
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -40,15 +31,13 @@ void alpha_clay_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
   const double su = in.MATERIALPARAMS[2];
   const double nc = in.MATERIALPARAMS[4];
   const double fbc = nc * su;
-  set_base(in, out, limit(fbc, in.FBMAX));
+  store_base(in, limit(fbc, in.FBMAX), out);
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "Alpha Clay - Ultimate End Bearing Resistance (Driven Pile)");
   t.depth(in.CALCDEPTH);
   t.number(kSuBase, su, TextUnit::stress);
   t.number(kNc, nc);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFbMax, in.FBMAX, TextUnit::stress);
-  t.number(kFb, out.UNITBASERES, TextUnit::stress);
+  limited_base_lines(t, fbc, in.FBMAX, out.UNITBASERES);
   t.finish();
 }
 
@@ -58,14 +47,13 @@ void user_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* t
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number({"Ultimate Shaft Resistance, fs (kPa) = ", "Ultimate Shaft Resistance, fs (lbf/ft^2) = "}, UNITSHAFTRES,
-           TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
 void user_clay_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
   const double fbc = in.MATERIALPARAMS[4];
-  set_base(in, out, limit(fbc, in.FBMAX));
+  store_base(in, limit(fbc, in.FBMAX), out);
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Clay - Ultimate End Bearing Resistance (Driven Pile)");
   t.depth(in.CALCDEPTH);

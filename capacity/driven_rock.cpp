@@ -5,8 +5,11 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/limit.h"
+#include "method_text.h"
 
 namespace capacity {
+
+using namespace method_text;
 
 double driven_rock_depth_factor(double z, double diameter) {
   const double d = 1.0 + 0.4 * z / diameter;
@@ -22,8 +25,7 @@ void driven_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText*
   UNITSHAFTRES = in.MATERIALPARAMS[3];
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number({"Ultimate Shaft Resistance, fs (kPa) = ", "Ultimate Shaft Resistance, fs (lbf/ft^2) = "},
-           UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
@@ -40,10 +42,7 @@ void driven_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* t
   const bool no_coefficient = !(s > 0.0) || !(1.0 + 300.0 * g / s > 0.0);
   const double fb = no_coefficient ? 0.0 : limit(fbc, in.FBMAX);
 
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
+  store_base(in, fb, out);
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "General Rock - Ultimate End Bearing Resistance (Driven Pile)");
   if (!t.active()) return;
@@ -53,14 +52,7 @@ void driven_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* t
   t.number({"Aperture of Discontinuities, g (m) = ", "Aperture of Discontinuities, g (ft) = "}, g, TextUnit::length);
   t.number("Depth Factor, d = ", d);
   t.number("Empirical Coefficient, Ksp = ", ksp);
-  t.number({"Calculated End Bearing Resistance, fbc (kPa) = ", "Calculated End Bearing Resistance, fbc (lbf/ft^2) = "},
-           fbc, TextUnit::stress);
-  t.number({"Maximum Ultimate End Bearing Resistance, fb-max (kPa) = ",
-            "Maximum Ultimate End Bearing Resistance, fb-max (lbf/ft^2) = "},
-           in.FBMAX, TextUnit::stress);
-  t.number({"Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = ",
-            "Ultimate End Bearing Resistance, fb (lbf/ft^2) = min(fbc,fb-max) = "},
-           fb, TextUnit::stress);
+  limited_base_lines(t, fbc, in.FBMAX, fb);
   t.finish();
 }
 

@@ -44,21 +44,11 @@ void beta_shaft(const ShaftPointArgs& in, double beta, std::string_view title, d
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   t.depth(in.CALCDEPTH);
   t.number(kPhi, p[2]);
-  t.number(kEffectiveStress, in.EFFSTRESS, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kBeta, beta);
   t.number(kApiShaftLimit, p[5], TextUnit::stress);
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
-}
-
-// Plugged and annulus alike: the same unit value on both areas.
-void set_base(const BasePointArgs& in, double fb, BasePointResult& out) {
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
 }
 
 // 121 and 122: Nq sigma'v capped by the smaller of P6 and fb-max.
@@ -67,7 +57,7 @@ void nq_base(const BasePointArgs& in, std::string_view title, const Label& limit
   const MaterialParams& p = in.MATERIALPARAMS;
   const double fbc = p[4] * in.EFFSTRESS;
   const double fb = limit(fbc, limit(p[6], in.FBMAX));
-  set_base(in, fb, out);
+  store_base(in, fb, out);
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, title);
   t.depth(in.CALCDEPTH);
@@ -105,12 +95,10 @@ void usace_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "USACE Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
   t.number(kPhi, p[2]);
-  t.number(kEffectiveStress, in.EFFSTRESS, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kBeta, beta);
   t.number(kCriticalStress, in.CRITDEPTHSTRESS, TextUnit::stress);
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -128,16 +116,14 @@ void usace_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
   const MaterialParams& p = in.MATERIALPARAMS;
   const double fbc = p[4] * std::min(in.EFFSTRESS, in.CRITDEPTHSTRESS);
   const double fb = limit(fbc, in.FBMAX);
-  set_base(in, fb, out);
+  store_base(in, fb, out);
 
   // The text shows the stress at the toe itself, not the one the calculation used.
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "USACE Sand - Ultimate End Bearing Resistance (Driven Pile)");
   t.depth(in.CALCDEPTH);
   t.number(kToeStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kNq, p[4]);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFbMax, in.FBMAX, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
+  limited_base_lines(t, fbc, in.FBMAX, fb);
   t.finish();
 }
 

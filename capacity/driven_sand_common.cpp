@@ -24,17 +24,15 @@ void cpt_sand_base(const BasePointArgs& in, double fbc, const double* shown_area
   t.depth(in.CALCDEPTH);
   if (pipe && in.PIPEENDCODE != model::kPipeClosed) {
     t.word(kSectionType, end_word(in.PIPEENDCODE));
-    t.number(kConeResistance, qc, TextUnit::stress);
+    t.number(kQc, qc, TextUnit::stress);
     if (shown_area_ratio) t.number("Ar = ", *shown_area_ratio);
     t.number(kPluggedFb, fb, TextUnit::stress);
     t.number(kUnpluggedFb, out.UNITBASERESANNULUS, TextUnit::stress);
     t.number(kFbMax, in.FBMAX, TextUnit::stress);
   } else {
     if (pipe) t.word(kSectionType, end_word(in.PIPEENDCODE));
-    t.number(kConeResistance, qc, TextUnit::stress);
-    t.number(kFbc, fbc, TextUnit::stress);
-    t.number(kFbMax, in.FBMAX, TextUnit::stress);
-    t.number(kFb, fb, TextUnit::stress);
+    t.number(kQc, qc, TextUnit::stress);
+    limited_base_lines(t, fbc, in.FBMAX, fb);
   }
   t.finish();
 }

@@ -46,13 +46,11 @@ void fugro_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* 
   t.number(kHeight, in.HEIGHTABOVETOE, TextUnit::length);
   t.number(kRadius, R, TextUnit::length);
   t.number(kHeightRatio, h_over_r);
-  t.number(kEffectiveStress, in.EFFSTRESS, TextUnit::stress);
-  t.number(kConeResistance, qc, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
   t.word(kLoadingType, loading_word(in.COMPRESSIONFLAG));
   t.word(kSectionType, end_word(in.PIPEENDCODE));
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 

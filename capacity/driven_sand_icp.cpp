@@ -70,13 +70,13 @@ void icp_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   t.number(kHeight, in.HEIGHTABOVETOE, TextUnit::length);
   t.number(kRadius, R, TextUnit::length);
   t.number(kHeightRatio, h_over_r);
-  t.number(kEffectiveStress, sigma_v, TextUnit::stress);
+  t.number(kEffStress, sigma_v, TextUnit::stress);
   t.number(kShearModulus, G, TextUnit::stress);
   t.number(kLocalRadialStress, radial, TextUnit::stress);
   t.number(kDilatantIncrease, dilatant, TextUnit::stress);
   t.number(kRoughness, in.ROUGHNESSRCLA, TextUnit::length, "(ES15.3)");
   t.number(kPhiv, delta_f);
-  t.number(kConeResistance, qc, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
   t.word(kLoadingType, loading_word(in.COMPRESSIONFLAG));
   t.word(kSectionType, end_word(in.PIPEENDCODE));
   t.number(kCalculatedFs, fsc, TextUnit::stress);
@@ -104,7 +104,7 @@ void icp_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
     out.PLUGGEDBASEFORCE = std::max(in.GROSSAREA * fb, out.ANNULUSBASEFORCE);
 
     t.word(kSectionType, end_word(in.PIPEENDCODE));
-    t.number(kConeResistance, qc, TextUnit::stress);
+    t.number(kQc, qc, TextUnit::stress);
     t.number(kPluggedFb, fb, TextUnit::stress);
     t.number(kUnpluggedFb, annulus, TextUnit::stress);
     t.number(kFbMax, in.FBMAX, TextUnit::stress);
@@ -139,10 +139,8 @@ void icp_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
   out.ANNULUSBASEFORCE = annulus_area * fb;
 
   if (in.SECTIONTYPE == model::kSectionPipe) t.word(kSectionType, end_word(in.PIPEENDCODE));
-  t.number(kConeResistance, qc, TextUnit::stress);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFbMax, in.FBMAX, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
+  limited_base_lines(t, fbc, in.FBMAX, fb);
   t.finish();
 }
 

@@ -4,6 +4,7 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/limit.h"
+#include "method_text.h"
 
 namespace capacity {
 namespace {
@@ -12,20 +13,7 @@ constexpr double kPa = kAtmosphericPressure;
 constexpr double kInversePa = 0.009871668311944718;  // 1 / 101.3, as the method forms sigma'v / Pa
 constexpr std::int32_t kPipe = 5;
 
-constexpr Label kStressLabel{"Effective Vertical Stress (kPa) = ", "Effective Vertical Stress (lbf/ft^2) = "};
-constexpr Label kQcLabel{"Cone Tip Resistance, qc (kPa) = ", "Cone Tip Resistance, qc (lbf/ft^2) = "};
-constexpr Label kFscLabel{"Calculated Ultimate Shaft Resistance, fsc (kPa) = ",
-                          "Calculated Ultimate Shaft Resistance, fsc (lbf/ft^2) = "};
-constexpr Label kFsMaxLabel{"Maximum Ultimate Shaft Resistance, fs-max (kPa) = ",
-                            "Maximum Ultimate Shaft Resistance, fs-max (lbf/ft^2) = "};
-constexpr Label kFsLabel{"Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = ",
-                         "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = "};
-constexpr Label kFbcLabel{"Calculated End Bearing Resistance, fbc (kPa) = ",
-                          "Calculated End Bearing Resistance, fbc (lbf/ft^2) = "};
-constexpr Label kFbMaxLabel{"Maximum Ultimate End Bearing Resistance, fb-max (kPa) = ",
-                            "Maximum Ultimate End Bearing Resistance, fb-max (lbf/ft^2) = "};
-constexpr Label kFbLabel{"Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = ",
-                         "Ultimate End Bearing Resistance, fb (lbf/ft^2) = min(fbc,fb-max) = "};
+using namespace method_text;
 
 }  // namespace
 
@@ -57,17 +45,15 @@ void ngi_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "NGI Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   if (!t.active()) return;
   t.depth(z);
-  t.number(kStressLabel, sv, TextUnit::stress);
-  t.number(kQcLabel, qc, TextUnit::stress);
+  t.number(kEffStress, sv, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
   t.number("Dr = ", dr);
   t.number("FSig = ", f_sig);
   t.number("FDr = ", f_dr);
   t.number("Pa = ", kPa);
   t.number("Depth Ratio = ", depth_ratio);
-  t.word("Loading Type = ", compression ? "Compression Load" : "Tension Load");
-  t.number(kFscLabel, fsc, TextUnit::stress);
-  t.number(kFsMaxLabel, in.FSMAX, TextUnit::stress);
-  t.number(kFsLabel, UNITSHAFTRES, TextUnit::stress);
+  t.word(kLoadingType, compression ? "Compression Load" : "Tension Load");
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
@@ -91,21 +77,15 @@ void ngi_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
   if (!t.active()) return;
   t.depth(in.CALCDEPTH);
   if (open_pipe) {
-    t.word("Section Type = ", "Open-ended Section");
-    t.number(kQcLabel, qc, TextUnit::stress);
-    t.number({"Plugged Ultimate End Bearing Resistance, fb (kPa) = ",
-              "Plugged Ultimate End Bearing Resistance, fb (lbf/ft^2) = "},
-             out.UNITBASERES, TextUnit::stress);
-    t.number({"UnPlugged Ultimate End Bearing Resistance, fb (kPa) = ",
-              "UnPlugged Ultimate End Bearing Resistance, fb (lbf/ft^2) = "},
-             out.UNITBASERESANNULUS, TextUnit::stress);
-    t.number(kFbMaxLabel, in.FBMAX, TextUnit::stress);
+    t.word(kSectionType, "Open-ended Section");
+    t.number(kQc, qc, TextUnit::stress);
+    t.number(kPluggedFb, out.UNITBASERES, TextUnit::stress);
+    t.number(kUnpluggedFb, out.UNITBASERESANNULUS, TextUnit::stress);
+    t.number(kFbMax, in.FBMAX, TextUnit::stress);
   } else {
-    if (pipe) t.word("Section Type = ", "Closed-ended Section");
-    t.number(kQcLabel, qc, TextUnit::stress);
-    t.number(kFbcLabel, fbc, TextUnit::stress);
-    t.number(kFbMaxLabel, in.FBMAX, TextUnit::stress);
-    t.number(kFbLabel, out.UNITBASERES, TextUnit::stress);
+    if (pipe) t.word(kSectionType, "Closed-ended Section");
+    t.number(kQc, qc, TextUnit::stress);
+    limited_base_lines(t, fbc, in.FBMAX, out.UNITBASERES);
   }
   t.finish();
 }
@@ -115,22 +95,18 @@ void user_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* t
   UNITSHAFTRES = in.MATERIALPARAMS[3];
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number({"Ultimate Shaft Resistance, fs (kPa) = ", "Ultimate Shaft Resistance, fs (lbf/ft^2) = "},
-           UNITSHAFTRES, TextUnit::stress);
+  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
   t.finish();
 }
 
 void user_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
   const double fbc = in.MATERIALPARAMS[4];
   const double fb = limit(fbc, in.FBMAX);
-  out.UNITBASERES = fb;
-  out.UNITBASERESANNULUS = fb;
-  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
-  out.ANNULUSBASEFORCE = in.NETAREA * fb;
+  store_base(in, fb, out);
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Sand - Ultimate End Bearing Resistance (Driven Pile)");
   t.depth(in.CALCDEPTH);
-  t.number(kFbcLabel, fbc, TextUnit::stress);
-  t.number(kFbLabel, fb, TextUnit::stress);
+  t.number(kFbc, fbc, TextUnit::stress);
+  t.number(kFb, fb, TextUnit::stress);
   t.finish();
 }
 

@@ -44,15 +44,13 @@ void uwa_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "UWA Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
   t.number(kHeightRatio, r);
-  t.number(kEffectiveStress, sigma_v, TextUnit::stress);
+  t.number(kEffStress, sigma_v, TextUnit::stress);
   t.number(kLocalRadialStress, radial, TextUnit::stress);
   t.number(kDilatantIncrease, dilatant, TextUnit::stress);
   t.number(kPhiv, delta);
-  t.number(kConeResistance, qc, TextUnit::stress);
+  t.number(kQc, qc, TextUnit::stress);
   t.word(kLoadingType, loading_word(in.COMPRESSIONFLAG));
-  t.number(kFsc, fsc, TextUnit::stress);
-  t.number(kFsMax, in.FSMAX, TextUnit::stress);
-  t.number(kFs, UNITSHAFTRES, TextUnit::stress);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
 }
 
