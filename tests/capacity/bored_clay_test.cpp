@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bored_support.h"
+#include "capacity/cases_bored.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

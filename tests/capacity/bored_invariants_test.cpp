@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bored_support.h"
+#include "capacity/cases_bored.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

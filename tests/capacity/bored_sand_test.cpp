@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "bored_support.h"
+#include "capacity/cases_bored.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

@@ -9,22 +9,12 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/point_routines.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-constexpr double kPsf = 0.04788025903135139;  // kPa per lbf/ft^2
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string layout(const std::string& title, std::initializer_list<std::string> quantities) {
-  std::string s = title + "\r\r\n \r\r\n";
-  for (const std::string& q : quantities) s += q + "\r\n";
-  s.back() = ' ';
-  s.resize(kCalcTextLength, ' ');
-  return s;
-}
-
-std::string as_string(const CalcText& t) { return std::string(t.view()); }
+using namespace method_test;
 
 ShaftPointArgs shaft_args(std::int32_t model, double p2, double p3, double p4, double p5, double fs_max) {
   ShaftPointArgs a;
@@ -53,18 +43,6 @@ BasePointArgs base_args(std::int32_t model, double p2, double p3, double p4, dou
   a.GROSSAREA = 0.8;
   a.NETAREA = 0.1;
   return a;
-}
-
-double shaft(const ShaftPointArgs& a) {
-  double fs = -1.0;
-  CALCULATEPOINTSKINFRICTIONULS(a, fs, nullptr);
-  return fs;
-}
-
-BasePointResult base(const BasePointArgs& a) {
-  BasePointResult r;
-  CALCULATEPOINTENDBEARINGULS(a, r, nullptr);
-  return r;
 }
 
 // (0.808 or 0.6464) x Ic^1.6 x (qt / 101)^0.8
@@ -99,7 +77,7 @@ TEST(DirectMethods, ShaftValuesByHand) {
   for (const Case& c : cases) {
     ShaftPointArgs a = shaft_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fs_max);
     a.COMPRESSIONFLAG = c.compression;
-    EXPECT_NEAR(shaft(a), c.fs, 1e-9) << c.model << " " << c.p2 << " " << c.p3;
+    EXPECT_NEAR(shaft_without_text(a), c.fs, 1e-9) << c.model << " " << c.p2 << " " << c.p3;
   }
 }
 
@@ -119,7 +97,7 @@ TEST(DirectMethods, BaseValuesByHandOneValueOverBothAreas) {
       {228, 0.0, 2.2, 0.0, 0.0, 1500.0, 0.0},
   };
   for (const Case& c : cases) {
-    const BasePointResult r = base(base_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fb_max));
+    const BasePointResult r = base_without_text(base_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fb_max));
     EXPECT_NEAR(r.UNITBASERES, c.fb, 1e-9) << c.model << " " << c.p2;
     EXPECT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES);
     EXPECT_DOUBLE_EQ(r.PLUGGEDBASEFORCE, 0.8 * r.UNITBASERES);
@@ -134,9 +112,9 @@ TEST(DirectMethods, InvariantsOverASweep) {
         for (std::int32_t model : {129, 130, 227, 228, 229}) {
           ShaftPointArgs s = shaft_args(model, p2, p3, 1.5, 120.0, lim);
           s.COMPRESSIONFLAG = 1;
-          const double c = shaft(s);
+          const double c = shaft_without_text(s);
           s.COMPRESSIONFLAG = 0;
-          const double t = shaft(s);
+          const double t = shaft_without_text(s);
           EXPECT_LE(c, lim);
           if (model == 228) {
             // Tension is 0.8 of compression before the limit.
@@ -158,7 +136,7 @@ TEST(DirectMethods, InvariantsOverASweep) {
           EXPECT_EQ(en, t);
 
           BasePointArgs b = base_args(model, p2, p3, p3, p3, lim);
-          const BasePointResult r = base(b);
+          const BasePointResult r = base_without_text(b);
           EXPECT_LE(r.UNITBASERES, lim);
           EXPECT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES);
           b.TEXTUNITSYSTEM = kTextEnglish;
@@ -174,10 +152,10 @@ TEST(DirectMethods, InvariantsOverASweep) {
 TEST(DirectMethods, LcpcDrivenAndBoredGiveTheSameNumbers) {
   for (double qc : {0.0, 3000.0, 12000.0}) {
     for (double alpha : {0.2, 1.0, 75.0}) {
-      const double fs130 = shaft(shaft_args(130, qc, alpha, 0.4, 90.0, 200.0));
-      EXPECT_EQ(fs130, shaft(shaft_args(229, qc, alpha, 0.4, 90.0, 200.0)));
-      const BasePointResult b130 = base(base_args(130, qc, alpha, 0.4, 90.0, 4000.0));
-      const BasePointResult b229 = base(base_args(229, qc, alpha, 0.4, 90.0, 4000.0));
+      const double fs130 = shaft_without_text(shaft_args(130, qc, alpha, 0.4, 90.0, 200.0));
+      EXPECT_EQ(fs130, shaft_without_text(shaft_args(229, qc, alpha, 0.4, 90.0, 200.0)));
+      const BasePointResult b130 = base_without_text(base_args(130, qc, alpha, 0.4, 90.0, 4000.0));
+      const BasePointResult b229 = base_without_text(base_args(229, qc, alpha, 0.4, 90.0, 4000.0));
       EXPECT_EQ(b130.UNITBASERES, b229.UNITBASERES);
       EXPECT_EQ(b130.PLUGGEDBASEFORCE, b229.PLUGGEDBASEFORCE);
     }
@@ -202,7 +180,7 @@ TEST(DirectMethods, UwaCptWithoutRealValueResistsNothing) {
       EXPECT_NE(text.view().find("fsc (kPa) = 0.0000\r\n"), std::string_view::npos);
     }
     BasePointArgs b = base_args(228, c.qt, c.ic, 0.0, 0.0, 900000.0);
-    const BasePointResult r = base(b);
+    const BasePointResult r = base_without_text(b);
     EXPECT_EQ(r.UNITBASERES, 0.0) << c.qt << " " << c.ic;
     EXPECT_EQ(r.UNITBASERESANNULUS, 0.0);
     EXPECT_EQ(r.PLUGGEDBASEFORCE, 0.0);
@@ -265,13 +243,15 @@ TEST(DirectMethodsText, BaseTextsInSi) {
                                      fbc + "8000.0000", fb_max + "5000.0000", fb + "5000.0000"}));
 
   const std::string lcpc = "LCPC CPT Method (Bustamante and Gianeselli 1982) - Ultimate End Bearing Resistance ";
-  const std::initializer_list<std::string> lcpc_rows = {
-      "Calculation Depth (m) = 6.0000", "Cone Tip Resistance, qc (kPa) = 10000.0000",
-      "LCPC End Bearing Coefficient, Kc = 0.5000", fbc + "5000.0000", fb_max + "900000.0000", fb + "5000.0000"};
+  const auto lcpc_text = [&](const std::string& title) {
+    return layout(title, {"Calculation Depth (m) = 6.0000", "Cone Tip Resistance, qc (kPa) = 10000.0000",
+                          "LCPC End Bearing Coefficient, Kc = 0.5000", fbc + "5000.0000", fb_max + "900000.0000",
+                          fb + "5000.0000"});
+  };
   CALCULATEPOINTENDBEARINGULS(base_args(130, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
-  EXPECT_EQ(as_string(text), layout(lcpc + "(Driven Pile - Group II)", lcpc_rows));
+  EXPECT_EQ(as_string(text), lcpc_text(lcpc + "(Driven Pile - Group II)"));
   CALCULATEPOINTENDBEARINGULS(base_args(229, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
-  EXPECT_EQ(as_string(text), layout(lcpc + "(Bored Pile - Group I)", lcpc_rows));
+  EXPECT_EQ(as_string(text), lcpc_text(lcpc + "(Bored Pile - Group I)"));
 
   CALCULATEPOINTENDBEARINGULS(base_args(228, 8000.0, 2.2, 0.0, 0.0, 900000.0), r, &text);
   EXPECT_EQ(as_string(text),

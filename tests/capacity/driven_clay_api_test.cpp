@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "clay_case_support.h"
+#include "capacity/cases_driven_clay.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

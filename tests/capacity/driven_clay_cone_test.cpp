@@ -8,7 +8,8 @@
 #include <numbers>
 #include <string>
 
-#include "clay_case_support.h"
+#include "capacity/cases_driven_clay.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "clay_case_support.h"
+#include "capacity/cases_driven_clay.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "clay_case_support.h"
+#include "capacity/cases_driven_clay.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {

@@ -9,22 +9,12 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/point_routines.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-constexpr double kPsf = 0.04788025903135139;  // kPa per lbf/ft^2
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string layout(const std::string& title, std::initializer_list<std::string> quantities) {
-  std::string s = title + "\r\r\n \r\r\n";
-  for (const std::string& q : quantities) s += q + "\r\n";
-  s.back() = ' ';
-  s.resize(kCalcTextLength, ' ');
-  return s;
-}
-
-std::string as_string(const CalcText& t) { return std::string(t.view()); }
+using namespace method_test;
 
 // D 0.5 m, UCS 20,000 kPa, s 0.3 m, g 0.001 m.
 BasePointArgs rock_base(double z, double fb_max) {
@@ -40,12 +30,6 @@ BasePointArgs rock_base(double z, double fb_max) {
   a.GROSSAREA = 0.19634954084936207;
   a.NETAREA = 0.19634954084936207;
   return a;
-}
-
-BasePointResult base(const BasePointArgs& a, CalcText* text = nullptr) {
-  BasePointResult r;
-  CALCULATEPOINTENDBEARINGULS(a, r, text);
-  return r;
 }
 
 TEST(DrivenRock, BaseValuesByHand) {
@@ -64,7 +48,7 @@ TEST(DrivenRock, BaseValuesByHand) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(driven_rock_depth_factor(c.z, 0.5), c.d, 1e-12) << c.z;
-    const BasePointResult r = base(rock_base(c.z, c.fb_max));
+    const BasePointResult r = base_without_text(rock_base(c.z, c.fb_max));
     EXPECT_NEAR(r.UNITBASERES, c.fb, 1e-9) << c.z;
     EXPECT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES);
     EXPECT_DOUBLE_EQ(r.PLUGGEDBASEFORCE, 0.19634954084936207 * r.UNITBASERES);
@@ -102,7 +86,7 @@ TEST(DrivenRock, BaseNeverExceedsTheLimitAndIsTheSameInEnglish) {
           a.MATERIALPARAMS[2] = ucs;
           a.MATERIALPARAMS[4] = s;
           a.MATERIALPARAMS[5] = g;
-          const BasePointResult si = base(a);
+          const BasePointResult si = base_without_text(a);
           EXPECT_LE(si.UNITBASERES, 40000.0);
           EXPECT_GE(si.UNITBASERES, 0.0);
           a.TEXTUNITSYSTEM = kTextEnglish;
@@ -139,7 +123,7 @@ TEST(DrivenRock, SpacingAndApertureWithoutACoefficientGiveNoBearing) {
   // A radicand just above 0 still has its (large) coefficient and meets the limit.
   BasePointArgs a = rock_base(10.0, 30000.0);
   a.MATERIALPARAMS[5] = -0.000999;
-  EXPECT_EQ(base(a).UNITBASERES, 30000.0);
+  EXPECT_EQ(base_without_text(a).UNITBASERES, 30000.0);
 }
 
 TEST(DrivenRockText, SiTexts) {

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "sand_case_support.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-using sand_test::base;
-using sand_test::padded;
-using sand_test::params;
-using sand_test::shaft;
+using method_test::base;
+using method_test::padded;
+using method_test::params;
+using method_test::shaft;
 
 ShaftPointArgs shaft_args(std::int32_t model, double z, MaterialParams p, double sigma_v, double sigma_c,
                           double fs_max) {

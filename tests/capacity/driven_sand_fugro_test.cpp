@@ -7,15 +7,16 @@
 #include <functional>
 #include <string>
 
-#include "sand_case_support.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-using sand_test::base;
-using sand_test::padded;
-using sand_test::params;
-using sand_test::shaft;
+using method_test::base;
+using method_test::expect_base;
+using method_test::padded;
+using method_test::params;
+using method_test::shaft;
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/R = 12), qc 12 MPa, sigma'v 60 kPa.
 ShaftPointArgs shaft_args() {
@@ -133,10 +134,7 @@ TEST(FugroSand, BaseValuesBySection) {
     BasePointArgs in = base_args(c.type, c.d1, c.d2, c.end);
     in.FBMAX = c.fb_max;
     const BasePointResult r = base(in);
-    EXPECT_NEAR(r.UNITBASERES, c.fb, 1e-9) << c.what;
-    EXPECT_NEAR(r.UNITBASERESANNULUS, c.annulus, 1e-9) << c.what;
-    EXPECT_NEAR(r.PLUGGEDBASEFORCE, c.plugged_force, 1e-9) << c.what;
-    EXPECT_NEAR(r.ANNULUSBASEFORCE, c.annulus_force, 1e-9) << c.what;
+    expect_base(r, c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
   }
 }
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "sand_case_support.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-using sand_test::base;
-using sand_test::params;
-using sand_test::shaft;
+using method_test::base;
+using method_test::params;
+using method_test::shaft;
 
 struct Section {
   const char* name;

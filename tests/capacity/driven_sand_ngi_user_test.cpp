@@ -8,23 +8,12 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/point_routines.h"
+#include "method_case_support.h"
 
 namespace capacity {
 namespace {
 
-constexpr double kPsf = 0.04788025903135139;  // kPa per lbf/ft^2
-
-// A calculation text typed from its layout: title, CR CR LF, blank, CR CR LF, quantities joined
-// by CR LF, CR and a blank after the last, blanks to 1024 characters.
-std::string layout(const std::string& title, std::initializer_list<std::string> quantities) {
-  std::string s = title + "\r\r\n \r\r\n";
-  for (const std::string& q : quantities) s += q + "\r\n";
-  s.back() = ' ';
-  s.resize(kCalcTextLength, ' ');
-  return s;
-}
-
-std::string as_string(const CalcText& t) { return std::string(t.view()); }
+using namespace method_test;
 
 ShaftPointArgs ngi_shaft(double z, double h, double sv, double qc, std::int32_t compression) {
   ShaftPointArgs a;
@@ -52,18 +41,6 @@ BasePointArgs ngi_base(std::int32_t type, std::int32_t end, double fb_max) {
   return a;
 }
 
-double shaft(const ShaftPointArgs& a) {
-  double fs = -1.0;
-  CALCULATEPOINTSKINFRICTIONULS(a, fs, nullptr);
-  return fs;
-}
-
-BasePointResult base(const BasePointArgs& a) {
-  BasePointResult r;
-  CALCULATEPOINTENDBEARINGULS(a, r, nullptr);
-  return r;
-}
-
 TEST(NgiSand, ShaftValuesByHand) {
   // Dr = 0.4 log10(qc / (22 sqrt(sv Pa))), FSig = (sv / 101.3)^0.25, FDr = 2.1 (Dr - 0.1)^1.7,
   // fcalc = 101.3 FSig FDr z / (z + h) (x 1.3 in compression), fsc = max(fcalc, 0.1 sv).
@@ -87,7 +64,7 @@ TEST(NgiSand, ShaftValuesByHand) {
       {20.0, 0.0, 200.0, 200000.0, 1, 100.0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(shaft(ngi_shaft(c.z, c.h, c.sv, c.qc, c.compression)), c.fs, 1e-9)
+    EXPECT_NEAR(shaft_without_text(ngi_shaft(c.z, c.h, c.sv, c.qc, c.compression)), c.fs, 1e-9)
         << c.z << " " << c.h << " " << c.qc << " " << c.compression;
   }
   EXPECT_EQ(ngi_relative_density(0.0, 50.0), 0.1);
@@ -111,7 +88,7 @@ TEST(NgiSand, BaseBySectionAndEndCondition) {
       {5, 2, 5000.0, 5000.0, 5000.0},
   };
   for (const Case& c : cases) {
-    const BasePointResult r = base(ngi_base(c.type, c.end, c.fb_max));
+    const BasePointResult r = base_without_text(ngi_base(c.type, c.end, c.fb_max));
     EXPECT_NEAR(r.UNITBASERES, c.unit, 1e-9) << c.type << " " << c.end;
     EXPECT_EQ(r.UNITBASERESANNULUS, c.annulus) << c.type << " " << c.end;
     EXPECT_DOUBLE_EQ(r.PLUGGEDBASEFORCE, 0.5 * r.UNITBASERES);
@@ -126,8 +103,8 @@ TEST(NgiSand, ShaftInvariantsOverASweep) {
         double previous_c = INFINITY;
         double previous_t = INFINITY;
         for (double h : {0.0, 0.5, 3.0, 10.0, 40.0}) {  // the toe moves deeper
-          const double c = shaft(ngi_shaft(z, h, sv, qc, 1));
-          const double t = shaft(ngi_shaft(z, h, sv, qc, 0));
+          const double c = shaft_without_text(ngi_shaft(z, h, sv, qc, 1));
+          const double t = shaft_without_text(ngi_shaft(z, h, sv, qc, 0));
           EXPECT_LE(c, 100.0);
           EXPECT_GE(t, 0.0);
           EXPECT_LE(t, c) << qc << " " << sv << " " << z << " " << h;
@@ -155,7 +132,7 @@ TEST(NgiSand, BaseNeverExceedsItsLimitAndEnglishGivesTheSameNumbers) {
         for (std::int32_t end : {1, 2}) {
           BasePointArgs a = ngi_base(type, end, fb_max);
           a.MATERIALPARAMS[2] = qc;
-          const BasePointResult si = base(a);
+          const BasePointResult si = base_without_text(a);
           EXPECT_LE(si.UNITBASERES, fb_max);
           EXPECT_LE(si.UNITBASERESANNULUS, fb_max);
           a.TEXTUNITSYSTEM = kTextEnglish;
@@ -171,7 +148,7 @@ TEST(NgiSand, BaseNeverExceedsItsLimitAndEnglishGivesTheSameNumbers) {
     }
   }
   ShaftPointArgs s = ngi_shaft(5.0, 5.0, 50.0, 10000.0, 1);
-  const double si = shaft(s);
+  const double si = shaft_without_text(s);
   s.TEXTUNITSYSTEM = kTextEnglish;
   CalcText text;
   double en = 0.0;
@@ -195,7 +172,7 @@ TEST(UserSand, ShaftAsEnteredBaseLimited) {
     s.FSMAX = c.fs_max;
     for (std::int32_t compression : {0, 1}) {
       s.COMPRESSIONFLAG = compression;
-      EXPECT_EQ(shaft(s), c.fs);
+      EXPECT_EQ(shaft_without_text(s), c.fs);
     }
     for (std::int32_t type : {1, 5}) {
       for (std::int32_t end : {1, 2}) {
@@ -207,7 +184,7 @@ TEST(UserSand, ShaftAsEnteredBaseLimited) {
         b.FBMAX = c.fb_max;
         b.GROSSAREA = 2.0;
         b.NETAREA = 0.25;
-        const BasePointResult r = base(b);
+        const BasePointResult r = base_without_text(b);
         EXPECT_EQ(r.UNITBASERES, c.fb);
         EXPECT_EQ(r.UNITBASERESANNULUS, c.fb);
         EXPECT_EQ(r.PLUGGEDBASEFORCE, 2.0 * c.fb);
