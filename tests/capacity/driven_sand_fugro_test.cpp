@@ -13,26 +13,16 @@ namespace capacity {
 namespace {
 
 using method_test::base;
-using method_test::expect_base;
+using method_test::cpt_base_args;
+using method_test::cpt_shaft_args;
+using method_test::expect_section_bases;
+using method_test::SectionBaseCase;
 using method_test::padded;
 using method_test::params;
 using method_test::shaft;
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/R = 12), qc 12 MPa, sigma'v 60 kPa.
-ShaftPointArgs shaft_args() {
-  ShaftPointArgs in;
-  in.MODELNUMBER = 125;
-  in.CALCDEPTH = 8.0;
-  in.SECTIONDIAMETER = 0.5;
-  in.SECTIONTYPE = 1;
-  in.HEIGHTABOVETOE = 3.0;
-  in.EQUIVRADIUS = 0.25;
-  in.AREARATIO = 1.0;
-  in.EFFSTRESS = 60.0;
-  in.MATERIALPARAMS = params({20, 12000});
-  in.FSMAX = 3000.0;
-  return in;
-}
+ShaftPointArgs shaft_args() { return cpt_shaft_args(125, 8.0, 0.5, 3.0, 60.0, params({20, 12000})); }
 
 // A pipe of 0.9 m with a 0.85 m bore: R* = 0.14790199..., Ar = 1 - (0.85/0.9)^2 = 0.10802469.
 void make_pipe(ShaftPointArgs& a, std::int32_t end) {
@@ -45,18 +35,7 @@ void make_pipe(ShaftPointArgs& a, std::int32_t end) {
 }
 
 BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
-  BasePointArgs in;
-  in.MODELNUMBER = 125;
-  in.CALCDEPTH = 8.0;
-  in.SECTIONDIAMETER = d1;
-  in.SECTIONDIM2 = d2;
-  in.SECTIONTYPE = type;
-  in.PIPEENDCODE = end;
-  in.GROSSAREA = 0.5;
-  in.NETAREA = 0.1;
-  in.MATERIALPARAMS = params({20, 12000});
-  in.FBMAX = 900000.0;
-  return in;
+  return cpt_base_args(125, 8.0, 12000, type, d1, d2, end);
 }
 
 TEST(FugroSand, ShaftValues) {
@@ -112,14 +91,7 @@ TEST(FugroSand, BaseValuesBySection) {
   const double root = 9371.61138758965;
   const double pipe = 5372.730170439257;
   const double g = 0.5, n = 0.1;
-  struct Case {
-    const char* what;
-    std::int32_t type;
-    double d1, d2;
-    std::int32_t end;
-    double fb_max, fb, annulus, plugged_force, annulus_force;
-  };
-  const Case cases[] = {
+  const SectionBaseCase cases[] = {
       {"circular", 1, 0.5, 0, 1, 900000, root, 0, g * root, g * root},
       {"octagonal", 3, 0.5, 0, 1, 900000, root, 0, g * root, g * root},
       {"rectangular", 2, 0.5, 0.4, 1, 900000, 8400, 0, g * 8400, g * 8400},
@@ -130,12 +102,7 @@ TEST(FugroSand, BaseValuesBySection) {
       {"open pipe limited", 5, 0.9, 0.85, 2, 5000, 5000, 5000, g * 5000, n * 5000},
       {"circular limited", 1, 0.5, 0, 1, 9000, 9000, 0, g * 9000, g * 9000},
   };
-  for (const Case& c : cases) {
-    BasePointArgs in = base_args(c.type, c.d1, c.d2, c.end);
-    in.FBMAX = c.fb_max;
-    const BasePointResult r = base(in);
-    expect_base(r, c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
-  }
+  expect_section_bases(cases, base_args);
 }
 
 TEST(FugroSand, TextsSi) {

@@ -14,28 +14,17 @@ namespace capacity {
 namespace {
 
 using method_test::base;
-using method_test::expect_base;
+using method_test::cpt_base_args;
+using method_test::cpt_shaft_args;
+using method_test::expect_section_bases;
+using method_test::SectionBaseCase;
 using method_test::padded;
 using method_test::params;
 using method_test::shaft;
 
 // Circular, D = 0.6 m, closed end code, 6 m above the toe at 10 m; qc 15 MPa, delta-f 29 deg,
 // sigma'v 80 kPa, Rcla 1e-5 m, compression.
-ShaftPointArgs shaft_args() {
-  ShaftPointArgs in;
-  in.MODELNUMBER = 124;
-  in.CALCDEPTH = 10.0;
-  in.SECTIONDIAMETER = 0.6;
-  in.SECTIONTYPE = 1;
-  in.HEIGHTABOVETOE = 6.0;
-  in.EQUIVRADIUS = 0.3;
-  in.AREARATIO = 1.0;
-  in.EFFSTRESS = 80.0;
-  in.MATERIALPARAMS = params({20, 15000, 29});
-  in.FSMAX = 3000.0;
-  in.ROUGHNESSRCLA = 1e-5;
-  return in;
-}
+ShaftPointArgs shaft_args() { return cpt_shaft_args(124, 10.0, 0.6, 6.0, 80.0, params({20, 15000, 29}), 1e-5); }
 
 // An open-ended pipe of 0.9 m with a 0.85 m bore: R* = sqrt(0.45^2 - 0.425^2) = 0.14790199...
 ShaftPointArgs open_pipe_tension() {
@@ -54,18 +43,7 @@ ShaftPointArgs open_pipe_tension() {
 }
 
 BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
-  BasePointArgs in;
-  in.MODELNUMBER = 124;
-  in.CALCDEPTH = 10.0;
-  in.SECTIONDIAMETER = d1;
-  in.SECTIONDIM2 = d2;
-  in.SECTIONTYPE = type;
-  in.PIPEENDCODE = end;
-  in.GROSSAREA = 0.5;
-  in.NETAREA = 0.1;
-  in.MATERIALPARAMS = params({20, 15000});
-  in.FBMAX = 900000.0;
-  return in;
+  return cpt_base_args(124, 10.0, 15000, type, d1, d2, end);
 }
 
 TEST(IcpSand, ShaftValues) {
@@ -178,15 +156,8 @@ TEST(IcpSand, BaseValuesBySection) {
   // L = log10(D / 0.036): D 0.6 gives 1.2218, 1 - 0.5 L = 0.3891; D 1.2 gives 0.2386 < 0.3, raised
   // to 0.3; D 0.8 gives 0.3266 (no bound applies below 0.9 m); D 0.9 open: 0.5 - 0.25 L =
   // 0.1505 > 0.15; D 3.0 open: 0.0198 < 0.15.
-  struct Case {
-    const char* what;
-    std::int32_t type;
-    double d1, d2;
-    std::int32_t end;
-    double fb_max, fb, annulus, plugged_force, annulus_force;
-  };
   const double g = 0.5, n = 0.1;  // areas of the arguments
-  const Case cases[] = {
+  const SectionBaseCase cases[] = {
       {"circular", 1, 0.6, 0, 1, 900000, 5836.134377877327, 0, g * 5836.134377877327, g * 5836.134377877327},
       {"octagonal raised to 0.3 qc", 3, 1.2, 0, 1, 900000, 4500, 0, g * 4500, g * 4500},
       {"closed pipe raised to 0.3 qc", 5, 1.2, 1.1, 1, 900000, 4500, 0, g * 4500, g * 4500},
@@ -203,12 +174,7 @@ TEST(IcpSand, BaseValuesBySection) {
       // 0.1 x 10000 = 1000 kN stays below the plugged force.
       {"open pipe limited", 5, 0.9, 0.85, 2, 10000, 2257.7249674798586, 10000, g * 2257.7249674798586, n * 10000},
   };
-  for (const Case& c : cases) {
-    BasePointArgs in = base_args(c.type, c.d1, c.d2, c.end);
-    in.FBMAX = c.fb_max;
-    const BasePointResult r = base(in);
-    expect_base(r, c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
-  }
+  expect_section_bases(cases, base_args);
 
   // An open pipe whose annulus force exceeds its plugged force: the plugged force is raised to
   // it, the plugged unit value is not. Gross 0.6362 m2 x 2257.72 = 1436.3 kN; net 0.2513 m2 x

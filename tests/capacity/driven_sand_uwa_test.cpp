@@ -13,42 +13,20 @@ namespace capacity {
 namespace {
 
 using method_test::base;
-using method_test::expect_base;
+using method_test::cpt_base_args;
+using method_test::cpt_shaft_args;
+using method_test::expect_section_bases;
+using method_test::SectionBaseCase;
 using method_test::padded;
 using method_test::params;
 using method_test::shaft;
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/D = 6), qc 12 MPa, delta 29 deg,
 // sigma'v 60 kPa, dilation displacement 1e-5 m.
-ShaftPointArgs shaft_args() {
-  ShaftPointArgs in;
-  in.MODELNUMBER = 126;
-  in.CALCDEPTH = 8.0;
-  in.SECTIONDIAMETER = 0.5;
-  in.SECTIONTYPE = 1;
-  in.HEIGHTABOVETOE = 3.0;
-  in.EQUIVRADIUS = 0.25;
-  in.AREARATIO = 1.0;
-  in.EFFSTRESS = 60.0;
-  in.MATERIALPARAMS = params({20, 12000, 29});
-  in.FSMAX = 3000.0;
-  in.ROUGHNESSRCLA = 1e-5;
-  return in;
-}
+ShaftPointArgs shaft_args() { return cpt_shaft_args(126, 8.0, 0.5, 3.0, 60.0, params({20, 12000, 29}), 1e-5); }
 
 BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
-  BasePointArgs in;
-  in.MODELNUMBER = 126;
-  in.CALCDEPTH = 8.0;
-  in.SECTIONDIAMETER = d1;
-  in.SECTIONDIM2 = d2;
-  in.SECTIONTYPE = type;
-  in.PIPEENDCODE = end;
-  in.GROSSAREA = 0.5;
-  in.NETAREA = 0.1;
-  in.MATERIALPARAMS = params({20, 12000});
-  in.FBMAX = 900000.0;
-  return in;
+  return cpt_base_args(126, 8.0, 12000, type, d1, d2, end);
 }
 
 TEST(UwaSand, ShaftValues) {
@@ -93,14 +71,7 @@ TEST(UwaSand, BaseValuesBySection) {
   // Pipes: Ar = 1 - (0.85/0.9)^2 = 0.10802, (0.15 + 0.45 Ar) x 12000 = 2383.3333.
   const double pipe = 2383.3333333333335;
   const double g = 0.5, n = 0.1;
-  struct Case {
-    const char* what;
-    std::int32_t type;
-    double d1, d2;
-    std::int32_t end;
-    double fb_max, fb, annulus, plugged_force, annulus_force;
-  };
-  const Case cases[] = {
+  const SectionBaseCase cases[] = {
       {"circular 0.6 qc", 1, 0.5, 0, 1, 900000, 7200, 0, g * 7200, g * 7200},
       {"octagonal 0.6 qc", 3, 0.5, 0, 1, 900000, 7200, 0, g * 7200, g * 7200},
       {"rectangular 0.7 qc", 2, 0.5, 0.4, 1, 900000, 8400, 0, g * 8400, g * 8400},
@@ -110,12 +81,7 @@ TEST(UwaSand, BaseValuesBySection) {
       {"open pipe", 5, 0.9, 0.85, 2, 900000, pipe, 12000, g * pipe, n * 12000},
       {"open pipe limited", 5, 0.9, 0.85, 2, 2000, 2000, 2000, g * 2000, n * 2000},
   };
-  for (const Case& c : cases) {
-    BasePointArgs in = base_args(c.type, c.d1, c.d2, c.end);
-    in.FBMAX = c.fb_max;
-    const BasePointResult r = base(in);
-    expect_base(r, c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
-  }
+  expect_section_bases(cases, base_args);
 }
 
 TEST(UwaSand, TextsSi) {

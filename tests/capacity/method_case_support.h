@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,6 +133,61 @@ inline void expect_base(const BasePointResult& r, double fb, double annulus, dou
   EXPECT_NEAR(r.UNITBASERESANNULUS, annulus, 1e-9) << what;
   EXPECT_NEAR(r.PLUGGEDBASEFORCE, plugged_force, 1e-9) << what;
   EXPECT_NEAR(r.ANNULUSBASEFORCE, annulus_force, 1e-9) << what;
+}
+
+// CPT sand methods: a solid circular section of diameter d at depth z, h above the toe, fs-max
+// 3000 kPa.
+inline ShaftPointArgs cpt_shaft_args(std::int32_t model, double z, double d, double h, double sigma_v,
+                                     const MaterialParams& p, double rcla = 0.0) {
+  ShaftPointArgs in;
+  in.MODELNUMBER = model;
+  in.CALCDEPTH = z;
+  in.SECTIONDIAMETER = d;
+  in.SECTIONTYPE = 1;
+  in.HEIGHTABOVETOE = h;
+  in.EQUIVRADIUS = d / 2.0;
+  in.AREARATIO = 1.0;
+  in.EFFSTRESS = sigma_v;
+  in.MATERIALPARAMS = p;
+  in.FSMAX = 3000.0;
+  in.ROUGHNESSRCLA = rcla;
+  return in;
+}
+
+// CPT sand methods: a section of the given type and sizes at depth z with qc in P2, gross area
+// 0.5 m2, net area 0.1 m2, fb-max 900000 kPa.
+inline BasePointArgs cpt_base_args(std::int32_t model, double z, double qc, std::int32_t type, double d1, double d2,
+                                   std::int32_t end) {
+  BasePointArgs in;
+  in.MODELNUMBER = model;
+  in.CALCDEPTH = z;
+  in.SECTIONDIAMETER = d1;
+  in.SECTIONDIM2 = d2;
+  in.SECTIONTYPE = type;
+  in.PIPEENDCODE = end;
+  in.GROSSAREA = 0.5;
+  in.NETAREA = 0.1;
+  in.MATERIALPARAMS = params({20, qc});
+  in.FBMAX = 900000.0;
+  return in;
+}
+
+// A base by section: the section, its fb-max and the four expected outputs.
+struct SectionBaseCase {
+  const char* what;
+  std::int32_t type;
+  double d1, d2;
+  std::int32_t end;
+  double fb_max, fb, annulus, plugged_force, annulus_force;
+};
+
+inline void expect_section_bases(std::span<const SectionBaseCase> cases,
+                                 BasePointArgs (*make)(std::int32_t type, double d1, double d2, std::int32_t end)) {
+  for (const SectionBaseCase& c : cases) {
+    BasePointArgs in = make(c.type, c.d1, c.d2, c.end);
+    in.FBMAX = c.fb_max;
+    expect_base(base(in), c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
+  }
 }
 
 }  // namespace capacity::method_test
