@@ -9,29 +9,22 @@
 #include <vector>
 
 #include "capacity/section_run.h"
-#include "model/new_project.h"
 #include "model/project_model.h"
+#include "section_case_support.h"
 
 namespace capacity {
 namespace {
+
+using namespace section_test;
 
 constexpr double kPi = std::numbers::pi;
 
 // A bored pile of one circular section, diameter 1 m (perimeter pi, area pi/4), N lengths to
 // Lmax, SI texts, a compression load; no layers yet.
 std::unique_ptr<model::ProjectModel> bored_project(int n, double lmax, double zw) {
-  auto p = model::make_project_model();
-  model::DEFAULTNEWINPUTFILE(*p);
+  auto p = circular_pile_project(1.0, n, lmax, zw);
   p->ANALYSISOPTIONS.SELECTEDPILETYPE = model::kBoredPile;
-  p->ANALYSISOPTIONS.NUMPILELENGTHS = n;
-  p->ANALYSISOPTIONS.MAXPILELENGTH = lmax;
-  p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.0;
   p->UNITCONSTANTS.TEXTUNITSYSTEM = 1;
-  p->PILESECTIONTABLE.SECTIONTYPE[1] = model::kSectionCircular;
-  p->PILESECTIONTABLE.SECTIONPROPS[1][2] = 1.0;
-  p->PILESECTIONTABLE.ZONEABOVE[1] = 0.0;
-  p->PILESECTIONTABLE.ZONEBELOW[1] = 0.0;
-  p->SOILLAYERTABLE.WATERTABLEDEPTH = zw;
   p->SOILLAYERTABLE.NUMLAYERS = 0;
   p->MATERIALSET[model::kBoredSet].NUMMATERIALS = 0;
   return p;
@@ -44,17 +37,6 @@ int add_material(model::ProjectModel& p, std::int32_t model_number, const double
   set.MODELNUMBER[m] = model_number;
   for (int k = 1; k <= 8; ++k) set.MATERIALPARAMS[m][k] = params[k - 1];
   return m;
-}
-
-// A layer from depth top to depth bottom (m below the ground) of a material, with its limits.
-void add_layer(model::ProjectModel& p, double top, double bottom, int material, double fs_max, double fb_max) {
-  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
-  const int l = ++soil.NUMLAYERS;
-  soil.LAYERTOP[l] = -top;
-  soil.LAYERBOTTOM[l] = -bottom;
-  soil.LAYERMATERIAL[l] = material;
-  p.TZQZMODELTABLE.FSMAX[l] = fs_max;
-  p.TZQZMODELTABLE.FBMAX[l] = fb_max;
 }
 
 struct Expected {

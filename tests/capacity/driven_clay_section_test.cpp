@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "capacity/section_run.h"
-#include "model/new_project.h"
 #include "model/project_model.h"
+#include "section_case_support.h"
 
 namespace capacity {
 namespace {
+
+using namespace section_test;
 
 // A circular pile of 0.6 m, 10 lengths to 10 m (nodes 1 m apart, node k at k - 1 m), water at
 // the surface. Both layers API common clay (102), unit weight 17:
@@ -20,13 +22,7 @@ namespace {
 //   layer 2, 4 to 30 m: Su = 80 + 2 (z - 4) > 72, alpha 0.5, fs = 36 + z, fs-max 45 (from 9 m),
 //                       fb-max 800.
 std::unique_ptr<model::ProjectModel> two_clays() {
-  auto p = model::make_project_model();
-  model::DEFAULTNEWINPUTFILE(*p);
-  p->ANALYSISOPTIONS.NUMPILELENGTHS = 10;
-  p->ANALYSISOPTIONS.MAXPILELENGTH = 10.0;
-  p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.0;
-  p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.0;
-  p->PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.6;
+  auto p = circular_pile_project(0.6, 10, 10.0);
   model::MaterialSet& set = p->MATERIALSET[model::kDrivenSet];
   set.NUMMATERIALS = 2;
   set.MODELNUMBER[1] = 102;
@@ -40,18 +36,9 @@ std::unique_ptr<model::ProjectModel> two_clays() {
   set.MATERIALPARAMS[2][1] = 17.0;
   set.MATERIALPARAMS[2][2] = 80.0;
   set.MATERIALPARAMS[2][8] = 2.0;
-  model::SoilLayerTable& soil = p->SOILLAYERTABLE;
-  soil.NUMLAYERS = 2;
-  soil.LAYERMATERIAL[1] = 1;
-  soil.LAYERTOP[1] = 0.0;
-  soil.LAYERBOTTOM[1] = -4.0;
-  soil.LAYERMATERIAL[2] = 2;
-  soil.LAYERTOP[2] = -4.0;
-  soil.LAYERBOTTOM[2] = -30.0;
-  p->TZQZMODELTABLE.FSMAX[1] = 3000.0;
-  p->TZQZMODELTABLE.FBMAX[1] = 900000.0;
-  p->TZQZMODELTABLE.FSMAX[2] = 45.0;
-  p->TZQZMODELTABLE.FBMAX[2] = 800.0;
+  p->SOILLAYERTABLE.NUMLAYERS = 2;
+  set_layer(*p, 1, 0.0, 4.0, 1, 3000.0, 900000.0);
+  set_layer(*p, 2, 4.0, 30.0, 2, 45.0, 800.0);
   return p;
 }
 

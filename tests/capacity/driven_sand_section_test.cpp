@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "capacity/section_run.h"
-#include "model/new_project.h"
 #include "model/project_model.h"
+#include "section_case_support.h"
 
 namespace capacity {
 namespace {
+
+using namespace section_test;
 
 constexpr double kPi = 3.141592653589793;
 
@@ -21,18 +23,9 @@ constexpr double kPi = 3.141592653589793;
 // ICP sand layer of 30 m, unit weight 20 kN/m3, water at the surface, so sigma'v = 10 z; the
 // layer's own qc (1 MPa + 0.5 MPa/m) is replaced by the CPT's 10 MPa from 0.02 m down.
 std::unique_ptr<model::ProjectModel> icp_sand_project() {
-  auto p = model::make_project_model();
-  model::DEFAULTNEWINPUTFILE(*p);
-  p->ANALYSISOPTIONS.NUMPILELENGTHS = 4;
-  p->ANALYSISOPTIONS.MAXPILELENGTH = 8.0;
-  p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.0;
+  auto p = circular_pile_project(0.4, 4, 8.0);
   p->ANALYSISOPTIONS.ICPROUGHNESS = 1e-5;
   p->PILEHEADLOAD.SETTLEMENTLOAD = 1500.0;  // compression
-  p->PILESECTIONTABLE.SECTIONTYPE[1] = model::kSectionCircular;
-  p->PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.4;
-  p->PILESECTIONTABLE.ZONEABOVE[1] = 0.0;
-  p->PILESECTIONTABLE.ZONEBELOW[1] = 0.0;
-  p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.0;
   model::MaterialSet& set = p->MATERIALSET[model::kDrivenSet];
   set.MODELNUMBER[1] = 124;
   for (int k = 1; k <= 8; ++k) set.MATERIALPARAMS[1][k] = 0.0;
@@ -41,16 +34,7 @@ std::unique_ptr<model::ProjectModel> icp_sand_project() {
   set.MATERIALPARAMS[1][3] = 30.0;  // delta-f
   set.MATERIALPARAMS[1][8] = 500.0;
 
-  model::CptStore& store = p->CPTSTORE;
-  store.NUMCPT = 1;
-  store.SELECTEDCPT = 1;
-  store.CPTPOINTCOUNT[1] = 1000;
-  for (int i = 1; i <= 1000; ++i) {
-    store.CPTDEPTH[1][i] = 0.02 * i;
-    store.CPTQC[1][i] = 10.0;  // MPa
-    store.CPTFS[1][i] = 50.0;
-    store.CPTU2[1][i] = 0.0;
-  }
+  select_uniform_cpt(*p, 1000, 0.02, 10.0, 50.0);
   return p;
 }
 

@@ -7,44 +7,15 @@
 #include <memory>
 
 #include "capacity/section_run.h"
-#include "model/new_project.h"
 #include "model/project_model.h"
+#include "section_case_support.h"
 
 namespace capacity {
 namespace {
 
+using namespace section_test;
+
 constexpr double kPi = 3.141592653589793;
-
-std::unique_ptr<model::ProjectModel> project() {
-  auto p = model::make_project_model();
-  model::DEFAULTNEWINPUTFILE(*p);
-  return p;
-}
-
-// A circular section of diameter d, the head at the ground, no end-bearing zone, N lengths to
-// Lmax, the water table at the ground.
-void set_pile(model::ProjectModel& p, double d, int n, double lmax) {
-  model::PileSectionTable& s = p.PILESECTIONTABLE;
-  s.SECTIONTYPE[1] = model::kSectionCircular;
-  s.SECTIONPROPS[1][2] = d;
-  s.SECTIONPROPS[1][3] = 0.0;
-  s.ZONEABOVE[1] = 0.0;
-  s.ZONEBELOW[1] = 0.0;
-  p.ANALYSISOPTIONS.NUMPILELENGTHS = n;
-  p.ANALYSISOPTIONS.MAXPILELENGTH = lmax;
-  p.ANALYSISOPTIONS.PILEHEADDEPTH = 0.0;
-  p.SOILLAYERTABLE.WATERTABLEDEPTH = 0.0;
-}
-
-void set_layer(model::ProjectModel& p, int layer, double top, double bottom, int material, double fs_max,
-               double fb_max) {
-  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
-  soil.LAYERMATERIAL[layer] = material;
-  soil.LAYERTOP[layer] = -top;
-  soil.LAYERBOTTOM[layer] = -bottom;
-  p.TZQZMODELTABLE.FSMAX[layer] = fs_max;
-  p.TZQZMODELTABLE.FBMAX[layer] = fb_max;
-}
 
 // Driven piles: rock (141) from 0 to 3 m, null material from 3 to 6 m, rock again below.
 // D = 0.5 m, N = 10 to 10 m: nodes every metre, node k at k - 1 m. Run once with a solid
@@ -63,8 +34,7 @@ TEST(SectionRockAroundNullLayer, ShaftBaseAndWeightByHand) {
   };
   for (const Section& sec : sections) {
     SCOPED_TRACE(sec.type);
-    auto p = project();
-    set_pile(*p, 0.5, 10, 10.0);
+    auto p = circular_pile_project(0.5, 10, 10.0);
     p->PILESECTIONTABLE.SECTIONTYPE[1] = sec.type;
     p->PILESECTIONTABLE.SECTIONPROPS[1][3] = sec.inside;
     p->PILESECTIONTABLE.PIPEEND[1] = model::kPipeClosed;
@@ -146,8 +116,7 @@ TEST(SectionRockAroundNullLayer, ShaftBaseAndWeightByHand) {
 // A bored pile of 0.4 m to 4 m (N = 8, nodes every 0.5 m) in one layer of the given model, and a
 // CPT of 60 points from 0.1 to 6 m with qc 6 MPa throughout and little sleeve friction: a sand.
 std::unique_ptr<model::ProjectModel> cpt_section(std::int32_t model_number, double settlement_load) {
-  auto p = project();
-  set_pile(*p, 0.4, 8, 4.0);
+  auto p = circular_pile_project(0.4, 8, 4.0);
   p->ANALYSISOPTIONS.SELECTEDPILETYPE = model::kBoredPile;
   p->PILEHEADLOAD.SETTLEMENTLOAD = settlement_load;
   p->PILESECTIONTABLE.LCPCCATEGORY[1] = 1;
@@ -160,9 +129,7 @@ std::unique_ptr<model::ProjectModel> cpt_section(std::int32_t model_number, doub
   p->SOILLAYERTABLE.NUMLAYERS = 1;
   set_layer(*p, 1, 0.0, 30.0, 1, 500.0, 900000.0);
 
-  model::CptStore& store = p->CPTSTORE;
-  store.NUMCPT = 1;
-  store.SELECTEDCPT = 1;
+  model::CptStore& store = select_uniform_cpt(*p, 60, 0.1, 6.0, 30.0);
   store.TOPDISTANCE = 0.0;
   // Interpretation options: area ratio 0.8, soil 19 kN/m3, water 9.81 kN/m3 below 10 m (under
   // the whole CPT, so u0 = 0), pa 100 kPa, no averaging.
@@ -172,13 +139,6 @@ std::unique_ptr<model::ProjectModel> cpt_section(std::int32_t model_number, doub
   store.CPTWATERDEPTH[1] = 10.0;
   store.CPTATMPRESSURE[1] = 100.0;
   store.CPTAVERAGING[1] = 1;
-  store.CPTPOINTCOUNT[1] = 60;
-  for (int i = 1; i <= 60; ++i) {
-    store.CPTDEPTH[1][i] = 0.1 * i;
-    store.CPTQC[1][i] = 6.0;
-    store.CPTFS[1][i] = 30.0;
-    store.CPTU2[1][i] = 0.0;
-  }
   return p;
 }
 
