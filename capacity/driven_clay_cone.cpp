@@ -57,9 +57,7 @@ void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
   t.number(kQc, qc, TextUnit::stress);
-  t.number(kHeight, h, TextUnit::length);
-  t.number(kRadius, r, TextUnit::length);
-  t.number(kHeightRatio, ratio);
+  height_lines(t, h, r, ratio);
   t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number("Delta Ivy = ", delta_ivy);
   t.number("Yield Stress Ratio for Clay, YSR = ", ysr);

@@ -34,6 +34,12 @@ inline std::string_view end_word(std::int32_t pipe_end_code) {
   return pipe_end_code == 1 ? "Closed-ended Section" : "Open-ended Section";
 }
 
+// The area ratio 1 - (Di/D)^2 of a pipe section from its own diameters, closed-ended or not.
+inline double pipe_area_ratio(const BasePointArgs& in) {
+  const double ratio = in.SECTIONDIM2 / in.SECTIONDIAMETER;
+  return 1.0 - ratio * ratio;
+}
+
 // Base of the Fugro and UWA methods from the plugged value fbc of the section (computed by the
 // method): fb = min(fbc, fb-max) on the gross area; pipes of either end condition also carry the
 // annulus value min(qc, fb-max) on the net area, an H section carries fb on its net area, other

@@ -43,9 +43,7 @@ void fugro_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* 
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "Furgo Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number(kHeight, in.HEIGHTABOVETOE, TextUnit::length);
-  t.number(kRadius, R, TextUnit::length);
-  t.number(kHeightRatio, h_over_r);
+  height_lines(t, in.HEIGHTABOVETOE, R, h_over_r);
   t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
   t.number(kQc, qc, TextUnit::stress);
   t.word(kLoadingType, loading_word(in.COMPRESSIONFLAG));
@@ -72,12 +70,9 @@ void fugro_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
     case model::kSectionH:
       fbc = qc;
       break;
-    case model::kSectionPipe: {
-      // The area ratio of the pipe itself, closed-ended or not.
-      const double ratio = in.SECTIONDIM2 / in.SECTIONDIAMETER;
-      fbc = root_term * std::pow(1.0 - ratio * ratio, 0.25);
+    case model::kSectionPipe:
+      fbc = root_term * std::pow(pipe_area_ratio(in), 0.25);
       break;
-    }
     default:
       return;  // no such section: the text stays "TBC"
   }

@@ -67,9 +67,7 @@ void icp_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "ICP Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
-  t.number(kHeight, in.HEIGHTABOVETOE, TextUnit::length);
-  t.number(kRadius, R, TextUnit::length);
-  t.number(kHeightRatio, h_over_r);
+  height_lines(t, in.HEIGHTABOVETOE, R, h_over_r);
   t.number(kEffStress, sigma_v, TextUnit::stress);
   t.number(kShearModulus, G, TextUnit::stress);
   t.number(kLocalRadialStress, radial, TextUnit::stress);

@@ -70,13 +70,10 @@ void uwa_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
     case model::kSectionH:
       fbc = qc;
       break;
-    case model::kSectionPipe: {
-      // The area ratio of the pipe itself, closed-ended or not.
-      const double ratio = in.SECTIONDIM2 / in.SECTIONDIAMETER;
-      area_ratio = 1.0 - ratio * ratio;
+    case model::kSectionPipe:
+      area_ratio = pipe_area_ratio(in);
       fbc = (0.15 + 0.45 * area_ratio) * qc;
       break;
-    }
     default:
       return;  // no such section: the text stays "TBC"
   }

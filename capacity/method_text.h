@@ -39,6 +39,13 @@ inline constexpr Label kPluggedFb{"Plugged Ultimate End Bearing Resistance, fb (
 inline constexpr Label kUnpluggedFb{"UnPlugged Ultimate End Bearing Resistance, fb (kPa) = ",
                                     "UnPlugged Ultimate End Bearing Resistance, fb (lbf/ft^2) = "};
 
+// h above the toe, the radius R and h/R, the lines of the methods that fall off with height.
+inline void height_lines(CalcTextBuilder& t, double h, double radius, double h_over_r) {
+  t.number(kHeight, h, TextUnit::length);
+  t.number(kRadius, radius, TextUnit::length);
+  t.number(kHeightRatio, h_over_r);
+}
+
 // The last three lines of a limited shaft text: fsc, fs-max and fs.
 inline void limited_shaft_lines(CalcTextBuilder& t, double fsc, double fs_max, double fs) {
   t.number(kFsc, fsc, TextUnit::stress);
