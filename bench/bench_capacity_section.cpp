@@ -1,7 +1,8 @@
 // One pile section at the largest sizes: N = 500 (501 nodes, 501 x 500 shaft point calls),
 // 10 layers, a selected CPT of 10,000 points 5 mm apart, a 2 m circular pile. The argument of
-// each case is the material model number of every layer; null material (100) until the methods
-// exist, further numbers are further cases of this program.
+// each case is the material model number of every layer: null material (100), API clay (101),
+// ICP sand (124, the longest text), the UWA CPT and LCPC methods of bored piles reading the CPT
+// (228, 229) and rock of bored piles (241). Numbers of 200 and above run as a bored pile.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +19,23 @@ namespace {
 constexpr int kLayers = 10;
 constexpr int kCptPoints = 10000;
 
+// Parameters of the methods beyond the strength P2 (the CPT methods read theirs from the CPT).
+void set_method_params(std::int32_t model_number, int layer, capacity::MaterialParams& p) {
+  switch (model_number) {
+    case 124:  // interface friction angle
+      p[3] = 29.0;
+      break;
+    case 241:  // UCS, Alpha, Beta, Ncr
+      p[2] = 5000.0 + 500.0 * layer;
+      p[3] = 0.45;
+      p[4] = 0.5;
+      p[5] = 2.5;
+      break;
+    default:
+      break;
+  }
+}
+
 std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) {
   auto p = model::make_project_model();
   model::DEFAULTNEWINPUTFILE(*p);
@@ -30,7 +48,9 @@ std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) 
   s.ZONEABOVE[1] = 2.0;
   s.ZONEBELOW[1] = 6.0;
 
-  model::MaterialSet& set = p->MATERIALSET[model::kDrivenSet];
+  const bool bored = model_number >= 200;
+  p->ANALYSISOPTIONS.SELECTEDPILETYPE = bored ? model::kBoredPile : model::kDrivenPile;
+  model::MaterialSet& set = p->MATERIALSET[bored ? model::kBoredSet : model::kDrivenSet];
   set.NUMMATERIALS = kLayers;
   model::SoilLayerTable& soil = p->SOILLAYERTABLE;
   soil.NUMLAYERS = kLayers;
@@ -39,6 +59,7 @@ std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) 
     set.MATERIALPARAMS[l].fill(0.0);
     set.MATERIALPARAMS[l][1] = 17.0 + 0.2 * l;
     set.MATERIALPARAMS[l][2] = 30.0 + l;
+    set_method_params(model_number, l, set.MATERIALPARAMS[l]);
     soil.LAYERMATERIAL[l] = l;
     soil.LAYERTOP[l] = -5.0 * (l - 1);
     soil.LAYERBOTTOM[l] = -5.0 * l;
@@ -112,5 +133,12 @@ BENCHMARK(BM_NodeDataWithInterpretation)->Arg(100)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ShaftTable)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaseTableAndTotals)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The methods: the shaft table (all threads and one) and the whole section of each.
+BENCHMARK(BM_ShaftTable)
+    ->ArgsProduct({{101, 124, 228, 229, 241}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WholeSection)->Arg(101)->Arg(124)->Arg(228)->Arg(229)->Arg(241)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

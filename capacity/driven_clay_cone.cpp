@@ -1,0 +1,184 @@
+// Driven piles in clay, effective-stress and cone methods: 104 ICP clay, 105 NGI clay and
+// 106 UWA clay, and the cone base 104 and 106 share.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "capacity/cases_driven_clay.h"
+#include "capacity/limit.h"
+#include "clay_labels.h"
+#include "model/records_pile.h"
+
+namespace capacity {
+namespace {
+
+using namespace clay_labels;
+
+constexpr double kMinStressForRatio = 0.5;  // kPa, keeps the strength and stress ratios finite
+constexpr double kIcpMinHeightRatio = 8.0;
+constexpr double kUwaMinHeightRatio = 1.0;
+constexpr double kLog10Of4 = 0.6020599913279624;
+
+double tan_degrees(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); }
+
+
+std::string_view end_words(std::int32_t pipe_end_code) {
+  return pipe_end_code == model::kPipeClosed ? "Closed-ended Section" : "Open-ended Section";
+}
+
+}  // namespace
+
+void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
+  const double qc = in.MATERIALPARAMS[2];
+  const double ysr = in.MATERIALPARAMS[3];
+  const double st = in.MATERIALPARAMS[4];
+  const double delta_f = in.MATERIALPARAMS[5];
+  const double h = in.HEIGHTABOVETOE;
+
+  // Only a closed-ended pipe takes its outer radius; everything else its equivalent radius.
+  const bool closed_pipe = in.PIPEENDCODE == model::kPipeClosed && in.SECTIONTYPE == model::kSectionPipe;
+  const double r = closed_pipe ? in.SECTIONDIAMETER / 2.0 : in.EQUIVRADIUS;
+  double ratio = h / r;
+  if (ratio < kIcpMinHeightRatio) ratio = kIcpMinHeightRatio;
+
+  const double delta_ivy = std::log10(st);
+  const double kc = (2.2 + 0.016 * ysr - 0.87 * delta_ivy) * std::pow(ysr, 0.42) * std::pow(ratio, -0.2);
+  const double sigma_rc = kc * in.EFFSTRESS;
+  const double kf = 0.8 * kc;
+  const double fsc = 0.8 * sigma_rc * tan_degrees(delta_f);
+  // The logarithm and the power have no value for a sensitivity or yield stress ratio that is
+  // not positive, and an infinite one gives an infinite resistance of either sign (such a
+  // material comes only from a file): no resistance rather than the limit or an infinity.
+  const bool usable = st > 0.0 && ysr > 0.0 && std::isfinite(st) && std::isfinite(ysr);
+  UNITSHAFTRES = usable ? limit(fsc, in.FSMAX) : 0.0;
+
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
+  t.depth(in.CALCDEPTH);
+  t.number(kQc, qc, TextUnit::stress);
+  height_lines(t, h, r, ratio);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
+  t.number("Delta Ivy = ", delta_ivy);
+  t.number("Yield Stress Ratio for Clay, YSR = ", ysr);
+  t.number("Strength Sensitivity Index for Clay, St = ", st);
+  t.number(kPhif, delta_f);
+  t.number("Kc = ", kc);
+  t.number("Kf = ", kf);
+  t.word(kSectionType, end_words(in.PIPEENDCODE));
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
+  t.finish();
+}
+
+void ngi_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
+  const double su = in.MATERIALPARAMS[2];
+  const double ip = in.MATERIALPARAMS[3];
+  const double psi = su / std::max(in.EFFSTRESS, kMinStressForRatio);
+  // (Ip - 10)^0.3 has no real value below 10 %: such clays take the value at 10 % (and so
+  // alpha 0.2 in the lowest range), never the layer's limit through a NaN.
+  const double ip_excess = ip - 10.0 > 0.0 ? ip - 10.0 : 0.0;
+  const double g = std::pow(ip_excess, 0.3);
+
+  double alpha = 0.0;
+  double ftip = 1.0;
+  if (psi <= 0.25) {
+    alpha = 0.32 * g;
+    if (alpha >= 1.0) alpha = 1.0;
+    if (alpha <= 0.2) alpha = 0.2;
+  } else if (psi >= 1.0) {
+    alpha = 0.5 * std::pow(psi, -0.3);
+    if (in.CLOSEDFLAG == 1) ftip = std::clamp(0.8 + 0.2 * std::sqrt(psi), 1.0, 1.25);
+  } else {
+    alpha = 0.32 * g + (0.8304820237218405 - 0.531508495181978 * g) * (std::log10(psi) + kLog10Of4);
+  }
+  const double fsc = su * ftip * alpha;
+  UNITSHAFTRES = limit(fsc, in.FSMAX);
+
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "NGI Clay (2005) - Driven Pile - Ultimate Shaft Resistance Calculation");
+  t.depth(in.CALCDEPTH);
+  t.number(kSuShaft, su, TextUnit::stress);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
+  t.number("Strength Ratio, Psi = ", psi);
+  t.number("Clay Plasticity, Ip (%) = ", ip);
+  t.number("Ftip = ", ftip);
+  t.number(kAlpha, alpha);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
+  t.finish();
+}
+
+void uwa_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
+  const double qc = in.MATERIALPARAMS[2];
+  const double delta_f = in.MATERIALPARAMS[5];
+  const double ratio = std::max(kUwaMinHeightRatio, in.HEIGHTABOVETOE / in.EQUIVRADIUS);
+  const double denominator =
+      std::max(0.001, std::pow(qc / std::max(in.EFFSTRESS, kMinStressForRatio), 0.15));
+  const double fsc = 0.23 * qc * std::pow(ratio, -0.2) * tan_degrees(delta_f) / denominator;
+  UNITSHAFTRES = limit(fsc, in.FSMAX);
+
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "UWA Clay (2013) for Driven Pile - Ultimate Shaft Resistance Calculation");
+  t.depth(in.CALCDEPTH);
+  t.number(kQc, qc, TextUnit::stress);
+  t.number(kHeightRatio, ratio);
+  t.number(kEffStress, in.EFFSTRESS, TextUnit::stress);
+  t.number(kPhif, delta_f);
+  limited_shaft_lines(t, fsc, in.FSMAX, UNITSHAFTRES);
+  t.finish();
+}
+
+void clay_cone_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
+  const double qc = in.MATERIALPARAMS[2];
+  const bool undrained = in.ENDBEARINGLOADING == 1;
+  const bool pipe = in.SECTIONTYPE == model::kSectionPipe;
+  const bool open_pipe = pipe && in.PIPEENDCODE != model::kPipeClosed;
+
+  double fbc = 0.0;          // plugged
+  double fbc_annulus = 0.0;  // open-ended pipes only
+  switch (in.SECTIONTYPE) {
+    case model::kSectionRectangular:
+      fbc = 0.7 * qc;
+      break;
+    case model::kSectionH:
+      fbc = qc;
+      break;
+    default:
+      if (open_pipe) {
+        fbc = (undrained ? 0.4 : 0.65) * qc;
+        fbc_annulus = (undrained ? 1.0 : 1.6) * qc;
+      } else {
+        fbc = (undrained ? 0.8 : 1.3) * qc;
+      }
+      break;
+  }
+  const double fb = limit(fbc, in.FBMAX);
+  out.UNITBASERES = fb;
+  out.UNITBASERESANNULUS = open_pipe ? limit(fbc_annulus, in.FBMAX) : 0.0;
+  out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
+  if (open_pipe)
+    out.ANNULUSBASEFORCE = in.NETAREA * out.UNITBASERESANNULUS;
+  else if (in.SECTIONTYPE == model::kSectionH)
+    out.ANNULUSBASEFORCE = in.NETAREA * fb;
+  else
+    out.ANNULUSBASEFORCE = in.GROSSAREA * fb;
+
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
+                    in.MODELNUMBER == 104 ? "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"
+                                          : "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)");
+  if (pipe) t.word(kSectionType, end_words(open_pipe ? model::kPipeOpen : model::kPipeClosed));
+  t.depth(in.CALCDEPTH);
+  t.word("Loading Condition = ", undrained ? "Undrained Loading" : "Drained Loading");
+  t.number(kQc, qc, TextUnit::stress);
+  if (open_pipe) {
+    t.number({"Plugged Ultimate End Bearing Resistance, fb (kPa) = ",
+              "Plugged Ultimate End Bearing Resistance, fb (lbf/ft^2) = "},
+             out.UNITBASERES, TextUnit::stress);
+    t.number({"UnPlugged Ultimate End Bearing Resistance, fb (kPa) = ",
+              "UnPlugged Ultimate End Bearing Resistance, fb (lbf/ft^2) = "},
+             out.UNITBASERESANNULUS, TextUnit::stress);
+    t.number(kFbMax, in.FBMAX, TextUnit::stress);
+  } else {
+    limited_base_lines(t, fbc, in.FBMAX, fb);
+  }
+  t.finish();
+}
+
+}  // namespace capacity
