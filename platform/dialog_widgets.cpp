@@ -2049,6 +2049,22 @@ void insert_at(WindowBase* b, int index, const QString& text) {
     if (before < 0 && c->currentIndex() >= 0) c->setCurrentIndex(-1);
   }
 }
+
+// An existing item of a list or combo changed with the control's signals blocked; nothing for
+// an index out of range.
+template <typename ListEdit, typename ComboEdit>
+void edit_item(Handle h, int index, ListEdit on_list, ComboEdit on_combo) {
+  WindowBase* b = base_of(h);
+  if (b == nullptr || index < 0 || index >= item_count(h)) return;
+  QWidget* w = b->widget();
+  const QSignalBlocker block(w);
+  if (QListWidget* l = list_part(w)) {
+    const QSignalBlocker block_list(l);
+    on_list(w, l);
+  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
+    on_combo(c);
+  }
+}
 }  // namespace
 
 void add_item(Handle h, std::string_view t) {
@@ -2064,30 +2080,19 @@ void insert_item(Handle h, int index, std::string_view t) {
 }
 
 void remove_item(Handle h, int index) {
-  WindowBase* b = base_of(h);
-  if (b == nullptr || index < 0 || index >= item_count(h)) return;
-  QWidget* w = b->widget();
-  const QSignalBlocker block(w);
-  if (QListWidget* l = list_part(w)) {
-    const QSignalBlocker block_list(l);
-    delete l->takeItem(index);
-  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
-    c->removeItem(index);
-  }
+  edit_item(
+      h, index, [&](QWidget*, QListWidget* l) { delete l->takeItem(index); },
+      [&](ComboControl* c) { c->removeItem(index); });
 }
 
 void set_item_text(Handle h, int index, std::string_view t) {
-  WindowBase* b = base_of(h);
-  if (b == nullptr || index < 0 || index >= item_count(h)) return;
-  QWidget* w = b->widget();
-  const QSignalBlocker block(w);
-  if (QListWidget* l = list_part(w)) {
-    const QSignalBlocker block_list(l);
-    l->item(index)->setText(from_latin1(t));
-    if (auto* sc = dynamic_cast<SimpleCombo*>(w); sc != nullptr && sc->selected_row() == index) sc->show_item(index);
-  } else if (auto* c = dynamic_cast<ComboControl*>(w)) {
-    c->setItemText(index, from_latin1(t));
-  }
+  edit_item(
+      h, index,
+      [&](QWidget* w, QListWidget* l) {
+        l->item(index)->setText(from_latin1(t));
+        if (auto* sc = dynamic_cast<SimpleCombo*>(w); sc != nullptr && sc->selected_row() == index) sc->show_item(index);
+      },
+      [&](ComboControl* c) { c->setItemText(index, from_latin1(t)); });
 }
 
 int item_count(Handle h) {

@@ -15,7 +15,7 @@ using platform::testing::press_key;
 using shown_test::Shown;
 namespace kind = windows::kind;
 
-constexpr int kTab = 9;
+using namespace shown_test::keys;
 
 // A group after a static text, with a check box at its end that lacks the group style; a
 // second group that starts with the group style; check boxes after an edit; a static text;
@@ -203,12 +203,7 @@ TEST_F(Buttons, PushButtonsReportTheFocus) {
 // its face again (a repaint of the field), and the click is a push as any other.
 TEST_F(Buttons, ADrawnPushButtonAsksForItsFaceAndPushes) {
   load_and_show(800);
-  int target = 2;
-  platform::Canvas canvas{};
-  int width = 0;
-  int height = 0;
-  dialogs::DialogFieldDrawableSelect(target, canvas, width, height);
-  ASSERT_EQ(target, 2);
+  ASSERT_EQ(select_drawable(2), 2);
   settle();
   for (int i = 0; i < 20 && peek().kind != kind::none; ++i) {
   }

@@ -22,8 +22,7 @@ using shown_test::Shown;
 namespace gp = windows::grid_print;
 
 constexpr int kDialog = dialogs::kGridPrintOptionsDialog;
-constexpr int kEnd = 35;
-constexpr int kBackspace = 8;
+using namespace shown_test::keys;
 
 struct Options {
   int horizontal, vertical, repeat, colour, scaling;

@@ -20,9 +20,7 @@ using platform::testing::type_into;
 using shown_test::Shown;
 namespace kind = windows::kind;
 
-constexpr int kDown = 40;
-constexpr int kSpace = 32;
-constexpr int kEnter = 13;
+using namespace shown_test::keys;
 
 // One field of every menu kind, a sorted list and an edit that is no menu field.
 constexpr std::string_view kLists = R"(

@@ -20,9 +20,7 @@ using platform::testing::press_key;
 using platform::testing::type_into;
 using shown_test::Shown;
 
-constexpr int kEnter = 13;
-constexpr int kTab = 9;
-constexpr int kBackspace = 8;
+using namespace shown_test::keys;
 
 constexpr std::string_view kNumeric = R"(
 dialog 750 popup caption sysmenu
@@ -76,6 +74,23 @@ class Numeric : public Shown {
   static std::string shown(int id) { return platform::text(f(id)); }
   static dialogs::FieldRecord& rec(int id) { return *dialogs::field_record(f(id)); }
   static int beeps() { return platform::testing::beep_count(); }
+  // Cancel pressed while a refused field waits: the press is posted and the field is back at
+  // the text and value it had when it got the focus.
+  static void expect_cancel_restores(int id, std::string_view text, double value) {
+    inject(750, click(2));
+    const Taken pushed = next_of_kind(windows::kind::push_button);
+    ASSERT_EQ(pushed.kind, windows::kind::push_button);
+    EXPECT_EQ(pushed.event.value1, 2);
+    EXPECT_EQ(shown(id), text);
+    EXPECT_EQ(rec(id).value, value);
+  }
+  // A press the field refused: nothing posted, the beeps so far, the focus back in the field.
+  static void expect_refused(int id, int beeps_so_far) {
+    expect_none_of({windows::kind::push_button});
+    run();
+    EXPECT_EQ(beeps(), beeps_so_far);
+    EXPECT_EQ(platform::focused_window(), f(id));
+  }
   static bool whole_text_selected(int id) {
     int start = -1;
     int end = -1;
@@ -129,9 +144,6 @@ TEST_F(Numeric, TypedCharactersAreFiltered) {
 
 // Editing keys are no typed characters: Delete works in every numeric field without a beep.
 TEST_F(Numeric, EditingKeysPassTheFilter) {
-  constexpr int kLeft = 37;
-  constexpr int kHome = 36;
-  constexpr int kDelete = 46;
   for (const int id : {752, 753, 754, 755}) {
     SCOPED_TRACE(id);
     dialogs::WDialogPutString(id, "");
@@ -208,19 +220,11 @@ TEST_F(Numeric, AnInvalidFieldKeepsTheFocus) {
   // OK: one beep, the focus back, nothing posted.
   platform::testing::reset_beep_count();
   inject(750, click(1));
-  expect_none_of({windows::kind::push_button});
-  run();
-  EXPECT_EQ(beeps(), 1);
-  EXPECT_EQ(platform::focused_window(), f(751));
+  expect_refused(751, 1);
   EXPECT_TRUE(whole_text_selected(751));
 
   // Cancel: the text the field had when it got the focus comes back and the press is posted.
-  inject(750, click(2));
-  const Taken pushed = next_of_kind(windows::kind::push_button);
-  ASSERT_EQ(pushed.kind, windows::kind::push_button);
-  EXPECT_EQ(pushed.event.value1, 2);
-  EXPECT_EQ(shown(751), "5");
-  EXPECT_EQ(rec(751).value, 5.0);
+  ASSERT_NO_FATAL_FAILURE(expect_cancel_restores(751, "5", 5.0));
 }
 
 TEST_F(Numeric, OkPressedAndReleasedSeparately) {
@@ -231,10 +235,7 @@ TEST_F(Numeric, OkPressedAndReleasedSeparately) {
   platform::testing::mouse_press(ok, 1, r.width / 2, r.height / 2);
   expect_none_of({windows::kind::push_button});
   platform::testing::mouse_release(ok, 1, r.width / 2, r.height / 2);
-  expect_none_of({windows::kind::push_button});
-  run();
-  EXPECT_EQ(beeps(), 1);
-  EXPECT_EQ(platform::focused_window(), f(751));
+  expect_refused(751, 1);
 }
 
 // Pasted text is not filtered: a paste of something that is not a number must not reach the
@@ -245,24 +246,13 @@ TEST_F(Numeric, PastedGarbageIsRefusedByEnterAsByOk) {
   ASSERT_EQ(shown(751), "5abc");
   EXPECT_EQ(beeps(), 0);
   inject(750, press_key(751, kEnter));
-  expect_none_of({windows::kind::push_button});
-  run();
-  EXPECT_EQ(beeps(), 1);
-  EXPECT_EQ(platform::focused_window(), f(751));
+  expect_refused(751, 1);
   EXPECT_TRUE(whole_text_selected(751));
 
   inject(750, click(1));
-  expect_none_of({windows::kind::push_button});
-  run();
-  EXPECT_EQ(beeps(), 2);
-  EXPECT_EQ(platform::focused_window(), f(751));
+  expect_refused(751, 2);
 
-  inject(750, click(2));
-  const Taken pushed = next_of_kind(windows::kind::push_button);
-  ASSERT_EQ(pushed.kind, windows::kind::push_button);
-  EXPECT_EQ(pushed.event.value1, 2);
-  EXPECT_EQ(shown(751), "5");
-  EXPECT_EQ(rec(751).value, 5.0);
+  ASSERT_NO_FATAL_FAILURE(expect_cancel_restores(751, "5", 5.0));
 
   // A valid text goes through Enter as before.
   start_in(751, "5");
@@ -277,7 +267,6 @@ TEST_F(Numeric, PastedGarbageIsRefusedByEnterAsByOk) {
 // The keyboard's Cancel is a press of button 2: the garbage goes, the snapshot returns, the
 // press is posted.
 TEST_F(Numeric, EscapeRestoresTheSnapshotOfARefusedField) {
-  constexpr int kEscape = 27;
   start_in(751, "5");
   user(paste_into(751, "abc"));
   inject(750, press_key(751, kEscape));
@@ -307,8 +296,6 @@ TEST_F(Numeric, BlankFieldsNeedAllowBlankWhenTheyHadAValue) {
 }
 
 TEST_F(Numeric, IntegerSpinStepsSnapToTheStep) {
-  constexpr int kUp = 38;
-  constexpr int kDown = 40;
   struct Case {
     double small;
     int base;

@@ -18,10 +18,7 @@ using platform::testing::press_key;
 using platform::testing::type_into;
 using shown_test::Shown;
 
-constexpr int kEscape = 27;
-constexpr int kEnter = 13;
-constexpr int kTab = 9;
-constexpr int kF1 = 112;
+using namespace shown_test::keys;
 
 // Two edits, a list, a check box, OK (the default push button) and Apply; no Cancel and no
 // Help button. Dialog 201 is the same with Apply as its default push button.
@@ -221,12 +218,7 @@ end
 // (field 0), with pixel positions relative to the dialog's client area.
 TEST_F(Procedure, DrawingSurfaceReportsTheMouse) {
   load_and_show(200);
-  int field = 0;
-  platform::Canvas canvas{};
-  int width = 0;
-  int height = 0;
-  dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
-  ASSERT_EQ(field, 0);
+  ASSERT_EQ(select_drawable(0), 0);
   EXPECT_EQ(record_of(200).drawingSurface, 1);
   settle();
   platform::testing::mouse_press(dialog(), 1, 30, 40);

@@ -30,6 +30,23 @@
 
 namespace shown_test {
 
+// Key codes the tests press.
+namespace keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kEnd = 35;
+inline constexpr int kHome = 36;
+inline constexpr int kLeft = 37;
+inline constexpr int kUp = 38;
+inline constexpr int kRight = 39;
+inline constexpr int kDown = 40;
+inline constexpr int kDelete = 46;
+inline constexpr int kF1 = 112;
+}  // namespace keys
+
 // Faults the test facility reports (an unanswered modal dialog, a wait nothing ends) are
 // counted here instead of ending the program, so that a test can expect one.
 inline std::vector<std::string>& faults() {
@@ -43,8 +60,7 @@ inline void note_fault(const char* text) {
   const auto& seen = platform::testing::toolkit_dialogs_seen();
   for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
     if (!it->waits || !platform::is_really_visible(it->dialog)) continue;
-    constexpr int kEscape = 27;
-    platform::testing::inject(it->dialog_id, platform::testing::press_key(0, kEscape));
+    platform::testing::inject(it->dialog_id, platform::testing::press_key(0, keys::kEscape));
     break;
   }
 }
@@ -111,6 +127,16 @@ class Shown : public toolkit_test::Toolkit {
   }
   static bool loaded(int dialog_id) { return dialogs::DialogSlotFind(dialog_id) >= 1; }
   static platform::Handle main_client() { return client(); }
+
+  // Makes a field of the current dialog (0: the dialog itself) the drawing target; returns the
+  // field the selection reports (the field, or what the routine made of it).
+  static int select_drawable(int field) {
+    platform::Canvas canvas{};
+    int width = 0;
+    int height = 0;
+    dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+    return field;
+  }
 
   // Shows a dialog (loading it first) and lets the show settle.
   static void load_and_show(int dialog_id, int mode = 2, int focus = 0) {

@@ -12,10 +12,7 @@ namespace {
 using platform::Handle;
 using shown_test::Shown;
 
-constexpr int kRight = 39;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
+using namespace shown_test::keys;
 
 // A dialog with a tab field of three pages, a progress bar and a selection-range trackbar.
 constexpr std::string_view kTabs = R"(

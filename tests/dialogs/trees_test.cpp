@@ -17,6 +17,7 @@ namespace {
 using platform::Handle;
 using platform::TreeItem;
 using shown_test::Shown;
+using namespace shown_test::keys;
 
 constexpr std::string_view kTree = R"(
 dialog 500 popup caption sysmenu
@@ -197,8 +198,6 @@ TEST_F(Trees, FocusSelectsNothing) {
 // With the single-expand style the branch the user opens (or selects) opens alone: its open
 // siblings close.
 TEST_F(Trees, SingleExpandClosesTheSiblings) {
-  constexpr int kDown = 40;
-  constexpr int kRight = 39;
   for (const auto& [reference, relation, identifier] : {std::array{0, 0, 1}, std::array{1, 3, 11},
                                                         std::array{1, 2, 2}, std::array{2, 3, 21}}) {
     dialogs::WDialogInsertTreeviewItem(503, reference, relation, identifier, "item");

@@ -103,6 +103,56 @@ wait_for_line() {
   fail "the demo printed no $what within 15 s"
 }
 
+# Writes a window's rectangle, cut out of a root screenshot, to docs/screenshots/<name>; leaves
+# X Y WIDTH HEIGHT set to the window's. No time stamps in the file, so an unchanged window
+# gives an unchanged file.
+crop_window() {
+  local shot=$1 id=$2 name=$3
+  geometry "$id"
+  convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+    -define png:exclude-chunks=date,time "$root/docs/screenshots/$name"
+}
+
+# A root screenshot now, cut to a window as crop_window does.
+screenshot() {
+  local id=$1 name=$2
+  import -window root "$work/$name"
+  crop_window "$work/$name" "$id" "$name"
+}
+
+# Waits for a visible window of the demo with the title; prints its id. What names the step
+# that should have mapped it.
+demo_window() {
+  local title=$1 what=$2 deadline=$((SECONDS + 10)) id=""
+  while ((SECONDS < deadline)); do
+    kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after $what"; }
+    id=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name "^$title\$" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  fail "no window titled \"$title\" mapped within 10 s"
+}
+
+# A shortcut of the main window's menu, pressed with the focus in the main window's client
+# area; waits for the command it gives.
+menu_shortcut() {
+  local keys=$1 command=$2 what=$3
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  xdotool click 1
+  xdotool key "$keys"
+  wait_for_line "$work/demo.out" "$(command_line "$command")" "command $command from $what" "$demo_pid"
+}
+
+# Escape in a dialog of the demo is its Cancel: waits for the push of button 2 of the dialog.
+escape_cancels() {
+  local id=$1 dialog=$2 what=$3
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key Escape
+  wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}$dialog[[:space:]]+value1${field}2([[:space:]]|\$)" \
+    "push of button 2 from $what" "$demo_pid"
+}
+
 # ---- 1. the application's main window -----------------------------------------------------
 "$app" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
@@ -122,9 +172,7 @@ done
 [[ $colour == "#EFEFEF" ]] ||
   fail "pixel at the window's centre ($cx, $cy) is $colour, expected #EFEFEF (239, 239, 239)"
 mkdir -p "$root/docs/screenshots"
-# No time stamps in the file, so an unchanged window gives an unchanged file.
-convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/main-window.png"
+crop_window "$work/root.png" "$win" main-window.png
 echo "main window: ${WIDTH} x ${HEIGHT} at ($X, $Y), centre pixel $colour"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -163,39 +211,18 @@ xdotool key s
 wait_for_line "$work/demo.out" "$(command_line 40072)" "command 40072 from View > Side toolbar" "$demo_pid"
 xdotool key ctrl+p
 wait_for_line "$work/demo.out" "$(command_line 40085)" "command 40085 from Control+P" "$demo_pid"
-split_win=""
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)) && [[ -z $split_win ]]; do
-  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after opening the split window"; }
-  split_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Split window$' 2>/dev/null | head -n 1 || true)
-  [[ -n $split_win ]] || sleep 0.2
-done
-[[ -n $split_win ]] || fail "no window titled \"Split window\" mapped within 10 s"
+split_win=$(demo_window "Split window" "opening the split window")
 # Away from the bars, so that no tooltip or highlight shows in the picture.
 xdotool mousemove --sync $((X + 40)) $((Y + 400))
 sleep 0.5
 kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after opening the split window"; }
-import -window root "$work/demo.png"
-geometry "$win"
-convert "$work/demo.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/toolkit-demo.png"
+screenshot "$win" toolkit-demo.png
 echo "demo menus: floating menu, shortcut and menu commands arrived; split window open; screenshot written"
 
 # ---- 4. the demo's dialogs and their screenshot ---------------------------------------------
 # The split window has the focus; the shortcut belongs to the main window's menu.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool mousemove --sync $((X + 40)) $((Y + 600))
-xdotool click 1
-xdotool key ctrl+l
-wait_for_line "$work/demo.out" "$(command_line 40086)" "command 40086 from Control+L" "$demo_pid"
-dialog_win=""
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)) && [[ -z $dialog_win ]]; do
-  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after showing its dialog"; }
-  dialog_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Soil Layer$' 2>/dev/null | head -n 1 || true)
-  [[ -n $dialog_win ]] || sleep 0.2
-done
-[[ -n $dialog_win ]] || fail "no window titled \"Soil Layer\" mapped within 10 s"
+menu_shortcut ctrl+l 40086 "Control+L"
+dialog_win=$(demo_window "Soil Layer" "showing its dialog")
 # Without a window manager nothing keeps the split window above the main window it belongs to:
 # it is put back on top, at the main window's left, and the dialog above both.
 geometry "$win"
@@ -203,42 +230,18 @@ xdotool windowmove --sync "$split_win" $((X + 40)) $((Y + 90)) 2>/dev/null || tr
 xdotool windowraise "$split_win" 2>/dev/null || true
 xdotool windowraise "$dialog_win" 2>/dev/null || true
 sleep 0.5
-import -window root "$work/dialogs.png"
-geometry "$win"
-convert "$work/dialogs.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/dialog-demo.png"
-# Escape in the dialog is its Cancel: a push of button 2 of dialog 120.
-xdotool windowactivate --sync "$dialog_win" 2>/dev/null || true
-xdotool key Escape
-wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}120[[:space:]]+value1${field}2([[:space:]]|$)" \
-  "push of button 2 from the soil layer dialog" "$demo_pid"
+screenshot "$win" dialog-demo.png
+escape_cancels "$dialog_win" 120 "the soil layer dialog"
 echo "demo dialogs: soil layer dialog with its pages shown over the split window's pane dialog; Escape cancelled it; screenshot written"
 
 # ---- 5. the field kinds dialog and its screenshot -------------------------------------------
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool mousemove --sync $((X + 40)) $((Y + 600))
-xdotool click 1
-xdotool key ctrl+k
-wait_for_line "$work/demo.out" "$(command_line 40087)" "command 40087 from Control+K" "$demo_pid"
-fields_win=""
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)) && [[ -z $fields_win ]]; do
-  kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.err" >&2; fail "the demo ended after showing the field kinds dialog"; }
-  fields_win=$(xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Dialog Fields$' 2>/dev/null | head -n 1 || true)
-  [[ -n $fields_win ]] || sleep 0.2
-done
-[[ -n $fields_win ]] || fail "no window titled \"Dialog Fields\" mapped within 10 s"
+menu_shortcut ctrl+k 40087 "Control+K"
+fields_win=$(demo_window "Dialog Fields" "showing the field kinds dialog")
 xdotool windowraise "$fields_win" 2>/dev/null || true
 # The pointer away from the dialog, so that no tooltip shows in the picture.
 xdotool mousemove --sync 5 5
 sleep 0.8
-import -window root "$work/fields.png"
-geometry "$fields_win"
-convert "$work/fields.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/dialog-fields.png"
-xdotool windowactivate --sync "$fields_win" 2>/dev/null || true
-xdotool key Escape
-wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}140[[:space:]]+value1${field}2([[:space:]]|$)" \
-  "push of button 2 from the field kinds dialog" "$demo_pid"
+screenshot "$fields_win" dialog-fields.png
+escape_cancels "$fields_win" 140 "the field kinds dialog"
 echo "demo field kinds dialog: shown filled; Escape cancelled it; screenshot written (${WIDTH} x ${HEIGHT})"
 echo "x11 smoke test passed"

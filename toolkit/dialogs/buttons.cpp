@@ -17,12 +17,6 @@ using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
 std::uint32_t button_kind(Handle field) { return platform::window_style(field) & style::button_kind_mask; }
 
 bool is_check_or_radio(Handle field) {
@@ -120,7 +114,7 @@ void RadioGroupGet(Handle field, int& index, int& id, int& status) {
 
 void WDialogPutCheckBox(int field, int state) {
   constexpr std::string_view routine = "WDialogPutCheckBox";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   const Handle f = field_window(field);
   if (!is_check_or_radio(f)) {
     services::ErrorReport(status::bad_field, routine);
@@ -131,7 +125,7 @@ void WDialogPutCheckBox(int field, int state) {
 
 void WDialogGetCheckBox(int field, int& state) {
   constexpr std::string_view routine = "WDialogGetCheckBox";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   const Handle f = field_window(field);
   if (!is_check_or_radio(f)) {
     services::ErrorReport(status::bad_field, routine);
@@ -142,13 +136,13 @@ void WDialogGetCheckBox(int field, int& state) {
 
 void WDialogPutRadioButton(int field) {
   constexpr std::string_view routine = "WDialogPutRadioButton";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   if (const Handle f = radio_field(field, routine); f != Handle::none) RadioGroupCheck(f);
 }
 
 void WDialogGetRadioButton(int field, int* index, int* id) {
   constexpr std::string_view routine = "WDialogGetRadioButton";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   const Handle f = radio_field(field, routine);
   if (f == Handle::none) return;
   int i = 0;

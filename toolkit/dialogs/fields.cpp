@@ -26,16 +26,6 @@ using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
-void report(int status, std::string_view routine) {
-  if (status != 0) services::ErrorReport(status, routine);
-}
-
 // The dialog's window rectangle of a field as the edges left, top, right, bottom.
 struct Edges {
   int left, top, right, bottom;
@@ -86,6 +76,21 @@ Handle field_window(int field) {
   return dialog == Handle::none ? Handle::none : platform::dialog_item(dialog, field);
 }
 
+Handle field_of_class(int field, ControlClass cls) {
+  const Handle f = field_window(field);
+  return platform::control_class(f) == cls ? f : Handle::none;
+}
+
+bool report_no_dialog(std::string_view routine) {
+  if (dialog_state().CurrentDialogId != 0) return false;
+  services::ErrorReport(status::no_dialog, routine);
+  return true;
+}
+
+void report_status(int status, std::string_view routine) {
+  if (status != 0) services::ErrorReport(status, routine);
+}
+
 int field_kind_of(ControlClass cls, std::uint32_t s) {
   switch (cls) {
     case ControlClass::static_text: {
@@ -133,10 +138,10 @@ platform::Rect field_extent(Handle field) {
 // ---- states -------------------------------------------------------------------------------
 
 void WDialogFieldState(int field, int state) {
-  if (no_dialog("WDialogFieldState")) return;
+  if (report_no_dialog("WDialogFieldState")) return;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    report(status::bad_field, "WDialogFieldState");
+    report_status(status::bad_field, "WDialogFieldState");
     return;
   }
   FieldStateApply(f, state, 1);
@@ -297,10 +302,10 @@ int DialogFieldQuery(int field, int code) {
 // ---- clearing -----------------------------------------------------------------------------
 
 void WDialogClearField(int field) {
-  if (no_dialog("WDialogClearField")) return;
+  if (report_no_dialog("WDialogClearField")) return;
   int status = 0;
   DialogFieldClear(field, status);
-  report(status, "WDialogClearField");
+  report_status(status, "WDialogClearField");
 }
 
 void DialogFieldClear(int field, int& status) {
@@ -352,10 +357,10 @@ void DialogFieldClear(int field, int& status) {
 // ---- focus --------------------------------------------------------------------------------
 
 void WDialogSetField(int field, std::optional<int> position) {
-  if (no_dialog("WDialogSetField")) return;
+  if (report_no_dialog("WDialogSetField")) return;
   int status = 0;
   FieldFocusSet(field, position.value_or(0) - 1, status);
-  report(status, "WDialogSetField");
+  report_status(status, "WDialogSetField");
 }
 
 void FieldFocusSet(int field, int caret, int& status) {
@@ -387,10 +392,10 @@ void FieldFocusSet(int field, int caret, int& status) {
 // ---- colours and options ------------------------------------------------------------------
 
 void WDialogColour(int field, std::optional<int> textColour, std::optional<int> backgroundColour) {
-  if (no_dialog("WDialogColour")) return;
+  if (report_no_dialog("WDialogColour")) return;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    report(status::bad_field, "WDialogColour");
+    report_status(status::bad_field, "WDialogColour");
     return;
   }
   (void)FieldColoursSet(f, textColour.value_or(-2), backgroundColour.value_or(-2));
@@ -398,10 +403,10 @@ void WDialogColour(int field, std::optional<int> textColour, std::optional<int> 
 }
 
 void WDialogFieldOptions(int field, int code, int value) {
-  if (no_dialog("WDialogFieldOptions")) return;
+  if (report_no_dialog("WDialogFieldOptions")) return;
   int status = 0;
   DialogFieldOptionsSet(field, code, value, status);
-  report(status, "WDialogFieldOptions");
+  report_status(status, "WDialogFieldOptions");
 }
 
 void DialogFieldOptionsSet(int field, int code, int value, int& status) {

@@ -18,16 +18,6 @@ using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
-void report(int status, std::string_view routine) {
-  if (status != 0) services::ErrorReport(status, routine);
-}
-
 bool is_combo_kind(int kind) { return kind <= menu_kind::drop_down_list; }
 bool is_multiple_kind(int kind) { return kind == menu_kind::multiple_list || kind == menu_kind::extended_list; }
 
@@ -49,8 +39,17 @@ int item_count_of(int field) { return platform::item_count(field_window(field));
 bool menu_kind_for(int field, int& kind, std::string_view routine) {
   int status = 0;
   MenuFieldKindQuery(field, kind, status);
-  report(status, routine);
+  report_status(status, routine);
   return status == 0;
+}
+
+// The kind of a menu field of the selection a public routine expects (several items or one);
+// false (reported) without a dialog, without such a field or for a field of the other selection.
+bool menu_kind_of_selection(int field, bool multiple, int& kind, std::string_view routine) {
+  if (report_no_dialog(routine) || !menu_kind_for(field, kind, routine)) return false;
+  if (is_multiple_kind(kind) == multiple) return true;
+  report_status(status::bad_field, routine);
+  return false;
 }
 
 void fill(int kind, int field, std::span<const std::string_view> options, int count) {
@@ -185,15 +184,15 @@ void ListSelectionGet(int field, int& selected, bool wantText, int& status, std:
 void WDialogPutMenu(int field, std::span<const std::string_view> options, int count, int selected,
                     std::optional<std::string_view> text) {
   constexpr std::string_view routine = "WDialogPutMenu";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   int kind = 0;
   if (!menu_kind_for(field, kind, routine)) return;
   if (count < 0) {
-    report(status::negative_count, routine);
+    report_status(status::negative_count, routine);
     return;
   }
   if (is_multiple_kind(kind)) {
-    report(status::bad_field, routine);
+    report_status(status::bad_field, routine);
     return;
   }
   fill(kind, field, options, count);
@@ -203,20 +202,20 @@ void WDialogPutMenu(int field, std::span<const std::string_view> options, int co
   } else {
     ComboTextSet(field, services::trimmed(*text));
   }
-  report(status, routine);
+  report_status(status, routine);
 }
 
 void WDialogPutMenu(int field, std::span<const std::string_view> options, int count, std::span<const int> flags) {
   constexpr std::string_view routine = "WDialogPutMenu";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   int kind = 0;
   if (!menu_kind_for(field, kind, routine)) return;
   if (count < 0) {
-    report(status::negative_count, routine);
+    report_status(status::negative_count, routine);
     return;
   }
   if (!is_multiple_kind(kind)) {
-    report(status::bad_field, routine);
+    report_status(status::bad_field, routine);
     return;
   }
   fill(kind, field, options, count);
@@ -229,13 +228,8 @@ void WDialogPutMenu(int field, std::span<const std::string_view> options, int co
 
 void WDialogGetMenu(int field, int* selected, services::TextRef* text) {
   constexpr std::string_view routine = "WDialogGetMenu";
-  if (no_dialog(routine)) return;
   int kind = 0;
-  if (!menu_kind_for(field, kind, routine)) return;
-  if (is_multiple_kind(kind)) {
-    report(status::bad_field, routine);
-    return;
-  }
+  if (!menu_kind_of_selection(field, false, kind, routine)) return;
   int status = 0;
   int got = 0;
   std::string t;
@@ -251,7 +245,7 @@ void WDialogGetMenu(int field, int* selected, services::TextRef* text) {
   } else if (status == 0 && selected != nullptr) {
     *selected = got;
   }
-  report(status, routine);
+  report_status(status, routine);
 }
 
 void WDialogGetMenu(int field, int& selected) { WDialogGetMenu(field, &selected, nullptr); }
@@ -259,21 +253,15 @@ void WDialogGetMenu(int field, int& selected) { WDialogGetMenu(field, &selected,
 void WDialogGetMenu(int field, int& selected, services::TextRef text) { WDialogGetMenu(field, &selected, &text); }
 
 void WDialogGetMenu(int field, std::span<int> flags) {
-  constexpr std::string_view routine = "WDialogGetMenu";
-  if (no_dialog(routine)) return;
   int kind = 0;
-  if (!menu_kind_for(field, kind, routine)) return;
-  if (!is_multiple_kind(kind)) {
-    report(status::bad_field, routine);
-    return;
-  }
+  if (!menu_kind_of_selection(field, true, kind, "WDialogGetMenu")) return;
   const std::size_t n = std::min(static_cast<std::size_t>(item_count_of(field)), flags.size());
   for (std::size_t i = 0; i < n; ++i) ListItemIsSelected(field, static_cast<int>(i) + 1, flags[i]);
 }
 
 void WDialogPutMenuItem(int field, int item, std::string_view text) {
   constexpr std::string_view routine = "WDialogPutMenuItem";
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   int kind = 0;
   if (!menu_kind_for(field, kind, routine)) return;
   const std::string_view t = services::trimmed(text);
@@ -282,7 +270,7 @@ void WDialogPutMenuItem(int field, int item, std::string_view text) {
     return;
   }
   if (item < 1 || item > item_count_of(field)) {
-    report(status::no_such_item, routine);
+    report_status(status::no_such_item, routine);
     return;
   }
   MenuFieldReplaceItem(kind, field, item, t);
@@ -290,16 +278,11 @@ void WDialogPutMenuItem(int field, int item, std::string_view text) {
 
 void WDialogPutOption(int field, int item) {
   constexpr std::string_view routine = "WDialogPutOption";
-  if (no_dialog(routine)) return;
   int kind = 0;
-  if (!menu_kind_for(field, kind, routine)) return;
-  if (is_multiple_kind(kind)) {
-    report(status::bad_field, routine);
-    return;
-  }
+  if (!menu_kind_of_selection(field, false, kind, routine)) return;
   int status = 0;
   MenuFieldSelect(kind, field, item, status);
-  report(status, routine);
+  report_status(status, routine);
 }
 
 // ---- operations the application does not call --------------------------------------------

@@ -383,13 +383,10 @@ void SpinStepsSet(int field, ControlClass spinClass, double smallStep, double la
 namespace {
 
 void spin_steps(int field, ControlClass c, double small, double large, int base, std::string_view routine) {
-  if (dialog_state().CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, routine);
-    return;
-  }
+  if (report_no_dialog(routine)) return;
   int status = 0;
   SpinStepsSet(field, c, small, large, base, status);
-  if (status != 0) services::ErrorReport(status, routine);
+  report_status(status, routine);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/setup.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
 #include "services/errors.h"
@@ -28,14 +29,6 @@ struct Image {
   ImageType type = ImageType::none;
   platform::Picture picture;
 };
-
-platform::Picture picture_of(const windows::ResourceImage& image) {
-  platform::Picture p;
-  p.width = image.width;
-  p.height = image.height;
-  p.argb = image.argb;
-  return p;
-}
 
 // A copy of memory bitmap n (checked by the caller), opaque.
 platform::Picture memory_bitmap_picture(int n) {
@@ -64,7 +57,7 @@ Image make_image(int source, int kind) {
   switch (kind) {
     case image_kind::bitmap_resource:
       if (const windows::BitmapResource* b = windows::BitmapResourceFind(number)) {
-        image.picture = picture_of(b->image);
+        image.picture = image_picture(b->image);
         image.type = ImageType::bitmap;
       }
       break;
@@ -72,7 +65,7 @@ Image make_image(int source, int kind) {
       const windows::ResourceImage* icon =
           number == 0 ? windows::IconResourceFind(windows::kProgramIcon) : windows::IconResourceFind(number);
       if (icon != nullptr) {
-        image.picture = picture_of(*icon);
+        image.picture = image_picture(*icon);
         image.type = ImageType::icon;
       }
       break;
@@ -108,12 +101,6 @@ void set_button_picture_style(Handle field, bool icon) {
   std::uint32_t s = platform::window_style(field) & ~(style::button_bitmap | style::button_icon);
   s |= icon ? style::button_icon : style::button_bitmap;
   platform::set_window_style(field, s);
-}
-
-bool report_no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
 }
 
 }  // namespace

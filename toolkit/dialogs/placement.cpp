@@ -4,6 +4,7 @@
 #include "dialogs/placement.h"
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/setup.h"
 #include "dialogs/show.h"
 #include "platform/dialog_tabs_trees.h"
 #include "platform/dialog_widgets.h"
@@ -46,14 +47,6 @@ void label_tabs_of(int page, std::string_view title, Handle self) {
   }
 }
 
-platform::Picture picture_of(const windows::ResourceImage& image) {
-  platform::Picture p;
-  p.width = image.width;
-  p.height = image.height;
-  p.argb = image.argb;
-  return p;
-}
-
 }  // namespace
 
 void DialogTitleSet(int icon, int setTitle, int& status, std::string_view title) {
@@ -79,18 +72,15 @@ void DialogTitleSet(int icon, int setTitle, int& status, std::string_view title)
     status = status::no_icon;
     return;
   }
-  platform::set_dialog_icon(dialog, picture_of(*image));
+  platform::set_dialog_icon(dialog, image_picture(*image));
 }
 
 void WDialogTitle(std::optional<std::string_view> title, std::optional<int> icon) {
-  if (dialog_state().CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, "WDialogTitle");
-    return;
-  }
+  if (report_no_dialog("WDialogTitle")) return;
   int status = 0;
   if (title) DialogTitleSet(icon.value_or(-1), 1, status, services::trimmed(*title));
   else DialogTitleSet(icon.value_or(-1), 0, status, {});
-  if (status != 0) services::ErrorReport(status, "WDialogTitle");
+  report_status(status, "WDialogTitle");
 }
 
 void StandardDialogPosition(int owner, int& x, int& y) {

@@ -17,18 +17,10 @@ using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
 
-platform::Picture picture_of(const windows::ResourceImage& image) {
-  platform::Picture p;
-  p.width = image.width;
-  p.height = image.height;
-  p.argb = image.argb;
-  return p;
-}
-
 // The picture resource named by a control: an icon, or a bitmap. Empty when there is none.
 platform::Picture resource_picture(int number, bool icon) {
   if (icon) {
-    if (const windows::ResourceImage* image = windows::IconResourceFind(number)) return picture_of(*image);
+    if (const windows::ResourceImage* image = windows::IconResourceFind(number)) return image_picture(*image);
     return {};
   }
   if (const windows::BitmapResource* bitmap = windows::BitmapResourceFind(number)) return bitmap_picture(*bitmap);
@@ -80,8 +72,16 @@ void set_up_static(Handle field, FieldRecord& r) {
 
 }  // namespace
 
+platform::Picture image_picture(const windows::ResourceImage& image) {
+  platform::Picture p;
+  p.width = image.width;
+  p.height = image.height;
+  p.argb = image.argb;
+  return p;
+}
+
 platform::Picture bitmap_picture(const windows::BitmapResource& bitmap) {
-  platform::Picture p = picture_of(bitmap.image);
+  platform::Picture p = image_picture(bitmap.image);
   if (p.argb.empty() || (!bitmap.transparent && !bitmap.map_3d_colours)) return p;
   // The key is the top-left pixel as drawn; a picture with transparency of its own needs none.
   const std::uint32_t key = p.argb.front();

@@ -18,22 +18,6 @@ namespace {
 using platform::ControlClass;
 using platform::Handle;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
-void report(int status, std::string_view routine) {
-  if (status != 0) services::ErrorReport(status, routine);
-}
-
-// The field of the current dialog when it is of the class, else none.
-Handle field_of_class(int field, ControlClass cls) {
-  const Handle f = field_window(field);
-  return platform::control_class(f) == cls ? f : Handle::none;
-}
-
 // The page id a tab carries (tabs are addressed by it).
 int page_of(Handle tab, int position) { return static_cast<int>(platform::tab_param(tab, position)); }
 
@@ -115,17 +99,17 @@ void TabCurrentPage(int field, int& page, int& status) {
 }
 
 void WDialogSetTab(int field, int page) {
-  if (no_dialog("WDialogSetTab")) return;
+  if (report_no_dialog("WDialogSetTab")) return;
   int status = 0;
   TabSelect(field, page, status);
-  report(status, "WDialogSetTab");
+  report_status(status, "WDialogSetTab");
 }
 
 void WDialogTabState(int field, int page, int state) {
-  if (no_dialog("WDialogTabState")) return;
+  if (report_no_dialog("WDialogTabState")) return;
   int status = 0;
   TabEnableSet(field, page, state, status);
-  report(status, "WDialogTabState");
+  report_status(status, "WDialogTabState");
 }
 
 bool TabFieldProcedure(const platform::DialogMessage& m) {
@@ -187,14 +171,14 @@ void ProgressBarGet(int field, int& position, int& status) {
 }
 
 void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
-  if (no_dialog("WDialogPutProgressBar")) return;
+  if (report_no_dialog("WDialogPutProgressBar")) return;
   int status = 0;
   ProgressBarSet(field, value, mode.value_or(0), status);
-  report(status, "WDialogPutProgressBar");
+  report_status(status, "WDialogPutProgressBar");
 }
 
 void WDialogRangeProgressBar(int field, int minimum, int maximum) {
-  if (no_dialog("WDialogRangeProgressBar")) return;
+  if (report_no_dialog("WDialogRangeProgressBar")) return;
   // The range is 16 bits wide: a minimum read without its sign beyond 65535 (so any negative
   // one) is refused like an empty or reversed range.
   if (static_cast<std::uint32_t>(minimum) > 65535u || maximum < 0 || maximum > 65535 || minimum >= maximum) {
@@ -203,7 +187,7 @@ void WDialogRangeProgressBar(int field, int minimum, int maximum) {
   }
   int status = 0;
   ProgressBarRangeSet(field, minimum, maximum, status);
-  report(status, "WDialogRangeProgressBar");
+  report_status(status, "WDialogRangeProgressBar");
 }
 
 // ---- trackbars ----------------------------------------------------------------------------

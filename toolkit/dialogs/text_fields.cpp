@@ -26,16 +26,6 @@ constexpr std::size_t kFormatLimit = 50;
 constexpr std::size_t kNumberWidth = 100;
 constexpr std::size_t kIntegerWidth = 12;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
-void report(int status, std::string_view routine) {
-  if (status != 0) services::ErrorReport(status, routine);
-}
-
 bool is_real_or_double(ControlClass c) {
   return c == ControlClass::real_edit || c == ControlClass::real_spin || c == ControlClass::double_edit ||
          c == ControlClass::double_spin;
@@ -123,11 +113,11 @@ void NumericFieldRangeCheck(int field, double value, int& status) {
 
 void DialogPutNumberFormatted(int field, std::string_view text, double value, std::string_view format,
                               std::string_view routine) {
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   int status = 0;
   NumericFieldRangeCheck(field, value, status);
   if (status == 0) NumericFieldPut(field, value, status, text, services::trimmed(format));
-  report(status, routine);
+  report_status(status, routine);
 }
 
 void FieldNumberGet(int field, double& value, int& status) {
@@ -196,24 +186,24 @@ void FieldTextLength(int field, int& length, int& status) {
 // ---- public routines ----
 
 void WDialogPutString(int field, std::string_view text) {
-  if (no_dialog("WDialogPutString")) return;
+  if (report_no_dialog("WDialogPutString")) return;
   int status = 0;
   NumericFieldPut(field, 0.0, status, services::trimmed(text), {});
-  report(status, "WDialogPutString");
+  report_status(status, "WDialogPutString");
 }
 
 void WDialogGetString(int field, services::TextRef text) {
-  if (no_dialog("WDialogGetString")) return;
+  if (report_no_dialog("WDialogGetString")) return;
   int status = 0;
   FieldTextGet(field, text, status);
-  report(status, "WDialogGetString");
+  report_status(status, "WDialogGetString");
 }
 
 void WDialogGetStringLength(int field, int& length) {
-  if (no_dialog("WDialogGetStringLength")) return;
+  if (report_no_dialog("WDialogGetStringLength")) return;
   int status = 0;
   FieldTextLength(field, length, status);
-  report(status, "WDialogGetStringLength");
+  report_status(status, "WDialogGetStringLength");
 }
 
 void WDialogPutInteger(int field, int value) {
@@ -239,11 +229,11 @@ namespace {
 // The shared steps of the three readers; true when the value may be used.
 bool number_get(int field, double& value, std::string_view routine, bool& blank_field) {
   blank_field = false;
-  if (no_dialog(routine)) return false;
+  if (report_no_dialog(routine)) return false;
   int status = 0;
   FieldNumberGet(field, value, status);
   if (status == status::blank_field) blank_field = true;
-  report(status, routine);
+  report_status(status, routine);
   return status == 0;
 }
 
@@ -281,10 +271,10 @@ void range_set(int field, std::optional<T> minimum, std::optional<T> maximum, do
     lo = minimum ? static_cast<double>(*minimum) : -open;
     hi = maximum ? static_cast<double>(*maximum) : open;
   }
-  if (no_dialog(routine)) return;
+  if (report_no_dialog(routine)) return;
   int status = 0;
   FieldRangeSet(field, lo, hi, status);
-  report(status, routine);
+  report_status(status, routine);
 }
 
 }  // namespace

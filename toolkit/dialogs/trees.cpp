@@ -20,24 +20,9 @@ using platform::ControlClass;
 using platform::Handle;
 using platform::TreeItem;
 
-bool no_dialog(std::string_view routine) {
-  if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
-  return true;
-}
-
-void report(int status, std::string_view routine) {
-  if (status != 0) services::ErrorReport(status, routine);
-}
-
-Handle tree_field(int field) {
-  const Handle f = field_window(field);
-  return platform::control_class(f) == ControlClass::tree_view ? f : Handle::none;
-}
-
 // The tree and the item with the identifier; status 1006 or 1011 when either is missing.
 bool tree_and_item(int field, int identifier, Handle& tree, TreeItem& item, int& status) {
-  tree = tree_field(field);
+  tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
     status = status::bad_field;
     return false;
@@ -49,6 +34,14 @@ bool tree_and_item(int field, int identifier, Handle& tree, TreeItem& item, int&
   }
   status = 0;
   return true;
+}
+
+// The same for an item that has children; status 1006, 1011 or the no-children status.
+bool tree_and_parent_item(int field, int identifier, Handle& tree, TreeItem& item, int& status) {
+  if (!tree_and_item(field, identifier, tree, item, status)) return false;
+  if (!platform::tree_children(tree, item).empty()) return true;
+  status = status::tree_no_children;
+  return false;
 }
 
 // The position of an item among its parent's children (-1 when not found).
@@ -68,7 +61,7 @@ int window_value(Handle h) { return static_cast<int>(static_cast<std::uint64_t>(
 
 void TreeviewItemInsert(int field, int reference, int relation, int identifier, std::string_view text,
                         int& status) {
-  const Handle tree = tree_field(field);
+  const Handle tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
     status = status::bad_field;
     return;
@@ -103,16 +96,12 @@ void TreeviewItemInsert(int field, int reference, int relation, int identifier, 
 void TreeviewItemExpand(int field, int identifier, int state, int& status) {
   Handle tree;
   TreeItem item;
-  if (!tree_and_item(field, identifier, tree, item, status)) return;
-  if (platform::tree_children(tree, item).empty()) {
-    status = status::tree_no_children;
-    return;
-  }
+  if (!tree_and_parent_item(field, identifier, tree, item, status)) return;
   platform::tree_set_expanded(tree, item, state != 1);
 }
 
 void TreeviewSelectionGet(int field, int& identifier, std::optional<services::TextRef> text, int& status) {
-  const Handle tree = tree_field(field);
+  const Handle tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
     status = status::bad_field;
     return;
@@ -154,31 +143,31 @@ void TreeviewItemSelect(int field, int identifier, int& status) {
 }
 
 void WDialogInsertTreeviewItem(int field, int reference, int relation, int identifier, std::string_view text) {
-  if (no_dialog("WDialogInsertTreeviewItem")) return;
+  if (report_no_dialog("WDialogInsertTreeviewItem")) return;
   int status = 0;
   TreeviewItemInsert(field, reference, relation, identifier, text, status);
-  report(status, "WDialogInsertTreeviewItem");
+  report_status(status, "WDialogInsertTreeviewItem");
 }
 
 void WDialogSetTreeviewState(int field, int identifier, int state) {
-  if (no_dialog("WDialogSetTreeviewState")) return;
+  if (report_no_dialog("WDialogSetTreeviewState")) return;
   int status = 0;
   TreeviewItemExpand(field, identifier, state, status);
-  report(status, "WDialogSetTreeviewState");
+  report_status(status, "WDialogSetTreeviewState");
 }
 
 void WDialogGetTreeview(int field, int& identifier, std::optional<services::TextRef> text) {
-  if (no_dialog("WDialogGetTreeview")) return;
+  if (report_no_dialog("WDialogGetTreeview")) return;
   int status = 0;
   TreeviewSelectionGet(field, identifier, text, status);
-  report(status, "WDialogGetTreeview");
+  report_status(status, "WDialogGetTreeview");
 }
 
 void WDialogPutTreeview(int field, int identifier) {
-  if (no_dialog("WDialogPutTreeview")) return;
+  if (report_no_dialog("WDialogPutTreeview")) return;
   int status = 0;
   TreeviewItemSelect(field, identifier, status);
-  report(status, "WDialogPutTreeview");
+  report_status(status, "WDialogPutTreeview");
 }
 
 // ---- the operations the application does not use ------------------------------------------
@@ -208,11 +197,7 @@ void TreeviewCheckSet(int field, int identifier, int checked, int& status) {
 void TreeviewExpandedGet(int field, int identifier, int& state, int& status) {
   Handle tree;
   TreeItem item;
-  if (!tree_and_item(field, identifier, tree, item, status)) return;
-  if (platform::tree_children(tree, item).empty()) {
-    status = status::tree_no_children;
-    return;
-  }
+  if (!tree_and_parent_item(field, identifier, tree, item, status)) return;
   state = platform::tree_expanded(tree, item) ? 2 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialog_widgets.h"
@@ -103,6 +104,14 @@ struct FieldRecord {
 [[nodiscard]] platform::Handle field_window(int field);
 // The same lookup in any dialog window.
 [[nodiscard]] platform::Handle dialog_field(platform::Handle dialog, int field);
+// Field id n of the current dialog when it is of the class, else none.
+[[nodiscard]] platform::Handle field_of_class(int field, platform::ControlClass cls);
+
+// The status reporting every field routine shares: true (1005 reported for the routine) when no
+// dialog is current, so the routine returns at once.
+[[nodiscard]] bool report_no_dialog(std::string_view routine);
+// A nonzero status reported for the routine; 0 reports nothing.
+void report_status(int status, std::string_view routine);
 
 // ---- public routines ----
 void WDialogFieldState(int field, int state);

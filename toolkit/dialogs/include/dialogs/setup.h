@@ -13,6 +13,9 @@ namespace dialogs {
 // Returns 1 when the window system should choose the focus field, else 0.
 int DialogFieldsInit(platform::Handle dialog, DialogRecord* record);
 
+// An image resource's picture as it stands.
+[[nodiscard]] platform::Picture image_picture(const windows::ResourceImage& image);
+
 // A bitmap resource's picture as its flags ask: with `transparent` every pixel of the top-left
 // pixel's colour is transparent, with `map3d` the greys of the classic 3D look (128, 192 and
 // 223) become the screen's 3D shadow, face and light colours; the key takes precedence.
