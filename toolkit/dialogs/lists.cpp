@@ -44,9 +44,14 @@ bool menu_kind_for(int field, int& kind, std::string_view routine) {
 }
 
 // The kind of a menu field of the selection a public routine expects (several items or one);
-// false (reported) without a dialog, without such a field or for a field of the other selection.
-bool menu_kind_of_selection(int field, bool multiple, int& kind, std::string_view routine) {
+// false (reported) without a dialog, without such a field, for a negative count of items to
+// put (0 for the routines that put none) or for a field of the other selection.
+bool menu_kind_of_selection(int field, bool multiple, int& kind, std::string_view routine, int count = 0) {
   if (report_no_dialog(routine) || !menu_kind_for(field, kind, routine)) return false;
+  if (count < 0) {
+    report_status(status::negative_count, routine);
+    return false;
+  }
   if (is_multiple_kind(kind) == multiple) return true;
   report_status(status::bad_field, routine);
   return false;
@@ -184,17 +189,8 @@ void ListSelectionGet(int field, int& selected, bool wantText, int& status, std:
 void WDialogPutMenu(int field, std::span<const std::string_view> options, int count, int selected,
                     std::optional<std::string_view> text) {
   constexpr std::string_view routine = "WDialogPutMenu";
-  if (report_no_dialog(routine)) return;
   int kind = 0;
-  if (!menu_kind_for(field, kind, routine)) return;
-  if (count < 0) {
-    report_status(status::negative_count, routine);
-    return;
-  }
-  if (is_multiple_kind(kind)) {
-    report_status(status::bad_field, routine);
-    return;
-  }
+  if (!menu_kind_of_selection(field, false, kind, routine, count)) return;
   fill(kind, field, options, count);
   int status = 0;
   if (selected != 0 || kind == menu_kind::drop_down_list || kind == menu_kind::single_list || !text) {
@@ -206,18 +202,8 @@ void WDialogPutMenu(int field, std::span<const std::string_view> options, int co
 }
 
 void WDialogPutMenu(int field, std::span<const std::string_view> options, int count, std::span<const int> flags) {
-  constexpr std::string_view routine = "WDialogPutMenu";
-  if (report_no_dialog(routine)) return;
   int kind = 0;
-  if (!menu_kind_for(field, kind, routine)) return;
-  if (count < 0) {
-    report_status(status::negative_count, routine);
-    return;
-  }
-  if (!is_multiple_kind(kind)) {
-    report_status(status::bad_field, routine);
-    return;
-  }
+  if (!menu_kind_of_selection(field, true, kind, "WDialogPutMenu", count)) return;
   fill(kind, field, options, count);
   const int n = item_count_of(field);
   for (int i = 1; i <= n; ++i) {
