@@ -171,6 +171,25 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpShowsTheNewPri
   EXPECT_EQ(printer_shown(), "PDF file");
 }
 
+// A colour mode the group has no button for touches no other option: OK keeps the labels'
+// choice and the mode as they were (reading the unselected group reports it empty).
+TEST_F(GridPrint, AColourModeOutsideTheGroupChangesNoOtherOption) {
+  for (const int colour : {-2, -3, 3, 4}) {
+    SCOPED_TRACE(colour);
+    const Options before{0, 1, 0, colour, 100};
+    store(before);
+    Options seen{};
+    platform::testing::respond_to_toolkit_dialog(kDialog, [&](const platform::testing::ToolkitDialogSeen&) {
+      seen = shown();
+      return std::vector<FieldInput>{click(1)};
+    });
+    dialogs::WPrintGridOptions();
+    EXPECT_EQ(seen.repeat, 0);
+    EXPECT_EQ(windows::ModalAnswer(), 1);
+    EXPECT_EQ(stored(), before);
+  }
+}
+
 // The store keeps the scaling inside 10-400 whatever it is given; other options are kept as
 // given, and unknown codes and sets change nothing.
 TEST_F(GridPrint, TheStoreClampsTheScaling) {

@@ -200,6 +200,14 @@ TEST_F(Pictures, AMemoryBitmapIsCopiedUnlessItIsBeingDrawnInto) {
   EXPECT_EQ(shown(kPicture), std::vector<std::uint32_t>(12, kRed));
   dialogs::WDialogPutImage(kPicture, handle, kind::memory_bitmap);
   EXPECT_EQ(last_error(), 1021);
+
+  // The image maker itself refuses numbers outside the table and empty entries.
+  for (const int n : {-3, 0, handle, 1000}) {
+    int status = 0;
+    dialogs::PictureImageSet(kPicture, n, kind::memory_bitmap, 0, status);
+    EXPECT_EQ(status, 1015) << n;
+    EXPECT_EQ(shown(kPicture), std::vector<std::uint32_t>(12, kRed)) << n;
+  }
 }
 
 TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
@@ -222,6 +230,29 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
   EXPECT_NE(platform::window_style(field(kPush)) & style::button_icon, 0u);
   dialogs::WDialogPutImage(kEdit, 2, kind::memory_icon);
   EXPECT_EQ(last_error(), 1006);
+
+  // Entries whose size does not match their pixels make no icon and leave the picture alone.
+  struct Malformed {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+  };
+  const Malformed malformed[] = {
+      {3, 3, {255u}},         // fewer pixels than the size
+      {-1, 1, {255u}},        // a negative width is no empty entry, but no picture either
+      {2, 0, {255u, 255u}},
+      {2, -4, {}},
+  };
+  for (const Malformed& m : malformed) {
+    SCOPED_TRACE(testing::Message() << m.width << " x " << m.height);
+    dialogs::MemoryIcon& bad = dialogs::memory_icon_table()[0];
+    bad.width = m.width;
+    bad.height = m.height;
+    bad.pixels = m.pixels;
+    dialogs::WDialogPutImage(kPicture, 1, kind::memory_icon);
+    EXPECT_EQ(last_error(), 1131);
+    EXPECT_EQ(shown(kPicture), argb);
+    EXPECT_EQ(type_of(kPicture), style::static_icon);
+  }
 
   dialogs::DialogImageTableReset(0);
   EXPECT_TRUE(dialogs::memory_icon_table().empty());

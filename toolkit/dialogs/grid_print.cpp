@@ -52,7 +52,10 @@ void GridPrintOptionsRun(int first, int set, int window) {
   WDialogPutCheckBox(kHorizontal, option(gp::horizontal_lines, set));
   WDialogPutCheckBox(kVertical, option(gp::vertical_lines, set));
   WDialogPutRadioButton(option(gp::repeat_labels, set) == 1 ? kRepeat : kOnceOnly);
-  WDialogPutRadioButton(kColourNone + option(gp::colour_mode, set));
+  // A colour mode outside 0-2 names no button of the colour group (it would land on the labels'
+  // radios or the scaling field): the group is then left unselected.
+  const int colour = option(gp::colour_mode, set);
+  if (colour >= 0 && colour <= 2) WDialogPutRadioButton(kColourNone + colour);
   WDialogPutInteger(kScaling, option(gp::scaling, set));
   show_printer(set);
 
@@ -86,7 +89,7 @@ void GridPrintOptionsRun(int first, int set, int window) {
   windows::GridPrintOptionStore(gp::repeat_labels, value, set);
   int position = 0;
   WDialogGetRadioButton(kColourNone, position);
-  windows::GridPrintOptionStore(gp::colour_mode, position - 1, set);
+  if (position >= 1 && position <= 3) windows::GridPrintOptionStore(gp::colour_mode, position - 1, set);
   WDialogGetInteger(kScaling, value);
   windows::GridPrintOptionStore(gp::scaling, value, set);
   windows::ModalFreeze(0, window, freeze);

@@ -30,9 +30,12 @@ struct Image {
   platform::Picture picture;
 };
 
-// A copy of memory bitmap n (checked by the caller), opaque.
+// A copy of memory bitmap n, opaque; no picture for a number outside the table or an empty entry.
 platform::Picture memory_bitmap_picture(int n) {
-  const graphics::BitmapEntry& e = graphics::bitmap_table().entries[static_cast<std::size_t>(n - 1)];
+  const graphics::BitmapTableRecord& table = graphics::bitmap_table();
+  if (n < 1 || n > table.bitmapCount || static_cast<std::size_t>(n) > table.entries.size()) return {};
+  const graphics::BitmapEntry& e = table.entries[static_cast<std::size_t>(n - 1)];
+  if (e.width <= 0 || e.height <= 0) return {};
   std::vector<int> rgb(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height));
   int status = 0;
   graphics::BitmapGetPixels(n - 1, std::span<int>(rgb), 0, 0, e.width - 1, e.height - 1, status);
@@ -204,17 +207,20 @@ void MemoryIconSet(int field, int width, int height, const std::vector<std::uint
     st = status::bad_field;
     return;
   }
+  // An entry whose size does not match its pixels makes no icon: the old picture stays.
+  if (width <= 0 || height <= 0 ||
+      pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    st = status::bad_memory_icon;
+    return;
+  }
   platform::Picture p;
-  if (width > 0 && height > 0 &&
-      pixels.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    p.width = width;
-    p.height = height;
-    p.argb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++i) {
-      const std::uint32_t v = pixels[i];
-      const std::uint32_t alpha = 255u - (v >> 24);
-      p.argb.push_back((alpha << 24) | ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu));
-    }
+  p.width = width;
+  p.height = height;
+  p.argb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++i) {
+    const std::uint32_t v = pixels[i];
+    const std::uint32_t alpha = 255u - (v >> 24);
+    p.argb.push_back((alpha << 24) | ((v & 0xffu) << 16) | (v & 0xff00u) | ((v >> 16) & 0xffu));
   }
   if (push) set_button_picture_style(f, true);
   else set_static_type(f, style::static_icon);
