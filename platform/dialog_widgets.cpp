@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 
 #include "dialog_numeric_internal.h"
 #include "internal.h"
@@ -80,10 +81,24 @@ struct WindowData {
   QSize template_size;
 };
 
+class WindowBase;
+
+// Every live dialog and control by its widget. Field lookups scan a dialog's children many
+// times per put and get; a cross-cast from QWidget to WindowBase per child cost most of that.
+std::unordered_map<const QObject*, WindowBase*>& window_bases() {
+  // Never destroyed: widgets may still go after static destruction has begun.
+  static auto* bases = new std::unordered_map<const QObject*, WindowBase*>;
+  return *bases;
+}
+
 class WindowBase {
  public:
   WindowData wd;
-  virtual ~WindowBase() = default;
+  // Leaves the table after the widget's own destructor and before QWidget's, which is when a
+  // cross-cast to WindowBase would stop finding it too.
+  virtual ~WindowBase() {
+    if (self_ != nullptr) window_bases().erase(self_);
+  }
   virtual QWidget* widget() = 0;
 
   // The handle goes stale (and the drawing surface with it) before the widget itself goes.
@@ -93,6 +108,16 @@ class WindowBase {
     unregister_handle(wd.handle);
     wd.handle = Handle::none;
   }
+
+ protected:
+  // Called first in the widget's constructor.
+  void enrol(const QObject* self) {
+    self_ = self;
+    window_bases()[self] = this;
+  }
+
+ private:
+  const QObject* self_ = nullptr;
 };
 
 class DialogWidget;
@@ -123,7 +148,12 @@ void set_mouse(DialogMessage& m, const QWidget* w, const QMouseEvent* e) {
   m.modifiers = modifiers_of(e->modifiers());
 }
 
-WindowBase* base_of(QWidget* w) { return w != nullptr ? dynamic_cast<WindowBase*>(w) : nullptr; }
+WindowBase* base_of(QWidget* w) {
+  if (w == nullptr) return nullptr;
+  const auto& bases = window_bases();
+  const auto it = bases.find(w);
+  return it != bases.end() ? it->second : nullptr;
+}
 WindowBase* base_of(Handle h) { return base_of(resolve_any(h)); }
 DialogWidget* dialog_widget(Handle h);
 
@@ -156,6 +186,7 @@ class DialogWidget final : public QWidget, public WindowBase {
  public:
   DialogWidget(QWidget* parent, Qt::WindowFlags flags, bool sizable_)
       : QWidget(parent, flags), sizable(sizable_) {
+    enrol(this);
     wd.handle = register_handle(this, HandleKind::dialog);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::NoFocus);
@@ -351,6 +382,7 @@ template <class Base>
 class Control final : public Base, public WindowBase {
  public:
   explicit Control(QWidget* parent) : Base(parent) {
+    this->enrol(this);
     wd.handle = register_handle(this, HandleKind::control);
   }
   ~Control() override { release(); }
