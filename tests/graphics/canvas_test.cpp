@@ -204,8 +204,15 @@ std::vector<int> reference_line(int w, int h, long long x1, long long y1, long l
   const long long dy = y2 - y1;
   const long long n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
   const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  for (long long i = 0; i < n; ++i) {
-    const long long major = (x_major ? x1 : y1) + i * ((x_major ? dx : dy) < 0 ? -1 : 1);
+  // Only the steps whose major coordinate lies on the image can mark a pixel; the others are
+  // skipped without being walked (a far-off end has billions of them).
+  const long long m1 = x_major ? x1 : y1;
+  const long long sign = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const long long extent = x_major ? w : h;
+  const long long first = std::max(0LL, sign > 0 ? -m1 : m1 - extent + 1);
+  const long long last = std::min(n - 1, sign > 0 ? extent - 1 - m1 : m1);
+  for (long long i = first; i <= last; ++i) {
+    const long long major = m1 + i * sign;
     const __int128 num = static_cast<__int128>(2) * i * (x_major ? dy : dx) + n;
     __int128 q = num / (2 * n);
     if (num % (2 * n) != 0 && num < 0) --q;
