@@ -53,34 +53,31 @@ Line message_line(std::string_view caption, std::string_view message) {
   return line;
 }
 
-}  // namespace
-
-SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status) {
-  Line first;
-  Line second;
-  std::int32_t colour;
-  if (status == kAnalysisCompleted) {
-    first = message_line("Analysis:", "Pile axial force analysis is successfully completed.");
-    second = message_line("Results:", "Click OK Button to View Analysis Results");
-    colour = kSummaryBlue;
-  } else {
-    first = message_line(
-        "Warning:", "Axial force analysis cannot be completed within the specified tolerance.");
-    second = message_line("Reason:",
-                          "This may be caused by the excessive axial force at the pile head or "
-                          "other errors in the input file.");
-    colour = kSummaryRed;
-  }
-  for (const ReasonRow& row : kReasons) {
-    if (row.reason != reason) continue;
-    first = message_line("Warning:", row.warning);
-    second = message_line("Solution:", row.solution);
-    colour = kSummaryRed;
-  }
-
+SummaryMessage joined(const Line& first, const Line& second, std::int32_t colour) {
   SummaryMessage result{Line::blank(), colour};
   TextWriter(result.text).put(first.trimmed()).put("\r\n").put(second.trimmed());
   return result;
+}
+
+}  // namespace
+
+SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status) {
+  for (const ReasonRow& row : kReasons)
+    if (row.reason == reason) return warning_message(row.warning, row.solution);
+  if (status == kAnalysisCompleted)
+    return joined(message_line("Analysis:", "Pile axial force analysis is successfully completed."),
+                  message_line("Results:", "Click OK Button to View Analysis Results"), kSummaryBlue);
+  return joined(
+      message_line("Warning:",
+                   "Axial force analysis cannot be completed within the specified tolerance."),
+      message_line("Reason:",
+                   "This may be caused by the excessive axial force at the pile head or other "
+                   "errors in the input file."),
+      kSummaryRed);
+}
+
+SummaryMessage warning_message(std::string_view warning, std::string_view solution) {
+  return joined(message_line("Warning:", warning), message_line("Solution:", solution), kSummaryRed);
 }
 
 }  // namespace settlement

@@ -3,6 +3,7 @@
 // field: two lines joined by CR LF, and the colour of the text.
 
 #include <cstdint>
+#include <string_view>
 
 #include "services/fixed_text.h"
 
@@ -28,5 +29,9 @@ struct SummaryMessage {
 // Status 100 gives the completion message in blue, any other status the tolerance warning in
 // red; reasons 21 to 25 and 28 replace either by their own warning, in red.
 [[nodiscard]] SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status);
+
+// A warning laid out as the message's own: "Warning:", a tab and the warning; CR LF;
+// "Solution:", a tab and the solution; in red. Each line is cut at 256 characters.
+[[nodiscard]] SummaryMessage warning_message(std::string_view warning, std::string_view solution);
 
 }  // namespace settlement

@@ -1,0 +1,42 @@
+#pragma once
+// Holding the user's input while a long operation runs on the GUI thread and pumps events to
+// keep its windows painted (the analysis run): nothing the user does may start a command
+// inside it.
+//
+// While a hold is in force the window system drops every input the user gives (mouse buttons,
+// moves and wheel, keys, shortcuts, touch and tablet, context menus) before any window sees
+// it, and ignores close requests from the window manager; paints, resizes and timers still
+// run. Holds nest; when the last one ends, input already queued with the window system is
+// dropped as well, and the toolkit's pending event and its set-aside field change and frame
+// click are discarded, so nothing taken during the hold is delivered after it.
+
+namespace windows {
+
+class UserInputHold {
+ public:
+  UserInputHold();
+  ~UserInputHold();
+  UserInputHold(const UserInputHold&) = delete;
+  UserInputHold& operator=(const UserInputHold&) = delete;
+
+  // Lifts the hold for as long as it lives, for a modal box the user must answer inside the
+  // operation (the box's own modality keeps the other windows out); then puts it back.
+  class Pause {
+   public:
+    Pause();
+    ~Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    int lifted_;
+  };
+};
+
+// Whether a hold is in force.
+[[nodiscard]] bool user_input_held();
+
+// The toolkit's pending event, and the set-aside field change and frame click, discarded.
+void discard_pending_user_events();
+
+}  // namespace windows
