@@ -275,6 +275,7 @@ void ProgressDialog::open(int maximum) {
   dialogs::WDialogFieldState(kAnalyzeProgress, 0);
   dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
   dialogs::WDialogPutProgressBar(kAnalyzeProgress, 0);
+  opened_ = true;
   peek();
 }
 
@@ -385,6 +386,7 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   if (stop) {
     if (english && in_si) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
     report.message = *stop;
+    if (!dialog.opened()) dialog.open(0);
     dialog.message(report.message);
     report.outcome = RunOutcome::stopped;
     return report;

@@ -28,9 +28,11 @@ class ProgressDialog {
   void phase(RunPhase phase, int section);
   // Lets the window system paint; whatever event it returns is dropped.
   static void peek();
+  bool opened() const { return opened_; }
 
  private:
   RunObserver* observer_;
+  bool opened_ = false;
 };
 
 // One section between its capacity steps and the end of its settlement stages. Values are SI.
