@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -198,6 +199,61 @@ TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
   settlement_run::set_input_lock_routine(nullptr);
   EXPECT_TRUE(g_lock_modes.empty());
   EXPECT_EQ(platform::testing::beep_count(), 0);
+}
+
+// A refusal that only a capacity step finds (here the CPT interpretation of the selected record,
+// whose atmospheric pressure cannot be used) stops the run where it is: the model back in the
+// user's units, RESULTSFLAG as it was, the file untouched, and the reason in red.
+TEST(RunMends, ARefusalInsideTheRunStopsItWithoutSaving) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  const std::string file = folder.file("stopped.fdr");
+  RunProjectSpec spec = two_section_spec();
+  spec.units = model::kUnitsEnglish;
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const std::vector<char> file_before = file_bytes(file);
+
+  auto project = run_support::make_run_project(spec);
+  model::CptStore& cpt = project->CPTSTORE;
+  cpt.NUMCPT = 1;
+  cpt.SELECTEDCPT = 1;
+  cpt.CPTPOINTCOUNT[1] = 3;
+  for (int i = 1; i <= 3; ++i) {
+    cpt.CPTDEPTH[1][i] = 0.5 * i;
+    cpt.CPTQC[1][i] = 5.0;
+    cpt.CPTFS[1][i] = 50.0;
+    cpt.CPTU2[1][i] = 10.0;
+  }
+  cpt.CPTATMPRESSURE[1] = 0.0;
+  ASSERT_FALSE(settlement_run::check_run_input(*project).has_value());
+  const double lmax = project->ANALYSISOPTIONS.MAXPILELENGTH;
+  const double diameter = project->PILESECTIONTABLE.SECTIONPROPS[2][2];
+  const double load = project->PILEHEADLOAD.SETTLEMENTLOAD;
+
+  g_lock_modes.clear();
+  settlement_run::set_input_lock_routine(&record_lock);
+  platform::testing::reset_beep_count();
+  RecordingObserver observer;
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(&observer));
+  settlement_run::set_input_lock_routine(nullptr);
+
+  EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  // It stopped inside section 1, before the closing steps.
+  EXPECT_NE(std::find(observer.values.begin(), observer.values.end(), 5), observer.values.end());
+  EXPECT_EQ(std::find(observer.values.begin(), observer.values.end(), 100), observer.values.end());
+  EXPECT_EQ(std::find(observer.texts.begin(), observer.texts.end(), "Saving analysis results..."), observer.texts.end());
+  EXPECT_FALSE(report.save.has_value());
+  EXPECT_EQ(file_bytes(file), file_before);
+  EXPECT_EQ(project->RESULTSFLAG, 0);
+  EXPECT_EQ(project->ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
+  EXPECT_NEAR(project->ANALYSISOPTIONS.MAXPILELENGTH, lmax, 1e-12 * lmax);
+  EXPECT_NEAR(project->PILESECTIONTABLE.SECTIONPROPS[2][2], diameter, 1e-12 * diameter);
+  EXPECT_NEAR(project->PILEHEADLOAD.SETTLEMENTLOAD, load, 1e-12 * load);
+  EXPECT_TRUE(g_lock_modes.empty());
+  EXPECT_EQ(platform::testing::beep_count(), 0);
+  EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
+  EXPECT_EQ(std::string(report.message.text.trimmed()).rfind("Warning:\t", 0), 0u) << report.message.text.trimmed();
+  expect_dialog_shows(report.message, "stopped run");
 }
 
 // With 500 lengths a section has 501 node texts: the last one of section 1 and the first one of
