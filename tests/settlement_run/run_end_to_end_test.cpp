@@ -14,6 +14,7 @@
 #include "model/project_file.h"
 #include "model/project_file_write.h"
 #include "platform/testing.h"
+#include "services/errors.h"
 #include "run_test_support.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
@@ -38,8 +39,10 @@ TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
   settlement_run::set_input_lock_routine(&record_lock);
   platform::testing::reset_beep_count();
   auto project = model::make_project_model();
+  (void)services::ErrorQuery(1);
   const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
   settlement_run::set_input_lock_routine(nullptr);
+  EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
 
   ASSERT_TRUE(run.opened);
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
@@ -130,7 +133,9 @@ TEST(RunEndToEnd, NoSectionSavesResultsWithTheBarAtZero) {
   RecordingObserver observer;
   platform::testing::reset_beep_count();
   auto project = model::make_project_model();
+  (void)services::ErrorQuery(1);
   const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
+  EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
   ASSERT_TRUE(run.opened);
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
   EXPECT_TRUE(run.saved());

@@ -20,6 +20,7 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "run_test_support.h"
+#include "services/errors.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
 
@@ -174,7 +175,9 @@ TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
     const std::uint64_t digest = fundara_test::model_digest(*project);
 
     RecordingObserver observer;
+    (void)services::ErrorQuery(1);
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(&observer));
+    EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
     EXPECT_EQ(report.outcome, settlement_run::RunOutcome::refused);
     EXPECT_FALSE(report.save.has_value());
     EXPECT_EQ(fundara_test::model_digest(*project), digest);
