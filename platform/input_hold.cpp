@@ -99,6 +99,8 @@ void input_hold_application_started() {
   if (g_holds > 0) guarded([] { install(); });
 }
 
+bool user_input_dropped() { return g_installed; }
+
 }  // namespace detail
 
 using namespace detail;

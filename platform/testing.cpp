@@ -169,7 +169,7 @@ void do_mouse(Handle h, MouseAct act, int button, int x, int y, Modifiers m) {
   const Qt::MouseButton b = qt_button(button);
   const Qt::KeyboardModifiers mods = qt_modifiers(m);
   const QPoint pos(x, y);
-  if (user_input_hold_count() > 0) {
+  if (user_input_dropped()) {
     do_held_mouse(w, act, b, mods, pos);
     return;
   }

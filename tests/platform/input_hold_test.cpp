@@ -6,6 +6,11 @@
 
 #include <functional>
 
+#include "platform/dialog_widgets.h"
+#include "platform/menus.h"
+#include "platform/qt_bridge.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "support.h"
 
 namespace {
@@ -14,6 +19,12 @@ using platform::Handle;
 using platform::MessageKind;
 using platform_test::received;
 using platform_test::WindowTest;
+
+std::vector<platform::DialogMessage>& dialog_messages() {
+  static std::vector<platform::DialogMessage> list;
+  return list;
+}
+void record_dialog(const platform::DialogMessage& m) { dialog_messages().push_back(m); }
 
 class InputHold : public WindowTest {
  protected:
@@ -34,6 +45,9 @@ class InputHold : public WindowTest {
         case MessageKind::wheel:
         case MessageKind::close:
         case MessageKind::command:
+        case MessageKind::menu_loop_enter:
+        case MessageKind::menu_select:
+        case MessageKind::toolbar_context_menu:
         case MessageKind::status_bar_right_click:
           ++n;
           break;
@@ -59,11 +73,15 @@ const std::vector<Injection>& injections() {
        MessageKind::double_click},
       {"move", [](Handle c) { platform::testing::mouse_move(c, 30, 25); }, MessageKind::mouse_move},
       {"key", [](Handle c) { platform::testing::key_click(c, {65, {}, false}); }, MessageKind::key_down},
-      {"control key", [](Handle c) { platform::testing::key_click(c, {79, {true, false, false}, false}); },
-       MessageKind::key_down},
       {"wheel notch", [](Handle c) { platform::testing::wheel(c, 20, 20, 1); }, MessageKind::wheel},
       {"close request", [](Handle c) { platform::testing::request_close(platform::frame_of(c)); },
        MessageKind::close},
+      {"menu item", [](Handle c) { platform::testing::click_menu_item(platform::frame_of(c), 12); },
+       MessageKind::command},
+      {"toolbar button", [](Handle c) { platform::testing::toolbar_click(platform::frame_of(c), 0, 12); },
+       MessageKind::command},
+      {"shortcut", [](Handle c) { platform::testing::key_click(c, {79, {true, false, false}, false}); },
+       MessageKind::command},
   };
   return list;
 }
@@ -73,8 +91,26 @@ const std::vector<Injection>& injections() {
 TEST_F(InputHold, InputIsDroppedUnderTheHoldAndAtItsEndAndFlowsAfterIt) {
   const Handle client = open_client();
   const Handle frame = platform::frame_of(client);
+  platform::MenuEntry open;
+  open.text = "&Open";
+  open.command = 12;
+  platform::MenuEntry file;
+  file.text = "&File";
+  file.command = 10;
+  file.popup = true;
+  file.items = {open};
+  platform::set_menu_bar(frame, {file});
+  platform::ToolbarOptions toolbar;
+  platform::ToolbarButton button;
+  button.command = 12;
+  button.image_width = button.image_height = 16;
+  button.argb.assign(16 * 16, 0xff336699u);
+  toolbar.buttons = {button};
+  platform::set_toolbar(frame, toolbar);
+  platform::set_shortcuts(frame, {{79, {true, false, false}, 12}});  // Control+O
   for (const Injection& c : injections()) {
     SCOPED_TRACE(c.name);
+    platform::activate_frame(frame);  // for the shortcut
     drain();
     platform::hold_user_input();
     c.inject(client);
@@ -152,22 +188,83 @@ TEST_F(InputHold, HoldsNestAndAReleaseWithoutAHoldChangesNothing) {
   EXPECT_EQ(of_kind(MessageKind::key_down).size(), 1u);
 }
 
-// While held, a press must not even move the keyboard focus into the window clicked.
+// While held, a press must not even move the keyboard focus into the client clicked; without
+// a hold the same press does.
 TEST_F(InputHold, AHeldClickLeavesTheFocusWhereItWas) {
-  const Handle first = open_client();
-  const Handle second = open_client();
-  platform::activate_frame(platform::frame_of(first));
-  platform::focus_client(first);
+  const Handle client = open_client();
+  platform::activate_frame(platform::frame_of(client));
+  QWidget* widget = platform::qt_bridge::widget_of(client);
+  ASSERT_NE(widget, nullptr);
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    widget->clearFocus();
+    drain();
+    ASSERT_EQ(platform::focused_client(), Handle::none);
+    if (held) platform::hold_user_input();
+    platform::testing::mouse_click_now(client, 1, 10, 10);
+    drain_keep();
+    if (held) platform::release_user_input();
+    EXPECT_EQ(platform::focused_client() == client, !held);
+    EXPECT_EQ(of_kind(MessageKind::focus_in).empty(), held);
+  }
+}
+
+// The fields of a dialog shown during the operation (its progress dialog) take no click, no
+// typing and not even the focus; after the hold the same click is a click.
+TEST_F(InputHold, AToolkitDialogsFieldsTakeNothingUnderTheHold) {
+  namespace t = platform::testing;
+  using platform::DialogMessageKind;
+  platform::DialogOptions o;
+  o.parent = platform::frame_of(open_client());
+  o.width = 240;
+  o.height = 100;
+  o.title = "Analyze";
+  const Handle dialog = platform::create_dialog(o);
+  platform::ControlOptions ok;
+  ok.control_class = platform::ControlClass::button;
+  ok.id = 1032;
+  ok.text = "OK";
+  ok.style = platform::style::visible | platform::style::tab_stop;
+  ok.rect = {10, 10, 80, 24};
+  platform::create_control(dialog, ok);
+  platform::ControlOptions edit;
+  edit.control_class = platform::ControlClass::edit;
+  edit.id = 5;
+  edit.style = platform::style::visible | platform::style::tab_stop;
+  edit.rect = {10, 50, 120, 22};
+  const Handle field = platform::create_control(dialog, edit);
+  platform::set_text(field, "7");
+  platform::set_dialog_identity(dialog, 105);
+  platform::set_shown(dialog, true);
+  platform::activate_dialog(dialog);
+  platform::set_dialog_sink(&record_dialog);
   drain();
-  ASSERT_EQ(platform::focused_client(), first);
+  dialog_messages().clear();
+
   platform::hold_user_input();
-  platform::testing::mouse_click_now(second, 1, 10, 10);
-  platform::testing::mouse_double_click_now(second, 1, 10, 10);
+  for (const t::FieldInput& input : {t::click(1032), t::double_click(1032), t::right_click(5),
+                                     t::type_into(5, "12"), t::press_key(5, 13), t::paste_into(5, "9")}) {
+    t::inject(105, input);
+  }
   drain_keep();
+  t::inject(105, t::click(1032));  // still queued when the hold ends
   platform::release_user_input();
-  EXPECT_EQ(platform::focused_client(), first);
-  EXPECT_TRUE(of_kind(MessageKind::focus_in).empty());
-  EXPECT_EQ(input_messages(), 0u);
+  drain_keep();
+  for (const platform::DialogMessage& m : dialog_messages()) {
+    EXPECT_TRUE(m.kind == DialogMessageKind::paint || m.kind == DialogMessageKind::size ||
+                m.kind == DialogMessageKind::activate || m.kind == DialogMessageKind::deactivate)
+        << "message kind " << static_cast<int>(m.kind) << " of field " << m.id;
+  }
+  EXPECT_EQ(platform::text(field), "7");
+
+  t::inject(105, t::click(1032));
+  drain_keep();
+  int clicks = 0;
+  for (const platform::DialogMessage& m : dialog_messages())
+    clicks += m.kind == DialogMessageKind::clicked && m.id == 1032 ? 1 : 0;
+  EXPECT_EQ(clicks, 1);
+  platform::set_dialog_sink(nullptr);
+  platform::destroy_dialog(dialog);
 }
 
 }  // namespace
