@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,14 @@ TEST(RunAgainstEngine, StoresWhatTheRoutinesGiveForBothSections) {
   EXPECT_EQ(f.Us, (1.0 + r.input->ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR) * pipe->res().Qs[21]);
   EXPECT_NE(f.Ub, pipe->res().plugged_force_mean[21]);
 
+  // The current pile is the last section: its type, plugged flag, perimeter and zone.
+  const model::PileInfo& pile = r.after->PILEINFO;
+  EXPECT_EQ(pile.CURRENTSECTIONTYPE, model::kSectionPipe);
+  EXPECT_EQ(pile.PLUGGED, 0);
+  EXPECT_EQ(pile.PERIMETER, pipe->work->properties.perimeter);
+  EXPECT_EQ(pile.CURRENTZONEABOVE, spec.sections[1].zone_above);
+  EXPECT_EQ(pile.CURRENTZONEBELOW, spec.sections[1].zone_below);
+
   // After the run the single Fleming values are those of the highest selected length.
   EXPECT_EQ(r.after->SETTLEMENTPILELENGTHS.OLDFLEMINGMS, r.input->SETTLEMENTPILELENGTHS.FLEMINGMS[20]);
   EXPECT_EQ(r.after->SETTLEMENTPILELENGTHS.OLDFLEMINGKE, r.input->SETTLEMENTPILELENGTHS.FLEMINGKE[20]);
@@ -199,6 +208,24 @@ TEST(RunAgainstEngine, TensionLoadAndANullTopLayer) {
       EXPECT_LT(lowest, 0.0);
     }
   }
+}
+
+// End-bearing zones that make no sense as node counts (not a number, far beyond the pile, below
+// zero) are counted within 0..N, as the capacity steps count them.
+TEST(RunAgainstEngine, ZonesBeyondReasonCountWithinTheNodes) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  const RunProjectSpec spec = two_section_spec();
+  auto project = run_support::make_run_project(spec);
+  auto& sections = project->PILESECTIONTABLE;
+  sections.ZONEABOVE[1] = std::numeric_limits<double>::quiet_NaN();
+  sections.ZONEBELOW[1] = 1e300;
+  sections.ZONEABOVE[2] = 1e300;
+  sections.ZONEBELOW[2] = -1e300;
+  const RunAndInput r = run_project(*project, folder.file("zones.fdr"));
+  ASSERT_TRUE(r.run.opened);
+  EXPECT_EQ(r.run.report.outcome, settlement_run::RunOutcome::completed);
+  for (int s = 1; s <= 2; ++s) expect_section_matches_engine(*r.input, *r.after, s, spec.selected);
 }
 
 }  // namespace
