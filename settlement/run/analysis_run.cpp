@@ -1,0 +1,424 @@
+#include "settlement_run/analysis_run.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "capacity/resistance.h"
+#include "capacity/section_run.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/tabs.h"
+#include "dialogs/text_fields.h"
+#include "model/result_storage.h"
+#include "model/section_properties.h"
+#include "model/unit_conversion.h"
+#include "run_internal.h"
+#include "services/dates.h"
+#include "services/number_text.h"
+#include "windows/events.h"
+#include "windows/input_hold.h"
+#include "windows/message_boxes.h"
+
+namespace settlement_run {
+
+namespace {
+
+bool g_running = false;
+InputLockRoutine g_input_lock = nullptr;
+
+constexpr double kMetresPerFoot = 0.3048;
+
+// ---- messages --------------------------------------------------------------------------------
+
+std::string number_text(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "?";
+  return std::string(buffer, end);
+}
+
+std::string section_label(int section) {
+  services::FixedText<2> number;
+  services::IntegerToString(section, number.ref(), "(I2)");
+  return "Pile Section " + std::string(number.trimmed());
+}
+
+// What a refused section says, in the user's words.
+settlement::SummaryMessage section_refusal(const capacity::Status& st, int section) {
+  const std::string where = section_label(section) + ": ";
+  const std::string value = number_text(st.value);
+  switch (st.code) {
+    case capacity::StatusCode::pile_lengths:
+      return settlement::warning_message(
+          where + "the length increment number is " + value + ", outside 1 to 500.",
+          "Set the length increment number between 1 and 500.");
+    case capacity::StatusCode::max_length:
+      return settlement::warning_message(where + "the maximum pile length is " + value + ", not a positive length.",
+                                         "Enter a maximum pile length greater than 0.");
+    case capacity::StatusCode::section_type:
+      return settlement::warning_message(where + "the section type is " + value + ", not one of the types 1 to 6.",
+                                         "Choose the section's type in the pile section input.");
+    case capacity::StatusCode::section_dimension: {
+      std::string field = "dimension 1";
+      if (st.name == "SECTIONDIM2") field = "dimension 2";
+      if (st.name == "SECTIONDIM3") field = "dimension 3";
+      if (st.name == "SECTIONDIM4") field = "dimension 4";
+      return settlement::warning_message(where + "the section " + field + " of " + value + " cannot make a section.",
+                                         "Review the dimensions of the pile section.");
+    }
+    case capacity::StatusCode::layer_count:
+      return settlement::warning_message(where + "there are " + value + " soil layers; the analysis needs 1 to 50.",
+                                         "Review the soil layer input data.");
+    case capacity::StatusCode::layer_material:
+      return settlement::warning_message(where + "soil layer " + number_text(st.index) + " names material " + value +
+                                             ", which is not in the material list of the pile type.",
+                                         "Choose a material of the list for the soil layer.");
+    case capacity::StatusCode::selected_cpt:
+      return settlement::warning_message(where + "the selected CPT record " + value + " does not exist.",
+                                         "Select a CPT record of the list, or none.");
+    case capacity::StatusCode::cpt_point_count:
+      return settlement::warning_message(where + "CPT record " + number_text(st.index) + " holds " + value +
+                                             " points, outside 0 to 10000.",
+                                         "Review the CPT data.");
+    default:
+      return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value +
+                                             " cannot be used.",
+                                         "Review the input data of the section, then run the analysis again.");
+  }
+}
+
+settlement::SummaryMessage stop_message(const std::string& what) {
+  return settlement::warning_message("The analysis stopped: " + what,
+                                     "Review the input data, then run the analysis again.");
+}
+
+settlement::SummaryMessage save_warning() {
+  return settlement::warning_message("The analysis results could not be saved to the project file.",
+                                     "Check that the file and its folder can be written, then save the project again.");
+}
+
+// ---- the run ---------------------------------------------------------------------------------
+
+struct RunningFlag {
+  RunningFlag() { g_running = true; }
+  ~RunningFlag() { g_running = false; }
+};
+
+// A capacity step refused a section the checks had passed, or the run failed: the run stops.
+struct RunStopped {
+  settlement::SummaryMessage message;
+};
+
+void put_node_results_of_shaft_step(model::ProjectModel& project, const capacity::SectionWorkspace& work, int s) {
+  using model::ResultQuantity;
+  const capacity::SectionNodeData& nodes = *work.nodes;
+  const capacity::SectionResistance& res = *work.resistance;
+  const int N = work.input->N;
+  const std::int32_t units = project.ANALYSISOPTIONS.UNITFLAG;
+  for (int n = 1; n <= N + 1; ++n) {
+    model::store_node_value(project, project.SHAFTRESISTANCERESULTS.unit_shaft, ResultQuantity::stress, s, n,
+                            res.fs(n, N));
+    project.RESULTNODETABLE.node_depth[n] = model::to_project_units(units, ResultQuantity::length, nodes.z[n]);
+    project.RESULTNODETABLE.node_model[n] = nodes.MODELNUMBER[n];
+    project.RESULTNODETABLE.node_colour[n] = nodes.colour[n];
+    model::store_node_text(project.SHAFTRESISTANCERESULTS.calc_text, s, n, res.shaft_text[n].view());
+  }
+}
+
+void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work, detail::ProgressDialog& dialog,
+                 int s, bool& all_steps_carried) {
+  using model::ResultQuantity;
+  detail::SectionRun run{.project = project,
+                         .work = work,
+                         .dialog = dialog,
+                         .section = s,
+                         .progress_base = 100 * (s - 1),
+                         .label = section_label(s)};
+  const int base = run.progress_base;
+
+  // 1, 2: the section becomes the current pile.
+  dialog.phase(RunPhase::capacity, s);
+  dialog.value(base + 5);
+  dialog.text("Calculating the input parameters for analysis..." + run.label);
+  capacity::SectionInput& in = *work.input;
+  if (capacity::Status st = capacity::make_section_input(project, s, in); !st.ok())
+    throw RunStopped{section_refusal(st, s)};
+  model::PileInfo& pile = project.PILEINFO;
+  pile.CURRENTSECTIONTYPE = in.SECTIONTYPE;
+  pile.PLUGGED = in.CLOSEDFLAG;
+  project.CURRENTLCPCCATEGORIES.category = in.lcpc_category;
+  project.CURRENTLCPCCATEGORIES.group = in.lcpc_group;
+  run.modulus = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
+
+  // 3, 4: node data and self weight.
+  if (capacity::Status st = capacity::CALCULATEFUNDARAINPUTDATA(in, project.CPTSTORE, *work.cpt, *work.nodes);
+      !st.ok())
+    throw RunStopped{section_refusal(st, s)};
+  dialog.value(base + 15);
+  const int N = in.N;
+  for (int n = 1; n <= N + 1; ++n) {
+    project.RESULTNODETABLE.node_tz_model[n] = work.nodes->tz_model[n];
+    project.RESULTNODETABLE.node_qz_model[n] = work.nodes->qz_model[n];
+  }
+  if (capacity::Status st = capacity::CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok())
+    throw RunStopped{section_refusal(st, s)};
+  dialog.value(base + 20);
+
+  // 5, 6: shaft.
+  dialog.value(base + 25);
+  dialog.text("Calculating the ultimate shaft resistance..." + run.label);
+  pile.LOADDIRECTION = project.PILEHEADLOAD.SETTLEMENTLOAD >= 0.0 ? 1 : 0;
+  capacity::GETUNITFSULS(in, *work.nodes, *work.resistance);
+  dialog.value(base + 35);
+  put_node_results_of_shaft_step(project, work, s);
+
+  // 7, 8: base.
+  dialog.value(base + 40);
+  dialog.text("Calculating the ultimate end bearing resistance..." + run.label);
+  capacity::SectionProperties& props = work.properties;
+  props = capacity::SectionProperties{};
+  model::PILESECTIONPROPERTIES(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, props.perimeter, props.gross_area,
+                               props.net_area, props.second_moment);
+  pile.PERIMETER = props.perimeter;
+  pile.CURRENTZONEABOVE = project.PILESECTIONTABLE.ZONEABOVE[s];
+  pile.CURRENTZONEBELOW = project.PILESECTIONTABLE.ZONEBELOW[s];
+  capacity::GETUNITFBULS(in, *work.nodes, props.gross_area, props.net_area, *work.resistance);
+  dialog.value(base + 50);
+  const capacity::SectionResistance& res = *work.resistance;
+  const bool plugged = in.CLOSEDFLAG == 1;
+  run.base_area = plugged ? props.gross_area : props.net_area;
+  for (int n = 1; n <= N + 1; ++n) {
+    model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_plugged, ResultQuantity::stress, s, n,
+                            res.unit_base[n]);
+    model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_unplugged, ResultQuantity::stress, s, n,
+                            res.unit_base_annulus[n]);
+    model::store_node_text(project.ENDBEARINGRESULTS.calc_text, s, n, res.base_text[n].view());
+    run.solver_unit_base[n] =
+        (plugged ? res.plugged_force_mean[n] : res.annulus_force_mean[n]) / run.base_area;
+  }
+
+  // 9: totals.
+  dialog.value(base + 55);
+  dialog.text("Calculating the ultimate total axial resistance..." + run.label);
+  capacity::GETTOTALULSFSFB(in, props.perimeter, *work.resistance);
+  dialog.value(base + 60);
+  model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
+  for (int n = 1; n <= N + 1; ++n) {
+    model::store_node_value(project, axial.effective_stress, ResultQuantity::stress, s, n, work.nodes->EFFSTRESS[n]);
+    model::store_node_value(project, axial.unit_shaft, ResultQuantity::stress, s, n, res.fs(n, N));
+    model::store_node_value(project, axial.shaft_capacity, ResultQuantity::force, s, n, res.Qs[n]);
+    model::store_node_value(project, axial.base_capacity_plugged, ResultQuantity::force, s, n,
+                            res.plugged_force_mean[n]);
+    model::store_node_value(project, axial.base_capacity_copy, ResultQuantity::force, s, n,
+                            res.plugged_force_mean[n]);
+    model::store_node_value(project, axial.base_capacity_unplugged, ResultQuantity::force, s, n,
+                            res.annulus_force_mean[n]);
+    model::store_node_value(project, axial.self_weight, ResultQuantity::force, s, n, res.self_weight[n]);
+  }
+  run.ea = run.modulus * props.net_area;
+
+  // 10, 11.
+  detail::run_settlement_stages(run);
+  if (!run.all_steps_carried) all_steps_carried = false;
+  dialog.value(base + 100);
+}
+
+// The five capacity tables every run starts from zero.
+void clear_capacity_tables(model::ProjectModel& project) {
+  model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
+  for (model::NodeValues* table : {&axial.effective_stress, &axial.unit_shaft, &axial.shaft_capacity,
+                                   &axial.base_capacity_plugged, &axial.self_weight})
+    for (auto& section : *table) section.fill(0.0);
+}
+
+void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
+  RunDate today;
+  if (settings.today) {
+    today = settings.today();
+  } else {
+    services::IOsDateNow(today.year, today.month, today.day);
+  }
+  services::IDateAsString(project.PROJECTTITLE.PROJECTDATE.ref(), today.year, today.month, today.day);
+}
+
+// Pumps the window system during the save so the dialog stays painted.
+class SaveProgress final : public model::Progress {
+ public:
+  void keep_responsive() override { detail::ProgressDialog::peek(); }
+};
+
+}  // namespace
+
+// ---- the progress dialog -----------------------------------------------------------------------
+
+namespace detail {
+
+void ProgressDialog::peek() {
+  int kind = 0;
+  windows::ToolkitEvent event;
+  windows::EventPeek(kind, event);
+}
+
+void ProgressDialog::open(int maximum) {
+  dialogs::WDialogLoad(kAnalyzeDialog);
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogColour(kAnalyzeText, kCalculatingColour, -1);
+  dialogs::WDialogTitle(std::nullopt, kAnalyzeIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  dialogs::WDialogPutString(kAnalyzeText, " ");
+  dialogs::WDialogFieldState(kAnalyzeProgress, 0);
+  dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
+  dialogs::WDialogPutProgressBar(kAnalyzeProgress, 0);
+  opened_ = true;
+  peek();
+}
+
+void ProgressDialog::value(int value) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogPutProgressBar(kAnalyzeProgress, value);
+  if (observer_ != nullptr) observer_->progress_value(value);
+  peek();
+}
+
+void ProgressDialog::text(std::string_view text) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogPutString(kAnalyzeText, text);
+  if (observer_ != nullptr) observer_->progress_text(text);
+}
+
+void ProgressDialog::message(const settlement::SummaryMessage& message) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+  dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+}
+
+void ProgressDialog::phase(RunPhase phase, int section) {
+  if (observer_ != nullptr) observer_->phase(phase, section);
+}
+
+}  // namespace detail
+
+// ---- checks ------------------------------------------------------------------------------------
+
+std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectModel& project) {
+  const std::int32_t count = project.PILESECTIONTABLE.NUMSECTIONS;
+  if (count < 0 || count > model::kMaxSections)
+    return settlement::warning_message("The number of pile sections is " + number_text(count) + ", outside 0 to 10.",
+                                       "Review the pile section input data.");
+  const std::int32_t N = project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  if (N > model::kMaxPileLengths)
+    return settlement::warning_message("The length increment number is above 500, the most the result tables hold.",
+                                       "Reduce the length increment number to 500 or less.");
+  const std::int32_t K = project.PILEHEADLOAD.LOADINCREMENTS;
+  if (K < 1 || K > model::kMaxLoadSteps)
+    return settlement::warning_message("The number of load increments is " + number_text(K) + ", outside 1 to 100.",
+                                       "Set the number of load increments between 1 and 100.");
+  auto input = capacity::make_section_input();
+  for (int s = 1; s <= count; ++s) {
+    if (capacity::Status st = capacity::make_section_input(project, s, *input); !st.ok())
+      return section_refusal(st, s);
+    const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
+    if (!(E > 0.0 && std::isfinite(E)))
+      return settlement::warning_message(section_label(s) + ": Young's modulus E of the pile is " + number_text(E) +
+                                             ", not a positive number.",
+                                         "Enter the pile section's Young's modulus.");
+  }
+  return std::nullopt;
+}
+
+// ---- the entry point ---------------------------------------------------------------------------
+
+bool run_in_progress() { return g_running; }
+
+void set_input_lock_routine(InputLockRoutine routine) { g_input_lock = routine; }
+
+void UNLOCKFUNDARAINPUT(std::int32_t mode) {
+  if (g_input_lock != nullptr) g_input_lock(mode);
+}
+
+RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project_file_name,
+                          const RunSettings& settings) {
+  RunReport report;
+  if (g_running) return report;  // busy: a command taken inside a run does nothing
+  RunningFlag running;
+  windows::UserInputHold hold;
+  detail::ProgressDialog dialog(settings.observer);
+
+  const std::int32_t count = project.PILESECTIONTABLE.NUMSECTIONS;
+  if (std::optional<settlement::SummaryMessage> refusal = check_run_input(project)) {
+    dialog.open(0);
+    dialog.message(*refusal);
+    report.outcome = RunOutcome::refused;
+    report.message = *refusal;
+    return report;
+  }
+
+  const bool english = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsEnglish;
+  bool in_si = false;
+  bool all_steps_carried = true;
+  std::optional<settlement::SummaryMessage> stop;
+  try {
+    // Start of the run.
+    write_run_date(project, settings);
+    project.UNITCONSTANTS.TEXTUNITSYSTEM = project.ANALYSISOPTIONS.UNITFLAG;
+    if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToSI);
+    in_si = true;
+    project.ANALYSISOPTIONS.ANALYSISMAXLENGTH =
+        project.ANALYSISOPTIONS.MAXPILELENGTH / (english ? kMetresPerFoot : 1.0);
+    clear_capacity_tables(project);
+    dialog.open(100 * count);
+
+    auto work = capacity::make_section_workspace();
+    for (int s = 1; s <= count; ++s) run_section(project, *work, dialog, s, all_steps_carried);
+  } catch (const RunStopped& stopped) {
+    stop = stopped.message;
+  } catch (const std::exception& failure) {
+    stop = stop_message(failure.what());
+  } catch (...) {
+    stop = stop_message("an unexpected failure.");
+  }
+  if (stop) {
+    if (english && in_si) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
+    report.message = *stop;
+    if (!dialog.opened()) dialog.open(0);
+    dialog.message(report.message);
+    report.outcome = RunOutcome::stopped;
+    return report;
+  }
+
+  // Closing steps.
+  dialog.phase(RunPhase::save, 0);
+  dialog.value(100 * count);
+  dialog.text("Saving analysis results...");
+  detail::ProgressDialog::peek();
+  windows::WBeepMode();
+  UNLOCKFUNDARAINPUT(2);
+  if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
+  project.RESULTSFLAG = 1;
+  SaveProgress save_progress;
+  report.save = model::SAVEINPUTBINARYFILE(project, project_file_name, save_progress);
+  detail::ProgressDialog::peek();
+  if (!report.save->saved()) {
+    if (report.save->message) {
+      const model::MessageBoxContent& box = *report.save->message;
+      windows::UserInputHold::Pause answer;
+      windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+    }
+    report.message = save_warning();
+    report.outcome = RunOutcome::save_failed;
+  } else {
+    report.message = settlement::DISPLAYSUMMARYINFOFDR(0, all_steps_carried ? settlement::kAnalysisCompleted : 0);
+    report.outcome = all_steps_carried ? RunOutcome::completed : RunOutcome::steps_not_carried;
+  }
+  dialog.message(report.message);
+  dialog.phase(RunPhase::finished, 0);
+  return report;
+}
+
+}  // namespace settlement_run

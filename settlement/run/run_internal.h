@@ -1,0 +1,58 @@
+#pragma once
+// The pieces of a run shared by the driver and its settlement stages: the progress dialog and
+// what the stages need of the section the capacity steps have just computed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "capacity/section_run.h"
+#include "model/project_model.h"
+#include "settlement/summary_message.h"
+#include "settlement_run/analysis_run.h"
+
+namespace settlement_run::detail {
+
+// The "Analyze" dialog as the run drives it. Every progress value and text also goes to the
+// observer; every progress update is followed by an event peek whose event is discarded.
+class ProgressDialog {
+ public:
+  explicit ProgressDialog(RunObserver* observer) : observer_(observer) {}
+
+  // Loads, shows (semi-modeless) and resets the dialog: blank text, progress 0 of 0..maximum.
+  void open(int maximum);
+  void value(int value);
+  // The text of a step, shown at once.
+  void text(std::string_view text);
+  void message(const settlement::SummaryMessage& message);
+  void phase(RunPhase phase, int section);
+  // Lets the window system paint; whatever event it returns is dropped.
+  static void peek();
+  bool opened() const { return opened_; }
+
+ private:
+  RunObserver* observer_;
+  bool opened_ = false;
+};
+
+// One section between its capacity steps and the end of its settlement stages. Values are SI.
+struct SectionRun {
+  model::ProjectModel& project;
+  capacity::SectionWorkspace& work;
+  ProgressDialog& dialog;
+  int section = 0;                 // s, 1..10
+  int progress_base = 0;           // 100 (s - 1)
+  std::string label;               // "Pile Section s"
+  double modulus = 0.0;            // E, kPa
+  double ea = 0.0;                 // E times the net area, kN
+  double base_area = 0.0;          // m2: gross when plugged, net otherwise
+  // The unit base resistance the solver takes with the toe at node n: the zone-averaged base
+  // capacity over the base area (kPa).
+  capacity::NodeArray<double> solver_unit_base{};
+  bool all_steps_carried = true;   // every load step so far within its curve
+};
+
+// The Fleming, settlement and curve stages of the section (progress 60 to 95).
+void run_settlement_stages(SectionRun& run);
+
+}  // namespace settlement_run::detail
