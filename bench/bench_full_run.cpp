@@ -40,7 +40,7 @@ constexpr const char* kPhaseNames[kPhases] = {"capacity_s", "fleming_s", "settle
 class PhaseTimer : public settlement_run::RunObserver {
  public:
   void begin() {
-    start_ = last_ = Clock::now();
+    last_ = Clock::now();
     current_ = -1;
     seconds_.fill(0.0);
     before_first_ = 0.0;
@@ -72,7 +72,7 @@ class PhaseTimer : public settlement_run::RunObserver {
   double after_last_ = 0.0;
 
  private:
-  Clock::time_point start_, last_, finished_at_;
+  Clock::time_point last_, finished_at_;
   int current_ = -1;
   bool finished_ = false;
 };
