@@ -6,10 +6,13 @@
 #include <string>
 
 #include "main_window_start.h"
+#include "resources/application.h"
 #include "windows/events.h"
 #include "windows/startup.h"
 
 int main(int argc, char** argv) {
+  // Before the toolkit starts, which loads every registered resource file.
+  resources::register_application();
   const std::string problem = app::start_toolkit_and_open_main_window(argc, argv);
   if (!problem.empty()) {
     const std::string line = problem + "\n";

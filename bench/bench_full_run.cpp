@@ -1,0 +1,162 @@
+// Run Analysis end to end, as the user starts it: ten pile sections of every kind, N = 500
+// pile lengths, ten selected lengths per section spread over 1..500 with K = 20 load steps,
+// the "Analyze" dialog shown on the offscreen platform and the save of the results included.
+// Each iteration writes the project afresh (not timed), then opens and runs it through the
+// test driver (timed).
+//
+//   build/release/bench/bench_full_run
+//
+// Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
+// save; "start" is the time before the first section's capacity steps, "end" after the save),
+// the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
+// run's outcome (0 completed, 1 some load step not carried, other: failed).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "analysis_run_driver.h"
+#include "model/project_model.h"
+#include "run_project_fixture.h"
+#include "settlement_run/analysis_run.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using settlement_run::RunPhase;
+
+constexpr int kPhases = 5;  // capacity, fleming, settlement, curves, save
+constexpr const char* kPhaseNames[kPhases] = {"capacity_s", "fleming_s", "settlement_s", "curves_s", "save_s"};
+
+// Times the stages from the observer's phase calls: each call closes the stage before it.
+class PhaseTimer : public settlement_run::RunObserver {
+ public:
+  void begin() {
+    last_ = Clock::now();
+    current_ = -1;
+    seconds_.fill(0.0);
+    before_first_ = 0.0;
+    finished_ = false;
+  }
+  void phase(RunPhase phase, int /*section*/) override {
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    if (current_ < 0) before_first_ += elapsed;
+    else seconds_[static_cast<std::size_t>(current_)] += elapsed;
+    last_ = now;
+    if (phase == RunPhase::finished) {
+      current_ = -1;
+      finished_ = true;
+      finished_at_ = now;
+      return;
+    }
+    current_ = static_cast<int>(phase);
+  }
+  // Closes the stage under way at the end of the call.
+  void end(Clock::time_point now) {
+    if (current_ >= 0) seconds_[static_cast<std::size_t>(current_)] +=
+        std::chrono::duration<double>(now - last_).count();
+    after_last_ = finished_ ? std::chrono::duration<double>(now - finished_at_).count() : 0.0;
+  }
+
+  std::array<double, kPhases> seconds_{};
+  double before_first_ = 0.0;
+  double after_last_ = 0.0;
+
+ private:
+  Clock::time_point last_, finished_at_;
+  int current_ = -1;
+  bool finished_ = false;
+};
+
+run_support::RunProjectSpec full_run_spec() {
+  using run_support::SectionSpec;
+  std::vector<SectionSpec> s(10);
+  s[0] = {};  // circular, 0.6 m
+  s[1].type = model::kSectionPipe, s[1].d1 = 0.914, s[1].d2 = 0.864, s[1].pipe_end = model::kPipeOpen;
+  s[1].E = 2.0e8, s[1].zone_above = 1.0, s[1].zone_below = 2.0;
+  s[2].type = model::kSectionH, s[2].d1 = 0.31, s[2].d2 = 0.31, s[2].d3 = 0.011, s[2].d4 = 0.017;
+  s[2].E = 2.0e8;
+  s[3].type = model::kSectionRectangular, s[3].d1 = 0.4, s[3].d2 = 0.5;
+  s[4].type = model::kSectionOctagonal, s[4].d1 = 0.5, s[4].zone_below = 1.5;
+  s[5].type = model::kSectionPipe, s[5].d1 = 0.61, s[5].d2 = 0.57, s[5].E = 2.0e8;  // closed
+  s[6].d1 = 1.0, s[6].zone_above = 2.0, s[6].zone_below = 3.0;
+  s[7].type = model::kSectionPipe, s[7].d1 = 1.2, s[7].d2 = 1.15, s[7].pipe_end = model::kPipeOpen;
+  s[7].E = 2.0e8, s[7].zone_above = 3.0, s[7].zone_below = 3.0;
+  s[8].type = model::kSectionH, s[8].d1 = 0.37, s[8].d2 = 0.36, s[8].d3 = 0.0205, s[8].d4 = 0.0205;
+  s[8].E = 2.0e8;
+  s[9].type = model::kSectionUserDefined, s[9].d1 = 0.5, s[9].d2 = 1.5707963, s[9].d3 = 0.19635,
+  s[9].d4 = 0.5;
+
+  run_support::RunProjectSpec spec;
+  spec.sections = s;
+  spec.N = 500;
+  spec.Lmax = 50.0;
+  spec.head_depth = 0.5;
+  spec.K = 20;
+  spec.P = 2500.0;
+  spec.selected = {1, 56, 112, 167, 223, 278, 334, 389, 445, 500};
+  return spec;
+}
+
+void BM_FullRun(benchmark::State& state) {
+  run_support::ensure_run_toolkit();
+  const auto written = run_support::make_run_project(full_run_spec());
+  const std::string folder = run_support::make_temp_folder();
+  const std::string file = folder + "/full_run.fdr";
+  auto project = model::make_project_model();
+
+  PhaseTimer timer;
+  settlement_run::RunSettings settings;
+  settings.observer = &timer;
+
+  std::array<double, kPhases> seconds{};
+  double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0;
+  std::uintmax_t file_bytes = 0;
+  for (auto _ : state) {
+    if (!run_support::write_project(*written, file)) {
+      state.SkipWithError("the project could not be written");
+      break;
+    }
+    timer.begin();
+    const Clock::time_point t0 = Clock::now();
+    const run_support::DriveResult result = run_support::open_and_run(*project, file, settings);
+    const Clock::time_point t1 = Clock::now();
+    timer.end(t1);
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    if (!result.opened) {
+      state.SkipWithError("the project could not be opened");
+      break;
+    }
+    for (int p = 0; p < kPhases; ++p) seconds[static_cast<std::size_t>(p)] += timer.seconds_[static_cast<std::size_t>(p)];
+    start_seconds += timer.before_first_;
+    end_seconds += timer.after_last_;
+    outcome = static_cast<double>(result.report.outcome);
+    std::error_code error;
+    file_bytes = std::filesystem::file_size(file, error);
+    if (error) file_bytes = 0;
+  }
+
+  for (int p = 0; p < kPhases; ++p)
+    state.counters[kPhaseNames[p]] = benchmark::Counter(seconds[static_cast<std::size_t>(p)],
+                                                         benchmark::Counter::kAvgIterations);
+  state.counters["start_s"] = benchmark::Counter(start_seconds, benchmark::Counter::kAvgIterations);
+  state.counters["end_s"] = benchmark::Counter(end_seconds, benchmark::Counter::kAvgIterations);
+  state.counters["file_bytes"] = static_cast<double>(file_bytes);
+  rusage usage{};
+  (void)getrusage(RUSAGE_SELF, &usage);
+  state.counters["maxrss_kB"] = static_cast<double>(usage.ru_maxrss);
+  state.counters["outcome"] = outcome;
+  run_support::remove_temp_folder(folder);
+}
+BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace

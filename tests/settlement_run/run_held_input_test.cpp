@@ -1,0 +1,136 @@
+// Nothing the user does while a run goes on starts anything: clicks, keys, a close request, a
+// menu command posted meanwhile and a second Run Analysis all come to nothing, during the run
+// and after it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis_run_driver.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "model/project_file.h"
+#include "model_digest.h"
+#include "platform/testing.h"
+#include "platform/window_system.h"
+#include "run_test_support.h"
+#include "settlement_run/analysis_run.h"
+#include "windows/events.h"
+#include "windows/input_hold.h"
+#include "windows/window_table.h"
+
+namespace run_test {
+namespace {
+
+constexpr int kRunAnalysisCommand = 40026;
+constexpr int kVkReturn = 13;
+constexpr int kVkO = 'O';
+
+// The kinds EventPeek gives over a few peeks (each pumps the window system).
+std::vector<int> peek_kinds(int peeks) {
+  std::vector<int> kinds;
+  for (int i = 0; i < peeks; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  const std::string file = folder.file("held.fdr");
+  const RunProjectSpec spec = two_section_spec();
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  EXPECT_EQ(peek_kinds(3), std::vector<int>(3, windows::kind::none));
+
+  auto project = model::make_project_model();
+  const platform::Handle main_frame = windows::window_slot(0).frame;
+  const platform::Handle main_client = windows::WindowClientHandle(0);
+  ASSERT_TRUE(platform::is_live(main_frame));
+  ASSERT_TRUE(platform::is_live(main_client));
+
+  // Input of every kind at progress 25 of section 1, and again once the run has done its last
+  // event peek (the finished phase), where only the end of the hold can keep it out.
+  class InjectingObserver : public RecordingObserver {
+   public:
+    std::function<void()> at_finish;
+    void phase(settlement_run::RunPhase phase, int section) override {
+      RecordingObserver::phase(phase, section);
+      if (phase == settlement_run::RunPhase::finished && at_finish) at_finish();
+    }
+  };
+  InjectingObserver observer;
+  const auto inject_everything = [&](bool now) {
+    const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
+    const platform::Handle ok = dialogs::dialog_field(dialog, settlement_run::kAnalyzeOk);
+    ASSERT_TRUE(platform::is_live(dialog));
+    ASSERT_TRUE(platform::is_live(ok));
+    platform::testing::mouse_click(main_client, 1, 20, 20);
+    platform::testing::mouse_click(ok, 1, 5, 5);
+    if (now) platform::testing::mouse_click_now(ok, 1, 5, 5);
+    platform::testing::key_click(dialog, {kVkReturn, {}, false});
+    platform::testing::key_click(main_frame, {kVkO, {.control = true, .shift = false, .alt = false}, false});
+    platform::testing::request_close(main_frame);
+    windows::EventPost(windows::kind::command, kRunAnalysisCommand, 0, 0, 0, 0, 0, 0, 0);
+  };
+  bool injected = false;
+  bool injected_at_finish = false;
+  bool held = false;
+  settlement_run::RunReport nested;
+  bool nested_changed_nothing = false;
+  observer.on_value = [&](int value) {
+    if (value != 25 || injected) return;
+    injected = true;
+    held = windows::user_input_held() && settlement_run::run_in_progress();
+    inject_everything(true);
+    const std::uint64_t digest = fundara_test::model_digest(*project);
+    nested = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
+    nested_changed_nothing = fundara_test::model_digest(*project) == digest;
+  };
+  observer.at_finish = [&] {
+    injected_at_finish = true;
+    inject_everything(false);
+  };
+
+  platform::testing::reset_beep_count();
+  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
+  ASSERT_TRUE(run.opened);
+  ASSERT_TRUE(injected);
+  ASSERT_TRUE(injected_at_finish);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(nested.outcome, settlement_run::RunOutcome::busy);
+  EXPECT_TRUE(nested.message.text.is_blank());
+  EXPECT_FALSE(nested.save.has_value());
+  EXPECT_TRUE(nested_changed_nothing);
+
+  // One run, whole and saved; the main window open; nothing left to arrive.
+  EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
+  EXPECT_TRUE(run.saved());
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_EQ(observer.values, expected_progress(2, spec.N, spec.K, spec.selected));
+  EXPECT_FALSE(settlement_run::run_in_progress());
+  EXPECT_FALSE(windows::user_input_held());
+  EXPECT_EQ(windows::WindowExists(0), 1);
+  EXPECT_TRUE(platform::is_live(main_frame));
+  EXPECT_EQ(peek_kinds(5), std::vector<int>(5, windows::kind::none));
+  auto reopened = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, file).opened());
+  EXPECT_EQ(reopened->RESULTSFLAG, 1);
+
+  // The same click once the run is over does arrive: the injection above was real input.
+  platform::testing::mouse_click(dialogs::dialog_field(dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog),
+                                                       settlement_run::kAnalyzeOk),
+                                 1, 5, 5);
+  const std::vector<int> after = peek_kinds(5);
+  EXPECT_NE(std::find(after.begin(), after.end(), windows::kind::push_button), after.end());
+}
+
+}  // namespace
+}  // namespace run_test

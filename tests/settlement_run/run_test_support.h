@@ -1,0 +1,308 @@
+#pragma once
+// Shared pieces of the Run Analysis tests: the two-section project, an observer that records
+// what the progress dialog is given, the dialog's closing text and colour, the file's bytes,
+// and a walk over every result table in the ranges a project file carries.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "model/project_file.h"
+#include "platform/dialog_widgets.h"
+#include "model/project_file_write.h"
+#include "model/project_model.h"
+#include "run_project_fixture.h"
+#include "settlement/summary_message.h"
+#include "settlement_run/analysis_run.h"
+
+namespace run_test {
+
+using run_support::RunProjectSpec;
+using run_support::SectionSpec;
+
+// Two sections, a solid circular pile and an open-ended pipe, in clay over sand over rock;
+// 20 pile lengths to 20 m, lengths 10 and 20 selected, 10 load increments.
+inline RunProjectSpec two_section_spec() {
+  RunProjectSpec spec;
+  SectionSpec circular;
+  circular.type = model::kSectionCircular;
+  circular.d1 = 0.6;
+  circular.zone_above = 1.0;
+  circular.zone_below = 2.0;
+  SectionSpec pipe;
+  pipe.type = model::kSectionPipe;
+  pipe.d1 = 0.9;
+  pipe.d2 = 0.85;
+  pipe.E = 2.0e8;
+  pipe.pipe_end = model::kPipeOpen;
+  pipe.zone_above = 2.0;
+  pipe.zone_below = 3.0;
+  spec.sections = {circular, pipe};
+  spec.N = 20;
+  spec.Lmax = 20.0;
+  spec.head_depth = 1.0;
+  spec.K = 10;
+  spec.P = 600.0;
+  spec.selected = {10, 20};
+  return spec;
+}
+
+// Run date of the tests: 5 March 2026.
+inline settlement_run::RunSettings settings_for(settlement_run::RunObserver* observer) {
+  settlement_run::RunSettings settings;
+  settings.observer = observer;
+  settings.today = [] { return settlement_run::RunDate{2026, 3, 5}; };
+  return settings;
+}
+
+// Everything the dialog is given, in order.
+class RecordingObserver : public settlement_run::RunObserver {
+ public:
+  std::vector<int> values;
+  std::vector<std::string> texts;
+  std::vector<std::pair<settlement_run::RunPhase, int>> phases;
+  std::function<void(int)> on_value;  // called after each value is recorded
+
+  void progress_value(int value) override {
+    values.push_back(value);
+    if (on_value) on_value(value);
+  }
+  void progress_text(std::string_view text) override { texts.emplace_back(text); }
+  void phase(settlement_run::RunPhase phase, int section) override { phases.emplace_back(phase, section); }
+};
+
+// The text field of the "Analyze" dialog: its text (trailing blanks dropped) and colour.
+inline std::string analyze_text() {
+  dialogs::WDialogSelect(settlement_run::kAnalyzeDialog);
+  services::FixedText<settlement::kSummaryTextLength> text = services::FixedText<settlement::kSummaryTextLength>::blank();
+  dialogs::WDialogGetString(settlement_run::kAnalyzeText, text);
+  return std::string(text.trimmed());
+}
+inline int analyze_colour() {
+  const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
+  const dialogs::FieldRecord* record = dialogs::field_record(dialogs::dialog_field(dialog, settlement_run::kAnalyzeText));
+  return record == nullptr ? -2 : record->textColour;
+}
+
+// The progress bar of the "Analyze" dialog: its range and position.
+struct BarState {
+  int minimum = -1, maximum = -1, position = -1;
+  bool operator==(const BarState&) const = default;
+};
+inline BarState analyze_bar() {
+  BarState bar;
+  const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
+  const platform::Handle field = dialogs::dialog_field(dialog, settlement_run::kAnalyzeProgress);
+  if (field == platform::Handle::none) return bar;
+  platform::range(field, bar.minimum, bar.maximum);
+  bar.position = platform::position(field);
+  return bar;
+}
+
+// The field keeps CR LF or shows LF alone; either way the lines are the same.
+inline std::string without_cr(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out.push_back(c);
+  return out;
+}
+
+// Checks that the dialog shows the message, in its colour.
+inline void expect_dialog_shows(const settlement::SummaryMessage& message, const char* what) {
+  EXPECT_EQ(without_cr(analyze_text()), without_cr(message.text.trimmed())) << what;
+  EXPECT_EQ(analyze_colour(), message.colour) << what;
+}
+
+inline std::vector<char> file_bytes(const std::string& path) {
+  std::vector<char> bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return bytes;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  std::fclose(f);
+  return bytes;
+}
+
+// A temporary folder removed at the end of the test.
+struct TempFolder {
+  std::string path = run_support::make_temp_folder();
+  ~TempFolder() { run_support::remove_temp_folder(path); }
+  std::string file(const char* name) const { return path + "/" + name; }
+};
+
+// The bytes after the results flag of a saved project with results (S sections, N pile
+// lengths).
+inline std::size_t results_block_size(std::size_t S, std::size_t N) {
+  return 3780 * S * (N + 1) + S * (2000 * N + 12 * N * (N + 3)) + 2416 * S * N + 512;
+}
+
+// The progress values of a run of S sections, N pile lengths, K load steps and the selected
+// lengths: the start, then per section the capacity steps, one value per pile length of the
+// Fleming stage, the settlement stage at steps 1, K and every fifth, the curve stage and the
+// section's end; then the closing save.
+inline std::vector<int> expected_progress(int S, int N, int K, const std::vector<int>& selected) {
+  std::vector<int> v{0};
+  const int n = N > 1 ? N : 1;
+  for (int s = 1; s <= S; ++s) {
+    const int base = 100 * (s - 1);
+    for (int step : {5, 15, 20, 25, 35, 40, 50, 55, 60}) v.push_back(base + step);
+    for (int i = 1; i <= N; ++i) v.push_back(base + 60 + static_cast<int>(10.0 * i / n));
+    v.push_back(base + 70);
+    for (int length = 1; length <= N; ++length) {
+      bool chosen = false;
+      for (int c : selected) chosen = chosen || c == length;
+      if (!chosen) continue;
+      for (int k = 1; k <= K; ++k) {
+        if (k != 1 && k != K && k % 5 != 0) continue;
+        const double fraction = static_cast<double>(k) / K;
+        v.push_back(base + 70 + static_cast<int>(18.0 * ((length - 1) + fraction) / n));
+      }
+    }
+    for (int step : {90, 95, 100}) v.push_back(base + step);
+  }
+  v.push_back(100 * S);
+  return v;
+}
+
+// ---- the walk over the result tables --------------------------------------------------------
+
+enum class Quantity { length, stress, force, code };
+
+inline double unit_of(Quantity q) {
+  switch (q) {
+    case Quantity::length: return 0.3048;
+    case Quantity::stress: return 0.04788025903135139;
+    case Quantity::force: return 4.4482216152605;
+    case Quantity::code: return 1.0;
+  }
+  return 1.0;
+}
+
+// Called with a table's name, the quantity, a place and the values of both models there.
+using ResultVisitor =
+    std::function<void(const char* table, Quantity q, const std::string& where, double a, double b)>;
+
+inline std::string place(int s, int i, int k) {
+  std::string out("(");
+  out.append(std::to_string(s)).append(", ").append(std::to_string(i)).append(", ").append(std::to_string(k));
+  out.push_back(')');
+  return out;
+}
+
+// A name followed by numbers: "SECTIONPROPS 1,2".
+inline std::string named(std::string_view name, std::initializer_list<int> numbers) {
+  std::string out(name);
+  char separator = ' ';
+  for (int n : numbers) {
+    out.push_back(separator);
+    out.append(std::to_string(n));
+    separator = ',';
+  }
+  return out;
+}
+
+// Every numeric result that a saved file carries for S sections and N lengths: node tables at
+// nodes 1..N+1, step tables of every length and all 100 steps, profiles at nodes 1..m+1,
+// load-transfer curves at 51 points, Fleming curves at 100, t-z and q-z curves at 51.
+inline void visit_results(const model::ProjectModel& a, const model::ProjectModel& b, int S, int N,
+                          const ResultVisitor& visit) {
+  auto node_table = [&](const char* name, Quantity q, const model::NodeValues& ta, const model::NodeValues& tb) {
+    for (int s = 1; s <= S; ++s)
+      for (int n = 1; n <= N + 1; ++n) visit(name, q, place(s, n, 0), ta[s][n], tb[s][n]);
+  };
+  const auto& na = a.RESULTNODETABLE;
+  const auto& nb = b.RESULTNODETABLE;
+  for (int n = 1; n <= N + 1; ++n) {
+    visit("node depth", Quantity::length, place(0, n, 0), na.node_depth[n], nb.node_depth[n]);
+    visit("node model", Quantity::code, place(0, n, 0), na.node_model[n], nb.node_model[n]);
+    visit("node t-z model", Quantity::code, place(0, n, 0), na.node_tz_model[n], nb.node_tz_model[n]);
+    visit("node q-z model", Quantity::code, place(0, n, 0), na.node_qz_model[n], nb.node_qz_model[n]);
+  }
+  node_table("unit shaft", Quantity::stress, a.SHAFTRESISTANCERESULTS.unit_shaft, b.SHAFTRESISTANCERESULTS.unit_shaft);
+  node_table("unit base plugged", Quantity::stress, a.ENDBEARINGRESULTS.unit_base_plugged,
+             b.ENDBEARINGRESULTS.unit_base_plugged);
+  node_table("unit base unplugged", Quantity::stress, a.ENDBEARINGRESULTS.unit_base_unplugged,
+             b.ENDBEARINGRESULTS.unit_base_unplugged);
+  const auto& ca = a.AXIALCAPACITYRESULTS;
+  const auto& cb = b.AXIALCAPACITYRESULTS;
+  node_table("effective stress", Quantity::stress, ca.effective_stress, cb.effective_stress);
+  node_table("unit shaft copy", Quantity::stress, ca.unit_shaft, cb.unit_shaft);
+  node_table("shaft capacity", Quantity::force, ca.shaft_capacity, cb.shaft_capacity);
+  node_table("base capacity plugged", Quantity::force, ca.base_capacity_plugged, cb.base_capacity_plugged);
+  node_table("base capacity copy", Quantity::force, ca.base_capacity_copy, cb.base_capacity_copy);
+  node_table("base capacity unplugged", Quantity::force, ca.base_capacity_unplugged, cb.base_capacity_unplugged);
+  node_table("self weight", Quantity::force, ca.self_weight, cb.self_weight);
+
+  const auto& da = a.AXIALFORCEDISTRIBUTIONRESULTS;
+  const auto& db = b.AXIALFORCEDISTRIBUTIONRESULTS;
+  const auto& la = a.LOADTRANSFERSETTLEMENTRESULTS;
+  const auto& lb = b.LOADTRANSFERSETTLEMENTRESULTS;
+  const auto& fa = a.FLEMINGSETTLEMENTRESULTS;
+  const auto& fb = b.FLEMINGSETTLEMENTRESULTS;
+  for (int s = 1; s <= S; ++s) {
+    for (int m = 1; m <= N; ++m) {
+      for (int k = 1; k <= model::kMaxLoadSteps; ++k) {
+        visit("step load", Quantity::force, place(s, m, k), da.step_load[s][m][k], db.step_load[s][m][k]);
+        visit("step settlement", Quantity::length, place(s, m, k), da.step_settlement[s][m][k],
+              db.step_settlement[s][m][k]);
+        visit("step status", Quantity::code, place(s, m, k), da.step_status[s][m][k], db.step_status[s][m][k]);
+      }
+      for (int n = 1; n <= m + 1; ++n) {
+        visit("force profile", Quantity::force, place(s, m, n), da.force[s][m][n], db.force[s][m][n]);
+        visit("displacement profile", Quantity::length, place(s, m, n), da.displacement[s][m][n],
+              db.displacement[s][m][n]);
+        visit("mobilised shaft profile", Quantity::stress, place(s, m, n), da.mobilised_shaft[s][m][n],
+              db.mobilised_shaft[s][m][n]);
+      }
+      for (int p = 1; p <= model::kLoadTransferPoints; ++p) {
+        visit("curve head force", Quantity::force, place(s, m, p), la.head_force[s][m][p], lb.head_force[s][m][p]);
+        visit("curve head settlement", Quantity::length, place(s, m, p), la.head_settlement[s][m][p],
+              lb.head_settlement[s][m][p]);
+      }
+      for (int p = 1; p <= model::kCurveTablePoints; ++p) {
+        visit("Fleming load", Quantity::force, place(s, m, p), fa.load[s][m][p], fb.load[s][m][p]);
+        visit("Fleming settlement", Quantity::length, place(s, m, p), fa.settlement[s][m][p],
+              fb.settlement[s][m][p]);
+      }
+    }
+    for (int n = 1; n <= N + 1; ++n) {
+      for (int p = 1; p <= model::kCurvePointsUsed; ++p) {
+        visit("t-z displacement", Quantity::length, place(s, n, p), a.TZCURVEDATA.displacement[s][n][p],
+              b.TZCURVEDATA.displacement[s][n][p]);
+        visit("t-z resistance", Quantity::stress, place(s, n, p), a.TZCURVEDATA.resistance[s][n][p],
+              b.TZCURVEDATA.resistance[s][n][p]);
+        visit("q-z displacement", Quantity::length, place(s, n, p), a.QZCURVEDATA.displacement[s][n][p],
+              b.QZCURVEDATA.displacement[s][n][p]);
+        visit("q-z resistance", Quantity::stress, place(s, n, p), a.QZCURVEDATA.resistance[s][n][p],
+              b.QZCURVEDATA.resistance[s][n][p]);
+      }
+    }
+  }
+}
+
+// Counts the places where a visitor's check failed, reporting only the first few of them.
+class MismatchLog {
+ public:
+  void fail(const char* table, const std::string& where, double a, double b) {
+    if (++count_ <= 10) ADD_FAILURE() << table << " at " << where << ": " << a << " vs " << b;
+  }
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace run_test

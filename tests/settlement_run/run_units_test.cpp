@@ -1,0 +1,112 @@
+// A project in English units is run in SI and ends in English units: its input as it was, its
+// results those of the same project in SI divided by the unit of each value.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis_run_driver.h"
+#include "model/project_file.h"
+#include "run_test_support.h"
+
+namespace run_test {
+namespace {
+
+bool close_relative(double a, double b, double tolerance) {
+  if (a == b) return true;
+  return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The input values a run converts to SI and back, with their names.
+std::vector<std::pair<std::string, double>> input_values(const model::ProjectModel& p) {
+  std::vector<std::pair<std::string, double>> v;
+  const auto& o = p.ANALYSISOPTIONS;
+  v.emplace_back("MAXPILELENGTH", o.MAXPILELENGTH);
+  v.emplace_back("MINPILELENGTH", o.MINPILELENGTH);
+  v.emplace_back("PILEHEADDEPTH", o.PILEHEADDEPTH);
+  v.emplace_back("ICPROUGHNESS", o.ICPROUGHNESS);
+  v.emplace_back("SETTLEMENTLOAD", p.PILEHEADLOAD.SETTLEMENTLOAD);
+  v.emplace_back("WATERTABLEDEPTH", p.SOILLAYERTABLE.WATERTABLEDEPTH);
+  const auto& sections = p.PILESECTIONTABLE;
+  for (int s = 1; s <= sections.NUMSECTIONS; ++s) {
+    for (int k = 1; k <= model::kSavedSectionValues; ++k)
+      v.emplace_back(named("SECTIONPROPS", {s, k}), sections.SECTIONPROPS[s][k]);
+    v.emplace_back(named("ZONEABOVE", {s}), sections.ZONEABOVE[s]);
+    v.emplace_back(named("ZONEBELOW", {s}), sections.ZONEBELOW[s]);
+  }
+  for (int l = 1; l <= p.SOILLAYERTABLE.NUMLAYERS; ++l) {
+    v.emplace_back(named("LAYERTOP", {l}), p.SOILLAYERTABLE.LAYERTOP[l]);
+    v.emplace_back(named("LAYERBOTTOM", {l}), p.SOILLAYERTABLE.LAYERBOTTOM[l]);
+    v.emplace_back(named("FSMAX", {l}), p.TZQZMODELTABLE.FSMAX[l]);
+    v.emplace_back(named("FBMAX", {l}), p.TZQZMODELTABLE.FBMAX[l]);
+    v.emplace_back(named("TZMODULUS", {l}), p.TZQZMODELTABLE.TZMODULUS[l]);
+    v.emplace_back(named("QZMODULUS", {l}), p.TZQZMODELTABLE.QZMODULUS[l]);
+  }
+  for (int set = 1; set <= model::kMaterialSets; ++set)
+    for (int m = 1; m <= p.MATERIALSET[set].NUMMATERIALS; ++m)
+      for (int k = 1; k <= model::kMaterialParams; ++k)
+        v.emplace_back(named("MATERIALPARAMS", {set, m, k}),
+                       p.MATERIALSET[set].MATERIALPARAMS[m][k]);
+  for (int i = 1; i <= o.NUMPILELENGTHS; ++i) v.emplace_back(named("FLEMINGEB", {i}), p.SETTLEMENTPILELENGTHS.FLEMINGEB[i]);
+  return v;
+}
+
+TEST(RunUnits, AnEnglishProjectEndsInEnglishUnitsWithEveryResultConverted) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  RunProjectSpec spec = two_section_spec();
+
+  const std::string si_file = folder.file("si.fdr");
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), si_file));
+  auto si = model::make_project_model();
+  ASSERT_TRUE(run_support::open_and_run(*si, si_file, settings_for(nullptr)).saved());
+
+  spec.units = model::kUnitsEnglish;
+  const std::string english_file = folder.file("english.fdr");
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), english_file));
+  auto before = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*before, english_file).opened());
+  auto english = model::make_project_model();
+  const run_support::DriveResult run = run_support::open_and_run(*english, english_file, settings_for(nullptr));
+  ASSERT_TRUE(run.saved());
+  EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
+
+  // The input is back in English units, as entered.
+  EXPECT_EQ(english->ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
+  const auto entered = input_values(*before);
+  const auto now = input_values(*english);
+  ASSERT_EQ(entered.size(), now.size());
+  for (std::size_t i = 0; i < entered.size(); ++i)
+    EXPECT_TRUE(close_relative(now[i].second, entered[i].second, 1e-12))
+        << entered[i].first << ": " << now[i].second << " after the run, " << entered[i].second << " before";
+  EXPECT_NEAR(before->ANALYSISOPTIONS.MAXPILELENGTH, spec.Lmax / 0.3048, 1e-9);
+  EXPECT_TRUE(close_relative(english->ANALYSISOPTIONS.ANALYSISMAXLENGTH, before->ANALYSISOPTIONS.MAXPILELENGTH, 1e-12))
+      << english->ANALYSISOPTIONS.ANALYSISMAXLENGTH;
+  EXPECT_EQ(si->ANALYSISOPTIONS.ANALYSISMAXLENGTH, spec.Lmax);
+
+  // Every result is the SI run's in the English unit of its quantity.
+  MismatchLog log;
+  visit_results(*english, *si, 2, spec.N, [&](const char* table, Quantity q, const std::string& where, double e, double s) {
+    const double expected = s / unit_of(q);
+    if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
+  });
+  EXPECT_EQ(log.count(), 0);
+  EXPECT_GT(si->AXIALCAPACITYRESULTS.shaft_capacity[1][spec.N + 1], 0.0);
+
+  // The calculation texts are written in the project's units.
+  EXPECT_NE(model::node_text(english->SHAFTRESISTANCERESULTS.calc_text, 1, 5).view().find("(ft)"), std::string::npos);
+  EXPECT_EQ(model::node_text(si->SHAFTRESISTANCERESULTS.calc_text, 1, 5).view().find("(ft)"), std::string::npos);
+
+  // And so is the saved file.
+  auto reopened = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, english_file).opened());
+  EXPECT_EQ(reopened->ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
+  EXPECT_EQ(reopened->AXIALCAPACITYRESULTS.shaft_capacity[2][spec.N + 1],
+            english->AXIALCAPACITYRESULTS.shaft_capacity[2][spec.N + 1]);
+}
+
+}  // namespace
+}  // namespace run_test
