@@ -45,6 +45,13 @@ QWidget* resolve_any(Handle h);
 // The live handle of a widget that has one (a slow search; none for other widgets).
 Handle handle_of_widget(const QWidget* widget);
 
+// ---- input hold (input_hold.cpp) ----------------------------------------------------------
+// The application was just made: a hold already counted takes effect now.
+void input_hold_application_started();
+// Whether input is being dropped now: while a hold is in force, and through the last round
+// of events its end processes.
+bool user_input_dropped();
+
 // ---- delivery -----------------------------------------------------------------------------
 // Stamps time and depth and hands the message to the sink.
 void deliver(Message& message);

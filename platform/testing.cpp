@@ -4,12 +4,14 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <unistd.h>
@@ -143,12 +145,34 @@ void do_text(Handle h, const std::string& text) {
 
 enum class MouseAct { press, release, click, double_click };
 
+// While input is held, the window system's mouse input stops at the window, before a press
+// could move the keyboard focus; injected presses take that road then.
+void do_held_mouse(QWidget* w, MouseAct act, Qt::MouseButton b, Qt::KeyboardModifiers mods,
+                   QPoint pos) {
+  QPointer<QWindow> window = w->window()->windowHandle();
+  if (window.isNull()) return;
+  pos = window->mapFromGlobal(w->mapToGlobal(pos));
+  switch (act) {
+    case MouseAct::press: QTest::mousePress(window, b, mods, pos); break;
+    case MouseAct::release: QTest::mouseRelease(window, b, mods, pos); break;
+    case MouseAct::click: QTest::mouseClick(window, b, mods, pos); break;
+    case MouseAct::double_click:
+      QTest::mouseClick(window, b, mods, pos);
+      if (!window.isNull()) QTest::mouseDClick(window, b, mods, pos);
+      break;
+  }
+}
+
 void do_mouse(Handle h, MouseAct act, int button, int x, int y, Modifiers m) {
   QPointer<QWidget> w = target(h);
   if (w.isNull()) return;
   const Qt::MouseButton b = qt_button(button);
   const Qt::KeyboardModifiers mods = qt_modifiers(m);
   const QPoint pos(x, y);
+  if (user_input_dropped()) {
+    do_held_mouse(w, act, b, mods, pos);
+    return;
+  }
   switch (act) {
     case MouseAct::press: QTest::mousePress(w, b, mods, pos); break;
     case MouseAct::release: QTest::mouseRelease(w, b, mods, pos); break;
@@ -182,9 +206,19 @@ void do_wheel(Handle h, int x, int y, int notches, Modifiers m) {
   QApplication::sendEvent(w, &e);
 }
 
+// As the window manager asks: through the frame's window, which hands the frame a
+// spontaneous close (a close the program makes is not spontaneous). A frame inside another
+// window, or never shown, gets the spontaneous close straight away.
 void do_close(Handle frame) {
   QWidget* w = resolve(frame, HandleKind::frame);
-  if (w != nullptr) w->close();
+  if (w == nullptr) return;
+  QCloseEvent e;
+  if (QWindow* window = w->isWindow() ? w->windowHandle() : nullptr) {
+    QApplication::sendEvent(window, &e);
+  } else {
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);
+  }
 }
 
 }  // namespace

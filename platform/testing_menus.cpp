@@ -194,6 +194,8 @@ void close_menus(Handle frame) {
 
 void click_menu_item(Handle frame, int command) {
   queue_injection([frame, command] {
+    // The click on the menu bar that opens the menu would be dropped.
+    if (user_input_dropped()) return;
     QMenuBar* bar = menu_bar_of(frame);
     if (bar == nullptr) return;
     std::vector<QAction*> path;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <charconv>
 #include <deque>
 #include <map>
@@ -62,6 +63,36 @@ QWidget* mouse_target(QWidget* w) {
   return w;
 }
 
+void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centre) {
+  using Kind = testing::FieldInput::Kind;
+  QPointer<QWindow> window = w->window()->windowHandle();
+  const QPoint at = window.isNull() ? centre : window->mapFromGlobal(w->mapToGlobal(centre));
+  switch (input.kind) {
+    case Kind::click:
+    case Kind::right_click:
+      if (!window.isNull())
+        QTest::mouseClick(window, input.kind == Kind::click ? Qt::LeftButton : Qt::RightButton,
+                          Qt::NoModifier, at);
+      break;
+    case Kind::double_click:
+      if (!window.isNull()) QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+      if (!window.isNull()) QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+      break;
+    case Kind::type:
+      QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+      break;
+    case Kind::paste:
+      QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Kind::key: {
+      bool keypad = input.stroke.keypad;
+      const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
+      if (qt_key != 0) QTest::keyClick(w, static_cast<Qt::Key>(qt_key), qt_modifiers(input.stroke.modifiers));
+      break;
+    }
+  }
+}
+
 void do_input(int dialog_id, const testing::FieldInput& input) {
   QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
   if (control.isNull() || blocked_by_modal_window(control)) return;
@@ -69,6 +100,12 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
   const QPoint centre = w->rect().center();
+  if (user_input_dropped()) {
+    // While input is held the window drops the user's input before a click could move the
+    // focus: the mouse goes through the window, and no field takes the focus for the keys.
+    held_field_input(w, input, centre);
+    return;
+  }
   switch (input.kind) {
     case Kind::click:
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);

@@ -234,6 +234,7 @@ std::string start_application(int argc, const char* const* argv) {
   g_argc = static_cast<int>(args.size());
   auto* app = new QApplication(g_argc, v.data());  // lives until the process ends
   app->setQuitOnLastWindowClosed(false);
+  input_hold_application_started();
   return {};
 }
 

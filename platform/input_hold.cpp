@@ -1,0 +1,125 @@
+// The input hold: one application-wide event filter, installed while a hold is in force.
+
+#include <QApplication>
+#include <QEvent>
+
+#include "internal.h"
+#include "platform/window_system.h"
+
+namespace platform {
+namespace detail {
+namespace {
+
+int g_holds = 0;
+bool g_installed = false;
+
+bool is_user_input(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::NativeGesture:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TabletEnterProximity:
+    case QEvent::TabletLeaveProximity:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sees every event of the application before its receiver and its receiver's own filters
+// do: input reaching a window from the window system is stopped there, input sent straight
+// to a widget (the test facility's) at the widget.
+class InputHoldFilter final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    bool drop = false;
+    guarded([&] {
+      const QEvent::Type type = e->type();
+      if (type == QEvent::ShortcutOverride) {
+        // Claimed for the focus widget, so that no shortcut is looked up; the key press that
+        // follows is dropped like any other.
+        e->accept();
+        drop = true;
+      } else if (type == QEvent::Close) {
+        // The window manager's request reaches the widget as a spontaneous close; a close
+        // the program makes (a box or dialog ending) is not spontaneous and goes on.
+        if (watched->isWidgetType() && e->spontaneous()) {
+          e->ignore();
+          drop = true;
+        }
+      } else {
+        drop = is_user_input(type);
+      }
+    });
+    return drop;
+  }
+};
+
+InputHoldFilter& filter() {
+  static auto* object = new InputHoldFilter();  // lives as long as the application
+  return *object;
+}
+
+void install() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (g_installed || app == nullptr) return;
+  app->installEventFilter(&filter());
+  g_installed = true;
+}
+
+void remove() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!g_installed || app == nullptr) return;
+  app->removeEventFilter(&filter());
+  g_installed = false;
+}
+
+}  // namespace
+
+void input_hold_application_started() {
+  if (g_holds > 0) guarded([] { install(); });
+}
+
+bool user_input_dropped() { return g_installed; }
+
+}  // namespace detail
+
+using namespace detail;
+
+void hold_user_input() {
+  ++g_holds;
+  guarded([] { install(); });
+}
+
+void release_user_input() {
+  if (g_holds <= 0) return;
+  if (--g_holds > 0) return;
+  if (!g_installed) return;
+  // Input the window system queued before the end goes the way of the rest.
+  pump(false);
+  // Something pumped meanwhile may have put a hold back.
+  if (g_holds == 0) guarded([] { remove(); });
+}
+
+int user_input_hold_count() { return g_holds; }
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The input hold of the window layer over the platform's counted hold.
+
+#include "windows/input_hold.h"
+
+#include "platform/window_system.h"
+#include "windows/event_queue.h"
+
+namespace windows {
+
+UserInputHold::UserInputHold() { platform::hold_user_input(); }
+
+UserInputHold::~UserInputHold() {
+  platform::release_user_input();
+  // What the operation's own peeks left behind was taken during the hold.
+  if (platform::user_input_hold_count() == 0) discard_pending_user_events();
+}
+
+UserInputHold::Pause::Pause() : lifted_(platform::user_input_hold_count()) {
+  for (int i = 0; i < lifted_; ++i) platform::release_user_input();
+}
+
+UserInputHold::Pause::~Pause() {
+  for (int i = 0; i < lifted_; ++i) platform::hold_user_input();
+}
+
+bool user_input_held() { return platform::user_input_hold_count() > 0; }
+
+void discard_pending_user_events() {
+  EventQueueState& q = event_queue();
+  q.pending = PendingEvent{};
+  // Repaints and resizes set aside per window, and the field repaint, still have to be done.
+  q.slots[kFieldChangeSlot] = EventSlot{};
+  q.slots[kFrameClickSlot] = EventSlot{};
+}
+
+}  // namespace windows
