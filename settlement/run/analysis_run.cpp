@@ -21,6 +21,7 @@
 #include "run_internal.h"
 #include "services/dates.h"
 #include "services/number_text.h"
+#include "services/text_helpers.h"
 #include "windows/events.h"
 #include "windows/input_hold.h"
 #include "windows/message_boxes.h"
@@ -46,6 +47,7 @@ std::string number_text(double value) {
 std::string section_label(int section) {
   services::FixedText<2> number;
   services::IntegerToString(section, number.ref(), "(I2)");
+  services::IStringAlign(number.ref(), "L");
   return "Pile Section " + std::string(number.trimmed());
 }
 
@@ -273,8 +275,10 @@ void ProgressDialog::open(int maximum) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   dialogs::WDialogPutString(kAnalyzeText, " ");
   dialogs::WDialogFieldState(kAnalyzeProgress, 0);
-  dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
+  // With no section there is no range to give: the bar just stands at 0.
+  if (maximum > 0) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
   dialogs::WDialogPutProgressBar(kAnalyzeProgress, 0);
+  if (observer_ != nullptr) observer_->progress_value(0);
   opened_ = true;
   peek();
 }
