@@ -9,7 +9,9 @@
 // Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
 // save; "start" is the time before the first section's capacity steps, "end" after the save),
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
-// run's outcome (0 completed, 1 some load step not carried, other: failed).
+// run's outcome (0 completed, 1 some load step not carried, other: failed). The load of
+// 2500 kN is more than the shortest selected lengths carry, so their futile steps count too
+// and the outcome is 1.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
