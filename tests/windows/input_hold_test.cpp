@@ -6,6 +6,7 @@
 
 #include "modal_fixture.h"
 #include "toolkit_fixture.h"
+#include "../../toolkit/windows/internal.h"
 #include "windows/event_queue.h"
 #include "windows/input_hold.h"
 #include "windows/message_boxes.h"
@@ -44,6 +45,18 @@ TEST_F(InputHold, TheEndDiscardsWhatWasTakenAndKeepsSetAsideRepaints) {
     q.slots[windows::kFrameClickSlot] = EventSlot{kind::frame_click, 1, -1, -1, -1, -1, -1, 0, 0};
     q.slots[0] = EventSlot{kind::repaint, 600, 400, 0, -1, 0, 0, 0, 0};
     q.slots[windows::kFieldRepaintSlot] = EventSlot{kind::repaint, -1, -1, 1, 7, -1, -1, 5, 0};
+    // And a second command and a key the window system gave in the same round as the one that
+    // started the operation, held back behind its event.
+    platform::Message command;
+    command.kind = platform::MessageKind::command;
+    command.target = frame();
+    command.command = 40026;
+    windows::detail::message_backlog_push(command);
+    platform::Message key;
+    key.kind = platform::MessageKind::key_down;
+    key.target = client();
+    key.vk = 65;
+    windows::detail::message_backlog_push(key);
   }
   EXPECT_FALSE(windows::user_input_held());
   EXPECT_FALSE(q.pending.posted);

@@ -3,6 +3,7 @@
 #include "windows/input_hold.h"
 
 #include "platform/window_system.h"
+#include "internal.h"
 #include "windows/event_queue.h"
 
 namespace windows {
@@ -31,6 +32,8 @@ void discard_pending_user_events() {
   // Repaints and resizes set aside per window, and the field repaint, still have to be done.
   q.slots[kFieldChangeSlot] = EventSlot{};
   q.slots[kFrameClickSlot] = EventSlot{};
+  // Messages held back behind an event that was pending when the hold began.
+  detail::message_backlog_drop_user_input();
 }
 
 }  // namespace windows

@@ -15,6 +15,9 @@ namespace windows::detail {
 void toolkit_pump(bool wait);
 // Drops the held-back messages (shutdown, tests).
 void message_backlog_clear();
+// Drops the held-back messages the user gave (keys, mouse, wheel, close requests, commands and
+// context menus) and keeps the others in their order.
+void message_backlog_drop_user_input();
 // Holds a message back for the next getter, after those held already (a floating menu's
 // command, which the window system would have queued).
 void message_backlog_push(const platform::Message& message);

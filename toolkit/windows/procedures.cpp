@@ -319,6 +319,29 @@ void message_backlog_push(const platform::Message& m) {
   ++g_backlog.count;
 }
 
+void message_backlog_drop_user_input() {
+  Backlog kept;
+  for (std::size_t i = 0; i < g_backlog.count; ++i) {
+    const platform::Message& m = g_backlog.messages[(g_backlog.head + i) % kBacklogSize];
+    switch (m.kind) {
+      case MessageKind::close:
+      case MessageKind::key_down:
+      case MessageKind::mouse_down:
+      case MessageKind::mouse_up:
+      case MessageKind::double_click:
+      case MessageKind::mouse_move:
+      case MessageKind::wheel:
+      case MessageKind::status_bar_right_click:
+      case MessageKind::command:
+      case MessageKind::toolbar_context_menu:
+        continue;
+      default:
+        kept.messages[kept.count++] = m;
+    }
+  }
+  g_backlog = kept;
+}
+
 void message_backlog_clear() {
   g_backlog.head = 0;
   g_backlog.count = 0;

@@ -36,7 +36,8 @@ class UserInputHold {
 // Whether a hold is in force.
 [[nodiscard]] bool user_input_held();
 
-// The toolkit's pending event, and the set-aside field change and frame click, discarded.
+// The toolkit's pending event, the set-aside field change and frame click, and the user's
+// messages held back behind a pending event, discarded.
 void discard_pending_user_events();
 
 }  // namespace windows
