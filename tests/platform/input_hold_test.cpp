@@ -313,7 +313,8 @@ TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
   };
   const auto edits = [&] {
     int n = 0;
-    for (const platform::DialogMessage& m : dialog_messages()) n += m.kind == DialogMessageKind::text_edited ? 1 : 0;
+    for (const platform::DialogMessage& m : dialog_messages())
+      n += m.kind == DialogMessageKind::text_edited ? 1 : 0;
     return n;
   };
 
@@ -324,7 +325,7 @@ TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
   platform::release_user_input();
 
   drop_text("9");
-  EXPECT_NE(platform::text(field), "7") << "the same drop without a hold";
+  EXPECT_EQ(platform::text(field), "79") << "the same drop without a hold";
   EXPECT_EQ(edits(), 1);
   platform::set_dialog_sink(nullptr);
   platform::destroy_dialog(dialog);
