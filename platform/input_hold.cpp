@@ -59,6 +59,12 @@ class InputHoldFilter final : public QObject {
         // follows is dropped like any other.
         e->accept();
         drop = true;
+      } else if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // A drag from another program ends in a drop into the field under the mouse, the
+        // user's input like typing; refused, so that the source keeps what it dragged. The
+        // leave still goes through, to end what a drag begun before the hold set up.
+        e->ignore();
+        drop = true;
       } else if (type == QEvent::Close) {
         // The window manager's request reaches the widget as a spontaneous close; a close
         // the program makes (a box or dialog ending) is not spontaneous and goes on.

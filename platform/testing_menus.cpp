@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <deque>
 
@@ -194,12 +195,20 @@ void close_menus(Handle frame) {
 
 void click_menu_item(Handle frame, int command) {
   queue_injection([frame, command] {
-    // The click on the menu bar that opens the menu would be dropped.
-    if (user_input_dropped()) return;
     QMenuBar* bar = menu_bar_of(frame);
     if (bar == nullptr) return;
     std::vector<QAction*> path;
     if (!find_path(bar->actions(), command, false, path) || path.size() < 2) return;
+    if (user_input_dropped()) {
+      // The click on the menu's title goes to the window, as the window system sends it,
+      // and is dropped there: the menu does not open and there is no item to click.
+      QPointer<QWindow> window = bar->window()->windowHandle();
+      if (window.isNull()) return;
+      const QPoint title = bar->actionGeometry(path.front()).center();
+      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                        window->mapFromGlobal(bar->mapToGlobal(title)));
+      return;
+    }
     bar->setActiveAction(path.front());
     if (QMenu* holder = open_along(path.front()->menu(), path, 1))
       click_action(holder, path.back());

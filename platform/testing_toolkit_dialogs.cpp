@@ -82,6 +82,9 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
       QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
       break;
     case Kind::paste:
+      // The text is on the clipboard all the same, so that a paste that got through shows.
+      QGuiApplication::clipboard()->setText(
+          QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
       QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
       break;
     case Kind::key: {

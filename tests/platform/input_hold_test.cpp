@@ -1,8 +1,14 @@
 // The input hold: what the user does is dropped while it is in force (and whatever was
 // queued when it ends), while paints, sizes, timers and the program's own closes go on.
 
+#include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -263,6 +269,64 @@ TEST_F(InputHold, AToolkitDialogsFieldsTakeNothingUnderTheHold) {
   for (const platform::DialogMessage& m : dialog_messages())
     clicks += m.kind == DialogMessageKind::clicked && m.id == 1032 ? 1 : 0;
   EXPECT_EQ(clicks, 1);
+  platform::set_dialog_sink(nullptr);
+  platform::destroy_dialog(dialog);
+}
+
+// A drag from another program ends in a drop the window system hands to the window under the
+// mouse, which passes it to the field there: text dropped into a field is the user's input
+// like text typed into it.
+TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
+  using platform::DialogMessageKind;
+  platform::DialogOptions o;
+  o.parent = platform::frame_of(open_client());
+  o.width = 240;
+  o.height = 100;
+  const Handle dialog = platform::create_dialog(o);
+  platform::ControlOptions edit;
+  edit.control_class = platform::ControlClass::edit;
+  edit.id = 5;
+  edit.style = platform::style::visible | platform::style::tab_stop;
+  edit.rect = {10, 30, 120, 22};
+  const Handle field = platform::create_control(dialog, edit);
+  platform::set_text(field, "7");
+  platform::set_shown(dialog, true);
+  platform::set_dialog_sink(&record_dialog);
+  drain();
+  dialog_messages().clear();
+  QWidget* widget = platform::qt_bridge::widget_of(field);
+  ASSERT_NE(widget, nullptr);
+  // As the window system delivers a drop: enter, move and drop at the window.
+  const auto drop_text = [&](const char* text) {
+    QPointer<QWindow> window = widget->window()->windowHandle();
+    ASSERT_FALSE(window.isNull());
+    const QPointF at = window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+    QMimeData data;
+    data.setText(QString::fromLatin1(text));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    drain_keep();
+  };
+  const auto edits = [&] {
+    int n = 0;
+    for (const platform::DialogMessage& m : dialog_messages())
+      n += m.kind == DialogMessageKind::text_edited ? 1 : 0;
+    return n;
+  };
+
+  platform::hold_user_input();
+  drop_text("9");
+  EXPECT_EQ(platform::text(field), "7");
+  EXPECT_EQ(edits(), 0);
+  platform::release_user_input();
+
+  drop_text("9");
+  EXPECT_EQ(platform::text(field), "79") << "the same drop without a hold";
+  EXPECT_EQ(edits(), 1);
   platform::set_dialog_sink(nullptr);
   platform::destroy_dialog(dialog);
 }

@@ -82,9 +82,9 @@ std::int64_t now_ms();
 // A long operation that pumps events on this thread to keep its windows painted must not
 // let the user start anything inside it. Holds are counted. While one is in force, every
 // input the user gives (mouse buttons, moves and wheel, keys, shortcuts, touch, tablet,
-// context menus, text from input methods) is dropped before any window sees it, and a close
-// request from the window manager is ignored (no close message); the toolkit's own closing
-// of a window or a box goes on. Paints, resizes, timers, showing and hiding, focus and the
+// context menus, text from input methods, drops) is dropped before any window sees it, and
+// a close request from the window manager is ignored (no close message); the toolkit's own
+// closing of a window or a box goes on. Paints, resizes, timers, showing and hiding, focus and the
 // platform's own posted work go on as well. When the last hold ends, pending events are
 // processed once more with input still dropped, so input the window system queued during
 // the hold is lost too; then input flows again. Before start_application the calls only
