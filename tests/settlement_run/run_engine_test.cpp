@@ -47,13 +47,14 @@ struct RunAndInput {
   run_support::DriveResult run;
 };
 
-RunAndInput run_project(model::ProjectModel& project, const std::string& file) {
+RunAndInput run_project(model::ProjectModel& project, const std::string& file,
+                        settlement_run::RunObserver* observer = nullptr) {
   RunAndInput r;
   EXPECT_TRUE(run_support::write_project(project, file));
   r.input = model::make_project_model();
   EXPECT_TRUE(model::OPENINPUTBINARYFILE(*r.input, file).opened());
   r.after = model::make_project_model();
-  r.run = run_support::open_and_run(*r.after, file, settings_for(nullptr));
+  r.run = run_support::open_and_run(*r.after, file, settings_for(observer));
   EXPECT_TRUE(r.run.opened);
   EXPECT_TRUE(r.run.saved());
   return r;
@@ -226,6 +227,68 @@ TEST(RunAgainstEngine, ZonesBeyondReasonCountWithinTheNodes) {
   ASSERT_TRUE(r.run.opened);
   EXPECT_EQ(r.run.report.outcome, settlement_run::RunOutcome::completed);
   for (int s = 1; s <= 2; ++s) expect_section_matches_engine(*r.input, *r.after, s, spec.selected);
+}
+
+// Sections whose shaft and base equivalent diameters differ (rectangular, H, octagonal), a
+// closed pipe whose net area is not its gross area, and the open pipe, in sand whose shaft
+// resistance depends on the height above the toe (ICP), so that the column of the shaft table
+// matters: the solver's is that of the pile length, the curve tables' that of the longest pile.
+// Seven load steps: the progress is updated at steps 1, 5 and 7.
+TEST(RunAgainstEngine, SectionsOfEveryShapeInLengthDependentSandWithSevenSteps) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  RunProjectSpec spec = two_section_spec();
+  SectionSpec rectangular;
+  rectangular.type = model::kSectionRectangular;
+  rectangular.d1 = 0.4;
+  rectangular.d2 = 0.5;
+  SectionSpec h;
+  h.type = model::kSectionH;
+  h.d1 = 0.31, h.d2 = 0.31, h.d3 = 0.011, h.d4 = 0.017, h.E = 2.0e8, h.zone_below = 1.0;
+  SectionSpec octagonal;
+  octagonal.type = model::kSectionOctagonal;
+  octagonal.d1 = 0.5;
+  octagonal.zone_below = 1.5;
+  SectionSpec closed_pipe;
+  closed_pipe.type = model::kSectionPipe;
+  closed_pipe.d1 = 0.61, closed_pipe.d2 = 0.57, closed_pipe.E = 2.0e8;
+  spec.sections = {rectangular, h, octagonal, closed_pipe, spec.sections[1]};
+  spec.K = 7;
+  spec.P = 300.0;
+  auto project = run_support::make_run_project(spec);
+  vary_fleming_parameters(*project);
+  model::MaterialSet& driven = project->MATERIALSET[model::kDrivenSet];
+  driven.MODELNUMBER[run_support::kSand] = 124;  // ICP sand: qc from P2, growing by P8 per m
+  driven.MATERIALPARAMS[run_support::kSand].fill(0.0);
+  driven.MATERIALPARAMS[run_support::kSand][1] = 19.0;
+  driven.MATERIALPARAMS[run_support::kSand][2] = 8000.0;
+  driven.MATERIALPARAMS[run_support::kSand][3] = 29.0;
+  driven.MATERIALPARAMS[run_support::kSand][8] = 400.0;
+  // The clay's curves chosen by name rather than left to its material: the node tables then hold
+  // model numbers other than the 0 of a new store.
+  project->TZQZMODELTABLE.TZMODEL[run_support::kClay] = 1;  // API clay
+  project->TZQZMODELTABLE.QZMODEL[run_support::kClay] = 1;
+
+  RecordingObserver observer;
+  const RunAndInput r = run_project(*project, folder.file("shapes.fdr"), &observer);
+  ASSERT_TRUE(r.run.opened);
+  EXPECT_EQ(observer.values, expected_progress(5, spec.N, spec.K, spec.selected));
+  for (int s = 1; s <= 5; ++s) expect_section_matches_engine(*r.input, *r.after, s, spec.selected);
+
+  // The fixture shows what it is meant to: diameters that differ, and a shaft resistance that
+  // differs between the selected length's column and the longest pile's.
+  const auto rect = engine_section(*r.input, 1);
+  double shaft_diameter = 0.0, base_diameter = 0.0;
+  capacity::GETPILESECTIONEQUIVALENTDIAMETER(rect->type, rect->d[1], rect->d[2], rect->d[3], rect->d[4], shaft_diameter,
+                                             base_diameter);
+  EXPECT_NE(shaft_diameter, base_diameter);
+  const auto pipe = engine_section(*r.input, 4);
+  EXPECT_NE(pipe->work->properties.gross_area, pipe->work->properties.net_area);
+  bool column_matters = false;
+  for (int n = 1; n <= 11; ++n) column_matters = column_matters || rect->res().fs(n, 10) != rect->res().fs(n, spec.N);
+  EXPECT_TRUE(column_matters);
+  EXPECT_EQ(rect->nodes().tz_model[1], 1);
+  EXPECT_EQ(rect->nodes().qz_model[1], 1);
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include "analysis_run_driver.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/show.h"
 #include "model/project_file.h"
 #include "model_digest.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "run_test_support.h"
+#include "services/errors.h"
 #include "settlement_run/analysis_run.h"
+#include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/input_hold.h"
 #include "windows/window_table.h"
@@ -130,6 +133,51 @@ TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
                                  1, 5, 5);
   const std::vector<int> after = peek_kinds(5);
   EXPECT_NE(std::find(after.begin(), after.end(), windows::kind::push_button), after.end());
+}
+
+// Every progress update is followed by an event peek, which takes what is pending (and the run
+// drops it): an event posted as the dialog gets one value is gone by the time it gets the next.
+// And the run selects its dialog again before each text: another dialog made current meanwhile
+// (as a repaint could) does not get the text.
+TEST(RunHeldInput, EveryProgressUpdateIsFollowedByAnEventPeek) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  const std::string file = folder.file("peeks.fdr");
+  RunProjectSpec spec = two_section_spec();
+  spec.sections.resize(1);
+  spec.N = 8;
+  spec.Lmax = 8.0;
+  spec.K = 7;
+  spec.selected = {4, 8};
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+
+  RecordingObserver observer;
+  std::vector<int> left_pending;  // the values at which the previous value's event was still there
+  bool posted = false;
+  constexpr int kOtherDialog = 32112;  // one of the toolkit's own
+  std::string text_at_35;
+  observer.on_value = [&](int value) {
+    if (value == 25) dialogs::WDialogLoad(kOtherDialog);
+    if (value == 35) {
+      text_at_35 = analyze_text();
+      dialogs::WDialogSelect(kOtherDialog);
+      dialogs::WDialogUnload();
+    }
+    if (windows::event_queue().pending.posted) left_pending.push_back(value);
+    windows::EventPost(windows::kind::command, kRunAnalysisCommand, 0, 0, 0, 0, 0, 0, 0);
+    posted = posted || windows::event_queue().pending.posted;
+  };
+  auto project = model::make_project_model();
+  (void)services::ErrorQuery(1);
+  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
+  EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
+  ASSERT_TRUE(run.opened);
+  EXPECT_TRUE(run.saved());
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(text_at_35, "Calculating the ultimate shaft resistance...Pile Section 1");
+  EXPECT_EQ(observer.values, expected_progress(1, spec.N, spec.K, spec.selected));
+  EXPECT_EQ(left_pending, std::vector<int>{});
+  EXPECT_EQ(peek_kinds(3), std::vector<int>(3, windows::kind::none));
 }
 
 }  // namespace

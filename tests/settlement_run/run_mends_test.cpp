@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis_run_driver.h"
@@ -28,7 +29,13 @@ namespace run_test {
 namespace {
 
 std::vector<std::int32_t> g_lock_modes;
-void record_lock(std::int32_t mode) { g_lock_modes.push_back(mode); }
+// The project a test watches, and its maximum pile length and results flag as each lock found them.
+const model::ProjectModel* g_watched = nullptr;
+std::vector<std::pair<double, std::int32_t>> g_at_lock;
+void record_lock(std::int32_t mode) {
+  g_lock_modes.push_back(mode);
+  if (g_watched != nullptr) g_at_lock.emplace_back(g_watched->ANALYSISOPTIONS.MAXPILELENGTH, g_watched->RESULTSFLAG);
+}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -99,12 +106,19 @@ TEST(RunMends, AFailedSaveIsShownAndKeepsTheResults) {
   const std::size_t boxes_before = platform::testing::message_boxes_seen().size();
   platform::testing::answer_message_box(platform::box_answer::ok);
   g_lock_modes.clear();
+  g_at_lock.clear();
+  g_watched = project.get();
   settlement_run::set_input_lock_routine(&record_lock);
   platform::testing::reset_beep_count();
   const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
   settlement_run::set_input_lock_routine(nullptr);
+  g_watched = nullptr;
 
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::save_failed);
+  // The input is locked while the model is still in SI, before the results flag is set.
+  ASSERT_EQ(g_at_lock.size(), 1u);
+  EXPECT_NEAR(g_at_lock[0].first, spec.Lmax, 1e-9 * spec.Lmax);
+  EXPECT_EQ(g_at_lock[0].second, 0);
   ASSERT_TRUE(report.save.has_value());
   EXPECT_FALSE(report.saved());
   const auto& boxes = platform::testing::message_boxes_seen();
