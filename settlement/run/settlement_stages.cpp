@@ -3,6 +3,11 @@
 // of every node. The capacity steps of the section have filled the workspace (SI).
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <memory>
 #include <span>
 #include <vector>
@@ -72,86 +77,210 @@ void fleming_stage(SectionRun& run) {
   }
 }
 
+// What the solver reads of a section, shared by the pile lengths: the node tables of the
+// section with D and EA at every node and the user curves as the engine holds them.
+class SectionPile {
+ public:
+  explicit SectionPile(const SectionRun& run)
+      : run_(run), in_(*run.work.input), nodes_(*run.work.nodes), res_(*run.work.resistance) {
+    const int node_count = in_.N + 1;
+    diameter_->fill(in_.d1);
+    ea_->fill(run.ea);
+    tz_y_ = curve_points(nodes_.tz_y, node_count);
+    tz_x_ = curve_points(nodes_.tz_x, node_count);
+    qz_y_ = curve_points(nodes_.qz_y, node_count);
+    qz_x_ = curve_points(nodes_.qz_x, node_count);
+  }
+
+  // The solver's description of pile length v: its nodes 1..v+1.
+  settlement::PileDescription length(int v) const {
+    const int count = v + 1;
+    const auto first = static_cast<std::size_t>(count);
+    settlement::PileDescription pile;
+    pile.n = v;
+    pile.material_model = nodes_from_head(nodes_.MODELNUMBER, count);
+    pile.diameter = nodes_from_head(*diameter_, count);
+    pile.unit_base = nodes_from_head(run_.solver_unit_base, count);
+    // Column v of the shaft table: the unit shaft resistance of pile length v at its nodes.
+    pile.unit_shaft = std::span<const double>(res_.shaft).subspan(capacity::table_index(in_.N, 1, v), first);
+    pile.dimension1 = in_.d1;
+    pile.dimension2 = in_.d2;
+    pile.dimension3 = in_.d3;
+    pile.dimension4 = in_.d4;
+    pile.perimeter = run_.work.properties.perimeter;
+    pile.section_type = in_.SECTIONTYPE;
+    pile.plugged = in_.CLOSEDFLAG;
+    pile.shaft_reduction = in_.shaft_reduction;
+    pile.ea = nodes_from_head(*ea_, count);
+    pile.depth = nodes_from_head(nodes_.z, count);
+    pile.base_area = run_.base_area;
+    pile.tz_points = nodes_from_head(nodes_.tz_points, count);
+    pile.tz_y = std::span(tz_y_).first(first);
+    pile.tz_x = std::span(tz_x_).first(first);
+    pile.tz_model = nodes_from_head(nodes_.tz_model, count);
+    pile.qz_model = nodes_from_head(nodes_.qz_model, count);
+    pile.tz_stiffness = nodes_from_head(nodes_.tz_modulus, count);
+    pile.residual_ratio = nodes_from_head(nodes_.residual_ratio, count);
+    pile.modulus = nodes_from_head(nodes_.modulus, count);
+    pile.poisson = nodes_from_head(nodes_.poisson, count);
+    pile.eps50 = nodes_from_head(nodes_.eps50, count);
+    pile.qz_points = nodes_from_head(nodes_.qz_points, count);
+    pile.qz_y = std::span(qz_y_).first(first);
+    pile.qz_x = std::span(qz_x_).first(first);
+    return pile;
+  }
+
+ private:
+  const SectionRun& run_;
+  const capacity::SectionInput& in_;
+  const capacity::SectionNodeData& nodes_;
+  const capacity::SectionResistance& res_;
+  std::unique_ptr<capacity::NodeArray<double>> diameter_ = std::make_unique<capacity::NodeArray<double>>();
+  std::unique_ptr<capacity::NodeArray<double>> ea_ = std::make_unique<capacity::NodeArray<double>>();
+  std::vector<settlement::CurvePoints> tz_y_, tz_x_, qz_y_, qz_x_;
+};
+
+// The K load steps of one selected pile length: each step's head settlement and status, and the
+// curve and profiles of the last step (the full load). Solved by whichever thread claims it;
+// steps_done tells the GUI thread how far the solution has got (K + 1 when it failed).
+struct LengthSolution {
+  int length = 0;
+  std::vector<double> settlement;
+  std::vector<std::int32_t> status;
+  std::vector<double> force, displacement, mobilised;
+  std::array<double, settlement::kTrialPoints> curve_force{};
+  std::array<double, settlement::kTrialPoints> curve_settlement{};
+  std::atomic<bool> claimed{false};
+  std::atomic<int> steps_done{0};
+  std::exception_ptr failure;
+};
+
+struct StepLoads {
+  double P = 0.0;
+  int K = 0;
+  double inverse_k = 0.0;  // 1/K, once per section
+  double load(int k) const { return P * k * inverse_k; }
+};
+
+// Solves the steps of a length in order; after_step(k) runs once step k is in the solution.
+template <typename AfterStep>
+void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolution& solution,
+                  AfterStep&& after_step) {
+  try {
+    const settlement::PileDescription pile = section.length(solution.length);
+    const auto count = static_cast<std::size_t>(solution.length + 1);
+    solution.settlement.assign(static_cast<std::size_t>(loads.K), 0.0);
+    solution.status.assign(static_cast<std::size_t>(loads.K), settlement::kLoadNotCarried);
+    solution.force.assign(count, 0.0);
+    solution.displacement.assign(count, 0.0);
+    solution.mobilised.assign(count, 0.0);
+    settlement::SettlementResult result;
+    result.force = solution.force;
+    result.displacement = solution.displacement;
+    result.mobilised_shaft = solution.mobilised;
+    for (int k = 1; k <= loads.K; ++k) {
+      settlement::FUNDARASETTLEMENTANALYSIS(pile, loads.load(k), result);
+      solution.settlement[static_cast<std::size_t>(k - 1)] = result.head_settlement;
+      solution.status[static_cast<std::size_t>(k - 1)] = result.status;
+      if (k == loads.K) {
+        solution.curve_force = result.curve_force;
+        solution.curve_settlement = result.curve_settlement;
+      }
+      solution.steps_done.store(k, std::memory_order_release);
+      solution.steps_done.notify_all();
+      after_step(k);
+    }
+  } catch (...) {
+    solution.failure = std::current_exception();
+    solution.steps_done.store(loads.K + 1, std::memory_order_release);
+    solution.steps_done.notify_all();
+  }
+}
+
+// Helpers that solve the selected lengths of a section in parallel, in the order of the lengths,
+// while the GUI thread reports and stores them; joined when the stage ends, however it ends.
+class LengthSolvers {
+ public:
+  LengthSolvers(const SectionPile& section, const StepLoads& loads, std::vector<LengthSolution>& solutions)
+      : section_(section), loads_(loads), solutions_(solutions) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t wanted = solutions.size() < 2 ? 0 : std::min<std::size_t>(cores, solutions.size());
+    for (std::size_t i = 0; i < wanted; ++i) {
+      try {
+        threads_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;  // no thread to be had: the GUI thread solves what nobody claimed
+      }
+    }
+  }
+  ~LengthSolvers() { stop_.store(true); }  // the threads join after the flag is set
+
+ private:
+  void work() {
+    for (LengthSolution& solution : solutions_) {
+      if (stop_.load()) return;
+      if (!solution.claimed.exchange(true)) solve_length(section_, loads_, solution, [](int) {});
+    }
+  }
+
+  const SectionPile& section_;
+  const StepLoads& loads_;
+  std::vector<LengthSolution>& solutions_;
+  std::atomic<bool> stop_{false};
+  std::vector<std::jthread> threads_;  // last member: joined first, after stop_ is set
+};
+
 void load_transfer_stage(SectionRun& run) {
   model::ProjectModel& project = run.project;
-  const capacity::SectionInput& in = *run.work.input;
-  const capacity::SectionNodeData& nodes = *run.work.nodes;
-  const capacity::SectionResistance& res = *run.work.resistance;
-  const int N = in.N;
-  const int K = project.PILEHEADLOAD.LOADINCREMENTS;
-  const double P = project.PILEHEADLOAD.SETTLEMENTLOAD;
-  const double inverse_k = 1.0 / K;
+  const int N = run.work.input->N;
+  const StepLoads loads{project.PILEHEADLOAD.SETTLEMENTLOAD, project.PILEHEADLOAD.LOADINCREMENTS,
+                        1.0 / project.PILEHEADLOAD.LOADINCREMENTS};
+  const SectionPile section(run);
 
-  // D and EA at every node, and the user curves as the engine holds them.
-  auto diameter = std::make_unique<capacity::NodeArray<double>>();
-  auto ea = std::make_unique<capacity::NodeArray<double>>();
-  diameter->fill(in.d1);
-  ea->fill(run.ea);
-  const int node_count = N + 1;
-  const std::vector<settlement::CurvePoints> tz_y = curve_points(nodes.tz_y, node_count);
-  const std::vector<settlement::CurvePoints> tz_x = curve_points(nodes.tz_x, node_count);
-  const std::vector<settlement::CurvePoints> qz_y = curve_points(nodes.qz_y, node_count);
-  const std::vector<settlement::CurvePoints> qz_x = curve_points(nodes.qz_x, node_count);
+  std::size_t selected_count = 0;
+  for (int v = 1; v <= N; ++v) selected_count += selected(project, v) ? 1 : 0;
+  std::vector<LengthSolution> solutions(selected_count);
+  for (int v = 1, j = 0; v <= N; ++v)
+    if (selected(project, v)) solutions[static_cast<std::size_t>(j++)].length = v;
+  LengthSolvers solvers(section, loads, solutions);
 
+  // Step k of a solved length, in the order a single thread would give it.
+  auto report_step = [&](const LengthSolution& solution, int k) {
+    const int v = solution.length;
+    if (k == 1 || k == loads.K || k % 5 == 0) {
+      const double done = (v - 1) + static_cast<double>(k) / loads.K;
+      run.dialog.value(run.progress_base + 70 + static_cast<int>(18.0 * done / std::max(N, 1)));
+    }
+    const std::int32_t status = solution.status[static_cast<std::size_t>(k - 1)];
+    model::store_load_step(project, run.section, v, k, loads.load(k),
+                           solution.settlement[static_cast<std::size_t>(k - 1)], status);
+    if (status != settlement::kLoadCarried) run.all_steps_carried = false;
+  };
+
+  std::size_t next = 0;
   for (int v = 1; v <= N; ++v) {
     if (!selected(project, v)) {
       model::clear_step_status(project, v);
       continue;
     }
-    const int count = v + 1;
-    settlement::PileDescription pile;
-    pile.n = v;
-    pile.material_model = nodes_from_head(nodes.MODELNUMBER, count);
-    pile.diameter = nodes_from_head(*diameter, count);
-    pile.unit_base = nodes_from_head(run.solver_unit_base, count);
-    // Column v of the shaft table: the unit shaft resistance of pile length v at its nodes.
-    pile.unit_shaft = std::span<const double>(res.shaft).subspan(capacity::table_index(N, 1, v),
-                                                                 static_cast<std::size_t>(count));
-    pile.dimension1 = in.d1;
-    pile.dimension2 = in.d2;
-    pile.dimension3 = in.d3;
-    pile.dimension4 = in.d4;
-    pile.perimeter = run.work.properties.perimeter;
-    pile.section_type = in.SECTIONTYPE;
-    pile.plugged = in.CLOSEDFLAG;
-    pile.shaft_reduction = in.shaft_reduction;
-    pile.ea = nodes_from_head(*ea, count);
-    pile.depth = nodes_from_head(nodes.z, count);
-    pile.base_area = run.base_area;
-    pile.tz_points = nodes_from_head(nodes.tz_points, count);
-    pile.tz_y = std::span(tz_y).first(static_cast<std::size_t>(count));
-    pile.tz_x = std::span(tz_x).first(static_cast<std::size_t>(count));
-    pile.tz_model = nodes_from_head(nodes.tz_model, count);
-    pile.qz_model = nodes_from_head(nodes.qz_model, count);
-    pile.tz_stiffness = nodes_from_head(nodes.tz_modulus, count);
-    pile.residual_ratio = nodes_from_head(nodes.residual_ratio, count);
-    pile.modulus = nodes_from_head(nodes.modulus, count);
-    pile.poisson = nodes_from_head(nodes.poisson, count);
-    pile.eps50 = nodes_from_head(nodes.eps50, count);
-    pile.qz_points = nodes_from_head(nodes.qz_points, count);
-    pile.qz_y = std::span(qz_y).first(static_cast<std::size_t>(count));
-    pile.qz_x = std::span(qz_x).first(static_cast<std::size_t>(count));
-
-    std::vector<double> force(static_cast<std::size_t>(count));
-    std::vector<double> displacement(static_cast<std::size_t>(count));
-    std::vector<double> mobilised(static_cast<std::size_t>(count));
-    settlement::SettlementResult result;
-    result.force = force;
-    result.displacement = displacement;
-    result.mobilised_shaft = mobilised;
-    for (int k = 1; k <= K; ++k) {
-      const double step_load = P * k * inverse_k;
-      settlement::FUNDARASETTLEMENTANALYSIS(pile, step_load, result);
-      if (k == 1 || k == K || k % 5 == 0) {
-        const double done = (v - 1) + static_cast<double>(k) / K;
-        run.dialog.value(run.progress_base + 70 + static_cast<int>(18.0 * done / std::max(N, 1)));
+    LengthSolution& solution = solutions[next++];
+    if (!solution.claimed.exchange(true)) {
+      solve_length(section, loads, solution, [&](int k) { report_step(solution, k); });
+    } else {
+      for (int k = 1; k <= loads.K; ++k) {
+        int done = solution.steps_done.load(std::memory_order_acquire);
+        while (done < k) {
+          solution.steps_done.wait(done, std::memory_order_acquire);
+          done = solution.steps_done.load(std::memory_order_acquire);
+        }
+        if (done > loads.K) break;
+        report_step(solution, k);
       }
-      model::store_load_step(project, run.section, v, k, step_load, result.head_settlement, result.status);
-      if (result.status != settlement::kLoadCarried) run.all_steps_carried = false;
     }
+    if (solution.failure) std::rethrow_exception(solution.failure);
     // The curve and the profiles of the last step, the full load.
-    model::store_load_transfer_curve(project, run.section, v, result.curve_force, result.curve_settlement);
-    model::store_distribution(project, run.section, v, force, displacement, mobilised);
+    model::store_load_transfer_curve(project, run.section, v, solution.curve_force, solution.curve_settlement);
+    model::store_distribution(project, run.section, v, solution.force, solution.displacement, solution.mobilised);
   }
 }
 
