@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
@@ -406,7 +407,15 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
   project.RESULTSFLAG = 1;
   SaveProgress save_progress;
-  report.save = model::SAVEINPUTBINARYFILE(project, project_file_name, save_progress);
+  try {
+    report.save = model::SAVEINPUTBINARYFILE(project, project_file_name, save_progress);
+  } catch (const std::exception& failure) {
+    // Out of memory on the way: the results stay in the store, unsaved, as after a refused write.
+    model::SaveOutcome outcome;
+    outcome.status = model::SaveStatus::failed;
+    outcome.reason = failure.what();
+    report.save = std::move(outcome);
+  }
   detail::ProgressDialog::peek();
   if (!report.save->saved()) {
     if (report.save->message) {
