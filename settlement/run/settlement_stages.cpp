@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <memory>
 #include <span>
@@ -142,7 +141,8 @@ class SectionPile {
 
 // The K load steps of one selected pile length: each step's head settlement and status, and the
 // curve and profiles of the last step (the full load). Solved by whichever thread claims it;
-// steps_done tells the GUI thread how far the solution has got (K + 1 when it failed).
+// steps_done tells the GUI thread how far the solution has got (K + 1 when it failed, with
+// steps_solved the steps it had before, which are stored as a single thread would).
 struct LengthSolution {
   int length = 0;
   std::vector<double> settlement;
@@ -152,6 +152,7 @@ struct LengthSolution {
   std::array<double, settlement::kTrialPoints> curve_settlement{};
   std::atomic<bool> claimed{false};
   std::atomic<int> steps_done{0};
+  int steps_solved = 0;  // set before steps_done becomes K + 1
   std::exception_ptr failure;
 };
 
@@ -192,6 +193,7 @@ void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolu
     }
   } catch (...) {
     solution.failure = std::current_exception();
+    solution.steps_solved = solution.steps_done.load(std::memory_order_relaxed);
     solution.steps_done.store(loads.K + 1, std::memory_order_release);
     solution.steps_done.notify_all();
   }
@@ -205,12 +207,12 @@ class LengthSolvers {
       : section_(section), loads_(loads), solutions_(solutions) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t wanted = solutions.size() < 2 ? 0 : std::min<std::size_t>(cores, solutions.size());
-    for (std::size_t i = 0; i < wanted; ++i) {
-      try {
-        threads_.emplace_back([this] { work(); });
-      } catch (const std::system_error&) {
-        break;  // no thread to be had: the GUI thread solves what nobody claimed
-      }
+    // No thread to be had (no resources or no memory for it): the GUI thread solves what nobody
+    // claimed. Nothing is thrown from here, so no thread runs on with stop_ unset.
+    try {
+      threads_.reserve(wanted);
+      for (std::size_t i = 0; i < wanted; ++i) threads_.emplace_back([this] { work(); });
+    } catch (const std::exception&) {
     }
   }
   ~LengthSolvers() { stop_.store(true); }  // the threads join after the flag is set
@@ -257,9 +259,10 @@ void load_transfer_stage(SectionRun& run) {
     if (status != settlement::kLoadCarried) run.all_steps_carried = false;
   };
 
+  // The lengths selected when the stage began, whatever the selection holds by now.
   std::size_t next = 0;
   for (int v = 1; v <= N; ++v) {
-    if (!selected(project, v)) {
+    if (next == solutions.size() || solutions[next].length != v) {
       model::clear_step_status(project, v);
       continue;
     }
@@ -273,7 +276,7 @@ void load_transfer_stage(SectionRun& run) {
           solution.steps_done.wait(done, std::memory_order_acquire);
           done = solution.steps_done.load(std::memory_order_acquire);
         }
-        if (done > loads.K) break;
+        if (done > loads.K && k > solution.steps_solved) break;
         report_step(solution, k);
       }
     }

@@ -291,5 +291,25 @@ TEST(RunAgainstEngine, SectionsOfEveryShapeInLengthDependentSandWithSevenSteps) 
   EXPECT_EQ(rect->nodes().qz_model[1], 1);
 }
 
+// Every one of 40 lengths selected, more than the cores of most machines, so that the lengths of
+// a section are solved side by side and some by the thread that stores them: each is still stored
+// as the engine gives it, and the progress comes in the order of the lengths.
+TEST(RunAgainstEngine, EveryLengthSelected) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  RunProjectSpec spec = two_section_spec();
+  spec.N = 40;
+  spec.K = 12;
+  spec.selected.clear();
+  for (int v = 1; v <= spec.N; ++v) spec.selected.push_back(v);
+  auto project = run_support::make_run_project(spec);
+  vary_fleming_parameters(*project);
+  RecordingObserver observer;
+  const RunAndInput r = run_project(*project, folder.file("every.fdr"), &observer);
+  ASSERT_TRUE(r.run.opened);
+  EXPECT_EQ(observer.values, expected_progress(2, spec.N, spec.K, spec.selected));
+  for (int s = 1; s <= 2; ++s) expect_section_matches_engine(*r.input, *r.after, s, spec.selected);
+}
+
 }  // namespace
 }  // namespace run_test
