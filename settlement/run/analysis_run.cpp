@@ -34,8 +34,6 @@ namespace {
 bool g_running = false;
 InputLockRoutine g_input_lock = nullptr;
 
-constexpr double kMetresPerFoot = 0.3048;
-
 // ---- messages --------------------------------------------------------------------------------
 
 std::string number_text(double value) {
@@ -157,7 +155,6 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
   pile.PLUGGED = in.CLOSEDFLAG;
   project.CURRENTLCPCCATEGORIES.category = in.lcpc_category;
   project.CURRENTLCPCCATEGORIES.group = in.lcpc_group;
-  run.modulus = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
 
   // 3, 4: node data and self weight.
   if (capacity::Status st = capacity::CALCULATEFUNDARAINPUTDATA(in, project.CPTSTORE, *work.cpt, *work.nodes);
@@ -224,7 +221,7 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
                             res.annulus_force_mean[n]);
     model::store_node_value(project, axial.self_weight, ResultQuantity::force, s, n, res.self_weight[n]);
   }
-  run.ea = run.modulus * props.net_area;
+  run.ea = project.PILESECTIONTABLE.SECTIONPROPS[s][1] * props.net_area;  // E times the net area
 
   // 10, 11.
   detail::run_settlement_stages(run);
@@ -375,7 +372,8 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToSI);
     in_si = true;
     project.ANALYSISOPTIONS.ANALYSISMAXLENGTH =
-        project.ANALYSISOPTIONS.MAXPILELENGTH / (english ? kMetresPerFoot : 1.0);
+        model::to_project_units(project.ANALYSISOPTIONS.UNITFLAG, model::ResultQuantity::length,
+                                project.ANALYSISOPTIONS.MAXPILELENGTH);
     clear_capacity_tables(project);
     dialog.open(100 * count);
 

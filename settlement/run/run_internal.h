@@ -43,7 +43,6 @@ struct SectionRun {
   int section = 0;                 // s, 1..10
   int progress_base = 0;           // 100 (s - 1)
   std::string label;               // "Pile Section s"
-  double modulus = 0.0;            // E, kPa
   double ea = 0.0;                 // E times the net area, kN
   double base_area = 0.0;          // m2: gross when plugged, net otherwise
   // The unit base resistance the solver takes with the toe at node n: the zone-averaged base
