@@ -35,7 +35,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   }
 
   windows::WindowOpenArgs main_window;
-  main_window.flags = 39;
+  main_window.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
   main_window.width = width;
   main_window.height = height;
   main_window.menu = menu;

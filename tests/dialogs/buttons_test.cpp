@@ -103,7 +103,7 @@ TEST_F(Buttons, PutAndGetOfChecksAndRadios) {
   dialogs::WDialogClearField(801);
   EXPECT_EQ(states({801, 802, 803, 804}), (std::vector<int>{0, 0, 0, 1}));
   dialogs::WDialogGetRadioButton(801, index, id);
-  EXPECT_EQ(last_error(), dialogs::status::nothing_selected);
+  EXPECT_EQ(last_error(), services::status::kValueUndefined);
   EXPECT_EQ(index, -7);
   EXPECT_EQ(id, -7);
 
@@ -144,7 +144,7 @@ TEST_F(Buttons, WrongFieldsAreRefusedUnchanged) {
   };
   for (const Case& c : cases) {
     c.call();
-    EXPECT_EQ(last_error(), dialogs::status::bad_field) << c.what;
+    EXPECT_EQ(last_error(), services::status::kInvalidField) << c.what;
     EXPECT_EQ(states({804, 811, 812}), (std::vector<int>{0, 1, 0})) << c.what;
   }
 }

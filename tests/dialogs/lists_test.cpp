@@ -89,9 +89,9 @@ TEST_F(Lists, PutMenuStatusesAndWhatIsLeft) {
     int current;
   } cases[] = {
       {"drop-down list emptied", 703, 0, 0, 0, 0, -1},
-      {"single list emptied, nothing to select", 704, 0, 0, dialogs::status::no_such_item, 0, -1},
-      {"selection beyond the items", 703, 2, 3, dialogs::status::no_such_item, 2, -1},
-      {"selection beyond the items of a list", 704, 2, 3, dialogs::status::no_such_item, 2, -1},
+      {"single list emptied, nothing to select", 704, 0, 0, services::status::kInvalidOption, 0, -1},
+      {"selection beyond the items", 703, 2, 3, services::status::kInvalidOption, 2, -1},
+      {"selection beyond the items of a list", 704, 2, 3, services::status::kInvalidOption, 2, -1},
       {"combo with nothing selected", 702, 3, 0, 0, 3, -1},
       {"second of three", 704, 3, 2, 0, 3, 1},
       {"count beyond the array takes the array", 703, 9, 3, 0, 3, 2},
@@ -115,18 +115,18 @@ TEST_F(Lists, ArgumentErrorsLeaveTheFieldAlone) {
     std::function<void()> call;
     int status;
   } cases[] = {
-      {"negative count", [] { dialogs::WDialogPutMenu(704, kThree, -1, 0); }, dialogs::status::negative_count},
+      {"negative count", [] { dialogs::WDialogPutMenu(704, kThree, -1, 0); }, services::status::kInvalidOptionCount},
       {"negative count, multiple form", [&] { dialogs::WDialogPutMenu(706, kThree, -1, flags); },
-       dialogs::status::negative_count},
-      {"single form on an extended list", [] { dialogs::WDialogPutMenu(706, kThree, 2, 1); }, dialogs::status::bad_field},
-      {"multiple form on a combo", [&] { dialogs::WDialogPutMenu(703, kThree, 2, flags); }, dialogs::status::bad_field},
+       services::status::kInvalidOptionCount},
+      {"single form on an extended list", [] { dialogs::WDialogPutMenu(706, kThree, 2, 1); }, services::status::kInvalidField},
+      {"multiple form on a combo", [&] { dialogs::WDialogPutMenu(703, kThree, 2, flags); }, services::status::kInvalidField},
       {"multiple form on a single list", [&] { dialogs::WDialogPutMenu(704, kThree, 2, flags); },
-       dialogs::status::bad_field},
-      {"an edit is no menu field", [] { dialogs::WDialogPutMenu(709, kThree, 2, 1); }, dialogs::status::bad_field},
-      {"no such field", [] { dialogs::WDialogPutMenu(799, kThree, 2, 1); }, dialogs::status::bad_field},
-      {"option on an extended list", [] { dialogs::WDialogPutOption(706, 1); }, dialogs::status::bad_field},
-      {"item beyond the items", [] { dialogs::WDialogPutMenuItem(704, 4, "Four"); }, dialogs::status::no_such_item},
-      {"item 0 of a list", [] { dialogs::WDialogPutMenuItem(704, 0, "Zero"); }, dialogs::status::no_such_item},
+       services::status::kInvalidField},
+      {"an edit is no menu field", [] { dialogs::WDialogPutMenu(709, kThree, 2, 1); }, services::status::kInvalidField},
+      {"no such field", [] { dialogs::WDialogPutMenu(799, kThree, 2, 1); }, services::status::kInvalidField},
+      {"option on an extended list", [] { dialogs::WDialogPutOption(706, 1); }, services::status::kInvalidField},
+      {"item beyond the items", [] { dialogs::WDialogPutMenuItem(704, 4, "Four"); }, services::status::kInvalidOption},
+      {"item 0 of a list", [] { dialogs::WDialogPutMenuItem(704, 0, "Zero"); }, services::status::kInvalidOption},
   };
   for (const Case& c : cases) {
     c.call();
@@ -139,7 +139,7 @@ TEST_F(Lists, ArgumentErrorsLeaveTheFieldAlone) {
   dialogs::WDialogUnload();
   ASSERT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
   dialogs::WDialogPutMenu(704, kThree, 3, 1);
-  EXPECT_EQ(last_error(), dialogs::status::no_dialog);
+  EXPECT_EQ(last_error(), services::status::kNoDialog);
 }
 
 // Blank padding goes; an all-blank option is an empty item; fixed-length arrays fill as well.
@@ -182,7 +182,7 @@ TEST_F(Lists, ComboTextChoosesItsItemOrStandsAlone) {
   // A drop-down list takes no text: selected 0 leaves it without a selection.
   dialogs::WDialogPutMenu(703, kThree, 3, 0, "Two");
   const Read r = read(703);
-  EXPECT_EQ(r.status, dialogs::status::nothing_selected);
+  EXPECT_EQ(r.status, services::status::kValueUndefined);
   EXPECT_EQ(r.selected, -7);
 }
 
@@ -193,13 +193,13 @@ TEST_F(Lists, NothingSelectedReadsAsTheEmptyValue) {
     dialogs::WDialogPutMenu(id, kThree, 3, 0);
     int selected = 5;
     dialogs::WDialogGetMenu(id, selected);
-    EXPECT_EQ(last_error(), dialogs::status::nothing_selected) << id;
+    EXPECT_EQ(last_error(), services::status::kValueUndefined) << id;
     EXPECT_EQ(selected, -7) << id;
   }
   // The single form on a multiple list is refused with its output unchanged.
   int selected = 5;
   dialogs::WDialogGetMenu(705, selected);
-  EXPECT_EQ(last_error(), dialogs::status::bad_field);
+  EXPECT_EQ(last_error(), services::status::kInvalidField);
   EXPECT_EQ(selected, 5);
 }
 
@@ -221,7 +221,7 @@ TEST_F(Lists, ReplacingAnItemKeepsItsPlace) {
 // does not have is refused and the selection stays.
 TEST_F(Lists, PutOptionSelectsOrRefuses) {
   load();
-  constexpr int refused = dialogs::status::no_such_item;
+  constexpr int refused = services::status::kInvalidOption;
   struct Case {
     int field;
     int option;
@@ -257,7 +257,7 @@ TEST_F(Lists, MultipleSelectionFlags) {
   }
   std::array<int, 2> flags{9, 9};
   dialogs::WDialogGetMenu(704, flags);
-  EXPECT_EQ(last_error(), dialogs::status::bad_field);
+  EXPECT_EQ(last_error(), services::status::kInvalidField);
   EXPECT_EQ(flags, (std::array<int, 2>{9, 9}));
 }
 

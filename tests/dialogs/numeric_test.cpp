@@ -353,11 +353,11 @@ TEST_F(Numeric, StepSettersRefuseOtherClasses) {
     int status;
   } cases[] = {
       {"real spin", [] { dialogs::WDialogSpinnerStep(756, 2.0f); }, 0},
-      {"real on a double edit", [] { dialogs::WDialogSpinnerStep(751, 2.0f); }, dialogs::status::bad_field},
+      {"real on a double edit", [] { dialogs::WDialogSpinnerStep(751, 2.0f); }, services::status::kInvalidField},
       {"double twin on a real spin", [] { dialogs::WDialogSpinnerStepDouble(756, 1.0, 2.0); },
-       dialogs::status::bad_field},
+       services::status::kInvalidField},
       {"integer twin", [] { dialogs::WDialogSpinnerStepInteger(755, 3, 0, 1); }, 0},
-      {"no such field", [] { dialogs::WDialogSpinnerStepInteger(799, 3, 0); }, dialogs::status::bad_field},
+      {"no such field", [] { dialogs::WDialogSpinnerStepInteger(799, 3, 0); }, services::status::kInvalidField},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

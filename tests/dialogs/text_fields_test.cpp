@@ -97,7 +97,7 @@ TEST_F(TextFields, RangesRefusePutsOutsideThemAndChangeNothing) {
   const std::string before = shown(701);
   dialogs::WDialogRangeDouble(701, 10.0, 15.0);
   dialogs::WDialogPutDouble(701, 20.0, "(F5.1)");
-  EXPECT_EQ(last_error(), dialogs::status::out_of_range);
+  EXPECT_EQ(last_error(), services::status::kValueOutOfRange);
   EXPECT_EQ(shown(701), before);
   EXPECT_EQ(record(701).value, 12.0);
   EXPECT_TRUE(record(701).displayFormat != "(F5.1)");
@@ -132,7 +132,7 @@ TEST_F(TextFields, RangesRefusePutsOutsideThemAndChangeNothing) {
   EXPECT_EQ(last_error(), 0);
   dialogs::WDialogRangeInteger(703, 0, 10);
   dialogs::WDialogPutInteger(703, 11);
-  EXPECT_EQ(last_error(), dialogs::status::out_of_range);
+  EXPECT_EQ(last_error(), services::status::kValueOutOfRange);
   EXPECT_EQ(shown(703), "-50");
 }
 
@@ -167,7 +167,7 @@ TEST_F(TextFields, ReadersTruncateRoundAndGiveTheEmptyValues) {
   float f = 1.0f;
   double d = 1.0;
   dialogs::WDialogGetInteger(702, i);
-  EXPECT_EQ(last_error(), dialogs::status::blank_field);
+  EXPECT_EQ(last_error(), services::status::kValueUndefined);
   dialogs::WDialogGetReal(702, f);
   dialogs::WDialogGetDouble(702, d);
   EXPECT_EQ(i, -999);
@@ -179,7 +179,7 @@ TEST_F(TextFields, ReadersTruncateRoundAndGiveTheEmptyValues) {
   // No such field: the output stays as it was.
   d = 4.0;
   dialogs::WDialogGetDouble(799, d);
-  EXPECT_EQ(last_error(), dialogs::status::bad_field);
+  EXPECT_EQ(last_error(), services::status::kInvalidField);
   EXPECT_EQ(d, 4.0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TextFields, StringsAreCutToTheCallersText) {
   dialogs::WDialogGetStringLength(704, length);
   EXPECT_EQ(length, 12);
   dialogs::WDialogGetString(799, services::TextRef(five.data(), five.size()));
-  EXPECT_EQ(last_error(), dialogs::status::bad_field);
+  EXPECT_EQ(last_error(), services::status::kInvalidField);
   EXPECT_EQ(std::string_view(five.data(), five.size()), "     ");
 }
 
@@ -217,12 +217,12 @@ TEST_F(TextFields, UnitsLabelReplacesTheUnitWord) {
 
 TEST_F(TextFields, StatusesWithoutADialogOrField) {
   dialogs::WDialogPutInteger(799, 1);
-  EXPECT_EQ(last_error(), dialogs::status::bad_field);
+  EXPECT_EQ(last_error(), services::status::kInvalidField);
   dialogs::dialog_state().CurrentDialogId = 0;
   dialogs::WDialogPutDouble(701, 2.0);
-  EXPECT_EQ(last_error(), dialogs::status::no_dialog);
+  EXPECT_EQ(last_error(), services::status::kNoDialog);
   dialogs::WDialogRangeInteger(703, 1, 2);
-  EXPECT_EQ(last_error(), dialogs::status::no_dialog);
+  EXPECT_EQ(last_error(), services::status::kNoDialog);
 }
 
 }  // namespace

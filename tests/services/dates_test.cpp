@@ -65,7 +65,7 @@ TEST_F(Dates, DateTextByFlags) {
 
 TEST_F(Dates, TooWideYearReportsStatus18) {
   (void)date(10, 12345, 3, 7);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NumberToString);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNumberToString);
 }
 
 TEST_F(Dates, TimeTextByFlags) {

@@ -163,7 +163,7 @@ TEST_F(FileIo, RefusedOpensReportStatusOneAndCreateNothing) {
     IFileOpen(c.name, c.mode, h);
     const Report r = last_report();
     EXPECT_EQ(h, -1) << c.name << " mode " << c.mode;
-    EXPECT_EQ(r.status, status::OpenFailed) << c.name << " mode " << c.mode;
+    EXPECT_EQ(r.status, status::kOpenFailed) << c.name << " mode " << c.mode;
     EXPECT_EQ(r.detail, c.detail) << c.name << " mode " << c.mode;
     EXPECT_EQ(r.flag, 2) << c.name << " mode " << c.mode;
   }
@@ -179,7 +179,7 @@ TEST_F(FileIo, OpenWithoutPermissionGivesTheSystemCode) {
     IFileOpen("locked", mode, h);
     const Report r = last_report();
     EXPECT_EQ(h, -1);
-    EXPECT_EQ(r.status, status::OpenFailed);
+    EXPECT_EQ(r.status, status::kOpenFailed);
     EXPECT_EQ(r.detail, EACCES);
   }
   EXPECT_EQ(file_bytes("locked"), "x");
@@ -288,8 +288,8 @@ TEST_F(FileIo, SeekMovesAndReportsFailuresOnly) {
       {0, kSeekCurrent, 7, 0, 0},
       {-1, kSeekEnd, 9, 0, 0},
       {25, kSeekStart, 25, 0, 0},  // beyond the end is allowed
-      {-1, kSeekStart, -1, status::ReadWriteFailed, EINVAL},
-      {-100, kSeekCurrent, -1, status::ReadWriteFailed, EINVAL},
+      {-1, kSeekStart, -1, status::kReadWriteFailed, EINVAL},
+      {-100, kSeekCurrent, -1, status::kReadWriteFailed, EINVAL},
       {0, kSeekCurrent, 25, 0, 0},  // a failed seek leaves the position
       {2, kSeekStart, 2, 0, 0},
   };
@@ -411,7 +411,7 @@ TEST_F(FileIo, FailedReadsAndWritesReportStatusTwoAndCountMinusOne) {
     Report r = last_report();
     if (c.read_detail != 0) {
       EXPECT_EQ(got, -1) << c.handle;
-      EXPECT_EQ(r.status, status::ReadWriteFailed) << c.handle;
+      EXPECT_EQ(r.status, status::kReadWriteFailed) << c.handle;
       EXPECT_EQ(r.detail, c.read_detail) << c.handle;
       EXPECT_EQ(r.flag, 2) << c.handle;
       EXPECT_EQ(std::string(buffer, 4), "====") << c.handle;
@@ -421,7 +421,7 @@ TEST_F(FileIo, FailedReadsAndWritesReportStatusTwoAndCountMinusOne) {
     r = last_report();
     if (c.read_detail != 0) {
       EXPECT_EQ(got, -1) << c.handle;
-      EXPECT_EQ(r.status, status::ReadWriteFailed) << c.handle;
+      EXPECT_EQ(r.status, status::kReadWriteFailed) << c.handle;
       EXPECT_EQ(r.detail, c.read_detail) << c.handle;
     }
 
@@ -430,14 +430,14 @@ TEST_F(FileIo, FailedReadsAndWritesReportStatusTwoAndCountMinusOne) {
     r = last_report();
     if (c.write_detail != 0) {
       EXPECT_EQ(put, -1) << c.handle;
-      EXPECT_EQ(r.status, status::ReadWriteFailed) << c.handle;
+      EXPECT_EQ(r.status, status::kReadWriteFailed) << c.handle;
       EXPECT_EQ(r.detail, c.write_detail) << c.handle;
     }
     IFileWriteChar(c.handle, "wxyz", c.count, put);
     r = last_report();
     if (c.write_detail != 0) {
       EXPECT_EQ(put, -1) << c.handle;
-      EXPECT_EQ(r.status, status::ReadWriteFailed) << c.handle;
+      EXPECT_EQ(r.status, status::kReadWriteFailed) << c.handle;
       EXPECT_EQ(r.detail, c.write_detail) << c.handle;
     }
   }
@@ -456,7 +456,7 @@ TEST_F(FileIo, FailedReadsAndWritesReportStatusTwoAndCountMinusOne) {
     IFileSeek(bad, offset, kSeekStart);
     const Report r = last_report();
     EXPECT_EQ(offset, -1) << bad;
-    EXPECT_EQ(r.status, status::ReadWriteFailed) << bad;
+    EXPECT_EQ(r.status, status::kReadWriteFailed) << bad;
     EXPECT_EQ(r.detail, EBADF) << bad;
     IFileCloseHandle(bad);
     EXPECT_EQ(last_report().status, 0) << bad;
@@ -481,7 +481,7 @@ TEST_F(FileIo, FaultHookFailsTheChosenCallOnce) {
     IFileWrite(h, &byte, 1, put);
     const Report r = last_report();
     EXPECT_EQ(put, expected[i]) << i;
-    EXPECT_EQ(r.status, put < 0 ? status::ReadWriteFailed : 0) << i;
+    EXPECT_EQ(r.status, put < 0 ? status::kReadWriteFailed : 0) << i;
     EXPECT_EQ(r.detail, put < 0 ? ENOSPC : 0) << i;
   }
   EXPECT_EQ(file_bytes("out"), "1245");

@@ -211,7 +211,7 @@ TEST_F(NumberToText, FormatTexts) {
   for (auto f : rejected) {
     const auto r = real_text(1.0, f, 20);
     EXPECT_EQ(r.text, padded("**********", 20)) << f;
-    EXPECT_EQ(r.status, services::status::NumberToString) << f;
+    EXPECT_EQ(r.status, services::status::kNumberToString) << f;
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(NumberToText, RealsWriteTheDigitsOfTheSinglePrecisionValue) {
   EXPECT_EQ(services::ErrorQuery(1), 0);
   services::IRealToString(1.0f, TextRef(t.data(), t.size()), "(I5)");
   EXPECT_EQ(t, "**********  ");
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NumberToString);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNumberToString);
 }
 
 // Zero-terminated texts: the field trimmed, moved to the start, a zero after it.
@@ -311,7 +311,7 @@ TEST_F(NumberToText, ZeroTerminatedTexts) {
   EXPECT_EQ(r, "0.1000000015\0   "s);
   services::yyrea2st(0.1f, TextRef(r.data(), r.size()), "(Q)");
   EXPECT_EQ(r, "**********\0     "s);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NumberToString);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNumberToString);
 }
 
 TEST_F(NumberToText, ZeroTerminatedIntegers) {

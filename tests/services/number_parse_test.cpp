@@ -230,7 +230,7 @@ TEST_F(TextToNumber, NextWordReadsSuccessiveWordsAndBlanksThem) {
   EXPECT_EQ(services::ErrorQuery(1), 0);
   services::INextInteger(r, i);
   EXPECT_EQ(i, 0);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NoSubstring);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNoSubstring);
 
   // A word that does not parse is blanked all the same.
   std::string d = " 1.5 x 2E3 ";
@@ -240,7 +240,7 @@ TEST_F(TextToNumber, NextWordReadsSuccessiveWordsAndBlanksThem) {
   EXPECT_EQ(v, 1.5);
   services::INextDouble(rd, v);
   EXPECT_EQ(v, 0.0);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::InvalidCharacter);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kInvalidCharacter);
   EXPECT_EQ(d, "       2E3 ");
   services::INextDouble(rd, v);
   EXPECT_EQ(v, 2000.0);
@@ -251,11 +251,11 @@ TEST_F(TextToNumber, NextWordReadsSuccessiveWordsAndBlanksThem) {
   float x = -1.0f;
   services::INextReal(rf, x);
   EXPECT_EQ(x, 0.0f);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NumberTooLarge);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNumberTooLarge);
   services::INextReal(rf, x);
   EXPECT_EQ(x, 0.5f);
   services::INextReal(rf, x);
-  EXPECT_EQ(services::ErrorQuery(1), services::status::NoSubstring);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kNoSubstring);
 }
 
 // The quiet parsers of zero-terminated texts leave the last error number and the mode alone.

@@ -130,7 +130,7 @@ TEST_F(OsServices, NamesOutsideTheRangeGiveStatus13AndKeepTheText) {
     int status = 0, code = 0;
     auto text = FixedText<10>::from("previous");
     c.routine(c.number, 0, status, code, text);
-    EXPECT_EQ(status, services::status::OsError) << c.number;
+    EXPECT_EQ(status, services::status::kOsError) << c.number;
     EXPECT_EQ(code, EINVAL) << c.number;
     EXPECT_EQ(text.trimmed(), "previous");
   }
@@ -209,7 +209,7 @@ TEST_F(OsServices, MailIsComposedButCannotBeSent) {
 
   int status = 0, code = -1;
   services::MailSend(0, status, code, "Subject", "Text");
-  EXPECT_EQ(status, services::status::MailNotAvailable);
+  EXPECT_EQ(status, services::status::kMailNotAvailable);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(services::ErrorQuery(1), 0);  // returned, not reported
 }

@@ -43,7 +43,7 @@ void group_positions(const std::vector<Handle>& children, std::size_t at, std::s
 Handle radio_field(int field, std::string_view routine) {
   const Handle f = field_window(field);
   if (!is_radio_button(f)) {
-    services::ErrorReport(status::bad_field, routine);
+    services::ErrorReport(status::kInvalidField, routine);
     return Handle::none;
   }
   return f;
@@ -107,7 +107,7 @@ void RadioGroupGet(Handle field, int& index, int& id, int& status) {
     }
     ++position;
   }
-  status = status::nothing_selected;
+  status = status::kValueUndefined;
 }
 
 // ---- public routines ----------------------------------------------------------------------
@@ -117,7 +117,7 @@ void WDialogPutCheckBox(int field, int state) {
   if (report_no_dialog(routine)) return;
   const Handle f = field_window(field);
   if (!is_check_or_radio(f)) {
-    services::ErrorReport(status::bad_field, routine);
+    services::ErrorReport(status::kInvalidField, routine);
     return;
   }
   CheckFieldSet(f, state);
@@ -128,7 +128,7 @@ void WDialogGetCheckBox(int field, int& state) {
   if (report_no_dialog(routine)) return;
   const Handle f = field_window(field);
   if (!is_check_or_radio(f)) {
-    services::ErrorReport(status::bad_field, routine);
+    services::ErrorReport(status::kInvalidField, routine);
     return;
   }
   state = CheckFieldGet(f);

@@ -33,12 +33,6 @@ namespace {
 
 using platform::Handle;
 
-constexpr int kInvalidWindow = 1003;
-constexpr int kAlreadyConverted = 1038;
-constexpr int kWrongStyle = 1045;
-constexpr int kAlreadyLoaded = 1091;
-constexpr int kNotResizable = 1117;
-
 // CombinedDialogRecord: the window record of a window combined with a dialog.
 struct CombinedDialogRecord {
   int kind = windows::window_kind::combined;
@@ -66,13 +60,13 @@ void (*g_window_destroyed_before)(int) = nullptr;
 // control, without caption or system menu. Its size in pixels and whether it can be resized
 // (its extension block names a stretch field among its controls).
 int template_check(int dialog, int& width, int& height, bool& resizable) {
-  if (dialog_state().table.count >= kMaxDialogs) return status::too_many_dialogs;
+  if (dialog_state().table.count >= kMaxDialogs) return status::kTooManyDialogs;
   const services::DialogTemplate* t = services::find_dialog_template(dialog);
-  if (t == nullptr) return status::not_in_resource;
+  if (t == nullptr) return status::kDialogMissing;
   namespace st = services::style;
   if (!t->child() || (t->style & st::kControlParent) == 0 || (t->style & st::kCaption) == st::kCaption ||
       (t->style & st::kSysMenu) != 0) {
-    return kWrongStyle;
+    return status::kWrongDialogStyle;
   }
   int base_x = 6;
   int base_y = 13;
@@ -93,7 +87,7 @@ int template_check(int dialog, int& width, int& height, bool& resizable) {
 }
 
 int combined_probe(int dialog, int& width, int& height, bool& resizable) {
-  if (DialogSlotFind(dialog) >= 1) return kAlreadyLoaded;
+  if (DialogSlotFind(dialog) >= 1) return status::kDialogAlreadyLoaded;
   return template_check(dialog, width, height, resizable);
 }
 
@@ -392,14 +386,14 @@ bool dialog_origin(int id, platform::Point& origin) {
 // WindowDialog's checks and the combination; the status for the reporter.
 int window_dialog(int dialog, int identifier, int focusField) {
   const int n = windows::current_window().number;
-  if (windows::WindowExists(n) == 0) return kInvalidWindow;
+  if (windows::WindowExists(n) == 0) return status::kInvalidWindow;
   const windows::WindowSlot& slot = windows::window_slot(n);
-  if (slot.kind != windows::window_kind::plain) return kAlreadyConverted;
+  if (slot.kind != windows::window_kind::plain) return status::kAlreadyConverted;
   int width = 0;
   int height = 0;
   bool resizable = false;
   if (const int check = template_check(dialog, width, height, resizable); check != 0) return check;
-  if (!resizable) return kNotResizable;
+  if (!resizable) return status::kDialogNotResizable;
   const bool hidden =
       !platform::is_visible(slot.frame) || platform::frame_state(slot.frame) == windows::kStateMinimised;
   const int mode = windows::split_of_pane(n) >= 0 ? 2 : 1;
@@ -451,12 +445,12 @@ void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, 
                              int& status) {
   status = 0;
   if (windows::WindowExists(window) == 0) {
-    status = kInvalidWindow;
+    status = status::kInvalidWindow;
     return;
   }
   // A dialog loaded elsewhere cannot become this window's content.
   if (DialogSlotFind(identifier) >= 1) {
-    status = kAlreadyLoaded;
+    status = status::kDialogAlreadyLoaded;
     return;
   }
   DialogCreate(dialog, identifier, window, 1, status);
@@ -464,7 +458,7 @@ void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, 
   const Handle d = dialog_window_by_id(identifier);
   DialogRecord* r = dialog_record(d);
   if (r == nullptr) {
-    status = status::creation_failed;
+    status = status::kDialogCreationFailed;
     return;
   }
   windows::WindowSlot& slot = windows::window_slot(window);

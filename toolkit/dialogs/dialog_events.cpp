@@ -5,15 +5,7 @@
 namespace dialogs {
 
 windows::EventMessage dialog_event_message(const platform::DialogMessage& m) {
-  windows::EventMessage e;
-  e.time = static_cast<int>(m.time_ms & 0x7fffffff);
-  e.control = m.modifiers.control;
-  e.shift = m.modifiers.shift;
-  e.left_held = m.left_held;
-  e.middle_held = m.middle_held;
-  e.right_held = m.right_held;
-  e.x = m.x;
-  e.y = m.y;
+  windows::EventMessage e = windows::event_message_of(m);
   e.width = m.width;
   e.height = m.height;
   e.control_id = m.id;

@@ -234,12 +234,12 @@ int DialogCreate(int resourceId, int dialogId, int windowNumber, int combine, in
     return 1;
   }
   if (t.count + 1 > kMaxDialogs) {
-    status = status::too_many_dialogs;
+    status = status::kTooManyDialogs;
     return 0;
   }
   const services::DialogTemplate* tmpl = services::find_dialog_template(resourceId & 0xffff);
   if (tmpl == nullptr) {
-    status = status::not_in_resource;
+    status = status::kDialogMissing;
     return 0;
   }
   platform::set_dialog_sink(&DialogProcedure);
@@ -266,7 +266,7 @@ int DialogCreate(int resourceId, int dialogId, int windowNumber, int combine, in
   if (dialog == Handle::none) {
     --t.count;
     delete record;
-    status = status::creation_failed;
+    status = status::kDialogCreationFailed;
     return 0;
   }
 
@@ -293,7 +293,7 @@ int DialogCreate(int resourceId, int dialogId, int windowNumber, int combine, in
 void DialogSelectById(int dialogId, int& status) {
   const int slot = DialogSlotFind(dialogId);
   if (slot < 0) {
-    status = status::cannot_select;
+    status = status::kDialogSelectFailed;
     return;
   }
   dialog_state().table.currentSlot = slot;

@@ -83,7 +83,7 @@ Handle field_of_class(int field, ControlClass cls) {
 
 bool report_no_dialog(std::string_view routine) {
   if (dialog_state().CurrentDialogId != 0) return false;
-  services::ErrorReport(status::no_dialog, routine);
+  services::ErrorReport(status::kNoDialog, routine);
   return true;
 }
 
@@ -141,7 +141,7 @@ void WDialogFieldState(int field, int state) {
   if (report_no_dialog("WDialogFieldState")) return;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    report_status(status::bad_field, "WDialogFieldState");
+    report_status(status::kInvalidField, "WDialogFieldState");
     return;
   }
   FieldStateApply(f, state, 1);
@@ -202,7 +202,7 @@ void FieldStateApply(Handle field, int state, int redraw) {
 
 void FieldStateQuery(Handle field, int& state, int& status) {
   if (platform::control_class(field) == ControlClass::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -224,7 +224,7 @@ void FieldStyleQuery(Handle field, int& s) { s = static_cast<int>(platform::wind
 void TrackbarRangeQuery(Handle field, int& minimum, int& maximum, int& status) {
   if (platform::control_class(field) != ControlClass::trackbar) {
     minimum = maximum = 0;
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   platform::range(field, minimum, maximum);
@@ -233,7 +233,7 @@ void TrackbarRangeQuery(Handle field, int& minimum, int& maximum, int& status) {
 
 void DialogFieldRect(Handle field, int& left, int& top, int& width, int& height, int mode, int& status) {
   if (platform::control_class(field) == ControlClass::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   const platform::Rect r = mode == 1 ? platform::control_client_rect(field) : platform::window_rect(field);
@@ -311,7 +311,7 @@ void WDialogClearField(int field) {
 void DialogFieldClear(int field, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -345,7 +345,7 @@ void DialogFieldClear(int field, int& status) {
   } else if (cls == ControlClass::tree_view) {
     platform::tree_clear(f);
   } else {
-    status = status::bad_field;
+    status = status::kInvalidField;
   }
   if (FieldRecord* r = field_record(f)) {
     r->value = 0.0;
@@ -366,7 +366,7 @@ void WDialogSetField(int field, std::optional<int> position) {
 void FieldFocusSet(int field, int caret, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -395,7 +395,7 @@ void WDialogColour(int field, std::optional<int> textColour, std::optional<int> 
   if (report_no_dialog("WDialogColour")) return;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    report_status(status::bad_field, "WDialogColour");
+    report_status(status::kInvalidField, "WDialogColour");
     return;
   }
   (void)FieldColoursSet(f, textColour.value_or(-2), backgroundColour.value_or(-2));
@@ -417,7 +417,7 @@ void DialogFieldOptionsSet(int field, int code, int value, int& status) {
     f = field_window(field);
   FieldRecord* r = field_record(f);
   if (f == Handle::none || r == nullptr) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -467,7 +467,7 @@ void DialogFieldOptionsSet(int field, int code, int value, int& status) {
     default:
       return;  // no such option: nothing
   }
-  status = status::bad_field;
+  status = status::kInvalidField;
 }
 
 // ---- drawing targets ----------------------------------------------------------------------
@@ -502,7 +502,7 @@ void DialogBeep(int type) {
 void FieldMove(int field, int width, int height, int x, int y, int pixels, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;

@@ -49,11 +49,11 @@ bool menu_kind_for(int field, int& kind, std::string_view routine) {
 bool menu_kind_of_selection(int field, bool multiple, int& kind, std::string_view routine, int count = 0) {
   if (report_no_dialog(routine) || !menu_kind_for(field, kind, routine)) return false;
   if (count < 0) {
-    report_status(status::negative_count, routine);
+    report_status(status::kInvalidOptionCount, routine);
     return false;
   }
   if (is_multiple_kind(kind) == multiple) return true;
-  report_status(status::bad_field, routine);
+  report_status(status::kInvalidField, routine);
   return false;
 }
 
@@ -91,7 +91,7 @@ void MenuFieldKindQuery(int field, int& kind, int& status) {
     else kind = menu_kind::single_list;
   } else {
     kind = menu_kind::none;
-    status = status::bad_field;
+    status = status::kInvalidField;
   }
 }
 
@@ -112,12 +112,12 @@ void MenuFieldSelect(int kind, int field, int item, int& status) {
   if (item == 0) {
     // A list asked for no item is left without a selection, and says so.
     platform::set_current_item(f, -1);
-    status = status::no_such_item;
+    status = status::kInvalidOption;
     return;
   }
   if (item < 0 || item > platform::item_count(f)) {
     // A position the control does not have is refused: the selection stays as it was.
-    status = status::no_such_item;
+    status = status::kInvalidOption;
     return;
   }
   platform::set_current_item(f, item - 1);
@@ -165,7 +165,7 @@ void ComboSelectionGet(int field, int& selected, bool wantText, int& status, std
     if (p < 0) p = menu_item_find_exact(f, t);
     selected = p >= 0 ? p + 1 : 0;
   } else if (p < 0) {
-    status = status::nothing_selected;
+    status = status::kValueUndefined;
   } else {
     selected = p + 1;
   }
@@ -176,7 +176,7 @@ void ListSelectionGet(int field, int& selected, bool wantText, int& status, std:
   const Handle f = field_window(field);
   const int p = platform::current_item(f);
   if (p < 0) {
-    status = status::nothing_selected;
+    status = status::kValueUndefined;
     return;
   }
   status = 0;
@@ -226,7 +226,7 @@ void WDialogGetMenu(int field, int* selected, services::TextRef* text) {
     ListSelectionGet(field, got, text != nullptr, status, t);
     if (status == 0 && text != nullptr) text->assign(t);
   }
-  if (status == status::nothing_selected) {
+  if (status == status::kValueUndefined) {
     if (selected != nullptr) *selected = windows::empty_field_values().integer;
   } else if (status == 0 && selected != nullptr) {
     *selected = got;
@@ -256,7 +256,7 @@ void WDialogPutMenuItem(int field, int item, std::string_view text) {
     return;
   }
   if (item < 1 || item > item_count_of(field)) {
-    report_status(status::no_such_item, routine);
+    report_status(status::kInvalidOption, routine);
     return;
   }
   MenuFieldReplaceItem(kind, field, item, t);
@@ -276,27 +276,27 @@ void WDialogPutOption(int field, int item) {
 void MenuFieldDeleteItem(int /*kind*/, int field, int item, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
-  status = item >= 1 && item <= platform::item_count(f) ? 0 : status::no_such_item;
+  status = item >= 1 && item <= platform::item_count(f) ? 0 : status::kInvalidOption;
   if (status == 0) platform::remove_item(f, item - 1);
 }
 
 void MenuFieldInsertItem(int /*kind*/, int field, int item, std::string_view text, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
-  status = item >= 1 && item <= platform::item_count(f) + 1 ? 0 : status::no_such_item;
+  status = item >= 1 && item <= platform::item_count(f) + 1 ? 0 : status::kInvalidOption;
   if (status == 0) platform::insert_item(f, item - 1, services::trimmed(text));
 }
 
 void MenuFieldItemText(int field, int item, int kind, std::string& text, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -305,14 +305,14 @@ void MenuFieldItemText(int field, int item, int kind, std::string& text, int& st
   } else if (item >= 1 && item <= platform::item_count(f)) {
     text = platform::item_text(f, item - 1);
   } else {
-    status = status::no_such_item;
+    status = status::kInvalidOption;
   }
 }
 
 void MenuFieldTopItem(int field, int& top, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -322,7 +322,7 @@ void MenuFieldTopItem(int field, int& top, int& status) {
 void MenuFieldTopSet(int field, int item, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -332,7 +332,7 @@ void MenuFieldTopSet(int field, int item, int& status) {
 void ListFieldSelectRange(int field, int first, int last, int flag, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;

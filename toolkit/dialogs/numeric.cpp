@@ -309,7 +309,7 @@ int spin_step_delta(int direction, bool first) {
     return direction;
   }
   // The tick count wraps at 31 bits.
-  const int held = (now - s.spinPressStart) & 0x7fffffff;
+  const int held = services::tick_31(std::int64_t{now} - s.spinPressStart);
   return held >= kLargeStepAfterMs ? direction * 5 : direction;
 }
 
@@ -371,7 +371,7 @@ void SpinStepsSet(int field, ControlClass spinClass, double smallStep, double la
   const Handle f = field_window(field);
   FieldRecord* r = field_record(f);
   if (f == Handle::none || r == nullptr || platform::control_class(f) != spinClass) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   r->smallStep = smallStep;

@@ -137,22 +137,22 @@ void WDialogPutImage(int field, int source, std::optional<int> kind, std::option
     const bool drawn_into = g.target_kind == windows::kTargetBitmap && g.target_number == source;
     if (source < 1 || source > table.bitmapCount || drawn_into ||
         table.entries[static_cast<std::size_t>(source - 1)].width <= 0)
-      st = status::bad_memory_bitmap;
+      st = status::kInvalidBitmap;
   } else if (k == image_kind::memory_metafile) {
     const graphics::MetafileTableRecord& table = graphics::metafile_table();
     const windows::GraphicsState& g = windows::graphics_state();
     const bool drawn_into = g.target_kind == windows::kTargetMetafile && g.target_number == source;
     if (source < 1 || source > table.metafileCount || drawn_into ||
         table.entries[static_cast<std::size_t>(source - 1)].kind == 0)
-      st = status::bad_metafile;
+      st = status::kInvalidMetafile;
     else if (table.entries[static_cast<std::size_t>(source - 1)].kind != 3)
-      st = status::metafile_format;
+      st = status::kMetafileFormat;
   }
   if (st == 0) {
     if (k == image_kind::memory_icon) {
       if (source < 1 || source > static_cast<int>(g_memory_icons.size()) ||
           g_memory_icons[static_cast<std::size_t>(source - 1)].width == 0) {
-        st = status::bad_memory_icon;
+        st = status::kInvalidMemoryIcon;
       } else {
         const MemoryIcon& icon = g_memory_icons[static_cast<std::size_t>(source - 1)];
         MemoryIconSet(field, icon.width, icon.height, icon.pixels, st);
@@ -168,12 +168,12 @@ void PictureImageSet(int field, int source, int kind, int option, int& st) {
   st = 0;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    st = status::bad_field;
+    st = status::kInvalidField;
     return;
   }
   Image image = make_image(source, kind);
   if (image.type == ImageType::none) {
-    st = status::bad_image;
+    st = status::kInvalidResourceImage;
     return;
   }
   if (is_push_button(f) && image.type != ImageType::metafile) {
@@ -192,25 +192,25 @@ void PictureImageSet(int field, int source, int kind, int option, int& st) {
     platform::repaint(f);
     return;
   }
-  st = status::bad_field;
+  st = status::kInvalidField;
 }
 
 void MemoryIconSet(int field, int width, int height, const std::vector<std::uint32_t>& pixels, int& st) {
   st = 0;
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    st = status::bad_field;
+    st = status::kInvalidField;
     return;
   }
   const bool push = is_push_button(f);
   if (!push && !is_static(f)) {
-    st = status::bad_field;
+    st = status::kInvalidField;
     return;
   }
   // An entry whose size does not match its pixels makes no icon: the old picture stays.
   if (width <= 0 || height <= 0 ||
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    st = status::bad_memory_icon;
+    st = status::kInvalidMemoryIcon;
     return;
   }
   platform::Picture p;
@@ -242,7 +242,7 @@ void WDialogTooltip(int field, std::optional<std::string_view> text, std::option
 void TooltipSet(int field, int delay, int& st, std::string_view text) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    st = status::bad_field;
+    st = status::kInvalidField;
     return;
   }
   st = 0;

@@ -53,7 +53,7 @@ void DialogTitleSet(int icon, int setTitle, int& status, std::string_view title)
   const Handle dialog = current_dialog_window();
   const DialogRecord* r = dialog_record(dialog);
   if (r == nullptr) {
-    status = status::no_dialog;
+    status = status::kNoDialog;
     return;
   }
   const bool caption = has_caption(dialog);
@@ -69,7 +69,7 @@ void DialogTitleSet(int icon, int setTitle, int& status, std::string_view title)
   const windows::ResourceImage* image =
       icon == 0 ? windows::IconResourceFind(windows::kProgramIcon) : windows::IconResourceFind(icon);
   if (image == nullptr) {
-    status = status::no_icon;
+    status = status::kInvalidResourceImage;
     return;
   }
   platform::set_dialog_icon(dialog, image_picture(*image));

@@ -42,7 +42,7 @@ constexpr int kContextMenuByKey = 300;
 constexpr int kCancelButton = 2;
 constexpr int kHelpButton = 9;
 
-int time_of(const DialogMessage& m) { return static_cast<int>(m.time_ms & 0x7fffffff); }
+int time_of(const DialogMessage& m) { return services::tick_31(m.time_ms); }
 
 // "The field's window" as the long value of a field change: the handle's low bits, which tell
 // the fields of the run apart as the window handles did.
@@ -619,7 +619,7 @@ void DialogGridNotify(Handle dialog, Handle grid, int value, int long_value) {
   if (r == nullptr || creating()) return;
   history(*r, platform::control_id(grid));
   windows::EventMessage e;
-  e.time = static_cast<int>(platform::now_ms() & 0x7fffffff);
+  e.time = services::tick_31(platform::now_ms());
   e.word = -1;
   e.long_value = long_value;
   post(kFieldChangedCode, value != 0 ? 1 : 0, *r, e);

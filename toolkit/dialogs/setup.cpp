@@ -6,6 +6,7 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
+#include "services/os_services.h"
 #include "services/resource_parse.h"
 #include "windows/resources.h"
 #include "windows/window_table.h"
@@ -218,7 +219,7 @@ void DialogSizeChanged(Handle dialog, int sizeType, int width, int height) {
     e.width = width;
     e.height = height;
     e.visible = platform::is_really_visible(dialog);
-    e.time = static_cast<int>(platform::now_ms() & 0x7fffffff);
+    e.time = services::tick_31(platform::now_ms());
     dialog_event_post(108, 0, *d, e);
   }
 }

@@ -220,7 +220,7 @@ void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::option
                  std::optional<int> mode_arg) {
   DialogState& s = dialog_state();
   if (s.CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, "WDialogShow");
+    services::ErrorReport(status::kNoDialog, "WDialogShow");
     return;
   }
   int x = x_arg.value_or(kCentred);
@@ -249,10 +249,10 @@ void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::option
     show_as = show_mode::semi_modeless;
   } else if (kind != 1) {
     show_as = show_mode::modeless;
-    if (mode != show_mode::modeless) late_status = status::invalid_mode;
+    if (mode != show_mode::modeless) late_status = status::kInvalidDialogMode;
   }
   DialogShowSlot(x, y, show_as, focusField, 0, status);
-  const bool shown = status == 0 || status == status::invalid_mode;
+  const bool shown = status == 0 || status == status::kInvalidDialogMode;
   if (shown) platform::dialog_shown(dialog, modal);
 
   if (modal && shown) {
@@ -281,7 +281,7 @@ void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::option
 
 void WDialogHide() {
   if (dialog_state().CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, "WDialogHide");
+    services::ErrorReport(status::kNoDialog, "WDialogHide");
     return;
   }
   int status = 0;
@@ -292,7 +292,7 @@ void WDialogHide() {
 void WDialogUnload(std::optional<int> keepPages) {
   DialogState& s = dialog_state();
   if (s.CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, "WDialogUnload");
+    services::ErrorReport(status::kNoDialog, "WDialogUnload");
     return;
   }
   int status = 0;
@@ -308,7 +308,7 @@ void WDialogUnload(std::optional<int> keepPages) {
 void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::optional<int> x_arg,
                     std::optional<int> y_arg, std::optional<int> pixels) {
   if (dialog_state().CurrentDialogId == 0) {
-    services::ErrorReport(status::no_dialog, "WDialogSizePos");
+    services::ErrorReport(status::kNoDialog, "WDialogSizePos");
     return;
   }
   int x = x_arg.value_or(kCentred);
@@ -330,7 +330,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   const Handle dialog = current_dialog_window();
   DialogRecord* r = dialog_record(dialog);
   if (r == nullptr) {
-    status = status::no_dialog;
+    status = status::kNoDialog;
     return;
   }
   const bool child = platform::dialog_is_child(dialog);
@@ -355,7 +355,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
     }
   }
   if (r->combinedWindow != Handle::none && internal == 0) {
-    status = status::dialog_combined;
+    status = status::kDialogCombined;
     return;
   }
   status = 0;
@@ -379,11 +379,11 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   }
   if (child && internal == 0) {
     if (parent_hidden) {
-      status = status::parent_hidden;
+      status = status::kParentHidden;
       return;
     }
     if (parent_combined) {
-      status = status::parent_combined;
+      status = status::kParentCombined;
       return;
     }
   }
@@ -392,7 +392,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   // reporting an invalid mode) until its window closed.
   if (mode == show_mode::modeless && s.ModalDepth > 0 && internal == 0) {
     mode = show_mode::semi_modeless;
-    status = status::invalid_mode;
+    status = status::kInvalidDialogMode;
   }
 
   s.ShowRequest.focus = focusField;
@@ -465,15 +465,15 @@ void DialogHideSlot(int slot, int& status) {
   const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);
   DialogRecord* r = dialog_record(dialog);
   if (r == nullptr) {
-    status = status::no_dialog;
+    status = status::kNoDialog;
     return;
   }
   if (r->combinedWindow != Handle::none && slot == -1) {
-    status = status::dialog_combined;
+    status = status::kDialogCombined;
     return;
   }
   if (platform::dialog_is_child(dialog) && is_page_of_loaded_dialog(dialog, r->dialogId)) {
-    status = status::sub_dialog;
+    status = status::kSubDialog;
     return;
   }
   hide_dialog(dialog, *r);
@@ -698,11 +698,11 @@ void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& st
   const Handle dialog = current_dialog_window();
   DialogRecord* r = dialog_record(dialog);
   if (r == nullptr) {
-    status = status::no_dialog;
+    status = status::kNoDialog;
     return;
   }
   if (r->combinedWindow != Handle::none) {
-    status = status::dialog_combined;
+    status = status::kDialogCombined;
     return;
   }
   status = 0;

@@ -37,7 +37,7 @@ Handle embedded_page(Handle tab, int position) {
 void TabSelect(int field, int page, int& status) {
   const Handle tab = field_window(field);
   if (tab == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   int position = -1;
@@ -48,7 +48,7 @@ void TabSelect(int field, int page, int& status) {
     }
   }
   if (position < 0) {
-    status = status::no_such_tab;
+    status = status::kInvalidTab;
     return;
   }
   status = 0;
@@ -71,7 +71,7 @@ void TabSelect(int field, int page, int& status) {
 void TabEnableSet(int field, int page, int state, int& status) {
   const Handle tab = field_window(field);
   if (tab == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
@@ -84,13 +84,13 @@ void TabEnableSet(int field, int page, int state, int& status) {
     }
     return;
   }
-  status = status::no_such_tab;
+  status = status::kInvalidTab;
 }
 
 void TabCurrentPage(int field, int& page, int& status) {
   const Handle tab = field_of_class(field, ControlClass::tab);
   if (tab == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -136,7 +136,7 @@ bool TabFieldProcedure(const platform::DialogMessage& m) {
 void ProgressBarSet(int field, int value, int mode, int& status) {
   const Handle bar = field_of_class(field, ControlClass::progress);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -151,7 +151,7 @@ void ProgressBarSet(int field, int value, int mode, int& status) {
 void ProgressBarRangeSet(int field, int minimum, int maximum, int& status) {
   const Handle bar = field_of_class(field, ControlClass::progress);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -163,7 +163,7 @@ void ProgressBarRangeSet(int field, int minimum, int maximum, int& status) {
 void ProgressBarGet(int field, int& position, int& status) {
   const Handle bar = field_of_class(field, ControlClass::progress);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -182,7 +182,7 @@ void WDialogRangeProgressBar(int field, int minimum, int maximum) {
   // The range is 16 bits wide: a minimum read without its sign beyond 65535 (so any negative
   // one) is refused like an empty or reversed range.
   if (static_cast<std::uint32_t>(minimum) > 65535u || maximum < 0 || maximum > 65535 || minimum >= maximum) {
-    services::ErrorReport(status::bad_progress_range, "WDialogRangeProgressBar");
+    services::ErrorReport(status::kInvalidProgressRange, "WDialogRangeProgressBar");
     return;
   }
   int status = 0;
@@ -201,7 +201,7 @@ bool selection_style(Handle bar) {
 void TrackbarPut(int field, int position, int selectionStart, int selectionEnd, int mode, int& status) {
   const Handle bar = field_of_class(field, ControlClass::trackbar);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -214,7 +214,7 @@ void TrackbarPut(int field, int position, int selectionStart, int selectionEnd, 
 void TrackbarGet(int field, int& position, int& selectionStart, int& selectionEnd, int& status) {
   const Handle bar = field_of_class(field, ControlClass::trackbar);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -233,7 +233,7 @@ void TrackbarGet(int field, int& position, int& selectionStart, int& selectionEn
 void TrackbarRangeSet(int field, int minimum, int maximum, int tickFrequency, int& status) {
   const Handle bar = field_of_class(field, ControlClass::trackbar);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -250,7 +250,7 @@ void TrackbarRangeSet(int field, int minimum, int maximum, int tickFrequency, in
 void TrackbarStepsSet(int field, int line, int page, int& status) {
   const Handle bar = field_of_class(field, ControlClass::trackbar);
   if (bar == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;

@@ -66,7 +66,7 @@ int truncated(double value) {
 void field_put(Handle f, double value, int& status, std::string_view text, std::string_view format) {
   FieldRecord* r = field_record(f);
   if (f == Handle::none || r == nullptr) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   // A put is the program's change: it reports nothing even to a field that reports every
@@ -105,10 +105,10 @@ void NumericFieldPut(int field, double value, int& status, std::string_view text
 void NumericFieldRangeCheck(int field, double value, int& status) {
   const FieldRecord* r = field_record(field_window(field));
   if (r == nullptr) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
-  status = r->maximum >= r->minimum && (value < r->minimum || value > r->maximum) ? status::out_of_range : 0;
+  status = r->maximum >= r->minimum && (value < r->minimum || value > r->maximum) ? status::kValueOutOfRange : 0;
 }
 
 void DialogPutNumberFormatted(int field, std::string_view text, double value, std::string_view format,
@@ -124,12 +124,12 @@ void FieldNumberGet(int field, double& value, int& status) {
   const Handle f = field_window(field);
   const FieldRecord* r = field_record(f);
   if (f == Handle::none || r == nullptr) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   const std::string text = platform::text(f).substr(0, kReadLimit);
   if (blank(text)) {
-    status = status::blank_field;
+    status = status::kValueUndefined;
     return;
   }
   status = 0;
@@ -151,7 +151,7 @@ void FieldFormatGet(int field, services::TextRef format) {
 void FieldRangeSet(int field, double minimum, double maximum, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   status = 0;
@@ -165,7 +165,7 @@ void FieldTextGet(int field, services::TextRef text, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
     text.fill_blank();
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   const std::string t = platform::text(f);
@@ -176,7 +176,7 @@ void FieldTextGet(int field, services::TextRef text, int& status) {
 void FieldTextLength(int field, int& length, int& status) {
   const Handle f = field_window(field);
   if (f == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   length = static_cast<int>(platform::text(f).size());
@@ -232,7 +232,7 @@ bool number_get(int field, double& value, std::string_view routine, bool& blank_
   if (report_no_dialog(routine)) return false;
   int status = 0;
   FieldNumberGet(field, value, status);
-  if (status == status::blank_field) blank_field = true;
+  if (status == status::kValueUndefined) blank_field = true;
   report_status(status, routine);
   return status == 0;
 }

@@ -24,12 +24,12 @@ using platform::TreeItem;
 bool tree_and_item(int field, int identifier, Handle& tree, TreeItem& item, int& status) {
   tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return false;
   }
   item = TreeviewItemFind(tree, identifier);
   if (item == TreeItem::none) {
-    status = status::tree_no_item;
+    status = status::kInvalidOption;
     return false;
   }
   status = 0;
@@ -40,7 +40,7 @@ bool tree_and_item(int field, int identifier, Handle& tree, TreeItem& item, int&
 bool tree_and_parent_item(int field, int identifier, Handle& tree, TreeItem& item, int& status) {
   if (!tree_and_item(field, identifier, tree, item, status)) return false;
   if (!platform::tree_children(tree, item).empty()) return true;
-  status = status::tree_no_children;
+  status = status::kTreeItemNotBranch;
   return false;
 }
 
@@ -63,7 +63,7 @@ void TreeviewItemInsert(int field, int reference, int relation, int identifier, 
                         int& status) {
   const Handle tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   TreeItem parent = TreeItem::none;
@@ -72,7 +72,7 @@ void TreeviewItemInsert(int field, int reference, int relation, int identifier, 
   if (!platform::tree_children(tree, TreeItem::none).empty()) {
     const TreeItem ref = TreeviewItemFind(tree, reference);
     if (ref == TreeItem::none) {
-      status = status::tree_no_item;
+      status = status::kInvalidOption;
       return;
     }
     if (relation == tree_relation::last_child) {
@@ -85,7 +85,7 @@ void TreeviewItemInsert(int field, int reference, int relation, int identifier, 
     }
   }
   if (dialog_state().TreeviewDuplicateCheck != 0 && TreeviewItemFind(tree, identifier) != TreeItem::none) {
-    status = status::tree_duplicate;
+    status = status::kTreeItemExists;
     return;
   }
   status = 0;
@@ -103,13 +103,13 @@ void TreeviewItemExpand(int field, int identifier, int state, int& status) {
 void TreeviewSelectionGet(int field, int& identifier, std::optional<services::TextRef> text, int& status) {
   const Handle tree = field_of_class(field, ControlClass::tree_view);
   if (tree == Handle::none) {
-    status = status::bad_field;
+    status = status::kInvalidField;
     return;
   }
   const TreeItem selected = platform::tree_selected(tree);
   if (selected == TreeItem::none) {
     identifier = windows::empty_field_values().integer;
-    status = status::tree_no_selection;
+    status = status::kValueUndefined;
     return;
   }
   status = 0;

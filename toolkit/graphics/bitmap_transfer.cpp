@@ -11,6 +11,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas_bitmap.h"
+#include "services/statuses.h"
 
 namespace graphics {
 namespace {
@@ -96,7 +97,7 @@ bool copy_unscaled(platform::Canvas src, int sx, int sy, platform::Canvas dst, i
 }
 
 void BitmapLoadResource(int slot, int width, int height, int resource, int& status) {
-  status = bitmap_status::PutGetFailed;
+  status = services::status::kBitmapPutGetFailed;
   if (!resource_number(resource)) return;
   switch (platform::canvas_load_resource_bitmap(bitmap_canvas(slot), resource, width, height)) {
     case 0: status = 0; return;
@@ -129,7 +130,7 @@ void BitmapResourceSize(int resource, int& width, int& height) {
 
 void BitmapBlit(int slot, int bitmap_width, int bitmap_height, int stretch, int x, int y,
                 int target_width, int target_height, int& status) {
-  status = bitmap_status::PutGetFailed;
+  status = services::status::kBitmapPutGetFailed;
   const platform::Canvas bitmap = bitmap_canvas(slot);
   const platform::Canvas target = device_target().canvas;
   if (!platform::canvas_live(bitmap) || !platform::canvas_live(target)) return;
@@ -161,13 +162,13 @@ void BitmapMirror(int slot, int /*width*/, int /*height*/, int vertical, int& vi
   // The whole image mirrors in place, so a painter open on it keeps its pixels.
   status = platform::canvas_mirror(bitmap_canvas(slot), vertical != 0 ? 2 : 1)
                ? 0
-               : bitmap_status::PutGetFailed;
+               : services::status::kBitmapPutGetFailed;
 }
 
 void BitmapResize(int slot, int old_width, int old_height, int new_width, int new_height,
                   int flags, int& viewer, int& status) {
   viewer = BitmapViewerOf(slot);
-  status = bitmap_status::CreationFailed;
+  status = services::status::kBitmapCreationFailed;
   const platform::Canvas old = bitmap_canvas(slot);
   if (!platform::canvas_live(old)) return;
   const platform::Canvas fresh = BitmapNewFilled(new_width, new_height, 0);
@@ -189,7 +190,7 @@ void BitmapResize(int slot, int old_width, int old_height, int new_width, int ne
 
 void BitmapRotate(int slot, int /*width*/, int /*height*/, int angle, int& viewer, int& status) {
   viewer = BitmapViewerOf(slot);
-  status = bitmap_status::CreationFailed;
+  status = services::status::kBitmapCreationFailed;
   const platform::Canvas canvas = bitmap_canvas(slot);
   if (!platform::canvas_live(canvas) || (angle != 90 && angle != 180 && angle != 270)) return;
   if (!platform::canvas_rotate(canvas, angle)) return;

@@ -88,7 +88,7 @@ platform::Canvas BitmapNewFilled(int width, int height, int colour) {
 }
 
 void BitmapCreateSlot(int slot, int width, int height, int colour, int& status) {
-  status = bitmap_status::CreationFailed;
+  status = services::status::kBitmapCreationFailed;
   if (g_transfer.stretchCheckPending) {
     if (!kHalftoneAvailable) g_transfer.stretchMode = 1;
     g_transfer.stretchCheckPending = false;
@@ -121,7 +121,7 @@ void BitmapDelete(int slot, int& status) {
   status = 0;
   if (!slot_in_handles(slot)) return;
   if (BitmapViewerOf(slot) != 0) {
-    status = bitmap_status::ShownInViewer;
+    status = services::status::kBitmapInViewer;
     return;
   }
   platform::Canvas& entry = g_handles[static_cast<std::size_t>(slot)];
@@ -165,18 +165,18 @@ void BitmapGetArea(int slot, int x, int y, int width, int height, int& status) {
 void BitmapGetAreaTo(int slot, int x, int y, int dx, int dy, int width, int height, int& status) {
   status = copy_unscaled(device_target().canvas, x, y, bitmap_canvas(slot), dx, dy, width, height)
                ? 0
-               : bitmap_status::PutGetFailed;
+               : services::status::kBitmapPutGetFailed;
 }
 
 void BitmapPutArea(int slot, int sx, int sy, int x, int y, int width, int height, int& status) {
   status = copy_unscaled(bitmap_canvas(slot), sx, sy, device_target().canvas, x, y, width, height)
                ? 0
-               : bitmap_status::PutGetFailed;
+               : services::status::kBitmapPutGetFailed;
 }
 
 void BitmapPutPixels(int slot, std::span<const int> pixels, int x1, int y1, int x2, int y2,
                      int& status) {
-  status = bitmap_status::PutGetFailed;
+  status = services::status::kBitmapPutGetFailed;
   const platform::Canvas canvas = bitmap_canvas(slot);
   platform::Rect r{};
   if (!platform::canvas_live(canvas) || !pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
@@ -187,7 +187,7 @@ void BitmapPutPixels(int slot, std::span<const int> pixels, int x1, int y1, int 
 }
 
 void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, int y2, int& status) {
-  status = bitmap_status::PutGetFailed;
+  status = services::status::kBitmapPutGetFailed;
   const platform::Canvas canvas = bitmap_canvas(slot);
   platform::Rect r{};
   if (!platform::canvas_live(canvas) || !pixel_rect(x1, y1, x2, y2, pixels.size(), r)) return;
@@ -223,7 +223,7 @@ void BitmapTransferMode(int code, int& value) {
 void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour) {
   handle = 0;
   if (width < 1 || height < 1) {
-    services::ErrorReport(bitmap_status::InvalidSize, "WBitmapCreate");
+    services::ErrorReport(services::status::kInvalidBitmapSize, "WBitmapCreate");
     return;
   }
   BitmapTableRecord& table = bitmap_table();
@@ -231,7 +231,7 @@ void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour
   int slot = 0;
   while (slot < table.bitmapCount && table.entries[static_cast<std::size_t>(slot)].width != 0) ++slot;
   if (slot >= table.bitmapCount) {
-    services::ErrorReport(bitmap_status::TooMany, "WBitmapCreate");
+    services::ErrorReport(services::status::kTooManyBitmaps, "WBitmapCreate");
     return;
   }
   const int fill = colour.has_value() ? *colour : shared().DefaultPalette[0];
@@ -248,7 +248,7 @@ void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour
 void WBitmapDestroy(int handle) {
   BitmapTableRecord& table = bitmap_table();
   if (handle < 1 || handle > table.bitmapCount) {
-    services::ErrorReport(bitmap_status::InvalidHandle, "WBitmapDestroy");
+    services::ErrorReport(services::status::kInvalidBitmap, "WBitmapDestroy");
     return;
   }
   BitmapEntry& entry = table.entries[static_cast<std::size_t>(handle - 1)];
@@ -267,13 +267,13 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
                 std::optional<int> y2) {
   const auto& g = shared();
   if (g.target_kind == kTargetMetafile && MetafileInfo(g.target_number, 3) == 2) {
-    services::ErrorReport(bitmap_status::PutGetFailed, "WBitmapPut");
+    services::ErrorReport(services::status::kBitmapPutGetFailed, "WBitmapPut");
     return;
   }
   const BitmapTableRecord& table = bitmap_table();
   if (handle < 1 || handle > table.bitmapCount ||
       table.entries[static_cast<std::size_t>(handle - 1)].width == 0) {
-    services::ErrorReport(bitmap_status::InvalidHandle, "WBitmapPut");
+    services::ErrorReport(services::status::kInvalidBitmap, "WBitmapPut");
     return;
   }
   const BitmapEntry& entry = table.entries[static_cast<std::size_t>(handle - 1)];
@@ -298,7 +298,7 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
 
   int status = 0;
   if (!fits_int(x, y, width, height)) {
-    status = bitmap_status::PutGetFailed;
+    status = services::status::kBitmapPutGetFailed;
   } else {
     BitmapBlit(handle - 1, entry.width, entry.height, flag, static_cast<int>(x), static_cast<int>(y),
                static_cast<int>(width), static_cast<int>(height), status);

@@ -11,7 +11,6 @@
 namespace graphics {
 namespace {
 
-constexpr int kUnknownColour = 42;
 constexpr int kRgbMask = 16777215;
 
 int palette(int index) { return shared().DefaultPalette[static_cast<std::size_t>(index)]; }
@@ -51,7 +50,7 @@ void IGrColourN(int colour) {
     if (index_needed()) PaletteNearest(next.rgb, next.colourNumber);
   } else {
     if (colour < 0 || colour > 255) {
-      services::ErrorReport(kUnknownColour, "IGrColourN");
+      services::ErrorReport(services::status::kUnknownColour, "IGrColourN");
       return;
     }
     next.colourNumber = colour;
@@ -73,7 +72,7 @@ void GrColourSet(const ColourValue& colour, int targets) {
 void IGrColourClear(int colour) {
   GraphicsState& g = state();
   if (g.colourModel != 2 && (colour < 0 || colour > 255)) {
-    services::ErrorReport(kUnknownColour, "IGrColourClear");
+    services::ErrorReport(services::status::kUnknownColour, "IGrColourClear");
     return;
   }
   g.clearColour = colour;

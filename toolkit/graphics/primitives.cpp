@@ -16,8 +16,6 @@
 namespace graphics {
 namespace {
 
-constexpr int kBordersCross = 28;
-
 void current_point_set(float x, float y) {
   state().currentX = x;
   state().currentY = y;
@@ -144,7 +142,7 @@ void IGrPolygonSimple(const float* x, const float* y, int n) {
     GrPolygonSimpleFill(x, y, n, triangles.data(), count);
     const int reported = services::ErrorQuery(1);
     services::ErrorNumberSet(reported != 0 ? reported : kept);
-    if (reported == kBordersCross) count = 0;
+    if (reported == services::status::kBordersCross) count = 0;
     const int outline = g.fillOutline;
     g.fillOutline = 0;
     for (int k = 0; k < count; ++k) {

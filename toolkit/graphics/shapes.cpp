@@ -266,7 +266,7 @@ void GrPolygonSimpleFill(const float* x, const float* y, int n, int* triangles,
   const std::size_t count = std::min(found.size(), room) / 3;
   std::copy(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(3 * count), triangles);
   triangleCount = static_cast<int>(count);
-  if (!complete) services::ErrorReport(28, state().routineName.trimmed());
+  if (!complete) services::ErrorReport(services::status::kBordersCross, state().routineName.trimmed());
 }
 
 int curve_step_divisor(float radius_x, int device_width) {
@@ -297,8 +297,6 @@ void full_ellipse_angles(int divisor, std::vector<float>& angles) {
 
 namespace {
 
-constexpr int kBadRadius = 20;
-constexpr int kFlatShape = 22;
 constexpr float kDegrees = 0.017453292f;
 
 void report(int status) { services::ErrorReport(status, state().routineName.trimmed()); }
@@ -428,7 +426,7 @@ void GrPolygonPointsFill(int pass, const float* xs, const float* ys, int n) {
 
 void GrEllipseDraw(float x, float y, float r, float ratio, float rotation) {
   if (r <= 0.0f || ratio <= 0.0f) {
-    report(kBadRadius);
+    report(services::status::kBadRadius);
     return;
   }
   Ellipse e;
@@ -467,7 +465,7 @@ void GrEllipseDraw(float x, float y, float r, float ratio, float rotation) {
 void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio, float rotation,
                int mode) {
   if (r <= 0.0f || sweep == 0.0f || ratio <= 0.0f) {
-    report(kBadRadius);
+    report(services::status::kBadRadius);
     return;
   }
   Ellipse e;
@@ -555,7 +553,7 @@ void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio,
 
 void GrRectangleDraw(float x1, float y1, float x2, float y2, bool report_flat) {
   if (x1 == x2 || y1 == y2) {
-    if (report_flat) report(kFlatShape);
+    if (report_flat) report(services::status::kFlatShape);
     return;
   }
   float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
@@ -605,7 +603,7 @@ void GrRectangleDraw(float x1, float y1, float x2, float y2, bool report_flat) {
 
 void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) {
   if ((x1 == x2 && x2 == x3) || (y1 == y2 && y2 == y3)) {
-    if (state().fillOutline == 1) report(kFlatShape);
+    if (state().fillOutline == 1) report(services::status::kFlatShape);
     return;
   }
   float vx[3] = {0, 0, 0};

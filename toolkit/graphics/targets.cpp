@@ -25,11 +25,6 @@ namespace {
 DeviceTarget g_device{};
 TargetSeams g_target_seams{};
 
-constexpr int kInvalidTarget = 1019;
-constexpr int kInvalidWindow = 1003;
-constexpr int kInvalidArea = 44;
-constexpr int kInvalidUnits = 16;
-
 // The last-error value without clearing it.
 int last_error_peek() {
   const int value = services::ErrorQuery(1);
@@ -76,7 +71,7 @@ void IGrSelect(int kind, std::optional<int> number) {
       w.target_number = n;
       w.target_dialog = 0;
       windows::WindowSetCurrent(n);
-      if (last_error_peek() != kInvalidWindow) {
+      if (last_error_peek() != services::status::kInvalidWindow) {
         services::ErrorNumberSet(kept);
         selected = true;
       }
@@ -142,7 +137,7 @@ void IGrSelect(int kind, std::optional<int> number) {
 
   if (!selected) {
     g.metafileRecording = 0;
-    services::ErrorReport(kInvalidTarget, "IGrSelect");
+    services::ErrorReport(services::status::kInvalidTarget, "IGrSelect");
     // No painter stays open on the target that was current before the call: its image may
     // go (a bitmap destroyed, a field closed) while the window is the target.
     DrawableReleaseDC();
@@ -228,7 +223,7 @@ void IGrArea(float x1, float y1, float x2, float y2) {
       GrAspectUpdate();
     }
   }
-  if (x_reset || y_reset) services::ErrorReport(kInvalidArea, "IGrArea");
+  if (x_reset || y_reset) services::ErrorReport(services::status::kInvalidArea, "IGrArea");
 }
 
 void IGrUnits(float x1, float y1, float x2, float y2) {
@@ -251,7 +246,7 @@ void IGrUnits(float x1, float y1, float x2, float y2) {
     g.sizeUserWidth = g.userWidth;
     g.sizeUserHeight = g.userHeight;
   }
-  if (x_reset || y_reset) services::ErrorReport(kInvalidUnits, "IGrUnits");
+  if (x_reset || y_reset) services::ErrorReport(services::status::kInvalidUnits, "IGrUnits");
 }
 
 int IGrDrawableInfo(int code) {

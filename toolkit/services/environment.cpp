@@ -14,8 +14,6 @@
 namespace services {
 namespace {
 
-constexpr int kValueTooLong = 1023;
-
 struct CommandLine {
   char text[kCommandLineLength];
   bool kept;
@@ -52,7 +50,7 @@ void OsEnvironmentVariable(int& status, std::string_view name, TextRef value) {
   if (found == nullptr) return;
   const std::size_t n = std::strlen(found);
   if (n > value.size()) {
-    status = kValueTooLong;
+    status = status::kVariableTooSmall;
     return;
   }
   value.assign(std::string_view(found, n));

@@ -42,28 +42,28 @@ struct Detail {
 
 Detail detail_for(int status, const detail::ErrorState& e) {
   switch (status) {
-    case 1:
-    case 2:
+    case status::kOpenFailed:
+    case status::kReadWriteFailed:
       if (e.detail_flag == 2) return {true, kTextOsCode, e.first_detail};
       return {};
-    case 13:
-    case 1072:
-    case 1084:
+    case status::kOsError:
+    case status::kImageSaveApiError:
+    case status::kMailAttachmentEncoding:
       return {true, kTextOsCode, e.second_detail};
-    case 1035:
+    case status::kOpenGlFailed:
       return {true, kTextOsCodeAlt, e.second_detail};
-    case 1044:
+    case status::kZlibError:
       return {true, kTextZlib, e.second_detail};
-    case 1083:
+    case status::kMailFailed:
       return {true, kTextMail, e.second_detail};
-    case 1106:
-    case 1108:
+    case status::kSqlFailed:
+    case status::kRowsetFetchFailed:
       return {true, kTextDatabase, e.second_detail};
-    case 1114:
+    case status::kSoundApiError:
       return {true, 7, e.second_detail};
-    case 1120:
+    case status::kJpegError:
       return {true, 8, e.second_detail};
-    case 1125:
+    case status::kMultimediaApiError:
       return {true, 9, e.second_detail};
     default:
       return {};

@@ -88,7 +88,7 @@ void read_reporting(int handle, void* buffer, int count, int& count_read, int sw
   int status = 0;
   FileHandleReadSwapped(handle, buffer, count, count_read, swap_width, status);
   if (status != 0) {
-    report(status::ReadWriteFailed, status, routine);
+    report(status::kReadWriteFailed, status, routine);
     count_read = -1;
   }
 }
@@ -98,7 +98,7 @@ void write_reporting(int handle, const void* buffer, int count, int& count_writt
   int status = 0;
   FileHandleWrite(handle, buffer, count, count_written, status);
   if (status != 0) {
-    report(status::ReadWriteFailed, status, routine);
+    report(status::kReadWriteFailed, status, routine);
     count_written = -1;
   }
 }
@@ -205,14 +205,14 @@ void FileHandleSeek(int handle, int& distance, int origin, int& status) {
 void IFileOpen(std::string_view name, int mode, int& handle) {
   handle = -1;
   if (mode < kFileRead || mode > kFileReadWrite) {
-    report(status::OpenFailed, 0, "IFileOpen");
+    report(status::kOpenFailed, 0, "IFileOpen");
     return;
   }
   // Leading blanks and zero bytes are skipped, trailing blanks dropped.
   const std::size_t first = name.find_first_not_of(std::string_view(" \0", 2));
   const std::size_t last = name.find_last_not_of(' ');
   if (first == std::string_view::npos || last == std::string_view::npos || last < first) {
-    report(status::OpenFailed, 0, "IFileOpen");
+    report(status::kOpenFailed, 0, "IFileOpen");
     return;
   }
   std::string_view path = name.substr(first, last - first + 1);
@@ -220,12 +220,12 @@ void IFileOpen(std::string_view name, int mode, int& handle) {
   // the system would open a shorter name than the one given, so the name is refused.
   const std::string_view used = path.substr(0, path.find_last_not_of('\0') + 1);
   if (used.find('\0') != std::string_view::npos) {
-    report(status::OpenFailed, EINVAL, "IFileOpen");
+    report(status::kOpenFailed, EINVAL, "IFileOpen");
     return;
   }
   char zname[PATH_MAX];
   if (used.size() >= sizeof zname) {
-    report(status::OpenFailed, ENAMETOOLONG, "IFileOpen");
+    report(status::kOpenFailed, ENAMETOOLONG, "IFileOpen");
     return;
   }
   std::memcpy(zname, used.data(), used.size());
@@ -235,7 +235,7 @@ void IFileOpen(std::string_view name, int mode, int& handle) {
   FileHandleOpen(mode, handle, status, zname);
   if (status != 0) {
     handle = -1;
-    report(status::OpenFailed, status, "IFileOpen");
+    report(status::kOpenFailed, status, "IFileOpen");
   }
 }
 
@@ -278,7 +278,7 @@ void IFileSeek(int handle, int& offset, int origin) {
   int status = 0;
   FileHandleSeek(handle, offset, origin, status);
   if (status != 0) {
-    report(status::ReadWriteFailed, status, "IFileSeek");
+    report(status::kReadWriteFailed, status, "IFileSeek");
     offset = -1;
   }
 }

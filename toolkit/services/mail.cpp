@@ -59,7 +59,7 @@ void MailAttachmentPathSet(int index, const char* path) {
 }
 
 void MailSend(int, int& status, int& mail_code, std::string_view, std::string_view) {
-  status = status::MailNotAvailable;
+  status = status::kMailNotAvailable;
   mail_code = 0;
 }
 

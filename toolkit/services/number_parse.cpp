@@ -73,8 +73,8 @@ int check_part(std::string_view t, Index& a, Index b, bool exponent, bool& negat
   s = b + 1;
   for (Index i = a; i <= b; ++i) {
     if (!is_separator(t[static_cast<std::size_t>(i)])) continue;
-    if (exponent) return status::InvalidCharacter;
-    if (s <= b) return status::TwoDecimalPoints;
+    if (exponent) return status::kInvalidCharacter;
+    if (s <= b) return status::kTwoDecimalPoints;
     s = i;
   }
   negative = false;
@@ -84,9 +84,9 @@ int check_part(std::string_view t, Index& a, Index b, bool exponent, bool& negat
   }
   for (Index i = a; i <= b; ++i) {
     const char c = t[static_cast<std::size_t>(i)];
-    if (!is_digit(c) && !is_separator(c)) return status::InvalidCharacter;
+    if (!is_digit(c) && !is_separator(c)) return status::kInvalidCharacter;
   }
-  return status::Ok;
+  return status::kOk;
 }
 
 // The digit terms of a checked part: the first integer digit times 10^(s - a - 1) and so on,
@@ -96,7 +96,7 @@ int sum_part(std::string_view t, Index a, Index b, Index s, bool negative, int m
   value = 0.0;
   if (s > a) {
     Index k = s - a - 1;
-    if (k > max_exponent) return status::NumberTooLarge;
+    if (k > max_exponent) return status::kNumberTooLarge;
     for (Index i = a; i < s; ++i, --k) value += (t[static_cast<std::size_t>(i)] - '0') * power_of_ten(k);
   }
   // Digits beyond 10^-340 add nothing.
@@ -104,14 +104,14 @@ int sum_part(std::string_view t, Index a, Index b, Index s, bool negative, int m
   for (Index i = s + 1; i <= last; ++i)
     value += (t[static_cast<std::size_t>(i)] - '0') * power_of_ten(s - i);
   if (negative) value = -value;
-  return std::isfinite(value) ? status::Ok : status::NumberTooLarge;
+  return std::isfinite(value) ? status::kOk : status::kNumberTooLarge;
 }
 
 int parse_number(std::string_view t, double& value, int max_exponent) {
   int first = 0;
   int last = 0;
   StringFirstWord(t, first, last);
-  if (first == 0) return status::NoSubstring;
+  if (first == 0) return status::kNoSubstring;
   const Index d = first - 1;
   const Index e = last - 1;
 
@@ -137,36 +137,36 @@ int parse_number(std::string_view t, double& value, int max_exponent) {
   bool negative = false;
   Index s = 0;
   int status = check_part(t, a, b, false, negative, s);
-  if (status != status::Ok) return status;
+  if (status != status::kOk) return status;
   double m = 0.0;
   status = sum_part(t, a, b, s, negative, max_exponent, m);
-  if (status != status::Ok || marker < 0) {
+  if (status != status::kOk || marker < 0) {
     value = m;
     return status;
   }
 
   Index xa = sign_marker ? marker : marker + 1;
   status = check_part(t, xa, e, true, negative, s);
-  if (status != status::Ok) return status;
+  if (status != status::kOk) return status;
   if (m == 0.0) {
     value = 0.0;
-    return status::Ok;
+    return status::kOk;
   }
   double x = 0.0;
   status = sum_part(t, xa, e, s, negative, max_exponent, x);
-  if (status != status::Ok) return status;
+  if (status != status::kOk) return status;
 
   // Apply the power of ten with the mantissa held between 1 and 100.
   const int tm = static_cast<int>(std::trunc(std::log10(std::fabs(m)) - 1.0));
   const double big_e = std::trunc(x) + tm;
-  if (big_e > max_exponent) return status::NumberTooLarge;
+  if (big_e > max_exponent) return status::kNumberTooLarge;
   if (big_e < -static_cast<double>(max_exponent)) {
     value = 0.0;
-    return status::Ok;
+    return status::kOk;
   }
   const double held = tm <= 0 ? scale_up(m, -tm) : m * power_of_ten(-tm);
   value = power_of_ten(static_cast<Index>(big_e)) * held;
-  return std::isfinite(value) ? status::Ok : status::NumberTooLarge;
+  return std::isfinite(value) ? status::kOk : status::kNumberTooLarge;
 }
 
 // The word [start, end] (1-based) of the text.
@@ -183,8 +183,8 @@ void blank_word(TextRef text, int start, int end) {
 void NumberTextParse(std::string_view text, double& value, int max_exponent, int& status) {
   double v = 0.0;
   status = parse_number(text, v, max_exponent);
-  if (status == status::NoSubstring) return;
-  value = status == status::Ok ? v : 0.0;
+  if (status == status::kNoSubstring) return;
+  value = status == status::kOk ? v : 0.0;
 }
 
 void IStringToDouble(std::string_view text, double& value) {
@@ -200,7 +200,7 @@ void IStringToReal(std::string_view text, float& value) {
   int status = 0;
   double v = 0.0;
   NumberTextParse(text, v, kMaxExponentReal, status);
-  if (status == 0 && std::fabs(v) > 3.4028234663852886e38) status = status::NumberTooLarge;
+  if (status == 0 && std::fabs(v) > 3.4028234663852886e38) status = status::kNumberTooLarge;
   if (status > 0) {
     value = 0.0f;
     ErrorReport(status, "IStringToReal");
@@ -214,28 +214,28 @@ void IStringToInteger(std::string_view text, int& value) {
   int first = 0;
   int last = 0;
   StringFirstWord(text, first, last);
-  int status = status::Ok;
+  int status = status::kOk;
   if (first == 0) {
-    status = status::NoSubstring;
+    status = status::kNoSubstring;
   } else {
     const std::string_view w = word(text, first, last);
     std::size_t i = 0;
     const bool negative = w[0] == '-';
     if (w[0] == '+' || w[0] == '-') i = 1;
-    for (std::size_t j = i; j < w.size() && status == status::Ok; ++j)
-      if (!is_digit(w[j])) status = status::InvalidCharacter;
+    for (std::size_t j = i; j < w.size() && status == status::kOk; ++j)
+      if (!is_digit(w[j])) status = status::kInvalidCharacter;
     const std::size_t n = w.size() - i;
-    if (status == status::Ok && (n > 10 || (n == 10 && w[i] > '2'))) status = status::NumberTooLarge;
-    if (status == status::Ok) {
+    if (status == status::kOk && (n > 10 || (n == 10 && w[i] > '2'))) status = status::kNumberTooLarge;
+    if (status == status::kOk) {
       long long v = 0;
       for (std::size_t j = i; j < w.size(); ++j) {
         v = v * 10 + (w[j] - '0');
         if (v > std::numeric_limits<int>::max()) {
-          status = status::NumberTooLarge;
+          status = status::kNumberTooLarge;
           break;
         }
       }
-      if (status == status::Ok) value = static_cast<int>(negative ? -v : v);
+      if (status == status::kOk) value = static_cast<int>(negative ? -v : v);
     }
   }
   if (status > 0) ErrorReport(status, "IStringToInteger");
@@ -250,7 +250,7 @@ void next_word(TextRef text, T& value, Parse parse, std::string_view routine) {
   StringFirstWord(text, first, last);
   if (first == 0) {
     value = T{};
-    ErrorReport(status::NoSubstring, routine);
+    ErrorReport(status::kNoSubstring, routine);
     return;
   }
   parse(word(text, first, last), value);

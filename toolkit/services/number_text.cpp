@@ -20,7 +20,7 @@ constexpr double kLargestReal = 3.4028234663852886e38;
 
 void report_failure(TextRef text, std::string_view routine) {
   text.assign(kFailedField);
-  ErrorReport(status::NumberToString, routine);
+  ErrorReport(status::kNumberToString, routine);
 }
 
 // The failure marker of a zero-terminated text: asterisks, then the zero, as far as they fit.
@@ -50,7 +50,7 @@ void write_zero_terminated(double value, TextRef text, std::string_view format,
                            std::string_view routine) {
   if (detail::write_real_field(value, text, format) == FieldOutcome::Failed) {
     zero_terminated_failure(text, kFailedField.size());
-    ErrorReport(status::NumberToString, routine);
+    ErrorReport(status::kNumberToString, routine);
     return;
   }
   trim_to_start(text);  // a value that did not fit keeps its asterisks
@@ -67,8 +67,8 @@ bool parse_quiet(std::string_view text, int max_exponent, double& value) {
   int status = 0;
   value = 0.0;
   NumberTextParse(zero_terminated(text), value, max_exponent, status);
-  if (status != status::Ok) value = 0.0;
-  return status == status::Ok;
+  if (status != status::kOk) value = 0.0;
+  return status == status::kOk;
 }
 
 bool parse_real_quiet(std::string_view text, double& value) {
@@ -120,7 +120,7 @@ void yyint2st(int value, TextRef text) {
   desc.d = -1;
   if (w <= 0 || detail::write_integer_field(value, text, desc) == FieldOutcome::Failed) {
     zero_terminated_failure(text, 11);
-    ErrorReport(status::NumberToString, "yyint2st");
+    ErrorReport(status::kNumberToString, "yyint2st");
     return;
   }
   trim_to_start(text);

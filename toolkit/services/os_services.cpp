@@ -100,7 +100,7 @@ void locale_item(nl_item item, int& status, int& os_code, TextRef text) {
 int OsTickCount() {
   const auto hook = service_hooks().tick_count;
   const std::int64_t ms = hook ? hook() : default_tick_count();
-  return static_cast<int>(ms & 0x7fffffff);
+  return tick_31(ms);
 }
 
 void OsLocalDate(int& year, int& month, int& day) {
@@ -148,7 +148,7 @@ void OsLocaleMonthName(int month, int abbreviated, int& status, int& os_code, Te
   static constexpr nl_item abbrev[] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                        ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
   if (month < 1 || month > 12) {
-    status = status::OsError;
+    status = status::kOsError;
     os_code = EINVAL;
     return;
   }
@@ -161,7 +161,7 @@ void OsLocaleDayName(int weekday, int abbreviated, int& status, int& os_code, Te
   static constexpr nl_item abbrev[] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4,
                                        ABDAY_5, ABDAY_6, ABDAY_7};
   if (weekday < 1 || weekday > 7) {
-    status = status::OsError;
+    status = status::kOsError;
     os_code = EINVAL;
     return;
   }

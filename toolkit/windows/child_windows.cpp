@@ -10,7 +10,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/editor_buffers.h"
 #include "windows/graphics_state.h"
 #include "windows/split_windows.h"
@@ -20,6 +20,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 constexpr int kDefaultInsideUnits = 8000;
@@ -71,15 +74,15 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
   const bool owned = !inside && (flags & window_flag::popup) != 0;
 
   const int n = FreeSlotFind();
-  if (n < 0) return kTooManyWindows;
+  if (n < 0) return status::kTooManyWindows;
 
   platform::Point parent_client{};
   if (inside) {
-    if (WindowExists(parent) == 0) return kInvalidWindow;
+    if (WindowExists(parent) == 0) return status::kInvalidWindow;
     const WindowSlot& p = window_slot(parent);
-    if (!platform::is_visible(p.frame)) return kParentHidden;
-    if (p.kind == window_kind::combined) return kParentCombined;
-    if (p.kind != window_kind::plain) return kParentSpecial;
+    if (!platform::is_visible(p.frame)) return status::kParentHidden;
+    if (p.kind == window_kind::combined) return status::kParentCombined;
+    if (p.kind != window_kind::plain) return status::kParentSpecial;
     parent_client = platform::client_size(p.client);
   }
 
@@ -130,7 +133,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
   spec.background = args.backgroundColour.value_or(-1);
   spec.toolbars = args.toolbars.value_or(std::array<int, 4>{0, 0, 0, 0});
   const platform::Handle frame = child_frame_create(spec);
-  if (frame == platform::Handle::none) return kCreationFailed;
+  if (frame == platform::Handle::none) return status::kWindowCreationFailed;
   WindowSlot& slot = window_slot(n);
 
   // A window inside its parent has no menu.
@@ -142,7 +145,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
       slot.accelerators = menu;
       slot.menuHelp = menu;
     } else {
-      status = kMenuOrToolbarMissing;
+      status = status::kMenuOrToolbarMissing;
     }
   }
 
@@ -288,7 +291,7 @@ void WindowCloseTree(int n) {
 
 void WindowCloseChild(int number) {
   if (number < 1 || number > window_table().highest || window_slot(number).frame == platform::Handle::none) {
-    services::ErrorReport(kInvalidWindow, "WindowCloseChild");
+    services::ErrorReport(status::kInvalidWindow, "WindowCloseChild");
     return;
   }
   const int split = split_of_pane(number);

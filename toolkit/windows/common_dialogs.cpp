@@ -10,13 +10,16 @@
 
 #include "platform/message_boxes.h"
 #include "services/errors.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/message_boxes.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 // The detail code of a dialog that could not be made at all.
@@ -166,7 +169,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
       // A single path needs room for its zero byte; a list carries its own.
       const std::size_t needed = multiple ? text.size() : text.size() + 1;
       if (needed > fileName.size()) {
-        status = kTooSmall;
+        status = status::kVariableTooSmall;
         break;
       }
       fileName.assign(text);
@@ -181,7 +184,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
       break;
     case platform::DialogOutcome::failed:
       services::error_common_dialog_detail_set(kDialogFailure);
-      status = kDialogFailed;
+      status = status::kCommonDialogFailed;
       break;
   }
   if (status > 0) services::ErrorReport(status, "WSelectFile");
@@ -219,7 +222,7 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
       break;
     case platform::DialogOutcome::failed:
       services::error_common_dialog_detail_set(kDialogFailure);
-      services::ErrorReport(kDialogFailed, "WSelectColour");
+      services::ErrorReport(status::kCommonDialogFailed, "WSelectColour");
       break;
   }
   ModalFreeze(0, -1, status);

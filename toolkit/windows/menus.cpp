@@ -9,7 +9,8 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
-#include "statuses.h"
+#include "services/os_services.h"
+#include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/system_info.h"
@@ -18,6 +19,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 template <class F>
@@ -123,7 +127,7 @@ void menu_bar_refresh(int window) {
 
 int menu_load(int window, int menu) {
   const MenuResource* resource = MenuResourceFind(menu);
-  if (resource == nullptr) return kMenuOrToolbarMissing;
+  if (resource == nullptr) return status::kMenuOrToolbarMissing;
   WindowMenus& wm = window_menus(window);
   wm.number = menu;
   wm.bar = resource->bar;
@@ -170,7 +174,7 @@ void menus_hooks_install() {
 void client_command(int window, const platform::Message& m) {
   EventMessage e;
   e.window = window;
-  e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+  e.time = services::tick_31(m.time_ms);
   e.word = m.command;
   EventFromMessage(kind::command, -1, e);
 }
@@ -211,7 +215,7 @@ void frame_menu_message(int n, const platform::Message& m) {
     case platform::MessageKind::toolbar_context_menu: {
       EventMessage e;
       e.window = n;
-      e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+      e.time = services::tick_31(m.time_ms);
       e.word = n;
       e.x = m.screen_x;
       e.y = m.screen_y;
@@ -278,7 +282,7 @@ std::string menu_help_text(int command, const std::vector<MenuHelpText>& owner,
 
 int WMenuSetState(int command, int which, int state) {
   if (which < 1 || which > 2 || state < 0 || state > 1)
-    return report(kInvalidState, "WMenuSetState");
+    return report(status::kInvalidMenuState, "WMenuSetState");
   detail::MenuState& s = detail::menu_state();
   int window = -1;
   std::vector<MenuItem>* menu = nullptr;
@@ -309,7 +313,7 @@ int WMenuSetState(int command, int which, int state) {
       break;
     }
   }
-  if (!found) return report(kItemNotFound, "WMenuSetState");
+  if (!found) return report(status::kItemNotFound, "WMenuSetState");
   const bool on = state == 1;
   if ((which == 1 ? enabled : checked) == on) return 0;
   if (which == 1) {
@@ -318,7 +322,7 @@ int WMenuSetState(int command, int which, int state) {
     checked = on;
   }
 
-  int status = item != nullptr ? 0 : kItemNotFound;
+  int status = item != nullptr ? 0 : status::kItemNotFound;
   if (item != nullptr) {
     // Every item with the id: they share one action on the screen.
     for_each_item(*menu, [&](MenuItem& it) {
@@ -352,7 +356,7 @@ int WMenuSetString(int command, std::string_view text) {
   int window = -1;
   std::vector<MenuItem>* menu = operated_menu(window);
   MenuItem* item = menu != nullptr ? detail::menu_item_find(*menu, command) : nullptr;
-  if (item == nullptr) return report(kItemNotFound, "WMenuSetString");
+  if (item == nullptr) return report(status::kItemNotFound, "WMenuSetString");
   item->text = std::string(services::trimmed(text));
   if (window >= 0) detail::menu_bar_refresh(window);
   return 0;
@@ -364,7 +368,7 @@ int WMenuItemDelete(int command) {
   std::vector<MenuItem>* holder = nullptr;
   std::size_t index = 0;
   if (menu == nullptr || detail::menu_item_find(*menu, command, &holder, &index) == nullptr) {
-    return report(kItemNotFound, "WMenuItemDelete");
+    return report(status::kItemNotFound, "WMenuItemDelete");
   }
   holder->erase(holder->begin() + static_cast<std::ptrdiff_t>(index));
   if (window >= 0) detail::menu_bar_refresh(window);
@@ -375,7 +379,7 @@ int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
   detail::MenuState& s = detail::menu_state();
   if (window && *window != -1) {
     if (*window < 0 || *window > window_table().highest)
-      return report(kInvalidWindow, "WMenuSelect");
+      return report(status::kInvalidWindow, "WMenuSelect");
     s.menu_window = *window;
   }
   if (floating && *floating != -1) s.floating_flag = *floating == 1;
@@ -384,9 +388,9 @@ int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
 
 int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
   const MenuResource* resource = MenuResourceFind(menu);
-  if (resource == nullptr) return report(kMenuOrToolbarMissing, "WMenuFloating");
+  if (resource == nullptr) return report(status::kMenuOrToolbarMissing, "WMenuFloating");
   const int current = current_window().number;
-  if (WindowExists(current) == 0) return report(kInvalidWindow, "WMenuFloating");
+  if (WindowExists(current) == 0) return report(status::kInvalidWindow, "WMenuFloating");
   detail::MenuState& s = detail::menu_state();
   std::vector<MenuItem> items = resource->bar;
   MenuDisabledToGrey(items);

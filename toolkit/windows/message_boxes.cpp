@@ -11,11 +11,14 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/hooks.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 int g_modal_answer = 0;
@@ -143,7 +146,7 @@ platform::Handle DialogOwnerWindow() {
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
   const int result = run_message_box(buttons, icon, defaultButton, text, title);
   if (result < 0) {
-    services::ErrorReport(kDialogFailed, "WMessageBox");
+    services::ErrorReport(status::kCommonDialogFailed, "WMessageBox");
     return;
   }
   ModalAnswer() = result;

@@ -32,19 +32,9 @@ struct Backlog {
 };
 Backlog g_backlog;
 
-int message_time(const platform::Message& m) { return static_cast<int>(m.time_ms & 0x7fffffff); }
-
 EventMessage base_message(int n, const platform::Message& m) {
-  EventMessage e;
+  EventMessage e = event_message_of(m);
   e.window = n;
-  e.time = message_time(m);
-  e.control = m.modifiers.control;
-  e.shift = m.modifiers.shift;
-  e.left_held = m.left_held;
-  e.middle_held = m.middle_held;
-  e.right_held = m.right_held;
-  e.x = m.x;
-  e.y = m.y;
   e.viewer = window_slot(n).kind == window_kind::bitmap_viewer;
   return e;
 }

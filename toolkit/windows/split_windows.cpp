@@ -19,7 +19,7 @@
 #include "internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/editor_windows.h"
 #include "windows/events.h"
@@ -29,6 +29,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount> g_records{};
@@ -100,7 +103,7 @@ void bar_message(const platform::SplitterMessage& m) {
       // A press on the bar is a click on the split window's frame.
       EventMessage e;
       e.window = n;
-      e.time = static_cast<int>(m.time_ms & 0x7fffffff);
+      e.time = services::tick_31(m.time_ms);
       EventFromMessage(kind::frame_click, m.button, e);
       return;
     }
@@ -133,12 +136,12 @@ struct PaneDialog {
 int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   panes = {-1, -1};
   const int n = current_window().number;
-  if (WindowExists(n) == 0) return kInvalidWindow;
+  if (WindowExists(n) == 0) return status::kInvalidWindow;
   WindowSlot& slot = window_slot(n);
-  if (slot.kind == window_kind::combined) return kParentCombined;
-  if (slot.kind != window_kind::plain) return kAlreadyConverted;
+  if (slot.kind == window_kind::combined) return status::kParentCombined;
+  if (slot.kind != window_kind::plain) return status::kAlreadyConverted;
   for (int k = 1; k < kWindowCount; ++k) {
-    if (window_slot(k).frame != platform::Handle::none && window_parent(k) == n) return kInsideWindowsExist;
+    if (window_slot(k).frame != platform::Handle::none && window_parent(k) == n) return status::kInsideWindowsExist;
   }
   const bool had_focus = platform::focused_client() == slot.client;
   const int first = FreeSlotFind();
@@ -146,7 +149,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   for (int k = first + 1; first > 0 && k < kWindowCount && second < 0; ++k) {
     if (window_slot(k).frame == platform::Handle::none) second = k;
   }
-  if (first < 0 || second < 0) return kTooManyWindows;
+  if (first < 0 || second < 0) return status::kTooManyWindows;
 
   auto record = std::make_unique<SplitWindowRecord>();
   SplitWindowRecord& r = *record;
@@ -215,7 +218,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     if (child_frame_create(spec) == platform::Handle::none) {
       if (i == 1) WindowCloseTree(first);
       HighestSlotUpdate();
-      return kCreationFailed;
+      return status::kWindowCreationFailed;
     }
   }
   r.splitter = platform::create_splitter(slot.client, is_across);
@@ -223,7 +226,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     WindowCloseTree(first);
     WindowCloseTree(second);
     HighestSlotUpdate();
-    return kCreationFailed;
+    return status::kWindowCreationFailed;
   }
   HighestSlotUpdate();
 

@@ -8,7 +8,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/graphics_state.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
@@ -16,6 +16,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 constexpr std::size_t kTextLength = 79;
@@ -51,7 +54,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
                  int& width, int& height) {
   width = -1;
   height = -1;
-  if (WindowExists(window) == 0) return kInvalidWindow;
+  if (WindowExists(window) == 0) return status::kInvalidWindow;
   WindowSlot& slot = window_slot(window);
   detail::WindowMenus& wm = detail::window_menus(window);
   const int index = position_index(position);
@@ -71,7 +74,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
   int status = 0;
   if (toolbar != 0) {
     const ToolbarResource* resource = ToolbarResourceFind(toolbar);
-    if (resource == nullptr) return kMenuOrToolbarMissing;
+    if (resource == nullptr) return status::kMenuOrToolbarMissing;
     const std::vector<int> all = toolbar_resource_ids(*resource);
     std::vector<int> images;  // the non-separator ids in resource order: image n is the n-th
     for (const int id : all) {
@@ -110,7 +113,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
         }
         const auto found = std::find(images.begin(), images.end(), id);
         if (found == images.end()) {
-          status = kItemNotFound;  // left out; the bar still shows the others
+          status = status::kItemNotFound;  // left out; the bar still shows the others
           continue;
         }
         add(id, static_cast<int>(found - images.begin()));
@@ -149,7 +152,7 @@ int ToolbarBuild(int toolbar, int window, int position, std::optional<std::span<
 int WMenuToolbar(int toolbar, std::optional<int> window, std::optional<int> position,
                  std::optional<std::span<const int>> ids) {
   const int n = window.value_or(0);
-  int status = kInvalidWindow;
+  int status = status::kInvalidWindow;
   if (n >= 0 && n < kWindowCount) {
     int width = 0;
     int height = 0;
@@ -168,7 +171,7 @@ int ToolbarButtonText(int command, int value, std::string_view text) {
   const bool has_button =
       std::any_of(wm.toolbars.begin(), wm.toolbars.end(),
                   [&](const detail::ToolbarState& t) { return t.find(command) >= 0; });
-  if (!has_button || command == 0) return kItemNotFound;
+  if (!has_button || command == 0) return status::kItemNotFound;
 
   detail::ToolbarText* entry = nullptr;
   for (detail::ToolbarText& t : wm.texts) {

@@ -10,7 +10,7 @@
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/errors.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/graphics_state.h"
 #include "windows/startup.h"
@@ -19,6 +19,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 // Pane style as the status bar draws it: 0 no border, 2 raised, anything else sunken.
@@ -44,7 +47,7 @@ int last_error_peek() {
 
 void YYWindowSelect(int n, int area_flag) {
   if (WindowExists(n) == 0) {
-    services::ErrorReport(kInvalidWindow, "YYWindowSelect");
+    services::ErrorReport(status::kInvalidWindow, "YYWindowSelect");
     return;
   }
   const WindowSlot& slot = window_slot(n);
@@ -117,7 +120,7 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
 
 void WindowToFront(int n) {
   if (WindowExists(n) == 0) {
-    services::ErrorReport(kInvalidWindow, "YYWindowSelect");
+    services::ErrorReport(status::kInvalidWindow, "YYWindowSelect");
     return;
   }
   const int before = last_error_peek();
@@ -143,7 +146,7 @@ void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon)
   if (WindowExists(n) == 0) return;
   if (title) platform::set_title(window_slot(n).frame, services::trimmed(*title));
   // No icon resources exist yet: every icon asked for fails to load and the old one stays.
-  if (icon && *icon != -1) services::ErrorReport(kInvalidImage, "WindowTitle");
+  if (icon && *icon != -1) services::ErrorReport(status::kInvalidResourceImage, "WindowTitle");
 }
 
 void status_bar_pane_edges(std::span<const int> widths, int end, std::span<int> edges) {
@@ -214,7 +217,7 @@ void WindowOutStatusBar(int pane, std::string_view text, std::optional<int> wind
   if (pane < 1 || pane > kMaxPanes) return;
   const int n = window.value_or(current_window().number);
   if (WindowExists(n) == 0) {
-    services::ErrorReport(kInvalidWindow, "WindowOutStatusBar");
+    services::ErrorReport(status::kInvalidWindow, "WindowOutStatusBar");
     return;
   }
   const WindowSlot& slot = window_slot(n);

@@ -10,7 +10,7 @@
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/os_services.h"
-#include "statuses.h"
+#include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
@@ -20,6 +20,9 @@
 #include "windows/window_units.h"
 
 namespace windows {
+
+namespace status = services::status;
+
 namespace {
 
 WindowTableState g_table{};
@@ -87,9 +90,9 @@ int MainWindowCreate(CreateArgs& a) {
   // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
   // missing one leaves the window without a menu.
   if (a.menu != 0) {
-    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : kMenuOrToolbarMissing;
+    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : status::kMenuOrToolbarMissing;
     if (loaded != 0) {
-      status = kMenuOrToolbarMissing;
+      status = status::kMenuOrToolbarMissing;
       a.menu = 0;
     }
   }
@@ -185,7 +188,7 @@ void status_bar_attach(WindowSlot& slot) {
 }
 
 int combined_dialog_probe(int dialog, int& width, int& height, bool& resizable) {
-  return g_hooks.combined_probe ? g_hooks.combined_probe(dialog, width, height, resizable) : kDialogMissing;
+  return g_hooks.combined_probe ? g_hooks.combined_probe(dialog, width, height, resizable) : status::kDialogMissing;
 }
 
 int combined_dialog_size(int& dialog, int& width, int& height, int& flags) {

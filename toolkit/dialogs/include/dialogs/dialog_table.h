@@ -8,25 +8,14 @@
 #include <vector>
 
 #include "platform/window_system.h"
+#include "services/statuses.h"
 
 namespace dialogs {
 
 inline constexpr int kMaxDialogs = 100;
 
-// Statuses of the dialog layer (their texts are the error reporter's).
-namespace status {
-inline constexpr int no_dialog = 1005;          // "No dialog currently selected"
-inline constexpr int bad_field = 1006;          // "Invalid field identifier or field type mismatch"
-inline constexpr int not_in_resource = 1007;    // "Dialog not present in resource"
-inline constexpr int cannot_select = 1008;      // "Unable to select specified dialog"
-inline constexpr int invalid_mode = 1014;       // "Invalid dialog mode"
-inline constexpr int parent_hidden = 1016;      // "Unable to display window/dialog, parent window hidden"
-inline constexpr int parent_combined = 1046;    // "Parent window is combined with a dialog"
-inline constexpr int dialog_combined = 1047;    // "Current dialog is combined with a window"
-inline constexpr int sub_dialog = 1069;         // "Cannot hide or unload a sub-dialog"
-inline constexpr int too_many_dialogs = 1087;   // "Too many dialogs"
-inline constexpr int creation_failed = 1088;    // "Dialog creation failed"
-}  // namespace status
+// The dialog layer reports statuses from the toolkit's one table.
+namespace status = services::status;
 
 // DialogRecord: one per loaded dialog, kept in the dialog window's user-data slot.
 struct DialogRecord {

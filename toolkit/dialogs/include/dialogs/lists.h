@@ -24,12 +24,6 @@ inline constexpr int multiple_list = 5;
 inline constexpr int extended_list = 6;
 }  // namespace menu_kind
 
-namespace status {
-inline constexpr int nothing_selected = 1010;  // also a combo without a text
-inline constexpr int no_such_item = 1011;
-inline constexpr int negative_count = 1146;
-}  // namespace status
-
 // Views of an array of fixed-length texts, for the routines below.
 template <std::size_t N>
 [[nodiscard]] std::vector<std::string_view> option_views(std::span<const services::FixedText<N>> options) {

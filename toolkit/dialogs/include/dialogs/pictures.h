@@ -24,14 +24,6 @@ inline constexpr int memory_icon = 6;
 // Option bit 1 of WDialogPutImage: a bitmap on a push button keeps its own background.
 inline constexpr int kImageKeepBackground = 1;
 
-namespace status {
-inline constexpr int bad_image = 1015;          // "Invalid resource image identifier"
-inline constexpr int bad_memory_bitmap = 1021;  // "Invalid memory bitmap handle"
-inline constexpr int bad_metafile = 1060;       // "Invalid memory metafile handle"
-inline constexpr int metafile_format = 1061;    // "Unsupported metafile format"
-inline constexpr int bad_memory_icon = 1131;    // "Invalid memory icon handle"
-}  // namespace status
-
 // One entry of the memory icon table: width x height pixels, rows from the top, each
 // red + 256 green + 65536 blue + 16777216 transparency (0 opaque, 255 invisible). Width 0 is
 // an empty entry.

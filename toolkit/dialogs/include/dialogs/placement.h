@@ -7,10 +7,6 @@
 
 namespace dialogs {
 
-namespace status {
-inline constexpr int no_icon = 1015;  // no icon resource with that number
-}  // namespace status
-
 // ---- public routines ----
 // title: the caption (a tab page's title labels its tabs instead); icon: 0 the program's icon,
 // another number an icon resource, -1 (the default) leaves the icon.

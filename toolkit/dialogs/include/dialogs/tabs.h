@@ -7,11 +7,6 @@
 
 namespace dialogs {
 
-namespace status {
-inline constexpr int no_such_tab = 1012;         // no (enabled) tab has that page
-inline constexpr int bad_progress_range = 1013;  // invalid progress-bar range
-}  // namespace status
-
 // ---- public routines ----
 // Selects the enabled tab whose page is the dialog with id page. Posts nothing.
 void WDialogSetTab(int field, int page);

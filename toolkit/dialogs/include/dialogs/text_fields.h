@@ -11,11 +11,6 @@
 
 namespace dialogs {
 
-namespace status {
-inline constexpr int out_of_range = 1009;  // a number to be put lies outside the field's range
-inline constexpr int blank_field = 1010;   // a number was asked of a field whose text is blank
-}  // namespace status
-
 // The format of a field without one of its own.
 inline constexpr std::string_view kDefaultDisplayFormat = "(G15.5E2)";
 

@@ -11,13 +11,6 @@
 
 namespace dialogs {
 
-namespace status {
-inline constexpr int tree_no_selection = 1010;  // no item is selected
-inline constexpr int tree_no_item = 1011;       // no item has the identifier
-inline constexpr int tree_duplicate = 1048;     // the identifier exists (duplicate check on)
-inline constexpr int tree_no_children = 1049;   // the item has no children
-}  // namespace status
-
 // Where a new item goes relative to its reference item.
 namespace tree_relation {
 inline constexpr int before = 1;       // just before, under the same parent

@@ -15,15 +15,6 @@
 
 namespace graphics {
 
-namespace bitmap_status {
-inline constexpr int CreationFailed = 1020;  // "Memory bitmap creation failed"
-inline constexpr int InvalidHandle = 1021;   // "Invalid memory bitmap handle"
-inline constexpr int ShownInViewer = 1036;   // "Cannot destroy memory bitmap while in use by bitmap viewer"
-inline constexpr int PutGetFailed = 1066;    // "Bitmap put/get operation failed"
-inline constexpr int TooMany = 1123;         // "Too many memory bitmaps"
-inline constexpr int InvalidSize = 1134;     // "Invalid memory bitmap size"
-}  // namespace bitmap_status
-
 // Number of bitmaps the table holds once the first one is made.
 inline constexpr int kMemoryBitmapCount = 50;
 

@@ -6,29 +6,9 @@
 #include <string_view>
 
 #include "services/fixed_text.h"
+#include "services/statuses.h"
 
 namespace services {
-
-// Statuses the toolkit compares by name (the full list of numbers and texts is ErrorText's).
-namespace status {
-inline constexpr int Ok = 0;
-inline constexpr int OpenFailed = 1;           // "Error opening file or device"
-inline constexpr int ReadWriteFailed = 2;      // "Error reading/writing file or device"
-inline constexpr int CloseFailed = 3;
-inline constexpr int NumberTooLarge = 4;
-inline constexpr int NoSubstring = 10;
-inline constexpr int TwoDecimalPoints = 11;
-inline constexpr int InvalidCharacter = 12;
-inline constexpr int OsError = 13;
-inline constexpr int NumberToString = 18;
-inline constexpr int ZlibError = 1044;
-inline constexpr int MailNotAvailable = 1082;
-inline constexpr int MailFailed = 1083;
-inline constexpr int InvalidResourceImage = 1015;
-inline constexpr int CannotShowCursor = 1097;
-inline constexpr int JpegError = 1120;
-inline constexpr int DialogSelectFailed = 1008;
-}  // namespace status
 
 // Error modes.
 inline constexpr int kErrorSilent = 0;

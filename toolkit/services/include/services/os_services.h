@@ -1,11 +1,16 @@
 #pragma once
 // Clock, locale texts and further operating-system helpers.
 
+#include <cstdint>
 #include <string_view>
 
 #include "services/fixed_text.h"
 
 namespace services {
+
+// The toolkit's times (tick counts, message and event times) are milliseconds kept to their
+// low 31 bits: never negative as an int, they wrap after about 24.8 days.
+[[nodiscard]] constexpr int tick_31(std::int64_t ms) { return static_cast<int>(ms & 0x7fffffff); }
 
 [[nodiscard]] int OsTickCount();
 void OsLocalDate(int& year, int& month, int& day);

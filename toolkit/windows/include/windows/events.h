@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "services/os_services.h"
+
 namespace windows {
 
 // Seventeen four-byte fields; 8 to 11 are single precision, all others signed 32-bit.
@@ -110,6 +112,22 @@ struct EventMessage {
   int control_id = -1;     // context menus: the control id of the window concerned
   DialogEventSource* dialog = nullptr;  // dialog events (codes 3, 10, 11, 1xx, 2xx, 3xx)
 };
+
+// The part of an event message every window-system message gives alike (a window's or a
+// dialog's): its time, the modifiers and mouse buttons held, and its position.
+template <class Message>
+[[nodiscard]] EventMessage event_message_of(const Message& m) {
+  EventMessage e;
+  e.time = services::tick_31(m.time_ms);
+  e.control = m.modifiers.control;
+  e.shift = m.modifiers.shift;
+  e.left_held = m.left_held;
+  e.middle_held = m.middle_held;
+  e.right_held = m.right_held;
+  e.x = m.x;
+  e.y = m.y;
+  return e;
+}
 
 // The translator of window messages into events, by internal message code: 1-17 the kind
 // itself, 104-108 and 116 a dialog field, 208-217 and 308-317 context menus of dialog
