@@ -8,6 +8,7 @@
 #include "dialogs/numeric.h"
 #include "platform/dialog_buttons.h"
 #include "services/errors.h"
+#include "state.h"
 #include "windows/startup.h"
 
 namespace dialogs {
@@ -171,10 +172,7 @@ bool ButtonFieldProcedure(const platform::DialogMessage& m) {
   return false;
 }
 
-ButtonFieldState& button_field_state() {
-  static ButtonFieldState state;
-  return state;
-}
+ButtonFieldState& button_field_state() { return detail::state().buttons; }
 
 void ButtonFocusLost(Handle button, Handle to) {
   const Handle deferred = numeric_state().DeferredField;

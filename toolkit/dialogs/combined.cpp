@@ -20,6 +20,7 @@
 #include "platform/dialog_widgets.h"
 #include "services/errors.h"
 #include "services/resource_parse.h"
+#include "state.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -33,28 +34,15 @@ namespace {
 
 using platform::Handle;
 
-// CombinedDialogRecord: the window record of a window combined with a dialog.
-struct CombinedDialogRecord {
-  int kind = windows::window_kind::combined;
-  Handle dialog = Handle::none;
-  int window = -1;
-  int dialogId = 0;
-  int minFrameWidth = 0;
-  int minFrameHeight = 0;
-};
+using detail::CombinedDialogRecord;
 
-std::array<CombinedDialogRecord, windows::kWindowCount>& combined_records() {
-  static std::array<CombinedDialogRecord, windows::kWindowCount> records{};
-  return records;
-}
+std::array<CombinedDialogRecord, windows::kWindowCount>& combined_records() { return detail::state().combined; }
 
 CombinedDialogRecord* combined_record(int n) {
   if (n < 0 || n >= windows::kWindowCount) return nullptr;
   if (windows::window_slot(n).kind != windows::window_kind::combined) return nullptr;
   return &combined_records()[static_cast<std::size_t>(n)];
 }
-
-void (*g_window_destroyed_before)(int) = nullptr;
 
 // What a template must be to be combined with a window: a child dialog that behaves as a
 // control, without caption or system menu. Its size in pixels and whether it can be resized
@@ -114,19 +102,6 @@ bool focus_inside(Handle dialog) {
   return false;
 }
 
-Handle first_focusable(Handle dialog, int depth = 0) {
-  if (depth > 16) return Handle::none;
-  for (const Handle child : platform::dialog_children(dialog)) {
-    if (!platform::is_shown(child) || !platform::is_enabled(child)) continue;
-    if (platform::is_dialog(child)) {
-      if (const Handle inner = first_focusable(child, depth + 1); inner != Handle::none) return inner;
-      continue;
-    }
-    if ((platform::window_style(child) & platform::style::tab_stop) != 0) return child;
-  }
-  return Handle::none;
-}
-
 // The client area of a combined window got the focus: its dialog takes it, without the
 // field-changed event the move would post.
 void combined_focus(int window) {
@@ -141,7 +116,7 @@ void combined_focus(int window) {
     Handle target =
         r != nullptr && platform::dialog_of(r->currentField) != Handle::none ? r->currentField : Handle::none;
     if (target == Handle::none || !platform::is_shown(target) || !platform::is_enabled(target))
-      target = first_focusable(c->dialog);
+      target = first_tab_stop(c->dialog);
     platform::set_focus(target != Handle::none ? target : c->dialog);
   }
   dialog_state().ActiveDialog = c->dialog;
@@ -196,7 +171,7 @@ void unload_by_handle(Handle dialog) {
 // Window n is about to be destroyed: its combined dialog and every dialog inside it or owned
 // through it are hidden and unloaded; references to its frame go to its return-focus window.
 void window_destroyed(int n) {
-  if (g_window_destroyed_before != nullptr) g_window_destroyed_before(n);
+  if (const auto before = detail::state().window_destroyed_before) before(n);
   windows::WindowSlot& slot = windows::window_slot(n);
   const Handle frame = slot.frame;
   DialogState& s = dialog_state();
@@ -239,10 +214,7 @@ void window_destroyed(int n) {
 
 void dialogs_shutdown() {
   dialogs_destroy_all();
-  dialog_state_reset();
-  modal_state_forget();
-  combined_records().fill(CombinedDialogRecord{});
-  DialogImageTableReset(0);
+  reset_dialogs_state();
 }
 
 int current_dialog() { return dialog_state().CurrentDialogId; }
@@ -414,7 +386,7 @@ void DialogsInstall() {
   hooks.combined_layout = combined_layout;
   hooks.combined_focus = combined_focus;
   if (hooks.window_destroyed != window_destroyed) {
-    g_window_destroyed_before = hooks.window_destroyed;
+    detail::state().window_destroyed_before = hooks.window_destroyed;
     hooks.window_destroyed = window_destroyed;
   }
   hooks.dialogs_shutdown = dialogs_shutdown;

@@ -17,6 +17,7 @@
 #include "services/number_text.h"
 #include "services/resource_parse.h"
 #include "services/text_helpers.h"
+#include "state.h"
 #include "windows/system_info.h"
 #include "windows/window_table.h"
 
@@ -168,10 +169,7 @@ void picture_button_tooltip(Handle field, FieldRecord& r) {
 
 }  // namespace
 
-DialogState& dialog_state() {
-  static DialogState state;
-  return state;
-}
+DialogState& dialog_state() { return detail::state().dialogs; }
 
 void dialog_state_reset() {
   dialog_state() = DialogState{};

@@ -20,6 +20,7 @@
 #include "services/errors.h"
 #include "services/number_text.h"
 #include "services/os_services.h"
+#include "state.h"
 
 namespace dialogs {
 namespace {
@@ -95,10 +96,7 @@ void hook_tab(Handle field) {
 
 }  // namespace
 
-NumericValidationState& numeric_state() {
-  static NumericValidationState state;
-  return state;
-}
+NumericValidationState& numeric_state() { return detail::state().numeric; }
 
 void numeric_state_reset() { numeric_state() = NumericValidationState{}; }
 

@@ -11,6 +11,7 @@
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
 #include "services/errors.h"
+#include "state.h"
 #include "windows/graphics_state.h"
 #include "windows/resources.h"
 
@@ -20,8 +21,6 @@ namespace {
 using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
-
-std::vector<MemoryIcon> g_memory_icons;
 
 enum class ImageType { none, bitmap, icon, metafile };
 
@@ -108,12 +107,13 @@ void set_button_picture_style(Handle field, bool icon) {
 
 }  // namespace
 
-std::vector<MemoryIcon>& memory_icon_table() { return g_memory_icons; }
+std::vector<MemoryIcon>& memory_icon_table() { return detail::state().memory_icons; }
 
 void DialogImageTableReset(int n) {
-  g_memory_icons.clear();
-  g_memory_icons.shrink_to_fit();
-  if (n >= 1) g_memory_icons.resize(static_cast<std::size_t>(n));
+  std::vector<MemoryIcon>& icons = memory_icon_table();
+  icons.clear();
+  icons.shrink_to_fit();
+  if (n >= 1) icons.resize(static_cast<std::size_t>(n));
 }
 
 void ButtonBitmapTransparent(platform::Picture& bitmap) {
@@ -150,11 +150,12 @@ void WDialogPutImage(int field, int source, std::optional<int> kind, std::option
   }
   if (st == 0) {
     if (k == image_kind::memory_icon) {
-      if (source < 1 || source > static_cast<int>(g_memory_icons.size()) ||
-          g_memory_icons[static_cast<std::size_t>(source - 1)].width == 0) {
+      const std::vector<MemoryIcon>& icons = memory_icon_table();
+      if (source < 1 || source > static_cast<int>(icons.size()) ||
+          icons[static_cast<std::size_t>(source - 1)].width == 0) {
         st = status::kInvalidMemoryIcon;
       } else {
-        const MemoryIcon& icon = g_memory_icons[static_cast<std::size_t>(source - 1)];
+        const MemoryIcon& icon = icons[static_cast<std::size_t>(source - 1)];
         MemoryIconSet(field, icon.width, icon.height, icon.pixels, st);
       }
     } else {

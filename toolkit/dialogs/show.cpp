@@ -21,6 +21,7 @@
 #include "dialogs/setup.h"
 #include "platform/dialog_widgets.h"
 #include "services/errors.h"
+#include "state.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/system_info.h"
@@ -35,11 +36,7 @@ using platform::ControlClass;
 using platform::Handle;
 using platform::HandleKind;
 
-// What the modal state holds disabled: dialogs and frames, by handle.
-std::vector<Handle>& held_disabled() {
-  static std::vector<Handle> held;
-  return held;
-}
+std::vector<Handle>& held_disabled() { return detail::state().held_disabled; }
 
 void hold(Handle h, bool disabled) {
   auto& held = held_disabled();
@@ -117,14 +114,13 @@ bool is_page_of_loaded_dialog(Handle dialog, int id) {
   return false;
 }
 
-// The first control in template order that takes the focus by Tab, looking into embedded
-// pages as the window system's dialog navigation does.
-Handle first_tab_stop(Handle dialog, int depth = 0) {
+// first_tab_stop, at most 16 embedded pages deep.
+Handle tab_stop_within(Handle dialog, int depth) {
   if (depth > 16) return Handle::none;
   for (const Handle child : platform::dialog_children(dialog)) {
     if (!platform::is_shown(child) || !platform::is_enabled(child)) continue;
     if (platform::is_dialog(child)) {
-      if (const Handle inner = first_tab_stop(child, depth + 1); inner != Handle::none) return inner;
+      if (const Handle inner = tab_stop_within(child, depth + 1); inner != Handle::none) return inner;
       continue;
     }
     if ((platform::window_style(child) & platform::style::tab_stop) != 0) return child;
@@ -213,6 +209,8 @@ bool sized_with_dialog(Handle child) {
 }
 
 }  // namespace
+
+Handle first_tab_stop(Handle dialog) { return tab_stop_within(dialog, 0); }
 
 // ---- public routines ----------------------------------------------------------------------
 
@@ -691,8 +689,6 @@ bool held_disabled_by_modal_state(Handle h) {
   const auto& held = held_disabled();
   return std::find(held.begin(), held.end(), h) != held.end();
 }
-
-void modal_state_forget() { held_disabled().clear(); }
 
 void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& status) {
   const Handle dialog = current_dialog_window();

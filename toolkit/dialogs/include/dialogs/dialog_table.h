@@ -83,8 +83,13 @@ struct DialogState {
 };
 
 DialogState& dialog_state();
-// Start-up and the end of MainWindowShutdown: empty table, no current dialog, defaults.
+// Start-up and the tests' clean slate: empty table, no current dialog, defaults (and the
+// numeric fields' validation state).
 void dialog_state_reset();
+// Every global of the dialog layer back to its start (the end of MainWindowShutdown, after
+// dialogs_destroy_all): the table and defaults, the field states, the combined windows'
+// records, the memory icons and the modal state. The hooks the install chained stay.
+void reset_dialogs_state();
 
 // The record of a dialog window (null for anything else).
 [[nodiscard]] DialogRecord* dialog_record(platform::Handle dialog);

@@ -47,10 +47,12 @@ void DisableOtherWindows(platform::Handle except, int windowsToo);
 void EnableOtherWindows(platform::Handle owner, int windowsToo);
 void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& status);
 
+// The first control in template order that takes the focus by Tab, looking into embedded
+// pages as the window system's dialog navigation does; none when there is no such control.
+[[nodiscard]] platform::Handle first_tab_stop(platform::Handle dialog);
+
 // Whether the modal state holds a dialog or frame disabled (DisableOtherWindows and
 // EnableOtherWindows keep this record; the window system's modality does the blocking).
 [[nodiscard]] bool held_disabled_by_modal_state(platform::Handle h);
-// The record forgotten (every dialog and window closed).
-void modal_state_forget();
 
 }  // namespace dialogs
