@@ -147,24 +147,16 @@ bool belongs_to_frame(Handle dialog, Handle frame) {
   return false;
 }
 
-int slot_of_window(Handle dialog) {
-  const DialogTableState& t = dialog_state().table;
-  for (int slot = 1; slot <= t.count; ++slot) {
-    if (t.slots[static_cast<std::size_t>(slot)] == dialog) return slot;
-  }
-  return -1;
-}
-
 // Hidden and, when that succeeds, unloaded; no current dialog when it was the current one.
 void unload_by_handle(Handle dialog) {
   DialogState& s = dialog_state();
-  const int slot = slot_of_window(dialog);
+  const int slot = DialogSlotOfWindow(dialog);
   if (slot < 1) return;
   const bool current = s.table.currentSlot == slot;
   int status = 0;
   DialogHideSlot(slot, status);
   if (status != 0) return;
-  DialogUnloadSlot(0, slot_of_window(dialog));
+  DialogUnloadSlot(0, DialogSlotOfWindow(dialog));
   if (current) s.CurrentDialogId = 0;
 }
 

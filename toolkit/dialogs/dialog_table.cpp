@@ -307,6 +307,14 @@ int DialogSlotFind(int dialogId) {
   return -1;
 }
 
+int DialogSlotOfWindow(Handle dialog) {
+  const DialogTableState& t = dialog_state().table;
+  for (int slot = 1; slot <= t.count; ++slot) {
+    if (t.slots[static_cast<std::size_t>(slot)] == dialog) return slot;
+  }
+  return -1;
+}
+
 int DialogIsResizable(Handle dialog) {
   const DialogRecord* r = dialog_record(dialog);
   return r != nullptr && r->stretchField != Handle::none ? 1 : 0;

@@ -77,14 +77,6 @@ bool descends_from(Handle h, Handle dialog) {
   return false;
 }
 
-int slot_of(Handle dialog) {
-  const DialogTableState& t = dialog_state().table;
-  for (int slot = 1; slot <= t.count; ++slot) {
-    if (t.slots[static_cast<std::size_t>(slot)] == dialog) return slot;
-  }
-  return -1;
-}
-
 // Every loaded dialog's window, first slot first.
 std::vector<Handle> loaded_dialogs() {
   const DialogTableState& t = dialog_state().table;
@@ -156,7 +148,7 @@ void destroy_window_and_record(Handle dialog) {
 
 void remove_slot(Handle dialog) {
   DialogTableState& t = dialog_state().table;
-  const int slot = slot_of(dialog);
+  const int slot = DialogSlotOfWindow(dialog);
   if (slot < 0) return;
   for (int k = slot; k < t.count; ++k) t.slots[static_cast<std::size_t>(k)] = t.slots[static_cast<std::size_t>(k + 1)];
   t.slots[static_cast<std::size_t>(t.count)] = Handle::none;
@@ -540,7 +532,7 @@ void DialogDetachSubDialogs(Handle dialog) {
 
 void DialogDestroy(Handle dialog, int keepPages, int /*slot*/) {
   DialogState& s = dialog_state();
-  if (dialog_record(dialog) == nullptr || slot_of(dialog) < 0) return;
+  if (dialog_record(dialog) == nullptr || DialogSlotOfWindow(dialog) < 0) return;
   if (keepPages == 0) {
     for (const Handle tab : tab_fields(dialog)) {
       for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
@@ -562,7 +554,7 @@ void DialogDestroy(Handle dialog, int keepPages, int /*slot*/) {
   const std::vector<Handle> all = loaded_dialogs();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     const Handle other = *it;
-    if (other == dialog || slot_of(other) < 0) continue;
+    if (other == dialog || DialogSlotOfWindow(other) < 0) continue;
     bool belongs = descends_from(other, dialog);
     if (!belongs && !platform::dialog_is_child(other)) {
       Handle up = platform::dialog_owner(other);
@@ -575,8 +567,8 @@ void DialogDestroy(Handle dialog, int keepPages, int /*slot*/) {
     }
     if (!belongs) continue;
     int hidden = 0;
-    DialogHideSlot(slot_of(other), hidden);
-    if (hidden == 0) DialogUnloadSlot(0, slot_of(other));
+    DialogHideSlot(DialogSlotOfWindow(other), hidden);
+    if (hidden == 0) DialogUnloadSlot(0, DialogSlotOfWindow(other));
   }
   if (s.ActiveDialog == dialog) s.ActiveDialog = Handle::none;
   if (s.ModalDialog == dialog) s.ModalDialog = Handle::none;

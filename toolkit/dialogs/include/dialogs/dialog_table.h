@@ -111,6 +111,7 @@ void WDialogSelect(int dialogId);
 int DialogCreate(int resourceId, int dialogId, int windowNumber, int combine, int& status);
 void DialogSelectById(int dialogId, int& status);
 [[nodiscard]] int DialogSlotFind(int dialogId);  // 1..count, or -1
+[[nodiscard]] int DialogSlotOfWindow(platform::Handle dialog);  // 1..count, or -1
 [[nodiscard]] int DialogIsResizable(platform::Handle dialog);
 void DialogCurrentFieldSet(platform::Handle dialog, platform::Handle field);
 [[nodiscard]] platform::Handle DialogOwnerWindow();
