@@ -2,7 +2,7 @@
 // 10 layers, a selected CPT of 10,000 points 5 mm apart, a 2 m circular pile. The argument of
 // each case is the material model number of every layer: null material (100), API clay (101),
 // ICP sand (124, the longest text), the UWA CPT and LCPC methods of bored piles reading the CPT
-// (228, 229) and rock of bored piles (241). Numbers of 200 and above run as a bored pile.
+// (228, 229) and rock of bored piles (241). Numbers of the bored-pile set run as a bored pile.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
+#include "model/material_models.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
 
@@ -48,7 +49,7 @@ std::unique_ptr<model::ProjectModel> largest_project(std::int32_t model_number) 
   s.ZONEABOVE[1] = 2.0;
   s.ZONEBELOW[1] = 6.0;
 
-  const bool bored = model_number >= 200;
+  const bool bored = model::material_model(model_number).set == model::MaterialSetKind::bored;
   p->ANALYSISOPTIONS.SELECTEDPILETYPE = bored ? model::kBoredPile : model::kDrivenPile;
   model::MaterialSet& set = p->MATERIALSET[bored ? model::kBoredSet : model::kDrivenSet];
   set.NUMMATERIALS = kLayers;

@@ -72,24 +72,11 @@ void alpha_clay_bored_base(const BasePointArgs& in, BasePointResult& out, CalcTe
 }
 
 void user_clay_bored_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // An entered resistance is used as it stands, without the layer's limit.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
-                    "User-defined Clay for Bored Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "User-defined Clay for Bored Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void user_clay_bored_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double fbc = in.MATERIALPARAMS[4];
-  const double fb = limit(fbc, in.FBMAX);
-  store_base(in, fb, out);
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Clay - Ultimate End Bearing Resistance (Bored Pile)");
-  t.depth(in.CALCDEPTH);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
-  t.finish();
+  entered_base(in, "User-defined Clay - Ultimate End Bearing Resistance (Bored Pile)", out, text);
 }
 
 }  // namespace capacity

@@ -6,6 +6,7 @@
 #include "bored_common.h"
 #include "capacity/cases_bored.h"
 #include "capacity/limit.h"
+#include "model/material_models.h"
 
 namespace capacity {
 namespace {
@@ -46,16 +47,6 @@ double mpa_power_law(const MaterialParams& p) {
   return strength_power(p[3] * 1000.0, 0.001 * ucs, ucs, p[4]);
 }
 
-std::string_view bearing_factor_title(std::int32_t model_number) {
-  switch (model_number) {
-    case 241: return "Rowe and Armitage (1987) rock - Ultimate End Bearing Resistance (Bored Pile)";
-    case 242: return "William and Pells (1981) rock - Ultimate End Bearing Resistance (Bored Pile)";
-    case 245: return "Kulhawy and Phoon (1993) rock - Ultimate End Bearing Resistance (Bored Pile)";
-    case 246: return "Weathered Rock - General - Ultimate End Bearing Resistance (Bored Pile)";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 void rowe_armitage_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
@@ -75,13 +66,8 @@ void zhang_einstein_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcTe
 }
 
 void pells_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // An entered resistance is used as it stands, without the layer's limit.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "Pells Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kUcsLabel, in.MATERIALPARAMS[2], TextUnit::stress);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "Pells Rock for Bored Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text,
+                &kUcsLabel);
 }
 
 void kulhawy_phoon_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
@@ -98,12 +84,7 @@ void general_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText
 }
 
 void user_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
-                    "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void rock_bearing_factor_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
@@ -112,7 +93,7 @@ void rock_bearing_factor_base(const BasePointArgs& in, BasePointResult& out, Cal
   const double fbc = ncr * ucs;
   const double fb = limit(fbc, in.FBMAX);
   store_base(in, fb, out);
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, bearing_factor_title(in.MODELNUMBER));
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, model::material_model(in.MODELNUMBER).base_title);
   t.depth(in.CALCDEPTH);
   t.number(kUcsLabel, ucs, TextUnit::stress);
   t.number("Bearing Capacity Factor, Ncr = ", ncr);

@@ -7,6 +7,7 @@
 #include "bored_common.h"
 #include "capacity/cases_bored.h"
 #include "capacity/limit.h"
+#include "model/material_models.h"
 
 namespace capacity {
 namespace {
@@ -40,17 +41,6 @@ void beta_shaft(const ShaftPointArgs& in, const ShaftLines& s, double& UNITSHAFT
   t.number("Beta = ", s.beta);
   limited_shaft_lines(t, s.fsc, in.FSMAX, UNITSHAFTRES);
   t.finish();
-}
-
-std::string_view sand_base_title(std::int32_t model_number) {
-  switch (model_number) {
-    case 221: return "FHWA Sand - Ultimate End Bearing Resistance (Bored Pile)";
-    case 222: return "Rollins Gravelly Sand - Ultimate End Bearing Resistance (Bored Pile)";
-    case 223: return "Rollins Gravel - Ultimate End Bearing Resistance (Bored Pile)";
-    case 224: return "Rational Beta Method - Ultimate End Bearing Resistance (Bored Pile)";
-    case 225: return "Beta Method - Ultimate End Bearing Resistance (Bored Pile)";
-    default: return {};
-  }
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ void bored_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
   const double fbc = bored_sand_base_resistance(phi);
   const double fb = limit(fbc, in.FBMAX);
   store_base(in, fb, out);
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, sand_base_title(in.MODELNUMBER));
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, model::material_model(in.MODELNUMBER).base_title);
   t.depth(in.CALCDEPTH);
   t.number("Effective Friction Angle (deg) = ", phi);
   limited_base_lines(t, fbc, in.FBMAX, fb);
@@ -124,24 +114,11 @@ void bored_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
 }
 
 void user_sand_bored_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // An entered resistance is used as it stands, without the layer's limit.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
-                    "User-defined Sand for Bored Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "User-defined Sand for Bored Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void user_sand_bored_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double fbc = in.MATERIALPARAMS[4];
-  const double fb = limit(fbc, in.FBMAX);
-  store_base(in, fb, out);
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Sand - Ultimate End Bearing Resistance (Bored Pile)");
-  t.depth(in.CALCDEPTH);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
-  t.finish();
+  entered_base(in, "User-defined Sand - Ultimate End Bearing Resistance (Bored Pile)", out, text);
 }
 
 }  // namespace capacity

@@ -9,6 +9,7 @@
 
 #include "capacity/lcpc.h"
 #include "capacity/sbtn.h"
+#include "model/records_project.h"
 #include "model/unit_constants.h"
 
 namespace capacity {
@@ -82,7 +83,7 @@ CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cp
   if (n < 0 || n > model::kMaxCptPoints) return CptStatus::bad_point_count;
   if (n > 0) {
     // pa divides every normalised value; without a usable one nothing is interpreted.
-    const double pa = store.CPTATMPRESSURE[c] * (unit_flag == 2 ? Units::kpa_per_psf : 1.0);
+    const double pa = store.CPTATMPRESSURE[c] * (unit_flag == model::kUnitsEnglish ? Units::kpa_per_psf : 1.0);
     if (!(pa > 0.0) || !std::isfinite(pa)) return CptStatus::bad_atmospheric_pressure;
   }
 
@@ -136,7 +137,7 @@ CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cp
 void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& w) {
   const CptSettings& s = w.settings;
   const int n = std::clamp(s.n, 0, model::kMaxCptPoints);
-  const bool english = unit_flag == 2;
+  const bool english = unit_flag == model::kUnitsEnglish;
 
   double gamma = s.soil_weight;
   double gamma_w = s.water_weight;

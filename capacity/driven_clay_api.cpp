@@ -8,6 +8,7 @@
 #include "capacity/cases_driven_clay.h"
 #include "capacity/limit.h"
 #include "clay_labels.h"
+#include "model/material_models.h"
 
 namespace capacity {
 namespace {
@@ -45,19 +46,6 @@ void total_stress_shaft(const ShaftPointArgs& in, double& fs, CalcText* text, st
   t.finish();
 }
 
-std::string_view nc9_base_title(std::int32_t model_number) {
-  switch (model_number) {
-    case 101:
-      return "API Clay - Ultimate End Bearing Resistance (Driven Pile)";
-    case 102:
-      return "API Common Clay - Ultimate End Bearing Resistance (Driven Pile)";
-    case 103:
-      return "USACE Clay - Ultimate End Bearing Resistance (Driven Pile)";
-    default:
-      return "NGI Clay - Ultimate End Bearing Resistance (Driven Pile)";
-  }
-}
-
 }  // namespace
 
 void api_soft_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
@@ -86,7 +74,7 @@ void clay_nc9_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
   const double fb = limit(fbc, in.FBMAX);
   store_base(in, fb, out);
 
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, nc9_base_title(in.MODELNUMBER));
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, model::material_model(in.MODELNUMBER).base_title);
   t.depth(in.CALCDEPTH);
   t.number(kSuBase, su, TextUnit::stress);
   t.number(kNc, kNc9);

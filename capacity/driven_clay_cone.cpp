@@ -9,6 +9,7 @@
 #include "capacity/cases_driven_clay.h"
 #include "capacity/limit.h"
 #include "clay_labels.h"
+#include "model/material_models.h"
 #include "model/records_pile.h"
 
 namespace capacity {
@@ -160,9 +161,7 @@ void clay_cone_base(const BasePointArgs& in, BasePointResult& out, CalcText* tex
   else
     out.ANNULUSBASEFORCE = in.GROSSAREA * fb;
 
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM,
-                    in.MODELNUMBER == 104 ? "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"
-                                          : "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)");
+  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, model::material_model(in.MODELNUMBER).base_title);
   if (pipe) t.word(kSectionType, end_words(open_pipe ? model::kPipeOpen : model::kPipeClosed));
   t.depth(in.CALCDEPTH);
   t.word("Loading Condition = ", undrained ? "Undrained Loading" : "Drained Loading");

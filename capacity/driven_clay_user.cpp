@@ -42,24 +42,11 @@ void alpha_clay_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
 }
 
 void user_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // The user's own resistance stands as given: the layer's limit does not apply.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "User Clay for Driven Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void user_clay_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double fbc = in.MATERIALPARAMS[4];
-  store_base(in, limit(fbc, in.FBMAX), out);
-
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Clay - Ultimate End Bearing Resistance (Driven Pile)");
-  t.depth(in.CALCDEPTH);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFb, out.UNITBASERES, TextUnit::stress);
-  t.finish();
+  entered_base(in, "User-defined Clay - Ultimate End Bearing Resistance (Driven Pile)", out, text);
 }
 
 }  // namespace capacity

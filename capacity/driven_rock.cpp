@@ -21,12 +21,8 @@ double driven_rock_ksp(double spacing, double aperture, double diameter) {
 }
 
 void driven_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // The entered value, not limited by fs-max and the same at every depth.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  // The same at every depth.
+  entered_shaft(in, "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void driven_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {

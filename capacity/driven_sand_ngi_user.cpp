@@ -91,23 +91,11 @@ void ngi_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text
 }
 
 void user_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  // The entered value, not limited by fs-max.
-  UNITSHAFTRES = in.MATERIALPARAMS[3];
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User Sand for Driven Pile - Ultimate Shaft Resistance Calculation");
-  t.depth(in.CALCDEPTH);
-  t.number(kFsEntered, UNITSHAFTRES, TextUnit::stress);
-  t.finish();
+  entered_shaft(in, "User Sand for Driven Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
 }
 
 void user_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double fbc = in.MATERIALPARAMS[4];
-  const double fb = limit(fbc, in.FBMAX);
-  store_base(in, fb, out);
-  CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "User-defined Sand - Ultimate End Bearing Resistance (Driven Pile)");
-  t.depth(in.CALCDEPTH);
-  t.number(kFbc, fbc, TextUnit::stress);
-  t.number(kFb, fb, TextUnit::stress);
-  t.finish();
+  entered_base(in, "User-defined Sand - Ultimate End Bearing Resistance (Driven Pile)", out, text);
 }
 
 }  // namespace capacity

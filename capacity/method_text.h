@@ -3,6 +3,8 @@
 // closing lines of a limited shaft or base text and the store of a base that bears one unit value
 // on both areas.
 
+#include <string_view>
+
 #include "capacity/calc_text.h"
 #include "capacity/point_args.h"
 
@@ -67,5 +69,13 @@ inline void store_base(const BasePointArgs& in, double fb, BasePointResult& out)
   out.PLUGGEDBASEFORCE = in.GROSSAREA * fb;
   out.ANNULUSBASEFORCE = in.NETAREA * fb;
 }
+
+// The user's own shaft resistance P3, used as it stands: the layer's limit does not apply. The
+// text shows the depth, P2 under `strength` when one is given, and fs.
+void entered_shaft(const ShaftPointArgs& in, std::string_view title, double& fs, CalcText* text,
+                   const Label* strength = nullptr);
+
+// The user's own base resistance P4, limited by fb-max; the text shows the depth, fbc and fb.
+void entered_base(const BasePointArgs& in, std::string_view title, BasePointResult& out, CalcText* text);
 
 }  // namespace capacity::method_text

@@ -14,6 +14,7 @@
 #include "capacity/point_routines.h"
 #include "capacity/section_data.h"
 #include "capacity/section_run.h"
+#include "model/material_models.h"
 #include "model/records_cpt.h"
 
 namespace capacity {
@@ -100,66 +101,59 @@ double critical_depth(double phi, double d1) {
   return 20.0 * d1;
 }
 
-bool grows_with_depth(std::int32_t m) {
-  switch (m) {
-    case 101: case 102: case 103: case 105: case 107: case 141: case 201: case 202:
-      return true;
-    default:
-      return m >= 241 && m <= 246;
-  }
-}
-
-bool cpt_strength(std::int32_t m) {
-  switch (m) {
-    case 104: case 106: case 124: case 125: case 126: case 127:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool user_defined(std::int32_t m) { return m == 108 || m == 128 || m == 203 || m == 226; }
-
-bool lcpc(std::int32_t m) { return m == 130 || m == 229; }
-
-bool rock(std::int32_t m) { return m == 141 || (m >= 241 && m <= 247); }
-
 void grow_strength(MaterialParams& p, double d) { p[2] = at_least_zero(p[2] + d * p[8]); }
+
+// The LCPC sets: qca for the base, qc for the shaft, and the coefficients of the section's
+// friction category and bearing group at the node's Ic.
+void lcpc_sets(const SectionInput& in, const SectionNodeData& nodes, int k, MaterialParams& base,
+               MaterialParams& shaft) {
+  double alpha = 0.0, fs_limit = 0.0, kc = 0.0;
+  GETCPTPILEALPHA(in.lcpc_category, nodes.ic[k], nodes.qc[k], alpha, fs_limit);
+  GETCPTPILEKC(in.lcpc_group, nodes.ic[k], nodes.qca[k], kc);
+  for (MaterialParams* p : {&base, &shaft}) {
+    (*p)[3] = alpha;
+    (*p)[5] = fs_limit;
+    (*p)[4] = kc;
+    (*p)[6] = nodes.ic[k];
+  }
+  base[2] = 1000.0 * nodes.qca[k];
+  shaft[2] = 1000.0 * nodes.qc[k];
+}
 
 // The base and shaft parameter sets of node k, both starting as the layer's P1..P8.
 void parameter_sets(const SectionInput& in, const SectionNodeData& nodes, int k, double d,
                     MaterialParams& base, MaterialParams& shaft) {
-  const std::int32_t m = nodes.MODELNUMBER[k];
-  const bool cpt = in.selected_cpt > 0;
-  if (grows_with_depth(m) || (!cpt && (cpt_strength(m) || lcpc(m) || m == 228))) {
-    grow_strength(base, d);
-    grow_strength(shaft, d);
-  } else if (cpt_strength(m)) {
-    base[2] = 1000.0 * nodes.qca[k];
-    shaft[2] = 1000.0 * nodes.qc[k];
-  } else if (user_defined(m)) {
-    for (MaterialParams* p : {&base, &shaft}) {
-      (*p)[3] = (*p)[3] + d * (*p)[5];
-      (*p)[4] = (*p)[4] + d * (*p)[6];
-      (*p)[2] = 0.0;
-    }
-  } else if (lcpc(m)) {
-    double alpha = 0.0, fs_limit = 0.0, kc = 0.0;
-    GETCPTPILEALPHA(in.lcpc_category, nodes.ic[k], nodes.qc[k], alpha, fs_limit);
-    GETCPTPILEKC(in.lcpc_group, nodes.ic[k], nodes.qca[k], kc);
-    for (MaterialParams* p : {&base, &shaft}) {
-      (*p)[3] = alpha;
-      (*p)[5] = fs_limit;
-      (*p)[4] = kc;
-      (*p)[6] = nodes.ic[k];
-    }
-    base[2] = 1000.0 * nodes.qca[k];
-    shaft[2] = 1000.0 * nodes.qc[k];
-  } else if (m == 228) {
-    base[2] = 1000.0 * nodes.qt_average[k];
-    shaft[2] = 1000.0 * nodes.qt[k];
-    base[3] = nodes.ic[k];
-    shaft[3] = nodes.ic[k];
+  using enum model::DepthRule;
+  model::DepthRule rule = model::material_model(nodes.MODELNUMBER[k]).depth_rule;
+  const bool reads_cpt = rule == cone_strength || rule == lcpc || rule == uwa_cpt;
+  if (reads_cpt && in.selected_cpt <= 0) rule = strength_grows;
+  switch (rule) {
+    case as_entered:
+      break;
+    case strength_grows:
+      grow_strength(base, d);
+      grow_strength(shaft, d);
+      break;
+    case cone_strength:
+      base[2] = 1000.0 * nodes.qca[k];
+      shaft[2] = 1000.0 * nodes.qc[k];
+      break;
+    case entered_values:
+      for (MaterialParams* p : {&base, &shaft}) {
+        (*p)[3] = (*p)[3] + d * (*p)[5];
+        (*p)[4] = (*p)[4] + d * (*p)[6];
+        (*p)[2] = 0.0;
+      }
+      break;
+    case lcpc:
+      lcpc_sets(in, nodes, k, base, shaft);
+      break;
+    case uwa_cpt:
+      base[2] = 1000.0 * nodes.qt_average[k];
+      shaft[2] = 1000.0 * nodes.qt[k];
+      base[3] = nodes.ic[k];
+      shaft[3] = nodes.ic[k];
+      break;
   }
 }
 
@@ -303,17 +297,18 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
     parameter_sets(input, nodes, k, d, base, shaft);
     nodes.base_params[k] = base;
     nodes.shaft_params[k] = shaft;
-    if (rock(layer.model_number)) {
+    if (model::material_model(layer.model_number).soil_type == model::kSoilRock) {
       nodes.rock_p6[k] = base[6];
       nodes.rock_p7[k] = base[7];
     }
   }
 
-  // USACE critical depth: set at the nodes of model 123 and carried on to the nodes below.
+  // USACE critical depth: set at the nodes of the USACE sand method and carried on to the nodes
+  // below.
   double dc = 0.0;
   double dc_stress = at_least_zero(stress_at(input, col, dc));
   for (int k = 1; k <= nodes_count; ++k) {
-    if (nodes.MODELNUMBER[k] == 123) {
+    if (model::material_model(nodes.MODELNUMBER[k]).sets_critical_depth) {
       const double next = critical_depth(nodes.base_params[k][2], input.d1);
       if (!(next == dc)) {
         dc = next;

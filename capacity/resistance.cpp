@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/material_models.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 
@@ -14,7 +15,6 @@ namespace capacity {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr std::int32_t kModelIcpSand = 124;
 constexpr double kSteelUnitWeight = 78.5;     // kN/m3, H sections and pipes
 constexpr double kConcreteUnitWeight = 24.0;  // kN/m3, every other section
 // Below this many point calls a section's shaft table is computed on the calling thread alone.
@@ -168,7 +168,8 @@ void GETUNITFBULS(const SectionInput& input, const SectionNodeData& nodes, doubl
     out.plugged_force[k] = GROSSAREA * r.UNITBASERES;
     out.annulus_force[k] = NETAREA * r.UNITBASERESANNULUS;
     // The ICP sand toe cannot carry less plugged than unplugged; the unit values stay as computed.
-    if (a.MODELNUMBER == kModelIcpSand && out.annulus_force[k] > out.plugged_force[k])
+    if (model::material_model(a.MODELNUMBER).plug_at_least_annulus &&
+        out.annulus_force[k] > out.plugged_force[k])
       out.plugged_force[k] = out.annulus_force[k];
     out.unit_base[k] = r.UNITBASERES;
     out.unit_base_annulus[k] = r.UNITBASERESANNULUS;

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "model/material_models.h"
 #include "model/records_project.h"
 #include "model/records_soil.h"
 
@@ -97,19 +98,8 @@ std::span<const std::string_view> method_list(std::int32_t soil_type, std::int32
 
 void GETSOILTYPEFROMMODELNUM(std::int32_t model_number, std::int32_t pile_type,
                              std::int32_t& soil_type) {
-  soil_type = kSoilNull;
-  const auto in = [&](std::int32_t first, std::int32_t last) {
-    return model_number >= first && model_number <= last;
-  };
-  if (pile_type == kDrivenPile) {
-    if (in(101, 108)) soil_type = kSoilCohesive;
-    else if (in(121, 130)) soil_type = kSoilGranular;
-    else if (model_number == 141) soil_type = kSoilRock;
-  } else {
-    if (in(201, 203)) soil_type = kSoilCohesive;
-    else if (in(221, 229)) soil_type = kSoilGranular;
-    else if (in(241, 247)) soil_type = kSoilRock;
-  }
+  const MaterialModel& row = material_model(model_number);
+  soil_type = in_material_set(row, pile_type) ? row.soil_type : kSoilNull;
 }
 
 // A number is found in whichever list holds it, whatever soil type is passed; only the methods

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/material_codes.h"
+#include "model/records_project.h"
 #include "model/section_properties.h"
 #include "services/dates.h"
 
@@ -135,7 +137,9 @@ void soil(ProjectModel& m) {
     materials.MATERIALCOLOUR[1] = rgb(224, 244, 246);
     materials.MATERIALNAME[1] = set == kDrivenSet ? "API Clay" : "FHWA Clay";
     materials.MATERIALSOILTYPE[1] = kSoilCohesive;
-    materials.MODELNUMBER[1] = set == kDrivenSet ? 101 : 201;
+    // The first method of the set's clay list: API clay, FHWA clay.
+    GETMODELNUMFROMMENUNUM(1, materials.MODELNUMBER[1], kSoilCohesive,
+                           set == kDrivenSet ? kDrivenPile : kBoredPile);
     put(materials.MATERIALPARAMS[1], {17.0, 50.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
   }
 

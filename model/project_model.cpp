@@ -4,6 +4,7 @@
 #include <cassert>
 #include <new>
 
+#include "model/material_codes.h"
 #include "model/progress.h"
 
 namespace model {
@@ -63,7 +64,7 @@ void set_start_values(ProjectModel& m) {
   blank_all(m.CPTSTORE.CPTNAME);
   blank_all(m.CPTSTORE.CPTFILE);
 
-  m.RESULTNODETABLE.node_model.fill(100);
+  m.RESULTNODETABLE.node_model.fill(kNullMaterial);
   const auto tbc = Text<kCalcTextLength>::from("TBC");
   m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/material_models.h"
+
 namespace model {
 namespace {
 
@@ -32,41 +34,24 @@ class Converter {
 // Counts as the model holds them may be anything a caller left there; never go past an array.
 int clamped(std::int32_t count, int limit) { return std::clamp<std::int32_t>(count, 0, limit); }
 
-// The factor of each material parameter p1..p8 (0: not converted) by material model number,
-// the same for both material sets and both directions. p7 is never converted.
-struct ParamFactors {
-  double p[kMaterialParams];
-};
-
-ParamFactors material_param_factors(std::int32_t model) {
-  constexpr double W = kUnitWeight, S = kStress, L = kLength;
-  const auto in = [model](std::int32_t first, std::int32_t last) {
-    return model >= first && model <= last;
-  };
-  //                                  p1 p2 p3 p4 p5 p6 p7 p8
-  if (in(101, 107) || in(124, 127) || model == 201 || model == 202 || model == 228 ||
-      model == 241 || model == 242 || model == 243 || model == 245 || model == 246)
-    return {{W, S, 0, 0, 0, 0, 0, W}};
-  if (model == 108 || model == 128 || model == 203 || model == 226)
-    return {{W, 0, S, S, W, W, 0, 0}};
-  if (model == 121 || model == 122) return {{W, 0, 0, 0, S, S, 0, 0}};
-  if (model == 123 || model == 129 || in(221, 225) || model == 227)
-    return {{W, 0, 0, 0, 0, 0, 0, 0}};
-  if (model == 130 || model == 229) return {{W, S, 0, 0, S, 0, 0, W}};
-  if (model == 141) return {{W, S, S, L, L, 0, 0, W}};
-  if (model == 244) return {{W, S, S, S, 0, 0, 0, W}};
-  if (model == 247) return {{W, 0, S, S, 0, 0, 0, 0}};
-  return {};
+// The factor of a material parameter's unit (0: not converted), the same for both material sets
+// and both directions.
+double param_factor(ParamUnit unit) {
+  switch (unit) {
+    case ParamUnit::unit_weight: return kUnitWeight;
+    case ParamUnit::stress: return kStress;
+    case ParamUnit::length: return kLength;
+    case ParamUnit::none: break;
+  }
+  return 0.0;
 }
 
-// The factor of a layer's T-Z modulus (Ef of model 5, Em of model 8), 0 when it is not converted.
-double tz_modulus_factor(std::int32_t tz_model, std::int32_t material_model) {
-  if (tz_model == 8) return kStress;
-  if (tz_model == 5) return kUnitWeight;
-  if (tz_model == 0) {
-    if (material_model >= 241 && material_model <= 247) return kStress;
-    if (material_model == 141 || material_model == 128) return kUnitWeight;
-  }
+// The factor of a layer's T-Z modulus (Em of the rock model, Ef of Mosher's), 0 when it is not
+// converted. Index 0 takes the model that the material picks.
+double tz_modulus_factor(std::int32_t tz_model, std::int32_t material) {
+  const std::int32_t used = tz_model == kTzAutomatic ? material_model(material).tz_model : tz_model;
+  if (used == kTzONeillHassanRock) return kStress;
+  if (used == kTzMosherSand) return kUnitWeight;
   return 0.0;
 }
 
@@ -127,9 +112,11 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
     MaterialSet& materials = project.MATERIALSET[set];
     const int count = clamped(materials.NUMMATERIALS, kMaxMaterials);
     for (int m = 1; m <= count; ++m) {
-      const ParamFactors factors = material_param_factors(materials.MODELNUMBER[m]);
-      for (int k = 1; k <= kMaterialParams; ++k)
-        if (factors.p[k - 1] != 0.0) convert(materials.MATERIALPARAMS[m][k], factors.p[k - 1]);
+      const MaterialModel& row = material_model(materials.MODELNUMBER[m]);
+      for (int k = 1; k <= kMaterialParams; ++k) {
+        const double factor = param_factor(row.units[static_cast<std::size_t>(k - 1)]);
+        if (factor != 0.0) convert(materials.MATERIALPARAMS[m][k], factor);
+      }
     }
   }
 
@@ -250,27 +237,26 @@ OldFactor rock_strength_factor(std::int32_t unit_code) {
   return unit_code == 2 ? OldFactor{} : kOldMpaPerPsi;
 }
 
-OldParamFactors old_param_factors(std::int32_t model, std::int32_t unit_code) {
-  constexpr OldFactor W = kOldW, S = kOldS, o{};
-  switch (model) {
-    case 100: case 150:
-      return {{W, o, o, o, o, o, o, o}};
-    case 121: case 123: case 124: case 221:
-      return {{W, cohesive_strength_factor(unit_code), o, o, o, o, o, W}};
-    case 125: case 250:
-      return {{W, cohesive_strength_factor(unit_code), S, S, o, o, o, W}};
-    case 131: case 133: case 134: case 135: case 136:
-    case 231: case 232: case 233: case 234:
-      return {{W, granular_strength_factor(unit_code), o, o, o, o, o, o}};
-    case 241:
-      return {{W, rock_strength_factor(unit_code), o, o, o, kOldKpaPerPsi, o, kOldRockRate}};
-    case 300: case 350:
-      return {{W, granular_strength_factor(unit_code), S, S, o, o, o, o}};
-    case 400:
-      return {{W, rock_strength_factor(unit_code), S, S, kOldKpaPerPsi, o, o, o}};
-    default:
-      return {};
+OldFactor old_factor(OlderParamUnit unit, std::int32_t unit_code) {
+  switch (unit) {
+    case OlderParamUnit::unit_weight: return kOldW;
+    case OlderParamUnit::stress: return kOldS;
+    case OlderParamUnit::cohesive_strength: return cohesive_strength_factor(unit_code);
+    case OlderParamUnit::granular_strength: return granular_strength_factor(unit_code);
+    case OlderParamUnit::rock_strength: return rock_strength_factor(unit_code);
+    case OlderParamUnit::modulus: return kOldKpaPerPsi;
+    case OlderParamUnit::rock_rate: return kOldRockRate;
+    case OlderParamUnit::none: break;
   }
+  return {};
+}
+
+OldParamFactors old_param_factors(std::int32_t code, std::int32_t unit_code) {
+  OldParamFactors factors{};
+  if (const OlderMethod* method = older_method(code))
+    for (std::size_t k = 0; k < method->units.size(); ++k)
+      factors.p[k] = old_factor(method->units[k], unit_code);
+  return factors;
 }
 
 void old_input_props(bool to_si, double& dim1, double& dim2, double& dim3, double& dim4,

@@ -95,49 +95,6 @@ inline int clamped_count(std::int32_t count) noexcept {
 
 }  // namespace
 
-std::int32_t tz_model_for_material(std::int32_t m) noexcept {
-  switch (m) {
-    case 103: case 104: case 105: case 106: case 108: case 129:
-      return kTzCoyleReeseClay;
-    case 121: case 123: case 124: case 125: case 126: case 127: case 130:
-      return kTzApiSand;
-    case 122:
-      return kTzApiRp2GeoSand;
-    case 128: case 141:
-      return kTzMosherSand;
-    case 150:
-      return kNoCurve;
-    case 201: case 202: case 203: case 228: case 229:
-      return kTzReeseONeillClay;
-    default:
-      break;
-  }
-  if (m >= 221 && m <= 227) return kTzReeseONeillSand;
-  if (m >= 241 && m <= 247) return kTzONeillHassanRock;
-  return kTzApiClay;
-}
-
-std::int32_t qz_model_for_material(std::int32_t m) noexcept {
-  switch (m) {
-    case 100: case 150:
-      return kNoCurve;
-    case 103: case 104: case 105: case 106: case 108: case 141:
-      return kQzVijayvergiya;
-    case 200:
-      return kQzSkempton;
-    case 201: case 202: case 203: case 228: case 229:
-      return kQzReeseONeillClay;
-    case 400:
-      return kQzElasticPlastic;
-    default:
-      break;
-  }
-  if (m >= 123 && m <= 128) return kQzVijayvergiya;
-  if (m >= 221 && m <= 226) return kQzReeseONeillSand;
-  if (m >= 240 && m <= 247) return kQzElasticPlastic;
-  return kQzApiClay;
-}
-
 double INTERPOLATIONLINEARUSERPYCURVE(const UserCurve& curve, double a) noexcept {
   const int n = clamped_count(curve.count);
   if (n < 2 || a < curve.x[0]) return 0.0;

@@ -27,20 +27,20 @@ UserCurve scaled_curve(std::int32_t count, const model::Array<double, kUserCurve
 
 // The t-z grid follows the material model number, not the T-Z index.
 void tz_grid(std::int32_t material, double d, CurveRow& z) noexcept {
-  switch (material) {
-    case 121: case 123: case 124: case 125: case 126: case 127:
+  switch (model::material_model(material).tz_grid) {
+    case model::TzGrid::api_sand:
       // The API sand plateau starts at the second point.
       z[1] = 0.0;
       for (int j = 1; j < kCurveGridPoints; ++j) z[j + 1] = 0.00254 + 0.001 * (j - 1) * d;
       return;
-    case 122: {
+    case model::TzGrid::api_clay: {
       // The API clay break points in z/D, then 2 % to 6.4 % of D.
       static constexpr double head[] = {0.0, 0.0016, 0.0031, 0.0057, 0.0080, 0.0100};
       for (int j = 0; j < 6; ++j) z[j + 1] = d * head[j];
       for (int j = 6; j < kCurveGridPoints; ++j) z[j + 1] = d * (0.001 * (j + 14));
       return;
     }
-    default:
+    case model::TzGrid::even:
       for (int j = 0; j < kCurveGridPoints; ++j) z[j + 1] = 0.001 * j * d;
       return;
   }

@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "capacity/calc_text.h"
 #include "capacity/limit.h"
 #include "capacity/point_routines.h"
+#include "model/material_models.h"
 
 namespace capacity {
 namespace {
@@ -90,6 +93,32 @@ TEST(CaseTable, NoModelNumberIsListedTwiceAndEveryNumberIsInRange) {
   }
   EXPECT_EQ(shaft_case(kNullMaterial), &null_material_shaft);
   EXPECT_EQ(base_case(kNullMaterial), &null_material_base);
+}
+
+// The case table and the material model table name the same numbers: a number with a case is a
+// material of a set, and every material of a set has both cases. A base case that serves several
+// numbers and titles its text from their rows (the SPT base has one title of its own) needs a
+// title of its own in each of them.
+TEST(CaseTable, AgreesWithTheMaterialModels) {
+  std::map<BaseCase, std::set<std::string_view>> titles;
+  std::map<BaseCase, int> users;
+  for (const MethodCase& c : method_cases()) {
+    const model::MaterialModel& row = model::material_model(c.model_number);
+    EXPECT_EQ(row.number, c.model_number);
+    EXPECT_NE(row.set, model::MaterialSetKind::none) << c.model_number;
+    ++users[c.base];
+    titles[c.base].insert(row.base_title);
+  }
+  for (const model::MaterialModel& row : model::material_models()) {
+    if (row.set == model::MaterialSetKind::none) continue;
+    EXPECT_NE(shaft_case(row.number), nullptr) << row.number;
+    EXPECT_NE(base_case(row.number), nullptr) << row.number;
+  }
+  for (const auto& [base, count] : users) {
+    if (count < 2 || titles[base] == std::set<std::string_view>{std::string_view{}}) continue;
+    EXPECT_EQ(titles[base].size(), static_cast<std::size_t>(count)) << "titles repeat among " << count << " numbers";
+    EXPECT_EQ(titles[base].count(std::string_view{}), 0u) << "a number without a title among " << count;
+  }
 }
 
 TEST(CalcText, EnglishTextsConvertLengthsAndStressesOnly) {

@@ -8,6 +8,7 @@
 
 #include "capacity/calc_text.h"
 #include "capacity/point_args.h"
+#include "model/material_codes.h"
 
 namespace capacity {
 
@@ -25,7 +26,7 @@ struct MethodCase {
 
 // Model numbers with a case lie in 1..kMaxModelNumber.
 inline constexpr std::int32_t kMaxModelNumber = 299;
-inline constexpr std::int32_t kNullMaterial = 100;
+using model::kNullMaterial;
 
 // The case table (method_cases.cpp).
 std::span<const MethodCase> method_cases();

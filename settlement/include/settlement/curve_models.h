@@ -7,38 +7,16 @@
 #include <cstdint>
 
 #include "model/limits.h"
+#include "model/material_models.h"
 
 namespace settlement {
 
-// TZMODELINDEX
-enum TzModel : std::int32_t {
-  kTzAutomatic = 0,  // chosen from MATERIALMODELNUMBER
-  kTzApiClay = 1,
-  kTzApiSand = 2,
-  kTzApiRp2GeoSand = 3,
-  kTzCoyleReeseClay = 4,
-  kTzMosherSand = 5,
-  kTzReeseONeillClay = 6,
-  kTzReeseONeillSand = 7,
-  kTzONeillHassanRock = 8,
-  kTzUserDefined = 9,
-};
-
-// QZMODELINDEX
-enum QzModel : std::int32_t {
-  kQzAutomatic = 0,  // chosen from MATERIALMODELNUMBER
-  kQzApiClay = 1,
-  kQzApiSand = 2,    // the same curve as API clay
-  kQzSkempton = 3,
-  kQzVijayvergiya = 4,
-  kQzReeseONeillClay = 5,
-  kQzReeseONeillSand = 6,
-  kQzElasticPlastic = 7,
-  kQzUserDefined = 8,
-};
-
-// "No curve": the automatic choice for materials that carry nothing (t = 0 or q = 0).
-inline constexpr std::int32_t kNoCurve = -1;
+// The T-Z and Q-Z model indices, and what index 0 picks, belong to the material models.
+using model::TzModel;
+using model::QzModel;
+using enum model::TzModel;
+using enum model::QzModel;
+using model::kNoCurve;
 
 inline constexpr int kUserCurvePoints = model::kMaxUserCurvePoints;
 
@@ -74,9 +52,13 @@ struct QzModelArgs {
 };
 
 // The T-Z model that index 0 picks for a material model number (kNoCurve for 150).
-[[nodiscard]] std::int32_t tz_model_for_material(std::int32_t material_model_number) noexcept;
+[[nodiscard]] inline std::int32_t tz_model_for_material(std::int32_t material_model_number) noexcept {
+  return model::material_model(material_model_number).tz_model;
+}
 // The Q-Z model that index 0 picks for a material model number (kNoCurve for 100 and 150).
-[[nodiscard]] std::int32_t qz_model_for_material(std::int32_t material_model_number) noexcept;
+[[nodiscard]] inline std::int32_t qz_model_for_material(std::int32_t material_model_number) noexcept {
+  return model::material_model(material_model_number).qz_model;
+}
 
 // TZCALCULATION: the unit shaft resistance t (kPa) mobilised at displacement w (m); only |w|
 // counts. An index outside 0..9 gives 0, and so does a value that would come out 0/0 or

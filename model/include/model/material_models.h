@@ -1,0 +1,127 @@
+#pragma once
+// The material models: one row per MATERIALMODELNUMBER with what the program knows of it beside
+// its capacity method: the soil type and material set it belongs to, how its parameters vary
+// with depth at the nodes, the unit of each parameter, the curves that an automatic T-Z or Q-Z
+// index picks. The capacity engine's case table binds a number to its shaft and base case; every
+// other rule that depends on the number reads it here.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "model/limits.h"
+#include "model/material_codes.h"
+#include "model/records_soil.h"
+
+namespace model {
+
+// TZMODELINDEX
+enum TzModel : std::int32_t {
+  kTzAutomatic = 0,  // chosen from MATERIALMODELNUMBER
+  kTzApiClay = 1,
+  kTzApiSand = 2,
+  kTzApiRp2GeoSand = 3,
+  kTzCoyleReeseClay = 4,
+  kTzMosherSand = 5,
+  kTzReeseONeillClay = 6,
+  kTzReeseONeillSand = 7,
+  kTzONeillHassanRock = 8,
+  kTzUserDefined = 9,
+};
+
+// QZMODELINDEX
+enum QzModel : std::int32_t {
+  kQzAutomatic = 0,  // chosen from MATERIALMODELNUMBER
+  kQzApiClay = 1,
+  kQzApiSand = 2,    // the same curve as API clay
+  kQzSkempton = 3,
+  kQzVijayvergiya = 4,
+  kQzReeseONeillClay = 5,
+  kQzReeseONeillSand = 6,
+  kQzElasticPlastic = 7,
+  kQzUserDefined = 8,
+};
+
+// "No curve": the automatic choice for materials that carry nothing (t = 0 or q = 0).
+inline constexpr std::int32_t kNoCurve = -1;
+
+// The material set that holds a number. `none`: a method code of older projects that no set
+// holds any more; only the automatic curve choice still names it.
+enum class MaterialSetKind : std::uint8_t { none, both, driven, bored };
+
+// How the node data form a node's parameter sets from the layer's P1..P8 (d: the node's depth
+// below the top of its layer). The rules that read the selected CPT fall back to
+// `strength_grows` when no CPT is selected for the pile.
+enum class DepthRule : std::uint8_t {
+  as_entered,      // the layer's values
+  strength_grows,  // P2 + d x P8
+  cone_strength,   // P2 from the selected CPT: qca for the base, qc for the shaft
+  entered_values,  // the user's fs P3 and fb P4 grow by P5 and P6 per metre; P2 is 0
+  lcpc,            // qc or qca, the LCPC coefficients and Ic from the selected CPT
+  uwa_cpt,         // qt (averaged for the base) and Ic from the selected CPT
+};
+
+// The unit of a material parameter, for the conversion between SI and English units.
+enum class ParamUnit : std::uint8_t { none, unit_weight, stress, length };
+
+// The displacement grid of a t-z view table.
+enum class TzGrid : std::uint8_t {
+  even,      // 0.1 % of the diameter apart
+  api_sand,  // a first step of 2.54 mm to the plateau, then 0.1 % apart
+  api_clay,  // the API clay break points, then 2 % to 6.4 %
+};
+
+struct MaterialModel {
+  std::int32_t number = 0;
+  std::int32_t soil_type = kSoilNull;  // SOILTYPE of the number in its set
+  MaterialSetKind set = MaterialSetKind::none;
+  DepthRule depth_rule = DepthRule::as_entered;
+  // p1..p8 (p7 never carries a unit)
+  std::array<ParamUnit, kMaterialParams> units{};
+  std::int32_t tz_model = kTzApiClay;  // what T-Z index 0 picks
+  std::int32_t qz_model = kQzApiClay;  // what Q-Z index 0 picks
+  TzGrid tz_grid = TzGrid::even;
+  // The USACE sand method: its nodes set the critical depth for the nodes below.
+  bool sets_critical_depth = false;
+  // An open toe whose unplugged force exceeds the plugged one bears the unplugged force plugged.
+  bool plug_at_least_annulus = false;
+  // The title of the base text where one base case serves several numbers.
+  std::string_view base_title;
+};
+
+// Every row, by rising number.
+std::span<const MaterialModel> material_models();
+
+// The row of a number; a number without a row gets the row of an unknown material (number 0):
+// no soil type, no set, no units, the API curves.
+const MaterialModel& material_model(std::int32_t number);
+
+// True when the pile type's material set holds the number (pile type 1: the driven-pile set;
+// any other: the bored-pile set). The null material is in both.
+bool in_material_set(const MaterialModel& row, std::int32_t pile_type);
+
+// The older layer records (projects of versions 2.0 to 2.3) number their methods with codes of
+// their own, some of which look like material model numbers but mean other methods. Their
+// parameter units; the strength P2 takes its unit from the layer's unit code.
+enum class OlderParamUnit : std::uint8_t {
+  none,
+  unit_weight,
+  stress,
+  cohesive_strength,  // unit code 1: stress; 2: none; other: a thousandth of stress
+  granular_strength,  // unit codes 1 and 2: none; other: a thousandth of stress
+  rock_strength,      // unit code 2: none; other: MPa per psi
+  modulus,            // kPa per psi
+  rock_rate,          // the rock strength's rate of change
+};
+
+struct OlderMethod {
+  std::int32_t code = 0;
+  std::array<OlderParamUnit, kMaterialParams> units{};
+};
+
+std::span<const OlderMethod> older_methods();
+// The method of a code, or null when no method has it.
+const OlderMethod* older_method(std::int32_t code);
+
+}  // namespace model
