@@ -133,14 +133,14 @@ void BitmapDelete(int slot, int& status) {
 bool BitmapSelectTarget(int number) {
   const platform::Canvas canvas = bitmap_canvas(number - 1);
   if (!platform::canvas_live(canvas)) return false;
-  auto& g = shared();
-  g.target_kind = kTargetBitmap;
+  auto& g = state();
+  g.targetKind = kTargetBitmap;
   DeviceTarget& device = device_target();
   device.canvas = canvas;
   device.marker = kTargetBitmap;
   device.number = number;
   platform::canvas_begin(canvas);
-  platform::canvas_set_raster_op(canvas, g.plot_mode);
+  platform::canvas_set_raster_op(canvas, g.plotMode);
   DashPatternScale();
   return true;
 }
@@ -234,7 +234,7 @@ void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour
     services::ErrorReport(bitmap_status::TooMany, "WBitmapCreate");
     return;
   }
-  const int fill = colour.has_value() ? *colour : shared().DefaultPalette[0];
+  const int fill = colour.has_value() ? *colour : state().DefaultPalette[0];
   int status = 0;
   BitmapCreateSlot(slot, width, height, fill, status);
   if (status != 0) {
@@ -265,8 +265,8 @@ void WBitmapDestroy(int handle) {
 void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
                 std::optional<int> x1, std::optional<int> y1, std::optional<int> x2,
                 std::optional<int> y2) {
-  const auto& g = shared();
-  if (g.target_kind == kTargetMetafile && MetafileInfo(g.target_number, 3) == 2) {
+  const auto& g = state();
+  if (g.targetKind == kTargetMetafile && MetafileInfo(g.targetNumber, 3) == 2) {
     services::ErrorReport(bitmap_status::PutGetFailed, "WBitmapPut");
     return;
   }
@@ -279,7 +279,7 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
   const BitmapEntry& entry = table.entries[static_cast<std::size_t>(handle - 1)];
 
   // Destination rectangle in target pixels, rows from the top.
-  std::int64_t x = 0, y = 0, width = g.target_width, height = g.target_height;
+  std::int64_t x = 0, y = 0, width = g.targetWidth, height = g.targetHeight;
   if (mode == 1) {
     if (!x1 || !y1 || !x2 || !y2) return;
     x = std::min(*x1, *x2);
@@ -290,7 +290,7 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
     // The graphics area: its top edge is the plot row pixelViewY2.
     const GraphicsState& s = state();
     x = s.pixelViewX1;
-    y = std::int64_t{g.target_height} - 1 - s.pixelViewY2;
+    y = std::int64_t{g.targetHeight} - 1 - s.pixelViewY2;
     width = s.pixelViewWidth;
     height = s.pixelViewHeight;
   }

@@ -24,7 +24,7 @@ void PolygonPoints::allocate(int n) {
 }
 
 void GrScreenDispatch(int operation) {
-  if (shared().screen_output <= 0) return;
+  if (state().screenOutput <= 0) return;
   int op = operation;
   if (state().metafileRecording != 0) {
     if (g_seams.cgm_recorder != nullptr) g_seams.cgm_recorder(op);
@@ -38,7 +38,7 @@ void GrScreenDispatch(int operation) {
 }
 
 void GrHardcopyDispatch(int operation) {
-  if (shared().hardcopy_output <= 0) return;
+  if (state().hardcopyOutput <= 0) return;
   HardcopyDeviceSwitch(operation);
 }
 

@@ -158,9 +158,9 @@ void clip_off(platform::Canvas c) {
 
 // Inclusive corners to a rectangle, held within a margin around the target.
 platform::Rect rect_of(long long x1, long long y1, long long x2, long long y2) {
-  const auto& w = shared();
-  const long long xmax = static_cast<long long>(w.target_width) + 2;
-  const long long ymax = static_cast<long long>(w.target_height) + 2;
+  const GraphicsState& g = state();
+  const long long xmax = static_cast<long long>(g.targetWidth) + 2;
+  const long long ymax = static_cast<long long>(g.targetHeight) + 2;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   x1 = std::clamp(x1, -2LL, xmax);
@@ -180,7 +180,7 @@ void initialise() {
   p.capability[1][1] = 360;
   p.capability[2][1] = os == 4 ? 2 : 1;
   p.capability[3][1] = 1;  // true colour: colours pass as RGB values
-  state().screenTrueColour = shared().number_of_colours > 256 ? 1 : 0;
+  state().screenTrueColour = state().numberOfColours > 256 ? 1 : 0;
   p.capability[4][1] = 1;  // gradients are scanned in software
   p.capability[5][1] = 1;
   p.capability[6][1] = 1;
@@ -421,16 +421,16 @@ void arc_outline() {
 void erase_target() {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
-  const auto& w = shared();
-  platform::canvas_fill_rect(c, platform::Rect{0, 0, w.target_width + 2, w.target_height + 2},
+  const GraphicsState& g = state();
+  platform::canvas_fill_rect(c, platform::Rect{0, 0, g.targetWidth + 2, g.targetHeight + 2},
                              driver_parameters().value & 0xffffff);
 }
 
 void clip_rectangle() {
   const DriverParameters& p = driver_parameters();
-  const auto& w = shared();
-  const bool whole = p.clipX1 <= 0 && p.clipX2 >= w.target_width - 1 && p.clipY1 <= 0 &&
-                     p.clipY2 >= w.target_height - 1 && w.target_kind != kTargetField;
+  const GraphicsState& g = state();
+  const bool whole = p.clipX1 <= 0 && p.clipX2 >= g.targetWidth - 1 && p.clipY1 <= 0 &&
+                     p.clipY2 >= g.targetHeight - 1 && g.targetKind != kTargetField;
   g_driver.clipActive = !whole;
   if (!whole) g_driver.clipRect = rect_of(p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1));
 }
@@ -488,7 +488,7 @@ void palette_entry() {
 void realise_palette() {
   GraphicsState& g = state();
   if (g.colourModel == 1) {
-    const auto& palette = shared().DefaultPalette;
+    const auto& palette = state().DefaultPalette;
     for (ColourValue* c : {&g.previousColour, &g.currentColour}) {
       if (c->colourNumber >= 0 && c->colourNumber < static_cast<int>(palette.size())) {
         c->rgb = palette[static_cast<std::size_t>(c->colourNumber)];
@@ -592,7 +592,7 @@ void ScreenDriver(int& operation) {
     case op::clip_rectangle: clip_rectangle(); break;
     case op::set_pixel: set_pixel(); break;
     case op::plot_mode: {
-      const int mode = shared().plot_mode;
+      const int mode = state().plotMode;
       if (mode >= 0 && mode <= 3) {
         g_driver.rasterMode = mode;
         const platform::Canvas c = target_canvas();
@@ -666,7 +666,7 @@ int FillModeQuery() {
 }
 
 int DeviceRow(int y) {
-  return saturate(static_cast<long long>(shared().target_height) - 1 - y);
+  return saturate(static_cast<long long>(state().targetHeight) - 1 - y);
 }
 
 LineEnd solid_line_end(int x1, int y1, int x2, int y2, int pen_width) {
