@@ -78,7 +78,7 @@ class Graphics : public ::testing::Test {
     services::service_hooks().status_bar_text = saved_status_hook_;
     windows::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
-    graphics::target_seams() = graphics::TargetSeams{};
+    graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);
   }
 

@@ -14,6 +14,7 @@
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "layer_state.h"
 #include "services/errors.h"
 
 namespace graphics {
@@ -27,12 +28,11 @@ constexpr bool kHalftoneAvailable = true;
 // the allocator, which on an overcommitting system may grant them and fail later.
 constexpr std::int64_t kMaxBitmapBytes = std::int64_t{1} << 30;
 
-std::vector<platform::Canvas> g_handles;  // entry k - 1: bitmap number k
-BitmapTransferSettings g_transfer{};
-BitmapSeams g_seams{};
+// Entry k - 1: the canvas of bitmap number k.
+std::vector<platform::Canvas>& handles() { return detail::layer_state().bitmap_handles; }
 
 bool slot_in_handles(int slot) {
-  return slot >= 0 && static_cast<std::size_t>(slot) < g_handles.size();
+  return slot >= 0 && static_cast<std::size_t>(slot) < handles().size();
 }
 
 bool pixel_rect(int x1, int y1, int x2, int y2, std::size_t available, platform::Rect& r) {
@@ -59,26 +59,26 @@ void rows_on_canvas(platform::Canvas canvas, const platform::Rect& r, Row row) {
 
 }  // namespace
 
-BitmapTransferSettings& bitmap_transfer_settings() { return g_transfer; }
-BitmapSeams& bitmap_seams() { return g_seams; }
+BitmapTransferSettings& bitmap_transfer_settings() { return detail::layer_state().transfer; }
+BitmapSeams& bitmap_seams() { return detail::layer_state().bitmap_seams; }
 
 void BitmapTableAlloc(int new_count, int old_count) {
   if (old_count > 0 || new_count >= 1) {
     // A canvas still in the old block (a bitmap the table dropped) goes with it.
-    for (platform::Canvas c : g_handles) platform::canvas_destroy(c);
-    g_handles.clear();
+    for (platform::Canvas c : handles()) platform::canvas_destroy(c);
+    handles().clear();
   }
-  if (new_count >= 1) g_handles.assign(static_cast<std::size_t>(new_count), platform::Canvas::none);
+  if (new_count >= 1) handles().assign(static_cast<std::size_t>(new_count), platform::Canvas::none);
 }
 
 void bitmap_slot_set(int slot, platform::Canvas canvas) {
-  if (slot_in_handles(slot)) g_handles[static_cast<std::size_t>(slot)] = canvas;
+  if (slot_in_handles(slot)) handles()[static_cast<std::size_t>(slot)] = canvas;
 }
 
-int bitmap_handle_count() { return static_cast<int>(g_handles.size()); }
+int bitmap_handle_count() { return static_cast<int>(handles().size()); }
 
 platform::Canvas bitmap_canvas(int slot) {
-  return slot_in_handles(slot) ? g_handles[static_cast<std::size_t>(slot)] : platform::Canvas::none;
+  return slot_in_handles(slot) ? handles()[static_cast<std::size_t>(slot)] : platform::Canvas::none;
 }
 
 platform::Canvas BitmapNewFilled(int width, int height, int colour) {
@@ -89,21 +89,21 @@ platform::Canvas BitmapNewFilled(int width, int height, int colour) {
 
 void BitmapCreateSlot(int slot, int width, int height, int colour, int& status) {
   status = bitmap_status::CreationFailed;
-  if (g_transfer.stretchCheckPending) {
-    if (!kHalftoneAvailable) g_transfer.stretchMode = 1;
-    g_transfer.stretchCheckPending = false;
+  if (detail::layer_state().transfer.stretchCheckPending) {
+    if (!kHalftoneAvailable) detail::layer_state().transfer.stretchMode = 1;
+    detail::layer_state().transfer.stretchCheckPending = false;
   }
   if (!slot_in_handles(slot)) return;
   const platform::Canvas canvas = BitmapNewFilled(width, height, colour);
   if (canvas == platform::Canvas::none) return;
-  platform::Canvas& entry = g_handles[static_cast<std::size_t>(slot)];
+  platform::Canvas& entry = handles()[static_cast<std::size_t>(slot)];
   platform::canvas_destroy(entry);
   entry = canvas;
   status = 0;
 }
 
 int BitmapViewerOf(int slot) {
-  return g_seams.BitmapViewerOf != nullptr ? g_seams.BitmapViewerOf(slot) : 0;
+  return detail::layer_state().bitmap_seams.BitmapViewerOf != nullptr ? detail::layer_state().bitmap_seams.BitmapViewerOf(slot) : 0;
 }
 
 void bitmap_target_release(platform::Canvas canvas) {
@@ -124,7 +124,7 @@ void BitmapDelete(int slot, int& status) {
     status = bitmap_status::ShownInViewer;
     return;
   }
-  platform::Canvas& entry = g_handles[static_cast<std::size_t>(slot)];
+  platform::Canvas& entry = handles()[static_cast<std::size_t>(slot)];
   bitmap_target_release(entry);
   platform::canvas_destroy(entry);
   entry = platform::Canvas::none;
@@ -200,23 +200,23 @@ void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, in
 }
 
 void BitmapTransferOp(int code) {
-  if (code >= 0 && code <= 3) g_transfer.rasterOperation = code;
+  if (code >= 0 && code <= 3) detail::layer_state().transfer.rasterOperation = code;
 }
 
 void BitmapStretchMode(int code) {
   if (code == 0 || code == 4) {
-    g_transfer.stretchMode = kHalftoneAvailable ? 4 : 1;
+    detail::layer_state().transfer.stretchMode = kHalftoneAvailable ? 4 : 1;
   } else if (code >= 1 && code <= 3) {
-    g_transfer.stretchMode = code;
+    detail::layer_state().transfer.stretchMode = code;
   }
-  g_transfer.stretchCheckPending = false;
+  detail::layer_state().transfer.stretchCheckPending = false;
 }
 
 void BitmapTransferMode(int code, int& value) {
   if (code == 7) {
-    value = g_transfer.stretchMode;
-  } else if (code == 8 && g_transfer.rasterOperation >= 0 && g_transfer.rasterOperation <= 3) {
-    value = g_transfer.rasterOperation;
+    value = detail::layer_state().transfer.stretchMode;
+  } else if (code == 8 && detail::layer_state().transfer.rasterOperation >= 0 && detail::layer_state().transfer.rasterOperation <= 3) {
+    value = detail::layer_state().transfer.rasterOperation;
   }
 }
 

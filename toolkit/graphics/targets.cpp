@@ -13,6 +13,7 @@
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
+#include "layer_state.h"
 #include "services/errors.h"
 #include "services/text_helpers.h"
 #include "windows/graphics_calls.h"
@@ -23,8 +24,6 @@
 
 namespace graphics {
 namespace {
-
-TargetSeams g_target_seams{};
 
 constexpr int kInvalidTarget = 1019;
 constexpr int kInvalidWindow = 1003;
@@ -52,7 +51,7 @@ bool unit_span_unless(Valid valid, float& low, float& high) {
 
 }  // namespace
 
-TargetSeams& target_seams() { return g_target_seams; }
+TargetSeams& target_seams() { return detail::layer_state().target_seams; }
 
 void GraphicsInstall() {
   windows::GraphicsHooks& hooks = windows::graphics_hooks();
@@ -101,7 +100,7 @@ void IGrSelect(int kind, std::optional<int> number) {
       break;
     }
     case kTargetField: {
-      const auto current_dialog = g_target_seams.CurrentDialogId;
+      const auto current_dialog = detail::layer_state().target_seams.CurrentDialogId;
       const int dialog = current_dialog != nullptr ? current_dialog() : 0;
       if (dialog == 0) break;
       DrawableReleaseDC();
@@ -111,8 +110,8 @@ void IGrSelect(int kind, std::optional<int> number) {
       platform::Canvas canvas = platform::Canvas::none;
       int width = 0;
       int height = 0;
-      if (g_target_seams.DialogFieldDrawableSelect != nullptr) {
-        g_target_seams.DialogFieldDrawableSelect(field, canvas, width, height);
+      if (detail::layer_state().target_seams.DialogFieldDrawableSelect != nullptr) {
+        detail::layer_state().target_seams.DialogFieldDrawableSelect(field, canvas, width, height);
       } else {
         field = -1;
       }
@@ -347,25 +346,25 @@ void IGrStateReset(std::string_view options) {
   }
 
   TextSizeUpdate();
-  if (g_target_seams.stroke_font_reset != nullptr) g_target_seams.stroke_font_reset();
+  if (detail::layer_state().target_seams.stroke_font_reset != nullptr) detail::layer_state().target_seams.stroke_font_reset();
 
   // Any hardcopy job ends here; the hardcopy layer closes its device.
   windows::IGrHardcopy("S");
   g.hardcopyOutput = 0;
 
-  const bool keep = keep_requested && g_target_seams.hardcopy_device != nullptr &&
-                    g_target_seams.hardcopy_device() != 0;
+  const bool keep = keep_requested && detail::layer_state().target_seams.hardcopy_device != nullptr &&
+                    detail::layer_state().target_seams.hardcopy_device() != 0;
   if (keep) {
-    if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(1);
+    if (detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(1);
     p.value = -998;
   } else {
     p.value = 0;
     g.penWidthHardcopy = 5;
   }
-  if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(2);
+  if (detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(2);
   HardcopyDeviceSwitch(op::initialise);
   p.value = 0;
-  if (keep && g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(3);
+  if (keep && detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(3);
 
   IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
 
@@ -377,7 +376,7 @@ void IGrStateReset(std::string_view options) {
   g.fillOutline = 1;
   p.fillMarker = 0;
 
-  if (charts && g_target_seams.ChartDefaults != nullptr) g_target_seams.ChartDefaults();
+  if (charts && detail::layer_state().target_seams.ChartDefaults != nullptr) detail::layer_state().target_seams.ChartDefaults();
 }
 
 }  // namespace graphics

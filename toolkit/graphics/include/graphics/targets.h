@@ -50,4 +50,8 @@ TargetSeams& target_seams();
 // start-up by the program, and by every test fixture; calling it again is harmless.
 void GraphicsInstall();
 
+// The layer's own globals back to their values as at load: no seams installed, the driver
+// at start-up, no bitmaps (their canvases destroyed) and no metafiles, no painter open.
+void graphics_layer_reset();
+
 }  // namespace graphics
