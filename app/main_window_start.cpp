@@ -5,8 +5,8 @@
 
 #include "dialogs/combined.h"
 #include "graphics/state.h"
+#include "graphics/targets.h"
 #include "services/errors.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -41,7 +41,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   main_window.menu = menu;
   main_window.toolbars = toolbars;
   main_window.title = kProductName;
-  main_window.backgroundColour = windows::RgbValue(239, 239, 239);
+  main_window.backgroundColour = graphics::RgbValue(239, 239, 239);
   windows::WindowOpen(main_window);
   return {};
 }

@@ -14,7 +14,6 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas.h"
-#include "windows/graphics_state.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ int bitmap_target() {
   if (handle != 0) return handle;
   graphics::GraphicsInstall();
   bench::open_main_window();
-  graphics::WBitmapCreate(handle, 1800, 900, windows::RgbValue(255, 255, 255));
+  graphics::WBitmapCreate(handle, 1800, 900, graphics::RgbValue(255, 255, 255));
   return handle;
 }
 
@@ -36,7 +35,7 @@ void start_frame(int handle) {
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
   graphics::IGrColourNumbering(24);
-  graphics::IGrColourClear(windows::RgbValue(255, 255, 255));
+  graphics::IGrColourClear(graphics::RgbValue(255, 255, 255));
   graphics::IGrAreaErase();
 }
 
@@ -61,12 +60,12 @@ const Wave& wave() {
 
 void draw_polyline() {
   const Wave& w = wave();
-  graphics::IGrColourN(windows::RgbValue(0, 0, 255));
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
   graphics::IGrPolylineDraw(w.x.data(), w.y.data(), kPolylinePoints);
 }
 
 void draw_rectangles() {
-  graphics::IGrColourN(windows::RgbValue(200, 0, 0));
+  graphics::IGrColourN(graphics::RgbValue(200, 0, 0));
   for (int i = 0; i < kRectangles; ++i) {
     // Rectangles of 20 to 120 by 10 to 60 units spread over the area, each hatched in one
     // of the four directions.

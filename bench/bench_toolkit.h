@@ -2,10 +2,10 @@
 // The toolkit on the offscreen window system with its main window open, as the benchmarks that
 // need a window start it. A layer's Install comes before this (it hooks start-up).
 
+#include "graphics/state.h"
 #include "platform/testing.h"
 #include "services/errors.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
@@ -20,7 +20,7 @@ inline void open_main_window() {
   args.width = 800;
   args.height = 600;
   args.title = "Fundara";
-  args.backgroundColour = windows::RgbValue(239, 239, 239);
+  args.backgroundColour = graphics::RgbValue(239, 239, 239);
   windows::WindowOpen(args);
   // What opening queued (focus, activation, the first paints) is taken before any timing.
   int kind = 0;

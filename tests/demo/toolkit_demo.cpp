@@ -42,12 +42,12 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
+#include "graphics/state.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
@@ -178,7 +178,7 @@ struct DemoState {
   bool toolbar = true;
   bool side_toolbar = false;
   bool quit = false;
-  int dialog_colour = windows::RgbValue(239, 239, 239);
+  int dialog_colour = graphics::RgbValue(239, 239, 239);
   services::FixedText<260> file_name = services::FixedText<260>::blank();
   int filter = 1;
   DemoState() { painted.fill(-1); }
@@ -250,11 +250,11 @@ void choose_colour(DemoState& s) {
   check_colour(s, 0, 0);
   s.painted[0] = s.dialog_colour;
   std::string text = "Colour";
-  add(text, "", windows::rgb_red(s.dialog_colour));
+  add(text, "", graphics::rgb_red(s.dialog_colour));
   text += ',';
-  add(text, "", windows::rgb_green(s.dialog_colour));
+  add(text, "", graphics::rgb_green(s.dialog_colour));
   text += ',';
-  add(text, "", windows::rgb_blue(s.dialog_colour));
+  add(text, "", graphics::rgb_blue(s.dialog_colour));
   status(3, text);
   paint(s, 0);
 }
@@ -273,7 +273,7 @@ void open_child_window(DemoState& s) {
   c.width = 480;
   c.height = 300;
   c.title = "Child window";
-  c.backgroundColour = windows::RgbValue(250, 246, 228);
+  c.backgroundColour = graphics::RgbValue(250, 246, 228);
   int n = -1;
   windows::WindowOpenChild(n, c);
   windows::WindowSetCurrent(0);
@@ -302,7 +302,7 @@ void open_split_window(DemoState& s) {
   windows::WindowSplitArgs split;
   split.paneFlags = {1024, 1056};
   split.size = 1500;
-  split.backgroundColours = {windows::RgbValue(255, 255, 255), windows::RgbValue(232, 240, 250)};
+  split.backgroundColours = {graphics::RgbValue(255, 255, 255), graphics::RgbValue(232, 240, 250)};
   split.dialogs = {kPaneNote, 0};
   std::array<int, 2> panes{-1, -1};
   windows::WindowSplit(panes, split);
@@ -428,7 +428,7 @@ void run_pane_command(DemoState& s, int n, int command) {
   const Colour* c = colour_of(command);
   if (c == nullptr || n <= 0 || n >= kWindows || windows::WindowExists(n) == 0) return;
   check_colour(s, n, command);
-  s.painted[static_cast<std::size_t>(n)] = windows::RgbValue(c->red, c->green, c->blue);
+  s.painted[static_cast<std::size_t>(n)] = graphics::RgbValue(c->red, c->green, c->blue);
   paint(s, n);
   windows::WindowOutStatusBar(1, std::string("Pane painted ") + c->name, n);
 }
@@ -447,7 +447,7 @@ void run_command(DemoState& s, int window, int command) {
     case kBlue: {
       const Colour& c = *colour_of(command);
       check_colour(s, 0, command);
-      s.painted[0] = windows::RgbValue(c.red, c.green, c.blue);
+      s.painted[0] = graphics::RgbValue(c.red, c.green, c.blue);
       status(3, c.name);
       paint(s, 0);
       return;

@@ -252,7 +252,7 @@ TEST_F(Bitmaps, ANewBitmapIsFilledWithItsColour) {
   EXPECT_EQ(graphics::bitmap_table().entries[0].colour, kWhite);
 
   // No colour given: palette colour 0.
-  shared().DefaultPalette[0] = kBlue + 0x40;
+  gs().DefaultPalette[0] = kBlue + 0x40;
   int handle = 0;
   graphics::WBitmapCreate(handle, 3, 2);
   EXPECT_EQ(pixel(handle, 2, 1), kBlue + 0x40);
@@ -652,8 +652,8 @@ TEST_F(Bitmaps, PutRefusesBadHandlesAndRecordingPictures) {
   // A memory-metafile target of the kind that takes no bitmaps.
   graphics::MetafileTableRenew(2);
   graphics::metafile_table().entries[1].kind = 2;
-  shared().target_kind = 4;
-  shared().target_number = 2;
+  gs().targetKind = 4;
+  gs().targetNumber = 2;
   graphics::WBitmapPut(picture);
   const std::vector<int> expected = {1021, 1021, 1021, 1066, 1066};
   ASSERT_EQ(errors().size(), expected.size());

@@ -9,11 +9,10 @@
 #include "graphics/colour_match.h"
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
-#include "windows/graphics_state.h"
 
 namespace {
 
-using windows::RgbValue;
+using graphics::RgbValue;
 constexpr float kDegree = 0.017453292f;
 
 TEST(ColourMatch, RgbToHlsSplitsHueSaturationAndValue) {

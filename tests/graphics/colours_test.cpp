@@ -20,9 +20,9 @@ TEST_F(Colours, RgbValueBuildsRedGreenBlue) {
 }
 
 TEST_F(Colours, PaletteNumbersZeroTo255) {
-  shared().hardcopy_output = 1;
+  gs().hardcopyOutput = 1;
   graphics::IGrColourNumbering(8);
-  shared().DefaultPalette[5] = graphics::RgbValue(10, 20, 30);
+  gs().DefaultPalette[5] = graphics::RgbValue(10, 20, 30);
   graphics::IGrColourN(5);
   EXPECT_EQ(gs().currentColour.colourNumber, 5);
   EXPECT_EQ(gs().currentColour.rgb, graphics::RgbValue(10, 20, 30));
@@ -40,7 +40,7 @@ TEST_F(Colours, PaletteNumbersZeroTo255) {
   ASSERT_EQ(errors().size(), 2u);
   EXPECT_EQ(errors()[0].number, 42);
   EXPECT_EQ(errors()[0].routine, "IGrColourN");
-  shared().hardcopy_output = 0;
+  gs().hardcopyOutput = 0;
 }
 
 TEST_F(Colours, RgbNumbersKeepTheirLow24Bits) {
@@ -61,7 +61,7 @@ TEST_F(Colours, RgbNumbersKeepTheirLow24Bits) {
 // The screen driver's initialisation tells the colour front ends whether the display shows
 // every RGB value; on such a display an RGB colour gets no palette index.
 TEST_F(Colours, TargetSelectionOnATrueColourDisplayNeedsNoPaletteIndex) {
-  if (shared().number_of_colours <= 256) GTEST_SKIP() << "the display has a palette";
+  if (gs().numberOfColours <= 256) GTEST_SKIP() << "the display has a palette";
   graphics::driver_seams().screen = nullptr;  // the real screen driver
   gs().screenTrueColour = 0;                  // as at load
   graphics::IGrSelect(1);
@@ -75,8 +75,8 @@ TEST_F(Colours, TargetSelectionOnATrueColourDisplayNeedsNoPaletteIndex) {
 
 TEST_F(Colours, PaletteNumberingGivesRgbColoursAnIndex) {
   const int rgb = graphics::RgbValue(12, 34, 56);
-  shared().DefaultPalette[7] = rgb;
-  shared().DefaultPalette[3] = rgb;
+  gs().DefaultPalette[7] = rgb;
+  gs().DefaultPalette[3] = rgb;
   graphics::IGrColourNumbering(24);
   gs().screenTrueColour = 1;
   graphics::IGrColourN(rgb);
@@ -89,9 +89,9 @@ TEST_F(Colours, PaletteNumberingGivesRgbColoursAnIndex) {
   EXPECT_EQ(gs().previousColour.colourNumber, 3);
   EXPECT_TRUE(rec().ops(Device::screen) == (std::vector<int>{3, 3}));  // numbering sends nothing
   // Only with flag bit 0 does the numbering become the one the reset restores.
-  EXPECT_EQ(shared().colour_numbering, 1);
+  EXPECT_EQ(gs().colourNumbering, 1);
   graphics::IGrColourNumbering(24, 1);
-  EXPECT_EQ(shared().colour_numbering, 2);
+  EXPECT_EQ(gs().colourNumbering, 2);
   graphics::IGrStateReset("");
   EXPECT_EQ(gs().colourModel, 2);
   graphics::IGrColourNumbering(8, 1);
@@ -105,7 +105,7 @@ TEST_F(Colours, ClearColourAndErase) {
   EXPECT_EQ(gs().clearColour, 0);
 
   // The whole target: one erase operation, the colour untouched.
-  shared().DefaultPalette[0] = 16777215;
+  gs().DefaultPalette[0] = 16777215;
   rec().clear();
   graphics::IGrAreaErase();
   ASSERT_EQ(rec().ops(Device::screen), std::vector<int>{17});
@@ -114,7 +114,7 @@ TEST_F(Colours, ClearColourAndErase) {
 
   // Part of it: a solid rectangle in the clear colour, and everything put back.
   graphics::IGrArea(0.25f, 0.25f, 0.75f, 0.75f);
-  shared().plot_mode = 3;
+  gs().plotMode = 3;
   gs().fillStyle = 1;
   const graphics::ColourValue before = gs().currentColour;
   rec().clear();
@@ -127,11 +127,11 @@ TEST_F(Colours, ClearColourAndErase) {
   EXPECT_EQ(fill.p.ix[1], gs().pixelViewX1);
   EXPECT_EQ(fill.p.iy[2], gs().pixelViewY2);
   EXPECT_TRUE(rec().ops(Device::hardcopy).empty());
-  EXPECT_EQ(shared().plot_mode, 3);
+  EXPECT_EQ(gs().plotMode, 3);
   EXPECT_EQ(gs().fillStyle, 1);
   EXPECT_EQ(gs().currentColour.rgb, before.rgb);
   EXPECT_EQ(gs().currentColour.colourNumber, before.colourNumber);
-  shared().plot_mode = 0;
+  gs().plotMode = 0;
 }
 
 TEST_F(Colours, PaletteEntryUpdatesItsSlots) {
@@ -140,18 +140,18 @@ TEST_F(Colours, PaletteEntryUpdatesItsSlots) {
   EXPECT_EQ(op.p.count, 0);
   EXPECT_EQ(op.p.ix[1], 16777215);
   EXPECT_EQ(op.p.ix[4], 0);
-  EXPECT_EQ(shared().DefaultPalette[0], 16777215);
-  EXPECT_EQ(shared().StandardColours8[0], 16777215);
-  EXPECT_EQ(shared().StandardColours16[0], 16777215);
-  EXPECT_FLOAT_EQ(shared().palette_value[0], 1.0f);
+  EXPECT_EQ(gs().DefaultPalette[0], 16777215);
+  EXPECT_EQ(gs().StandardColours8[0], 16777215);
+  EXPECT_EQ(gs().StandardColours16[0], 16777215);
+  EXPECT_FLOAT_EQ(gs().coneV[0], 1.0f);
 
   // Entries 240-255 wrap to 8-colour slot 0; the 16-colour slot is 8 for odd sixteens.
   const int rgb = graphics::RgbValue(0, 128, 0);
   graphics::IGrPaletteEntry(240, rgb, 1);
   EXPECT_EQ(rec().last(Device::screen, 28).p.ix[4], 1);
-  EXPECT_EQ(shared().StandardColours8[0], rgb);
-  EXPECT_EQ(shared().StandardColours16[8], rgb);
-  EXPECT_EQ(shared().DefaultPalette[240], rgb);
+  EXPECT_EQ(gs().StandardColours8[0], rgb);
+  EXPECT_EQ(gs().StandardColours16[8], rgb);
+  EXPECT_EQ(gs().DefaultPalette[240], rgb);
 
   rec().clear();
   graphics::IGrPaletteEntry(256, rgb);
@@ -178,7 +178,7 @@ TEST_F(Pens, FillStyleDensityAndDirection) {
 }
 
 TEST_F(Pens, LineTypesAndPenWidths) {
-  shared().hardcopy_output = 1;
+  gs().hardcopyOutput = 1;
   const struct {
     std::optional<int> type;
     int stored;
@@ -203,7 +203,7 @@ TEST_F(Pens, LineTypesAndPenWidths) {
   EXPECT_EQ(gs().penWidthScreen, 3);
   EXPECT_EQ(gs().penWidthHardcopy, 10);
   EXPECT_EQ(rec().ops(Device::screen), std::vector<int>{30});
-  shared().hardcopy_output = 0;
+  gs().hardcopyOutput = 0;
 
   // On a memory-metafile target the screen width is kept without telling the driver, and
   // the metafile width goes to it.

@@ -27,8 +27,8 @@ TEST(Dispatch, OutputFlagsAndRecordingChooseTheDevice) {
   };
   for (const Routing& c : cases) {
     RecordingDrivers rec;
-    graphics::shared().screen_output = c.screen_output;
-    graphics::shared().hardcopy_output = c.hardcopy_output;
+    graphics::state().screenOutput = c.screen_output;
+    graphics::state().hardcopyOutput = c.hardcopy_output;
     graphics::state().metafileRecording = c.recording;
     graphics::GrScreenDispatch(2);
     graphics::GrHardcopyDispatch(2);
@@ -36,8 +36,8 @@ TEST(Dispatch, OutputFlagsAndRecordingChooseTheDevice) {
     EXPECT_EQ(rec.ops(Device::hardcopy), c.hardcopy);
     EXPECT_EQ(rec.ops(Device::recorder), c.recorder);
   }
-  graphics::shared().screen_output = 0;
-  graphics::shared().hardcopy_output = 0;
+  graphics::state().screenOutput = 0;
+  graphics::state().hardcopyOutput = 0;
   graphics::state().metafileRecording = 0;
 }
 

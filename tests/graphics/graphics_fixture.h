@@ -20,7 +20,6 @@
 #include "recording_driver.h"
 #include "services/errors.h"
 #include "services/hooks.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -79,8 +78,7 @@ class Graphics : public ::testing::Test {
     services::service_hooks().status_bar_text = saved_status_hook_;
     windows::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
-    graphics::target_seams() = graphics::TargetSeams{};
-    windows::window_layer_hooks().current_dialog = nullptr;
+    graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);
   }
 
@@ -90,14 +88,13 @@ class Graphics : public ::testing::Test {
     args.width = width;
     args.height = height;
     args.title = "Fundara";
-    args.backgroundColour = windows::RgbValue(239, 239, 239);
+    args.backgroundColour = graphics::RgbValue(239, 239, 239);
     windows::WindowOpen(args);
     for (int i = 0; i < 5; ++i) platform::pump(false);
   }
 
   RecordingDrivers& rec() { return *rec_; }
   static std::vector<ReportedError> errors() { return reported_errors(); }
-  static windows::GraphicsState& shared() { return graphics::shared(); }
   static graphics::GraphicsState& gs() { return graphics::state(); }
   static graphics::DriverParameters& params() { return graphics::driver_parameters(); }
 
@@ -128,7 +125,7 @@ class UnitSquare : public Graphics {
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
   }
   void TearDown() override {
-    shared().hardcopy_output = 0;
+    gs().hardcopyOutput = 0;
     Graphics::TearDown();
   }
 };

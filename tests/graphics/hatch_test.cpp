@@ -227,7 +227,7 @@ TEST_F(Hatching, CrossHatchDrawsTheDirectionAndThenItsPartner) {
 }
 
 TEST_F(Hatching, HardcopyLinesSweepBackAndForth) {
-  shared().hardcopy_output = 1;
+  gs().hardcopyOutput = 1;
   gs().rotatedMaxX = 1000.0f;
   gs().rotatedMaxY = 800.0f;
   const float xs[] = {0.2f, 0.8f, 0.8f, 0.2f};

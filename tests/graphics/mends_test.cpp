@@ -29,7 +29,7 @@ TEST_F(Mends, FailedSelectionEndsThePreviousPainter) {
   field_canvas() = platform::canvas_create(120, 80, 16777215);
   if (field_canvas() == platform::Canvas::none) GTEST_SKIP() << "no canvases on this platform";
   static int dialog = 5;
-  windows::window_layer_hooks().current_dialog = [] { return dialog; };
+  graphics::target_seams().CurrentDialogId = [] { return dialog; };
   graphics::target_seams().DialogFieldDrawableSelect = select_field;
 
   const struct {

@@ -142,13 +142,12 @@ class RecordingDrivers {
     }
     if (op == 40) r.pointColour = pts.pointColour;
     const auto& s = graphics::state();
-    const auto& w = graphics::shared();
-    r.screenOutput = w.screen_output;
-    r.hardcopyOutput = w.hardcopy_output;
+    r.screenOutput = s.screenOutput;
+    r.hardcopyOutput = s.hardcopyOutput;
     r.metafileRecording = s.metafileRecording;
     r.currentColour = s.currentColour;
     r.previousColour = s.previousColour;
-    r.plotMode = w.plot_mode;
+    r.plotMode = s.plotMode;
     r.lineType = s.lineType;
     r.penWidthScreen = s.penWidthScreen;
     r.penWidthHardcopy = s.penWidthHardcopy;
@@ -158,10 +157,10 @@ class RecordingDrivers {
     r.fillStyle = s.fillStyle;
     r.fillDensity = s.fillDensity;
     r.fillDirection = s.fillDirection;
-    r.targetKind = w.target_kind;
-    r.targetNumber = w.target_number;
-    r.targetWidth = w.target_width;
-    r.targetHeight = w.target_height;
+    r.targetKind = s.targetKind;
+    r.targetNumber = s.targetNumber;
+    r.targetWidth = s.targetWidth;
+    r.targetHeight = s.targetHeight;
     r.routine = std::string(s.routineName.trimmed());
     log_.push_back(std::move(r));
     if (on_op) on_op(log_.back());

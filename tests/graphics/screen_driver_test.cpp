@@ -21,7 +21,7 @@
 namespace {
 
 using graphics::ScreenDriver;
-using windows::RgbValue;
+using graphics::RgbValue;
 
 TEST(DashLengths, GapsGrowWithThePen) {
   EXPECT_EQ(graphics::dash_lengths(1, 1), (std::vector<int>{1, 4}));
@@ -77,8 +77,8 @@ class ScreenPixels : public graphics_test::Graphics {
   }
 
   platform::Handle client() const { return windows::WindowClientHandle(0); }
-  int width() const { return shared().target_width; }
-  int height() const { return shared().target_height; }
+  int width() const { return gs().targetWidth; }
+  int height() const { return gs().targetHeight; }
   // The colour at plot coordinates (y up).
   int at(int x, int y) const { return platform::pixel(client(), x, height() - 1 - y); }
 
@@ -103,7 +103,7 @@ class ScreenPixels : public graphics_test::Graphics {
     send(29);
   }
   static void plot_mode(int mode) {
-    shared().plot_mode = mode;
+    gs().plotMode = mode;
     send(27);
   }
   static void rectangle(int x1, int y1, int x2, int y2) {
@@ -320,7 +320,7 @@ TEST_F(ScreenPixels, ClipRegionOnTheWindowFollowsTheArea) {
 TEST_F(ScreenPixels, FieldKeepsItsClipRegionOverTheWholeField) {
   static platform::Canvas field = platform::Canvas::none;
   field = platform::canvas_create(200, 100, kWhite);
-  windows::window_layer_hooks().current_dialog = [] { return 7; };
+  graphics::target_seams().CurrentDialogId = [] { return 7; };
   graphics::target_seams().DialogFieldDrawableSelect = [](int& number, platform::Canvas& c,
                                                           int& w, int& h) {
     if (number != 3) {
@@ -360,7 +360,7 @@ TEST_F(ScreenPixels, HatchRowsTwentyApartOnMultiplesOfTwenty) {
   // A 1000 x 800 picture field made by the test.
   static platform::Canvas field = platform::Canvas::none;
   field = platform::canvas_create(1000, 800, kWhite);
-  windows::window_layer_hooks().current_dialog = [] { return 7; };
+  graphics::target_seams().CurrentDialogId = [] { return 7; };
   graphics::target_seams().DialogFieldDrawableSelect = [](int& number, platform::Canvas& c,
                                                           int& w, int& h) {
     c = field;
@@ -533,7 +533,7 @@ TEST_F(ScreenPixels, ChordOfAHugeCircleLeftOfTheImage) {
 
 TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
   graphics::IGrColourNumbering(8);
-  shared().DefaultPalette[5] = RgbValue(10, 20, 30);
+  gs().DefaultPalette[5] = RgbValue(10, 20, 30);
   graphics::IGrColourN(5);
   const auto dot = [&](int x) {
     params().ix[1] = x;
@@ -543,7 +543,7 @@ TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
   };
   EXPECT_EQ(dot(1), RgbValue(10, 20, 30));
   // Realising the palette takes the RGB values afresh from the palette by colour number.
-  shared().DefaultPalette[5] = RgbValue(40, 50, 60);
+  gs().DefaultPalette[5] = RgbValue(40, 50, 60);
   send(35);
   EXPECT_EQ(gs().currentColour.rgb, RgbValue(40, 50, 60));
   EXPECT_EQ(dot(2), RgbValue(40, 50, 60));

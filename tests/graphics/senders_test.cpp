@@ -34,9 +34,9 @@ class Senders : public graphics_test::Graphics {
     for (const Recorded* r : rec().all(Device::screen, 2)) {
       for (int i = 1; i <= 2; ++i) {
         EXPECT_GE(r->p.ix[i], 0);
-        EXPECT_LT(r->p.ix[i], shared().target_width);
+        EXPECT_LT(r->p.ix[i], gs().targetWidth);
         EXPECT_GE(r->p.iy[i], 0);
-        EXPECT_LT(r->p.iy[i], shared().target_height);
+        EXPECT_LT(r->p.iy[i], gs().targetHeight);
       }
     }
   }
@@ -58,8 +58,8 @@ TEST_F(Senders, LinesGoToEachDeviceThatIsOn) {
   EXPECT_TRUE(rec().ops(Device::hardcopy).empty());
 
   // Hardcopy alone: the integers are not touched.
-  shared().screen_output = 0;
-  shared().hardcopy_output = 1;
+  gs().screenOutput = 0;
+  gs().hardcopyOutput = 1;
   params().ix[1] = -77;
   rec().clear();
   graphics::IGrSegment(0.5f, 0.5f, 0.6f, 0.7f);
@@ -67,8 +67,8 @@ TEST_F(Senders, LinesGoToEachDeviceThatIsOn) {
   ASSERT_EQ(rec().ops(Device::hardcopy), std::vector<int>{2});
   EXPECT_EQ(params().ix[1], -77);
   EXPECT_FLOAT_EQ(gs().currentY, 0.7f);
-  shared().screen_output = 1;
-  shared().hardcopy_output = 0;
+  gs().screenOutput = 1;
+  gs().hardcopyOutput = 0;
 }
 
 TEST_F(Senders, PolylineRunsInsideAndSegmentsCrossing) {
@@ -116,17 +116,17 @@ TEST_F(Senders, PolylineRunsInsideAndSegmentsCrossing) {
 }
 
 TEST_F(Senders, PolylineToOneDeviceOnly) {
-  shared().hardcopy_output = 1;
+  gs().hardcopyOutput = 1;
   const float xs[] = {0.2f, 0.4f};
   const float ys[] = {0.2f, 0.4f};
   graphics::GrPolyline(2, xs, ys, 2, 0);
   EXPECT_TRUE(rec().ops(Device::screen).empty());
   EXPECT_EQ(rec().ops(Device::hardcopy), std::vector<int>{32});
-  shared().hardcopy_output = 0;
+  gs().hardcopyOutput = 0;
 }
 
 TEST_F(Senders, PolygonPassesFillAndOutline) {
-  shared().hardcopy_output = 1;
+  gs().hardcopyOutput = 1;
   rec().answers(Device::hardcopy).fillRoute = 0;
   const float xs[] = {0.2f, 0.8f, 0.5f};
   const float ys[] = {0.2f, 0.2f, 0.7f};
@@ -143,8 +143,8 @@ TEST_F(Senders, PolygonPassesFillAndOutline) {
   EXPECT_EQ(hard41.screenOutput, 0);
   EXPECT_EQ(hard41.p.hatchSpacing, 100.0f);
   EXPECT_EQ(rec().last(Device::screen, 15).xs.size(), 3u);
-  EXPECT_EQ(shared().screen_output, 1);
-  EXPECT_EQ(shared().hardcopy_output, 1);
+  EXPECT_EQ(gs().screenOutput, 1);
+  EXPECT_EQ(gs().hardcopyOutput, 1);
   EXPECT_FLOAT_EQ(gs().currentX, 0.2f);
 
   // Outline styles: the closed outline per pass; a driver answering 3 gets no fill.
@@ -168,7 +168,7 @@ TEST_F(Senders, PolygonPassesFillAndOutline) {
   graphics::IGrPolygonFilled(cx, cy, 4);
   EXPECT_EQ(rec().last(Device::screen, 15).p.count, 3);
   EXPECT_EQ(rec().count(Device::screen, 32), 0);
-  shared().hardcopy_output = 0;
+  gs().hardcopyOutput = 0;
 }
 
 TEST_F(Senders, PolygonsThatDrawNothing) {
@@ -258,13 +258,13 @@ TEST_F(Senders, TextWidthFallsBackWithoutAnAnswer) {
   EXPECT_FLOAT_EQ(graphics::GrTextWidth("abcd", 2), 40.0f);
 
   // Screen off: the hardcopy device is asked.
-  shared().screen_output = 0;
-  shared().hardcopy_output = 1;
+  gs().screenOutput = 0;
+  gs().hardcopyOutput = 1;
   rec().clear();
   EXPECT_EQ(graphics::GrTextWidth("xy"), 2.0f);
   EXPECT_EQ(rec().ops(Device::hardcopy), std::vector<int>{25});
-  shared().screen_output = 1;
-  shared().hardcopy_output = 0;
+  gs().screenOutput = 1;
+  gs().hardcopyOutput = 0;
 }
 
 TEST(PointBuffer, EachAllocationOwnsAFreshBuffer) {

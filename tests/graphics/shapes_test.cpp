@@ -197,7 +197,7 @@ class Shapes : public graphics_test::UnitSquare {
  protected:
   // Both devices on; the recorders log the output flags each operation saw.
   void with_hardcopy() {
-    shared().hardcopy_output = 1;
+    gs().hardcopyOutput = 1;
     params().hardcopyAspect = gs().deviceAspect;
   }
   static std::vector<int> without_lines(const std::vector<int>& ops) {
@@ -219,8 +219,8 @@ class Shapes : public graphics_test::UnitSquare {
         }
       }
     }
-    EXPECT_EQ(shared().screen_output, 1);
-    EXPECT_EQ(shared().hardcopy_output, 1);
+    EXPECT_EQ(gs().screenOutput, 1);
+    EXPECT_EQ(gs().hardcopyOutput, 1);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "graphics_fixture.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
+#include "windows/graphics_calls.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(Targets, OpeningTheMainWindowLeavesItAsTargetWithTheWholeArea) {
   EXPECT_EQ(gs().pixelViewX2, size.x - 1);
   EXPECT_EQ(gs().pixelViewY2, size.y - 1);
   EXPECT_EQ(graphics::device_target().marker, 1);
-  EXPECT_EQ(shared().screen_output, 1);
+  EXPECT_EQ(gs().screenOutput, 1);
 }
 
 TEST_F(Targets, SelectingTheWindowSendsInitialiseOnly) {
@@ -100,7 +101,7 @@ TEST_F(Targets, SelectingABitmapAndBackToTheWindow) {
 
 TEST_F(Targets, FailedSelectionsReport1019AndFallBackToTheWindow) {
   // A field target of a test-made dialog, to fail away from.
-  windows::window_layer_hooks().current_dialog = [] { return 0; };
+  graphics::target_seams().CurrentDialogId = [] { return 0; };
   struct Case {
     const char* what;
     int kind;
@@ -127,7 +128,7 @@ TEST_F(Targets, FailedSelectionsReport1019AndFallBackToTheWindow) {
 }
 
 TEST_F(Targets, FieldTargetsComeFromTheDialogManager) {
-  windows::window_layer_hooks().current_dialog = [] { return 5; };
+  graphics::target_seams().CurrentDialogId = [] { return 5; };
   graphics::target_seams().DialogFieldDrawableSelect = [](int& field, platform::Canvas& canvas,
                                                          int& width, int& height) {
     if (field == 9) {
@@ -151,7 +152,7 @@ TEST_F(Targets, FieldTargetsComeFromTheDialogManager) {
   windows::GrFieldResized(5, 4, 150, 90);
   EXPECT_EQ(graphics::IGrDrawableInfo(4), 150);
   windows::GrFieldResized(6, 4, 10, 10);
-  windows::GrTargetResize(3, 3, 10, 10);
+  graphics::GrTargetResize(3, 3, 10, 10);
   EXPECT_EQ(graphics::IGrDrawableInfo(4), 150);
   EXPECT_EQ(gs().deviceWidth, 150);
 
@@ -214,10 +215,10 @@ TEST_F(Targets, AreaPairsAreCheckedEachOnItsOwn) {
   for (const auto& c : cases) {
     graphics_test::reported_errors().clear();
     graphics::IGrArea(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(shared().area_x1, c.ex1);
-    EXPECT_EQ(shared().area_y1, c.ey1);
-    EXPECT_EQ(shared().area_x2, c.ex2);
-    EXPECT_EQ(shared().area_y2, c.ey2);
+    EXPECT_EQ(gs().areaX1, c.ex1);
+    EXPECT_EQ(gs().areaY1, c.ey1);
+    EXPECT_EQ(gs().areaX2, c.ex2);
+    EXPECT_EQ(gs().areaY2, c.ey2);
     ASSERT_EQ(errors().size(), c.error ? 1u : 0u) << c.x1 << " " << c.y1;
     if (c.error) {
       EXPECT_EQ(errors()[0].number, 44);
@@ -235,7 +236,7 @@ TEST_F(Targets, AreaPairsAreCheckedEachOnItsOwn) {
   gs().temporaryUnits = 1;
   graphics::IGrArea(0.0f, 0.0f, 0.5f, 0.5f);
   EXPECT_FLOAT_EQ(gs().areaFractionWidth, 0.5f);
-  EXPECT_EQ(shared().area_x2, 0.5f);
+  EXPECT_EQ(gs().areaX2, 0.5f);
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   EXPECT_FLOAT_EQ(gs().areaFractionWidth, 0.5f);
   graphics::IGrUnits(0.0f, 0.0f, 4.0f, 4.0f);
@@ -260,10 +261,10 @@ TEST_F(Targets, UnitPairsAreCheckedEachOnItsOwn) {
   for (const auto& c : cases) {
     graphics_test::reported_errors().clear();
     graphics::IGrUnits(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(shared().user_x1, c.ex1);
-    EXPECT_EQ(shared().user_y1, c.ey1);
-    EXPECT_EQ(shared().user_x2, c.ex2);
-    EXPECT_EQ(shared().user_y2, c.ey2);
+    EXPECT_EQ(gs().userX1, c.ex1);
+    EXPECT_EQ(gs().userY1, c.ey1);
+    EXPECT_EQ(gs().userX2, c.ex2);
+    EXPECT_EQ(gs().userY2, c.ey2);
     EXPECT_EQ(gs().userWidth, c.ex2 - c.ex1);
     EXPECT_EQ(gs().userHeight, c.ey2 - c.ey1);
     ASSERT_EQ(errors().size(), c.error ? 1u : 0u);
@@ -281,13 +282,13 @@ TEST_F(Targets, ResizingTheWindowReappliesTheArea) {
   windows::WindowMoveSize(600, 300);
   const platform::Point size = platform::client_size(windows::window_slot(0).client);
   EXPECT_EQ(gs().deviceWidth, size.x);
-  EXPECT_EQ(shared().target_height, size.y);
+  EXPECT_EQ(gs().targetHeight, size.y);
   EXPECT_FLOAT_EQ(gs().viewX1, 0.5f * static_cast<float>(size.x));
   EXPECT_EQ(gs().pixelViewY2, graphics::device_int(0.5f * static_cast<float>(size.y)));
   EXPECT_EQ(rec().ops(Device::screen).front(), 24);
   // The window layer maps mouse positions over the same area.
   float ux = 0, uy = 0;
-  windows::GrDeviceToUser(gs().viewX2, gs().viewY2, ux, uy);
+  graphics::GrDeviceToUser(gs().viewX2, gs().viewY2, ux, uy);
   EXPECT_NEAR(ux, 1.0f, 1e-5f);
   EXPECT_NEAR(uy, 1.0f, 1e-5f);
 
@@ -337,19 +338,19 @@ TEST_F(Targets, ClosingAChildWindowThatIsTheTargetEndsItsDeviceTarget) {
 }
 
 TEST_F(Targets, ResizeWhileOnlyHardcopyIsOnUpdatesTheScreenRectangleAlone) {
-  shared().screen_output = 0;
+  gs().screenOutput = 0;
   const int device_width = gs().deviceWidth;
   graphics::IGrArea(0.0f, 0.0f, 0.5f, 1.0f);
   rec().clear();
   graphics::GrTargetResize(1, 0, 400, 200);
   EXPECT_EQ(gs().deviceWidth, device_width);  // the page stays the device
-  EXPECT_EQ(shared().target_width, 400);
+  EXPECT_EQ(gs().targetWidth, 400);
   EXPECT_FLOAT_EQ(params().areaX2, 200.0f);
   EXPECT_EQ(params().clipX2, 200);
   ASSERT_EQ(rec().ops(Device::screen), std::vector<int>{24});
   EXPECT_EQ(rec().last(Device::screen, 24).screenOutput, 1);
-  EXPECT_EQ(shared().screen_output, 0);
-  shared().screen_output = 1;
+  EXPECT_EQ(gs().screenOutput, 0);
+  gs().screenOutput = 1;
 }
 
 struct ResetSeams {
@@ -379,7 +380,7 @@ TEST_F(Targets, ResetForTheMainWindowPrintingAndAfter) {
   gs().lineType = 4;
   gs().fillStyle = 3;
   gs().penWidthHardcopy = 9;
-  shared().rotation = 90;
+  gs().rotation = 90;
   rec().clear();
 
   graphics::IGrStateReset("G");
@@ -400,14 +401,14 @@ TEST_F(Targets, ResetForTheMainWindowPrintingAndAfter) {
   EXPECT_EQ(ResetSeams::chart_defaults(), 1);
   EXPECT_TRUE(ResetSeams::option_steps().empty() ||
               ResetSeams::option_steps() == std::vector<int>{2});
-  EXPECT_EQ(shared().area_x1, 0.0f);
-  EXPECT_EQ(shared().user_x2, 1.0f);
-  EXPECT_EQ(shared().rotation, 0);
+  EXPECT_EQ(gs().areaX1, 0.0f);
+  EXPECT_EQ(gs().userX2, 1.0f);
+  EXPECT_EQ(gs().rotation, 0);
   EXPECT_EQ(gs().colourModel, 1);
   // Device and output colour counts are the default device count of start-up, not the
   // display's colour count.
-  EXPECT_EQ(gs().deviceColourCount, shared().colour_class);
-  EXPECT_EQ(gs().outputColourCount, shared().colour_class);
+  EXPECT_EQ(gs().deviceColourCount, gs().colourClass);
+  EXPECT_EQ(gs().outputColourCount, gs().colourClass);
   EXPECT_EQ(gs().lineType, 0);
   EXPECT_EQ(gs().fillStyle, 0);
   EXPECT_EQ(gs().fillDensity, 2);
@@ -424,7 +425,7 @@ TEST_F(Targets, ResetForTheMainWindowPrintingAndAfter) {
   ResetSeams::option_steps().clear();
   gs().penWidthHardcopy = 9;
   graphics::IGrStateReset("hp");
-  EXPECT_EQ(shared().screen_output, 0);
+  EXPECT_EQ(gs().screenOutput, 0);
   // Only the clip rectangle of the window's screen area, from its re-selection.
   EXPECT_EQ(rec().ops(Device::screen), std::vector<int>{24});
   ASSERT_EQ(rec().ops(Device::hardcopy), std::vector<int>{1});
@@ -437,7 +438,7 @@ TEST_F(Targets, ResetForTheMainWindowPrintingAndAfter) {
   // After it: screen on again; S alone changes nothing.
   rec().clear();
   graphics::IGrStateReset("PS");
-  EXPECT_EQ(shared().screen_output, 1);
+  EXPECT_EQ(gs().screenOutput, 1);
   screen = rec().ops(Device::screen);
   EXPECT_TRUE(in_order(screen, {18, 1, 3, 3, 27, 29, 30, 36, 37, 21}));
   EXPECT_EQ(rec().last(Device::hardcopy, 1).p.value, -998);

@@ -18,16 +18,16 @@ using graphics::GrLineClip;
 class Transforms : public ::testing::Test {
  protected:
   void SetUp() override {
-    graphics::graphics_state_clear();
-    saved_ = graphics::shared();
-    graphics::shared().screen_output = 1;
-    graphics::shared().hardcopy_output = 0;
-    graphics::shared().rotation = 0;
-    graphics::shared().area_flag = 0;
+    saved_ = graphics::state();
+    graphics::graphics_state_reset();
+    graphics::state().screenOutput = 1;
+    graphics::state().hardcopyOutput = 0;
+    graphics::state().rotation = 0;
+    graphics::state().areaFlag = 0;
   }
   void TearDown() override {
-    graphics::shared() = saved_;
-    graphics::graphics_state_clear();
+    graphics::graphics_state_reset();
+    graphics::state() = saved_;
   }
   // A device of width x height with the viewport given in pixels.
   static void device(int width, int height, float x1, float y1, float x2, float y2) {
@@ -39,7 +39,7 @@ class Transforms : public ::testing::Test {
     graphics::GrViewportSet(x1, y1, x2, y2);
   }
   graphics_test::RecordingDrivers rec_;
-  windows::GraphicsState saved_{};
+  graphics::GraphicsState saved_{};
 };
 
 TEST_F(Transforms, ViewportIsCutToTheDeviceAndWidenedForClipping) {
@@ -151,7 +151,7 @@ TEST_F(Transforms, TextAngleIsNormalisedIntoOneTurn) {
   graphics::TextAngleSet(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(graphics::text_state().textAngle, 0.0f);
   // The device angle adds the plot rotation; operation 33 goes to the screen each time.
-  graphics::shared().rotation = 270;
+  graphics::state().rotation = 270;
   graphics::TextAngleSet(100.0f);
   EXPECT_FLOAT_EQ(graphics::text_state().deviceTextAngle, 10.0f);
   EXPECT_NEAR(graphics::text_state().cosDeviceTextAngle, std::cos(10.0f * 0.017453292f), 1e-6f);
@@ -188,14 +188,13 @@ TEST_F(Transforms, ProportionRulesOfTheCharacterSize) {
 
 TEST_F(Transforms, RotationNinetyMapsUserXOntoDeviceYAndBack) {
   device(200, 100, 0, 0, 200, 100);
-  auto& w = graphics::shared();
-  w.target_width = 200;
-  w.target_height = 100;
+  auto& g = graphics::state();
+  g.targetWidth = 200;
+  g.targetHeight = 100;
   graphics::IGrArea(0.1f, 0.2f, 0.9f, 0.8f);
   graphics::IGrUnits(0.0f, 0.0f, 10.0f, 5.0f);
   graphics::PlotRotationSet(90);
-  const auto& g = graphics::state();
-  EXPECT_EQ(w.rotation, 90);
+  EXPECT_EQ(g.rotation, 90);
   EXPECT_EQ(g.rotatedViewWidth, g.viewHeight);
   EXPECT_EQ(g.rotatedViewHeight, g.viewWidth);
 
@@ -217,7 +216,7 @@ TEST_F(Transforms, RotationNinetyMapsUserXOntoDeviceYAndBack) {
   }
   // Other angles change nothing.
   graphics::PlotRotationSet(45);
-  EXPECT_EQ(w.rotation, 90);
+  EXPECT_EQ(g.rotation, 90);
   for (const int r : {0, 180, 270}) {
     graphics::PlotRotationSet(r);
     float back_x = 0, back_y = 0;

@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "fake_windows.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/window_units.h"
 
 namespace {
@@ -21,6 +22,8 @@ namespace kind = windows::kind;
 class EventTable : public testing::Test {
  protected:
   void SetUp() override {
+    // An invisible resize tells the drawing layer, which re-applies the area on the target.
+    graphics::GraphicsInstall();
     fake::reset();
     fake::open_window(0, 1000, 500);
     fake::make_current_target(0);
@@ -383,7 +386,7 @@ TEST_F(EventTable, MinimisingPostsNothingAndAnInvisibleResizeOnlyTellsTheDrawing
   EventFromMessage(8, 0, size);
   EXPECT_FALSE(windows::event_queue().pending.posted);
   EXPECT_EQ(windows::current_window().width, 200);
-  EXPECT_EQ(windows::graphics_state().target_height, 100);
+  EXPECT_EQ(graphics::state().targetHeight, 100);
 }
 
 TEST_F(EventTable, SetAsideDescribesTheWindowItselfAndRespectsTheEnableFlag) {
@@ -463,7 +466,7 @@ TEST_F(EventTable, CompletionOfAnEventInAnotherWindowKeepsTheDrawingTarget) {
   EXPECT_NEAR(e.userY, 0.5 / 49.99, 1e-5);
   // Counted from the bottom of the drawing target in force, which is still window 0.
   EXPECT_EQ(e.pixelYFromBottom, 500 - 49 - 1);
-  EXPECT_EQ(windows::graphics_state().target_width, 1000);
+  EXPECT_EQ(graphics::state().targetWidth, 1000);
 }
 
 TEST_F(EventTable, WheelAndContextMenuCodes) {

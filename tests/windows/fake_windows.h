@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
+#include "graphics/state.h"
 #include "windows/event_queue.h"
-#include "windows/graphics_state.h"
 #include "windows/window_units.h"
 
 namespace fake {
@@ -51,7 +51,7 @@ inline int highest_slot() { return windows_state().highest; }
 inline void reset() {
   windows_state() = Windows{};
   windows::event_queue_reset();
-  windows::graphics_state_reset();
+  graphics::graphics_state_reset();
   auto& seams = windows::event_loop_seams();
   seams = windows::EventLoopSeams{};
   seams.pump = pump;
@@ -72,10 +72,10 @@ inline void make_current_target(int n) {
   const int width = w.width[static_cast<std::size_t>(n)];
   const int height = w.height[static_cast<std::size_t>(n)];
   windows::current_window() = windows::CurrentWindow{n, width, height};
-  auto& g = windows::graphics_state();
-  g.target_kind = windows::kTargetWindow;
-  g.target_number = n;
-  windows::gr_map_area(width, height);
+  auto& g = graphics::state();
+  g.targetKind = graphics::kTargetWindow;
+  g.targetNumber = n;
+  graphics::gr_map_area(width, height);
 }
 
 inline void teardown() {

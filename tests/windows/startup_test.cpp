@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "graphics/state.h"
 #include "platform/testing.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "windows/editor_buffers.h"
-#include "windows/graphics_state.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
@@ -118,7 +118,7 @@ TEST_F(StartUp, TablesAndDefaults) {
         int x = 0;
         int y = 0;
         windows::dialog_placement_default(x, y);
-        const auto& g = windows::graphics_state();
+        const auto& g = graphics::state();
         const auto& buffers = windows::EditorBufferTable();
         const bool ok =
             windows::ImageSaveOptions().jpeg_quality == 80 &&
@@ -126,9 +126,9 @@ TEST_F(StartUp, TablesAndDefaults) {
             windows::empty_field_values().integer == -999 &&
             windows::empty_field_values().real == -999.0f &&
             windows::empty_field_values().dbl == -999.0 && x == 20 && y == 20 &&
-            windows::beep_enabled() == 1 && g.stroke_font_name.trimmed() == "standard.chr" &&
-            g.aspect_ratio == 1.32f && g.colour_numbering == 1 && g.screen_output == 0 &&
-            g.hardcopy_output == 0 && buffers[0].count == 0 &&
+            windows::beep_enabled() == 1 && g.strokeFontName.trimmed() == "standard.chr" &&
+            g.aspectRatio == 1.32f && g.colourNumbering == 1 && g.screenOutput == 0 &&
+            g.hardcopyOutput == 0 && buffers[0].count == 0 &&
             buffers[0].records.size() == 35u * 200u && buffers[1].records.empty() &&
             windows::HardcopySettings().raster_model_in_use == 29 &&
             windows::HardcopySettings().plotter_model_in_use == 2 &&

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "graphics/state.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -79,23 +79,24 @@ TEST(StatusBarPanes, RightEdgesWalkFromBothEnds) {
 }
 
 TEST(Colours, RgbValueAndHueSaturationValue) {
-  EXPECT_EQ(windows::RgbValue(239, 239, 239), 239 + 256 * 239 + 65536 * 239);
+  EXPECT_EQ(graphics::RgbValue(239, 239, 239), 239 + 256 * 239 + 65536 * 239);
   struct Case {
     int r, g, b;
     float hue, saturation, value;
   };
   const float pi = 3.14159265f;
+  // Red counts as largest first: red with equal green and blue lies at 2 pi, not 0.
   const Case cases[] = {
-      {255, 0, 0, 0.0f, 1.0f, 1.0f},          {0, 255, 0, 2 * pi / 3, 1.0f, 1.0f},
+      {255, 0, 0, 2 * pi, 1.0f, 1.0f},        {0, 255, 0, 2 * pi / 3, 1.0f, 1.0f},
       {0, 0, 255, 4 * pi / 3, 1.0f, 1.0f},    {255, 255, 0, pi / 3, 1.0f, 1.0f},
       {255, 0, 255, 5 * pi / 3, 1.0f, 1.0f},  {128, 128, 128, 0.0f, 0.0f, 128.0f / 255},
-      {0, 0, 0, 0.0f, 0.0f, 0.0f},            {200, 100, 100, 0.0f, 0.5f, 200.0f / 255},
+      {0, 0, 0, 0.0f, 0.0f, 0.0f},            {200, 100, 100, 2 * pi, 0.5f, 200.0f / 255},
   };
   for (const Case& c : cases) {
     float h = -1;
     float s = -1;
     float v = -1;
-    windows::RgbToHls(windows::RgbValue(c.r, c.g, c.b), h, s, v);
+    graphics::RgbToHls(graphics::RgbValue(c.r, c.g, c.b), h, s, v);
     EXPECT_NEAR(h, c.hue, 1e-5) << c.r << "," << c.g << "," << c.b;
     EXPECT_NEAR(s, c.saturation, 1e-6);
     EXPECT_NEAR(v, c.value, 1e-6);
@@ -103,16 +104,16 @@ TEST(Colours, RgbValueAndHueSaturationValue) {
 }
 
 TEST(Colours, DefaultTablesFollowTheirBlocks) {
-  windows::graphics_state_reset();
+  graphics::graphics_state_reset();
   windows::DefaultColoursFill();
-  const auto& g = windows::graphics_state();
-  using windows::RgbValue;
-  EXPECT_EQ(g.basic_colours[0], 0);
-  EXPECT_EQ(g.basic_colours[1], RgbValue(191, 0, 0));
-  EXPECT_EQ(g.basic_colours[8], RgbValue(64, 64, 64));
-  EXPECT_EQ(g.basic_colours[15], RgbValue(255, 255, 255));
-  EXPECT_EQ(g.basic_colours[18], 0);
-  EXPECT_EQ(g.current_colour, 15);
+  const auto& g = graphics::state();
+  using graphics::RgbValue;
+  EXPECT_EQ(g.basicColours[0], 0);
+  EXPECT_EQ(g.basicColours[1], RgbValue(191, 0, 0));
+  EXPECT_EQ(g.basicColours[8], RgbValue(64, 64, 64));
+  EXPECT_EQ(g.basicColours[15], RgbValue(255, 255, 255));
+  EXPECT_EQ(g.basicColours[18], 0);
+  EXPECT_EQ(g.currentBasicColour, 15);
   struct Entry {
     int index;
     int colour;
@@ -128,12 +129,12 @@ TEST(Colours, DefaultTablesFollowTheirBlocks) {
   };
   for (const Entry& e : entries) EXPECT_EQ(g.DefaultPalette[e.index], e.colour) << e.index;
   // Value and the two hue components: pure red lies on the axis, green at 120 degrees.
-  EXPECT_FLOAT_EQ(g.palette_value[31], 1.0f);
-  EXPECT_FLOAT_EQ(g.palette_cos[31], 1.0f);
-  EXPECT_NEAR(g.palette_sin[31], 0.0f, 1e-6);
-  EXPECT_NEAR(g.palette_cos[95], -0.5f, 1e-5);
-  EXPECT_NEAR(g.palette_sin[95], std::sqrt(3.0f) / 2, 1e-5);
-  EXPECT_FLOAT_EQ(g.palette_cos[0], 0.0f);  // greys have no hue
+  EXPECT_FLOAT_EQ(g.coneV[31], 1.0f);
+  EXPECT_FLOAT_EQ(g.coneX[31], 1.0f);
+  EXPECT_NEAR(g.coneY[31], 0.0f, 1e-6);
+  EXPECT_NEAR(g.coneX[95], -0.5f, 1e-5);
+  EXPECT_NEAR(g.coneY[95], std::sqrt(3.0f) / 2, 1e-5);
+  EXPECT_FLOAT_EQ(g.coneX[0], 0.0f);  // greys have no hue
   EXPECT_EQ(g.StandardColours16[0], RgbValue(255, 255, 255));
   EXPECT_EQ(g.StandardColours16[1], RgbValue(0, 0, 191));
   EXPECT_EQ(g.StandardColours16[15], 0);
@@ -142,18 +143,18 @@ TEST(Colours, DefaultTablesFollowTheirBlocks) {
 }
 
 TEST(Colours, ReducedTableSamplesThePalette) {
-  windows::graphics_state_reset();
-  windows::graphics_state().reduced_colour_count = 32;
+  graphics::graphics_state_reset();
+  graphics::state().reducedColourCount = 32;
   windows::DefaultColoursFill();
-  const auto& g = windows::graphics_state();
+  const auto& g = graphics::state();
   // Step 8: the first two entries and those above 239 are taken as they are, the others from
   // the end of their step.
-  EXPECT_EQ(g.reduced_colours[0], g.DefaultPalette[0]);
-  EXPECT_EQ(g.reduced_colours[1], g.DefaultPalette[8]);
-  EXPECT_EQ(g.reduced_colours[2], g.DefaultPalette[23]);
-  EXPECT_EQ(g.reduced_colours[29], g.DefaultPalette[239]);
-  EXPECT_EQ(g.reduced_colours[30], g.DefaultPalette[240]);
-  EXPECT_EQ(g.reduced_colours[31], g.DefaultPalette[248]);
+  EXPECT_EQ(g.reducedColours[0], g.DefaultPalette[0]);
+  EXPECT_EQ(g.reducedColours[1], g.DefaultPalette[8]);
+  EXPECT_EQ(g.reducedColours[2], g.DefaultPalette[23]);
+  EXPECT_EQ(g.reducedColours[29], g.DefaultPalette[239]);
+  EXPECT_EQ(g.reducedColours[30], g.DefaultPalette[240]);
+  EXPECT_EQ(g.reducedColours[31], g.DefaultPalette[248]);
 }
 
 platform::ScreenInfo screen(int x, int y, int w, int h, int depth = 24) {

@@ -1,17 +1,18 @@
 #pragma once
-// The toolkit on the offscreen window system: started once, a main window opened per test
-// and everything closed after it.
+// The toolkit on the offscreen window system: started once with the drawing layer in place
+// (as the program starts it), a main window opened per test and everything closed after it.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -31,6 +32,7 @@ class Toolkit : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::testing::ensure_test_application();
+    graphics::GraphicsInstall();
     windows::ToolkitStartUp();
     services::ErrorModeSet(0);
     services::ErrorNumberSet(0);
@@ -65,7 +67,7 @@ class Toolkit : public ::testing::Test {
     args.width = width;
     args.height = height;
     args.title = "Fundara";
-    args.backgroundColour = windows::RgbValue(239, 239, 239);
+    args.backgroundColour = graphics::RgbValue(239, 239, 239);
     windows::WindowOpen(args);
     settle();
   }

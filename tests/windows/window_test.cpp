@@ -94,7 +94,7 @@ TEST_F(MainWindow, SecondOpenChangesNothing) {
 
 TEST_F(MainWindow, BackgroundFillsTheBackingImage) {
   open_main(400, 300);
-  EXPECT_EQ(platform::pixel(client(), 200, 150), windows::RgbValue(239, 239, 239));
+  EXPECT_EQ(platform::pixel(client(), 200, 150), graphics::RgbValue(239, 239, 239));
 }
 
 TEST_F(MainWindow, MissingMenuAndDialogAreReportedAndTheWindowOpens) {
@@ -272,9 +272,9 @@ TEST_F(MainWindow, PlacementAndInformation) {
 
 TEST_F(MainWindow, ClientFillRectAndScroll) {
   open_main(200, 100);
-  const int red = windows::RgbValue(255, 0, 0);
-  const int blue = windows::RgbValue(0, 0, 255);
-  const int background = windows::RgbValue(239, 239, 239);
+  const int red = graphics::RgbValue(255, 0, 0);
+  const int blue = graphics::RgbValue(0, 0, 255);
+  const int background = graphics::RgbValue(239, 239, 239);
   // The rectangle drawn reaches right + 2 and bottom + 2, ends excluded.
   windows::ClientFillRect(10, 10, 20, 20, red);
   EXPECT_EQ(platform::pixel(client(), 10, 10), red);

@@ -395,7 +395,9 @@ void DialogsInstall() {
   modal.paint_dialogs = paint_dialogs;
   modal.dialog_origin = dialog_origin;
 
-  graphics::target_seams().DialogFieldDrawableSelect = DialogFieldDrawableSelect;
+  graphics::TargetSeams& seams = graphics::target_seams();
+  seams.CurrentDialogId = current_dialog;
+  seams.DialogFieldDrawableSelect = DialogFieldDrawableSelect;
   platform::set_dialog_sink(DialogProcedure);
   NumericFieldsInstall();
 }

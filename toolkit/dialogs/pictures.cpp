@@ -10,9 +10,9 @@
 #include "dialogs/setup.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
+#include "graphics/state.h"
 #include "services/errors.h"
 #include "state.h"
-#include "windows/graphics_state.h"
 #include "windows/resources.h"
 
 namespace dialogs {
@@ -133,15 +133,15 @@ void WDialogPutImage(int field, int source, std::optional<int> kind, std::option
   int st = 0;
   if (k == image_kind::memory_bitmap) {
     const graphics::BitmapTableRecord& table = graphics::bitmap_table();
-    const windows::GraphicsState& g = windows::graphics_state();
-    const bool drawn_into = g.target_kind == windows::kTargetBitmap && g.target_number == source;
+    const graphics::GraphicsState& g = graphics::state();
+    const bool drawn_into = g.targetKind == graphics::kTargetBitmap && g.targetNumber == source;
     if (source < 1 || source > table.bitmapCount || drawn_into ||
         table.entries[static_cast<std::size_t>(source - 1)].width <= 0)
       st = status::kInvalidBitmap;
   } else if (k == image_kind::memory_metafile) {
     const graphics::MetafileTableRecord& table = graphics::metafile_table();
-    const windows::GraphicsState& g = windows::graphics_state();
-    const bool drawn_into = g.target_kind == windows::kTargetMetafile && g.target_number == source;
+    const graphics::GraphicsState& g = graphics::state();
+    const bool drawn_into = g.targetKind == graphics::kTargetMetafile && g.targetNumber == source;
     if (source < 1 || source > table.metafileCount || drawn_into ||
         table.entries[static_cast<std::size_t>(source - 1)].kind == 0)
       st = status::kInvalidMetafile;

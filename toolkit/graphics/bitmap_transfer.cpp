@@ -69,7 +69,7 @@ bool transfer_blit(platform::Canvas dst, const platform::Rect& dst_rect, platfor
   if (dst != device_target().canvas) platform::canvas_clear_clip(dst);
   platform::canvas_set_raster_op(dst, bitmap_transfer_settings().rasterOperation);
   platform::canvas_blit(dst, dst_rect, src, src_rect, smooth);
-  platform::canvas_set_raster_op(dst, shared().plot_mode);
+  platform::canvas_set_raster_op(dst, state().plotMode);
   return true;
 }
 

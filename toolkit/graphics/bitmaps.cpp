@@ -14,6 +14,7 @@
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "layer_state.h"
 #include "services/errors.h"
 
 namespace graphics {
@@ -27,12 +28,11 @@ constexpr bool kHalftoneAvailable = true;
 // the allocator, which on an overcommitting system may grant them and fail later.
 constexpr std::int64_t kMaxBitmapBytes = std::int64_t{1} << 30;
 
-std::vector<platform::Canvas> g_handles;  // entry k - 1: bitmap number k
-BitmapTransferSettings g_transfer{};
-BitmapSeams g_seams{};
+// Entry k - 1: the canvas of bitmap number k.
+std::vector<platform::Canvas>& handles() { return detail::layer_state().bitmap_handles; }
 
 bool slot_in_handles(int slot) {
-  return slot >= 0 && static_cast<std::size_t>(slot) < g_handles.size();
+  return slot >= 0 && static_cast<std::size_t>(slot) < handles().size();
 }
 
 bool pixel_rect(int x1, int y1, int x2, int y2, std::size_t available, platform::Rect& r) {
@@ -59,26 +59,26 @@ void rows_on_canvas(platform::Canvas canvas, const platform::Rect& r, Row row) {
 
 }  // namespace
 
-BitmapTransferSettings& bitmap_transfer_settings() { return g_transfer; }
-BitmapSeams& bitmap_seams() { return g_seams; }
+BitmapTransferSettings& bitmap_transfer_settings() { return detail::layer_state().transfer; }
+BitmapSeams& bitmap_seams() { return detail::layer_state().bitmap_seams; }
 
 void BitmapTableAlloc(int new_count, int old_count) {
   if (old_count > 0 || new_count >= 1) {
     // A canvas still in the old block (a bitmap the table dropped) goes with it.
-    for (platform::Canvas c : g_handles) platform::canvas_destroy(c);
-    g_handles.clear();
+    for (platform::Canvas c : handles()) platform::canvas_destroy(c);
+    handles().clear();
   }
-  if (new_count >= 1) g_handles.assign(static_cast<std::size_t>(new_count), platform::Canvas::none);
+  if (new_count >= 1) handles().assign(static_cast<std::size_t>(new_count), platform::Canvas::none);
 }
 
 void bitmap_slot_set(int slot, platform::Canvas canvas) {
-  if (slot_in_handles(slot)) g_handles[static_cast<std::size_t>(slot)] = canvas;
+  if (slot_in_handles(slot)) handles()[static_cast<std::size_t>(slot)] = canvas;
 }
 
-int bitmap_handle_count() { return static_cast<int>(g_handles.size()); }
+int bitmap_handle_count() { return static_cast<int>(handles().size()); }
 
 platform::Canvas bitmap_canvas(int slot) {
-  return slot_in_handles(slot) ? g_handles[static_cast<std::size_t>(slot)] : platform::Canvas::none;
+  return slot_in_handles(slot) ? handles()[static_cast<std::size_t>(slot)] : platform::Canvas::none;
 }
 
 platform::Canvas BitmapNewFilled(int width, int height, int colour) {
@@ -89,21 +89,21 @@ platform::Canvas BitmapNewFilled(int width, int height, int colour) {
 
 void BitmapCreateSlot(int slot, int width, int height, int colour, int& status) {
   status = services::status::kBitmapCreationFailed;
-  if (g_transfer.stretchCheckPending) {
-    if (!kHalftoneAvailable) g_transfer.stretchMode = 1;
-    g_transfer.stretchCheckPending = false;
+  if (detail::layer_state().transfer.stretchCheckPending) {
+    if (!kHalftoneAvailable) detail::layer_state().transfer.stretchMode = 1;
+    detail::layer_state().transfer.stretchCheckPending = false;
   }
   if (!slot_in_handles(slot)) return;
   const platform::Canvas canvas = BitmapNewFilled(width, height, colour);
   if (canvas == platform::Canvas::none) return;
-  platform::Canvas& entry = g_handles[static_cast<std::size_t>(slot)];
+  platform::Canvas& entry = handles()[static_cast<std::size_t>(slot)];
   platform::canvas_destroy(entry);
   entry = canvas;
   status = 0;
 }
 
 int BitmapViewerOf(int slot) {
-  return g_seams.BitmapViewerOf != nullptr ? g_seams.BitmapViewerOf(slot) : 0;
+  return detail::layer_state().bitmap_seams.BitmapViewerOf != nullptr ? detail::layer_state().bitmap_seams.BitmapViewerOf(slot) : 0;
 }
 
 void bitmap_target_release(platform::Canvas canvas) {
@@ -124,7 +124,7 @@ void BitmapDelete(int slot, int& status) {
     status = services::status::kBitmapInViewer;
     return;
   }
-  platform::Canvas& entry = g_handles[static_cast<std::size_t>(slot)];
+  platform::Canvas& entry = handles()[static_cast<std::size_t>(slot)];
   bitmap_target_release(entry);
   platform::canvas_destroy(entry);
   entry = platform::Canvas::none;
@@ -133,14 +133,14 @@ void BitmapDelete(int slot, int& status) {
 bool BitmapSelectTarget(int number) {
   const platform::Canvas canvas = bitmap_canvas(number - 1);
   if (!platform::canvas_live(canvas)) return false;
-  auto& g = shared();
-  g.target_kind = kTargetBitmap;
+  auto& g = state();
+  g.targetKind = kTargetBitmap;
   DeviceTarget& device = device_target();
   device.canvas = canvas;
   device.marker = kTargetBitmap;
   device.number = number;
   platform::canvas_begin(canvas);
-  platform::canvas_set_raster_op(canvas, g.plot_mode);
+  platform::canvas_set_raster_op(canvas, g.plotMode);
   DashPatternScale();
   return true;
 }
@@ -200,23 +200,23 @@ void BitmapGetPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, in
 }
 
 void BitmapTransferOp(int code) {
-  if (code >= 0 && code <= 3) g_transfer.rasterOperation = code;
+  if (code >= 0 && code <= 3) detail::layer_state().transfer.rasterOperation = code;
 }
 
 void BitmapStretchMode(int code) {
   if (code == 0 || code == 4) {
-    g_transfer.stretchMode = kHalftoneAvailable ? 4 : 1;
+    detail::layer_state().transfer.stretchMode = kHalftoneAvailable ? 4 : 1;
   } else if (code >= 1 && code <= 3) {
-    g_transfer.stretchMode = code;
+    detail::layer_state().transfer.stretchMode = code;
   }
-  g_transfer.stretchCheckPending = false;
+  detail::layer_state().transfer.stretchCheckPending = false;
 }
 
 void BitmapTransferMode(int code, int& value) {
   if (code == 7) {
-    value = g_transfer.stretchMode;
-  } else if (code == 8 && g_transfer.rasterOperation >= 0 && g_transfer.rasterOperation <= 3) {
-    value = g_transfer.rasterOperation;
+    value = detail::layer_state().transfer.stretchMode;
+  } else if (code == 8 && detail::layer_state().transfer.rasterOperation >= 0 && detail::layer_state().transfer.rasterOperation <= 3) {
+    value = detail::layer_state().transfer.rasterOperation;
   }
 }
 
@@ -234,7 +234,7 @@ void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour
     services::ErrorReport(services::status::kTooManyBitmaps, "WBitmapCreate");
     return;
   }
-  const int fill = colour.has_value() ? *colour : shared().DefaultPalette[0];
+  const int fill = colour.has_value() ? *colour : state().DefaultPalette[0];
   int status = 0;
   BitmapCreateSlot(slot, width, height, fill, status);
   if (status != 0) {
@@ -265,8 +265,8 @@ void WBitmapDestroy(int handle) {
 void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
                 std::optional<int> x1, std::optional<int> y1, std::optional<int> x2,
                 std::optional<int> y2) {
-  const auto& g = shared();
-  if (g.target_kind == kTargetMetafile && MetafileInfo(g.target_number, 3) == 2) {
+  const auto& g = state();
+  if (g.targetKind == kTargetMetafile && MetafileInfo(g.targetNumber, 3) == 2) {
     services::ErrorReport(services::status::kBitmapPutGetFailed, "WBitmapPut");
     return;
   }
@@ -279,7 +279,7 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
   const BitmapEntry& entry = table.entries[static_cast<std::size_t>(handle - 1)];
 
   // Destination rectangle in target pixels, rows from the top.
-  std::int64_t x = 0, y = 0, width = g.target_width, height = g.target_height;
+  std::int64_t x = 0, y = 0, width = g.targetWidth, height = g.targetHeight;
   if (mode == 1) {
     if (!x1 || !y1 || !x2 || !y2) return;
     x = std::min(*x1, *x2);
@@ -290,7 +290,7 @@ void WBitmapPut(int handle, std::optional<int> mode, std::optional<int> stretch,
     // The graphics area: its top edge is the plot row pixelViewY2.
     const GraphicsState& s = state();
     x = s.pixelViewX1;
-    y = std::int64_t{g.target_height} - 1 - s.pixelViewY2;
+    y = std::int64_t{g.targetHeight} - 1 - s.pixelViewY2;
     width = s.pixelViewWidth;
     height = s.pixelViewHeight;
   }

@@ -9,37 +9,6 @@
 
 namespace graphics {
 
-void RgbToHls(int rgb, float& hue, float& saturation, float& value) {
-  const int r = windows::rgb_red(rgb);
-  const int g = windows::rgb_green(rgb);
-  const int b = windows::rgb_blue(rgb);
-  const int mx = std::max({r, g, b});
-  const int mn = std::min({r, g, b});
-  value = static_cast<float>(mx) / 255.0f;
-  if (mx == mn) {
-    saturation = 0.0f;
-    hue = 0.0f;
-    return;
-  }
-  const float R = static_cast<float>(r) / 255.0f;
-  const float G = static_cast<float>(g) / 255.0f;
-  const float B = static_cast<float>(b) / 255.0f;
-  const float V = value;
-  const float N = static_cast<float>(mn) / 255.0f;
-  const float D = V - N;
-  constexpr float t = 0.039f;
-  float H = 0.0f;
-  if (std::fabs(V - R) < t) {
-    H = std::fabs(N - G) < t ? 5.0f + (V - B) / D : 1.0f - (V - G) / D;
-  } else if (std::fabs(V - G) < t) {
-    H = std::fabs(N - B) < t ? 1.0f + (V - R) / D : 3.0f - (V - B) / D;
-  } else {
-    H = std::fabs(N - R) < t ? 3.0f + (V - G) / D : 5.0f - (V - R) / D;
-  }
-  saturation = D / V;
-  hue = H * 60.0f * 0.017453292f;
-}
-
 int palette_nearest(int rgb, const std::array<int, kPaletteEntries>& palette,
                     const std::array<float, kPaletteEntries>& cone_x,
                     const std::array<float, kPaletteEntries>& cone_y,
@@ -102,8 +71,8 @@ int palette_device_index(int index, int palette_size) {
 }
 
 void PaletteNearest(int rgb, int& index) {
-  const auto& w = shared();
-  index = palette_nearest(rgb, w.DefaultPalette, w.palette_cos, w.palette_sin, w.palette_value);
+  const GraphicsState& g = state();
+  index = palette_nearest(rgb, g.DefaultPalette, g.coneX, g.coneY, g.coneV);
 }
 
 int PaletteDeviceIndex(int index) { return palette_device_index(index, state().paletteSize); }

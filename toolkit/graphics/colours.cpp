@@ -13,14 +13,13 @@ namespace {
 
 constexpr int kRgbMask = 16777215;
 
-int palette(int index) { return shared().DefaultPalette[static_cast<std::size_t>(index)]; }
+int palette(int index) { return state().DefaultPalette[static_cast<std::size_t>(index)]; }
 
 // Whether an RGB colour needs a palette index: some device in use shows few colours.
 bool index_needed() {
-  const windows::GraphicsState& w = shared();
   const GraphicsState& g = state();
-  return (w.screen_output > 0 && g.screenTrueColour == 0) ||
-         (w.hardcopy_output > 0 && g.hardcopyTrueColour == 0);
+  return (g.screenOutput > 0 && g.screenTrueColour == 0) ||
+         (g.hardcopyOutput > 0 && g.hardcopyTrueColour == 0);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void IGrColourNumbering(int numbering, std::optional<int> flags) {
       PaletteNearest(g.currentColour.rgb, g.currentColour.colourNumber);
     }
   }
-  if (flags.has_value() && (*flags & 1) != 0) shared().colour_numbering = g.colourModel;
+  if (flags.has_value() && (*flags & 1) != 0) state().colourNumbering = g.colourModel;
 }
 
 void IGrColourN(int colour) {
@@ -81,9 +80,8 @@ void IGrColourClear(int colour) {
 
 void IGrAreaErase() {
   GraphicsState& g = state();
-  windows::GraphicsState& w = shared();
   DriverParameters& p = driver_parameters();
-  const bool many_colours = w.number_of_colours > 256;
+  const bool many_colours = g.numberOfColours > 256;
 
   int rgb = 0;
   int index = -1;
@@ -103,11 +101,11 @@ void IGrAreaErase() {
   }
 
   const ColourValue kept_colour = g.currentColour;
-  const int kept_mode = w.plot_mode;
+  const int kept_mode = g.plotMode;
   const int kept_fill = g.fillStyle;
   g.fillStyle = 4;
   if (kept_mode != 0) {
-    w.plot_mode = 0;
+    g.plotMode = 0;
     GrScreenDispatch(op::plot_mode);
   }
   const bool recoloured = rgb != kept_colour.rgb;
@@ -124,7 +122,7 @@ void IGrAreaErase() {
   GrScreenDispatch(op::rectangle_filled);
   g.fillStyle = kept_fill;
   if (kept_mode != 0) {
-    w.plot_mode = kept_mode;
+    g.plotMode = kept_mode;
     GrScreenDispatch(op::plot_mode);
   }
   if (recoloured) {
@@ -137,7 +135,6 @@ void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {
   // The palette has 256 entries; other indices name nothing.
   if (index < 0 || index > 255) return;
   GraphicsState& g = state();
-  windows::GraphicsState& w = shared();
   DriverParameters& p = driver_parameters();
   p.ix[1] = rgb;
   p.ix[4] = value.value_or(0);
@@ -147,22 +144,22 @@ void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {
   GrHardcopyDispatch(op::palette_entry);
 
   const auto at = [](auto& table, int i) -> auto& { return table[static_cast<std::size_t>(i)]; };
-  at(w.DefaultPalette, index) = rgb;
+  at(g.DefaultPalette, index) = rgb;
   const int slot = StandardColourSlot(((index + 16) / 32) % 8, 0);
-  at(w.StandardColours8, slot) = rgb;
-  at(w.StandardColours16, slot + 8 * ((index / 16) % 2)) = rgb;
+  at(g.StandardColours8, slot) = rgb;
+  at(g.StandardColours16, slot + 8 * ((index / 16) % 2)) = rgb;
   if (g.deviceColourCount >= 32 && g.deviceColourCount <= 128) {
     const int reduced = index * g.deviceColourCount / 256;
-    at(w.reduced_colours, reduced) = rgb;
+    at(g.reducedColours, reduced) = rgb;
     at(g.DevicePalette, reduced) = rgb;
   }
   float hue = 0.0f;
   float saturation = 0.0f;
   float v = 0.0f;
   RgbToHls(rgb, hue, saturation, v);
-  at(w.palette_value, index) = v;
-  at(w.palette_cos, index) = saturation * v * std::cos(hue);
-  at(w.palette_sin, index) = saturation * v * std::sin(hue);
+  at(g.coneV, index) = v;
+  at(g.coneX, index) = saturation * v * std::cos(hue);
+  at(g.coneY, index) = saturation * v * std::sin(hue);
 }
 
 }  // namespace graphics

@@ -2,18 +2,13 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "layer_state.h"
 
 namespace graphics {
-namespace {
-DriverParameters g_parameters{};
-PolygonPoints g_points{};
-DriverSeams g_seams{};
-std::vector<DevicePoint> g_point_buffer;
-}  // namespace
 
-DriverParameters& driver_parameters() { return g_parameters; }
-PolygonPoints& polygon_points() { return g_points; }
-DriverSeams& driver_seams() { return g_seams; }
+DriverParameters& driver_parameters() { return detail::layer_state().parameters; }
+PolygonPoints& polygon_points() { return detail::layer_state().points; }
+DriverSeams& driver_seams() { return detail::layer_state().driver_seams; }
 
 void PolygonPoints::allocate(int n) {
   const std::size_t size = n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -24,41 +19,41 @@ void PolygonPoints::allocate(int n) {
 }
 
 void GrScreenDispatch(int operation) {
-  if (shared().screen_output <= 0) return;
+  if (state().screenOutput <= 0) return;
   int op = operation;
   if (state().metafileRecording != 0) {
-    if (g_seams.cgm_recorder != nullptr) g_seams.cgm_recorder(op);
+    if (driver_seams().cgm_recorder != nullptr) driver_seams().cgm_recorder(op);
     return;
   }
-  if (g_seams.screen != nullptr) {
-    g_seams.screen(op);
+  if (driver_seams().screen != nullptr) {
+    driver_seams().screen(op);
   } else {
     ScreenDriver(op);
   }
 }
 
 void GrHardcopyDispatch(int operation) {
-  if (shared().hardcopy_output <= 0) return;
+  if (state().hardcopyOutput <= 0) return;
   HardcopyDeviceSwitch(operation);
 }
 
 void HardcopyDeviceSwitch(int operation) {
   int op = operation;
-  if (g_seams.hardcopy_device_switch != nullptr) g_seams.hardcopy_device_switch(op);
+  if (driver_seams().hardcopy_device_switch != nullptr) driver_seams().hardcopy_device_switch(op);
 }
 
 void PointBufferAlloc(int n) {
   // A fresh, zero-filled buffer; the previous one goes with the assignment.
-  g_point_buffer.assign(n > 0 ? static_cast<std::size_t>(n) : 0, DevicePoint{});
+  point_buffer().assign(n > 0 ? static_cast<std::size_t>(n) : 0, DevicePoint{});
 }
 
 void PointBufferPut(int x, int y, int i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= g_point_buffer.size()) return;
-  g_point_buffer[static_cast<std::size_t>(i)] = DevicePoint{x, y};
+  if (i < 0 || static_cast<std::size_t>(i) >= point_buffer().size()) return;
+  point_buffer()[static_cast<std::size_t>(i)] = DevicePoint{x, y};
 }
 
-void PointBufferFree() { std::vector<DevicePoint>().swap(g_point_buffer); }
+void PointBufferFree() { std::vector<DevicePoint>().swap(point_buffer()); }
 
-std::vector<DevicePoint>& point_buffer() { return g_point_buffer; }
+std::vector<DevicePoint>& point_buffer() { return detail::layer_state().point_buffer; }
 
 }  // namespace graphics

@@ -4,17 +4,18 @@
 
 #include "graphics/bitmaps.h"
 #include "graphics/state.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
-BitmapTableRecord g_bitmaps{};
-MetafileTableRecord g_metafiles{};
+BitmapTableRecord& bitmaps() { return detail::layer_state().bitmaps; }
+MetafileTableRecord& metafiles() { return detail::layer_state().metafiles; }
 
 // Deletes every bitmap in use; one a viewer still shows keeps its canvas in the handle array,
 // which goes with the next handle-array allocation all the same.
 void bitmaps_delete_all() {
-  for (int slot = 0; slot < g_bitmaps.bitmapCount; ++slot) {
-    if (g_bitmaps.entries[static_cast<std::size_t>(slot)].width > 0) {
+  for (int slot = 0; slot < bitmaps().bitmapCount; ++slot) {
+    if (bitmaps().entries[static_cast<std::size_t>(slot)].width > 0) {
       int status = 0;
       BitmapDelete(slot, status);
     }
@@ -23,37 +24,37 @@ void bitmaps_delete_all() {
 
 // The table as start-up and shutdown leave it: one free entry, none usable.
 void bitmap_table_empty() {
-  g_bitmaps.entries.assign(1, BitmapEntry{});
-  g_bitmaps.bitmapCount = 0;
+  bitmaps().entries.assign(1, BitmapEntry{});
+  bitmaps().bitmapCount = 0;
 }
 
 }  // namespace
 
-BitmapTableRecord& bitmap_table() { return g_bitmaps; }
-MetafileTableRecord& metafile_table() { return g_metafiles; }
+BitmapTableRecord& bitmap_table() { return bitmaps(); }
+MetafileTableRecord& metafile_table() { return metafiles(); }
 
 void BitmapTableRenew(int n) {
   const int count = n > 0 ? n : 0;
   bitmaps_delete_all();
-  BitmapTableAlloc(count + 1, g_bitmaps.bitmapCount + 1);
-  g_bitmaps.entries.assign(static_cast<std::size_t>(count), BitmapEntry{});
-  g_bitmaps.bitmapCount = count;
+  BitmapTableAlloc(count + 1, bitmaps().bitmapCount + 1);
+  bitmaps().entries.assign(static_cast<std::size_t>(count), BitmapEntry{});
+  bitmaps().bitmapCount = count;
 }
 
 void MetafileTableRenew(int n) {
   // Enhanced metafiles are never made here, so only CGM buffers have anything to free; the
   // assignment frees them with their entries.
   const int count = n > 0 ? n : 0;
-  g_metafiles.entries.assign(static_cast<std::size_t>(count), MetafileEntry{});
-  g_metafiles.metafileCount = count;
+  metafiles().entries.assign(static_cast<std::size_t>(count), MetafileEntry{});
+  metafiles().metafileCount = count;
 }
 
 int MetafileInfo(int n, int code) {
-  if (n < 1 || n > g_metafiles.metafileCount ||
-      static_cast<std::size_t>(n) > g_metafiles.entries.size()) {
+  if (n < 1 || n > metafiles().metafileCount ||
+      static_cast<std::size_t>(n) > metafiles().entries.size()) {
     return 0;
   }
-  const MetafileEntry& e = g_metafiles.entries[static_cast<std::size_t>(n - 1)];
+  const MetafileEntry& e = metafiles().entries[static_cast<std::size_t>(n - 1)];
   switch (code) {
     case 1: return e.width;
     case 2: return e.height;
@@ -63,8 +64,8 @@ int MetafileInfo(int n, int code) {
     case 6: return e.kind == 6 ? e.bufferCapacity : 0;
     case 7: {
       int free = 0;
-      for (int i = 0; i < g_metafiles.metafileCount; ++i) {
-        if (g_metafiles.entries[static_cast<std::size_t>(i)].kind == 0) ++free;
+      for (int i = 0; i < metafiles().metafileCount; ++i) {
+        if (metafiles().entries[static_cast<std::size_t>(i)].kind == 0) ++free;
       }
       return free;
     }
@@ -83,9 +84,9 @@ void drawable_tables_startup() {
 
 void drawable_tables_shutdown() {
   bitmaps_delete_all();
-  BitmapTableAlloc(1, g_bitmaps.bitmapCount + 1);
+  BitmapTableAlloc(1, bitmaps().bitmapCount + 1);
   bitmap_table_empty();
-  if (g_metafiles.metafileCount > 0) MetafileTableRenew(0);
+  if (metafiles().metafileCount > 0) MetafileTableRenew(0);
 }
 
 }  // namespace graphics

@@ -294,7 +294,7 @@ void HatchFill(int pass, const float* xs, const float* ys, float xmin, float ymi
   HatchSpacingInputs in;
   in.fill_style = style;
   in.fill_route = p.fillRoute;
-  in.plot_mode = shared().plot_mode;
+  in.plot_mode = state().plotMode;
   in.device_width = g.deviceWidth;
   in.device_height = g.deviceHeight;
   in.rotated_max_x = g.rotatedMaxX;

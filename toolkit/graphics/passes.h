@@ -21,19 +21,19 @@ inline void pass_send(int pass, int operation) {
 // spacing of 100.
 template <class Body>
 void two_passes(Body body) {
-  windows::GraphicsState& w = shared();
-  const int screen = w.screen_output;
-  const int hardcopy = w.hardcopy_output;
+  GraphicsState& g = state();
+  const int screen = g.screenOutput;
+  const int hardcopy = g.hardcopyOutput;
   for (int pass = 1; pass <= 2; ++pass) {
     if (pass == 1 && screen <= 0) continue;
     if (pass == 2 && hardcopy <= 0) continue;
-    w.screen_output = pass == 1 ? screen : 0;
-    w.hardcopy_output = pass == 2 ? hardcopy : 0;
+    g.screenOutput = pass == 1 ? screen : 0;
+    g.hardcopyOutput = pass == 2 ? hardcopy : 0;
     if (pass == 2) driver_parameters().hatchSpacing = 100.0f;
     body(pass);
   }
-  w.screen_output = screen;
-  w.hardcopy_output = hardcopy;
+  g.screenOutput = screen;
+  g.hardcopyOutput = hardcopy;
 }
 
 }  // namespace graphics

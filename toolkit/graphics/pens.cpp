@@ -10,7 +10,7 @@ namespace graphics {
 void IGrPenWidth(std::optional<int> screen, std::optional<int> hardcopy,
                  std::optional<int> metafile) {
   GraphicsState& g = state();
-  const bool metafile_target = shared().target_kind == kTargetMetafile;
+  const bool metafile_target = state().targetKind == kTargetMetafile;
   if (screen.has_value() && *screen > 0) {
     g.penWidthScreen = *screen;
     if (!metafile_target) GrScreenDispatch(op::pen_width);

@@ -16,48 +16,18 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
+#include "layer_state.h"
 #include "platform/canvas.h"
 #include "windows/system_info.h"
 
 namespace graphics {
 namespace {
 
-// Base dash patterns in pixels at screen resolution: drawn, gap, drawn, gap, ...
-constexpr int kMaxDashes = 6;
-struct DashPattern {
-  int count;
-  std::array<int, kMaxDashes> lengths;
-};
-constexpr std::array<DashPattern, 8> kBaseDashes = {{
-    {0, {}},
-    {2, {1, 4}},
-    {2, {8, 6}},
-    {4, {1, 4, 8, 4}},
-    {6, {1, 4, 1, 4, 8, 4}},
-    {4, {8, 4, 4, 4}},
-    {2, {4, 4}},
-    {6, {8, 4, 4, 4, 4, 4}},
-}};
+using detail::DashPattern;
+using detail::DriverState;
+using detail::kBaseDashes;
 
-struct DriverState {
-  int deviceColour = 0;
-  int previousDeviceColour = 0xffffff;
-  int penLineType = 0;
-  int penWidth = 1;
-  int penEndCap = 0;
-  int penJoin = 0;
-  int rasterMode = 0;
-  std::array<DashPattern, 8> dashLengths = kBaseDashes;
-  int nextFillMode = 4;
-  bool clipActive = false;
-  platform::Rect clipRect{};
-  // The canvas the pen and raster mode were last given to; another canvas gets them before
-  // it is drawn on.
-  platform::Canvas applied = platform::Canvas::none;
-  bool penDirty = true;
-};
-
-DriverState g_driver{};
+DriverState& driver() { return detail::layer_state().driver; }
 
 // The dash lengths of a line type 1-7 for a pen of the given width. The base lengths scale
 // by the drawing surface's resolution over the screen's, which is 1 while no enhanced
@@ -88,18 +58,18 @@ int device_colour_of(const ColourValue& c) { return c.rgb & 0xffffff; }
 
 platform::PenSpec line_pen() {
   platform::PenSpec pen;
-  pen.colour = g_driver.deviceColour;
-  pen.width = g_driver.penWidth;
-  pen.join = g_driver.penJoin;
-  const int type = g_driver.penLineType;
+  pen.colour = driver().deviceColour;
+  pen.width = driver().penWidth;
+  pen.join = driver().penJoin;
+  const int type = driver().penLineType;
   if (type >= 1 && type <= 7) {
-    const DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(type)];
+    const DashPattern& d = driver().dashLengths[static_cast<std::size_t>(type)];
     for (int i = 0; i < d.count; ++i) {
       pen.dashes.push_back(d.lengths[static_cast<std::size_t>(i)]);
     }
     pen.cap = 2;  // dashed lines always end square
   } else {
-    pen.cap = g_driver.penWidth > 1 ? g_driver.penEndCap : 0;
+    pen.cap = driver().penWidth > 1 ? driver().penEndCap : 0;
   }
   return pen;
 }
@@ -109,23 +79,23 @@ platform::PenSpec line_pen() {
 platform::Canvas target_canvas() {
   const platform::Canvas c = device_target().canvas;
   if (c == platform::Canvas::none) return c;
-  if (c != g_driver.applied || g_driver.penDirty) {
+  if (c != driver().applied || driver().penDirty) {
     platform::canvas_set_pen(c, line_pen());
     platform::canvas_set_brush(c, -1);
-    platform::canvas_set_raster_op(c, g_driver.rasterMode);
+    platform::canvas_set_raster_op(c, driver().rasterMode);
     platform::canvas_clear_clip(c);
-    g_driver.applied = c;
-    g_driver.penDirty = false;
+    driver().applied = c;
+    driver().penDirty = false;
   }
   return c;
 }
 
 void pen_rebuilt() {
-  g_driver.penDirty = true;
+  driver().penDirty = true;
   target_canvas();
 }
 
-bool solid() { return g_driver.penLineType == 0; }
+bool solid() { return driver().penLineType == 0; }
 
 // Fill brush and edge of the fill mode. with_edge: the edge of the shape in the fill's own
 // colour or pattern, so that a filled shape covers exactly what its outline would (left out
@@ -133,14 +103,14 @@ bool solid() { return g_driver.penLineType == 0; }
 void fill_style(platform::Canvas c, int mode, bool with_edge) {
   platform::PenSpec edge;
   edge.width = 1;
-  edge.colour = g_driver.deviceColour;
+  edge.colour = driver().deviceColour;
   if (mode == 3) {
-    platform::canvas_set_brush_pattern(c, g_driver.deviceColour, g_driver.previousDeviceColour);
-    edge.pattern_colour = g_driver.previousDeviceColour;
+    platform::canvas_set_brush_pattern(c, driver().deviceColour, driver().previousDeviceColour);
+    edge.pattern_colour = driver().previousDeviceColour;
   } else {
-    platform::canvas_set_brush(c, g_driver.deviceColour);
+    platform::canvas_set_brush(c, driver().deviceColour);
   }
-  edge.none = !with_edge || g_driver.rasterMode == 3;
+  edge.none = !with_edge || driver().rasterMode == 3;
   platform::canvas_set_pen(c, edge);
 }
 
@@ -150,17 +120,17 @@ void fill_done(platform::Canvas c) {
 }
 
 void clip_on(platform::Canvas c) {
-  if (g_driver.clipActive) platform::canvas_set_clip(c, g_driver.clipRect);
+  if (driver().clipActive) platform::canvas_set_clip(c, driver().clipRect);
 }
 void clip_off(platform::Canvas c) {
-  if (g_driver.clipActive) platform::canvas_clear_clip(c);
+  if (driver().clipActive) platform::canvas_clear_clip(c);
 }
 
 // Inclusive corners to a rectangle, held within a margin around the target.
 platform::Rect rect_of(long long x1, long long y1, long long x2, long long y2) {
-  const auto& w = shared();
-  const long long xmax = static_cast<long long>(w.target_width) + 2;
-  const long long ymax = static_cast<long long>(w.target_height) + 2;
+  const GraphicsState& g = state();
+  const long long xmax = static_cast<long long>(g.targetWidth) + 2;
+  const long long ymax = static_cast<long long>(g.targetHeight) + 2;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   x1 = std::clamp(x1, -2LL, xmax);
@@ -180,7 +150,7 @@ void initialise() {
   p.capability[1][1] = 360;
   p.capability[2][1] = os == 4 ? 2 : 1;
   p.capability[3][1] = 1;  // true colour: colours pass as RGB values
-  state().screenTrueColour = shared().number_of_colours > 256 ? 1 : 0;
+  state().screenTrueColour = state().numberOfColours > 256 ? 1 : 0;
   p.capability[4][1] = 1;  // gradients are scanned in software
   p.capability[5][1] = 1;
   p.capability[6][1] = 1;
@@ -198,7 +168,7 @@ void draw_solid_aware_line(platform::Canvas c, int x1, int y1, int x2, int y2) {
     platform::canvas_line(c, x1, y1, x2, y2);
     return;
   }
-  const LineEnd end = solid_line_end(x1, y1, x2, y2, g_driver.penWidth);
+  const LineEnd end = solid_line_end(x1, y1, x2, y2, driver().penWidth);
   platform::canvas_line(c, x1, y1, end.x, end.y);
   if (end.add_pixel) platform::canvas_line(c, x2, y2, x2, y2);
 }
@@ -242,7 +212,7 @@ void polyline() {
     return;
   }
   const platform::Point before = pts[pts.size() - 2];
-  const LineEnd end = solid_line_end(before.x, before.y, last.x, last.y, g_driver.penWidth);
+  const LineEnd end = solid_line_end(before.x, before.y, last.x, last.y, driver().penWidth);
   pts.back() = platform::Point{end.x, end.y};
   platform::canvas_polyline(c, pts.data(), count);
   if (end.add_pixel) platform::canvas_line(c, last.x, last.y, last.x, last.y);
@@ -251,7 +221,7 @@ void polyline() {
 void fill_points(platform::Canvas c, const platform::Point* pts, int n) {
   clip_on(c);
   // Polygons edge themselves only in the solid mode; in XOR not at all.
-  fill_style(c, g_driver.nextFillMode, g_driver.nextFillMode != 3);
+  fill_style(c, driver().nextFillMode, driver().nextFillMode != 3);
   platform::canvas_polygon(c, pts, n);
   fill_done(c);
   clip_off(c);
@@ -309,7 +279,7 @@ void ellipse_outline() {
 }
 
 void ellipse_filled() {
-  const int mode = g_driver.nextFillMode;
+  const int mode = driver().nextFillMode;
   if (mode != 3 && mode != 4) return;
   const platform::Canvas c = target_canvas();
   platform::Rect box;
@@ -327,10 +297,10 @@ void rectangle_filled() {
   const DriverParameters& p = driver_parameters();
   // Both corner pixels belong to the rectangle.
   const platform::Rect r = rect_of(p.ix[1], row(p.iy[2]), p.ix[2], row(p.iy[1]));
-  if (g_driver.nextFillMode == 3) {
-    platform::canvas_set_brush_pattern(c, g_driver.deviceColour, g_driver.previousDeviceColour);
+  if (driver().nextFillMode == 3) {
+    platform::canvas_set_brush_pattern(c, driver().deviceColour, driver().previousDeviceColour);
   } else {
-    platform::canvas_set_brush(c, g_driver.deviceColour);
+    platform::canvas_set_brush(c, driver().deviceColour);
   }
   platform::canvas_rect(c, r);
   platform::canvas_set_brush(c, -1);
@@ -376,7 +346,7 @@ double ray_angle(const ArcGeometry& a, double rx, double ry, int x, int y) {
 }
 
 void arc_filled() {
-  const int mode = g_driver.nextFillMode;
+  const int mode = driver().nextFillMode;
   const platform::Canvas c = target_canvas();
   ArcGeometry a;
   if (c == platform::Canvas::none || !arc_geometry(a)) return;
@@ -421,25 +391,25 @@ void arc_outline() {
 void erase_target() {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
-  const auto& w = shared();
-  platform::canvas_fill_rect(c, platform::Rect{0, 0, w.target_width + 2, w.target_height + 2},
+  const GraphicsState& g = state();
+  platform::canvas_fill_rect(c, platform::Rect{0, 0, g.targetWidth + 2, g.targetHeight + 2},
                              driver_parameters().value & 0xffffff);
 }
 
 void clip_rectangle() {
   const DriverParameters& p = driver_parameters();
-  const auto& w = shared();
-  const bool whole = p.clipX1 <= 0 && p.clipX2 >= w.target_width - 1 && p.clipY1 <= 0 &&
-                     p.clipY2 >= w.target_height - 1 && w.target_kind != kTargetField;
-  g_driver.clipActive = !whole;
-  if (!whole) g_driver.clipRect = rect_of(p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1));
+  const GraphicsState& g = state();
+  const bool whole = p.clipX1 <= 0 && p.clipX2 >= g.targetWidth - 1 && p.clipY1 <= 0 &&
+                     p.clipY2 >= g.targetHeight - 1 && g.targetKind != kTargetField;
+  driver().clipActive = !whole;
+  if (!whole) driver().clipRect = rect_of(p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1));
 }
 
 void set_pixel() {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const DriverParameters& p = driver_parameters();
-  platform::canvas_set_pixel(c, p.ix[1], row(p.iy[1]), g_driver.deviceColour);
+  platform::canvas_set_pixel(c, p.ix[1], row(p.iy[1]), driver().deviceColour);
 }
 
 void read_pixel() {
@@ -460,15 +430,15 @@ void read_pixel() {
 }
 
 void colour_change() {
-  g_driver.previousDeviceColour = g_driver.deviceColour;
-  g_driver.deviceColour = device_colour_of(state().currentColour);
+  driver().previousDeviceColour = driver().deviceColour;
+  driver().deviceColour = device_colour_of(state().currentColour);
   pen_rebuilt();
 }
 
 // Previous, then current device colour again from the graphics state.
 void colours_rederived() {
-  g_driver.previousDeviceColour = device_colour_of(state().previousColour);
-  g_driver.deviceColour = device_colour_of(state().currentColour);
+  driver().previousDeviceColour = device_colour_of(state().previousColour);
+  driver().deviceColour = device_colour_of(state().currentColour);
   pen_rebuilt();
 }
 
@@ -488,7 +458,7 @@ void palette_entry() {
 void realise_palette() {
   GraphicsState& g = state();
   if (g.colourModel == 1) {
-    const auto& palette = shared().DefaultPalette;
+    const auto& palette = state().DefaultPalette;
     for (ColourValue* c : {&g.previousColour, &g.currentColour}) {
       if (c->colourNumber >= 0 && c->colourNumber < static_cast<int>(palette.size())) {
         c->rgb = palette[static_cast<std::size_t>(c->colourNumber)];
@@ -500,7 +470,7 @@ void realise_palette() {
 
 void prepare_fill() {
   DriverParameters& p = driver_parameters();
-  g_driver.nextFillMode = FillModeQuery();
+  driver().nextFillMode = FillModeQuery();
   if ((p.shapeKind == 1 && p.x[5] != 0.0f) ||
       (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) {
     p.fillRoute = 3;
@@ -592,9 +562,9 @@ void ScreenDriver(int& operation) {
     case op::clip_rectangle: clip_rectangle(); break;
     case op::set_pixel: set_pixel(); break;
     case op::plot_mode: {
-      const int mode = shared().plot_mode;
+      const int mode = state().plotMode;
       if (mode >= 0 && mode <= 3) {
-        g_driver.rasterMode = mode;
+        driver().rasterMode = mode;
         const platform::Canvas c = target_canvas();
         if (c != platform::Canvas::none) platform::canvas_set_raster_op(c, mode);
       }
@@ -603,12 +573,12 @@ void ScreenDriver(int& operation) {
     case op::palette_entry: palette_entry(); break;
     case op::line_type: {
       const int type = state().lineType;
-      g_driver.penLineType = type >= 0 && type <= 7 ? type : 0;
+      driver().penLineType = type >= 0 && type <= 7 ? type : 0;
       pen_rebuilt();
       break;
     }
     case op::pen_width:
-      g_driver.penWidth = std::max(1, state().penWidthScreen);
+      driver().penWidth = std::max(1, state().penWidthScreen);
       DashPatternScale();
       pen_rebuilt();
       break;
@@ -617,11 +587,11 @@ void ScreenDriver(int& operation) {
     case op::arc_outline: arc_outline(); break;
     case op::realise_palette: realise_palette(); break;
     case op::line_join:
-      if (state().lineJoin >= 0 && state().lineJoin <= 2) g_driver.penJoin = state().lineJoin;
+      if (state().lineJoin >= 0 && state().lineJoin <= 2) driver().penJoin = state().lineJoin;
       pen_rebuilt();
       break;
     case op::line_end:
-      if (state().lineEnd >= 0 && state().lineEnd <= 2) g_driver.penEndCap = state().lineEnd;
+      if (state().lineEnd >= 0 && state().lineEnd <= 2) driver().penEndCap = state().lineEnd;
       pen_rebuilt();
       break;
     case op::shaded_polygon: shaded_polygon(); break;
@@ -637,9 +607,9 @@ void ScreenDriver(int& operation) {
 
 void DashPatternScale() {
   for (int type = 1; type <= 7; ++type) {
-    g_driver.dashLengths[static_cast<std::size_t>(type)] = scaled_dashes(type, g_driver.penWidth);
+    driver().dashLengths[static_cast<std::size_t>(type)] = scaled_dashes(type, driver().penWidth);
   }
-  g_driver.penDirty = true;
+  driver().penDirty = true;
 }
 
 std::vector<int> dash_lengths(int line_type, int pen_width) {
@@ -651,7 +621,7 @@ std::vector<int> dash_lengths(int line_type, int pen_width) {
 std::vector<int> current_dash_lengths(int line_type) {
   std::vector<int> out;
   if (line_type < 1 || line_type > 7) return out;
-  const DashPattern& d = g_driver.dashLengths[static_cast<std::size_t>(line_type)];
+  const DashPattern& d = driver().dashLengths[static_cast<std::size_t>(line_type)];
   out.assign(d.lengths.begin(), d.lengths.begin() + d.count);
   return out;
 }
@@ -666,7 +636,7 @@ int FillModeQuery() {
 }
 
 int DeviceRow(int y) {
-  return saturate(static_cast<long long>(shared().target_height) - 1 - y);
+  return saturate(static_cast<long long>(state().targetHeight) - 1 - y);
 }
 
 LineEnd solid_line_end(int x1, int y1, int x2, int y2, int pen_width) {
@@ -690,18 +660,18 @@ LineEnd solid_line_end(int x1, int y1, int x2, int y2, int pen_width) {
 
 ClipQuery screen_driver_clip() {
   ClipQuery q;
-  q.active = g_driver.clipActive;
+  q.active = driver().clipActive;
   if (q.active) {
-    q.x1 = g_driver.clipRect.x;
-    q.y1 = g_driver.clipRect.y;
-    q.x2 = g_driver.clipRect.x + g_driver.clipRect.width - 1;
-    q.y2 = g_driver.clipRect.y + g_driver.clipRect.height - 1;
+    q.x1 = driver().clipRect.x;
+    q.y1 = driver().clipRect.y;
+    q.x2 = driver().clipRect.x + driver().clipRect.width - 1;
+    q.y2 = driver().clipRect.y + driver().clipRect.height - 1;
   }
   return q;
 }
 
 void screen_driver_reset() {
-  g_driver = DriverState{};
+  driver() = DriverState{};
   DashPatternScale();
 }
 

@@ -31,14 +31,14 @@ void line_send(float x1, float y1, float x2, float y2) {
   p.y[1] = y1;
   p.x[2] = x2;
   p.y[2] = y2;
-  if (shared().screen_output > 0) {
+  if (state().screenOutput > 0) {
     p.ix[1] = device_int(x1);
     p.iy[1] = device_int(y1);
     p.ix[2] = device_int(x2);
     p.iy[2] = device_int(y2);
     GrScreenDispatch(op::line);
   }
-  if (shared().hardcopy_output > 0) GrHardcopyDispatch(op::line);
+  if (state().hardcopyOutput > 0) GrHardcopyDispatch(op::line);
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ float GrTextWidth(std::string_view text, std::optional<int> mode) {
     p.value = std::min(length, 1024);
     p.count = 0;
     p.text.assign(text);
-    if (shared().screen_output != 0) {
+    if (state().screenOutput != 0) {
       GrScreenDispatch(op::measure_text);
     } else {
       GrHardcopyDispatch(op::measure_text);

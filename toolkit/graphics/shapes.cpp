@@ -52,9 +52,9 @@ void EllipsePoint(float xc, float yc, float angle, float rotation, float a, floa
 }
 
 void ColourUnpack(int colour, int* red, int* green, int* blue) {
-  if (red != nullptr) *red = windows::rgb_red(colour);
-  if (green != nullptr) *green = windows::rgb_green(colour);
-  if (blue != nullptr) *blue = windows::rgb_blue(colour);
+  if (red != nullptr) *red = rgb_red(colour);
+  if (green != nullptr) *green = rgb_green(colour);
+  if (blue != nullptr) *blue = rgb_blue(colour);
 }
 
 void ArcAngles(float start, float sweep, float& a1, float& a2) {
@@ -361,7 +361,7 @@ void device_radii(int pass, float r, float ratio, float& rx, float& ry) {
   const GraphicsState& g = state();
   const float aspect = pass == 1 ? g.deviceAspect : driver_parameters().hardcopyAspect;
   const float second = ratio * r * g.rotatedViewHeight / g.sizeUserWidth * aspect;
-  if (shared().rotation == 90 || shared().rotation == 270) {
+  if (state().rotation == 90 || state().rotation == 270) {
     ry = r * g.viewHeight / g.userWidth;
     rx = second;
   } else {
@@ -474,7 +474,7 @@ void GrArcDraw(float x, float y, float r, float start, float sweep, float ratio,
   e.ratio = ratio;
   float a1 = 0.0f;
   float a2 = 0.0f;
-  ArcAngles(static_cast<float>(shared().rotation) + start, sweep, a1, a2);
+  ArcAngles(static_cast<float>(state().rotation) + start, sweep, a1, a2);
   if (sweep < 0.0f) std::swap(a1, a2);
   // Sweeps of more than two turns draw nothing the last two turns do not.
   float span = std::fabs(sweep) * kDegrees;

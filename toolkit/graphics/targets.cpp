@@ -10,10 +10,13 @@
 #include "graphics/drawables.h"
 #include "graphics/driver.h"
 #include "graphics/primitives.h"
+#include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
+#include "layer_state.h"
 #include "services/errors.h"
 #include "services/text_helpers.h"
+#include "windows/graphics_calls.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -22,8 +25,6 @@
 namespace graphics {
 namespace {
 
-DeviceTarget g_device{};
-TargetSeams g_target_seams{};
 
 // The last-error value without clearing it.
 int last_error_peek() {
@@ -46,20 +47,22 @@ bool unit_span_unless(Valid valid, float& low, float& high) {
 
 }  // namespace
 
-DeviceTarget& device_target() { return g_device; }
-TargetSeams& target_seams() { return g_target_seams; }
+TargetSeams& target_seams() { return detail::layer_state().target_seams; }
 
-void DrawableReleaseDC() {
-  if (g_device.canvas != platform::Canvas::none) platform::canvas_end(g_device.canvas);
-  g_device = DeviceTarget{};
+void GraphicsInstall() {
+  windows::GraphicsHooks& hooks = windows::graphics_hooks();
+  hooks.state_reset = IGrStateReset;
+  hooks.target_resize = GrTargetResize;
+  hooks.dash_pattern_scale = DashPatternScale;
+  hooks.drawables_startup = drawable_tables_startup;
+  hooks.drawables_shutdown = drawable_tables_shutdown;
 }
 
 void IGrSelect(int kind, std::optional<int> number) {
   GraphicsState& g = state();
-  windows::GraphicsState& w = shared();
   const int was_recording = g.metafileRecording;
   g.metafileRecording = 0;
-  if (kind >= kTargetWindow && kind <= kTargetMetafile) w.target_kind = kind;
+  if (kind >= kTargetWindow && kind <= kTargetMetafile) g.targetKind = kind;
 
   bool selected = false;
   switch (kind) {
@@ -68,8 +71,8 @@ void IGrSelect(int kind, std::optional<int> number) {
       const int kept = last_error_peek();
       services::ErrorNumberSet(0);
       const int n = number.value_or(current_window_number());
-      w.target_number = n;
-      w.target_dialog = 0;
+      g.targetNumber = n;
+      g.targetDialog = 0;
       windows::WindowSetCurrent(n);
       if (last_error_peek() != services::status::kInvalidWindow) {
         services::ErrorNumberSet(kept);
@@ -80,8 +83,8 @@ void IGrSelect(int kind, std::optional<int> number) {
     case kTargetBitmap: {
       DrawableReleaseDC();
       const int n = number.value_or(1);
-      w.target_number = n;
-      w.target_dialog = 0;
+      g.targetNumber = n;
+      g.targetDialog = 0;
       const BitmapTableRecord& table = bitmap_table();
       if (n >= 1 && n <= table.bitmapCount &&
           static_cast<std::size_t>(n) <= table.entries.size() &&
@@ -93,24 +96,24 @@ void IGrSelect(int kind, std::optional<int> number) {
       break;
     }
     case kTargetField: {
-      const auto current_dialog = windows::window_layer_hooks().current_dialog;
+      const auto current_dialog = detail::layer_state().target_seams.CurrentDialogId;
       const int dialog = current_dialog != nullptr ? current_dialog() : 0;
       if (dialog == 0) break;
       DrawableReleaseDC();
       int field = number.value_or(0);
-      w.target_number = field;
-      w.target_dialog = dialog;
+      g.targetNumber = field;
+      g.targetDialog = dialog;
       platform::Canvas canvas = platform::Canvas::none;
       int width = 0;
       int height = 0;
-      if (g_target_seams.DialogFieldDrawableSelect != nullptr) {
-        g_target_seams.DialogFieldDrawableSelect(field, canvas, width, height);
+      if (detail::layer_state().target_seams.DialogFieldDrawableSelect != nullptr) {
+        detail::layer_state().target_seams.DialogFieldDrawableSelect(field, canvas, width, height);
       } else {
         field = -1;
       }
       if (field == -1) break;
-      w.target_number = field;
-      g_device = DeviceTarget{canvas, kTargetField, field};
+      g.targetNumber = field;
+      device_target() = DeviceTarget{canvas, kTargetField, field};
       platform::canvas_begin(canvas);
       GrTargetResize(kTargetField, field, width, height);
       selected = true;
@@ -119,14 +122,14 @@ void IGrSelect(int kind, std::optional<int> number) {
     case kTargetMetafile: {
       DrawableReleaseDC();
       const int n = number.value_or(1);
-      w.target_number = n;
-      w.target_dialog = 0;
+      g.targetNumber = n;
+      g.targetDialog = 0;
       int width = 0;
       int height = 0;
       int status = 1;
       MemoryMetafileLookup(n, width, height, status);
       if (status != 0) break;
-      g_device = DeviceTarget{platform::Canvas::none, kTargetMetafile, n};
+      device_target() = DeviceTarget{platform::Canvas::none, kTargetMetafile, n};
       GrTargetResize(kTargetMetafile, n, width, height);
       selected = true;
       break;
@@ -141,9 +144,9 @@ void IGrSelect(int kind, std::optional<int> number) {
     // No painter stays open on the target that was current before the call: its image may
     // go (a bitmap destroyed, a field closed) while the window is the target.
     DrawableReleaseDC();
-    w.target_kind = kTargetWindow;
-    w.target_number = current_window_number();
-    w.target_dialog = 0;
+    g.targetKind = kTargetWindow;
+    g.targetNumber = current_window_number();
+    g.targetDialog = 0;
     windows::WindowSetCurrent(current_window_number());
     return;
   }
@@ -155,7 +158,7 @@ void IGrSelect(int kind, std::optional<int> number) {
                                 op::realise_palette, op::clip_rectangle}) {
       GrScreenDispatch(operation);
     }
-    if (w.area_flag != 0) GrScreenDispatch(op::select_font);
+    if (g.areaFlag != 0) GrScreenDispatch(op::select_font);
   }
 }
 
@@ -176,12 +179,11 @@ void MemoryMetafileLookup(int number, int& width, int& height, int& status) {
 }
 
 void GrTargetResize(int kind, int number, int width, int height) {
-  windows::GraphicsState& w = shared();
-  if (kind != w.target_kind || number != w.target_number) return;
-  w.target_width = width;
-  w.target_height = height;
   GraphicsState& g = state();
-  if (w.screen_output > 0) {
+  if (kind != g.targetKind || number != g.targetNumber) return;
+  g.targetWidth = width;
+  g.targetHeight = height;
+  if (g.screenOutput > 0) {
     g.deviceWidth = width;
     g.deviceHeight = height;
     g.deviceMaxX = static_cast<float>(width) - 0.01f;
@@ -189,18 +191,17 @@ void GrTargetResize(int kind, int number, int width, int height) {
     driver_parameters().value = -1;
     GrHardcopyDispatch(op::start_output);
     g.temporaryUnits = 0;
-    IGrArea(w.area_x1, w.area_y1, w.area_x2, w.area_y2);
+    IGrArea(g.areaX1, g.areaY1, g.areaX2, g.areaY2);
   } else {
     GrAreaPixelsUpdate();
-    const int saved = w.screen_output;
-    w.screen_output = 1;
+    const int saved = g.screenOutput;
+    g.screenOutput = 1;
     GrScreenDispatch(op::clip_rectangle);
-    w.screen_output = saved;
+    g.screenOutput = saved;
   }
 }
 
 void IGrArea(float x1, float y1, float x2, float y2) {
-  windows::GraphicsState& w = shared();
   GraphicsState& g = state();
   // Written so that NaN fails each test.
   const auto valid = [](float a, float b) {
@@ -208,14 +209,14 @@ void IGrArea(float x1, float y1, float x2, float y2) {
   };
   const bool x_reset = unit_span_unless(valid, x1, x2);
   const bool y_reset = unit_span_unless(valid, y1, y2);
-  w.area_x1 = x1;
-  w.area_y1 = y1;
-  w.area_x2 = x2;
-  w.area_y2 = y2;
+  g.areaX1 = x1;
+  g.areaY1 = y1;
+  g.areaX2 = x2;
+  g.areaY2 = y2;
   const float width = static_cast<float>(g.deviceWidth);
   const float height = static_cast<float>(g.deviceHeight);
   GrViewportSet(x1 * width, y1 * height, x2 * width, y2 * height);
-  if (w.area_flag == 0) {
+  if (g.areaFlag == 0) {
     GrHardcopyDispatch(op::clip_rectangle);
     if (g.temporaryUnits == 0) {
       g.areaFractionWidth = x2 - x1;
@@ -227,7 +228,6 @@ void IGrArea(float x1, float y1, float x2, float y2) {
 }
 
 void IGrUnits(float x1, float y1, float x2, float y2) {
-  windows::GraphicsState& w = shared();
   GraphicsState& g = state();
   // Finite ends with a finite positive span: anything else would turn every transformed
   // point into infinity or NaN.
@@ -236,10 +236,10 @@ void IGrUnits(float x1, float y1, float x2, float y2) {
   };
   const bool x_reset = unit_span_unless(valid, x1, x2);
   const bool y_reset = unit_span_unless(valid, y1, y2);
-  w.user_x1 = x1;
-  w.user_y1 = y1;
-  w.user_x2 = x2;
-  w.user_y2 = y2;
+  g.userX1 = x1;
+  g.userY1 = y1;
+  g.userX2 = x2;
+  g.userY2 = y2;
   g.userWidth = x2 - x1;
   g.userHeight = y2 - y1;
   if (g.temporaryUnits == 0) {
@@ -250,19 +250,18 @@ void IGrUnits(float x1, float y1, float x2, float y2) {
 }
 
 int IGrDrawableInfo(int code) {
-  const windows::GraphicsState& w = shared();
+  const GraphicsState& g = state();
   switch (code) {
-    case 1: return w.target_kind;
-    case 2: return w.target_number;
-    case 3: return w.target_dialog;
-    case 4: return w.target_width;
-    case 5: return w.target_height;
+    case 1: return g.targetKind;
+    case 2: return g.targetNumber;
+    case 3: return g.targetDialog;
+    case 4: return g.targetWidth;
+    case 5: return g.targetHeight;
     default: return 0;
   }
 }
 
 void IGrStateReset(std::string_view options) {
-  windows::GraphicsState& w = shared();
   GraphicsState& g = state();
   TextState& t = text_state();
   DriverParameters& p = driver_parameters();
@@ -271,17 +270,17 @@ void IGrStateReset(std::string_view options) {
   const bool charts = services::OptionLetterTest(options, 'G');
 
   // Area, sizing and rotation.
-  w.area_x1 = 0.0f;
-  w.area_y1 = 0.0f;
-  w.area_x2 = 1.0f;
-  w.area_y2 = 1.0f;
+  g.areaX1 = 0.0f;
+  g.areaY1 = 0.0f;
+  g.areaX2 = 1.0f;
+  g.areaY2 = 1.0f;
   g.areaFractionWidth = 1.0f;
   g.areaFractionHeight = 1.0f;
   g.userWidth = 1.0f;
   g.userHeight = 1.0f;
   g.sizeUserWidth = 1.0f;
   g.sizeUserHeight = 1.0f;
-  w.rotation = 0;
+  g.rotation = 0;
 
   // Text.
   TextSizeDefault(0.01333333f, 0.03333333f);
@@ -296,10 +295,10 @@ void IGrStateReset(std::string_view options) {
   g.strokeTextFill = 0;
 
   // Colours, plot mode, pens.
-  g.colourModel = w.colour_numbering;
+  g.colourModel = g.colourNumbering;
   g.previousColour = ColourValue{0, 16777215, 16777215, PaletteDeviceIndex(0)};
   g.currentColour = ColourValue{223, 0, 0, PaletteDeviceIndex(223)};
-  w.plot_mode = 0;
+  g.plotMode = 0;
   g.lineType = 0;
   g.penWidthScreen = 1;
   g.penWidthMetafile = 5;
@@ -308,27 +307,27 @@ void IGrStateReset(std::string_view options) {
   g.clearColour = 0;
   g.clearColourModel = 1;
   // The device colour count derived from the display's at start-up (2, 8, 16 or 256).
-  g.defaultDeviceColourCount = w.colour_class;
-  if (w.number_of_colours <= 2) {
+  g.defaultDeviceColourCount = g.colourClass;
+  if (g.numberOfColours <= 2) {
     g.paletteSize = 2;
-  } else if (w.number_of_colours <= 16) {
+  } else if (g.numberOfColours <= 16) {
     g.paletteSize = 8;
-  } else if (w.number_of_colours <= 256) {
-    g.paletteSize = w.number_of_colours == 256 ? w.palette_colours : 16;
+  } else if (g.numberOfColours <= 256) {
+    g.paletteSize = g.numberOfColours == 256 ? g.paletteColours : 16;
   } else {
     g.paletteSize = 256;
   }
 
   if (hardcopy_only) {
-    w.screen_output = 0;
+    g.screenOutput = 0;
   } else {
-    w.screen_output = 1;
+    g.screenOutput = 1;
     GrScreenDispatch(op::start_output);
   }
 
   IGrSelect(kTargetWindow, current_window_number());
 
-  if (w.screen_output > 0) {
+  if (g.screenOutput > 0) {
     g.deviceColourCount = g.defaultDeviceColourCount;
     g.outputColourCount = g.defaultDeviceColourCount;
     const bool rgb = g.colourModel == 2;
@@ -343,25 +342,25 @@ void IGrStateReset(std::string_view options) {
   }
 
   TextSizeUpdate();
-  if (g_target_seams.stroke_font_reset != nullptr) g_target_seams.stroke_font_reset();
+  if (detail::layer_state().target_seams.stroke_font_reset != nullptr) detail::layer_state().target_seams.stroke_font_reset();
 
   // Any hardcopy job ends here; the hardcopy layer closes its device.
   windows::IGrHardcopy("S");
-  w.hardcopy_output = 0;
+  g.hardcopyOutput = 0;
 
-  const bool keep = keep_requested && g_target_seams.hardcopy_device != nullptr &&
-                    g_target_seams.hardcopy_device() != 0;
+  const bool keep = keep_requested && detail::layer_state().target_seams.hardcopy_device != nullptr &&
+                    detail::layer_state().target_seams.hardcopy_device() != 0;
   if (keep) {
-    if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(1);
+    if (detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(1);
     p.value = -998;
   } else {
     p.value = 0;
     g.penWidthHardcopy = 5;
   }
-  if (g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(2);
+  if (detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(2);
   HardcopyDeviceSwitch(op::initialise);
   p.value = 0;
-  if (keep && g_target_seams.hardcopy_options != nullptr) g_target_seams.hardcopy_options(3);
+  if (keep && detail::layer_state().target_seams.hardcopy_options != nullptr) detail::layer_state().target_seams.hardcopy_options(3);
 
   IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
 
@@ -373,7 +372,7 @@ void IGrStateReset(std::string_view options) {
   g.fillOutline = 1;
   p.fillMarker = 0;
 
-  if (charts && g_target_seams.ChartDefaults != nullptr) g_target_seams.ChartDefaults();
+  if (charts && detail::layer_state().target_seams.ChartDefaults != nullptr) detail::layer_state().target_seams.ChartDefaults();
 }
 
 }  // namespace graphics

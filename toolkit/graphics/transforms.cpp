@@ -145,10 +145,9 @@ void GrViewportSet(float x1, float y1, float x2, float y2) {
 }
 
 void GrAreaPixelsUpdate() {
-  const GraphicsState& g = state();
-  windows::GraphicsState& w = shared();
+  GraphicsState& g = state();
   DriverParameters& p = driver_parameters();
-  if (w.screen_output > 0) {
+  if (g.screenOutput > 0) {
     p.areaX1 = g.viewX1;
     p.areaY1 = g.viewY1;
     p.areaX2 = g.viewX2;
@@ -159,12 +158,12 @@ void GrAreaPixelsUpdate() {
     p.clipY2 = g.pixelViewY2;
   } else {
     // A hardcopy pass has redefined the viewport: the screen rectangle from the fractions.
-    const float width = static_cast<float>(w.target_width);
-    const float height = static_cast<float>(w.target_height);
-    p.areaX1 = std::fmax(w.area_x1 * width, 0.0f);
-    p.areaY1 = std::fmax(w.area_y1 * height, 0.0f);
-    p.areaX2 = std::fmin(w.area_x2 * width, width - 0.01f);
-    p.areaY2 = std::fmin(w.area_y2 * height, height - 0.01f);
+    const float width = static_cast<float>(g.targetWidth);
+    const float height = static_cast<float>(g.targetHeight);
+    p.areaX1 = std::fmax(g.areaX1 * width, 0.0f);
+    p.areaY1 = std::fmax(g.areaY1 * height, 0.0f);
+    p.areaX2 = std::fmin(g.areaX2 * width, width - 0.01f);
+    p.areaY2 = std::fmin(g.areaY2 * height, height - 0.01f);
     p.clipX1 = device_int(p.areaX1);
     p.clipY1 = device_int(p.areaY1);
     p.clipX2 = device_int(p.areaX2);
@@ -175,18 +174,17 @@ void GrAreaPixelsUpdate() {
   p.clipWidth = p.clipX2 - p.clipX1 + 1;
   p.clipHeight = p.clipY2 - p.clipY1 + 1;
   // The window layer maps mouse positions through the same rectangle.
-  w.map_left = p.areaX1;
-  w.map_bottom = p.areaY1;
-  w.map_span_x = p.areaWidth;
-  w.map_span_y = p.areaHeight;
+  g.mapLeft = p.areaX1;
+  g.mapBottom = p.areaY1;
+  g.mapSpanX = p.areaWidth;
+  g.mapSpanY = p.areaHeight;
 }
 
 void GrAspectUpdate() {
   GraphicsState& g = state();
-  const windows::GraphicsState& w = shared();
   DriverParameters& p = driver_parameters();
   float aspect = 0.0f;
-  if (w.rotation % 180 == 0) {
+  if (g.rotation % 180 == 0) {
     g.rotatedMaxX = g.deviceMaxX;
     g.rotatedMaxY = g.deviceMaxY;
     p.rotatedScaleX = p.hardcopyScaleX;
@@ -203,7 +201,7 @@ void GrAspectUpdate() {
     g.rotatedViewHeight = g.viewWidth;
     aspect = static_cast<float>(g.deviceHeight) / static_cast<float>(g.deviceWidth);
   }
-  g.deviceAspect = w.screen_output > 0 ? aspect : p.hardcopyAspect;
+  g.deviceAspect = g.screenOutput > 0 ? aspect : p.hardcopyAspect;
   TextAngleSet(text_state().textAngle);
   TextSizeUpdate();
 }
@@ -251,7 +249,7 @@ void TextSizeUpdate(std::optional<float> width, std::optional<float> height) {
   t.hardcopyFontKind = t.windowsFamily != 0 ? t.windowsFamily : (t.spacingMode == 0 ? 1 : 2);
   GrHardcopyDispatch(op::select_font);
 
-  if (shared().screen_output <= 0) {
+  if (state().screenOutput <= 0) {
     const float cw = t.characterWidth * g.rotatedViewWidth;
     const float ch = t.characterHeight * g.rotatedViewHeight;
     if (cw != 0.0f) t.textScaleX = g.rotatedMaxX / cw;
@@ -280,11 +278,11 @@ void TextAngleSet(float angle) {
   }
   if (normal >= 360.0f) normal = 0.0f;
   t.textAngle = normal;
-  t.deviceTextAngle = std::fmod(static_cast<float>(shared().rotation) + t.textAngle, 360.0f);
+  t.deviceTextAngle = std::fmod(static_cast<float>(state().rotation) + t.textAngle, 360.0f);
   t.cosTextAngle = std::cos(t.textAngle * kDegree);
   t.cosDeviceTextAngle = std::cos(t.deviceTextAngle * kDegree);
 
-  const bool upright = shared().rotation % 180 == 0;
+  const bool upright = state().rotation % 180 == 0;
   const float device_aspect =
       upright ? static_cast<float>(g.deviceWidth) / static_cast<float>(g.deviceHeight)
               : static_cast<float>(g.deviceHeight) / static_cast<float>(g.deviceWidth);
@@ -304,10 +302,9 @@ void TextAngleSet(float angle) {
 
 void GrUserToDevice(float xu, float yu, float& xd, float& yd) {
   const GraphicsState& g = state();
-  const windows::GraphicsState& w = shared();
-  const float dx = xu - w.user_x1;
-  const float dy = yu - w.user_y1;
-  switch (w.rotation) {
+  const float dx = xu - g.userX1;
+  const float dy = yu - g.userY1;
+  switch (g.rotation) {
     case 0:
       xd = g.viewX1 + dx * g.viewWidth / g.userWidth;
       yd = g.viewY1 + dy * g.viewHeight / g.userHeight;
@@ -327,11 +324,6 @@ void GrUserToDevice(float xu, float yu, float& xd, float& yd) {
     default:
       break;
   }
-}
-
-void GrDeviceToUser(float xd, float yd, float& xu, float& yu) {
-  // The window layer holds the same mapping for mouse positions; one formula for both.
-  windows::GrDeviceToUser(xd, yd, xu, yu);
 }
 
 bool GrClipPointInside(float x, float y) {
@@ -383,7 +375,7 @@ void GrLineClip(float& x1, float& y1, float& x2, float& y2, bool& visible) {
 
 void PlotRotationSet(int angle) {
   if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return;
-  shared().rotation = angle;
+  state().rotation = angle;
   GrAspectUpdate();
 }
 

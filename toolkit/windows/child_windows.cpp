@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
 #include "windows/editor_buffers.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -279,7 +280,7 @@ void WindowCloseTree(int n) {
   }
   // Nothing draws on its image any more; its menus and toolbars go, and the layers above
   // release their records and item data of it.
-  if (const auto hook = graphics_hooks().window_closing) hook(n);
+  graphics::DrawableWindowClosing(n);
   detail::menus_window_destroyed(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
   WindowTableState& table = window_table();

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "graphics/state.h"
 #include "internal.h"
 #include "windows/event_queue.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/system_info.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -504,15 +505,15 @@ int MessageLoopPoll(EventSlot& event) { return message_loop(event, false); }
 void EventTargetSize(int target_kind, int id, int& width, int& height) {
   width = 0;
   height = 0;
-  if (target_kind == kTargetWindow) {
+  if (target_kind == graphics::kTargetWindow) {
     client_size_of(id, width, height);
-  } else if (target_kind == kTargetField) {
+  } else if (target_kind == graphics::kTargetField) {
     if (const auto hook = window_layer_hooks().dialog_field_size) hook(id, width, height);
   }
 }
 
 void EventRecordComplete(int k, ToolkitEvent& e) {
-  auto& g = graphics_state();
+  auto& g = graphics::state();
   e.x = e.pixelX;
   e.y = e.pixelY;
 
@@ -523,18 +524,18 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
   bool switched = false;
   int previous_dialog = 0;
   bool dialog_changed = false;
-  int target_kind = kTargetWindow;
+  int target_kind = graphics::kTargetWindow;
   int target_number = e.window;
 
   if (positional_kind(k)) {
     const bool field = e.value3 == 1;
-    target_kind = field ? kTargetField : kTargetWindow;
+    target_kind = field ? graphics::kTargetField : graphics::kTargetWindow;
     target_number = field ? e.value4 : e.window;
     const int target_dialog = field ? e.window : 0;
-    if (target_kind != g.target_kind || target_number != g.target_number ||
-        (field && target_dialog != g.target_dialog)) {
-      saved = Saved{g.map_left, g.map_bottom, g.map_span_x, g.map_span_y, g.target_width,
-                    g.target_height};
+    if (target_kind != g.targetKind || target_number != g.targetNumber ||
+        (field && target_dialog != g.targetDialog)) {
+      saved = Saved{g.mapLeft, g.mapBottom, g.mapSpanX, g.mapSpanY, g.targetWidth,
+                    g.targetHeight};
       switched = true;
       const auto& hooks = window_layer_hooks();
       if (field && hooks.current_dialog != nullptr && hooks.dialog_select != nullptr) {
@@ -547,14 +548,14 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
       int width = 0;
       int height = 0;
       EventTargetSize(target_kind, target_number, width, height);
-      gr_map_area(width, height);
+      graphics::gr_map_area(width, height);
     }
   }
 
-  const int width = g.target_width;
-  const int height = g.target_height;
+  const int width = g.targetWidth;
+  const int height = g.targetHeight;
   const auto device_to_user = [&](float px, float py, float& ux, float& uy) {
-    GrDeviceToUser(px + 0.5f, static_cast<float>(height) - py - 1.0f + 0.5f, ux, uy);
+    graphics::GrDeviceToUser(px + 0.5f, static_cast<float>(height) - py - 1.0f + 0.5f, ux, uy);
   };
 
   switch (k) {
@@ -574,8 +575,9 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
       e.pixelHeight = e.value2;
       if (e.value3 != 1) {  // a field repaint has no rectangle
         device_to_user(static_cast<float>(e.x), static_cast<float>(e.y), e.userX, e.userY);
-        GrDeviceToUser(static_cast<float>(e.value1) + 0.5f, static_cast<float>(e.value2) + 0.5f,
-                       e.userExtentX, e.userExtentY);
+        graphics::GrDeviceToUser(static_cast<float>(e.value1) + 0.5f,
+                                 static_cast<float>(e.value2) + 0.5f,
+                                 e.userExtentX, e.userExtentY);
         const int far_x = pixels_to_units(e.x + e.value1 - 1, width);
         const int far_y = pixels_to_units(e.y + e.value2 - 1, height);
         const int near_x = pixels_to_units(e.x, width);
@@ -593,7 +595,7 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
         current_window().width = e.value1;
         current_window().height = e.value2;
       }
-      if (!switched) GrTargetResize(target_kind, target_number, e.value1, e.value2);
+      if (!switched) detail::target_resize(target_kind, target_number, e.value1, e.value2);
       break;
     case kind::viewer_scroll:
       e.x = 0;
@@ -610,19 +612,19 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
   }
 
   if (switched) {
-    g.map_left = saved.left;
-    g.map_bottom = saved.bottom;
-    g.map_span_x = saved.span_x;
-    g.map_span_y = saved.span_y;
-    g.target_width = saved.width;
-    g.target_height = saved.height;
+    g.mapLeft = saved.left;
+    g.mapBottom = saved.bottom;
+    g.mapSpanX = saved.span_x;
+    g.mapSpanY = saved.span_y;
+    g.targetWidth = saved.width;
+    g.targetHeight = saved.height;
     if (dialog_changed) window_layer_hooks().dialog_select(previous_dialog);
   }
 
   if (pointer_kind(k)) {
-    e.pixelYFromBottom = g.target_height - e.pixelY - 1;
+    e.pixelYFromBottom = g.targetHeight - e.pixelY - 1;
   } else if (k == kind::repaint) {
-    e.pixelYFromBottom = g.target_height - e.pixelY - e.pixelHeight;
+    e.pixelYFromBottom = g.targetHeight - e.pixelY - e.pixelHeight;
   }
 }
 

@@ -46,6 +46,11 @@ int combined_dialog_probe(int dialog, int& width, int& height, bool& resizable);
 // found leaves dialog 0 and the rest as it was.
 int combined_dialog_size(int& dialog, int& width, int& height, int& flags);
 
+// The drawing layer's GrTargetResize and DashPatternScale through their hooks (nothing while
+// unset).
+void target_resize(int kind, int number, int width, int height);
+void dash_pattern_scale();
+
 // Beeps through the window system, counted in tests.
 void system_beep();
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/environment.h"
@@ -13,7 +14,7 @@
 #include "windows/common_dialogs.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
@@ -89,12 +90,12 @@ void SystemInterfacesLoad(int& width_mm, int& height_mm, int& colours, int& colo
   height_mm = values.height_mm;
   colours = values.number_of_colours;
   colour_class = values.colour_class;
-  GraphicsState& g = graphics_state();
-  g.screen_width_mm = values.width_mm;
-  g.screen_height_mm = values.height_mm;
-  g.pixels_per_inch = values.pixels_per_inch;
-  g.number_of_colours = values.number_of_colours;
-  g.colour_class = values.colour_class;
+  graphics::GraphicsState& g = graphics::state();
+  g.screenWidthMm = values.width_mm;
+  g.screenHeightMm = values.height_mm;
+  g.pixelsPerInch = values.pixels_per_inch;
+  g.numberOfColours = values.number_of_colours;
+  g.colourClass = values.colour_class;
 }
 
 void ToolkitFolderInit() {
@@ -114,7 +115,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   if (g_started) return;
   g_started = true;
 
-  graphics_state_reset();
+  graphics::graphics_state_reset();
   int width_mm = 0;
   int height_mm = 0;
   int colours = 0;
@@ -129,12 +130,12 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   // Error state: reset_services_state above set every field to 0.
   services::ErrorModeSet(0);
 
-  GraphicsState& g = graphics_state();
-  g.screen_output = 0;
-  g.hardcopy_output = 0;
-  g.target_number = 0;
-  g.aspect_ratio = 1.32f;
-  g.colour_numbering = 1;
+  graphics::GraphicsState& g = graphics::state();
+  g.screenOutput = 0;
+  g.hardcopyOutput = 0;
+  g.targetNumber = 0;
+  g.aspectRatio = 1.32f;
+  g.colourNumbering = 1;
   hardcopy_settings_reset();
   grid_print_options_reset();
   ImageSaveOptions() = ImageSaveOptionsState{80, 75};
@@ -144,7 +145,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   editor_buffer_table_create();
 
   // The memory-bitmap and metafile tables belong to the graphics layer.
-  if (graphics_hooks().drawables_startup != nullptr) graphics_hooks().drawables_startup();
+  if (const auto hook = graphics_hooks().drawables_startup) hook();
 
   int paper = HardcopySettings().default_paper;
   OsInformationLookup(101, paper);
@@ -163,7 +164,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   }
   HardcopySettings().output_file.fill_blank();
   ImagePrintSettings().dump_file.fill_blank();
-  g.stroke_font_name.assign("standard.chr");
+  g.strokeFontName.assign("standard.chr");
 
   HardcopyTempNames();
 
@@ -194,7 +195,7 @@ void WindowShutdown() {
   IGrHardcopy("S");
   // Every memory bitmap and metafile goes with the graphics layer's tables; dialog pictures
   // go with the dialog layer's own shutdown.
-  if (graphics_hooks().drawables_shutdown != nullptr) graphics_hooks().drawables_shutdown();
+  if (const auto hook = graphics_hooks().drawables_shutdown) hook();
 
   MainWindowShutdown();
 

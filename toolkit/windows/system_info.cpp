@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "graphics/state.h"
 #include "internal.h"
-#include "windows/graphics_state.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
+#include "graphics/state.h"
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
 #include "windows/window_table.h"

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/errors.h"
 #include "services/statuses.h"
 #include "windows/child_windows.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
 #include "windows/window_table.h"
@@ -29,10 +30,13 @@ int bar_style(int style) { return style == 0 ? 0 : (style == 2 ? 2 : 1); }
 
 int resolve_colour(int colour, const WindowSlot& slot) {
   if (colour == -1) {
-    const GraphicsState& g = graphics_state();
-    return g.basic_colours[static_cast<std::size_t>(std::clamp(g.current_colour, 0, kBasicColourCount - 1))];
+    const graphics::GraphicsState& g = graphics::state();
+    const int index = std::clamp(g.currentBasicColour, 0, graphics::kBasicColourCount - 1);
+    return g.basicColours[static_cast<std::size_t>(index)];
   }
-  if (colour < 0) return slot.backgroundColour >= 0 ? slot.backgroundColour : RgbValue(255, 255, 255);
+  if (colour < 0) {
+    return slot.backgroundColour >= 0 ? slot.backgroundColour : graphics::RgbValue(255, 255, 255);
+  }
   return colour;
 }
 
@@ -51,26 +55,26 @@ void YYWindowSelect(int n, int area_flag) {
     return;
   }
   const WindowSlot& slot = window_slot(n);
-  GraphicsState& g = graphics_state();
-  if (g.target_kind == kTargetWindow || g.target_kind == 0) {
-    g.target_kind = kTargetWindow;
-    g.plot_mode = 0;
-    DashPatternScale();
+  graphics::GraphicsState& g = graphics::state();
+  if (g.targetKind == graphics::kTargetWindow || g.targetKind == 0) {
+    g.targetKind = graphics::kTargetWindow;
+    g.plotMode = 0;
+    detail::dash_pattern_scale();
   }
   const platform::Point size = platform::client_size(slot.client);
   current_window() = CurrentWindow{n, size.x, size.y};
   detail::menu_window_follow(n);
-  if (g.target_kind == kTargetWindow) {
-    g.target_number = n;
-    if (graphics_hooks().window_selected != nullptr) graphics_hooks().window_selected(n);
+  if (g.targetKind == graphics::kTargetWindow) {
+    g.targetNumber = n;
+    graphics::DrawableWindowSelect(n, platform::client_canvas(slot.client));
   }
-  g.area_flag = area_flag;
-  GrTargetResize(kTargetWindow, n, size.x, size.y);
-  g.area_flag = 0;
+  g.areaFlag = area_flag;
+  detail::target_resize(graphics::kTargetWindow, n, size.x, size.y);
+  g.areaFlag = 0;
   GrWindowAreaUpdate();
 }
 
-void WindowSetCurrent(int n) { YYWindowSelect(n, graphics_state().area_flag); }
+void WindowSetCurrent(int n) { YYWindowSelect(n, graphics::state().areaFlag); }
 
 void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::optional<int> x,
                     std::optional<int> y, std::optional<int> state) {
@@ -312,10 +316,10 @@ void WindowOrDialogRect(int mode, int& a, int& b, int& is_child, int& parent) {
 void WindowParentNumber(int& parent) { parent = window_parent(current_window().number); }
 
 int WScreenInfo(int item) {
-  const GraphicsState& g = graphics_state();
-  if (item == 3) return g.number_of_colours;
-  if (item == 34) return g.screen_width_mm;
-  if (item == 35) return g.screen_height_mm;
+  const graphics::GraphicsState& g = graphics::state();
+  if (item == 3) return g.numberOfColours;
+  if (item == 34) return g.screenWidthMm;
+  if (item == 35) return g.screenHeightMm;
   if (item < 1 || item > 41) return 0;
   int result = 0;
   ScreenInfoLookup(item, result);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
 #include "services/errors.h"
@@ -14,7 +15,7 @@
 #include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
-#include "windows/graphics_state.h"
+#include "windows/graphics_calls.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
@@ -145,11 +146,11 @@ int MainWindowCreate(CreateArgs& a) {
   a.height = size.y;
 
   // Drawing state for the new window.
-  GraphicsState& g = graphics_state();
-  g.target_kind = kTargetWindow;
-  g.target_number = 0;
-  g.plot_mode = 0;
-  DashPatternScale();
+  graphics::GraphicsState& g = graphics::state();
+  g.targetKind = graphics::kTargetWindow;
+  g.targetNumber = 0;
+  g.plotMode = 0;
+  detail::dash_pattern_scale();
 
   event_slots_clear(kFieldRepaintSlot);
   if ((a.flags & window_flag::hidden) == 0) platform::focus_client(client);
@@ -251,8 +252,8 @@ void WindowOpen(const WindowOpenArgs& args) {
   } else if (a.dialog > 0 && g_hooks.dialog_select) {
     g_hooks.dialog_select(a.dialog);
   }
-  GraphicsState& g = graphics_state();
-  if (g.number_of_colours == 256) g.palette_colours = palette;
+  graphics::GraphicsState& g = graphics::state();
+  if (g.numberOfColours == 256) g.paletteColours = palette;
 
   g_table.slots[0].flags = a.flags;
   current_window().number = 0;
@@ -261,24 +262,24 @@ void WindowOpen(const WindowOpenArgs& args) {
   int cell_height = 0;
   int cell_width = 0;
   WindowFontSelect(0, false, false, 0, 0, cell_height, cell_width);
-  g.char_height_px = cell_height;
-  g.char_width_px = cell_width;
-  PixelsToWindowUnits(cell_width, cell_height, g.char_width_units, g.char_height_units);
+  g.charHeightPx = cell_height;
+  g.charWidthPx = cell_width;
+  PixelsToWindowUnits(cell_width, cell_height, g.charWidthUnits, g.charHeightUnits);
 
   DefaultColoursFill();
-  IGrStateReset("G");
+  if (const auto hook = graphics_hooks().state_reset) hook("G");
 }
 
 void MainWindowShutdown() {
-  GraphicsState& g = graphics_state();
-  g.target_kind = 0;
-  g.target_number = 0;
+  graphics::GraphicsState& g = graphics::state();
+  g.targetKind = 0;
+  g.targetNumber = 0;
   for (int n = 0; n <= g_table.highest; ++n) {
     WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
     // The menus and toolbars of the window go, and the layers above release their records
     // and item data of it.
     if (slot.frame != platform::Handle::none) {
-      if (graphics_hooks().window_closing) graphics_hooks().window_closing(n);
+      graphics::DrawableWindowClosing(n);
       detail::menus_window_destroyed(n);
       if (g_hooks.window_destroyed) g_hooks.window_destroyed(n);
     }
@@ -343,18 +344,19 @@ void WindowFontSelect(int font_kind, bool bold, bool italic, int width, int heig
 }
 
 void DefaultColoursFill() {
-  GraphicsState& g = graphics_state();
+  graphics::GraphicsState& g = graphics::state();
   static constexpr int basic[16][3] = {
       {0, 0, 0},       {191, 0, 0},   {191, 191, 0}, {0, 191, 0},     {0, 191, 191},  {0, 0, 191},
       {191, 0, 191},   {191, 191, 191}, {64, 64, 64}, {255, 0, 0},     {255, 255, 0},  {0, 255, 0},
       {0, 255, 255},   {0, 0, 255},   {255, 0, 255}, {255, 255, 255}};
   for (int i = 0; i < 16; ++i) {
-    g.basic_colours[static_cast<std::size_t>(i)] = RgbValue(basic[i][0], basic[i][1], basic[i][2]);
+    g.basicColours[static_cast<std::size_t>(i)] =
+        graphics::RgbValue(basic[i][0], basic[i][1], basic[i][2]);
   }
-  g.basic_colours[16] = platform::system_colour(platform::SystemColour::window_text);
-  g.basic_colours[17] = platform::system_colour(platform::SystemColour::window);
-  g.basic_colours[18] = 0;
-  g.current_colour = 15;
+  g.basicColours[16] = platform::system_colour(platform::SystemColour::window_text);
+  g.basicColours[17] = platform::system_colour(platform::SystemColour::window);
+  g.basicColours[18] = 0;
+  g.currentBasicColour = 15;
 
   // Sixteen blocks of sixteen, value ramps in steps of 4.
   enum Hue { grey, red, yellow, green, cyan, blue, magenta };
@@ -374,25 +376,25 @@ void DefaultColoursFill() {
       int colour = 0;
       switch (blocks[b].hue) {
         case grey:
-          colour = RgbValue(v, v, v);
+          colour = graphics::RgbValue(v, v, v);
           break;
         case red:
-          colour = RgbValue(v, 0, 0);
+          colour = graphics::RgbValue(v, 0, 0);
           break;
         case yellow:
-          colour = RgbValue(v, v, 0);
+          colour = graphics::RgbValue(v, v, 0);
           break;
         case green:
-          colour = RgbValue(0, v, 0);
+          colour = graphics::RgbValue(0, v, 0);
           break;
         case cyan:
-          colour = RgbValue(0, v, v);
+          colour = graphics::RgbValue(0, v, v);
           break;
         case blue:
-          colour = RgbValue(0, 0, v);
+          colour = graphics::RgbValue(0, 0, v);
           break;
         case magenta:
-          colour = RgbValue(v, 0, v);
+          colour = graphics::RgbValue(v, 0, v);
           break;
       }
       const std::size_t entry = static_cast<std::size_t>(b * 16 + k);
@@ -400,10 +402,10 @@ void DefaultColoursFill() {
       float hue = 0.0f;
       float saturation = 0.0f;
       float value = 0.0f;
-      RgbToHls(colour, hue, saturation, value);
-      g.palette_value[entry] = value;
-      g.palette_cos[entry] = saturation * value * std::cos(hue);
-      g.palette_sin[entry] = saturation * value * std::sin(hue);
+      graphics::RgbToHls(colour, hue, saturation, value);
+      g.coneV[entry] = value;
+      g.coneX[entry] = saturation * value * std::cos(hue);
+      g.coneY[entry] = saturation * value * std::sin(hue);
     }
   }
 
@@ -416,21 +418,21 @@ void DefaultColoursFill() {
                                           {255, 255, 0},   {0, 0, 0}};
   for (int i = 0; i < 16; ++i) {
     g.StandardColours16[static_cast<std::size_t>(i)] =
-        RgbValue(standard16[i][0], standard16[i][1], standard16[i][2]);
+        graphics::RgbValue(standard16[i][0], standard16[i][1], standard16[i][2]);
   }
   for (int i = 0; i < 8; ++i) {
     g.StandardColours8[static_cast<std::size_t>(i)] =
-        RgbValue(standard8[i][0], standard8[i][1], standard8[i][2]);
+        graphics::RgbValue(standard8[i][0], standard8[i][1], standard8[i][2]);
   }
 
-  const int n = g.reduced_colour_count;
+  const int n = g.reducedColourCount;
   if (n == 128 || (n >= 32 && n <= 127)) {
     const int d = 256 / n;
     for (int k = 0; k < n; ++k) {
       const int at = k * d;
       const int entry = (at < 16 || at > 239) ? at : at + d - 1;
-      g.reduced_colours[static_cast<std::size_t>(k)] =
-          g.DefaultPalette[static_cast<std::size_t>(std::min(entry, kPaletteSize - 1))];
+      g.reducedColours[static_cast<std::size_t>(k)] =
+          g.DefaultPalette[static_cast<std::size_t>(std::min(entry, graphics::kPaletteSize - 1))];
     }
   }
 }

@@ -1,16 +1,13 @@
 #pragma once
-// Colour matching: the hue-saturation-value split, the nearest palette entry, the display
-// slot of a palette number and the fill mode of the next filled primitive.
+// Colour matching: the nearest palette entry (over the cone points RgbToHls of
+// graphics/state.h gives), the display slot of a palette number and the fill mode of the next
+// filled primitive.
 
 #include <array>
 
 namespace graphics {
 
 inline constexpr int kPaletteEntries = 256;
-
-// Hue in radians, saturation and value in 0-1. A component within 0.039 of the largest
-// counts as the largest, so near-ties pick the hue sextant the way the palette was built.
-void RgbToHls(int rgb, float& hue, float& saturation, float& value);
 
 // The palette number equal or nearest to rgb over the given palette and its cone points
 // (lowest index among equals).

@@ -7,8 +7,6 @@
 
 namespace graphics {
 
-using windows::RgbValue;
-
 void IGrColourNumbering(int numbering, std::optional<int> flags = std::nullopt);
 void IGrColourN(int colour);
 void IGrColourClear(int colour);

@@ -4,18 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "graphics/state.h"
 #include "platform/canvas.h"
 
 namespace graphics {
-
-// The surface the screen driver paints on, as the target selections prepare it. The canvas
-// keeps its painter open while its target is current; DrawableReleaseDC ends it.
-struct DeviceTarget {
-  platform::Canvas canvas = platform::Canvas::none;
-  int marker = 0;  // 0 none, 1 window, 2 memory bitmap, 3 dialog field, 4 memory metafile
-  int number = 0;  // window, bitmap, field or metafile number of the marker
-};
-DeviceTarget& device_target();
 
 // Makes a target current: 1 window, 2 memory bitmap, 3 field of the current dialog (0 the
 // dialog itself), 4 memory metafile. Error 1019 falls back to the current window.
@@ -29,13 +21,15 @@ void IGrStateReset(std::string_view options);
 // 1 kind, 2 number, 3 dialog, 4 width, 5 height; 0 for other codes.
 [[nodiscard]] int IGrDrawableInfo(int code);
 void GrTargetResize(int kind, int number, int width, int height);
-// Ends the painter of the current device target and forgets it.
-void DrawableReleaseDC();
 // Status 0 and the size when metafile n can be drawn into, else 1.
 void MemoryMetafileLookup(int number, int& width, int& height, int& status);
 
-// Seams of other layers, empty until they are installed.
+// Seams of the layers above, empty until they are installed: each is a call this layer makes
+// at run time into a layer that links it.
 struct TargetSeams {
+  // Dialog manager: the id of the current dialog (0 none), which a field target belongs to.
+  // Unset: there is no current dialog.
+  int (*CurrentDialogId)() = nullptr;
   // Dialog manager: the canvas of a field of the current dialog (0 the dialog itself) with
   // its size; field := -1 when it cannot be drawn into. Unset: every field fails.
   void (*DialogFieldDrawableSelect)(int& field, platform::Canvas& canvas, int& width,
@@ -50,5 +44,14 @@ struct TargetSeams {
   void (*hardcopy_options)(int step) = nullptr;
 };
 TargetSeams& target_seams();
+
+// Fills the window layer's graphics hooks with this layer's routines (the start-up reset,
+// target resize, dash pattern, the bitmap and metafile tables). Called once at toolkit
+// start-up by the program, and by every test fixture; calling it again is harmless.
+void GraphicsInstall();
+
+// The layer's own globals back to their values as at load: no seams installed, the driver
+// at start-up, no bitmaps (their canvases destroyed) and no metafiles, no painter open.
+void graphics_layer_reset();
 
 }  // namespace graphics

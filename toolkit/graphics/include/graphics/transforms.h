@@ -22,7 +22,6 @@ void TextSizeUpdate(std::optional<float> width = std::nullopt,
                     std::optional<float> height = std::nullopt);
 void TextAngleSet(float angle);
 void GrUserToDevice(float xu, float yu, float& xd, float& yd);
-void GrDeviceToUser(float xd, float yd, float& xu, float& yu);
 [[nodiscard]] bool GrClipPointInside(float x, float y);
 // Clips a device line to the viewport in place; visible false when nothing of it shows.
 void GrLineClip(float& x1, float& y1, float& x2, float& y2, bool& visible);
