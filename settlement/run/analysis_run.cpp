@@ -1,6 +1,5 @@
 #include "settlement_run/analysis_run.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -11,7 +10,6 @@
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
 #include "model/result_storage.h"
-#include "model/section_properties.h"
 #include "model/unit_conversion.h"
 #include "run_internal.h"
 #include "services/dates.h"

@@ -99,9 +99,9 @@ class CommandWatch {
 TEST(AnalyzeCommand, ACompletedRunEndsWithItsMessageTheBeepAndTheInputLocked) {
   run_support::ensure_run_toolkit();
   TempFolder folder;
-  const std::string file = folder.file("two sections.fdr");
   const RunProjectSpec spec = two_section_spec();
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const std::string file = folder.written("two sections.fdr", spec);
+  ASSERT_FALSE(file.empty());
 
   RecordingObserver observer;
   auto project = model::make_project_model();
@@ -148,10 +148,8 @@ TEST(AnalyzeCommand, NoSectionLeavesTheBarAtZero) {
 TEST(AnalyzeCommand, StepsBeyondTheCurveShowTheToleranceWarning) {
   run_support::ensure_run_toolkit();
   TempFolder folder;
-  const std::string file = folder.file("overloaded.fdr");
-  RunProjectSpec spec = one_section_spec();
-  spec.selected = {2, 20};
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const std::string file = folder.written("overloaded.fdr", overloaded_spec());
+  ASSERT_FALSE(file.empty());
 
   auto project = model::make_project_model();
   const CommandWatch watch;

@@ -25,9 +25,9 @@ bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 
 TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
   TempFolder folder;
-  const std::string file = folder.file("two sections.fdr");
   const RunProjectSpec spec = two_section_spec();
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const std::string file = folder.written("two sections.fdr", spec);
+  ASSERT_FALSE(file.empty());
 
   RecordingObserver observer;
   auto project = model::make_project_model();

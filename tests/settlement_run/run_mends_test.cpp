@@ -36,10 +36,9 @@ std::string lower(std::string_view text) {
 // stores every step, saves, and says so in red.
 TEST(RunMends, StepsBeyondTheCurveGiveTheToleranceWarningAndAreSaved) {
   TempFolder folder;
-  const std::string file = folder.file("overloaded.fdr");
-  RunProjectSpec spec = one_section_spec();
-  spec.selected = {2, 20};
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const RunProjectSpec spec = overloaded_spec();
+  const std::string file = folder.written("overloaded.fdr", spec);
+  ASSERT_FALSE(file.empty());
   auto input = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*input, file).opened());
   const auto steps = load_steps(*engine_section(*input, 1), 2);

@@ -64,6 +64,13 @@ inline RunProjectSpec one_section_spec() {
   return spec;
 }
 
+// Length 2 is far too short for the fixture's load: its last steps lie beyond its curve.
+inline RunProjectSpec overloaded_spec() {
+  RunProjectSpec spec = one_section_spec();
+  spec.selected = {2, 20};
+  return spec;
+}
+
 // The warning of a run whose save failed.
 inline settlement::SummaryMessage save_warning() {
   return settlement::warning_message("The analysis results could not be saved to the project file.",
@@ -177,6 +184,11 @@ struct TempFolder {
   std::string path = run_support::make_temp_folder();
   ~TempFolder() { run_support::remove_temp_folder(path); }
   std::string file(const char* name) const { return path + "/" + name; }
+  // Writes the spec's project under `name`: its path, or empty when it could not be written.
+  std::string written(const char* name, const RunProjectSpec& spec) const {
+    const std::string where = file(name);
+    return run_support::write_project(*run_support::make_run_project(spec), where) ? where : std::string();
+  }
 };
 
 // The bytes after the results flag of a saved project with results (S sections, N pile
