@@ -14,6 +14,7 @@
 #include "analysis_run_driver.h"
 #include "model/project_file.h"
 #include "model/project_file_write.h"
+#include "model_digest.h"
 #include "run_test_support.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
@@ -112,7 +113,7 @@ TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
 }
 
 // A project with no pile section still ends as a run: results flagged and saved, progress 0 of
-// 0, the completion message.
+// 0, the completion message; a second run called meanwhile is refused as busy.
 TEST(RunEndToEnd, NoSectionSavesResultsWithTheBarAtZero) {
   TempFolder folder;
   const std::string file = folder.file("no section.fdr");
@@ -122,8 +123,25 @@ TEST(RunEndToEnd, NoSectionSavesResultsWithTheBarAtZero) {
 
   RecordingObserver observer;
   auto project = model::make_project_model();
+  // A run called from inside the run is refused as busy and touches nothing.
+  bool nested_called = false;
+  bool nested_changed_nothing = false;
+  settlement_run::RunReport nested;
+  observer.on_value = [&](int) {
+    if (nested_called) return;
+    nested_called = settlement_run::run_in_progress();
+    const std::uint64_t digest = fundara_test::model_digest(*project);
+    nested = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
+    nested_changed_nothing = fundara_test::model_digest(*project) == digest;
+  };
   const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
   ASSERT_TRUE(run.opened);
+  ASSERT_TRUE(nested_called);
+  EXPECT_EQ(nested.outcome, settlement_run::RunOutcome::busy);
+  EXPECT_TRUE(nested.message.text.is_blank());
+  EXPECT_FALSE(nested.save.has_value());
+  EXPECT_TRUE(nested_changed_nothing);
+  EXPECT_FALSE(settlement_run::run_in_progress());
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
   EXPECT_TRUE(run.saved());
   EXPECT_EQ(observer.opened_with, std::vector<int>{0});
