@@ -203,10 +203,7 @@ TEST(AnalyzeCommand, RefusedInputShowsTheWarningWithoutBeepOrLock) {
   const CommandWatch watch;
   for (const RefusalCase& c : refusal_cases()) {
     SCOPED_TRACE(c.what);
-    RunProjectSpec spec = two_section_spec();
-    spec.sections.resize(static_cast<std::size_t>(c.sections));
-    auto project = run_support::make_run_project(spec);
-    c.change(*project);
+    auto project = refused_project(c);
     const std::uint64_t digest = fundara_test::model_digest(*project);
     (void)services::ErrorQuery(1);
     const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));

@@ -126,10 +126,7 @@ TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
   const std::vector<RefusalCase> cases = refusal_cases();
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    RunProjectSpec spec = two_section_spec();
-    spec.sections.resize(static_cast<std::size_t>(c.sections));
-    auto project = run_support::make_run_project(spec);
-    c.change(*project);
+    auto project = refused_project(c);
     const std::uint64_t digest = fundara_test::model_digest(*project);
 
     RecordingObserver observer;

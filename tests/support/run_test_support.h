@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,6 +86,15 @@ struct RefusalCase {
   std::function<void(model::ProjectModel&)> change;
   std::vector<const char*> named;
 };
+
+// The project of a case: the two-section project cut to its sections, with its change.
+inline std::unique_ptr<model::ProjectModel> refused_project(const RefusalCase& c) {
+  RunProjectSpec spec = two_section_spec();
+  spec.sections.resize(static_cast<std::size_t>(c.sections));
+  auto project = run_support::make_run_project(spec);
+  c.change(*project);
+  return project;
+}
 
 inline std::vector<RefusalCase> refusal_cases() {
   const double nan = std::numeric_limits<double>::quiet_NaN();
