@@ -1,6 +1,6 @@
-// Run Analysis end to end, as the user starts it: ten pile sections of every kind, N = 500
-// pile lengths, ten selected lengths per section spread over 1..500 with K = 20 load steps,
-// the "Analyze" dialog shown on the offscreen platform and the save of the results included.
+// Run Analysis end to end: ten pile sections of every kind, N = 500 pile lengths, ten selected
+// lengths per section spread over 1..500 with K = 20 load steps, and the save of the results
+// included. The run's road alone, headless (the "Analyze" command adds its dialog on top).
 // Each iteration writes the project afresh (not timed), then opens and runs it through the
 // test driver (timed).
 //
@@ -110,7 +110,6 @@ run_support::RunProjectSpec full_run_spec() {
 }
 
 void BM_FullRun(benchmark::State& state) {
-  run_support::ensure_run_toolkit();
   const auto written = run_support::make_run_project(full_run_spec());
   const std::string folder = run_support::make_temp_folder();
   const std::string file = folder + "/full_run.fdr";

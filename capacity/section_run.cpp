@@ -44,7 +44,7 @@ Status check_dimensions(const SectionInput& in) {
 std::unique_ptr<SectionWorkspace> make_section_workspace() { return std::make_unique<SectionWorkspace>(); }
 
 double cpt_top_distance_si(double stored, std::int32_t unit_system) {
-  return unit_system == 2 ? stored * kMetresPerFoot : stored;
+  return unit_system == model::kUnitsEnglish ? stored * kMetresPerFoot : stored;
 }
 
 Status check_section_input(const SectionInput& in, const model::CptStore& store) {
@@ -66,7 +66,10 @@ Status check_section_input(const SectionInput& in, const model::CptStore& store)
   return Status::success();
 }
 
-Status make_section_input(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
+namespace {
+
+// The section's own values and the run options, checked: everything of the input but its layers.
+Status fill_section_values(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
   const model::PileSectionTable& sections = project.PILESECTIONTABLE;
   const std::int32_t count = std::clamp<std::int32_t>(sections.NUMSECTIONS, 0, model::kMaxSections);
   if (section < 1 || section > count) return refuse(StatusCode::section_number, "NUMSECTIONS", section, count);
@@ -104,13 +107,37 @@ Status make_section_input(const model::ProjectModel& project, std::int32_t secti
   if (Status st = check_section_input(in, project.CPTSTORE); !st.ok()) return st;
   in.n_above = zone_nodes(sections.ZONEABOVE[section], in.N, in.Lmax);
   in.n_below = zone_nodes(sections.ZONEBELOW[section], in.N, in.Lmax);
+  return Status::success();
+}
 
+// The material of layer l in the pile type's set (m, 1..); refused when the set has none.
+Status find_layer_material(const model::ProjectModel& project, int l, int& m) {
+  m = model::layer_material(project, l);
+  if (m == 0) return refuse(StatusCode::layer_material, "LAYERMATERIAL", l, project.SOILLAYERTABLE.LAYERMATERIAL[l]);
+  return Status::success();
+}
+
+}  // namespace
+
+Status check_project_section(const model::ProjectModel& project, std::int32_t section, SectionInput& values) {
+  if (Status st = fill_section_values(project, section, values); !st.ok()) return st;
+  for (int l = 1; l <= values.layer_count; ++l) {
+    int m = 0;
+    if (Status st = find_layer_material(project, l, m); !st.ok()) return st;
+  }
+  return Status::success();
+}
+
+Status make_section_input(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
+  if (Status st = fill_section_values(project, section, in); !st.ok()) return st;
+
+  const model::SoilLayerTable& soil = project.SOILLAYERTABLE;
   const model::MaterialSet& set = model::material_set(project, in.pile_type);
   const model::TzQzModelTable& tzqz = project.TZQZMODELTABLE;
   const model::UserCurveTable& curves = project.USERCURVETABLE;
   for (int l = 1; l <= in.layer_count; ++l) {
-    const int m = model::layer_material(project, l);
-    if (m == 0) return refuse(StatusCode::layer_material, "LAYERMATERIAL", l, soil.LAYERMATERIAL[l]);
+    int m = 0;
+    if (Status st = find_layer_material(project, l, m); !st.ok()) return st;
     LayerInput& layer = in.layers[l];
     layer.model_number = set.MODELNUMBER[m];
     // The thickness field is not saved; the levels are.
@@ -136,18 +163,32 @@ Status make_section_input(const model::ProjectModel& project, std::int32_t secti
   return Status::success();
 }
 
-Status run_section_steps(model::CptStore& store, SectionWorkspace& work) {
+Status run_section_steps(model::CptStore& store, SectionWorkspace& work, SectionStepHook* hook) {
+  SectionStepHook none;
+  SectionStepHook& h = hook != nullptr ? *hook : none;
   const SectionInput& in = *work.input;
   if (Status st = check_section_input(in, store); !st.ok()) return st;
+  h.before(SectionStep::input_data);
   if (Status st = CALCULATEFUNDARAINPUTDATA(in, store, *work.cpt, *work.nodes); !st.ok()) return st;
+  h.after(SectionStep::input_data);
+  h.before(SectionStep::self_weight);
   if (Status st = CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok()) return st;
+  h.after(SectionStep::self_weight);
+  h.before(SectionStep::shaft);
   GETUNITFSULS(in, *work.nodes, *work.resistance);
+  h.after(SectionStep::shaft);
+  h.before(SectionStep::section_properties);
   SectionProperties& p = work.properties;
   p = SectionProperties{};
   model::PILESECTIONPROPERTIES(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, p.perimeter, p.gross_area,
                                p.net_area, p.second_moment);
+  h.after(SectionStep::section_properties);
+  h.before(SectionStep::base);
   GETUNITFBULS(in, *work.nodes, p.gross_area, p.net_area, *work.resistance);
+  h.after(SectionStep::base);
+  h.before(SectionStep::totals);
   GETTOTALULSFSFB(in, p.perimeter, *work.resistance);
+  h.after(SectionStep::totals);
   return Status::success();
 }
 

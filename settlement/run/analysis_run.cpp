@@ -1,6 +1,5 @@
 #include "settlement_run/analysis_run.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -10,29 +9,18 @@
 
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/fields.h"
-#include "dialogs/placement.h"
-#include "dialogs/show.h"
-#include "dialogs/tabs.h"
-#include "dialogs/text_fields.h"
 #include "model/result_storage.h"
-#include "model/section_properties.h"
 #include "model/unit_conversion.h"
 #include "run_internal.h"
 #include "services/dates.h"
 #include "services/number_text.h"
 #include "services/text_helpers.h"
-#include "windows/events.h"
-#include "windows/input_hold.h"
-#include "windows/message_boxes.h"
 
 namespace settlement_run {
 
 namespace {
 
 bool g_running = false;
-InputLockRoutine g_input_lock = nullptr;
 
 // ---- messages --------------------------------------------------------------------------------
 
@@ -132,21 +120,120 @@ void put_node_results_of_shaft_step(model::ProjectModel& project, const capacity
   }
 }
 
-void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work, detail::ProgressDialog& dialog,
+// What the run does between the capacity steps of a section: the progress of each step and
+// the results it stores, in the order the steps give them.
+class SectionSteps final : public capacity::SectionStepHook {
+ public:
+  explicit SectionSteps(detail::SectionRun& run) : run_(run) {}
+
+  void before(capacity::SectionStep step) override {
+    model::ProjectModel& project = run_.project;
+    const int base = run_.progress_base;
+    switch (step) {
+      case capacity::SectionStep::shaft:
+        run_.progress.value(base + 25);
+        run_.progress.text("Calculating the ultimate shaft resistance..." + run_.label);
+        project.PILEINFO.LOADDIRECTION = project.PILEHEADLOAD.SETTLEMENTLOAD >= 0.0 ? 1 : 0;
+        break;
+      case capacity::SectionStep::section_properties:
+        run_.progress.value(base + 40);
+        run_.progress.text("Calculating the ultimate end bearing resistance..." + run_.label);
+        break;
+      case capacity::SectionStep::totals:
+        run_.progress.value(base + 55);
+        run_.progress.text("Calculating the ultimate total axial resistance..." + run_.label);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void after(capacity::SectionStep step) override {
+    using model::ResultQuantity;
+    model::ProjectModel& project = run_.project;
+    const capacity::SectionWorkspace& work = run_.work;
+    const capacity::SectionInput& in = *work.input;
+    const capacity::SectionResistance& res = *work.resistance;
+    const int base = run_.progress_base;
+    const int s = run_.section;
+    const int N = in.N;
+    switch (step) {
+      case capacity::SectionStep::input_data:
+        run_.progress.value(base + 15);
+        for (int n = 1; n <= N + 1; ++n) {
+          project.RESULTNODETABLE.node_tz_model[n] = work.nodes->tz_model[n];
+          project.RESULTNODETABLE.node_qz_model[n] = work.nodes->qz_model[n];
+        }
+        break;
+      case capacity::SectionStep::self_weight:
+        run_.progress.value(base + 20);
+        break;
+      case capacity::SectionStep::shaft:
+        run_.progress.value(base + 35);
+        put_node_results_of_shaft_step(project, work, s);
+        break;
+      case capacity::SectionStep::section_properties: {
+        model::PileInfo& pile = project.PILEINFO;
+        pile.PERIMETER = work.properties.perimeter;
+        pile.CURRENTZONEABOVE = project.PILESECTIONTABLE.ZONEABOVE[s];
+        pile.CURRENTZONEBELOW = project.PILESECTIONTABLE.ZONEBELOW[s];
+        break;
+      }
+      case capacity::SectionStep::base: {
+        run_.progress.value(base + 50);
+        const capacity::SectionProperties& props = work.properties;
+        const bool plugged = in.CLOSEDFLAG == 1;
+        run_.base_area = plugged ? props.gross_area : props.net_area;
+        for (int n = 1; n <= N + 1; ++n) {
+          model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_plugged, ResultQuantity::stress, s, n,
+                                  res.unit_base[n]);
+          model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_unplugged, ResultQuantity::stress, s,
+                                  n, res.unit_base_annulus[n]);
+          model::store_node_text(project.ENDBEARINGRESULTS.calc_text, s, n, res.base_text[n].view());
+          run_.solver_unit_base[n] =
+              (plugged ? res.plugged_force_mean[n] : res.annulus_force_mean[n]) / run_.base_area;
+        }
+        break;
+      }
+      case capacity::SectionStep::totals: {
+        run_.progress.value(base + 60);
+        model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
+        for (int n = 1; n <= N + 1; ++n) {
+          model::store_node_value(project, axial.effective_stress, ResultQuantity::stress, s, n,
+                                  work.nodes->EFFSTRESS[n]);
+          model::store_node_value(project, axial.unit_shaft, ResultQuantity::stress, s, n, res.fs(n, N));
+          model::store_node_value(project, axial.shaft_capacity, ResultQuantity::force, s, n, res.Qs[n]);
+          model::store_node_value(project, axial.base_capacity_plugged, ResultQuantity::force, s, n,
+                                  res.plugged_force_mean[n]);
+          model::store_node_value(project, axial.base_capacity_copy, ResultQuantity::force, s, n,
+                                  res.plugged_force_mean[n]);
+          model::store_node_value(project, axial.base_capacity_unplugged, ResultQuantity::force, s, n,
+                                  res.annulus_force_mean[n]);
+          model::store_node_value(project, axial.self_weight, ResultQuantity::force, s, n, res.self_weight[n]);
+        }
+        run_.ea = project.PILESECTIONTABLE.SECTIONPROPS[s][1] * work.properties.net_area;  // E times the net area
+        break;
+      }
+    }
+  }
+
+ private:
+  detail::SectionRun& run_;
+};
+
+void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work, detail::RunProgress& progress,
                  int s, bool& all_steps_carried) {
-  using model::ResultQuantity;
   detail::SectionRun run{.project = project,
                          .work = work,
-                         .dialog = dialog,
+                         .progress = progress,
                          .section = s,
                          .progress_base = 100 * (s - 1),
                          .label = section_label(s)};
-  const int base = run.progress_base;
 
-  // 1, 2: the section becomes the current pile.
-  dialog.phase(RunPhase::capacity, s);
-  dialog.value(base + 5);
-  dialog.text("Calculating the input parameters for analysis..." + run.label);
+  // The section becomes the current pile.
+  progress.phase(RunPhase::capacity, s);
+  progress.value(run.progress_base + 5);
+  progress.text("Calculating the input parameters for analysis..." + run.label);
   capacity::SectionInput& in = *work.input;
   if (capacity::Status st = capacity::make_section_input(project, s, in); !st.ok())
     throw RunStopped{section_refusal(st, s)};
@@ -156,77 +243,13 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
   project.CURRENTLCPCCATEGORIES.category = in.lcpc_category;
   project.CURRENTLCPCCATEGORIES.group = in.lcpc_group;
 
-  // 3, 4: node data and self weight.
-  if (capacity::Status st = capacity::CALCULATEFUNDARAINPUTDATA(in, project.CPTSTORE, *work.cpt, *work.nodes);
-      !st.ok())
+  SectionSteps steps(run);
+  if (capacity::Status st = capacity::run_section_steps(project.CPTSTORE, work, &steps); !st.ok())
     throw RunStopped{section_refusal(st, s)};
-  dialog.value(base + 15);
-  const int N = in.N;
-  for (int n = 1; n <= N + 1; ++n) {
-    project.RESULTNODETABLE.node_tz_model[n] = work.nodes->tz_model[n];
-    project.RESULTNODETABLE.node_qz_model[n] = work.nodes->qz_model[n];
-  }
-  if (capacity::Status st = capacity::CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok())
-    throw RunStopped{section_refusal(st, s)};
-  dialog.value(base + 20);
 
-  // 5, 6: shaft.
-  dialog.value(base + 25);
-  dialog.text("Calculating the ultimate shaft resistance..." + run.label);
-  pile.LOADDIRECTION = project.PILEHEADLOAD.SETTLEMENTLOAD >= 0.0 ? 1 : 0;
-  capacity::GETUNITFSULS(in, *work.nodes, *work.resistance);
-  dialog.value(base + 35);
-  put_node_results_of_shaft_step(project, work, s);
-
-  // 7, 8: base.
-  dialog.value(base + 40);
-  dialog.text("Calculating the ultimate end bearing resistance..." + run.label);
-  capacity::SectionProperties& props = work.properties;
-  props = capacity::SectionProperties{};
-  model::PILESECTIONPROPERTIES(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, props.perimeter, props.gross_area,
-                               props.net_area, props.second_moment);
-  pile.PERIMETER = props.perimeter;
-  pile.CURRENTZONEABOVE = project.PILESECTIONTABLE.ZONEABOVE[s];
-  pile.CURRENTZONEBELOW = project.PILESECTIONTABLE.ZONEBELOW[s];
-  capacity::GETUNITFBULS(in, *work.nodes, props.gross_area, props.net_area, *work.resistance);
-  dialog.value(base + 50);
-  const capacity::SectionResistance& res = *work.resistance;
-  const bool plugged = in.CLOSEDFLAG == 1;
-  run.base_area = plugged ? props.gross_area : props.net_area;
-  for (int n = 1; n <= N + 1; ++n) {
-    model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_plugged, ResultQuantity::stress, s, n,
-                            res.unit_base[n]);
-    model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_unplugged, ResultQuantity::stress, s, n,
-                            res.unit_base_annulus[n]);
-    model::store_node_text(project.ENDBEARINGRESULTS.calc_text, s, n, res.base_text[n].view());
-    run.solver_unit_base[n] =
-        (plugged ? res.plugged_force_mean[n] : res.annulus_force_mean[n]) / run.base_area;
-  }
-
-  // 9: totals.
-  dialog.value(base + 55);
-  dialog.text("Calculating the ultimate total axial resistance..." + run.label);
-  capacity::GETTOTALULSFSFB(in, props.perimeter, *work.resistance);
-  dialog.value(base + 60);
-  model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
-  for (int n = 1; n <= N + 1; ++n) {
-    model::store_node_value(project, axial.effective_stress, ResultQuantity::stress, s, n, work.nodes->EFFSTRESS[n]);
-    model::store_node_value(project, axial.unit_shaft, ResultQuantity::stress, s, n, res.fs(n, N));
-    model::store_node_value(project, axial.shaft_capacity, ResultQuantity::force, s, n, res.Qs[n]);
-    model::store_node_value(project, axial.base_capacity_plugged, ResultQuantity::force, s, n,
-                            res.plugged_force_mean[n]);
-    model::store_node_value(project, axial.base_capacity_copy, ResultQuantity::force, s, n,
-                            res.plugged_force_mean[n]);
-    model::store_node_value(project, axial.base_capacity_unplugged, ResultQuantity::force, s, n,
-                            res.annulus_force_mean[n]);
-    model::store_node_value(project, axial.self_weight, ResultQuantity::force, s, n, res.self_weight[n]);
-  }
-  run.ea = project.PILESECTIONTABLE.SECTIONPROPS[s][1] * props.net_area;  // E times the net area
-
-  // 10, 11.
   detail::run_settlement_stages(run);
   if (!run.all_steps_carried) all_steps_carried = false;
-  dialog.value(base + 100);
+  progress.value(run.progress_base + 100);
 }
 
 // The five capacity tables every run starts from zero.
@@ -247,61 +270,54 @@ void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
   services::IDateAsString(project.PROJECTTITLE.PROJECTDATE.ref(), today.year, today.month, today.day);
 }
 
-// Pumps the window system during the save so the dialog stays painted.
+// The save's pauses go to the caller's keep-responsive routine.
 class SaveProgress final : public model::Progress {
  public:
-  void keep_responsive() override { detail::ProgressDialog::peek(); }
+  explicit SaveProgress(const detail::RunProgress& progress) : progress_(progress) {}
+  void keep_responsive() override { progress_.keep_responsive(); }
+
+ private:
+  const detail::RunProgress& progress_;
 };
 
 }  // namespace
 
-// ---- the progress dialog -----------------------------------------------------------------------
+// ---- the progress reports ---------------------------------------------------------------------
 
 namespace detail {
 
-void ProgressDialog::peek() {
-  int kind = 0;
-  windows::ToolkitEvent event;
-  windows::EventPeek(kind, event);
-}
-
-void ProgressDialog::open(int maximum) {
-  dialogs::WDialogLoad(kAnalyzeDialog);
-  dialogs::WDialogSelect(kAnalyzeDialog);
-  dialogs::WDialogColour(kAnalyzeText, kCalculatingColour, -1);
-  dialogs::WDialogTitle(std::nullopt, kAnalyzeIcon);
-  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-  dialogs::WDialogPutString(kAnalyzeText, " ");
-  dialogs::WDialogFieldState(kAnalyzeProgress, 0);
-  // With no section there is no range to give: the bar just stands at 0.
-  if (maximum > 0) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
-  dialogs::WDialogPutProgressBar(kAnalyzeProgress, 0);
-  if (observer_ != nullptr) observer_->progress_value(0);
+void RunProgress::open(int maximum) {
+  if (observer_ != nullptr) {
+    observer_->opened(maximum);
+    observer_->progress_value(0);
+  }
   opened_ = true;
-  peek();
+  keep_responsive();
 }
 
-void ProgressDialog::value(int value) {
-  dialogs::WDialogSelect(kAnalyzeDialog);
-  dialogs::WDialogPutProgressBar(kAnalyzeProgress, value);
+void RunProgress::value(int value) {
   if (observer_ != nullptr) observer_->progress_value(value);
-  peek();
+  keep_responsive();
 }
 
-void ProgressDialog::text(std::string_view text) {
-  dialogs::WDialogSelect(kAnalyzeDialog);
-  dialogs::WDialogPutString(kAnalyzeText, text);
+void RunProgress::text(std::string_view text) {
   if (observer_ != nullptr) observer_->progress_text(text);
 }
 
-void ProgressDialog::message(const settlement::SummaryMessage& message) {
-  dialogs::WDialogSelect(kAnalyzeDialog);
-  dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
-  dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+void RunProgress::phase(RunPhase phase, int section) {
+  if (observer_ != nullptr) observer_->phase(phase, section);
 }
 
-void ProgressDialog::phase(RunPhase phase, int section) {
-  if (observer_ != nullptr) observer_->phase(phase, section);
+void RunProgress::results_complete() {
+  if (observer_ != nullptr) observer_->results_complete();
+}
+
+void RunProgress::save_failed(const model::MessageBoxContent& box) {
+  if (observer_ != nullptr) observer_->save_failed(box);
+}
+
+void RunProgress::message(const settlement::SummaryMessage& message) {
+  if (observer_ != nullptr) observer_->closing_message(message);
 }
 
 }  // namespace detail
@@ -321,9 +337,10 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
   if (K < 1 || K > model::kMaxLoadSteps)
     return settlement::warning_message("The number of load increments is " + number_text(K) + ", outside 1 to 100.",
                                        "Set the number of load increments between 1 and 100.");
-  auto input = capacity::make_section_input();
+  // Checked, not built: the run builds each section's input once the model is in SI.
+  auto values = capacity::make_section_input();
   for (int s = 1; s <= count; ++s) {
-    if (capacity::Status st = capacity::make_section_input(project, s, *input); !st.ok())
+    if (capacity::Status st = capacity::check_project_section(project, s, *values); !st.ok())
       return section_refusal(st, s);
     const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
     if (!(E > 0.0 && std::isfinite(E)))
@@ -338,24 +355,17 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
 
 bool run_in_progress() { return g_running; }
 
-void set_input_lock_routine(InputLockRoutine routine) { g_input_lock = routine; }
-
-void UNLOCKFUNDARAINPUT(std::int32_t mode) {
-  if (g_input_lock != nullptr) g_input_lock(mode);
-}
-
 RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project_file_name,
                           const RunSettings& settings) {
   RunReport report;
   if (g_running) return report;  // busy: a command taken inside a run does nothing
   RunningFlag running;
-  windows::UserInputHold hold;
-  detail::ProgressDialog dialog(settings.observer);
+  detail::RunProgress progress(settings);
 
   const std::int32_t count = project.PILESECTIONTABLE.NUMSECTIONS;
   if (std::optional<settlement::SummaryMessage> refusal = check_run_input(project)) {
-    dialog.open(0);
-    dialog.message(*refusal);
+    progress.open(0);
+    progress.message(*refusal);
     report.outcome = RunOutcome::refused;
     report.message = *refusal;
     return report;
@@ -375,10 +385,10 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
         model::to_project_units(project.ANALYSISOPTIONS.UNITFLAG, model::ResultQuantity::length,
                                 project.ANALYSISOPTIONS.MAXPILELENGTH);
     clear_capacity_tables(project);
-    dialog.open(100 * count);
+    progress.open(100 * count);
 
     auto work = capacity::make_section_workspace();
-    for (int s = 1; s <= count; ++s) run_section(project, *work, dialog, s, all_steps_carried);
+    for (int s = 1; s <= count; ++s) run_section(project, *work, progress, s, all_steps_carried);
   } catch (const RunStopped& stopped) {
     stop = stopped.message;
   } catch (const std::exception& failure) {
@@ -389,22 +399,21 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   if (stop) {
     if (english && in_si) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
     report.message = *stop;
-    if (!dialog.opened()) dialog.open(0);
-    dialog.message(report.message);
+    if (!progress.opened()) progress.open(0);
+    progress.message(report.message);
     report.outcome = RunOutcome::stopped;
     return report;
   }
 
   // Closing steps.
-  dialog.phase(RunPhase::save, 0);
-  dialog.value(100 * count);
-  dialog.text("Saving analysis results...");
-  detail::ProgressDialog::peek();
-  windows::WBeepMode();
-  UNLOCKFUNDARAINPUT(2);
+  progress.phase(RunPhase::save, 0);
+  progress.value(100 * count);
+  progress.text("Saving analysis results...");
+  progress.keep_responsive();
+  progress.results_complete();
   if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
   project.RESULTSFLAG = 1;
-  SaveProgress save_progress;
+  SaveProgress save_progress(progress);
   try {
     report.save = model::SAVEINPUTBINARYFILE(project, project_file_name, save_progress);
   } catch (const std::exception& failure) {
@@ -414,21 +423,17 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     outcome.reason = failure.what();
     report.save = std::move(outcome);
   }
-  detail::ProgressDialog::peek();
+  progress.keep_responsive();
   if (!report.save->saved()) {
-    if (report.save->message) {
-      const model::MessageBoxContent& box = *report.save->message;
-      windows::UserInputHold::Pause answer;
-      windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
-    }
+    if (report.save->message) progress.save_failed(*report.save->message);
     report.message = save_warning();
     report.outcome = RunOutcome::save_failed;
   } else {
     report.message = settlement::DISPLAYSUMMARYINFOFDR(0, all_steps_carried ? settlement::kAnalysisCompleted : 0);
     report.outcome = all_steps_carried ? RunOutcome::completed : RunOutcome::steps_not_carried;
   }
-  dialog.message(report.message);
-  dialog.phase(RunPhase::finished, 0);
+  progress.message(report.message);
+  progress.phase(RunPhase::finished, 0);
   return report;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The pieces of a run shared by the driver and its settlement stages: the progress dialog and
+// The pieces of a run shared by the driver and its settlement stages: the progress reports and
 // what the stages need of the section the capacity steps have just computed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,25 +14,30 @@
 
 namespace settlement_run::detail {
 
-// The "Analyze" dialog as the run drives it. Every progress value and text also goes to the
-// observer; every progress update is followed by an event peek whose event is discarded.
-class ProgressDialog {
+// What the run shows, passed to the observer; every progress value is followed by a
+// keep-responsive call.
+class RunProgress {
  public:
-  explicit ProgressDialog(RunObserver* observer) : observer_(observer) {}
+  explicit RunProgress(const RunSettings& settings)
+      : observer_(settings.observer), keep_responsive_(settings.keep_responsive) {}
 
-  // Loads, shows (semi-modeless) and resets the dialog: blank text, progress 0 of 0..maximum.
+  // Opens and resets the display: blank text, progress 0 of 0..maximum.
   void open(int maximum);
   void value(int value);
   // The text of a step, shown at once.
   void text(std::string_view text);
-  void message(const settlement::SummaryMessage& message);
   void phase(RunPhase phase, int section);
-  // Lets the window system paint; whatever event it returns is dropped.
-  static void peek();
+  void results_complete();
+  void save_failed(const model::MessageBoxContent& box);
+  void message(const settlement::SummaryMessage& message);
+  void keep_responsive() const {
+    if (keep_responsive_) keep_responsive_();
+  }
   bool opened() const { return opened_; }
 
  private:
   RunObserver* observer_;
+  const std::function<void()>& keep_responsive_;
   bool opened_ = false;
 };
 
@@ -39,7 +45,7 @@ class ProgressDialog {
 struct SectionRun {
   model::ProjectModel& project;
   capacity::SectionWorkspace& work;
-  ProgressDialog& dialog;
+  RunProgress& progress;
   int section = 0;                 // s, 1..10
   int progress_base = 0;           // 100 (s - 1)
   std::string label;               // "Pile Section s"

@@ -72,7 +72,7 @@ void fleming_stage(SectionRun& run) {
                                      load_points, P);
       model::store_fleming_curve(project, run.section, i, load_points, settlement_points);
     }
-    run.dialog.value(run.progress_base + 60 + static_cast<int>(10.0 * i / std::max(N, 1)));
+    run.progress.value(run.progress_base + 60 + static_cast<int>(10.0 * i / std::max(N, 1)));
   }
 }
 
@@ -251,7 +251,7 @@ void load_transfer_stage(SectionRun& run) {
     const int v = solution.length;
     if (k == 1 || k == loads.K || k % 5 == 0) {
       const double done = (v - 1) + static_cast<double>(k) / loads.K;
-      run.dialog.value(run.progress_base + 70 + static_cast<int>(18.0 * done / std::max(N, 1)));
+      run.progress.value(run.progress_base + 70 + static_cast<int>(18.0 * done / std::max(N, 1)));
     }
     const std::int32_t status = solution.status[static_cast<std::size_t>(k - 1)];
     model::store_load_step(project, run.section, v, k, loads.load(k),
@@ -323,7 +323,7 @@ void curve_stage(SectionRun& run) {
 
   auto tables = std::make_unique<settlement::CurveTableOutputs>();
   settlement::CALCULATEZDISPTUNIT(c, *tables);
-  run.dialog.value(run.progress_base + 95);
+  run.progress.value(run.progress_base + 95);
 
   for (int n = 1; n <= node_count; ++n) {
     model::store_tz_curve(project, run.section, n, tables->tz_displacement[n], tables->tz_resistance[n]);
@@ -334,17 +334,17 @@ void curve_stage(SectionRun& run) {
 }  // namespace
 
 void run_settlement_stages(SectionRun& run) {
-  run.dialog.phase(RunPhase::fleming, run.section);
+  run.progress.phase(RunPhase::fleming, run.section);
   fleming_stage(run);
 
-  run.dialog.value(run.progress_base + 70);
-  run.dialog.text("Calculating the pile settlement..." + run.label);
-  run.dialog.phase(RunPhase::settlement, run.section);
+  run.progress.value(run.progress_base + 70);
+  run.progress.text("Calculating the pile settlement..." + run.label);
+  run.progress.phase(RunPhase::settlement, run.section);
   load_transfer_stage(run);
 
-  run.dialog.value(run.progress_base + 90);
-  run.dialog.text("Calculating T-Z and Q-Z Curves..." + run.label);
-  run.dialog.phase(RunPhase::curves, run.section);
+  run.progress.value(run.progress_base + 90);
+  run.progress.text("Calculating T-Z and Q-Z Curves..." + run.label);
+  run.progress.phase(RunPhase::curves, run.section);
   curve_stage(run);
 }
 

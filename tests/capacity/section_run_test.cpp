@@ -6,7 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "capacity/section_run.h"
 #include "model/new_project.h"
@@ -91,12 +94,20 @@ TEST(SectionInput, RefusesInputThatCannotBeComputedNamingTheValue) {
     const Status st = make_section_input(*p, 1, *input);
     EXPECT_EQ(st.code, c.code) << c.what;
     EXPECT_EQ(st.name, c.name) << c.what;
+    // The check alone refuses it the same way.
+    const Status checked = check_project_section(*p, 1, *make_section_input());
+    EXPECT_EQ(checked.code, st.code) << c.what;
+    EXPECT_EQ(checked.name, st.name) << c.what;
+    EXPECT_EQ(checked.index, st.index) << c.what;
+    EXPECT_EQ(std::isnan(checked.value) ? 0.0 : checked.value, std::isnan(st.value) ? 0.0 : st.value) << c.what;
   }
   // A section that is not in the table.
   auto p = project();
   auto input = make_section_input();
   EXPECT_EQ(make_section_input(*p, 2, *input).code, StatusCode::section_number);
   EXPECT_EQ(make_section_input(*p, 0, *input).code, StatusCode::section_number);
+  EXPECT_EQ(check_project_section(*p, 2, *input).code, StatusCode::section_number);
+  EXPECT_TRUE(check_project_section(*p, 1, *input).ok());
 }
 
 TEST(SectionInput, TakesTheSectionGroundAndOptionsFromTheProject) {
@@ -194,6 +205,53 @@ TEST(SectionRun, NullMaterialGivesZeroResistanceAndTheStepsFillEveryOutput) {
   EXPECT_DOUBLE_EQ(work->properties.gross_area, 0.7853981633974483 * d1 * d1);
   const double a = work->properties.net_area;
   EXPECT_NEAR(r.self_weight[51], 24.0 * a * 25.0 - 10.0 * a * 20.0, 1e-9);
+}
+
+// The hook sees each step just before and just after it, in the run's order; a step that
+// refuses ends the steps there.
+TEST(SectionRun, TheHookSeesEveryStepInOrder) {
+  class Recorder final : public SectionStepHook {
+   public:
+    explicit Recorder(const SectionWorkspace& work) : work_(work) {}
+    std::vector<std::pair<SectionStep, bool>> seen;  // the step, and whether after it
+    double perimeter_before_properties = -1.0;
+    double perimeter_after_properties = -1.0;
+    void before(SectionStep step) override {
+      seen.emplace_back(step, false);
+      if (step == SectionStep::section_properties) perimeter_before_properties = work_.properties.perimeter;
+    }
+    void after(SectionStep step) override {
+      seen.emplace_back(step, true);
+      if (step == SectionStep::section_properties) perimeter_after_properties = work_.properties.perimeter;
+    }
+
+   private:
+    const SectionWorkspace& work_;
+  };
+
+  auto p = project();
+  auto work = make_section_workspace();
+  ASSERT_TRUE(make_section_input(*p, 1, *work->input).ok());
+  work->properties.perimeter = 7.0;
+  Recorder hook(*work);
+  ASSERT_TRUE(run_section_steps(p->CPTSTORE, *work, &hook).ok());
+  std::vector<std::pair<SectionStep, bool>> expected;
+  for (SectionStep step : {SectionStep::input_data, SectionStep::self_weight, SectionStep::shaft,
+                           SectionStep::section_properties, SectionStep::base, SectionStep::totals}) {
+    expected.emplace_back(step, false);
+    expected.emplace_back(step, true);
+  }
+  EXPECT_EQ(hook.seen, expected);
+  EXPECT_EQ(hook.perimeter_before_properties, 7.0);
+  EXPECT_NEAR(hook.perimeter_after_properties, std::numbers::pi * 0.6, 1e-6);
+
+  // The CPT interpretation refuses an atmospheric pressure of 0: nothing after the first step.
+  select_cpt(*p, 3);
+  p->CPTSTORE.CPTATMPRESSURE[1] = 0.0;
+  ASSERT_TRUE(make_section_input(*p, 1, *work->input).ok());
+  Recorder refused(*work);
+  EXPECT_FALSE(run_section_steps(p->CPTSTORE, *work, &refused).ok());
+  EXPECT_EQ(refused.seen, (std::vector<std::pair<SectionStep, bool>>{{SectionStep::input_data, false}}));
 }
 
 TEST(SectionRun, ARefusedSectionRunsNoStep) {

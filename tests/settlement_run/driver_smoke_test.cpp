@@ -13,14 +13,9 @@
 
 #include "analysis_run_driver.h"
 #include "capacity/section_run.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/fields.h"
-#include "dialogs/show.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
-#include "platform/dialog_widgets.h"
 #include "run_project_fixture.h"
-#include "windows/resources.h"
 
 namespace run_support {
 namespace {
@@ -40,40 +35,6 @@ std::vector<SectionSpec> every_kind_of_section() {
   s[6].type = model::kSectionUserDefined, s[6].d1 = 0.5, s[6].d2 = 1.5707963, s[6].d3 = 0.19635;
   s[6].d4 = 0.5;
   return s;
-}
-
-// The program's resources reach the toolkit through the driver: the progress dialog with its
-// fields as the run finds them, the colour and range of its extension block, and the icon.
-TEST(AnalysisRunDriver, TheProgressDialogAndIconAreLoadedWithTheToolkit) {
-  ensure_run_toolkit();
-  ASSERT_NE(windows::IconResourceFind(settlement_run::kAnalyzeIcon), nullptr);
-  dialogs::WDialogLoad(settlement_run::kAnalyzeDialog);
-  const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
-  ASSERT_NE(dialog, platform::Handle::none);
-  EXPECT_EQ(platform::dialog_title(dialog), "Analyze");
-
-  const platform::Handle text = dialogs::dialog_field(dialog, settlement_run::kAnalyzeText);
-  ASSERT_EQ(platform::control_class(text), platform::ControlClass::edit);
-  const std::uint32_t style = platform::window_style(text);
-  EXPECT_NE(style & platform::style::edit_multi_line, 0u);
-  EXPECT_NE(style & platform::style::edit_read_only, 0u);
-  EXPECT_EQ(platform::text(text), "Calculating.....");
-  ASSERT_NE(dialogs::field_record(text), nullptr);
-  EXPECT_EQ(dialogs::field_record(text)->textColour, settlement_run::kCalculatingColour);
-
-  const platform::Handle bar = dialogs::dialog_field(dialog, settlement_run::kAnalyzeProgress);
-  ASSERT_EQ(platform::control_class(bar), platform::ControlClass::progress);
-  int low = -1, high = -1;
-  platform::range(bar, low, high);
-  EXPECT_EQ(low, 0);
-  EXPECT_EQ(high, 50);
-  EXPECT_EQ(platform::position(bar), 0);
-
-  const platform::Handle ok = dialogs::dialog_field(dialog, settlement_run::kAnalyzeOk);
-  ASSERT_EQ(platform::control_class(ok), platform::ControlClass::button);
-  EXPECT_EQ(platform::window_style(ok) & platform::style::button_kind_mask, platform::style::default_push_button);
-  EXPECT_EQ(platform::text(ok), "OK");
-  dialogs::WDialogUnload();
 }
 
 // Relative closeness, for values that went through a unit conversion and back.

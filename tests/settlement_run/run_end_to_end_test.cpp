@@ -1,5 +1,6 @@
-// Run Analysis as a user meets it: a two-section project written to a file, opened, run and
-// saved; the saved file opened again holds every result the run left in memory.
+// Run Analysis from a file to a file: a two-section project written, opened, run and saved; the
+// saved file opened again holds every result the run left in memory. (What the "Analyze"
+// command's dialog shows of these runs is tested with the application.)
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@
 #include "analysis_run_driver.h"
 #include "model/project_file.h"
 #include "model/project_file_write.h"
-#include "platform/testing.h"
-#include "services/errors.h"
+#include "model_digest.h"
 #include "run_test_support.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
@@ -22,44 +22,36 @@
 namespace run_test {
 namespace {
 
-std::vector<std::int32_t> g_lock_modes;
-void record_lock(std::int32_t mode) { g_lock_modes.push_back(mode); }
-
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
-  const std::string file = folder.file("two sections.fdr");
   const RunProjectSpec spec = two_section_spec();
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const std::string file = folder.written("two sections.fdr", spec);
+  ASSERT_FALSE(file.empty());
 
   RecordingObserver observer;
-  g_lock_modes.clear();
-  settlement_run::set_input_lock_routine(&record_lock);
-  platform::testing::reset_beep_count();
   auto project = model::make_project_model();
-  (void)services::ErrorQuery(1);
   const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
-  settlement_run::set_input_lock_routine(nullptr);
-  EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
 
   ASSERT_TRUE(run.opened);
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
   EXPECT_TRUE(run.saved());
-  EXPECT_EQ(platform::testing::beep_count(), 1);
-  EXPECT_EQ(g_lock_modes, std::vector<std::int32_t>{2});
+  EXPECT_EQ(observer.results_complete_calls, 1);
 
-  // The completion message, blue, in the dialog and in the report.
+  // The completion message, blue, shown at the end and in the report.
   const settlement::SummaryMessage completed = settlement::DISPLAYSUMMARYINFOFDR(0, settlement::kAnalysisCompleted);
   EXPECT_EQ(completed.colour, settlement::kSummaryBlue);
   EXPECT_EQ(run.report.message.text, completed.text);
   EXPECT_EQ(run.report.message.colour, settlement::kSummaryBlue);
-  expect_dialog_shows(completed, "completion message");
-  EXPECT_NE(analyze_text().find("Pile axial force analysis is successfully completed."), std::string::npos);
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, completed.text);
+  EXPECT_EQ(observer.messages[0].colour, completed.colour);
+  EXPECT_NE(std::string(completed.text.trimmed()).find("Pile axial force analysis is successfully completed."),
+            std::string::npos);
 
+  EXPECT_EQ(observer.opened_with, std::vector<int>{200});
   EXPECT_EQ(observer.values, expected_progress(2, spec.N, spec.K, spec.selected));
-  EXPECT_EQ(analyze_bar(), (BarState{0, 200, 200}));
 
   // The section texts, in order, each followed directly by its section's label, then the save.
   std::vector<std::string> texts;
@@ -120,10 +112,9 @@ TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
   EXPECT_EQ(project->AXIALFORCEDISTRIBUTIONRESULTS.step_status[1][10][10], 400);
 }
 
-// A project with no pile section still ends as a run: results flagged and saved, the bar at 0
-// of 0, the completion message.
+// A project with no pile section still ends as a run: results flagged and saved, progress 0 of
+// 0, the completion message; a second run called meanwhile is refused as busy.
 TEST(RunEndToEnd, NoSectionSavesResultsWithTheBarAtZero) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const std::string file = folder.file("no section.fdr");
   RunProjectSpec spec = two_section_spec();
@@ -131,19 +122,32 @@ TEST(RunEndToEnd, NoSectionSavesResultsWithTheBarAtZero) {
   ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
 
   RecordingObserver observer;
-  platform::testing::reset_beep_count();
   auto project = model::make_project_model();
-  (void)services::ErrorQuery(1);
+  // A run called from inside the run is refused as busy and touches nothing.
+  bool nested_called = false;
+  bool nested_changed_nothing = false;
+  settlement_run::RunReport nested;
+  observer.on_value = [&](int) {
+    if (nested_called) return;
+    nested_called = settlement_run::run_in_progress();
+    const std::uint64_t digest = fundara_test::model_digest(*project);
+    nested = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
+    nested_changed_nothing = fundara_test::model_digest(*project) == digest;
+  };
   const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
-  EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
   ASSERT_TRUE(run.opened);
+  ASSERT_TRUE(nested_called);
+  EXPECT_EQ(nested.outcome, settlement_run::RunOutcome::busy);
+  EXPECT_TRUE(nested.message.text.is_blank());
+  EXPECT_FALSE(nested.save.has_value());
+  EXPECT_TRUE(nested_changed_nothing);
+  EXPECT_FALSE(settlement_run::run_in_progress());
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
   EXPECT_TRUE(run.saved());
+  EXPECT_EQ(observer.opened_with, std::vector<int>{0});
   EXPECT_EQ(observer.values, (std::vector<int>{0, 0}));
-  // The toolkit refuses an empty range, so the bar keeps its range and stands at 0.
-  EXPECT_EQ(analyze_bar().position, 0);
-  EXPECT_EQ(platform::testing::beep_count(), 1);
-  expect_dialog_shows(settlement::DISPLAYSUMMARYINFOFDR(0, settlement::kAnalysisCompleted), "no section");
+  EXPECT_EQ(observer.results_complete_calls, 1);
+  EXPECT_EQ(run.report.message.text, settlement::DISPLAYSUMMARYINFOFDR(0, settlement::kAnalysisCompleted).text);
 
   auto reopened = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, file).opened());

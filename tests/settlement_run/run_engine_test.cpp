@@ -145,7 +145,6 @@ void expect_section_matches_engine(const model::ProjectModel& input, const model
 }
 
 TEST(RunAgainstEngine, StoresWhatTheRoutinesGiveForBothSections) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const RunProjectSpec spec = two_section_spec();
   auto project = run_support::make_run_project(spec);
@@ -181,7 +180,6 @@ TEST(RunAgainstEngine, StoresWhatTheRoutinesGiveForBothSections) {
 // A tension load in ground whose top layer is the null material: tension steps, negated Fleming
 // loads, the load direction 0, and Fleming's length less the null layer.
 TEST(RunAgainstEngine, TensionLoadAndANullTopLayer) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   RunProjectSpec spec = two_section_spec();
   spec.P = -300.0;
@@ -214,7 +212,6 @@ TEST(RunAgainstEngine, TensionLoadAndANullTopLayer) {
 // End-bearing zones that make no sense as node counts (not a number, far beyond the pile, below
 // zero) are counted within 0..N, as the capacity steps count them.
 TEST(RunAgainstEngine, ZonesBeyondReasonCountWithinTheNodes) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const RunProjectSpec spec = two_section_spec();
   auto project = run_support::make_run_project(spec);
@@ -235,7 +232,6 @@ TEST(RunAgainstEngine, ZonesBeyondReasonCountWithinTheNodes) {
 // matters: the solver's is that of the pile length, the curve tables' that of the longest pile.
 // Seven load steps: the progress is updated at steps 1, 5 and 7.
 TEST(RunAgainstEngine, SectionsOfEveryShapeInLengthDependentSandWithSevenSteps) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   RunProjectSpec spec = two_section_spec();
   SectionSpec rectangular;
@@ -295,7 +291,6 @@ TEST(RunAgainstEngine, SectionsOfEveryShapeInLengthDependentSandWithSevenSteps) 
 // a section are solved side by side and some by the thread that stores them: each is still stored
 // as the engine gives it, and the progress comes in the order of the lengths.
 TEST(RunAgainstEngine, EveryLengthSelected) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   RunProjectSpec spec = two_section_spec();
   spec.N = 40;

@@ -18,7 +18,6 @@ constexpr std::int32_t kLeftover = 7;
 constexpr double kLeftoverValue = 1.25;
 
 TEST(RunLeftovers, UnselectedLengthsGetStatusZeroEverywhereAndTheRestIsKept) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const RunProjectSpec spec = two_section_spec();
   auto project = run_support::make_run_project(spec);

@@ -1,5 +1,6 @@
 // How a run ends when it cannot end well: load steps beyond the pile's curve, a save that
 // fails, input it must refuse before it starts, and the text of node 501 with 500 lengths.
+// (What the "Analyze" command's dialog shows of these runs is tested with the application.)
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,12 @@
 #include "engine_reference.h"
 #include "model/project_file.h"
 #include "model_digest.h"
-#include "platform/message_boxes.h"
-#include "platform/testing.h"
-#include "platform/testing_dialogs.h"
 #include "run_test_support.h"
-#include "services/errors.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
 
 namespace run_test {
 namespace {
-
-std::vector<std::int32_t> g_lock_modes;
-// The project a test watches, and its maximum pile length and results flag as each lock found them.
-const model::ProjectModel* g_watched = nullptr;
-std::vector<std::pair<double, std::int32_t>> g_at_lock;
-void record_lock(std::int32_t mode) {
-  g_lock_modes.push_back(mode);
-  if (g_watched != nullptr) g_at_lock.emplace_back(g_watched->ANALYSISOPTIONS.MAXPILELENGTH, g_watched->RESULTSFLAG);
-}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -44,22 +32,13 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-RunProjectSpec one_section_spec() {
-  RunProjectSpec spec = two_section_spec();
-  spec.sections.resize(1);
-  spec.selected = {20};
-  return spec;
-}
-
 // Length 2 is far too short for the load: its last steps lie beyond its curve. The run still
 // stores every step, saves, and says so in red.
 TEST(RunMends, StepsBeyondTheCurveGiveTheToleranceWarningAndAreSaved) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
-  const std::string file = folder.file("overloaded.fdr");
-  RunProjectSpec spec = one_section_spec();
-  spec.selected = {2, 20};
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  const RunProjectSpec spec = overloaded_spec();
+  const std::string file = folder.written("overloaded.fdr", spec);
+  ASSERT_FALSE(file.empty());
   auto input = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*input, file).opened());
   const auto steps = load_steps(*engine_section(*input, 1), 2);
@@ -68,18 +47,19 @@ TEST(RunMends, StepsBeyondTheCurveGiveTheToleranceWarningAndAreSaved) {
   ASSERT_GT(carried, 0);
   ASSERT_GT(not_carried, 0) << "the fixture's load must exceed the short pile's curve";
 
-  platform::testing::reset_beep_count();
   auto project = model::make_project_model();
-  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(nullptr));
+  RecordingObserver observer;
+  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
   ASSERT_TRUE(run.opened);
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::steps_not_carried);
   EXPECT_TRUE(run.saved());
-  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_EQ(observer.results_complete_calls, 1);
   const settlement::SummaryMessage warning = settlement::DISPLAYSUMMARYINFOFDR(0, 0);
   EXPECT_EQ(warning.colour, settlement::kSummaryRed);
   EXPECT_EQ(run.report.message.text, warning.text);
   EXPECT_EQ(run.report.message.colour, settlement::kSummaryRed);
-  expect_dialog_shows(warning, "tolerance warning");
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, warning.text);
 
   auto reopened = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, file).opened());
@@ -92,10 +72,9 @@ TEST(RunMends, StepsBeyondTheCurveGiveTheToleranceWarningAndAreSaved) {
 }
 
 // A file name in a folder that does not exist: the writer's box, the save warning in red, and
-// the results kept with the input locked so that they can be saved again; the model is back in
-// the user's units.
+// the results kept (the input to be locked) so that they can be saved again; the model is back
+// in the user's units.
 TEST(RunMends, AFailedSaveIsShownAndKeepsTheResults) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const std::string file = folder.path + "/no such folder/project.fdr";
   RunProjectSpec spec = one_section_spec();
@@ -103,39 +82,32 @@ TEST(RunMends, AFailedSaveIsShownAndKeepsTheResults) {
   auto project = run_support::make_run_project(spec);
   const double entered_lmax = project->ANALYSISOPTIONS.MAXPILELENGTH;
 
-  const std::size_t boxes_before = platform::testing::message_boxes_seen().size();
-  platform::testing::answer_message_box(platform::box_answer::ok);
-  g_lock_modes.clear();
-  g_at_lock.clear();
-  g_watched = project.get();
-  settlement_run::set_input_lock_routine(&record_lock);
-  platform::testing::reset_beep_count();
-  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
-  settlement_run::set_input_lock_routine(nullptr);
-  g_watched = nullptr;
+  // The input is to be locked while the model is still in SI, before the results flag is set.
+  std::vector<std::pair<double, std::int32_t>> at_lock;
+  RecordingObserver observer;
+  observer.on_results_complete = [&] {
+    at_lock.emplace_back(project->ANALYSISOPTIONS.MAXPILELENGTH, project->RESULTSFLAG);
+  };
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(&observer));
 
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::save_failed);
-  // The input is locked while the model is still in SI, before the results flag is set.
-  ASSERT_EQ(g_at_lock.size(), 1u);
-  EXPECT_NEAR(g_at_lock[0].first, spec.Lmax, 1e-9 * spec.Lmax);
-  EXPECT_EQ(g_at_lock[0].second, 0);
+  ASSERT_EQ(at_lock.size(), 1u);
+  EXPECT_NEAR(at_lock[0].first, spec.Lmax, 1e-9 * spec.Lmax);
+  EXPECT_EQ(at_lock[0].second, 0);
   ASSERT_TRUE(report.save.has_value());
   EXPECT_FALSE(report.saved());
-  const auto& boxes = platform::testing::message_boxes_seen();
-  ASSERT_EQ(boxes.size(), boxes_before + 1);
-  EXPECT_EQ(boxes.back().text.rfind("Could not save file:", 0), 0u) << boxes.back().text;
-  EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
+  // The writer's box, then the save warning in red.
+  ASSERT_EQ(observer.save_boxes.size(), 1u);
+  EXPECT_EQ(observer.save_boxes[0].text.rfind("Could not save file:", 0), 0u) << observer.save_boxes[0].text;
 
-  const settlement::SummaryMessage warning =
-      settlement::warning_message("The analysis results could not be saved to the project file.",
-                                  "Check that the file and its folder can be written, then save the project again.");
+  const settlement::SummaryMessage warning = save_warning();
   EXPECT_EQ(report.message.text, warning.text);
-  expect_dialog_shows(warning, "save warning");
-  EXPECT_EQ(analyze_colour(), settlement::kSummaryRed);
+  EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, warning.text);
+  EXPECT_EQ(observer.messages[0].colour, settlement::kSummaryRed);
 
   EXPECT_EQ(project->RESULTSFLAG, 1);
-  EXPECT_EQ(g_lock_modes, std::vector<std::int32_t>{2});
-  EXPECT_EQ(platform::testing::beep_count(), 1);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(project->ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
   EXPECT_NEAR(project->ANALYSISOPTIONS.MAXPILELENGTH, entered_lmax, 1e-12 * entered_lmax);
@@ -145,53 +117,20 @@ TEST(RunMends, AFailedSaveIsShownAndKeepsTheResults) {
 // Input the run cannot compute is refused before anything changes: the message names what is
 // wrong, in red, and neither the model nor the file on disk changes by a byte.
 TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const std::string file = folder.file("refused.fdr");
   ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(one_section_spec()), file));
   const std::vector<char> file_before = file_bytes(file);
   ASSERT_FALSE(file_before.empty());
 
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  struct Case {
-    const char* what;
-    int sections;  // of the two-section project
-    std::function<void(model::ProjectModel&)> change;
-    std::vector<const char*> named;  // pieces of the message that name the value
-  };
-  const Case cases[] = {
-      {"N 501", 1, [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 501; }, {"above 500"}},
-      {"N 0 with a section", 1, [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 0; }, {"Pile Section 1:", " 0"}},
-      {"Lmax 0", 1, [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 0.0; }, {"Pile Section 1:", " 0"}},
-      {"diameter 0", 1, [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.0; }, {"Pile Section 1:", " 0"}},
-      {"second section's bore as wide as the pipe", 2,
-       [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[2][3] = p.PILESECTIONTABLE.SECTIONPROPS[2][2]; }, {"Pile Section 2:", "0.9"}},
-      {"no layers", 1, [](auto& p) { p.SOILLAYERTABLE.NUMLAYERS = 0; }, {"Pile Section 1:", " 0"}},
-      {"CPT selection without records", 1, [](auto& p) { p.CPTSTORE.SELECTEDCPT = 3; }, {"Pile Section 1:", " 3"}},
-      {"E 0", 1, [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 0.0; }, {"Pile Section 1:", " 0"}},
-      {"E NaN", 1, [nan](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = nan; }, {"Pile Section 1:", "nan"}},
-      {"second section's E infinite", 2, [inf](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[2][1] = inf; }, {"Pile Section 2:", "inf"}},
-      {"K 0", 1, [](auto& p) { p.PILEHEADLOAD.LOADINCREMENTS = 0; }, {" 0"}},
-      {"K 101", 1, [](auto& p) { p.PILEHEADLOAD.LOADINCREMENTS = 101; }, {"101"}},
-      {"11 sections", 1, [](auto& p) { p.PILESECTIONTABLE.NUMSECTIONS = 11; }, {"11"}},
-      {"-1 sections", 1, [](auto& p) { p.PILESECTIONTABLE.NUMSECTIONS = -1; }, {"-1"}},
-  };
-  g_lock_modes.clear();
-  settlement_run::set_input_lock_routine(&record_lock);
-  platform::testing::reset_beep_count();
-  for (const Case& c : cases) {
+  const std::vector<RefusalCase> cases = refusal_cases();
+  for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    RunProjectSpec spec = two_section_spec();
-    spec.sections.resize(static_cast<std::size_t>(c.sections));
-    auto project = run_support::make_run_project(spec);
-    c.change(*project);
+    auto project = refused_project(c);
     const std::uint64_t digest = fundara_test::model_digest(*project);
 
     RecordingObserver observer;
-    (void)services::ErrorQuery(1);
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(&observer));
-    EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
     EXPECT_EQ(report.outcome, settlement_run::RunOutcome::refused);
     EXPECT_FALSE(report.save.has_value());
     EXPECT_EQ(fundara_test::model_digest(*project), digest);
@@ -208,21 +147,22 @@ TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
     // Named in the warning line; case aside, as NaN and infinity may be written either way.
     const std::string warning_line = lower(text.substr(0, line_break));
     for (const char* piece : c.named) EXPECT_NE(warning_line.find(lower(piece)), std::string::npos) << piece << " in " << text;
-    expect_dialog_shows(report.message, c.what);
+    // Shown at once, with nothing to count and no results to lock.
+    EXPECT_EQ(observer.opened_with, std::vector<int>{0});
+    EXPECT_EQ(observer.values, std::vector<int>{0});
+    EXPECT_EQ(observer.results_complete_calls, 0);
+    ASSERT_EQ(observer.messages.size(), 1u);
+    EXPECT_EQ(observer.messages[0].text, report.message.text);
     const std::optional<settlement::SummaryMessage> checked = settlement_run::check_run_input(*project);
     ASSERT_TRUE(checked.has_value());
     EXPECT_EQ(checked->text, report.message.text);
   }
-  settlement_run::set_input_lock_routine(nullptr);
-  EXPECT_TRUE(g_lock_modes.empty());
-  EXPECT_EQ(platform::testing::beep_count(), 0);
 }
 
 // A refusal that only a capacity step finds (here the CPT interpretation of the selected record,
 // whose atmospheric pressure cannot be used) stops the run where it is: the model back in the
 // user's units, RESULTSFLAG as it was, the file untouched, and the reason in red.
 TEST(RunMends, ARefusalInsideTheRunStopsItWithoutSaving) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const std::string file = folder.file("stopped.fdr");
   RunProjectSpec spec = two_section_spec();
@@ -231,28 +171,14 @@ TEST(RunMends, ARefusalInsideTheRunStopsItWithoutSaving) {
   const std::vector<char> file_before = file_bytes(file);
 
   auto project = run_support::make_run_project(spec);
-  model::CptStore& cpt = project->CPTSTORE;
-  cpt.NUMCPT = 1;
-  cpt.SELECTEDCPT = 1;
-  cpt.CPTPOINTCOUNT[1] = 3;
-  for (int i = 1; i <= 3; ++i) {
-    cpt.CPTDEPTH[1][i] = 0.5 * i;
-    cpt.CPTQC[1][i] = 5.0;
-    cpt.CPTFS[1][i] = 50.0;
-    cpt.CPTU2[1][i] = 10.0;
-  }
-  cpt.CPTATMPRESSURE[1] = 0.0;
+  select_cpt_without_atmospheric_pressure(*project);
   ASSERT_FALSE(settlement_run::check_run_input(*project).has_value());
   const double lmax = project->ANALYSISOPTIONS.MAXPILELENGTH;
   const double diameter = project->PILESECTIONTABLE.SECTIONPROPS[2][2];
   const double load = project->PILEHEADLOAD.SETTLEMENTLOAD;
 
-  g_lock_modes.clear();
-  settlement_run::set_input_lock_routine(&record_lock);
-  platform::testing::reset_beep_count();
   RecordingObserver observer;
   const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(&observer));
-  settlement_run::set_input_lock_routine(nullptr);
 
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
   // It stopped inside section 1, before the closing steps.
@@ -266,17 +192,16 @@ TEST(RunMends, ARefusalInsideTheRunStopsItWithoutSaving) {
   EXPECT_NEAR(project->ANALYSISOPTIONS.MAXPILELENGTH, lmax, 1e-12 * lmax);
   EXPECT_NEAR(project->PILESECTIONTABLE.SECTIONPROPS[2][2], diameter, 1e-12 * diameter);
   EXPECT_NEAR(project->PILEHEADLOAD.SETTLEMENTLOAD, load, 1e-12 * load);
-  EXPECT_TRUE(g_lock_modes.empty());
-  EXPECT_EQ(platform::testing::beep_count(), 0);
+  EXPECT_EQ(observer.results_complete_calls, 0);
   EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
   EXPECT_EQ(std::string(report.message.text.trimmed()).rfind("Warning:\t", 0), 0u) << report.message.text.trimmed();
-  expect_dialog_shows(report.message, "stopped run");
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, report.message.text);
 }
 
 // With 500 lengths a section has 501 node texts: the last one of section 1 and the first one of
 // section 2 are both kept, through a save and a reopen, as the capacity steps wrote them.
 TEST(RunMends, Node501TextOfASectionLeavesTheNextSectionsFirstText) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const std::string file = folder.file("500 lengths.fdr");
   RunProjectSpec spec = two_section_spec();

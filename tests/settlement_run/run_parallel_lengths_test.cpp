@@ -35,7 +35,6 @@ std::vector<int> every_length(int N) {
 // steps (values at steps 1, 5 and 10) that is step 10 of length 4, before it is stored. Every
 // length is selected, so the later lengths are being solved meanwhile.
 TEST(RunParallelLengths, AFailureWhileTheStepsAreStoredStopsTheRunAtThatStep) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   RunProjectSpec spec = two_section_spec();
   spec.selected = every_length(spec.N);
@@ -79,7 +78,6 @@ TEST(RunParallelLengths, AFailureWhileTheStepsAreStoredStopsTheRunAtThatStep) {
 // value). The stage keeps to the lengths selected when it began: 10 and 20 are stored as a run
 // without the change stores them, 15 gets nothing in section 1, and section 2 solves it.
 TEST(RunParallelLengths, ALengthSelectedDuringTheStageWaitsForTheNextSection) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   const RunProjectSpec spec = two_section_spec();  // lengths 10 and 20
   auto reference = run_support::make_run_project(spec);

@@ -55,7 +55,6 @@ std::vector<std::pair<std::string, double>> input_values(const model::ProjectMod
 }
 
 TEST(RunUnits, AnEnglishProjectEndsInEnglishUnitsWithEveryResultConverted) {
-  run_support::ensure_run_toolkit();
   TempFolder folder;
   RunProjectSpec spec = two_section_spec();
 

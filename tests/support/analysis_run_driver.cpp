@@ -1,49 +1,14 @@
 #include "analysis_run_driver.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
-
-#include "main_window_start.h"
 #include "model/project_file.h"
-#include "platform/testing.h"
-#include "platform/window_system.h"
-#include "resources/application.h"
-#include "windows/event_queue.h"
-#include "windows/window_table.h"
 
 namespace run_support {
-namespace {
-
-bool main_window_open() { return platform::is_live(windows::window_slot(0).frame); }
-
-}  // namespace
-
-void ensure_run_toolkit() {
-  // Before the toolkit starts: it loads every registered resource file at start-up.
-  resources::register_application();
-  platform::testing::ensure_test_application();
-  if (main_window_open()) return;
-  static char name[] = "fundara-run-driver";
-  char* argv[] = {name, nullptr};
-  const std::string problem = app::start_toolkit_and_open_main_window(1, argv);
-  if (!problem.empty()) {
-    const std::string line = "ensure_run_toolkit: " + problem + "\n";
-    (void)!::write(STDERR_FILENO, line.data(), line.size());
-    std::abort();
-  }
-  // What opening queued (activation, first paints) passes before any run peeks at events.
-  for (int i = 0; i < 5; ++i) platform::pump(false);
-  windows::event_queue().pending = windows::PendingEvent{};
-}
 
 DriveResult open_and_run(model::ProjectModel& project, const std::string& file,
-                         const settlement_run::RunSettings& settings) {
-  ensure_run_toolkit();
+                         const settlement_run::RunSettings& settings, RunRoutine run) {
   DriveResult result;
   result.opened = model::OPENINPUTBINARYFILE(project, file).opened();
-  if (result.opened) result.report = settlement_run::TESTFUNDARAREV3(project, file, settings);
+  if (result.opened) result.report = run(project, file, settings);
   return result;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The test driver of Run Analysis, shared by the tests and the benchmark (never part of the
-// program, which has no batch mode): the toolkit started with the program's resources and its
-// main window open on the offscreen platform, then a project file opened as a user opens it
-// and the analysis run on it.
+// program, which has no batch mode): a project file opened as a user opens it and the analysis
+// run on it. Headless: the run's road alone, what it shows going to the settings' observer.
 
 #include <string>
 
@@ -10,11 +9,6 @@
 #include "settlement_run/analysis_run.h"
 
 namespace run_support {
-
-// Registers the program's resources, starts the application on the offscreen platform, then
-// the toolkit, and opens the main window as the program does. Once per process; it opens the
-// main window again if a test closed it.
-void ensure_run_toolkit();
 
 struct DriveResult {
   bool opened = false;              // the file was read into the project
@@ -26,9 +20,14 @@ struct DriveResult {
   bool saved() const { return opened && report.saved(); }
 };
 
+// How a driver runs an opened project: the run's road, or the application's command.
+using RunRoutine = settlement_run::RunReport (*)(model::ProjectModel& project, std::string_view file,
+                                                 const settlement_run::RunSettings& settings);
+
 // Opens `file` into the project (OPENINPUTBINARYFILE) and, when it opened, runs the analysis
-// on it, saving it back under the same name. Starts the toolkit first if need be.
+// on it with `run`, saving it back under the same name.
 DriveResult open_and_run(model::ProjectModel& project, const std::string& file,
-                         const settlement_run::RunSettings& settings = {});
+                         const settlement_run::RunSettings& settings = {},
+                         RunRoutine run = &settlement_run::TESTFUNDARAREV3);
 
 }  // namespace run_support

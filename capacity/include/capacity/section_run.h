@@ -48,6 +48,12 @@ std::unique_ptr<SectionWorkspace> make_section_workspace();
 [[nodiscard]] Status make_section_input(const model::ProjectModel& project, std::int32_t section,
                                         SectionInput& input);
 
+// The checks of make_section_input without copying the layers: `values` gets the section's own
+// values and run options (its layers are left as they were). The same status as
+// make_section_input gives.
+[[nodiscard]] Status check_project_section(const model::ProjectModel& project, std::int32_t section,
+                                           SectionInput& values);
+
 // Checks an input made by other means, with the rules of make_section_input (the material
 // indices excepted, which only the project knows).
 [[nodiscard]] Status check_section_input(const SectionInput& input, const model::CptStore& store);
@@ -55,9 +61,22 @@ std::unique_ptr<SectionWorkspace> make_section_workspace();
 // The testing-top distance in metres from its value in the project's length unit.
 double cpt_top_distance_si(double stored, std::int32_t unit_system);
 
+// The capacity steps, in their order.
+enum class SectionStep { input_data, self_weight, shaft, section_properties, base, totals };
+
+// What a caller does between the steps (progress, storing a step's results): before(step) just
+// before a step, after(step) once it has succeeded. Either may throw; the steps end there.
+class SectionStepHook {
+ public:
+  virtual ~SectionStepHook() = default;
+  virtual void before(SectionStep /*step*/) {}
+  virtual void after(SectionStep /*step*/) {}
+};
+
 // The capacity steps on a checked input; the CPT store supplies the selected record, whose qt
-// and Ic the interpretation writes back.
-[[nodiscard]] Status run_section_steps(model::CptStore& store, SectionWorkspace& work);
+// and Ic the interpretation writes back. The hook, when given, sees each step.
+[[nodiscard]] Status run_section_steps(model::CptStore& store, SectionWorkspace& work,
+                                       SectionStepHook* hook = nullptr);
 
 // make_section_input, then the steps.
 [[nodiscard]] Status run_section(model::ProjectModel& project, std::int32_t section, SectionWorkspace& work);

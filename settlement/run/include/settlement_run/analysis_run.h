@@ -1,12 +1,14 @@
 #pragma once
 // Run Analysis (TESTFUNDARAREV3): for every pile section the capacity steps, Fleming's curves,
 // the load-transfer settlement of the selected pile lengths and the t-z and q-z curve tables;
-// everything goes into the result store in the project's units, the input is locked, the
-// project is saved with its results and the "Analyze" dialog shows how it ended.
+// everything goes into the result store in the project's units and the project is saved with
+// its results.
 //
-// The run is one synchronous call on the GUI thread. Its progress dialog is kept painted by
-// event peeks; user input is held for the whole run (dropped by the window system, and any
-// toolkit event taken meanwhile is discarded), so no second command can start inside it.
+// The run is one synchronous call and shows nothing itself: every progress value, text and stage,
+// the moment the input is to be locked, the save's failure and the closing message go to an
+// observer, and the caller's keep-responsive routine runs wherever the run pauses for it. The
+// application's "Analyze" command is that observer (its progress dialog, the held input); a test
+// or a benchmark runs the same road with an observer of its own, or none.
 
 #include <cstdint>
 #include <functional>
@@ -20,28 +22,30 @@
 
 namespace settlement_run {
 
-// The progress dialog "Analyze" and its fields.
-inline constexpr int kAnalyzeDialog = 105;
-inline constexpr int kAnalyzeOk = 1032;
-inline constexpr int kAnalyzeProgress = 1223;
-inline constexpr int kAnalyzeText = 1225;
-inline constexpr int kAnalyzeIcon = 2014;
-// The colour of the dialog's first text, "Calculating.....": red 0, green 0, blue 230.
-inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
-
 // The stages of a run, for observers that measure them.
 enum class RunPhase { capacity, fleming, settlement, curves, save, finished };
 
-// Sees every progress value and text as the dialog gets them. Called from inside the run,
-// before the event peek that follows each update; it may inject input or post events (they
-// are held) or call the run again (refused as busy).
+// Sees what the run shows, in order. Called from inside the run: each progress value before
+// the keep-responsive call that follows it. An observer may call the run again (refused as
+// busy).
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
+  // The progress display is opened and reset: a blank text, progress 0 of 0..maximum (no range
+  // when maximum is 0: a run without sections, or one that ended before it began). The value 0
+  // follows.
+  virtual void opened(int /*maximum*/) {}
   virtual void progress_value(int /*value*/) {}
   virtual void progress_text(std::string_view /*text*/) {}
   // A stage of section s begins (s = 0 for the closing save and the end).
   virtual void phase(RunPhase /*phase*/, int /*section*/) {}
+  // Every result is stored and the project is about to be saved with them (the model still in
+  // SI, RESULTSFLAG not yet set): the project's input is locked now.
+  virtual void results_complete() {}
+  // The save failed and its writer has a box for the user; shown before the closing message.
+  virtual void save_failed(const model::MessageBoxContent& /*box*/) {}
+  // How the run ended (a refusal, a stop, the save's warning or the summary), in its colour.
+  virtual void closing_message(const settlement::SummaryMessage& /*message*/) {}
 };
 
 struct RunDate {
@@ -54,6 +58,9 @@ struct RunSettings {
   RunObserver* observer = nullptr;
   // Today's date; empty: the system's local date.
   std::function<RunDate()> today;
+  // Lets the caller's windows stay painted: after every progress value and wherever else the
+  // run pauses (during the save too). Empty: nothing.
+  std::function<void()> keep_responsive;
 };
 
 enum class RunOutcome {
@@ -68,8 +75,8 @@ enum class RunOutcome {
 
 struct RunReport {
   RunOutcome outcome = RunOutcome::busy;
-  // The message the dialog's text field shows at the end (two lines joined by CR LF) and its
-  // colour; empty for a busy call, which touches nothing.
+  // The closing message (two lines joined by CR LF) and its colour; empty for a busy call,
+  // which touches nothing.
   settlement::SummaryMessage message{services::FixedText<settlement::kSummaryTextLength>::blank(), 0};
   // The save's outcome (saved or not; not attempted unless the run reached its closing steps).
   std::optional<model::SaveOutcome> save;
@@ -77,8 +84,7 @@ struct RunReport {
   bool saved() const { return save.has_value() && save->saved(); }
 };
 
-// Runs the analysis of the project, which is saved under project_file_name at the end. The
-// project's progress dialog 105 must be a resource of the program.
+// Runs the analysis of the project, which is saved under project_file_name at the end.
 RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project_file_name,
                           const RunSettings& settings = {});
 
@@ -89,12 +95,5 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
 // project can be run. The project is in the user's units.
 [[nodiscard]] std::optional<settlement::SummaryMessage> check_run_input(
     const model::ProjectModel& project);
-
-// UNLOCKFUNDARAINPUT: mode 2 locks the project input while results exist, mode 1 unlocks it.
-// The main window owns the input and registers the routine that does it; until then the call
-// does nothing.
-using InputLockRoutine = void (*)(std::int32_t mode);
-void set_input_lock_routine(InputLockRoutine routine);
-void UNLOCKFUNDARAINPUT(std::int32_t mode);
 
 }  // namespace settlement_run

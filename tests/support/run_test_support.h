@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the Run Analysis tests: the two-section project, an observer that records
-// what the progress dialog is given, the dialog's closing text and colour, the file's bytes,
-// and a walk over every result table in the ranges a project file carries.
+// Shared pieces of the Run Analysis tests (the run's own and the "Analyze" command's): the
+// two-section project, an observer that records what the run shows, the file's bytes, and a
+// walk over every result table in the ranges a project file carries.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "dialogs/dialog_table.h"
-#include "dialogs/fields.h"
-#include "dialogs/text_fields.h"
 #include "model/project_file.h"
-#include "platform/dialog_widgets.h"
 #include "model/project_file_write.h"
 #include "model/project_model.h"
 #include "run_project_fixture.h"
@@ -59,6 +57,83 @@ inline RunProjectSpec two_section_spec() {
   return spec;
 }
 
+// The first section of the two alone, with length 20 selected.
+inline RunProjectSpec one_section_spec() {
+  RunProjectSpec spec = two_section_spec();
+  spec.sections.resize(1);
+  spec.selected = {20};
+  return spec;
+}
+
+// Length 2 is far too short for the fixture's load: its last steps lie beyond its curve.
+inline RunProjectSpec overloaded_spec() {
+  RunProjectSpec spec = one_section_spec();
+  spec.selected = {2, 20};
+  return spec;
+}
+
+// The warning of a run whose save failed.
+inline settlement::SummaryMessage save_warning() {
+  return settlement::warning_message("The analysis results could not be saved to the project file.",
+                                     "Check that the file and its folder can be written, then save the project again.");
+}
+
+// Input a run refuses before it changes anything: a change to the two-section project (cut to
+// `sections` sections) and the pieces of the warning that name the value.
+struct RefusalCase {
+  const char* what;
+  int sections;
+  std::function<void(model::ProjectModel&)> change;
+  std::vector<const char*> named;
+};
+
+// The project of a case: the two-section project cut to its sections, with its change.
+inline std::unique_ptr<model::ProjectModel> refused_project(const RefusalCase& c) {
+  RunProjectSpec spec = two_section_spec();
+  spec.sections.resize(static_cast<std::size_t>(c.sections));
+  auto project = run_support::make_run_project(spec);
+  c.change(*project);
+  return project;
+}
+
+inline std::vector<RefusalCase> refusal_cases() {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  return {
+      {"N 501", 1, [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 501; }, {"above 500"}},
+      {"N 0 with a section", 1, [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 0; }, {"Pile Section 1:", " 0"}},
+      {"Lmax 0", 1, [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 0.0; }, {"Pile Section 1:", " 0"}},
+      {"diameter 0", 1, [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.0; }, {"Pile Section 1:", " 0"}},
+      {"second section's bore as wide as the pipe", 2,
+       [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[2][3] = p.PILESECTIONTABLE.SECTIONPROPS[2][2]; }, {"Pile Section 2:", "0.9"}},
+      {"no layers", 1, [](auto& p) { p.SOILLAYERTABLE.NUMLAYERS = 0; }, {"Pile Section 1:", " 0"}},
+      {"CPT selection without records", 1, [](auto& p) { p.CPTSTORE.SELECTEDCPT = 3; }, {"Pile Section 1:", " 3"}},
+      {"E 0", 1, [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 0.0; }, {"Pile Section 1:", " 0"}},
+      {"E NaN", 1, [nan](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = nan; }, {"Pile Section 1:", "nan"}},
+      {"second section's E infinite", 2, [inf](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[2][1] = inf; }, {"Pile Section 2:", "inf"}},
+      {"K 0", 1, [](auto& p) { p.PILEHEADLOAD.LOADINCREMENTS = 0; }, {" 0"}},
+      {"K 101", 1, [](auto& p) { p.PILEHEADLOAD.LOADINCREMENTS = 101; }, {"101"}},
+      {"11 sections", 1, [](auto& p) { p.PILESECTIONTABLE.NUMSECTIONS = 11; }, {"11"}},
+      {"-1 sections", 1, [](auto& p) { p.PILESECTIONTABLE.NUMSECTIONS = -1; }, {"-1"}},
+  };
+}
+
+// A CPT record of three points selected, whose atmospheric pressure of 0 only the capacity
+// steps refuse: the run's checks pass it and the run stops inside section 1.
+inline void select_cpt_without_atmospheric_pressure(model::ProjectModel& project) {
+  model::CptStore& cpt = project.CPTSTORE;
+  cpt.NUMCPT = 1;
+  cpt.SELECTEDCPT = 1;
+  cpt.CPTPOINTCOUNT[1] = 3;
+  for (int i = 1; i <= 3; ++i) {
+    cpt.CPTDEPTH[1][i] = 0.5 * i;
+    cpt.CPTQC[1][i] = 5.0;
+    cpt.CPTFS[1][i] = 50.0;
+    cpt.CPTU2[1][i] = 10.0;
+  }
+  cpt.CPTATMPRESSURE[1] = 0.0;
+}
+
 // Run date of the tests: 5 March 2026.
 inline settlement_run::RunSettings settings_for(settlement_run::RunObserver* observer) {
   settlement_run::RunSettings settings;
@@ -67,49 +142,33 @@ inline settlement_run::RunSettings settings_for(settlement_run::RunObserver* obs
   return settings;
 }
 
-// Everything the dialog is given, in order.
+// Everything the run shows, in order.
 class RecordingObserver : public settlement_run::RunObserver {
  public:
+  std::vector<int> opened_with;  // the maximum of each opening
   std::vector<int> values;
   std::vector<std::string> texts;
   std::vector<std::pair<settlement_run::RunPhase, int>> phases;
-  std::function<void(int)> on_value;  // called after each value is recorded
+  int results_complete_calls = 0;
+  std::vector<model::MessageBoxContent> save_boxes;
+  std::vector<settlement::SummaryMessage> messages;
+  std::function<void(int)> on_value;        // called after each value is recorded
+  std::function<void()> on_results_complete;  // called after the call is counted
 
+  void opened(int maximum) override { opened_with.push_back(maximum); }
   void progress_value(int value) override {
     values.push_back(value);
     if (on_value) on_value(value);
   }
   void progress_text(std::string_view text) override { texts.emplace_back(text); }
   void phase(settlement_run::RunPhase phase, int section) override { phases.emplace_back(phase, section); }
+  void results_complete() override {
+    ++results_complete_calls;
+    if (on_results_complete) on_results_complete();
+  }
+  void save_failed(const model::MessageBoxContent& box) override { save_boxes.push_back(box); }
+  void closing_message(const settlement::SummaryMessage& message) override { messages.push_back(message); }
 };
-
-// The text field of the "Analyze" dialog: its text (trailing blanks dropped) and colour.
-inline std::string analyze_text() {
-  dialogs::WDialogSelect(settlement_run::kAnalyzeDialog);
-  services::FixedText<settlement::kSummaryTextLength> text = services::FixedText<settlement::kSummaryTextLength>::blank();
-  dialogs::WDialogGetString(settlement_run::kAnalyzeText, text);
-  return std::string(text.trimmed());
-}
-inline int analyze_colour() {
-  const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
-  const dialogs::FieldRecord* record = dialogs::field_record(dialogs::dialog_field(dialog, settlement_run::kAnalyzeText));
-  return record == nullptr ? -2 : record->textColour;
-}
-
-// The progress bar of the "Analyze" dialog: its range and position.
-struct BarState {
-  int minimum = -1, maximum = -1, position = -1;
-  bool operator==(const BarState&) const = default;
-};
-inline BarState analyze_bar() {
-  BarState bar;
-  const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
-  const platform::Handle field = dialogs::dialog_field(dialog, settlement_run::kAnalyzeProgress);
-  if (field == platform::Handle::none) return bar;
-  platform::range(field, bar.minimum, bar.maximum);
-  bar.position = platform::position(field);
-  return bar;
-}
 
 // The field keeps CR LF or shows LF alone; either way the lines are the same.
 inline std::string without_cr(std::string_view text) {
@@ -117,12 +176,6 @@ inline std::string without_cr(std::string_view text) {
   for (char c : text)
     if (c != '\r') out.push_back(c);
   return out;
-}
-
-// Checks that the dialog shows the message, in its colour.
-inline void expect_dialog_shows(const settlement::SummaryMessage& message, const char* what) {
-  EXPECT_EQ(without_cr(analyze_text()), without_cr(message.text.trimmed())) << what;
-  EXPECT_EQ(analyze_colour(), message.colour) << what;
 }
 
 inline std::vector<char> file_bytes(const std::string& path) {
@@ -141,6 +194,11 @@ struct TempFolder {
   std::string path = run_support::make_temp_folder();
   ~TempFolder() { run_support::remove_temp_folder(path); }
   std::string file(const char* name) const { return path + "/" + name; }
+  // Writes the spec's project under `name`: its path, or empty when it could not be written.
+  std::string written(const char* name, const RunProjectSpec& spec) const {
+    const std::string where = file(name);
+    return run_support::write_project(*run_support::make_run_project(spec), where) ? where : std::string();
+  }
 };
 
 // The bytes after the results flag of a saved project with results (S sections, N pile

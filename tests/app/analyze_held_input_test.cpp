@@ -1,6 +1,6 @@
-// Nothing the user does while a run goes on starts anything: clicks, keys, a close request, a
-// menu command posted meanwhile and a second Run Analysis all come to nothing, during the run
-// and after it.
+// Nothing the user does while the "Analyze" command runs starts anything: clicks, keys, a close
+// request, a menu command posted meanwhile and a second Run Analysis all come to nothing, during
+// the run and after it.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis_run_driver.h"
+#include "app_run_driver.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -18,7 +18,6 @@
 #include "model_digest.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
-#include "run_test_support.h"
 #include "services/errors.h"
 #include "settlement_run/analysis_run.h"
 #include "windows/event_queue.h"
@@ -71,8 +70,8 @@ TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
   };
   InjectingObserver observer;
   const auto inject_everything = [&](bool now) {
-    const platform::Handle dialog = dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog);
-    const platform::Handle ok = dialogs::dialog_field(dialog, settlement_run::kAnalyzeOk);
+    const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+    const platform::Handle ok = dialogs::dialog_field(dialog, app::kAnalyzeOk);
     ASSERT_TRUE(platform::is_live(dialog));
     ASSERT_TRUE(platform::is_live(ok));
     platform::testing::mouse_click(main_client, 1, 20, 20);
@@ -94,7 +93,7 @@ TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
     held = windows::user_input_held() && settlement_run::run_in_progress();
     inject_everything(true);
     const std::uint64_t digest = fundara_test::model_digest(*project);
-    nested = settlement_run::TESTFUNDARAREV3(*project, file, settings_for(nullptr));
+    nested = app::run_analysis_command(*project, file, settings_for(nullptr));
     nested_changed_nothing = fundara_test::model_digest(*project) == digest;
   };
   observer.at_finish = [&] {
@@ -103,7 +102,7 @@ TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
   };
 
   platform::testing::reset_beep_count();
-  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
+  const run_support::DriveResult run = run_support::open_and_run_command(*project, file, settings_for(&observer));
   ASSERT_TRUE(run.opened);
   ASSERT_TRUE(injected);
   ASSERT_TRUE(injected_at_finish);
@@ -128,8 +127,8 @@ TEST(RunHeldInput, InputDuringTheRunComesToNothing) {
   EXPECT_EQ(reopened->RESULTSFLAG, 1);
 
   // The same click once the run is over does arrive: the injection above was real input.
-  platform::testing::mouse_click(dialogs::dialog_field(dialogs::dialog_window_by_id(settlement_run::kAnalyzeDialog),
-                                                       settlement_run::kAnalyzeOk),
+  platform::testing::mouse_click(dialogs::dialog_field(dialogs::dialog_window_by_id(app::kAnalyzeDialog),
+                                                       app::kAnalyzeOk),
                                  1, 5, 5);
   const std::vector<int> after = peek_kinds(5);
   EXPECT_NE(std::find(after.begin(), after.end(), windows::kind::push_button), after.end());
@@ -169,7 +168,7 @@ TEST(RunHeldInput, EveryProgressUpdateIsFollowedByAnEventPeek) {
   };
   auto project = model::make_project_model();
   (void)services::ErrorQuery(1);
-  const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(&observer));
+  const run_support::DriveResult run = run_support::open_and_run_command(*project, file, settings_for(&observer));
   EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
   ASSERT_TRUE(run.opened);
   EXPECT_TRUE(run.saved());

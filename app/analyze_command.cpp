@@ -1,0 +1,106 @@
+#include "analyze_command.h"
+
+#include <optional>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/tabs.h"
+#include "dialogs/text_fields.h"
+#include "windows/events.h"
+#include "windows/input_hold.h"
+#include "windows/message_boxes.h"
+
+namespace app {
+namespace {
+
+InputLockRoutine g_input_lock = nullptr;
+
+// Lets the window system paint; whatever event it returns is dropped.
+void peek() {
+  int kind = 0;
+  windows::ToolkitEvent event;
+  windows::EventPeek(kind, event);
+}
+
+// The dialog as the run drives it; everything is passed on to the caller's observer after the
+// dialog has it.
+class AnalyzeDialog final : public settlement_run::RunObserver {
+ public:
+  explicit AnalyzeDialog(settlement_run::RunObserver* next) : next_(next) {}
+
+  void opened(int maximum) override {
+    dialogs::WDialogLoad(kAnalyzeDialog);
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogColour(kAnalyzeText, kCalculatingColour, -1);
+    dialogs::WDialogTitle(std::nullopt, kAnalyzeIcon);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    dialogs::WDialogPutString(kAnalyzeText, " ");
+    dialogs::WDialogFieldState(kAnalyzeProgress, 0);
+    // With no section there is no range to give: the bar just stands at 0.
+    if (maximum > 0) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
+    if (next_ != nullptr) next_->opened(maximum);
+  }
+
+  void progress_value(int value) override {
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogPutProgressBar(kAnalyzeProgress, value);
+    if (next_ != nullptr) next_->progress_value(value);
+  }
+
+  void progress_text(std::string_view text) override {
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogPutString(kAnalyzeText, text);
+    if (next_ != nullptr) next_->progress_text(text);
+  }
+
+  void phase(settlement_run::RunPhase phase, int section) override {
+    if (next_ != nullptr) next_->phase(phase, section);
+  }
+
+  void results_complete() override {
+    windows::WBeepMode();
+    UNLOCKFUNDARAINPUT(2);
+    if (next_ != nullptr) next_->results_complete();
+  }
+
+  void save_failed(const model::MessageBoxContent& box) override {
+    {
+      windows::UserInputHold::Pause answer;
+      windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+    }
+    if (next_ != nullptr) next_->save_failed(box);
+  }
+
+  void closing_message(const settlement::SummaryMessage& message) override {
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+    if (next_ != nullptr) next_->closing_message(message);
+  }
+
+ private:
+  settlement_run::RunObserver* next_;
+};
+
+}  // namespace
+
+settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
+                                               const settlement_run::RunSettings& settings) {
+  if (settlement_run::run_in_progress()) return {};  // busy: a command taken inside a run does nothing
+  windows::UserInputHold hold;
+  AnalyzeDialog dialog(settings.observer);
+  settlement_run::RunSettings run = settings;
+  run.observer = &dialog;
+  run.keep_responsive = peek;
+  return settlement_run::TESTFUNDARAREV3(project, project_file_name, run);
+}
+
+void set_input_lock_routine(InputLockRoutine routine) { g_input_lock = routine; }
+
+void UNLOCKFUNDARAINPUT(std::int32_t mode) {
+  if (g_input_lock != nullptr) g_input_lock(mode);
+}
+
+}  // namespace app

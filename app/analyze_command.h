@@ -1,0 +1,40 @@
+#pragma once
+// The "Analyze" command: Run Analysis as the user starts it. The run's progress, stages and
+// closing message go to the progress dialog 105 (a resource of the program); user input is held
+// for the whole run (dropped by the window system, and any toolkit event taken meanwhile is
+// discarded), so no second command can start inside it, and the dialog is kept painted by event
+// peeks wherever the run pauses for it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/project_model.h"
+#include "settlement_run/analysis_run.h"
+
+namespace app {
+
+// The progress dialog "Analyze" and its fields.
+inline constexpr int kAnalyzeDialog = 105;
+inline constexpr int kAnalyzeOk = 1032;
+inline constexpr int kAnalyzeProgress = 1223;
+inline constexpr int kAnalyzeText = 1225;
+inline constexpr int kAnalyzeIcon = 2014;
+// The colour of the dialog's first text, "Calculating.....": red 0, green 0, blue 230.
+inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
+
+// Runs the analysis of the project with its dialog, saving it under project_file_name at the
+// end; beeps once the results are complete and locks the project input. The settings' observer
+// sees everything after the dialog has it, before the event peek that follows; their
+// keep-responsive routine is replaced by the command's event peek. Called while a run is going
+// on, it does nothing and reports busy.
+settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
+                                               const settlement_run::RunSettings& settings = {});
+
+// UNLOCKFUNDARAINPUT: mode 2 locks the project input while results exist, mode 1 unlocks it.
+// The main window owns the input and registers the routine that does it; until then the call
+// does nothing.
+using InputLockRoutine = void (*)(std::int32_t mode);
+void set_input_lock_routine(InputLockRoutine routine);
+void UNLOCKFUNDARAINPUT(std::int32_t mode);
+
+}  // namespace app
