@@ -18,14 +18,6 @@ void insert_tab(Handle tab, int position, std::string_view label, std::int64_t p
   t->wd.last_tab = t->bar->currentIndex();
 }
 
-void clear_tabs(Handle tab) {
-  auto* t = as<TabControl>(tab);
-  if (t == nullptr) return;
-  const QSignalBlocker block(t->bar);
-  while (t->bar->count() > 0) t->bar->removeTab(0);
-  t->wd.last_tab = -1;
-}
-
 int tab_count(Handle tab) {
   auto* t = as<TabControl>(tab);
   return t != nullptr ? t->bar->count() : 0;
@@ -258,12 +250,6 @@ bool tree_checked(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   return i != nullptr && i->checkState(0) == Qt::Checked;
-}
-
-TreeItem tree_item_at(Handle tree, Point p) {
-  auto* tw = as<TreeControl>(tree);
-  if (tw == nullptr) return TreeItem::none;
-  return id_of(tw->itemAt(tw->viewport()->mapFrom(tw, QPoint(p.x, p.y))));
 }
 
 Rect tree_item_rect(Handle tree, TreeItem item) {

@@ -710,13 +710,6 @@ void activate_dialog(Handle dialog) {
   if (d->isWindow()) d->activateWindow();
 }
 
-Handle active_dialog() {
-  if (QApplication::instance() == nullptr) return Handle::none;
-  DialogWidget* d = dialog_containing(QApplication::focusWidget());
-  if (d == nullptr) d = dynamic_cast<DialogWidget*>(QApplication::activeWindow());
-  return d != nullptr ? d->wd.handle : Handle::none;
-}
-
 void set_dialog_modal(Handle dialog, bool modal) {
   DialogWidget* d = dialog_widget(dialog);
   if (d == nullptr || !d->isWindow()) return;
@@ -926,11 +919,6 @@ void set_window_style(Handle h, std::uint32_t s) {
   w->update();
 }
 
-bool is_transparent(Handle h) {
-  WindowBase* b = base_of(h);
-  return b != nullptr && b->wd.transparent;
-}
-
 void set_transparent(Handle h, bool transparent) {
   if (WindowBase* b = base_of(h)) b->wd.transparent = transparent;
 }
@@ -981,19 +969,6 @@ Point screen_to_window(Handle h, Point p) {
   if (w == nullptr) return p;
   const QPoint l = w->mapFromGlobal(QPoint(p.x, p.y));
   return Point{l.x(), l.y()};
-}
-
-Handle child_at(Handle dialog, Point p) {
-  DialogWidget* d = dialog_widget(dialog);
-  if (d == nullptr) return Handle::none;
-  QWidget* w = d->childAt(p.x, p.y);
-  for (; w != nullptr && w != d; w = w->parentWidget()) {
-    if (w->parentWidget() == d) {
-      WindowBase* b = base_of(w);
-      return b != nullptr ? b->wd.handle : Handle::none;
-    }
-  }
-  return Handle::none;
 }
 
 void set_shown(Handle h, bool shown) {
@@ -1268,11 +1243,6 @@ Canvas window_canvas(Handle h) {
     w->update();
   }
   return client_canvas(b->wd.handle);
-}
-
-bool has_canvas(Handle h) {
-  WindowBase* b = base_of(h);
-  return b != nullptr && b->wd.surface != nullptr;
 }
 
 void set_dialog_sink(DialogSink sink) { g_dialog_sink = sink; }
