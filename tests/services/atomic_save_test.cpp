@@ -8,41 +8,19 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "services/atomic_save.h"
+#include "scratch_files.h"
 #include "services/lifecycle.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace fundara_test;  // the scratch-file helpers
 using services::SaveStep;
-
-std::string file_contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void put_file(const fs::path& p, const std::string& contents) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << contents;
-}
-
-std::set<std::string> listing(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
-unsigned mode_of(const fs::path& p) {
-  struct stat info {};
-  EXPECT_EQ(::stat(p.c_str(), &info), 0);
-  return info.st_mode & 07777;
-}
 
 // A writer that puts the text out in two writes.
 auto writing(std::string_view text) {
@@ -95,24 +73,30 @@ TEST_F(AtomicSave, TheBytesGoToAFileBesideTheTargetUntilComplete) {
   EXPECT_EQ(listing(dir_), (std::set<std::string>{"new.fdr", "pier.fdr"}));
 }
 
+// A new file takes 0666 less the umask; a replaced one keeps its own bits whatever the umask.
 TEST_F(AtomicSave, NewFilesTakeTheUmaskAndOldFilesKeepTheirBits) {
-  for (mode_t mask : {022u, 077u, 0u}) {
-    SCOPED_TRACE(mask);
-    const fs::path path = dir_ / ("new" + std::to_string(mask));
-    const mode_t before = ::umask(mask);
-    const int e = services::atomic_save(path.string(), writing("x"));
+  constexpr int kNone = -1;  // no old file
+  struct Case {
+    int old_bits;
+    mode_t mask;
+    unsigned expected;
+  };
+  const Case cases[] = {{kNone, 022, 0644}, {kNone, 077, 0600}, {kNone, 0, 0666},     {0600, 022, 0600},
+                        {0640, 077, 0640},  {0755, 0, 0755},    {02750, 022, 02750}, {0604, 077, 0604}};
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(k);
+    const fs::path path = dir_ / std::to_string(k++);
+    if (c.old_bits != kNone) {
+      put_file(path, "old");
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.old_bits)), 0);
+    }
+    const mode_t before = ::umask(c.mask);
+    const int e = services::atomic_save(path.string(), writing("new"));
     ::umask(before);
     ASSERT_EQ(e, 0);
-    EXPECT_EQ(mode_of(path), 0666u & ~mask);
-  }
-  for (unsigned bits : {0600u, 0640u, 0755u, 02750u}) {
-    SCOPED_TRACE(bits);
-    const fs::path path = dir_ / "old";
-    put_file(path, "old");
-    ASSERT_EQ(::chmod(path.c_str(), bits), 0);
-    ASSERT_EQ(services::atomic_save(path.string(), writing("replaced")), 0);
-    EXPECT_EQ(mode_of(path), bits);
-    EXPECT_EQ(file_contents(path), "replaced");
+    EXPECT_EQ(mode_of(path), c.expected);
+    EXPECT_EQ(file_contents(path), "new");
   }
 }
 
