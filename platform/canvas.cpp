@@ -809,14 +809,6 @@ void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
 }
 
-void canvas_arc(Canvas c, const Rect& bounds, double start, double sweep, int kind, bool filled) {
-  CanvasRecord* r = find(c);
-  if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
-  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
-  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
-  draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, start, sweep, kind, filled);
-}
-
 void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
                 int kind, bool filled) {
   CanvasRecord* r = find(c);

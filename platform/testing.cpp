@@ -238,9 +238,6 @@ void key_click_now(Handle h, KeyStroke key) { guarded([&] { do_key(h, key); }); 
 void type_text(Handle h, std::string_view text) {
   queue_injection([h, t = std::string(text)] { do_text(h, t); });
 }
-void type_text_now(Handle h, std::string_view text) {
-  guarded([&] { do_text(h, std::string(text)); });
-}
 
 void mouse_click(Handle h, int button, int x, int y, Modifiers m) {
   queue_injection([=] { do_mouse(h, MouseAct::click, button, x, y, m); });
@@ -251,20 +248,11 @@ void mouse_click_now(Handle h, int button, int x, int y, Modifiers m) {
 void mouse_press(Handle h, int button, int x, int y, Modifiers m) {
   queue_injection([=] { do_mouse(h, MouseAct::press, button, x, y, m); });
 }
-void mouse_press_now(Handle h, int button, int x, int y, Modifiers m) {
-  guarded([&] { do_mouse(h, MouseAct::press, button, x, y, m); });
-}
 void mouse_release(Handle h, int button, int x, int y, Modifiers m) {
   queue_injection([=] { do_mouse(h, MouseAct::release, button, x, y, m); });
 }
-void mouse_release_now(Handle h, int button, int x, int y, Modifiers m) {
-  guarded([&] { do_mouse(h, MouseAct::release, button, x, y, m); });
-}
 void mouse_double_click(Handle h, int button, int x, int y, Modifiers m) {
   queue_injection([=] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
-}
-void mouse_double_click_now(Handle h, int button, int x, int y, Modifiers m) {
-  guarded([&] { do_mouse(h, MouseAct::double_click, button, x, y, m); });
 }
 void mouse_move(Handle h, int x, int y) { queue_injection([=] { do_move(h, x, y); }); }
 void mouse_move_now(Handle h, int x, int y) { guarded([&] { do_move(h, x, y); }); }
@@ -275,7 +263,6 @@ void wheel_now(Handle h, int x, int y, int notches, Modifiers m) {
   guarded([&] { do_wheel(h, x, y, notches, m); });
 }
 void request_close(Handle frame) { queue_injection([=] { do_close(frame); }); }
-void request_close_now(Handle frame) { guarded([&] { do_close(frame); }); }
 
 void override_screens(const std::vector<ScreenInfo>& table) {
   TestingState& ts = testing_state();

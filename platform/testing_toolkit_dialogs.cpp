@@ -259,19 +259,10 @@ void answer_toolkit_dialog(int dialog_id, std::vector<FieldInput> inputs) {
 
 const std::vector<ToolkitDialogSeen>& toolkit_dialogs_seen() { return detail::scripts().seen; }
 
-int toolkit_dialog_responders_left() {
-  int left = 0;
-  for (const auto& [id, queue] : detail::scripts().responders) left += static_cast<int>(queue.size());
-  return left;
-}
-
 void reset_toolkit_dialog_responders() {
   detail::scripts().responders.clear();
   detail::scripts().seen.clear();
 }
-
-Handle toolkit_dialog(int dialog_id) { return detail::field_handle(dialog_id, 0); }
-Handle toolkit_dialog_field(int dialog_id, int field) { return detail::field_handle(dialog_id, field); }
 
 void inject(int dialog_id, FieldInput input) {
   detail::queue_injection([dialog_id, input = std::move(input)] { detail::do_input(dialog_id, input); });

@@ -340,11 +340,6 @@ Point cursor_position() {
   return Point{p.x(), p.y()};
 }
 
-Modifiers keyboard_modifiers() {
-  if (QGuiApplication::instance() == nullptr) return {};
-  return modifiers_of(QGuiApplication::queryKeyboardModifiers());
-}
-
 // ---- frames -------------------------------------------------------------------------------
 
 Handle create_frame(const FrameOptions& options) {
@@ -620,24 +615,12 @@ int background(Handle h) {
   return c != nullptr ? c->surface.background : -1;
 }
 
-void set_background(Handle h, int colour) {
-  if (ClientWidget* c = client_widget(h)) {
-    c->surface.background =
-        colour >= 0 ? (colour & 0xffffff) : from_qcolor(QApplication::palette().color(QPalette::Base));
-  }
-}
-
 void refresh(Handle h) {
   if (ClientWidget* c = client_widget(h)) c->update();
 }
 
 void refresh(Handle h, const Rect& r) {
   if (ClientWidget* c = client_widget(h)) c->update(to_qrect(r));
-}
-
-void refresh_now(Handle h) {
-  ClientWidget* c = client_widget(h);
-  if (c != nullptr && c->isVisible()) c->repaint();
 }
 
 Surface* surface(Handle h) {

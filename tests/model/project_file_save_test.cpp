@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,11 +24,16 @@
 #include "model/project_model.h"
 #include "project_file_builder.h"
 #include "project_file_fill.h"
+#include "scratch_files.h"
 #include "services/os_services.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using fundara_test::file_contents;
+using fundara_test::listing;
+using fundara_test::mode_of;
+using fundara_test::put_file;
 using model::SaveStatus;
 
 std::string reason_of(int code) {
@@ -39,30 +42,8 @@ std::string reason_of(int code) {
   return std::string(text, static_cast<std::size_t>(n));
 }
 
-std::string file_contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void put_file(const fs::path& p, const std::string& contents) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << contents;
-}
-
 std::string as_string(const std::vector<std::byte>& bytes) {
   return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-std::set<std::string> listing(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
-unsigned mode_of(const fs::path& p) {
-  struct stat info {};
-  EXPECT_EQ(::stat(p.c_str(), &info), 0);
-  return info.st_mode & 07777;
 }
 
 bool running_as_root() { return ::geteuid() == 0; }

@@ -35,6 +35,7 @@ void reset_services_state(bool close_files) {
     s.debug_log = detail::DebugLogState{};
   }
   s.files = detail::FileState{};
+  s.save_fault = detail::SaveFaultState{};
   detail::mail_state() = detail::MailState{};
   s.locale_decimal = false;
   s.decimal_separator = '.';

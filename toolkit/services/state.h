@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/atomic_save.h"
 #include "services/fixed_text.h"
 #include "services/hooks.h"
 
@@ -43,6 +44,12 @@ struct FileState {
   int fail_write_errno = 0;
 };
 
+// Test fault: the step of the next atomic save that fails, and its errno.
+struct SaveFaultState {
+  SaveStep step = SaveStep::none;
+  int error = 0;
+};
+
 struct MailRecipient {
   int recipient_class = 0;
   std::string name;
@@ -59,6 +66,7 @@ struct ServicesState {
   ErrorState error;
   DebugLogState debug_log;
   FileState files;
+  SaveFaultState save_fault;
   bool locale_decimal = false;
   char decimal_separator = '.';
   std::array<char, 200> jpeg_message = {};  // the JPEG library's own limit for a message

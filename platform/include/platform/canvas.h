@@ -86,11 +86,10 @@ void canvas_rect(Canvas c, const Rect& r);
 // Ellipse over the pixels of bounds (x .. x + width - 1, y .. y + height - 1): outlined with
 // the pen, and filled with the brush when filled.
 void canvas_ellipse(Canvas c, const Rect& bounds, bool filled);
-// Arc of the ellipse over bounds (as canvas_ellipse) from start over sweep (degrees,
-// counter-clockwise on the screen, parametric angles of the ellipse); kind 0 open arc, 1 pie,
-// 2 chord. filled: brush fill of the pie or chord; the pen draws the outline.
-void canvas_arc(Canvas c, const Rect& bounds, double start, double sweep, int kind, bool filled);
-// The same with the centre and the radii as reals (the ellipse spans centre +- radius).
+// Arc of the ellipse with the centre and the radii as reals (it spans centre +- radius) from
+// start over sweep (degrees, counter-clockwise on the screen, parametric angles of the
+// ellipse); kind 0 open arc, 1 pie, 2 chord. filled: brush fill of the pie or chord; the pen
+// draws the outline.
 void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
                 int kind, bool filled);
 // One pixel set to the colour, whatever raster op and clip say.

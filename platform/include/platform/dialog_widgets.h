@@ -189,8 +189,6 @@ void set_dialog_minimum_size(Handle dialog, int width, int height);
 Point dialog_window_size(Handle dialog);
 // Raises a dialog to the top of its siblings and, when top-level, activates it.
 void activate_dialog(Handle dialog);
-// The dialog holding the keyboard focus's window, or none.
-Handle active_dialog();
 // Application-modal while shown: other top-level windows take no input. Off by default.
 void set_dialog_modal(Handle dialog, bool modal);
 // A caption line of a child dialog drawn active or inactive.
@@ -239,7 +237,6 @@ Handle parent_of(Handle h);
 // toolkit to read: their behaviour is not the widgets' yet.
 std::uint32_t window_style(Handle h);
 void set_window_style(Handle h, std::uint32_t style);
-bool is_transparent(Handle h);
 void set_transparent(Handle h, bool transparent);
 
 // Geometry (see the conventions); the rectangle of a dialog is its window rectangle.
@@ -251,8 +248,6 @@ Rect control_client_rect(Handle h);
 // Maps a point between a window's client pixels and the screen.
 Point window_to_screen(Handle h, Point p);
 Point screen_to_window(Handle h, Point p);
-// The control of a dialog (direct child) at a point of the dialog's client area; none.
-Handle child_at(Handle dialog, Point p);
 
 // Own flags: shown as far as the window itself goes (a control of a hidden dialog counts as
 // shown when it is not hidden itself), enabled as far as itself goes.
@@ -348,7 +343,6 @@ Rect item_rect(Handle h, int index);
 
 // ---- tab controls ----
 void insert_tab(Handle tab, int position, std::string_view label, std::int64_t param);
-void clear_tabs(Handle tab);
 int tab_count(Handle tab);
 std::int64_t tab_param(Handle tab, int position);
 std::string tab_label(Handle tab, int position);
@@ -387,14 +381,12 @@ std::int64_t tree_param(Handle tree, TreeItem item);
 std::string tree_text(Handle tree, TreeItem item);
 void tree_set_checked(Handle tree, TreeItem item, bool checked);
 bool tree_checked(Handle tree, TreeItem item);
-TreeItem tree_item_at(Handle tree, Point p);  // control client pixels
 Rect tree_item_rect(Handle tree, TreeItem item);
 
 // ---- drawing ----
 // The backing image of a dialog's client area or of a control, made on first use at the
 // window's size and kept at its size; the window shows it in place of its own painting.
 Canvas window_canvas(Handle h);
-bool has_canvas(Handle h);
 
 // ---------------------------------------------------------------------------------------
 // What dialogs report, synchronously from inside the pump.

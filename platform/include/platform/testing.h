@@ -34,18 +34,14 @@ void key_click(Handle h, KeyStroke key);
 void key_click_now(Handle h, KeyStroke key);
 // Types each Latin-1 character as a key press (with shift for upper-case letters).
 void type_text(Handle h, std::string_view text);
-void type_text_now(Handle h, std::string_view text);
 
 // Mouse: button 1 left, 2 middle, 3 right; position in the handle's own pixels.
 void mouse_click(Handle h, int button, int x, int y, Modifiers modifiers = {});
 void mouse_click_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
 void mouse_press(Handle h, int button, int x, int y, Modifiers modifiers = {});
-void mouse_press_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
 void mouse_release(Handle h, int button, int x, int y, Modifiers modifiers = {});
-void mouse_release_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
 // Press, release, press (delivered as a double click), release.
 void mouse_double_click(Handle h, int button, int x, int y, Modifiers modifiers = {});
-void mouse_double_click_now(Handle h, int button, int x, int y, Modifiers modifiers = {});
 void mouse_move(Handle h, int x, int y);
 void mouse_move_now(Handle h, int x, int y);
 // notches > 0 forward, < 0 backward; one wheel event of 120 per notch.
@@ -54,7 +50,6 @@ void wheel_now(Handle h, int x, int y, int notches, Modifiers modifiers = {});
 
 // A close request from the window manager (the frame refuses it and delivers close).
 void request_close(Handle frame);
-void request_close_now(Handle frame);
 
 // Replaces the screen table that screens() reports (the first entry is the primary screen).
 // An empty table stands for "no screens" (screens() then gives its fallback).

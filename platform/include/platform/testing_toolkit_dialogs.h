@@ -60,14 +60,8 @@ void respond_to_toolkit_dialog(int dialog_id, ToolkitDialogResponder responder);
 void answer_toolkit_dialog(int dialog_id, std::vector<FieldInput> inputs);
 // Every show seen so far (answered or not), the first first.
 const std::vector<ToolkitDialogSeen>& toolkit_dialogs_seen();
-int toolkit_dialog_responders_left();
 // Drops the responders left and forgets what was seen.
 void reset_toolkit_dialog_responders();
-
-// The dialog the toolkit knows by this id, and a field of it (0: the dialog); none when the
-// dialog was not shown yet or is gone, or it has no such field.
-[[nodiscard]] Handle toolkit_dialog(int dialog_id);
-[[nodiscard]] Handle toolkit_dialog_field(int dialog_id, int field);
 
 // Input into a field by (dialog id, field id), queued as the other injections are: it takes
 // effect inside the next pump. A field that is not there by then gets nothing.

@@ -223,7 +223,6 @@ std::vector<ScreenInfo> screens();
 Point client_to_screen(Handle h, Point p);
 Point screen_to_client(Handle h, Point p);
 Point cursor_position();             // screen pixels
-Modifiers keyboard_modifiers();      // held now
 
 // ---------------------------------------------------------------------------------------
 // Frames
@@ -342,14 +341,10 @@ void fill_rect(Handle h, const Rect& r, int colour);
 int pixel(Handle h, int x, int y);
 // Background colour of the client (the system window colour when created with -1).
 int background(Handle h);
-void set_background(Handle h, int colour);
 // Asks for the screen to show the image again: all of it, or a rectangle of it. The copy
 // happens inside a later pump.
 void refresh(Handle h);
 void refresh(Handle h, const Rect& r);
-// Copies the image to the screen at once, inside the call (for progress shown during long
-// computations that pump nothing).
-void refresh_now(Handle h);
 // The image for the drawing layer; defined by a later drawing header. Null when stale.
 struct Surface;
 Surface* surface(Handle h);

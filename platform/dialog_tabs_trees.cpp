@@ -1,0 +1,264 @@
+// Tab controls and tree views.
+
+#include "dialog_widgets_internal.h"
+#include "platform/dialog_tabs_trees.h"
+
+namespace platform {
+
+using namespace detail;
+
+// ---- tab controls -------------------------------------------------------------------------
+
+void insert_tab(Handle tab, int position, std::string_view label, std::int64_t param) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr) return;
+  const QSignalBlocker block(t->bar);
+  const int at = t->bar->insertTab(position, from_latin1(label));
+  t->bar->setTabData(at, QVariant::fromValue<qlonglong>(param));
+  t->wd.last_tab = t->bar->currentIndex();
+}
+
+int tab_count(Handle tab) {
+  auto* t = as<TabControl>(tab);
+  return t != nullptr ? t->bar->count() : 0;
+}
+
+std::int64_t tab_param(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return 0;
+  return t->bar->tabData(position).toLongLong();
+}
+
+std::string tab_label(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return {};
+  return to_latin1(t->bar->tabText(position));
+}
+
+int current_tab(Handle tab) {
+  auto* t = as<TabControl>(tab);
+  return t != nullptr ? t->bar->currentIndex() : -1;
+}
+
+void set_current_tab(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return;
+  const QSignalBlocker block(t->bar);
+  t->bar->setCurrentIndex(position);
+  t->wd.last_tab = position;
+}
+
+Rect tab_display_area(Handle tab) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr) return {};
+  const QRect a = t->display_area();
+  const QPoint o = t->mapToParent(a.topLeft());
+  return Rect{o.x(), o.y(), a.width(), a.height()};
+}
+
+int tab_at(Handle tab, Point p) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr) return -1;
+  return t->bar->tabAt(t->bar->mapFrom(t, QPoint(p.x, p.y)));
+}
+
+Rect tab_rect(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr) return {};
+  const QRect r = t->bar->tabRect(position);
+  const QPoint o = t->bar->mapTo(t, r.topLeft());
+  return Rect{o.x(), o.y(), r.width(), r.height()};
+}
+
+void set_tab_enabled(Handle tab, int position, bool enabled) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return;
+  const QSignalBlocker block(t->bar);
+  const int current = t->bar->currentIndex();
+  t->bar->setTabEnabled(position, enabled);
+  // The bar moves its selection off a tab it disables; the selected page stays.
+  if (t->bar->currentIndex() != current) t->bar->setCurrentIndex(current);
+  t->wd.last_tab = t->bar->currentIndex();
+}
+
+bool tab_enabled(Handle tab, int position) {
+  auto* t = as<TabControl>(tab);
+  return t != nullptr && position >= 0 && position < t->bar->count() && t->bar->isTabEnabled(position);
+}
+
+void set_tab_label(Handle tab, int position, std::string_view label) {
+  auto* t = as<TabControl>(tab);
+  if (t == nullptr || position < 0 || position >= t->bar->count()) return;
+  const QSignalBlocker block(t->bar);
+  t->bar->setTabText(position, from_latin1(label));
+  t->bar->repaint();
+}
+
+// ---- tree views ---------------------------------------------------------------------------
+
+namespace {
+
+// Tree items are numbered across every tree, never reused.
+std::uint64_t g_next_tree_item = 1;
+
+
+QTreeWidgetItem* tree_item(TreeControl* t, TreeItem item) {
+  const auto it = t->wd.tree_items.find(static_cast<std::uint64_t>(item));
+  return it != t->wd.tree_items.end() ? it->second : nullptr;
+}
+
+TreeItem id_of(QTreeWidgetItem* item) {
+  return item != nullptr ? static_cast<TreeItem>(item->data(0, kItemIdRole).toULongLong()) : TreeItem::none;
+}
+
+void forget_subtree(TreeControl* t, QTreeWidgetItem* item) {
+  t->wd.tree_items.erase(static_cast<std::uint64_t>(id_of(item)));
+  for (int i = 0; i < item->childCount(); ++i) forget_subtree(t, item->child(i));
+}
+
+}  // namespace
+
+TreeItem tree_insert(Handle tree, TreeItem parent, std::string_view t, std::int64_t param) {
+  return tree_insert_at(tree, parent, -1, t, param);
+}
+
+TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_view t, std::int64_t param) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return TreeItem::none;
+  const QSignalBlocker block(tw);
+  QTreeWidgetItem* p = parent == TreeItem::none ? nullptr : tree_item(tw, parent);
+  if (parent != TreeItem::none && p == nullptr) return TreeItem::none;
+  auto* item = new QTreeWidgetItem();
+  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
+  if (index < 0 || index > count) index = count;
+  if (p != nullptr) p->insertChild(index, item);
+  else tw->insertTopLevelItem(index, item);
+  const std::uint64_t id = g_next_tree_item++;
+  item->setText(0, from_latin1(t));
+  item->setData(0, kItemParamRole, QVariant::fromValue<qlonglong>(param));
+  item->setData(0, kItemIdRole, QVariant::fromValue<qulonglong>(id));
+  if ((tw->wd.style & style::tree_check_boxes) != 0) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+  }
+  tw->wd.tree_items[id] = item;
+  return static_cast<TreeItem>(id);
+}
+
+TreeItem tree_parent(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr ? id_of(i->parent()) : TreeItem::none;
+}
+
+void tree_remove(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  forget_subtree(tw, i);
+  delete i;
+}
+
+void tree_set_text(Handle tree, TreeItem item, std::string_view text) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  i->setText(0, from_latin1(text));
+}
+
+void tree_scroll_to(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  for (QTreeWidgetItem* p = i->parent(); p != nullptr; p = p->parent()) p->setExpanded(true);
+  tw->scrollToItem(i);
+}
+
+void tree_clear(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return;
+  const QSignalBlocker block(tw);
+  tw->clear();
+  tw->wd.tree_items.clear();
+}
+
+void tree_set_expanded(Handle tree, TreeItem item, bool expanded) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return;
+  if (QTreeWidgetItem* i = tree_item(tw, item)) {
+    const QSignalBlocker block(tw);
+    i->setExpanded(expanded);
+  }
+}
+
+bool tree_expanded(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr && i->isExpanded();
+}
+
+void tree_select(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return;
+  const QSignalBlocker block(tw);
+  QTreeWidgetItem* i = item == TreeItem::none ? nullptr : tree_item(tw, item);
+  tw->setCurrentItem(i);
+  if (i == nullptr) tw->clearSelection();
+}
+
+TreeItem tree_selected(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  return tw != nullptr ? id_of(tw->currentItem()) : TreeItem::none;
+}
+
+std::vector<TreeItem> tree_children(Handle tree, TreeItem item) {
+  std::vector<TreeItem> out;
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return out;
+  if (item == TreeItem::none) {
+    for (int i = 0; i < tw->topLevelItemCount(); ++i) out.push_back(id_of(tw->topLevelItem(i)));
+  } else if (QTreeWidgetItem* p = tree_item(tw, item)) {
+    for (int i = 0; i < p->childCount(); ++i) out.push_back(id_of(p->child(i)));
+  }
+  return out;
+}
+
+std::int64_t tree_param(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr ? i->data(0, kItemParamRole).toLongLong() : 0;
+}
+
+std::string tree_text(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr ? to_latin1(i->text(0)) : std::string();
+}
+
+void tree_set_checked(Handle tree, TreeItem item, bool checked) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return;
+  const QSignalBlocker block(tw);
+  i->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool tree_checked(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr && i->checkState(0) == Qt::Checked;
+}
+
+Rect tree_item_rect(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  if (i == nullptr) return {};
+  const QRect r = tw->visualItemRect(i);
+  const QPoint o = tw->viewport()->mapTo(tw, r.topLeft());
+  return Rect{o.x(), o.y(), r.width(), r.height()};
+}
+
+}  // namespace platform
