@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kDefaultInsideUnits = 8000;
 
-
 using detail::ChildLink;
 
 std::array<ChildLink, kWindowCount>& child_links() { return detail::layer_state().links; }
