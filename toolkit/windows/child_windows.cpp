@@ -12,6 +12,7 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/editor_buffers.h"
 #include "windows/graphics_calls.h"
 #include "windows/split_windows.h"
@@ -28,11 +29,9 @@ namespace {
 
 constexpr int kDefaultInsideUnits = 8000;
 
-struct ChildLink {
-  int parent = -1;  // the window whose client holds this one
-  int owner = -1;   // the owner of an owned popup
-};
-std::array<ChildLink, kWindowCount> g_links{};
+using detail::ChildLink;
+
+std::array<ChildLink, kWindowCount>& child_links() { return detail::layer_state().links; }
 
 bool in_range(int n) { return n >= 0 && n < kWindowCount; }
 
@@ -46,7 +45,7 @@ bool holds_focus(int n, platform::Handle active, platform::Handle focused) {
     return true;
   for (int k = 1; k < kWindowCount; ++k) {
     if (k == n || window_slot(k).frame == platform::Handle::none) continue;
-    const ChildLink& link = g_links[static_cast<std::size_t>(k)];
+    const ChildLink& link = child_links()[static_cast<std::size_t>(k)];
     if ((link.parent == n || link.owner == n) && holds_focus(k, active, focused)) return true;
   }
   return false;
@@ -198,7 +197,7 @@ int ChildWindowCreate(int& number, const WindowOpenChildArgs& args) {
 
 }  // namespace
 
-int window_parent(int n) { return in_range(n) ? g_links[static_cast<std::size_t>(n)].parent : -1; }
+int window_parent(int n) { return in_range(n) ? child_links()[static_cast<std::size_t>(n)].parent : -1; }
 bool window_inside_parent(int n) { return window_parent(n) >= 0; }
 
 void child_relation(int n, int& is_child, int& parent) {
@@ -233,7 +232,7 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec) {
   // The status bar's grip room follows the flags from the first layout on.
   slot.flags = spec.flags;
   slot.restoreRect = {-999, 0, 0, 0};
-  ChildLink& link = g_links[static_cast<std::size_t>(spec.window)];
+  ChildLink& link = child_links()[static_cast<std::size_t>(spec.window)];
   link = ChildLink{};
   if (inside) link.parent = spec.parent;
   if (spec.kind == platform::FrameKind::owned && options.parent != platform::Handle::none) link.owner = spec.parent;
@@ -270,7 +269,7 @@ void WindowCloseTree(int n) {
   if (slot.kind == window_kind::split) split_window_close_panes(n);
   for (int k = 1; k < kWindowCount; ++k) {
     if (k == n || window_slot(k).frame == platform::Handle::none) continue;
-    const ChildLink& link = g_links[static_cast<std::size_t>(k)];
+    const ChildLink& link = child_links()[static_cast<std::size_t>(k)];
     if (link.parent == n || link.owner == n) WindowCloseTree(k);
   }
   const platform::Handle frame = slot.frame;
@@ -287,7 +286,7 @@ void WindowCloseTree(int n) {
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
   platform::destroy_frame(frame);
   slot = WindowSlot{};
-  g_links[static_cast<std::size_t>(n)] = ChildLink{};
+  child_links()[static_cast<std::size_t>(n)] = ChildLink{};
 }
 
 void WindowCloseChild(int number) {
@@ -371,7 +370,7 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
 
 void child_windows_reset() {
   split_windows_reset();
-  g_links.fill(ChildLink{});
+  child_links().fill(ChildLink{});
 }
 
 }  // namespace windows

@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "services/errors.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/message_boxes.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
@@ -25,9 +26,8 @@ namespace {
 // The detail code of a dialog that could not be made at all.
 constexpr int kDialogFailure = 0xffff;
 
-platform::Point g_offset{20, 20};
-services::FixedText<kTitleLength> g_title = services::FixedText<kTitleLength>::blank();
-std::array<int, platform::kCustomColourCount> g_custom{};
+
+std::array<int, platform::kCustomColourCount>& custom_table() { return detail::layer_state().custom_colours; }
 
 std::string current_directory() {
   std::string buffer(256, '\0');
@@ -194,7 +194,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
 void WSelectColour(int& colour, std::optional<std::string_view> title,
                    std::optional<std::span<const int, platform::kCustomColourCount>> customColours) {
   if (customColours) {
-    for (std::size_t i = 0; i < g_custom.size(); ++i) g_custom[i] = (*customColours)[i] & 0xffffff;
+    for (std::size_t i = 0; i < custom_table().size(); ++i) custom_table()[i] = (*customColours)[i] & 0xffffff;
   }
   int status = 0;
   ModalFreeze(1, -1, status);
@@ -205,7 +205,7 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
   o.frame.owner = DialogOwnerWindow();
   CommonDialogHook(o.frame);
   o.colour = colour & 0xffffff;
-  o.custom = g_custom;
+  o.custom = custom_table();
 
   const platform::Handle focus = platform::focused_client();
   const platform::ColourDialogResult result = platform::select_colour(o);
@@ -215,7 +215,7 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
   switch (result.outcome) {
     case platform::DialogOutcome::chosen:
       colour = result.colour & 0xffffff;
-      for (std::size_t i = 0; i < g_custom.size(); ++i) g_custom[i] = result.custom[i] & 0xffffff;
+      for (std::size_t i = 0; i < custom_table().size(); ++i) custom_table()[i] = result.custom[i] & 0xffffff;
       ModalAnswer() = 1;
       break;
     case platform::DialogOutcome::cancelled:
@@ -228,27 +228,28 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
   ModalFreeze(0, -1, status);
 }
 
-std::span<const int, platform::kCustomColourCount> custom_colours() { return g_custom; }
+std::span<const int, platform::kCustomColourCount> custom_colours() { return custom_table(); }
 
-void CommonDialogOffsetSet(int x, int y) { g_offset = platform::Point{x, y}; }
+void CommonDialogOffsetSet(int x, int y) { detail::layer_state().dialog_offset = platform::Point{x, y}; }
 
 platform::Point ClientPointToScreen(int window, int isDialog, int x, int y) {
   return client_point_on_screen(window, isDialog, x, y).value_or(platform::Point{x, y});
 }
 
 void CommonDialogPlace(platform::DialogFrame& dialog, int window) {
-  const std::optional<platform::Point> at = client_point_on_screen(window, 0, g_offset.x, g_offset.y);
+  const platform::Point offset = detail::layer_state().dialog_offset;
+  const std::optional<platform::Point> at = client_point_on_screen(window, 0, offset.x, offset.y);
   dialog.placed = at.has_value();
   if (at) dialog.position = *at;
 }
 
 void CommonDialogHook(platform::DialogFrame& dialog) {
-  dialog.title = std::string(g_title.trimmed());
+  dialog.title = std::string(detail::layer_state().dialog_title.trimmed());
   CommonDialogPlace(dialog, -1);
 }
 
 void CommonDialogInitHook(platform::DialogFrame& dialog) { CommonDialogPlace(dialog, -1); }
 
-void common_dialog_title_set(std::string_view title) { g_title.assign(services::trimmed(services::up_to_zero(title))); }
+void common_dialog_title_set(std::string_view title) { detail::layer_state().dialog_title.assign(services::trimmed(services::up_to_zero(title))); }
 
 }  // namespace windows

@@ -2,21 +2,19 @@
 
 #include "windows/editor_buffers.h"
 
-namespace windows {
-namespace {
-EditorBufferTableState g_editor_buffers{};
-}  // namespace
+#include "state.h"
 
-EditorBufferTableState& EditorBufferTable() { return g_editor_buffers; }
+namespace windows {
+EditorBufferTableState& EditorBufferTable() { return detail::layer_state().editor_buffers; }
 
 void editor_buffer_table_create() {
-  for (auto& entry : g_editor_buffers) entry = EditorBufferEntry{};
-  g_editor_buffers[0].records.assign(kEditorSlot0Buffers * kEditorBufferRecordSize, 0);
+  for (auto& entry : EditorBufferTable()) entry = EditorBufferEntry{};
+  EditorBufferTable()[0].records.assign(kEditorSlot0Buffers * kEditorBufferRecordSize, 0);
 }
 
 void EditorBuffersFree(int window) {
   if (window < 1 || window > 50) return;
-  EditorBufferEntry& entry = g_editor_buffers[static_cast<std::size_t>(window)];
+  EditorBufferEntry& entry = EditorBufferTable()[static_cast<std::size_t>(window)];
   if (entry.count < 2) return;
   entry = EditorBufferEntry{};
 }

@@ -2,12 +2,11 @@
 
 #include "windows/editor_windows.h"
 
+#include "state.h"
 #include "windows/window_table.h"
 
 namespace windows {
 namespace {
-
-EditorSaveQuestion g_question = nullptr;
 
 EditorBufferState* current_buffer(EditorWindowRecord& record) {
   if (record.buffer < 1 || record.buffer > static_cast<int>(record.buffers.size())) return nullptr;
@@ -16,12 +15,12 @@ EditorBufferState* current_buffer(EditorWindowRecord& record) {
 
 }  // namespace
 
-EditorSaveQuestion& editor_save_question() { return g_question; }
+EditorSaveQuestion& editor_save_question() { return detail::layer_state().links_above.editor_save_question; }
 
 int EditorSaveChangesPrompt(platform::Handle /*frame*/, EditorWindowRecord& record) {
   EditorBufferState* buffer = current_buffer(record);
   if (buffer == nullptr || !buffer->modified) return 1;
-  const int answer = g_question != nullptr ? g_question(record.window, record.buffer) : 2;
+  const int answer = editor_save_question() != nullptr ? editor_save_question()(record.window, record.buffer) : 2;
   if (answer == 0) return 0;
   // Yes saves; the stand-in has nothing to write and only takes the mark off.
   if (answer == 1) buffer->modified = false;

@@ -8,6 +8,7 @@
 
 #include "graphics/state.h"
 #include "internal.h"
+#include "state.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
 #include "windows/system_info.h"
@@ -17,12 +18,9 @@
 namespace windows {
 namespace {
 
-EventQueueState g_queue{};
-EventLoopSeams g_seams{};
-
 constexpr int kKeyCount = kind::count;
 
-bool kind_enabled(int k) { return k >= 1 && k <= kKeyCount && g_queue.EventEnableTable[k - 1] != 0; }
+bool kind_enabled(int k) { return k >= 1 && k <= kKeyCount && event_queue().EventEnableTable[k - 1] != 0; }
 
 // Window layer defaults of the loop seams.
 void default_pump(bool wait) { detail::toolkit_pump(wait); }
@@ -46,12 +44,12 @@ bool default_modal_freeze() {
   return hook != nullptr && hook();
 }
 
-void pump(bool wait) { (g_seams.pump ? g_seams.pump : default_pump)(wait); }
+void pump(bool wait) { (event_loop_seams().pump ? event_loop_seams().pump : default_pump)(wait); }
 bool client_size_of(int n, int& w, int& h) {
-  return (g_seams.client_size ? g_seams.client_size : default_client_size)(n, w, h);
+  return (event_loop_seams().client_size ? event_loop_seams().client_size : default_client_size)(n, w, h);
 }
-int highest_slot() { return (g_seams.highest_slot ? g_seams.highest_slot : default_highest_slot)(); }
-bool modal_freeze() { return (g_seams.modal_freeze ? g_seams.modal_freeze : default_modal_freeze)(); }
+int highest_slot() { return (event_loop_seams().highest_slot ? event_loop_seams().highest_slot : default_highest_slot)(); }
+bool modal_freeze() { return (event_loop_seams().modal_freeze ? event_loop_seams().modal_freeze : default_modal_freeze)(); }
 
 bool is_modifier_key(int vk) { return (vk >= 16 && vk <= 20) || vk == 144 || vk == 145; }
 
@@ -86,7 +84,7 @@ const DialogEventSource& dialog_of(const EventMessage& m) {
 }
 
 void post_repaint(int code, const EventMessage& m) {
-  auto& q = g_queue;
+  auto& q = event_queue();
   auto& pending = q.pending;
   if (pending.posted && pending.event.kind == kind::resize) return;  // the resize wins
   if (pending.posted && q.EventWaitActive) {
@@ -129,7 +127,7 @@ void post_resize(int code, const EventMessage& m) {
 }
 
 void post_field_change(int extra, const EventMessage& m) {
-  auto& q = g_queue;
+  auto& q = event_queue();
   DialogEventSource fallback{};
   DialogEventSource& d = m.dialog != nullptr ? *m.dialog : fallback;
   const int x = q.first_field_change ? d.lastChangeDetail : q.pending.event.x;
@@ -210,7 +208,7 @@ int kind_of_code(int code) {
 
 // The getters' core; wait: block until an event is posted.
 int message_loop(EventSlot& out, bool wait) {
-  auto& q = g_queue;
+  auto& q = event_queue();
   q.EventWaitActive = true;
   q.pending.event.kind = 0;
   int result = kind::none;
@@ -276,7 +274,7 @@ int message_loop(EventSlot& out, bool wait) {
 }
 
 void take_event(int& k, ToolkitEvent& event, bool wait) {
-  auto& q = g_queue;
+  auto& q = event_queue();
   if (q.pending_message.present) {
     k = q.pending_message.kind;
     event = q.pending_message.record;
@@ -313,23 +311,23 @@ bool pointer_kind(int k) {
 
 }  // namespace
 
-EventQueueState& event_queue() { return g_queue; }
-EventLoopSeams& event_loop_seams() { return g_seams; }
-void reset_event_loop_seams() { g_seams = EventLoopSeams{}; }
+EventQueueState& event_queue() { return detail::layer_state().queue; }
+EventLoopSeams& event_loop_seams() { return detail::layer_state().event_seams; }
+void reset_event_loop_seams() { event_loop_seams() = EventLoopSeams{}; }
 
 void EventEnableDefaults() {
   static constexpr int on[] = {1, 2, 3, 4, 7, 8, 9, 13, 14, 19};
-  g_queue.EventEnableTable.fill(0);
-  for (const int k : on) g_queue.EventEnableTable[k - 1] = 1;
+  event_queue().EventEnableTable.fill(0);
+  for (const int k : on) event_queue().EventEnableTable[k - 1] = 1;
 }
 
 void event_slots_clear(int last_slot) {
   last_slot = std::clamp(last_slot, -1, kEventSlotCount - 1);
-  for (int s = 0; s <= last_slot; ++s) g_queue.slots[s] = EventSlot{};
+  for (int s = 0; s <= last_slot; ++s) event_queue().slots[s] = EventSlot{};
 }
 
 void event_queue_reset() {
-  g_queue = EventQueueState{};
+  event_queue() = EventQueueState{};
   EventEnableDefaults();
   detail::message_backlog_clear();
 }
@@ -345,17 +343,17 @@ ToolkitEvent empty_event_record() {
 
 void EventEnable(int k, int flag) {
   if (k < 1 || k > kKeyCount) return;
-  g_queue.EventEnableTable[k - 1] = flag;
+  event_queue().EventEnableTable[k - 1] = flag;
 }
 
 void EventIsEnabled(int k, int& flag) {
-  flag = (k >= 1 && k <= kKeyCount) ? g_queue.EventEnableTable[k - 1] : 0;
+  flag = (k >= 1 && k <= kKeyCount) ? event_queue().EventEnableTable[k - 1] : 0;
 }
 
 void EventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
                int time) {
-  g_queue.pending.event = EventSlot{k, value1, value2, value3, value4, x, y, window, time};
-  g_queue.pending.posted = true;
+  event_queue().pending.event = EventSlot{k, value1, value2, value3, value4, x, y, window, time};
+  event_queue().pending.posted = true;
 }
 
 int ToolkitKeyCode(int vk, int modifier) {
@@ -483,7 +481,7 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
 
 void EventSetAside(int window, int message_kind, int width, int height, int time, bool plain,
                    bool found_invisible) {
-  auto& q = g_queue;
+  auto& q = event_queue();
   if (window < 0 || window >= kWindowSlotCount) return;
   if (message_kind != kind::repaint && message_kind != kind::resize) return;
   if (!q.pending.posted || q.pending.event.kind <= 0 || q.LoopPaintDispatch) return;
@@ -636,7 +634,7 @@ void EventDelay(int hundredths) {
   const platform::Handle client = window_slot(0).client;
   const int interval = hundredths > INT_MAX / 10 ? INT_MAX : hundredths * 10;
   if (!platform::start_timer(client, detail::kDelayTimerId, interval)) return;
-  auto& q = g_queue;
+  auto& q = event_queue();
   q.delay_active = true;
   // The client procedure ends the wait on the timer; a window closed meanwhile ends it too.
   while (q.delay_active && platform::is_live(client)) pump(true);

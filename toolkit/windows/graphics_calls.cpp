@@ -4,25 +4,20 @@
 
 #include "graphics/state.h"
 #include "internal.h"
+#include "state.h"
 #include "windows/window_units.h"
 
 namespace windows {
-namespace {
-
-GraphicsHooks g_hooks{};
-
-}  // namespace
-
-GraphicsHooks& graphics_hooks() { return g_hooks; }
+GraphicsHooks& graphics_hooks() { return detail::layer_state().links_above.graphics; }
 
 namespace detail {
 
 void target_resize(int kind, int number, int width, int height) {
-  if (const auto hook = g_hooks.target_resize) hook(kind, number, width, height);
+  if (const auto hook = graphics_hooks().target_resize) hook(kind, number, width, height);
 }
 
 void dash_pattern_scale() {
-  if (const auto hook = g_hooks.dash_pattern_scale) hook();
+  if (const auto hook = graphics_hooks().dash_pattern_scale) hook();
 }
 
 }  // namespace detail

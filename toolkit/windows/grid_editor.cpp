@@ -2,17 +2,15 @@
 
 #include "windows/grid_editor.h"
 
-namespace windows {
-namespace {
-GridSaveQuestion g_question = nullptr;
-}  // namespace
+#include "state.h"
 
-GridSaveQuestion& grid_save_question() { return g_question; }
+namespace windows {
+GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 
 void GridEditorSaveChangesPrompt(int pane, int modified, int& answer, GridEditorRecord& record) {
   answer = 1;
   if (modified != 1 || (record.flags & kGridEditorNoSavePrompt) != 0) return;
-  const int reply = g_question != nullptr ? g_question(pane) : 2;
+  const int reply = grid_save_question() != nullptr ? grid_save_question()(pane) : 2;
   if (reply == 0) {
     answer = 0;
     return;

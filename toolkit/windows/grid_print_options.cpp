@@ -5,24 +5,14 @@
 #include <algorithm>
 #include <array>
 
+#include "state.h"
+
 namespace windows {
 namespace {
 
-struct OptionSet {
-  int horizontal_lines = 1;
-  int vertical_lines = 1;
-  int repeat_labels = 1;
-  int colour_mode = 2;
-  int scaling = 100;
-  services::FixedText<80> printer = services::FixedText<80>::blank();
-};
-
-std::array<OptionSet, kGridPrintSets> g_sets{};
-GridPrintHooks g_hooks{};
-
 int* option_of(int code, int set) {
   if (set < 0 || set >= kGridPrintSets) return nullptr;
-  OptionSet& s = g_sets[static_cast<std::size_t>(set)];
+  detail::GridPrintOptionSet& s = detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)];
   switch (code) {
     case grid_print::horizontal_lines: return &s.horizontal_lines;
     case grid_print::vertical_lines: return &s.vertical_lines;
@@ -47,7 +37,7 @@ void GridPrintOptionStore(int code, int value, int set) {
 
 void GridPrintPageSetup(int first, int set) {
   if (set < 0 || set >= kGridPrintSets) return;
-  if (g_hooks.page_setup != nullptr) g_hooks.page_setup(first, set);
+  if (grid_print_hooks().page_setup != nullptr) grid_print_hooks().page_setup(first, set);
 }
 
 void HardcopyDeviceName(int code, services::TextRef text) {
@@ -56,16 +46,16 @@ void HardcopyDeviceName(int code, services::TextRef text) {
     text.fill_blank();
     return;
   }
-  text.assign(g_sets[static_cast<std::size_t>(set)].printer.view());
+  text.assign(detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)].printer.view());
 }
 
 void grid_print_printer_set(int set, std::string_view name) {
   if (set < 0 || set >= kGridPrintSets) return;
-  g_sets[static_cast<std::size_t>(set)].printer.assign(name);
+  detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)].printer.assign(name);
 }
 
-GridPrintHooks& grid_print_hooks() { return g_hooks; }
+GridPrintHooks& grid_print_hooks() { return detail::layer_state().links_above.grid_print; }
 
-void grid_print_options_reset() { g_sets = {}; }
+void grid_print_options_reset() { detail::layer_state().grid_print_sets = {}; }
 
 }  // namespace windows

@@ -9,13 +9,10 @@
 
 #include "services/environment.h"
 #include "services/text_helpers.h"
+#include "state.h"
 
 namespace windows {
 namespace {
-
-HardcopySettingsState g_hardcopy{};
-ImageSaveOptionsState g_image_save{};
-ImagePrintSettingsState g_image_print{};
 
 bool file_exists(const std::string& path) {
   struct stat info {};
@@ -62,58 +59,58 @@ void page_points(int paper, int& width, int& height) {
 
 }  // namespace
 
-HardcopySettingsState& HardcopySettings() { return g_hardcopy; }
-ImageSaveOptionsState& ImageSaveOptions() { return g_image_save; }
-ImagePrintSettingsState& ImagePrintSettings() { return g_image_print; }
+HardcopySettingsState& HardcopySettings() { return detail::layer_state().hardcopy; }
+ImageSaveOptionsState& ImageSaveOptions() { return detail::layer_state().image_save; }
+ImagePrintSettingsState& ImagePrintSettings() { return detail::layer_state().image_print; }
 
 void hardcopy_settings_reset() {
-  g_hardcopy = HardcopySettingsState{};
-  g_hardcopy.output_file.fill_blank();
-  g_hardcopy.once_name.fill_blank();
-  g_hardcopy.spool_plot.fill_blank();
-  g_hardcopy.spool_dump.fill_blank();
-  g_image_save = ImageSaveOptionsState{};
-  g_image_print = ImagePrintSettingsState{};
-  g_image_print.dump_file.fill_blank();
+  HardcopySettings() = HardcopySettingsState{};
+  HardcopySettings().output_file.fill_blank();
+  HardcopySettings().once_name.fill_blank();
+  HardcopySettings().spool_plot.fill_blank();
+  HardcopySettings().spool_dump.fill_blank();
+  ImageSaveOptions() = ImageSaveOptionsState{};
+  ImagePrintSettings() = ImagePrintSettingsState{};
+  ImagePrintSettings().dump_file.fill_blank();
 }
 
 void IGrHardcopy(std::string_view option, std::string_view /*title*/) {
   // No hardcopy output runs before the hardcopy layer exists; "S" leaves output off.
-  if (services::OptionLetterTest(option, 'S')) g_hardcopy.output_kind = 0;
+  if (services::OptionLetterTest(option, 'S')) HardcopySettings().output_kind = 0;
 }
 
 void HardcopyTempNames() {
   const std::string folder = temp_folder();
-  spool_name(folder, ".plt", g_hardcopy.spool_plot);
-  spool_name(folder, ".dmp", g_hardcopy.spool_dump);
+  spool_name(folder, ".plt", HardcopySettings().spool_plot);
+  spool_name(folder, ".dmp", HardcopySettings().spool_dump);
 }
 
 void RasterPrinterModelSet(int model) {
-  g_hardcopy.raster_model = model;
-  g_hardcopy.raster_model_in_use = model == 0 ? 29 : model;
+  HardcopySettings().raster_model = model;
+  HardcopySettings().raster_model_in_use = model == 0 ? 29 : model;
 }
 
 void PlotterModelSet(int model) {
-  g_hardcopy.plotter_model = model;
-  g_hardcopy.plotter_model_in_use = model == 0 ? 2 : model;
+  HardcopySettings().plotter_model = model;
+  HardcopySettings().plotter_model_in_use = model == 0 ? 2 : model;
 }
 
 void HpGl2DeviceSet(int device) {
-  g_hardcopy.hpgl2_device = device;
-  g_hardcopy.hpgl2_device_in_use = device == 0 ? g_hardcopy.raster_model_in_use : device;
+  HardcopySettings().hpgl2_device = device;
+  HardcopySettings().hpgl2_device_in_use = device == 0 ? HardcopySettings().raster_model_in_use : device;
 }
 
 void ImagePrintDefaults(int device) {
-  g_image_print.device = device;
+  ImagePrintSettings().device = device;
   int width = 0;
   int height = 0;
-  page_points(g_hardcopy.default_paper, width, height);
+  page_points(HardcopySettings().default_paper, width, height);
   constexpr int kMargin = 72;
   // Landscape: the long side across.
-  g_image_print.orientation = 1;
-  g_image_print.width_pt = height - 2 * kMargin;
-  g_image_print.height_pt = width - 2 * kMargin;
-  g_image_print.dump_file.assign(device == 0 ? "halvdump.prn" : "halvdump.ps");
+  ImagePrintSettings().orientation = 1;
+  ImagePrintSettings().width_pt = height - 2 * kMargin;
+  ImagePrintSettings().height_pt = width - 2 * kMargin;
+  ImagePrintSettings().dump_file.assign(device == 0 ? "halvdump.prn" : "halvdump.ps");
 }
 
 }  // namespace windows

@@ -11,6 +11,7 @@
 #include "services/fixed_text.h"
 #include "services/os_services.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/system_info.h"
@@ -90,10 +91,7 @@ bool WindowMenus::has_toolbar() const {
                      [](const ToolbarState& t) { return t.resource != 0; });
 }
 
-MenuState& menu_state() {
-  static MenuState state;
-  return state;
-}
+MenuState& menu_state() { return layer_state().menus; }
 
 WindowMenus& window_menus(int window) {
   return menu_state().windows[static_cast<std::size_t>(std::clamp(window, 0, kWindowCount - 1))];

@@ -12,6 +12,7 @@
 #include "services/fixed_text.h"
 #include "services/hooks.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -20,9 +21,6 @@ namespace windows {
 namespace status = services::status;
 
 namespace {
-
-int g_modal_answer = 0;
-ModalHooks g_hooks{};
 
 namespace answer = platform::box_answer;
 
@@ -130,13 +128,13 @@ void modal_focus_back(platform::Handle owner, platform::Handle focus) {
   }
 }
 
-int& ModalAnswer() { return g_modal_answer; }
-ModalHooks& modal_hooks() { return g_hooks; }
+int& ModalAnswer() { return detail::layer_state().modal_answer; }
+ModalHooks& modal_hooks() { return detail::layer_state().links_above.modal; }
 bool modal_freeze_in_force() { return false; }
 
 platform::Handle DialogOwnerWindow() {
-  if (g_hooks.dialog_owner != nullptr) {
-    if (const platform::Handle h = g_hooks.dialog_owner(); platform::is_live(h)) return h;
+  if (modal_hooks().dialog_owner != nullptr) {
+    if (const platform::Handle h = modal_hooks().dialog_owner(); platform::is_live(h)) return h;
   }
   const platform::Handle last = platform::top_level_frame(window_table().lastFocused);
   if (platform::is_live(last)) return last;
@@ -155,7 +153,7 @@ void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text
 int WDialogInfo(int item) {
   switch (item) {
     case 4:
-      switch (g_modal_answer) {
+      switch (ModalAnswer()) {
         case answer::ok:
         case answer::retry:
         case answer::yes:
@@ -167,9 +165,9 @@ int WDialogInfo(int item) {
           return 0;
       }
     case 15:
-      return g_modal_answer;
+      return ModalAnswer();
     default:
-      return g_hooks.dialog_info != nullptr ? g_hooks.dialog_info(item) : 0;
+      return modal_hooks().dialog_info != nullptr ? modal_hooks().dialog_info(item) : 0;
   }
 }
 
@@ -177,7 +175,7 @@ void ModalFreeze(int mode, int /*exceptWindow*/, int& status) {
   status = 0;
   // Only a freeze with snapshots would have anything to give back.
   if (mode != 1) return;
-  if (g_hooks.paint_dialogs != nullptr) g_hooks.paint_dialogs();
+  if (modal_hooks().paint_dialogs != nullptr) modal_hooks().paint_dialogs();
   // The window system composes every window from its backing image (DesktopCompositionOn):
   // nothing is snapshotted and nothing frozen, and repaints go on posting their events while
   // the modal runs.

@@ -12,6 +12,7 @@
 
 #include "internal.h"
 #include "menus_internal.h"
+#include "state.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/procedures.h"
@@ -24,13 +25,11 @@ namespace {
 
 using platform::MessageKind;
 
-constexpr std::size_t kBacklogSize = 256;
-struct Backlog {
-  std::array<platform::Message, kBacklogSize> messages;
-  std::size_t head = 0;
-  std::size_t count = 0;
-};
-Backlog g_backlog;
+
+using detail::Backlog;
+using detail::kBacklogSize;
+
+Backlog& backlog() { return detail::layer_state().backlog; }
 
 EventMessage base_message(int n, const platform::Message& m) {
   EventMessage e = event_message_of(m);
@@ -291,11 +290,11 @@ void message_sink(const platform::Message& m) {
 
 void toolkit_pump(bool wait) {
   const auto& q = event_queue();
-  if (g_backlog.count > 0 && !q.pending.posted) {
-    while (g_backlog.count > 0 && !q.pending.posted) {
-      const platform::Message m = g_backlog.messages[g_backlog.head];
-      g_backlog.head = (g_backlog.head + 1) % kBacklogSize;
-      --g_backlog.count;
+  if (backlog().count > 0 && !q.pending.posted) {
+    while (backlog().count > 0 && !q.pending.posted) {
+      const platform::Message m = backlog().messages[backlog().head];
+      backlog().head = (backlog().head + 1) % kBacklogSize;
+      --backlog().count;
       dispatch(m);
     }
     if (q.pending.posted) return;  // the held-back input gave the event
@@ -304,15 +303,15 @@ void toolkit_pump(bool wait) {
 }
 
 void message_backlog_push(const platform::Message& m) {
-  if (g_backlog.count >= kBacklogSize) return;
-  g_backlog.messages[(g_backlog.head + g_backlog.count) % kBacklogSize] = m;
-  ++g_backlog.count;
+  if (backlog().count >= kBacklogSize) return;
+  backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = m;
+  ++backlog().count;
 }
 
 void message_backlog_drop_user_input() {
   Backlog kept;
-  for (std::size_t i = 0; i < g_backlog.count; ++i) {
-    const platform::Message& m = g_backlog.messages[(g_backlog.head + i) % kBacklogSize];
+  for (std::size_t i = 0; i < backlog().count; ++i) {
+    const platform::Message& m = backlog().messages[(backlog().head + i) % kBacklogSize];
     switch (m.kind) {
       case MessageKind::close:
       case MessageKind::key_down:
@@ -329,12 +328,12 @@ void message_backlog_drop_user_input() {
         kept.messages[kept.count++] = m;
     }
   }
-  g_backlog = kept;
+  backlog() = kept;
 }
 
 void message_backlog_clear() {
-  g_backlog.head = 0;
-  g_backlog.count = 0;
+  backlog().head = 0;
+  backlog().count = 0;
 }
 
 void system_beep() { platform::beep(); }

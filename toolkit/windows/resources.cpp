@@ -12,20 +12,10 @@
 #include "resources/toolkit.h"
 #include "services/errors.h"
 #include "services/resource_parse.h"
+#include "state.h"
 
 namespace windows {
 namespace {
-
-ResourceSet& the_set() {
-  static ResourceSet set;
-  return set;
-}
-
-// The embedded files loaded so far, by the address of their text.
-std::set<const char*>& loaded_files() {
-  static std::set<const char*> files;
-  return files;
-}
 
 ResourceImage decode(std::span<const std::uint8_t> bytes) {
   ResourceImage image;
@@ -53,7 +43,7 @@ void load_file(const services::EmbeddedResourceFile& file, services::ParsedResou
     }
     return {};
   };
-  ResourceSet& set = the_set();
+  ResourceSet& set = resource_set();
   for (auto& m : parsed.menus) {
     MenuResource menu;
     for (const auto& item : m.bar) menu.bar.push_back(menu_item(item));
@@ -125,21 +115,21 @@ MenuItem menu_separator() {
   return item;
 }
 
-ResourceSet& resource_set() { return the_set(); }
+ResourceSet& resource_set() { return detail::layer_state().resources; }
 void resources_clear() {
-  for (const auto& [number, bitmap] : the_set().bitmaps) {
+  for (const auto& [number, bitmap] : resource_set().bitmaps) {
     platform::unregister_resource(platform::ResourceType::bitmap, number);
   }
-  the_set() = ResourceSet{};
+  resource_set() = ResourceSet{};
   services::dialog_resources_clear();
-  loaded_files().clear();
+  detail::layer_state().loaded_files.clear();
 }
 
 int resources_load_embedded() {
   resources::register_toolkit();
   int skipped = 0;
   for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
-    if (!loaded_files().insert(file->text.data()).second) continue;
+    if (!detail::layer_state().loaded_files.insert(file->text.data()).second) continue;
     const services::ImageResolver resolver =
         [file](std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
       for (const auto& image : file->images) {
@@ -164,31 +154,31 @@ int resources_load_embedded() {
 }
 
 const MenuResource* MenuResourceFind(int number) {
-  const auto& menus = the_set().menus;
+  const auto& menus = resource_set().menus;
   const auto it = menus.find(number);
   return it != menus.end() ? &it->second : nullptr;
 }
 
 const ToolbarResource* ToolbarResourceFind(int number) {
-  const auto& toolbars = the_set().toolbars;
+  const auto& toolbars = resource_set().toolbars;
   const auto it = toolbars.find(number);
   return it != toolbars.end() ? &it->second : nullptr;
 }
 
 const std::string* StringResourceFind(int number) {
-  const auto& strings = the_set().strings;
+  const auto& strings = resource_set().strings;
   const auto it = strings.find(number);
   return it != strings.end() ? &it->second : nullptr;
 }
 
 const ResourceImage* IconResourceFind(std::string_view name) {
-  const auto& icons = the_set().icons;
+  const auto& icons = resource_set().icons;
   const auto it = icons.find(name);
   return it != icons.end() ? &it->second : nullptr;
 }
 
 const BitmapResource* BitmapResourceFind(int number) {
-  const auto& bitmaps = the_set().bitmaps;
+  const auto& bitmaps = resource_set().bitmaps;
   const auto it = bitmaps.find(number);
   return it != bitmaps.end() ? &it->second : nullptr;
 }

@@ -20,6 +20,7 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/child_windows.h"
 #include "windows/editor_windows.h"
 #include "windows/events.h"
@@ -34,7 +35,8 @@ namespace status = services::status;
 
 namespace {
 
-std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount> g_records{};
+
+std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount>& split_records() { return detail::layer_state().splits; }
 
 bool across(const SplitWindowRecord& r) { return (r.splitFlags & split_flag::horizontal) != 0; }
 int axis_of(const SplitWindowRecord& r) { return across(r) ? 1 : 0; }
@@ -78,7 +80,7 @@ void place(const SplitWindowRecord& r, int first) {
 
 // The bars of every split follow whether their panes are fixed: a nested split can change it.
 void refresh_bars() {
-  for (const auto& record : g_records) {
+  for (const auto& record : split_records()) {
     if (!record) continue;
     const int axis = axis_of(*record);
     platform::set_splitter_draggable(record->splitter,
@@ -88,7 +90,7 @@ void refresh_bars() {
 
 int split_of_bar(platform::Splitter bar) {
   for (int n = 0; n < kWindowCount; ++n) {
-    const auto& record = g_records[static_cast<std::size_t>(n)];
+    const auto& record = split_records()[static_cast<std::size_t>(n)];
     if (record && record->splitter == bar) return n;
   }
   return -1;
@@ -97,7 +99,7 @@ int split_of_bar(platform::Splitter bar) {
 void bar_message(const platform::SplitterMessage& m) {
   const int n = split_of_bar(m.bar);
   if (n < 0) return;
-  SplitWindowRecord& r = *g_records[static_cast<std::size_t>(n)];
+  SplitWindowRecord& r = *split_records()[static_cast<std::size_t>(n)];
   switch (m.kind) {
     case platform::SplitterMessage::Kind::press: {
       // A press on the bar is a click on the split window's frame.
@@ -232,7 +234,7 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
 
   slot.kind = window_kind::split;
   slot.record = record.get();
-  g_records[static_cast<std::size_t>(n)] = std::move(record);
+  split_records()[static_cast<std::size_t>(n)] = std::move(record);
 
   // The sized pane first, the other one beyond the bar; an even split shares the room.
   const int t = platform::splitter_thickness();
@@ -315,13 +317,13 @@ bool pane_may_close(int pane) {
 SplitWindowRecord* split_record(int n) {
   if (n < 0 || n >= kWindowCount) return nullptr;
   if (window_slot(n).kind != window_kind::split) return nullptr;
-  return g_records[static_cast<std::size_t>(n)].get();
+  return split_records()[static_cast<std::size_t>(n)].get();
 }
 
 int split_of_pane(int n) {
   if (n < 1 || n >= kWindowCount) return -1;
   for (int s = 0; s < kWindowCount; ++s) {
-    const auto& record = g_records[static_cast<std::size_t>(s)];
+    const auto& record = split_records()[static_cast<std::size_t>(s)];
     if (record && (record->pane1 == n || record->pane2 == n)) return s;
   }
   return -1;
@@ -416,7 +418,7 @@ void split_focus_follow(int n) {
 void split_window_close_panes(int n) {
   SplitWindowRecord* r = split_record(n);
   if (r == nullptr) return;
-  std::unique_ptr<SplitWindowRecord> record = std::move(g_records[static_cast<std::size_t>(n)]);
+  std::unique_ptr<SplitWindowRecord> record = std::move(split_records()[static_cast<std::size_t>(n)]);
   WindowSlot& slot = window_slot(n);
   slot.kind = window_kind::plain;
   slot.record = nullptr;
@@ -428,7 +430,7 @@ void split_window_close_panes(int n) {
 }
 
 void split_windows_reset() {
-  for (auto& record : g_records) {
+  for (auto& record : split_records()) {
     if (record) platform::destroy_splitter(record->splitter);
     record.reset();
   }

@@ -11,6 +11,7 @@
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "services/lifecycle.h"
+#include "state.h"
 #include "windows/common_dialogs.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
@@ -27,12 +28,7 @@
 namespace windows {
 namespace {
 
-bool g_started = false;
-ToolkitFolders g_folders{};
 const OsVersionValues g_version{};
-int g_placement_x = 20;
-int g_placement_y = 20;
-EmptyFieldValues g_empty_values{};
 
 int windowed_program() { return 2; }
 
@@ -50,24 +46,26 @@ void end_with_separator(services::TextRef text) {
 
 }  // namespace
 
-const ToolkitFolders& toolkit_folders() { return g_folders; }
+const ToolkitFolders& toolkit_folders() { return detail::layer_state().folders; }
 const OsVersionValues& os_version() { return g_version; }
-bool toolkit_started() { return g_started; }
-EmptyFieldValues& empty_field_values() { return g_empty_values; }
+bool toolkit_started() { return detail::layer_state().started; }
+EmptyFieldValues& empty_field_values() { return detail::layer_state().empty_values; }
 
 std::string WindowSystemStart(int argc, const char* const* argv) {
   return platform::start_application(argc, argv);
 }
 
 void DialogPlacementDefaultSet(int x, int y) {
-  g_placement_x = x;
-  g_placement_y = y;
+  detail::WindowsState& s = detail::layer_state();
+  s.placement_x = x;
+  s.placement_y = y;
   CommonDialogOffsetSet(x, y);
 }
 
 void dialog_placement_default(int& x, int& y) {
-  x = g_placement_x;
-  y = g_placement_y;
+  const detail::WindowsState& s = detail::layer_state();
+  x = s.placement_x;
+  y = s.placement_y;
 }
 
 void SystemInterfacesLoad(int& width_mm, int& height_mm, int& colours, int& colour_class) {
@@ -99,9 +97,10 @@ void SystemInterfacesLoad(int& width_mm, int& height_mm, int& colours, int& colo
 }
 
 void ToolkitFolderInit() {
-  g_folders.separator = kPathSeparator;
-  services::IOsVariable("HALVEN", g_folders.toolkit);
-  end_with_separator(g_folders.toolkit);
+  ToolkitFolders& folders = detail::layer_state().folders;
+  folders.separator = kPathSeparator;
+  services::IOsVariable("HALVEN", folders.toolkit);
+  end_with_separator(folders.toolkit);
 }
 
 void error_status_bar_text(std::string_view text) {
@@ -112,8 +111,11 @@ void error_status_bar_text(std::string_view text) {
 }
 
 void ToolkitStartUp(std::optional<int> /*unused*/) {
-  if (g_started) return;
-  g_started = true;
+  if (toolkit_started()) return;
+  // Everything as at load; the links the layers above installed stay.
+  windows_layer_reset();
+  detail::WindowsState& s = detail::layer_state();
+  s.started = true;
 
   graphics::graphics_state_reset();
   int width_mm = 0;
@@ -123,9 +125,6 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   SystemInterfacesLoad(width_mm, height_mm, colours, colour_class);
 
   ToolkitFolderInit();
-
-  // No window open, no dialog current.
-  window_table().mainOpen = false;
 
   // Error state: reset_services_state above set every field to 0.
   services::ErrorModeSet(0);
@@ -137,11 +136,9 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   g.aspectRatio = 1.32f;
   g.colourNumbering = 1;
   hardcopy_settings_reset();
-  grid_print_options_reset();
   ImageSaveOptions() = ImageSaveOptionsState{80, 75};
 
   event_queue_reset();
-  g_empty_values = EmptyFieldValues{};
   editor_buffer_table_create();
 
   // The memory-bitmap and metafile tables belong to the graphics layer.
@@ -157,10 +154,10 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   // The resource files the build embedded: menus, toolbars, dialog templates, ...
   (void)resources_load_embedded();
 
-  g_folders.charsets.fill_blank();
-  if (!g_folders.toolkit.is_blank()) {
-    const std::string charsets = std::string(g_folders.toolkit.trimmed()) + "charsets";
-    if (charsets.size() < kPathLength) g_folders.charsets.assign(charsets);
+  s.folders.charsets.fill_blank();
+  if (!s.folders.toolkit.is_blank()) {
+    const std::string charsets = std::string(s.folders.toolkit.trimmed()) + "charsets";
+    if (charsets.size() < kPathLength) s.folders.charsets.assign(charsets);
   }
   HardcopySettings().output_file.fill_blank();
   ImagePrintSettings().dump_file.fill_blank();
@@ -174,7 +171,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
 
   services::ErrorNumberSet(0);
   services::OsCommandLineKeep();
-  end_with_separator(g_folders.charsets);
+  end_with_separator(s.folders.charsets);
 
   RasterPrinterModelSet(0);
   PlotterModelSet(0);

@@ -11,6 +11,7 @@
 
 #include "graphics/state.h"
 #include "internal.h"
+#include "state.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -19,8 +20,6 @@
 namespace windows {
 namespace {
 
-MonitorTableState g_monitors{};
-int g_beep_enabled = 1;
 
 MonitorRect rect_of(const platform::Rect& r) { return MonitorRect{r.x, r.y, r.width, r.height}; }
 
@@ -42,8 +41,8 @@ std::int64_t distance2(const MonitorRect& m, int x, int y) {
 int nearest_monitor(int x, int y) {
   int best = 0;
   std::int64_t best_distance = INT64_MAX;
-  for (int i = 0; i < g_monitors.count; ++i) {
-    const std::int64_t d = distance2(g_monitors.monitors[static_cast<std::size_t>(i)], x, y);
+  for (int i = 0; i < MonitorTable().count; ++i) {
+    const std::int64_t d = distance2(MonitorTable().monitors[static_cast<std::size_t>(i)], x, y);
     if (d < best_distance) {
       best_distance = d;
       best = i;
@@ -61,10 +60,10 @@ const char* langinfo_text(nl_item item) {
 
 }  // namespace
 
-MonitorTableState& MonitorTable() { return g_monitors; }
+MonitorTableState& MonitorTable() { return detail::layer_state().monitors; }
 
 void monitor_table_build(const std::vector<platform::ScreenInfo>& screens) {
-  g_monitors = MonitorTableState{};
+  MonitorTable() = MonitorTableState{};
   std::vector<MonitorRect> usable;
   std::vector<int> index;
   for (std::size_t i = 0; i < screens.size() && usable.size() < kMaxMonitors; ++i) {
@@ -77,20 +76,20 @@ void monitor_table_build(const std::vector<platform::ScreenInfo>& screens) {
     usable.push_back(MonitorRect{0, 0, kFallbackScreenWidth, kFallbackScreenHeight});
     index.push_back(0);
   }
-  g_monitors.count = static_cast<int>(usable.size());
+  MonitorTable().count = static_cast<int>(usable.size());
   if (usable.size() < 2) {
     const MonitorRect only{0, 0, usable[0].width, usable[0].height};
-    g_monitors.monitors[0] = only;
-    g_monitors.virtual_screen = only;
-    g_monitors.handles[0] = index[0];
+    MonitorTable().monitors[0] = only;
+    MonitorTable().virtual_screen = only;
+    MonitorTable().handles[0] = index[0];
     return;
   }
   for (std::size_t i = 0; i < usable.size(); ++i) {
     const MonitorRect& m = usable[i];
-    g_monitors.virtual_screen = i == 0 ? m : union_of(g_monitors.virtual_screen, m);
-    g_monitors.monitors[i] = m;
-    g_monitors.handles[i] = index[i];
-    if (m.left == 0 && m.top == 0) g_monitors.primary = static_cast<int>(i);
+    MonitorTable().virtual_screen = i == 0 ? m : union_of(MonitorTable().virtual_screen, m);
+    MonitorTable().monitors[i] = m;
+    MonitorTable().handles[i] = index[i];
+    if (m.left == 0 && m.top == 0) MonitorTable().primary = static_cast<int>(i);
   }
 }
 
@@ -120,7 +119,7 @@ ScreenValues screen_values_of(const platform::ScreenInfo& primary) {
 
 void ScreenInfoLookup(int item, int& result) {
   using platform::SystemColour;
-  const MonitorTableState& m = g_monitors;
+  const MonitorTableState& m = MonitorTable();
   const MonitorRect& primary = m.monitors[static_cast<std::size_t>(std::clamp(m.primary, 0, kMaxMonitors - 1))];
   platform::Rect taskbar;
   switch (item) {
@@ -216,8 +215,8 @@ void ScreenInfoLookup(int item, int& result) {
 }
 
 void MonitorRectItem(int item, int monitor, int& result) {
-  if (monitor < 1 || monitor > g_monitors.count) return;
-  const MonitorRect& m = g_monitors.monitors[static_cast<std::size_t>(monitor - 1)];
+  if (monitor < 1 || monitor > MonitorTable().count) return;
+  const MonitorRect& m = MonitorTable().monitors[static_cast<std::size_t>(monitor - 1)];
   switch (item) {
     case 1:
       result = m.left;
@@ -237,20 +236,20 @@ void MonitorRectItem(int item, int monitor, int& result) {
 }
 
 int MonitorIndexOfPoint(int x, int y) {
-  if (g_monitors.count < 2) return 0;
+  if (MonitorTable().count < 2) return 0;
   return nearest_monitor(x, y);
 }
 
 void MonitorOfPoint(int x, int y, int& result) { result = MonitorIndexOfPoint(x, y) + 1; }
 
 int MonitorOfWindow(platform::Handle window) {
-  if (g_monitors.count < 2 || !platform::is_live(window)) return 0;
+  if (MonitorTable().count < 2 || !platform::is_live(window)) return 0;
   const platform::Rect r = platform::client_screen_rect(window);
   // The monitor sharing the largest area with the window; the nearest when none does.
   std::int64_t best_area = 0;
   int best = -1;
-  for (int i = 0; i < g_monitors.count; ++i) {
-    const MonitorRect& m = g_monitors.monitors[static_cast<std::size_t>(i)];
+  for (int i = 0; i < MonitorTable().count; ++i) {
+    const MonitorRect& m = MonitorTable().monitors[static_cast<std::size_t>(i)];
     const std::int64_t w = std::min(r.x + r.width, m.left + m.width) - std::max(r.x, m.left);
     const std::int64_t h = std::min(r.y + r.height, m.top + m.height) - std::max(r.y, m.top);
     if (w > 0 && h > 0 && w * h > best_area) {
@@ -262,7 +261,7 @@ int MonitorOfWindow(platform::Handle window) {
 }
 
 int MonitorOfActiveWindow() {
-  if (g_monitors.count == 1) return 0;
+  if (MonitorTable().count == 1) return 0;
   // Dialog windows arrive with the dialog layer; until then the main window decides.
   return MonitorOfWindow(window_slot(0).client);
 }
@@ -430,11 +429,11 @@ void TaskbarRect(platform::Rect& rect) {
   }
 }
 
-void BeepEnableSet(int flag) { g_beep_enabled = flag; }
-int beep_enabled() { return g_beep_enabled; }
+void BeepEnableSet(int flag) { detail::layer_state().beep_enabled = flag; }
+int beep_enabled() { return detail::layer_state().beep_enabled; }
 
 void BeepIfEnabled(int force) {
-  if (g_beep_enabled != 0 || force == 1) detail::system_beep();
+  if (beep_enabled() != 0 || force == 1) detail::system_beep();
 }
 
 }  // namespace windows

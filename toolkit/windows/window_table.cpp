@@ -12,6 +12,7 @@
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/statuses.h"
+#include "state.h"
 #include "windows/child_windows.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
@@ -25,9 +26,6 @@ namespace windows {
 namespace status = services::status;
 
 namespace {
-
-WindowTableState g_table{};
-WindowLayerHooks g_hooks{};
 
 constexpr std::string_view kFatalCaption = "Halvenstrom Window";
 constexpr std::string_view kCreateFailed = "Failed to create window - aborting.";
@@ -53,7 +51,7 @@ struct CreateArgs {
 // The body of WindowOpen: frame, status bar and client, placed and shown.
 int MainWindowCreate(CreateArgs& a) {
   int status = 0;
-  g_table.highest = 0;
+  window_table().highest = 0;
   EventEnableDefaults();
 
   // No window classes to register and no rich-edit library to probe on this window system;
@@ -85,13 +83,13 @@ int MainWindowCreate(CreateArgs& a) {
   const platform::Handle client = platform::frame_client(frame);
   if (frame == platform::Handle::none || client == platform::Handle::none) fatal_window_failure();
 
-  WindowSlot& slot = g_table.slots[0];
+  WindowSlot& slot = window_table().slots[0];
   slot.frame = frame;
   slot.client = client;
   // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
   // missing one leaves the window without a menu.
   if (a.menu != 0) {
-    const int loaded = g_hooks.menu_load ? g_hooks.menu_load(0, a.menu) : status::kMenuOrToolbarMissing;
+    const int loaded = window_layer_hooks().menu_load ? window_layer_hooks().menu_load(0, a.menu) : status::kMenuOrToolbarMissing;
     if (loaded != 0) {
       status = status::kMenuOrToolbarMissing;
       a.menu = 0;
@@ -110,10 +108,10 @@ int MainWindowCreate(CreateArgs& a) {
   // Toolbars widen or heighten the frame; a defaulted position moves by half of that.
   for (int position = 0; position < 4; ++position) {
     const int resource = a.toolbars[static_cast<std::size_t>(position)];
-    if (resource == 0 || g_hooks.toolbar_create == nullptr) continue;
+    if (resource == 0 || window_layer_hooks().toolbar_create == nullptr) continue;
     int width = 0;
     int height = 0;
-    g_hooks.toolbar_create(0, position, resource, width, height);
+    window_layer_hooks().toolbar_create(0, position, resource, width, height);
     slot.toolbarWidths[static_cast<std::size_t>(position)] = width;
     slot.toolbarHeights[static_cast<std::size_t>(position)] = height;
     if (position == 1 || position == 2) {
@@ -129,7 +127,7 @@ int MainWindowCreate(CreateArgs& a) {
   platform::move_frame(frame, a.x, a.y);
 
   HighestSlotUpdate();
-  if (a.dialog > 0 && g_hooks.combined_attach) g_hooks.combined_attach(0, a.dialog);
+  if (a.dialog > 0 && window_layer_hooks().combined_attach) window_layer_hooks().combined_attach(0, a.dialog);
 
   // Shown without an initial repaint: the backing image already holds the background.
   if ((a.flags & window_flag::hidden) == 0) {
@@ -154,7 +152,7 @@ int MainWindowCreate(CreateArgs& a) {
 
   event_slots_clear(kFieldRepaintSlot);
   if ((a.flags & window_flag::hidden) == 0) platform::focus_client(client);
-  g_table.lastFocused = frame;
+  window_table().lastFocused = frame;
   current_window() = CurrentWindow{0, a.width, a.height};
   return status;
 }
@@ -189,7 +187,7 @@ void status_bar_attach(WindowSlot& slot) {
 }
 
 int combined_dialog_probe(int dialog, int& width, int& height, bool& resizable) {
-  return g_hooks.combined_probe ? g_hooks.combined_probe(dialog, width, height, resizable) : status::kDialogMissing;
+  return window_layer_hooks().combined_probe ? window_layer_hooks().combined_probe(dialog, width, height, resizable) : status::kDialogMissing;
 }
 
 int combined_dialog_size(int& dialog, int& width, int& height, int& flags) {
@@ -212,12 +210,12 @@ int combined_dialog_size(int& dialog, int& width, int& height, int& flags) {
 
 }  // namespace detail
 
-WindowTableState& window_table() { return g_table; }
-WindowSlot& window_slot(int n) { return g_table.slots[static_cast<std::size_t>(std::clamp(n, 0, kWindowCount - 1))]; }
-WindowLayerHooks& window_layer_hooks() { return g_hooks; }
+WindowTableState& window_table() { return detail::layer_state().table; }
+WindowSlot& window_slot(int n) { return window_table().slots[static_cast<std::size_t>(std::clamp(n, 0, kWindowCount - 1))]; }
+WindowLayerHooks& window_layer_hooks() { return detail::layer_state().links_above.window; }
 
 void WindowOpen(const WindowOpenArgs& args) {
-  if (g_table.mainOpen) return;
+  if (window_table().mainOpen) return;
   CreateArgs a;
   a.flags = args.flags.value_or(window_flag::defaults);
   int monitors = 1;
@@ -249,15 +247,15 @@ void WindowOpen(const WindowOpenArgs& args) {
   const int status = MainWindowCreate(a);
   if (status != 0) {
     services::ErrorReport(status, "WindowOpen");
-  } else if (a.dialog > 0 && g_hooks.dialog_select) {
-    g_hooks.dialog_select(a.dialog);
+  } else if (a.dialog > 0 && window_layer_hooks().dialog_select) {
+    window_layer_hooks().dialog_select(a.dialog);
   }
   graphics::GraphicsState& g = graphics::state();
   if (g.numberOfColours == 256) g.paletteColours = palette;
 
-  g_table.slots[0].flags = a.flags;
+  window_table().slots[0].flags = a.flags;
   current_window().number = 0;
-  g_table.mainOpen = true;
+  window_table().mainOpen = true;
 
   int cell_height = 0;
   int cell_width = 0;
@@ -274,66 +272,66 @@ void MainWindowShutdown() {
   graphics::GraphicsState& g = graphics::state();
   g.targetKind = 0;
   g.targetNumber = 0;
-  for (int n = 0; n <= g_table.highest; ++n) {
-    WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+  for (int n = 0; n <= window_table().highest; ++n) {
+    WindowSlot& slot = window_table().slots[static_cast<std::size_t>(n)];
     // The menus and toolbars of the window go, and the layers above release their records
     // and item data of it.
     if (slot.frame != platform::Handle::none) {
       graphics::DrawableWindowClosing(n);
       detail::menus_window_destroyed(n);
-      if (g_hooks.window_destroyed) g_hooks.window_destroyed(n);
+      if (window_layer_hooks().window_destroyed) window_layer_hooks().window_destroyed(n);
     }
     slot.kind = window_kind::plain;
     slot.record = nullptr;
     slot.combinedDialog = 0;
   }
   child_windows_reset();
-  if (g_hooks.dialogs_shutdown) g_hooks.dialogs_shutdown();
+  if (window_layer_hooks().dialogs_shutdown) window_layer_hooks().dialogs_shutdown();
   for (int n = kWindowCount - 1; n >= 0; --n) {
-    WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+    WindowSlot& slot = window_table().slots[static_cast<std::size_t>(n)];
     if (slot.frame != platform::Handle::none) platform::destroy_frame(slot.frame);
     const int flags = slot.flags;
     slot = WindowSlot{};
     slot.flags = flags;
   }
   detail::message_backlog_clear();
-  g_table.highest = 0;
-  g_table.lastFocused = platform::Handle::none;
+  window_table().highest = 0;
+  window_table().lastFocused = platform::Handle::none;
   current_window() = CurrentWindow{};
   EventEnableDefaults();
 }
 
 int WindowNumberOfHandle(platform::Handle handle) {
   if (handle == platform::Handle::none) return -1;
-  for (int n = 0; n <= g_table.highest; ++n) {
-    const WindowSlot& slot = g_table.slots[static_cast<std::size_t>(n)];
+  for (int n = 0; n <= window_table().highest; ++n) {
+    const WindowSlot& slot = window_table().slots[static_cast<std::size_t>(n)];
     if (slot.frame == handle || slot.client == handle || slot.statusBar == handle) return n;
   }
   return -1;
 }
 
 platform::Handle WindowClientHandle(int n) {
-  return WindowExists(n) != 0 ? g_table.slots[static_cast<std::size_t>(n)].client : platform::Handle::none;
+  return WindowExists(n) != 0 ? window_table().slots[static_cast<std::size_t>(n)].client : platform::Handle::none;
 }
 
 platform::Surface* WindowSurface(int n) { return platform::surface(WindowClientHandle(n)); }
 
 int FreeSlotFind() {
   for (int n = 1; n < kWindowCount; ++n) {
-    if (g_table.slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) return n;
+    if (window_table().slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) return n;
   }
   return -1;
 }
 
 void HighestSlotUpdate() {
   int n = kWindowCount - 1;
-  while (n > 0 && g_table.slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) --n;
-  g_table.highest = n;
+  while (n > 0 && window_table().slots[static_cast<std::size_t>(n)].frame == platform::Handle::none) --n;
+  window_table().highest = n;
 }
 
 int WindowExists(int n) {
-  if (n < 0 || n > g_table.highest) return 0;
-  return g_table.slots[static_cast<std::size_t>(n)].frame != platform::Handle::none ? 1 : 0;
+  if (n < 0 || n > window_table().highest) return 0;
+  return window_table().slots[static_cast<std::size_t>(n)].frame != platform::Handle::none ? 1 : 0;
 }
 
 void WindowFontSelect(int font_kind, bool bold, bool italic, int width, int height,

@@ -1,15 +1,12 @@
 // WindowUnits: 0 to 9999 across the current window's client area.
 
 #include "windows/window_units.h"
+#include "state.h"
 
 #include <cstdint>
 
 namespace windows {
-namespace {
-CurrentWindow g_current{};
-}  // namespace
-
-CurrentWindow& current_window() { return g_current; }
+CurrentWindow& current_window() { return detail::layer_state().current; }
 
 int pixels_to_units(int pixel, int size) {
   if (size < 2) return 0;
@@ -27,13 +24,13 @@ int units_to_pixel_size(int units, int size) {
 }
 
 void PixelsToWindowUnits(int px, int py, int& ux, int& uy) {
-  ux = pixels_to_units(px, g_current.width);
-  uy = pixels_to_units(py, g_current.height);
+  ux = pixels_to_units(px, current_window().width);
+  uy = pixels_to_units(py, current_window().height);
 }
 
 void UnitsToPixels(int ux, int uy, int& px, int& py) {
-  px = units_to_pixel_position(ux, g_current.width);
-  py = units_to_pixel_position(uy, g_current.height);
+  px = units_to_pixel_position(ux, current_window().width);
+  py = units_to_pixel_position(uy, current_window().height);
 }
 
 }  // namespace windows

@@ -30,6 +30,8 @@ struct EditorWindowRecord {
 
 // The save question of a modified buffer: 1 Yes, 2 No, 0 Cancel. The editor layer asks with a
 // message box; until then this hook answers, and without one a buffer is closed unsaved (No).
+// Why a hook: the question is the editor layer's, above this one; no layer fills it yet (tests
+// do).
 using EditorSaveQuestion = int (*)(int window, int buffer);
 EditorSaveQuestion& editor_save_question();
 

@@ -66,6 +66,7 @@ void event_slots_clear(int last_slot = kEventSlotCount - 1);
 
 // What the getters' loop needs of the windows and of the window system. The defaults serve
 // the window table and pump the platform; tests replace them to drive the loop without one.
+// Not a hook of a layer above: only tests fill these slots.
 struct EventLoopSeams {
   // One round of message handling; wait: block until something arrives.
   void (*pump)(bool wait) = nullptr;
@@ -74,6 +75,7 @@ struct EventLoopSeams {
   // Highest window slot in use.
   int (*highest_slot)() = nullptr;
   // A modal freeze is in force (repaints are served from snapshots, nothing is set aside).
+  // No test fills this one; unset, the window layer's own hook answers.
   bool (*modal_freeze)() = nullptr;
 };
 EventLoopSeams& event_loop_seams();

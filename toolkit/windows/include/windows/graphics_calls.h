@@ -10,13 +10,17 @@
 namespace windows {
 
 struct GraphicsHooks {
-  // WindowOpen resets the drawing state as its last step: IGrStateReset.
+  // WindowOpen resets the drawing state as its last step: IGrStateReset. Why: the reset
+  // reaches the drawing layer's fonts, targets and devices above.
   void (*state_reset)(std::string_view options) = nullptr;
   // Window selection and resizes re-apply the area on the resized target: GrTargetResize.
+  // Why: resizes arrive at this layer, the target's mapping is the drawing layer's.
   void (*target_resize)(int kind, int number, int width, int height) = nullptr;
   // A window made the target rescales the screen driver's dash pattern: DashPatternScale.
+  // Why: the screen driver is the drawing layer's.
   void (*dash_pattern_scale)() = nullptr;
-  // Start-up and WindowShutdown empty the drawing layer's bitmap and metafile tables.
+  // Start-up and WindowShutdown empty the drawing layer's bitmap and metafile tables. Why:
+  // the tables are the drawing layer's, start-up and shutdown are run from here.
   void (*drawables_startup)() = nullptr;
   void (*drawables_shutdown)() = nullptr;
 };

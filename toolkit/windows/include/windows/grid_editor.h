@@ -16,6 +16,8 @@ struct GridEditorRecord {
 };
 
 // The save question: 1 Yes, 2 No, 0 Cancel; without a hook the grid closes unsaved (No).
+// Why a hook: the question is the grid layer's, above this one; no layer fills it yet (tests
+// do).
 using GridSaveQuestion = int (*)(int pane);
 GridSaveQuestion& grid_save_question();
 

@@ -36,7 +36,9 @@ void HardcopyDeviceName(int code, services::TextRef text);
 
 // What a page set-up leaves: the printer of a set.
 void grid_print_printer_set(int set, std::string_view name);
-// The page set-up the hardcopy layer installs.
+// The page set-up the hardcopy layer installs. Why: the page set-up dialog belongs to the
+// hardcopy layer above, which the grid's print options here must not link. No layer fills it
+// yet (tests do), so the program's GridPrintPageSetup does nothing today.
 struct GridPrintHooks {
   void (*page_setup)(int first, int set) = nullptr;
 };

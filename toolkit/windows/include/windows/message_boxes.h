@@ -52,7 +52,10 @@ void ModalFreeze(int mode, int exceptWindow, int& status);
 // Whether a freeze with snapshots is in force (never, with composition).
 [[nodiscard]] bool modal_freeze_in_force();
 
-// What the dialog layer adds to the modal state; absent hooks leave it out.
+// What the dialog layer adds to the modal state; absent hooks leave it out. Why: message boxes,
+// freezes and common dialogs run here, but while a dialog is active their owner, the dialog
+// items, the dialogs' painting and their origins belong to the dialog layer above, which fills
+// these when it installs itself.
 struct ModalHooks {
   // The window that owns a new dialog or box when a dialog is active (none: no dialog).
   platform::Handle (*dialog_owner)() = nullptr;

@@ -50,6 +50,11 @@ void dialog_placement_default(int& x, int& y);
 // window and dialog.
 void WindowShutdown();
 
+// Puts the window layer back as at load: whatever window is live is closed as at shutdown,
+// the resources are emptied and every table, setting and seam starts afresh, start-up
+// included. The hook tables the layers above filled when they installed themselves stay.
+void windows_layer_reset();
+
 // Values returned by empty dialog fields: -999 at start-up.
 struct EmptyFieldValues {
   int integer = -999;

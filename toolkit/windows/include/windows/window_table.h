@@ -112,34 +112,45 @@ void WindowFontSelect(int font_kind, bool bold, bool italic, int width, int heig
 void DefaultColoursFill();
 
 // Window records of later layers and the combined dialogs reach the window layer through
-// these hooks; absent hooks leave the work out.
+// these hooks; absent hooks leave the work out. The dialog layer sits above this one and fills
+// its slots when it installs itself (DialogsInstall).
 struct WindowLayerHooks {
   // Menus and toolbars. menu_load: status (1002 when the menu does not exist); called once
   // the frame exists, it puts the menu onto the frame (which grows to keep its client's size).
+  // Why a slot: this layer's own menus fill both at start-up; tests put a toolbar of a known
+  // size in its place.
   int (*menu_load)(int window, int menu) = nullptr;
   // Creates the toolbar of a position; gives its width and height in pixels.
   void (*toolbar_create)(int window, int position, int resource, int& width, int& height) =
       nullptr;
   // The window is about to be destroyed: release the records and item data attached to it.
+  // Why: windows close here, and the dialog layer must drop what it keeps of one before it goes.
   void (*window_destroyed)(int window) = nullptr;
   // Combined dialogs. probe: status; the dialog's size and whether it can be resized.
+  // Why: a combined window's client is a dialog, which only the dialog layer can size, attach,
+  // lay out and focus while this layer opens, resizes and activates the window.
   int (*combined_probe)(int dialog, int& width, int& height, bool& resizable) = nullptr;
   void (*combined_attach)(int window, int dialog) = nullptr;
   void (*combined_layout)(int window) = nullptr;
   void (*combined_focus)(int window) = nullptr;
   // The dialog table: every dialog unloaded; the current dialog; selection for event
   // completion; size of a field of the current dialog (0 the dialog itself).
+  // Why: shutdown must unload the dialogs before their owner frames go, and the events this
+  // layer completes carry the current dialog and its field sizes, which the dialog table holds.
   void (*dialogs_shutdown)() = nullptr;
   int (*current_dialog)() = nullptr;
   void (*dialog_select)(int dialog) = nullptr;
   bool (*dialog_field_size)(int field, int& width, int& height) = nullptr;
   // Caption states of the loaded dialogs: active when the handle is theirs.
+  // Why (this and the next two): activation, focus and the window rectangle queries arrive at
+  // this layer, and which dialog is active and where it stands is the dialog layer's.
   void (*dialog_captions)(platform::Handle active) = nullptr;
   // The current dialog's rectangle: mode 2 left and top, 3 width and height.
   bool (*dialog_rect)(int mode, int& a, int& b) = nullptr;
   // The client area got the focus: no dialog is the active one any more.
   void (*active_dialog_clear)() = nullptr;
-  // A modal freeze is in force.
+  // A modal freeze is in force. Nothing fills it: with a composing window system a freeze
+  // never takes snapshots, so the event loop and the client procedure find it unset.
   bool (*modal_freeze)() = nullptr;
 };
 WindowLayerHooks& window_layer_hooks();

@@ -1,0 +1,105 @@
+#pragma once
+// The window layer's writable globals, gathered in one struct. Internal to toolkit/windows;
+// other folders reach them only through the routines.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <set>
+
+#include "menus_internal.h"
+#include "platform/common_dialogs.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/editor_buffers.h"
+#include "windows/editor_windows.h"
+#include "windows/event_queue.h"
+#include "windows/graphics_calls.h"
+#include "windows/grid_editor.h"
+#include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
+#include "windows/message_boxes.h"
+#include "windows/resources.h"
+#include "windows/split_windows.h"
+#include "windows/startup.h"
+#include "windows/system_info.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace windows::detail {
+
+struct ChildLink {
+  int parent = -1;  // the window whose client holds this one
+  int owner = -1;   // the owner of an owned popup
+};
+
+// The messages held back for the next getter: a ring in arrival order.
+constexpr std::size_t kBacklogSize = 256;
+struct Backlog {
+  std::array<platform::Message, kBacklogSize> messages;
+  std::size_t head = 0;
+  std::size_t count = 0;
+};
+
+// One of the grid's printing option sets.
+struct GridPrintOptionSet {
+  int horizontal_lines = 1;
+  int vertical_lines = 1;
+  int repeat_labels = 1;
+  int colour_mode = 2;
+  int scaling = 100;
+  services::FixedText<80> printer = services::FixedText<80>::blank();
+};
+
+// The tables the layers above fill when they install themselves, and the event loop's seams.
+struct LayerLinks {
+  WindowLayerHooks window;
+  GraphicsHooks graphics;
+  ModalHooks modal;
+  GridPrintHooks grid_print;
+  EditorSaveQuestion editor_save_question = nullptr;
+  GridSaveQuestion grid_save_question = nullptr;
+};
+
+struct WindowsState {
+  // The windows: the table, the current window, who holds whom and the split records.
+  WindowTableState table;
+  CurrentWindow current;
+  std::array<ChildLink, kWindowCount> links{};
+  std::array<std::unique_ptr<SplitWindowRecord>, kWindowCount> splits{};
+  // Events: the pending event with its slots, and the messages held back.
+  EventQueueState queue;
+  Backlog backlog;
+  EventLoopSeams event_seams;
+  // Menus and toolbars of the windows; the resources and the embedded files loaded into them.
+  MenuState menus;
+  ResourceSet resources;
+  std::set<const char*> loaded_files;  // by the address of their text
+  // Start-up: whether it ran, the folders, the screens and the defaults it sets.
+  bool started = false;
+  ToolkitFolders folders;
+  MonitorTableState monitors;
+  int placement_x = 20;
+  int placement_y = 20;
+  EmptyFieldValues empty_values;
+  int beep_enabled = 1;
+  // Settings kept for the program: hardcopy and image output, the grid's print options, the
+  // editor buffers, the common dialogs' offset, title and custom colours, a modal answer.
+  HardcopySettingsState hardcopy;
+  ImageSaveOptionsState image_save;
+  ImagePrintSettingsState image_print;
+  std::array<GridPrintOptionSet, kGridPrintSets> grid_print_sets{};
+  EditorBufferTableState editor_buffers;
+  platform::Point dialog_offset{20, 20};
+  services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();
+  std::array<int, platform::kCustomColourCount> custom_colours{};
+  int modal_answer = 0;
+  // Installation links of the layers above: a reset keeps them.
+  LayerLinks links_above;
+};
+
+// Made on first use, so no other file's initialisation can reach it before it exists.
+WindowsState& layer_state();
+
+}  // namespace windows::detail
