@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panes_fixture.h"
+#include "windows/graphics_calls.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
 
@@ -653,3 +654,55 @@ TEST_F(SplitWindows, ShutdownWithSplitsLeavesNoWindowAndAFreshStart) {
 }
 
 }  // namespace
+
+// Resetting the layer with a split main window and a child open closes every frame and the
+// splitter first, as a shutdown would, and keeps the links the layers above installed.
+TEST(SplitWindowsReset, ALayerResetClosesLiveWindowsAndKeepsTheLinksAbove) {
+  platform::testing::ensure_test_application();
+  graphics::GraphicsInstall();
+  windows::ToolkitStartUp();
+  windows::WindowOpenArgs args;
+  args.flags = flag::defaults;
+  args.width = 800;
+  args.height = 500;
+  args.title = "Fundara";
+  windows::WindowOpen(args);
+  windows::WindowSplitArgs split_args;
+  split_args.paneFlags = {0, 0};
+  std::array<int, 2> panes{};
+  windows::WindowSplit(panes, split_args);
+  ASSERT_EQ(panes, (std::array<int, 2>{1, 2}));
+  windows::WindowOpenChildArgs child_args;
+  child_args.flags = flag::defaults | flag::hidden;
+  int child = 0;
+  windows::WindowOpenChild(child, child_args);
+  ASSERT_GT(child, 2);
+  const platform::Handle frames[] = {windows::window_slot(0).frame, windows::window_slot(1).frame,
+                                     windows::window_slot(child).frame};
+  // A link as a layer above installs it, and the graphics layer's own.
+  const windows::WindowLayerHooks kept = windows::window_layer_hooks();
+  windows::window_layer_hooks().combined_probe = [](int, int&, int&, bool&) { return 7; };
+  const windows::WindowLayerHooks hooks = windows::window_layer_hooks();
+  ASSERT_NE(windows::graphics_hooks().state_reset, nullptr);
+  const auto state_reset = windows::graphics_hooks().state_reset;
+
+  windows::windows_layer_reset();
+
+  for (const int n : {0, 1, 2, child}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(windows::window_slot(n).frame, platform::Handle::none);
+    EXPECT_EQ(windows::WindowExists(n), 0);
+  }
+  for (const platform::Handle h : frames) EXPECT_FALSE(platform::is_live(h));
+  EXPECT_EQ(windows::split_record(0), nullptr);
+  EXPECT_EQ(windows::window_layer_hooks().combined_probe, hooks.combined_probe);
+  EXPECT_EQ(windows::graphics_hooks().state_reset, state_reset);
+  windows::window_layer_hooks() = kept;
+
+  // The layer starts again from scratch.
+  windows::ToolkitStartUp();
+  windows::WindowOpen(args);
+  EXPECT_NE(windows::window_slot(0).frame, platform::Handle::none);
+  windows::WindowShutdown();
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+}
