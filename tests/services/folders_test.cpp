@@ -136,6 +136,12 @@ TEST_F(Folders, FileDetailsOfFilesFoldersAndNothing) {
   std::array<int, 10> info{};
   services::IOsFileDetails("data*", info, 10);
   EXPECT_EQ(info, (std::array<int, 10>{1500, 2021, 3, 14, 9, 26, 53, 0640, 2, 1}));
+  // The search's packed form of the same time: date high, time low (two-second steps).
+  services::FoundFile found{};
+  ASSERT_EQ(services::OsFindFile(services::kFindNew | services::kFindTime, "data.bin", found), 0);
+  services::OsFindClose();
+  EXPECT_EQ(found.packed_time, (((2021 - 1980) << 9 | 3 << 5 | 14) << 16) | (9 << 11 | 26 << 5 | 53 / 2));
+  EXPECT_EQ(found.attributes, 0640);
   info.fill(7);
   services::IOsFileDetails("folder", info, 10);
   EXPECT_EQ(info[9], 2);

@@ -8,11 +8,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -221,7 +220,8 @@ int OsFindFileDetails(const char* name, int* info) {
 }
 
 int OsCopyFile(const char* source, const char* target) {
-  const int from = ::open(source, O_RDONLY | O_CLOEXEC);
+  // Without blocking: a pipe under the source's name must not hang the copy.
+  const int from = ::open(source, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (from < 0) return errno;
   struct stat info {};
   if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
