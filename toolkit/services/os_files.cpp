@@ -143,6 +143,14 @@ bool os_name(std::string_view text, std::string& name, int& error) {
   return true;
 }
 
+int make_private_folders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  return 0;
+}
+
 int OsFindFile(int flags, const char* pattern, FoundFile& found) {
   found = FoundFile{};
   if ((flags & kFindNew) == 0) return next_match(flags, found);

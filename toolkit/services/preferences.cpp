@@ -2,8 +2,6 @@
 
 #include "services/preferences.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -14,15 +12,6 @@
 
 namespace services {
 namespace {
-
-// Every missing folder of the path, the user's alone. 0 or the errno.
-int make_folders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  }
-  return 0;
-}
 
 constexpr std::string_view kBlankOrZero = std::string_view(" \0", 2);
 
@@ -43,7 +32,7 @@ void WPrefFolder(std::string_view product, TextRef folder) {
     return;
   }
   if (!OsIsDirectory(path)) {
-    if (const int e = make_folders(path); e != 0) {
+    if (const int e = make_private_folders(path); e != 0) {
       error_second_detail_set(e);
       ErrorReport(status::kOsError, "IOsDirMake");
     }

@@ -15,6 +15,7 @@
 #include "services/atomic_save.h"
 #include "services/environment.h"
 #include "services/errors.h"
+#include "services/os_directory.h"
 #include "services/settings_store.h"
 #include "state.h"
 
@@ -83,15 +84,6 @@ int load(const std::string& path, SettingsDocument& doc) {
   return 0;
 }
 
-// The folders of a path that are missing, made for the user alone.
-int make_parents(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  }
-  return 0;
-}
-
 // Edits the user's file through `edit` and puts it back in place; the file is not touched
 // when the edit refuses (its errno) or the file cannot be read.
 template <typename Edit>
@@ -104,7 +96,7 @@ int edit_user_file(int root, Edit edit) {
   if (const int e = edit(doc); e != 0) return e;
   const std::string text = doc.text();
   if (text.size() > kSettingsFileLimit) return EFBIG;
-  if (const int e = make_parents(path); e != 0) return e;
+  if (const int e = make_private_folders(path); e != 0) return e;
   const int saved = atomic_save(path, [&text](int fd) { return write_fully(fd, text.data(), text.size()); });
   return saved == kSaveAbandoned ? EIO : saved;
 }

@@ -100,6 +100,10 @@ void OsSystemDirectory(char* buffer, int size);
 // Names have no short form: the name itself, when it fits the buffer (ENAMETOOLONG else).
 [[nodiscard]] int OsShortPathName(const char* name, char* buffer, int size);
 
+// Makes every missing folder on the path up to its last "/", for the user alone (0700).
+// 0, or the errno.
+[[nodiscard]] int make_private_folders(const std::string& path);
+
 // A text as a name for the system: trailing blanks removed. False with EINVAL for a name that
 // holds a zero byte, ENAMETOOLONG for one that does not fit the work buffer.
 [[nodiscard]] bool os_name(std::string_view text, std::string& name, int& error);
