@@ -44,6 +44,54 @@ void end_with_separator(services::TextRef text) {
   text[t.size()] = kPathSeparator;
 }
 
+// WInfoFilename's names that this layer keeps.
+void toolkit_file_name(int item, std::string& name) {
+  switch (item) {
+    case 1:
+      name = ImagePrintSettings().dump_file.trimmed();
+      return;
+    case 2:
+      name = HardcopySettings().output_file.trimmed();
+      return;
+    case 3:
+      name = graphics::state().strokeFontName.trimmed();
+      return;
+    case 5:
+      name = g_folders.charsets.trimmed();
+      return;
+    case 7:
+      name = g_folders.toolkit.trimmed();
+      return;
+    case 9:
+      if (graphics::state().userFontSet) name = graphics::state().userFontFile.trimmed();
+      return;
+    default:
+      return;
+  }
+}
+
+// IOsInformation's items of the system lookup and of the system's version.
+void os_information_item(int item, int& result) {
+  const OsVersionValues& v = g_version;
+  switch (item) {
+    case 3:
+      result = v.major * 100 + v.minor;
+      return;
+    case 27:
+      result = v.major;
+      return;
+    case 28:
+      result = v.minor;
+      return;
+    case 29:
+      result = v.build;
+      return;
+    default:
+      OsInformationLookup(item, result);
+      return;
+  }
+}
+
 }  // namespace
 
 const ToolkitFolders& toolkit_folders() { return detail::layer_state().folders; }
@@ -183,6 +231,8 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.status_bar_text = error_status_bar_text;
   hooks.executable_subsystem = windowed_program;
+  hooks.toolkit_file_name = toolkit_file_name;
+  hooks.os_information = os_information_item;
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
   detail::menus_hooks_install();

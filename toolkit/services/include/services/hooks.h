@@ -4,6 +4,7 @@
 // default; the platform layer fills them at start-up and tests replace them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace services {
@@ -39,6 +40,15 @@ struct ServiceHooks {
   void (*local_clock)(LocalDateTime& now) = nullptr;
   // Milliseconds since some fixed start (the low 31 bits are used). Default: monotonic clock.
   std::int64_t (*tick_count)() = nullptr;
+
+  // What the window layer keeps and the file and system queries answer; ToolkitStartUp fills
+  // these.
+  // WInfoFilename items 1, 2, 3, 5, 7 and 9 (print dump file, hardcopy output file, stroke
+  // font, character-set folder, toolkit folder, user font file). Default: blank.
+  void (*toolkit_file_name)(int item, std::string& name) = nullptr;
+  // IOsInformation items of the system lookup and the system's version (1, 3, 16, 19-21,
+  // 24-30). Default: 0.
+  void (*os_information)(int item, int& result) = nullptr;
 };
 
 ServiceHooks& service_hooks();
