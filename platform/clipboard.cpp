@@ -118,7 +118,10 @@ QImage held_image() {
 
 }  // namespace
 
-bool clipboard_image_size(int& width, int& height) {
+namespace {
+
+// The held picture's size, and its colours when asked for; false when there is none.
+bool read_image(int& width, int& height, std::vector<int>* colours) {
   bool found = false;
   guarded([&] {
     const QImage image = held_image();
@@ -126,26 +129,23 @@ bool clipboard_image_size(int& width, int& height) {
     width = image.width();
     height = image.height();
     found = true;
+    if (colours == nullptr) return;
+    colours->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      int* row = colours->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      for (int x = 0; x < width; ++x) row[x] = qRed(line[x]) + 256 * qGreen(line[x]) + 65536 * qBlue(line[x]);
+    }
   });
   return found;
 }
 
+}  // namespace
+
+bool clipboard_image_size(int& width, int& height) { return read_image(width, height, nullptr); }
+
 bool clipboard_get_image(int& width, int& height, std::vector<int>& colours) {
-  bool found = false;
-  guarded([&] {
-    const QImage image = held_image();
-    if (image.isNull()) return;
-    width = image.width();
-    height = image.height();
-    colours.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      int* row = colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-      for (int x = 0; x < width; ++x) row[x] = qRed(line[x]) + 256 * qGreen(line[x]) + 65536 * qBlue(line[x]);
-    }
-    found = true;
-  });
-  return found;
+  return read_image(width, height, &colours);
 }
 
 void clipboard_put_data(std::string_view mime_type, std::span<const std::uint8_t> bytes) {
