@@ -7,6 +7,7 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/processes.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -202,6 +203,8 @@ void WindowShutdown() {
   window_table().mainOpen = false;
   window_slot(0).flags = -1;
   for (int n = 1; n <= 50; ++n) EditorBuffersFree(n);
+  // The runner's process, job and pipe handles; children still running go on.
+  platform::child_table_shutdown();
 }
 
 }  // namespace windows
