@@ -19,6 +19,7 @@
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
+#include "windows/processes.h"
 #include "windows/resources.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -190,6 +191,8 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
   detail::menus_hooks_install();
+  // The mail program starts through the command runner.
+  hooks.run_program = run_and_wait;
 }
 
 void WindowShutdown() {
