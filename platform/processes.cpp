@@ -233,7 +233,7 @@ ChildState child_wait(int process, int timeout_ms, int& exit_code, int& error) {
   }
   const std::int64_t deadline = monotonic_ms() + (timeout_ms > 0 ? timeout_ms : 0);
   for (;;) {
-    error = reap(*e, false);
+    error = reap(*e, timeout_ms < 0);
     if (error != 0) return ChildState::failed;
     if (e->ended) {
       exit_code = e->exit_code;

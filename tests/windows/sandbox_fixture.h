@@ -26,8 +26,9 @@ class Sandbox {
     std::string pattern = (std::filesystem::temp_directory_path() / "fundara-run-XXXXXX").string();
     root = ::mkdtemp(pattern.data());
     bin = root / "bin";
-    for (const char* d : {"bin", "home", "config", "data", "share", "tmp"})
+    for (const char* d : {"bin", "home", "config", "data", "share", "cache", "runtime", "tmp"})
       std::filesystem::create_directories(root / d);
+    ::chmod((root / "runtime").c_str(), 0700);
     const std::string path = value_of("PATH").value_or("/usr/bin:/bin");
     for (const std::string& tool : tools) link_tool(tool, path);
     set("PATH", bin.string());
@@ -35,6 +36,8 @@ class Sandbox {
     set("XDG_CONFIG_HOME", (root / "config").string());
     set("XDG_DATA_HOME", (root / "data").string());
     set("XDG_DATA_DIRS", (root / "share").string());
+    set("XDG_CACHE_HOME", (root / "cache").string());
+    set("XDG_RUNTIME_DIR", (root / "runtime").string());
     set("TMPDIR", (root / "tmp").string());
   }
   ~Sandbox() {
@@ -55,15 +58,21 @@ class Sandbox {
     ::chmod(file.c_str(), 0755);
   }
 
-  // A number a child wrote into a file of the sandbox (its pid), waiting briefly for it.
-  int number_in(const std::string& name) const {
-    for (int i = 0; i < 200; ++i) {
+  // What a child wrote into a file of the sandbox, up to its last line end, once it is
+  // there (waiting briefly for it).
+  std::string lines_in(const std::string& name) const {
+    for (int i = 0; i < 300; ++i) {
       const std::string text = fundara_test::file_contents(root / name);
-      if (!text.empty() && text.back() == '\n') return std::stoi(text);
+      if (!text.empty() && text.back() == '\n') return text;
       ::usleep(10000);
     }
-    ADD_FAILURE() << "no number in " << name;
-    return -1;
+    ADD_FAILURE() << "nothing written into " << name;
+    return {};
+  }
+  // A number a child wrote (its pid).
+  int number_in(const std::string& name) const {
+    const std::string text = lines_in(name);
+    return text.empty() ? -1 : std::stoi(text);
   }
 
   std::filesystem::path root;

@@ -39,7 +39,8 @@ struct StartedChild {
 
 enum class ChildState { running, ended, failed };
 
-// Waits up to timeout_ms (0: only looks) for a process handle's child to end. ended: the
+// Waits up to timeout_ms (0: only looks, negative: no limit) for a process handle's child to
+// end. ended: the
 // exit code is its own, 128 + s when signal s killed it, or the code given to child_kill.
 // failed: error says why (EBADF for a handle that is not a process).
 [[nodiscard]] ChildState child_wait(int process, int timeout_ms, int& exit_code, int& error);
