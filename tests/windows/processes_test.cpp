@@ -135,7 +135,9 @@ TEST_F(Processes, ATimeOutWithTerminateKillsTheProcessOrItsWholeJob) {
     // Reaped before the return: not even a zombie is left.
     const int pid = box.number_in("pid");
     EXPECT_TRUE(::kill(pid, 0) != 0 && errno == ESRCH);
+    // The signal reaches the rest of the group at once but takes effect when it is scheduled.
     const int grandchild = box.number_in("grandchild");
+    for (int i = 0; job && i < 300 && !process_gone(grandchild); ++i) ::usleep(10000);
     EXPECT_EQ(process_gone(grandchild), job);
     if (!process_gone(grandchild)) ::kill(grandchild, SIGKILL);
   }
