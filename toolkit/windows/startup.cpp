@@ -7,6 +7,7 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/processes.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -19,6 +20,7 @@
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
+#include "windows/processes.h"
 #include "windows/resources.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -236,6 +238,8 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
   detail::menus_hooks_install();
+  // The mail program starts through the command runner.
+  hooks.run_program = run_and_wait;
 }
 
 void WindowShutdown() {
@@ -249,6 +253,8 @@ void WindowShutdown() {
   window_table().mainOpen = false;
   window_slot(0).flags = -1;
   for (int n = 1; n <= 50; ++n) EditorBuffersFree(n);
+  // The runner's process, job and pipe handles; children still running go on.
+  platform::child_table_shutdown();
 }
 
 }  // namespace windows

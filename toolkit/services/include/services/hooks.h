@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -24,6 +25,12 @@ inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
 struct ServiceHooks {
+  // ---- Programs the services start (the mail program) ----
+  // Runs a program with these arguments and waits for it as the window layer's command
+  // runner does: status 0 with its exit code, or 13 with the errno (ENOENT: not on PATH).
+  // Default: none, so nothing can be started.
+  int (*run_program)(const std::vector<std::string>& argv, int& exit_code, int& os_code) = nullptr;
+
   // Error mode 3: a line for the first pane of the main window's status bar. Default: nothing.
   void (*status_bar_text)(std::string_view text) = nullptr;
   // Error mode 4: a message box (button set, icon and default button as WMessageBox numbers
