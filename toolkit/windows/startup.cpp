@@ -59,10 +59,10 @@ void toolkit_file_name(int item, std::string& name) {
       name = graphics::state().strokeFontName.trimmed();
       return;
     case 5:
-      name = g_folders.charsets.trimmed();
+      name = detail::layer_state().folders.charsets.trimmed();
       return;
     case 7:
-      name = g_folders.toolkit.trimmed();
+      name = detail::layer_state().folders.toolkit.trimmed();
       return;
     case 9:
       if (graphics::state().userFontSet) name = graphics::state().userFontFile.trimmed();
