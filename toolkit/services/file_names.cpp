@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "services/environment.h"
@@ -12,6 +11,7 @@
 #include "services/hooks.h"
 #include "services/os_directory.h"
 #include "services/os_services.h"
+#include "services/text_helpers.h"
 
 namespace services {
 namespace {
@@ -55,9 +55,7 @@ std::string new_temporary_file(int& error) {
   long long number = OsTickCount();
   constexpr int kTries = 100000;
   for (int k = 0; k < kTries; ++k, number = (number + 1) % 10000000000LL) {
-    char name[32];
-    std::snprintf(name, sizeof name, "xx%010lld.tmp", number);
-    const std::string path = folder + name;
+    const std::string path = folder + "xx" + zero_padded_digits(static_cast<unsigned long long>(number), 10, 10) + ".tmp";
     if (path.size() >= static_cast<std::size_t>(kPathBuffer)) {
       error = ENAMETOOLONG;
       return {};

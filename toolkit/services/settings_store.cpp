@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
+
+#include "services/text_helpers.h"
 
 namespace services {
 namespace {
@@ -290,18 +291,15 @@ std::string settings_value_encode(int type, std::string_view bytes) {
       !starts_with(bytes, "hex("))
     return std::string(bytes);
   if (type == 2 && plain_text) return std::string("expand:").append(bytes);
-  char buffer[32];
   if (type == 4 && bytes.size() == 4) {
     std::uint32_t value = 0;
     for (int k = 3; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(k)]);
-    std::snprintf(buffer, sizeof buffer, "dword:%08x", value);
-    return buffer;
+    return "dword:" + zero_padded_digits(value, 16, 8);
   }
-  std::snprintf(buffer, sizeof buffer, "hex(%x):", static_cast<unsigned>(type));
-  std::string raw = buffer;
+  std::string raw = "hex(" + zero_padded_digits(static_cast<unsigned>(type), 16, 1) + "):";
   for (std::size_t k = 0; k < bytes.size(); ++k) {
-    std::snprintf(buffer, sizeof buffer, k == 0 ? "%02x" : ",%02x", static_cast<unsigned char>(bytes[k]));
-    raw += buffer;
+    if (k != 0) raw += ',';
+    raw += zero_padded_digits(static_cast<unsigned char>(bytes[k]), 16, 2);
   }
   return raw;
 }
