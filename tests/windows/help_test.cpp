@@ -12,6 +12,7 @@
 #include "platform/testing_desktop.h"
 #include "sandbox_fixture.h"
 #include "scratch_files.h"
+#include "services/environment.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
@@ -37,11 +38,11 @@ class Desktop : public Toolkit {
     std::filesystem::create_directories(box.root / "program");
     ASSERT_EQ(::chdir((box.root / "work").c_str()), 0);
     platform::testing::record_desktop_opens();
-    windows::help_program_path_set((box.root / "program" / "fundara").string());
+    services::executable_path_set((box.root / "program" / "fundara").string());
   }
   void TearDown() override {
     platform::testing::stop_recording_desktop_opens();
-    windows::help_program_path_set("");
+    services::executable_path_set("");
     EXPECT_EQ(::chdir(old_cwd_.c_str()), 0);
     Toolkit::TearDown();
   }

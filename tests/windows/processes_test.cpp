@@ -82,6 +82,10 @@ TEST(CommandWords, FollowTheCommandLineSplitting) {
   }
   std::vector<std::string> words;
   EXPECT_FALSE(windows::command_words(std::string_view("a\0b", 3), words));
+  // A command is never cut at the kept command line's length: that would run another one.
+  const std::string long_name(2100, 'a');
+  EXPECT_TRUE(windows::command_words("prog \"" + long_name + "\" tail", words));
+  EXPECT_EQ(words, (std::vector<std::string>{"prog", long_name, "tail"}));
 }
 
 TEST_F(Processes, ExitCodesAndStartFailures) {

@@ -14,6 +14,7 @@
 
 #include "services/errors.h"
 #include "services/hooks.h"
+#include "state.h"
 #include "services/os_directory.h"
 #include "services/os_services.h"
 
@@ -118,11 +119,15 @@ void OsCommandLineText(TextRef text) {
 const std::vector<std::string>& command_line_arguments() { return kept_arguments(); }
 
 std::string executable_path() {
+  const std::string& set = detail::registry_state().executable;
+  if (!set.empty()) return set;
   char buffer[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
   if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer) return {};
   return std::string(buffer, static_cast<std::size_t>(n));
 }
+
+void executable_path_set(std::string_view path) { detail::registry_state().executable.assign(path); }
 
 void OsModuleFileName(TextRef text) {
   const std::string path = executable_path();
@@ -149,8 +154,8 @@ void IOsCommandLineArg(int n, TextRef text) {
   text.assign(argument);
 }
 
-int command_text_argument(std::string_view line, int n, std::string* argument) {
-  line = line.substr(0, std::min<std::size_t>(line.size(), kCommandLineLength));
+int command_text_argument(std::string_view line, int n, std::string* argument, std::size_t limit) {
+  line = line.substr(0, std::min(line.size(), limit));
   const std::size_t end = line.size();
   int counter = -1;
   std::size_t pos = 0;
@@ -181,12 +186,12 @@ int command_text_argument(std::string_view line, int n, std::string* argument) {
   }
 }
 
-std::vector<std::string> command_text_split(std::string_view line) {
+std::vector<std::string> command_text_split(std::string_view line, std::size_t limit) {
   std::vector<std::string> arguments;
-  const int count = command_text_argument(line, -1, nullptr);
+  const int count = command_text_argument(line, -1, nullptr, limit);
   for (int k = 0; k <= count; ++k) {
     std::string argument;
-    if (command_text_argument(line, k, &argument) == k) arguments.push_back(std::move(argument));
+    if (command_text_argument(line, k, &argument, limit) == k) arguments.push_back(std::move(argument));
   }
   return arguments;
 }

@@ -72,7 +72,7 @@ struct FileSearchState {
 };
 
 // Keys the registry routines hold open for enumerating (handle = kRegistryKeyBase + index),
-// and the installation folder a test put in place of the executable's.
+// and the executable's path and installation folder a test put in place of the real ones.
 struct RegistryKey {
   int root = 0;
   std::string path;
@@ -81,6 +81,7 @@ struct RegistryKey {
 struct RegistryState {
   std::vector<RegistryKey> keys;
   std::string install_folder;
+  std::string executable;
 };
 
 // A text unit: a file being read, or the lines of a file being written.

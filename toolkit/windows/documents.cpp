@@ -13,6 +13,7 @@
 
 #include "platform/desktop.h"
 #include "services/errors.h"
+#include "services/os_directory.h"
 #include "services/statuses.h"
 #include "windows/processes.h"
 
@@ -105,6 +106,19 @@ std::string exec_program(std::string_view entry) {
   return {};
 }
 
+// The name made full by the file services: lexically, and refused rather than cut. 0 or the
+// errno.
+int full_name(std::string_view name, std::string& full) {
+  full.clear();
+  std::string path;
+  int error = 0;
+  if (!services::os_name(name, path, error)) return error;
+  char buffer[services::kPathBuffer];
+  if (const int e = services::OsFullPathName(path.c_str(), buffer); e != 0) return e;
+  full = buffer;
+  return 0;
+}
+
 // A bare program name as PATH finds it; empty when it does not.
 std::string on_path(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
@@ -114,7 +128,7 @@ std::string on_path(const std::string& program) {
     const std::size_t end = std::min(path.find(':', start), path.size());
     if (end > start) {
       const std::string candidate = path.substr(start, end - start) + "/" + program;
-      if (regular_file_exists(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+      if (services::IOsNameExists(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     start = end + 1;
   }
@@ -122,42 +136,6 @@ std::string on_path(const std::string& program) {
 }
 
 }  // namespace
-
-std::string absolute_name(std::string_view name) {
-  std::string joined;
-  if (name.empty() || name.front() != '/') {
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd) != nullptr) joined = cwd;
-    joined += '/';
-  }
-  joined += name;
-  std::vector<std::string_view> parts;
-  const std::string_view text = joined;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('/', start), text.size());
-    const std::string_view part = text.substr(start, end - start);
-    start = end + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
-    }
-    parts.push_back(part);
-  }
-  std::string result;
-  for (const std::string_view part : parts) {
-    result += '/';
-    result += part;
-  }
-  return result.empty() ? std::string("/") : result;
-}
-
-bool regular_file_exists(std::string_view name) {
-  struct stat info {};
-  const std::string path(name);
-  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 void OsShellOpen(int& status, int& os_code, std::string_view name) {
   status = services::status::kOk;
@@ -167,11 +145,13 @@ void OsShellOpen(int& status, int& os_code, std::string_view name) {
   if (starts_with_ignoring_case(text, "http://") || starts_with_ignoring_case(text, "https://")) {
     opened = platform::desktop_open_address(text);
   } else {
-    const std::string path = absolute_name(text);
+    std::string path;
+    int error = full_name(text, path);
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (error == 0 && ::stat(path.c_str(), &info) != 0) error = errno;
+    if (error != 0) {
       status = services::status::kOsError;
-      os_code = errno;
+      os_code = error;
       return;
     }
     opened = platform::desktop_open_file(path);
@@ -193,8 +173,9 @@ void IOsOpenDocument(std::string_view name) {
 }
 
 void OsFindExecutable(int& status, std::string_view document, services::TextRef program) {
-  const std::string path = absolute_name(services::trimmed(services::up_to_zero(document)));
-  if (!regular_file_exists(path)) {
+  std::string path;
+  if (full_name(services::trimmed(services::up_to_zero(document)), path) != 0 ||
+      !services::IOsNameExists(path)) {
     status = 1;
     return;
   }

@@ -2,14 +2,12 @@
 
 #include "windows/help.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "platform/desktop.h"
+#include "services/environment.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
+#include "services/os_directory.h"
 #include "services/statuses.h"
 #include "windows/documents.h"
 #include "windows/processes.h"
@@ -18,11 +16,6 @@ namespace windows {
 namespace {
 
 enum class HelpKind { html_help_topic, win_help, html_help, web, local_page, pdf, unknown };
-
-std::string& program_path_override() {
-  static std::string path;
-  return path;
-}
 
 std::string lower_case(std::string_view text) {
   std::string lower(text);
@@ -48,13 +41,18 @@ HelpKind kind_of(std::string_view lower) {
 
 // The file a help name names: where it says, else beside the program; empty when neither.
 std::string help_file(std::string_view file) {
-  std::string path = absolute_name(file);
-  if (regular_file_exists(path)) return path;
-  const std::string program = absolute_name(help_program_path());
+  services::FixedText<services::kPathBuffer> full;
+  services::IOsFullPathname(file, full);
+  if (services::IOsNameExists(full.trimmed())) return std::string(full.trimmed());
+  services::FixedText<services::kPathBuffer> program;
+  services::IOsCommandLineArg(0, program);
+  services::IOsFullPathname(program.trimmed(), full);
+  const std::string_view program_path = full.trimmed();
   const std::size_t cut = file.rfind('/');
   const std::string_view last_part = cut == std::string_view::npos ? file : file.substr(cut + 1);
-  path = program.substr(0, program.rfind('/') + 1) + std::string(last_part);
-  return regular_file_exists(path) ? path : std::string();
+  std::string path(program_path.substr(0, program_path.rfind('/') + 1));
+  path += last_part;
+  return services::IOsNameExists(path) ? path : std::string();
 }
 
 // The topic number as the anchor of a page: written eleven wide, then left-justified.
@@ -92,15 +90,6 @@ int show_local_page(const std::string& path, const std::string& fragment) {
 }
 
 }  // namespace
-
-void help_program_path_set(std::string_view path) { program_path_override() = std::string(path); }
-
-std::string help_program_path() {
-  if (!program_path_override().empty()) return program_path_override();
-  char path[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
-}
 
 void HtmlHelpShow(int, int, int, int& status, std::string_view, std::string_view) {
   status = services::status::kHelpLibraryMissing;

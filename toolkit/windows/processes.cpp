@@ -6,6 +6,7 @@
 
 #include "platform/processes.h"
 #include "platform/window_system.h"
+#include "services/environment.h"
 #include "services/statuses.h"
 #include "windows/input_hold.h"
 
@@ -35,29 +36,9 @@ platform::ChildState wait_painting(int process, int& exit_code, int& error) {
 bool command_words(std::string_view command, std::vector<std::string>& words) {
   words.clear();
   if (command.find('\0') != std::string_view::npos) return false;
-  const std::string_view text = services::trimmed(command);
-  const std::size_t n = text.size();
-  std::size_t pos = 0;
-  for (;;) {
-    while (pos < n && text[pos] == ' ') ++pos;
-    if (pos >= n) return true;
-    if (text[pos] != '"') {
-      const std::size_t end = std::min(text.find(' ', pos), n);
-      words.emplace_back(text.substr(pos, end - pos));
-      pos = end;
-      continue;
-    }
-    // A quote with nothing after it ends the scan (the text has no trailing blanks).
-    if (pos + 1 >= n) return true;
-    const std::size_t close = text.find('"', pos + 1);
-    if (close == std::string_view::npos) {
-      words.emplace_back(text.substr(pos + 1));
-      return true;
-    }
-    if (close > pos + 1) words.emplace_back(text.substr(pos + 1, close - pos - 1));
-    // The scan goes on at the second character after the closing quote.
-    pos = close + 2;
-  }
+  // The whole text: a command cut at the kept command line's length would run another one.
+  words = services::command_text_split(services::trimmed(command), services::kWholeText);
+  return true;
 }
 
 void OsRunCommand(int flags, int timeout_ms, int& process, int& job, int& exit_code, int& status,

@@ -34,15 +34,22 @@ void IOsCommandLineArg(int n, TextRef text);
 // negative. Blanks separate arguments; an argument that begins with a double quote runs to the
 // next one, so it may hold blanks.
 int CommandLineArgument(int n, TextRef* text = nullptr);
-// The same rules over any command text (at most kCommandLineLength characters are scanned):
-// argument n into `argument` when given, and the number reached.
-int command_text_argument(std::string_view line, int n, std::string* argument);
+// The same rules over any command text (at most `limit` characters are scanned, as many as the
+// kept command line holds unless said otherwise): argument n into `argument` when given, and
+// the number reached.
+inline constexpr std::size_t kWholeText = std::string_view::npos;
+int command_text_argument(std::string_view line, int n, std::string* argument,
+                          std::size_t limit = kCommandLineLength);
 // Every argument of a command text, in order.
-[[nodiscard]] std::vector<std::string> command_text_split(std::string_view line);
+[[nodiscard]] std::vector<std::string> command_text_split(std::string_view line,
+                                                          std::size_t limit = kCommandLineLength);
 
 // The executable's path into the text (blank when it does not fit).
 void OsModuleFileName(TextRef text);
 [[nodiscard]] std::string executable_path();
+// Tests: the path the program reads as its own (and its folder as the installation folder's
+// default) in place of the executable's; empty: back to the executable.
+void executable_path_set(std::string_view path);
 
 // Numbered facts of the process and the system; items without a value give 0.
 [[nodiscard]] int IOsInformation(int item);

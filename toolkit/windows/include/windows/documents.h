@@ -26,10 +26,4 @@ void OsShellOpen(int& status, int& os_code, std::string_view name);
 // no such program (or no way to ask), 1023 when the path is not shorter than the text.
 void OsFindExecutable(int& status, std::string_view document, services::TextRef program);
 
-// A name made absolute against the current folder and cleaned of "." and ".." parts, by its
-// text alone (links are not resolved).
-[[nodiscard]] std::string absolute_name(std::string_view name);
-// Whether a regular file of that name exists (links followed).
-[[nodiscard]] bool regular_file_exists(std::string_view name);
-
 }  // namespace windows

@@ -26,9 +26,4 @@ void WinHelpShow(int request, int popup, int topic, int& status, std::string_vie
 // Nothing to close: no viewer is ever started.
 void HelpViewersClose();
 
-// The program's own path, where help files beside it are looked for: the running executable,
-// unless a test gave another (empty: back to the executable).
-void help_program_path_set(std::string_view path);
-[[nodiscard]] std::string help_program_path();
-
 }  // namespace windows

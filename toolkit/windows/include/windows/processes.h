@@ -59,7 +59,9 @@ void OsCloseHandle(int handle, int& status);
 // Starts a command in a process group of its own without waiting; no handle is kept.
 void OsStartProgram(std::string_view command, int& status, int& os_code);
 
-// The command's words as the runner starts them; false when it holds a zero byte.
+// The command's words as the runner starts them: the command line's splitting over the whole
+// text (never cut at the kept command line's length), blank padding dropped; false when it
+// holds a zero byte.
 [[nodiscard]] bool command_words(std::string_view command, std::vector<std::string>& words);
 
 // Runs a program with these arguments as OsRunCommand with kRunWait and no time-out does:
