@@ -96,6 +96,29 @@ TEST_F(Desktop, DocumentsGoAsFileUrlsAndAddressesAsTheyStand) {
   EXPECT_EQ(services::ErrorQuery(3), ENOEXEC);
 }
 
+TEST_F(Desktop, FoldersOpenAsFileUrlsInTheFileManager) {
+  std::filesystem::create_directories(box.root / "work" / "odd #1");
+  put("work/plain.txt");
+  windows::IOsOpenDir("odd #1   ");
+  windows::IOsOpenDir("/");
+  windows::IOsOpenDir("../work/./odd #1/");
+  EXPECT_EQ(platform::testing::desktop_opens(),
+            (Opens{url("work/odd%20%231"), "file:///", url("work/odd%20%231/")}));
+  EXPECT_EQ(last_error(), 0);
+
+  for (const char* name : {"plain.txt", "missing", "   "}) {
+    windows::IOsOpenDir(name);
+    EXPECT_EQ(last_error(), status::kOpenFailed) << name;
+  }
+  EXPECT_EQ(platform::testing::desktop_opens().size(), 3u);
+
+  // The offscreen desktop refuses everything.
+  platform::testing::stop_recording_desktop_opens();
+  windows::IOsOpenDir("odd #1");
+  EXPECT_EQ(last_error(), status::kOsError);
+  EXPECT_EQ(services::ErrorQuery(3), ENOEXEC);
+}
+
 TEST_F(Desktop, TheProgramOfADocumentTypeComesFromItsDesktopEntry) {
   put("work/page.html");
   auto program = services::FixedText<200>::blank();

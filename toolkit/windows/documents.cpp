@@ -172,6 +172,20 @@ void IOsOpenDocument(std::string_view name) {
   services::ErrorReport(status, "IOsOpenDocument");
 }
 
+void IOsOpenDir(std::string_view directory) {
+  const std::string_view name = services::trimmed(directory);
+  if (!services::OsIsDirectory(name)) {
+    services::ErrorReport(services::status::kOpenFailed, "IOsOpenDir");
+    return;
+  }
+  std::string path;
+  int error = full_name(name, path);
+  if (error == 0 && !platform::desktop_open_file(path)) error = ENOEXEC;
+  if (error == 0) return;
+  services::error_second_detail_set(error);
+  services::ErrorReport(services::status::kOsError, "IOsOpenDir");
+}
+
 void OsFindExecutable(int& status, std::string_view document, services::TextRef program) {
   std::string path;
   if (full_name(services::trimmed(services::up_to_zero(document)), path) != 0 ||

@@ -20,6 +20,11 @@ void IOsOpenDocument(std::string_view name);
 // The same for a name up to its zero byte, returning the status and code.
 void OsShellOpen(int& status, int& os_code, std::string_view name);
 
+// Opens the folder (trimmed) in the desktop's file manager, as a file URL. Reports 1 when the
+// name is no existing folder (nor the root "/"), 13 with the system's code as second detail
+// when the desktop refuses it.
+void IOsOpenDir(std::string_view directory);
+
 // The program the desktop opens the document with: the program of the default desktop entry
 // of its file type (as xdg-mime reports them), looked up on PATH when it is a bare name.
 // Status 0 with its path in the text, 1 when the document does not exist, -1 when there is
