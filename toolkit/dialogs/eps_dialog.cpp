@@ -74,25 +74,11 @@ void sizes_follow_orientation(int orientation) {
 // toolkit's file routine (the options dialog already holds the other windows). A name chosen
 // without an extension gets ".eps".
 void browse(int flags) {
-  services::FixedText<260> shown = services::FixedText<260>::blank();
-  WDialogGetString(kFile, shown.ref());
-  const windows::FileNameParts parts = windows::file_name_parts(shown.view());
-  platform::FileDialogOptions o;
-  o.filters = windows::file_filters_of(kFilter);
-  o.folder = parts.folder;
-  o.name = parts.name;
-  o.save = (flags & windows::file_flag::save) != 0;
-  o.overwrite_prompt = o.save && (flags & windows::file_flag::prompt) != 0;
-  o.create_prompt = !o.save && (flags & windows::file_flag::prompt) != 0;
-  o.path_must_exist = (flags & windows::file_flag::path_may_not_exist) == 0;
-  o.file_must_exist = !o.save && (flags & windows::file_flag::file_must_exist) != 0;
-  o.default_extension = (flags & windows::file_flag::default_extension) != 0;
-  o.frame.title = "EPS";
-  o.frame.owner = DialogOwnerWindow();
-  windows::CommonDialogPlace(o.frame, -1);
-  const platform::FileDialogResult chosen = platform::select_file(o);
-  if (chosen.outcome != platform::DialogOutcome::chosen || chosen.paths.empty()) return;
-  std::string path = chosen.paths.front();
+  services::FixedText<260> name = services::FixedText<260>::blank();
+  WDialogGetString(kFile, name.ref());
+  // The options dialog is modal already: the file dialog adds no freeze of its own.
+  if (!windows::select_file_body(kFilter, flags, name.ref(), "EPS", nullptr, false)) return;
+  std::string path(name.trimmed());
   const std::size_t slash = path.rfind('/');
   if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += ".eps";
   WDialogPutString(kFile, path);
