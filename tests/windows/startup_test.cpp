@@ -13,6 +13,7 @@
 #include "platform/testing.h"
 #include "services/environment.h"
 #include "services/errors.h"
+#include "services/os_directory.h"
 #include "windows/editor_buffers.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/startup.h"
@@ -136,6 +137,34 @@ TEST_F(StartUp, TablesAndDefaults) {
             windows::ImagePrintSettings().dump_file.trimmed() == "halvdump.prn" &&
             windows::ImagePrintSettings().orientation == 1 &&
             !windows::HardcopySettings().spool_plot.is_blank() && windows::MonitorTable().count >= 1;
+        std::_Exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// The names and system facts this layer keeps reach the services' file and system queries.
+TEST_F(StartUp, FileNamesAndSystemFactsReachTheServices) {
+  EXPECT_EXIT(
+      {
+        set_env("HALVEN", "/opt/halv");
+        windows::ToolkitStartUp();
+        std::string names;
+        const auto name_of = [&](int item) {
+          services::FixedText<260> name{};
+          services::WInfoFilename(item, name);
+          names.append(name.trimmed()).append("|");
+        };
+        for (const int item : {1, 2, 3, 5, 7, 9}) name_of(item);
+        graphics::state().userFontFile.assign("/fonts/mine.chr");
+        graphics::state().userFontSet = true;
+        name_of(9);
+        const bool ok =
+            names == "halvdump.prn||standard.chr|/opt/halv/charsets/|/opt/halv/||/fonts/mine.chr|" &&
+            services::IOsInformation(1) == 6 && services::IOsInformation(3) == 1000 &&
+            services::IOsInformation(27) == 10 && services::IOsInformation(29) == 19045 &&
+            services::IOsInformation(16) == 4 && services::IOsInformation(7) == 1 &&
+            services::IOsInformation(26) == 2;
+        if (!ok) say(names);
         std::_Exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -275,7 +275,7 @@ TEST(OsInformation, PaperCodesAndFixedItems) {
   windows::OsInformationLookup(26, v);
   EXPECT_EQ(v, 2);
   windows::OsInformationLookup(7, v);
-  EXPECT_EQ(v, 0);
+  EXPECT_EQ(v, 1);
   v = -9;
   windows::OsInformationLookup(2, v);
   EXPECT_EQ(v, -9);

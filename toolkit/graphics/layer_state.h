@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "graphics/bitmap_info.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
 #include "graphics/driver.h"
@@ -65,6 +66,7 @@ struct LayerState {
   // Seams of the layers above.
   BitmapSeams bitmap_seams;
   TargetSeams target_seams;
+  ViewerScrollQuery viewer_scroll = nullptr;
 };
 
 LayerState& layer_state();

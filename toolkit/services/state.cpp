@@ -4,6 +4,7 @@
 
 #include "services/hooks.h"
 #include "services/lifecycle.h"
+#include "services/text_units.h"
 
 namespace services {
 namespace detail {
@@ -16,6 +17,18 @@ ServicesState& state() { return g_state; }
 MailState& mail_state() {
   static MailState mail;
   return mail;
+}
+FileSearchState& file_search_state() {
+  static FileSearchState search;
+  return search;
+}
+RegistryState& registry_state() {
+  static RegistryState registry;
+  return registry;
+}
+std::array<TextUnit, kTextUnits>& text_units() {
+  static std::array<TextUnit, kTextUnits> units;
+  return units;
 }
 }  // namespace detail
 
@@ -37,6 +50,9 @@ void reset_services_state(bool close_files) {
   s.files = detail::FileState{};
   s.save_fault = detail::SaveFaultState{};
   detail::mail_state() = detail::MailState{};
+  detail::file_search_state() = detail::FileSearchState{};
+  detail::registry_state().keys.clear();
+  text_units_reset(close_files);
   s.locale_decimal = false;
   s.decimal_separator = '.';
   s.jpeg_message_length = 0;

@@ -3,12 +3,14 @@
 // toolkit/services; other folders reach it only through the routines.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "services/atomic_save.h"
 #include "services/fixed_text.h"
 #include "services/hooks.h"
+#include "services/text_units.h"
 
 namespace services::detail {
 
@@ -62,6 +64,37 @@ struct MailState {
   std::vector<std::string> attachments;
 };
 
+// The toolkit's one file search: the folder searched and the matches, in byte order.
+struct FileSearchState {
+  std::string folder;
+  std::vector<std::string> names;
+  std::size_t next = 0;
+};
+
+// Keys the registry routines hold open for enumerating (handle = kRegistryKeyBase + index),
+// and the executable's path and installation folder a test put in place of the real ones.
+struct RegistryKey {
+  int root = 0;
+  std::string path;
+  bool open = false;
+};
+struct RegistryState {
+  std::vector<RegistryKey> keys;
+  std::string install_folder;
+  std::string executable;
+};
+
+// A text unit: a file being read, or the lines of a file being written.
+struct TextUnit {
+  bool open = false;
+  bool reading = false;
+  bool failed = false;  // a line was not written: the close keeps the old file
+  int fd = -1;
+  std::unique_ptr<TextLineReader> reader;
+  std::string path;
+  std::string pending;
+};
+
 struct ServicesState {
   ErrorState error;
   DebugLogState debug_log;
@@ -78,5 +111,8 @@ struct ServicesState {
 ServicesState& state();
 // The composed mail grows with its lists, so it lives apart, made on first use.
 MailState& mail_state();
+FileSearchState& file_search_state();
+RegistryState& registry_state();
+std::array<TextUnit, kTextUnits>& text_units();
 
 }  // namespace services::detail

@@ -1,5 +1,6 @@
 #include "services/text_helpers.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -157,6 +158,14 @@ std::string StripMnemonics(const char* text) {
   for (std::size_t i = 0; text[i] != '\0'; ++i)
     if (text[i] != '&' || text[i + 1] == '&') out.push_back(text[i]);
   return out;
+}
+
+std::string zero_padded_digits(unsigned long long value, int base, int width) {
+  char digits[64];
+  const auto r = std::to_chars(digits, digits + sizeof digits, value, base);
+  std::string text(digits, r.ptr);
+  if (text.size() < static_cast<std::size_t>(width)) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  return text;
 }
 
 }  // namespace services

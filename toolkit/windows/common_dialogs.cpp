@@ -128,12 +128,13 @@ FileNameParts file_name_parts(std::string_view file_name) {
   return parts;
 }
 
-void WSelectFile(std::string_view filter, std::optional<int> flags_in, services::TextRef fileName,
-                 std::optional<std::string_view> title, int* filterIndex) {
-  int flags = flags_in.value_or(0);
+bool select_file_body(std::string_view filter, int flags, services::TextRef fileName,
+                      std::string_view title, int* filterIndex, bool freeze) {
   int status = 0;
-  ModalFreeze(1, -1, status);
-  if (status != 0) services::ErrorReport(status, "WSelectFile");
+  if (freeze) {
+    ModalFreeze(1, -1, status);
+    if (status != 0) services::ErrorReport(status, "WSelectFile");
+  }
   const bool save = (flags & file_flag::save) != 0;
   if (save) flags &= ~file_flag::multiple;
   const bool multiple = (flags & file_flag::multiple) != 0;
@@ -152,8 +153,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
   o.path_must_exist = (flags & file_flag::path_may_not_exist) == 0;
   o.file_must_exist = !save && (flags & file_flag::file_must_exist) != 0;
   o.default_extension = (flags & file_flag::default_extension) != 0;
-  const std::string_view asked = title ? services::trimmed(services::up_to_zero(*title)).substr(0, kTitleLength) : std::string_view();
-  o.frame.title = asked.empty() ? "Select File" : std::string(asked);
+  o.frame.title = std::string(title);
   o.frame.owner = DialogOwnerWindow();
   CommonDialogPlace(o.frame, -1);
 
@@ -162,7 +162,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
   modal_focus_back(o.frame.owner, focus);
 
   status = 0;
-  ModalAnswer() = 2;
+  bool chosen = false;
   switch (result.outcome) {
     case platform::DialogOutcome::chosen: {
       const std::string text = chosen_text(result, multiple);
@@ -174,7 +174,7 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
       }
       fileName.assign(text);
       if (filterIndex != nullptr) *filterIndex = result.filter_index;
-      ModalAnswer() = 1;
+      chosen = true;
       if ((flags & file_flag::change_directory) != 0 && ::chdir(result.folder.c_str()) != 0) {
         // The folder went away meanwhile: the current directory stays as it was.
       }
@@ -188,7 +188,16 @@ void WSelectFile(std::string_view filter, std::optional<int> flags_in, services:
       break;
   }
   if (status > 0) services::ErrorReport(status, "WSelectFile");
-  ModalFreeze(0, -1, status);
+  if (freeze) ModalFreeze(0, -1, status);
+  return chosen;
+}
+
+void WSelectFile(std::string_view filter, std::optional<int> flags, services::TextRef fileName,
+                 std::optional<std::string_view> title, int* filterIndex) {
+  const std::string_view asked = title ? services::trimmed(services::up_to_zero(*title)).substr(0, kTitleLength) : std::string_view();
+  const bool chosen = select_file_body(filter, flags.value_or(0), fileName, asked.empty() ? "Select File" : asked,
+                                       filterIndex, true);
+  ModalAnswer() = chosen ? 1 : 2;
 }
 
 void WSelectColour(int& colour, std::optional<std::string_view> title,

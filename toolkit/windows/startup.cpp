@@ -7,6 +7,7 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/processes.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -19,6 +20,7 @@
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
+#include "windows/processes.h"
 #include "windows/resources.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -42,6 +44,54 @@ void end_with_separator(services::TextRef text) {
     return;
   }
   text[t.size()] = kPathSeparator;
+}
+
+// WInfoFilename's names that this layer keeps.
+void toolkit_file_name(int item, std::string& name) {
+  switch (item) {
+    case 1:
+      name = ImagePrintSettings().dump_file.trimmed();
+      return;
+    case 2:
+      name = HardcopySettings().output_file.trimmed();
+      return;
+    case 3:
+      name = graphics::state().strokeFontName.trimmed();
+      return;
+    case 5:
+      name = detail::layer_state().folders.charsets.trimmed();
+      return;
+    case 7:
+      name = detail::layer_state().folders.toolkit.trimmed();
+      return;
+    case 9:
+      if (graphics::state().userFontSet) name = graphics::state().userFontFile.trimmed();
+      return;
+    default:
+      return;
+  }
+}
+
+// IOsInformation's items of the system lookup and of the system's version.
+void os_information_item(int item, int& result) {
+  const OsVersionValues& v = g_version;
+  switch (item) {
+    case 3:
+      result = v.major * 100 + v.minor;
+      return;
+    case 27:
+      result = v.major;
+      return;
+    case 28:
+      result = v.minor;
+      return;
+    case 29:
+      result = v.build;
+      return;
+    default:
+      OsInformationLookup(item, result);
+      return;
+  }
 }
 
 }  // namespace
@@ -183,9 +233,13 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.status_bar_text = error_status_bar_text;
   hooks.executable_subsystem = windowed_program;
+  hooks.toolkit_file_name = toolkit_file_name;
+  hooks.os_information = os_information_item;
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
   detail::menus_hooks_install();
+  // The mail program starts through the command runner.
+  hooks.run_program = run_and_wait;
 }
 
 void WindowShutdown() {
@@ -199,6 +253,8 @@ void WindowShutdown() {
   window_table().mainOpen = false;
   window_slot(0).flags = -1;
   for (int n = 1; n <= 50; ++n) EditorBuffersFree(n);
+  // The runner's process, job and pipe handles; children still running go on.
+  platform::child_table_shutdown();
 }
 
 }  // namespace windows

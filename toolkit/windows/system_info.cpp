@@ -297,6 +297,8 @@ void OsInformationLookup(int item, int& result) {
       result = 6;
       return;
     case 7:
+      result = 1;  // names are case-sensitive
+      return;
     case 19:
       result = 0;
       return;

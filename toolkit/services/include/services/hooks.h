@@ -1,10 +1,13 @@
 #pragma once
 // Where the headless services reach something only a higher layer can do (the status bar, a
-// message box, ending the process, the clock), they call a hook. Every hook has a headless
-// default; the platform layer fills them at start-up and tests replace them.
+// message box, ending the process, the clock, a program to run, what the window layer keeps),
+// they call a hook. Every hook has a headless default; start-up fills them and tests replace
+// them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
@@ -22,23 +25,31 @@ inline constexpr int kAnswerIgnore = 5;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+// One slot per service a higher layer provides; each comment says what it is for and what
+// happens while it is empty.
 struct ServiceHooks {
-  // Error mode 3: a line for the first pane of the main window's status bar. Default: nothing.
+  // Error mode 3: a line for the main window's status bar. Empty: nothing shown.
   void (*status_bar_text)(std::string_view text) = nullptr;
-  // Error mode 4: a message box (button set, icon and default button as WMessageBox numbers
-  // them); returns the answer code. Default: OK.
+  // Error mode 4: a message box (WMessageBox's numbering); its answer code. Empty: OK.
   int (*message_box)(std::string_view text, std::string_view title, int button_set, int icon,
                      int default_button) = nullptr;
-  // A task-modal error box without an owner window. Default: one line on standard error.
+  // A task-modal error box without an owner window. Empty: one line on standard error.
   void (*os_error_message_box)(std::string_view caption, std::string_view text) = nullptr;
-  // 2 windowed program, 3 console program. Default: 3, so error mode 1 prints in tools and tests.
+  // 2 windowed program, 3 console program. Empty: 3, so error mode 1 prints in tools and tests.
   int (*executable_subsystem)() = nullptr;
-  // Ends the process at once. Default: _exit without clean-up.
+  // Ends the process at once. Empty: _exit without clean-up.
   void (*exit_process)(int code) = nullptr;
-  // The local date and time. Default: the system clock in the local time zone.
+  // The local date and time. Empty: the system clock in the local time zone.
   void (*local_clock)(LocalDateTime& now) = nullptr;
-  // Milliseconds since some fixed start (the low 31 bits are used). Default: monotonic clock.
+  // Milliseconds since a fixed start (low 31 bits used). Empty: the monotonic clock.
   std::int64_t (*tick_count)() = nullptr;
+  // The mail program: run and wait as the command runner does (0 and its exit code, or 13 and
+  // the errno, ENOENT when not on PATH). Empty: nothing can be started.
+  int (*run_program)(const std::vector<std::string>& argv, int& exit_code, int& os_code) = nullptr;
+  // WInfoFilename items 1, 2, 3, 5, 7, 9, which the window layer keeps. Empty: blank.
+  void (*toolkit_file_name)(int item, std::string& name) = nullptr;
+  // IOsInformation items of the system lookup and version (1, 3, 16, 19-21, 24-30). Empty: 0.
+  void (*os_information)(int item, int& result) = nullptr;
 };
 
 ServiceHooks& service_hooks();

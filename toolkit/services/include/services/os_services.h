@@ -33,8 +33,12 @@ void JpegMessageText(TextRef text);
 // The image-file support keeps the last JPEG library message here.
 void jpeg_message_set(std::string_view text);
 
-// Mail through the system's mail interface, which Linux does not have: the compose routines
-// keep their state and MailSend answers status 1082.
+// Mail: the compose routines keep their state and MailSend hands the mail to the desktop's
+// mail program (xdg-email) through the program runner hook, the To recipients as one mailto:
+// URI with every address percent-encoded, then --cc, --bcc, --subject, --body and --attach.
+// The mail program always shows the mail; nothing is sent unseen, whatever the flags. Status
+// 1082 when no runner is installed or the program is not on PATH, 1083 with its exit code (or
+// the errno of a failed start) as mail code when it fails.
 void MailMessageReset();
 void MailRecipientCountSet(int count);
 void MailRecipientClassSet(int index, int recipient_class);

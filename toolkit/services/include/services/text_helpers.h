@@ -21,6 +21,10 @@ void StringFirstWord(std::string_view text, int& start, int& end);
 // True when the option text holds the letter in either case.
 [[nodiscard]] bool OptionLetterTest(std::string_view options, char letter);
 
+// The value's digits in the base (lower-case letters), zeros in front up to the width; no
+// locale is consulted.
+[[nodiscard]] std::string zero_padded_digits(unsigned long long value, int base, int width);
+
 // Zero-terminated texts.
 [[nodiscard]] int CStringLength(const char* text);
 [[nodiscard]] int CStringWordLength(const char* text);

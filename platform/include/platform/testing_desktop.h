@@ -1,0 +1,18 @@
+#pragma once
+// Test facility: the desktop's handlers replaced by a recorder, so that a test sees what
+// would be opened and nothing is.
+
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+// From now on every web and file address the desktop is asked to open is recorded (fully
+// percent-encoded) and counts as opened.
+void record_desktop_opens();
+// The addresses recorded since record_desktop_opens, in order.
+std::vector<std::string> desktop_opens();
+// The desktop's own handlers back (on the offscreen platform: every open is refused).
+void stop_recording_desktop_opens();
+
+}  // namespace platform::testing

@@ -1,0 +1,47 @@
+// The desktop recorder: a URL handler for the schemes the toolkit opens.
+
+#include "platform/testing_desktop.h"
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+namespace platform::testing {
+namespace {
+
+constexpr const char* kSchemes[] = {"http", "https", "file"};
+
+class DesktopRecorder final : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> opens;
+
+ public slots:
+  void open(const QUrl& url) {
+    const QByteArray encoded = url.toEncoded();
+    opens.emplace_back(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+  }
+};
+
+DesktopRecorder& recorder() {
+  static auto* object = new DesktopRecorder();  // lives as long as the application
+  return *object;
+}
+
+}  // namespace
+
+void record_desktop_opens() {
+  recorder().opens.clear();
+  for (const char* scheme : kSchemes)
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder(), "open");
+}
+
+std::vector<std::string> desktop_opens() { return recorder().opens; }
+
+void stop_recording_desktop_opens() {
+  for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+}  // namespace platform::testing
+
+#include "testing_desktop.moc"
