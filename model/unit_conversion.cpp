@@ -300,7 +300,40 @@ void old_input_props(bool to_si, double& dim1, double& dim2, double& dim3, doubl
   convert(axial_load, kOldTonForce);
 }
 
+UnitSwitchRefreshRoutine g_unit_switch_refresh = nullptr;
+
+// Sets UNITFLAG to `to` and, when it was `from`, converts the older records in that direction.
+void switch_old_units(ProjectModel& project, std::int32_t from, std::int32_t to) {
+  const std::int32_t previous = project.ANALYSISOPTIONS.UNITFLAG;
+  project.ANALYSISOPTIONS.UNITFLAG = to;
+  if (previous != from) return;
+
+  PileInfo& pile = project.PILEINFO;
+  AnalysisOptions& options = project.ANALYSISOPTIONS;
+  SoilLayerTable& layers = project.SOILLAYERTABLE;
+  SoilLayerProps& props = project.SOILLAYERPROPS;
+  // The arrays are converted in place: only layers 1 to NUMLAYERS change, as a copy of those
+  // layers converted and copied back would.
+  old_input_props(to == kUnitsSI, pile.CURRENTDIMS[1], pile.CURRENTDIMS[2], pile.CURRENTDIMS[3],
+                  pile.CURRENTDIMS[4], pile.AREA, pile.PERIMETER, pile.SECONDMOMENT,
+                  pile.CURRENTMODULUS, project.SETTLEMENTPILELENGTHS.OLDFLEMINGEB,
+                  options.MAXPILELENGTH, pile.PILELENGTH, layers.GROUNDELEVATION,
+                  options.PILEHEADDEPTH, layers.LAYERTHICKNESS, props.OLDPARAMS,
+                  project.TZQZMODELTABLE.FSMAX, project.TZQZMODELTABLE.FBMAX, layers.DOWNDRAGLOAD,
+                  project.PILEHEADLOAD.SETTLEMENTLOAD, layers.NUMLAYERS, props.OLDMETHODCODE,
+                  props.OLDSTRENGTHINPUT, pile.CURRENTSECTIONTYPE);
+  if (g_unit_switch_refresh != nullptr) g_unit_switch_refresh(project);
+}
+
 }  // namespace
+
+void CLICKUSUNITMENU(ProjectModel& project) { switch_old_units(project, kUnitsSI, kUnitsEnglish); }
+
+void CLICKSIUNITMENU(ProjectModel& project) { switch_old_units(project, kUnitsEnglish, kUnitsSI); }
+
+void set_unit_switch_refresh_routine(UnitSwitchRefreshRoutine routine) {
+  g_unit_switch_refresh = routine;
+}
 
 void US2ISINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, double& gross_area,
                      double& perimeter, double& second_moment, double& pile_modulus,

@@ -49,4 +49,18 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                      const Array<std::int32_t, kMaxLayers>& unit_code,
                      std::int32_t section_type);
 
+// The unit switches of the older records: CLICKUSUNITMENU sets UNITFLAG to English and, when
+// it was SI, converts PILEINFO, SOILLAYERPROPS and the older per-layer and single values (those
+// US2ISINPUTPROPS takes) to English units; CLICKSIUNITMENU sets it to SI and converts back when
+// it was English. Any other flag is only replaced. After a conversion the registered refresh
+// routine is called once.
+void CLICKUSUNITMENU(ProjectModel& project);
+void CLICKSIUNITMENU(ProjectModel& project);
+
+// The pile panel and the Fleming dialog show the converted values, but they live above the
+// model, so the application registers their refresh here; until then a conversion refreshes
+// nothing. A null routine removes it.
+using UnitSwitchRefreshRoutine = void (*)(ProjectModel& project);
+void set_unit_switch_refresh_routine(UnitSwitchRefreshRoutine routine);
+
 }  // namespace model
