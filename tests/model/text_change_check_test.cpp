@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -296,14 +298,16 @@ TEST_F(TextChangeCheck, EveryStrictPrefixLeavesTheModel) {
   d.layers.resize(1);
   match(d);  // node list included: a complete file gives 0 and changes nothing
   const std::string file = fixture::text_project(d);
-  const auto before = model_digest(m());
+  // A byte copy to compare with: a digest per prefix is slow under the sanitizers.
+  const auto before = std::make_unique<model::ProjectModel>();
+  std::memcpy(static_cast<void*>(before.get()), &m(), sizeof m());
   for (std::size_t n = 0; n < file.size(); ++n) {
     const std::int32_t code = check_text_file_change(m(), std::string_view(file).substr(0, n));
     // Only the prefix lacking the final line end is whole.
     if (n + 1 < file.size()) {
       ASSERT_NE(code, 0) << "prefix of " << n;
     }
-    ASSERT_EQ(model_digest(m()), before) << "prefix of " << n;
+    ASSERT_EQ(std::memcmp(before.get(), &m(), sizeof m()), 0) << "prefix of " << n;
   }
   // A node cut short would be taken over as read: the last node line "  7" cut to "  " is damage.
   m().TZCURVESELECTION.nodes[2] = 8;
