@@ -1,0 +1,333 @@
+#include "model/text_change_check.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "services/file_io.h"
+#include "services/fixed_text.h"
+
+namespace model {
+namespace {
+
+constexpr std::size_t kRealWidth = 24;
+constexpr double kImpliedScale = 1.0e14;  // 14 implied decimals
+
+std::string_view trim_right_blanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string_view trim_blanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return trim_right_blanks(text);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A field of a line; a line shorter than the field reads as padded with blanks.
+std::string_view field(std::string_view line, std::size_t start, std::size_t width) {
+  if (start >= line.size()) return {};
+  return line.substr(start, width);
+}
+
+// An integer field: blanks around an optionally signed run of digits. A blank field holds no
+// value: it is a line cut short, not a zero.
+std::optional<std::int32_t> parse_int(std::string_view text) {
+  text = trim_blanks(text);
+  if (text.empty()) return std::nullopt;
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > 2147483648LL) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > 2147483647LL) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// A real field: [sign] digits [. digits] [E|D [sign] digits]. Without a point or an exponent
+// the digits carry 14 implied decimals.
+std::optional<double> parse_real(std::string_view text) {
+  text = trim_blanks(text);
+  if (text.empty()) return std::nullopt;
+  std::string plain;
+  std::size_t i = 0;
+  if (text[i] == '+' || text[i] == '-') plain += text[i++];
+  bool digits = false;
+  bool point = false;
+  bool exponent = false;
+  while (i < text.size() && is_digit(text[i])) { plain += text[i++]; digits = true; }
+  if (i < text.size() && text[i] == '.') {
+    point = true;
+    plain += text[i++];
+    while (i < text.size() && is_digit(text[i])) { plain += text[i++]; digits = true; }
+  }
+  if (!digits) return std::nullopt;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    exponent = true;
+    plain += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    bool exponent_digits = false;
+    while (i < text.size() && is_digit(text[i])) { plain += text[i++]; exponent_digits = true; }
+    if (!exponent_digits) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const double value = std::strtod(plain.c_str(), nullptr);
+  return (point || exponent) ? value : value / kImpliedScale;
+}
+
+bool texts_differ(std::string_view file, std::string_view model) {
+  return trim_right_blanks(file) != trim_right_blanks(model);
+}
+
+bool rel_differs(double f, double m) {
+  if (m == 0.0) return f != 0.0;
+  return std::fabs(f - m) / m > 0.001;
+}
+
+bool rel_floor_differs(double f, double m) {
+  const double d = m > 1.0e-5 ? m : 1.0;
+  return std::fabs(f - m) / d > 0.001;
+}
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  // True once a read found no line or a field off its format; from then every read gives
+  // blanks and zeros, and the check's code is the damaged-file code whatever it compared.
+  bool damaged() const { return damaged_; }
+
+  std::string_view next() {
+    if (damaged_ || done_ || rest_.empty()) {
+      damaged_ = true;
+      return {};
+    }
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    if (end == std::string_view::npos) {
+      done_ = true;
+      rest_ = {};
+    } else {
+      rest_.remove_prefix(end + 1);
+    }
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+  void skip() { (void)next(); }
+  std::string_view text(std::size_t width) { return field(next(), 0, width); }
+  std::int32_t int_at(std::string_view line, std::size_t start, std::size_t width) {
+    const auto value = parse_int(field(line, start, width));
+    if (!value) damaged_ = true;
+    return value.value_or(0);
+  }
+  std::int32_t integer(std::size_t width) { return int_at(next(), 0, width); }
+  double real_at(std::string_view line, std::size_t index) {
+    const auto value = parse_real(field(line, index * kRealWidth, kRealWidth));
+    if (!value) damaged_ = true;
+    return value.value_or(0);
+  }
+  double real() { return real_at(next(), 0); }
+  std::int32_t count(std::size_t width, int room) {
+    const std::int32_t n = integer(width);
+    if (n >= 0 && n <= room) return n;
+    damaged_ = true;
+    return 0;
+  }
+
+ private:
+  std::string_view rest_;
+  bool done_ = false;
+  bool damaged_ = false;
+};
+
+// The comparisons in file order; the first difference ends the check with its code.
+std::int32_t compare(const ProjectModel& p, LineReader& in, TzCurveSelection& selection) {
+  const ProjectTitle& title = p.PROJECTTITLE;
+  const AnalysisOptions& options = p.ANALYSISOPTIONS;
+  const PileInfo& pile = p.PILEINFO;
+  const OlderValues& old = p.OLDERVALUES;
+  const SoilLayerProps& props = p.SOILLAYERPROPS;
+
+  in.skip();  // version line
+  in.skip();  // block label
+  if (texts_differ(in.text(kTitleFieldLength), title.TITLE)) return 11;
+  if (texts_differ(in.text(kTitleFieldLength), title.JOBNUMBER)) return 12;
+  if (texts_differ(in.text(kTitleFieldLength), title.ENGINEER)) return 13;
+  if (texts_differ(in.text(kTitleFieldLength), title.CLIENT)) return 14;
+  (void)in.text(kTitleFieldLength);  // the date line is not compared
+  if (texts_differ(in.text(kDescriptionLength), title.DESCRIPTION)) return 15;
+  in.skip();
+
+  if (in.integer(3) != old.OPTIONINTS[1]) return 21;
+  if (in.integer(3) != old.OPTIONINTS[2]) return 22;
+  for (int k = 1; k <= 3; ++k) {
+    if (rel_differs(in.real(), old.OPTIONREALS[k])) return 22 + k;
+  }
+  if (in.integer(3) != options.NUMPILELENGTHS) return 26;
+  if (in.integer(1) != options.UNITFLAG) return 27;
+  in.skip();
+
+  if (in.integer(1) != options.SELECTEDPILETYPE) return 31;
+  const std::int32_t type = in.integer(1);
+  if (type != pile.CURRENTSECTIONTYPE) return 32;
+  int dims = 0;
+  switch (type) {
+    case 1: case 3: dims = 1; break;
+    case 2: case 5: dims = 2; break;
+    case 4: case 6: dims = 4; break;
+    default: break;
+  }
+  if (dims > 0) {
+    const std::string_view line = in.next();
+    double value[4] = {};
+    for (int k = 0; k < dims; ++k) value[k] = in.real_at(line, k);
+    if (rel_differs(value[0], pile.CURRENTDIMS[1])) return 33;
+    if (type == 6) {
+      if (rel_differs(value[1], pile.PERIMETER)) return 37;
+      if (rel_differs(value[2], pile.AREA)) return 38;
+      if (rel_differs(value[3], pile.SECONDMOMENT)) return 39;
+    } else {
+      if (dims >= 2 && rel_differs(value[1], pile.CURRENTDIMS[2])) return 34;
+      if (dims == 4 && rel_differs(value[2], pile.CURRENTDIMS[3])) return 35;
+      if (dims == 4 && rel_differs(value[3], pile.CURRENTDIMS[4])) return 36;
+    }
+    // A section type without dimensions has nothing to hold against the pile width.
+    if (rel_differs(value[0], pile.PILEWIDTH)) return 391;
+  }
+  double six[6];
+  for (double& v : six) v = in.real();
+  if (rel_differs(six[0], pile.CURRENTMODULUS)) return 392;
+  if (rel_differs(six[1], pile.SECONDMOMENT)) return 39;
+  if (rel_differs(six[2], options.MAXPILELENGTH)) return 393;
+  if (rel_differs(six[3], pile.TOEAREA)) return 394;
+  if (rel_differs(six[4], old.PILEREAL)) return 395;
+  if (rel_differs(six[5], p.SOILLAYERTABLE.GROUNDELEVATION)) return 396;
+  if (in.integer(1) != old.PILEINT) return 396;
+  const std::int32_t pairs = in.count(2, kOldPairs);
+  if (pairs != old.PAIRCOUNT) return 397;
+  for (int i = 1; i <= pairs; ++i) {
+    const std::string_view line = in.next();
+    const double first = in.real_at(line, 0);
+    const double second = in.real_at(line, 1);
+    if (rel_differs(first, old.PAIRFIRST[i])) return 398;
+    if (rel_differs(second, old.PAIRSECOND[i])) return 399;
+  }
+  const std::int32_t pile_switch = in.integer(1);
+  if (pile_switch != old.PILESWITCH) return 3991;
+  if (pile_switch == 3 && rel_differs(in.real(), old.PILEREAL2)) return 3992;
+
+  in.skip();
+  const std::int32_t layers = in.count(2, kMaxLayers);
+  if (layers != p.SOILLAYERTABLE.NUMLAYERS) return 41;
+  for (int l = 1; l <= layers; ++l) {
+    if (texts_differ(in.text(kNameLength), props.OLDNAME[l])) return 42;
+    if (in.integer(2) != props.BELOWWATERTABLE[l]) return 43;
+    if (rel_differs(in.real(), p.SOILLAYERTABLE.LAYERTHICKNESS[l])) return 44;
+    if (in.integer(2) != props.OLDSOILTYPE[l]) return 45;
+    const std::string_view line = in.next();
+    double params[kMaterialParams];
+    for (int k = 0; k < kMaterialParams; ++k) params[k] = in.real_at(line, k);
+    for (int k = 1; k <= kMaterialParams; ++k) {
+      if (rel_floor_differs(params[k - 1], props.OLDPARAMS[l][k])) return 46;
+    }
+  }
+
+  in.skip();
+  const std::int32_t flag1 = in.integer(1);
+  if (flag1 != old.LOADFLAG1) return 51;
+  if (flag1 != 1) (void)in.integer(5);  // read and not compared
+  {
+    const std::string_view line = in.next();
+    double loads[3];
+    for (int k = 0; k < 3; ++k) loads[k] = in.real_at(line, k);
+    if (rel_differs(loads[0], p.PILEHEADLOAD.SETTLEMENTLOAD)) return 531;
+    if (rel_differs(loads[1], old.LOADREALS[1])) return 532;
+    if (rel_differs(loads[2], old.LOADREALS[2])) return 533;
+  }
+  const std::int32_t flag2 = in.integer(2);
+  if (flag2 != old.LOADFLAG2) return 54;
+  if (flag2 != 1) {
+    const std::int32_t loads = in.count(3, kOldLoads);
+    if (loads != old.LOADCOUNT) return 55;
+    for (int i = 1; i <= loads; ++i) {
+      const std::string_view line = in.next();
+      const std::int32_t number = in.int_at(line, 0, 4);
+      const double first = in.real_at(field(line, 4, std::string_view::npos), 0);
+      const double second = in.real_at(field(line, 4, std::string_view::npos), 1);
+      if (number != old.LOADINT[i]) return 561;
+      if (rel_differs(first, old.LOADFIRST[i])) return 562;
+      if (rel_differs(second, old.LOADSECOND[i])) return 563;
+    }
+  }
+  const std::int32_t flag3 = in.integer(2);
+  if (flag3 != old.LOADFLAG3) return 57;
+  if (flag3 != 1) {
+    for (int l = 1; l <= layers; ++l) {
+      if (rel_differs(in.real(), old.LAYERREAL[l])) return 58;
+    }
+  }
+  for (int l = 1; l <= layers; ++l) {
+    if (l == 1) in.skip();
+    if (in.integer(10) != props.OLDCOLOUR[l]) return 61;
+    const std::string_view line = in.next();
+    if (in.int_at(line, 0, 3) != props.OLDLAYEROPTIONS[l][3]) return 62;
+    if (in.int_at(line, 3, 3) != props.OLDLAYEROPTIONS[l][1]) return 63;
+    if (in.int_at(line, 6, 3) != props.OLDLAYEROPTIONS[l][2]) return 64;
+  }
+
+  const std::int32_t nodes = in.count(3, kMaxNodes);
+  selection.count = nodes;
+  for (int i = 1; i <= nodes; ++i) selection.nodes[i] = in.integer(3);
+  return 0;
+}
+
+}  // namespace
+
+std::int32_t check_text_file_change(ProjectModel& project, std::string_view bytes) {
+  LineReader in(bytes);
+  // Nodes past the file's count keep their values: only what the file holds is taken over.
+  TzCurveSelection selection = project.TZCURVESELECTION;
+  const std::int32_t code = compare(project, in, selection);
+  if (in.damaged()) return kTextCheckDamaged;
+  if (code == 0) project.TZCURVESELECTION = selection;
+  return code;
+}
+
+void CHECKINPUTFILECHANGE(ProjectModel& project, std::string_view file_name, std::int32_t& code) {
+  code = kTextCheckNoFile;
+  const std::string name(services::trimmed(services::up_to_zero(file_name)));
+  if (name.empty()) return;
+  // A FIFO or a device would block or never end: only a regular file is read.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(name, error)) return;
+  int handle = 0;
+  int status = 0;
+  services::FileHandleOpen(services::kFileRead, handle, status, name.c_str());
+  if (status != 0) return;
+  std::string bytes;
+  char block[65536];
+  for (;;) {
+    int count = 0;
+    services::FileHandleRead(handle, block, static_cast<int>(sizeof block), count, status);
+    if (status != 0 || count <= 0) break;
+    bytes.append(block, static_cast<std::size_t>(count));
+  }
+  services::FileHandleClose(handle);
+  if (status != 0) return;
+  code = check_text_file_change(project, bytes);
+}
+
+}  // namespace model
