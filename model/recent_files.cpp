@@ -80,7 +80,8 @@ void FUNDARAPREFSSAVE() {
   if (unit < 0) return;
   for (int k = 1; k <= kRecentFiles; ++k) {
     const std::string_view value = k <= list.count ? list.names[k].trimmed() : std::string_view{};
-    services::WPrefPutString(unit, "Prev" + std::to_string(k), value);
+    const char key[] = {'P', 'r', 'e', 'v', static_cast<char>('0' + k), '\0'};
+    services::WPrefPutString(unit, key, value);
   }
   // A line that failed keeps the old file at the close.
   services::TextUnitClose(unit);
