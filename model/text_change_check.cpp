@@ -1,5 +1,6 @@
 #include "model/text_change_check.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +85,14 @@ std::optional<double> parse_real(std::string_view text) {
     if (!exponent_digits) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
-  const double value = std::strtod(plain.c_str(), nullptr);
+  // from_chars reads the C locale's form whatever the user's locale; a value beyond double's
+  // range does not fit the field.
+  const char* first = plain.data();
+  const char* const last = plain.data() + plain.size();
+  if (*first == '+') ++first;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
   return (point || exponent) ? value : value / kImpliedScale;
 }
 
