@@ -194,7 +194,7 @@ struct TempFolder {
   std::string path = run_support::make_temp_folder();
   ~TempFolder() { run_support::remove_temp_folder(path); }
   std::string file(const char* name) const { return path + "/" + name; }
-  // Writes the spec's project under `name`: its path, or empty when it could not be written.
+  // Writes the described project under `name`: its path, or empty when it could not be written.
   std::string written(const char* name, const RunProjectSpec& spec) const {
     const std::string where = file(name);
     return run_support::write_project(*run_support::make_run_project(spec), where) ? where : std::string();
