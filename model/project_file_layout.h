@@ -44,7 +44,8 @@ inline constexpr std::size_t kHeaderLength = 256;
 // The only version the program writes.
 inline constexpr std::string_view kCurrentHeader = "Fundara 2.6.1";
 
-enum class Block { title, option, pile, soil, layer, cpt, results };
+// load and layout are blocks of the older files (versions 2.0 to 2.3).
+enum class Block { title, option, pile, soil, layer, cpt, results, load, layout };
 
 // Where a save reports progress: after the soil block, after the layer records, after the
 // downdrag run, after the CPT block, and after each group of the results.
@@ -73,6 +74,8 @@ inline std::string_view block_name(Block b) {
     case Block::layer: return "Layer";
     case Block::cpt: return "CPT";
     case Block::results: return "Results";
+    case Block::load: return "Load";
+    case Block::layout: return "Layout";
   }
   return {};
 }
@@ -102,6 +105,8 @@ inline constexpr CountRule kSelectedCpt{"selected CPT", std::numeric_limits<std:
                                         kMaxCptRecords, true};
 inline constexpr CountRule kCptPointCount{"points", 0, kMaxCptPoints, false, "CPT record"};
 inline constexpr CountRule kCptPointRecords{"point records", 0, kMaxCptPoints, false, "CPT record"};
+// Older files: the nodes selected for the t-z curve views.
+inline constexpr CountRule kSelectedNodes{"selected nodes", 0, kMaxNodes};
 
 // What a count breaking its rule reads as: ": 73 layers, at most 50." or
 // ": selected CPT 11, at most 10." (after the block's name).
@@ -166,14 +171,9 @@ void zero(Table& table) {
 // which is safe because a pass calls it at once or never.
 #define FIELD(expr) [&](ProjectModel & m) -> auto& { return expr; }
 
+// The header (skipped) and the Title block, the same in every version.
 template <typename Pass>
-void walk_project(Pass& p, ProjectFileVersion version) {
-  using V = ProjectFileVersion;
-  const bool v24 = version == V::v24;
-  const bool v25 = version == V::v25;
-  const bool v261 = version == V::v261;
-
-  // Header and Title.
+void walk_title(Pass& p) {
   p.enter(Block::title);
   p.skip(kHeaderLength + 5);
   p.value(FIELD(m.PROJECTTITLE.TITLE));
@@ -182,6 +182,16 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   p.value(FIELD(m.PROJECTTITLE.CLIENT));
   p.value(FIELD(m.PROJECTTITLE.PROJECTDATE));
   p.value(FIELD(m.PROJECTTITLE.DESCRIPTION));
+}
+
+template <typename Pass>
+void walk_project(Pass& p, ProjectFileVersion version) {
+  using V = ProjectFileVersion;
+  const bool v24 = version == V::v24;
+  const bool v25 = version == V::v25;
+  const bool v261 = version == V::v261;
+
+  walk_title(p);
   if (!p.ok()) return;
 
   // Option.

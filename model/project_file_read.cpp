@@ -15,7 +15,9 @@
 #include <utility>
 
 #include "model/new_project.h"
+#include "model/older_project.h"
 #include "model/project_file.h"
+#include "older_file_layout.h"
 #include "project_file_layout.h"
 #include "project_file_messages.h"
 #include "project_file_names.h"
@@ -241,12 +243,6 @@ constexpr std::array<HeaderText, 7> kHeaders{{
     {"Fundara 2.6.1", ProjectFileVersion::v261},
 }};
 
-std::string_view version_name(ProjectFileVersion v) {
-  for (const auto& h : kHeaders)
-    if (h.version == v) return h.text.substr(8);
-  return {};
-}
-
 // The program's notice line, as its 64-character identity texts hold it.
 constexpr std::string_view kNoticeLine = "Axial pile analysis";
 constexpr std::string_view kSupportLine = "For any question, please contact your Fundara supplier.";
@@ -290,19 +286,6 @@ OpenOutcome refused_header() {
   return out;
 }
 
-OpenOutcome older_version(ProjectFileVersion v, std::string_view file_name) {
-  OpenOutcome out;
-  out.status = OpenStatus::older_version;
-  out.version = v;
-  std::string line = "Project files of Fundara ";
-  line += version_name(v);
-  line += " cannot be opened by this version of the program yet:";
-  auto box = stop_box(line, file_name);
-  box.icon = kIconExclamation;
-  out.message = std::move(box);
-  return out;
-}
-
 OpenOutcome damaged(ProjectFileVersion v, std::string_view file_name, std::string_view problem) {
   OpenOutcome out;
   out.status = OpenStatus::damaged;
@@ -311,6 +294,39 @@ OpenOutcome damaged(ProjectFileVersion v, std::string_view file_name, std::strin
   box.text += kLineEnd;
   box.text += problem;
   out.message = std::move(box);
+  return out;
+}
+
+// Whether anything at all lies under the name: a file, a folder, a link (even a broken one).
+bool name_taken(std::string_view name) {
+  const std::string path = detail::usable_path(name);
+  struct stat info {};
+  return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
+OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte> bytes,
+                               ProjectFileVersion version, std::string_view file_name,
+                               const ConfirmRoutine& confirm) {
+  CheckPass check(bytes);
+  detail::walk_older_project(check, version);
+  if (!check.ok()) return damaged(version, file_name, check.problem());
+
+  OpenOutcome out;
+  out.version = version;
+  out.converted_name = converted_file_name(file_name);
+  // The conversion is saved under this name: work saved there earlier is not replaced unasked.
+  if (name_taken(out.converted_name) && !(confirm && confirm(replace_converted_question(out.converted_name)))) {
+    out.status = OpenStatus::conversion_declined;
+    return out;
+  }
+
+  DEFAULTNEWINPUTFILE(project);
+  FillPass fill(bytes, project);
+  detail::walk_older_project(fill, version);
+  if (version != ProjectFileVersion::v23) older_file_presets(project);
+  FUNDARAV24INPUTPARAMETERS(project);
+  out.status = OpenStatus::converted;
+  out.message = converted_project_box();
   return out;
 }
 
@@ -348,14 +364,14 @@ std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::
 }
 
 OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::byte> bytes,
-                                    std::string_view file_name) {
+                                    std::string_view file_name, const ConfirmRoutine& confirm) {
   const auto version = recognise_project_header(bytes);
   if (!version) return refused_header();
   switch (*version) {
     case ProjectFileVersion::v20:
     case ProjectFileVersion::v22:
     case ProjectFileVersion::v23:
-      return older_version(*version, file_name);
+      return open_older_project(project, bytes, *version, file_name, confirm);
     default:
       break;
   }
@@ -375,7 +391,8 @@ OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::
   return out;
 }
 
-OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name) {
+OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name,
+                                const ConfirmRoutine& confirm) {
   const std::string_view name = services::trimmed(file_name);
   // A cut name would open, and later save, another file.
   if (name.size() > kMaxFileNameLength) return name_too_long(name);
@@ -410,7 +427,7 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   services::IFileCloseHandle(handle);
   if (failed) return cannot_open(name);
 
-  return open_project_from_bytes(project, std::span<const std::byte>(buffer.get(), got), name);
+  return open_project_from_bytes(project, std::span<const std::byte>(buffer.get(), got), name, confirm);
 }
 
 }  // namespace model

@@ -191,13 +191,7 @@ std::int32_t compare(const ProjectModel& p, LineReader& in, TzCurveSelection& se
   if (in.integer(1) != options.SELECTEDPILETYPE) return 31;
   const std::int32_t type = in.integer(1);
   if (type != pile.CURRENTSECTIONTYPE) return 32;
-  int dims = 0;
-  switch (type) {
-    case 1: case 3: dims = 1; break;
-    case 2: case 5: dims = 2; break;
-    case 4: case 6: dims = 4; break;
-    default: break;
-  }
+  const int dims = older_dimension_count(type);
   if (dims > 0) {
     const std::string_view line = in.next();
     double value[4] = {};

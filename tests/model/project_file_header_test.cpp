@@ -11,6 +11,7 @@
 #include "model/project_file.h"
 #include "model/project_model.h"
 #include "model_digest.h"
+#include "older_file_builder.h"
 #include "project_file_builder.h"
 #include "project_file_support.h"
 
@@ -89,28 +90,22 @@ TEST(ProjectFileHeader, RefusedHeaderLeavesTheModelAndOffersTheStartDialog) {
   }
 }
 
-// 2.0 is accepted as a version although the refusal names 2.2; 2.0 to 2.3 are not read yet.
-TEST(ProjectFileHeader, OlderVersionsAreRecognisedButNotRead) {
-  const std::pair<const char*, ProjectFileVersion> older[] = {
-      {"Fundara 2.0", ProjectFileVersion::v20},
-      {"Fundara 2.2", ProjectFileVersion::v22},
-      {"Fundara 2.3", ProjectFileVersion::v23},
+// 2.0 is accepted as a version although the refusal names 2.2; 2.0 to 2.3 are read in their
+// own layout and converted.
+TEST(ProjectFileHeader, OlderVersionsAreRecognisedAndConverted) {
+  const std::pair<fixture::OlderVersion, ProjectFileVersion> older[] = {
+      {fixture::OlderVersion::v20, ProjectFileVersion::v20},
+      {fixture::OlderVersion::v22, ProjectFileVersion::v22},
+      {fixture::OlderVersion::v23, ProjectFileVersion::v23},
   };
-  for (const auto& [text, version] : older) {
-    SCOPED_TRACE(text);
+  for (const auto& [fixture_version, version] : older) {
+    SCOPED_TRACE(static_cast<int>(version));
     auto m = model::make_project_model();
-    const auto before = fundara_test::model_digest(*m);
-    // A whole 2.6.1 file under the older header: still not read.
-    auto d = fixture::small_project(fixture::FileVersion::v261);
-    d.header = text;
-    const auto out = fundara_test::open_built(*m, fixture::build(d));
-    EXPECT_EQ(out.status, OpenStatus::older_version);
+    const auto out = fundara_test::open_built(*m, fixture::build(fixture::small_older_project(fixture_version)));
+    EXPECT_EQ(out.status, OpenStatus::converted);
     EXPECT_EQ(out.version, version);
     ASSERT_TRUE(out.message.has_value());
-    EXPECT_EQ(out.message->title, "Fundara");
-    EXPECT_NE(out.message->text.find(std::string(text).substr(8)), std::string::npos);
-    EXPECT_NE(out.message->text.find(std::string("\r\n") + std::string(fundara_test::kFileName)), std::string::npos);
-    EXPECT_EQ(fundara_test::model_digest(*m), before);
+    EXPECT_EQ(out.message->title, "Fundara Version 2.4");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "model/project_file.h"
 #include "model/project_model.h"
 #include "model_digest.h"
+#include "older_file_builder.h"
 #include "project_file_builder.h"
 #include "project_file_support.h"
 #include "services/lifecycle.h"
@@ -151,13 +152,15 @@ TEST_F(ProjectFileOpen, RefusedAndOlderHeadersFromAFile) {
   auto d = fixture::small_project(FileVersion::v261);
   d.header = "Fundara 2.1";
   const std::string refused = put("old21.fdr", fixture::build(d));
-  d.header = "Fundara 2.3";
-  const std::string older = put("old23.fdr", fixture::build(d));
+  const std::string older = put("old23.fdr", fixture::build(fixture::small_older_project(fixture::OlderVersion::v23)));
   auto m = make_project_model();
   const auto before = fundara_test::model_digest(*m);
   EXPECT_EQ(model::OPENINPUTBINARYFILE(*m, refused).status, OpenStatus::refused_header);
-  EXPECT_EQ(model::OPENINPUTBINARYFILE(*m, older).status, OpenStatus::older_version);
   EXPECT_EQ(fundara_test::model_digest(*m), before);
+  // An older file converts; its converted copy goes next to it.
+  const auto out = model::OPENINPUTBINARYFILE(*m, older);
+  EXPECT_EQ(out.status, OpenStatus::converted);
+  EXPECT_EQ(out.converted_name, dir_ + "/old23 Converted.FDR");
 }
 
 }  // namespace

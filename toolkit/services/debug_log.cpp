@@ -93,6 +93,8 @@ void DebugLogSetName(const char* name, int length) {
   log.name[n] = '\0';
 }
 
+bool debug_log_named() { return detail::state().debug_log.name[0] != '\0'; }
+
 void DebugLogInteger(std::string_view name, int value) {
   auto text = FixedText<11>::blank();
   IntegerToString(value, text, "(I11)");

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,7 +26,10 @@ enum class OpenStatus {
   opened,          // the model holds the file's project
   cannot_open,     // missing, unreadable, not a regular file, blank or too long a name
   refused_header,  // no version header: the application then offers the start-up dialog
-  older_version,   // 2.0, 2.2 or 2.3: recognised, not readable yet
+  converted,       // 2.0, 2.2 or 2.3: the model holds the project converted to the current one,
+                   // to be saved under converted_name; the message tells the user
+  conversion_declined,  // an older file whose converted copy exists and was not to be replaced:
+                        // the model is untouched
   damaged,         // a known version whose contents are incomplete or out of bounds
 };
 
@@ -38,8 +42,12 @@ struct MessageBoxContent {
   int default_button = 1;
 };
 inline constexpr int kButtonsOk = 0;
+inline constexpr int kButtonsYesNo = 3;
 inline constexpr int kIconStop = 1;
+inline constexpr int kIconQuestion = 2;
 inline constexpr int kIconExclamation = 3;
+// Shows a question box and says whether the user answered Yes.
+using ConfirmRoutine = std::function<bool(const MessageBoxContent&)>;
 
 struct OpenOutcome {
   OpenStatus status = OpenStatus::cannot_open;
@@ -47,6 +55,8 @@ struct OpenOutcome {
   std::optional<ProjectFileVersion> version;
   // What to show; none when the project opened.
   std::optional<MessageBoxContent> message;
+  // An older file: the name its converted project is saved under.
+  std::string converted_name;
 
   bool opened() const { return status == OpenStatus::opened; }
 };
@@ -63,13 +73,20 @@ std::size_t max_project_file_size();
 // byte, with each version text blank-padded to 256.
 std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::byte> bytes);
 
-// Reads a project file held in memory. `file_name` only goes into the messages.
+// Reads a project file held in memory. `file_name` goes into the messages and, for an older
+// file, names its converted copy. An older file is checked whole, then, when its converted copy
+// exists (anything under that name, a link or a folder too), `confirm` is asked the
+// replace_converted_question() before anything changes; without a routine, or on No, the
+// outcome is conversion_declined. Otherwise the model gets the new-project values, the file's
+// older model and its conversion (older_project.h), and the outcome is converted.
 OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::byte> bytes,
-                                    std::string_view file_name);
+                                    std::string_view file_name, const ConfirmRoutine& confirm = {});
 
 // Reads the named project file (a regular file; trailing blanks of the name are dropped) into
-// the model. At most max_project_file_size() bytes are read, however large the file.
-OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name);
+// the model, as open_project_from_bytes(). At most max_project_file_size() bytes are read,
+// however large the file.
+OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name,
+                                const ConfirmRoutine& confirm = {});
 
 // The working copy of the selected CPT record (SELECTEDCPTDATA), from CPTSTORE.
 void prepare_selected_cpt(ProjectModel& project);

@@ -19,6 +19,18 @@ inline constexpr std::int32_t kSectionUserDefined = 6;
 inline constexpr std::int32_t kPipeClosed = 1;
 inline constexpr std::int32_t kPipeOpen = 2;
 
+// How many values an older project stores for the current pile's dimensions: 1 for circular
+// and octagonal, 2 for rectangular and pipe, 4 for H and user-defined sections (a user-defined
+// one stores dimension 1, perimeter, area and second moment), none for any other type.
+inline constexpr int older_dimension_count(std::int32_t section_type) {
+  switch (section_type) {
+    case kSectionCircular: case kSectionOctagonal: return 1;
+    case kSectionRectangular: case kSectionPipe: return 2;
+    case kSectionH: case kSectionUserDefined: return 4;
+    default: return 0;
+  }
+}
+
 struct PileSectionTable {
   std::int32_t NUMSECTIONS;
   Array<Text<kSectionNameLength>, kMaxSections> SECTIONNAME;

@@ -58,6 +58,8 @@ void DebugLogWriteNameValue(const char* name, int value);
 void DebugLogOpen();
 void DebugLogWriteLine(const char* text);
 void DebugLogSetName(const char* name, int length);
+// Whether DebugLogSetName gave the log a name (the unnamed log falls back to the current folder).
+[[nodiscard]] bool debug_log_named();
 
 void DatabaseStateText(int item, TextRef text);
 
