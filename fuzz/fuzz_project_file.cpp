@@ -1,6 +1,7 @@
 // Project files come from anywhere: any bytes at all go to the in-memory open. One model serves
-// every input: a refused file must leave it as it was, and an opened one replaces it. What
-// opened is written back, and the written file must open and write to the same bytes again.
+// every input: a refused file must leave it as it was, and an opened or converted one replaces
+// it. What opened is written back, and the written file must open and write to the same bytes
+// again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,9 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   model::ProjectModel& m = the_model();
   const auto bytes = std::as_bytes(std::span<const std::uint8_t>(data, size));
   const model::OpenOutcome out = model::open_project_from_bytes(m, bytes, "fuzz.fdr");
-  // Every outcome but an opened project carries its message.
+  // Every outcome but an opened project carries its message; an older file's conversion tells
+  // the user, and nothing asks whether to replace a converted copy here.
+  const bool converted = out.status == model::OpenStatus::converted;
+  if (out.status == model::OpenStatus::conversion_declined) __builtin_trap();
   if (out.opened() == out.message.has_value()) __builtin_trap();
-  if (out.opened()) {
+  if (converted && (out.converted_name != "fuzz Converted.FDR" ||
+                    !within(m.TZCURVESELECTION.count, 0, model::kMaxNodes)))
+    __builtin_trap();
+  if (out.opened() || converted) {
     // What was opened holds every count within the model's limits.
     const bool counts_ok =
         within(m.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) &&
