@@ -413,7 +413,8 @@ int main(int argc, char** argv) {
   }
   auto project = model::make_project_model();
   const model::OpenOutcome out = model::OPENINPUTBINARYFILE(*project, argv[1]);
-  if (!out.opened()) {
+  // An older file prints as the program converts it (nothing is saved here).
+  if (!out.opened() && out.status != model::OpenStatus::converted) {
     std::string text = out.message ? out.message->title + ": " + out.message->text : "not opened";
     // The message box separates its lines with CR LF.
     std::string lines;
