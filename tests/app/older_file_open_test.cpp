@@ -157,6 +157,26 @@ TEST_F(OlderFileOpen, AFailedSaveLeavesTheConvertedProjectUntitled) {
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
 }
 
+// A converted name over 256 bytes is not cut to fit (that would save under another name): the
+// save refuses it.
+TEST_F(OlderFileOpen, AConvertedNameTooLongToSaveIsRefusedNotCut) {
+  const std::string leaf = std::string(256 - dir_.string().size() - 1 - 4, 'w') + ".fdr";
+  const std::string older = (dir_ / leaf).string();
+  ASSERT_EQ(older.size(), 256u);
+  fs::copy_file(older_, older);
+  std::string name = "/jobs/previous.fdr";
+  platform::testing::answer_message_box(ok);
+  platform::testing::answer_message_box(ok);
+  const auto report = app::open_project_file(*project_, older, name);
+  EXPECT_EQ(report.open.converted_name.size(), 266u);
+  ASSERT_TRUE(report.save.has_value());
+  EXPECT_EQ(report.save->status, model::SaveStatus::refused_name);
+  EXPECT_EQ(new_boxes().size(), 2u);
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
 TEST_F(OlderFileOpen, AReadOnlyFolderGivesTheSaveBox) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
   ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
