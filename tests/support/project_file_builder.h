@@ -294,6 +294,21 @@ inline std::string indexed(std::string_view name, int i) {
   return s;
 }
 
+// The 256-byte header (the text blank-padded, or cut) and the Title block, which every version
+// shares. `d` is any description with the Title fields.
+template <class Desc>
+void put_header_and_title(Appender& a, std::string_view header, const Desc& d) {
+  a.text(header.substr(0, std::min<std::size_t>(header.size(), 256)), 256);
+  a.mark("block Title");
+  a.raw(d.tag_title);
+  a.text(d.title, 64);
+  a.text(d.job_number, 64);
+  a.text(d.engineer, 64);
+  a.text(d.client, 64);
+  a.text(d.project_date, 64);
+  a.text(d.description, 1280);
+}
+
 inline BuiltFile build(const ProjectDesc& d) {
   BuiltFile out;
   Appender a(out);
@@ -304,17 +319,7 @@ inline BuiltFile build(const ProjectDesc& d) {
   const auto s_count = static_cast<int>(d.sections.size());
   assert(v24 || d.fleming.size() == d.selected.size());
 
-  // Header and Title.
-  const std::string_view header = d.header.empty() ? version_text(d.version) : std::string_view(d.header);
-  a.text(header.substr(0, std::min<std::size_t>(header.size(), 256)), 256);
-  a.mark("block Title");
-  a.raw(d.tag_title);
-  a.text(d.title, 64);
-  a.text(d.job_number, 64);
-  a.text(d.engineer, 64);
-  a.text(d.client, 64);
-  a.text(d.project_date, 64);
-  a.text(d.description, 1280);
+  put_header_and_title(a, d.header.empty() ? version_text(d.version) : std::string_view(d.header), d);
 
   // Option.
   a.mark("block Option");

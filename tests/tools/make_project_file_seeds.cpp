@@ -1,5 +1,5 @@
 // Writes the seed corpus of the project file fuzz target: small files of every readable
-// version made by the test builder, and a few headers the program refuses or does not read yet.
+// version made by the test builders, and a few headers the program refuses.
 //   make_project_file_seeds FOLDER
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "older_file_builder.h"
 #include "project_file_builder.h"
 
 namespace {
@@ -38,8 +39,22 @@ int main(int argc, char** argv) {
     if (v == FileVersion::v24 || v == FileVersion::v261)
       ok &= write_file(stem + "_results_n1", fixture::build(fixture::make_project(v, 1, 1, 1, 1, 0, 0, true)));
   }
-  // Headers that are refused or not read yet, over a small 2.6.1 body.
-  for (const char* header : {"Fundara 2.1", "Fundara 2.3", "Fundara 2.0"}) {
+  // The older versions: a few layers and nodes, with each section type's dimensions.
+  using fixture::OlderVersion;
+  const std::pair<OlderVersion, const char*> older[] = {
+      {OlderVersion::v20, "v20"}, {OlderVersion::v22, "v22"}, {OlderVersion::v23, "v23"}};
+  for (const auto& [v, name] : older) {
+    const std::string stem = folder + "/seed_" + name;
+    ok &= write_file(stem + "_small", fixture::build(fixture::small_older_project(v)));
+    auto user_section = fixture::make_older_project(v, 1, 0, 3, 3);
+    user_section.section_type = 6;
+    ok &= write_file(stem + "_user_section", fixture::build(user_section));
+    auto h_section = fixture::make_older_project(v, 0, 1, 0, 0);
+    h_section.section_type = 4;
+    ok &= write_file(stem + "_h_section_no_layers", fixture::build(h_section));
+  }
+  // Headers that are refused, over a small 2.6.1 body.
+  for (const char* header : {"Fundara 2.1", "Fundara 2.7"}) {
     auto d = fixture::make_project(FileVersion::v261, 1, 1, 0, 1, 0, 0, false);
     d.header = header;
     std::string leaf = header;
