@@ -248,6 +248,8 @@ TEST_F(BinaryChangeCheck, FirstDifferenceGivesItsCodeAndLeavesTheModel) {
       {"resistance by default", [](D& d) { d.layers[2].resistance_default = 9; }, nullptr, 64},
       {"maximum resistance by default", [](D& d) { d.layers[2].max_resistance_default = 9; }, nullptr, 65},
   };
+  // A byte copy to compare with: a digest per case is slow under the sanitizers.
+  const auto before = std::make_unique<model::ProjectModel>();
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.name);
     OlderProjectDesc file = small_file();
@@ -257,9 +259,10 @@ TEST_F(BinaryChangeCheck, FirstDifferenceGivesItsCodeAndLeavesTheModel) {
     if (c.file && c.model) matched = file;
     match_model(m(), matched);
     if (c.model) c.model(m());
-    const auto before = model_digest(m());
+    std::memcpy(static_cast<void*>(before.get()), &m(), sizeof m());
     EXPECT_EQ(check_binary_file_change(m(), file_of(file)), c.code);
-    EXPECT_EQ(model_digest(m()), before);  // on 0 the node selection was already the file's
+    // On 0 the node selection and legacy code were already the file's.
+    EXPECT_EQ(std::memcmp(before.get(), &m(), sizeof m()), 0);
   }
 }
 
