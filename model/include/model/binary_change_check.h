@@ -15,12 +15,14 @@
 
 namespace model {
 
-// Codes of the check besides 0 (no difference) and the codes of a difference.
-inline constexpr std::int32_t kBinaryCheckNoFile = 1;    // blank name, not a regular file, a failed
-                                                         // read, or a save again that failed
-inline constexpr std::int32_t kBinaryCheckDamaged = 2;   // early end, or a count outside its array
-inline constexpr std::int32_t kBinaryCheckSavedAgain = 111;  // the file could not be opened and the
-                                                             // project was saved under its name
+// Codes of the check besides 0 (no difference) and the codes of a difference:
+//   1    nothing compared: a blank name, not a regular file, a failed read, or a file that
+//        could not be opened and a save again that failed
+//   2    a damaged file: an early end, or a count outside its array
+//   111  the file could not be opened and the project was saved under its name
+inline constexpr std::int32_t kBinaryCheckNoFile = 1;
+inline constexpr std::int32_t kBinaryCheckDamaged = 2;
+inline constexpr std::int32_t kBinaryCheckSavedAgain = 111;
 
 // The most bytes the check reads: a 2.3 file with 50 layers and 501 selected nodes. Bytes
 // beyond it are never read.
