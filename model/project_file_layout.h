@@ -160,6 +160,18 @@ constexpr std::size_t file_size_of() {
     return T::size();
 }
 
+// Little-endian whatever the host; compilers make one load of it on little-endian machines.
+template <typename T>
+T load(const std::byte* at) {
+  static_assert(kIsNumber<T>);
+  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+  U u = 0;
+  for (std::size_t k = 0; k < sizeof(T); ++k) u |= static_cast<U>(std::to_integer<unsigned>(at[k])) << (8 * k);
+  T value;
+  std::memcpy(&value, &u, sizeof value);  // reals keep every bit: NaN payloads, -0.0
+  return value;
+}
+
 // Every value of a result table to zero (+0.0 for reals).
 template <typename Table>
 void zero(Table& table) {

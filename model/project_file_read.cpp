@@ -32,24 +32,11 @@ using detail::CountRule;
 using detail::FieldType;
 using detail::file_size_of;
 using detail::kIsNumber;
+using detail::load;
 using detail::kLineEnd;
 using detail::kProductName;
 using detail::stop_box;
 using detail::Stage;
-
-// ---- values in the file ---------------------------------------------------------------------
-
-// Little-endian whatever the host; compilers make one load of it on little-endian machines.
-template <typename T>
-T load(const std::byte* at) {
-  static_assert(kIsNumber<T>);
-  using U = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-  U u = 0;
-  for (std::size_t k = 0; k < sizeof(T); ++k) u |= static_cast<U>(std::to_integer<unsigned>(at[k])) << (8 * k);
-  T value;
-  std::memcpy(&value, &u, sizeof value);  // reals keep every bit: NaN payloads, -0.0
-  return value;
-}
 
 // ---- the three passes -----------------------------------------------------------------------
 
@@ -243,10 +230,6 @@ constexpr std::array<HeaderText, 7> kHeaders{{
     {"Fundara 2.6.1", ProjectFileVersion::v261},
 }};
 
-// The program's notice line, as its 64-character identity texts hold it.
-constexpr std::string_view kNoticeLine = "Axial pile analysis";
-constexpr std::string_view kSupportLine = "For any question, please contact your Fundara supplier.";
-
 OpenOutcome cannot_open(std::string_view file_name) {
   OpenOutcome out;
   out.status = OpenStatus::cannot_open;
@@ -269,19 +252,15 @@ OpenOutcome refused_header() {
   box.icon = kIconExclamation;
   box.buttons = kButtonsOk;
   box.default_button = 1;
-  const std::string_view lines[] = {
-      kProductName,
-      kNoticeLine,
-      "_______________________________________________________",
-      " ",
-      "Only the input file created by Fundara 2.2 or newer version can be opened by the program. ",
-      " ",
-      kSupportLine,
-  };
-  for (std::size_t k = 0; k < std::size(lines); ++k) {
-    if (k > 0) box.text += kLineEnd;
-    box.text += lines[k];
-  }
+  std::string closing = "For any question, please contact ";
+  closing += detail::kSupportContact;
+  closing += " at ";
+  closing += detail::kSupportAddress;
+  closing += '.';
+  box.text = detail::maker_box_head();
+  box.text += kLineEnd;
+  box.text += detail::joined_lines(
+      {"Only the input file created by Fundara 2.2 or newer version can be opened by the program. ", " ", closing});
   out.message = std::move(box);
   return out;
 }

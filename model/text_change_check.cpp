@@ -1,13 +1,13 @@
 #include "model/text_change_check.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "change_check_compare.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
 
@@ -17,14 +17,17 @@ namespace {
 constexpr std::size_t kRealWidth = 24;
 constexpr double kImpliedScale = 1.0e14;  // 14 implied decimals
 
-std::string_view trim_right_blanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+using detail::texts_differ;
+
+// The text layout holds values to about four digits.
+constexpr double kLimit = 0.001;
+
+bool rel_differs(double f, double m) { return detail::rel_differs(f, m, kLimit); }
+bool rel_floor_differs(double f, double m) { return detail::rel_floor_differs(f, m, kLimit); }
 
 std::string_view trim_blanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return trim_right_blanks(text);
+  return services::trimmed(text);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -94,20 +97,6 @@ std::optional<double> parse_real(std::string_view text) {
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc() || end != last) return std::nullopt;
   return (point || exponent) ? value : value / kImpliedScale;
-}
-
-bool texts_differ(std::string_view file, std::string_view model) {
-  return trim_right_blanks(file) != trim_right_blanks(model);
-}
-
-bool rel_differs(double f, double m) {
-  if (m == 0.0) return f != 0.0;
-  return std::fabs(f - m) / m > 0.001;
-}
-
-bool rel_floor_differs(double f, double m) {
-  const double d = m > 1.0e-5 ? m : 1.0;
-  return std::fabs(f - m) / d > 0.001;
 }
 
 class LineReader {
