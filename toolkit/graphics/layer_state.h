@@ -50,6 +50,12 @@ struct DriverState {
   bool penDirty = true;
 };
 
+// SymbolFontSwitch between its two calls: whether it replaced the font, and the spacing.
+struct SymbolSwitchState {
+  bool replaced = false;
+  int spacingMode = 0;
+};
+
 struct LayerState {
   // Driver operations: the parameter block, the point arrays and the devices outside.
   DriverParameters parameters;
@@ -67,6 +73,7 @@ struct LayerState {
   BitmapSeams bitmap_seams;
   TargetSeams target_seams;
   ViewerScrollQuery viewer_scroll = nullptr;
+  SymbolSwitchState symbol_switch;
 };
 
 LayerState& layer_state();
