@@ -140,7 +140,7 @@ void do_key(Handle h, KeyStroke key) {
 void do_text(Handle h, const std::string& text) {
   QWidget* w = target(h);
   if (w == nullptr) return;
-  QTest::keyClicks(w, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  QTest::keyClicks(w, detail::from_latin1(text));
 }
 
 enum class MouseAct { press, release, click, double_click };
