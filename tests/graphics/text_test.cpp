@@ -523,3 +523,43 @@ TEST_F(Text, ShrinkingFitsAndNeverGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+using graphics_test::Device;
+
+class TextBadInput : public graphics_test::UnitSquare {};
+
+TEST_F(TextBadInput, AnyBytesSizesAndAnglesDrawWithinBounds) {
+  auto& t = graphics::text_state();
+  // The ratio has a value before any rule asks for it.
+  EXPECT_FLOAT_EQ(graphics::TextState{}.characterRatio, 1.8f);
+  t.deviceTextMaxSize[1] = 1.7e38f;
+  t.deviceTextFamilies[1] = 8;
+  params().capability[1][1] = 360;
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(i % 256);
+  const float sizes[] = {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), 1e30f, 1e-30f};
+  const float angles[] = {std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), 1e9f, -725.0f};
+  for (const int family : {1, 102, 104, 105}) {
+    for (const float size : sizes) {
+      for (const float angle : angles) {
+        graphics::WGrTextFont(family, 1 + 2 + 4 + 8, size, size);
+        graphics::WGrTextPlacement(family % 3, angle, family == 104 ? 1 : 0);
+        rec().clear();
+        graphics::TextOutput(0.5f, 0.5f, bytes);
+        graphics::TextOutput(std::nullopt, std::nullopt, "");
+        for (const auto* r : rec().all(Device::screen, 22)) EXPECT_LE(r->p.ix[1], 1024);
+        EXPECT_GE(t.textAngle, 0.0f);
+        EXPECT_LT(t.textAngle, 360.0f);
+      }
+    }
+  }
+  graphics::IGrTextReal(std::nullopt, std::nullopt, std::numeric_limits<float>::quiet_NaN(),
+                        "(F200.100)");
+  graphics::IGrTextInteger(0.1f, 0.1f, std::numeric_limits<int>::min(), 1 << 30);
+}
+
+}  // namespace
