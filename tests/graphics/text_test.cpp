@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -560,6 +561,40 @@ TEST_F(TextBadInput, AnyBytesSizesAndAnglesDrawWithinBounds) {
   graphics::IGrTextReal(std::nullopt, std::nullopt, std::numeric_limits<float>::quiet_NaN(),
                         "(F200.100)");
   graphics::IGrTextInteger(0.1f, 0.1f, std::numeric_limits<int>::min(), 1 << 30);
+}
+
+}  // namespace
+
+namespace {
+
+using graphics_test::Device;
+
+class TextInstall : public graphics_test::UnitSquare {};
+
+// An installed font is never read outside its glyph string, whatever its tables say.
+TEST_F(TextInstall, BadStartTablesAndOversizedGlyphStringsAreSafe) {
+  std::string glyphs(20000, 'A');
+  glyphs[5] = 'u';
+  std::array<int, 96> low{};
+  std::array<int, 96> high{};
+  for (int i = 0; i < 96; ++i) {
+    low[static_cast<std::size_t>(i)] = i % 3 == 0 ? -100 : 19990 + i * 7;
+    high[static_cast<std::size_t>(i)] = i % 2 == 0 ? 2147483647 : 1;
+  }
+  graphics::StrokeFontInstall(7.68f, 11.88f, 6.0f, 11.0f, 8, 3, 0, std::string(400, 'n'),
+                              glyphs, low, high);
+  EXPECT_EQ(graphics::stroke_font().name.view().size(), 260u);
+  graphics::WGrTextFont(1);
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  rec().clear();
+  graphics::TextOutput(0.1f, 0.5f, all);
+  for (const auto* r : rec().all(Device::screen, 32)) EXPECT_LE(r->p.count, graphics::kStrokePointBuffer);
+  // Back to a built-in font, the text draws as before.
+  graphics::StrokeFontStandard();
+  rec().clear();
+  graphics::TextOutput(0.1f, 0.5f, "A");
+  EXPECT_EQ(rec().count(Device::screen, 32), 1);
 }
 
 }  // namespace
