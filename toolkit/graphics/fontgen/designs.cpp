@@ -241,6 +241,48 @@ FontDesign symbol_design(const Sources& src) {
       {229, &low, 59},    {241, &low, 62},  {242, &low, 112},
   };
   for (const Sign& s : signs) d.strokes[s.code] = glyph_at(*s.file, s.at);
+  // Signs the files lack, composed from the ones they have.
+  const Strokes circle = fit(glyph_at(sym, 72), {-8, -10, 8, 6});
+  const Strokes slash = glyph_at(low, 47);
+  const Strokes prime = fit(glyph_at(greek, '\''), {-2, -12, 2, -6});
+  const Strokes dot = glyph_at(greek, '.');
+  const Strokes bar = fit(glyph_at(low, 45), {-7, 6, 7, 8});
+  const Strokes left = glyph_at(low, 107), right = glyph_at(low, 105);
+  const Strokes up = glyph_at(low, 106), down = glyph_at(low, 108);
+  const auto doubled = [](const Strokes& arrow, double dx, double dy) {
+    return join(affine(arrow, 1.0, 1.0, dx, dy), affine(arrow, 1.0, 1.0, -dx, -dy));
+  };
+  d.strokes[162] = prime;
+  d.strokes[178] = join(affine(prime, 1.0, 1.0, -2.0, 0.0), affine(prime, 1.0, 1.0, 2.0, 0.0));
+  d.strokes[188] = join(affine(dot, 1.0, 1.0, -6.0, 0.0), join(dot, affine(dot, 1.0, 1.0, 6.0, 0.0)));
+  d.strokes[171] = join(left, right);
+  d.strokes[196] = join(circle, fit(glyph_at(low, 35), {-5, -7, 5, 3}));
+  d.strokes[197] = join(circle, fit(glyph_at(low, 43), {-7, -9, 7, 5}));
+  d.strokes[198] = join(circle, fit(slash, {-9, -12, 9, 8}));
+  d.strokes[202] = join(glyph_at(low, 102), bar);
+  d.strokes[205] = join(glyph_at(low, 100), bar);
+  d.strokes[203] = join(glyph_at(low, 100), fit(slash, {-6, -12, 6, 8}));
+  d.strokes[207] = join(glyph_at(low, 104), fit(slash, {-6, -12, 6, 8}));
+  d.strokes[216] = join(fit(glyph_at(low, 45), {-7, -3, 7, -1}), fit(glyph_at(low, 124), {5, -2, 7, 3}));
+  d.strokes[218] = fit(glyph_at(low, 86), {-6, -8, 6, 8});
+  d.strokes[217] = rotated(d.strokes[218], 180.0);
+  d.strokes[224] = fit(glyph_at(sym, 75), {-6, -12, 6, 9});
+  d.strokes[210] = d.strokes[226] = join(circle, fit(glyph_at(low, 82), {-4, -6, 4, 1}));
+  d.strokes[211] = d.strokes[227] = join(circle, fit(glyph_at(low, 67), {-4, -6, 4, 1}));
+  d.strokes[212] = d.strokes[228] =
+      join(fit(glyph_at(low, 84), {-8, -12, -2, -5}), fit(glyph_at(low, 77), {-1, -12, 8, -5}));
+  d.strokes[164] = fit(slash, {-5, -12, 5, 9});
+  d.strokes[166] = glyph_at(low, 70);
+  const Strokes tilde = fit(glyph_at(low, 127), {-7, -3, 7, 0});
+  d.strokes[187] = join(affine(tilde, 1.0, 1.0, 0.0, -2.0), affine(tilde, 1.0, 1.0, 0.0, 2.0));
+  d.strokes[189] = fit(glyph_at(greek, '|'), {-1, -16, 1, 16});
+  d.strokes[190] = fit(glyph_at(low, 45), {-16, -1, 16, 1});
+  d.strokes[195] = glyph_at(sym, 119);
+  d.strokes[219] = doubled(join(left, right), 0.0, 2.0);
+  d.strokes[220] = doubled(left, 0.0, 2.0);
+  d.strokes[221] = doubled(up, 2.0, 0.0);
+  d.strokes[222] = doubled(right, 0.0, 2.0);
+  d.strokes[223] = doubled(down, 2.0, 0.0);
   // The bullet is the filled dot drawn smaller.
   d.strokes[183] = fit(glyph_at(sym, 80), {-3, -6, 3, 0});
   // The three glyphs this font has always had, as given.
