@@ -67,6 +67,10 @@ void pin_locale_paper(int code);
 // Writes what the window shows (a client area: its backing image; a frame: the whole frame
 // with status bar) to a PNG file. Returns false when the handle is stale or the write fails.
 bool grab_to_png(Handle h, const std::string& path);
+// The colour (red + 256 green + 65536 blue) of one pixel of what a control shows, at (x, y)
+// of its own pixels (a scrolling control's: its viewport's); -1 outside it or for a stale
+// handle.
+int grab_colour(Handle h, int x, int y);
 
 // The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
 // starts at the first waiting pump after the last message delivered to the sink. On firing
