@@ -54,7 +54,11 @@ bool define(platform::Handle field, std::string_view text) {
   if (g == nullptr) return false;
   style_sync(*g, field);
   const dialogs::GridLine line = dialogs::grid_line_read(text, g->style);
-  g->visibleRows = std::max(1, (platform::grid_viewport(field).height - g->headerHeight - 1) / std::max(1, g->rowHeight - 1));
+  const platform::Rect view = platform::grid_viewport(field);
+  g->visibleRows = std::max(1, (view.height - g->headerHeight - 1) / std::max(1, g->rowHeight - 1));
+  // Columns are no wider than the cell area.
+  const int labels = g->has_row_labels() ? dialog_unit_base() * line.labelWidth / 4 : 0;
+  if (g->defined == 0) g->cellAreaWidth = std::max(1, view.width - labels);
   const bool ok = GridDefine(*g, line, dialog_unit_base());
   // Records of fields destroyed since are dropped here, where grids come and go.
   std::erase_if(entries(), [](const auto& e) { return !platform::is_live(e.first); });

@@ -76,7 +76,7 @@ void notify(GridRecord& g, int value) {
 bool focus_in_grid(const GridRecord& g) { return platform::grid_has_focus(window_of(g)); }
 
 void beep() {
-  dialogs::DialogBeep(0);
+  dialogs::DialogBeep(1);
 }
 
 void cell_rect_invalidate(GridRecord& g, int column, int row) {

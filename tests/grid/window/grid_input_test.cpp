@@ -1,0 +1,174 @@
+// The user's side of a grid field: pasted fields by column type, the keys at the grid's
+// edges, clicks on cells and the header, button cells, and a disabled grid's look.
+
+#include "dialogs/fields.h"
+#include "grid/clipboard.h"
+#include "grid/window.h"
+#include "grid_window_fixture.h"
+#include "platform/testing.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/clipboard.h"
+#include "windows/event_queue.h"
+#include "windows/events.h"
+
+namespace {
+
+using grid_window_test::GridWindow;
+namespace pt = platform::testing;
+using platform::testing::KeyStroke;
+
+
+// Dialog 160's grid 1160: 1 string, 2 integer, 3 real, 4 double, 5 button, 6 check box,
+// 7 radio button, 8 menu (Clay, Sand, Rock); 4 rows.
+class GridInput : public GridWindow {
+ protected:
+  void SetUp() override {
+    GridWindow::SetUp();
+    open(160);
+    drain();
+  }
+  static void drain() {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    do windows::EventPeek(kind, event);
+    while (kind != windows::kind::none);
+  }
+  static grid::GridRecord& g() { return record(1160); }
+  static std::string text(int column, int row) {
+    char area[32];
+    grid::WGridGetCellString(1160, column, row, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
+  }
+};
+
+TEST_F(GridInput, PastedFieldsByColumnType) {
+  struct Case {
+    int column;
+    const char* field;
+    const char* shown;  // the cell's text afterwards ("" for an empty cell)
+  };
+  const Case cases[] = {
+      {2, "3.7", "3"},        // an integer cell truncates
+      {2, "1E2", "3"},        // and refuses an exponent: the cell keeps its number
+      {3, "1E2", "100.00"},   // a real takes it
+      {3, "2D1", "20.000"},   // D exponents read as E
+      {4, "1,5", "1.5"},      // a comma is a decimal point to the number reader
+      {8, "sand", ""},        // menus show their option (checked below)
+  };
+  for (const Case& c : cases) {
+    grid::GridRecord& r = g();
+    ASSERT_EQ(grid::GridCurrentCellSet(r, c.column - 1, 1, -1), 0);
+    grid::GridPasteText(r, c.field);
+    ASSERT_EQ(grid::GridCurrentCellSet(r, 0, 3, -1), 0);
+    if (c.column == 8) continue;
+    const std::string shown = text(c.column, 2);
+    EXPECT_TRUE(shown == c.shown || (std::string(c.shown).empty() == shown.empty() && shown.find(c.shown) == 0))
+        << c.field << " gave " << shown;
+  }
+  int option = 0;
+  grid::WGridGetCellMenu(1160, 8, 2, &option);
+  EXPECT_EQ(option, 2);
+  // Yes in any case checks a check box, anything else clears it.
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 5, 0, -1), 0);
+  grid::GridPasteText(g(), "yES\nY\n");
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 0, 3, -1), 0);
+  int state = -1;
+  grid::WGridGetCellCheckBox(1160, 6, 1, state);
+  EXPECT_EQ(state, 1);
+  grid::WGridGetCellCheckBox(1160, 6, 2, state);
+  EXPECT_EQ(state, 0);
+  // At the last column the second field of each line falls off; no rows are added.
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 2, -1), 0);
+  grid::GridPasteText(g(), "Rock\tx\r\nClay\ty\r\nSand\tz\r\n");
+  grid::WGridGetCellMenu(1160, 8, 4, &option);
+  EXPECT_EQ(option, 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 3), 4);
+  EXPECT_EQ(grid::WInfoGrid(1160, 1), 8);
+}
+
+TEST_F(GridInput, PasteAndDeletePostTheirChangeEvents) {
+  platform::clipboard_put_text("a\tb\r\n");
+  KeyStroke paste;
+  paste.vk = 'V';
+  paste.modifiers.control = true;
+  pt::inject(160, pt::press_key(1160, paste));
+  const Taken pasted = next_of_kind(windows::kind::field_changed);
+  EXPECT_EQ(pasted.kind, windows::kind::field_changed);
+  EXPECT_EQ(pasted.event.value3, 1);
+  EXPECT_EQ(text(1, 1), "a");
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 0), 0);
+  drain();
+  pt::inject(160, pt::press_key(1160, 46));
+  EXPECT_EQ(next_of_kind(windows::kind::field_changed).kind, windows::kind::field_changed);
+  EXPECT_EQ(text(1, 1), "");
+}
+
+TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 0, -1), 0);
+  pt::inject_now(160, pt::press_key(1160, 9));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 4), 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 2);
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 3, -1), 0);
+  pt::reset_beep_count();
+  pt::inject_now(160, pt::press_key(1160, 9));
+  settle();
+  EXPECT_EQ(pt::beep_count(), 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 4);
+}
+
+TEST_F(GridInput, ClicksOnCellsAndTheHeader) {
+  // A click on a cell makes it current; with Shift on the current cell it clears the selection.
+  pt::inject_now(160, pt::at_cell(pt::click(1160), 2, 3));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 4), 2);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 3);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  platform::Rect r;
+  ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 1, 2, r));
+  platform::GridInput shift_click;
+  shift_click.kind = platform::GridInputKind::press;
+  shift_click.button = 1;
+  shift_click.modifiers.shift = true;
+  shift_click.x = r.x + 3;
+  shift_click.y = r.y + 3;
+  (void)grid::GridInput(g(), shift_click);
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 0);
+  // The header with column-click events posts the grid-button event and selects nothing.
+  drain();
+  platform::GridInput header = shift_click;
+  header.modifiers.shift = false;
+  header.y = 2;
+  (void)grid::GridInput(g(), header);
+  // Posted as a window procedure posts: the one pending event.
+  EXPECT_TRUE(windows::event_queue().pending.posted);
+  EXPECT_EQ(windows::event_queue().pending.event.kind, windows::kind::grid_button);
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 0);
+}
+
+TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
+  pt::inject(160, pt::at_cell(pt::click(1160), 5, 2));
+  const Taken pressed = next_of_kind(windows::kind::grid_button);
+  EXPECT_EQ(pressed.kind, windows::kind::grid_button);
+  EXPECT_EQ(pressed.event.pixelX, 5);
+  EXPECT_EQ(pressed.event.pixelY, 2);
+  grid::WGridStateCell(1160, 5, 3, 2);
+  pt::inject(160, pt::at_cell(pt::click(1160), 5, 3));
+  expect_none_of({windows::kind::grid_button});
+}
+
+TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {
+  grid::WGridPutCellString(1160, 1, 2, "text");
+  dialogs::WDialogFieldState(1160, 0);
+  grid::GridRecord& r = g();
+  r.enabled = false;
+  grid::GridView& view = grid::grid_view();
+  view.invalidate_all(r);
+  settle();
+  platform::Rect cell;
+  ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 0, 1, cell));
+  EXPECT_EQ(pt::grab_colour(field(1160), cell.x + cell.width - 3, cell.y + 3),
+            platform::grid_system_colour(platform::GridColour::button_face));
+}
+
+}  // namespace
