@@ -468,6 +468,12 @@ bool grid_editor_has_focus(Handle grid) {
   return a != nullptr && a->editor() != nullptr && a->editor()->hasFocus();
 }
 
+void grid_editor_caret(Handle grid, int n) {
+  GridArea* a = area_of(grid);
+  if (a == nullptr) return;
+  if (auto* e = dynamic_cast<QLineEdit*>(a->editor())) e->setCursorPosition(std::clamp(n, 0, static_cast<int>(e->text().size())));
+}
+
 bool grid_has_focus(Handle grid) {
   GridArea* a = area_of(grid);
   if (a == nullptr) return false;

@@ -56,15 +56,19 @@ bool define(platform::Handle field, std::string_view text) {
   const dialogs::GridLine line = dialogs::grid_line_read(text, g->style);
   const platform::Rect view = platform::grid_viewport(field);
   g->visibleRows = std::max(1, (view.height - g->headerHeight - 1) / std::max(1, g->rowHeight - 1));
-  // Columns are no wider than the cell area.
+  // Columns are no wider than the cell area (the field less its frame and row labels; the
+  // viewport is laid out only when the field is first shown).
   const int labels = g->has_row_labels() ? dialog_unit_base() * line.labelWidth / 4 : 0;
-  if (g->defined == 0) g->cellAreaWidth = std::max(1, view.width - labels);
+  if (g->defined == 0) g->cellAreaWidth = std::max(1, platform::window_rect(field).width - 2 - labels);
   const bool ok = GridDefine(*g, line, dialog_unit_base());
   // Records of fields destroyed since are dropped here, where grids come and go.
   std::erase_if(entries(), [](const auto& e) { return !platform::is_live(e.first); });
-  if (!ok) entries().erase(field);
-  else grid_view().invalidate_all(*g);
-  return ok;
+  if (!ok) {
+    entries().erase(field);
+    return false;
+  }
+  grid_view().invalidate_all(*g);
+  return true;
 }
 
 void clear(platform::Handle field, int resetMenus) {

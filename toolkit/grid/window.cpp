@@ -320,9 +320,10 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
         return true;
       }
       return false;
-    case 27:  // Escape goes on to the dialog (its close request)
-      (void)button_like;
-      return false;
+    case 27:
+      // Escape is the dialog's close request, except in a text cell of a grid whose editor
+      // takes all keys (Enter moves down), where the edit keeps it.
+      return !button_like && (g.style & grid_style::enter_moves_down) != 0;
     default: break;
   }
   switch (in.character) {
@@ -470,7 +471,8 @@ int GridWindowCurrentCellSet(GridRecord& g, int column, int row, int caret) {
   const bool focus = platform::is_shown(dialog) && platform::is_enabled(dialog);
   FlagScope quiet(g_flags.suppressFocusNotify, true);
   (void)GridWindowMoveTo(g, column, row, focus, false);
-  (void)caret;
+  if (caret >= 0 && text_editor(g) && platform::grid_editor_has_focus(window_of(g)))
+    platform::grid_editor_caret(window_of(g), caret);
   return 0;
 }
 
@@ -590,6 +592,15 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
     case K::resize: {
       FlagScope layout(g_flags.layoutInProgress, true);
       GridLayout(g);
+      // Unless it keeps its template height, the field is made to end on a row's lower line
+      // when it is first laid out.
+      if (!g.heightSet && (g.style & grid_style::keep_height) == 0) {
+        g.heightSet = true;
+        const platform::Rect outer = platform::window_rect(window_of(g));
+        const int wanted = g.headerHeight + g.visibleRows * pitch(g) + 1;
+        if (in.y > 0 && in.y != wanted)
+          platform::set_window_rect(window_of(g), platform::Rect{outer.x, outer.y, outer.width, outer.height - in.y + wanted});
+      }
       return false;
     }
     case K::press: {
@@ -597,11 +608,27 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       if (in.button == 3 && g.has_selection()) return false;
       // The column header and the row labels.
       if (in.y < origin_y(g) || in.x < origin_x(g)) {
-        if (in.button != 1) return false;
         int column = -1;
         int row = -1;
         const bool on_header = in.y < origin_y(g);
         (void)GridHitCell(g, on_header ? in.x : origin_x(g) + 1, on_header ? origin_y(g) + 1 : in.y, column, row);
+        if (in.button == 3) {
+          // The context-menu event of a header item or a row label.
+          const int item = on_header ? (in.x < origin_x(g) ? 0 : column + 1) : row + 1;
+          if (item < 0 || (!on_header && row < 0)) return false;
+          const int flags = (in.modifiers.control ? 1 : 0) + (in.modifiers.shift ? 2 : 0) + (on_header ? 0x20 : 0);
+          const platform::Point at = platform::window_to_screen(window_of(g), platform::Point{in.x, in.y});
+          post(g, windows::kind::context_menu, item, flags, 15, g.fieldId, at.x, at.y);
+          const dialogs::FieldRecord* field = dialogs::field_record(window_of(g));
+          if (field == nullptr || (field->fieldFlags & dialogs::field_flag::right_click_selects) == 0) return false;
+          if (item == 0) GridWindowSelectionSet(g, 0, 0, g.columnCount - 1, g.rowCount - 1);
+          else if (on_header && column >= 0 && GridWindowMoveTo(g, column, g.firstVisibleRow, true, false))
+            GridWindowSelectionSet(g, column, 0, column, g.rowCount - 1);
+          else if (!on_header && GridWindowMoveTo(g, g.firstVisibleColumn, row, true, false))
+            GridWindowSelectionSet(g, 0, row, g.columnCount - 1, row);
+          return false;
+        }
+        if (in.button != 1) return false;
         if (on_header) {
           if ((g.style & grid_style::column_click_events) != 0) {
             post(g, windows::kind::grid_button, g.fieldId, in.modifiers.shift ? 2 : 0, -1, -1,

@@ -103,6 +103,8 @@ void grid_editor_focus(Handle grid, bool selectAll);
 // Clicks the editor at a viewport point (the click that made its cell current).
 void grid_editor_click(Handle grid, int x, int y);
 [[nodiscard]] bool grid_editor_has_focus(Handle grid);
+// Puts the line editor's caret before character n (counted from 0).
+void grid_editor_caret(Handle grid, int n);
 [[nodiscard]] bool grid_has_focus(Handle grid);
 void grid_scroll_bars(Handle grid, int vmax, int vpage, int vpos, int hmax, int hpage, int hpos, bool vertical, bool horizontal);
 // The viewport's size.

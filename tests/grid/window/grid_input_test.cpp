@@ -172,3 +172,58 @@ TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+class GridEvents : public GridInput {
+ protected:
+  static const windows::EventSlot& pending() { return windows::event_queue().pending.event; }
+  static void forget_pending() { windows::event_queue().pending.posted = false; }
+};
+
+TEST_F(GridEvents, SelectionsAndTheHeadersContextMenuPostAsAWindowProcedureDoes) {
+  forget_pending();
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  ASSERT_TRUE(windows::event_queue().pending.posted);
+  EXPECT_EQ(pending().kind, windows::kind::field_changed);
+  EXPECT_EQ(pending().value3, 2);
+  EXPECT_EQ(pending().value4, -1);
+  EXPECT_EQ(pending().x, (1 << 18) + 1);
+  EXPECT_EQ(pending().y, (2 << 18) + 2);
+  // A pending field change is not replaced by the selection's.
+  grid::GridSelectionClear(g());
+  EXPECT_EQ(pending().value4, -1);
+  forget_pending();
+  grid::GridSelectionClear(g());
+  EXPECT_FALSE(windows::event_queue().pending.posted);  // nothing was selected
+  // A right click on a column header item.
+  windows::EventEnable(windows::kind::context_menu, 1);
+  const platform::Rect c = cell(1160, 2, 1);
+  platform::GridInput right;
+  right.kind = platform::GridInputKind::press;
+  right.button = 3;
+  right.x = c.x + 3;
+  right.y = 2;
+  (void)grid::GridInput(g(), right);
+  EXPECT_EQ(pending().kind, windows::kind::context_menu);
+  EXPECT_EQ(pending().value1, 2);
+  EXPECT_EQ(pending().value2, 0x20);
+  EXPECT_EQ(pending().value3, 15);
+  EXPECT_EQ(pending().value4, 1160);
+}
+
+TEST_F(GridEvents, EscapeInATextCellStaysWithTheCellWhenTheEditorTakesAllKeys) {
+  dialogs::WDialogFieldOptions(1160, 1, 1);
+  pt::inject(160, pt::at_cell(pt::press_key(1160, 27), 1, 1));
+  expect_none_of({windows::kind::push_button});
+  pt::inject(160, pt::at_cell(pt::press_key(1160, 27), 6, 1));
+  EXPECT_EQ(next_of_kind(windows::kind::push_button).kind, windows::kind::push_button);
+}
+
+TEST_F(GridEvents, AGridWithoutKeepHeightEndsOnARowLine) {
+  open(110);
+  const grid::GridRecord& r = record(1117);
+  EXPECT_EQ(platform::grid_viewport(field(1117)).height, r.headerHeight + r.visibleRows * (r.rowHeight - 1) + 1);
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ using shown_test::Shown;
 // as "1117 2 50 111" with a label width of 20; its columns from dialog 111 (a double column
 // ranged 0 to 100, a string column). Dialog 130: a grid of 65537 rows. Dialog 140: a grid
 // asking for more columns than its definition dialog has controls. Dialog 160: grid 1160 of
-// every column type (dialog 161) with a header, column-click and change events, Tab moving
+// every column type (dialog 161) with a header, column-click, selection and change events, Tab moving
 // between cells and wrapping rows.
 constexpr std::string_view kGrids = R"(
 dialog 110 popup caption
@@ -62,7 +62,7 @@ extension 140
 end
 dialog 160 popup caption
   size 300 120
-  KVQGRID 1160 5 5 280 90 "" 0xC242 tabstop
+  KVQGRID 1160 5 5 280 90 "" 0xC262 tabstop
   BUTTON 1 240 100 50 14 "OK" defpushbutton tabstop
 end
 extension 160

@@ -176,14 +176,15 @@ struct GridRecord {
   int changed = 0;
   int headerLocked = 0;
   int lineColour = 0;
-  // Our own: the field's style bits, its id, its own colours, the cell area's width in pixels
-  // and whether the field is enabled.
+  // Our own: the field's style bits, its id, its own colours, the cell area's width in pixels,
+  // whether the field is enabled and whether its height was fitted.
   std::uint32_t style = 0;
   int fieldId = 0;
   int fieldTextColour = -1;
   int fieldBackgroundColour = -1;
   int cellAreaWidth = 0;
   bool enabled = true;
+  bool heightSet = false;  // the field's height was fitted to whole rows
   CellEditor editor;
   // The window side's handle of the grid field; the store never reads it.
   std::uint64_t windowHandle = 0;
