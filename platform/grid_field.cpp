@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -183,7 +184,24 @@ void GridArea::mouseMoveEvent(QMouseEvent* e) {
   (void)input(in);
 }
 
-void GridArea::mouseReleaseEvent(QMouseEvent*) {}
+void GridArea::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  GridInput in;
+  in.kind = GridInputKind::release;
+  in.x = static_cast<int>(e->position().x());
+  in.y = static_cast<int>(e->position().y());
+  (void)input(in);
+}
+
+void GridArea::contextMenuEvent(QContextMenuEvent* e) {
+  GridInput in;
+  in.kind = GridInputKind::context_menu;
+  in.x = e->pos().x();
+  in.y = e->pos().y();
+  in.value = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+  (void)input(in);
+  e->accept();
+}
 void GridArea::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void GridArea::wheelEvent(QWheelEvent* e) {
@@ -264,6 +282,18 @@ bool GridArea::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::Wheel: {
       wheelEvent(static_cast<QWheelEvent*>(e));
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      // The editor's context menu is the grid's.
+      auto* c = static_cast<QContextMenuEvent*>(e);
+      GridInput in;
+      in.kind = GridInputKind::context_menu;
+      const QPoint p = editor_->mapTo(viewport(), c->pos());
+      in.x = p.x();
+      in.y = p.y();
+      in.value = c->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+      (void)input(in);
       return true;
     }
     case QEvent::FocusIn: {
@@ -472,6 +502,35 @@ void grid_editor_caret(Handle grid, int n) {
   GridArea* a = area_of(grid);
   if (a == nullptr) return;
   if (auto* e = dynamic_cast<QLineEdit*>(a->editor())) e->setCursorPosition(std::clamp(n, 0, static_cast<int>(e->text().size())));
+}
+
+GridEditorText grid_editor_text_state(Handle grid) {
+  GridEditorText t;
+  GridArea* a = area_of(grid);
+  auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr;
+  if (e == nullptr) return t;
+  t.text = true;
+  t.canUndo = e->isUndoAvailable();
+  t.readOnly = e->isReadOnly();
+  t.selectionLength = static_cast<int>(e->selectedText().size());
+  t.length = static_cast<int>(e->text().size());
+  return t;
+}
+
+void grid_editor_command(Handle grid, GridEditCommand command) {
+  GridArea* a = area_of(grid);
+  auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr;
+  if (e == nullptr) return;
+  detail::guarded([&] {
+    switch (command) {
+      case GridEditCommand::undo: e->undo(); break;
+      case GridEditCommand::cut: e->cut(); break;
+      case GridEditCommand::copy: e->copy(); break;
+      case GridEditCommand::paste: e->paste(); break;
+      case GridEditCommand::clear: e->del(); break;
+      case GridEditCommand::select_all: e->selectAll(); break;
+    }
+  });
 }
 
 bool grid_has_focus(Handle grid) {

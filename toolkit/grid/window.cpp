@@ -13,10 +13,12 @@
 #include "grid/install.h"
 #include "grid/store.h"
 #include "platform/dialog_widgets.h"
+#include "platform/menus.h"
 #include "services/number_text.h"
 #include "services/os_services.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/window_table.h"
 
 namespace grid {
 namespace {
@@ -347,6 +349,91 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
   }
 }
 
+
+// A column being sized through the header: its number and where the drag started.
+struct ColumnDrag {
+  int column = -1;
+  int startX = 0;
+  int startWidth = 0;
+};
+ColumnDrag g_drag;
+
+// The column whose right line lies within 3 pixels of x on the header, or -1.
+int divider_at(const GridRecord& g, int x) {
+  int line = origin_x(g);
+  const int last = std::min(g.lastVisibleColumn + 1, g.columnCount - 1);
+  for (int c = g.firstVisibleColumn; c <= last; ++c) {
+    line += g.columns[static_cast<std::size_t>(c)].width - 1;
+    if (x >= line - 3 && x <= line + 3) return c;
+  }
+  return -1;
+}
+
+// The narrowest a column may be: 14 pixels, plus a scroll bar's width for a menu or spin column.
+int narrowest(const GridRecord& g, int column) {
+  const GridColumnRecord& c = g.columns[static_cast<std::size_t>(column)];
+  return 14 + (c.columnType == column_type::menu || c.templ.spin ? 16 : 0);
+}
+
+}  // namespace
+
+void GridCommand(GridRecord& g, int command) {
+  const Handle w = window_of(g);
+  switch (command) {
+    case 32122: GridCutSelection(g); break;
+    case 32123: (void)GridCopySelection(g); break;
+    case 32124: GridPasteClipboard(g); break;
+    case 32125: GridDeleteSelection(g, true); break;
+    case 32221: platform::grid_editor_command(w, platform::GridEditCommand::undo); break;
+    case 32222: platform::grid_editor_command(w, platform::GridEditCommand::cut); break;
+    case 32223: platform::grid_editor_command(w, platform::GridEditCommand::copy); break;
+    case 32224: platform::grid_editor_command(w, platform::GridEditCommand::paste); break;
+    case 32225: platform::grid_editor_command(w, platform::GridEditCommand::clear); break;
+    case 32226: platform::grid_editor_command(w, platform::GridEditCommand::select_all); break;
+    default: break;
+  }
+}
+
+std::vector<platform::MenuEntry> GridContextMenuItems(const GridRecord& g) {
+  const platform::GridEditorText t = platform::grid_editor_text_state(window_of(g));
+  const bool selection = g.has_selection();
+  const bool writable = t.text && !t.readOnly && !g.read_only();
+  const int kind = ClipboardTextKind();
+  const auto item = [](const char* text, int command, bool enabled) {
+    platform::MenuEntry e;
+    e.text = text;
+    e.command = command;
+    e.enabled = enabled;
+    return e;
+  };
+  platform::MenuEntry separator;
+  separator.separator = true;
+  std::vector<platform::MenuEntry> items;
+  items.push_back(item("&Undo", 32221, !selection && writable && t.canUndo));
+  items.push_back(separator);
+  if (selection) items.push_back(item("Cu&t", 32122, GridSelectionEditable(g) == 1));
+  else items.push_back(item("Cu&t", 32222, writable && t.selectionLength > 0));
+  if (selection) items.push_back(item("&Copy", 32123, true));
+  else items.push_back(item("&Copy", 32223, t.text && t.selectionLength > 0));
+  if (kind == 2) items.push_back(item("&Paste", 32124, GridPasteAllowed(g) == 1));
+  else items.push_back(item("&Paste", 32224, kind == 1 && writable));
+  if (selection) items.push_back(item("&Delete", 32125, GridSelectionEditable(g) == 1));
+  else items.push_back(item("&Delete", 32225, writable && t.selectionLength > 0));
+  items.push_back(separator);
+  items.push_back(item("Select &All", 32226, !selection && t.text && t.length > 0 && t.selectionLength < t.length));
+  return items;
+}
+
+namespace {
+
+void context_menu(GridRecord& g, const platform::GridInput& in) {
+  const Handle w = window_of(g);
+  if (!g.has_selection()) platform::grid_editor_focus(w, false);
+  const platform::Point at = platform::window_to_screen(w, platform::Point{in.x, in.y});
+  const int command = platform::popup_menu(windows::window_slot(0).frame, GridContextMenuItems(g), at);
+  if (command != 0) GridCommand(g, command);
+}
+
 }  // namespace
 
 GridFlags& grid_flags() { return g_flags; }
@@ -629,6 +716,13 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
           return false;
         }
         if (in.button != 1) return false;
+        if (on_header && (g.style & grid_style::column_sizing) != 0) {
+          const int c = divider_at(g, in.x);
+          if (c >= g.firstVisibleColumn && c >= 0) {
+            g_drag = ColumnDrag{c, in.x, g.columns[static_cast<std::size_t>(c)].width};
+            return false;
+          }
+        }
         if (on_header) {
           if ((g.style & grid_style::column_click_events) != 0) {
             post(g, windows::kind::grid_button, g.fieldId, in.modifiers.shift ? 2 : 0, -1, -1,
@@ -673,6 +767,17 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       return false;
     }
     case K::move: {
+      if (g_drag.column >= 0 && g_drag.column < g.columnCount) {
+        // Sizing a column: at least its narrowest, at most the cell area.
+        const int wanted = g_drag.startWidth + in.x - g_drag.startX;
+        const int width = std::clamp(wanted, narrowest(g, g_drag.column), std::max(narrowest(g, g_drag.column), area_width(g)));
+        if (width != g.columns[static_cast<std::size_t>(g_drag.column)].width) {
+          g.columns[static_cast<std::size_t>(g_drag.column)].width = width;
+          GridLayout(g);
+          repaint_all(g);
+        }
+        return false;
+      }
       int column = 0;
       int row = 0;
       if (!GridHitCell(g, in.x, in.y, column, row)) return false;
@@ -730,6 +835,17 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       else CellEditorCommit(g);
       return false;
     }
+    case K::release:
+      if (g_drag.column >= 0) {
+        g_drag = ColumnDrag{};
+        FlagScope layout(g_flags.layoutInProgress, true);
+        keep_current_on_screen(g);
+      }
+      return false;
+    case K::context_menu:
+      // A right click with a selection leaves it for the grid commands.
+      context_menu(g, in);
+      return false;
     case K::editor_pressed: {
       const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
       if ((c.cellFlags[static_cast<std::size_t>(g.currentRow)] & cell_flag::locked) == 0)

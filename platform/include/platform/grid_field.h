@@ -46,6 +46,8 @@ enum class GridInputKind {
   editor_check,   // the user clicked the editor's check box or radio button: value the state
   editor_select,  // the user chose an item of the editor's list: value the index
   editor_pressed, // the user pressed the editor's push button
+  context_menu,   // the context menu asked for at (x, y); value 1 when from the keyboard
+  release,        // the left mouse button went up
 };
 // Scroll actions as the scroll bar reports them.
 namespace grid_scroll {
@@ -105,6 +107,18 @@ void grid_editor_click(Handle grid, int x, int y);
 [[nodiscard]] bool grid_editor_has_focus(Handle grid);
 // Puts the line editor's caret before character n (counted from 0).
 void grid_editor_caret(Handle grid, int n);
+// The line editor's text state for the context menu (text false without a line editor).
+struct GridEditorText {
+  bool text = false;
+  bool canUndo = false;
+  bool readOnly = false;
+  int selectionLength = 0;
+  int length = 0;
+};
+[[nodiscard]] GridEditorText grid_editor_text_state(Handle grid);
+// The line editor's own edit commands.
+enum class GridEditCommand { undo, cut, copy, paste, clear, select_all };
+void grid_editor_command(Handle grid, GridEditCommand command);
 [[nodiscard]] bool grid_has_focus(Handle grid);
 void grid_scroll_bars(Handle grid, int vmax, int vpage, int vpos, int hmax, int hpage, int hpos, bool vertical, bool horizontal);
 // The viewport's size.

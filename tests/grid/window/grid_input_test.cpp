@@ -227,3 +227,64 @@ TEST_F(GridEvents, AGridWithoutKeepHeightEndsOnARowLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using grid_window_test::GridWindow;
+
+class GridMenus : public GridInput {
+ protected:
+  static std::vector<std::pair<int, bool>> items() {
+    std::vector<std::pair<int, bool>> out;
+    for (const platform::MenuEntry& e : grid::GridContextMenuItems(g()))
+      if (!e.separator) out.emplace_back(e.command, e.enabled);
+    return out;
+  }
+};
+
+TEST_F(GridMenus, TheContextMenuOffersEditCommandsWithoutASelectionAndGridCommandsWithOne) {
+  grid::WGridPutCellString(1160, 1, 1, "clay");
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 0, 0, -1), 0);
+  platform::grid_editor_focus(field(1160), true);
+  platform::clipboard_put_text("x");
+  using Items = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(items(), (Items{{32221, false}, {32222, true}, {32223, true}, {32224, true}, {32225, true}, {32226, false}}));
+  grid::GridCommand(g(), 32225);  // the editor's Delete
+  EXPECT_EQ(grid::GridCellDisplayText(g(), 0, 0, 0), "");
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  platform::clipboard_put_text("1\t2\r\n");
+  EXPECT_EQ(items(), (Items{{32221, false}, {32122, true}, {32123, true}, {32124, true}, {32125, true}, {32226, false}}));
+  grid::WGridStateCell(1160, 2, 2, 2);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  EXPECT_EQ(items(), (Items{{32221, false}, {32122, false}, {32123, true}, {32124, true}, {32125, false}, {32226, false}}));
+}
+
+TEST_F(GridMenus, ColumnsSizeThroughTheHeaderNoNarrowerThanTheirMinimum) {
+  // Dialog 110's grid sizes its columns (its style has column sizing).
+  open(110);
+  grid::GridRecord& r = record(1117);
+  r.style |= grid::grid_style::column_sizing;
+  const platform::Rect first = cell(1117, 1, 1);
+  const int line = first.x + first.width - 1;
+  platform::GridInput in;
+  in.kind = platform::GridInputKind::press;
+  in.button = 1;
+  in.x = line;
+  in.y = 2;
+  (void)grid::GridInput(r, in);
+  in.kind = platform::GridInputKind::move;
+  in.x = line + 25;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, first.width + 25);
+  in.x = line - 500;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, 14);
+  in.kind = platform::GridInputKind::release;
+  (void)grid::GridInput(r, in);
+  in.kind = platform::GridInputKind::move;
+  in.x = line + 40;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, 14);
+}
+
+}  // namespace

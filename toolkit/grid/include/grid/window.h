@@ -3,8 +3,11 @@
 // editor shown over the current cell, painting, mouse and keyboard. Rows and columns count
 // from 0 here.
 
+#include <vector>
+
 #include "grid/record.h"
 #include "platform/grid_field.h"
+#include "platform/menus.h"
 
 namespace grid {
 
@@ -52,5 +55,8 @@ void GridPaint(const GridRecord& g, platform::GridPainter& painter, const platfo
 bool GridHitCell(const GridRecord& g, int x, int y, int& column, int& row);
 // 1 when the editor's number is refused.
 int GridEditorValidate(GridRecord& g);
+// The context menu's items as the grid's state offers them, and one of its commands.
+[[nodiscard]] std::vector<platform::MenuEntry> GridContextMenuItems(const GridRecord& g);
+void GridCommand(GridRecord& g, int command);
 
 }  // namespace grid
