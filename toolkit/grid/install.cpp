@@ -79,7 +79,11 @@ void style_changed(platform::Handle field) {
   GridRecord* g = grid_record(field);
   if (g == nullptr) return;
   const bool was_read_only = g->read_only();
+  const bool was_enabled = g->enabled;
   style_sync(*g, field);
+  // Enabling opens the editor on the current cell, disabling closes it storing its value.
+  if (g->enabled && !was_enabled) CellEditorOpen(*g);
+  if (!g->enabled && was_enabled) CellEditorClose(*g, true);
   if (g->read_only() != was_read_only && g->editor.open) {
     const bool locked = (g->columns[static_cast<std::size_t>(g->currentColumn)].cellFlags[static_cast<std::size_t>(g->currentRow)] &
                          cell_flag::locked) != 0;

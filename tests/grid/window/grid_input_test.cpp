@@ -160,15 +160,15 @@ TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
 TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {
   grid::WGridPutCellString(1160, 1, 2, "text");
   dialogs::WDialogFieldState(1160, 0);
-  grid::GridRecord& r = g();
-  r.enabled = false;
-  grid::GridView& view = grid::grid_view();
-  view.invalidate_all(r);
+  EXPECT_FALSE(g().enabled);
+  EXPECT_FALSE(g().editor.open);
   settle();
   platform::Rect cell;
   ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 0, 1, cell));
   EXPECT_EQ(pt::grab_colour(field(1160), cell.x + cell.width - 3, cell.y + 3),
             platform::grid_system_colour(platform::GridColour::button_face));
+  dialogs::WDialogFieldState(1160, 1);
+  EXPECT_TRUE(g().editor.open);
 }
 
 }  // namespace
