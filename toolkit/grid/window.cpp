@@ -328,6 +328,14 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
       return !button_like && (g.style & grid_style::enter_moves_down) != 0;
     default: break;
   }
+  // Number cells take only what a number is written with.
+  if (in.character >= 32 && in.character < 127 && !ctrl && is_numeric(type) && g.editor.open) {
+    const std::string_view allowed = type == column_type::integer ? "0123456789+-" : "0123456789+-.,eEdD";
+    if (allowed.find(static_cast<char>(in.character)) == std::string_view::npos) {
+      beep();
+      return true;
+    }
+  }
   switch (in.character) {
     case 1:  // Ctrl+A
       return false;

@@ -103,6 +103,16 @@ TEST_F(GridInput, PasteAndDeletePostTheirChangeEvents) {
   EXPECT_EQ(text(1, 1), "");
 }
 
+TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
+  pt::reset_beep_count();
+  pt::inject_now(160, pt::at_cell(pt::type_into(1160, "1x2.5"), 2, 1));
+  pt::inject_now(160, pt::at_cell(pt::type_into(1160, "3a.5e1"), 4, 1));
+  settle();
+  EXPECT_EQ(g().editor.text, "3.5e1");
+  EXPECT_EQ(pt::beep_count(), 3);  // x, . in the integer cell, a in the double cell
+  EXPECT_EQ(text(2, 1), "125");
+}
+
 TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
   ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 0, -1), 0);
   pt::inject_now(160, pt::press_key(1160, 9));
