@@ -2,6 +2,7 @@
 
 #include "dialogs/grid_field.h"
 
+#include "dialogs/fields.h"
 #include "dialogs/grid_line.h"
 #include "platform/dialog_widgets.h"
 
@@ -20,6 +21,9 @@ std::size_t GridLineConsumed(platform::Handle grid, std::string_view rest) {
 void GridDefineFromExtension(platform::Handle grid, std::string_view text) {
   const GridFieldHooks& h = grid_field_hooks();
   if (h.define == nullptr || h.define(grid, text)) return;
+  // The field goes with its record: the dialog releases only the records of fields it has.
+  delete field_record(grid);
+  platform::set_user_data(grid, nullptr);
   platform::destroy_control(grid);
 }
 
