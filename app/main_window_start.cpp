@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/combined.h"
+#include "grid/install.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "services/errors.h"
@@ -23,6 +24,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   if (!problem.empty()) return problem;
   graphics::GraphicsInstall();
   dialogs::DialogsInstall();
+  grid::GridInstall();
   windows::ToolkitStartUp();
   services::ErrorModeSet(0);
 
