@@ -9,7 +9,8 @@
 // Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
 // save; "start" is the time before the first section's capacity steps, "end" after the save),
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
-// run's outcome (0 completed, 1 some load step not carried, other: failed). The load of
+// run's outcome (0 completed, 1 some load step not carried, other: failed), and the element
+// integrations and T-Z evaluations of the load-transfer solver. The load of
 // 2500 kN is more than the shortest selected lengths carry, so their futile steps count too
 // and the outcome is 1.
 
@@ -121,6 +122,7 @@ void BM_FullRun(benchmark::State& state) {
 
   std::array<double, kPhases> seconds{};
   double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0;
+  settlement_run::RunWork work;
   std::uintmax_t file_bytes = 0;
   for (auto _ : state) {
     if (!run_support::write_project(*written, file)) {
@@ -141,6 +143,7 @@ void BM_FullRun(benchmark::State& state) {
     start_seconds += timer.before_first_;
     end_seconds += timer.after_last_;
     outcome = static_cast<double>(result.report.outcome);
+    work = result.report.work;
     std::error_code error;
     file_bytes = std::filesystem::file_size(file, error);
     if (error) file_bytes = 0;
@@ -156,6 +159,9 @@ void BM_FullRun(benchmark::State& state) {
   (void)getrusage(RUSAGE_SELF, &usage);
   state.counters["maxrss_kB"] = static_cast<double>(usage.ru_maxrss);
   state.counters["outcome"] = outcome;
+  state.counters["integrations"] = static_cast<double>(work.integrations);
+  state.counters["element_integrations"] = static_cast<double>(work.element_integrations);
+  state.counters["tz_evaluations"] = static_cast<double>(work.tz_evaluations);
   run_support::remove_temp_folder(folder);
 }
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -52,6 +52,7 @@ void FUNDARASETTLEMENTANALYSIS(const PileDescription& pile, double head_load,
   result.curve_force.fill(0.0);
   result.status = kLoadNotCarried;
   result.integrations = 0;
+  result.tz_evaluations = 0;
 
   PileHeadResult walk{0.0, 0.0, result.force, result.displacement, result.mobilised_shaft};
   if (!pile_fits(pile) || !detail::profiles_fit(pile, walk)) return;
@@ -63,7 +64,7 @@ void FUNDARASETTLEMENTANALYSIS(const PileDescription& pile, double head_load,
   const detail::PreparedPile prepared(pile, toe_qmax);
   auto integrate = [&](double toe, bool profiles) {
     ++result.integrations;
-    prepared.walk(toe, profiles, walk);
+    result.tz_evaluations += prepared.walk(toe, profiles, walk);
     return walk.head_force;
   };
 

@@ -119,7 +119,8 @@ PreparedPile::PreparedPile(const PileDescription& pile, double toe_qmax)
   for (int i = 0; i <= n_; ++i) nodes_[node(i)] = tz_args(pile, i, i, Ds, pile.unit_shaft[node(i)]);
 }
 
-void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+std::int64_t PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+  std::int64_t evaluations = 0;
   const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
   double bottom_displacement = toe;
   double bottom_force = QZCALCULATION(base_, toe) * area_;
@@ -138,6 +139,7 @@ void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& 
     double top_force = bottom_force;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
       const double t = TZCALCULATION(e.tz, w);
+      ++evaluations;
       top_force = bottom_force + t * dz * perimeter_;
       const double w_next =
           bottom_displacement + (3.0 * bottom_force + top_force) * dz / (8.0 * EA);
@@ -158,9 +160,10 @@ void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& 
   result.head_displacement = bottom_displacement;
   result.head_force = bottom_force;
 
-  if (!profiles) return;
+  if (!profiles) return evaluations;
   for (int i = 0; i <= n_; ++i)
     result.mobilised_shaft[node(i)] = TZCALCULATION(nodes_[node(i)], result.displacement[node(i)]);
+  return evaluations + n_ + 1;
 }
 
 }  // namespace detail
@@ -173,7 +176,7 @@ void CALCULATEPILEHEADFORCEFUNDARA(const PileDescription& pile, double toe_displ
   std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
   std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
   if (!pile_fits(pile) || !detail::profiles_fit(pile, result)) return;
-  detail::PreparedPile(pile, pile.unit_base[node(pile.n)]).walk(toe_displacement, true, result);
+  (void)detail::PreparedPile(pile, pile.unit_base[node(pile.n)]).walk(toe_displacement, true, result);
 }
 
 }  // namespace settlement

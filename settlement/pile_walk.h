@@ -5,6 +5,7 @@
 // curve data with their scaled user curves) is prepared once per call.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "settlement/curve_models.h"
@@ -20,8 +21,8 @@ class PreparedPile {
 
   // One walk: head displacement and force for the toe displacement. With `profiles` the three
   // profile arrays of `result` (at least n + 1 entries) are filled as well; without it they are
-  // left alone.
-  void walk(double toe_displacement, bool profiles, PileHeadResult& result) const;
+  // left alone. Returns the T-Z curve evaluations it made.
+  std::int64_t walk(double toe_displacement, bool profiles, PileHeadResult& result) const;
 
  private:
   struct Element {

@@ -222,7 +222,7 @@ class SectionSteps final : public capacity::SectionStepHook {
 };
 
 void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work, detail::RunProgress& progress,
-                 int s, bool& all_steps_carried) {
+                 int s, bool& all_steps_carried, RunWork& work_done) {
   detail::SectionRun run{.project = project,
                          .work = work,
                          .progress = progress,
@@ -249,6 +249,9 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
 
   detail::run_settlement_stages(run);
   if (!run.all_steps_carried) all_steps_carried = false;
+  work_done.integrations += run.solver_work.integrations;
+  work_done.element_integrations += run.solver_work.element_integrations;
+  work_done.tz_evaluations += run.solver_work.tz_evaluations;
   progress.value(run.progress_base + 100);
 }
 
@@ -388,7 +391,7 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     progress.open(100 * count);
 
     auto work = capacity::make_section_workspace();
-    for (int s = 1; s <= count; ++s) run_section(project, *work, progress, s, all_steps_carried);
+    for (int s = 1; s <= count; ++s) run_section(project, *work, progress, s, all_steps_carried, report.work);
   } catch (const RunStopped& stopped) {
     stop = stopped.message;
   } catch (const std::exception& failure) {

@@ -55,6 +55,7 @@ struct SectionRun {
   // capacity over the base area (kPa).
   capacity::NodeArray<double> solver_unit_base{};
   bool all_steps_carried = true;   // every load step so far within its curve
+  RunWork solver_work{};           // the solver's, over the section's pile lengths
 };
 
 // The Fleming, settlement and curve stages of the section (progress 60 to 95).

@@ -153,6 +153,7 @@ struct LengthSolution {
   std::atomic<bool> claimed{false};
   std::atomic<int> steps_done{0};
   int steps_solved = 0;  // set before steps_done becomes K + 1
+  RunWork work{};
   std::exception_ptr failure;
 };
 
@@ -183,6 +184,9 @@ void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolu
       settlement::FUNDARASETTLEMENTANALYSIS(pile, loads.load(k), result);
       solution.settlement[static_cast<std::size_t>(k - 1)] = result.head_settlement;
       solution.status[static_cast<std::size_t>(k - 1)] = result.status;
+      solution.work.integrations += result.integrations;
+      solution.work.element_integrations += std::int64_t{result.integrations} * solution.length;
+      solution.work.tz_evaluations += result.tz_evaluations;
       if (k == loads.K) {
         solution.curve_force = result.curve_force;
         solution.curve_settlement = result.curve_settlement;
@@ -281,6 +285,9 @@ void load_transfer_stage(SectionRun& run) {
       }
     }
     if (solution.failure) std::rethrow_exception(solution.failure);
+    run.solver_work.integrations += solution.work.integrations;
+    run.solver_work.element_integrations += solution.work.element_integrations;
+    run.solver_work.tz_evaluations += solution.work.tz_evaluations;
     // The curve and the profiles of the last step, the full load.
     model::store_load_transfer_curve(project, run.section, v, solution.curve_force, solution.curve_settlement);
     model::store_distribution(project, run.section, v, solution.force, solution.displacement, solution.mobilised);

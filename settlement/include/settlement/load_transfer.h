@@ -54,6 +54,8 @@ struct SettlementResult {
   // Element integrations the call ran: 50 for the table, 1 for the first estimate and one per
   // search step.
   std::int32_t integrations = 0;
+  // T-Z curve evaluations of those integrations (their passes and the mobilised profiles).
+  std::int64_t tz_evaluations = 0;
 };
 
 // FUNDARASETTLEMENTANALYSIS: the settlement of the pile under the head load (kN; below 0 is

@@ -73,6 +73,13 @@ enum class RunOutcome {
   busy,             // called while a run is going on: nothing done
 };
 
+// The work of the load-transfer solver over a run, for measurements.
+struct RunWork {
+  std::int64_t integrations = 0;          // walks up a pile (CALCULATEPILEHEADFORCEFUNDARA)
+  std::int64_t element_integrations = 0;  // elements integrated on those walks
+  std::int64_t tz_evaluations = 0;        // T-Z curve evaluations within them
+};
+
 struct RunReport {
   RunOutcome outcome = RunOutcome::busy;
   // The closing message (two lines joined by CR LF) and its colour; empty for a busy call,
@@ -80,6 +87,7 @@ struct RunReport {
   settlement::SummaryMessage message{services::FixedText<settlement::kSummaryTextLength>::blank(), 0};
   // The save's outcome (saved or not; not attempted unless the run reached its closing steps).
   std::optional<model::SaveOutcome> save;
+  RunWork work;  // of the sections that ran
 
   bool saved() const { return save.has_value() && save->saved(); }
 };
