@@ -164,10 +164,12 @@ struct StepLoads {
   double load(int k) const { return P * k * inverse_k; }
 };
 
-// Solves the steps of a length in order; after_step(k) runs once step k is in the solution.
+// Solves the steps of a length in order with the solver of the calling thread: the length's
+// table is built once per direction of load, and the profiles are taken at the last step alone,
+// the only one stored. after_step(k) runs once step k is in the solution.
 template <typename AfterStep>
 void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolution& solution,
-                  AfterStep&& after_step) {
+                  settlement::PileLengthSolver& solver, AfterStep&& after_step) {
   try {
     const settlement::PileDescription pile = section.length(solution.length);
     const auto count = static_cast<std::size_t>(solution.length + 1);
@@ -180,8 +182,20 @@ void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolu
     result.force = solution.force;
     result.displacement = solution.displacement;
     result.mobilised_shaft = solution.mobilised;
+    bool prepared = false;
+    bool tension = false;
     for (int k = 1; k <= loads.K; ++k) {
-      settlement::FUNDARASETTLEMENTANALYSIS(pile, loads.load(k), result);
+      const double load = loads.load(k);
+      if (!prepared || (load < 0.0) != tension) {
+        tension = load < 0.0;
+        prepared = true;
+        if (solver.prepare(pile, tension)) {
+          solution.work.integrations += settlement::kTrialPoints - 1;
+          solution.work.element_integrations += std::int64_t{settlement::kTrialPoints - 1} * solution.length;
+          solution.work.tz_evaluations += solver.table_tz_evaluations();
+        }
+      }
+      solver.solve(load, result, k == loads.K);
       solution.settlement[static_cast<std::size_t>(k - 1)] = result.head_settlement;
       solution.status[static_cast<std::size_t>(k - 1)] = result.status;
       solution.work.integrations += result.integrations;
@@ -223,9 +237,10 @@ class LengthSolvers {
 
  private:
   void work() {
+    settlement::PileLengthSolver solver;
     for (LengthSolution& solution : solutions_) {
       if (stop_.load()) return;
-      if (!solution.claimed.exchange(true)) solve_length(section_, loads_, solution, [](int) {});
+      if (!solution.claimed.exchange(true)) solve_length(section_, loads_, solution, solver, [](int) {});
     }
   }
 
@@ -249,6 +264,7 @@ void load_transfer_stage(SectionRun& run) {
   for (int v = 1, j = 0; v <= N; ++v)
     if (selected(project, v)) solutions[static_cast<std::size_t>(j++)].length = v;
   LengthSolvers solvers(section, loads, solutions);
+  settlement::PileLengthSolver solver;
 
   // Step k of a solved length, in the order a single thread would give it.
   auto report_step = [&](const LengthSolution& solution, int k) {
@@ -272,7 +288,7 @@ void load_transfer_stage(SectionRun& run) {
     }
     LengthSolution& solution = solutions[next++];
     if (!solution.claimed.exchange(true)) {
-      solve_length(section, loads, solution, [&](int k) { report_step(solution, k); });
+      solve_length(section, loads, solution, solver, [&](int k) { report_step(solution, k); });
     } else {
       for (int k = 1; k <= loads.K; ++k) {
         int done = solution.steps_done.load(std::memory_order_acquire);
