@@ -170,19 +170,24 @@ TEST(RunReference, EveryResultTableIsTheSameAsBeforeTheSolverWasReworked) {
   written << "# Digests of the result tables of the reference runs (tests/settlement_run/run_reference_test.cpp).\n";
   TempFolder folder;
   for (const ReferenceCase& c : reference_cases()) {
-    auto project = reference_project(c);
-    const settlement_run::RunReport report =
-        settlement_run::TESTFUNDARAREV3(*project, folder.file("reference.fdr"), settings_for(nullptr));
-    ASSERT_TRUE(report.outcome == settlement_run::RunOutcome::completed ||
-                report.outcome == settlement_run::RunOutcome::steps_not_carried)
-        << c.name << ": " << report.message.text.trimmed();
-    for (const auto& [table, digest] : result_digests(*project, report.outcome)) {
-      const std::string key = std::string(c.name) + "|" + table;
-      written << key << "|" << hex(digest) << "\n";
-      if (write_to != nullptr) continue;
-      const auto want = expected.find(key);
-      ASSERT_NE(want, expected.end()) << key << " has no recorded digest";
-      EXPECT_EQ(hex(digest), hex(want->second)) << key;
+    // One thread, a few, and the default; the digests are written from the first.
+    for (const int threads : {1, 3, 0}) {
+      auto project = reference_project(c);
+      settlement_run::RunSettings settings = settings_for(nullptr);
+      settings.threads = threads;
+      const settlement_run::RunReport report =
+          settlement_run::TESTFUNDARAREV3(*project, folder.file("reference.fdr"), settings);
+      ASSERT_TRUE(report.outcome == settlement_run::RunOutcome::completed ||
+                  report.outcome == settlement_run::RunOutcome::steps_not_carried)
+          << c.name << ": " << report.message.text.trimmed();
+      for (const auto& [table, digest] : result_digests(*project, report.outcome)) {
+        const std::string key = std::string(c.name) + "|" + table;
+        if (threads == 1) written << key << "|" << hex(digest) << "\n";
+        if (write_to != nullptr) continue;
+        const auto want = expected.find(key);
+        ASSERT_NE(want, expected.end()) << key << " has no recorded digest";
+        EXPECT_EQ(hex(digest), hex(want->second)) << key << " on " << threads << " threads";
+      }
     }
   }
   if (write_to != nullptr) {
