@@ -275,7 +275,7 @@ class RecordedSteps final : public capacity::SectionStepHook {
 
 // ---- the run's engine --------------------------------------------------------------------------
 
-// One of the two sections in hand: its workspace, the solver's view of it and its lengths.
+// One of the sections in hand: its workspace, the solver's view of it and its lengths.
 struct Slot {
   int section = 0;  // whose data the slot holds; 0: none
   std::unique_ptr<capacity::SectionWorkspace> work = capacity::make_section_workspace();
@@ -299,10 +299,13 @@ struct Slot {
 
 struct RunEngine::Impl {
   using Task = std::function<void(settlement::PileLengthSolver&)>;
+  // Sections in hand at once: the one reported and those whose capacity steps run ahead.
+  static constexpr int kSlots = 4;
+  static constexpr unsigned kAheadShare = 2;
 
   model::ProjectModel& project;
   unsigned threads;
-  Slot slots[2];
+  Slot slots[kSlots];
   settlement::PileLengthSolver solver;  // the calling thread's
   std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
   std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
@@ -334,7 +337,7 @@ struct RunEngine::Impl {
     helpers.clear();  // joined here, while the slots their tasks use still stand
   }
 
-  Slot& slot_of(int s) { return slots[s % 2]; }
+  Slot& slot_of(int s) { return slots[s % kSlots]; }
 
   void post(Task task, bool first) {
     {
@@ -379,6 +382,8 @@ struct RunEngine::Impl {
   // reporting thread, whichever comes first.
   void steps_ahead(Slot& slot, double E) {
     try {
+      // The other threads are solving lengths meanwhile: the shaft table takes a share of them.
+      slot.work->max_threads = std::max(1u, threads / kAheadShare);
       slot.steps_status = capacity::run_section_steps(project.CPTSTORE, *slot.work, &slot.steps);
       if (slot.steps_status.ok()) {
         const double base_area = solver_base_area(*slot.work);
@@ -442,7 +447,10 @@ capacity::Status RunEngine::section_input(int s) {
 
 capacity::Status RunEngine::section_steps(int s, capacity::SectionStepHook& hook) {
   Slot& slot = impl_->slot_of(s);
-  if (!slot.ahead) return capacity::run_section_steps(impl_->project.CPTSTORE, *slot.work, &hook);
+  if (!slot.ahead) {
+    slot.work->max_threads = impl_->threads;
+    return capacity::run_section_steps(impl_->project.CPTSTORE, *slot.work, &hook);
+  }
   if (!slot.ahead_claimed.exchange(true)) {
     impl_->steps_ahead(slot, impl_->project.PILESECTIONTABLE.SECTIONPROPS[s][1]);
   } else {
@@ -482,8 +490,10 @@ void load_transfer_stage(SectionRun& run) {
     if (std::find(slot.posted.begin(), slot.posted.end(), v) == slot.posted.end()) fresh.push_back(v);
   for (const int v : fresh) slot.solutions[static_cast<std::size_t>(v)].reset(v);
   engine.post_lengths(slot, fresh);
-  // The next section's capacity steps, and so its lengths, go to the helpers meanwhile.
-  engine.start_ahead(run.section + 1, loads, lengths);
+  // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
+  // nearest first. Their slots were last used by sections whose stages are over.
+  for (int t = run.section + RunEngine::Impl::kSlots - 1; t > run.section; --t)
+    if (engine.slot_of(t).section != t) engine.start_ahead(t, loads, lengths);
 
   // Step k of a solved length, in the order a single thread would give it.
   auto report_step = [&](const LengthSolution& solution, int k) {
