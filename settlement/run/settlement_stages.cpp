@@ -293,7 +293,9 @@ struct Slot {
   RecordedSteps steps;
   std::vector<int> ahead_lengths;                 // selected when the steps were handed out
   std::exception_ptr failure;
-  std::atomic<bool> ahead_claimed{false};
+  // The section whose steps wait for a thread to take them (0: none). A task left in the queue
+  // from an earlier use of the slot names its own section and finds nothing to take.
+  std::atomic<int> ahead_open{0};
   std::atomic<bool> ahead_done{false};
 };
 
@@ -409,12 +411,12 @@ struct RunEngine::Impl {
     slot.steps.clear();
     slot.failure = nullptr;
     slot.ahead = true;
-    slot.ahead_claimed.store(false);
+    slot.ahead_open.store(0);
     slot.ahead_done.store(false);
     slot.input_status = capacity::make_section_input(project, s, *slot.work->input);
     if (!slot.input_status.ok() || slot.work->input->selected_cpt > 0) {
-      slot.ahead = slot.input_status.ok() ? false : true;
-      slot.ahead_claimed.store(true);
+      // A refused input is reported when the section comes; a CPT section runs then.
+      slot.ahead = !slot.input_status.ok();
       slot.ahead_done.store(true);
       if (!slot.ahead) slot.section = 0;
       return;
@@ -422,8 +424,10 @@ struct RunEngine::Impl {
     slot.loads = loads;
     slot.ahead_lengths = selected_now;
     const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
-    post([this, &slot, E](settlement::PileLengthSolver&) {
-           if (!slot.ahead_claimed.exchange(true)) steps_ahead(slot, E);
+    slot.ahead_open.store(s);
+    post([this, &slot, s, E](settlement::PileLengthSolver&) {
+           int open = s;
+           if (slot.ahead_open.compare_exchange_strong(open, 0)) steps_ahead(slot, E);
          },
          true);
   }
@@ -451,7 +455,7 @@ capacity::Status RunEngine::section_steps(int s, capacity::SectionStepHook& hook
     slot.work->max_threads = impl_->threads;
     return capacity::run_section_steps(impl_->project.CPTSTORE, *slot.work, &hook);
   }
-  if (!slot.ahead_claimed.exchange(true)) {
+  if (int open = s; slot.ahead_open.compare_exchange_strong(open, 0)) {
     impl_->steps_ahead(slot, impl_->project.PILESECTIONTABLE.SECTIONPROPS[s][1]);
   } else {
     while (!slot.ahead_done.load(std::memory_order_acquire)) slot.ahead_done.wait(false, std::memory_order_acquire);
