@@ -278,7 +278,7 @@ class RecordedSteps final : public capacity::SectionStepHook {
 // One of the sections in hand: its workspace, the solver's view of it and its lengths.
 struct Slot {
   int section = 0;  // whose data the slot holds; 0: none
-  std::unique_ptr<capacity::SectionWorkspace> work = capacity::make_section_workspace();
+  std::unique_ptr<capacity::SectionWorkspace> work;  // made when the slot is first used
   SectionPile pile;
   StepLoads loads;
   bool pile_set = false;                          // pile and loads hold the section's
@@ -319,7 +319,6 @@ struct RunEngine::Impl {
   std::vector<std::jthread> helpers;  // last member: joined first, after stop is set
 
   Impl(model::ProjectModel& p, unsigned thread_count) : project(p), threads(std::max(1u, thread_count)) {
-    for (Slot& slot : slots) slot.work->max_threads = threads;
     // No thread to be had (no resources or no memory for it): the calling thread does the work
     // nobody took.
     try {
@@ -339,7 +338,16 @@ struct RunEngine::Impl {
     helpers.clear();  // joined here, while the slots their tasks use still stand
   }
 
-  Slot& slot_of(int s) { return slots[s % kSlots]; }
+  // Without helpers every section takes the first slot; a slot's workspace is made once, when
+  // a section first takes it.
+  Slot& slot_of(int s) {
+    Slot& slot = slots[helpers.empty() ? 0 : s % kSlots];
+    if (!slot.work) {
+      slot.work = capacity::make_section_workspace();
+      slot.work->max_threads = threads;
+    }
+    return slot;
+  }
 
   void post(Task task, bool first) {
     {
@@ -496,7 +504,8 @@ void load_transfer_stage(SectionRun& run) {
   engine.post_lengths(slot, fresh);
   // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
   // nearest first. Their slots were last used by sections whose stages are over.
-  for (int t = run.section + RunEngine::Impl::kSlots - 1; t > run.section; --t)
+  const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
+  for (int t = last; t > run.section && !engine.helpers.empty(); --t)
     if (engine.slot_of(t).section != t) engine.start_ahead(t, loads, lengths);
 
   // Step k of a solved length, in the order a single thread would give it.
