@@ -1,0 +1,7 @@
+#include "hardcopy/install.h"
+
+namespace hardcopy {
+
+void HardcopyInstall() {}
+
+}  // namespace hardcopy
