@@ -38,7 +38,6 @@ class Pdf : public Hardcopy {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
-    if (std::getenv("HARDCOPY_KEEP") != nullptr) std::filesystem::copy(dir_, std::getenv("HARDCOPY_KEEP"), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(dir_);
     Hardcopy::TearDown();
   }
