@@ -173,6 +173,36 @@ TEST_F(PageSetup, OverlappingMarginsKeepTheDialogOpen) {
   EXPECT_EQ(platform::testing::message_boxes_seen()[0].title, "Page Setup");
 }
 
+TEST_F(PageSetup, AnotherPrinterThroughThePrintDialog) {
+  platform::testing::set_printers({hardcopy_test::test_printer("Recorder"), hardcopy_test::test_printer("Mono", true, 2)});
+  platform::testing::respond_to_print_setup([](const platform::PrintSetup& shown) {
+    EXPECT_EQ(shown.printer, "Recorder");
+    EXPECT_TRUE(shown.landscape);
+    platform::testing::PrintSetupAnswer a;
+    a.printer = "Mono";
+    a.copies = 3;
+    return a;
+  });
+  std::vector<FieldInput> in = retype(1001, "1");
+  in.push_back(click(1504));
+  in.push_back(click(1));
+  const Result r = run(0, 1, 500, in);
+  EXPECT_EQ(r.answer, 1);
+  EXPECT_EQ(r.copies, 3);
+  EXPECT_EQ(r.orientation, 1);
+  EXPECT_EQ(r.left, 1000);  // kept: the orientation did not change
+  EXPECT_EQ(record_.printer, "Mono");
+  // Cancelled: nothing changes.
+  platform::testing::respond_to_print_setup([](const platform::PrintSetup&) {
+    platform::testing::PrintSetupAnswer a;
+    a.cancel = true;
+    return a;
+  });
+  const Result c = run(0, 0, 500, {click(1504), click(1)});
+  EXPECT_EQ(c.copies, 1);
+  EXPECT_EQ(record_.printer, "Recorder");
+}
+
 TEST_F(PageSetup, ScaleStateAndItsUndefinedCases) {
   // Letter portrait, margins of 1 inch, minimum margins of 0.25: the width limits.
   const double m[4] = {1.0, 1.0, 1.0, 1.0};
