@@ -167,7 +167,6 @@ TEST_F(Documents, EndingAndStarting) {
   hardcopy::IGrHardcopy("s");
   EXPECT_EQ(log().back(), "end");
   // Two letters starting with S are an output name; the printer takes " @ " as a name too.
-  IGrHardcopySet(41, 1);
   hardcopy::IGrHardcopy("Sx @ y");
   EXPECT_EQ(hs().current_output.trimmed(), "Sx @ y");
   EXPECT_TRUE(hs().print_command.is_blank());
