@@ -135,6 +135,25 @@ TEST_F(PageSetup, WhatTheDialogShows) {
   EXPECT_EQ(copies, 1);
 }
 
+TEST_F(PageSetup, ThePreviewShowsTheSheet) {
+  const int kind = gs().targetKind, number = gs().targetNumber;
+  rec().clear();
+  run(0, 0, 1000, {click(2)});
+  // Drawn into field 1701: the background, the white sheet, and the dotted margins.
+  int fills = 0, white = 0, dotted = 0;
+  for (const auto& r : rec().log()) {
+    if (r.device != graphics_test::Device::screen || r.targetKind != 3 || r.targetNumber != 1701) continue;
+    if (r.op == 9) ++fills;
+    if (r.op == 9 && (r.currentColour.rgb & 0xffffff) == 0xffffff) ++white;
+    if (r.op == 32 && r.lineType == 1) ++dotted;
+  }
+  EXPECT_GE(fills, 2);
+  EXPECT_GE(white, 1);
+  EXPECT_GE(dotted, 1);
+  EXPECT_EQ(gs().targetKind, kind);
+  EXPECT_EQ(gs().targetNumber, number);
+}
+
 TEST_F(PageSetup, TurningAndCentringTheMargins) {
   // Left 1, top 2, right 3, bottom 4 inches; to landscape each takes the one before it.
   std::vector<FieldInput> in = retype(1001, "1");

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "dialogs/buttons.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -20,6 +25,7 @@
 #include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/startup.h"
+#include "windows/window_ops.h"
 
 namespace hardcopy {
 namespace {
@@ -28,6 +34,7 @@ constexpr int kDialog = 32010;
 constexpr int kCentre = 1505, kPrinter = 1504, kScaleBox = 1801, kPercent = 1005;
 constexpr int kSize = 1407, kSource = 1408, kMarginsGroup = 1607, kPrinterName = 1702, kCopies = 1038;
 constexpr int kPortrait = 1201, kLandscape = 1202;
+constexpr int kPreview = 1701;
 // Margins in the order left, top, right, bottom.
 constexpr int kMarginFields[4] = {1001, 1003, 1002, 1004};
 
@@ -169,6 +176,64 @@ void turn_margins(double m[4], int to) {
   for (int i = 0; i < 4; ++i) m[i] = to == 1 ? old[(i + 3) % 4] : old[(i + 1) % 4];
 }
 
+// The preview: the sheet in the current orientation, square in the field, with the margins'
+// rectangle dotted inside it. Drawn into the field itself; the drawing state is put back.
+void preview(const Run& r) {
+  graphics::GraphicsState& g = graphics::state();
+  const int kind = g.targetKind, number = g.targetNumber;
+  const float area[4] = {g.areaX1, g.areaY1, g.areaX2, g.areaY2};
+  const float units[4] = {g.userX1, g.userY1, g.userX2, g.userY2};
+  const graphics::ColourValue colour = g.currentColour, previous = g.previousColour;
+  const int model = g.colourModel, fill = g.fillStyle, outline = g.fillOutline, line = g.lineType;
+  const int density = g.fillDensity, direction = g.fillDirection;
+  double m[4];
+  margins_get(m);
+  graphics::IGrSelect(3, kPreview);
+  if (g.targetKind == 3 && g.targetNumber == kPreview && g.targetWidth > 0 && g.targetHeight > 0) {
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrColourNumbering(24);
+    graphics::IGrColourN(windows::WScreenInfo(9));
+    graphics::IGrFillStyle(4);
+    graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+    const double w = g.targetWidth, h = g.targetHeight;
+    const double a = w < h ? (h - w) / (2.0 * h) : 0.0;
+    const double b = w > h ? (w - h) / (2.0 * w) : 0.0;
+    const double small = std::min(r.paper_w, r.paper_h), large = std::max(r.paper_w, r.paper_h);
+    double sw = 0.0, sh = 0.0;
+    sheet(r, sw, sh);
+    if (large > 0.0) {
+      if (r.orientation == 0) {
+        const double t = (0.5 - a) * small / large - b;
+        graphics::IGrArea(static_cast<float>(0.5 - t), static_cast<float>(a), static_cast<float>(0.5 + t), static_cast<float>(1.0 - a));
+      } else {
+        const double t = (0.5 - b) * small / large - a;
+        graphics::IGrArea(static_cast<float>(b), static_cast<float>(0.5 - t), static_cast<float>(1.0 - b), static_cast<float>(0.5 + t));
+      }
+      // Across 0..W, up 0..H: the margins' top measured down from H.
+      graphics::IGrUnits(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
+      graphics::IGrColourN(0xFFFFFF);
+      graphics::IGrRectangle(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
+      graphics::IGrColourN(0);
+      graphics::IGrFillStyle(0);
+      graphics::IGrRectangle(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
+      if (sw > m[0] + m[2] && sh > m[1] + m[3]) {
+        graphics::IGrLineStyle(1);
+        graphics::IGrRectangle(static_cast<float>(m[0]), static_cast<float>(m[3]), static_cast<float>(sw - m[2]),
+                               static_cast<float>(sh - m[1]));
+      }
+    }
+  }
+  graphics::IGrLineStyle(line);
+  graphics::IGrFillStyle(outline != 0 ? fill : -fill, density, direction);
+  if (kind != 0) graphics::IGrSelect(kind, number);
+  graphics::IGrArea(area[0], area[1], area[2], area[3]);
+  graphics::IGrUnits(units[0], units[1], units[2], units[3]);
+  g.colourModel = model;
+  g.currentColour = colour;
+  g.previousColour = previous;
+}
+
 // Follows what the user changed: the orientation (the margins turn with the sheet), the Scale
 // check box, the paper size.
 void sync(Run& r) {
@@ -281,12 +346,17 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   windows::empty_field_values().dbl = 0.0;
   windows::empty_field_values().integer = 0;
 
+  preview(r);
   answer = 2;
   for (;;) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
     if (kind == windows::kind::close) break;
+    if (kind == windows::kind::repaint) {
+      preview(r);
+      continue;
+    }
     if (kind == windows::kind::push_button) {
       if (event.value1 == 2) break;
       sync(r);
@@ -352,6 +422,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
           dialogs::WDialogPutString(kPrinterName, name.trimmed().substr(0, 64));
         }
         dialogs::WDialogSetField(1);
+        preview(r);
       } else if (event.value1 == kCentre) {
         double m[4];
         margins_get(m);
@@ -359,6 +430,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
         const double centred[4] = {lr, tb, lr, tb};
         margins_put(r, centred);
         if (r.scale.mode != -1) scale_state(r);
+        preview(r);
       }
     } else if (kind == windows::kind::field_changed) {
       // A change event names the field left and the field entered: what changed is found
@@ -376,6 +448,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
           margins_put(r, m);
         }
       }
+      preview(r);
     }
   }
 
