@@ -3,7 +3,7 @@
 
 #include "platform/printer.h"
 
-#include <QFileDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "internal.h"
+#include "platform/common_dialogs.h"
 #include "platform/testing_printers.h"
 #include "testing_state.h"
 
@@ -214,14 +215,19 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
   } else {
     std::string file = spec.output_file;
     if (file.empty() && job->printer.pdf) {
-      file = QFile::encodeName(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Print to PDF"),
-                                                            QString(), QStringLiteral("PDF (*.pdf)"),
-                                                            nullptr, QFileDialog::DontUseNativeDialog))
-                 .toStdString();
-      if (file.empty()) {
+      // The platform's own save dialog, which the test facility answers.
+      FileDialogOptions ask;
+      ask.frame.title = "Print to PDF";
+      ask.filters = {{"PDF", "*.pdf"}};
+      ask.save = true;
+      ask.overwrite_prompt = true;
+      ask.default_extension = true;
+      const FileDialogResult chosen = select_file(ask);
+      if (chosen.outcome != DialogOutcome::chosen || chosen.paths.empty()) {
         error = ECANCELED;
         return PrintJob::none;
       }
+      file = chosen.paths.front();
     }
     if (!file.empty()) {
       QFile probe(QFile::decodeName(file.c_str()));

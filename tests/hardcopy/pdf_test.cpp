@@ -11,6 +11,7 @@
 #include "graphics/targets.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing.h"
+#include "platform/testing_dialogs.h"
 
 namespace {
 
@@ -157,6 +158,31 @@ TEST_F(Pdf, BlackAndWhiteKeepsTheFillsColour) {
   for (int d = 10; d < 120 && right == 0; ++d) right = dark(cx + d, cy) ? d : 0;
   EXPECT_NEAR(up, 73, 3);
   EXPECT_NEAR(right, 73, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// No printers: the PDF file printer asks for its file when the document starts; Cancel is
+// error 1 and no document.
+TEST_F(Pdf, ThePdfFilePrinterAsksForItsFile) {
+  platform::testing::set_printers({});
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  hardcopy::IGrHardcopyDevice(1, 10);
+  const std::string path = (dir_ / "asked.pdf").string();
+  platform::testing::answer_file_dialog(path);
+  hardcopy::IGrHardcopy(std::nullopt, "Asked");
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  platform::testing::cancel_file_dialog();
+  hardcopy::IGrHardcopy(std::nullopt, "Cancelled");
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  ASSERT_FALSE(errors().empty());
+  EXPECT_EQ(errors().back().number, 1);
+  EXPECT_EQ(errors().back().routine, "IGrHardcopy");
 }
 
 }  // namespace
