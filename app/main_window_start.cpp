@@ -6,6 +6,7 @@
 #include "dialogs/combined.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "hardcopy/install.h"
 #include "services/errors.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
@@ -23,6 +24,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   if (!problem.empty()) return problem;
   graphics::GraphicsInstall();
   dialogs::DialogsInstall();
+  hardcopy::HardcopyInstall();
   windows::ToolkitStartUp();
   services::ErrorModeSet(0);
 

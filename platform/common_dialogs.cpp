@@ -34,7 +34,7 @@ QString qt_patterns(const std::string& patterns) {
   const auto flush = [&] {
     if (one.empty()) return;
     if (one == "*.*") one = "*";
-    out << QString::fromLatin1(one.data(), static_cast<qsizetype>(one.size()));
+    out << detail::from_latin1(one);
     one.clear();
   };
   for (char c : patterns) {

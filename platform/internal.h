@@ -2,6 +2,7 @@
 // Inside the platform library: the widgets behind the handles, the handle table and message
 // delivery. Nothing outside platform/ sees this.
 
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -25,7 +27,12 @@ struct Surface {
   std::uint64_t canvas = 0;  // the canvas over this image, 0 before the first client_canvas
 };
 
+struct TextFont;
 namespace detail {
+// The font a text request is drawn with, and its stretch along the baseline (canvas.cpp).
+QFont text_qfont(const TextFont& font, double& stretch);
+// The bytes as the characters that font draws.
+QString text_qstring(const TextFont& font, std::string_view bytes);
 
 // Runs a callback body; anything it throws stops here (the window system must never see an
 // exception unwinding through its own frames).
@@ -62,12 +69,40 @@ inline QColor to_qcolor(int colour) {
   return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
 }
 inline int from_qcolor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+// The platform's one byte mapping: Windows-1252. Bytes 0x80-0x9F are 1252's characters (the
+// euro at 0x80); the five codes 1252 leaves unassigned (0 here) keep their Latin-1 code points,
+// so that every byte comes back unchanged.
+inline constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 inline QString from_latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    const char16_t mapped = b >= 0x80 && b <= 0x9F ? kWindows1252High[b - 0x80] : 0;
+    *to++ = QChar(mapped != 0 ? mapped : static_cast<char16_t>(b));
+  }
+  return out;
 }
+// Characters outside 1252 become "?".
 inline std::string to_latin1(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x100) {
+      out += static_cast<char>(u);
+      continue;
+    }
+    char byte = '?';
+    for (int i = 0; i < 32; ++i) {
+      if (kWindows1252High[i] == u) byte = static_cast<char>(0x80 + i);
+    }
+    out += byte;
+  }
+  return out;
 }
 inline int clamp_side(int v) { return v < 1 ? 1 : (v > kMaxImageSide ? kMaxImageSide : v); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/testing.h"
 
+#include <QImage>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -140,7 +141,7 @@ void do_key(Handle h, KeyStroke key) {
 void do_text(Handle h, const std::string& text) {
   QWidget* w = target(h);
   if (w == nullptr) return;
-  QTest::keyClicks(w, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  QTest::keyClicks(w, detail::from_latin1(text));
 }
 
 enum class MouseAct { press, release, click, double_click };
@@ -291,6 +292,34 @@ bool grab_to_png(Handle h, const std::string& path) {
     }
   });
   return ok;
+}
+
+bool write_png(const std::string& path, int width, int height, const std::vector<int>& pixels) {
+  if (width < 1 || height < 1 || pixels.size() < static_cast<std::size_t>(width) * height) return false;
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int v = pixels[static_cast<std::size_t>(y) * width + x];
+      image.setPixel(x, y, qRgb(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff));
+    }
+  }
+  return image.save(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())), "PNG");
+}
+
+bool read_png(const std::string& path, int& width, int& height, std::vector<int>& pixels) {
+  const QImage image(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+  width = image.width();
+  height = image.height();
+  pixels.clear();
+  if (image.isNull()) return false;
+  pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = image.pixel(x, y);
+      pixels.push_back(qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c));
+    }
+  }
+  return true;
 }
 
 void arm_watchdog(int limit_ms, WatchdogHandler on_fire) {

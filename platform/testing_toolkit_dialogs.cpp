@@ -79,12 +79,12 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
       if (!window.isNull()) QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
       break;
     case Kind::type:
-      QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+      QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(
-          QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+          detail::from_latin1(input.text));
       QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
       break;
     case Kind::key: {
@@ -125,14 +125,14 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
     case Kind::type:
       w->setFocus(Qt::MouseFocusReason);
       if (!w.isNull())
-        QTest::keyClicks(w, QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+        QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
     case Kind::paste: {
       // Through the clipboard and the paste key, as the user pastes.
       w->setFocus(Qt::MouseFocusReason);
       if (w.isNull()) break;
       QGuiApplication::clipboard()->setText(
-          QString::fromLatin1(input.text.data(), static_cast<qsizetype>(input.text.size())));
+          detail::from_latin1(input.text));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
       break;

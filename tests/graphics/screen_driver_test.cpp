@@ -15,6 +15,7 @@
 #include "graphics/primitives.h"
 #include "graphics/screen_driver.h"
 #include "graphics/targets.h"
+#include "graphics/text.h"
 #include "graphics_fixture.h"
 #include "platform/canvas.h"
 
@@ -592,6 +593,94 @@ TEST_F(ScreenPixels, OperationOneDescribesTheScreen) {
   params().x[5] = 10.0f;
   send(4);
   EXPECT_EQ(params().value, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Text through the screen driver: its ink on the window's image.
+class ScreenText : public ScreenPixels {
+ protected:
+  struct Ink {
+    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
+    int width() const { return right - left + 1; }
+  };
+  Ink ink() const {
+    Ink k;
+    for (int y = 0; y < height(); ++y) {
+      for (int x = 0; x < width(); ++x) {
+        if (at(x, y) == kWhite) continue;
+        k.left = std::min(k.left, x);
+        k.right = std::max(k.right, x);
+        k.bottom = std::min(k.bottom, y);
+        k.top = std::max(k.top, y);
+      }
+    }
+    return k;
+  }
+  void text(const char* s, float x1, float y1, float x4, float y4) {
+    params().text.assign(s);
+    params().ix[1] = static_cast<int>(std::string_view(s).size());
+    params().x[1] = x1;
+    params().y[1] = y1;
+    params().x[4] = x4;
+    params().y[4] = y4;
+    send(22);
+  }
+};
+
+TEST_F(ScreenText, WindowsTextIsPlacedByItsJustificationAndProportionalTextAtItsStart) {
+  auto& t = graphics::text_state();
+  graphics::WGrTextFont(102, 0, 0.02f, 0.06f);
+  send(21);
+  const struct {
+    int justification;
+    int spacing;
+    bool at_start;
+  } cases[] = {{0, 2, true}, {2, 2, false}, {2, 1, true}, {1, 1, true}};
+  for (const auto& c : cases) {
+    erase(kWhite);
+    t.justification = c.justification;
+    t.spacingMode = c.spacing;
+    text("HHH", 100.0f, 150.0f, 300.0f, 150.0f);
+    const Ink k = ink();
+    ASSERT_GE(k.right, 0) << c.justification << " " << c.spacing;
+    if (c.at_start) {
+      EXPECT_NEAR(k.left, 100, 6) << c.justification << " " << c.spacing;
+    } else {
+      EXPECT_NEAR(k.right, 300, 6) << c.justification;
+    }
+    // Centred on the reference line.
+    EXPECT_NEAR((k.top + k.bottom) / 2.0, 150.0, t.measuredCharHeight / 3.0);
+  }
+}
+
+TEST_F(ScreenText, TheDrawnWidthFollowsTheCellWidthAndMeasuringAgreesWithTheInk) {
+  auto& t = graphics::text_state();
+  t.spacingMode = 0;
+  t.justification = 0;
+  double widths[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    graphics::WGrTextFont(102, 0, i == 0 ? 0.01f : 0.02f, 0.06f);
+    t.spacingMode = 0;
+    send(21);
+    erase(kWhite);
+    text("HHHHHHHH", 20.0f, 150.0f, 0.0f, 0.0f);
+    const Ink k = ink();
+    widths[i] = k.width();
+    params().text.assign("HHHHHHHH");
+    params().value = 8;
+    params().count = 0;
+    send(25);
+    EXPECT_EQ(params().count, 1);
+    // The ink lies within the measured advance, short of it by the side bearings only.
+    EXPECT_LE(k.width(), params().x[1] + 1.0f);
+    EXPECT_GE(k.width(), 0.8f * params().x[1]);
+    // The sample measures the cell asked for.
+    EXPECT_NEAR(t.measuredCharWidth, 0.01f * (i + 1) * gs().rotatedViewWidth, 1.5f);
+  }
+  EXPECT_NEAR(widths[1] / widths[0], 2.0, 0.1);
 }
 
 }  // namespace

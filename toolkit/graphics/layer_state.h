@@ -48,6 +48,19 @@ struct DriverState {
   // it is drawn on.
   platform::Canvas applied = platform::Canvas::none;
   bool penDirty = true;
+  // The font cache: the font last made (its size, family, style and face), its angle, and
+  // what it measured. fontValid false: no font selected (start of output empties it).
+  bool fontValid = false;
+  platform::TextFont font;
+  int fontAngle = 0;
+  int fontAscent = 0;
+  int sampleWidth = 0;
+};
+
+// SymbolFontSwitch between its two calls: whether it replaced the font, and the spacing.
+struct SymbolSwitchState {
+  bool replaced = false;
+  int spacingMode = 0;
 };
 
 struct LayerState {
@@ -67,6 +80,7 @@ struct LayerState {
   BitmapSeams bitmap_seams;
   TargetSeams target_seams;
   ViewerScrollQuery viewer_scroll = nullptr;
+  SymbolSwitchState symbol_switch;
 };
 
 LayerState& layer_state();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "graphics/colour_match.h"
 #include "graphics/driver.h"
@@ -542,6 +543,104 @@ void shaded_polygon() {
   pts.shadedPointCount = static_cast<int>(shape.x.size());
 }
 
+// ---- text -------------------------------------------------------------------------------
+
+// Font selection (operations 21 and 33): the text scale, the cell asked for, and a font made
+// when anything of it changed.
+void font_select() {
+  const GraphicsState& g = state();
+  TextState& t = text_state();
+  const float wanted_w = t.characterWidth * g.rotatedViewWidth;
+  const float wanted_h = t.characterHeight * g.rotatedViewHeight;
+  if (wanted_w > 0.0f) t.textScaleX = g.rotatedMaxX / wanted_w;
+  if (wanted_h > 0.0f) t.textScaleY = g.rotatedMaxY / wanted_h;
+  double w = wanted_w;
+  double h = wanted_h;
+  int style = t.textStyle & 7;
+  if (t.spacingMode == 1 || t.spacingMode == 2) {
+    w *= (t.spacingMode == 1 ? 0.607 : 0.725) * (t.windowsFamily == 4 ? 1.22 : 1.0);
+    h *= 0.821;
+    if (t.spacingMode == 1) style &= ~4;
+  }
+  // Rounded, at least 1 and at most what the platform draws.
+  const auto pixels = [](double v) {
+    return std::isfinite(v) ? std::clamp(device_round(v), 1, platform::kTextPixelsMax) : 1;
+  };
+  platform::TextFont font;
+  font.family = t.windowsFamily;
+  font.face = t.windowsFamily == 0 ? std::string(t.faceName.trimmed()) : std::string();
+  font.height = pixels(h);
+  font.width = pixels(w);
+  font.bold = (style & 1) != 0;
+  font.italic = (style & 2) != 0;
+  font.underline = (style & 4) != 0;
+  DriverState& d = driver();
+  d.fontAngle = device_int(t.deviceTextAngle);
+  if (d.fontValid && d.font == font) return;
+  d.font = font;
+  d.fontValid = true;
+  const platform::TextFontCell cell = platform::text_font_cell(font);
+  t.measuredCharHeight = static_cast<float>(cell.height);
+  d.fontAscent = cell.ascent;
+  d.sampleWidth = cell.sample_width;
+  t.measuredCharWidth = static_cast<float>(cell.sample_width / 54);
+  t.screenFontCell[1] = cell.sample_width / 54;
+  t.screenFontCell[2] = cell.height;
+  if (t.spacingMode == 0 && d.sampleWidth > 0) {
+    t.textScaleX = 54.0f * g.rotatedMaxX / static_cast<float>(d.sampleWidth);
+  }
+}
+
+void draw_text() {
+  DriverParameters& p = driver_parameters();
+  const TextState& t = text_state();
+  const DriverState& d = driver();
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none || !d.fontValid) return;
+  const int n = std::clamp(p.ix[1], 0, static_cast<int>(p.text.size()));
+  const std::string_view text = p.text.view().substr(0, static_cast<std::size_t>(n));
+  // Reference points lie on the characters' vertical centre: to the baseline.
+  const float shift = static_cast<float>(d.fontAscent) - 0.5f * t.measuredCharHeight;
+  const float sx = p.x[1] + shift * t.sinDeviceAngleTall;
+  const float sy = p.y[1] - shift * t.cosDeviceTextAngle;
+  const float ex = p.x[4] + shift * t.sinDeviceAngleTall;
+  const float ey = p.y[4] - shift * t.cosDeviceTextAngle;
+  if (!finite(sx) || !finite(sy) || !finite(ex) || !finite(ey)) return;
+  const int background = (t.textStyle & 8) != 0 && t.spacingMode != 1 ? d.previousDeviceColour : -1;
+  const float angle = t.deviceTextAngle;
+  if (t.perCharacter == 0) {
+    int align = t.spacingMode == 1 ? 0 : std::clamp(t.justification, 0, 2);
+    float x = sx, y = sy;
+    if (align == 1) {
+      x = static_cast<float>((device_round(sx) + device_round(ex)) / 2);
+      y = static_cast<float>((device_round(sy) + device_round(ey)) / 2);
+    } else if (align == 2) {
+      x = ex;
+      y = ey;
+    }
+    platform::canvas_text(c, d.font, device_round(x), row(device_round(y)), angle, text, align,
+                          d.deviceColour, background);
+    p.ix[4] = 0;
+    return;
+  }
+  // Stacked: each character alone, centred in its cell, one cell below the one before.
+  for (int i = 0; i < n; ++i) {
+    const float x = sx - static_cast<float>(i) * t.characterStepX;
+    const float y = sy - static_cast<float>(i) * t.characterStepY;
+    platform::canvas_text(c, d.font, device_round(x), row(device_round(y)), angle,
+                          text.substr(static_cast<std::size_t>(i), 1), 1, d.deviceColour, -1);
+  }
+}
+
+void measure_text() {
+  DriverParameters& p = driver_parameters();
+  const DriverState& d = driver();
+  if (!d.fontValid) return;
+  const int n = std::clamp(p.value, 0, static_cast<int>(p.text.size()));
+  p.x[1] = static_cast<float>(platform::text_width(d.font, p.text.view().substr(0, static_cast<std::size_t>(n))));
+  p.count = 1;
+}
+
 }  // namespace
 
 // ---- public -----------------------------------------------------------------------------
@@ -596,10 +695,14 @@ void ScreenDriver(int& operation) {
       break;
     case op::shaded_polygon: shaded_polygon(); break;
     case op::prepare_fill: prepare_fill(); break;
-    // Text (21, 22, 25, 33) comes with the text layer: nothing yet, and operation 25 leaves
-    // count 0 so that the width falls back to the character rule. Block moves (23) and
-    // image files (38) are never sent. Start of output (18) has no palette batch to end on a
-    // true-colour display and no font cache before the text layer. 0, 19, 20, 42, 43 and the
+    case op::select_font:
+    case op::text_angle: font_select(); break;
+    case op::draw_text: draw_text(); break;
+    case op::measure_text: measure_text(); break;
+    // Start of output empties the font cache; a true-colour display has no palette batch to
+    // end.
+    case op::start_output: driver().fontValid = false; break;
+    // Block moves (23) and image files (38) are never sent. 0, 19, 20, 42, 43 and the
     // reserved numbers: ignored.
     default: break;
   }

@@ -213,9 +213,25 @@ float GrTextWidth(std::string_view text, std::optional<int> mode) {
       return p.x[1] * t.textScaleX / state().rotatedMaxX;
     }
   }
-  // Without the driver's measure: one character width per character. The proportional
-  // width table arrives with the text routines.
-  return static_cast<float>(length);
+  // Without the driver's measure: one cell per character in fixed pitch, else the sum of
+  // the width table's factors.
+  if (t.spacingMode == 0) return static_cast<float>(length);
+  const CharacterWidthTable& widths = character_width_table();
+  const StrokeFont& font = stroke_font();
+  float sum = 0.0f;
+  for (const char c : text) {
+    const int code = static_cast<unsigned char>(c);
+    if (code >= 32 && code <= 126) {
+      sum += widths.lowWidths[static_cast<std::size_t>(code - 32)];
+    } else if (code == 128 && font.hasCode128 == 1) {
+      sum += widths.lowWidths[95];
+    } else if (code >= 161 && font.codeBits != 7) {
+      sum += widths.highWidths[static_cast<std::size_t>(code - 161)];
+    } else {
+      sum += widths.lowWidths[0];
+    }
+  }
+  return sum;
 }
 
 }  // namespace graphics

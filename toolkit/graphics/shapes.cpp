@@ -10,6 +10,7 @@
 #include "graphics/hatch.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "passes.h"
 #include "services/errors.h"
@@ -356,6 +357,59 @@ bool outlined() {
   return g.fillStyle < 3 && g.fillOutline == 1;
 }
 
+// The hatch of a parallelogram that follows its slanted sides (P1..P4 in pts): lines
+// parallel to the slanted sides, and for style 2 also lines parallel to the axis sides,
+// spaced as the ordinary hatch.
+void slanted_hatch(int pass, const DevicePoints& pts, bool vertical_sides) {
+  const GraphicsState& g = state();
+  const DriverParameters& p = driver_parameters();
+  HatchSpacingInputs in;
+  in.fill_style = g.fillStyle;
+  in.fill_route = p.fillRoute;
+  in.plot_mode = g.plotMode;
+  in.device_width = g.deviceWidth;
+  in.device_height = g.deviceHeight;
+  in.rotated_max_x = g.rotatedMaxX;
+  in.rotated_max_y = g.rotatedMaxY;
+  in.hatch_spacing = p.hatchSpacing;
+  const HatchSpacingRecord h = hatch_spacing(pass, g.fillDensity, in);
+  const float inset = pass == 1 && g.plotMode != 0 ? 1.0f : 0.0f;
+  const float p1x = pts.x[0], p1y = pts.y[0], p2x = pts.x[1], p2y = pts.y[1];
+  const float p3x = pts.x[2], p3y = pts.y[2], p4x = pts.x[3], p4y = pts.y[3];
+  // At most a million lines, whatever the spacing.
+  constexpr int kLineCap = 1000000;
+  const auto across = [](float a, float b, float t) { return a + (b - a) * t; };
+  if (vertical_sides) {
+    const float sy = std::max(h.spacing_y, 1.0f);
+    float y = std::floor(p1y / static_cast<float>(std::max(h.step_y, 1))) * static_cast<float>(std::max(h.step_y, 1)) + sy;
+    for (int k = 0; y <= p4y && k < kLineCap; ++k, y += sy) {
+      GrLine(p1x + inset, y, p2x - inset, y + (p3y - p4y), 1);
+    }
+    if (g.fillStyle == 2) {
+      const float sx = std::max(h.spacing_x, 1.0f);
+      float x = std::max(std::floor(p1x / static_cast<float>(std::max(h.step_x, 1))) * static_cast<float>(std::max(h.step_x, 1)) + sx, p1x);
+      for (int k = 0; x <= p3x && k < kLineCap; ++k, x += sx) {
+        const float t = p3x != p1x ? (x - p1x) / (p3x - p1x) : 0.0f;
+        GrLine(x, across(p1y, p2y, t) + inset, x, across(p4y, p3y, t) - inset, 1);
+      }
+    }
+  } else {
+    const float sx = std::max(h.spacing_x, 1.0f);
+    float x = std::floor(p1x / static_cast<float>(std::max(h.step_x, 1))) * static_cast<float>(std::max(h.step_x, 1)) + sx;
+    for (int k = 0; x <= p2x && k < kLineCap; ++k, x += sx) {
+      GrLine(x, p1y + inset, x + (p3x - p2x), p4y - inset, 1);
+    }
+    if (g.fillStyle == 2) {
+      const float sy = std::max(h.spacing_y, 1.0f);
+      float y = std::max(std::floor(p1y / static_cast<float>(std::max(h.step_y, 1))) * static_cast<float>(std::max(h.step_y, 1)) + sy, p1y);
+      for (int k = 0; y <= p3y && k < kLineCap; ++k, y += sy) {
+        const float t = p3y != p1y ? (y - p1y) / (p3y - p1y) : 0.0f;
+        GrLine(across(p1x, p4x, t) + inset, y, across(p2x, p3x, t) - inset, y, 1);
+      }
+    }
+  }
+}
+
 // Device radii of a circle of radius r (user x units) with the height ratio, for the pass.
 void device_radii(int pass, float r, float ratio, float& rx, float& ry) {
   const GraphicsState& g = state();
@@ -646,6 +700,70 @@ void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) 
         pass_send(pass, op::triangle_filled);
       });
       if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 4, 1);
+    });
+  }
+  IGrPenMove(x1, y1);
+}
+
+// A parallelogram with two sides parallel to an axis: axis 1 the sides at x1 and x2 are
+// vertical, of lengths h1 and h2; axis 2 the sides at y1 and y2 are horizontal.
+void GrParallelDraw(float& x1, float& y1, float& x2, float& y2, float h1, float h2, int axis,
+                    int flags) {
+  if ((axis == 1 && x2 < x1) || (axis == 2 && y2 < y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  if (!(h1 > 0.0f) || !(h2 > 0.0f)) {
+    report(services::status::kBadParallelogramSide);
+    return;
+  }
+  if ((axis == 1 && x1 == x2) || (axis != 1 && y1 == y2)) {
+    report(services::status::kFlatShape);
+    return;
+  }
+  float c[4][2] = {};
+  GrUserToDevice(x1, y1, c[0][0], c[0][1]);
+  GrUserToDevice(x2, y2, c[2][0], c[2][1]);
+  if (axis == 1) {
+    GrUserToDevice(x2, y2 - h2, c[1][0], c[1][1]);
+    GrUserToDevice(x1, y1 + h1, c[3][0], c[3][1]);
+  } else {
+    GrUserToDevice(x1 + h1, y1, c[1][0], c[1][1]);
+    GrUserToDevice(x2 - h2, y2, c[3][0], c[3][1]);
+  }
+  DevicePoints pts;
+  for (const auto& corner : c) pts.add(corner[0], corner[1]);
+  pts.box(4);
+  pts.add(c[0][0], c[0][1]);
+  const GraphicsState& g = state();
+  if (pts.finite && pts.meets_viewport()) {
+    two_passes([&](int pass) {
+      DriverParameters& p = driver_parameters();
+      p.shapeKind = 2;
+      p.count = 4;
+      p.value = axis;
+      p.fillRoute = 0;
+      pass_send(pass, op::prepare_fill);
+      const int style = g.fillStyle;
+      if ((style == 1 || style == 2) && (flags & 1) == 0 &&
+          (g.fillDirection == 1 || g.fillDirection == 2)) {
+        slanted_hatch(pass, pts, axis == 1);
+        if (pass == 2) pass_send(pass, op::end_fill);
+      } else {
+        fill_pass(pass, pts, 4, [&] {
+          PolygonPoints& shared = polygon_points();
+          shared.allocate(4);
+          for (int i = 1; i <= 4; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            p.ix[i] = device_int(pts.x[k]);
+            p.iy[i] = device_int(pts.y[k]);
+            shared.pointX[k] = pts.x[k];
+            shared.pointY[k] = pts.y[k];
+          }
+          pass_send(pass, op::quadrilateral_filled);
+        });
+      }
+      if (outlined()) GrPolyline(pass, pts.x.data(), pts.y.data(), 5, 1);
     });
   }
   IGrPenMove(x1, y1);

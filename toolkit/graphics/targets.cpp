@@ -12,6 +12,7 @@
 #include "graphics/primitives.h"
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
+#include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "layer_state.h"
 #include "services/errors.h"
@@ -290,6 +291,14 @@ void IGrStateReset(std::string_view options) {
   t.spacingMode = 0;
   t.proportionRule = 0;
   t.ratioPercent = 0;
+  t.faceName.fill_blank();
+  t.characterSet = 0;
+  t.slant = 0.0f;
+  t.keepSubstitute = 0;
+  t.justification = 1;
+  t.numberJustification = 2;
+  t.stacking = 0;
+  t.textAngle = 0.0f;
   t.limitedTextSizes[1] = 1;
   t.limitedTextSizes[2] = 1;
   g.strokeTextFill = 0;
@@ -342,7 +351,7 @@ void IGrStateReset(std::string_view options) {
   }
 
   TextSizeUpdate();
-  if (detail::layer_state().target_seams.stroke_font_reset != nullptr) detail::layer_state().target_seams.stroke_font_reset();
+  stroke_font_reset();
 
   // Any hardcopy job ends here; the hardcopy layer closes its device.
   windows::IGrHardcopy("S");

@@ -20,6 +20,8 @@
 //    the next pump. No call throws.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -109,5 +111,49 @@ void canvas_blit(Canvas dst, const Rect& dst_rect, Canvas src, const Rect& src_r
 // cannot be made (the old one stays).
 bool canvas_rotate(Canvas c, int degrees);
 bool canvas_mirror(Canvas c, int axis);
+
+// ---- text ---------------------------------------------------------------------------------
+// Text is given as bytes of the Windows-1252 character set (the platform's one byte mapping);
+// codes 0-31, 127 and the five codes 1252 leaves unassigned draw as blanks. Family 4 and the
+// faces "Symbol" and "Wingdings" map their bytes by their own layouts.
+
+// A font as the graphics drivers ask for it: family 0 a face by name, 1-7 the preset
+// families, 101-103 the desktop's menu, status-bar and message-box fonts (at their own size,
+// whatever is asked). height: the character size in pixels; width: the average character
+// width wanted in pixels (0 natural): the font is stretched along the baseline to it.
+struct TextFont {
+  int family = 1;
+  std::string face;
+  int height = 1;
+  int width = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  friend bool operator==(const TextFont&, const TextFont&) = default;
+};
+// Sizes are held to 1 to kTextPixelsMax pixels: the largest text the platform draws.
+inline constexpr int kTextPixelsMax = 4000;
+
+// The cell of a font: line height, ascent, the width of the 54-character sample
+// "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 " and the face actually used.
+struct TextFontCell {
+  int height = 0;
+  int ascent = 0;
+  int sample_width = 0;
+  std::string face;
+};
+TextFontCell text_font_cell(const TextFont& font);
+// The face a family (or, for family 0, a face name) is drawn with: Arial and Tahoma (2, 6)
+// Liberation Sans, Times New Roman and Georgia (3, 7) Liberation Serif, Courier New and
+// Lucida Console (1, 5) Liberation Mono, Symbol (4) and Wingdings DejaVu Sans with their
+// layouts; any other name, or one that does not resolve to itself, DejaVu Sans.
+std::string font_face_name(int family, std::string_view face);
+// Width in pixels of the bytes in the font, as drawn (plain advances, no kerning).
+double text_width(const TextFont& font, std::string_view bytes);
+// Draws the bytes with the baseline through (x, y) (image pixels, rows down) at angle
+// degrees counter-clockwise: align 0 starts at the point, 1 centres on it, 2 ends at it.
+// background >= 0 paints the text's cell behind it. Antialiased in copy mode only.
+void canvas_text(Canvas c, const TextFont& font, double x, double y, double angle,
+                 std::string_view bytes, int align, int colour, int background);
 
 }  // namespace platform

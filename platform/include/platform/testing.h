@@ -67,6 +67,9 @@ void pin_locale_paper(int code);
 // Writes what the window shows (a client area: its backing image; a frame: the whole frame
 // with status bar) to a PNG file. Returns false when the handle is stale or the write fails.
 bool grab_to_png(Handle h, const std::string& path);
+// PNG files of pixels (red + 256 green + 65536 blue, rows from the top), for golden images.
+bool write_png(const std::string& path, int width, int height, const std::vector<int>& pixels);
+bool read_png(const std::string& path, int& width, int& height, std::vector<int>& pixels);
 
 // The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
 // starts at the first waiting pump after the last message delivered to the sink. On firing

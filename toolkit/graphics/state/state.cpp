@@ -10,17 +10,26 @@ namespace {
 
 GraphicsState g_state{};
 TextState g_text{};
+StrokeFont g_stroke_font{};
+StrokeFontSave g_stroke_save{};
+CharacterWidthTable g_widths{};
 DeviceTarget g_device{};
 
 }  // namespace
 
 GraphicsState& state() { return g_state; }
 TextState& text_state() { return g_text; }
+StrokeFont& stroke_font() { return g_stroke_font; }
+StrokeFontSave& stroke_font_save() { return g_stroke_save; }
+CharacterWidthTable& character_width_table() { return g_widths; }
 DeviceTarget& device_target() { return g_device; }
 
 void graphics_state_reset() {
   g_state = GraphicsState{};
   g_text = TextState{};
+  g_stroke_font = StrokeFont{};
+  g_stroke_save = StrokeFontSave{};
+  g_widths = CharacterWidthTable{};
 }
 
 void RgbToHls(int rgb, float& hue, float& saturation, float& value) {

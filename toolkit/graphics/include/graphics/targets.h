@@ -34,14 +34,18 @@ struct TargetSeams {
   // its size; field := -1 when it cannot be drawn into. Unset: every field fails.
   void (*DialogFieldDrawableSelect)(int& field, platform::Canvas& canvas, int& width,
                                     int& height) = nullptr;
-  // Text layer: the character width table and the standard stroke font of the reset.
-  void (*stroke_font_reset)() = nullptr;
   // Chart layer: ChartDefaults with its capacity absent.
   void (*ChartDefaults)() = nullptr;
   // Hardcopy layer: the selected device number (0 none), and the plot options the reset
   // keeps: step 1 copy them aside, 2 clear all of them, 3 copy them back and apply each.
   int (*hardcopy_device)() = nullptr;
+  // Hardcopy layer: the value of a hardcopy option (27: the metafile device's fill mode, 7:
+  // colour use). Unset: 0.
+  int (*hardcopy_option)(int item) = nullptr;
+  void (*hardcopy_set_option)(int item, int value) = nullptr;
   void (*hardcopy_options)(int step) = nullptr;
+  // Hardcopy layer: the page aspect after a change of the plot rotation.
+  void (*page_aspect_update)() = nullptr;
 };
 TargetSeams& target_seams();
 

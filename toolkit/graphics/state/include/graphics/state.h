@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "graphics/stroke_font.h"
 #include "platform/canvas.h"
 #include "services/fixed_text.h"
 
@@ -155,19 +156,27 @@ struct GraphicsState {
   int charWidthUnits = 0, charHeightUnits = 0;
 };
 
-// The text state as far as this layer uses it (the text routines come later). Index 1 of
-// the per-device pairs is the screen, 2 the hardcopy device.
+// The text state: the current text settings of every text routine. Index 1 of the
+// per-device pairs is the screen, 2 the hardcopy device.
 struct TextState {
   int strokeText = 0;     // 1 stroke font, 0 Windows font
   int windowsFamily = 0;  // 0 named face, 1-7 preset families, 101-103 system fonts
   int spacingMode = 0;    // 0 fixed pitch, 1 proportional stroke text, 2 proportional Windows text
   int textStyle = 0;      // bits: 1 bold, 2 italic, 4 underline, 8 opaque background
+  services::FixedText<100> faceName = services::FixedText<100>::blank();
+  int characterSet = 0;
   int proportionRule = 0;
   int ratioPercent = 0;
-  float characterRatio = 0.0f;  // height over width
+  // Height over width; starts at 1.8 so that the proportion rules never divide by zero.
+  float characterRatio = 1.8f;
   float givenWidth = 0.0f, givenHeight = 0.0f;
   float characterWidth = 0.0f, characterHeight = 0.0f;
-  int hardcopyFontKind = 0;
+  float slant = 0.0f;       // shear of stroke glyphs: 0.4663 for italic stroke text
+  int keepSubstitute = 0;   // a stroke font standing in for a Windows font stays current
+  int justification = 1;    // 0 left, 1 centre, 2 right
+  int numberJustification = 2;
+  int stacking = 0;         // characters one below the other
+  int hardcopyFontKind = 0;  // the device family handed to the drivers
   float textScaleX = 0.0f, textScaleY = 0.0f;
   float measuredCharWidth = 0.0f, measuredCharHeight = 0.0f;
   float textAngle = 0.0f, deviceTextAngle = 0.0f;
@@ -177,6 +186,26 @@ struct TextState {
   std::array<float, 3> deviceTextMaxSize{};  // [1] screen, [2] hardcopy
   std::array<int, 3> deviceTextFamilies{};
   std::array<int, 3> limitedTextSizes{};
+  std::array<int, 3> screenFontCell{};       // [1] width, [2] height of the screen's last font
+  std::array<int, 3> consumedCount{};        // IGrTextInBox: [1] screen pass, [2] hardcopy pass
+  // Per-character placement of operation 22: set while text goes character by character,
+  // with the step between characters and the cell in device units.
+  int perCharacter = 0;
+  float characterStepX = 0.0f, characterStepY = 0.0f;
+  float characterCellX = 0.0f, characterCellY = 0.0f;
+};
+
+// Relative widths of proportional text, fractions of the character width: low for codes
+// 32-126 and (entry 95) 128, high for codes 161-255.
+struct CharacterWidthTable {
+  std::array<float, 96> lowWidths{};
+  std::array<float, 95> highWidths{};
+};
+
+// The one-level save area of the stroke font (StrokeFontSaveRestore).
+struct StrokeFontSave {
+  StrokeFont font;
+  int strokeText = 0;
 };
 
 // The surface the screen driver paints on, as the target selections prepare it. The canvas
@@ -189,6 +218,9 @@ struct DeviceTarget {
 
 GraphicsState& state();
 TextState& text_state();
+StrokeFont& stroke_font();
+StrokeFontSave& stroke_font_save();
+CharacterWidthTable& character_width_table();
 DeviceTarget& device_target();
 
 // The graphics and text records back to their values as at load (toolkit start-up, tests).

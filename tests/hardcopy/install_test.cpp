@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "hardcopy/install.h"
+
+TEST(HardcopyInstall, RunsTwice) {
+  hardcopy::HardcopyInstall();
+  hardcopy::HardcopyInstall();
+  SUCCEED();
+}

@@ -1,0 +1,166 @@
+// Text on canvases: the face table, the byte mapping of the Windows character set and of the
+// Symbol and Wingdings layouts, and the one mapping in dialog fields.
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/dialog_widgets.h"
+#include "platform/qt_bridge.h"
+#include "platform/testing.h"
+
+namespace {
+
+constexpr int kWhite = 0xffffff;
+
+class PlatformText : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::testing::ensure_test_application(); }
+};
+
+// The canvas's pixels as an image.
+QImage image_of(platform::Canvas c, int w, int h) {
+  QImage out(w, h, QImage::Format_RGB32);
+  std::vector<int> row(static_cast<std::size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    platform::canvas_get_row(c, 0, y, row.data(), w);
+    for (int x = 0; x < w; ++x) {
+      const int v = row[static_cast<std::size_t>(x)];
+      out.setPixel(x, y, qRgb(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff));
+    }
+  }
+  return out;
+}
+
+// The bytes drawn through a canvas against the characters drawn by Qt in the same face.
+double difference(const platform::TextFont& font, std::string_view bytes, const QString& chars) {
+  const int w = 200, h = 80;
+  const platform::Canvas c = platform::canvas_create(w, h, kWhite);
+  platform::canvas_text(c, font, 20, 50, 0.0, bytes, 0, 0, -1);
+  const QImage ours = image_of(c, w, h);
+  platform::canvas_destroy(c);
+  QImage theirs(w, h, QImage::Format_RGB32);
+  theirs.fill(Qt::white);
+  QPainter p(&theirs);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  QFont q(QString::fromStdString(platform::font_face_name(font.family, font.face)));
+  q.setPixelSize(font.height);
+  q.setKerning(false);
+  q.setStyleStrategy(QFont::NoFontMerging);
+  p.setFont(q);
+  p.setPen(Qt::black);
+  p.drawText(QPointF(20, 50), chars);
+  p.end();
+  int differing = 0, inked = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (theirs.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
+      if (qGray(ours.pixel(x, y)) / 32 != qGray(theirs.pixel(x, y)) / 32) ++differing;
+    }
+  }
+  return inked == 0 ? 1.0 : static_cast<double>(differing) / inked;
+}
+
+TEST_F(PlatformText, FamiliesAndFaceNamesResolveToTheirFaces) {
+  const struct {
+    int family;
+    const char* face;
+    const char* expected;
+    const char* package;
+  } cases[] = {
+      {1, "", "Liberation Mono", "fonts-liberation"},  {2, "", "Liberation Sans", "fonts-liberation"},
+      {3, "", "Liberation Serif", "fonts-liberation"}, {4, "", "DejaVu Sans", "fonts-dejavu-core"},
+      {5, "", "Liberation Mono", "fonts-liberation"},  {6, "", "Liberation Sans", "fonts-liberation"},
+      {7, "", "Liberation Serif", "fonts-liberation"}, {0, "Arial", "Liberation Sans", "fonts-liberation"},
+      {0, "georgia ", "Liberation Serif", "fonts-liberation"},
+      {0, "Wingdings", "DejaVu Sans", "fonts-dejavu-core"},
+      {0, "No Such Face", "DejaVu Sans", "fonts-dejavu-core"},
+      {0, "\xff\xfe", "DejaVu Sans", "fonts-dejavu-core"},
+  };
+  for (const auto& c : cases) {
+    platform::TextFont f;
+    f.family = c.family;
+    f.face = c.face;
+    f.height = 20;
+    EXPECT_EQ(platform::font_face_name(c.family, c.face), c.expected) << c.family << c.face;
+    const platform::TextFontCell cell = platform::text_font_cell(f);
+    EXPECT_EQ(cell.face, c.expected) << "the face is missing: install the package " << c.package;
+    EXPECT_GT(cell.height, 15);
+  }
+  // The desktop's fonts come at their own size, whatever is asked.
+  platform::TextFont menu;
+  menu.family = 101;
+  menu.height = 300;
+  EXPECT_LT(platform::text_font_cell(menu).height, 100);
+}
+
+TEST_F(PlatformText, BytesDrawTheirCharactersInEachLayout) {
+  platform::TextFont sans;
+  sans.family = 2;
+  sans.height = 30;
+  EXPECT_LT(difference(sans, "\x80", QString(QChar(0x20AC))), 0.05);
+  EXPECT_LT(difference(sans, "A\xe9\xb5", QString::fromUtf8("Aéµ")), 0.05);
+  platform::TextFont symbol = sans;
+  symbol.family = 4;
+  EXPECT_LT(difference(symbol, "abq", QString::fromUtf8("αβθ")), 0.05);
+  platform::TextFont wingdings = sans;
+  wingdings.family = 0;
+  wingdings.face = "Wingdings";
+  EXPECT_LT(difference(wingdings, "\xfc", QString(QChar(0x2713))), 0.05);
+  // Control codes, 127 and the codes 1252 leaves unassigned draw as blanks.
+  for (const char* blank : {"\x01", "\x7f", "\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
+    EXPECT_EQ(platform::text_width(sans, blank), platform::text_width(sans, " "));
+    const platform::Canvas c = platform::canvas_create(60, 60, kWhite);
+    platform::canvas_text(c, sans, 10, 40, 0.0, blank, 0, 0, -1);
+    const QImage img = image_of(c, 60, 60);
+    platform::canvas_destroy(c);
+    EXPECT_EQ(img.pixel(0, 0), img.pixel(30, 30)) << static_cast<int>(blank[0]);
+  }
+}
+
+TEST_F(PlatformText, TheDrawnWidthFollowsTheWidthAskedFor) {
+  platform::TextFont f;
+  f.family = 2;
+  f.height = 30;
+  f.width = 10;
+  const double narrow = platform::text_width(f, "HHHHHHHHHH");
+  EXPECT_NEAR(platform::text_font_cell(f).sample_width / 54.0, 10.0, 0.5);
+  f.width = 20;
+  EXPECT_NEAR(platform::text_width(f, "HHHHHHHHHH") / narrow, 2.0, 0.02);
+  EXPECT_NEAR(platform::text_font_cell(f).sample_width / 54.0, 20.0, 0.5);
+  // Sizes beyond what the platform draws are held to it.
+  f.height = 2000000000;
+  f.width = 2000000000;
+  EXPECT_LE(platform::text_font_cell(f).height, 2 * platform::kTextPixelsMax);
+}
+
+TEST_F(PlatformText, EveryByteComesBackFromADialogField) {
+  platform::DialogOptions d;
+  d.width = 300;
+  d.height = 60;
+  const platform::Handle dialog = platform::create_dialog(d);
+  platform::ControlOptions c;
+  c.control_class = platform::ControlClass::edit;
+  c.id = 5;
+  c.rect = {10, 10, 250, 20};
+  const platform::Handle field = platform::create_control(dialog, c);
+  platform::set_text_limit(field, 1000);
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  platform::set_text(field, all);
+  EXPECT_EQ(platform::text(field), all);
+  platform::set_text(field, "\x80");
+  auto* edit = qobject_cast<QLineEdit*>(platform::qt_bridge::widget_of(field));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QString(QChar(0x20AC)));
+  platform::destroy_dialog(dialog);
+}
+
+}  // namespace
