@@ -79,7 +79,9 @@ void HardcopyDeviceSwitch(int& operation) {
   if (driver != nullptr) driver(operation);
 }
 
-void driver_operation(int operation) { HardcopyDeviceSwitch(operation); }
+// Through the graphics layer's entry to the switch, so that whatever stands in for the switch
+// sees it.
+void driver_operation(int operation) { graphics::HardcopyDeviceSwitch(operation); }
 
 void IGrHardcopyDevice(int mode, int device) {
   if (mode != 1) return;

@@ -291,6 +291,8 @@ void PageAspectUpdate() {
   const bool turned = graphics::state().rotation % 180 != 0;
   settings().page_aspect = turned ? static_cast<float>(o[2]) / static_cast<float>(o[1])
                                   : static_cast<float>(o[1]) / static_cast<float>(o[2]);
+  // The graphics layer's copy, which sizes the hardcopy pass's shapes.
+  graphics::driver_parameters().hardcopyAspect = settings().page_aspect;
 }
 
 void RasterPrinterModelSet(int model) {

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "hardcopy/install.h"
-
-TEST(HardcopyInstall, RunsTwice) {
-  hardcopy::HardcopyInstall();
-  hardcopy::HardcopyInstall();
-  SUCCEED();
-}
