@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/combined.h"
 #include "graphics_fixture.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
@@ -15,6 +16,7 @@
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
 
 namespace hardcopy_test {
 
@@ -36,6 +38,7 @@ inline platform::PrinterInfo test_printer(std::string name, bool recording = tru
 class Hardcopy : public graphics_test::Graphics {
  protected:
   void SetUp() override {
+    dialogs::DialogsInstall();
     Graphics::SetUp();
     platform::testing::set_printers({test_printer("Recorder")});
     platform::testing::printer_log().clear();
@@ -58,6 +61,7 @@ class Hardcopy : public graphics_test::Graphics {
     graphics::target_seams().page_aspect_update = nullptr;
     graphics::driver_seams() = saved_seams_;
     platform::testing::restore_printers();
+    platform::testing::reset_toolkit_dialog_responders();
     Graphics::TearDown();
   }
 
