@@ -14,7 +14,6 @@
 #include "hardcopy_fixture.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/message_boxes.h"
-#include "windows/resources.h"
 
 namespace {
 
@@ -34,8 +33,6 @@ class ImagePrintOptions : public hardcopy_test::Hardcopy {
  protected:
   void SetUp() override {
     Hardcopy::SetUp();
-    windows::resources_clear();
-    windows::resources_load_embedded();
     platform::testing::reset_toolkit_dialog_responders();
   }
   void TearDown() override {
@@ -173,6 +170,36 @@ TEST_F(ImagePrintOptions, EpsOptionsOpenWithTheImagePrintValuesAndOkStoresThemBa
   EXPECT_EQ(given.trimmed(), "given.eps");
   EXPECT_EQ(ip().dump_file.trimmed(), "picture.eps");
   EXPECT_TRUE(hardcopy::settings().once_name.is_blank());
+}
+
+// The printer's set-up with the image-print defaults, in inches: 72-point margins show as
+// 1000 thousandths; Cancel keeps them, OK takes margins and paper back into the image-print
+// values.
+TEST_F(ImagePrintOptions, PrinterSetUpOnTheImagePrintValues) {
+  windows::ImagePrintDefaults(10);
+  ip().printer_available = 1;
+  ASSERT_EQ(ip().device, 10);
+  ASSERT_EQ(ip().options[34], 72);
+  double shown = 0.0;
+  platform::testing::respond_to_toolkit_dialog(32010, [&](const platform::testing::ToolkitDialogSeen&) {
+    int status = 0;
+    dialogs::FieldNumberGet(1001, shown, status);
+    return std::vector<FieldInput>{click(2)};
+  });
+  windows::ModalAnswer() = 1;
+  hardcopy::WPrintImageOptions(1);
+  EXPECT_EQ(windows::ModalAnswer(), 2);
+  EXPECT_NEAR(shown, 1.0, 1e-6);
+  EXPECT_EQ(ip().options[34], 72);
+
+  ip().page_width = 0;
+  platform::testing::answer_toolkit_dialog(32010, {click(1)});
+  hardcopy::WPrintImageOptions(1);
+  EXPECT_EQ(windows::ModalAnswer(), 1);
+  for (int n : {34, 35, 36, 37}) EXPECT_EQ(ip().options[n], 72) << n;
+  EXPECT_EQ(ip().page_width, 612);  // the test printer's Letter
+  EXPECT_EQ(ip().page_height, 792);
+  EXPECT_EQ(ip().options[1], 792 - 144);  // landscape: the plot width from the margins
 }
 
 TEST_F(ImagePrintOptions, ImageDumpDialogsShowAndStoreTheirOptions) {

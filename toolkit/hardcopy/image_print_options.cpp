@@ -14,6 +14,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "hardcopy/image_print.h"
+#include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
 #include "services/errors.h"
 #include "windows/message_boxes.h"
@@ -75,9 +76,34 @@ void eps_options(int units, services::FixedText<260>& working) {
   working = block.dump_file;
 }
 
-// The printer's page set-up on the image-print options (margins, orientation, copies, paper).
+// The printer's page set-up on the image-print options (margins, orientation, copies, paper);
+// lengths go to it in thousandths of an inch or hundredths of a millimetre. The printer's
+// colour count is not used.
 void printer_options(int units) {
-  (void)units;
+  windows::ImagePrintSettingsState& ip = image_print();
+  Options& o = ip.options;
+  const float factor = units <= 1 ? 1000.0f / 72.0f : 2540.0f / 72.0f;
+  std::array<int, 4> m{};
+  for (int i = 0; i < 4; ++i) m[static_cast<std::size_t>(i)] = static_cast<int>(static_cast<float>(o[34 + i]) * factor);
+  int paperWidth = 0;
+  int paperHeight = 0;
+  int orientation = o[5];
+  int copies = o[38];
+  int colours = printer_colours();
+  int answer = 2;
+  PrinterPageSetup(m[0], m[1], m[2], m[3], paperWidth, paperHeight, orientation, copies, units, colours, answer);
+  if (answer != 1) return;
+  for (int i = 0; i < 4; ++i) o[34 + i] = static_cast<int>(static_cast<float>(m[static_cast<std::size_t>(i)]) / factor + 0.5f);
+  o[5] = orientation;
+  HardcopyPageLayout(o, ip.page_width, ip.page_height, 2, ip.flags);
+  o[38] = copies;
+  const int w = static_cast<int>(static_cast<float>(paperWidth) / factor + 0.5f);
+  const int h = static_cast<int>(static_cast<float>(paperHeight) / factor + 0.5f);
+  ip.page_width = std::min(w, h);
+  ip.page_height = std::max(w, h);
+  ip.printer_page_width = ip.page_width;
+  ip.printer_page_height = ip.page_height;
+  windows::ModalAnswer() = 1;
 }
 
 // Fields of the image-dump dialogs: 1000 + option.
