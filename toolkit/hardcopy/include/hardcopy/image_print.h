@@ -27,4 +27,11 @@ void WPrintImageOptions(std::optional<int> units = std::nullopt,
 // Dialog 32031-32034 on the image-print options; ModalAnswer is the button that closed it.
 void ImageDumpOptionsDialog(int dialog);
 
+// Prints the current graphics area on the image-print device: on the printer (device 10) the
+// area's pixels are stretched over the plot area of options 1-4. fileName replaces the
+// image-print output name for this print (used when option 41 prints to a file); title names
+// the document. Errors are reported under "IGrPrintImage".
+void IGrPrintImage(std::optional<std::string_view> fileName = std::nullopt,
+                   std::optional<std::string_view> title = std::nullopt);
+
 }  // namespace hardcopy
