@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -121,6 +123,97 @@ TEST_F(ImagePrint, FailuresAreReportedUnderItsName) {
   hardcopy::IGrPrintImage();
   ASSERT_EQ(errors().size(), 3U);
   EXPECT_EQ(errors()[2].number, 1064);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> file_lines(const fs::path& p) {
+  std::vector<std::string> lines;
+  std::string text = command_output("cat '" + p.string() + "'");
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string l = text.substr(at, end - at);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+    at = end + 1;
+  }
+  return lines;
+}
+
+class PostScriptDump : public ImagePrint {
+ protected:
+  void SetUp() override {
+    ImagePrint::SetUp();
+    windows::ImagePrintDefaults(2);
+    ::setenv("TEMP", folder_.c_str(), 1);
+    hardcopy::HardcopyTempNames();
+    picture();
+  }
+  void TearDown() override {
+    ::unsetenv("TEMP");
+    ImagePrint::TearDown();
+  }
+};
+
+TEST_F(PostScriptDump, EpsOfTheField) {
+  auto& o = hardcopy::image_print().options;
+  o[22] = 1;
+  o[5] = 0;
+  o[1] = 300;
+  o[2] = 200;
+  const fs::path eps = folder_ / "field.eps";
+  hardcopy::IGrPrintImage(eps.string(), "Field");
+  EXPECT_TRUE(errors().empty());
+  const auto lines = file_lines(eps);
+  ASSERT_GT(lines.size(), 20U);
+  EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
+  EXPECT_EQ(lines[1], "%%BoundingBox: 0 0   300   200");
+  EXPECT_EQ(lines[2], "%%Title: Field");
+  EXPECT_EQ(lines[5], "%%DocumentMedia: -    300    200 0 () ()");
+  const auto has = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("300 200 scale"));
+  EXPECT_TRUE(has("400 300 8 [400 0 0 -300 0 300]"));
+  EXPECT_FALSE(has("showpage"));
+  std::size_t hexLines = 0;
+  for (const auto& l : lines) hexLines += l.size() == 240 ? 1 : 0;
+  EXPECT_EQ(hexLines, 3000U);
+  // The left half is red: the first pixel reads ff0000.
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.size() == 240; });
+  EXPECT_EQ(first->substr(0, 6), "ff0000");
+  EXPECT_EQ(lines.back(), "%%EOF");
+}
+
+TEST_F(PostScriptDump, PostScriptWithoutHeaderHasAnEmptyProlog) {
+  const fs::path ps = folder_ / "page.ps";
+  hardcopy::IGrPrintImage(ps.string());
+  const auto lines = file_lines(ps);
+  const auto begin = std::find(lines.begin(), lines.end(), "%%BeginProlog");
+  ASSERT_NE(begin, lines.end());
+  EXPECT_EQ(*(begin + 1), "%%EndProlog");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "/#copies 1 def"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "showpage"), lines.end());
+}
+
+// Only " @ " makes the name a print command; the command runs as an argument list, so what a
+// shell would take for syntax reaches the program as it stands.
+TEST_F(PostScriptDump, AtSignRule) {
+  auto& o = hardcopy::image_print().options;
+  o[22] = 1;
+  const fs::path plain = folder_ / "me@host.eps";
+  hardcopy::IGrPrintImage(plain.string());
+  EXPECT_TRUE(fs::exists(plain));
+  const fs::path copy = folder_ / "copy;$(touch${IFS}x)|y.eps";
+  hardcopy::IGrPrintImage("cp @ " + copy.string());
+  EXPECT_TRUE(errors().empty());
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(file_lines(copy).front(), "%!PS-Adobe-3.0 EPSF-3.0");
+  EXPECT_FALSE(fs::exists(folder_ / "x"));
+  // The temporary file is gone.
+  EXPECT_FALSE(fs::exists(std::string(hardcopy::settings().spool_dump.trimmed())));
 }
 
 }  // namespace

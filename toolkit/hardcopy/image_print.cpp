@@ -1,13 +1,18 @@
 // Printing the picture on the screen: the current graphics area's pixels on the image-print
 // device, apart from any hardcopy document.
 
+#include <array>
+#include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "graphics/state.h"
+#include "hardcopy/documents.h"
 #include "hardcopy/header_footer.h"
 #include "hardcopy/image_files.h"
 #include "hardcopy/image_print.h"
+#include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
@@ -118,6 +123,117 @@ void print_on_printer(const ImageArea& area, std::optional<std::string_view> fil
   if (blit != 0) services::ErrorReport(blit, routine());
 }
 
+std::string integer(int value) {
+  std::array<char, 16> digits{};
+  return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+// Right-aligned in a field of width characters.
+std::string right(int value, std::size_t width) {
+  const std::string text = integer(value);
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// The media comment and the page device text of a paper name and size.
+void media_texts(std::string_view name, int width, int height, std::string& comment, std::string& device) {
+  std::string n(services::trimmed(name));
+  for (char& c : n) {
+    if (c == '(' || c == ' ') c = '_';
+    else if (c == ')') c = ' ';
+  }
+  n = std::string(services::trimmed(n));
+  comment = "%%DocumentMedia: " + n + " " + right(width, 6) + " " + right(height, 6) + " 0 () ()";
+  device = "<< /PageSize [" + right(width, 6) + " " + right(height, 6) + "] /Orientation 0 >> setpagedevice";
+}
+
+// The area as one PostScript colour image on unit 1, in EPS with option 22. An output name
+// holding " @ " is a print command: the image goes to the temporary image-print file, which
+// the command then prints (its "@" word) and which is deleted afterwards. Any other "@"
+// belongs to a plain file name.
+void print_postscript(const ImageArea& area, std::optional<std::string_view> fileName,
+                      std::optional<std::string_view> title) {
+  windows::ImagePrintSettingsState& ip = image_print();
+  const Options& o = ip.options;
+  const std::string chosen(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
+  const bool command = chosen.find(" @ ") != std::string::npos;
+  const std::string file = command ? std::string(settings().spool_dump.trimmed()) : chosen;
+  HardcopyFileOpen(1, file);
+  if (output_state() != 0) return;
+  const bool eps = o[22] != 0;
+  auto line = [](std::string_view text) { HardcopyRecordWrite(1, text); };
+  line(eps ? "%!PS-Adobe-3.0 EPSF-3.0" : "%!PS-Adobe-3.0");
+  int w = eps ? o[1] : ip.page_width;
+  int h = eps ? o[2] : ip.page_height;
+  if (o[5] != 0) std::swap(w, h);
+  if (eps) line("%%BoundingBox: 0 0 " + right(w, 5) + " " + right(h, 5));
+  if (title) line("%%Title: " + std::string(services::trimmed(*title)));
+  line("%%Creator: Halvenstrom PostScript driver");
+  line(o[5] != 0 ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
+  std::string comment;
+  std::string device;
+  if (eps) {
+    media_texts("-", w, h, comment, device);
+  } else {
+    const int paper = o[33] >= 1 && o[33] <= kPaperSizes ? o[33] : 5;
+    const PaperSize& p = paper_sizes()[static_cast<std::size_t>(paper - 1)];
+    media_texts(p.name, p.width, p.height, comment, device);
+  }
+  line(comment);
+  line("%%EndComments");
+  line("%%BeginProlog");
+  line("%%EndProlog");
+  if (!eps) {
+    line("%%BeginSetup");
+    line("/#copies " + integer(o[38]) + " def");
+    line(device);
+    line("%%EndSetup");
+  }
+  line("%%BeginPageSetup");
+  if (o[5] != 0) {
+    line("90. rotate");
+    line("0 " + integer(-(eps ? o[2] : ip.page_width)) + " translate");
+  }
+  line("%%EndPageSetup");
+  line("%%Page: 1 1");
+  if (!eps) line(integer(o[34]) + " " + integer(o[37]) + " translate");
+  line("newpath");
+  line("/picstr " + integer(3 * area.width) + " string def");
+  line(integer(o[1]) + " " + integer(o[2]) + " scale");
+  const std::string iw = integer(area.width);
+  const std::string ih = integer(area.height);
+  line(iw + " " + ih + " 8 [" + iw + " 0 0 -" + ih + " 0 " + ih + "]");
+  line("{currentfile picstr readhexstring pop}");
+  line("false 3");
+  line("colorimage");
+  std::vector<std::int32_t> pixels(static_cast<std::size_t>(std::max(area.width, 0)) * static_cast<std::size_t>(std::max(area.height, 0)));
+  int status = 0;
+  PixelsFromDC(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (const std::int32_t p : pixels) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int byte = (p >> shift) & 0xFF;
+      hex.push_back(kHex[byte >> 4]);
+      hex.push_back(kHex[byte & 15]);
+    }
+    if (hex.size() == 240) {
+      line(hex);
+      hex.clear();
+    }
+  }
+  if (!hex.empty()) line(hex);
+  if (!eps) line("showpage");
+  line("%%EOF");
+  if (!eps) {
+    line("initgraphics");
+    HardcopyFileWrite(1, "\x04", 1);
+  }
+  HardcopyFileClose(1);
+  if (!command) return;
+  PrintCommandRun(chosen, file);
+  std::remove(file.c_str());
+}
+
 }  // namespace
 
 void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::string_view> title) {
@@ -130,8 +246,9 @@ void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::
   g.routineName.assign("IGrPrintImage");
   if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
   const ImageArea area = image_area();
-  // The PostScript and raster printer dumps (devices 2 and 4) come with those drivers.
+  // The raster printer dump (device 4) comes with its driver.
   if (image_print().device == 10) print_on_printer(area, fileName, title);
+  if (image_print().device == 2) print_postscript(area, fileName, title);
 }
 
 }  // namespace hardcopy
