@@ -40,10 +40,21 @@ std::size_t clamp_count(int n, std::size_t size) {
   return n <= 0 ? 0 : std::min(static_cast<std::size_t>(n), size);
 }
 
-void zlib_failed(int result, std::string_view routine, int& destinationLength) {
-  destinationLength = 0;
-  services::error_second_detail_set(result);
-  services::ErrorReport(services::status::kZlibError, routine);
+// zlib's compress or uncompress from the source into the destination; a failure is reported
+// under the routine's name with zlib's result and leaves the length 0.
+using ZlibWhole = int (*)(Bytef*, uLongf*, const Bytef*, uLong);
+void zlib_whole_buffer(ZlibWhole call, std::string_view routine, std::span<const std::uint8_t> source,
+                       std::span<std::uint8_t> destination, int sourceLength, int& destinationLength) {
+  uLongf produced = clamp_count(destinationLength, destination.size());
+  const int result = call(destination.data(), &produced, source.data(),
+                          static_cast<uLong>(clamp_count(sourceLength, source.size())));
+  if (result != Z_OK) {
+    destinationLength = 0;
+    services::error_second_detail_set(result);
+    services::ErrorReport(services::status::kZlibError, routine);
+    return;
+  }
+  destinationLength = static_cast<int>(produced);
 }
 
 }  // namespace
@@ -123,20 +134,12 @@ void PngUnfilterRows(int rowLength, int rowCount, int bytesPerPixel, std::span<s
 
 void WCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
                int sourceLength, int& destinationLength) {
-  uLongf produced = clamp_count(destinationLength, destination.size());
-  const int result = compress(destination.data(), &produced, source.data(),
-                              static_cast<uLong>(clamp_count(sourceLength, source.size())));
-  if (result != Z_OK) return zlib_failed(result, "WCompress", destinationLength);
-  destinationLength = static_cast<int>(produced);
+  zlib_whole_buffer(compress, "WCompress", source, destination, sourceLength, destinationLength);
 }
 
 void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
                  int sourceLength, int& destinationLength) {
-  uLongf produced = clamp_count(destinationLength, destination.size());
-  const int result = uncompress(destination.data(), &produced, source.data(),
-                                static_cast<uLong>(clamp_count(sourceLength, source.size())));
-  if (result != Z_OK) return zlib_failed(result, "WUnCompress", destinationLength);
-  destinationLength = static_cast<int>(produced);
+  zlib_whole_buffer(uncompress, "WUnCompress", source, destination, sourceLength, destinationLength);
 }
 
 }  // namespace hardcopy
