@@ -3,6 +3,7 @@
 #include "graphics/driver.h"
 #include "graphics/targets.h"
 #include "hardcopy/documents.h"
+#include "hardcopy/image_files.h"
 #include "hardcopy/settings.h"
 #include "windows/hardcopy_settings.h"
 
@@ -26,6 +27,7 @@ void HardcopyInstall() {
   t.hardcopy_option = [](int number) { return number >= 1 && number <= 110 ? plot_options()[number] : 0; };
   t.hardcopy_set_option = IGrHardcopySet;
   t.page_aspect_update = PageAspectUpdate;
+  image_files_install();
 }
 
 }  // namespace hardcopy
