@@ -217,6 +217,31 @@ TEST_F(SpoolFiles, TakesTheFirstFreeNumberAndNeverFollowsALink) {
   EXPECT_EQ(std::filesystem::file_size(victim), 4u);
 }
 
+// The files are the run's own: naming again gives back the numbers it took, and the end of the
+// program removes them, so runs do not use up the hundred numbers.
+TEST_F(SpoolFiles, NamingAgainAndTheProgramsEndRemoveTheFilesMade) {
+  ::setenv("TEMP", folder_.c_str(), 1);
+  auto spool_count = [&] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) count += entry.is_regular_file() ? 1 : 0;
+    return count;
+  };
+  for (int round = 0; round < 3; ++round) {
+    hardcopy::HardcopyTempNames();
+    EXPECT_EQ(hs().spool_plot.trimmed(), (folder_ / "kvq$$00.plt").string());
+    EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
+    EXPECT_EQ(spool_count(), 2);
+  }
+  EXPECT_EXIT(
+      {
+        hardcopy::HardcopyTempNames();
+        std::exit(std::filesystem::exists(folder_ / "kvq$$00.plt") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  // The child's own names went with it; this process's files stay until it ends.
+  EXPECT_EQ(spool_count(), 2);
+}
+
 TEST_F(SpoolFiles, FolderFallbacksAndAllNamesTaken) {
   ::setenv("TEMP", (folder_ / "missing").c_str(), 1);  // not a folder
   ::unsetenv("TMP");

@@ -1,18 +1,40 @@
 // The two spool files: made once at start-up, each created exclusively and private so that no
-// other user can put a file or a link in its place before a print writes to it.
+// other user can put a file or a link in its place before a print writes to it. They are the
+// program's own: naming them again, or the program's end, removes the ones it made, or every
+// run would keep two numbers taken until none is left.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "hardcopy/settings.h"
 #include "services/environment.h"
 
 namespace hardcopy {
 namespace {
+
+// Never destroyed: the removal runs at exit, after static objects may be gone. A forked child
+// inherits the list but not the files: only the process that made them removes them.
+struct FilesMade {
+  pid_t maker = 0;
+  std::vector<std::string> paths;
+};
+FilesMade& files_made() {
+  static FilesMade* const files = new FilesMade;
+  return *files;
+}
+
+void files_made_remove() {
+  FilesMade& made = files_made();
+  if (made.maker == ::getpid())
+    for (const std::string& path : made.paths) ::unlink(path.c_str());
+  made.paths.clear();
+}
 
 bool is_folder(const std::string& path) {
   struct stat info {};
@@ -31,6 +53,8 @@ void spool_create(const std::string& folder, std::string_view extension, service
     while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
       ::close(fd);
+      files_made().maker = ::getpid();
+      files_made().paths.push_back(path);
       out.assign(path);
       return;
     }
@@ -55,6 +79,9 @@ std::string temp_folder() {
 }
 
 void HardcopyTempNames() {
+  static const bool removed_at_end = std::atexit(files_made_remove) == 0;
+  (void)removed_at_end;
+  files_made_remove();
   const std::string folder = temp_folder();
   spool_create(folder, ".plt", settings().spool_plot);
   spool_create(folder, ".dmp", settings().spool_dump);
