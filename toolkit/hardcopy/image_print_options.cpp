@@ -133,17 +133,7 @@ void ImagePrintOptionSet(int n, int value) {
       image_layout(1);
       return;
     case 5: {
-      if (value < 0 || value > 3) return;
-      o[5] = value % 2;
-      const int small = std::min(o[1], o[2]);
-      const int large = std::max(o[1], o[2]);
-      if (value == 2) {
-        o[1] = small;
-        o[2] = large;
-      } else if (value == 3) {
-        o[1] = large;
-        o[2] = small;
-      }
+      if (!orientation_option_set(o, value)) return;
       if (image_layout_mode() != 0) image_layout(image_layout_mode());
       return;
     }

@@ -102,6 +102,21 @@ windows::HardcopySettingsState& settings() { return windows::HardcopySettings();
 windows::ImagePrintSettingsState& image_print() { return windows::ImagePrintSettings(); }
 Options& plot_options() { return settings().options; }
 
+bool orientation_option_set(Options& o, int value) {
+  if (value < 0 || value > 3) return false;
+  o[5] = value % 2;
+  const int small = std::min(o[1], o[2]);
+  const int large = std::max(o[1], o[2]);
+  if (value == 2) {
+    o[1] = small;
+    o[2] = large;
+  } else if (value == 3) {
+    o[1] = large;
+    o[2] = small;
+  }
+  return true;
+}
+
 void IGrHardcopySet(int number, int value) {
   Options& o = plot_options();
   windows::HardcopySettingsState& s = settings();
@@ -121,17 +136,7 @@ void IGrHardcopySet(int number, int value) {
       layout_again();
       return;
     case 5: {
-      if (value < 0 || value > 3) return;
-      o[5] = value % 2;
-      const int small = std::min(o[1], o[2]);
-      const int large = std::max(o[1], o[2]);
-      if (value == 2) {
-        o[1] = small;
-        o[2] = large;
-      } else if (value == 3) {
-        o[1] = large;
-        o[2] = small;
-      }
+      if (!orientation_option_set(o, value)) return;
       if (layout_mode() != 0) layout_again();
       return;
     }

@@ -36,6 +36,10 @@ Options& plot_options();
 
 // Sets one plot option with its checks and side effects; anything out of range is ignored.
 void IGrHardcopySet(int number, int value);
+// Option 5 of a set of options: 0 or 1 is the orientation itself; 2 and 3 also put the plot
+// size's shorter side across (2) or along (3), swapping options 1 and 2. Other values change
+// nothing; returns whether the value was taken.
+bool orientation_option_set(Options& options, int value);
 // A driver initialisation's first step: options 1-43 cleared, 38 = 1, 9-11 from the graphics
 // layer's pen, 101-110 their defaults.
 void HardcopyOptionsReset();
