@@ -173,6 +173,12 @@ class WindowView final : public GridView {
 WindowView g_view;
 GridFlags g_flags;
 
+// The grid takes the focus for its own header selections without reporting a cell.
+void focus_quietly(GridRecord& g) {
+  FlagScope quiet(g_flags.suppressFocusNotify, true);
+  platform::grid_editor_focus(window_of(g), false);
+}
+
 void scroll_bars(GridRecord& g) {
   const std::uint32_t s = platform::window_style(window_of(g));
   const bool vertical = (s & 0x00200000u) != 0;
@@ -739,6 +745,11 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
           }
           if (in.x < origin_x(g)) {
             GridWindowSelectionSet(g, 0, 0, g.columnCount - 1, g.rowCount - 1);
+            focus_quietly(g);
+          } else if (column >= 0 && in.modifiers.shift) {
+            // Shift extends from the current column; the current cell stays.
+            GridWindowSelectionSet(g, std::min(column, g.currentColumn), 0, std::max(column, g.currentColumn), g.rowCount - 1);
+            focus_quietly(g);
           } else if (column >= 0) {
             if (!GridWindowMoveTo(g, column, g.firstVisibleRow, true, false)) return false;
             GridWindowSelectionSet(g, column, 0, column, g.rowCount - 1);
@@ -748,6 +759,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         if (row < 0) return false;
         if ((g.style & grid_style::row_click_events) != 0) {
           post(g, windows::kind::grid_button, g.fieldId, in.modifiers.shift ? 2 : 0, -1, -1, 0, row + 1);
+          return false;
+        }
+        if (in.modifiers.shift) {
+          GridWindowSelectionSet(g, 0, std::min(row, g.currentRow), g.columnCount - 1, std::max(row, g.currentRow));
           return false;
         }
         if (!GridWindowMoveTo(g, g.firstVisibleColumn, row, true, false)) return false;

@@ -147,4 +147,40 @@ TEST_F(GridWindow, ProgramChangesOnAShownGridPostNothing) {
   expect_none_of({windows::kind::field_changed, windows::kind::context_menu, windows::kind::grid_button});
 }
 
+TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnOrRow) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  grid::WGridSetCell(1117, 2, 2);
+  platform::GridInput click;
+  click.kind = platform::GridInputKind::press;
+  click.button = 1;
+  click.modifiers.shift = true;
+  // Column 1's header item: columns 1 to 2 over all rows; the current cell stays.
+  click.x = cell(1117, 1, 1).x + 3;
+  click.y = 2;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.selectionLeftColumn, 0);
+  EXPECT_EQ(g.selectionRightColumn, 1);
+  EXPECT_EQ(g.selectionTopRow, 0);
+  EXPECT_EQ(g.selectionBottomRow, g.rowCount - 1);
+  EXPECT_EQ(g.currentColumn, 1);
+  EXPECT_EQ(g.currentRow, 1);
+  EXPECT_TRUE(platform::grid_has_focus(field(1117)));
+  // Row 5's label: rows 2 to 5 over all columns.
+  click.x = 2;
+  click.y = cell(1117, 1, 5).y + 3;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.selectionLeftColumn, 0);
+  EXPECT_EQ(g.selectionRightColumn, 1);
+  EXPECT_EQ(g.selectionTopRow, 1);
+  EXPECT_EQ(g.selectionBottomRow, 4);
+  EXPECT_EQ(g.currentRow, 1);
+  // Without Shift the label moves to its row and selects that row alone.
+  click.modifiers.shift = false;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.currentRow, 4);
+  EXPECT_EQ(g.selectionTopRow, 4);
+  EXPECT_EQ(g.selectionBottomRow, 4);
+}
+
 }  // namespace
