@@ -183,4 +183,45 @@ TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnO
   EXPECT_EQ(g.selectionBottomRow, 4);
 }
 
+TEST_F(GridWindow, FocusFromOutsideIsReportedEvenInAQuietMoveAndReopensTheCurrentEditor) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  dialogs::DialogRecord& d = record_of(110);
+  platform::GridInput entry;
+  entry.kind = platform::GridInputKind::focus_in;
+  {
+    grid::FlagScope quiet(grid::grid_flags().suppressFocusNotify, true);
+    d.eventField = 0;
+    (void)grid::GridInput(g, entry);
+    EXPECT_EQ(d.eventField, 0);  // the grid's own quiet move within the grid
+    entry.value = 1;
+    (void)grid::GridInput(g, entry);
+    EXPECT_EQ(d.eventField, 1117);  // the focus came from outside: the cell is reported
+  }
+  EXPECT_FALSE(grid::grid_flags().focusFromOutside);  // only while the entry is handled
+  // A program move into the grid from the OK button goes through the grid: nothing reported.
+  platform::set_focus(field_of(110, 1));
+  settle();
+  d.eventField = 0;
+  grid::WGridSetCell(1117, 1, 2);
+  settle();
+  EXPECT_TRUE(platform::grid_has_focus(field(1117)));
+  EXPECT_EQ(d.eventField, 0);
+  // Inside the grid a move to the current cell leaves its editor alone; from outside it
+  // stores the typed text and reopens the editor on the stored value.
+  grid::WGridSetCell(1117, 1, 1);
+  platform::GridInput typed;
+  typed.kind = platform::GridInputKind::editor_edited;
+  typed.text = "42";
+  (void)grid::GridInput(g, typed);
+  EXPECT_TRUE(grid::GridWindowMoveTo(g, 0, 0, false, false));
+  EXPECT_TRUE(g.editor.modified);
+  {
+    grid::FlagScope outside(grid::grid_flags().focusFromOutside, true);
+    EXPECT_TRUE(grid::GridWindowMoveTo(g, 0, 0, false, false));
+  }
+  EXPECT_FALSE(g.editor.modified);
+  EXPECT_DOUBLE_EQ(value(1117, 1, 1), 42.0);
+}
+
 }  // namespace
