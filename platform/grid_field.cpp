@@ -240,20 +240,37 @@ void GridArea::keyPressEvent(QKeyEvent* e) {
   if (!key(e)) QAbstractScrollArea::keyPressEvent(e);
 }
 
-void GridArea::focusInEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusInEvent(e);
-  if (quiet_focus_) return;
+// True (reported) unless the area moves the focus itself.
+bool GridArea::focus_entered() {
+  const bool from_outside = !focus_inside_;
+  focus_inside_ = true;
+  if (quiet_focus_) return false;
   GridInput in;
   in.kind = GridInputKind::focus_in;
+  in.value = from_outside ? 1 : 0;
   (void)input(in);
+  return true;
+}
+
+bool GridArea::focus_left() {
+  QWidget* next = QApplication::focusWidget();
+  if (next != nullptr && (next == this || isAncestorOf(next))) return false;
+  focus_inside_ = false;
+  if (quiet_focus_) return false;
+  GridInput in;
+  in.kind = GridInputKind::focus_out;
+  (void)input(in);
+  return true;
+}
+
+void GridArea::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  (void)focus_entered();
 }
 
 void GridArea::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
-  if (quiet_focus_) return;
-  GridInput in;
-  in.kind = GridInputKind::focus_out;
-  (void)input(in);
+  (void)focus_left();
 }
 
 bool GridArea::eventFilter(QObject* watched, QEvent* e) {
@@ -296,22 +313,8 @@ bool GridArea::eventFilter(QObject* watched, QEvent* e) {
       (void)input(in);
       return true;
     }
-    case QEvent::FocusIn: {
-      if (quiet_focus_) return false;
-      GridInput in;
-      in.kind = GridInputKind::focus_in;
-      (void)input(in);
-      return false;
-    }
-    case QEvent::FocusOut: {
-      if (quiet_focus_) return false;
-      QWidget* next = QApplication::focusWidget();
-      if (next != nullptr && (next == this || isAncestorOf(next))) return false;
-      GridInput in;
-      in.kind = GridInputKind::focus_out;
-      (void)input(in);
-      return false;
-    }
+    case QEvent::FocusIn: (void)focus_entered(); return false;
+    case QEvent::FocusOut: (void)focus_left(); return false;
     default: return false;
   }
 }

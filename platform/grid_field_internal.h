@@ -44,6 +44,11 @@ class GridArea : public QAbstractScrollArea {
   // Set while the area moves the focus between itself and its editor on its own: no focus
   // input is reported then.
   bool quiet_focus_ = false;
+  // Whether the focus is in the area or its editor, so that a focus entry can tell whether
+  // it came from outside the grid.
+  bool focus_inside_ = false;
+  bool focus_entered();
+  bool focus_left();
 };
 
 }  // namespace platform::detail

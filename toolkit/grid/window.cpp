@@ -172,6 +172,20 @@ class WindowView final : public GridView {
 
 WindowView g_view;
 GridFlags g_flags;
+// Set while the grid hands the focus to its editor itself (as through the grid window): the
+// focus then never counts as coming from outside the grid.
+bool g_focus_through_grid = false;
+
+void focus_through_grid(GridRecord& g) {
+  FlagScope through(g_focus_through_grid, true);
+  platform::grid_editor_focus(window_of(g), false);
+}
+
+// The grid takes the focus for its own header selections without reporting a cell.
+void focus_quietly(GridRecord& g) {
+  FlagScope quiet(g_flags.suppressFocusNotify, true);
+  focus_through_grid(g);
+}
 
 void scroll_bars(GridRecord& g) {
   const std::uint32_t s = platform::window_style(window_of(g));
@@ -524,7 +538,7 @@ bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool e
   CellEditorOpen(g);
   const bool inside = focus_in_grid(g);
   if (takeFocus) {
-    platform::grid_editor_focus(window_of(g), false);
+    focus_through_grid(g);
     if (!g_flags.suppressFocusNotify) notify(g, 0);
   } else if (inside) {
     notify(g, 0);
@@ -739,6 +753,11 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
           }
           if (in.x < origin_x(g)) {
             GridWindowSelectionSet(g, 0, 0, g.columnCount - 1, g.rowCount - 1);
+            focus_quietly(g);
+          } else if (column >= 0 && in.modifiers.shift) {
+            // Shift extends from the current column; the current cell stays.
+            GridWindowSelectionSet(g, std::min(column, g.currentColumn), 0, std::max(column, g.currentColumn), g.rowCount - 1);
+            focus_quietly(g);
           } else if (column >= 0) {
             if (!GridWindowMoveTo(g, column, g.firstVisibleRow, true, false)) return false;
             GridWindowSelectionSet(g, column, 0, column, g.rowCount - 1);
@@ -748,6 +767,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         if (row < 0) return false;
         if ((g.style & grid_style::row_click_events) != 0) {
           post(g, windows::kind::grid_button, g.fieldId, in.modifiers.shift ? 2 : 0, -1, -1, 0, row + 1);
+          return false;
+        }
+        if (in.modifiers.shift) {
+          GridWindowSelectionSet(g, 0, std::min(row, g.currentRow), g.columnCount - 1, std::max(row, g.currentRow));
           return false;
         }
         if (!GridWindowMoveTo(g, g.firstVisibleColumn, row, true, false)) return false;
@@ -762,14 +785,13 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         else select_block(g, g.currentColumn, g.currentRow, column, row);
         return false;
       }
-      const bool outside = !focus_in_grid(g);
       if (!GridWindowMoveTo(g, column, row, false, false)) return false;
       {
+        // The click reaches the editor directly: focus from outside the grid reports the cell.
         FlagScope quiet(g_flags.suppressFocusNotify, true);
         platform::grid_editor_focus(window_of(g), false);
         if (in.button == 1) platform::grid_editor_click(window_of(g), in.x, in.y);
       }
-      if (outside) notify(g, 0);
       if (column > g.lastVisibleColumn) (void)GridWindowMoveTo(g, column, row, false, false);
       if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::line_down, 0);
       return false;
@@ -807,10 +829,15 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
     case K::vscroll: GridScrollVertical(g, in.action, in.value); return false;
     case K::hscroll: GridScrollHorizontal(g, in.action, in.value); return false;
     case K::key: return keyboard(g, in);
-    case K::focus_in:
+    case K::focus_in: {
+      // While this entry from outside is handled, a move to the current cell reopens its
+      // editor, and the cell is reported even inside the grid's own quiet focus moves.
+      const bool outside = in.value != 0 && !g_focus_through_grid;
+      FlagScope from_outside(g_flags.focusFromOutside, g_flags.focusFromOutside || outside);
       if (g.has_selection()) repaint_all(g);
-      if (!g_flags.suppressFocusNotify) notify(g, 0);
+      if (!g_flags.suppressFocusNotify || g_flags.focusFromOutside) notify(g, 0);
       return false;
+    }
     case K::focus_out:
       if (g.has_selection()) repaint_all(g);
       return false;

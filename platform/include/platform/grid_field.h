@@ -40,7 +40,7 @@ enum class GridInputKind {
   vscroll,        // the vertical scroll bar: value the new position, action the kind below
   hscroll,        // the horizontal scroll bar
   resize,         // the viewport's new size in x, y
-  focus_in,       // the focus entered the grid (the editor)
+  focus_in,       // the focus entered the grid (the editor); value 1 when it came from outside
   focus_out,      // the focus left the grid
   editor_edited,  // the user changed the editor's text: text
   editor_check,   // the user clicked the editor's check box or radio button: value the state

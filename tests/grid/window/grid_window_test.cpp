@@ -147,4 +147,81 @@ TEST_F(GridWindow, ProgramChangesOnAShownGridPostNothing) {
   expect_none_of({windows::kind::field_changed, windows::kind::context_menu, windows::kind::grid_button});
 }
 
+TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnOrRow) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  grid::WGridSetCell(1117, 2, 2);
+  platform::GridInput click;
+  click.kind = platform::GridInputKind::press;
+  click.button = 1;
+  click.modifiers.shift = true;
+  // Column 1's header item: columns 1 to 2 over all rows; the current cell stays.
+  click.x = cell(1117, 1, 1).x + 3;
+  click.y = 2;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.selectionLeftColumn, 0);
+  EXPECT_EQ(g.selectionRightColumn, 1);
+  EXPECT_EQ(g.selectionTopRow, 0);
+  EXPECT_EQ(g.selectionBottomRow, g.rowCount - 1);
+  EXPECT_EQ(g.currentColumn, 1);
+  EXPECT_EQ(g.currentRow, 1);
+  EXPECT_TRUE(platform::grid_has_focus(field(1117)));
+  // Row 5's label: rows 2 to 5 over all columns.
+  click.x = 2;
+  click.y = cell(1117, 1, 5).y + 3;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.selectionLeftColumn, 0);
+  EXPECT_EQ(g.selectionRightColumn, 1);
+  EXPECT_EQ(g.selectionTopRow, 1);
+  EXPECT_EQ(g.selectionBottomRow, 4);
+  EXPECT_EQ(g.currentRow, 1);
+  // Without Shift the label moves to its row and selects that row alone.
+  click.modifiers.shift = false;
+  (void)grid::GridInput(g, click);
+  EXPECT_EQ(g.currentRow, 4);
+  EXPECT_EQ(g.selectionTopRow, 4);
+  EXPECT_EQ(g.selectionBottomRow, 4);
+}
+
+TEST_F(GridWindow, FocusFromOutsideIsReportedEvenInAQuietMoveAndReopensTheCurrentEditor) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  dialogs::DialogRecord& d = record_of(110);
+  platform::GridInput entry;
+  entry.kind = platform::GridInputKind::focus_in;
+  {
+    grid::FlagScope quiet(grid::grid_flags().suppressFocusNotify, true);
+    d.eventField = 0;
+    (void)grid::GridInput(g, entry);
+    EXPECT_EQ(d.eventField, 0);  // the grid's own quiet move within the grid
+    entry.value = 1;
+    (void)grid::GridInput(g, entry);
+    EXPECT_EQ(d.eventField, 1117);  // the focus came from outside: the cell is reported
+  }
+  EXPECT_FALSE(grid::grid_flags().focusFromOutside);  // only while the entry is handled
+  // A program move into the grid from the OK button goes through the grid: nothing reported.
+  platform::set_focus(field_of(110, 1));
+  settle();
+  d.eventField = 0;
+  grid::WGridSetCell(1117, 1, 2);
+  settle();
+  EXPECT_TRUE(platform::grid_has_focus(field(1117)));
+  EXPECT_EQ(d.eventField, 0);
+  // Inside the grid a move to the current cell leaves its editor alone; from outside it
+  // stores the typed text and reopens the editor on the stored value.
+  grid::WGridSetCell(1117, 1, 1);
+  platform::GridInput typed;
+  typed.kind = platform::GridInputKind::editor_edited;
+  typed.text = "42";
+  (void)grid::GridInput(g, typed);
+  EXPECT_TRUE(grid::GridWindowMoveTo(g, 0, 0, false, false));
+  EXPECT_TRUE(g.editor.modified);
+  {
+    grid::FlagScope outside(grid::grid_flags().focusFromOutside, true);
+    EXPECT_TRUE(grid::GridWindowMoveTo(g, 0, 0, false, false));
+  }
+  EXPECT_FALSE(g.editor.modified);
+  EXPECT_DOUBLE_EQ(value(1117, 1, 1), 42.0);
+}
+
 }  // namespace
