@@ -13,6 +13,9 @@ inline constexpr int kChartCapacityDefault = 500;
 // Per-set arrays beyond this many sets are not allocated (ChartDefaults reports 1020).
 inline constexpr int kChartCapacityLimit = 1 << 22;
 
+// Ticks of one axis are never more than this many, whatever the range or user count.
+inline constexpr int kChartTickLimit = 100000;
+
 // A colour as the chart record keeps it: the palette number and the RGB value, the one in
 // force chosen by the colour numbering.
 struct ChartColour {
@@ -117,6 +120,25 @@ void LineEndSet(std::optional<int> style);
 // Chart x and y to graphics user units over the chart area (linear or logarithmic).
 [[nodiscard]] float ChartXToUser(float x);
 [[nodiscard]] float ChartYToUser(float y);
+
+// ---- steps and scale texts ---------------------------------------------------------------
+// Automatic linear ticks over min..max (min < max): step, first tick, tick count and the
+// decimal exponent of the range; for a category axis of categoryCount categories the labels
+// at cell centres (step, first) and spread over the points (step2, first2).
+void LinearScaleStep(float min, float max, bool category, int categoryCount, int axis,
+                     float& step, float& first, int& count, int& exponent, float& step2,
+                     float& first2);
+void LinearScaleStepFine(float min, float max, float& step, int& count, float& intervals,
+                         int& exponent, float& first, float& firstOffset);
+// Decades of a log axis: labelled every step decades (at most 10), first one step below the
+// first whole decade inside the range (never below -38), last the last one inside it.
+void LogDecadeRange(float min, float max, int& step, int& decades, int& first, int& last);
+// One scale number, trimmed; the text stays valid until the next call.
+[[nodiscard]] std::string_view ScaleNumberText(float value, int exponent, bool extraDigit = false);
+// Shrinks the characters (never enlarges) so that one is at most value wide (code 0) or
+// high (code 1), keeping their proportion.
+void TextFitLength(float value, int code);
+void TextFitCell(float width, float height);
 
 // ---- front ends --------------------------------------------------------------------------
 void IPgChartStart(int type, int sets, int values, std::optional<int> options = std::nullopt,
