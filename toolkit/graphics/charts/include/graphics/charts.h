@@ -4,6 +4,7 @@
 // arguments and store them. Chart units, area fractions and places are 4-byte reals.
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -167,6 +168,20 @@ void IPgXNumberAngle(std::optional<float> tickAngle, std::optional<float> textAn
                      std::optional<int> flags = std::nullopt);
 void IPgYNumberAngle(std::optional<float> tickAngle, std::optional<float> textAngle = std::nullopt,
                      std::optional<int> flags = std::nullopt);
+void IPgXAxisCrossing(int axis, std::optional<float> y = std::nullopt);
+void IPgYAxisCrossing(int axis, std::optional<float> x = std::nullopt);
+void IPgScaleDecimals(int decimals);
+// The count is always stored; a positive count with values replaces the stored ticks by the
+// first count of them (no more than given), sorted.
+void IPgXTickValues(std::optional<std::span<const float>> values, int count);
+void IPgYTickValues(std::optional<std::span<const float>> values, int count);
+void IPgXScaleGap(float gap);
+void IPgYScaleGap(float gap);
+// Code 1 the axis colour, 2 its pen width factor.
+void IPgAxisPen(int code, int value);
+// Grid lines of the axis at its ticks, in the given line type; none on the low edge.
+void IPgXAxisDraw(int lineType);
+void IPgYAxisDraw(int lineType);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
