@@ -182,6 +182,16 @@ void IPgAxisPen(int code, int value);
 // Grid lines of the axis at its ticks, in the given line type; none on the low edge.
 void IPgXAxisDraw(int lineType);
 void IPgYAxisDraw(int lineType);
+// Tick marks and numbers of one axis (1 x, 2 y) at position 1 (bottom, left) or 2 (top,
+// right); options: N numbers, T outward, I inward, B both-sided ticks (blank: T and N).
+// labelMode: the labels replace the numbers and no ticks are drawn.
+void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view options,
+                    int position, int axis, int labelMode);
+// One tick from (x, y) by (dx, dy), across the point when both sides are asked; nothing
+// while the scale being drawn has no ticks.
+void ChartTickDraw(float x, float y, float dx, float dy);
+void IPgXScaleOptions(std::string_view options);
+void IPgYScaleOptions(std::string_view options);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
