@@ -192,6 +192,17 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
 void ChartTickDraw(float x, float y, float dx, float dy);
 void IPgXScaleOptions(std::string_view options);
 void IPgYScaleOptions(std::string_view options);
+// The next data set of an x/y chart: its runs of present points as lines and its markers.
+// Arrays travel with their sizes: no more points than both hold are read, and a segment
+// colour (line mode 1) not given takes the set's line colour.
+void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
+                   int count);
+void IPgPlotData(std::span<const float> x, std::span<const float> y,
+                 std::optional<int> count = std::nullopt);
+void IPgSegment(float x1, float y1, float x2, float y2);
+void IPgPolylineDraw(std::span<const float> x, std::span<const float> y, int n);
+void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
+                      int n);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
