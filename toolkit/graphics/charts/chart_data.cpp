@@ -55,7 +55,9 @@ int marker_symbol(int set, int kind) {
   return kind == 4 ? set + 202 : set;
 }
 
-void marker_draw(int kind, float x, float y, int symbol, float size) {
+}  // namespace
+
+void DataMarkerDraw(int kind, float x, float y, int symbol, float size) {
   const GraphicsState& g = state();
   switch (kind) {
     case 1: {
@@ -98,6 +100,8 @@ void marker_draw(int kind, float x, float y, int symbol, float size) {
   }
 }
 
+namespace {
+
 // Markers of set n at the present points start, start + step, ...
 void markers_draw(int n, std::span<const float> x, std::span<const float> y, int count) {
   const ChartState& c = chart_state();
@@ -123,7 +127,7 @@ void markers_draw(int n, std::span<const float> x, std::span<const float> y, int
     if (!present(xv, yv)) continue;
     float ux = 0.0f, uy = 0.0f;
     IPgToUserUnits(xv, yv, ux, uy);
-    marker_draw(kind, ux, uy, symbol, size);
+    DataMarkerDraw(kind, ux, uy, symbol, size);
     if (p > count - c.markerStep) break;  // the next step would pass the count (or overflow)
   }
   if (kind == 4) SymbolFontSwitch(0);

@@ -199,6 +199,11 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
                    int count);
 void IPgPlotData(std::span<const float> x, std::span<const float> y,
                  std::optional<int> count = std::nullopt);
+// One data marker at a user point: 0 a dot, 1 the symbol's number, 2 its letter, 3 the
+// marker symbol (size above 0: that many hundredths of the area wide), 4 the character.
+void DataMarkerDraw(int kind, float x, float y, int symbol, float size);
+// The legend sample of set n at user point (x, y) and its text after it.
+void IPgLegendEntry(int set, float x, float y, std::string_view text);
 void IPgSegment(float x1, float y1, float x2, float y2);
 void IPgPolylineDraw(std::span<const float> x, std::span<const float> y, int n);
 void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
