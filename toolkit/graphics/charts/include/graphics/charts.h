@@ -208,6 +208,14 @@ void IPgSegment(float x1, float y1, float x2, float y2);
 void IPgPolylineDraw(std::span<const float> x, std::span<const float> y, int n);
 void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
                       int n);
+// A title: kind 0 main (above the chart area), 1 x axis (below), 2 y axis (left). Letters
+// L, R (y: turned 270 degrees), T, B and 9 (y: turned 90 degrees); place is the fraction of
+// the margin from the outer edge. Blank titles draw nothing.
+void ChartTitleDraw(std::string_view text, std::optional<std::string_view> options, int kind,
+                    int perCharacter, int below, int left, float place, int colourItem);
+void IPgChartTitle(std::string_view text, std::string_view options);
+void IPgXAxisTitle(std::string_view text, std::string_view options);
+void IPgYAxisTitle(std::string_view text, std::string_view options);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
