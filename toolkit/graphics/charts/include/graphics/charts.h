@@ -216,6 +216,13 @@ void ChartTitleDraw(std::string_view text, std::optional<std::string_view> optio
 void IPgChartTitle(std::string_view text, std::string_view options);
 void IPgXAxisTitle(std::string_view text, std::string_view options);
 void IPgYAxisTitle(std::string_view text, std::string_view options);
+// An arrow of the given length (x units) ending at its tip (x, y), its shaft along the
+// angle (degrees); style 2 a filled block arrow, else a shaft and two head strokes.
+void ArrowHeadDraw(float x, float y, float length, float angle, int style,
+                   std::optional<float> size = std::nullopt);
+// An arrow from (x1, y1) to its head at (x2, y2); nothing when the points are equal.
+void LegendArrowTo(float x1, float y1, float x2, float y2, int mode,
+                   std::optional<float> size = std::nullopt);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
