@@ -223,6 +223,11 @@ void ArrowHeadDraw(float x, float y, float length, float angle, int style,
 // An arrow from (x1, y1) to its head at (x2, y2); nothing when the points are equal.
 void LegendArrowTo(float x1, float y1, float x2, float y2, int mode,
                    std::optional<float> size = std::nullopt);
+// The next column of a value table (chart type 9): its texts in rows from the top, aligned
+// by the column's marker kind (0 left, 1 centred, 2 right), on its marker colour when its
+// line type is not 0; no more rows than the values per set or the texts given.
+void ChartTableDraw(std::span<const std::string_view> texts);
+void IPgValueTableColumn(std::span<const std::string_view> texts);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
