@@ -16,11 +16,6 @@ class Arrows : public Charts {
     gs().hardcopyOutput = 0;
     Charts::TearDown();
   }
-  static std::pair<float, float> device(float x, float y) {
-    float dx = 0.0f, dy = 0.0f;
-    graphics::GrUserToDevice(x, y, dx, dy);
-    return {dx, dy};
-  }
 };
 
 TEST_F(Arrows, OpenArrowShaftAndHeadEndAtTheTip) {

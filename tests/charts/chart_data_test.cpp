@@ -24,9 +24,7 @@ class DataSets : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    describe_screen();
-    graphics::WGrTextFont(105);
-    graphics::IGrColourNumbering(8);
+    text_on_screen();
     graphics::IPgChartStart(6, 3, 200, 0, 1);
     graphics::IPgChartUnits(0.0f, 0.0f, 200.0f, 200.0f);
   }
@@ -47,11 +45,6 @@ class DataSets : public Charts {
     const float half = 0.5f * graphics::text_state().characterWidth * gs().rotatedViewWidth;
     for (const auto* r : rec().all(Device::screen, graphics::op::draw_text)) out.push_back(r->p.x[1] + half);
     return out;
-  }
-  static float device_x(float u) {
-    float x = 0.0f, y = 0.0f;
-    graphics::GrUserToDevice(graphics::ChartXToUser(u), 0.5f, x, y);
-    return x;
   }
   static std::vector<float> xs_of(std::size_t n) {
     std::vector<float> x(n);

@@ -26,16 +26,6 @@ class Grid : public Charts {
     }
     return out;
   }
-  static float device_x(float u) {
-    float x = 0.0f, y = 0.0f;
-    graphics::GrUserToDevice(graphics::ChartXToUser(u), 0.5f, x, y);
-    return x;
-  }
-  static float device_y(float u) {
-    float x = 0.0f, y = 0.0f;
-    graphics::GrUserToDevice(0.5f, graphics::ChartYToUser(u), x, y);
-    return y;
-  }
   void expect_x_lines(const std::vector<float>& values) {
     const auto got = lines(true);
     ASSERT_EQ(got.size(), values.size());

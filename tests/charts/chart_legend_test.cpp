@@ -16,19 +16,12 @@ class Legend : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    describe_screen();
-    graphics::WGrTextFont(105);
-    graphics::IGrColourNumbering(8);
+    text_on_screen();
     graphics::IPgChartStart(6, 2, 10, 0, 1);
     graphics::IPgDataSetStyle(1, 0, 0, 0, 40);       // a line
     graphics::IPgDataSetStyle(2, 0, 2, 0, 40, 50);   // letter markers
   }
   static float cw() { return graphics::text_state().characterWidth; }  // user units over 0..1
-  static std::pair<float, float> device(float x, float y) {
-    float dx = 0.0f, dy = 0.0f;
-    graphics::GrUserToDevice(x, y, dx, dy);
-    return {dx, dy};
-  }
   std::string text_of(const graphics_test::Recorded& r) {
     return std::string(r.p.text.view().substr(0, static_cast<std::size_t>(r.p.ix[1])));
   }

@@ -33,16 +33,6 @@ class Scales : public Charts {
     for (const auto* r : rec().all(Device::screen, graphics::op::line)) out.push_back(r->p.x[1]);
     return out;
   }
-  static float device_x(float u) {
-    float x = 0.0f, y = 0.0f;
-    graphics::GrUserToDevice(graphics::ChartXToUser(u), 0.5f, x, y);
-    return x;
-  }
-  static float device_y(float u) {
-    float x = 0.0f, y = 0.0f;
-    graphics::GrUserToDevice(0.5f, graphics::ChartYToUser(u), x, y);
-    return y;
-  }
 };
 
 TEST_F(Scales, LinearAndLogScalesTickAndLabel) {

@@ -18,9 +18,7 @@ class Tables : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    describe_screen();
-    graphics::WGrTextFont(105);
-    graphics::IGrColourNumbering(8);
+    text_on_screen();
     graphics::IPgChartStart(9, 3, 4, 8, 1);  // 3 columns of 4 rows over 0.1..0.9
   }
   struct Cell {
@@ -33,11 +31,6 @@ class Tables : public Charts {
       out.push_back({std::string(r->p.text.view().substr(0, static_cast<std::size_t>(r->p.ix[1]))), r->p.x[1],
                      r->p.y[1]});
     return out;
-  }
-  static std::pair<float, float> device(float x, float y) {
-    float dx = 0.0f, dy = 0.0f;
-    graphics::GrUserToDevice(x, y, dx, dy);
-    return {dx, dy};
   }
 };
 

@@ -40,11 +40,6 @@ class Titles : public Charts {
     rec().on_op = nullptr;
     Charts::TearDown();
   }
-  static float device_y(float y) {
-    float dx = 0.0f, dy = 0.0f;
-    graphics::GrUserToDevice(0.5f, y, dx, dy);
-    return dy;
-  }
   std::vector<Drawn> drawn_;
 };
 
@@ -53,14 +48,14 @@ TEST_F(Titles, HorizontalTitlesStandInTheirMargins) {
   graphics::IPgXAxisTitle("Load", "C");
   ASSERT_EQ(drawn_.size(), 2u);
   EXPECT_EQ(drawn_[0].text, "Capacity");
-  EXPECT_NEAR(drawn_[0].y, device_y(0.95f), 0.6f);  // the middle of the margin above
+  EXPECT_NEAR(drawn_[0].y, device(0.5f, 0.95f).second, 0.6f);  // the middle of the margin above
   EXPECT_EQ(drawn_[1].text, "Load");
-  EXPECT_NEAR(drawn_[1].y, device_y(0.03f), 0.6f);  // 30% up from the bottom
+  EXPECT_NEAR(drawn_[1].y, device(0.5f, 0.03f).second, 0.6f);  // 30% up from the bottom
   // Never nearer the outer edge than half a character height.
   drawn_.clear();
   graphics::IPgTitlePlace(1.0f);
   graphics::IPgChartTitle("Top", "");
-  EXPECT_NEAR(drawn_[0].y, device_y(1.0f - 0.01f), 0.6f);
+  EXPECT_NEAR(drawn_[0].y, device(0.5f, 1.0f - 0.01f).second, 0.6f);
 }
 
 TEST_F(Titles, AWideTitleShrinksToTheChartAreaAndTheSizeComesBack) {
@@ -78,7 +73,7 @@ TEST_F(Titles, YTitlesTurnedOrStacked) {
   EXPECT_FLOAT_EQ(drawn_[0].angle, 90.0f);
   EXPECT_EQ(drawn_[0].stacking, 0);
   // Read upwards and centred: it starts half its length below the middle of the chart.
-  EXPECT_NEAR(drawn_[0].y + 2.5f * drawn_[0].width * gs().rotatedViewWidth, device_y(0.5f), 0.6f);
+  EXPECT_NEAR(drawn_[0].y + 2.5f * drawn_[0].width * gs().rotatedViewWidth, device(0.5f, 0.5f).second, 0.6f);
   EXPECT_FLOAT_EQ(graphics::text_state().textAngle, 0.0f);
 
   drawn_.clear();

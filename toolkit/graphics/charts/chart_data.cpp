@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -64,10 +65,7 @@ void DataMarkerDraw(int kind, float x, float y, int symbol, float size) {
       std::array<char, 11> buffer{};
       buffer.fill(' ');
       services::IntegerToString(symbol, services::TextRef(buffer.data(), buffer.size()), "(I11)");
-      std::string_view t(buffer.data(), buffer.size());
-      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-      TextOutput(x, y, t);
+      TextOutput(x, y, trimmed(std::string_view(buffer.data(), buffer.size())));
       break;
     }
     case 2: {

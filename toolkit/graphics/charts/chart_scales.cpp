@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/primitives.h"
@@ -53,12 +54,6 @@ ScaleOptions parse_options(std::string_view options) {
   if (o.inward) o.both = false;
   o.ticks = o.ticks || o.inward || o.both;
   return o;
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 // The power e as "(I3)", trimmed.
@@ -125,6 +120,17 @@ void power_label(const Scale& s, float v, std::string_view base, int e, float sh
   WGrTextPlacement(just);
 }
 
+// Shrinks the characters so that a number label_width characters wide, turned by the
+// number angle, fits one tick interval (that fraction of the axis).
+void numbers_fit(const Scale& s, float label_width, float fraction) {
+  const ChartState& c = chart_state();
+  const float a = s.angle / kRadiansToDegrees;
+  const float across = s.x_axis ? label_width * std::cos(a) : label_width * std::sin(a) * state().aspectRatio;
+  const float extent = s.x_axis ? ChartXToUser(c.unitX2) - ChartXToUser(c.unitX1)
+                                : ChartYToUser(c.unitY2) - ChartYToUser(c.unitY1);
+  if (across != 0.0f) TextFitLength(std::fabs(extent * fraction / across), 0);
+}
+
 void linear_scale(Scale& s) {
   const ChartState& c = chart_state();
   const float lo = s.x_axis ? c.minX : c.minY;
@@ -162,12 +168,7 @@ void linear_scale(Scale& s) {
   }
   if (!s.options.numbers) return;
   IGrColourN(chart_colour(c.textColour[3]));
-  const float a = s.angle / kRadiansToDegrees;
-  const float across = s.x_axis ? widest * std::cos(a) : widest * std::sin(a) * state().aspectRatio;
-  const float extent = s.x_axis ? ChartXToUser(c.unitX2) - ChartXToUser(c.unitX1)
-                                : ChartYToUser(c.unitY2) - ChartYToUser(c.unitY1);
-  const float range = hi - lo;
-  if (across != 0.0f && range != 0.0f) TextFitLength(std::fabs(extent * step / range / across), 0);
+  if (hi - lo != 0.0f) numbers_fit(s, widest, step / (hi - lo));
   for (std::size_t k = 0; k < values.size(); ++k) {
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
@@ -203,13 +204,8 @@ void log_scale(Scale& s) {
   IGrColourN(chart_colour(c.textColour[3]));
   const bool whole = decades > 0;
   const float label = widest * c.exponentSize + GrTextWidth(whole ? "10" : "1*10");
-  const float a = s.angle / kRadiansToDegrees;
-  const float across = s.x_axis ? label * std::cos(a) : label * std::sin(a) * state().aspectRatio;
-  const float extent = s.x_axis ? ChartXToUser(c.unitX2) - ChartXToUser(c.unitX1)
-                                : ChartYToUser(c.unitY2) - ChartYToUser(c.unitY1);
   const float log_span = s.x_axis ? c.logSpanX : c.logSpanY;
-  if (across != 0.0f && log_span != 0.0f)
-    TextFitLength(std::fabs(extent * static_cast<float>(step) / log_span / across), 0);
+  if (log_span != 0.0f) numbers_fit(s, label, static_cast<float>(step) / log_span);
 
   // On a y axis the pair keeps the numbers' justification: right-justified numbers end with
   // the exponent at the number position, left-justified ones start with "10" there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -12,16 +13,6 @@
 #include "graphics/transforms.h"
 
 namespace graphics {
-namespace {
-
-std::string_view left_aligned(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
-
 void ChartTableDraw(std::span<const std::string_view> texts) {
   ChartState& c = chart_state();
   if (c.type != 9 || c.currentSet >= c.setCount) return;
@@ -52,7 +43,7 @@ void ChartTableDraw(std::span<const std::string_view> texts) {
   const int rows = std::min(c.valueCount, static_cast<int>(texts.size()));
   float widest = 0.0f;
   for (int i = 0; i < rows; ++i)
-    widest = std::max(widest, GrTextWidth(left_aligned(texts[static_cast<std::size_t>(i)])));
+    widest = std::max(widest, GrTextWidth(trimmed(texts[static_cast<std::size_t>(i)])));
   // The cell as fractions of the graphics area: the characters shrink to fit it.
   const float cf = ux != 0.0f ? std::abs(col / ux) : 0.0f;
   const float rf = uy != 0.0f ? std::abs(row / uy) : 0.0f;
@@ -68,7 +59,7 @@ void ChartTableDraw(std::span<const std::string_view> texts) {
   }
   IGrColourN(c.styles.lineColour[set]);
   for (int i = 0; i < rows; ++i) {
-    const std::string_view s = left_aligned(texts[static_cast<std::size_t>(i)]);
+    const std::string_view s = trimmed(texts[static_cast<std::size_t>(i)]);
     if (!s.empty()) TextOutput(x, top - (static_cast<float>(i) + 0.5f) * row, s);
   }
   IGrColourN(chart_colour(c.gridColour));

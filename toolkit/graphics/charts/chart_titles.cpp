@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/primitives.h"
@@ -13,16 +14,6 @@
 #include "services/text_helpers.h"
 
 namespace graphics {
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
-
 void ChartTitleDraw(std::string_view text, std::optional<std::string_view> options, int kind,
                     int perCharacter, int below, int left, float place, int colourItem) {
   const std::string_view title = trimmed(text);
