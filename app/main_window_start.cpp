@@ -5,8 +5,10 @@
 
 #include "dialogs/combined.h"
 #include "graphics/charts.h"
+#include "grid/install.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "hardcopy/install.h"
 #include "services/errors.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
@@ -25,6 +27,8 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   graphics::GraphicsInstall();
   graphics::ChartsInstall();
   dialogs::DialogsInstall();
+  grid::GridInstall();
+  hardcopy::HardcopyInstall();
   windows::ToolkitStartUp();
   services::ErrorModeSet(0);
 

@@ -5,15 +5,23 @@
 // test driver (timed).
 //
 //   build/release/bench/bench_full_run
+//   FUNDARA_THREADS=4 build/release/bench/bench_full_run
+//
+// Runs on one thread, then on all: the CPUs the process may use (taskset limits them), or the
+// FUNDARA_THREADS count when that is a whole number of 1 or more. The one-thread "compute_s"
+// over the all-thread one is the gain from the threads.
 //
 // Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
-// save; "start" is the time before the first section's capacity steps, "end" after the save),
+// save; "start" is the time before the first section's capacity steps, "end" after the save;
+// "compute" the four computing stages together),
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
-// run's outcome (0 completed, 1 some load step not carried, other: failed). The load of
+// run's outcome (0 completed, 1 some load step not carried, other: failed), and the element
+// integrations and T-Z evaluations of the load-transfer solver. The load of
 // 2500 kN is more than the shortest selected lengths carry, so their futile steps count too
 // and the outcome is 1.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -118,9 +126,11 @@ void BM_FullRun(benchmark::State& state) {
   PhaseTimer timer;
   settlement_run::RunSettings settings;
   settings.observer = &timer;
+  settings.threads = static_cast<int>(state.range(0));
 
   std::array<double, kPhases> seconds{};
   double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0;
+  settlement_run::RunWork work;
   std::uintmax_t file_bytes = 0;
   for (auto _ : state) {
     if (!run_support::write_project(*written, file)) {
@@ -141,6 +151,7 @@ void BM_FullRun(benchmark::State& state) {
     start_seconds += timer.before_first_;
     end_seconds += timer.after_last_;
     outcome = static_cast<double>(result.report.outcome);
+    work = result.report.work;
     std::error_code error;
     file_bytes = std::filesystem::file_size(file, error);
     if (error) file_bytes = 0;
@@ -149,6 +160,9 @@ void BM_FullRun(benchmark::State& state) {
   for (int p = 0; p < kPhases; ++p)
     state.counters[kPhaseNames[p]] = benchmark::Counter(seconds[static_cast<std::size_t>(p)],
                                                          benchmark::Counter::kAvgIterations);
+  state.counters["compute_s"] = benchmark::Counter(seconds[0] + seconds[1] + seconds[2] + seconds[3],
+                                                   benchmark::Counter::kAvgIterations);
+  state.counters["threads"] = static_cast<double>(settings.threads);
   state.counters["start_s"] = benchmark::Counter(start_seconds, benchmark::Counter::kAvgIterations);
   state.counters["end_s"] = benchmark::Counter(end_seconds, benchmark::Counter::kAvgIterations);
   state.counters["file_bytes"] = static_cast<double>(file_bytes);
@@ -156,8 +170,17 @@ void BM_FullRun(benchmark::State& state) {
   (void)getrusage(RUSAGE_SELF, &usage);
   state.counters["maxrss_kB"] = static_cast<double>(usage.ru_maxrss);
   state.counters["outcome"] = outcome;
+  state.counters["integrations"] = static_cast<double>(work.integrations);
+  state.counters["element_integrations"] = static_cast<double>(work.element_integrations);
+  state.counters["tz_evaluations"] = static_cast<double>(work.tz_evaluations);
   run_support::remove_temp_folder(folder);
 }
-BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// One thread, then all.
+void thread_counts(benchmark::internal::Benchmark* b) {
+  const char* text = ::getenv("FUNDARA_THREADS");
+  b->Arg(1);
+  b->Arg(static_cast<int>(settlement_run::run_threads(settlement_run::thread_setting(text != nullptr ? text : ""))));
+}
+BENCHMARK(BM_FullRun)->ArgName("threads")->Apply(thread_counts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

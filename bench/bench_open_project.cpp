@@ -61,7 +61,21 @@ void open_full_size_file(benchmark::State& state) {
                           static_cast<std::int64_t>(full_size_file().bytes.size()));
   state.counters["file_bytes"] = static_cast<double>(full_size_file().bytes.size());
 }
+// The program's first open alone (its read buffer new), then many.
+BENCHMARK(open_full_size_file)->Name("open_full_size_file_first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_full_size_file)->Unit(benchmark::kMillisecond);
+
+// Reading the same file once with cat, output discarded: what the open's read costs at least.
+// Run next to the open, from the same warm page cache.
+void cat_full_size_file(benchmark::State& state) {
+  const std::string command = "cat '" + full_size_path() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  state.counters["file_bytes"] = static_cast<double>(full_size_file().bytes.size());
+}
+BENCHMARK(cat_full_size_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_full_size_file)->Name("open_full_size_file_again")->Unit(benchmark::kMillisecond);
 
 // The same bytes already in memory: the two passes and the new-project values alone.
 void open_full_size_bytes(benchmark::State& state) {

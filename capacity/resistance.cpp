@@ -63,11 +63,12 @@ void shaft_columns(const SectionInput& input, const SectionNodeData& nodes,
 // and a routine handed another N does nothing rather than write past them.
 bool grid_fits(int n) { return n >= 1 && n <= kMaxPileLengths; }
 
-unsigned worker_count(unsigned requested, std::size_t calls, int columns) {
+unsigned worker_count(unsigned requested, std::size_t calls, int columns, unsigned max_threads) {
   if (requested == 0) {
     if (calls < kParallelCalls) return 1;
     requested = std::max(1u, std::thread::hardware_concurrency());
   }
+  if (max_threads > 0) requested = std::min(requested, max_threads);
   return std::min<unsigned>(requested, static_cast<unsigned>(std::max(columns, 1)));
 }
 
@@ -81,7 +82,7 @@ std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
 }
 
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
-                  ShaftPointFn point, unsigned threads) {
+                  ShaftPointFn point, unsigned threads, unsigned max_threads) {
   const int n = input.N;
   if (!grid_fits(n)) return;
   out.N = n;
@@ -94,7 +95,7 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
   for (int j = 1; j <= n + 1; ++j) args.push_back(shaft_args(input, nodes, j));
 
   // Calls are independent: each depends on its own node and toe position only.
-  const unsigned workers = worker_count(threads, entries, n);
+  const unsigned workers = worker_count(threads, entries, n, max_threads);
   if (workers <= 1) {
     shaft_columns(input, nodes, args, out, point, 1, n);
   } else {

@@ -175,7 +175,7 @@ Status run_section_steps(model::CptStore& store, SectionWorkspace& work, Section
   if (Status st = CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok()) return st;
   h.after(SectionStep::self_weight);
   h.before(SectionStep::shaft);
-  GETUNITFSULS(in, *work.nodes, *work.resistance);
+  GETUNITFSULS(in, *work.nodes, *work.resistance, CALCULATEPOINTSKINFRICTIONULS, 0, work.max_threads);
   h.after(SectionStep::shaft);
   h.before(SectionStep::section_properties);
   SectionProperties& p = work.properties;

@@ -1,18 +1,23 @@
 // Opening a project file: header recognition, the check pass and the fill pass over the bytes,
 // and the file-name entry that reads the file into memory.
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "model/new_project.h"
 #include "model/older_project.h"
@@ -370,6 +375,48 @@ OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::
   return out;
 }
 
+namespace detail {
+void (*after_look_for_tests)(const char* path) = nullptr;
+}  // namespace detail
+
+namespace {
+
+// One read buffer for the program's life, as the model is: a new one for every open costs
+// fresh pages, as much as the read itself. A private copy read with read(), never a mapping
+// that a file changed meanwhile could change under the passes.
+// Its pages are asked for in large units where the system has them: a first full-size read
+// into small pages costs more in page faults than the read.
+struct ReadBuffer {
+  static constexpr std::size_t kUnit = std::size_t{2} << 20;
+  struct Free {
+    void operator()(std::byte* p) const { std::free(p); }
+  };
+  std::mutex in_use;
+  std::unique_ptr<std::byte, Free> bytes;
+  std::size_t size = 0;
+
+  std::byte* room(std::size_t want) {
+    if (want > size || !bytes) {
+      bytes.reset();  // the old pages go before the new ones come
+      // No larger than the file: only the whole large units within it are asked for.
+      const std::size_t length = std::max<std::size_t>(want, 1);
+      void* p = nullptr;
+      if (::posix_memalign(&p, kUnit, length) != 0) throw std::bad_alloc();
+      bytes.reset(static_cast<std::byte*>(p));
+      if (length >= kUnit) (void)::madvise(bytes.get(), length / kUnit * kUnit, MADV_HUGEPAGE);
+      size = length;
+    }
+    return bytes.get();
+  }
+};
+
+ReadBuffer& read_buffer() {
+  static ReadBuffer buffer;
+  return buffer;
+}
+
+}  // namespace
+
 OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name,
                                 const ConfirmRoutine& confirm) {
   const std::string_view name = services::trimmed(file_name);
@@ -382,6 +429,7 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return cannot_open(name);
 
+  if (detail::after_look_for_tests != nullptr) detail::after_look_for_tests(path.c_str());
   int handle = -1;
   services::IFileOpen(path, services::kFileRead, handle);
   if (handle < 0) return cannot_open(name);
@@ -389,13 +437,24 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   // Never more than the largest project: what lies beyond it is trailing bytes.
   const std::size_t want =
       std::min(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0), max_project_file_size());
-  std::unique_ptr<std::byte[]> buffer(new std::byte[want > 0 ? want : 1]);
+  // An open started while another is still in its question box (a modal loop runs inside the
+  // confirm routine) gets a buffer of its own: the kept one still holds the first file's bytes.
+  ReadBuffer& kept = read_buffer();
+  std::unique_lock lock(kept.in_use, std::try_to_lock);
+  std::vector<std::byte> own;
+  std::byte* buffer = nullptr;
+  if (lock.owns_lock()) {
+    buffer = kept.room(want);
+  } else {
+    own.resize(std::max<std::size_t>(want, 1));
+    buffer = own.data();
+  }
   std::size_t got = 0;
   bool failed = false;
   while (got < want) {
     constexpr std::size_t kChunk = 1 << 20;
     int count_read = 0;
-    services::IFileRead(handle, buffer.get() + got, static_cast<int>(std::min(kChunk, want - got)), count_read);
+    services::IFileRead(handle, buffer + got, static_cast<int>(std::min(kChunk, want - got)), count_read);
     if (count_read < 0) {
       failed = true;
       break;
@@ -406,7 +465,7 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   services::IFileCloseHandle(handle);
   if (failed) return cannot_open(name);
 
-  return open_project_from_bytes(project, std::span<const std::byte>(buffer.get(), got), name, confirm);
+  return open_project_from_bytes(project, std::span<const std::byte>(buffer, got), name, confirm);
 }
 
 }  // namespace model

@@ -1067,6 +1067,15 @@ MadeFont& made_font(const TextFont& spec) {
 
 }  // namespace
 
+namespace detail {
+QFont text_qfont(const TextFont& font, double& stretch) {
+  const MadeFont& m = made_font(font);
+  stretch = m.stretch;
+  return m.font;
+}
+QString text_qstring(const TextFont& font, std::string_view bytes) { return text_of(font, bytes); }
+}  // namespace detail
+
 std::string font_face_name(int family, std::string_view face) {
   const auto named = [](std::string_view name) -> const char* {
     const QString n = detail::from_latin1(name).trimmed();

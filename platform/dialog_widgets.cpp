@@ -515,14 +515,8 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       return w;
     }
     case ControlClass::grid: {
-      // A placeholder panel until the grid control exists.
       auto* w = new GridControl(dialog);
       base = w;
-      w->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-      w->setAutoFillBackground(true);
-      QPalette p = w->palette();
-      p.setColor(QPalette::Window, p.color(QPalette::Base));
-      w->setPalette(p);
       return w;
     }
     case ControlClass::scroll_bar: {

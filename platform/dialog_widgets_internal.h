@@ -39,6 +39,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "grid_field_internal.h"
 #include "internal.h"
 #include "platform/dialog_buttons.h"
 #include "platform/dialog_widgets.h"
@@ -666,7 +667,7 @@ using TabControl = Control<TabWidget>;
 using ProgressControl = Control<QProgressBar>;
 using SliderControl = Control<QSlider>;
 using TreeControl = Control<TreeWidget>;
-using GridControl = Control<QFrame>;
+using GridControl = Control<GridArea>;
 using ScrollControl = Control<QScrollBar>;
 using GripControl = Control<QSizeGrip>;
 using UpDownControl = Control<UpDownWidget>;

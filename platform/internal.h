@@ -2,6 +2,7 @@
 // Inside the platform library: the widgets behind the handles, the handle table and message
 // delivery. Nothing outside platform/ sees this.
 
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -25,7 +27,12 @@ struct Surface {
   std::uint64_t canvas = 0;  // the canvas over this image, 0 before the first client_canvas
 };
 
+struct TextFont;
 namespace detail {
+// The font a text request is drawn with, and its stretch along the baseline (canvas.cpp).
+QFont text_qfont(const TextFont& font, double& stretch);
+// The bytes as the characters that font draws.
+QString text_qstring(const TextFont& font, std::string_view bytes);
 
 // Runs a callback body; anything it throws stops here (the window system must never see an
 // exception unwinding through its own frames).

@@ -4,6 +4,7 @@
 #include "platform/testing.h"
 
 #include <QImage>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -320,6 +321,21 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<int>
     }
   }
   return true;
+}
+
+int grab_colour(Handle h, int x, int y) {
+  int colour = -1;
+  guarded([&] {
+    QWidget* w = resolve_any(h);
+    if (w == nullptr) return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+    const QImage image = w->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    if (!image.rect().contains(at)) return;
+    colour = from_qcolor(image.pixelColor(at));
+  });
+  return colour;
 }
 
 void arm_watchdog(int limit_ms, WatchdogHandler on_fire) {

@@ -19,7 +19,9 @@
 #include <utility>
 
 #include "internal.h"
+#include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
+#include "platform/grid_field.h"
 #include "testing_state.h"
 
 namespace platform::detail {
@@ -102,7 +104,23 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   using Kind = testing::FieldInput::Kind;
   const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
-  const QPoint centre = w->rect().center();
+  QPoint centre = w->rect().center();
+  if (input.column > 0 && input.row > 0) {
+    // A grid's cell: click it (its editor then has the focus), and the keys go to the editor.
+    Rect cell;
+    const GridWidgetHooks& hooks = grid_widget_hooks();
+    if (hooks.cell_rect == nullptr || !hooks.cell_rect(field_handle(dialog_id, input.field), input.column - 1, input.row - 1, cell))
+      return;
+    QPointer<QWidget> viewport = mouse_target(control);
+    centre = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    if (!mouse) {
+      QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+      if (viewport.isNull()) return;
+      w = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : control.data();
+    } else {
+      w = viewport;
+    }
+  }
   if (user_input_dropped()) {
     // While input is held the window drops the user's input before a click could move the
     // focus: the mouse goes through the window, and no field takes the focus for the keys.
@@ -123,13 +141,13 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
       break;
     case Kind::type:
-      w->setFocus(Qt::MouseFocusReason);
+      if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
       if (!w.isNull())
         QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
     case Kind::paste: {
       // Through the clipboard and the paste key, as the user pastes.
-      w->setFocus(Qt::MouseFocusReason);
+      if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
       if (w.isNull()) break;
       QGuiApplication::clipboard()->setText(
           detail::from_latin1(input.text));
@@ -138,7 +156,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     }
     case Kind::key: {
-      w->setFocus(Qt::TabFocusReason);
+      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
       int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
       if (qt_key == 0 || w.isNull()) break;
@@ -243,6 +261,18 @@ FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput
 FieldInput paste_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::paste, field, std::string(text), {}};
 }
+FieldInput at_cell(FieldInput input, int column, int row) {
+  input.column = column;
+  input.row = row;
+  return input;
+}
+
+std::string clipboard_text() {
+  std::string text;
+  if (!platform::clipboard_get_text(text)) return std::string();
+  return text;
+}
+
 FieldInput press_key(int field, int vk) {
   KeyStroke stroke;
   stroke.vk = vk;

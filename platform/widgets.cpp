@@ -14,7 +14,9 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "internal.h"
 
@@ -296,11 +298,28 @@ void resize_surface(Surface& surface, QSize size, double device_pixel_ratio) {
   QImage fresh(pw, ph, QImage::Format_RGB32);
   if (fresh.isNull()) return;  // out of memory: keep the old image
   fresh.setDevicePixelRatio(dpr);
-  fresh.fill(to_qcolor(surface.background));
-  if (!old.isNull()) {
-    QPainter p(&fresh);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPointF(0, 0), old);
+  const QColor background = to_qcolor(surface.background);
+  if (old.isNull() || old.devicePixelRatio() != dpr || old.format() != fresh.format()) {
+    fresh.fill(background);
+    if (!old.isNull()) {
+      QPainter p(&fresh);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(QPointF(0, 0), old);
+    }
+  } else {
+    // Each pixel written once: the old content as far as it reaches, the background beyond.
+    const int keep_w = std::min(pw, old.width());
+    const int keep_h = std::min(ph, old.height());
+    const QRgb fill = background.rgb();
+    for (int y = 0; y < ph; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(fresh.scanLine(y));
+      int from = 0;
+      if (y < keep_h) {
+        std::memcpy(row, old.constScanLine(y), static_cast<std::size_t>(keep_w) * sizeof(QRgb));
+        from = keep_w;
+      }
+      std::fill(row + from, row + pw, fill);
+    }
   }
   canvas_surface_suspend(surface);
   surface.image = std::move(fresh);

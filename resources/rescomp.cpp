@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/extension_parse.h"
+#include "dialogs/grid_line.h"
 #include "services/resource_parse.h"
 
 namespace {
@@ -250,6 +252,53 @@ void cross_file_duplicates(std::vector<Source>& sources, int& errors) {
   }
 }
 
+// [Grids] lines read as the grid reads them: counts, the row-label lines and, when the
+// column-definition dialog is among the files, that it has a control for every column.
+void grid_lines_checked(const std::vector<Source>& sources, int& errors) {
+  std::map<int, const services::DialogTemplate*> dialogs;
+  for (const Source& s : sources)
+    for (const auto& d : s.parsed.dialogs) dialogs.emplace(d.number, &d);
+  const auto dialog = [&](int n) -> const services::DialogTemplate* {
+    const auto it = dialogs.find(n);
+    return it == dialogs.end() ? nullptr : it->second;
+  };
+  for (const Source& source : sources) {
+    for (const auto& block : source.parsed.extensions) {
+      const services::DialogTemplate* owner = dialog(block.number);
+      const std::string_view text(block.text);
+      const auto consumer = [&](int field, std::string_view rest) -> std::size_t {
+        const auto offset = static_cast<std::size_t>(rest.data() - text.data());
+        int line = block.line + 1;
+        for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+          if (text[i] == '\n') ++line;
+        std::uint32_t style = 0;
+        if (owner != nullptr) {
+          const services::DialogControl* c = owner->find_control(field);
+          if (c != nullptr && c->control_class == services::ControlClass::Grid) style = c->style;
+        }
+        const dialogs::GridLine grid = dialogs::grid_line_read(rest, style);
+        std::vector<std::string> faults = grid.faults;
+        if (faults.empty()) {
+          if (const services::DialogTemplate* columns = dialog(grid.dialogId);
+              columns != nullptr && static_cast<int>(columns->controls.size()) < grid.columns) {
+            faults.push_back("column-definition dialog " + decimal(grid.dialogId) + " has " +
+                             decimal(static_cast<long long>(columns->controls.size())) + " controls for " +
+                             decimal(grid.columns) + " columns");
+          }
+        }
+        for (const std::string& fault : faults) {
+          const services::ResourceDiagnostic d{source.path, line, false,
+                                               "[Grids] line of grid " + decimal(field) + ": " + fault};
+          print(stderr, services::diagnostic_text(d) + "\n");
+          ++errors;
+        }
+        return grid.consumed;
+      };
+      (void)dialogs::extension_parse(block.text, consumer);
+    }
+  }
+}
+
 int usage() {
   print(stderr,
         "usage: fundara_rescomp [--output FILE.cpp --function NAME [--depfile FILE.d]] FILE...\n");
@@ -324,6 +373,7 @@ int main(int argc, char** argv) {
     sources.push_back(std::move(source));
   }
   cross_file_duplicates(sources, errors);
+  grid_lines_checked(sources, errors);
 
   if (errors > 0) {
     if (!output.empty()) std::remove(output.c_str());

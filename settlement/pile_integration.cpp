@@ -38,8 +38,8 @@ UserCurve scaled_curve(std::int32_t count, const CurvePoints& y, const CurvePoin
   return curve;
 }
 
-// The T-Z data of node `layer` with tmax and the curve scaled by the diameter of node `place`.
-TzModelArgs tz_args(const PileDescription& pile, int layer, int place, double Ds, double tmax) {
+// The T-Z data of node `layer` with tmax, the curve to be scaled by the diameter of node `place`.
+TzModelArgs tz_args(const PileDescription& pile, int layer, double Ds, double tmax) {
   const std::size_t l = node(layer);
   TzModelArgs args;
   args.material_model_number = pile.material_model[l];
@@ -48,7 +48,6 @@ TzModelArgs tz_args(const PileDescription& pile, int layer, int place, double Ds
   args.k = pile.tz_stiffness[l];
   args.residual_ratio = pile.residual_ratio[l];
   args.tmax = tmax;
-  args.user = scaled_curve(pile.tz_points[l], pile.tz_y[l], pile.tz_x[l], pile.diameter[node(place)]);
   return args;
 }
 
@@ -81,8 +80,10 @@ bool pile_fits(const PileDescription& pile) {
 
 namespace detail {
 
-PreparedPile::PreparedPile(const PileDescription& pile, double toe_qmax)
-    : n_(pile.n), perimeter_(effective_perimeter(pile)), area_(pile.base_area) {
+void PreparedPile::prepare(const PileDescription& pile, double toe_qmax) {
+  n_ = pile.n;
+  perimeter_ = effective_perimeter(pile);
+  area_ = pile.base_area;
   double Ds;
   double Db;
   if (has_diameter(pile.section_type)) {
@@ -106,20 +107,62 @@ PreparedPile::PreparedPile(const PileDescription& pile, double toe_qmax)
   base_.user = scaled_curve(pile.qz_points[layer], pile.qz_y[layer], pile.qz_x[layer],
                             pile.diameter[node(n_)]);
 
+  // Element k reads the layer data of node k - 1 with the user curve scaled by the diameter of
+  // node k; the mobilised profile reads each node's own values, not the element means. Only
+  // user-defined curves keep a scaled copy, in storage reserved for all of them so that the
+  // curves' pointers stay put.
   elements_.resize(node(n_));
+  nodes_.resize(node(n_) + 1);
+  curves_.clear();
+  curves_.reserve(elements_.size() + nodes_.size());
+  auto curve = [&](const TzModelArgs& args, int layer, int place) {
+    TzCurve c = tz_curve(args, nullptr);
+    if (c.model == kTzUserDefined) {
+      const std::size_t l = node(layer);
+      c.user = &curves_.emplace_back(
+          scaled_curve(pile.tz_points[l], pile.tz_y[l], pile.tz_x[l], pile.diameter[node(place)]));
+    }
+    return c;
+  };
   for (int k = 1; k <= n_; ++k) {
     Element& e = elements_[node(k - 1)];
     e.dz = pile.depth[node(k)] - pile.depth[node(k - 1)];
     e.EA = pile.ea[node(k)];
+    e.EA8 = 8.0 * e.EA;
     const double tmax = (pile.unit_shaft[node(k - 1)] + pile.unit_shaft[node(k)]) / 2.0;
-    e.tz = tz_args(pile, k - 1, k, Ds, tmax);
+    e.tz = curve(tz_args(pile, k - 1, Ds, tmax), k - 1, k);
   }
-  // The mobilised profile reads each node's own values, not the element means.
-  nodes_.resize(node(n_) + 1);
-  for (int i = 0; i <= n_; ++i) nodes_[node(i)] = tz_args(pile, i, i, Ds, pile.unit_shaft[node(i)]);
+  for (int i = 0; i <= n_; ++i) nodes_[node(i)] = curve(tz_args(pile, i, Ds, pile.unit_shaft[node(i)]), i, i);
 }
 
-void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+// The fixed-point iteration of one element for the curve's model M: the top force.
+template <std::int32_t M>
+double PreparedPile::top_force(const Element& e, double bottom_displacement, double bottom_force,
+                               std::int64_t& evaluations) const {
+  const double dz = e.dz;
+  // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
+  // it varies linearly; start from the bottom force over the whole element.
+  double w = bottom_displacement + bottom_force * dz / e.EA;
+  const double three_bottom = 3.0 * bottom_force;
+  double top = bottom_force;
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    const double t = tz_at<M>(e.tz, w);
+    top = bottom_force + t * dz * perimeter_;
+    const double w_next = bottom_displacement + (three_bottom + top) * dz / e.EA8;
+    // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
+    const double change = std::fabs(w_next - w) / w;
+    if (!(change >= kPassTolerance)) {
+      evaluations += pass;
+      return top;
+    }
+    w = w_next;
+  }
+  evaluations += kMaxPasses;
+  return top;
+}
+
+std::int64_t PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+  std::int64_t evaluations = 0;
   const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
   double bottom_displacement = toe;
   double bottom_force = QZCALCULATION(base_, toe) * area_;
@@ -130,37 +173,27 @@ void PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& 
 
   for (int k = n_; k >= 1; --k) {
     const Element& e = elements_[node(k - 1)];
-    const double dz = e.dz;
-    const double EA = e.EA;
-    // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
-    // it varies linearly; start from the bottom force over the whole element.
-    double w = bottom_displacement + bottom_force * dz / EA;
-    double top_force = bottom_force;
-    for (int pass = 1; pass <= kMaxPasses; ++pass) {
-      const double t = TZCALCULATION(e.tz, w);
-      top_force = bottom_force + t * dz * perimeter_;
-      const double w_next =
-          bottom_displacement + (3.0 * bottom_force + top_force) * dz / (8.0 * EA);
-      // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
-      const double change = std::fabs(w_next - w) / w;
-      if (!(change >= kPassTolerance)) break;
-      w = w_next;
-    }
-    const double top_displacement =
-        bottom_displacement + (bottom_force + top_force) / 2.0 * dz / EA;
+    const double top = with_tz_model(e.tz.model, [&]<std::int32_t M>() {
+      return top_force<M>(e, bottom_displacement, bottom_force, evaluations);
+    });
+    // The elastic shortening of the whole element under the mean force.
+    const double top_displacement = bottom_displacement + (bottom_force + top) / 2.0 * e.dz / e.EA;
     if (profiles) {
-      result.force[node(k - 1)] = top_force;
+      result.force[node(k - 1)] = top;
       result.displacement[node(k - 1)] = top_displacement;
     }
     bottom_displacement = top_displacement;
-    bottom_force = top_force;
+    bottom_force = top;
   }
   result.head_displacement = bottom_displacement;
   result.head_force = bottom_force;
+  return evaluations;
+}
 
-  if (!profiles) return;
+std::int64_t PreparedPile::mobilise(PileHeadResult& result) const {
   for (int i = 0; i <= n_; ++i)
-    result.mobilised_shaft[node(i)] = TZCALCULATION(nodes_[node(i)], result.displacement[node(i)]);
+    result.mobilised_shaft[node(i)] = tz_value(nodes_[node(i)], result.displacement[node(i)]);
+  return n_ + 1;
 }
 
 }  // namespace detail
@@ -173,7 +206,9 @@ void CALCULATEPILEHEADFORCEFUNDARA(const PileDescription& pile, double toe_displ
   std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
   std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
   if (!pile_fits(pile) || !detail::profiles_fit(pile, result)) return;
-  detail::PreparedPile(pile, pile.unit_base[node(pile.n)]).walk(toe_displacement, true, result);
+  const detail::PreparedPile prepared(pile, pile.unit_base[node(pile.n)]);
+  (void)prepared.walk(toe_displacement, true, result);
+  (void)prepared.mobilise(result);
 }
 
 }  // namespace settlement

@@ -1,12 +1,14 @@
 #pragma once
 // The element integration's walk up the pile, shared by CALCULATEPILEHEADFORCEFUNDARA and the
-// load-transfer solver. The solver walks the same pile 51 to 76 times, so everything that does
-// not depend on the toe displacement (element lengths and stiffnesses, the element and node
-// curve data with their scaled user curves) is prepared once per call.
+// load-transfer solver. The solver walks the same pile many times, so everything that does not
+// depend on the toe displacement (element lengths and stiffnesses, each element's T-Z curve
+// with its model resolved, the scaled user curves) is prepared once per pile.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "curve_math.h"
 #include "settlement/curve_models.h"
 #include "settlement/pile_integration.h"
 
@@ -14,27 +16,44 @@ namespace settlement::detail {
 
 class PreparedPile {
  public:
+  PreparedPile() = default;
   // The pile must fit (pile_fits). qmax at the toe is given separately: the solver passes 0 in
   // tension.
-  PreparedPile(const PileDescription& pile, double toe_qmax);
+  PreparedPile(const PileDescription& pile, double toe_qmax) { prepare(pile, toe_qmax); }
+  // The curves point into the pile's own storage.
+  PreparedPile(const PreparedPile&) = delete;
+  PreparedPile& operator=(const PreparedPile&) = delete;
 
-  // One walk: head displacement and force for the toe displacement. With `profiles` the three
-  // profile arrays of `result` (at least n + 1 entries) are filled as well; without it they are
-  // left alone.
-  void walk(double toe_displacement, bool profiles, PileHeadResult& result) const;
+  // Prepares another pile, keeping the storage of the one before.
+  void prepare(const PileDescription& pile, double toe_qmax);
+
+  // One walk: head displacement and force for the toe displacement. With `profiles` the force
+  // and displacement profiles of `result` (at least n + 1 entries) are filled as well; without
+  // it they are left alone. Returns the T-Z curve evaluations it made.
+  std::int64_t walk(double toe_displacement, bool profiles, PileHeadResult& result) const;
+
+  // The mobilised shaft resistance profile from the displacement profile of `result`, as the
+  // last walk with profiles left it. Returns the T-Z curve evaluations (n + 1).
+  std::int64_t mobilise(PileHeadResult& result) const;
 
  private:
   struct Element {
     double dz;
     double EA;
-    TzModelArgs tz;  // layer data of the upper node, tmax the mean of the two nodes
+    double EA8;  // 8 EA, the divisor of the middle displacement
+    TzCurve tz;  // layer data of the upper node, tmax the mean of the two nodes
   };
-  int n_;
-  double perimeter_;  // the perimeter the shaft force acts on
-  double area_;
+  template <std::int32_t M>
+  double top_force(const Element& e, double bottom_displacement, double bottom_force,
+                   std::int64_t& evaluations) const;
+
+  int n_ = 0;
+  double perimeter_ = 0.0;  // the perimeter the shaft force acts on
+  double area_ = 0.0;
   QzModelArgs base_;
-  std::vector<Element> elements_;     // element k at k - 1
-  std::vector<TzModelArgs> nodes_;    // each node's own data, for the mobilised profile
+  std::vector<Element> elements_;    // element k at k - 1
+  std::vector<TzCurve> nodes_;       // each node's own data, for the mobilised profile
+  std::vector<UserCurve> curves_;    // the scaled user curves the user-defined T-Z curves read
 };
 
 // True when each profile array holds at least n + 1 entries.

@@ -1,7 +1,11 @@
 #include "settlement_run/analysis_run.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <thread>
 #include <exception>
 #include <memory>
 #include <string>
@@ -181,17 +185,13 @@ class SectionSteps final : public capacity::SectionStepHook {
       }
       case capacity::SectionStep::base: {
         run_.progress.value(base + 50);
-        const capacity::SectionProperties& props = work.properties;
-        const bool plugged = in.CLOSEDFLAG == 1;
-        run_.base_area = plugged ? props.gross_area : props.net_area;
+        run_.base_area = detail::solver_base_area(work);
         for (int n = 1; n <= N + 1; ++n) {
           model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_plugged, ResultQuantity::stress, s, n,
                                   res.unit_base[n]);
           model::store_node_value(project, project.ENDBEARINGRESULTS.unit_base_unplugged, ResultQuantity::stress, s,
                                   n, res.unit_base_annulus[n]);
           model::store_node_text(project.ENDBEARINGRESULTS.calc_text, s, n, res.base_text[n].view());
-          run_.solver_unit_base[n] =
-              (plugged ? res.plugged_force_mean[n] : res.annulus_force_mean[n]) / run_.base_area;
         }
         break;
       }
@@ -221,9 +221,11 @@ class SectionSteps final : public capacity::SectionStepHook {
   detail::SectionRun& run_;
 };
 
-void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work, detail::RunProgress& progress,
-                 int s, bool& all_steps_carried) {
+void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail::RunProgress& progress, int s,
+                 bool& all_steps_carried, RunWork& work_done) {
+  capacity::SectionWorkspace& work = engine.workspace(s);
   detail::SectionRun run{.project = project,
+                         .engine = engine,
                          .work = work,
                          .progress = progress,
                          .section = s,
@@ -235,7 +237,7 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
   progress.value(run.progress_base + 5);
   progress.text("Calculating the input parameters for analysis..." + run.label);
   capacity::SectionInput& in = *work.input;
-  if (capacity::Status st = capacity::make_section_input(project, s, in); !st.ok())
+  if (capacity::Status st = engine.section_input(s); !st.ok())
     throw RunStopped{section_refusal(st, s)};
   model::PileInfo& pile = project.PILEINFO;
   pile.CURRENTSECTIONTYPE = in.SECTIONTYPE;
@@ -244,11 +246,14 @@ void run_section(model::ProjectModel& project, capacity::SectionWorkspace& work,
   project.CURRENTLCPCCATEGORIES.group = in.lcpc_group;
 
   SectionSteps steps(run);
-  if (capacity::Status st = capacity::run_section_steps(project.CPTSTORE, work, &steps); !st.ok())
+  if (capacity::Status st = engine.section_steps(s, steps); !st.ok())
     throw RunStopped{section_refusal(st, s)};
 
   detail::run_settlement_stages(run);
   if (!run.all_steps_carried) all_steps_carried = false;
+  work_done.integrations += run.solver_work.integrations;
+  work_done.element_integrations += run.solver_work.element_integrations;
+  work_done.tz_evaluations += run.solver_work.tz_evaluations;
   progress.value(run.progress_base + 100);
 }
 
@@ -355,6 +360,26 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
 
 bool run_in_progress() { return g_running; }
 
+unsigned run_threads(int setting) {
+  if (setting >= 1) return static_cast<unsigned>(std::min(setting, kMostRunThreads));
+  // The CPUs this process may run on (as a CPU affinity mask limits them), not all the machine has.
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+    const int count = CPU_COUNT(&cpus);
+    if (count >= 1) return static_cast<unsigned>(std::min(count, kMostRunThreads));
+  }
+  return std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMostRunThreads));
+}
+
+int thread_setting(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < 1) return 0;
+  return value;
+}
+
 RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project_file_name,
                           const RunSettings& settings) {
   RunReport report;
@@ -387,8 +412,8 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     clear_capacity_tables(project);
     progress.open(100 * count);
 
-    auto work = capacity::make_section_workspace();
-    for (int s = 1; s <= count; ++s) run_section(project, *work, progress, s, all_steps_carried);
+    detail::RunEngine engine(project, run_threads(settings.threads));
+    for (int s = 1; s <= count; ++s) run_section(project, engine, progress, s, all_steps_carried, report.work);
   } catch (const RunStopped& stopped) {
     stop = stopped.message;
   } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,12 @@ class RunProgress {
   bool opened_ = false;
 };
 
+class RunEngine;
+
 // One section between its capacity steps and the end of its settlement stages. Values are SI.
 struct SectionRun {
   model::ProjectModel& project;
+  RunEngine& engine;
   capacity::SectionWorkspace& work;
   RunProgress& progress;
   int section = 0;                 // s, 1..10
@@ -51,10 +55,40 @@ struct SectionRun {
   std::string label;               // "Pile Section s"
   double ea = 0.0;                 // E times the net area, kN
   double base_area = 0.0;          // m2: gross when plugged, net otherwise
-  // The unit base resistance the solver takes with the toe at node n: the zone-averaged base
-  // capacity over the base area (kPa).
-  capacity::NodeArray<double> solver_unit_base{};
   bool all_steps_carried = true;   // every load step so far within its curve
+  RunWork solver_work{};           // the solver's, over the section's pile lengths
+};
+
+// The base area the solver takes: gross when plugged, net otherwise (m2).
+double solver_base_area(const capacity::SectionWorkspace& work);
+// The solver's unit base resistance at node n: the zone-averaged base capacity over the base area.
+double solver_unit_base(const capacity::SectionWorkspace& work, double base_area, int n);
+
+// The threads and buffers of one run, started once: helper threads solve the selected pile
+// lengths of the sections, and run a section's capacity steps ahead in a second workspace
+// while the calling thread reports the section before; the calling thread reports and stores
+// everything in the order of a run on one thread, solving whatever no helper has taken.
+class RunEngine {
+ public:
+  // `threads` counts the calling thread; 1: no helper.
+  RunEngine(model::ProjectModel& project, unsigned threads);
+  ~RunEngine();
+  RunEngine(const RunEngine&) = delete;
+  RunEngine& operator=(const RunEngine&) = delete;
+
+  // The workspace of section s.
+  capacity::SectionWorkspace& workspace(int s);
+  // Section s's input from the project (or the status it had when it was read ahead).
+  [[nodiscard]] capacity::Status section_input(int s);
+  // Section s's capacity steps, seen by the hook step by step; steps run ahead are shown now in
+  // their order.
+  [[nodiscard]] capacity::Status section_steps(int s, capacity::SectionStepHook& hook);
+
+  struct Impl;
+  Impl* impl() { return impl_.get(); }
+
+ private:
+  std::unique_ptr<Impl> impl_;
 };
 
 // The Fleming, settlement and curve stages of the section (progress 60 to 95).

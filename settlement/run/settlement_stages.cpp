@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
-#include <thread>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "capacity/resistance.h"
@@ -34,11 +39,10 @@ std::span<const T> nodes_from_head(const capacity::NodeArray<T>& table, int coun
   return {table.data(), static_cast<std::size_t>(count)};
 }
 
-std::vector<settlement::CurvePoints> curve_points(const model::Array<capacity::CurveValues, capacity::kMaxNodes>& table,
-                                                  int count) {
-  std::vector<settlement::CurvePoints> points(static_cast<std::size_t>(count));
+void curve_points(const model::Array<capacity::CurveValues, capacity::kMaxNodes>& table, int count,
+                  std::vector<settlement::CurvePoints>& points) {
+  points.resize(static_cast<std::size_t>(count));
   for (int n = 1; n <= count; ++n) std::copy(table[n].begin(), table[n].end(), points[n - 1].begin());
-  return points;
 }
 
 void fleming_stage(SectionRun& run) {
@@ -77,71 +81,82 @@ void fleming_stage(SectionRun& run) {
 }
 
 // What the solver reads of a section, shared by the pile lengths: the node tables of the
-// section with D and EA at every node and the user curves as the engine holds them.
+// section with D and EA at every node and the user curves as the engine holds them. Kept for
+// the run and set for each section.
 class SectionPile {
  public:
-  explicit SectionPile(const SectionRun& run)
-      : run_(run), in_(*run.work.input), nodes_(*run.work.nodes), res_(*run.work.resistance) {
-    const int node_count = in_.N + 1;
-    diameter_->fill(in_.d1);
-    ea_->fill(run.ea);
-    tz_y_ = curve_points(nodes_.tz_y, node_count);
-    tz_x_ = curve_points(nodes_.tz_x, node_count);
-    qz_y_ = curve_points(nodes_.qz_y, node_count);
-    qz_x_ = curve_points(nodes_.qz_x, node_count);
+  void set(const capacity::SectionWorkspace& work, double ea, double base_area) {
+    in_ = work.input.get();
+    nodes_ = work.nodes.get();
+    res_ = work.resistance.get();
+    perimeter_ = work.properties.perimeter;
+    base_area_ = base_area;
+    const int node_count = in_->N + 1;
+    diameter_->fill(in_->d1);
+    ea_->fill(ea);
+    unit_base_->fill(0.0);
+    for (int n = 1; n <= node_count; ++n) (*unit_base_)[n] = solver_unit_base(work, base_area, n);
+    curve_points(nodes_->tz_y, node_count, tz_y_);
+    curve_points(nodes_->tz_x, node_count, tz_x_);
+    curve_points(nodes_->qz_y, node_count, qz_y_);
+    curve_points(nodes_->qz_x, node_count, qz_x_);
   }
 
   // The solver's description of pile length v: its nodes 1..v+1.
   settlement::PileDescription length(int v) const {
+    const capacity::SectionInput& in = *in_;
+    const capacity::SectionNodeData& nodes = *nodes_;
     const int count = v + 1;
     const auto first = static_cast<std::size_t>(count);
     settlement::PileDescription pile;
     pile.n = v;
-    pile.material_model = nodes_from_head(nodes_.MODELNUMBER, count);
+    pile.material_model = nodes_from_head(nodes.MODELNUMBER, count);
     pile.diameter = nodes_from_head(*diameter_, count);
-    pile.unit_base = nodes_from_head(run_.solver_unit_base, count);
+    pile.unit_base = nodes_from_head(*unit_base_, count);
     // Column v of the shaft table: the unit shaft resistance of pile length v at its nodes.
-    pile.unit_shaft = std::span<const double>(res_.shaft).subspan(capacity::table_index(in_.N, 1, v), first);
-    pile.dimension1 = in_.d1;
-    pile.dimension2 = in_.d2;
-    pile.dimension3 = in_.d3;
-    pile.dimension4 = in_.d4;
-    pile.perimeter = run_.work.properties.perimeter;
-    pile.section_type = in_.SECTIONTYPE;
-    pile.plugged = in_.CLOSEDFLAG;
-    pile.shaft_reduction = in_.shaft_reduction;
+    pile.unit_shaft = std::span<const double>(res_->shaft).subspan(capacity::table_index(in.N, 1, v), first);
+    pile.dimension1 = in.d1;
+    pile.dimension2 = in.d2;
+    pile.dimension3 = in.d3;
+    pile.dimension4 = in.d4;
+    pile.perimeter = perimeter_;
+    pile.section_type = in.SECTIONTYPE;
+    pile.plugged = in.CLOSEDFLAG;
+    pile.shaft_reduction = in.shaft_reduction;
     pile.ea = nodes_from_head(*ea_, count);
-    pile.depth = nodes_from_head(nodes_.z, count);
-    pile.base_area = run_.base_area;
-    pile.tz_points = nodes_from_head(nodes_.tz_points, count);
+    pile.depth = nodes_from_head(nodes.z, count);
+    pile.base_area = base_area_;
+    pile.tz_points = nodes_from_head(nodes.tz_points, count);
     pile.tz_y = std::span(tz_y_).first(first);
     pile.tz_x = std::span(tz_x_).first(first);
-    pile.tz_model = nodes_from_head(nodes_.tz_model, count);
-    pile.qz_model = nodes_from_head(nodes_.qz_model, count);
-    pile.tz_stiffness = nodes_from_head(nodes_.tz_modulus, count);
-    pile.residual_ratio = nodes_from_head(nodes_.residual_ratio, count);
-    pile.modulus = nodes_from_head(nodes_.modulus, count);
-    pile.poisson = nodes_from_head(nodes_.poisson, count);
-    pile.eps50 = nodes_from_head(nodes_.eps50, count);
-    pile.qz_points = nodes_from_head(nodes_.qz_points, count);
+    pile.tz_model = nodes_from_head(nodes.tz_model, count);
+    pile.qz_model = nodes_from_head(nodes.qz_model, count);
+    pile.tz_stiffness = nodes_from_head(nodes.tz_modulus, count);
+    pile.residual_ratio = nodes_from_head(nodes.residual_ratio, count);
+    pile.modulus = nodes_from_head(nodes.modulus, count);
+    pile.poisson = nodes_from_head(nodes.poisson, count);
+    pile.eps50 = nodes_from_head(nodes.eps50, count);
+    pile.qz_points = nodes_from_head(nodes.qz_points, count);
     pile.qz_y = std::span(qz_y_).first(first);
     pile.qz_x = std::span(qz_x_).first(first);
     return pile;
   }
 
  private:
-  const SectionRun& run_;
-  const capacity::SectionInput& in_;
-  const capacity::SectionNodeData& nodes_;
-  const capacity::SectionResistance& res_;
+  const capacity::SectionInput* in_ = nullptr;
+  const capacity::SectionNodeData* nodes_ = nullptr;
+  const capacity::SectionResistance* res_ = nullptr;
+  double perimeter_ = 0.0;
+  double base_area_ = 0.0;
   std::unique_ptr<capacity::NodeArray<double>> diameter_ = std::make_unique<capacity::NodeArray<double>>();
   std::unique_ptr<capacity::NodeArray<double>> ea_ = std::make_unique<capacity::NodeArray<double>>();
+  std::unique_ptr<capacity::NodeArray<double>> unit_base_ = std::make_unique<capacity::NodeArray<double>>();
   std::vector<settlement::CurvePoints> tz_y_, tz_x_, qz_y_, qz_x_;
 };
 
 // The K load steps of one selected pile length: each step's head settlement and status, and the
 // curve and profiles of the last step (the full load). Solved by whichever thread claims it;
-// steps_done tells the GUI thread how far the solution has got (K + 1 when it failed, with
+// steps_done tells the reporting thread how far the solution has got (K + 1 when it failed, with
 // steps_solved the steps it had before, which are stored as a single thread would).
 struct LengthSolution {
   int length = 0;
@@ -153,7 +168,18 @@ struct LengthSolution {
   std::atomic<bool> claimed{false};
   std::atomic<int> steps_done{0};
   int steps_solved = 0;  // set before steps_done becomes K + 1
+  RunWork work{};
   std::exception_ptr failure;
+
+  // Made ready for another use; nobody may hold it.
+  void reset(int v) {
+    length = v;
+    claimed.store(false);
+    steps_done.store(0);
+    steps_solved = 0;
+    work = RunWork{};
+    failure = nullptr;
+  }
 };
 
 struct StepLoads {
@@ -163,10 +189,17 @@ struct StepLoads {
   double load(int k) const { return P * k * inverse_k; }
 };
 
-// Solves the steps of a length in order; after_step(k) runs once step k is in the solution.
+StepLoads step_loads(const model::ProjectModel& project) {
+  return {project.PILEHEADLOAD.SETTLEMENTLOAD, project.PILEHEADLOAD.LOADINCREMENTS,
+          1.0 / project.PILEHEADLOAD.LOADINCREMENTS};
+}
+
+// Solves the steps of a length in order with the solver of the calling thread: the length's
+// table is built once per direction of load, and the profiles are taken at the last step alone,
+// the only one stored. after_step(k) runs once step k is in the solution.
 template <typename AfterStep>
 void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolution& solution,
-                  AfterStep&& after_step) {
+                  settlement::PileLengthSolver& solver, AfterStep&& after_step) {
   try {
     const settlement::PileDescription pile = section.length(solution.length);
     const auto count = static_cast<std::size_t>(solution.length + 1);
@@ -179,10 +212,25 @@ void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolu
     result.force = solution.force;
     result.displacement = solution.displacement;
     result.mobilised_shaft = solution.mobilised;
+    bool prepared = false;
+    bool tension = false;
     for (int k = 1; k <= loads.K; ++k) {
-      settlement::FUNDARASETTLEMENTANALYSIS(pile, loads.load(k), result);
+      const double load = loads.load(k);
+      if (!prepared || (load < 0.0) != tension) {
+        tension = load < 0.0;
+        prepared = true;
+        if (solver.prepare(pile, tension)) {
+          solution.work.integrations += settlement::kTrialPoints - 1;
+          solution.work.element_integrations += std::int64_t{settlement::kTrialPoints - 1} * solution.length;
+          solution.work.tz_evaluations += solver.table_tz_evaluations();
+        }
+      }
+      solver.solve(load, result, k == loads.K);
       solution.settlement[static_cast<std::size_t>(k - 1)] = result.head_settlement;
       solution.status[static_cast<std::size_t>(k - 1)] = result.status;
+      solution.work.integrations += result.integrations;
+      solution.work.element_integrations += std::int64_t{result.integrations} * solution.length;
+      solution.work.tz_evaluations += result.tz_evaluations;
       if (k == loads.K) {
         solution.curve_force = result.curve_force;
         solution.curve_settlement = result.curve_settlement;
@@ -199,52 +247,266 @@ void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolu
   }
 }
 
-// Helpers that solve the selected lengths of a section in parallel, in the order of the lengths,
-// while the GUI thread reports and stores them; joined when the stage ends, however it ends.
-class LengthSolvers {
+// Waits until the solution has got to step k (or failed).
+int wait_for_step(const LengthSolution& solution, int k) {
+  int done = solution.steps_done.load(std::memory_order_acquire);
+  while (done < k) {
+    solution.steps_done.wait(done, std::memory_order_acquire);
+    done = solution.steps_done.load(std::memory_order_acquire);
+  }
+  return done;
+}
+
+// The capacity steps a hook saw, to be shown again in their order.
+class RecordedSteps final : public capacity::SectionStepHook {
  public:
-  LengthSolvers(const SectionPile& section, const StepLoads& loads, std::vector<LengthSolution>& solutions)
-      : section_(section), loads_(loads), solutions_(solutions) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t wanted = solutions.size() < 2 ? 0 : std::min<std::size_t>(cores, solutions.size());
-    // No thread to be had (no resources or no memory for it): the GUI thread solves what nobody
-    // claimed. Nothing is thrown from here, so no thread runs on with stop_ unset.
+  void before(capacity::SectionStep step) override { events_.push_back({true, step}); }
+  void after(capacity::SectionStep step) override { events_.push_back({false, step}); }
+  void clear() { events_.clear(); }
+  void replay(capacity::SectionStepHook& hook) const {
+    for (const auto& [before, step] : events_) before ? hook.before(step) : hook.after(step);
+  }
+
+ private:
+  std::vector<std::pair<bool, capacity::SectionStep>> events_;
+};
+
+}  // namespace
+
+// ---- the run's engine --------------------------------------------------------------------------
+
+// One of the sections in hand: its workspace, the solver's view of it and its lengths.
+struct Slot {
+  int section = 0;  // whose data the slot holds; 0: none
+  std::unique_ptr<capacity::SectionWorkspace> work;  // made when the slot is first used
+  SectionPile pile;
+  StepLoads loads;
+  bool pile_set = false;                          // pile and loads hold the section's
+  std::vector<LengthSolution> solutions = std::vector<LengthSolution>(model::kMaxPileLengths + 1);
+  std::vector<int> posted;                        // lengths handed to the helpers
+
+  // The capacity steps run ahead: the input's status (read by the reporting thread), then the
+  // steps' status and what the hook saw, set by whoever ran them before `done`.
+  bool ahead = false;
+  capacity::Status input_status = capacity::Status::success();
+  capacity::Status steps_status = capacity::Status::success();
+  RecordedSteps steps;
+  std::vector<int> ahead_lengths;                 // selected when the steps were handed out
+  std::exception_ptr failure;
+  // The section whose steps wait for a thread to take them (0: none). A task left in the queue
+  // from an earlier use of the slot names its own section and finds nothing to take.
+  std::atomic<int> ahead_open{0};
+  std::atomic<bool> ahead_done{false};
+};
+
+struct RunEngine::Impl {
+  using Task = std::function<void(settlement::PileLengthSolver&)>;
+  // Sections in hand at once: the one reported and those whose capacity steps run ahead.
+  static constexpr int kSlots = 4;
+  static constexpr unsigned kAheadShare = 2;
+
+  model::ProjectModel& project;
+  unsigned threads;
+  Slot slots[kSlots];
+  settlement::PileLengthSolver solver;  // the calling thread's
+  std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
+  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Task> tasks;
+  bool stop = false;
+  std::vector<std::jthread> helpers;  // last member: joined first, after stop is set
+
+  Impl(model::ProjectModel& p, unsigned thread_count) : project(p), threads(std::max(1u, thread_count)) {
+    // No thread to be had (no resources or no memory for it): the calling thread does the work
+    // nobody took.
     try {
-      threads_.reserve(wanted);
-      for (std::size_t i = 0; i < wanted; ++i) threads_.emplace_back([this] { work(); });
+      helpers.reserve(threads - 1);
+      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this] { work(); });
     } catch (const std::exception&) {
     }
   }
-  ~LengthSolvers() { stop_.store(true); }  // the threads join after the flag is set
 
- private:
+  ~Impl() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+      tasks.clear();
+    }
+    wake.notify_all();
+    helpers.clear();  // joined here, while the slots their tasks use still stand
+  }
+
+  // Without helpers every section takes the first slot; a slot's workspace is made once, when
+  // a section first takes it.
+  Slot& slot_of(int s) {
+    Slot& slot = slots[helpers.empty() ? 0 : s % kSlots];
+    if (!slot.work) {
+      slot.work = capacity::make_section_workspace();
+      slot.work->max_threads = threads;
+    }
+    return slot;
+  }
+
+  void post(Task task, bool first) {
+    {
+      std::lock_guard lock(mutex);
+      if (first) tasks.push_front(std::move(task));
+      else tasks.push_back(std::move(task));
+    }
+    wake.notify_one();
+  }
+
   void work() {
-    for (LengthSolution& solution : solutions_) {
-      if (stop_.load()) return;
-      if (!solution.claimed.exchange(true)) solve_length(section_, loads_, solution, [](int) {});
+    settlement::PileLengthSolver own;
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stop || !tasks.empty(); });
+        if (stop) return;
+        task = std::move(tasks.front());
+        tasks.pop_front();
+      }
+      task(own);
     }
   }
 
-  const SectionPile& section_;
-  const StepLoads& loads_;
-  std::vector<LengthSolution>& solutions_;
-  std::atomic<bool> stop_{false};
-  std::vector<std::jthread> threads_;  // last member: joined first, after stop_ is set
+  // The lengths of a slot's section go to the helpers, longest first.
+  void post_lengths(Slot& slot, const std::vector<int>& lengths) {
+    if (helpers.empty()) return;
+    for (auto v = lengths.rbegin(); v != lengths.rend(); ++v) {
+      LengthSolution& solution = slot.solutions[static_cast<std::size_t>(*v)];
+      solution.reset(*v);
+      slot.posted.push_back(*v);
+      post([this, &slot, &solution](settlement::PileLengthSolver& own) {
+             if (!solution.claimed.exchange(true)) solve_length(slot.pile, slot.loads, solution, own, [](int) {});
+           },
+           false);
+    }
+  }
+
+  // Section s's capacity steps in its own slot, the hook recording them; with the solver's
+  // view of the section ready, its lengths go to the helpers. Run by a helper or by the
+  // reporting thread, whichever comes first.
+  void steps_ahead(Slot& slot, double E) {
+    try {
+      // The other threads are solving lengths meanwhile: the shaft table takes a share of them.
+      slot.work->max_threads = std::max(1u, threads / kAheadShare);
+      slot.steps_status = capacity::run_section_steps(project.CPTSTORE, *slot.work, &slot.steps);
+      if (slot.steps_status.ok()) {
+        const double base_area = solver_base_area(*slot.work);
+        slot.pile.set(*slot.work, E * slot.work->properties.net_area, base_area);
+        slot.pile_set = true;
+        post_lengths(slot, slot.ahead_lengths);
+      }
+    } catch (...) {
+      slot.failure = std::current_exception();
+    }
+    slot.ahead_done.store(true, std::memory_order_release);
+    slot.ahead_done.notify_all();
+  }
+
+  // Hands section s's capacity steps to the helpers, when there are helpers and the section
+  // reads no CPT record (its interpretation writes to the store the reporting thread saves).
+  void start_ahead(int s, const StepLoads& loads, const std::vector<int>& selected_now) {
+    if (helpers.empty() || s > project.PILESECTIONTABLE.NUMSECTIONS) return;
+    Slot& slot = slot_of(s);
+    slot.section = s;
+    slot.pile_set = false;
+    slot.posted.clear();
+    slot.steps.clear();
+    slot.failure = nullptr;
+    slot.ahead = true;
+    slot.ahead_open.store(0);
+    slot.ahead_done.store(false);
+    slot.input_status = capacity::make_section_input(project, s, *slot.work->input);
+    if (!slot.input_status.ok() || slot.work->input->selected_cpt > 0) {
+      // A refused input is reported when the section comes; a CPT section runs then.
+      slot.ahead = !slot.input_status.ok();
+      slot.ahead_done.store(true);
+      if (!slot.ahead) slot.section = 0;
+      return;
+    }
+    slot.loads = loads;
+    slot.ahead_lengths = selected_now;
+    const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
+    slot.ahead_open.store(s);
+    post([this, &slot, s, E](settlement::PileLengthSolver&) {
+           int open = s;
+           if (slot.ahead_open.compare_exchange_strong(open, 0)) steps_ahead(slot, E);
+         },
+         true);
+  }
 };
+
+RunEngine::RunEngine(model::ProjectModel& project, unsigned threads)
+    : impl_(std::make_unique<Impl>(project, threads)) {}
+RunEngine::~RunEngine() = default;
+
+capacity::SectionWorkspace& RunEngine::workspace(int s) { return *impl_->slot_of(s).work; }
+
+capacity::Status RunEngine::section_input(int s) {
+  Slot& slot = impl_->slot_of(s);
+  if (slot.section == s && slot.ahead) return slot.input_status;
+  slot.section = s;
+  slot.ahead = false;
+  slot.pile_set = false;
+  slot.posted.clear();
+  return capacity::make_section_input(impl_->project, s, *slot.work->input);
+}
+
+capacity::Status RunEngine::section_steps(int s, capacity::SectionStepHook& hook) {
+  Slot& slot = impl_->slot_of(s);
+  if (!slot.ahead) {
+    slot.work->max_threads = impl_->threads;
+    return capacity::run_section_steps(impl_->project.CPTSTORE, *slot.work, &hook);
+  }
+  if (int open = s; slot.ahead_open.compare_exchange_strong(open, 0)) {
+    impl_->steps_ahead(slot, impl_->project.PILESECTIONTABLE.SECTIONPROPS[s][1]);
+  } else {
+    while (!slot.ahead_done.load(std::memory_order_acquire)) slot.ahead_done.wait(false, std::memory_order_acquire);
+  }
+  if (slot.failure) std::rethrow_exception(slot.failure);
+  slot.steps.replay(hook);
+  return slot.steps_status;
+}
+
+namespace {
+
+std::vector<int> selected_lengths(const model::ProjectModel& project, int N) {
+  std::vector<int> lengths;
+  for (int v = 1; v <= N; ++v)
+    if (selected(project, v)) lengths.push_back(v);
+  return lengths;
+}
 
 void load_transfer_stage(SectionRun& run) {
   model::ProjectModel& project = run.project;
+  RunEngine::Impl& engine = *run.engine.impl();
+  Slot& slot = engine.slot_of(run.section);
   const int N = run.work.input->N;
-  const StepLoads loads{project.PILEHEADLOAD.SETTLEMENTLOAD, project.PILEHEADLOAD.LOADINCREMENTS,
-                        1.0 / project.PILEHEADLOAD.LOADINCREMENTS};
-  const SectionPile section(run);
-
-  std::size_t selected_count = 0;
-  for (int v = 1; v <= N; ++v) selected_count += selected(project, v) ? 1 : 0;
-  std::vector<LengthSolution> solutions(selected_count);
-  for (int v = 1, j = 0; v <= N; ++v)
-    if (selected(project, v)) solutions[static_cast<std::size_t>(j++)].length = v;
-  LengthSolvers solvers(section, loads, solutions);
+  // The loads of the lengths handed out ahead, or those of the project now.
+  const StepLoads loads = slot.pile_set ? slot.loads : step_loads(project);
+  // The lengths selected when the stage begins, whatever the selection holds by now. Those
+  // handed out ahead were selected before; one selected since is handed out now.
+  const std::vector<int> lengths = selected_lengths(project, N);
+  if (!slot.pile_set) {
+    slot.pile.set(run.work, run.ea, run.base_area);
+    slot.loads = loads;
+    slot.pile_set = true;
+  }
+  std::vector<int> fresh;
+  for (const int v : lengths)
+    if (std::find(slot.posted.begin(), slot.posted.end(), v) == slot.posted.end()) fresh.push_back(v);
+  for (const int v : fresh) slot.solutions[static_cast<std::size_t>(v)].reset(v);
+  engine.post_lengths(slot, fresh);
+  // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
+  // nearest first. Their slots were last used by sections whose stages are over.
+  const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
+  for (int t = last; t > run.section && !engine.helpers.empty(); --t)
+    if (engine.slot_of(t).section != t) engine.start_ahead(t, loads, lengths);
 
   // Step k of a solved length, in the order a single thread would give it.
   auto report_step = [&](const LengthSolution& solution, int k) {
@@ -259,32 +521,38 @@ void load_transfer_stage(SectionRun& run) {
     if (status != settlement::kLoadCarried) run.all_steps_carried = false;
   };
 
-  // The lengths selected when the stage began, whatever the selection holds by now.
   std::size_t next = 0;
   for (int v = 1; v <= N; ++v) {
-    if (next == solutions.size() || solutions[next].length != v) {
+    if (next == lengths.size() || lengths[next] != v) {
       model::clear_step_status(project, v);
       continue;
     }
-    LengthSolution& solution = solutions[next++];
+    ++next;
+    LengthSolution& solution = slot.solutions[static_cast<std::size_t>(v)];
     if (!solution.claimed.exchange(true)) {
-      solve_length(section, loads, solution, [&](int k) { report_step(solution, k); });
+      solve_length(slot.pile, slot.loads, solution, engine.solver, [&](int k) { report_step(solution, k); });
     } else {
       for (int k = 1; k <= loads.K; ++k) {
-        int done = solution.steps_done.load(std::memory_order_acquire);
-        while (done < k) {
-          solution.steps_done.wait(done, std::memory_order_acquire);
-          done = solution.steps_done.load(std::memory_order_acquire);
-        }
+        const int done = wait_for_step(solution, k);
         if (done > loads.K && k > solution.steps_solved) break;
         report_step(solution, k);
       }
     }
     if (solution.failure) std::rethrow_exception(solution.failure);
+    run.solver_work.integrations += solution.work.integrations;
+    run.solver_work.element_integrations += solution.work.element_integrations;
+    run.solver_work.tz_evaluations += solution.work.tz_evaluations;
     // The curve and the profiles of the last step, the full load.
     model::store_load_transfer_curve(project, run.section, v, solution.curve_force, solution.curve_settlement);
     model::store_distribution(project, run.section, v, solution.force, solution.displacement, solution.mobilised);
   }
+  // Lengths handed out but no longer selected are dropped: none is to run on once the slot is
+  // used again.
+  for (const int v : slot.posted) {
+    LengthSolution& solution = slot.solutions[static_cast<std::size_t>(v)];
+    if (solution.claimed.exchange(true)) (void)wait_for_step(solution, slot.loads.K);
+  }
+  slot.posted.clear();
 }
 
 void curve_stage(SectionRun& run) {
@@ -295,8 +563,7 @@ void curve_stage(SectionRun& run) {
   const int N = in.N;
   const int node_count = N + 1;
 
-  auto curves = std::make_unique<settlement::CurveTableInputs>();
-  settlement::CurveTableInputs& c = *curves;
+  settlement::CurveTableInputs& c = *run.engine.impl()->curve_inputs;
   c.n = N;
   capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
                                              c.base_diameter);
@@ -321,7 +588,7 @@ void curve_stage(SectionRun& run) {
   }
   c.node_count = node_count;
 
-  auto tables = std::make_unique<settlement::CurveTableOutputs>();
+  settlement::CurveTableOutputs* tables = run.engine.impl()->curve_outputs.get();
   settlement::CALCULATEZDISPTUNIT(c, *tables);
   run.progress.value(run.progress_base + 95);
 
@@ -332,6 +599,15 @@ void curve_stage(SectionRun& run) {
 }
 
 }  // namespace
+
+double solver_base_area(const capacity::SectionWorkspace& work) {
+  return work.input->CLOSEDFLAG == 1 ? work.properties.gross_area : work.properties.net_area;
+}
+
+double solver_unit_base(const capacity::SectionWorkspace& work, double base_area, int n) {
+  const capacity::SectionResistance& res = *work.resistance;
+  return (work.input->CLOSEDFLAG == 1 ? res.plugged_force_mean[n] : res.annulus_force_mean[n]) / base_area;
+}
 
 void run_settlement_stages(SectionRun& run) {
   run.progress.phase(RunPhase::fleming, run.section);

@@ -42,6 +42,7 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
+#include "grid/api.h"
 #include "graphics/state.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
@@ -143,6 +144,7 @@ constexpr int kChildWindow = 40084;
 constexpr int kSplitWindow = 40085;
 constexpr int kSoilDialog = 40086;
 constexpr int kFieldsDialog = 40087;
+constexpr int kGridDialog = 40088;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -154,6 +156,9 @@ constexpr int kFields = 140;
 constexpr int kFieldsSoilPage = 141;
 constexpr int kFieldsPilePage = 142;
 constexpr int kFieldsApply = 1423;
+// The dialog with a grid of every column type.
+constexpr int kGrid = 150;
+constexpr int kGridField = 1501;
 
 struct Colour {
   int command;
@@ -389,6 +394,38 @@ void show_fields_dialog() {
   status(1, "Field kinds dialog shown");
 }
 
+// The grid dialog, filled through the grid routines the first time it is shown.
+void fill_grid_dialog() {
+  static constexpr double kDepths[] = {0.0, 1.5, 4.0, 7.25, 11.0, 15.5, 21.0};
+  static constexpr float kWeights[] = {18.0f, 16.5f, 19.0f, 20.0f, 21.0f, 22.5f, 24.0f};
+  static constexpr int kBlows[] = {4, 2, 12, 35, 48, 60, 100};
+  static constexpr const char* kNames[] = {"Made ground", "Alluvium", "Boulder clay", "Terrace sand",
+                                           "Gravel", "Mudstone", "Sandstone"};
+  static constexpr int kSoils[] = {4, 1, 1, 2, 2, 3, 3};
+  for (int r = 1; r <= 7; ++r) {
+    grid::WGridPutCellString(kGridField, 1, r, kNames[r - 1]);
+    grid::WGridPutCellInteger(kGridField, 2, r, kBlows[r - 1]);
+    grid::WGridPutCellReal(kGridField, 3, r, kWeights[r - 1]);
+    grid::WGridPutCellDouble(kGridField, 4, r, kDepths[r - 1]);
+    grid::WGridPutCellString(kGridField, 5, r, "Plot");
+    grid::WGridPutCellCheckBox(kGridField, 6, r, r % 2);
+    grid::WGridPutCellOption(kGridField, 8, r, kSoils[r - 1]);
+  }
+  grid::WGridLabelColumn(kGridField, 0, "Layer");
+  grid::WGridColourRow(kGridField, 2, 0x000080, 0xE0F0FF);
+  grid::WGridColourCell(kGridField, 4, 5, 0xFFFFFF, 0x806000);
+  grid::WGridStateCell(kGridField, 1, 7, 2);
+  grid::WGridPutCellString(kGridField, 7, 6, "Toe");
+  grid::WGridSetCell(kGridField, 1, 1);
+}
+
+void show_grid_dialog() {
+  dialogs::WDialogLoad(kGrid);
+  if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
+  dialogs::DialogShowAtOffset(kGridField, dialogs::show_mode::semi_modeless);
+  status(1, "Grid dialog shown");
+}
+
 // A push button of a dialog: OK and Cancel close the soil layer dialog and the field kinds
 // dialog, Apply of the pane's note and of the field kinds dialog is reported.
 void dialog_button(int dialog, int button) {
@@ -399,6 +436,10 @@ void dialog_button(int dialog, int button) {
   if (dialog == kSoilLayer && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kSoilLayer);
     dialogs::WDialogHide();
+    text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if (dialog == kGrid && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kGrid);
+    dialogs::DialogHideUnload(0);
     text += button == 1 ? " (OK)" : " (Cancel)";
   } else if (dialog == kFields && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kFields);
@@ -490,6 +531,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kFieldsDialog:
       show_fields_dialog();
+      return;
+    case kGridDialog:
+      show_grid_dialog();
       return;
     default:
       return;

@@ -508,6 +508,42 @@ TEST_F(OlderProject, AnExistingConvertedCopyIsReplacedOnlyOnYes) {
   fs::remove_all(dir);
 }
 
+// The question box runs a modal loop, so another open can start inside it; neither may take
+// the other's bytes (nor wait on the first for ever).
+TEST_F(OlderProject, AnOpenInsideTheQuestionKeepsBothFiles) {
+  const fs::path dir = fs::temp_directory_path() / ("fdr_older_nested_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string older = (dir / "wharf.fdr").string();
+  const std::string other = (dir / "jetty.FDR").string();
+  const auto file = fixture::build(fixture::make_older_project(OlderVersion::v23, 4, 3, 7, 5));
+  std::ofstream(older, std::ios::binary).write(reinterpret_cast<const char*>(file.bytes.data()),
+                                               static_cast<std::streamsize>(file.bytes.size()));
+  std::ofstream(dir / "wharf Converted.FDR") << "work";
+  auto current = model::make_project_model();
+  ASSERT_EQ(open_bytes(*current, fixture::build(fixture::small_older_project(OlderVersion::v20))).status,
+            OpenStatus::converted);
+  const auto other_bytes = model::project_file_bytes(*current);
+  ASSERT_TRUE(other_bytes.ok());
+  std::ofstream(other, std::ios::binary).write(reinterpret_cast<const char*>(other_bytes.bytes.data()),
+                                               static_cast<std::streamsize>(other_bytes.bytes.size()));
+
+  auto expected = model::make_project_model();
+  ASSERT_EQ(open_bytes(*expected, file, older, [](const model::MessageBoxContent&) { return true; }).status,
+            OpenStatus::converted);
+  auto inner = model::make_project_model();
+  auto m = model::make_project_model();
+  const auto out = model::OPENINPUTBINARYFILE(*m, older, [&](const model::MessageBoxContent&) {
+    EXPECT_TRUE(model::OPENINPUTBINARYFILE(*inner, other).opened());
+    return true;
+  });
+  EXPECT_EQ(out.status, OpenStatus::converted);
+  EXPECT_EQ(fundara_test::model_digest(*m), fundara_test::model_digest(*expected));
+  auto reference = model::make_project_model();
+  ASSERT_TRUE(model::open_project_from_bytes(*reference, std::span<const std::byte>(other_bytes.bytes), other).opened());
+  EXPECT_EQ(fundara_test::model_digest(*inner), fundara_test::model_digest(*reference));
+  fs::remove_all(dir);
+}
+
 TEST_F(OlderProject, TheBoxThatTellsTheUser) {
   auto m = model::make_project_model();
   const auto out = open_desc(*m, fixture::small_older_project(OlderVersion::v20));

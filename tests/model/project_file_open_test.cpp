@@ -164,3 +164,68 @@ TEST_F(ProjectFileOpen, RefusedAndOlderHeadersFromAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the open's hook does to the file between looking at it and reading it.
+off_t g_new_size = 0;
+void resize_file(const char* path) { ASSERT_EQ(::truncate(path, g_new_size), 0); }
+
+struct LookHook {
+  explicit LookHook(off_t size) {
+    g_new_size = size;
+    model::detail::after_look_for_tests = resize_file;
+  }
+  ~LookHook() { model::detail::after_look_for_tests = nullptr; }
+};
+
+// A file cut short (or grown) after the open looked at it is read as far as it goes, never
+// further: the outcome is that of the bytes read, and no byte of an earlier, larger file read
+// into the same buffer takes the place of the missing ones.
+TEST_F(ProjectFileOpen, AFileThatChangesSizeWhileItIsOpenedIsReadAsItThenIs) {
+  const auto large = fixture::build(fixture::small_project(FileVersion::v261));
+  const std::string first = put("first.fdr", large);
+  auto m = make_project_model();
+  ASSERT_EQ(model::OPENINPUTBINARYFILE(*m, first).status, OpenStatus::opened);
+
+  const auto size = static_cast<off_t>(large.bytes.size());
+  struct Case {
+    const char* what;
+    off_t new_size;
+    std::size_t bytes_read;  // of the original file
+  };
+  const Case cases[] = {
+      {"cut to nothing", 0, 0},
+      {"cut within the header", 100, 100},
+      {"cut in the middle", size / 2, static_cast<std::size_t>(size / 2)},
+      {"one byte short", size - 1, static_cast<std::size_t>(size - 1)},
+      {"grown by a block of zeros", size + 4096, static_cast<std::size_t>(size)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = put("changing.fdr", large);
+    auto expected_model = make_project_model();
+    const auto expected = model::open_project_from_bytes(
+        *expected_model, std::span<const std::byte>(large.bytes.data(), c.bytes_read), name);
+
+    auto opened = make_project_model();
+    const auto before = fundara_test::model_digest(*opened);
+    model::OpenOutcome out;
+    {
+      LookHook hook(c.new_size);
+      out = model::OPENINPUTBINARYFILE(*opened, name);
+    }
+    EXPECT_EQ(out.status, expected.status);
+    EXPECT_EQ(out.message.has_value(), expected.message.has_value());
+    if (out.message && expected.message) {
+      EXPECT_EQ(out.message->text, expected.message->text);
+    }
+    if (out.opened()) {
+      EXPECT_EQ(fundara_test::model_digest(*opened), fundara_test::model_digest(*expected_model));
+    } else {
+      EXPECT_EQ(fundara_test::model_digest(*opened), before);
+    }
+  }
+}
+
+}  // namespace

@@ -150,7 +150,7 @@ TEST(ExtensionParse, TheBlockEndsAtItsNul) {
 
 TEST(ExtensionParse, GridLinesAreReadAsFarAsTheGridTakesThem) {
   // The grid reads further lines for its row labels; parsing goes on after what it read.
-  const auto consumer = [](std::string_view rest) -> std::size_t {
+  const auto consumer = [](int, std::string_view rest) -> std::size_t {
     const std::size_t second_line = rest.find('\n') + 1;
     return rest.find('\n', second_line);
   };

@@ -1,9 +1,11 @@
 // The selected pile lengths of a section are solved side by side while the run stores them in the
 // order of the lengths. What it stores must not depend on that: a failure while the steps are
 // stored stops the run at the step a run solving one length after the other would stop at, and
-// the lengths stored are those selected when the stage began, each under its own number.
+// the lengths stored are those selected when the stage began, each under its own number. The
+// number of threads is a setting whose default follows the CPUs the process may use.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -117,6 +119,45 @@ TEST(RunParallelLengths, ALengthSelectedDuringTheStageWaitsForTheNextSection) {
     EXPECT_EQ(dist.step_load[1][15][k], 0.0) << place(1, 15, k);
     EXPECT_NE(dist.step_load[2][15][k], 0.0) << place(2, 15, k);
   }
+}
+
+}  // namespace
+}  // namespace run_test
+
+namespace run_test {
+namespace {
+
+// A thread setting of 0, below 0 or not a whole number uses the default: the CPUs the calling
+// thread may run on, so that a CPU affinity limit (taskset) is honoured.
+TEST(RunThreads, ASettingThatIsNoCountUsesTheCpusTheProcessMayRunOn) {
+  struct Case {
+    const char* text;
+    int setting;
+  };
+  for (const Case& c : {Case{"4", 4}, Case{"1", 1}, Case{"0", 0}, Case{"-3", 0}, Case{"four", 0}, Case{"", 0},
+                        Case{"4x", 0}, Case{" 4", 0}, Case{"2.5", 0}, Case{"99999999999", 0}})
+    EXPECT_EQ(settlement_run::thread_setting(c.text), c.setting) << "[" << c.text << "]";
+
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  const auto cpus = static_cast<unsigned>(CPU_COUNT(&all));
+  EXPECT_EQ(settlement_run::run_threads(0), cpus);
+  EXPECT_EQ(settlement_run::run_threads(-2), cpus);
+  EXPECT_EQ(settlement_run::run_threads(3), 3u);
+  EXPECT_EQ(settlement_run::run_threads(1000000), static_cast<unsigned>(settlement_run::kMostRunThreads));
+
+  // Limited to one CPU, as under taskset.
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned limited = settlement_run::run_threads(0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(limited, 1u);
 }
 
 }  // namespace

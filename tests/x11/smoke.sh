@@ -23,6 +23,10 @@
 #  5. Control+K gives 40087 and shows the dialog titled "Dialog Fields", a field of every kind
 #     filled by the put routines; the dialog's own rectangle is written to
 #     docs/screenshots/dialog-fields.png. Escape in it prints a push of button 2 of dialog 140.
+#  6. Control+J gives 40088 and shows the dialog titled "Grid Dialog", a grid of every column
+#     type with a header, row labels, colours and a locked cell, filled by the grid routines;
+#     the dialog's rectangle is written to docs/screenshots/grid-dialog.png. Escape in it
+#     prints a push of button 2 of dialog 150.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -244,4 +248,14 @@ sleep 0.8
 screenshot "$fields_win" dialog-fields.png
 escape_cancels "$fields_win" 140 "the field kinds dialog"
 echo "demo field kinds dialog: shown filled; Escape cancelled it; screenshot written (${WIDTH} x ${HEIGHT})"
+
+# ---- 6. the grid dialog and its screenshot --------------------------------------------------
+menu_shortcut ctrl+j 40088 "Control+J"
+grid_win=$(demo_window "Grid Dialog" "showing the grid dialog")
+xdotool windowraise "$grid_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$grid_win" grid-dialog.png
+escape_cancels "$grid_win" 150 "the grid dialog"
+echo "demo grid dialog: shown filled; Escape cancelled it; screenshot written"
 echo "x11 smoke test passed"

@@ -8,7 +8,8 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/setup.h"
-#include "grid_placeholder.h"
+#include "dialogs/grid_field.h"
+#include "services/number_casts.h"
 #include "services/number_text.h"
 #include "services/resource_parse.h"
 #include "windows/resources.h"
@@ -21,8 +22,6 @@ namespace {
 using platform::ControlClass;
 using platform::Handle;
 namespace style = platform::style;
-
-std::size_t grid_line(std::string_view rest) { return GridDefineFromExtension(Handle::none, rest); }
 
 int number(const ExtensionLine& line, std::size_t i) { return i < line.numbers.size() ? line.numbers[i] : 0; }
 
@@ -47,12 +46,7 @@ void apply_ranges(Handle f, const ExtensionLine& line) {
   const double hi = line.reals.size() > 1 ? line.reals[1] : 0.0;
   const ControlClass cls = platform::control_class(f);
   if (cls == ControlClass::progress || cls == ControlClass::trackbar) {
-    const auto truncated = [](double v) {
-      if (!(v > -2147483648.0)) return std::isnan(v) ? 0 : -2147483647 - 1;
-      if (!(v < 2147483647.0)) return 2147483647;
-      return static_cast<int>(v);
-    };
-    platform::set_range(f, truncated(lo), truncated(hi));
+    platform::set_range(f, services::saturated_int(lo), services::saturated_int(hi));
     platform::set_position(f, initial_position(f));
     return;
   }
@@ -195,7 +189,10 @@ platform::TreeItem tree_find(Handle tree, platform::TreeItem parent, std::int64_
 void DialogExtensionParse(Handle dialog, int resourceId, int slot) {
   const services::ExtensionBlock* block = services::find_extension_block(resourceId & 0xffff);
   if (block == nullptr) return;
-  extension_apply(dialog, extension_parse(block->text, &grid_line), slot);
+  const auto grid_line = [dialog](int field, std::string_view rest) {
+    return GridLineConsumed(dialog_field(dialog, field), rest);
+  };
+  extension_apply(dialog, extension_parse(block->text, grid_line), slot);
 }
 
 void extension_apply(Handle dialog, const ParsedExtension& parsed, int slot) {
@@ -212,7 +209,7 @@ void extension_apply(Handle dialog, const ParsedExtension& parsed, int slot) {
       case section::ranges: apply_ranges(f, line); break;
       case section::checks: platform::set_check(f, number(line, 0)); break;
       case section::grids:
-        if (platform::control_class(f) == ControlClass::grid) (void)GridDefineFromExtension(f, line.text);
+        if (platform::control_class(f) == ControlClass::grid) GridDefineFromExtension(f, line.text);
         break;
       case section::colours:
         (void)FieldColoursSet(f, colour_of(number(line, 0), number(line, 1), number(line, 2)),

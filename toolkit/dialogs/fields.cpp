@@ -11,7 +11,7 @@
 #include "dialogs/setup.h"
 #include "dialogs/tabs.h"
 #include "dialogs/trees.h"
-#include "grid_placeholder.h"
+#include "dialogs/grid_field.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/event_queue.h"
@@ -187,6 +187,7 @@ void FieldStateApply(Handle field, int state, int redraw) {
     std::uint32_t s = platform::window_style(field) & ~style::grid_read_only;
     if (state == field_state::read_only) s |= style::grid_read_only;
     platform::set_window_style(field, s);
+    GridStyleChanged(field);
   } else {
     platform::set_enabled(field, state == field_state::enabled);
   }
@@ -436,10 +437,12 @@ void DialogFieldOptionsSet(int field, int code, int value, int& status) {
     case 1:
       if (!grid) break;
       style_bit(style::grid_keeps_keys);
+      GridStyleChanged(f);
       return;
     case 2:
       if (!grid) break;
       style_bit(style::grid_keeps_tab);
+      GridStyleChanged(f);
       return;
     case 3:
       if (!(edit || grid || combo)) break;

@@ -11,6 +11,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "services/errors.h"
+#include "services/number_casts.h"
 #include "services/number_text.h"
 #include "windows/startup.h"
 
@@ -50,14 +51,6 @@ std::string put_format(int field, std::string_view format) {
   return std::string(services::trimmed(std::string_view(area.data(), area.size())));
 }
 
-// Truncation toward zero into the integer range (a value beyond it saturates).
-int truncated(double value) {
-  if (std::isnan(value)) return 0;
-  const double t = std::trunc(value);
-  if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(t);
-}
 
 }  // namespace
 
@@ -249,14 +242,14 @@ void WDialogGetDouble(int field, double& value) {
 void WDialogGetReal(int field, float& value) {
   double v = 0.0;
   bool empty = false;
-  if (number_get(field, v, "WDialogGetReal", empty)) value = static_cast<float>(v);
+  if (number_get(field, v, "WDialogGetReal", empty)) value = services::saturated_float(v);
   else if (empty) value = windows::empty_field_values().real;
 }
 
 void WDialogGetInteger(int field, int& value) {
   double v = 0.0;
   bool empty = false;
-  if (number_get(field, v, "WDialogGetInteger", empty)) value = truncated(v);
+  if (number_get(field, v, "WDialogGetInteger", empty)) value = services::saturated_int(v);
   else if (empty) value = windows::empty_field_values().integer;
 }
 

@@ -4,6 +4,7 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "graphics/targets.h"
 
 namespace graphics {
 
@@ -17,7 +18,12 @@ void IGrPenWidth(std::optional<int> screen, std::optional<int> hardcopy,
   }
   if (hardcopy.has_value() && *hardcopy > 0) {
     g.penWidthHardcopy = *hardcopy;
-    GrHardcopyDispatch(op::pen_width);
+    // The hardcopy driver takes its width from option 9, which sends the operation itself.
+    if (target_seams().hardcopy_set_option != nullptr) {
+      target_seams().hardcopy_set_option(9, *hardcopy);
+    } else {
+      GrHardcopyDispatch(op::pen_width);
+    }
   }
   if (metafile.has_value() && *metafile > 0) {
     g.penWidthMetafile = *metafile;

@@ -8,6 +8,7 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "graphics/targets.h"
 
 namespace graphics {
 namespace {
@@ -377,6 +378,7 @@ void PlotRotationSet(int angle) {
   if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return;
   state().rotation = angle;
   GrAspectUpdate();
+  if (target_seams().page_aspect_update != nullptr) target_seams().page_aspect_update();
 }
 
 int ByteCode(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "number_format.h"
+#include "services/number_casts.h"
 #include "services/errors.h"
 
 namespace services {
@@ -77,14 +78,6 @@ bool parse_real_quiet(std::string_view text, double& value) {
   return false;
 }
 
-// Truncates toward zero; values beyond the integer range take the nearest end of it.
-int truncate_to_integer(double v) {
-  if (!(v == v)) return 0;
-  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
 }  // namespace
 
 void IntegerToString(int value, TextRef text, std::string_view format) {
@@ -137,13 +130,13 @@ void CStringToDoubleChecked(double& value, int& parsed, std::string_view text) {
 void CStringToRealQuiet(float& value, std::string_view text) {
   double v = 0.0;
   parse_real_quiet(text, v);
-  value = static_cast<float>(v);
+  value = saturated_float(v);
 }
 
 void CStringToIntegerQuiet(int& value, std::string_view text) {
   double v = 0.0;
   parse_quiet(text, kMaxExponentDouble, v);
-  value = truncate_to_integer(v);
+  value = saturated_int(v);
 }
 
 void DoubleTextNormalise(double& value, TextRef text, std::string_view format) {
@@ -153,12 +146,12 @@ void DoubleTextNormalise(double& value, TextRef text, std::string_view format) {
 
 void RealTextNormalise(double& value, TextRef text, std::string_view format) {
   parse_real_quiet(text, value);
-  yyrea2st(static_cast<float>(value), text, format);
+  yyrea2st(saturated_float(value), text, format);
 }
 
 void IntegerTextNormalise(double& value, TextRef text) {
   parse_quiet(text, kMaxExponentDouble, value);
-  yyint2st(truncate_to_integer(value), text);
+  yyint2st(saturated_int(value), text);
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 // The grid's two printing option sets, kept in memory.
 
 #include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,10 @@ void GridPrintPageSetup(int first, int set) {
 void HardcopyDeviceName(int code, services::TextRef text) {
   const int set = code - 9;
   if (set < 0 || set >= kGridPrintSets) {
+    if (hardcopy_hooks().device_name != nullptr) {
+      hardcopy_hooks().device_name(code, text);
+      return;
+    }
     text.fill_blank();
     return;
   }

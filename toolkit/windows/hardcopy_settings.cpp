@@ -74,33 +74,59 @@ void hardcopy_settings_reset() {
   ImagePrintSettings().dump_file.fill_blank();
 }
 
-void IGrHardcopy(std::string_view option, std::string_view /*title*/) {
+HardcopyHooks& hardcopy_hooks() { return detail::layer_state().links_above.hardcopy; }
+
+void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string_view> title) {
+  if (hardcopy_hooks().hardcopy != nullptr) {
+    hardcopy_hooks().hardcopy(name, title);
+    return;
+  }
   // No hardcopy output runs before the hardcopy layer exists; "S" leaves output off.
-  if (services::OptionLetterTest(option, 'S')) HardcopySettings().output_kind = 0;
+  if (name.has_value() && services::OptionLetterTest(*name, 'S')) HardcopySettings().output_kind = 0;
 }
 
 void HardcopyTempNames() {
+  if (hardcopy_hooks().temp_names != nullptr) {
+    hardcopy_hooks().temp_names();
+    return;
+  }
   const std::string folder = temp_folder();
   spool_name(folder, ".plt", HardcopySettings().spool_plot);
   spool_name(folder, ".dmp", HardcopySettings().spool_dump);
 }
 
 void RasterPrinterModelSet(int model) {
+  if (hardcopy_hooks().raster_model_set != nullptr) {
+    hardcopy_hooks().raster_model_set(model);
+    return;
+  }
   HardcopySettings().raster_model = model;
   HardcopySettings().raster_model_in_use = model == 0 ? 29 : model;
 }
 
 void PlotterModelSet(int model) {
+  if (hardcopy_hooks().plotter_model_set != nullptr) {
+    hardcopy_hooks().plotter_model_set(model);
+    return;
+  }
   HardcopySettings().plotter_model = model;
   HardcopySettings().plotter_model_in_use = model == 0 ? 2 : model;
 }
 
 void HpGl2DeviceSet(int device) {
+  if (hardcopy_hooks().hpgl2_device_set != nullptr) {
+    hardcopy_hooks().hpgl2_device_set(device);
+    return;
+  }
   HardcopySettings().hpgl2_device = device;
   HardcopySettings().hpgl2_device_in_use = device == 0 ? HardcopySettings().raster_model_in_use : device;
 }
 
 void ImagePrintDefaults(int device) {
+  if (hardcopy_hooks().image_print_defaults != nullptr) {
+    hardcopy_hooks().image_print_defaults(device);
+    return;
+  }
   ImagePrintSettings().device = device;
   int width = 0;
   int height = 0;

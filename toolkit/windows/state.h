@@ -58,6 +58,7 @@ struct LayerLinks {
   GraphicsHooks graphics;
   ModalHooks modal;
   GridPrintHooks grid_print;
+  HardcopyHooks hardcopy;
   EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
 };

@@ -16,10 +16,11 @@ namespace capacity {
 // toe position. Every node's text starts as "No Results", so a number without a case never
 // shows another node's calculation. `point` is the shaft routine (tests pass their own); it must
 // depend on its arguments only, as nodes are computed on `threads` threads (0: as many as the
-// machine has for large tables, else 1). Only the texts that are kept are composed, on the
-// calling thread.
+// machine has for large tables, else 1), never more than max_threads when that is set. Only
+// the texts that are kept are composed, on the calling thread.
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
-                  ShaftPointFn point = CALCULATEPOINTSKINFRICTIONULS, unsigned threads = 0);
+                  ShaftPointFn point = CALCULATEPOINTSKINFRICTIONULS, unsigned threads = 0,
+                  unsigned max_threads = 0);
 
 // GETUNITFBULS: base forces and unit resistances of every node taken as the toe, their means
 // over the end-bearing zone of n_above and n_below nodes (clamped to 0..N) and the base texts.

@@ -35,6 +35,7 @@ struct SectionWorkspace {
   std::unique_ptr<SectionResistance> resistance = make_section_resistance();
   std::unique_ptr<CptWork> cpt = make_cpt_work();
   SectionProperties properties;
+  unsigned max_threads = 0;  // the most threads the shaft table may use; 0: no bound
 };
 
 std::unique_ptr<SectionWorkspace> make_section_workspace();

@@ -88,6 +88,12 @@ OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::
 OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_name,
                                 const ConfirmRoutine& confirm = {});
 
+namespace detail {
+// Called, when set, with the path of the file OPENINPUTBINARYFILE has looked at, before it
+// reads it: tests change the file there.
+extern void (*after_look_for_tests)(const char* path);
+}  // namespace detail
+
 // The working copy of the selected CPT record (SELECTEDCPTDATA), from CPTSTORE.
 void prepare_selected_cpt(ProjectModel& project);
 

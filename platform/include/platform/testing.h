@@ -70,6 +70,10 @@ bool grab_to_png(Handle h, const std::string& path);
 // PNG files of pixels (red + 256 green + 65536 blue, rows from the top), for golden images.
 bool write_png(const std::string& path, int width, int height, const std::vector<int>& pixels);
 bool read_png(const std::string& path, int& width, int& height, std::vector<int>& pixels);
+// The colour (red + 256 green + 65536 blue) of one pixel of what a control shows, at (x, y)
+// of its own pixels (a scrolling control's: its viewport's); -1 outside it or for a stale
+// handle.
+int grab_colour(Handle h, int x, int y);
 
 // The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
 // starts at the first waiting pump after the last message delivered to the sink. On firing

@@ -37,6 +37,10 @@ struct FieldInput {
   int field = 0;
   std::string text;
   KeyStroke stroke;
+  // A grid field's cell (1-based, as on screen): clicks go to its centre, typing, keys and
+  // pastes go to its editor after a click on it. 0: the field as a whole.
+  int column = 0;
+  int row = 0;
 };
 [[nodiscard]] FieldInput click(int field);
 [[nodiscard]] FieldInput double_click(int field);
@@ -45,6 +49,10 @@ struct FieldInput {
 [[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
 [[nodiscard]] FieldInput press_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
+// The same aimed at a cell of a grid field.
+[[nodiscard]] FieldInput at_cell(FieldInput input, int column, int row);
+// The clipboard's text as the toolkit reads it (bytes), empty when it holds none.
+[[nodiscard]] std::string clipboard_text();
 
 struct ToolkitDialogSeen {
   int dialog_id = 0;

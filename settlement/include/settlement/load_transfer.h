@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "settlement/pile_integration.h"
@@ -54,6 +55,49 @@ struct SettlementResult {
   // Element integrations the call ran: 50 for the table, 1 for the first estimate and one per
   // search step.
   std::int32_t integrations = 0;
+  // T-Z curve evaluations of those integrations (their passes and the mobilised profiles).
+  std::int64_t tz_evaluations = 0;
+};
+
+namespace detail {
+class PreparedPile;
+}
+
+// The load-transfer solution of one pile length under loads of one direction. The table of head
+// force and head settlement over the trial toe displacements depends on the pile and the
+// direction alone: prepare() builds it once (50 element integrations), and each load is solved
+// from a copy of it with the arithmetic of FUNDARASETTLEMENTANALYSIS, which solves its one load
+// this way. A prepared solver is read only by solve(), which several threads may call at once.
+class PileLengthSolver {
+ public:
+  PileLengthSolver();
+  ~PileLengthSolver();
+  PileLengthSolver(PileLengthSolver&&) noexcept;
+  PileLengthSolver& operator=(PileLengthSolver&&) noexcept;
+
+  // Tabulates the pile for loads in tension (base resistance none) or compression, keeping the
+  // storage of the pile before. False, and nothing to solve, when the description does not fit
+  // (pile_fits).
+  [[nodiscard]] bool prepare(const PileDescription& pile, bool tension);
+
+  // Solves a head load of the prepared direction: outputs 33, 37, 38 and 39 of
+  // FUNDARASETTLEMENTANALYSIS with the counts of this load's integrations (the table's are
+  // prepare's). With `profiles` outputs 34 to 36 as well, into profiles of n + 1 entries or
+  // more; without, the profiles are left alone. Unprepared: the outputs are cleared, status 0.
+  void solve(double head_load, SettlementResult& result, bool profiles) const;
+
+  // The T-Z evaluations of the table's integrations.
+  [[nodiscard]] std::int64_t table_tz_evaluations() const { return table_evaluations_; }
+
+ private:
+  std::unique_ptr<detail::PreparedPile> pile_;
+  bool prepared_ = false;
+  bool tension_ = false;
+  std::int32_t n_ = 0;
+  std::array<double, kTrialPoints> displacements_{};
+  std::array<double, kTrialPoints> forces_{};
+  std::array<double, kTrialPoints> settlements_{};
+  std::int64_t table_evaluations_ = 0;
 };
 
 // FUNDARASETTLEMENTANALYSIS: the settlement of the pile under the head load (kN; below 0 is

@@ -143,7 +143,7 @@ int extension_integer(std::string_view text, std::size_t& pos) {
   return static_cast<int>(v);
 }
 
-ParsedExtension extension_parse(std::string_view block, GridLineConsumer grid_consumer) {
+ParsedExtension extension_parse(std::string_view block, const GridLineConsumer& grid_consumer) {
   ParsedExtension parsed;
   Cursor c(block);
   int current = section::none;
@@ -193,7 +193,7 @@ ParsedExtension extension_parse(std::string_view block, GridLineConsumer grid_co
       }
       case section::grids: {
         const std::string_view rest = c.rest();
-        std::size_t consumed = grid_consumer != nullptr ? grid_consumer(rest) : three_numbers(rest);
+        std::size_t consumed = grid_consumer ? grid_consumer(line.field, rest) : three_numbers(rest);
         if (consumed > rest.size()) consumed = rest.size();
         line.text = std::string(rest.substr(0, consumed));
         c.advance(consumed);

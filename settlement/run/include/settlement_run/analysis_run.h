@@ -61,7 +61,19 @@ struct RunSettings {
   // Lets the caller's windows stay painted: after every progress value and wherever else the
   // run pauses (during the save too). Empty: nothing.
   std::function<void()> keep_responsive;
+  // The threads the run computes on, the calling thread included; 0 or below: the default,
+  // one per CPU the process may run on. Results and reports are the same for every count.
+  int threads = 0;
 };
+
+// The threads a run uses for a thread setting: the setting when it is 1 or more (at most
+// kMostRunThreads), otherwise the number of CPUs the process may run on.
+inline constexpr int kMostRunThreads = 256;
+[[nodiscard]] unsigned run_threads(int setting);
+
+// A thread setting from text, such as an environment variable: a whole number of 1 or more;
+// anything else (empty, 0, negative, not a number) gives 0, the default.
+[[nodiscard]] int thread_setting(std::string_view text);
 
 enum class RunOutcome {
   completed,        // saved; every load step within its curve (the completion message)
@@ -73,6 +85,13 @@ enum class RunOutcome {
   busy,             // called while a run is going on: nothing done
 };
 
+// The work of the load-transfer solver over a run, for measurements.
+struct RunWork {
+  std::int64_t integrations = 0;          // walks up a pile (CALCULATEPILEHEADFORCEFUNDARA)
+  std::int64_t element_integrations = 0;  // elements integrated on those walks
+  std::int64_t tz_evaluations = 0;        // T-Z curve evaluations within them
+};
+
 struct RunReport {
   RunOutcome outcome = RunOutcome::busy;
   // The closing message (two lines joined by CR LF) and its colour; empty for a busy call,
@@ -80,6 +99,7 @@ struct RunReport {
   settlement::SummaryMessage message{services::FixedText<settlement::kSummaryTextLength>::blank(), 0};
   // The save's outcome (saved or not; not attempted unless the run reached its closing steps).
   std::optional<model::SaveOutcome> save;
+  RunWork work;  // of the sections that ran
 
   bool saved() const { return save.has_value() && save->saved(); }
 };

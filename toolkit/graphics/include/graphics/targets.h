@@ -47,6 +47,8 @@ struct TargetSeams {
   int (*hardcopy_option)(int item) = nullptr;
   void (*hardcopy_set_option)(int item, int value) = nullptr;
   void (*hardcopy_options)(int step) = nullptr;
+  // Hardcopy layer: the page aspect after a change of the plot rotation.
+  void (*page_aspect_update)() = nullptr;
 };
 TargetSeams& target_seams();
 

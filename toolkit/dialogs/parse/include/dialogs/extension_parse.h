@@ -5,6 +5,7 @@
 // numbers that do not parse read 0 (integers) or through the quiet conversion (reals).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,13 +68,13 @@ struct ParsedExtension {
   std::vector<ExtensionLine> lines;  // in block order; lines of sections 0 and 14 left out
 };
 
-// How many characters of a [Grids] line's values the grid reads (from the values' first
-// character); the default reads the three numbers of the line.
-using GridLineConsumer = std::size_t (*)(std::string_view rest);
+// How many characters of a [Grids] line's values the grid of that field reads (from the
+// values' first character); the default reads the three numbers of the line.
+using GridLineConsumer = std::function<std::size_t(int field, std::string_view rest)>;
 
 // Reads a block. The text ends at its first NUL or at its end.
 [[nodiscard]] ParsedExtension extension_parse(std::string_view block,
-                                              GridLineConsumer grid_consumer = nullptr);
+                                              const GridLineConsumer& grid_consumer = {});
 
 // The integer reading rule of the block: optional "-" and decimal digits up to the first other
 // character (0 when there are none); pos moves past what was read.

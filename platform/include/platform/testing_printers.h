@@ -1,0 +1,40 @@
+#pragma once
+// Test facility for printing: a printer list in place of the desktop's, recording printers
+// that log every call of a job (nothing is printed), and responders for the print set-up and
+// page set-up dialogs (each answers one opening; a dialog that opens without one is a fault
+// of the test and is cancelled).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace platform::testing {
+
+// The printers printers() lists, the default first; an empty list means the desktop has
+// none (the PDF file printer stands in). restore_printers goes back to the desktop's.
+void set_printers(std::vector<PrinterInfo> list);
+void restore_printers();
+// What the recording printers did, one line per call: "begin <printer> landscape copies
+// paper file=<name> title=<title>", "page", "pen colour width cap join dashes", "brush c",
+// "clip x y w h", "noclip", "line x1 y1 x2 y2", "polyline n x y ...", "polygon n x y ...",
+// "rect x y w h", "ellipse cx cy rx ry filled", "arc cx cy r vscale start sweep kind filled",
+// "text x y angle align colour background family height width bold italic|<bytes>",
+// "image x y w h iw ih", "end". Numbers with at most two decimals.
+std::vector<std::string>& printer_log();
+
+struct PrintSetupAnswer {
+  bool cancel = false;
+  std::string printer;  // empty: keep
+  int landscape = -1;   // -1 keep
+  int copies = 0;       // 0 keep
+};
+void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> responder);
+struct PageSetupAnswer {
+  bool cancel = false;
+  PageSetup values;  // taken whole on OK
+};
+void respond_to_page_setup(std::function<PageSetupAnswer(const PageSetup&)> responder);
+
+}  // namespace platform::testing

@@ -1,0 +1,300 @@
+// The user's side of a grid field: pasted fields by column type, the keys at the grid's
+// edges, clicks on cells and the header, button cells, and a disabled grid's look.
+
+#include "dialogs/fields.h"
+#include "grid/clipboard.h"
+#include "grid/window.h"
+#include "grid_window_fixture.h"
+#include "platform/testing.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/clipboard.h"
+#include "windows/event_queue.h"
+#include "windows/events.h"
+
+namespace {
+
+using grid_window_test::GridWindow;
+namespace pt = platform::testing;
+using platform::testing::KeyStroke;
+
+
+// Dialog 160's grid 1160: 1 string, 2 integer, 3 real, 4 double, 5 button, 6 check box,
+// 7 radio button, 8 menu (Clay, Sand, Rock); 4 rows.
+class GridInput : public GridWindow {
+ protected:
+  void SetUp() override {
+    GridWindow::SetUp();
+    open(160);
+    drain();
+  }
+  static void drain() {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    do windows::EventPeek(kind, event);
+    while (kind != windows::kind::none);
+  }
+  static grid::GridRecord& g() { return record(1160); }
+  static std::string text(int column, int row) {
+    char area[32];
+    grid::WGridGetCellString(1160, column, row, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
+  }
+};
+
+TEST_F(GridInput, PastedFieldsByColumnType) {
+  struct Case {
+    int column;
+    const char* field;
+    const char* shown;  // the cell's text afterwards ("" for an empty cell)
+  };
+  const Case cases[] = {
+      {2, "3.7", "3"},        // an integer cell truncates
+      {2, "1E2", "3"},        // and refuses an exponent: the cell keeps its number
+      {3, "1E2", "100.00"},   // a real takes it
+      {3, "2D1", "20.000"},   // D exponents read as E
+      {4, "1,5", "1.5"},      // a comma is a decimal point to the number reader
+      {8, "sand", ""},        // menus show their option (checked below)
+  };
+  for (const Case& c : cases) {
+    grid::GridRecord& r = g();
+    ASSERT_EQ(grid::GridCurrentCellSet(r, c.column - 1, 1, -1), 0);
+    grid::GridPasteText(r, c.field);
+    ASSERT_EQ(grid::GridCurrentCellSet(r, 0, 3, -1), 0);
+    if (c.column == 8) continue;
+    const std::string shown = text(c.column, 2);
+    EXPECT_TRUE(shown == c.shown || (std::string(c.shown).empty() == shown.empty() && shown.find(c.shown) == 0))
+        << c.field << " gave " << shown;
+  }
+  int option = 0;
+  grid::WGridGetCellMenu(1160, 8, 2, &option);
+  EXPECT_EQ(option, 2);
+  // Yes in any case checks a check box, anything else clears it.
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 5, 0, -1), 0);
+  grid::GridPasteText(g(), "yES\nY\n");
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 0, 3, -1), 0);
+  int state = -1;
+  grid::WGridGetCellCheckBox(1160, 6, 1, state);
+  EXPECT_EQ(state, 1);
+  grid::WGridGetCellCheckBox(1160, 6, 2, state);
+  EXPECT_EQ(state, 0);
+  // At the last column the second field of each line falls off; no rows are added.
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 2, -1), 0);
+  grid::GridPasteText(g(), "Rock\tx\r\nClay\ty\r\nSand\tz\r\n");
+  grid::WGridGetCellMenu(1160, 8, 4, &option);
+  EXPECT_EQ(option, 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 3), 4);
+  EXPECT_EQ(grid::WInfoGrid(1160, 1), 8);
+}
+
+TEST_F(GridInput, PasteAndDeletePostTheirChangeEvents) {
+  platform::clipboard_put_text("a\tb\r\n");
+  KeyStroke paste;
+  paste.vk = 'V';
+  paste.modifiers.control = true;
+  pt::inject(160, pt::press_key(1160, paste));
+  const Taken pasted = next_of_kind(windows::kind::field_changed);
+  EXPECT_EQ(pasted.kind, windows::kind::field_changed);
+  EXPECT_EQ(pasted.event.value3, 1);
+  EXPECT_EQ(text(1, 1), "a");
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 0), 0);
+  drain();
+  pt::inject(160, pt::press_key(1160, 46));
+  EXPECT_EQ(next_of_kind(windows::kind::field_changed).kind, windows::kind::field_changed);
+  EXPECT_EQ(text(1, 1), "");
+}
+
+TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
+  pt::reset_beep_count();
+  pt::inject_now(160, pt::at_cell(pt::type_into(1160, "1x2.5"), 2, 1));
+  pt::inject_now(160, pt::at_cell(pt::type_into(1160, "3a.5e1"), 4, 1));
+  settle();
+  EXPECT_EQ(g().editor.text, "3.5e1");
+  EXPECT_EQ(pt::beep_count(), 3);  // x, . in the integer cell, a in the double cell
+  EXPECT_EQ(text(2, 1), "125");
+}
+
+TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 0, -1), 0);
+  pt::inject_now(160, pt::press_key(1160, 9));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 4), 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 2);
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 3, -1), 0);
+  pt::reset_beep_count();
+  pt::inject_now(160, pt::press_key(1160, 9));
+  settle();
+  EXPECT_EQ(pt::beep_count(), 1);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 4);
+}
+
+TEST_F(GridInput, ClicksOnCellsAndTheHeader) {
+  // A click on a cell makes it current; with Shift on the current cell it clears the selection.
+  pt::inject_now(160, pt::at_cell(pt::click(1160), 2, 3));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 4), 2);
+  EXPECT_EQ(grid::WInfoGrid(1160, 5), 3);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  platform::Rect r;
+  ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 1, 2, r));
+  platform::GridInput shift_click;
+  shift_click.kind = platform::GridInputKind::press;
+  shift_click.button = 1;
+  shift_click.modifiers.shift = true;
+  shift_click.x = r.x + 3;
+  shift_click.y = r.y + 3;
+  (void)grid::GridInput(g(), shift_click);
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 0);
+  // The header with column-click events posts the grid-button event and selects nothing.
+  drain();
+  platform::GridInput header = shift_click;
+  header.modifiers.shift = false;
+  header.y = 2;
+  (void)grid::GridInput(g(), header);
+  // Posted as a window procedure posts: the one pending event.
+  EXPECT_TRUE(windows::event_queue().pending.posted);
+  EXPECT_EQ(windows::event_queue().pending.event.kind, windows::kind::grid_button);
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 0);
+}
+
+TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
+  pt::inject(160, pt::at_cell(pt::click(1160), 5, 2));
+  const Taken pressed = next_of_kind(windows::kind::grid_button);
+  EXPECT_EQ(pressed.kind, windows::kind::grid_button);
+  EXPECT_EQ(pressed.event.pixelX, 5);
+  EXPECT_EQ(pressed.event.pixelY, 2);
+  grid::WGridStateCell(1160, 5, 3, 2);
+  pt::inject(160, pt::at_cell(pt::click(1160), 5, 3));
+  expect_none_of({windows::kind::grid_button});
+}
+
+TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {
+  grid::WGridPutCellString(1160, 1, 2, "text");
+  dialogs::WDialogFieldState(1160, 0);
+  EXPECT_FALSE(g().enabled);
+  EXPECT_FALSE(g().editor.open);
+  settle();
+  platform::Rect cell;
+  ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 0, 1, cell));
+  EXPECT_EQ(pt::grab_colour(field(1160), cell.x + cell.width - 3, cell.y + 3),
+            platform::grid_system_colour(platform::GridColour::button_face));
+  dialogs::WDialogFieldState(1160, 1);
+  EXPECT_TRUE(g().editor.open);
+}
+
+}  // namespace
+
+namespace {
+
+class GridEvents : public GridInput {
+ protected:
+  static const windows::EventSlot& pending() { return windows::event_queue().pending.event; }
+  static void forget_pending() { windows::event_queue().pending.posted = false; }
+};
+
+TEST_F(GridEvents, SelectionsAndTheHeadersContextMenuPostAsAWindowProcedureDoes) {
+  forget_pending();
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  ASSERT_TRUE(windows::event_queue().pending.posted);
+  EXPECT_EQ(pending().kind, windows::kind::field_changed);
+  EXPECT_EQ(pending().value3, 2);
+  EXPECT_EQ(pending().value4, -1);
+  EXPECT_EQ(pending().x, (1 << 18) + 1);
+  EXPECT_EQ(pending().y, (2 << 18) + 2);
+  // A pending field change is not replaced by the selection's.
+  grid::GridSelectionClear(g());
+  EXPECT_EQ(pending().value4, -1);
+  forget_pending();
+  grid::GridSelectionClear(g());
+  EXPECT_FALSE(windows::event_queue().pending.posted);  // nothing was selected
+  // A right click on a column header item.
+  windows::EventEnable(windows::kind::context_menu, 1);
+  const platform::Rect c = cell(1160, 2, 1);
+  platform::GridInput right;
+  right.kind = platform::GridInputKind::press;
+  right.button = 3;
+  right.x = c.x + 3;
+  right.y = 2;
+  (void)grid::GridInput(g(), right);
+  EXPECT_EQ(pending().kind, windows::kind::context_menu);
+  EXPECT_EQ(pending().value1, 2);
+  EXPECT_EQ(pending().value2, 0x20);
+  EXPECT_EQ(pending().value3, 15);
+  EXPECT_EQ(pending().value4, 1160);
+}
+
+TEST_F(GridEvents, EscapeInATextCellStaysWithTheCellWhenTheEditorTakesAllKeys) {
+  dialogs::WDialogFieldOptions(1160, 1, 1);
+  pt::inject(160, pt::at_cell(pt::press_key(1160, 27), 1, 1));
+  expect_none_of({windows::kind::push_button});
+  pt::inject(160, pt::at_cell(pt::press_key(1160, 27), 6, 1));
+  EXPECT_EQ(next_of_kind(windows::kind::push_button).kind, windows::kind::push_button);
+}
+
+TEST_F(GridEvents, AGridWithoutKeepHeightEndsOnARowLine) {
+  open(110);
+  const grid::GridRecord& r = record(1117);
+  EXPECT_EQ(platform::grid_viewport(field(1117)).height, r.headerHeight + r.visibleRows * (r.rowHeight - 1) + 1);
+}
+
+}  // namespace
+
+namespace {
+
+using grid_window_test::GridWindow;
+
+class GridMenus : public GridInput {
+ protected:
+  static std::vector<std::pair<int, bool>> items() {
+    std::vector<std::pair<int, bool>> out;
+    for (const platform::MenuEntry& e : grid::GridContextMenuItems(g()))
+      if (!e.separator) out.emplace_back(e.command, e.enabled);
+    return out;
+  }
+};
+
+TEST_F(GridMenus, TheContextMenuOffersEditCommandsWithoutASelectionAndGridCommandsWithOne) {
+  grid::WGridPutCellString(1160, 1, 1, "clay");
+  ASSERT_EQ(grid::GridCurrentCellSet(g(), 0, 0, -1), 0);
+  platform::grid_editor_focus(field(1160), true);
+  platform::clipboard_put_text("x");
+  using Items = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(items(), (Items{{32221, false}, {32222, true}, {32223, true}, {32224, true}, {32225, true}, {32226, false}}));
+  grid::GridCommand(g(), 32225);  // the editor's Delete
+  EXPECT_EQ(grid::GridCellDisplayText(g(), 0, 0, 0), "");
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  platform::clipboard_put_text("1\t2\r\n");
+  EXPECT_EQ(items(), (Items{{32221, false}, {32122, true}, {32123, true}, {32124, true}, {32125, true}, {32226, false}}));
+  grid::WGridStateCell(1160, 2, 2, 2);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  EXPECT_EQ(items(), (Items{{32221, false}, {32122, false}, {32123, true}, {32124, true}, {32125, false}, {32226, false}}));
+}
+
+TEST_F(GridMenus, ColumnsSizeThroughTheHeaderNoNarrowerThanTheirMinimum) {
+  // Dialog 110's grid sizes its columns (its style has column sizing).
+  open(110);
+  grid::GridRecord& r = record(1117);
+  r.style |= grid::grid_style::column_sizing;
+  const platform::Rect first = cell(1117, 1, 1);
+  const int line = first.x + first.width - 1;
+  platform::GridInput in;
+  in.kind = platform::GridInputKind::press;
+  in.button = 1;
+  in.x = line;
+  in.y = 2;
+  (void)grid::GridInput(r, in);
+  in.kind = platform::GridInputKind::move;
+  in.x = line + 25;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, first.width + 25);
+  in.x = line - 500;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, 14);
+  in.kind = platform::GridInputKind::release;
+  (void)grid::GridInput(r, in);
+  in.kind = platform::GridInputKind::move;
+  in.x = line + 40;
+  (void)grid::GridInput(r, in);
+  EXPECT_EQ(r.columns[0].width, 14);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Grid fields in dialogs: definition from [Grids] lines, painting, editing through the
+// in-cell editor, the clipboard, scrolling and the keys, and what is posted.
+
+#include <string>
+
+#include "grid_window_fixture.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "grid/api.h"
+#include "grid/clipboard.h"
+#include "grid/install.h"
+#include "grid/store.h"
+#include "grid/window.h"
+#include "platform/clipboard.h"
+#include "platform/grid_field.h"
+#include "platform/testing_toolkit_dialogs.h"
+
+namespace {
+
+using grid_window_test::GridWindow;
+namespace pt = platform::testing;
+
+TEST_F(GridWindow, AGridsLineDefinesTheFieldAndAFailedOneRemovesIt) {
+  open(110);
+  EXPECT_EQ(grid::WInfoGrid(1117, 1), 2);
+  EXPECT_EQ(grid::WInfoGrid(1117, 2), 50);
+  EXPECT_EQ(grid::WInfoGrid(1117, 3), 50);
+  EXPECT_EQ(grid::WInfoGrid(1117, 16), 2);
+  const grid::GridRecord& g = record(1117);
+  EXPECT_GT(g.visibleRows, 2);
+  EXPECT_EQ(grid::WInfoGrid(1117, 15), std::min(50, g.visibleRows + 1));
+  EXPECT_EQ(grid::GridRowLabelGet(g, 2), "3");
+  EXPECT_EQ(grid::GridColumnLabelGet(g, 1), "Depth");
+  EXPECT_EQ(g.columns[0].templ.minimum, 0.0);
+  EXPECT_EQ(g.columns[0].templ.maximum, 100.0);
+  EXPECT_EQ(g.columns[0].templ.displayFormat, "(F6.2)");
+  EXPECT_GT(g.rowLabelWidth, 0);
+  EXPECT_EQ(g.headerHeight, g.rowHeight + 1);
+  dialogs::WDialogLoad(140);
+  EXPECT_EQ(field(1140), platform::Handle::none);
+  grid::WGridRows(1140, 2);
+  EXPECT_EQ(last_error(), 1006);
+}
+
+TEST_F(GridWindow, CellsPaintTheirColoursLockedCellsTheButtonFaceAndLinesTheirColour) {
+  open(110);
+  grid::WGridPutCellDouble(1117, 1, 2, 5.0);
+  grid::WGridColourCell(1117, 1, 2, 0x000000, 0xFF0000);  // blue background
+  grid::WGridStateCell(1117, 2, 3, 2);
+  grid::WGridColourCell(1117, 2, 3, -2, 0x00FF00);  // ignored: the cell is locked
+  grid::WGridColourLines(1117, 0x0000FF);
+  settle();
+  const platform::Rect coloured = cell(1117, 1, 2);
+  EXPECT_EQ(pt::grab_colour(field(1117), coloured.x + coloured.width - 4, coloured.y + 3), 0xFF0000);
+  const platform::Rect locked = cell(1117, 2, 3);
+  EXPECT_EQ(pt::grab_colour(field(1117), locked.x + locked.width - 4, locked.y + 3),
+            platform::grid_system_colour(platform::GridColour::button_face));
+  EXPECT_EQ(pt::grab_colour(field(1117), locked.x, locked.y + 4), 0x0000FF);
+}
+
+TEST_F(GridWindow, TypingAndDownStoresTheNumberAndAnOutOfRangeNumberKeepsTheFocus) {
+  open(110);
+  pt::inject_now(110, pt::at_cell(pt::type_into(1117, "12.5"), 1, 3));
+  pt::inject_now(110, pt::press_key(1117, 40));
+  settle();
+  EXPECT_EQ(value(1117, 1, 3), 12.5);
+  EXPECT_EQ(grid::WInfoGrid(1117, 5), 4);
+  EXPECT_EQ(grid::WInfoGrid(1117, 7), 1);
+  pt::inject_now(110, pt::at_cell(pt::type_into(1117, "500"), 1, 5));
+  pt::inject_now(110, pt::press_key(1117, 40));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1117, 5), 5);
+  EXPECT_TRUE(platform::grid_editor_has_focus(field(1117)));
+}
+
+TEST_F(GridWindow, CopyWritesTabsAndCrLfAndPasteTakesLfOnlyLines) {
+  open(110);
+  grid::WGridPutCellDouble(1117, 1, 1, 1.5);
+  grid::WGridPutCellString(1117, 2, 1, "clay");
+  grid::WGridPutCellDouble(1117, 1, 2, 2.0);
+  grid::GridRecord& g = record(1117);
+  ASSERT_EQ(grid::GridSelectionSet(g, 0, 0, 1, 1), 0);
+  ASSERT_EQ(grid::GridCopySelection(g), 1);
+  EXPECT_EQ(pt::clipboard_text(), "1.50\tclay\r\n2.00\t\r\n");
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 9, -1), 0);
+  platform::clipboard_put_text("7\tsand\n8\tsilt\n");
+  EXPECT_EQ(grid::ClipboardTextKind(), 2);
+  grid::GridPasteClipboard(g);
+  EXPECT_EQ(value(1117, 1, 10), 7.0);
+  EXPECT_EQ(value(1117, 1, 11), 8.0);
+  char text[8];
+  grid::WGridGetCellString(1117, 2, 11, services::TextRef(text, sizeof text));
+  EXPECT_EQ(std::string(text, 4), "silt");
+  // A block over a locked cell is refused whole; numbers out of range leave their cell.
+  grid::WGridStateCell(1117, 2, 13, 2);
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 11, -1), 0);
+  platform::clipboard_put_text("1\tx\r\n2\ty\r\n3\tz\r\n");
+  EXPECT_EQ(grid::GridPasteAllowed(g), 0);
+  grid::GridPasteClipboard(g);
+  EXPECT_EQ(grid::WInfoGrid(1117, 7), 1);
+  double v = 0.0;
+  grid::WGridGetCellDouble(1117, 1, 12, v);
+  EXPECT_EQ(last_error(), 1010);
+  platform::clipboard_put_text("500\r\n");
+  grid::GridPasteClipboard(g);
+  grid::WGridGetCellDouble(1117, 1, 12, v);
+  EXPECT_EQ(last_error(), 1010);
+}
+
+TEST_F(GridWindow, ManyRowsScrollInUnitsOfTwoAndPageDownMovesByTheVisibleRows) {
+  open(130);
+  grid::GridRecord& g = record(1130);
+  EXPECT_EQ(g.scrollScale, 2);
+  grid::GridScrollVertical(g, platform::grid_scroll::thumb, 1000);
+  EXPECT_EQ(g.firstVisibleRow, 2000);
+  EXPECT_EQ(g.currentRow, 2000);
+  const int first = g.firstVisibleRow;
+  pt::inject_now(130, pt::press_key(1130, 34));
+  settle();
+  EXPECT_EQ(g.firstVisibleRow, first + g.visibleRows);
+  EXPECT_EQ(g.currentRow, g.firstVisibleRow);
+  grid::WGridSetCell(1130, 1, 65537);
+  EXPECT_EQ(g.firstVisibleRow, 65537 - g.visibleRows);
+  // Wheel deltas: two halves scroll one row, 119 alone nothing.
+  const int before = g.firstVisibleRow;
+  grid::GridScrollVertical(g, platform::grid_scroll::thumb, 0);
+  platform::GridInput wheel;
+  wheel.kind = platform::GridInputKind::wheel;
+  wheel.value = -60;
+  (void)grid::GridInput(g, wheel);
+  EXPECT_EQ(g.firstVisibleRow, 0);
+  (void)grid::GridInput(g, wheel);
+  EXPECT_EQ(g.firstVisibleRow, 1);
+  (void)before;
+}
+
+TEST_F(GridWindow, ProgramChangesOnAShownGridPostNothing) {
+  open(110);
+  for (int i = 0; i < 10; ++i) (void)peek();
+  grid::WGridPutCellDouble(1117, 1, 1, 3.0);
+  grid::WGridPutCellString(1117, 2, 4, "rock");
+  grid::WGridSetCell(1117, 2, 30);
+  grid::WGridRows(1117, 20);
+  grid::WGridInsertRows(1117, 2, 3);
+  dialogs::WDialogClearField(1117);
+  settle();
+  expect_none_of({windows::kind::field_changed, windows::kind::context_menu, windows::kind::grid_button});
+}
+
+}  // namespace

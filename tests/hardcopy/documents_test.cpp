@@ -1,0 +1,322 @@
+// Documents, the device switch, the print command, the output files, and the printer driver
+// on a recording printer: the application's print sequence and the driver's arithmetic.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/text.h"
+#include "hardcopy/header_footer.h"
+#include "hardcopy/output_files.h"
+#include "hardcopy_fixture.h"
+#include "services/hooks.h"
+
+namespace {
+
+using hardcopy::IGrHardcopySet;
+using hardcopy_test::Hardcopy;
+
+// The operations the device switch received, in order.
+std::vector<int>& switched() {
+  static std::vector<int> ops;
+  return ops;
+}
+
+class Documents : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    switched().clear();
+    graphics::driver_seams().hardcopy_device_switch = [](int& op) {
+      switched().push_back(op);
+      hardcopy::HardcopyDeviceSwitch(op);
+    };
+  }
+  // Numbers of a log line after its word.
+  static std::vector<double> numbers(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('|')));
+    std::string word;
+    in >> word;
+    std::vector<double> out;
+    double v = 0.0;
+    while (in >> v) out.push_back(v);
+    return out;
+  }
+};
+
+TEST_F(Documents, TheApplicationsPrintSequence) {
+  // 2. The printer's defaults.
+  hardcopy::IGrHardcopyDevice(1, 10);
+  EXPECT_EQ(opt()[1], 648);
+  EXPECT_EQ(opt()[2], 468);
+  // 3. Hardcopy only, the options kept across the driver's second initialisation.
+  IGrHardcopySet(42, 3);
+  IGrHardcopySet(43, 1);
+  graphics::IGrStateReset("HP");
+  EXPECT_EQ(gs().screenOutput, 0);
+  EXPECT_EQ(opt()[34], 72);
+  EXPECT_EQ(opt()[5], 1);
+  EXPECT_EQ(opt()[42], 3);
+  EXPECT_EQ(hs().layout_mode, 2);
+  // 4. The application's margins.
+  for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+  EXPECT_EQ(opt()[1], 732);
+  EXPECT_EQ(opt()[2], 552);
+  EXPECT_EQ(opt()[3], 30);
+  EXPECT_EQ(opt()[4], 30);
+  // 5. The document: the driver reports, opens, and takes the drawing state in this order.
+  switched().clear();
+  hardcopy::IGrHardcopy(std::nullopt, "CPT Plots");
+  // Steps 1 and 6 first; the area and the fonts of step 7 between; step 9 last.
+  ASSERT_GE(switched().size(), 9u);
+  EXPECT_EQ(std::vector<int>(switched().begin(), switched().begin() + 2), (std::vector<int>{43, 18}));
+  EXPECT_EQ(std::vector<int>(switched().end() - 7, switched().end()), (std::vector<int>{30, 29, 36, 37, 24, 21, 3}));
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  EXPECT_EQ(gs().deviceWidth, 732);
+  EXPECT_EQ(gs().deviceHeight, 552);
+  ASSERT_FALSE(log().empty());
+  EXPECT_EQ(log().front(), "begin Recorder 1 1 1 file= title=CPT Plots");
+  // The header (the title) centred above the plot, the page number below it.
+  const auto texts = logged("text");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find("|CPT Plots"), std::string::npos);
+  EXPECT_EQ(numbers(texts[0])[0], 3300);  // (600 + 15240) twips / 2 at 600 dpi
+  EXPECT_EQ(numbers(texts[0])[7], 83);    // 10 points at 600 dpi
+  EXPECT_NE(texts[1].find("|1"), std::string::npos);
+  // 6. A line across the plot, 30 points in from the paper's left edge.
+  log().clear();
+  graphics::IGrSegment(0.0f, 0.5f, 1.0f, 0.5f);
+  const auto lines = logged("line");
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<double> n = numbers(lines[0]);
+  EXPECT_EQ(n[0], 250);  // 30 points at 600 dpi
+  EXPECT_NEAR(n[2], 250 + 6100, 2);
+  EXPECT_NEAR(n[1], 250 + 2300, 2);
+  // 7-8. The end of the page; the next drawing starts page 2 with its footer.
+  hardcopy::IGrEndPage();
+  log().clear();
+  graphics::IGrSegment(0.0f, 0.25f, 1.0f, 0.25f);
+  ASSERT_FALSE(log().empty());
+  EXPECT_EQ(log().front(), "page");
+  bool footer2 = false;
+  for (const std::string& l : logged("text")) footer2 = footer2 || l.ends_with("|2");
+  EXPECT_TRUE(footer2);
+  hardcopy::IGrHardcopy("S");
+  EXPECT_EQ(log().back(), "end");
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  // 9. The screen back; the options still those of the print.
+  graphics::IGrStateReset("PS");
+  EXPECT_EQ(gs().screenOutput, 1);
+  EXPECT_EQ(opt()[1], 732);
+}
+
+TEST_F(Documents, DriverArithmeticAtSixHundredDots) {
+  hardcopy::IGrHardcopyDevice(1, 10);
+  graphics::IGrStateReset("HP");
+  for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+  IGrHardcopySet(9, 10);  // one point
+  hardcopy::IGrHardcopy();
+  const auto& p = graphics::driver_parameters();
+  EXPECT_NEAR(p.hardcopyScaleX, 6100.0f / 732.0f, 1e-4);
+  EXPECT_NEAR(p.hardcopyScaleY, 4600.0f / 552.0f, 1e-4);
+  // Black and white: a red line prints black, a red fill keeps its red.
+  IGrHardcopySet(7, 1);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  log().clear();
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.1f);
+  ASSERT_FALSE(logged("pen").empty());
+  EXPECT_EQ(numbers(logged("pen").back())[0], 0);
+  EXPECT_EQ(numbers(logged("pen").back())[1], 7);
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.2f, 0.2f, 0.4f, 0.4f);
+  ASSERT_FALSE(logged("brush").empty());
+  EXPECT_EQ(numbers(logged("brush").back())[0], 255);
+  // A squeezed arc is the graphics layer's; an unrotated circle's the printer's own.
+  graphics::IGrFillStyle(0);
+  log().clear();
+  graphics::IGrArc(0.5f, 0.5f, 0.2f, 0.0f, 90.0f, 0.5f);
+  EXPECT_TRUE(logged("arc").empty());
+  EXPECT_FALSE(logged("polyline").empty());
+  log().clear();
+  graphics::IGrArc(0.5f, 0.5f, 0.2f, 0.0f, 90.0f);
+  ASSERT_EQ(logged("arc").size(), 1u);
+  EXPECT_EQ(numbers(logged("arc")[0])[5], 90);
+  // The width of an empty text.
+  graphics::DriverParameters& q = graphics::driver_parameters();
+  q.value = 0;
+  q.x[1] = 5.0f;
+  int op = 25;
+  hardcopy::PrinterDriver(op);
+  EXPECT_EQ(q.x[1], 0.0f);
+  EXPECT_EQ(q.count, 1);
+}
+
+TEST_F(Documents, EndingAndStarting) {
+  hardcopy::IGrHardcopyDevice(1, 10);
+  switched().clear();
+  hardcopy::IGrHardcopy("S");  // nothing open: nothing reaches the driver
+  EXPECT_TRUE(switched().empty());
+  EXPECT_TRUE(log().empty());
+  hardcopy::IGrHardcopy(std::nullopt, "one");
+  hardcopy::IGrHardcopy("s");
+  EXPECT_EQ(log().back(), "end");
+  // Two letters starting with S are an output name; the printer takes " @ " as a name too.
+  hardcopy::IGrHardcopy("Sx @ y");
+  EXPECT_EQ(hs().current_output.trimmed(), "Sx @ y");
+  EXPECT_TRUE(hs().print_command.is_blank());
+  hardcopy::IGrHardcopy("S");
+  // Mode 2 changes nothing; a device without a driver starts no document.
+  hardcopy::IGrHardcopyDevice(2, 3);
+  EXPECT_EQ(hs().selected_device, 10);
+  hardcopy::IGrHardcopyDevice(1, 5);
+  log().clear();
+  hardcopy::IGrHardcopy();
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_TRUE(log().empty());
+}
+
+TEST_F(Documents, EndPageWithPKeepsTheSurface) {
+  hardcopy::IGrHardcopyDevice(1, 10);
+  hardcopy::IGrHardcopy();
+  switched().clear();
+  hardcopy::IGrEndPage("p");
+  EXPECT_EQ(switched(), (std::vector<int>{20}));
+  switched().clear();
+  hardcopy::IGrEndPage();
+  ASSERT_FALSE(switched().empty());
+  EXPECT_EQ(switched().front(), 20);
+}
+
+TEST_F(Documents, APrinterGoneBeforePrinting) {
+  hardcopy::IGrHardcopyDevice(1, 10);
+  platform::testing::set_printers({hardcopy_test::test_printer("Other")});
+  hardcopy::IGrHardcopy();
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 1);
+  EXPECT_EQ(errors()[0].routine, "IGrHardcopy");
+}
+
+TEST_F(Documents, NoPrintersGiveThePdfFilePrinter) {
+  platform::testing::set_printers({});
+  const auto list = platform::printers();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list[0].pdf);
+  EXPECT_EQ(list[0].colours, 256);
+}
+
+// A file driver with flag 8: its output name with " @ " is a print command, run at the end
+// with the spool file in place of "@", never through a shell.
+int& file_flags() {
+  static int f = 8;
+  return f;
+}
+void spool_driver(int& op) {
+  auto& p = graphics::driver_parameters();
+  if (op == 1) {
+    hardcopy::HardcopyOptionsReset();
+    hardcopy::settings().driver_flags = file_flags();
+    hardcopy::settings().options_device = 2;
+  } else if (op == 43) {
+    p.value = 2;
+  } else if (op == 18 && p.value > 0) {
+    hardcopy::HardcopyFileOpen(2, hardcopy::settings().current_output.view());
+    if (hardcopy::output_state() != 0) graphics::state().hardcopyOutput = 0;
+    else hardcopy::HardcopyRecordWrite(2, "spooled");
+  } else if (op == 19) {
+    hardcopy::HardcopyFileClose(2);
+  }
+}
+
+TEST_F(Documents, PrintCommandRunsWithTheSpoolFile) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hardcopy-cmd-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string spool = (dir / "kvq$$00.plt").string();
+  hs().spool_plot.assign(spool);
+  const auto saved = hardcopy::device_drivers()[2];
+  hardcopy::device_drivers()[2] = spool_driver;
+  hardcopy::IGrHardcopyDevice(1, 2);
+  const std::string target = (dir / "copied; rm -rf x").string();
+  hardcopy::IGrHardcopy("cp @ \"" + target + "\"");
+  EXPECT_EQ(hs().current_output.trimmed(), spool);
+  EXPECT_FALSE(hs().print_command.is_blank());
+  hardcopy::IGrHardcopy("S");
+  std::ifstream copied(target, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "spooled\r\n");
+  EXPECT_FALSE(std::filesystem::exists(spool));
+  EXPECT_TRUE(hs().print_command.is_blank());
+  // A command that cannot run: reported under "IGrHardcopy", the spool file deleted all the same.
+  hardcopy::IGrHardcopy("no-such-program-here @ lp");
+  hardcopy::IGrHardcopy("S");
+  ASSERT_FALSE(errors().empty());
+  EXPECT_EQ(errors().back().number, 13);
+  EXPECT_EQ(errors().back().routine, "IGrHardcopy");
+  EXPECT_FALSE(std::filesystem::exists(spool));
+  hardcopy::device_drivers()[2] = saved;
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(Documents, OutputFileNamesThatCannotBeWritten) {
+  graphics::state().routineName.assign("IGrHardcopy");
+  for (const std::string& name : {std::string("   "), std::filesystem::temp_directory_path().string(),
+                                 std::string("/no/such/folder/plot.prn")}) {
+    SCOPED_TRACE(name);
+    graphics_test::reported_errors().clear();
+    hardcopy::HardcopyFileOpen(2, name);
+    EXPECT_EQ(hardcopy::output_state(), -1);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].number, 1);
+    EXPECT_EQ(errors()[0].routine, "IGrHardcopy");
+  }
+}
+
+TEST_F(Documents, HpglWriters) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("hpgl-" + std::to_string(::getpid()))).string();
+  hardcopy::HardcopyFileOpen(2, path);
+  ASSERT_EQ(hardcopy::output_state(), 0);
+  graphics::driver_parameters().hardcopyScaleX = 40.0f;
+  graphics::driver_parameters().hardcopyScaleY = 40.0f;
+  hardcopy::HpglCoordinateWrite("PA", 10.0f, 20.0f);
+  hardcopy::HpglInstructionWrite("SP 1 ;");
+  hardcopy::HpglInstructionWrite("PU");
+  hardcopy::HardcopyRecordWrite(2, "");
+  hardcopy::HardcopyFileClose(2);
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "PA400 800\r\nSP1 ;\r\nPU\r\n\r\n");
+  std::filesystem::remove(path);
+}
+
+TEST_F(Documents, FooterWithPageAndDateOnOneLine) {
+  int error = 0;
+  platform::PrintJobSpec spec;
+  spec.printer = "Recorder";
+  const platform::PrintJob job = platform::print_begin(spec, error);
+  ASSERT_NE(job, platform::PrintJob::none);
+  hardcopy::PageHeaderFooterInit(1, 3, job);
+  log().clear();
+  hardcopy::PageHeaderFooterDraw(1, 3, job, {1440, 1440, 14400, 10000}, 12, "", "", "");
+  const auto texts = logged("text");
+  ASSERT_EQ(texts.size(), 2u);  // an empty header draws nothing
+  EXPECT_TRUE(texts[0].ends_with("|12"));
+  EXPECT_EQ(numbers(texts[0])[0], 600);
+  EXPECT_EQ(numbers(texts[0])[3], 0);  // starts there
+  EXPECT_EQ(numbers(texts[1])[0], 6000);
+  EXPECT_EQ(numbers(texts[1])[3], 2);  // ends there
+  EXPECT_EQ(numbers(texts[0])[1], numbers(texts[1])[1]);
+  EXPECT_FALSE(hardcopy::header_footer().date_time.empty());
+  log().clear();
+  hardcopy::PageHeaderFooterDraw(0, 0, job, {1440, 1440, 14400, 10000}, 1, "x", "", "");
+  EXPECT_TRUE(log().empty());
+  platform::print_end(job);
+}
+
+}  // namespace

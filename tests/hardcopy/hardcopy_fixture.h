@@ -1,0 +1,84 @@
+#pragma once
+// The hardcopy layer on the graphics tests' harness: the toolkit with its main window, the
+// hardcopy layer installed over it, test printers in place of the desktop's (a recording
+// Letter printer by default) and the errors reported collected.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/combined.h"
+#include "graphics_fixture.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/install.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
+#include "platform/printer.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+
+namespace hardcopy_test {
+
+inline platform::PaperInfo letter() { return {"Letter", 1, 2159, 2794}; }
+inline platform::PaperInfo a4() { return {"A4", 9, 2100, 2970}; }
+
+// A printer of the test list: recording unless said otherwise, 600 dpi, Letter.
+inline platform::PrinterInfo test_printer(std::string name, bool recording = true, int colours = 256) {
+  platform::PrinterInfo p;
+  p.name = std::move(name);
+  p.recording = recording;
+  p.colours = colours;
+  p.dpi = 600;
+  p.paper = 1;
+  p.papers = {letter(), a4()};
+  return p;
+}
+
+class Hardcopy : public graphics_test::Graphics {
+ protected:
+  void SetUp() override {
+    dialogs::DialogsInstall();
+    Graphics::SetUp();
+    platform::testing::set_printers({test_printer("Recorder")});
+    platform::testing::printer_log().clear();
+    hardcopy::printer_driver_reset();
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    saved_seams_ = graphics::driver_seams();
+    hardcopy::HardcopyInstall();
+    windows::hardcopy_settings_reset();
+    graphics_test::reported_errors().clear();
+  }
+  void TearDown() override {
+    hardcopy::IGrHardcopy("S");
+    hardcopy::printer_driver_reset();
+    gs().hardcopyOutput = 0;
+    windows::hardcopy_hooks() = windows::HardcopyHooks{};
+    graphics::target_seams().hardcopy_device = nullptr;
+    graphics::target_seams().hardcopy_options = nullptr;
+    graphics::target_seams().hardcopy_option = nullptr;
+    graphics::target_seams().hardcopy_set_option = nullptr;
+    graphics::target_seams().page_aspect_update = nullptr;
+    graphics::driver_seams() = saved_seams_;
+    platform::testing::restore_printers();
+    platform::testing::reset_toolkit_dialog_responders();
+    Graphics::TearDown();
+  }
+
+  static hardcopy::Options& opt() { return hardcopy::plot_options(); }
+  static windows::HardcopySettingsState& hs() { return hardcopy::settings(); }
+  static std::vector<std::string>& log() { return platform::testing::printer_log(); }
+  // Log lines that start with the word.
+  static std::vector<std::string> logged(std::string_view word) {
+    std::vector<std::string> out;
+    for (const std::string& l : log()) {
+      if (l.rfind(std::string(word) + " ", 0) == 0 || l == word) out.push_back(l);
+    }
+    return out;
+  }
+
+ private:
+  graphics::DriverSeams saved_seams_{};
+};
+
+}  // namespace hardcopy_test

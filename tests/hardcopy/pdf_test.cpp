@@ -1,0 +1,188 @@
+// The printer driver's PDF output, read back with the PDF tools.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/text.h"
+#include "graphics/targets.h"
+#include "hardcopy_fixture.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+
+namespace {
+
+using hardcopy::IGrHardcopySet;
+using hardcopy_test::Hardcopy;
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+class Pdf : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    platform::testing::set_printers({hardcopy_test::test_printer("Office", false)});
+    dir_ = std::filesystem::temp_directory_path() / ("hardcopy-pdf-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    Hardcopy::TearDown();
+  }
+
+  // Two landscape Letter pages of the print sequence's plot: shapes and text on the first, a
+  // line on the second; headers from the title, page numbers below.
+  std::string print_two_pages(bool black_and_white) {
+    const std::string path = (dir_ / "plot.pdf").string();
+    hardcopy::IGrHardcopyDevice(1, 10);
+    graphics::IGrStateReset("HP");
+    for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+    IGrHardcopySet(41, 1);
+    IGrHardcopySet(42, 3);
+    IGrHardcopySet(43, 1);
+    IGrHardcopySet(9, 20);
+    if (black_and_white) IGrHardcopySet(7, 1);
+    hardcopy::IGrHardcopy(path, "Pile capacity");
+    EXPECT_EQ(gs().hardcopyOutput, 1);
+    graphics::IGrColourNumbering(24);
+    graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+    graphics::IGrSegment(0.05f, 0.9f, 0.45f, 0.9f);  // red, or black in black and white
+    graphics::IGrLineStyle(2);
+    graphics::IGrSegment(0.05f, 0.8f, 0.45f, 0.8f);
+    graphics::IGrLineStyle(0);
+    graphics::IGrFillStyle(4);
+    graphics::IGrRectangle(0.55f, 0.55f, 0.95f, 0.95f);  // the red fill
+    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+    graphics::IGrFillStyle(0);
+    graphics::IGrCircle(0.25f, 0.4f, 0.1f);
+    graphics::IGrFillStyle(4);
+    graphics::IGrArc(0.7f, 0.3f, 0.15f, 0.0f, 60.0f, std::nullopt, std::nullopt, 1);
+    graphics::IGrColourN(0);
+    graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
+    graphics::WGrTextPlacement(0, 30.0f);
+    graphics::TextOutput(0.1f, 0.1f, "Rotated label");
+    hardcopy::IGrEndPage();
+    graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(Pdf, TwoLandscapeLetterPagesWithTitleNumbersAndEmbeddedFaces) {
+  const std::string path = print_two_pages(false);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  // pdfinfo's fields with their padding squeezed to one blank.
+  std::string info;
+  for (const char c : run("pdfinfo '" + path + "'")) {
+    if (c != ' ' || info.empty() || info.back() != ' ') info += c;
+  }
+  EXPECT_NE(info.find("Pages: 2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size: 792 x 612 pts (letter)"), std::string::npos) << info;
+  const std::string text = run("pdftotext -layout '" + path + "' -");
+  EXPECT_NE(text.find("Pile capacity"), std::string::npos) << text;
+  EXPECT_NE(text.find("1"), std::string::npos);
+  EXPECT_NE(text.find("2"), std::string::npos);
+  const std::string fonts = run("pdffonts '" + path + "'");
+  std::size_t rows = 0;
+  std::size_t at = fonts.find("---\n");
+  ASSERT_NE(at, std::string::npos) << fonts;
+  std::size_t line_start = at + 4;
+  while (line_start < fonts.size()) {
+    const std::size_t end = fonts.find('\n', line_start);
+    const std::string row = fonts.substr(line_start, end - line_start);
+    if (row.empty()) break;
+    ++rows;
+    EXPECT_TRUE(row.find("Liberation") != std::string::npos || row.find("DejaVu") != std::string::npos) << row;
+    EXPECT_NE(row.find(" yes "), std::string::npos) << row;  // embedded
+    if (end == std::string::npos) break;
+    line_start = end + 1;
+  }
+  EXPECT_GT(rows, 0u);
+}
+
+TEST_F(Pdf, BlackAndWhiteKeepsTheFillsColour) {
+  const std::string path = print_two_pages(true);
+  const std::string prefix = (dir_ / "page").string();
+  run("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
+  std::string png;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    if (e.path().extension() == ".png") png = e.path().string();
+  }
+  ASSERT_FALSE(png.empty());
+  int w = 0, h = 0;
+  std::vector<int> pixels;
+  ASSERT_TRUE(platform::testing::read_png(png, w, h, pixels));
+  ASSERT_EQ(w, 792);
+  ASSERT_EQ(h, 612);
+  // The plot: 732 x 552 points, its corner 30 points in; y up from its bottom.
+  const auto at = [&](float fx, float fy) {
+    const int x = 30 + static_cast<int>(fx * 732.0f);
+    const int y = 30 + static_cast<int>((1.0f - fy) * 552.0f);
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+  };
+  EXPECT_EQ(at(0.75f, 0.75f), graphics::RgbValue(255, 0, 0));
+  // The 2-point line: black somewhere across its width.
+  bool black = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const int c = pixels[static_cast<std::size_t>(30 + static_cast<int>(0.1f * 552.0f) + dy) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(30 + static_cast<int>(0.25f * 732.0f))];
+    black = black || ((c & 0xff) < 60 && ((c >> 8) & 0xff) < 60 && ((c >> 16) & 0xff) < 60);
+  }
+  EXPECT_TRUE(black);
+  // The circle is round: its outline as far above its centre as to its right (0.1 of the
+  // plot's width, 73 points).
+  const int cx = 30 + static_cast<int>(0.25f * 732.0f);
+  const int cy = 30 + static_cast<int>(0.6f * 552.0f);
+  const auto dark = [&](int x, int y) {
+    const int c = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    return (c & 0xff) < 128 && ((c >> 8) & 0xff) < 128;
+  };
+  int up = 0, right = 0;
+  for (int d = 10; d < 120 && up == 0; ++d) up = dark(cx, cy - d) ? d : 0;
+  for (int d = 10; d < 120 && right == 0; ++d) right = dark(cx + d, cy) ? d : 0;
+  EXPECT_NEAR(up, 73, 3);
+  EXPECT_NEAR(right, 73, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// No printers: the PDF file printer asks for its file when the document starts; Cancel is
+// error 1 and no document.
+TEST_F(Pdf, ThePdfFilePrinterAsksForItsFile) {
+  platform::testing::set_printers({});
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  hardcopy::IGrHardcopyDevice(1, 10);
+  const std::string path = (dir_ / "asked.pdf").string();
+  platform::testing::answer_file_dialog(path);
+  hardcopy::IGrHardcopy(std::nullopt, "Asked");
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  platform::testing::cancel_file_dialog();
+  hardcopy::IGrHardcopy(std::nullopt, "Cancelled");
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  ASSERT_FALSE(errors().empty());
+  EXPECT_EQ(errors().back().number, 1);
+  EXPECT_EQ(errors().back().routine, "IGrHardcopy");
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// Plot options, the page layout, the printer models and the spool files.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "hardcopy_fixture.h"
+#include "graphics/pens.h"
+#include "graphics/transforms.h"
+#include "services/fixed_text.h"
+#include "windows/grid_print_options.h"
+
+namespace {
+
+using hardcopy::IGrHardcopySet;
+using hardcopy_test::Hardcopy;
+
+class Options : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    hardcopy::IGrHardcopyDevice(1, 10);  // the Letter printer's defaults
+  }
+};
+
+TEST_F(Options, PrinterDefaultsOnLetterAndTheApplicationsMargins) {
+  EXPECT_EQ(hs().page_width, 612);
+  EXPECT_EQ(hs().page_height, 792);
+  EXPECT_EQ(hs().driver_flags, 21);
+  EXPECT_EQ(hs().options_device, 10);
+  EXPECT_EQ(hs().output_file.trimmed(), "halvplot.prn");
+  EXPECT_EQ(opt()[5], 1);
+  EXPECT_EQ(opt()[1], 648);
+  EXPECT_EQ(opt()[2], 468);
+  EXPECT_EQ(opt()[3], 72);
+  EXPECT_EQ(opt()[4], 72);
+  EXPECT_EQ(opt()[38], 1);
+  EXPECT_EQ(opt()[7], 0);  // a colour printer
+  for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+  EXPECT_EQ(opt()[1], 732);
+  EXPECT_EQ(opt()[2], 552);
+  EXPECT_EQ(hs().layout_mode, 2);
+}
+
+TEST_F(Options, RangesAndSideEffects) {
+  struct Case {
+    int number, value, option, expected;
+  };
+  // Each case from the printer's defaults: the option read back after the set.
+  const Case cases[] = {
+      {1, 0, 1, 648},     {1, -5, 1, 648},   {8, 0, 38, 1},     {38, 0, 38, 1},   {8, 4, 38, 4},
+      {42, 1, 42, 0},     {42, 3, 42, 3},    {43, 3, 43, 3},    {43, 4, 43, 0},   {23, 8, 23, 0},
+      {6, 3, 6, 0},       {6, 2, 6, 2},      {12, 5, 12, 100},  {16, 9, 16, 0},   {16, 10, 16, 10},
+      {21, 128, 21, 0},   {31, 0, 31, 0},    {31, 100, 31, 100}, {33, 9, 33, 0},  {105, 5, 105, 1},
+      {101, 0, 101, 80},  {104, 7, 104, 7},  {44, 9, 38, 1},    {9, 0, 9, 1},     {10, 3, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "option " << c.number << " = " << c.value);
+    hardcopy::IGrHardcopyDevice(1, 10);
+    IGrHardcopySet(c.number, c.value);
+    EXPECT_EQ(opt()[c.option], c.expected);
+  }
+}
+
+TEST_F(Options, PlotSizeOrderingAndOffsets) {
+  IGrHardcopySet(1, 300);
+  IGrHardcopySet(2, 500);
+  IGrHardcopySet(5, 3);
+  EXPECT_EQ(opt()[1], 500);
+  EXPECT_EQ(opt()[2], 300);
+  EXPECT_EQ(opt()[5], 1);
+  IGrHardcopySet(5, 2);
+  EXPECT_EQ(opt()[1], 300);
+  EXPECT_EQ(opt()[2], 500);
+  EXPECT_EQ(opt()[5], 0);
+  // Mode 1: a negative horizontal offset gives a left margin of 0; |option 4| is the top.
+  IGrHardcopySet(3, -20);
+  IGrHardcopySet(4, -40);
+  EXPECT_EQ(opt()[34], 0);
+  EXPECT_EQ(opt()[35], 40);
+  EXPECT_EQ(opt()[36], 612 - 0 - 300);
+  EXPECT_EQ(opt()[37], 792 - 40 - 500);
+}
+
+TEST_F(Options, AspectFollowsThePlotAndTheRotation) {
+  IGrHardcopySet(1, 600);
+  IGrHardcopySet(2, 300);
+  EXPECT_FLOAT_EQ(hs().page_aspect, 2.0f);
+  IGrHardcopySet(1, -1);  // refused: not recomputed
+  EXPECT_FLOAT_EQ(hs().page_aspect, 2.0f);
+  graphics::PlotRotationSet(90);
+  EXPECT_FLOAT_EQ(hs().page_aspect, 0.5f);
+  graphics::PlotRotationSet(0);
+}
+
+TEST_F(Options, PenWidthWritesOptionNine) {
+  graphics::IGrPenWidth(std::nullopt, 14);
+  EXPECT_EQ(opt()[9], 14);
+}
+
+TEST_F(Options, FileExtensionsFollowTheFormats) {
+  hs().options_device = 6;
+  hs().output_file.assign("/tmp/out.d/plot");
+  IGrHardcopySet(26, 4);
+  EXPECT_EQ(hs().output_file.trimmed(), "/tmp/out.d/plot.jpg");
+  IGrHardcopySet(26, 1);
+  EXPECT_EQ(hs().output_file.trimmed(), "/tmp/out.d/plot.bmp");
+  hs().options_device = 2;
+  IGrHardcopySet(22, 1);
+  EXPECT_EQ(hs().output_file.trimmed(), "/tmp/out.d/plot.eps");
+  EXPECT_EQ(hs().driver_flags & 1, 0);
+  hs().output_file.fill_blank();
+  IGrHardcopySet(22, 0);
+  EXPECT_TRUE(hs().output_file.is_blank());
+  EXPECT_EQ(hs().driver_flags & 1, 1);
+}
+
+TEST_F(Hardcopy, PaperSizeTableAndSelection) {
+  const auto& papers = hardcopy::paper_sizes();
+  EXPECT_EQ(papers[4].name, "A4");
+  EXPECT_EQ(papers[4].width, 595);
+  EXPECT_EQ(papers[21].name, "B5 (JIS)");
+  EXPECT_EQ(papers[21].height, 729);
+  hardcopy::PaperSizeSelect(2, 9);
+  EXPECT_EQ(hardcopy::image_print().options[33], 9);
+  EXPECT_EQ(hardcopy::image_print().page_width, 612);
+  hardcopy::PaperSizeSelect(3, 1);  // no such block
+  EXPECT_EQ(hardcopy::image_print().page_width, 612);
+}
+
+TEST_F(Hardcopy, PrinterModelsAndTheirNames) {
+  services::FixedText<40> name{};
+  hardcopy::RasterPrinterModelSet(0);
+  EXPECT_EQ(hs().raster_model_in_use, 29);
+  EXPECT_EQ(hs().raster_language, 7);  // "4" becomes 7
+  EXPECT_EQ(hs().raster_resolutions[1], 600);
+  EXPECT_EQ(hs().raster_compression, 2);
+  windows::HardcopyDeviceName(1, name);
+  EXPECT_EQ(name.trimmed(), "HP LaserJet 4/5 series");
+  hardcopy::RasterPrinterModelSet(27);  // refused
+  EXPECT_EQ(hs().raster_model_in_use, 29);
+  hardcopy::RasterPrinterModelSet(17);
+  EXPECT_EQ(hs().raster_pins, 24);
+  EXPECT_EQ(hs().raster_line_feed, 24);  // "Q": language 5
+  hardcopy::RasterPrinterModelSet(35);
+  EXPECT_EQ(hs().hpgl2_device_in_use, 2);
+  hardcopy::PlotterModelSet(4);
+  windows::HardcopyDeviceName(2, name);
+  EXPECT_EQ(name.trimmed(), "HP 7475A A4 paper (6 pens)");
+  hardcopy::HpGl2DeviceSet(4);
+  windows::HardcopyDeviceName(3, name);
+  EXPECT_EQ(name.trimmed(), "HP DesignJet");
+  hardcopy::IGrHardcopyDevice(1, 10);
+  windows::HardcopyDeviceName(4, name);
+  EXPECT_EQ(name.trimmed(), "Recorder");
+  windows::HardcopyDeviceName(6, name);
+  EXPECT_TRUE(name.is_blank());
+}
+
+TEST_F(Hardcopy, ImagePrintDefaultsOnThePrinter) {
+  hardcopy::ImagePrintDefaults(0);
+  const auto& ip = hardcopy::image_print();
+  EXPECT_EQ(ip.device, 10);
+  EXPECT_EQ(ip.printer_available, 1);
+  EXPECT_EQ(ip.page_width, 612);
+  EXPECT_EQ(ip.options[1], 648);
+  EXPECT_EQ(ip.options[2], 468);
+  EXPECT_EQ(ip.options[7], 1);
+  EXPECT_EQ(ip.options[19], 3);
+  hardcopy::ImagePrintDefaults(4);
+  EXPECT_EQ(ip.options[1], 576);
+  EXPECT_EQ(ip.dump_file.trimmed(), "halvdump.prn");
+}
+
+// The spool files: created, private, never through a link, the next free number taken.
+class SpoolFiles : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("hardcopy-spool-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    for (const char* n : {"TEMP", "TMP", "TMPDIR"}) {
+      const char* v = std::getenv(n);
+      saved_.push_back(v != nullptr ? std::optional<std::string>(v) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    const char* names[] = {"TEMP", "TMP", "TMPDIR"};
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (saved_[i].has_value()) ::setenv(names[i], saved_[i]->c_str(), 1);
+      else ::unsetenv(names[i]);
+    }
+    std::filesystem::remove_all(folder_);
+    Hardcopy::TearDown();
+  }
+  std::filesystem::path folder_;
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(SpoolFiles, TakesTheFirstFreeNumberAndNeverFollowsALink) {
+  ::setenv("TEMP", (folder_.string() + "/").c_str(), 1);
+  const std::string victim = (folder_ / "victim").string();
+  { std::FILE* f = std::fopen(victim.c_str(), "w"); std::fputs("keep", f); std::fclose(f); }
+  std::filesystem::create_symlink(victim, folder_ / "kvq$$00.plt");
+  hardcopy::HardcopyTempNames();
+  EXPECT_EQ(hs().spool_plot.trimmed(), (folder_ / "kvq$$01.plt").string());
+  EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
+  struct stat info {};
+  ASSERT_EQ(::stat(std::string(hs().spool_plot.trimmed()).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(std::filesystem::file_size(victim), 4u);
+}
+
+TEST_F(SpoolFiles, FolderFallbacksAndAllNamesTaken) {
+  ::setenv("TEMP", (folder_ / "missing").c_str(), 1);  // not a folder
+  ::unsetenv("TMP");
+  ::setenv("TMPDIR", folder_.c_str(), 1);
+  for (int n = 0; n <= 99; ++n) {
+    const std::string name = (folder_ / ("kvq$$" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".plt")).string();
+    std::FILE* f = std::fopen(name.c_str(), "w");
+    std::fclose(f);
+  }
+  hardcopy::HardcopyTempNames();
+  EXPECT_TRUE(hs().spool_plot.is_blank());
+  EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
+}
+
+}  // namespace

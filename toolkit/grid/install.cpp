@@ -1,0 +1,139 @@
+// Grid fields found by their windows, and the hooks filled at start-up.
+
+#include "grid/install.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/grid_field.h"
+#include "dialogs/grid_line.h"
+#include "grid/api.h"
+#include "grid/store.h"
+#include "grid/window.h"
+#include "platform/grid_field.h"
+#include "platform/dialog_widgets.h"
+#include "windows/startup.h"
+
+namespace grid {
+namespace {
+
+struct Entry {
+  platform::Handle window = platform::Handle::none;
+  std::unique_ptr<GridRecord> record;
+};
+
+std::map<platform::Handle, Entry>& entries() {
+  static std::map<platform::Handle, Entry> map;
+  return map;
+}
+
+EditorGridFinder g_editor_finder = nullptr;
+
+int dialog_unit_base() {
+  int x = 0;
+  int y = 0;
+  dialogs::DialogUnitsToPixels(4, 8, x, y);
+  return x > 0 ? x : 6;
+}
+
+// The record follows the field's style and colours.
+void style_sync(GridRecord& g, platform::Handle field) {
+  g.style = platform::window_style(field) & 0xFFFFu;
+  if (const dialogs::FieldRecord* r = dialogs::field_record(field)) {
+    g.fieldTextColour = r->textColour;
+    g.fieldBackgroundColour = r->backgroundColour;
+  }
+  g.enabled = platform::is_enabled(field);
+}
+
+bool define(platform::Handle field, std::string_view text) {
+  GridRecord* g = grid_record(field);
+  if (g == nullptr) return false;
+  style_sync(*g, field);
+  const dialogs::GridLine line = dialogs::grid_line_read(text, g->style);
+  const platform::Rect view = platform::grid_viewport(field);
+  g->visibleRows = std::max(1, (view.height - g->headerHeight - 1) / std::max(1, g->rowHeight - 1));
+  // Columns are no wider than the cell area (the field less its frame and row labels; the
+  // viewport is laid out only when the field is first shown).
+  const int labels = g->has_row_labels() ? dialog_unit_base() * line.labelWidth / 4 : 0;
+  if (g->defined == 0) g->cellAreaWidth = std::max(1, platform::window_rect(field).width - 2 - labels);
+  const bool ok = GridDefine(*g, line, dialog_unit_base());
+  // Records of fields destroyed since are dropped here, where grids come and go.
+  std::erase_if(entries(), [](const auto& e) { return !platform::is_live(e.first); });
+  if (!ok) {
+    entries().erase(field);
+    return false;
+  }
+  grid_view().invalidate_all(*g);
+  return true;
+}
+
+void clear(platform::Handle field, int resetMenus) {
+  if (GridRecord* g = grid_record(field)) GridClearCells(*g, resetMenus);
+}
+
+void style_changed(platform::Handle field) {
+  GridRecord* g = grid_record(field);
+  if (g == nullptr) return;
+  const bool was_read_only = g->read_only();
+  const bool was_enabled = g->enabled;
+  style_sync(*g, field);
+  // Enabling opens the editor on the current cell, disabling closes it storing its value.
+  if (g->enabled && !was_enabled) CellEditorOpen(*g);
+  if (!g->enabled && was_enabled) CellEditorClose(*g, true);
+  if (g->read_only() != was_read_only && g->editor.open) {
+    const bool locked = (g->columns[static_cast<std::size_t>(g->currentColumn)].cellFlags[static_cast<std::size_t>(g->currentRow)] &
+                         cell_flag::locked) != 0;
+    CellEditorReadOnlySet(*g, g->read_only() || locked);
+  }
+  grid_view().invalidate_all(*g);
+}
+
+GridRecord* find(int identifier) {
+  if (identifier == 0) return g_editor_finder != nullptr ? g_editor_finder() : nullptr;
+  return grid_record(dialogs::field_of_class(identifier, platform::ControlClass::grid));
+}
+
+}  // namespace
+
+GridRecord* grid_record(platform::Handle field) {
+  if (field == platform::Handle::none || !platform::is_live(field) ||
+      platform::control_class(field) != platform::ControlClass::grid)
+    return nullptr;
+  Entry& e = entries()[field];
+  if (e.record == nullptr) {
+    e.window = field;
+    e.record = std::make_unique<GridRecord>();
+    e.record->windowHandle = static_cast<std::uint64_t>(field);
+    e.record->fieldId = platform::control_id(field);
+    // A drop-down list's height in the field's font, less 1; rows share their one-pixel line.
+    e.record->rowHeight = std::max(3, platform::grid_list_height(field) - 1);
+    style_sync(*e.record, field);
+    if (e.record->has_header()) e.record->headerHeight = e.record->rowHeight + 1;
+  }
+  return e.record.get();
+}
+
+platform::Handle grid_window(const GridRecord& g) {
+  return static_cast<platform::Handle>(g.windowHandle);
+}
+
+void editor_grid_finder_set(EditorGridFinder finder) { g_editor_finder = finder; }
+
+void GridInstall() {
+  dialogs::GridFieldHooks& h = dialogs::grid_field_hooks();
+  h.define = &define;
+  h.clear = &clear;
+  h.style_changed = &style_changed;
+  GridResolver& r = grid_resolver();
+  r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
+  r.find = &find;
+  r.empty_double = [] { return windows::empty_field_values().dbl; };
+  r.dialog_unit_base = &dialog_unit_base;
+  GridWindowInstall();
+}
+
+}  // namespace grid

@@ -1,0 +1,333 @@
+#include "hardcopy/image_decode.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "hardcopy/jpeg_access.h"
+#include "hardcopy/png_blocks.h"
+#include "services/errors.h"
+#include "services/file_io.h"
+
+namespace hardcopy {
+
+namespace {
+
+struct MemorySource {
+  std::vector<std::uint8_t> bytes;
+  std::int64_t position = 1;  // of the next byte, from 1
+};
+
+MemorySource& memory_source() {
+  static MemorySource m;
+  return m;
+}
+
+constexpr int kTrueColour = 16777216;
+
+// Moves the source on by count bytes.
+void source_skip(int unit, std::int64_t count) {
+  if (unit == kMemorySource) {
+    memory_source().position += count;
+    return;
+  }
+  while (count > 0) {
+    int step = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+    count -= step;
+    services::IFileSeek(unit, step, services::kSeekCurrent);
+  }
+}
+
+// Reads a chunk's data and CRC (n + 4 bytes) into the decoder's buffer, as much as it holds,
+// and passes over the rest. False when the source ends first.
+bool chunk_read(ImageDecoder& d, std::int64_t n, std::int64_t& kept) {
+  const std::int64_t total = n + 4;
+  kept = std::min<std::int64_t>(total, kDecodeBufferSize);
+  int got = 0;
+  ImageSourceRead(d.unit, d.buffer, static_cast<int>(kept), got);
+  if (got < kept) return false;
+  if (total > kept) {
+    source_skip(d.unit, total - kept - 1);
+    std::uint8_t last = 0;
+    ImageSourceRead(d.unit, std::span<std::uint8_t>(&last, 1), 1, got);
+    if (got < 1) return false;
+  }
+  return true;
+}
+
+// The layout of one filtered row: its length with the filter byte, and the bytes per pixel
+// the filters step by; false for a combination the decoder has no layout for.
+struct RowLayout {
+  std::int64_t length = 0;
+  int bytesPerPixel = 1;
+  int depth = 8;        // palette images: bits per index
+  int sampleSize = 1;   // truecolour: bytes per sample
+  int pixelSize = 3;
+};
+
+bool row_layout(int colourType, int bitDepth, int colours, std::int64_t width, RowLayout& l) {
+  if (colourType == 3) {
+    switch (colours) {
+      case 2: l.depth = 1; break;
+      case 4: l.depth = 2; break;
+      case 16: l.depth = 4; break;
+      case 256: l.depth = 8; break;
+      default: return false;
+    }
+    const int perByte = 8 / l.depth;
+    l.length = (width + perByte - 1) / perByte + 1;
+    l.bytesPerPixel = 1;
+    return true;
+  }
+  if (colours != kTrueColour || (bitDepth != 8 && bitDepth != 16)) return false;
+  l.sampleSize = bitDepth / 8;
+  l.pixelSize = (colourType == 2 ? 3 : 4) * l.sampleSize;
+  l.length = static_cast<std::int64_t>(l.pixelSize) * width + 1;
+  l.bytesPerPixel = l.pixelSize;
+  return true;
+}
+
+}  // namespace
+
+ImageInfo image_info_blank() {
+  ImageInfo info;
+  info.fill(-1);
+  return info;
+}
+
+void ImageMemorySourceSet(std::span<const std::uint8_t> data, int count) {
+  MemorySource& m = memory_source();
+  const std::size_t n = count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), data.size());
+  m.bytes.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+  m.position = 1;
+}
+
+void ImageMemorySourceRelease() {
+  MemorySource& m = memory_source();
+  m.bytes.clear();
+  m.bytes.shrink_to_fit();
+  m.position = 1;
+}
+
+void ImageSourceSeek(int unit, int& position, int mode) {
+  if (unit != kMemorySource) {
+    services::IFileSeek(unit, position, mode);
+    return;
+  }
+  MemorySource& m = memory_source();
+  const std::int64_t length = static_cast<std::int64_t>(m.bytes.size());
+  switch (mode) {
+    case 0: m.position = static_cast<std::int64_t>(position) + 1; break;
+    case 1: m.position += position; break;
+    case 2: m.position = length - position; break;
+    default: break;
+  }
+}
+
+void ImageSourceRead(int unit, std::span<std::uint8_t> buffer, int count, int& got) {
+  got = 0;
+  const std::int64_t wanted = std::min<std::int64_t>(std::max(count, 0), static_cast<std::int64_t>(buffer.size()));
+  if (wanted == 0) return;
+  if (unit != kMemorySource) {
+    services::IFileReadChar(unit, services::TextRef(reinterpret_cast<char*>(buffer.data()), static_cast<std::size_t>(wanted)),
+                            static_cast<int>(wanted), got);
+    got = std::clamp(got, 0, static_cast<int>(wanted));
+    return;
+  }
+  MemorySource& m = memory_source();
+  const std::int64_t length = static_cast<std::int64_t>(m.bytes.size());
+  if (m.position < 1 || m.position > length) return;
+  const std::int64_t n = std::min(wanted, length - m.position + 1);
+  std::copy_n(m.bytes.begin() + (m.position - 1), n, buffer.begin());
+  m.position += n;
+  got = static_cast<int>(n);
+}
+
+void PngDecode(ImageDecoder& decoder, int& status) { PngDecodeAt(decoder, 0, status); }
+
+void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
+  status = 0;
+  int position = static_cast<int>(std::clamp<std::int64_t>(offset, 0, std::numeric_limits<int>::max()));
+  ImageSourceSeek(d.unit, position, 0);
+  std::array<std::uint8_t, 33> head{};
+  int got = 0;
+  ImageSourceRead(d.unit, head, 33, got);
+  if (got < 33) {
+    status = services::status::kReadWriteFailed;
+    return;
+  }
+  const int colourType = head[25];
+  if ((colourType != 2 && colourType != 3 && colourType != 6) || head[27] != 0 || head[28] != 0) {
+    status = services::status::kImageFormatUnsupported;
+    return;
+  }
+  const bool alpha = colourType == 6 && (d.flag & 1) != 0;
+  const bool withImage = !d.image.empty();
+  const std::int64_t width = std::max(d.info[2], 0);
+  const std::int64_t height = std::max(d.info[3], 0);
+  RowLayout layout;
+  std::vector<std::uint8_t> compressed;
+  std::int64_t collected = 0;
+  if (withImage) {
+    if (width < 1 || height < 1 || width * height > static_cast<std::int64_t>(d.image.size()) ||
+        !row_layout(colourType, head[24], d.info[4], width, layout)) {
+      status = services::status::kImageFormatUnsupported;
+      return;
+    }
+    const std::int64_t raw = layout.length * height;
+    compressed.resize(static_cast<std::size_t>(raw + raw / 1000 + 22));
+  }
+  std::array<std::uint32_t, 256> transparency{};
+  int covered = -1;  // highest palette index with a transparency entry
+
+  for (;;) {
+    std::array<std::uint8_t, 8> chunk{};
+    ImageSourceRead(d.unit, chunk, 8, got);
+    if (got < 8) {
+      status = services::status::kReadWriteFailed;
+      return;
+    }
+    std::uint32_t length = 0;
+    BigEndian32Read(chunk.data(), length);
+    const std::int64_t n = length;
+    const std::uint8_t* type = chunk.data() + 4;
+    std::int64_t kept = 0;
+    if (PngChunkTypeIs(type, "IDAT") != 0) {
+      if (!withImage) {
+        source_skip(d.unit, n + 4);
+        continue;
+      }
+      if (collected + n > static_cast<std::int64_t>(compressed.size())) {
+        services::ErrorReport(services::status::kReadWriteFailed, d.routine);
+        status = services::status::kReadWriteFailed;
+        return;
+      }
+      ImageSourceRead(d.unit, std::span<std::uint8_t>(compressed).subspan(static_cast<std::size_t>(collected)),
+                      static_cast<int>(n), got);
+      std::array<std::uint8_t, 4> crc{};
+      int crcGot = 0;
+      if (got == n) ImageSourceRead(d.unit, crc, 4, crcGot);
+      if (got < n || crcGot < 4) {
+        status = services::status::kReadWriteFailed;
+        return;
+      }
+      collected += n;
+    } else if (PngChunkTypeIs(type, "PLTE") != 0) {
+      if (!chunk_read(d, n, kept)) {
+        status = services::status::kReadWriteFailed;
+        return;
+      }
+      const std::int64_t entries = std::min<std::int64_t>({n / 3, 256, (kept - 4) / 3});
+      for (std::int64_t i = 0; i < entries; ++i) {
+        const std::uint8_t* rgb = d.buffer.data() + 3 * i;
+        d.palette[static_cast<std::size_t>(i)] = rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
+      }
+      if (!withImage) return;
+    } else if (PngChunkTypeIs(type, "tRNS") != 0) {
+      if (!chunk_read(d, n, kept)) {
+        status = services::status::kReadWriteFailed;
+        return;
+      }
+      if (colourType == 3 && withImage && (d.flag & 1) != 0) {
+        const std::int64_t entries = std::min<std::int64_t>({n, 256, kept - 4});
+        for (std::int64_t i = 0; i < entries; ++i) {
+          transparency[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(255 - d.buffer[static_cast<std::size_t>(i)]) << 24;
+        }
+        covered = static_cast<int>(entries) - 1;
+      }
+    } else if (PngChunkTypeIs(type, "IEND") != 0) {
+      break;
+    } else if (!chunk_read(d, n, kept)) {
+      status = services::status::kReadWriteFailed;
+      return;
+    }
+  }
+  if (!withImage) return;
+
+  // Data that inflate to fewer bytes leave the rest of the rows 0; data that do not inflate
+  // have been reported by WUnCompress and give rows of 0.
+  const std::int64_t raw = layout.length * height;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(raw), 0);
+  int produced = static_cast<int>(std::min<std::int64_t>(raw, std::numeric_limits<int>::max()));
+  WUnCompress(compressed, rows, static_cast<int>(collected), produced);
+  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(height), layout.bytesPerPixel, rows);
+
+  std::size_t at = 0;
+  for (std::int64_t y = 0; y < height; ++y) {
+    const std::uint8_t* row = rows.data() + y * layout.length + 1;
+    for (std::int64_t x = 0; x < width; ++x, ++at) {
+      std::uint32_t pixel = 0;
+      if (colourType == 3) {
+        const int perByte = 8 / layout.depth;
+        const int shift = 8 - layout.depth * (static_cast<int>(x % perByte) + 1);
+        const int k = (row[x / perByte] >> shift) & ((1 << layout.depth) - 1);
+        pixel = static_cast<std::uint32_t>(d.palette[static_cast<std::size_t>(k)]);
+        if (k <= covered) pixel |= transparency[static_cast<std::size_t>(k)];
+      } else {
+        const std::uint8_t* p = row + x * layout.pixelSize;
+        const int s = layout.sampleSize;
+        pixel = static_cast<std::uint32_t>(p[0]) + 256U * p[s] + 65536U * p[2 * s];
+        if (alpha) pixel |= static_cast<std::uint32_t>(255 - p[3 * s]) << 24;
+      }
+      d.image[at] = static_cast<std::int32_t>(pixel);
+    }
+  }
+}
+
+void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
+                 std::span<std::int32_t> image, std::span<std::int32_t> palette,
+                 std::string_view routine) {
+  status = 0;
+  ImageDecoder d;
+  d.unit = unit;
+  d.info = info;
+  d.flag = flag;
+  d.mask = (flag & 1) != 0 ? 0xFF000000U : 0U;
+  d.buffer.assign(kDecodeBufferSize, 0);
+  d.image = image;
+  d.routine = routine;
+  switch (info[1]) {
+    case 15:
+      PngDecode(d, status);
+      break;
+    case 19:
+      if (!image.empty()) {
+        int detail = 0;
+        JpegReadImage(image, status, detail, name);
+        if (status == services::status::kOpenFailed) services::error_detail_set(detail, 2);
+        if (status == services::status::kJpegError) services::error_second_detail_set(detail);
+      }
+      break;
+    default:
+      break;
+  }
+  if (!palette.empty() && info[4] >= 1 && info[4] <= 256) {
+    const std::size_t n = std::min(static_cast<std::size_t>(info[4]), palette.size());
+    std::copy_n(d.palette.begin(), n, palette.begin());
+  }
+}
+
+void png_bitmap_pixels(int width, int height, int count, int& status,
+                       std::span<const std::uint8_t> data, std::span<std::int32_t> pixels,
+                       std::string_view routine) {
+  ImageMemorySourceSet(data, count);
+  ImageInfo info = image_info_blank();
+  info[1] = 15;
+  info[2] = width;
+  info[3] = height;
+  const std::size_t held = count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), data.size());
+  if (held > 25) {
+    const int colourType = data[25];
+    if (colourType == 2 || colourType == 6) {
+      info[4] = kTrueColour;
+      info[6] = 24;
+    } else if (colourType == 3) {
+      const int depth = data[24];
+      info[4] = depth > 30 ? 0 : 1 << depth;
+      info[6] = depth;
+    }
+  }
+  ImageDecode(kMemorySource, info, {}, 0, status, pixels, {}, routine);
+  ImageMemorySourceRelease();
+}
+
+}  // namespace hardcopy

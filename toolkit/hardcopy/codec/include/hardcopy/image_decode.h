@@ -1,0 +1,64 @@
+#pragma once
+// The image decoder: image data into 32-bit pixel arrays (red + 256 green + 65536 blue, rows
+// from the top; the top byte 255 - alpha where transparency is asked for and present), read
+// from a file unit or from the memory source.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace hardcopy {
+
+// The file unit that names the memory source.
+inline constexpr int kMemorySource = -1;
+// Size of the decoders' read buffer.
+inline constexpr int kDecodeBufferSize = 40000;
+
+// The image information record: entries 1-15 (entry 0 unused), -1 where the type defines none.
+// 1 image type (15 PNG, 19 JPEG), 2 width, 3 height, 4 colours, 6 bits per pixel.
+using ImageInfo = std::array<int, 16>;
+[[nodiscard]] ImageInfo image_info_blank();
+
+// The memory source: a copy of the first count bytes (none for a negative count), read from
+// its first byte.
+void ImageMemorySourceSet(std::span<const std::uint8_t> data, int count);
+void ImageMemorySourceRelease();
+// Mode 0 from the start, 1 from the current position, 2 from the end. A file unit answers its
+// new position (from 0) in position; the memory source leaves it.
+void ImageSourceSeek(int unit, int& position, int mode);
+// got: the bytes copied, fewer than count at the end of the data (never past it).
+void ImageSourceRead(int unit, std::span<std::uint8_t> buffer, int count, int& got);
+
+// What one decoder call works with.
+struct ImageDecoder {
+  int unit = kMemorySource;
+  ImageInfo info{};
+  int flag = 0;                    // bit 0: transparency asked for
+  std::uint32_t mask = 0;          // set on transparent pixels
+  std::vector<std::uint8_t> buffer;  // kDecodeBufferSize bytes
+  std::array<std::int32_t, 256> palette{};
+  std::span<std::int32_t> image;   // empty: only the palette is wanted
+  std::string_view routine;        // the public routine in progress, for reports
+};
+
+// Decodes the source by info[1] into image (width x height of info) and its palette entries
+// 1 to info[4] into palette (when not empty and info[4] is 1-256). PNG data and JPEG files
+// (by name); other types decode nothing. status: 0, 1, 2 (short or inconsistent data),
+// 27 (variant not supported), 1120.
+void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
+                 std::span<std::int32_t> image, std::span<std::int32_t> palette,
+                 std::string_view routine);
+
+// PNG data at the start of the source, or at offset bytes into it.
+void PngDecode(ImageDecoder& decoder, int& status);
+void PngDecodeAt(ImageDecoder& decoder, std::int64_t offset, int& status);
+
+// The decoding half of loading PNG data into a memory bitmap of width x height: pixels (that
+// many values) receive the image when status is 0.
+void png_bitmap_pixels(int width, int height, int count, int& status,
+                       std::span<const std::uint8_t> data, std::span<std::int32_t> pixels,
+                       std::string_view routine);
+
+}  // namespace hardcopy

@@ -1,0 +1,41 @@
+#pragma once
+// The pieces the PNG readers and writers share: the CRC-32 of chunks, chunk types, byte order,
+// the reversal of row filters and the whole-buffer zlib bridges.
+//
+// Readers of a fixed number of bytes take a pointer to at least that many; the others read no
+// more than their spans hold.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace hardcopy {
+
+// CRC-32 of the first n bytes (no more than the span holds); 0 for n of 0 or less.
+[[nodiscard]] std::uint32_t Crc32(std::span<const std::uint8_t> bytes, int n);
+// The CRC-32 of the first n bytes (the chunk type and its data), also stored in crc.
+std::uint32_t PngChunkCrc(int n, std::uint32_t& crc, std::span<const std::uint8_t> bytes);
+// 1 when the four bytes spell the four-character name exactly, else 0.
+[[nodiscard]] int PngChunkTypeIs(const std::uint8_t* bytes, std::string_view name);
+
+// Four bytes, most significant first.
+[[nodiscard]] std::uint32_t BigEndian32Get(const std::uint8_t* bytes);
+void BigEndian32Read(const std::uint8_t* bytes, std::uint32_t& value);
+void BigEndian32Put(std::uint32_t value, std::uint8_t* destination);
+// Size 4: four bytes, least significant first; any other size: two bytes.
+void LittleEndianGet(const std::uint8_t* bytes, int size, std::uint32_t& value);
+
+// Undoes the row filters in place. Each row is rowLength bytes: the filter-type byte (left as
+// it is) and the filtered data; rows past the end of the buffer are left alone.
+void PngUnfilter(std::span<std::uint8_t> buffer, int rowLength, int rowCount, int bytesPerPixel);
+void PngUnfilterRows(int rowLength, int rowCount, int bytesPerPixel, std::span<std::uint8_t> buffer);
+
+// zlib's whole-buffer compress and uncompress of sourceLength bytes into the destination,
+// whose capacity is destinationLength on entry and the bytes produced on return. A zlib
+// failure is reported as 1044 with zlib's result as detail, and leaves destinationLength 0.
+void WCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
+               int sourceLength, int& destinationLength);
+void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
+                 int sourceLength, int& destinationLength);
+
+}  // namespace hardcopy

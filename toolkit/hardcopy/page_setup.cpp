@@ -1,0 +1,298 @@
+// Page set-up of the printer and the hardcopy options dialog's printer branch.
+
+#include "hardcopy/page_setup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
+#include "platform/printer.h"
+#include "services/environment.h"
+#include "services/errors.h"
+#include "services/resource_parse.h"
+#include "windows/message_boxes.h"
+
+namespace hardcopy {
+namespace {
+
+constexpr int kPageSetupTemplate = 32010;
+
+// Tenths of a millimetre in the record's units.
+int record_units(int tenth_mm, int unit_flag) {
+  return unit_flag == 4 ? static_cast<int>(static_cast<float>(tenth_mm) / 0.254f) : tenth_mm * 10;
+}
+
+void paper_size_of(PageSetupRecord& r) {
+  platform::PrinterInfo printer;
+  platform::PaperInfo paper;
+  r.paper_x = 0;
+  r.paper_y = 0;
+  if (!platform::printer_find(r.printer, printer) || !platform::printer_paper(printer, r.paper, paper)) return;
+  r.paper = paper.number;
+  r.paper_x = record_units(paper.width_tenth_mm, r.unit_flag);
+  r.paper_y = record_units(paper.height_tenth_mm, r.unit_flag);
+}
+
+// The default printer with its own paper: what a set-up starts from the first time.
+PageSetupRecord default_record(int unit_flag) {
+  PageSetupRecord r;
+  const platform::PrinterInfo printer = platform::printers().front();
+  r.printer = printer.name;
+  r.paper = printer.paper;
+  r.unit_flag = unit_flag;
+  paper_size_of(r);
+  return r;
+}
+
+bool current_printer(platform::PrinterInfo& printer) {
+  const PageSetupRecord* r = printer_setup().current;
+  return r != nullptr && platform::printer_find(r->printer, printer);
+}
+
+}  // namespace
+
+PrinterSetupState& printer_setup() {
+  static PrinterSetupState s;
+  return s;
+}
+
+bool& page_setup_template_hidden() {
+  static bool hidden = false;
+  return hidden;
+}
+
+int& printer_colours() {
+  static int colours = 256;
+  return colours;
+}
+
+void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_width,
+                      int& paper_height, int& orientation, int& copies, int units, int& colours,
+                      int& answer) {
+  PrinterSetupState& st = printer_setup();
+  const int flag = units <= 1 ? 4 : 8;
+  PageSetupRecord record = st.initialised != 0 && flag == st.last_unit_flag ? st.saved : default_record(flag);
+  if (st.initialised != 0 && flag != st.last_unit_flag) {
+    // The same printer in the new units.
+    record.printer = st.saved.printer;
+    record.paper = st.saved.paper;
+    record.source = st.saved.source;
+    paper_size_of(record);
+  }
+  st.last_unit_flag = flag;
+  record.orientation = orientation;
+  record.copies = copies;
+  if ((orientation == 0 && record.paper_x > record.paper_y) || (orientation != 0 && record.paper_x < record.paper_y)) {
+    std::swap(record.paper_x, record.paper_y);
+  }
+  record.left = left;
+  record.top = top;
+  record.right = right;
+  record.bottom = bottom;
+  // The dialog edits a copy: only OK commits it, so a cancelled set-up changes nothing.
+  PageSetupRecord edited = record;
+  if (!PageSetupRun(edited)) {
+    answer = 2;
+    return;
+  }
+  st.saved = edited;
+  st.initialised = 1;
+  left = edited.left;
+  top = edited.top;
+  right = edited.right;
+  bottom = edited.bottom;
+  paper_width = edited.paper_x;
+  paper_height = edited.paper_y;
+  orientation = edited.orientation;
+  copies = edited.copies;
+  PrinterSelectionState& sel = printer_selection();
+  sel.name.assign(edited.printer);
+  sel.name_known = 1;
+  sel.setup_valid = 1;
+  sel.unit_flag = edited.unit_flag;
+  sel.paper_width = edited.paper_x;
+  sel.paper_height = edited.paper_y;
+  sel.paper = edited.paper;
+  sel.source = edited.source;
+  sel.orientation = edited.orientation;
+  sel.copies = edited.copies;
+  platform::PrinterInfo printer;
+  if (platform::printer_find(edited.printer, printer)) colours = printer.colours;
+  answer = 1;
+}
+
+bool PageSetupRun(PageSetupRecord& record) {
+  if (!page_setup_template_hidden() && services::find_dialog_template(kPageSetupTemplate) != nullptr) {
+    printer_setup().current = &record;
+    int paper_x = record.paper_x, paper_y = record.paper_y;
+    int left = record.left, top = record.top, right = record.right, bottom = record.bottom;
+    int orientation = record.orientation, copies = record.copies;
+    int answer = 2;
+    PageSetupDialog(paper_x, paper_y, left, top, right, bottom, orientation, copies,
+                    record.unit_flag == 4 ? 0 : 2, answer, record.printer);
+    printer_setup().current = nullptr;
+    if (answer != 1) return false;
+    record.paper_x = paper_x;
+    record.paper_y = paper_y;
+    record.left = left;
+    record.top = top;
+    record.right = right;
+    record.bottom = bottom;
+    record.orientation = orientation;
+    record.copies = copies;
+    return true;
+  }
+  // The platform's page set-up dialog, in thousandths of an inch.
+  const auto to_inch = [&](int v) { return record.unit_flag == 4 ? v : static_cast<int>(v / 2.54); };
+  const auto from_inch = [&](int v) { return record.unit_flag == 4 ? v : static_cast<int>(v * 2.54); };
+  platform::PageSetup ps;
+  ps.printer = record.printer;
+  ps.paper = record.paper;
+  ps.landscape = record.orientation != 0;
+  ps.left = to_inch(record.left);
+  ps.top = to_inch(record.top);
+  ps.right = to_inch(record.right);
+  ps.bottom = to_inch(record.bottom);
+  if (!platform::page_setup_dialog(ps, platform::Handle::none)) return false;
+  record.paper = ps.paper;
+  record.orientation = ps.landscape ? 1 : 0;
+  record.left = from_inch(ps.left);
+  record.top = from_inch(ps.top);
+  record.right = from_inch(ps.right);
+  record.bottom = from_inch(ps.bottom);
+  paper_size_of(record);
+  if (record.orientation != 0) std::swap(record.paper_x, record.paper_y);
+  return true;
+}
+
+void PrintDialog(int& orientation, int& copies, int& answer, services::TextRef device_name) {
+  PageSetupRecord* r = printer_setup().current;
+  platform::PrintSetup s;
+  s.printer = r != nullptr ? r->printer : platform::printers().front().name;
+  s.landscape = orientation != 0;
+  s.copies = copies;
+  if (!platform::print_setup_dialog(s, platform::Handle::none)) {
+    answer = 2;
+    return;
+  }
+  if (r != nullptr && s.printer != r->printer) {
+    // Another printer: its own paper, no bin.
+    platform::PrinterInfo printer;
+    r->printer = s.printer;
+    r->source = -1;
+    if (platform::printer_find(s.printer, printer)) r->paper = printer.paper;
+  }
+  orientation = s.landscape ? 1 : 0;
+  copies = s.copies;
+  device_name.assign(s.printer);
+  answer = 1;
+}
+
+void PrinterPaperGet(int& paper, int& source) {
+  const PageSetupRecord* r = printer_setup().current;
+  paper = r != nullptr ? r->paper : 0;
+  source = r != nullptr ? r->source : -1;
+}
+
+void PrinterMinimumMargins(int unit_code, int& left, int& top, int& right, int& bottom) {
+  platform::PrinterInfo printer;
+  // The platform's printers print to the paper's edge; an unknown printer gets 0.2 inch or 5 mm.
+  const int fallback = unit_code == 1 ? 200 : 500;
+  const int m = current_printer(printer) ? 0 : fallback;
+  left = top = right = bottom = m;
+}
+
+void PrinterPaperDimensions(int index, int count, int& width, int& height) {
+  width = 0;
+  height = 0;
+  platform::PrinterInfo printer;
+  if (!current_printer(printer) || index < 0 || index >= count ||
+      index >= static_cast<int>(printer.papers.size())) {
+    return;
+  }
+  width = printer.papers[static_cast<std::size_t>(index)].width_tenth_mm;
+  height = printer.papers[static_cast<std::size_t>(index)].height_tenth_mm;
+}
+
+PrinterLists PrinterCapabilities() {
+  PrinterLists lists;
+  platform::PrinterInfo printer;
+  if (!current_printer(printer)) return lists;
+  for (const platform::PaperInfo& p : printer.papers) {
+    lists.paper_names.push_back(p.name.substr(0, 64));
+    lists.paper_numbers.push_back(p.number);
+  }
+  return lists;  // no bins on this platform
+}
+
+void PrinterPaperSet(int paper, int source) {
+  PageSetupRecord* r = printer_setup().current;
+  if (r == nullptr) return;
+  r->paper = paper;
+  r->source = source;
+}
+
+void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef> file_name,
+                      std::optional<std::string_view> title) {
+  constexpr std::string_view kRoutine = "WHardcopyOptions";
+  windows::HardcopySettingsState& s = settings();
+  // Every way out that shows no set-up answers 2, so that an earlier OK does not print.
+  windows::ModalAnswer() = 2;
+  if (s.selected_device == 0) {
+    services::ErrorReport(46, kRoutine);
+    return;
+  }
+  int status = 0;
+  windows::ModalFreeze(1, -1, status);
+  int code = units.has_value() ? std::abs(*units) : 99;
+  if (code > 3) code = services::IOsInformation(24) == 1 ? 1 : 3;
+  services::FixedText<260> working = services::FixedText<260>::blank();
+  working.assign(file_name.has_value() ? file_name->view() : s.output_file.view());
+  if (title.has_value()) s.once_name.assign(*title);
+  else s.once_name.fill_blank();
+
+  if (s.selected_device == 10) {
+    if (image_print().printer_available == 0) {
+      services::ErrorReport(63, kRoutine);
+    } else {
+      Options& o = plot_options();
+      const float factor = code <= 1 ? 1000.0f / 72.0f : 2540.0f / 72.0f;
+      int m[4];
+      for (int i = 0; i < 4; ++i) m[i] = static_cast<int>(static_cast<float>(o[34 + i]) * factor);
+      int paper_w = 0, paper_h = 0;
+      int orientation = o[5];
+      int copies = o[38];
+      int colours = printer_colours();
+      int answer = 2;
+      PrinterPageSetup(m[0], m[1], m[2], m[3], paper_w, paper_h, orientation, copies, code, colours, answer);
+      if (answer == 1) {
+        for (int i = 0; i < 4; ++i) o[34 + i] = static_cast<int>(static_cast<float>(m[i]) / factor + 0.5f);
+        o[5] = orientation;
+        HardcopyPageLayout(o, s.page_width, s.page_height, 2, s.driver_flags);
+        s.layout_mode = 2;
+        o[38] = std::max(copies, 1);
+        const int before = printer_colours();
+        if (before > 2 && colours <= 2) IGrHardcopySet(7, 1);
+        if (before <= 2 && colours > 2) IGrHardcopySet(7, 0);
+        printer_colours() = colours;
+        const int w = static_cast<int>(static_cast<float>(paper_w) / factor + 0.5f);
+        const int h = static_cast<int>(static_cast<float>(paper_h) / factor + 0.5f);
+        s.page_width = std::min(w, h);
+        s.page_height = std::max(w, h);
+        image_print().printer_page_width = s.page_width;
+        image_print().printer_page_height = s.page_height;
+        windows::ModalAnswer() = 1;
+      }
+    }
+  }
+  // The other devices' set-ups come with their drivers: no set-up shown, answer 2.
+  if (windows::ModalAnswer() == 1) {
+    if (file_name.has_value()) file_name->assign(working.trimmed());
+    else s.output_file = working;
+  }
+  windows::ModalFreeze(0, -1, status);
+}
+
+}  // namespace hardcopy

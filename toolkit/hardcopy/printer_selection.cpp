@@ -1,0 +1,58 @@
+// The printer's record, its page query and the start of a job on it.
+
+#include <algorithm>
+#include <cerrno>
+
+#include "hardcopy/printer.h"
+
+namespace hardcopy {
+
+PrinterSelectionState& printer_selection() {
+  static PrinterSelectionState s;
+  return s;
+}
+
+void PrinterPageQuery(int mode, PrinterPage& page) {
+  PrinterSelectionState& s = printer_selection();
+  page = PrinterPage{};
+  if (mode == 1 || s.name_known == 0) {
+    const std::vector<platform::PrinterInfo> list = platform::printers();
+    s.name.assign(list.front().name);
+    s.name_known = 1;
+    s.setup_valid = 0;
+  }
+  platform::PrinterInfo printer;
+  if (!platform::printer_find(s.name.trimmed(), printer)) {
+    page.error = ENOENT;
+    return;
+  }
+  double w = 0.0;
+  double h = 0.0;
+  if (s.setup_valid != 0) {
+    const double u = s.unit_flag == 4 ? 1000.0 : 2540.0;
+    w = 72.0 * s.paper_width / u + 0.5;
+    h = 72.0 * s.paper_height / u + 0.5;
+  } else {
+    platform::PaperInfo paper;
+    if (platform::printer_paper(printer, printer.paper, paper)) {
+      w = 72.0 * paper.width_tenth_mm / 254.0 + 0.5;
+      h = 72.0 * paper.height_tenth_mm / 254.0 + 0.5;
+    }
+  }
+  page.width = static_cast<int>(std::min(w, h));
+  page.height = static_cast<int>(std::max(w, h));
+  page.colours = printer.colours;
+}
+
+bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
+  const PrinterSelectionState& s = printer_selection();
+  platform::PrinterInfo printer;
+  if (!platform::printer_find(s.name.trimmed(), printer)) return false;
+  spec.printer = printer.name;
+  spec.landscape = landscape != 0;
+  spec.copies = std::max(copies, 1);
+  spec.paper = s.setup_valid != 0 ? s.paper : 0;
+  return true;
+}
+
+}  // namespace hardcopy
