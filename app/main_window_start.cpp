@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/combined.h"
+#include "graphics/charts.h"
 #include "grid/install.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
@@ -24,6 +25,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   std::string problem = windows::WindowSystemStart(argc, argv);
   if (!problem.empty()) return problem;
   graphics::GraphicsInstall();
+  graphics::ChartsInstall();
   dialogs::DialogsInstall();
   grid::GridInstall();
   hardcopy::HardcopyInstall();

@@ -133,6 +133,39 @@ TEST_F(NumberToText, ExponentForms) {
   expect_fields(cases);
 }
 
+// The scale factor 1P before E writes exactly what ES writes; scale numbers of charts use it.
+TEST_F(NumberToText, ScaleFactorOnePBeforeEWritesTheScientificForm) {
+  const struct {
+    double value;
+    std::string_view scaled, scientific;
+    std::size_t length;
+  } cases[] = {
+      {1.0e5, "(1PE7.1)", "(ES7.1)", 7},
+      {-2.5e-3, "(1PE10.2)", "(ES10.2)", 10},
+      {0.0, "(1PE9.3)", "(ES9.3)", 9},
+      {9.9996, "( 1P E 9.3 )", "(ES9.3)", 9},
+      {1.5e5, "(1PE12.4E3)", "(ES12.4E3)", 12},
+      {1.5e-120, "(1PE10.2)", "(ES10.2)", 10},
+      {-1234.0, "(1PE8.3)", "(ES8.3)", 8},  // too narrow: asterisks and status in both
+      {1.0e5, "(1PE08.1)", "(ES8.1)", 8},   // a width with a leading zero reads as its value
+  };
+  for (const auto& c : cases) {
+    const auto scaled = real_text(c.value, c.scaled, c.length);
+    const auto scientific = real_text(c.value, c.scientific, c.length);
+    EXPECT_EQ(scaled.text, scientific.text) << c.scaled;
+    EXPECT_EQ(scaled.status, scientific.status) << c.scaled;
+  }
+  EXPECT_EQ(real_text(1.0e5, "(1PE7.1)", 7).text, "1.0E+05");
+
+  const std::string_view refused[] = {"(2PE10.3)", "(0PE10.3)", "(1PF10.3)", "(1PG10.3)",
+                                      "(1PES10.3)", "(1P)", "(1PE)", "(P E10.3)", "(-1PE10.3)"};
+  for (auto f : refused) {
+    const auto r = real_text(1.0, f, 20);
+    EXPECT_EQ(r.text, padded("**********", 20)) << f;
+    EXPECT_EQ(r.status, services::status::kNumberToString) << f;
+  }
+}
+
 // G: fixed point with d significant digits when 0.1 <= rounded magnitude < 10^d, followed by
 // the blanks of the exponent (4, or e + 2); otherwise the E form.
 TEST_F(NumberToText, GeneralForm) {

@@ -252,6 +252,14 @@ bool parse_number_format(std::string_view format, EditDescriptor& desc) {
   s.e = 0;
   int p = 0;
   if (len == 0) return false;
+  // The scale factor 1P before E means what ES means (one digit before the point); no other
+  // scale factor and no other descriptor takes one.
+  bool scaled = false;
+  if (len >= 3 && c[0] == '1' && c[1] == 'P') {
+    if (c[2] != 'E' || (len > 3 && c[3] == 'S')) return false;
+    scaled = true;
+    p = 2;
+  }
   switch (c[p++]) {
     case 'I':
       s.kind = Descriptor::I;
@@ -268,7 +276,9 @@ bool parse_number_format(std::string_view format, EditDescriptor& desc) {
       break;
     case 'E':
       s.kind = Descriptor::E;
-      if (p < len && c[p] == 'S') {
+      if (scaled) {
+        s.kind = Descriptor::ES;
+      } else if (p < len && c[p] == 'S') {
         s.kind = Descriptor::ES;
         ++p;
       }

@@ -18,6 +18,9 @@ void IGrArea(float x1, float y1, float x2, float y2);
 void IGrUnits(float x1, float y1, float x2, float y2);
 // Option letters H (hardcopy only), P (keep hardcopy options), G (chart defaults too).
 void IGrStateReset(std::string_view options);
+// One integer setting of the graphics or text state by its code (colours, line and fill
+// styles, text settings, text attributes 101-105); 0 for codes without one.
+[[nodiscard]] int IGrStateQuery(int code);
 // 1 kind, 2 number, 3 dialog, 4 width, 5 height; 0 for other codes.
 [[nodiscard]] int IGrDrawableInfo(int code);
 void GrTargetResize(int kind, int number, int width, int height);

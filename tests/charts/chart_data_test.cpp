@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "chart_fixture.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/text.h"
+#include "graphics/transforms.h"
+
+using graphics_test::Device;
+
+namespace chart_test {
+namespace {
+
+constexpr float kMissing = -100.0f;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+class DataSets : public Charts {
+ protected:
+  void SetUp() override {
+    Charts::SetUp();
+    text_on_screen();
+    graphics::IPgChartStart(6, 3, 200, 0, 1);
+    graphics::IPgChartUnits(0.0f, 0.0f, 200.0f, 200.0f);
+  }
+  // Pieces drawn: point counts of the lines (2) and polylines (their count) in order.
+  std::vector<int> pieces() {
+    std::vector<int> out;
+    for (const auto& r : rec().log()) {
+      if (r.device != Device::screen) continue;
+      if (r.op == graphics::op::line) out.push_back(2);
+      if (r.op == graphics::op::polyline) out.push_back(r.p.count);
+    }
+    return out;
+  }
+  // Device x of every marker letter drawn, its centre: the text starts half a cell left of
+  // the point.
+  std::vector<float> markers() {
+    std::vector<float> out;
+    const float half = 0.5f * graphics::text_state().characterWidth * gs().rotatedViewWidth;
+    for (const auto* r : rec().all(Device::screen, graphics::op::draw_text)) out.push_back(r->p.x[1] + half);
+    return out;
+  }
+  static std::vector<float> xs_of(std::size_t n) {
+    std::vector<float> x(n);
+    for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<float>(i + 1);
+    return x;
+  }
+};
+
+TEST_F(DataSets, MissingPointsBreakTheRunsAndGetNoMarker) {
+  graphics::IPgNoDataMarkers(kMissing);
+  graphics::IPgDataSetStyle(1, 0, 2);  // solid line, letter markers
+  graphics::IPgDataSetStyle(2, 0, 2);
+  graphics::IPgDataSetStyle(3, 0, 2);
+  const auto x = xs_of(7);
+  const struct {
+    std::vector<float> y;
+    std::vector<int> pieces;
+    std::vector<float> marked;
+  } cases[] = {
+      {{1, 2, kMissing, 4, 5, kMissing, 7}, {2, 2}, {1, 2, 4, 5, 7}},
+      {{1, 2, kMissing, 4, 5, 6, 7}, {2, 4}, {1, 2, 4, 5, 6, 7}},
+      {{1, kNaN, 3, 4, kInf, 6, -kInf}, {2}, {1, 3, 4, 6}},  // not finite: missing as well
+  };
+  for (const auto& c : cases) {
+    graphics::IPgChartStart(6, 1, 7);
+    rec().clear();
+    graphics::IPgPlotData(x, c.y);
+    EXPECT_EQ(pieces(), c.pieces);
+    const auto m = markers();
+    ASSERT_EQ(m.size(), c.marked.size());
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NEAR(m[i], device_x(c.marked[i]), 0.02f);
+    for (const auto* r : rec().all(Device::screen, graphics::op::draw_text))
+      EXPECT_EQ(r->p.text.view().substr(0, 1), "A");
+  }
+}
+
+TEST_F(DataSets, MarkersEveryStepFromTheFirstMarkedPoint) {
+  graphics::IPgChartStart(6, 1, 101);
+  graphics::IPgDataSetStyle(1, 0, 2);
+  graphics::IPgMarkerSpacing(1, 50);
+  const auto x = xs_of(101);
+  rec().clear();
+  graphics::IPgPlotData(x, x);
+  const auto m = markers();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NEAR(m[0], device_x(1.0f), 0.02f);
+  EXPECT_NEAR(m[1], device_x(51.0f), 0.02f);
+  EXPECT_NEAR(m[2], device_x(101.0f), 0.02f);
+  EXPECT_EQ(pieces(), (std::vector<int>{101}));
+}
+
+TEST_F(DataSets, ClosedCurvesReturnToAPresentFirstPoint) {
+  graphics::IPgNoDataMarkers(kMissing);
+  graphics::IPgChartStart(6, 2, 3);
+  graphics::IPgDataSetStyle(1, 0, 0, 1);
+  graphics::IPgDataSetStyle(2, 0, 0, 1);
+  const std::vector<float> x{10, 50, 30};
+  rec().clear();
+  graphics::IPgPlotData(x, std::vector<float>{10, 10, 40});
+  const auto& r = rec().last(Device::screen, graphics::op::polyline);
+  ASSERT_EQ(r.p.count, 4);
+  EXPECT_FLOAT_EQ(r.xs[3], r.xs[0]);
+  EXPECT_FLOAT_EQ(r.ys[3], r.ys[0]);
+  rec().clear();
+  graphics::IPgPlotData(std::vector<float>{kMissing, 50, 30}, std::vector<float>{10, 10, 40});
+  EXPECT_EQ(pieces(), (std::vector<int>{2}));
+}
+
+TEST_F(DataSets, CountsAndTheDataSetCounter) {
+  graphics::IPgChartStart(6, 2, 5);
+  graphics::IPgDataSetStyle(1, 0, 2);
+  graphics::IPgDataSetStyle(2, 0, 2);
+  const auto x = xs_of(10);
+  rec().clear();
+  graphics::IPgPlotData(x, x, 0);  // one point: a marker, no line
+  EXPECT_TRUE(pieces().empty());
+  EXPECT_EQ(markers().size(), 1u);
+  rec().clear();
+  graphics::IPgPlotData(x, x, 50);  // cut to the values per set
+  EXPECT_EQ(pieces(), (std::vector<int>{5}));
+  rec().clear();
+  graphics::IPgPlotData(x, x);  // a third set on a chart of two: nothing
+  EXPECT_TRUE(rec().log().empty());
+  EXPECT_EQ(cs().currentSet, 2);
+
+  // Arrays shorter than the count are read only as far as they go.
+  graphics::IPgChartStart(6, 1, 10);
+  rec().clear();
+  graphics::IPgPlotData(std::vector<float>{1, 2, 3}, x);
+  EXPECT_EQ(pieces(), (std::vector<int>{3}));
+
+  for (int type : {4, 9}) {
+    graphics::IPgChartStart(type, 1, 10);
+    rec().clear();
+    graphics::IPgPlotData(x, x);
+    EXPECT_TRUE(rec().log().empty()) << type;
+  }
+}
+
+TEST_F(DataSets, LineStyleColourAndWidthOfTheSet) {
+  gs().deviceColourCount = 256;
+  graphics::IGrPenWidth(1, 1, 1);
+  graphics::IGrLineStyle(2);
+  graphics::IPgChartStart(6, 1, 3);
+  graphics::IPgDataSetStyle(1, -3, 0, 0, 77, 88, 2);
+  const auto x = xs_of(3);
+  rec().clear();
+  graphics::IPgPlotData(x, x);
+  const auto& r = rec().last(Device::screen, graphics::op::polyline);
+  EXPECT_EQ(r.lineType, 0) << "a negative line type is solid on a colour device";
+  EXPECT_EQ(r.currentColour.colourNumber, 77);
+  EXPECT_EQ(r.penWidthScreen, 2);
+  EXPECT_EQ(gs().lineType, 2);
+  EXPECT_EQ(gs().penWidthScreen, 1);
+  gs().deviceColourCount = 2;
+  graphics::IPgChartStart(6, 1, 3);
+  rec().clear();
+  graphics::IPgPlotData(x, x);
+  EXPECT_EQ(rec().last(Device::screen, graphics::op::polyline).lineType, 3);
+}
+
+// Line mode 1 colours each segment by its starting point; points without a colour of
+// their own take the set's line colour rather than reading past the array.
+TEST_F(DataSets, SegmentColoursOfLineModeOne) {
+  graphics::IPgChartStart(6, 1, 4, 4);
+  graphics::IPgDataSetStyle(1, 0, 0, 0, 77);
+  const auto x = xs_of(4);
+  const int colours[] = {5};
+  rec().clear();
+  graphics::ChartDataPlot(x, x, colours, 4);
+  const auto lines = rec().all(Device::screen, graphics::op::line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]->currentColour.colourNumber, 5);
+  EXPECT_EQ(lines[1]->currentColour.colourNumber, 77);
+  EXPECT_EQ(lines[2]->currentColour.colourNumber, 77);
+}
+
+TEST_F(DataSets, ExtraPiecesInChartUnits) {
+  rec().clear();
+  graphics::IPgShadedPolygon(std::vector<float>{0, 1}, std::vector<float>{0, 1}, std::vector<int>{1, 2}, 2);
+  graphics::IPgPolylineDraw(std::vector<float>{0}, std::vector<float>{0}, 1);
+  graphics::IPgPolylineDraw(std::vector<float>{0, 1, 2}, std::vector<float>{0, 1}, 3);  // two given
+  EXPECT_EQ(pieces(), (std::vector<int>{2}));
+  rec().clear();
+  graphics::IPgSegment(0.0f, 0.0f, 200.0f, 200.0f);
+  const auto& r = rec().last(Device::screen, graphics::op::line);
+  EXPECT_NEAR(r.p.x[1], device_x(0.0f), 0.02f);
+  EXPECT_NEAR(r.p.x[2], device_x(200.0f), 0.02f);
+}
+
+// Many sets of many points: bounded work, nothing read outside the arrays.
+TEST_F(DataSets, FiveHundredSetsOfTenThousandPoints) {
+  graphics::IPgChartStart(6, 500, 10000, 0, 1);
+  const auto x = xs_of(10000);
+  rec().clear();
+  for (int s = 0; s < 501; ++s) graphics::IPgPlotData(x, x);
+  EXPECT_EQ(cs().currentSet, 500);
+  EXPECT_EQ(rec().count(Device::screen, graphics::op::polyline), 500);
+}
+
+}  // namespace
+}  // namespace chart_test

@@ -1,0 +1,238 @@
+#pragma once
+// The chart layer: one chart record for the whole process, the routines that start a chart,
+// reset its defaults, set its units and axis kinds, and the IPg front ends that check their
+// arguments and store them. Chart units, area fractions and places are 4-byte reals.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace graphics {
+
+inline constexpr int kChartCapacityDefault = 500;
+// Per-set arrays beyond this many sets are not allocated (ChartDefaults reports 1020).
+inline constexpr int kChartCapacityLimit = 1 << 22;
+
+// Ticks of one axis are never more than this many, whatever the range or user count.
+inline constexpr int kChartTickLimit = 100000;
+
+// A colour as the chart record keeps it: the palette number and the RGB value, the one in
+// force chosen by the colour numbering.
+struct ChartColour {
+  int palette = 223;
+  int rgb = 0;
+};
+
+struct DataSetStyle {
+  std::vector<int> lineType, markerKind, closeCurve, lineColour, markerColour, widthFactor,
+      markerSymbol;
+  std::vector<float> markerSize;
+};
+
+struct ChartState {
+  int capacity = 0;
+  int type = 0;
+  int setCount = 0;
+  int valueCount = 0;
+  int secondCount = 0;
+  int thirdCount = 0;
+  float valueCountF = 0.0f, valueCountLessOneF = 0.0f;
+  float secondCountF = 0.0f, secondCountLessOneF = 0.0f;
+  int currentSet = 0;
+
+  // Flags from the option word (true -1, false 0).
+  int threeD = 0, threeDAxes = 0, framedCells = 0, smooth = 0, polar = 0, centredCategory = 0;
+  int lineMode = 0;
+
+  float areaX1 = 0.0f, areaX2 = 0.0f, areaY1 = 0.0f, areaY2 = 0.0f;
+  float unitX1 = 0.0f, unitX2 = 0.0f, unitY1 = 0.0f, unitY2 = 0.0f, unitZ1 = 0.0f, unitZ2 = 0.0f;
+  float spanX = 0.0f, spanY = 0.0f, spanZ = 0.0f;
+  float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
+  float maxRadius = 0.0f;
+
+  int logXRequested = 0, logYRequested = 0;
+  int logX = 0, logY = 0;
+  float logX1 = 0.0f, logX2 = 0.0f, logSpanX = 0.0f;
+  float logY1 = 0.0f, logY2 = 0.0f, logSpanY = 0.0f;
+  float logRadius = 0.0f;  // LogTenSafe(maxRadius) + 38
+
+  float depthFraction = 0.0f, baseFraction = 0.0f, direction1 = 0.0f, direction2 = 0.0f;
+  float splitFraction = 0.0f, viewAngle = 0.0f;
+
+  float placeX = 0.0f, placeY = 0.0f, placeMain = 0.0f;
+
+  // Per axis: index 1 x, 2 y, 3 z (entry 0 unused).
+  float scaleSize[4]{};
+  float tickAngle[4]{};    // radians
+  float numberAngle[4]{};  // degrees
+  int numberFlags[4]{};
+  int userTickCount[4]{};
+  std::vector<float> userTicksX, userTicksY;
+  float scaleGap[4]{};
+  int decimals = 0;
+  float exponentSize = 0.0f, exponentRaise = 0.0f;
+
+  // Crossings: [1] axis 1, [2] axis 2.
+  int crossX[3]{}, crossY[3]{};
+  float crossXValue[3]{}, crossYValue[3]{};
+
+  int realMissingOn = 0, intMissingOn = 0, doubleMissingOn = 0;
+  float realMissing = 0.0f;
+  int intMissing = 0;
+  double doubleMissing = 0.0;
+
+  int markerStart = 0, markerStep = 0;
+  float markerSizeX = 0.0f, markerSizeY = 0.0f;
+
+  ChartColour axisColour{}, frameColour{}, gridColour{};
+  int axisWidth = 0, frameWidth = 0;
+  ChartColour textColour[9]{};  // items 1-8
+
+  int savesArea = 0;
+
+  DataSetStyle styles;
+  std::vector<float> lastX, lastY;
+};
+
+ChartState& chart_state();
+
+// ---- back ends ---------------------------------------------------------------------------
+// counts: the values per set, then (read only where the chart needs them) the second and
+// third counts; a count not passed takes its minimum.
+void ChartSetUp(int type, int sets, const int* counts, int countsGiven, int options, int reset);
+void ChartDefaults(std::optional<int> capacity = std::nullopt);
+void IPgUnitsXYZ(std::optional<float> x1, std::optional<float> y1, std::optional<float> z1,
+                 std::optional<float> x2, std::optional<float> y2, std::optional<float> z2);
+void ChartLogLimits();
+[[nodiscard]] float LogTenSafe(float v);
+void ChartPlaceSet(int index, float value);
+void ChartScaleSizeSet(int index, float value);
+void ChartNumberAngleSet(int index, std::optional<float> tickAngle, std::optional<float> textAngle,
+                         std::optional<int> flags);
+void ChartWidthFactor(int n);
+void GrStyleSaveRestore(int code);
+void LineEndSet(std::optional<int> style);
+[[nodiscard]] bool RealPresent(float v);
+[[nodiscard]] bool IntegerPresent(int v);
+[[nodiscard]] bool DoublePresent(double v);
+// The colour of a chart colour pair under the numbering in force.
+[[nodiscard]] int chart_colour(const ChartColour& c);
+// Chart x and y to graphics user units over the chart area (linear or logarithmic).
+[[nodiscard]] float ChartXToUser(float x);
+[[nodiscard]] float ChartYToUser(float y);
+
+// ---- steps and scale texts ---------------------------------------------------------------
+// Automatic linear ticks over min..max (min < max): step, first tick, tick count and the
+// decimal exponent of the range; for a category axis of categoryCount categories the labels
+// at cell centres (step, first) and spread over the points (step2, first2).
+void LinearScaleStep(float min, float max, bool category, int categoryCount, int axis,
+                     float& step, float& first, int& count, int& exponent, float& step2,
+                     float& first2);
+void LinearScaleStepFine(float min, float max, float& step, int& count, float& intervals,
+                         int& exponent, float& first, float& firstOffset);
+// Decades of a log axis: labelled every step decades (at most 10), first one step below the
+// first whole decade inside the range (never below -38), last the last one inside it.
+void LogDecadeRange(float min, float max, int& step, int& decades, int& first, int& last);
+// One scale number, trimmed; the text stays valid until the next call.
+[[nodiscard]] std::string_view ScaleNumberText(float value, int exponent, bool extraDigit = false);
+// Shrinks the characters (never enlarges) so that one is at most value wide (code 0) or
+// high (code 1), keeping their proportion.
+void TextFitLength(float value, int code);
+void TextFitCell(float width, float height);
+
+// ---- front ends --------------------------------------------------------------------------
+void IPgChartStart(int type, int sets, int values, std::optional<int> options = std::nullopt,
+                   std::optional<int> reset = std::nullopt);
+void IPgChartOptions(std::string_view options);
+void IPgChartUnits(float x1, float y1, float x2, float y2);
+void IPgChartArea(float x1, float y1, float x2, float y2);
+void IPgAxisKinds(std::optional<std::string_view> x, std::optional<std::string_view> y = std::nullopt);
+void IPgToUserUnits(float xc, float yc, float& xu, float& yu);
+void IPgTitlePlace(float place);
+void IPgXTitlePlace(float place);
+void IPgYTitlePlace(float place);
+void IPgChartFrame();
+void IPgNoDataMarkers(std::optional<float> real, std::optional<int> integer = std::nullopt,
+                      std::optional<double> dbl = std::nullopt);
+void IPgDataSetStyle(int set, std::optional<int> lineType, std::optional<int> markerKind = std::nullopt,
+                     std::optional<int> closed = std::nullopt,
+                     std::optional<int> lineColour = std::nullopt,
+                     std::optional<int> markerColour = std::nullopt,
+                     std::optional<int> widthFactor = std::nullopt);
+void IPgDataSetMarker(int set, std::optional<int> symbol, std::optional<float> size = std::nullopt);
+void IPgMarkerSpacing(int start, int step);
+void IPgXScaleSize(float f);
+void IPgYScaleSize(float f);
+void IPgXNumberAngle(std::optional<float> tickAngle, std::optional<float> textAngle = std::nullopt,
+                     std::optional<int> flags = std::nullopt);
+void IPgYNumberAngle(std::optional<float> tickAngle, std::optional<float> textAngle = std::nullopt,
+                     std::optional<int> flags = std::nullopt);
+void IPgXAxisCrossing(int axis, std::optional<float> y = std::nullopt);
+void IPgYAxisCrossing(int axis, std::optional<float> x = std::nullopt);
+void IPgScaleDecimals(int decimals);
+// The count is always stored; a positive count with values replaces the stored ticks by the
+// first count of them (no more than given), sorted.
+void IPgXTickValues(std::optional<std::span<const float>> values, int count);
+void IPgYTickValues(std::optional<std::span<const float>> values, int count);
+void IPgXScaleGap(float gap);
+void IPgYScaleGap(float gap);
+// Code 1 the axis colour, 2 its pen width factor.
+void IPgAxisPen(int code, int value);
+// Grid lines of the axis at its ticks, in the given line type; none on the low edge.
+void IPgXAxisDraw(int lineType);
+void IPgYAxisDraw(int lineType);
+// Tick marks and numbers of one axis (1 x, 2 y) at position 1 (bottom, left) or 2 (top,
+// right); options: N numbers, T outward, I inward, B both-sided ticks (blank: T and N).
+// labelMode: the labels replace the numbers and no ticks are drawn.
+void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view options,
+                    int position, int axis, int labelMode);
+// One tick from (x, y) by (dx, dy), across the point when both sides are asked; nothing
+// while the scale being drawn has no ticks.
+void ChartTickDraw(float x, float y, float dx, float dy);
+void IPgXScaleOptions(std::string_view options);
+void IPgYScaleOptions(std::string_view options);
+// The next data set of an x/y chart: its runs of present points as lines and its markers.
+// Arrays travel with their sizes: no more points than both hold are read, and a segment
+// colour (line mode 1) not given takes the set's line colour.
+void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
+                   int count);
+void IPgPlotData(std::span<const float> x, std::span<const float> y,
+                 std::optional<int> count = std::nullopt);
+// One data marker at a user point: 0 a dot, 1 the symbol's number, 2 its letter, 3 the
+// marker symbol (size above 0: that many hundredths of the area wide), 4 the character.
+void DataMarkerDraw(int kind, float x, float y, int symbol, float size);
+// The legend sample of set n at user point (x, y) and its text after it.
+void IPgLegendEntry(int set, float x, float y, std::string_view text);
+void IPgSegment(float x1, float y1, float x2, float y2);
+void IPgPolylineDraw(std::span<const float> x, std::span<const float> y, int n);
+void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
+                      int n);
+// A title: kind 0 main (above the chart area), 1 x axis (below), 2 y axis (left). Letters
+// L, R (y: turned 270 degrees), T, B and 9 (y: turned 90 degrees); place is the fraction of
+// the margin from the outer edge. Blank titles draw nothing.
+void ChartTitleDraw(std::string_view text, std::optional<std::string_view> options, int kind,
+                    int perCharacter, int below, int left, float place, int colourItem);
+void IPgChartTitle(std::string_view text, std::string_view options);
+void IPgXAxisTitle(std::string_view text, std::string_view options);
+void IPgYAxisTitle(std::string_view text, std::string_view options);
+// An arrow of the given length (x units) ending at its tip (x, y), its shaft along the
+// angle (degrees); style 2 a filled block arrow, else a shaft and two head strokes.
+void ArrowHeadDraw(float x, float y, float length, float angle, int style,
+                   std::optional<float> size = std::nullopt);
+// An arrow from (x1, y1) to its head at (x2, y2); nothing when the points are equal.
+void LegendArrowTo(float x1, float y1, float x2, float y2, int mode,
+                   std::optional<float> size = std::nullopt);
+// The next column of a value table (chart type 9): its texts in rows from the top, aligned
+// by the column's marker kind (0 left, 1 centred, 2 right), on its marker colour when its
+// line type is not 0; no more rows than the values per set or the texts given.
+void ChartTableDraw(std::span<const std::string_view> texts);
+void IPgValueTableColumn(std::span<const std::string_view> texts);
+
+// Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
+// start-up (after GraphicsInstall) and by the chart tests.
+void ChartsInstall();
+// The chart record back to its zero-filled state as at load (tests).
+void chart_layer_reset();
+
+}  // namespace graphics
