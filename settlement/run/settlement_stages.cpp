@@ -380,7 +380,7 @@ struct RunEngine::Impl {
       LengthSolution& solution = slot.solutions[static_cast<std::size_t>(*v)];
       solution.reset(*v);
       slot.posted.push_back(*v);
-      post([this, &slot, &solution](settlement::PileLengthSolver& own) {
+      post([&slot, &solution](settlement::PileLengthSolver& own) {
              if (!solution.claimed.exchange(true)) solve_length(slot.pile, slot.loads, solution, own, [](int) {});
            },
            false);
