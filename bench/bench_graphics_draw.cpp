@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench_bitmap.h"
 #include "bench_toolkit.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
@@ -19,25 +20,6 @@ namespace {
 
 constexpr int kPolylinePoints = 100000;
 constexpr int kRectangles = 1000;
-
-// The toolkit with its main window and one 1800 x 900 bitmap selected as the target.
-int bitmap_target() {
-  static int handle = 0;
-  if (handle != 0) return handle;
-  graphics::GraphicsInstall();
-  bench::open_main_window();
-  graphics::WBitmapCreate(handle, 1800, 900, graphics::RgbValue(255, 255, 255));
-  return handle;
-}
-
-void start_frame(int handle) {
-  graphics::IGrSelect(2, handle);
-  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-  graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
-  graphics::IGrColourNumbering(24);
-  graphics::IGrColourClear(graphics::RgbValue(255, 255, 255));
-  graphics::IGrAreaErase();
-}
 
 struct Wave {
   std::vector<float> x, y;
@@ -85,9 +67,9 @@ void check_drawn(benchmark::State& state, int handle) {
 }
 
 void BM_GraphicsDrawFrame(benchmark::State& state) {
-  const int handle = bitmap_target();
+  const int handle = bench::bitmap_target();
   for (auto _ : state) {
-    start_frame(handle);
+    bench::start_frame(handle);
     draw_polyline();
     draw_rectangles();
   }
@@ -96,9 +78,9 @@ void BM_GraphicsDrawFrame(benchmark::State& state) {
 BENCHMARK(BM_GraphicsDrawFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicsDrawPolyline(benchmark::State& state) {
-  const int handle = bitmap_target();
+  const int handle = bench::bitmap_target();
   for (auto _ : state) {
-    start_frame(handle);
+    bench::start_frame(handle);
     draw_polyline();
   }
   check_drawn(state, handle);
@@ -107,9 +89,9 @@ void BM_GraphicsDrawPolyline(benchmark::State& state) {
 BENCHMARK(BM_GraphicsDrawPolyline)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicsDrawHatchedRectangles(benchmark::State& state) {
-  const int handle = bitmap_target();
+  const int handle = bench::bitmap_target();
   for (auto _ : state) {
-    start_frame(handle);
+    bench::start_frame(handle);
     draw_rectangles();
   }
   check_drawn(state, handle);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench_bitmap.h"
 #include "bench_toolkit.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
@@ -18,22 +19,8 @@ namespace {
 
 constexpr int kLabels = 10000;
 
-int bitmap_target() {
-  static int handle = 0;
-  if (handle != 0) return handle;
-  graphics::GraphicsInstall();
-  bench::open_main_window();
-  graphics::WBitmapCreate(handle, 1800, 900, graphics::RgbValue(255, 255, 255));
-  return handle;
-}
-
 void start_frame(int handle) {
-  graphics::IGrSelect(2, handle);
-  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-  graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
-  graphics::IGrColourNumbering(24);
-  graphics::IGrColourClear(graphics::RgbValue(255, 255, 255));
-  graphics::IGrAreaErase();
+  bench::start_frame(handle);
   graphics::IGrColourN(0);
 }
 
@@ -52,7 +39,7 @@ void draw_labels(float angle) {
 }
 
 void BM_Labels(benchmark::State& state, int font, float angle) {
-  const int handle = bitmap_target();
+  const int handle = bench::bitmap_target();
   for (auto _ : state) {
     start_frame(handle);
     switch (font) {
@@ -76,7 +63,7 @@ BENCHMARK_CAPTURE(BM_Labels, windows_90, 2, 90.0f)->Unit(benchmark::kMillisecond
 
 // A paragraph of about 3,000 characters in a box a quarter of the area, shrunk to fit.
 void BM_TextInBoxShrinking(benchmark::State& state) {
-  const int handle = bitmap_target();
+  const int handle = bench::bitmap_target();
   std::string paragraph;
   for (int i = 0; paragraph.size() < 3000; ++i) {
     paragraph += i % 7 == 6 ? "settlement\n" : "pile capacity by the load transfer method ";

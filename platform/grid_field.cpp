@@ -2,6 +2,7 @@
 // the one in-cell editor it places over the current cell.
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -347,21 +348,16 @@ void GridArea::editor_show(const GridEditorView& v) {
     }
     QWidget* w = nullptr;
     switch (v.kind) {
-      case 2: {
-        auto* b = new QCheckBox(viewport());
-        connect(b, &QCheckBox::clicked, this, [this](bool on) {
-          GridInput in;
-          in.kind = GridInputKind::editor_check;
-          in.value = on ? 1 : 0;
-          (void)input(in);
-        });
-        w = b;
-        break;
-      }
+      case 2:
       case 3: {
-        auto* b = new QRadioButton(viewport());
-        b->setAutoExclusive(false);
-        connect(b, &QRadioButton::clicked, this, [this](bool on) {
+        QAbstractButton* b = nullptr;
+        if (v.kind == 2) {
+          b = new QCheckBox(viewport());
+        } else {
+          b = new QRadioButton(viewport());
+          b->setAutoExclusive(false);
+        }
+        connect(b, &QAbstractButton::clicked, this, [this](bool on) {
           GridInput in;
           in.kind = GridInputKind::editor_check;
           in.value = on ? 1 : 0;
