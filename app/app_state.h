@@ -1,0 +1,63 @@
+#pragma once
+// The main program's shared state: what the event loop's handlers read and set between events.
+// One instance lives for the program's life; tests reset it with reset_app_state().
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/project_model.h"
+
+namespace app {
+
+inline constexpr std::string_view kProductName = "Fundara";
+inline constexpr std::string_view kProductVersion = "2.6.2";
+
+// The ground profile's display flags, in the order the Display Options dialog lists them.
+enum DisplayFlag : int {
+  kShowSoilLayerName,
+  kShowWaterTable,
+  kShowPileLength,
+  kShowLevelAndDepth,
+  kShowPileSection,
+  kShowLayerThickness,
+  kShowPileLoading,
+  kShowPileToeLevel,
+  kShowSoilStrength,
+  kShowMaterialModel,
+  kShowCptProfile,
+  kDisplayFlagCount
+};
+
+struct DisplaySettings {
+  std::array<std::int32_t, kDisplayFlagCount> shown{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::int32_t cpt_profile_colour = 0;
+};
+
+inline constexpr int kRecentFileSlots = 9;
+
+struct AppState {
+  model::ProjectModel project{};
+  // CURRENTPROJECTFILE: the absolute name of the project file in use, blank when untitled.
+  std::string current_project_file;
+  // PROJECTFILENAME: the project's file name as the results and views name it; always the
+  // absolute name, equal to current_project_file once a file is opened or saved.
+  std::string project_file_name;
+  std::int32_t input_step = 10;            // INPUTSTEP
+  std::int32_t soil_layer_selection = 1;   // SOILLAYERSELECTION
+  std::int32_t pile_length_bitmap = -1;    // memory bitmap of the pile-length figure
+  // Memory bitmaps of the older plot windows: results, t-z, h-y/q-w (shared), load-settlement.
+  std::array<std::int32_t, 4> plot_bitmaps{-1, -1, -1, -1};
+  std::array<std::string, kRecentFileSlots> recent_files{};  // RECENTFILELIST
+  DisplaySettings display{};                                 // DISPLAYSETTINGS
+  std::int32_t settlement_curve_mode = 1;                    // SETTLEMENTCURVEMODE
+  std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG
+  std::int32_t panel_run = 0;                                // PANELRUNFLAG
+};
+
+AppState& app_state();
+// Back to the values the program starts with (the project model emptied).
+void reset_app_state();
+
+}  // namespace app
