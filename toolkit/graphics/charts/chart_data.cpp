@@ -13,6 +13,7 @@
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/text.h"
+#include "graphics/transforms.h"
 #include "services/number_text.h"
 
 namespace graphics {
@@ -58,8 +59,85 @@ int marker_symbol(int set, int kind) {
 
 }  // namespace
 
-void DataMarkerDraw(int kind, float x, float y, int symbol, float size) {
+namespace {
+
+// What DataMarkerSetUp keeps between its prepare and finish: one copy, never nested.
+struct MarkerSave {
+  bool sized = false;
+  int strokeText = 0;
+  float givenWidth = 0.0f, givenHeight = 0.0f;
+  float characterWidth = 0.0f, characterHeight = 0.0f;
+};
+
+MarkerSave& marker_save() {
+  static MarkerSave s;
+  return s;
+}
+
+// The size of set n's markers: above 0 a factor of the base size, else the default.
+float set_marker_size(int n) {
+  const ChartState& c = chart_state();
+  if (n < 1 || n > c.capacity) return 0.0f;
+  const float size = c.styles.markerSize[static_cast<std::size_t>(n - 1)];
+  return std::isfinite(size) ? size : 0.0f;
+}
+
+}  // namespace
+
+void DataMarkerSetUp(int start, int kind) {
+  ChartState& c = chart_state();
+  TextState& t = text_state();
+  GraphicsState& g = state();
+  MarkerSave& m = marker_save();
+  if (start % 2 == 0) {
+    if ((kind == 1 || kind == 2) && m.sized) {
+      t.strokeText = m.strokeText;
+      CharacterRatioUpdate();
+      TextSizeUpdate(m.givenWidth, m.givenHeight);
+    }
+    if (kind == 4) {
+      SymbolFontSwitch(0);
+      if (m.sized) {
+        t.characterWidth = m.characterWidth;
+        t.characterHeight = m.characterHeight;
+      }
+    }
+    c.markerSizeX = c.markerSizeY = 0.0f;
+    m.sized = false;
+    return;
+  }
+  WGrTextPlacement(1, std::nullopt, 0);
+  if (kind == 1 || kind == 2) t.slant = 0.0f;
+  if (kind == 4) SymbolFontSwitch(1);
+  c.markerSizeX = c.markerSizeY = 0.0f;
+  const float size = set_marker_size(c.currentSet);
+  m.sized = size > 0.0f && kind >= 1 && kind <= 4;
+  if (!m.sized) return;
+  // Base sizes are fractions of the graphics area's width; the height makes the marker
+  // square on the device.
+  const float width = (kind == 4 ? 0.01333333f : 0.01f) * size;
+  const float height = g.rotatedViewHeight != 0.0f ? width * g.rotatedViewWidth / g.rotatedViewHeight : width;
+  if (kind == 1 || kind == 2) {
+    m.strokeText = t.strokeText;
+    m.givenWidth = t.givenWidth;
+    m.givenHeight = t.givenHeight;
+    t.strokeText = 1;
+    CharacterRatioUpdate();
+    TextSizeUpdate(width, height);
+    return;
+  }
+  c.markerSizeX = width * std::fabs(g.userX2 - g.userX1);
+  c.markerSizeY = height * std::fabs(g.userY2 - g.userY1);
+  if (kind == 4) {
+    m.characterWidth = t.characterWidth;
+    m.characterHeight = t.characterHeight;
+  }
+}
+
+void DataMarkerDraw(int kind, float x, float y, int symbol) {
+  const ChartState& c = chart_state();
   const GraphicsState& g = state();
+  const bool sized = c.markerSizeX > 0.0f && c.markerSizeY > 0.0f;
   switch (kind) {
     case 1: {
       std::array<char, 11> buffer{};
@@ -75,19 +153,18 @@ void DataMarkerDraw(int kind, float x, float y, int symbol, float size) {
       break;
     }
     case 3:
-      if (size > 0.0f) {
-        const float w = 0.01f * size * std::fabs(g.userX2 - g.userX1);
-        const float px = g.userWidth != 0.0f && g.rotatedViewWidth != 0.0f
-                             ? w / std::fabs(g.userX2 - g.userX1) * g.rotatedViewWidth
-                             : 0.0f;
-        const float h = g.rotatedViewHeight != 0.0f ? px / g.rotatedViewHeight * std::fabs(g.userY2 - g.userY1) : w;
-        MarkerDraw(x, y, symbol, w, h);
-      } else {
+      if (sized)
+        MarkerDraw(x, y, symbol, c.markerSizeX, c.markerSizeY);
+      else
         MarkerDraw(x, y, symbol);
-      }
       break;
     case 4: {
       if (symbol < 0 || symbol > 255) break;
+      if (sized && g.userX2 != g.userX1 && g.userY2 != g.userY1) {
+        TextState& t = text_state();
+        t.characterWidth = c.markerSizeX / std::fabs(g.userX2 - g.userX1);
+        t.characterHeight = c.markerSizeY / std::fabs(g.userY2 - g.userY1);
+      }
       const char ch = static_cast<char>(symbol);
       TextOutput(x, y, std::string_view(&ch, 1));
       break;
@@ -108,30 +185,20 @@ void markers_draw(int n, std::span<const float> x, std::span<const float> y, int
   if (kind < 0) kind = many_colours() ? 0 : -kind;
   if (kind < 1 || kind > 4) return;
   const int symbol = marker_symbol(n, kind);
-  TextState& t = text_state();
-  const int justification = t.justification;
-  const int stacking = t.stacking;
-  const float slant = t.slant;
-  WGrTextPlacement(1);
-  t.stacking = 0;
-  if (kind == 1 || kind == 2) t.slant = 0.0f;
-  if (kind == 4) SymbolFontSwitch(1);
+  DataMarkerSetUp(1, kind);
   if (state().lineType != 0) IGrLineStyle(0);
   IGrColourN(c.styles.markerColour[i]);
-  const float size = c.styles.markerSize[i];
   for (int p = c.markerStart; p <= count; p += c.markerStep) {
     const float xv = x[static_cast<std::size_t>(p - 1)];
     const float yv = y[static_cast<std::size_t>(p - 1)];
-    if (!present(xv, yv)) continue;
-    float ux = 0.0f, uy = 0.0f;
-    IPgToUserUnits(xv, yv, ux, uy);
-    DataMarkerDraw(kind, ux, uy, symbol, size);
+    if (present(xv, yv)) {
+      float ux = 0.0f, uy = 0.0f;
+      IPgToUserUnits(xv, yv, ux, uy);
+      DataMarkerDraw(kind, ux, uy, symbol);
+    }
     if (p > count - c.markerStep) break;  // the next step would pass the count (or overflow)
   }
-  if (kind == 4) SymbolFontSwitch(0);
-  t.slant = slant;
-  t.stacking = stacking;
-  WGrTextPlacement(justification);
+  DataMarkerSetUp(0, kind);
 }
 
 }  // namespace
@@ -145,7 +212,7 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
   const std::size_t set = static_cast<std::size_t>(n - 1);
   count = std::min({count, static_cast<int>(std::min(x.size(), y.size()))});
   GraphicsState& g = state();
-  GrStyleSaveRestore(1);
+  ChartAreaSaveRestore(-1);
   int t = c.styles.lineType[set];
   if (t < 0) t = many_colours() ? 0 : -t;
   if (t != g.lineType) IGrLineStyle(t);
@@ -194,7 +261,7 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
     c.lastY[set] = last_y;
   }
   markers_draw(n, x, y, count);
-  GrStyleSaveRestore(0);
+  ChartAreaSaveRestore(0);
 }
 
 void IPgPlotData(std::span<const float> x, std::span<const float> y, std::optional<int> count) {

@@ -46,10 +46,85 @@ float number_room(const ChartState& c) {
   return room;
 }
 
+// The set's line type (the device rule for negative types), line colour and width factor;
+// with two different points the line between them. Returns the line type in force. The
+// width stays multiplied until ChartWidthFactor(0).
+int line_sample(const ChartState& c, std::size_t i, float x1, float y1, float x2, float y2) {
+  int lt = c.styles.lineType[i];
+  if (lt < 0) lt = state().deviceColourCount > 2 ? 0 : -lt;
+  IGrLineStyle(lt);
+  IGrColourN(c.styles.lineColour[i]);
+  ChartWidthFactor(c.styles.widthFactor[i]);
+  if (x1 != x2 || y1 != y2) {
+    IGrSegment(x1, y1, x2, y2);
+    ChartWidthFactor(0);
+  }
+  return lt;
+}
+
+// The set's marker centred at (cx, cy): symbols one cell wide when the set's markers have
+// a size of their own; numbers, letters and characters of such a set keep the text width
+// and take their height from the character proportion.
+void marker_sample(ChartState& c, int set, float cx, float cy, float cw, float ch) {
+  const std::size_t i = static_cast<std::size_t>(set - 1);
+  IGrLineStyle(0);
+  IGrColourN(c.styles.markerColour[i]);
+  int mk = std::abs(c.styles.markerKind[i]);
+  int s = c.styles.markerSymbol[i];
+  if (mk >= 1 && mk <= 4) {
+    const int lowest = mk == 1 ? 0 : 1;
+    if (s < lowest || s > MarkerKindLimit(mk)) s = mk == 4 ? set + 202 : set;
+  } else {
+    mk = 0;
+  }
+  const bool sized = c.styles.markerSize[i] > 0.0f;
+  TextState& t = text_state();
+  const float slant = t.slant;
+  WGrTextPlacement(1);
+  if (mk == 1 || mk == 2) t.slant = 0.0f;
+  if (mk == 4) SymbolFontSwitch(1);
+  const int rule = t.proportionRule;
+  if (sized && mk != 3) IGrTextAttribute(3, 1);
+  c.markerSizeX = sized && mk == 3 ? cw : 0.0f;
+  c.markerSizeY = sized && mk == 3 ? ch : 0.0f;
+  DataMarkerDraw(mk, cx, cy, s);
+  c.markerSizeX = c.markerSizeY = 0.0f;
+  if (sized && mk != 3) IGrTextAttribute(3, rule);
+  if (mk == 4) SymbolFontSwitch(0);
+  t.slant = slant;
+}
+
+// RGB value of a colour number under the numbering in force.
+int colour_rgb(int colour) {
+  if (state().colourModel == 2) return colour & 0xffffff;
+  return state().DefaultPalette[static_cast<std::size_t>(std::clamp(colour, 0, kPaletteSize - 1))];
+}
+
+// A box of one character cell around (cx, cy): solid in the set's line colour or, for the
+// shaded kind -1, running from the line colour to the marker colour along the bars (up on
+// type 1, rightwards on type 2).
+void box_sample(const ChartState& c, std::size_t i, int kind, float cx, float cy, float cw, float ch) {
+  const std::array<float, 4> bx{cx - 0.5f * cw, cx + 0.5f * cw, cx + 0.5f * cw, cx - 0.5f * cw};
+  const std::array<float, 4> by{cy - 0.5f * ch, cy - 0.5f * ch, cy + 0.5f * ch, cy + 0.5f * ch};
+  const int a = c.styles.lineColour[i], b = c.styles.markerColour[i];
+  if (kind != -1) {
+    IGrColourN(a);
+    IGrPolygonFilled(bx.data(), by.data(), 4);
+    return;
+  }
+  const bool upward = c.type != 2;
+  if (ShadedFillSupported()) {
+    const std::array<int, 4> corners = upward ? std::array<int, 4>{a, a, b, b} : std::array<int, 4>{a, b, b, a};
+    IGrPolygonShaded(bx.data(), by.data(), corners.data(), 4);
+  } else {
+    IGrPolygonGrad(bx.data(), by.data(), 4, upward ? 1 : 2, std::array<int, 2>{colour_rgb(a), colour_rgb(b)});
+  }
+}
+
 }  // namespace
 
 void IPgLegendEntry(int set, float x, float y, std::string_view text) {
-  const ChartState& c = chart_state();
+  ChartState& c = chart_state();
   if (set < 1 || set > c.setCount || set > c.capacity) return;
   const std::size_t i = static_cast<std::size_t>(set - 1);
   GraphicsState& g = state();
@@ -70,34 +145,17 @@ void IPgLegendEntry(int set, float x, float y, std::string_view text) {
 
   const int kind = sample_kind(c, i);
   if (kind == 3) {
-    int lt = c.styles.lineType[i];
-    if (lt < 0) lt = g.deviceColourCount > 2 ? 0 : -lt;
-    IGrLineStyle(lt);
-    IGrColourN(c.styles.lineColour[i]);
-    ChartWidthFactor(c.styles.widthFactor[i]);
-    IGrSegment(x, y, x + 2.15f * cw * dx, y + 2.15f * cw * dy);
-    ChartWidthFactor(0);
+    line_sample(c, i, x, y, x + 2.15f * cw * dx, y + 2.15f * cw * dy);
   } else if (kind == 2) {
-    IGrLineStyle(0);
-    IGrColourN(c.styles.markerColour[i]);
-    int mk = std::abs(c.styles.markerKind[i]);
-    int s = c.styles.markerSymbol[i];
-    if (mk >= 1 && mk <= 4) {
-      const int lowest = mk == 1 ? 0 : 1;
-      if (s < lowest || s > MarkerKindLimit(mk)) s = mk == 4 ? set + 202 : set;
-    } else {
-      mk = 0;
-    }
-    WGrTextPlacement(1);
-    if (mk == 4) SymbolFontSwitch(1);
-    DataMarkerDraw(mk, cx, cy, s, c.styles.markerSize[i] > 0.0f ? 100.0f * t.characterWidth : 0.0f);
-    if (mk == 4) SymbolFontSwitch(0);
-  } else if (kind != 4) {
-    // A box of one character cell around the sample centre in the set's colour.
-    IGrColourN(c.styles.lineColour[i]);
-    const std::array<float, 4> bx{cx - 0.5f * cw, cx + 0.5f * cw, cx + 0.5f * cw, cx - 0.5f * cw};
-    const std::array<float, 4> by{cy - 0.5f * ch, cy - 0.5f * ch, cy + 0.5f * ch, cy + 0.5f * ch};
-    IGrPolygonFilled(bx.data(), by.data(), 4);
+    marker_sample(c, set, cx, cy, cw, ch);
+  } else if (kind == 4) {
+    // A solid set gets the filled arrow; any other line type shows its pattern on the shaft
+    // of an open one.
+    const int mode = line_sample(c, i, x, y, x, y) == 0 ? 2 : 1;
+    LegendArrowTo(x, y, x + 1.75f * cw * dx, y + 1.75f * cw * dy, mode);
+    ChartWidthFactor(0);
+  } else {
+    box_sample(c, i, kind, cx, cy, cw, ch);
   }
 
   IGrColourN(chart_colour(c.textColour[4]));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart_table.h"
 #include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -280,7 +281,7 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
   }
   // Value tables take only their label row, and the polar and projected presentations
   // their own scales; none of them is drawn here.
-  if (c.type == 9 || c.polar != 0 || c.threeDAxes != 0) return;
+  if ((c.type == 9 && !s.label_mode) || c.polar != 0 || c.threeDAxes != 0) return;
 
   GraphicsState& g = state();
   TextState& t = text_state();
@@ -333,7 +334,9 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
     s.numbers_at = s.position == 1 ? left - gap : right + gap;
   }
 
-  if (s.x_axis ? c.logX != 0 : c.logY != 0)
+  if (c.type == 9)
+    table_labels_draw(labels, s.position, axis);
+  else if (s.x_axis ? c.logX != 0 : c.logY != 0)
     log_scale(s);
   else
     linear_scale(s);

@@ -24,7 +24,7 @@ constexpr float kHalfRoot = 0.70710677f;
 
 // What GrStyleSaveRestore and ChartWidthFactor keep: one copy each, never nested.
 struct ChartSaves {
-  ColourValue previousColour{}, currentColour{};
+  ColourSave colours{};
   int lineType = 0, lineEnd = 0, stacking = 0, fillStyle = 0, fillDensity = 0, fillDirection = 0;
   int widthScreen = 0, widthHardcopy = 0, widthMetafile = 0;
 };
@@ -247,16 +247,6 @@ void styles_reset(ChartState& c, int options) {
   pens_and_colours_default(c);
 }
 
-void colour_state_save() {
-  saves().previousColour = state().previousColour;
-  saves().currentColour = state().currentColour;
-}
-
-void colour_state_restore() {
-  GrColourSet(saves().previousColour, 0);
-  GrColourSet(saves().currentColour, 0);
-}
-
 }  // namespace
 
 ChartState& chart_state() { return record(); }
@@ -471,11 +461,21 @@ void LineEndSet(std::optional<int> style) {
   GrHardcopyDispatch(op::line_end);
 }
 
+void ColourStateSaveRestore(int code, ColourSave& save) {
+  if (code == 1) {
+    save.previous = state().previousColour;
+    save.current = state().currentColour;
+  } else if (code == 0) {
+    GrColourSet(save.previous, 0);
+    GrColourSet(save.current, 0);
+  }
+}
+
 void GrStyleSaveRestore(int code) {
   GraphicsState& g = state();
   ChartSaves& s = saves();
   if (code == 1) {
-    colour_state_save();
+    ColourStateSaveRestore(1, s.colours);
     s.lineType = g.lineType;
     s.lineEnd = g.lineEnd;
     s.stacking = text_state().stacking;
@@ -483,7 +483,7 @@ void GrStyleSaveRestore(int code) {
     s.fillDensity = g.fillDensity;
     s.fillDirection = g.fillDirection;
   } else if (code == 0) {
-    colour_state_restore();
+    ColourStateSaveRestore(0, s.colours);
     if (g.lineType != s.lineType) IGrLineStyle(s.lineType);
     if (g.lineEnd != s.lineEnd) LineEndSet(s.lineEnd);
     text_state().stacking = s.stacking;

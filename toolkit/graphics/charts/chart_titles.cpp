@@ -77,11 +77,11 @@ void ChartTitleDraw(std::string_view text, std::optional<std::string_view> optio
     }
     x = left != 0 ? ux1 + std::max((cl - ux1) * place, gap) : ux2 - std::max((ux2 - cr) * place, gap);
   }
-  const ColourValue previous = g.previousColour, current = g.currentColour;
+  ColourSave colours;
+  ColourStateSaveRestore(1, colours);
   IGrColourN(chart_colour(c.textColour[std::clamp(colourItem, 1, 8)]));
   TextOutput(x, y, title);
-  GrColourSet(previous, 0);
-  GrColourSet(current, 0);
+  ColourStateSaveRestore(0, colours);
 
   if (t.givenWidth != width || t.givenHeight != height) TextSizeUpdate(width, height);
   WGrTextPlacement(justification, std::nullopt, stacking);

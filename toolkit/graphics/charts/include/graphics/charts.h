@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/state.h"
+
 namespace graphics {
 
 inline constexpr int kChartCapacityDefault = 500;
@@ -112,6 +114,20 @@ void ChartNumberAngleSet(int index, std::optional<float> tickAngle, std::optiona
                          std::optional<int> flags);
 void ChartWidthFactor(int n);
 void GrStyleSaveRestore(int code);
+// The colour selection as ColourStateSaveRestore keeps it.
+struct ColourSave {
+  ColourValue previous{}, current{};
+};
+// Code 1 copies the previous and the current colour into save; code 0 makes them current
+// again on both devices, the previous first; other codes do nothing.
+void ColourStateSaveRestore(int code, ColourSave& save);
+// Odd code: keeps the drawing style, the fill outline, justification and slant and, with
+// option P, the graphics area, units and chart area, then makes the chart area the graphics
+// area; even code: brings them back. One saved copy: saves do not nest.
+void ChartAreaSaveRestore(int code);
+// Makes the rectangle (fractions of the target) the graphics area with units that keep every
+// user point where it was on the target; the text and marker sizes stay those of the old area.
+void ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2);
 void LineEndSet(std::optional<int> style);
 [[nodiscard]] bool RealPresent(float v);
 [[nodiscard]] bool IntegerPresent(int v);
@@ -199,9 +215,15 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
                    int count);
 void IPgPlotData(std::span<const float> x, std::span<const float> y,
                  std::optional<int> count = std::nullopt);
+// Odd start prepares the markers of a kind for the current data set (centred, upright
+// text; for a set with a marker size above 0 the markers are that many times the base size,
+// a hundredth of the area's width, 4/300 for characters, and square on the device); even
+// start finishes them. One saved copy: prepare and finish around every set.
+void DataMarkerSetUp(int start, int kind);
 // One data marker at a user point: 0 a dot, 1 the symbol's number, 2 its letter, 3 the
-// marker symbol (size above 0: that many hundredths of the area wide), 4 the character.
-void DataMarkerDraw(int kind, float x, float y, int symbol, float size);
+// marker symbol, 4 the character; kinds 3 and 4 at the marker size of the chart record
+// when it is above 0.
+void DataMarkerDraw(int kind, float x, float y, int symbol);
 // The legend sample of set n at user point (x, y) and its text after it.
 void IPgLegendEntry(int set, float x, float y, std::string_view text);
 void IPgSegment(float x1, float y1, float x2, float y2);
@@ -227,7 +249,20 @@ void LegendArrowTo(float x1, float y1, float x2, float y2, int mode,
 // by the column's marker kind (0 left, 1 centred, 2 right), on its marker colour when its
 // line type is not 0; no more rows than the values per set or the texts given.
 void ChartTableDraw(std::span<const std::string_view> texts);
+// The values of one value-table column; the kind says which array is read.
+struct ChartTableValues {
+  std::span<const int> ints;
+  std::span<const float> reals;
+  std::span<const double> doubles;
+  std::span<const std::string_view> texts;
+};
+// The same for kind 1 integers ("(I100)"), 2 reals and 3 doubles (written with the format),
+// 4 texts; a value equal to its kind's missing-value marker leaves its cell empty.
+void ChartTableDraw(const ChartTableValues& values, std::string_view format, int kind);
 void IPgValueTableColumn(std::span<const std::string_view> texts);
+// The column labels in a band above the table, centred in their columns, the characters
+// shrunk to fit a cell; no more than count labels, the labels given or the columns.
+void IPgValueTableLabels(std::span<const std::string_view> labels, int count);
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
