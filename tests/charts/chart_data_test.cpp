@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -193,6 +194,97 @@ TEST_F(DataSets, ExtraPiecesInChartUnits) {
   const auto& r = rec().last(Device::screen, graphics::op::line);
   EXPECT_NEAR(r.p.x[1], device_x(0.0f), 0.02f);
   EXPECT_NEAR(r.p.x[2], device_x(200.0f), 0.02f);
+}
+
+// Smooth curves pass through their points with sixteen curve points per data point; a
+// missing point breaks them and a run of two stays a straight segment.
+TEST_F(DataSets, SmoothCurvesThroughEachRunOfPresentPoints) {
+  graphics::IPgNoDataMarkers(kMissing);
+  graphics::IPgChartStart(6, 2, 9, 128);
+  graphics::IPgDataSetStyle(1, 0, 0, 0, 40);
+  graphics::IPgDataSetStyle(2, 0, 0, 1, 40);  // closed
+  const std::vector<float> x{10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const std::vector<float> y{10, 50, 20, 60, 30, kMissing, 40, 45, 30};
+  rec().clear();
+  graphics::IPgPlotData(x, y, 8);
+  EXPECT_EQ(pieces(), (std::vector<int>{80, 2}));
+  const auto& curve = *rec().all(Device::screen, graphics::op::polyline)[0];
+  EXPECT_NEAR(curve.xs.front(), device_x(10.0f), 0.02f);
+  EXPECT_NEAR(curve.ys.front(), device_y(10.0f), 0.02f);
+  EXPECT_NEAR(curve.xs.back(), device_x(50.0f), 0.02f);
+  EXPECT_NEAR(curve.ys.back(), device_y(30.0f), 0.02f);
+  // It passes through the inner points too, bending beyond the straight line between them.
+  float at_20 = 0.0f, highest = 0.0f;
+  for (std::size_t i = 0; i < curve.xs.size(); ++i) {
+    if (std::abs(curve.xs[i] - device_x(20.0f)) < std::abs(at_20 - device_x(20.0f))) at_20 = curve.xs[i];
+    highest = std::max(highest, curve.ys[i]);
+  }
+  EXPECT_NEAR(at_20, device_x(20.0f), 1.0f);
+  EXPECT_GT(highest, device_y(60.0f));
+  // A closed set of three: one curve of four points back to the first.
+  rec().clear();
+  graphics::IPgPlotData(x, std::vector<float>{10, 50, 20}, 3);
+  EXPECT_EQ(pieces(), (std::vector<int>{64}));
+  const auto& closed = rec().last(Device::screen, graphics::op::polyline);
+  EXPECT_NEAR(closed.xs.back(), closed.xs.front(), 0.02f);
+  EXPECT_NEAR(closed.ys.back(), closed.ys.front(), 0.02f);
+}
+
+// Markers of a set with a size of its own are that many times the base size, a hundredth of
+// the area's width (4/300 for characters), and square on the device; numbers and letters
+// meanwhile in stroke text. Everything comes back afterwards.
+TEST_F(DataSets, MarkerSizesOfTheSetScaleTheBaseSize) {
+  struct Case {
+    int kind, symbol;
+    float size, base;
+  };
+  const Case cases[] = {{3, 1, 2.0f, 0.01f}, {3, 12, 3.0f, 0.01f}, {2, 3, 2.5f, 0.01f},
+                        {1, 42, 2.0f, 0.01f}, {4, 65, 1.5f, 0.01333333f}};
+  graphics::TextState& t = graphics::text_state();
+  const float w0 = t.characterWidth, h0 = t.characterHeight;
+  const float px_w = gs().rotatedViewWidth, px_h = gs().rotatedViewHeight;
+  for (const Case& k : cases) {
+    graphics::IPgChartStart(6, 1, 1);
+    graphics::IPgDataSetStyle(1, 0, k.kind);
+    graphics::IPgDataSetMarker(1, k.symbol, k.size);
+    float seen_w = -1.0f, seen_h = -1.0f;
+    int seen_stroke = -1;
+    rec().on_op = [&](const graphics_test::Recorded& r) {
+      const bool drawing = r.op == graphics::op::line || r.op == graphics::op::polyline ||
+                           r.op == graphics::op::draw_text || r.op == graphics::op::polygon_filled;
+      if (!drawing || seen_stroke >= 0) return;
+      seen_w = t.characterWidth;
+      seen_h = t.characterHeight;
+      seen_stroke = t.strokeText;
+    };
+    rec().clear();
+    graphics::IPgPlotData(std::vector<float>{100.0f}, std::vector<float>{100.0f});
+    rec().on_op = nullptr;
+    const float want = k.base * k.size;
+    if (k.kind == 3) {
+      float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
+      for (const auto& r : rec().log()) {
+        if (r.device != Device::screen) continue;
+        std::vector<std::pair<float, float>> pts;
+        if (r.op == graphics::op::line) pts = {{r.p.x[1], r.p.y[1]}, {r.p.x[2], r.p.y[2]}};
+        for (std::size_t i = 0; i < r.xs.size(); ++i) pts.emplace_back(r.xs[i], r.ys[i]);
+        for (const auto& [px, py] : pts) {
+          lo_x = std::min(lo_x, px), hi_x = std::max(hi_x, px);
+          lo_y = std::min(lo_y, py), hi_y = std::max(hi_y, py);
+        }
+      }
+      EXPECT_NEAR(hi_x - lo_x, want * px_w, 1.5f) << "symbol " << k.symbol;
+      EXPECT_NEAR(hi_y - lo_y, want * px_w, 1.5f) << "symbol " << k.symbol << ": square";
+    } else {
+      EXPECT_NEAR(seen_w, want, 1e-6f) << "kind " << k.kind;
+      EXPECT_NEAR(seen_h * px_h, seen_w * px_w, 0.01f) << "kind " << k.kind << ": square";
+      EXPECT_EQ(seen_stroke, 1) << "kind " << k.kind;
+    }
+    EXPECT_EQ(t.strokeText, 0) << k.kind;
+    EXPECT_FLOAT_EQ(t.characterWidth, w0) << k.kind;
+    EXPECT_FLOAT_EQ(t.characterHeight, h0) << k.kind;
+    EXPECT_FLOAT_EQ(cs().markerSizeX, 0.0f) << k.kind;
+  }
 }
 
 // Many sets of many points: bounded work, nothing read outside the arrays.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "chart_text.h"
@@ -45,7 +46,9 @@ void run_draw(const Run& r, bool segment_colours, bool smooth) {
       IGrDrawTo(r.xs[static_cast<std::size_t>(i)], r.ys[static_cast<std::size_t>(i)]);
     }
   } else if (smooth) {
-    IGrSmoothCurve(r.xs.data(), r.ys.data(), n, 16);
+    // Sixteen curve points per data point.
+    IGrSmoothCurve(r.xs.data(), r.ys.data(), n,
+                   static_cast<int>(std::min<long long>(16LL * n, std::numeric_limits<int>::max())));
   } else {
     GrPolyline(3, r.xs.data(), r.ys.data(), n, 0);
   }
