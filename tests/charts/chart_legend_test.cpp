@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chart_fixture.h"
 #include "graphics/colours.h"
@@ -59,6 +61,102 @@ TEST_F(Legend, MarkerSampleCentredHalfACellAlong) {
   EXPECT_NEAR(texts[1]->p.x[1], device(0.3f + 2.35f * cw(), 0.4f).first, 0.02f);
   EXPECT_EQ(graphics::text_state().justification, 2);
   EXPECT_FLOAT_EQ(graphics::text_state().textAngle, 33.0f);
+}
+
+// Vector charts show an arrow 1.75 character widths long from P: filled for a solid set, open
+// (its shaft in the set's line type) for any other.
+TEST_F(Legend, ArrowSampleOfVectorCharts) {
+  graphics::IPgChartStart(11, 2, 10, 0, 1);
+  graphics::IPgDataSetStyle(1, 0, 0, 0, 40);
+  graphics::IPgDataSetStyle(2, 2, 0, 0, 41);
+  const auto [px, py] = device(0.3f, 0.4f);
+  const float tip = device(0.3f + 1.75f * cw(), 0.4f).first;
+  rec().clear();
+  graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Load");
+  EXPECT_EQ(rec().count(Device::screen, graphics::op::line), 0);
+  const auto& block = *rec().all(Device::screen, graphics::op::polyline).front();
+  EXPECT_NEAR(block.xs[0], tip, 0.05f);
+  EXPECT_NEAR(block.ys[0], py, 0.05f);
+  EXPECT_EQ(block.currentColour.colourNumber, 40);
+  rec().clear();
+  graphics::IPgLegendEntry(2, 0.3f, 0.4f, "Uplift");
+  const auto lines = rec().all(Device::screen, graphics::op::line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NEAR(lines[0]->p.x[1], px, 0.05f);
+  EXPECT_NEAR(lines[0]->p.x[2], tip, 0.05f);
+  EXPECT_EQ(lines[0]->lineType, 2);
+  EXPECT_EQ(lines[0]->currentColour.colourNumber, 41);
+  const auto& text = rec().last(Device::screen, graphics::op::draw_text);
+  EXPECT_EQ(text_of(text), "Uplift");
+  EXPECT_NEAR(text.p.x[1], device(0.3f + 2.35f * cw(), 0.4f).first, 0.02f);
+  EXPECT_EQ(gs().lineType, 0) << "the style comes back";
+}
+
+// Box samples of one character cell around the sample centre: solid in the line colour, or
+// for bar lines of type 5 and 6 shaded from the line colour to the marker colour along the
+// bars (up on chart type 1, rightwards on type 2).
+TEST_F(Legend, BoxSamplesSolidOrShadedAlongTheBars) {
+  struct Case {
+    int type, lineType;
+    std::vector<int> corners;  // empty: a solid box
+  };
+  const Case cases[] = {{1, 4, {}}, {1, 5, {40, 40, 50, 50}}, {2, -6, {40, 50, 50, 40}}, {3, 5, {}}};
+  for (const Case& k : cases) {
+    graphics::IPgChartStart(k.type, 2, 10);
+    graphics::IPgDataSetStyle(1, k.lineType, 0, 0, 40, 50);
+    rec().clear();
+    graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Shaft");
+    const float ch = graphics::text_state().characterHeight;
+    const auto [x1, y1] = device(0.3f, 0.4f - 0.5f * ch);
+    const auto [x2, y2] = device(0.3f + cw(), 0.4f + 0.5f * ch);
+    if (k.corners.empty()) {
+      EXPECT_EQ(rec().count(Device::screen, graphics::op::shaded_polygon), 0) << k.type;
+      const auto& box = *rec().all(Device::screen, graphics::op::polyline).front();
+      EXPECT_EQ(box.currentColour.colourNumber, 40) << k.type;
+      EXPECT_NEAR(*std::min_element(box.xs.begin(), box.xs.end()), x1, 0.05f);
+      EXPECT_NEAR(*std::max_element(box.ys.begin(), box.ys.end()), y2, 0.05f);
+      continue;
+    }
+    const auto& shaded = rec().last(Device::screen, graphics::op::shaded_polygon);
+    ASSERT_EQ(shaded.xs.size(), 4u) << k.type;
+    EXPECT_NEAR(shaded.xs[0], x1, 0.05f);
+    EXPECT_NEAR(shaded.ys[0], y1, 0.05f);
+    EXPECT_NEAR(shaded.xs[2], x2, 0.05f);
+    EXPECT_NEAR(shaded.ys[2], y2, 0.05f);
+    std::vector<int> colours;
+    for (std::size_t i = 0; i < 4; ++i) colours.push_back(shaded.pointColour[i]);
+    EXPECT_EQ(colours, k.corners) << k.type;
+  }
+}
+
+// Numbers, letters and characters of a set whose markers have a size of their own are drawn
+// under proportion rule 1; a sized symbol fills one character cell.
+TEST_F(Legend, SizedMarkersTakeProportionRuleOneOrOneCell) {
+  graphics::IGrTextAttribute(3, 3);
+  graphics::IPgDataSetMarker(2, 5, 2.0f);
+  int rule = -1;
+  rec().on_op = [&](const graphics_test::Recorded& r) {
+    if (r.op == graphics::op::draw_text && rule < 0) rule = graphics::text_state().proportionRule;
+  };
+  rec().clear();
+  graphics::IPgLegendEntry(2, 0.3f, 0.4f, "Base");
+  rec().on_op = nullptr;
+  EXPECT_EQ(rule, 1);
+  EXPECT_EQ(graphics::text_state().proportionRule, 3);
+  EXPECT_EQ(text_of(*rec().all(Device::screen, graphics::op::draw_text)[0]), "E");
+
+  graphics::IPgDataSetStyle(2, 0, 3);
+  graphics::IPgDataSetMarker(2, 1, 1.0f);
+  rec().clear();
+  graphics::IPgLegendEntry(2, 0.3f, 0.4f, "Base");
+  float lo = 1e9f, hi = -1e9f;
+  for (const auto& r : rec().log()) {
+    if (r.device != Device::screen || r.op != graphics::op::line) continue;
+    lo = std::min({lo, r.p.x[1], r.p.x[2]});
+    hi = std::max({hi, r.p.x[1], r.p.x[2]});
+  }
+  EXPECT_NEAR(hi - lo, cw() * gs().rotatedViewWidth, 1.5f);
+  EXPECT_FLOAT_EQ(cs().markerSizeX, 0.0f);
 }
 
 TEST_F(Legend, SetsOutsideTheChartDrawNothing) {
