@@ -287,6 +287,26 @@ TEST_F(DataSets, MarkerSizesOfTheSetScaleTheBaseSize) {
   }
 }
 
+// Marker sizes that are not numbers, infinite or absurd draw bounded markers (default size
+// for NaN and negative ones) and leave the text as it was.
+TEST_F(DataSets, MarkerSizesOutOfReason) {
+  graphics::TextState& t = graphics::text_state();
+  const float w0 = t.characterWidth, h0 = t.characterHeight;
+  for (const int kind : {1, 2, 3, 4}) {
+    for (const float size : {kNaN, kInf, 1e30f, -5.0f}) {
+      graphics::IPgChartStart(6, 1, 3);
+      graphics::IPgDataSetStyle(1, 0, kind);
+      graphics::IPgDataSetMarker(1, 7, size);
+      rec().clear();
+      graphics::IPgPlotData(std::vector<float>{50, 100, 150}, std::vector<float>{50, 100, 150});
+      EXPECT_FALSE(rec().log().empty()) << kind << " " << size;
+      EXPECT_EQ(t.strokeText, 0);
+      EXPECT_FLOAT_EQ(t.characterWidth, w0) << kind << " " << size;
+      EXPECT_FLOAT_EQ(t.characterHeight, h0) << kind << " " << size;
+    }
+  }
+}
+
 // Many sets of many points: bounded work, nothing read outside the arrays.
 TEST_F(DataSets, FiveHundredSetsOfTenThousandPoints) {
   graphics::IPgChartStart(6, 500, 10000, 0, 1);

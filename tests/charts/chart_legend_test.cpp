@@ -6,6 +6,7 @@
 
 #include "chart_fixture.h"
 #include "graphics/colours.h"
+#include "graphics/targets.h"
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 
@@ -127,6 +128,35 @@ TEST_F(Legend, BoxSamplesSolidOrShadedAlongTheBars) {
     for (std::size_t i = 0; i < 4; ++i) colours.push_back(shaded.pointColour[i]);
     EXPECT_EQ(colours, k.corners) << k.type;
   }
+}
+
+// Where the hardcopy device cannot shade a polygon, the shaded sample becomes a gradient from
+// the line colour at the bottom to the marker colour at the top.
+TEST_F(Legend, ShadedSampleAsAGradientOnDevicesWithoutShading) {
+  auto& seams = graphics::target_seams();
+  seams.hardcopy_device = [] { return 1; };
+  gs().hardcopyOutput = 1;
+  graphics::IPgChartStart(1, 2, 10);
+  graphics::IPgDataSetStyle(1, 5, 0, 0, 40, 50);
+  rec().clear();
+  graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Shaft");
+  gs().hardcopyOutput = 0;
+  seams.hardcopy_device = nullptr;
+  EXPECT_EQ(rec().count(Device::screen, graphics::op::shaded_polygon), 0);
+  std::vector<const graphics_test::Recorded*> rows;
+  for (const auto* r : rec().all(Device::screen, graphics::op::line))
+    if (r->p.y[1] == r->p.y[2]) rows.push_back(r);
+  ASSERT_GT(rows.size(), 2u);
+  const auto lowest = std::min_element(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->p.y[1] < b->p.y[1]; });
+  const auto highest = std::max_element(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->p.y[1] < b->p.y[1]; });
+  // Each end row is nearer its own colour than the other one.
+  const auto distance = [](int a, int b) {
+    return std::abs(graphics::rgb_red(a) - graphics::rgb_red(b)) + std::abs(graphics::rgb_green(a) - graphics::rgb_green(b)) +
+           std::abs(graphics::rgb_blue(a) - graphics::rgb_blue(b));
+  };
+  const int a = gs().DefaultPalette[40], b = gs().DefaultPalette[50];
+  EXPECT_LT(distance((*lowest)->currentColour.rgb, a), distance((*lowest)->currentColour.rgb, b));
+  EXPECT_LT(distance((*highest)->currentColour.rgb, b), distance((*highest)->currentColour.rgb, a));
 }
 
 // Numbers, letters and characters of a set whose markers have a size of their own are drawn
