@@ -25,25 +25,14 @@ class ChartGolden : public Charts {
     graphics::driver_seams().screen = nullptr;
     graphics::screen_driver_reset();
     graphics::IGrStateReset("G");
-    graphics::WBitmapCreate(handle_, kWidth, kHeight, graphics::RgbValue(255, 255, 255));
+    handle_ = graphics_test::golden_target(kWidth, kHeight, 1000.0f, 500.0f);
     ASSERT_NE(handle_, 0);
-    graphics::IGrSelect(2, handle_);
-    graphics::IGrColourNumbering(24);
-    gs().screenTrueColour = 1;
-    graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
-    graphics::IGrColourN(0);
   }
   void TearDown() override {
     if (handle_ != 0) graphics::WBitmapDestroy(handle_);
     Charts::TearDown();
   }
-  std::vector<int> pixels() const {
-    std::vector<int> out(static_cast<std::size_t>(kWidth) * kHeight);
-    int status = -1;
-    graphics::BitmapGetPixels(handle_ - 1, out, 0, 0, kWidth - 1, kHeight - 1, status);
-    EXPECT_EQ(status, 0);
-    return out;
-  }
+  std::vector<int> pixels() const { return graphics_test::golden_pixels(handle_, kWidth, kHeight); }
   int handle_ = 0;
 };
 

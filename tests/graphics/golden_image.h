@@ -13,9 +13,35 @@
 #include <string>
 #include <vector>
 
+#include "graphics/bitmaps.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "platform/testing.h"
 
 namespace graphics_test {
+
+// A white memory bitmap made the drawing target with RGB colour numbers and the real
+// screen's true-colour drawing, user units 0..units_x across and 0..units_y up, colour black.
+inline int golden_target(int width, int height, float units_x, float units_y) {
+  int handle = 0;
+  graphics::WBitmapCreate(handle, width, height, 0xffffff);
+  EXPECT_NE(handle, 0);
+  graphics::IGrSelect(2, handle);
+  graphics::IGrColourNumbering(24);
+  graphics::state().screenTrueColour = 1;
+  graphics::IGrUnits(0.0f, 0.0f, units_x, units_y);
+  graphics::IGrColourN(0);
+  return handle;
+}
+
+inline std::vector<int> golden_pixels(int handle, int width, int height) {
+  std::vector<int> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  int status = -1;
+  graphics::BitmapGetPixels(handle - 1, out, 0, 0, width - 1, height - 1, status);
+  EXPECT_EQ(status, 0);
+  return out;
+}
 
 struct GoldenTolerance {
   int channel = 40;          // per-channel difference still counted as equal

@@ -29,23 +29,9 @@ class Golden : public graphics_test::Graphics {
     graphics::IGrStateReset("");
   }
   // A white memory bitmap made the drawing target, units 0-100 across and up.
-  int bitmap(int width, int height) {
-    int handle = 0;
-    graphics::WBitmapCreate(handle, width, height, 0xffffff);
-    EXPECT_NE(handle, 0);
-    graphics::IGrSelect(2, handle);
-    graphics::IGrColourNumbering(24);
-    gs().screenTrueColour = 1;
-    graphics::IGrUnits(0.0f, 0.0f, 100.0f, 100.0f);
-    graphics::IGrColourN(0);
-    return handle;
-  }
+  static int bitmap(int width, int height) { return graphics_test::golden_target(width, height, 100.0f, 100.0f); }
   static std::vector<int> pixels(int handle, int width, int height) {
-    std::vector<int> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    int status = -1;
-    graphics::BitmapGetPixels(handle - 1, out, 0, 0, width - 1, height - 1, status);
-    EXPECT_EQ(status, 0);
-    return out;
+    return graphics_test::golden_pixels(handle, width, height);
   }
 };
 
