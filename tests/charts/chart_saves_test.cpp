@@ -108,6 +108,30 @@ TEST_F(ChartArea, OptionPNarrowsTheAreaKeepingEveryPointInPlace) {
   }
 }
 
+// A chart area given right to left or top to bottom draws mirrored; narrowed to it, the
+// points stay in place all the same, and an empty chart area is not narrowed to. Neither
+// reports an error.
+TEST_F(ChartArea, MirroredOrEmptyChartAreasUnderOptionP) {
+  graphics::IPgChartOptions("P");
+  const float areas[][4] = {{0.7f, 0.25f, 0.2f, 0.9f}, {0.2f, 0.9f, 0.7f, 0.25f}, {0.5f, 0.25f, 0.5f, 0.9f}};
+  for (const auto& a : areas) {
+    cs().areaX1 = a[0], cs().areaY1 = a[1], cs().areaX2 = a[2], cs().areaY2 = a[3];
+    const auto before = chart_points();
+    graphics::ChartAreaSaveRestore(1);
+    const auto during = chart_points();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_NEAR(during[i].first, before[i].first, 0.05f) << a[0] << " point " << i;
+      EXPECT_NEAR(during[i].second, before[i].second, 0.05f) << a[0] << " point " << i;
+    }
+    graphics::ChartAreaSaveRestore(0);
+    EXPECT_FLOAT_EQ(gs().areaX1, 0.1f);
+    EXPECT_FLOAT_EQ(gs().userX2, 100.0f);
+    EXPECT_FLOAT_EQ(cs().areaX1, a[0]);
+    EXPECT_FLOAT_EQ(cs().areaY2, a[3]);
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
 // Without option P the area stays; a data set is then clipped to the graphics area only, and
 // with it to the chart area, its points where they were either way.
 TEST_F(ChartArea, DataSetsAreClippedToTheChartAreaOnlyWithOptionP) {

@@ -2,6 +2,7 @@
 // area so that lines and markers are clipped to it.
 
 #include <algorithm>
+#include <utility>
 
 #include "graphics/charts.h"
 #include "graphics/state.h"
@@ -29,12 +30,17 @@ AreaSave& area_save() {
 
 }  // namespace
 
-void ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2) {
+bool ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2) {
   GraphicsState& g = state();
+  // A chart area given right to left or top to bottom covers the same rectangle; an empty
+  // one has nothing to narrow to.
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (!(x1 < x2) || !(y1 < y2)) return false;
   const float ax1 = g.areaX1, ay1 = g.areaY1;
   const float aw = g.areaX2 - g.areaX1, ah = g.areaY2 - g.areaY1;
   const float ux1 = g.userX1, uy1 = g.userY1, uw = g.userX2 - g.userX1, uh = g.userY2 - g.userY1;
-  if (aw <= 0.0f || ah <= 0.0f) return;
+  if (!(aw > 0.0f) || !(ah > 0.0f)) return false;
   // The old user coordinates of the new area's edges: target x edges are user x for
   // rotations 0 and 180 and user y for 90 and 270, read backwards where the rotation turns
   // the axis round.
@@ -66,6 +72,7 @@ void ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2) {
   IGrArea(x1, y1, x2, y2);
   IGrUnits(ux1 + fx1 * uw, uy1 + fy1 * uh, ux1 + fx2 * uw, uy1 + fy2 * uh);
   g.temporaryUnits = temporary;
+  return true;
 }
 
 void ChartAreaSaveRestore(int code) {
@@ -101,11 +108,16 @@ void ChartAreaSaveRestore(int code) {
           ny1 = y1 + c.areaY1 * ah, ny2 = y1 + c.areaY2 * ah;
           break;
       }
-      ChartAreaAsGraphicsArea(nx1, ny1, nx2, ny2);
-      // Until the restore the sizes stay those of the kept area.
+      s.area = ChartAreaAsGraphicsArea(nx1, ny1, nx2, ny2);
+    }
+    if (s.area) {
+      // Until the restore the sizes stay those of the kept area. The chart area now fills
+      // the graphics area, mirrored where it was given mirrored.
       g.temporaryUnits = 1;
-      c.areaX1 = c.areaY1 = 0.0f;
-      c.areaX2 = c.areaY2 = 1.0f;
+      c.areaX1 = s.cx1 <= s.cx2 ? 0.0f : 1.0f;
+      c.areaX2 = 1.0f - c.areaX1;
+      c.areaY1 = s.cy1 <= s.cy2 ? 0.0f : 1.0f;
+      c.areaY2 = 1.0f - c.areaY1;
     }
     GrStyleSaveRestore(1);
     s.outline = g.fillOutline;
@@ -116,7 +128,7 @@ void ChartAreaSaveRestore(int code) {
       g.temporaryUnits = s.temporaryUnits;
       IGrArea(s.ax1, s.ay1, s.ax2, s.ay2);
       IGrUnits(s.ux1, s.uy1, s.ux2, s.uy2);
-      IPgChartArea(s.cx1, s.cy1, s.cx2, s.cy2);
+      c.areaX1 = s.cx1, c.areaY1 = s.cy1, c.areaX2 = s.cx2, c.areaY2 = s.cy2;
       s.area = false;
     }
     GrStyleSaveRestore(0);

@@ -125,9 +125,10 @@ void ColourStateSaveRestore(int code, ColourSave& save);
 // option P, the graphics area, units and chart area, then makes the chart area the graphics
 // area; even code: brings them back. One saved copy: saves do not nest.
 void ChartAreaSaveRestore(int code);
-// Makes the rectangle (fractions of the target) the graphics area with units that keep every
-// user point where it was on the target; the text and marker sizes stay those of the old area.
-void ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2);
+// Makes the rectangle (fractions of the target, its corners in either order) the graphics
+// area with units that keep every user point where it was on the target; the text and
+// marker sizes stay those of the old area. False, and nothing changed, for an empty one.
+[[nodiscard]] bool ChartAreaAsGraphicsArea(float x1, float y1, float x2, float y2);
 void LineEndSet(std::optional<int> style);
 [[nodiscard]] bool RealPresent(float v);
 [[nodiscard]] bool IntegerPresent(int v);
