@@ -86,6 +86,27 @@ TEST_F(Titles, YTitlesTurnedOrStacked) {
   EXPECT_FLOAT_EQ(graphics::text_state().characterHeight, 0.02f);
 }
 
+// The main title takes chart text colour 1, the axis titles colour 2; the colours in force
+// before, previous and current, are both back afterwards.
+TEST_F(Titles, TitlesInTheirTextColoursWhichThenGiveWay) {
+  graphics::IGrColourNumbering(8);
+  cs().textColour[1] = {17, 0};
+  cs().textColour[2] = {18, 0};
+  graphics::IGrColourN(5);
+  graphics::IGrColourN(9);
+  rec().clear();
+  graphics::IPgChartTitle("Capacity", "C");
+  graphics::IPgXAxisTitle("Load", "C");
+  graphics::IPgYAxisTitle("Depth", "C9");
+  const auto texts = rec().all(Device::screen, graphics::op::draw_text);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0]->currentColour.colourNumber, 17);
+  EXPECT_EQ(texts[1]->currentColour.colourNumber, 18);
+  EXPECT_EQ(texts[2]->currentColour.colourNumber, 18);
+  EXPECT_EQ(gs().previousColour.colourNumber, 5);
+  EXPECT_EQ(gs().currentColour.colourNumber, 9);
+}
+
 TEST_F(Titles, BlankTitlesDrawNothing) {
   rec().clear();
   graphics::IPgChartTitle("     ", "C");
