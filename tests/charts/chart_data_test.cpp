@@ -97,6 +97,19 @@ TEST_F(DataSets, MarkersEveryStepFromTheFirstMarkedPoint) {
   EXPECT_EQ(pieces(), (std::vector<int>{101}));
 }
 
+// A step as large as an integer holds, from a marked point that is missing, ends the
+// markers rather than stepping past the end of the values.
+TEST_F(DataSets, HugeMarkerStepFromAMissingPoint) {
+  graphics::IPgNoDataMarkers(kMissing);
+  graphics::IPgChartStart(6, 1, 3);
+  graphics::IPgDataSetStyle(1, 0, 2);
+  graphics::IPgMarkerSpacing(1, std::numeric_limits<int>::max());
+  rec().clear();
+  graphics::IPgPlotData(std::vector<float>{kMissing, 2, 3}, std::vector<float>{1, 2, 3});
+  EXPECT_TRUE(markers().empty());
+  EXPECT_EQ(pieces(), (std::vector<int>{2}));
+}
+
 TEST_F(DataSets, ClosedCurvesReturnToAPresentFirstPoint) {
   graphics::IPgNoDataMarkers(kMissing);
   graphics::IPgChartStart(6, 2, 3);
