@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chart_scale.h"
 #include "graphics/charts.h"
 #include "graphics/colour_match.h"
 #include "graphics/colours.h"
@@ -52,6 +53,14 @@ void grid_draw(bool x_axis, int lineType) {
   const ChartState& c = chart_state();
   const int t = c.type;
   if (t == 3 || t == 9 || t == 12 || (x_axis ? t == 1 : t == 2)) return;
+  if (c.polar != 0) {
+    polar_grid(x_axis, lineType);
+    return;
+  }
+  if (c.threeDAxes != 0) {
+    projected_grid(x_axis, lineType);
+    return;
+  }
   GrStyleSaveRestore(1);
   ChartWidthFactor(c.axisWidth);
   IGrColourN(chart_colour(c.axisColour));
