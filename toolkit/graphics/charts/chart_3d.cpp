@@ -121,7 +121,11 @@ void z_scale(const ScaleFrame& s, const Projection& p, const Edges& e) {
   const auto y_of = [&](float v) { return p.y(e.corner_v, e.corner_s, (v - c.unitZ1) * p.z); };
   for (int i = 0; i < count && s.ticks; ++i) ChartTickDraw(x, y_of(first + static_cast<float>(i) * step), -tick, 0.0f);
   if (!s.numbers) return;
-  WGrTextPlacement(2);
+  // The z numbers keep their own angle: quadrant 0 right-justified, 2 left, else centred.
+  const float angle = c.numberAngle[3];
+  const float a = std::fmod(std::fmod(angle + 45.0f, 360.0f) + 360.0f, 360.0f);
+  const int q = std::isfinite(a) ? static_cast<int>(a / 90.0f) : 0;
+  WGrTextPlacement(q == 0 ? 2 : q == 2 ? 0 : 1, angle);
   const float gap = c.scaleGap[3] * std::fabs(tick) + std::fabs(tick);
   for (int i = 0; i < count; ++i) {
     const float v = first + static_cast<float>(i) * step;
