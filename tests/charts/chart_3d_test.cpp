@@ -160,6 +160,41 @@ TEST_F(Projected, GridLinesCrossTheBaseAndRiseUpTheWall) {
   EXPECT_EQ(rec().count(Device::screen, graphics::op::polyline), 5);
 }
 
+TEST_F(Projected, AxisTitlesLieAlongTheirBaseEdgesOutsideTheBox) {
+  const Corners c = corners();
+  struct Placed {
+    float x, y, angle;
+    int justification;
+  };
+  std::vector<Placed> placed;
+  rec().on_op = [&](const graphics_test::Recorded& r) {
+    if (r.op == graphics::op::draw_text && r.device == Device::screen)
+      placed.push_back({r.p.x[1], r.p.y[1], graphics::text_state().textAngle, graphics::text_state().justification});
+  };
+  const float angle = graphics::text_state().textAngle;
+  graphics::IPgXAxisTitle("Depth", "L");
+  graphics::IPgYAxisTitle("Offset", "L");
+  graphics::ChartTitleDraw("Load", "B9", 3, 1, 0, -1, 0.2f, 2);
+  rec().on_op = nullptr;
+  ASSERT_EQ(placed.size(), 3u);
+  // x: from the start of the values edge (L), turned with it, below it. (Texts are
+  // recorded at their start.)
+  EXPECT_FLOAT_EQ(placed[0].angle, 315.0f);
+  EXPECT_EQ(placed[0].justification, 0);
+  EXPECT_LT(placed[0].x, c.x[0] - 1.0f);
+  EXPECT_NEAR(placed[0].x - c.x[0], placed[0].y - c.y[0], 0.5f);  // straight off the 45-degree edge
+  // y: from the start of the second edge (L), turned with it, above-left of it.
+  EXPECT_FLOAT_EQ(placed[1].angle, 45.0f);
+  EXPECT_EQ(placed[1].justification, 0);
+  EXPECT_LT(placed[1].x, c.x[0]);
+  EXPECT_GT(placed[1].y, c.y[0]);
+  // z: left of the leftmost corner, from the foot of its wall (B) upwards (9).
+  EXPECT_LT(placed[2].x, c.x[0]);
+  EXPECT_NEAR(placed[2].y, c.y[0], 0.5f);
+  EXPECT_FLOAT_EQ(placed[2].angle, 90.0f);
+  EXPECT_FLOAT_EQ(graphics::text_state().textAngle, angle);
+}
+
 TEST_F(Projected, DataAndTwoDimensionalConvertersLeaveTheBoxAlone) {
   const float x[] = {1, 2, 3, 4, 5}, y[] = {1, 2, 3, 4, 5};
   rec().clear();

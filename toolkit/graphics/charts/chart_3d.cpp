@@ -237,6 +237,42 @@ void projected_scale(const ScaleFrame& f) {
   if (f.axis == 2) z_scale(f, p, e);
 }
 
+void projected_title(int kind, bool L, bool R, float place, float measured, float& x, float& y) {
+  const ChartState& c = chart_state();
+  const GraphicsState& g = state();
+  float cx[4], cy[4], y0 = 0.0f;
+  int leftmost = 0;
+  Chart3DAxisCorners(cx, cy, leftmost, y0);
+  // The view angle picks the starting corner; the x title runs to its lower neighbour,
+  // the y title to its higher one.
+  const float v = std::fmod(std::fmod(c.viewAngle, 360.0f) + 360.0f, 360.0f);
+  const int start = v < 45.0f || v >= 315.0f ? 0 : v < 135.0f ? 3 : v < 225.0f ? 2 : 1;
+  const int a = (start + 1) % 4, b = (start + 3) % 4;
+  const bool a_lower = cy[a] < cy[b];
+  const int end = kind == 1 ? (a_lower ? a : b) : (a_lower ? b : a);
+  const float ex = cx[end] - cx[start], ey = cy[end] - cy[start];
+  const float k = y_per_x(current_aspect());
+  const float ux = g.userX2 - g.userX1, uy = g.userY2 - g.userY1;
+  const float length = std::hypot(ex, ey / k);  // x units
+  if (measured > 0.0f && ux != 0.0f) TextFitLength(std::fabs(length / ux) / measured, 0);
+  const float angle = std::atan2(ey / k, ex) * kRadiansToDegrees;
+  const float f = L ? 0.0f : R ? 1.0f : 0.5f;
+  WGrTextPlacement(L ? 0 : R ? 2 : 1, angle, 0);
+  // Off the edge, away from the box, by the title place's share of the margin on its side.
+  const float m = kind == 1 ? c.areaY1 : c.areaX1;
+  const float kk = m < 0.1f ? 2.0f : m < 0.25f ? 2.66666f - m / 0.15f : 1.0f;
+  const float d = kind == 1 ? place * m * kk * std::fabs(uy) / k : place * m * kk * std::fabs(ux);
+  float px = length != 0.0f ? -ey / k / length : 0.0f, py = length != 0.0f ? ex / length : -1.0f;
+  const float mx = 0.25f * (cx[0] + cx[1] + cx[2] + cx[3]), my = 0.25f * (cy[0] + cy[1] + cy[2] + cy[3]);
+  const float sx = cx[start] + f * ex, sy = cy[start] + f * ey;
+  if (px * (sx - mx) + py * k * (sy - my) < 0.0f) {
+    px = -px;
+    py = -py;
+  }
+  x = sx + px * d;
+  y = sy + py * d * k;
+}
+
 void projected_grid(bool x_axis, int lineType) {
   const ChartState& c = chart_state();
   const Projection p = projection();

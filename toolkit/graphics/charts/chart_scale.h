@@ -28,6 +28,10 @@ void projected_scale(const ScaleFrame& f);
 // smaller: the labels of log scales, written along the text angle (degrees).
 void power_of_ten_label(float x, float y, std::string_view base, int e, float angle);
 
+// An x (kind 1) or y (kind 2) title of a projected chart laid along its base edge: the
+// reference point, with the text angle, justification and character width set for it.
+void projected_title(int kind, bool L, bool R, float place, float measured, float& x, float& y);
+
 // Grid lines of the polar and projected presentations (x_axis false: the y axis).
 void polar_grid(bool x_axis, int lineType);
 void projected_grid(bool x_axis, int lineType);
