@@ -101,6 +101,14 @@ TEST_F(Categories, BarsInDepthShrinkTheScaleAndSetTheGridOnTheBackWall) {
   for (std::size_t i = 0; i < 5; ++i)
     EXPECT_NEAR(xs[i], device_x((1.0f + 2.0f * static_cast<float>(i)) * 0.88f), 0.05f);
 
+  // The value axis: its numbers keep their values while they move with their ticks.
+  rec().clear();
+  graphics::IPgYScaleOptions("NT");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
+  const auto ys = ticks(false);
+  ASSERT_EQ(ys.size(), 11u);
+  EXPECT_NEAR(ys[10], device_y(100.0f * 0.88f), 0.05f);
+
   // y grid (the value axis): each line climbs the side wall by the depth and runs along
   // the back wall to the right edge.
   rec().clear();

@@ -73,6 +73,21 @@ TEST_F(Polar, PointsLieOnACircleFittedIntoTheChartArea) {
   EXPECT_NEAR(distance(device(ux, uy).first, device(ux, uy).second), 0.5f * radius, 0.6f);
 }
 
+TEST_F(Polar, CircleKeepsItsShapeInAPartOfTheTarget) {
+  // The left half of the window, narrower than high in pixels, with units of its own.
+  graphics::IGrArea(0.0f, 0.0f, 0.3f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 5.0f, 2.0f);
+  const auto [cx, cy] = centre();
+  float ux = 0, uy = 0;
+  graphics::IPgToUserUnits(0.0f, 1.0f, ux, uy);
+  const float across = device(ux, uy).first - cx;
+  graphics::IPgToUserUnits(90.0f, 1.0f, ux, uy);
+  const float up = device(ux, uy).second - cy;
+  EXPECT_NEAR(across, up, 0.6f);
+  // Half the smaller side: the chart area is 0.8 of the width.
+  EXPECT_NEAR(2.0f * across, device(4.5f, 0.0f).first - device(0.5f, 0.0f).first, 1.0f);
+}
+
 TEST_F(Polar, RadialScaleStepsAndDecades) {
   const struct {
     const char* kind;

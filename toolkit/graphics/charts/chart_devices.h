@@ -20,11 +20,12 @@ inline float& pass_aspect() {
   return pass_aspect() != 0.0f ? pass_aspect() : state().deviceAspect;
 }
 
-// User y units per user x unit of the same length on a device of this aspect.
+// User y units per user x unit of the same length on a device of this aspect (its width
+// over its height), through the area's share of the device and its units.
 [[nodiscard]] inline float y_per_x(float aspect) {
   const GraphicsState& g = state();
-  if (g.sizeUserWidth == 0.0f) return 1.0f;
-  const float f = aspect * g.sizeUserHeight / g.sizeUserWidth;
+  if (g.sizeUserWidth == 0.0f || g.areaFractionHeight == 0.0f) return 1.0f;
+  const float f = aspect * g.areaFractionWidth / g.areaFractionHeight * g.sizeUserHeight / g.sizeUserWidth;
   return std::isfinite(f) && f != 0.0f ? f : 1.0f;
 }
 

@@ -115,10 +115,11 @@ void angular_scale(const ScaleFrame& s) {
       std::string_view text = ScaleNumberText(a, exponent);
       if (s.label_mode) text = i < s.labels.size() ? trimmed(s.labels[i]) : std::string_view();
       if (text.empty()) continue;
-      // Outside the circle, one tick length beyond the outward tick, and moved by half the
-      // text's extent so that the text stays clear of the circle at every angle.
+      // Outside the circle, one tick length and half a character beyond the outward tick,
+      // and moved by half the text's extent so that it stays clear of the circle at every
+      // angle.
       const float ca = std::cos(a * kDegreesToRadians), sa = std::sin(a * kDegreesToRadians);
-      const float out = 2.0f * std::fabs(tick);
+      const float out = 2.0f * std::fabs(tick) + 0.5f * t.characterWidth;
       const float w = GrTextWidth(text) * t.characterWidth;
       const float x = f.x(a, 1.0f) + ca * (out + 0.5f * w);
       const float y = f.y(a, 1.0f) + sa * out * k + 0.5f * (sa - 1.0f) * t.characterHeight;

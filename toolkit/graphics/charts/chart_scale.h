@@ -19,6 +19,11 @@ struct ScaleFrame {
   bool label_mode = false;
 };
 
+// LinearScaleStep without the shrinking of the bars in depth of category charts: the values
+// the numbers show.
+void linear_step(float min, float max, bool category, int categoryCount, int axis, float& step,
+                 float& first, int& count, int& exponent, float& step2, float& first2);
+
 // Angular (axis 1) or radial (axis 2) scale of a polar chart.
 void polar_scale(const ScaleFrame& f);
 // The x, y and z scales of a projected chart: the x front end draws x, the y front end y

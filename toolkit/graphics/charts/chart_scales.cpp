@@ -126,7 +126,11 @@ void linear_scale(Scale& s) {
   const int users = category ? 0 : std::min(c.userTickCount[s.axis], static_cast<int>(user.size()));
   float step = 0.0f, first = 0.0f, step2 = 0.0f, first2 = 0.0f;
   int count = 0, exponent = 0;
-  LinearScaleStep(lo, hi, category, c.valueCount, s.axis, step, first, count, exponent, step2, first2);
+  linear_step(lo, hi, category, c.valueCount, s.axis, step, first, count, exponent, step2, first2);
+  // Bars in depth leave the front face (1 - depth) of the chart area: the ticks move towards
+  // the minimum while their numbers keep their values.
+  const float shrink = c.threeD != 0 && (c.type == 1 || c.type == 2) ? 1.0f - c.depthFraction : 1.0f;
+  const auto at = [&](float v) { return lo + (v - lo) * shrink; };
   // The tick values, by count: user values from the axis minimum, or the automatic steps
   // with a residue next to zero written as zero.
   std::vector<float> values;
@@ -149,16 +153,16 @@ void linear_scale(Scale& s) {
   const bool ticks = s.options.ticks && !(s.label_mode && !s.labels.empty());
   float widest = 0.0f;
   for (std::size_t k = 0; k < values.size(); ++k) {
-    if (ticks) tick_at(s, values[k], 1.0f);
+    if (ticks) tick_at(s, at(values[k]), 1.0f);
     if (s.options.numbers) widest = std::max(widest, GrTextWidth(ScaleNumberText(values[k], exponent, category)));
   }
   if (!s.options.numbers) return;
   IGrColourN(chart_colour(c.textColour[3]));
-  if (hi - lo != 0.0f) numbers_fit(s, widest, step / (hi - lo));
+  if (hi - lo != 0.0f) numbers_fit(s, widest, step * shrink / (hi - lo));
   for (std::size_t k = 0; k < values.size(); ++k) {
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
-    if (!text.empty()) text_at(s, values[k], text);
+    if (!text.empty()) text_at(s, at(values[k]), text);
   }
 }
 
