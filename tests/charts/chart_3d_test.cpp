@@ -134,6 +134,24 @@ TEST_F(Projected, ScalesRunAlongTheBaseEdgesAndUpTheCorner) {
   EXPECT_FLOAT_EQ(placed[0].second, 45.0f);
   EXPECT_EQ(placed[5].first, 2);
   EXPECT_FLOAT_EQ(placed[5].second, 0.0f);
+
+  // Number flag 2 takes the angle from the edge's slope instead of the stored angle; seen
+  // from the side the numbers turn their alignment.
+  const struct {
+    float view;
+    int flags;
+    int justification;
+    float angle;
+  } cases[] = {{0.0f, 2, 0, 315.0f}, {0.0f, 0, 0, 0.0f}, {90.0f, 0, 2, 0.0f}, {180.0f, 0, 0, 0.0f}};
+  for (const auto& k : cases) {
+    cs().viewAngle = k.view;
+    graphics::IPgXNumberAngle(std::nullopt, 0.0f, k.flags);
+    placed.clear();
+    graphics::IPgXScaleOptions("N");
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(placed[0].first, k.justification) << k.view;
+    EXPECT_NEAR(placed[0].second, k.angle, 0.01f) << k.view << " " << k.flags;
+  }
   rec().on_op = nullptr;
 }
 

@@ -160,6 +160,10 @@ void base_scale(const ScaleFrame& s, const Projection& p, const Edges& e) {
       ChartTickDraw(x, y, tdx, tdy);
     }
   if (!s.numbers) return;
+  // Seen from the sides (view angles 45-135 and 225-315) the numbers turn their alignment.
+  const float view = std::fmod(std::fmod(c.viewAngle, 360.0f) + 360.0f, 360.0f);
+  if ((view >= 45.0f && view < 135.0f) || (view >= 225.0f && view < 315.0f))
+    WGrTextPlacement(2 - s.justification);
   if ((c.numberFlags[s.axis] & 2) != 0) {
     const float ex = x_axis ? p.vx : p.sx, ey = x_axis ? p.vy : p.sy;
     const float k = y_per_x(current_aspect());

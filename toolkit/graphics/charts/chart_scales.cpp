@@ -384,7 +384,9 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
   tick_flags() = {};
 }
 
-void IPgXScaleOptions(std::string_view options) { ChartScaleDraw({}, options, 1, 1, 0); }
+void IPgXScaleOptions(std::string_view options) {
+  ChartScaleDraw({}, options, chart_state().threeDAxes != 0 ? 2 : 1, 1, 0);
+}
 void IPgYScaleOptions(std::string_view options) { ChartScaleDraw({}, options, 1, 2, 0); }
 
 }  // namespace graphics
