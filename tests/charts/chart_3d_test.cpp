@@ -213,6 +213,30 @@ TEST_F(Projected, AxisTitlesLieAlongTheirBaseEdgesOutsideTheBox) {
   EXPECT_FLOAT_EQ(graphics::text_state().textAngle, angle);
 }
 
+TEST_F(Projected, ExtremeCountsAndRangesStayBounded) {
+  // Many values, a range near the float limit and a reversed area: few ticks, finite points.
+  graphics::IPgChartStart(6, 1, 100000, 1 | 512, 1);
+  graphics::IPgChartArea(0.8f, 0.1f, 0.2f, 0.9f);
+  graphics::IPgUnitsXYZ(-1e38f, 0.0f, 0.0f, 1e38f, 1e-30f, 1e30f);
+  EXPECT_FLOAT_EQ(cs().unitX2, 1e38f);
+  rec().clear();
+  graphics::IPgXScaleOptions("NT");
+  graphics::IPgYScaleOptions("NT");
+  graphics::IPgXAxisDraw(1);
+  graphics::IPgYAxisDraw(1);
+  EXPECT_LE(rec().count(Device::screen, graphics::op::line), 60);
+  for (const auto* r : rec().all(Device::screen, graphics::op::line)) {
+    EXPECT_TRUE(std::isfinite(r->p.x[1]) && std::isfinite(r->p.y[2]));
+  }
+  // z running backwards is refused as an empty range.
+  reported_errors_clear();
+  graphics::IPgUnitsXYZ(std::nullopt, std::nullopt, 5.0f, std::nullopt, std::nullopt, 1.0f);
+  EXPECT_FLOAT_EQ(cs().unitZ1, 0.0f);
+  EXPECT_FLOAT_EQ(cs().unitZ2, 1.0f);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 16);
+}
+
 TEST_F(Projected, DataAndTwoDimensionalConvertersLeaveTheBoxAlone) {
   const float x[] = {1, 2, 3, 4, 5}, y[] = {1, 2, 3, 4, 5};
   rec().clear();
