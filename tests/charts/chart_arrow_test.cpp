@@ -38,6 +38,23 @@ TEST_F(Arrows, OpenArrowShaftAndHeadEndAtTheTip) {
   EXPECT_FLOAT_EQ(gs().currentY, 0.5f);
 }
 
+TEST_F(Arrows, HeadsKeepTheirShapeInAPartOfTheTarget) {
+  // A narrow, tall area with units of its own: the strokes still leave the tip at 45
+  // degrees on the device, and a vertical arrow is as long on the device as a level one.
+  graphics::IGrArea(0.1f, 0.0f, 0.4f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 3.0f, 7.0f);
+  rec().clear();
+  graphics::ArrowHeadDraw(1.5f, 3.5f, 1.0f, 0.0f, 1);
+  graphics::ArrowHeadDraw(1.5f, 3.5f, 1.0f, 90.0f, 1);
+  const auto lines = rec().all(Device::screen, graphics::op::line);
+  ASSERT_EQ(lines.size(), 6u);
+  const auto& stroke = lines[1]->p;
+  EXPECT_NEAR(stroke.x[1] - stroke.x[2], std::fabs(stroke.y[2] - stroke.y[1]), 0.6f);
+  const float level = lines[0]->p.x[2] - lines[0]->p.x[1];
+  const float upright = lines[3]->p.y[2] - lines[3]->p.y[1];
+  EXPECT_NEAR(std::fabs(upright), level, 0.6f);
+}
+
 TEST_F(Arrows, LegendArrowIsTheArrowBetweenItsPoints) {
   rec().clear();
   graphics::ArrowHeadDraw(0.5f, 0.5f, 0.4f, 0.0f, 1);

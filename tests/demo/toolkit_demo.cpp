@@ -15,8 +15,9 @@
 // an owned child window, an owned window split into two panes whose first pane carries a
 // combined dialog and whose second pane has a toolbar of its own (its buttons paint that pane)
 // and a status bar, the soil layer dialog with its two tab pages (semi-modeless: OK and
-// Cancel, Enter and Escape close it; push buttons are reported in the status bar), and a
-// dialog with a field of every kind, filled by the put routines, shown the same way. A close
+// Cancel, Enter and Escape close it; push buttons are reported in the status bar), a
+// dialog with a field of every kind, filled by the put routines, shown the same way, and a
+// window with a category chart, a chart in depth and a polar chart, redrawn on every repaint. A close
 // request (kind 9) closes the child window it comes from; the demo ends on one from the main
 // window or on File > Exit.
 // Later window issues add their windows and commands here: a new command is an item and a help
@@ -43,6 +44,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "grid/api.h"
+#include "chart_sheet.h"
 #include "graphics/state.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
@@ -145,6 +147,7 @@ constexpr int kSplitWindow = 40085;
 constexpr int kSoilDialog = 40086;
 constexpr int kFieldsDialog = 40087;
 constexpr int kGridDialog = 40088;
+constexpr int kChartsWindow = 40089;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -186,6 +189,7 @@ struct DemoState {
   int dialog_colour = graphics::RgbValue(239, 239, 239);
   services::FixedText<260> file_name = services::FixedText<260>::blank();
   int filter = 1;
+  int charts_window = -1;  // the child window showing the chart sheet, -1 none
   DemoState() { painted.fill(-1); }
 };
 
@@ -288,6 +292,38 @@ void open_child_window(DemoState& s) {
   add(text, "", n);
   text += " opened";
   status(1, text);
+}
+
+// The category, depth and polar charts drawn into their window, again on every repaint.
+void draw_charts(const DemoState& s) {
+  const int n = s.charts_window;
+  if (n <= 0 || windows::WindowExists(n) == 0) return;
+  graphics::IGrSelect(1, n);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrAreaErase();
+  graphics::IGrColourN(0);
+  chart_sheet::draw();
+  graphics::IGrSelect(1, 0);
+  windows::WindowSetCurrent(0);
+}
+
+void open_charts_window(DemoState& s) {
+  if (s.charts_window > 0 && windows::WindowExists(s.charts_window) != 0) return;
+  windows::WindowOpenChildArgs c;
+  c.flags = 7 | 256;
+  c.width = 1200;
+  c.height = 600;
+  c.title = "Charts";
+  c.backgroundColour = graphics::RgbValue(255, 255, 255);
+  int n = -1;
+  windows::WindowOpenChild(n, c);
+  windows::WindowSetCurrent(0);
+  if (n < 0) return;
+  forget_window(s, n);
+  s.charts_window = n;
+  draw_charts(s);
+  status(1, "Charts window opened");
 }
 
 void open_split_window(DemoState& s) {
@@ -535,6 +571,9 @@ void run_command(DemoState& s, int window, int command) {
     case kGridDialog:
       show_grid_dialog();
       return;
+    case kChartsWindow:
+      open_charts_window(s);
+      return;
     default:
       return;
   }
@@ -608,10 +647,14 @@ int main(int argc, char** argv) {
         break;
       case windows::kind::repaint:
       case windows::kind::resize:
-        paint(state, event.window);
+        if (event.window > 0 && event.window == state.charts_window)
+          draw_charts(state);
+        else
+          paint(state, event.window);
         break;
       case windows::kind::close:
         if (event.window != 0) close_child_window(state, event.window);
+        if (state.charts_window > 0 && windows::WindowExists(state.charts_window) == 0) state.charts_window = -1;
         break;
       default:
         break;

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "chart_devices.h"
 #include "graphics/charts.h"
-#include "graphics/driver.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 
@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHalfRoot = 0.70710677f;
-
-// User y units per user x unit of the same length on a device of this aspect.
-float y_per_x(float aspect) {
-  const GraphicsState& g = state();
-  if (g.sizeUserWidth == 0.0f) return 1.0f;
-  const float f = aspect * g.sizeUserHeight / g.sizeUserWidth;
-  return std::isfinite(f) && f != 0.0f ? f : 1.0f;
-}
 
 void arrow_once(float x, float y, float length, float angle, int style, std::optional<float> size,
                 float aspect) {
@@ -66,28 +58,14 @@ void arrow_once(float x, float y, float length, float angle, int style, std::opt
 
 void ArrowHeadDraw(float x, float y, float length, float angle, int style, std::optional<float> size) {
   if (length == 0.0f || !std::isfinite(length) || !std::isfinite(angle)) return;
-  GraphicsState& g = state();
   // Each device draws with its own aspect.
-  if (g.screenOutput > 0 && g.hardcopyOutput > 0) {
-    const int screen = g.screenOutput, hardcopy = g.hardcopyOutput;
-    const bool upright = g.rotation % 180 == 0;
-    const float w = static_cast<float>(upright ? g.deviceWidth : g.deviceHeight);
-    const float h = static_cast<float>(upright ? g.deviceHeight : g.deviceWidth);
-    g.hardcopyOutput = 0;
-    arrow_once(x, y, length, angle, style, size, h != 0.0f ? w / h : 1.0f);
-    g.screenOutput = 0;
-    g.hardcopyOutput = hardcopy;
-    arrow_once(x, y, length, angle, style, size, driver_parameters().hardcopyAspect);
-    g.screenOutput = screen;
-    return;
-  }
-  arrow_once(x, y, length, angle, style, size, g.deviceAspect);
+  per_device([&](float aspect) { arrow_once(x, y, length, angle, style, size, aspect); });
 }
 
 void LegendArrowTo(float x1, float y1, float x2, float y2, int mode, std::optional<float> size) {
   if (x1 == x2 && y1 == y2) return;
   const float dx = x2 - x1;
-  const float dy = (y2 - y1) / y_per_x(state().deviceAspect);
+  const float dy = (y2 - y1) / y_per_x(current_aspect());
   const float length = std::sqrt(dx * dx + dy * dy);
   const float angle = std::atan2(dy, dx) / kDegreesToRadians;
   ArrowHeadDraw(x2, y2, length, angle, mode, size);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chart_scale.h"
 #include "graphics/charts.h"
 #include "graphics/colour_match.h"
 #include "graphics/colours.h"
@@ -33,18 +34,27 @@ void ticks_set(std::optional<std::span<const float>> values, int count, int axis
   std::sort(ticks.begin(), ticks.end(), tick_less);
 }
 
-// One grid line at chart value u of the axis, across the chart area.
+// One grid line at chart value u of the axis, across the chart area. The bars of category
+// charts in depth stand in front of a back wall set off by the bar depth: the line there
+// starts on the front edge, runs up the side wall and across the back.
 void grid_line(bool x_axis, float u, int lineType) {
   const ChartState& c = chart_state();
   IGrLineStyle(lineType);
+  const float left = ChartXToUser(c.minX), right = ChartXToUser(c.maxX);
+  const float bottom = ChartYToUser(c.minY), top = ChartYToUser(c.maxY);
+  const bool bars = c.threeD != 0 && (c.type == 1 || c.type == 2);
+  const float dx = bars ? c.depthFraction * (right - left) : 0.0f;
+  const float dy = bars ? c.depthFraction * (top - bottom) : 0.0f;
   if (x_axis) {
     const float x = ChartXToUser(u);
-    IGrPenMove(x, ChartYToUser(c.minY));
-    IGrDrawTo(x, ChartYToUser(c.maxY));
+    IGrPenMove(x, bottom);
+    if (bars) IGrDrawTo(x + dx, bottom + dy);
+    IGrDrawTo(x + dx, top);
   } else {
     const float y = ChartYToUser(u);
-    IGrPenMove(ChartXToUser(c.minX), y);
-    IGrDrawTo(ChartXToUser(c.maxX), y);
+    IGrPenMove(left, y);
+    if (bars) IGrDrawTo(left + dx, y + dy);
+    IGrDrawTo(right, y + dy);
   }
 }
 
@@ -52,6 +62,14 @@ void grid_draw(bool x_axis, int lineType) {
   const ChartState& c = chart_state();
   const int t = c.type;
   if (t == 3 || t == 9 || t == 12 || (x_axis ? t == 1 : t == 2)) return;
+  if (c.polar != 0) {
+    polar_grid(x_axis, lineType);
+    return;
+  }
+  if (c.threeDAxes != 0) {
+    projected_grid(x_axis, lineType);
+    return;
+  }
   GrStyleSaveRestore(1);
   ChartWidthFactor(c.axisWidth);
   IGrColourN(chart_colour(c.axisColour));

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "chart_devices.h"
 #include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -223,47 +224,49 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
   if (!segment_colours) IGrColourN(c.styles.lineColour[set]);
   ChartWidthFactor(c.styles.widthFactor[set]);
 
-  Run run;
-  const auto flush = [&] {
-    run_draw(run, segment_colours, c.smooth != 0);
-    run.xs.clear();
-    run.ys.clear();
-    run.colours.clear();
-  };
   float last_x = 0.0f, last_y = 0.0f;
   bool any = false;
-  for (int i = 0; i < count; ++i) {
-    const float xv = x[static_cast<std::size_t>(i)], yv = y[static_cast<std::size_t>(i)];
-    if (!present(xv, yv)) {
-      flush();
-      continue;
+  chart_drawn([&] {
+    Run run;
+    const auto flush = [&] {
+      run_draw(run, segment_colours, c.smooth != 0);
+      run.xs.clear();
+      run.ys.clear();
+      run.colours.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+      const float xv = x[static_cast<std::size_t>(i)], yv = y[static_cast<std::size_t>(i)];
+      if (!present(xv, yv)) {
+        flush();
+        continue;
+      }
+      float ux = 0.0f, uy = 0.0f;
+      IPgToUserUnits(xv, yv, ux, uy);
+      run.xs.push_back(ux);
+      run.ys.push_back(uy);
+      // A segment without a colour of its own takes the set's line colour.
+      run.colours.push_back(static_cast<std::size_t>(i) < colours.size() ? colours[static_cast<std::size_t>(i)]
+                                                                         : c.styles.lineColour[set]);
+      last_x = xv;
+      last_y = yv;
+      any = true;
     }
-    float ux = 0.0f, uy = 0.0f;
-    IPgToUserUnits(xv, yv, ux, uy);
-    run.xs.push_back(ux);
-    run.ys.push_back(uy);
-    // A segment without a colour of its own takes the set's line colour.
-    run.colours.push_back(static_cast<std::size_t>(i) < colours.size() ? colours[static_cast<std::size_t>(i)]
-                                                                       : c.styles.lineColour[set]);
-    last_x = xv;
-    last_y = yv;
-    any = true;
-  }
-  if (c.styles.closeCurve[set] != 0 && count > 1 && present(x[0], y[0]) &&
-      present(x[static_cast<std::size_t>(count - 1)], y[static_cast<std::size_t>(count - 1)])) {
-    float ux = 0.0f, uy = 0.0f;
-    IPgToUserUnits(x[0], y[0], ux, uy);
-    run.xs.push_back(ux);
-    run.ys.push_back(uy);
-    run.colours.push_back(colours.empty() ? c.styles.lineColour[set] : colours[0]);
-  }
-  flush();
+    if (c.styles.closeCurve[set] != 0 && count > 1 && present(x[0], y[0]) &&
+        present(x[static_cast<std::size_t>(count - 1)], y[static_cast<std::size_t>(count - 1)])) {
+      float ux = 0.0f, uy = 0.0f;
+      IPgToUserUnits(x[0], y[0], ux, uy);
+      run.xs.push_back(ux);
+      run.ys.push_back(uy);
+      run.colours.push_back(colours.empty() ? c.styles.lineColour[set] : colours[0]);
+    }
+    flush();
+  });
   ChartWidthFactor(0);
   if (any && set < c.lastX.size()) {
     c.lastX[set] = last_x;
     c.lastY[set] = last_y;
   }
-  markers_draw(n, x, y, count);
+  chart_drawn([&] { markers_draw(n, x, y, count); });
   ChartAreaSaveRestore(0);
 }
 
@@ -275,9 +278,11 @@ void IPgPlotData(std::span<const float> x, std::span<const float> y, std::option
 
 void IPgSegment(float x1, float y1, float x2, float y2) {
   float a = 0.0f, b = 0.0f, cx = 0.0f, d = 0.0f;
-  IPgToUserUnits(x1, y1, a, b);
-  IPgToUserUnits(x2, y2, cx, d);
-  IGrSegment(a, b, cx, d);
+  chart_drawn([&] {
+    IPgToUserUnits(x1, y1, a, b);
+    IPgToUserUnits(x2, y2, cx, d);
+    IGrSegment(a, b, cx, d);
+  });
 }
 
 namespace {
@@ -295,8 +300,10 @@ void IPgPolylineDraw(std::span<const float> x, std::span<const float> y, int n) 
   n = std::min(n, static_cast<int>(std::min(x.size(), y.size())));
   if (n < 2) return;
   std::vector<float> ux, uy;
-  converted(x, y, n, ux, uy);
-  IGrPolylineDraw(ux.data(), uy.data(), n);
+  chart_drawn([&] {
+    converted(x, y, n, ux, uy);
+    IGrPolylineDraw(ux.data(), uy.data(), n);
+  });
 }
 
 void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::span<const int> colours,
@@ -304,8 +311,10 @@ void IPgShadedPolygon(std::span<const float> x, std::span<const float> y, std::s
   n = std::min({n, static_cast<int>(std::min(x.size(), y.size())), static_cast<int>(colours.size())});
   if (n < 3) return;
   std::vector<float> ux, uy;
-  converted(x, y, n, ux, uy);
-  IGrPolygonShaded(ux.data(), uy.data(), colours.data(), n);
+  chart_drawn([&] {
+    converted(x, y, n, ux, uy);
+    IGrPolygonShaded(ux.data(), uy.data(), colours.data(), n);
+  });
 }
 
 }  // namespace graphics

@@ -62,6 +62,10 @@ void IPgAxisKinds(std::optional<std::string_view> x, std::optional<std::string_v
 }
 
 void IPgToUserUnits(float xc, float yc, float& xu, float& yu) {
+  if (chart_state().polar != 0) {
+    PolarToUser(xc, yc, xu, yu);
+    return;
+  }
   xu = ChartXToUser(xc);
   yu = ChartYToUser(yc);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart_scale.h"
 #include "chart_table.h"
 #include "chart_text.h"
 #include "graphics/charts.h"
@@ -100,25 +101,10 @@ void text_at(const Scale& s, float v, std::string_view text) {
 
 // "10" (or "k*10") and its raised, smaller exponent, as one label at chart value v.
 void power_label(const Scale& s, float v, std::string_view base, int e, float shift) {
-  TextState& t = text_state();
-  const ChartState& c = chart_state();
-  std::array<char, 16> buffer{};
-  const std::string_view exp = exponent_text(e, buffer);
-  const float w = t.givenWidth, h = t.givenHeight;
-  const int just = t.justification;
   const float ca = std::cos(s.angle / kRadiansToDegrees), sa = std::sin(s.angle / kRadiansToDegrees);
   float x = s.x_axis ? along(s, v) : s.numbers_at;
   float y = s.x_axis ? s.numbers_at : along(s, v);
-  x += shift * ca;
-  y += shift * sa;
-  WGrTextPlacement(2);
-  TextOutput(x, y, base);
-  const float raise = c.exponentRaise * t.characterHeight;
-  TextSizeUpdate(c.exponentSize * w, c.exponentSize * h);
-  WGrTextPlacement(0);
-  TextOutput(x - raise * sa, y + raise * ca, exp);
-  TextSizeUpdate(w, h);
-  WGrTextPlacement(just);
+  power_of_ten_label(x + shift * ca, y + shift * sa, base, e, s.angle);
 }
 
 // Shrinks the characters so that a number label_width characters wide, turned by the
@@ -141,7 +127,11 @@ void linear_scale(Scale& s) {
   const int users = category ? 0 : std::min(c.userTickCount[s.axis], static_cast<int>(user.size()));
   float step = 0.0f, first = 0.0f, step2 = 0.0f, first2 = 0.0f;
   int count = 0, exponent = 0;
-  LinearScaleStep(lo, hi, category, c.valueCount, s.axis, step, first, count, exponent, step2, first2);
+  linear_step(lo, hi, category, c.valueCount, s.axis, step, first, count, exponent, step2, first2);
+  // Bars in depth leave the front face (1 - depth) of the chart area: the ticks move towards
+  // the minimum while their numbers keep their values.
+  const float shrink = c.threeD != 0 && (c.type == 1 || c.type == 2) ? 1.0f - c.depthFraction : 1.0f;
+  const auto at = [&](float v) { return lo + (v - lo) * shrink; };
   // The tick values, by count: user values from the axis minimum, or the automatic steps
   // with a residue next to zero written as zero.
   std::vector<float> values;
@@ -164,16 +154,16 @@ void linear_scale(Scale& s) {
   const bool ticks = s.options.ticks && !(s.label_mode && !s.labels.empty());
   float widest = 0.0f;
   for (std::size_t k = 0; k < values.size(); ++k) {
-    if (ticks) tick_at(s, values[k], 1.0f);
+    if (ticks) tick_at(s, at(values[k]), 1.0f);
     if (s.options.numbers) widest = std::max(widest, GrTextWidth(ScaleNumberText(values[k], exponent, category)));
   }
   if (!s.options.numbers) return;
   IGrColourN(chart_colour(c.textColour[3]));
-  if (hi - lo != 0.0f) numbers_fit(s, widest, step / (hi - lo));
+  if (hi - lo != 0.0f) numbers_fit(s, widest, step * shrink / (hi - lo));
   for (std::size_t k = 0; k < values.size(); ++k) {
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
-    if (!text.empty()) text_at(s, values[k], text);
+    if (!text.empty()) text_at(s, at(values[k]), text);
   }
 }
 
@@ -239,73 +229,14 @@ void log_scale(Scale& s) {
   }
 }
 
-int number_justification(bool x_axis, int position, float angle, float tick_angle, bool ticks) {
-  float a = (angle < 0.0f ? angle + 360.0f : angle) - (ticks ? tick_angle * kRadiansToDegrees : 0.0f) + 45.0f;
-  a = std::fmod(a, 360.0f);
-  if (a < 0.0f) a += 360.0f;
-  const int q = std::isfinite(a) ? static_cast<int>(a / 90.0f) : 0;
-  if (x_axis) {
-    if (position == 1) return q == 1 ? 2 : q == 3 ? 0 : 1;
-    return q == 3 ? 2 : q == 1 ? 0 : 1;
-  }
-  if (position == 1) return q == 0 ? 2 : q == 2 ? 0 : 1;
-  return q == 2 ? 2 : q == 0 ? 0 : 1;
-}
-
-}  // namespace
-
-void ChartTickDraw(float x, float y, float dx, float dy) {
-  const TickFlags& f = tick_flags();
-  if (!f.on) return;
-  if (f.both)
-    IGrSegment(x - dx, y - dy, x + dx, y + dy);
-  else
-    IGrSegment(x, y, x + dx, y + dy);
-}
-
-void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view options,
-                    int position, int axis, int labelMode) {
-  ChartState& c = chart_state();
-  if (c.type == 12) return;
-  if (axis != 1 && axis != 2) return;
-  Scale s;
-  s.x_axis = axis == 1;
-  s.axis = axis;
-  s.position = position == 2 ? 2 : 1;
-  s.label_mode = labelMode != 0;
-  s.labels = labels;
-  if (s.label_mode) {
-    s.options.numbers = true;
-  } else {
-    s.options = parse_options(options);
-  }
-  // Value tables take only their label row, and the polar and projected presentations
-  // their own scales; none of them is drawn here.
-  if ((c.type == 9 && !s.label_mode) || c.polar != 0 || c.threeDAxes != 0) return;
-
-  GraphicsState& g = state();
-  TextState& t = text_state();
-  GrStyleSaveRestore(1);
-  const int justification = t.justification;
-  const int stacking = t.stacking;
-  const float angle = t.textAngle;
-  const float width = t.givenWidth, height = t.givenHeight;
-  const int fill = g.fillStyle;
-  const float ux1 = g.userX1, uy1 = g.userY1, ux2 = g.userX2, uy2 = g.userY2;
-  IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-  t.stacking = 0;
-  tick_flags() = {s.options.ticks, s.options.both};
-
-  const float tick_angle = c.tickAngle[axis];
-  s.angle = c.numberAngle[axis];
-  WGrTextPlacement(std::nullopt, s.angle);
-  s.justification = number_justification(s.x_axis, s.position, s.angle, tick_angle, s.options.ticks);
-  WGrTextPlacement(s.justification);
-
+// The scale of a two-dimensional chart: its tick vector, axis line and number line, then
+// the linear or log ticks and numbers.
+void flat_scale(Scale& s, float tick_angle) {
+  const ChartState& c = chart_state();
   const float left = ChartXToUser(c.unitX1), right = ChartXToUser(c.unitX2);
   const float bottom = ChartYToUser(c.unitY1), top = ChartYToUser(c.unitY2);
   const float d = s.options.inward ? -1.0f : 1.0f;
-  const float size = d * c.scaleSize[axis];
+  const float size = d * c.scaleSize[s.axis];
   const float outward = s.position == 1 ? 1.0f : -1.0f;
   const float ct = std::cos(tick_angle), st = std::sin(tick_angle);
   if (s.x_axis) {
@@ -333,13 +264,118 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
     const float gap = c.scaleGap[2] * std::fabs(ly) + (s.justification == 1 ? std::fabs(ly) : 0.0f);
     s.numbers_at = s.position == 1 ? left - gap : right + gap;
   }
-
   if (c.type == 9)
-    table_labels_draw(labels, s.position, axis);
+    table_labels_draw(s.labels, s.position, s.axis);
   else if (s.x_axis ? c.logX != 0 : c.logY != 0)
     log_scale(s);
   else
     linear_scale(s);
+}
+
+int number_justification(bool x_axis, int position, float angle, float tick_angle, bool ticks) {
+  float a = (angle < 0.0f ? angle + 360.0f : angle) - (ticks ? tick_angle * kRadiansToDegrees : 0.0f) + 45.0f;
+  a = std::fmod(a, 360.0f);
+  if (a < 0.0f) a += 360.0f;
+  const int q = std::isfinite(a) ? static_cast<int>(a / 90.0f) : 0;
+  if (x_axis) {
+    if (position == 1) return q == 1 ? 2 : q == 3 ? 0 : 1;
+    return q == 3 ? 2 : q == 1 ? 0 : 1;
+  }
+  if (position == 1) return q == 0 ? 2 : q == 2 ? 0 : 1;
+  return q == 2 ? 2 : q == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void power_of_ten_label(float x, float y, std::string_view base, int e, float angle) {
+  TextState& t = text_state();
+  const ChartState& c = chart_state();
+  std::array<char, 16> buffer{};
+  const std::string_view exp = exponent_text(e, buffer);
+  const float w = t.givenWidth, h = t.givenHeight;
+  const int just = t.justification;
+  const float ca = std::cos(angle / kRadiansToDegrees), sa = std::sin(angle / kRadiansToDegrees);
+  WGrTextPlacement(2);
+  TextOutput(x, y, base);
+  const float raise = c.exponentRaise * t.characterHeight;
+  TextSizeUpdate(c.exponentSize * w, c.exponentSize * h);
+  WGrTextPlacement(0);
+  TextOutput(x - raise * sa, y + raise * ca, exp);
+  TextSizeUpdate(w, h);
+  WGrTextPlacement(just);
+}
+
+void ChartTickDraw(float x, float y, float dx, float dy) {
+  const TickFlags& f = tick_flags();
+  if (!f.on) return;
+  if (f.both)
+    IGrSegment(x - dx, y - dy, x + dx, y + dy);
+  else
+    IGrSegment(x, y, x + dx, y + dy);
+}
+
+void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view options,
+                    int position, int axis, int labelMode) {
+  ChartState& c = chart_state();
+  if (c.type == 12) return;
+  if (axis != 1 && axis != 2) return;
+  Scale s;
+  s.x_axis = axis == 1;
+  s.axis = axis;
+  s.position = position == 2 ? 2 : 1;
+  s.label_mode = labelMode != 0;
+  s.labels = labels;
+  if (s.label_mode) {
+    s.options.numbers = true;
+  } else {
+    s.options = parse_options(options);
+  }
+  // Value tables take only their label row.
+  if (c.type == 9 && !s.label_mode) return;
+
+  GraphicsState& g = state();
+  TextState& t = text_state();
+  GrStyleSaveRestore(1);
+  const int justification = t.justification;
+  const int stacking = t.stacking;
+  const float angle = t.textAngle;
+  const float width = t.givenWidth, height = t.givenHeight;
+  const int fill = g.fillStyle;
+  const float ux1 = g.userX1, uy1 = g.userY1, ux2 = g.userX2, uy2 = g.userY2;
+  IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  t.stacking = 0;
+  tick_flags() = {s.options.ticks, s.options.both};
+
+  const float tick_angle = c.tickAngle[axis];
+  s.angle = c.numberAngle[axis];
+  WGrTextPlacement(std::nullopt, s.angle);
+  s.justification = c.polar != 0       ? 1
+                    : c.threeDAxes != 0 ? (s.x_axis ? 0 : 2)
+                                        : number_justification(s.x_axis, s.position, s.angle, tick_angle, s.options.ticks);
+  WGrTextPlacement(s.justification);
+
+  if (c.polar != 0 || c.threeDAxes != 0) {
+    ScaleFrame f;
+    f.position = s.position;
+    f.axis = axis;
+    f.inward = s.options.inward;
+    f.ticks = s.options.ticks;
+    f.numbers = s.options.numbers;
+    f.left = c.areaX1;
+    f.right = c.areaX2;
+    f.bottom = c.areaY1;
+    f.top = c.areaY2;
+    f.tick = (s.options.inward ? -1.0f : 1.0f) * c.scaleSize[axis] / 80.0f;
+    f.justification = s.justification;
+    f.labels = labels;
+    f.label_mode = s.label_mode;
+    if (c.polar != 0)
+      polar_scale(f);
+    else
+      projected_scale(f);
+  } else {
+    flat_scale(s, tick_angle);
+  }
 
   GrStyleSaveRestore(0);
   t.stacking = stacking;
@@ -351,7 +387,9 @@ void ChartScaleDraw(std::span<const std::string_view> labels, std::string_view o
   tick_flags() = {};
 }
 
-void IPgXScaleOptions(std::string_view options) { ChartScaleDraw({}, options, 1, 1, 0); }
+void IPgXScaleOptions(std::string_view options) {
+  ChartScaleDraw({}, options, chart_state().threeDAxes != 0 ? 2 : 1, 1, 0);
+}
 void IPgYScaleOptions(std::string_view options) { ChartScaleDraw({}, options, 1, 2, 0); }
 
 }  // namespace graphics

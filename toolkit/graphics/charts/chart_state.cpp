@@ -395,6 +395,8 @@ void IPgUnitsXYZ(std::optional<float> x1, std::optional<float> y1, std::optional
   c.maxX = std::max(ax, bx);
   c.minY = std::min(ay, by);
   c.maxY = std::max(ay, by);
+  // Polar charts take their radius from the y units.
+  c.maxRadius = std::max(std::fabs(ay), std::fabs(by));
   ChartLogLimits();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chart_scale.h"
 #include "graphics/charts.h"
 #include "graphics/state.h"
 #include "graphics/transforms.h"
@@ -82,10 +83,8 @@ std::array<char, 200>& scale_text() {
 
 }  // namespace
 
-void LinearScaleStep(float min, float max, bool category, int categoryCount, int axis,
-                     float& step, float& first, int& count, int& exponent, float& step2,
-                     float& first2) {
-  const ChartState& c = chart_state();
+void linear_step(float min, float max, bool category, int categoryCount, int axis, float& step,
+                 float& first, int& count, int& exponent, float& step2, float& first2) {
   const float diff = max - min;
   if (category) {
     const int cats = std::max(categoryCount, 1);
@@ -129,6 +128,13 @@ void LinearScaleStep(float min, float max, bool category, int categoryCount, int
     step2 = step;
     first2 = first;
   }
+}
+
+void LinearScaleStep(float min, float max, bool category, int categoryCount, int axis,
+                     float& step, float& first, int& count, int& exponent, float& step2,
+                     float& first2) {
+  const ChartState& c = chart_state();
+  linear_step(min, max, category, categoryCount, axis, step, first, count, exponent, step2, first2);
   if (c.threeD != 0 && (c.type == 1 || c.type == 2)) {
     const float shrink = 1.0f - c.depthFraction;
     step *= shrink;

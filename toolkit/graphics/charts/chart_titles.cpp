@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_scale.h"
 #include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -19,8 +20,8 @@ void ChartTitleDraw(std::string_view text, std::optional<std::string_view> optio
   const std::string_view title = trimmed(text);
   if (title.empty()) return;
   const ChartState& c = chart_state();
-  // Three-dimensional box edges and z titles are not laid out here.
-  if (kind == 3 || (c.threeDAxes != 0 && kind != 0)) return;
+  // Only charts in depth have a z axis to title.
+  if (kind == 3 && c.threeDAxes == 0) return;
   const std::string_view letters = options.value_or(std::string_view());
   const auto has = [&](char l) { return services::OptionLetterTest(letters, l); };
   const bool L = has('L'), R = has('R'), T = has('T'), B = has('B'), nine = has('9');
@@ -31,11 +32,23 @@ void ChartTitleDraw(std::string_view text, std::optional<std::string_view> optio
   const int stacking = t.stacking, justification = t.justification;
   WGrTextPlacement(std::nullopt, std::nullopt, perCharacter);
   const float ux1 = g.userX1, ux2 = g.userX2, uy1 = g.userY1, uy2 = g.userY2;
-  const float cl = ux1 + (ux2 - ux1) * c.areaX1, cr = ux1 + (ux2 - ux1) * c.areaX2;
-  const float cb = uy1 + (uy2 - uy1) * c.areaY1, ct = uy1 + (uy2 - uy1) * c.areaY2;
+  float cl = ux1 + (ux2 - ux1) * c.areaX1, cr = ux1 + (ux2 - ux1) * c.areaX2;
+  float cb = uy1 + (uy2 - uy1) * c.areaY1, ct = uy1 + (uy2 - uy1) * c.areaY2;
+  if (kind == 3) {
+    // The z title stands beside the vertical edge at the leftmost base corner, along its
+    // wall (half the chart height).
+    float xs[4], ys[4], y0 = 0.0f;
+    int corner = 0;
+    Chart3DAxisCorners(xs, ys, corner, y0);
+    ct = y0 + 0.5f * (ct - cb);
+    cb = y0;
+    cl = xs[corner];
+  }
   const float measured = GrTextWidth(title);
   float x = 0.0f, y = 0.0f;
-  if (perCharacter != 1) {
+  if (c.threeDAxes != 0 && (kind == 1 || kind == 2)) {
+    projected_title(kind, L, R, place, measured, x, y);
+  } else if (perCharacter != 1) {
     if (measured > 0.0f) TextFitLength((c.areaX2 - c.areaX1) / measured, 0);
     if (L) {
       x = cl;

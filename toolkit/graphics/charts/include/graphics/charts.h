@@ -158,6 +158,27 @@ void LogDecadeRange(float min, float max, int& step, int& decades, int& first, i
 void TextFitLength(float value, int code);
 void TextFitCell(float width, float height);
 
+// ---- polar and projected geometry -------------------------------------------------------
+// The circle of a polar chart in user units on the device being drawn: centred in the chart
+// area, half its smaller side as radius, the y radius scaled so that it stays a circle.
+void PolarFrame(float& cx, float& cy, float& rx, float& ry);
+// A polar chart point (angle in degrees, radius in y units) in user units.
+void PolarToUser(float angle, float radius, float& ux, float& uy);
+// Radial ticks of a polar chart from 0 to the maximum radius (the y user tick count when
+// positive).
+void PolarRadiusSteps(float maxRadius, float& step, int& count, int& exponent);
+// Decades of a log radius from 10^-38 to the maximum radius, labelled every step decades
+// (at most five labels) from last inwards down to first.
+void PolarLogDecades(float maxRadius, int& step, int& decades, int& first, int& last);
+// The oblique projection of a three-dimensional chart's box: the user-unit steps per value
+// along x and along the second direction, the z scale (user y per z unit) and the user
+// point of the first base corner.
+void Chart3DProjection(float& xStepValues, float& xStepSecond, float& yStepSecond, float& yStepValues,
+                       float& zScale, float& xOrigin, float& yOrigin);
+// The base corners of the box (values 1 and n, second 1 and m, counter-clockwise from the
+// origin), the leftmost of them (0-based) and its y.
+void Chart3DAxisCorners(float (&cornerX)[4], float (&cornerY)[4], int& corner, float& cornerY0);
+
 // ---- front ends --------------------------------------------------------------------------
 void IPgChartStart(int type, int sets, int values, std::optional<int> options = std::nullopt,
                    std::optional<int> reset = std::nullopt);
