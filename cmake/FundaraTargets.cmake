@@ -30,19 +30,32 @@ function(fundara_test_program folder)
                                                ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set(home ${PROJECT_BINARY_DIR}/test-home)
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state")
+  if(FUNDARA_TEST_SHARDS GREATER 0)
+    # Sanitizer builds run each program in a few shards, each a process running its share of the
+    # tests one after another: the instrumented start-up of a process costs far more than most
+    # tests, and a shared process also shows state one test leaves to the next.
+    math(EXPR last "${FUNDARA_TEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(name ${folder}.shard_${number}_of_${FUNDARA_TEST_SHARDS})
+      add_test(NAME ${name} COMMAND ${target})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT
+          "${environment};GTEST_TOTAL_SHARDS=${FUNDARA_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+    return()
+  endif()
   gtest_discover_tests(${target}
       TEST_PREFIX ${folder}.
       DISCOVERY_TIMEOUT 60)
   # The environment is set once the discovered tests are known (their names are in
   # <target>_TESTS): given to gtest_discover_tests as a property, a list value loses every
   # entry after its first.
-  set(home ${PROJECT_BINARY_DIR}/test-home)
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
   file(WRITE ${environment_file}
       "if(${target}_TESTS)\n"
-      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT\n"
-      "      \"QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;"
-      "XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data\")\n"
+      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
       "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

@@ -6,6 +6,7 @@
 
 #include "graphics/charts.h"
 #include "graphics/colours.h"
+#include "graphics/state.h"
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "graphics_fixture.h"
@@ -16,6 +17,9 @@ class Charts : public graphics_test::Graphics {
  protected:
   void SetUp() override {
     Graphics::SetUp();
+    // The text settings outlive a chart by design; each test starts from the program's own.
+    static const graphics::TextState fresh_text = graphics::text_state();
+    graphics::text_state() = fresh_text;
     graphics::chart_layer_reset();
     graphics::ChartsInstall();
     graphics::ChartDefaults();

@@ -13,6 +13,7 @@
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
+#include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
@@ -44,6 +45,7 @@ class Hardcopy : public graphics_test::Graphics {
     platform::testing::printer_log().clear();
     hardcopy::printer_driver_reset();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
     saved_seams_ = graphics::driver_seams();
     hardcopy::HardcopyInstall();
     windows::hardcopy_settings_reset();

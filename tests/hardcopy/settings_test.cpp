@@ -242,6 +242,27 @@ TEST_F(SpoolFiles, NamingAgainAndTheProgramsEndRemoveTheFilesMade) {
   EXPECT_EQ(spool_count(), 2);
 }
 
+TEST_F(SpoolFiles, AFileMadeThenReplacedBySomeoneElseIsNotRemoved) {
+  ::unsetenv("TEMP");
+  ::unsetenv("TMP");
+  ::setenv("TMPDIR", folder_.c_str(), 1);
+  hardcopy::HardcopyTempNames();
+  const std::filesystem::path plot = folder_ / "kvq$$00.plt";
+  ASSERT_EQ(hs().spool_plot.trimmed(), plot.string());
+  // Another program's file under the same name once ours is gone.
+  std::filesystem::remove(plot);
+  std::FILE* f = std::fopen(plot.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("theirs", f);
+  std::fclose(f);
+  hardcopy::HardcopyTempNames();
+  EXPECT_TRUE(std::filesystem::exists(plot));
+  EXPECT_EQ(std::filesystem::file_size(plot), 6u);
+  EXPECT_EQ(hs().spool_plot.trimmed(), (folder_ / "kvq$$01.plt").string());
+  // Our dump file was still ours: its number is free again and taken anew.
+  EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
+}
+
 TEST_F(SpoolFiles, FolderFallbacksAndAllNamesTaken) {
   ::setenv("TEMP", (folder_ / "missing").c_str(), 1);  // not a folder
   ::unsetenv("TMP");

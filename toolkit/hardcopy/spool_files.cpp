@@ -19,10 +19,17 @@ namespace hardcopy {
 namespace {
 
 // Never destroyed: the removal runs at exit, after static objects may be gone. A forked child
-// inherits the list but not the files: only the process that made them removes them.
+// inherits the list but not the files: only the process that made them removes them. A name is
+// removed only while it is still the file made (same device and inode): once that file is gone,
+// whatever took its name since belongs to someone else. The file is kept open meanwhile, so
+// that its inode cannot pass to a newcomer.
+struct FileMade {
+  std::string path;
+  int fd = -1;
+};
 struct FilesMade {
   pid_t maker = 0;
-  std::vector<std::string> paths;
+  std::vector<FileMade> files;
 };
 FilesMade& files_made() {
   static FilesMade* const files = new FilesMade;
@@ -31,9 +38,16 @@ FilesMade& files_made() {
 
 void files_made_remove() {
   FilesMade& made = files_made();
-  if (made.maker == ::getpid())
-    for (const std::string& path : made.paths) ::unlink(path.c_str());
-  made.paths.clear();
+  if (made.maker == ::getpid()) {
+    for (const FileMade& file : made.files) {
+      struct stat mine {}, named {};
+      if (::fstat(file.fd, &mine) == 0 && ::lstat(file.path.c_str(), &named) == 0 &&
+          mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+        ::unlink(file.path.c_str());
+    }
+  }
+  for (const FileMade& file : made.files) ::close(file.fd);
+  made.files.clear();
 }
 
 bool is_folder(const std::string& path) {
@@ -52,9 +66,8 @@ void spool_create(const std::string& folder, std::string_view extension, service
     do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
-      ::close(fd);
       files_made().maker = ::getpid();
-      files_made().paths.push_back(path);
+      files_made().files.push_back({path, fd});
       out.assign(path);
       return;
     }
