@@ -108,7 +108,7 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     EXPECT_EQ(status_pane(0, 2), "Fundara 2.6.2");
     EXPECT_EQ(status_pane(0, 3), path);
     EXPECT_EQ(app::app_state().current_project_file, path);
-    EXPECT_EQ(app::app_state().project_file_name, path);
+    EXPECT_EQ(app::PROJECTFILENAME(), path);
     EXPECT_EQ(app::app_state().project_shown, 1);
     EXPECT_EQ(menu_item(40010).text, "&1 " + path);
     EXPECT_TRUE(menu_item(40010).enabled);
