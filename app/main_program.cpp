@@ -134,7 +134,7 @@ void register_main_program_rows() {
 
 int TAVIRW(int argc, char** argv) {
   g_ended = false;
-  reset_app_state();
+  reset_app_state_values();
   const std::string log = debug_log_name();
   if (!log.empty()) services::DebugLogSetName(log.c_str(), static_cast<int>(log.size()));
 
