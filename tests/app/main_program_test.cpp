@@ -167,9 +167,10 @@ TEST_F(MainProgram, TheCommandLineOpensItsFileOrLeadsToTheStartUpDialog) {
   }
 }
 
-// The program run on a project: Run Analysis clicked on the menu, the analysis written into
-// the project's own file although a dialog moved the current folder (read back equal), the dialog's blue
-// completion text, the locked input, OK hiding the dialog; closing the window ends the program.
+// The program run on a project: Run Analysis clicked on the menu, the results written into the
+// project's own file although a dialog moved the current folder (and read back equal), the
+// dialog's blue completion text, the locked input, OK hiding the dialog; closing the window
+// ends the program.
 TEST_F(MainProgram, RunAnalysisFromTheMenuAndCloseTheWindow) {
   fs::create_directories(at("A"));
   fs::create_directories(at("B"));
