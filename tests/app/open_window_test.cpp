@@ -220,7 +220,8 @@ TEST_F(OpenWindow, TheStartUpListShowsTheStoredFilesAndTheirFolders) {
   for (const char* name : {"c.fdr", "jobs/a&b/R&D.fdr", "one.fdr"}) model::FUNDARASETRECENT(at(name));
   model::reset_recent_files_state();
   app::PUTRECENTFILESTOSTARTUPDIALOG();
-  EXPECT_EQ(startup_rows(), (std::vector<std::string>{"<<Open more files>>", "1   one.fdr", "2   R&D.fdr", "3   c.fdr"}));
+  EXPECT_EQ(startup_rows(),
+            (std::vector<std::string>{"<<Open more files>>", "1   one.fdr", "2   R&D.fdr", "3   c.fdr"}));
   EXPECT_EQ(startup_text(app::kStartupFolder), root().string());
   select_startup_row(3);
   EXPECT_EQ(startup_text(app::kStartupFolder), at("jobs/a&b"));
