@@ -13,7 +13,8 @@
 //
 // Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
 // save; "start" is the time before the first section's capacity steps, "end" after the save;
-// "compute" the four computing stages together),
+// "compute" the four computing stages together; "cpu" the user and system time of all threads
+// over the open and the run),
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
 // run's outcome (0 completed, 1 some load step not carried, other: failed), and the element
 // integrations and T-Z evaluations of the load-transfer solver. The load of
@@ -87,6 +88,14 @@ class PhaseTimer : public settlement_run::RunObserver {
   bool finished_ = false;
 };
 
+// User and system time of all the process's threads so far.
+double process_cpu_seconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 run_support::RunProjectSpec full_run_spec() {
   using run_support::SectionSpec;
   std::vector<SectionSpec> s(10);
@@ -129,7 +138,7 @@ void BM_FullRun(benchmark::State& state) {
   settings.threads = static_cast<int>(state.range(0));
 
   std::array<double, kPhases> seconds{};
-  double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0;
+  double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0, cpu_seconds = 0.0;
   settlement_run::RunWork work;
   std::uintmax_t file_bytes = 0;
   for (auto _ : state) {
@@ -138,9 +147,11 @@ void BM_FullRun(benchmark::State& state) {
       break;
     }
     timer.begin();
+    const double cpu0 = process_cpu_seconds();
     const Clock::time_point t0 = Clock::now();
     const run_support::DriveResult result = run_support::open_and_run(*project, file, settings);
     const Clock::time_point t1 = Clock::now();
+    cpu_seconds += process_cpu_seconds() - cpu0;
     timer.end(t1);
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     if (!result.opened) {
@@ -162,6 +173,7 @@ void BM_FullRun(benchmark::State& state) {
                                                          benchmark::Counter::kAvgIterations);
   state.counters["compute_s"] = benchmark::Counter(seconds[0] + seconds[1] + seconds[2] + seconds[3],
                                                    benchmark::Counter::kAvgIterations);
+  state.counters["cpu_s"] = benchmark::Counter(cpu_seconds, benchmark::Counter::kAvgIterations);
   state.counters["threads"] = static_cast<double>(settings.threads);
   state.counters["start_s"] = benchmark::Counter(start_seconds, benchmark::Counter::kAvgIterations);
   state.counters["end_s"] = benchmark::Counter(end_seconds, benchmark::Counter::kAvgIterations);

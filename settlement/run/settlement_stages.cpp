@@ -278,7 +278,9 @@ class RecordedSteps final : public capacity::SectionStepHook {
 // One of the sections in hand: its workspace, the solver's view of it and its lengths.
 struct Slot {
   int section = 0;  // whose data the slot holds; 0: none
-  std::unique_ptr<capacity::SectionWorkspace> work;  // made when the slot is first used
+  // Made when the slot is first used, with its input alone: its arrays are made by the thread
+  // that first runs capacity steps in it, so helpers take the cost of fresh memory.
+  std::unique_ptr<capacity::SectionWorkspace> work;
   SectionPile pile;
   StepLoads loads;
   bool pile_set = false;                          // pile and loads hold the section's
@@ -343,7 +345,7 @@ struct RunEngine::Impl {
   Slot& slot_of(int s) {
     Slot& slot = slots[helpers.empty() ? 0 : s % kSlots];
     if (!slot.work) {
-      slot.work = capacity::make_section_workspace();
+      slot.work = capacity::make_input_only_workspace();
       slot.work->max_threads = threads;
     }
     return slot;

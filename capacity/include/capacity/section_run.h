@@ -39,6 +39,10 @@ struct SectionWorkspace {
 };
 
 std::unique_ptr<SectionWorkspace> make_section_workspace();
+// A workspace with its input alone: run_section_steps makes the node and resistance arrays
+// when it first runs in it, and the CPT working arrays only for a section that reads a CPT.
+// Fresh memory is dear, and most sections read none.
+std::unique_ptr<SectionWorkspace> make_input_only_workspace();
 
 // The input of section s (1..NUMSECTIONS) from the project, checked: refused when N is outside
 // 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
