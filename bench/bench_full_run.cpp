@@ -137,6 +137,17 @@ void BM_FullRun(benchmark::State& state) {
   settings.observer = &timer;
   settings.threads = static_cast<int>(state.range(0));
 
+  // The run keeps its buffers for the program's life: one untimed run on all threads first, so
+  // that each count is timed as a later run of a session (FUNDARA_COLD=1 times the first).
+  static bool warmed = [&] {
+    const char* cold = ::getenv("FUNDARA_COLD");
+    if (cold != nullptr && std::string(cold) == "1") return false;
+    settlement_run::RunSettings all;
+    all.threads = static_cast<int>(settlement_run::run_threads(0));
+    return run_support::write_project(*written, file) && run_support::open_and_run(*project, file, all).opened;
+  }();
+  (void)warmed;
+
   std::array<double, kPhases> seconds{};
   double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0, cpu_seconds = 0.0;
   settlement_run::RunWork work;

@@ -299,20 +299,70 @@ struct Slot {
   // from an earlier use of the slot names its own section and finds nothing to take.
   std::atomic<int> ahead_open{0};
   std::atomic<bool> ahead_done{false};
+
+  // Holds no section, as at the start of a run.
+  void clear() {
+    section = 0;
+    pile_set = false;
+    posted.clear();
+    ahead = false;
+    steps.clear();
+    ahead_lengths.clear();
+    failure = nullptr;
+    ahead_open.store(0);
+    ahead_done.store(false);
+  }
 };
+
+namespace {
+
+// Sections in hand at once: the one reported and those whose capacity steps run ahead.
+constexpr int kSlots = 4;
+
+// What a run works in, kept for the program's life and taken by the next run: on a fresh page
+// the first write costs more than the work the run then does in it.
+struct RunBuffers {
+  Slot slots[kSlots];
+  std::vector<settlement::PileLengthSolver> solvers;  // the calling thread's first, then one per helper
+  std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
+  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+};
+
+std::mutex g_spare_mutex;
+std::unique_ptr<RunBuffers> g_spare;  // the buffers no run holds
+
+// The spare buffers, or new ones when there are none (a first run, or another run holds them).
+std::unique_ptr<RunBuffers> take_buffers(unsigned threads) {
+  std::unique_ptr<RunBuffers> buffers;
+  {
+    std::lock_guard lock(g_spare_mutex);
+    buffers = std::move(g_spare);
+  }
+  if (!buffers) buffers = std::make_unique<RunBuffers>();
+  for (Slot& slot : buffers->slots) slot.clear();
+  if (buffers->solvers.size() < threads) buffers->solvers.resize(threads);
+  return buffers;
+}
+
+void keep_buffers(std::unique_ptr<RunBuffers> buffers) {
+  std::lock_guard lock(g_spare_mutex);
+  g_spare = std::move(buffers);
+}
+
+}  // namespace
 
 struct RunEngine::Impl {
   using Task = std::function<void(settlement::PileLengthSolver&)>;
-  // Sections in hand at once: the one reported and those whose capacity steps run ahead.
-  static constexpr int kSlots = 4;
+  static constexpr int kSlots = detail::kSlots;
   static constexpr unsigned kAheadShare = 2;
 
   model::ProjectModel& project;
   unsigned threads;
-  Slot slots[kSlots];
-  settlement::PileLengthSolver solver;  // the calling thread's
-  std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
-  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+  std::unique_ptr<RunBuffers> buffers;  // given back when the helpers are gone
+  Slot (&slots)[kSlots] = buffers->slots;
+  settlement::PileLengthSolver& solver = buffers->solvers[0];  // the calling thread's
+  settlement::CurveTableInputs& curve_inputs = *buffers->curve_inputs;
+  settlement::CurveTableOutputs& curve_outputs = *buffers->curve_outputs;
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -320,12 +370,13 @@ struct RunEngine::Impl {
   bool stop = false;
   std::vector<std::jthread> helpers;  // last member: joined first, after stop is set
 
-  Impl(model::ProjectModel& p, unsigned thread_count) : project(p), threads(std::max(1u, thread_count)) {
+  Impl(model::ProjectModel& p, unsigned thread_count)
+      : project(p), threads(std::max(1u, thread_count)), buffers(take_buffers(threads)) {
     // No thread to be had (no resources or no memory for it): the calling thread does the work
     // nobody took.
     try {
       helpers.reserve(threads - 1);
-      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this] { work(); });
+      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this, i] { work(buffers->solvers[i]); });
     } catch (const std::exception&) {
     }
   }
@@ -338,6 +389,7 @@ struct RunEngine::Impl {
     }
     wake.notify_all();
     helpers.clear();  // joined here, while the slots their tasks use still stand
+    keep_buffers(std::move(buffers));
   }
 
   // Without helpers every section takes the first slot; a slot's workspace is made once, when
@@ -360,8 +412,7 @@ struct RunEngine::Impl {
     wake.notify_one();
   }
 
-  void work() {
-    settlement::PileLengthSolver own;
+  void work(settlement::PileLengthSolver& own) {
     for (;;) {
       Task task;
       {
@@ -565,7 +616,7 @@ void curve_stage(SectionRun& run) {
   const int N = in.N;
   const int node_count = N + 1;
 
-  settlement::CurveTableInputs& c = *run.engine.impl()->curve_inputs;
+  settlement::CurveTableInputs& c = run.engine.impl()->curve_inputs;
   c.n = N;
   capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
                                              c.base_diameter);
@@ -590,7 +641,7 @@ void curve_stage(SectionRun& run) {
   }
   c.node_count = node_count;
 
-  settlement::CurveTableOutputs* tables = run.engine.impl()->curve_outputs.get();
+  settlement::CurveTableOutputs* tables = &run.engine.impl()->curve_outputs;
   settlement::CALCULATEZDISPTUNIT(c, *tables);
   run.progress.value(run.progress_base + 95);
 
