@@ -49,7 +49,8 @@ std::unique_ptr<SectionWorkspace> make_input_only_workspace() {
                        .resistance = nullptr,
                        .cpt = nullptr,
                        .properties = {},
-                       .max_threads = 0});
+                       .max_threads = 0,
+                       .runner = {}});
 }
 
 double cpt_top_distance_si(double stored, std::int32_t unit_system) {
@@ -187,7 +188,7 @@ Status run_section_steps(model::CptStore& store, SectionWorkspace& work, Section
   if (Status st = CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok()) return st;
   h.after(SectionStep::self_weight);
   h.before(SectionStep::shaft);
-  GETUNITFSULS(in, *work.nodes, *work.resistance, CALCULATEPOINTSKINFRICTIONULS, 0, work.max_threads);
+  GETUNITFSULS(in, *work.nodes, *work.resistance, CALCULATEPOINTSKINFRICTIONULS, 0, work.max_threads, &work.runner);
   h.after(SectionStep::shaft);
   h.before(SectionStep::section_properties);
   SectionProperties& p = work.properties;

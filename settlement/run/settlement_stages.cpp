@@ -379,6 +379,8 @@ struct RunEngine::Impl {
       for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this, i] { work(buffers->solvers[i]); });
     } catch (const std::exception&) {
     }
+    for (Slot& slot : slots)
+      if (slot.work) attach(*slot.work);
   }
 
   ~Impl() {
@@ -389,7 +391,52 @@ struct RunEngine::Impl {
     }
     wake.notify_all();
     helpers.clear();  // joined here, while the slots their tasks use still stand
+    for (Slot& slot : slots)
+      if (slot.work) slot.work->runner = nullptr;
     keep_buffers(std::move(buffers));
+  }
+
+  // The workspace's shaft tables go to the helpers, when there are any.
+  void attach(capacity::SectionWorkspace& work) {
+    work.runner = nullptr;
+    if (!helpers.empty()) work.runner = [this](int count, const std::function<void(int)>& part) { run_parts(count, part); };
+  }
+
+  // Parts handed to the helpers ahead of every length, and taken by the calling thread too: it
+  // returns once every part is done, and rethrows the first failure of any.
+  void run_parts(int count, const std::function<void(int)>& part) {
+    struct Parts {
+      const std::function<void(int)>* part = nullptr;
+      int count = 0;
+      std::atomic<int> next{0};
+      std::atomic<int> done{0};
+      std::mutex failure_mutex;
+      std::exception_ptr failure;
+    };
+    // Shared with the tasks: one taken after the last part finds none and leaves `part` alone.
+    auto parts = std::make_shared<Parts>();
+    parts->part = &part;
+    parts->count = count;
+    auto take = [parts] {
+      for (int i = parts->next.fetch_add(1); i < parts->count; i = parts->next.fetch_add(1)) {
+        try {
+          (*parts->part)(i);
+        } catch (...) {
+          std::lock_guard lock(parts->failure_mutex);
+          if (!parts->failure) parts->failure = std::current_exception();
+        }
+        if (parts->done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts->count) parts->done.notify_all();
+      }
+    };
+    const auto others = std::min(static_cast<std::size_t>(std::max(count - 1, 0)), helpers.size());
+    for (std::size_t h = 0; h < others; ++h) post([take](settlement::PileLengthSolver&) { take(); }, true);
+    take();
+    int done = parts->done.load(std::memory_order_acquire);
+    while (done < count) {
+      parts->done.wait(done, std::memory_order_acquire);
+      done = parts->done.load(std::memory_order_acquire);
+    }
+    if (parts->failure) std::rethrow_exception(parts->failure);
   }
 
   // Without helpers every section takes the first slot; a slot's workspace is made once, when
@@ -399,6 +446,7 @@ struct RunEngine::Impl {
     if (!slot.work) {
       slot.work = capacity::make_input_only_workspace();
       slot.work->max_threads = threads;
+      attach(*slot.work);
     }
     return slot;
   }

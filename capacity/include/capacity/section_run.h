@@ -36,6 +36,9 @@ struct SectionWorkspace {
   std::unique_ptr<CptWork> cpt = make_cpt_work();
   SectionProperties properties;
   unsigned max_threads = 0;  // the most threads the shaft table may use; 0: no bound
+  // Takes the parts of the shaft table onto threads of the caller's instead of threads started
+  // for it; empty: the table starts its own.
+  PartRunner runner;
 };
 
 std::unique_ptr<SectionWorkspace> make_section_workspace();
