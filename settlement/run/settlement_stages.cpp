@@ -300,11 +300,29 @@ struct Slot {
   std::atomic<int> ahead_open{0};
   std::atomic<bool> ahead_done{false};
 
-  // Holds no section, as at the start of a run.
-  void clear() {
-    section = 0;
+  // The t-z and q-z curve tables of the section, made by whoever claims them first once its
+  // capacity steps are done: the helper that ran the steps ahead, or the reporting thread.
+  std::unique_ptr<settlement::CurveTableInputs> curve_inputs;
+  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs;
+  // The section whose tables nobody has claimed yet (0: none); a helper late from an earlier
+  // use of the slot names its own section and finds nothing to claim.
+  std::atomic<int> curves_open{0};
+  std::atomic<bool> curves_done{false};
+  std::exception_ptr curves_failure;  // set before curves_done
+
+  // Takes section s: nothing of it done yet.
+  void take(int s) {
+    section = s;
     pile_set = false;
     posted.clear();
+    curves_open.store(s);
+    curves_done.store(false);
+    curves_failure = nullptr;
+  }
+
+  // Holds no section, as at the start of a run.
+  void clear() {
+    take(0);
     ahead = false;
     steps.clear();
     ahead_lengths.clear();
@@ -324,8 +342,6 @@ constexpr int kSlots = 4;
 struct RunBuffers {
   Slot slots[kSlots];
   std::vector<settlement::PileLengthSolver> solvers;  // the calling thread's first, then one per helper
-  std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
-  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
 };
 
 std::mutex g_spare_mutex;
@@ -349,6 +365,63 @@ void keep_buffers(std::unique_ptr<RunBuffers> buffers) {
   g_spare = std::move(buffers);
 }
 
+// The curve tables' inputs from the section's capacity results: every node listed.
+void fill_curve_inputs(const capacity::SectionWorkspace& work, settlement::CurveTableInputs& c) {
+  const capacity::SectionInput& in = *work.input;
+  const capacity::SectionNodeData& nodes = *work.nodes;
+  const capacity::SectionResistance& res = *work.resistance;
+  const int N = in.N;
+  const int node_count = N + 1;
+  c.n = N;
+  capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
+                                             c.base_diameter);
+  for (int n = 1; n <= node_count; ++n) {
+    c.material_model_number[n] = nodes.MODELNUMBER[n];
+    c.qmax[n] = res.unit_base[n];
+    c.tmax[n] = res.fs(n, N);
+    c.nodes[n] = n;
+    c.tz_points[n] = nodes.tz_points[n];
+    c.tz_ratio[n] = nodes.tz_y[n];
+    c.tz_disp[n] = nodes.tz_x[n];
+    c.tz_model[n] = nodes.tz_model[n];
+    c.qz_model[n] = nodes.qz_model[n];
+    c.tz_modulus[n] = nodes.tz_modulus[n];
+    c.residual_ratio[n] = nodes.residual_ratio[n];
+    c.qz_modulus[n] = nodes.modulus[n];
+    c.qz_poisson[n] = nodes.poisson[n];
+    c.qz_eps50[n] = nodes.eps50[n];
+    c.qz_points[n] = nodes.qz_points[n];
+    c.qz_ratio[n] = nodes.qz_y[n];
+    c.qz_disp[n] = nodes.qz_x[n];
+  }
+  c.node_count = node_count;
+}
+
+// Makes the curve tables of section s in its slot unless another thread has claimed them; false
+// then.
+bool claim_curve_tables(Slot& slot, int s) {
+  if (int open = s; !slot.curves_open.compare_exchange_strong(open, 0)) return false;
+  try {
+    if (!slot.curve_inputs) slot.curve_inputs = std::make_unique<settlement::CurveTableInputs>();
+    if (!slot.curve_outputs) slot.curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+    fill_curve_inputs(*slot.work, *slot.curve_inputs);
+    settlement::CALCULATEZDISPTUNIT(*slot.curve_inputs, *slot.curve_outputs);
+  } catch (...) {
+    slot.curves_failure = std::current_exception();
+  }
+  slot.curves_done.store(true, std::memory_order_release);
+  slot.curves_done.notify_all();
+  return true;
+}
+
+// The slot's curve tables, made here or waited for.
+const settlement::CurveTableOutputs& curve_tables(Slot& slot) {
+  if (!claim_curve_tables(slot, slot.section))
+    while (!slot.curves_done.load(std::memory_order_acquire)) slot.curves_done.wait(false, std::memory_order_acquire);
+  if (slot.curves_failure) std::rethrow_exception(slot.curves_failure);
+  return *slot.curve_outputs;
+}
+
 }  // namespace
 
 struct RunEngine::Impl {
@@ -361,8 +434,6 @@ struct RunEngine::Impl {
   std::unique_ptr<RunBuffers> buffers;  // given back when the helpers are gone
   Slot (&slots)[kSlots] = buffers->slots;
   settlement::PileLengthSolver& solver = buffers->solvers[0];  // the calling thread's
-  settlement::CurveTableInputs& curve_inputs = *buffers->curve_inputs;
-  settlement::CurveTableOutputs& curve_outputs = *buffers->curve_outputs;
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -505,8 +576,12 @@ struct RunEngine::Impl {
     } catch (...) {
       slot.failure = std::current_exception();
     }
+    // Read before the reporting thread may take the slot on.
+    const int section = slot.pile_set ? slot.section : 0;
     slot.ahead_done.store(true, std::memory_order_release);
     slot.ahead_done.notify_all();
+    // The section's curve tables, unless the reporting thread gets to them first.
+    if (section > 0) (void)claim_curve_tables(slot, section);
   }
 
   // Hands section s's capacity steps to the helpers, when there are helpers and the section
@@ -514,9 +589,7 @@ struct RunEngine::Impl {
   void start_ahead(int s, const StepLoads& loads, const std::vector<int>& selected_now) {
     if (helpers.empty() || s > project.PILESECTIONTABLE.NUMSECTIONS) return;
     Slot& slot = slot_of(s);
-    slot.section = s;
-    slot.pile_set = false;
-    slot.posted.clear();
+    slot.take(s);
     slot.steps.clear();
     slot.failure = nullptr;
     slot.ahead = true;
@@ -551,10 +624,8 @@ capacity::SectionWorkspace& RunEngine::workspace(int s) { return *impl_->slot_of
 capacity::Status RunEngine::section_input(int s) {
   Slot& slot = impl_->slot_of(s);
   if (slot.section == s && slot.ahead) return slot.input_status;
-  slot.section = s;
+  slot.take(s);
   slot.ahead = false;
-  slot.pile_set = false;
-  slot.posted.clear();
   return capacity::make_section_input(impl_->project, s, *slot.work->input);
 }
 
@@ -657,45 +728,13 @@ void load_transfer_stage(SectionRun& run) {
 }
 
 void curve_stage(SectionRun& run) {
-  model::ProjectModel& project = run.project;
-  const capacity::SectionInput& in = *run.work.input;
-  const capacity::SectionNodeData& nodes = *run.work.nodes;
-  const capacity::SectionResistance& res = *run.work.resistance;
-  const int N = in.N;
-  const int node_count = N + 1;
-
-  settlement::CurveTableInputs& c = run.engine.impl()->curve_inputs;
-  c.n = N;
-  capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
-                                             c.base_diameter);
-  for (int n = 1; n <= node_count; ++n) {
-    c.material_model_number[n] = nodes.MODELNUMBER[n];
-    c.qmax[n] = res.unit_base[n];
-    c.tmax[n] = res.fs(n, N);
-    c.nodes[n] = n;
-    c.tz_points[n] = nodes.tz_points[n];
-    c.tz_ratio[n] = nodes.tz_y[n];
-    c.tz_disp[n] = nodes.tz_x[n];
-    c.tz_model[n] = nodes.tz_model[n];
-    c.qz_model[n] = nodes.qz_model[n];
-    c.tz_modulus[n] = nodes.tz_modulus[n];
-    c.residual_ratio[n] = nodes.residual_ratio[n];
-    c.qz_modulus[n] = nodes.modulus[n];
-    c.qz_poisson[n] = nodes.poisson[n];
-    c.qz_eps50[n] = nodes.eps50[n];
-    c.qz_points[n] = nodes.qz_points[n];
-    c.qz_ratio[n] = nodes.qz_y[n];
-    c.qz_disp[n] = nodes.qz_x[n];
-  }
-  c.node_count = node_count;
-
-  settlement::CurveTableOutputs* tables = &run.engine.impl()->curve_outputs;
-  settlement::CALCULATEZDISPTUNIT(c, *tables);
+  const int node_count = run.work.input->N + 1;
+  const settlement::CurveTableOutputs& tables = curve_tables(run.engine.impl()->slot_of(run.section));
   run.progress.value(run.progress_base + 95);
 
   for (int n = 1; n <= node_count; ++n) {
-    model::store_tz_curve(project, run.section, n, tables->tz_displacement[n], tables->tz_resistance[n]);
-    model::store_qz_curve(project, run.section, n, tables->qz_displacement[n], tables->qz_resistance[n]);
+    model::store_tz_curve(run.project, run.section, n, tables.tz_displacement[n], tables.tz_resistance[n]);
+    model::store_qz_curve(run.project, run.section, n, tables.qz_displacement[n], tables.qz_resistance[n]);
   }
 }
 
