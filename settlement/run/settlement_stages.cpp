@@ -674,6 +674,9 @@ void load_transfer_stage(SectionRun& run) {
     if (std::find(slot.posted.begin(), slot.posted.end(), v) == slot.posted.end()) fresh.push_back(v);
   for (const int v : fresh) slot.solutions[static_cast<std::size_t>(v)].reset(v);
   engine.post_lengths(slot, fresh);
+  // The curve tables of a section whose steps ran here go to a helper too.
+  if (!engine.helpers.empty() && slot.curves_open.load() == run.section)
+    engine.post([&slot, s = run.section](settlement::PileLengthSolver&) { (void)claim_curve_tables(slot, s); }, true);
   // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
   // nearest first. Their slots were last used by sections whose stages are over.
   const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
