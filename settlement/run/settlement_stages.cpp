@@ -437,7 +437,9 @@ struct RunEngine::Impl {
 
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<Task> tasks;
+  // Waiting tasks by section, the earliest first: the section reported next is never held up by
+  // work for the sections after it.
+  std::deque<std::pair<int, Task>> tasks;
   bool stop = false;
   std::vector<std::jthread> helpers;  // last member: joined first, after stop is set
 
@@ -451,7 +453,7 @@ struct RunEngine::Impl {
     } catch (const std::exception&) {
     }
     for (Slot& slot : slots)
-      if (slot.work) attach(*slot.work);
+      if (slot.work) attach(slot);
   }
 
   ~Impl() {
@@ -467,15 +469,18 @@ struct RunEngine::Impl {
     keep_buffers(std::move(buffers));
   }
 
-  // The workspace's shaft tables go to the helpers, when there are any.
-  void attach(capacity::SectionWorkspace& work) {
-    work.runner = nullptr;
-    if (!helpers.empty()) work.runner = [this](int count, const std::function<void(int)>& part) { run_parts(count, part); };
+  // The shaft tables of the slot's sections go to the helpers, when there are any.
+  void attach(Slot& slot) {
+    slot.work->runner = nullptr;
+    if (!helpers.empty())
+      slot.work->runner = [this, &slot](int count, const std::function<void(int)>& part) {
+        run_parts(slot.section, count, part);
+      };
   }
 
   // Parts handed to the helpers ahead of every length, and taken by the calling thread too: it
   // returns once every part is done, and rethrows the first failure of any.
-  void run_parts(int count, const std::function<void(int)>& part) {
+  void run_parts(int section, int count, const std::function<void(int)>& part) {
     struct Parts {
       const std::function<void(int)>* part = nullptr;
       int count = 0;
@@ -500,7 +505,7 @@ struct RunEngine::Impl {
       }
     };
     const auto others = std::min(static_cast<std::size_t>(std::max(count - 1, 0)), helpers.size());
-    for (std::size_t h = 0; h < others; ++h) post([take](settlement::PileLengthSolver&) { take(); }, true);
+    for (std::size_t h = 0; h < others; ++h) post([take](settlement::PileLengthSolver&) { take(); }, section, true);
     take();
     int done = parts->done.load(std::memory_order_acquire);
     while (done < count) {
@@ -517,16 +522,18 @@ struct RunEngine::Impl {
     if (!slot.work) {
       slot.work = capacity::make_input_only_workspace();
       slot.work->max_threads = threads;
-      attach(*slot.work);
+      attach(slot);
     }
     return slot;
   }
 
-  void post(Task task, bool first) {
+  // A task for section s, ahead of the section's waiting tasks when `first`, else after them.
+  void post(Task task, int s, bool first) {
     {
       std::lock_guard lock(mutex);
-      if (first) tasks.push_front(std::move(task));
-      else tasks.push_back(std::move(task));
+      auto at = first ? std::find_if(tasks.begin(), tasks.end(), [s](const auto& t) { return t.first >= s; })
+                      : std::find_if(tasks.begin(), tasks.end(), [s](const auto& t) { return t.first > s; });
+      tasks.emplace(at, s, std::move(task));
     }
     wake.notify_one();
   }
@@ -538,7 +545,7 @@ struct RunEngine::Impl {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return stop || !tasks.empty(); });
         if (stop) return;
-        task = std::move(tasks.front());
+        task = std::move(tasks.front().second);
         tasks.pop_front();
       }
       task(own);
@@ -555,7 +562,7 @@ struct RunEngine::Impl {
       post([&slot, &solution](settlement::PileLengthSolver& own) {
              if (!solution.claimed.exchange(true)) solve_length(slot.pile, slot.loads, solution, own, [](int) {});
            },
-           false);
+           slot.section, false);
     }
   }
 
@@ -611,7 +618,7 @@ struct RunEngine::Impl {
            int open = s;
            if (slot.ahead_open.compare_exchange_strong(open, 0)) steps_ahead(slot, E);
          },
-         true);
+         s, true);
   }
 };
 
@@ -676,7 +683,8 @@ void load_transfer_stage(SectionRun& run) {
   engine.post_lengths(slot, fresh);
   // The curve tables of a section whose steps ran here go to a helper too.
   if (!engine.helpers.empty() && slot.curves_open.load() == run.section)
-    engine.post([&slot, s = run.section](settlement::PileLengthSolver&) { (void)claim_curve_tables(slot, s); }, true);
+    engine.post([&slot, s = run.section](settlement::PileLengthSolver&) { (void)claim_curve_tables(slot, s); },
+                run.section, false);
   // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
   // nearest first. Their slots were last used by sections whose stages are over.
   const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
