@@ -13,7 +13,8 @@
 //
 // Counters: seconds per stage (capacity steps, Fleming, settlement, curve tables, the closing
 // save; "start" is the time before the first section's capacity steps, "end" after the save;
-// "compute" the four computing stages together),
+// "compute" the four computing stages together; "cpu" the user and system time of all threads
+// over the open and the run, "compute_cpu" over the computing stages),
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
 // run's outcome (0 completed, 1 some load step not carried, other: failed), and the element
 // integrations and T-Z evaluations of the load-transfer solver. The load of
@@ -46,6 +47,14 @@ using settlement_run::RunPhase;
 constexpr int kPhases = 5;  // capacity, fleming, settlement, curves, save
 constexpr const char* kPhaseNames[kPhases] = {"capacity_s", "fleming_s", "settlement_s", "curves_s", "save_s"};
 
+// User and system time of all the process's threads so far.
+double process_cpu_seconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Times the stages from the observer's phase calls: each call closes the stage before it.
 class PhaseTimer : public settlement_run::RunObserver {
  public:
@@ -54,10 +63,14 @@ class PhaseTimer : public settlement_run::RunObserver {
     current_ = -1;
     seconds_.fill(0.0);
     before_first_ = 0.0;
+    compute_cpu_ = 0.0;
     finished_ = false;
   }
   void phase(RunPhase phase, int /*section*/) override {
     const Clock::time_point now = Clock::now();
+    // The computing stages run from the first stage to the save.
+    if (current_ < 0 && !finished_) compute_cpu_ = -process_cpu_seconds();
+    if (phase == RunPhase::save) compute_cpu_ += process_cpu_seconds();
     const double elapsed = std::chrono::duration<double>(now - last_).count();
     if (current_ < 0) before_first_ += elapsed;
     else seconds_[static_cast<std::size_t>(current_)] += elapsed;
@@ -80,6 +93,7 @@ class PhaseTimer : public settlement_run::RunObserver {
   std::array<double, kPhases> seconds_{};
   double before_first_ = 0.0;
   double after_last_ = 0.0;
+  double compute_cpu_ = 0.0;  // user and system time of the computing stages
 
  private:
   Clock::time_point last_, finished_at_;
@@ -128,8 +142,19 @@ void BM_FullRun(benchmark::State& state) {
   settings.observer = &timer;
   settings.threads = static_cast<int>(state.range(0));
 
+  // The run keeps its buffers for the program's life: one untimed run on all threads first, so
+  // that each count is timed as a later run of a session (FUNDARA_COLD=1 times the first).
+  static bool warmed = [&] {
+    const char* cold = ::getenv("FUNDARA_COLD");
+    if (cold != nullptr && std::string(cold) == "1") return false;
+    settlement_run::RunSettings all;
+    all.threads = static_cast<int>(settlement_run::run_threads(0));
+    return run_support::write_project(*written, file) && run_support::open_and_run(*project, file, all).opened;
+  }();
+  (void)warmed;
+
   std::array<double, kPhases> seconds{};
-  double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0;
+  double start_seconds = 0.0, end_seconds = 0.0, outcome = 0.0, cpu_seconds = 0.0, compute_cpu_seconds = 0.0;
   settlement_run::RunWork work;
   std::uintmax_t file_bytes = 0;
   for (auto _ : state) {
@@ -138,9 +163,11 @@ void BM_FullRun(benchmark::State& state) {
       break;
     }
     timer.begin();
+    const double cpu0 = process_cpu_seconds();
     const Clock::time_point t0 = Clock::now();
     const run_support::DriveResult result = run_support::open_and_run(*project, file, settings);
     const Clock::time_point t1 = Clock::now();
+    cpu_seconds += process_cpu_seconds() - cpu0;
     timer.end(t1);
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     if (!result.opened) {
@@ -149,6 +176,7 @@ void BM_FullRun(benchmark::State& state) {
     }
     for (int p = 0; p < kPhases; ++p) seconds[static_cast<std::size_t>(p)] += timer.seconds_[static_cast<std::size_t>(p)];
     start_seconds += timer.before_first_;
+    compute_cpu_seconds += timer.compute_cpu_;
     end_seconds += timer.after_last_;
     outcome = static_cast<double>(result.report.outcome);
     work = result.report.work;
@@ -162,6 +190,8 @@ void BM_FullRun(benchmark::State& state) {
                                                          benchmark::Counter::kAvgIterations);
   state.counters["compute_s"] = benchmark::Counter(seconds[0] + seconds[1] + seconds[2] + seconds[3],
                                                    benchmark::Counter::kAvgIterations);
+  state.counters["cpu_s"] = benchmark::Counter(cpu_seconds, benchmark::Counter::kAvgIterations);
+  state.counters["compute_cpu_s"] = benchmark::Counter(compute_cpu_seconds, benchmark::Counter::kAvgIterations);
   state.counters["threads"] = static_cast<double>(settings.threads);
   state.counters["start_s"] = benchmark::Counter(start_seconds, benchmark::Counter::kAvgIterations);
   state.counters["end_s"] = benchmark::Counter(end_seconds, benchmark::Counter::kAvgIterations);

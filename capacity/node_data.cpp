@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <stdexcept>
 
 #include "capacity/cpt_interpretation.h"
 #include "capacity/lcpc.h"
@@ -221,13 +222,19 @@ void cpt_node_values(const SectionInput& in, const model::CptStore& store, const
 
 Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
                                  CptWork& cpt_work, SectionNodeData& nodes) {
+  return CALCULATEFUNDARAINPUTDATA(input, store, &cpt_work, nodes);
+}
+
+Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
+                                 CptWork* cpt_work, SectionNodeData& nodes) {
   // Every count and index read below is checked, and the selected CPT interpreted, before any
   // node value is written: a refused section leaves the node data as they were.
   Status status = check_section_input(input, store);
   if (!status.ok()) return status;
   if (input.selected_cpt > 0) {
+    if (cpt_work == nullptr) throw std::invalid_argument("CALCULATEFUNDARAINPUTDATA: no CPT working arrays");
     status = interpretation_status(
-        CALCULATEDISPLAYCPTDATASIDMORA(store, input.selected_cpt, 1, cpt_work), input, store);
+        CALCULATEDISPLAYCPTDATASIDMORA(store, input.selected_cpt, 1, *cpt_work), input, store);
     if (!status.ok()) return status;
   }
 
@@ -242,7 +249,7 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
   build_column(input, col);
   nodes.null_thickness = col.null_thickness;
 
-  if (input.selected_cpt > 0) cpt_node_values(input, store, cpt_work, nodes);
+  if (input.selected_cpt > 0) cpt_node_values(input, store, *cpt_work, nodes);
 
   for (int k = 1; k <= nodes_count; ++k) {
     const double z = nodes.z[k];

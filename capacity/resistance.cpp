@@ -19,6 +19,8 @@ constexpr double kSteelUnitWeight = 78.5;     // kN/m3, H sections and pipes
 constexpr double kConcreteUnitWeight = 24.0;  // kN/m3, every other section
 // Below this many point calls a section's shaft table is computed on the calling thread alone.
 constexpr std::size_t kParallelCalls = 20000;
+// Parts of the shaft table per thread when a runner takes them.
+constexpr int kPartsPerWorker = 4;
 
 ShaftPointArgs shaft_args(const SectionInput& input, const SectionNodeData& nodes, int j) {
   ShaftPointArgs a;
@@ -82,7 +84,7 @@ std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
 }
 
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
-                  ShaftPointFn point, unsigned threads, unsigned max_threads) {
+                  ShaftPointFn point, unsigned threads, unsigned max_threads, const PartRunner* runner) {
   const int n = input.N;
   if (!grid_fits(n)) return;
   out.N = n;
@@ -98,6 +100,14 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
   const unsigned workers = worker_count(threads, entries, n, max_threads);
   if (workers <= 1) {
     shaft_columns(input, nodes, args, out, point, 1, n);
+  } else if (runner != nullptr && *runner) {
+    // Parts of a few columns each, so that threads busy elsewhere for a while hold up little.
+    const int parts = std::min(n, static_cast<int>(workers) * kPartsPerWorker);
+    (*runner)(parts, [&](int part) {
+      const int first = static_cast<int>(static_cast<long long>(n) * part / parts) + 1;
+      const int last = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
+      shaft_columns(input, nodes, args, out, point, first, last);
+    });
   } else {
     std::vector<std::thread> pool;
     pool.reserve(workers);

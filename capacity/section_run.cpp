@@ -42,6 +42,16 @@ Status check_dimensions(const SectionInput& in) {
 }  // namespace
 
 std::unique_ptr<SectionWorkspace> make_section_workspace() { return std::make_unique<SectionWorkspace>(); }
+std::unique_ptr<SectionWorkspace> make_input_only_workspace() {
+  return std::make_unique<SectionWorkspace>(
+      SectionWorkspace{.input = make_section_input(),
+                       .nodes = nullptr,
+                       .resistance = nullptr,
+                       .cpt = nullptr,
+                       .properties = {},
+                       .max_threads = 0,
+                       .runner = {}});
+}
 
 double cpt_top_distance_si(double stored, std::int32_t unit_system) {
   return unit_system == model::kUnitsEnglish ? stored * kMetresPerFoot : stored;
@@ -168,14 +178,17 @@ Status run_section_steps(model::CptStore& store, SectionWorkspace& work, Section
   SectionStepHook& h = hook != nullptr ? *hook : none;
   const SectionInput& in = *work.input;
   if (Status st = check_section_input(in, store); !st.ok()) return st;
+  if (!work.nodes) work.nodes = make_section_node_data();
+  if (!work.resistance) work.resistance = make_section_resistance();
+  if (in.selected_cpt > 0 && !work.cpt) work.cpt = make_cpt_work();
   h.before(SectionStep::input_data);
-  if (Status st = CALCULATEFUNDARAINPUTDATA(in, store, *work.cpt, *work.nodes); !st.ok()) return st;
+  if (Status st = CALCULATEFUNDARAINPUTDATA(in, store, work.cpt.get(), *work.nodes); !st.ok()) return st;
   h.after(SectionStep::input_data);
   h.before(SectionStep::self_weight);
   if (Status st = CALCULATEPILESELFWEIGHT(in, *work.resistance); !st.ok()) return st;
   h.after(SectionStep::self_weight);
   h.before(SectionStep::shaft);
-  GETUNITFSULS(in, *work.nodes, *work.resistance, CALCULATEPOINTSKINFRICTIONULS, 0, work.max_threads);
+  GETUNITFSULS(in, *work.nodes, *work.resistance, CALCULATEPOINTSKINFRICTIONULS, 0, work.max_threads, &work.runner);
   h.after(SectionStep::shaft);
   h.before(SectionStep::section_properties);
   SectionProperties& p = work.properties;

@@ -67,7 +67,9 @@ double solver_unit_base(const capacity::SectionWorkspace& work, double base_area
 // The threads and buffers of one run, started once: helper threads solve the selected pile
 // lengths of the sections, and run a section's capacity steps ahead in a second workspace
 // while the calling thread reports the section before; the calling thread reports and stores
-// everything in the order of a run on one thread, solving whatever no helper has taken.
+// everything in the order of a run on one thread, solving whatever no helper has taken. The
+// buffers (workspaces, length solutions, solvers, curve tables) outlive the run: the next run
+// takes them, cleared of any section.
 class RunEngine {
  public:
   // `threads` counts the calling thread; 1: no helper.

@@ -278,7 +278,9 @@ class RecordedSteps final : public capacity::SectionStepHook {
 // One of the sections in hand: its workspace, the solver's view of it and its lengths.
 struct Slot {
   int section = 0;  // whose data the slot holds; 0: none
-  std::unique_ptr<capacity::SectionWorkspace> work;  // made when the slot is first used
+  // Made when the slot is first used, with its input alone: its arrays are made by the thread
+  // that first runs capacity steps in it, so helpers take the cost of fresh memory.
+  std::unique_ptr<capacity::SectionWorkspace> work;
   SectionPile pile;
   StepLoads loads;
   bool pile_set = false;                          // pile and loads hold the section's
@@ -297,35 +299,161 @@ struct Slot {
   // from an earlier use of the slot names its own section and finds nothing to take.
   std::atomic<int> ahead_open{0};
   std::atomic<bool> ahead_done{false};
+
+  // The t-z and q-z curve tables of the section, made by whoever claims them first once its
+  // capacity steps are done: the helper that ran the steps ahead, or the reporting thread.
+  std::unique_ptr<settlement::CurveTableInputs> curve_inputs;
+  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs;
+  // The section whose tables nobody has claimed yet (0: none); a helper late from an earlier
+  // use of the slot names its own section and finds nothing to claim.
+  std::atomic<int> curves_open{0};
+  std::atomic<bool> curves_done{false};
+  std::exception_ptr curves_failure;  // set before curves_done
+
+  // Takes section s: nothing of it done yet.
+  void take(int s) {
+    section = s;
+    pile_set = false;
+    posted.clear();
+    curves_open.store(s);
+    curves_done.store(false);
+    curves_failure = nullptr;
+  }
+
+  // Holds no section, as at the start of a run.
+  void clear() {
+    take(0);
+    ahead = false;
+    steps.clear();
+    ahead_lengths.clear();
+    failure = nullptr;
+    ahead_open.store(0);
+    ahead_done.store(false);
+  }
 };
+
+namespace {
+
+// Sections in hand at once: the one reported and those whose capacity steps run ahead.
+constexpr int kSlots = 4;
+
+// What a run works in, kept for the program's life and taken by the next run: on a fresh page
+// the first write costs more than the work the run then does in it.
+struct RunBuffers {
+  Slot slots[kSlots];
+  std::vector<settlement::PileLengthSolver> solvers;  // the calling thread's first, then one per helper
+};
+
+std::mutex g_spare_mutex;
+std::unique_ptr<RunBuffers> g_spare;  // the buffers no run holds
+
+// The spare buffers, or new ones when there are none (a first run, or another run holds them).
+std::unique_ptr<RunBuffers> take_buffers(unsigned threads) {
+  std::unique_ptr<RunBuffers> buffers;
+  {
+    std::lock_guard lock(g_spare_mutex);
+    buffers = std::move(g_spare);
+  }
+  if (!buffers) buffers = std::make_unique<RunBuffers>();
+  for (Slot& slot : buffers->slots) slot.clear();
+  if (buffers->solvers.size() < threads) buffers->solvers.resize(threads);
+  return buffers;
+}
+
+void keep_buffers(std::unique_ptr<RunBuffers> buffers) {
+  std::lock_guard lock(g_spare_mutex);
+  g_spare = std::move(buffers);
+}
+
+// The curve tables' inputs from the section's capacity results: every node listed.
+void fill_curve_inputs(const capacity::SectionWorkspace& work, settlement::CurveTableInputs& c) {
+  const capacity::SectionInput& in = *work.input;
+  const capacity::SectionNodeData& nodes = *work.nodes;
+  const capacity::SectionResistance& res = *work.resistance;
+  const int N = in.N;
+  const int node_count = N + 1;
+  c.n = N;
+  capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
+                                             c.base_diameter);
+  for (int n = 1; n <= node_count; ++n) {
+    c.material_model_number[n] = nodes.MODELNUMBER[n];
+    c.qmax[n] = res.unit_base[n];
+    c.tmax[n] = res.fs(n, N);
+    c.nodes[n] = n;
+    c.tz_points[n] = nodes.tz_points[n];
+    c.tz_ratio[n] = nodes.tz_y[n];
+    c.tz_disp[n] = nodes.tz_x[n];
+    c.tz_model[n] = nodes.tz_model[n];
+    c.qz_model[n] = nodes.qz_model[n];
+    c.tz_modulus[n] = nodes.tz_modulus[n];
+    c.residual_ratio[n] = nodes.residual_ratio[n];
+    c.qz_modulus[n] = nodes.modulus[n];
+    c.qz_poisson[n] = nodes.poisson[n];
+    c.qz_eps50[n] = nodes.eps50[n];
+    c.qz_points[n] = nodes.qz_points[n];
+    c.qz_ratio[n] = nodes.qz_y[n];
+    c.qz_disp[n] = nodes.qz_x[n];
+  }
+  c.node_count = node_count;
+}
+
+// Makes the curve tables of section s in its slot unless another thread has claimed them; false
+// then.
+bool claim_curve_tables(Slot& slot, int s) {
+  if (int open = s; !slot.curves_open.compare_exchange_strong(open, 0)) return false;
+  try {
+    if (!slot.curve_inputs) slot.curve_inputs = std::make_unique<settlement::CurveTableInputs>();
+    if (!slot.curve_outputs) slot.curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+    fill_curve_inputs(*slot.work, *slot.curve_inputs);
+    settlement::CALCULATEZDISPTUNIT(*slot.curve_inputs, *slot.curve_outputs);
+  } catch (...) {
+    slot.curves_failure = std::current_exception();
+  }
+  slot.curves_done.store(true, std::memory_order_release);
+  slot.curves_done.notify_all();
+  return true;
+}
+
+// The slot's curve tables, made here or waited for.
+const settlement::CurveTableOutputs& curve_tables(Slot& slot) {
+  if (!claim_curve_tables(slot, slot.section))
+    while (!slot.curves_done.load(std::memory_order_acquire)) slot.curves_done.wait(false, std::memory_order_acquire);
+  if (slot.curves_failure) std::rethrow_exception(slot.curves_failure);
+  return *slot.curve_outputs;
+}
+
+}  // namespace
 
 struct RunEngine::Impl {
   using Task = std::function<void(settlement::PileLengthSolver&)>;
-  // Sections in hand at once: the one reported and those whose capacity steps run ahead.
-  static constexpr int kSlots = 4;
+  static constexpr int kSlots = detail::kSlots;
   static constexpr unsigned kAheadShare = 2;
 
   model::ProjectModel& project;
   unsigned threads;
-  Slot slots[kSlots];
-  settlement::PileLengthSolver solver;  // the calling thread's
-  std::unique_ptr<settlement::CurveTableInputs> curve_inputs = std::make_unique<settlement::CurveTableInputs>();
-  std::unique_ptr<settlement::CurveTableOutputs> curve_outputs = std::make_unique<settlement::CurveTableOutputs>();
+  std::unique_ptr<RunBuffers> buffers;  // given back when the helpers are gone
+  Slot (&slots)[kSlots] = buffers->slots;
+  settlement::PileLengthSolver& solver = buffers->solvers[0];  // the calling thread's
 
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<Task> tasks;
+  // Waiting tasks by section, the earliest first: the section reported next is never held up by
+  // work for the sections after it.
+  std::deque<std::pair<int, Task>> tasks;
   bool stop = false;
   std::vector<std::jthread> helpers;  // last member: joined first, after stop is set
 
-  Impl(model::ProjectModel& p, unsigned thread_count) : project(p), threads(std::max(1u, thread_count)) {
+  Impl(model::ProjectModel& p, unsigned thread_count)
+      : project(p), threads(std::max(1u, thread_count)), buffers(take_buffers(threads)) {
     // No thread to be had (no resources or no memory for it): the calling thread does the work
     // nobody took.
     try {
       helpers.reserve(threads - 1);
-      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this] { work(); });
+      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this, i] { work(buffers->solvers[i]); });
     } catch (const std::exception&) {
     }
+    for (Slot& slot : slots)
+      if (slot.work) attach(slot);
   }
 
   ~Impl() {
@@ -336,6 +464,55 @@ struct RunEngine::Impl {
     }
     wake.notify_all();
     helpers.clear();  // joined here, while the slots their tasks use still stand
+    for (Slot& slot : slots)
+      if (slot.work) slot.work->runner = nullptr;
+    keep_buffers(std::move(buffers));
+  }
+
+  // The shaft tables of the slot's sections go to the helpers, when there are any.
+  void attach(Slot& slot) {
+    slot.work->runner = nullptr;
+    if (!helpers.empty())
+      slot.work->runner = [this, &slot](int count, const std::function<void(int)>& part) {
+        run_parts(slot.section, count, part);
+      };
+  }
+
+  // Parts handed to the helpers ahead of every length, and taken by the calling thread too: it
+  // returns once every part is done, and rethrows the first failure of any.
+  void run_parts(int section, int count, const std::function<void(int)>& part) {
+    struct Parts {
+      const std::function<void(int)>* part = nullptr;
+      int count = 0;
+      std::atomic<int> next{0};
+      std::atomic<int> done{0};
+      std::mutex failure_mutex;
+      std::exception_ptr failure;
+    };
+    // Shared with the tasks: one taken after the last part finds none and leaves `part` alone.
+    auto parts = std::make_shared<Parts>();
+    parts->part = &part;
+    parts->count = count;
+    auto take = [parts] {
+      for (int i = parts->next.fetch_add(1); i < parts->count; i = parts->next.fetch_add(1)) {
+        try {
+          (*parts->part)(i);
+        } catch (...) {
+          std::lock_guard lock(parts->failure_mutex);
+          if (!parts->failure) parts->failure = std::current_exception();
+        }
+        if (parts->done.fetch_add(1, std::memory_order_acq_rel) + 1 == parts->count) parts->done.notify_all();
+      }
+    };
+    const auto others = std::min(static_cast<std::size_t>(std::max(count - 1, 0)), helpers.size());
+    for (std::size_t h = 0; h < others; ++h) post([take](settlement::PileLengthSolver&) { take(); }, section, true);
+    take();
+    int done = parts->done.load(std::memory_order_acquire);
+    while (done < count) {
+      parts->done.wait(done, std::memory_order_acquire);
+      done = parts->done.load(std::memory_order_acquire);
+    }
+    if (parts->failure) std::rethrow_exception(parts->failure);
   }
 
   // Without helpers every section takes the first slot; a slot's workspace is made once, when
@@ -343,30 +520,32 @@ struct RunEngine::Impl {
   Slot& slot_of(int s) {
     Slot& slot = slots[helpers.empty() ? 0 : s % kSlots];
     if (!slot.work) {
-      slot.work = capacity::make_section_workspace();
+      slot.work = capacity::make_input_only_workspace();
       slot.work->max_threads = threads;
+      attach(slot);
     }
     return slot;
   }
 
-  void post(Task task, bool first) {
+  // A task for section s, ahead of the section's waiting tasks when `first`, else after them.
+  void post(Task task, int s, bool first) {
     {
       std::lock_guard lock(mutex);
-      if (first) tasks.push_front(std::move(task));
-      else tasks.push_back(std::move(task));
+      auto at = first ? std::find_if(tasks.begin(), tasks.end(), [s](const auto& t) { return t.first >= s; })
+                      : std::find_if(tasks.begin(), tasks.end(), [s](const auto& t) { return t.first > s; });
+      tasks.emplace(at, s, std::move(task));
     }
     wake.notify_one();
   }
 
-  void work() {
-    settlement::PileLengthSolver own;
+  void work(settlement::PileLengthSolver& own) {
     for (;;) {
       Task task;
       {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return stop || !tasks.empty(); });
         if (stop) return;
-        task = std::move(tasks.front());
+        task = std::move(tasks.front().second);
         tasks.pop_front();
       }
       task(own);
@@ -383,7 +562,7 @@ struct RunEngine::Impl {
       post([&slot, &solution](settlement::PileLengthSolver& own) {
              if (!solution.claimed.exchange(true)) solve_length(slot.pile, slot.loads, solution, own, [](int) {});
            },
-           false);
+           slot.section, false);
     }
   }
 
@@ -404,8 +583,12 @@ struct RunEngine::Impl {
     } catch (...) {
       slot.failure = std::current_exception();
     }
+    // Read before the reporting thread may take the slot on.
+    const int section = slot.pile_set ? slot.section : 0;
     slot.ahead_done.store(true, std::memory_order_release);
     slot.ahead_done.notify_all();
+    // The section's curve tables, unless the reporting thread gets to them first.
+    if (section > 0) (void)claim_curve_tables(slot, section);
   }
 
   // Hands section s's capacity steps to the helpers, when there are helpers and the section
@@ -413,9 +596,7 @@ struct RunEngine::Impl {
   void start_ahead(int s, const StepLoads& loads, const std::vector<int>& selected_now) {
     if (helpers.empty() || s > project.PILESECTIONTABLE.NUMSECTIONS) return;
     Slot& slot = slot_of(s);
-    slot.section = s;
-    slot.pile_set = false;
-    slot.posted.clear();
+    slot.take(s);
     slot.steps.clear();
     slot.failure = nullptr;
     slot.ahead = true;
@@ -437,7 +618,7 @@ struct RunEngine::Impl {
            int open = s;
            if (slot.ahead_open.compare_exchange_strong(open, 0)) steps_ahead(slot, E);
          },
-         true);
+         s, true);
   }
 };
 
@@ -450,10 +631,8 @@ capacity::SectionWorkspace& RunEngine::workspace(int s) { return *impl_->slot_of
 capacity::Status RunEngine::section_input(int s) {
   Slot& slot = impl_->slot_of(s);
   if (slot.section == s && slot.ahead) return slot.input_status;
-  slot.section = s;
+  slot.take(s);
   slot.ahead = false;
-  slot.pile_set = false;
-  slot.posted.clear();
   return capacity::make_section_input(impl_->project, s, *slot.work->input);
 }
 
@@ -502,6 +681,10 @@ void load_transfer_stage(SectionRun& run) {
     if (std::find(slot.posted.begin(), slot.posted.end(), v) == slot.posted.end()) fresh.push_back(v);
   for (const int v : fresh) slot.solutions[static_cast<std::size_t>(v)].reset(v);
   engine.post_lengths(slot, fresh);
+  // The curve tables of a section whose steps ran here go to a helper too.
+  if (!engine.helpers.empty() && slot.curves_open.load() == run.section)
+    engine.post([&slot, s = run.section](settlement::PileLengthSolver&) { (void)claim_curve_tables(slot, s); },
+                run.section, false);
   // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
   // nearest first. Their slots were last used by sections whose stages are over.
   const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
@@ -556,45 +739,13 @@ void load_transfer_stage(SectionRun& run) {
 }
 
 void curve_stage(SectionRun& run) {
-  model::ProjectModel& project = run.project;
-  const capacity::SectionInput& in = *run.work.input;
-  const capacity::SectionNodeData& nodes = *run.work.nodes;
-  const capacity::SectionResistance& res = *run.work.resistance;
-  const int N = in.N;
-  const int node_count = N + 1;
-
-  settlement::CurveTableInputs& c = *run.engine.impl()->curve_inputs;
-  c.n = N;
-  capacity::GETPILESECTIONEQUIVALENTDIAMETER(in.SECTIONTYPE, in.d1, in.d2, in.d3, in.d4, c.shaft_diameter,
-                                             c.base_diameter);
-  for (int n = 1; n <= node_count; ++n) {
-    c.material_model_number[n] = nodes.MODELNUMBER[n];
-    c.qmax[n] = res.unit_base[n];
-    c.tmax[n] = res.fs(n, N);
-    c.nodes[n] = n;
-    c.tz_points[n] = nodes.tz_points[n];
-    c.tz_ratio[n] = nodes.tz_y[n];
-    c.tz_disp[n] = nodes.tz_x[n];
-    c.tz_model[n] = nodes.tz_model[n];
-    c.qz_model[n] = nodes.qz_model[n];
-    c.tz_modulus[n] = nodes.tz_modulus[n];
-    c.residual_ratio[n] = nodes.residual_ratio[n];
-    c.qz_modulus[n] = nodes.modulus[n];
-    c.qz_poisson[n] = nodes.poisson[n];
-    c.qz_eps50[n] = nodes.eps50[n];
-    c.qz_points[n] = nodes.qz_points[n];
-    c.qz_ratio[n] = nodes.qz_y[n];
-    c.qz_disp[n] = nodes.qz_x[n];
-  }
-  c.node_count = node_count;
-
-  settlement::CurveTableOutputs* tables = run.engine.impl()->curve_outputs.get();
-  settlement::CALCULATEZDISPTUNIT(c, *tables);
+  const int node_count = run.work.input->N + 1;
+  const settlement::CurveTableOutputs& tables = curve_tables(run.engine.impl()->slot_of(run.section));
   run.progress.value(run.progress_base + 95);
 
   for (int n = 1; n <= node_count; ++n) {
-    model::store_tz_curve(project, run.section, n, tables->tz_displacement[n], tables->tz_resistance[n]);
-    model::store_qz_curve(project, run.section, n, tables->qz_displacement[n], tables->qz_resistance[n]);
+    model::store_tz_curve(run.project, run.section, n, tables.tz_displacement[n], tables.tz_resistance[n]);
+    model::store_qz_curve(run.project, run.section, n, tables.qz_displacement[n], tables.qz_resistance[n]);
   }
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "capacity/resistance.h"
 #include "model/section_properties.h"
@@ -109,6 +111,29 @@ TEST(ShaftTable, ParallelAndSerialRunsAgreeBitForBit) {
   GETUNITFSULS(*b.input, *b.nodes, *b.out, depth_and_height_shaft, 7);
   EXPECT_EQ(std::memcmp(a.out->shaft.data(), b.out->shaft.data(), a.out->shaft.size() * sizeof(double)), 0);
   for (int j = 1; j <= 501; ++j) EXPECT_TRUE(a.out->shaft_text[j] == b.out->shaft_text[j]) << j;
+}
+
+// A runner takes the table in parts, each once, and the table is the one of a serial run; a
+// table one thread computes never reaches it.
+TEST(ShaftTable, ARunnerTakesEveryColumnOnceInParts) {
+  Section serial(500, 40.0, 1.5);
+  GETUNITFSULS(*serial.input, *serial.nodes, *serial.out, depth_and_height_shaft, 1);
+  std::vector<int> runs;
+  const PartRunner runner = [&](int count, const std::function<void(int)>& part) {
+    runs.push_back(count);
+    for (int i = count - 1; i >= 0; --i) part(i);  // in any order
+  };
+  Section parted(500, 40.0, 1.5);
+  GETUNITFSULS(*parted.input, *parted.nodes, *parted.out, depth_and_height_shaft, 3, 0, &runner);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_GT(runs[0], 3);
+  EXPECT_EQ(std::memcmp(serial.out->shaft.data(), parted.out->shaft.data(), serial.out->shaft.size() * sizeof(double)),
+            0);
+  for (int j = 1; j <= 501; ++j) EXPECT_TRUE(serial.out->shaft_text[j] == parted.out->shaft_text[j]) << j;
+
+  Section alone(500, 40.0, 1.5);
+  GETUNITFSULS(*alone.input, *alone.nodes, *alone.out, depth_and_height_shaft, 3, 1, &runner);
+  EXPECT_EQ(runs.size(), 1u);
 }
 
 // Base: fb = 100 z, annulus fb = 300 z (so the annulus force can exceed the plugged one).

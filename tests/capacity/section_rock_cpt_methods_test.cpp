@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "capacity/section_run.h"
@@ -234,6 +235,47 @@ TEST(SectionUwaCptWithCpt, ShaftFromQtAndIcAtTheNodesTensionIsFourFifths) {
   for (int k = 2; k <= 9; ++k) {
     EXPECT_NEAR(work_t->resistance->Qs[k], 0.8 * r.Qs[k], 1e-9 * r.Qs[k]) << k;
     EXPECT_EQ(work_t->resistance->Qb[k], r.Qb[k]) << k;
+  }
+}
+
+// A workspace made with its input alone gets its arrays when its steps first run: the same
+// tables as a workspace made whole, and the CPT working arrays only for a section that reads a
+// CPT (a second run in it, here the other one, keeps them).
+TEST(SectionInputOnlyWorkspace, TheStepsMakeWhatTheSectionNeeds) {
+  auto with_cpt = cpt_section(229, 1500.0);
+  auto without_cpt = cpt_section(229, 1500.0);
+  without_cpt->CPTSTORE.SELECTEDCPT = 0;
+  struct Case {
+    const char* name;
+    model::ProjectModel* project;
+    bool reads_cpt;
+  };
+  auto reused = make_input_only_workspace();
+  for (const Case& c : {Case{"no CPT", without_cpt.get(), false}, Case{"CPT", with_cpt.get(), true}}) {
+    SCOPED_TRACE(c.name);
+    model::ProjectModel& project = *c.project;
+    auto whole = make_section_workspace();
+    ASSERT_TRUE(run_section(project, 1, *whole).ok());
+    auto bare = make_input_only_workspace();
+    EXPECT_FALSE(bare->nodes || bare->resistance || bare->cpt);
+    ASSERT_TRUE(run_section(project, 1, *bare).ok());
+    ASSERT_TRUE(run_section(project, 1, *reused).ok());
+    EXPECT_EQ(bare->cpt != nullptr, c.reads_cpt);
+    EXPECT_EQ(reused->cpt != nullptr, c.reads_cpt);
+    for (const SectionWorkspace* w : {bare.get(), reused.get()}) {
+      ASSERT_TRUE(w->nodes && w->resistance);
+      const SectionNodeData& n = *w->nodes;
+      const SectionResistance& r = *w->resistance;
+      for (auto column : {&SectionNodeData::z, &SectionNodeData::EFFSTRESS, &SectionNodeData::qc,
+                          &SectionNodeData::ic, &SectionNodeData::tz_modulus})
+        EXPECT_EQ(std::memcmp(&(n.*column), &(whole->nodes.get()->*column), sizeof(n.*column)), 0);
+      EXPECT_EQ(n.heights, whole->nodes->heights);
+      EXPECT_EQ(r.shaft, whole->resistance->shaft);
+      for (auto column : {&SectionResistance::Qs, &SectionResistance::Qb, &SectionResistance::unit_base,
+                          &SectionResistance::self_weight})
+        EXPECT_EQ(std::memcmp(&(r.*column), &(whole->resistance.get()->*column), sizeof(r.*column)), 0);
+    }
+    EXPECT_EQ(bare->nodes->qc[5] > 0.0, c.reads_cpt);  // qc only from a CPT
   }
 }
 

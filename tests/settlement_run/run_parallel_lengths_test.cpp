@@ -76,6 +76,40 @@ TEST(RunParallelLengths, AFailureWhileTheStepsAreStoredStopsTheRunAtThatStep) {
   }
 }
 
+// A run leaves its buffers to the next one. A run of another project stopped half-way through a
+// section, with every length handed out to the threads and the next section's steps run ahead,
+// leaves nothing in them that changes what the next run saves: the same as a run on one thread.
+TEST(RunParallelLengths, ARunAfterAStoppedOneSavesWhatARunBeforeItSaved) {
+  TempFolder folder;
+  RunProjectSpec spec = two_section_spec();
+  spec.selected = every_length(spec.N);
+  const std::string file = folder.file("run.fdr");
+  // On one thread, the reference takes the one slot a run without helpers uses.
+  settlement_run::RunSettings one_thread = settings_for(nullptr);
+  one_thread.threads = 1;
+  auto before = run_support::make_run_project(spec);
+  const settlement_run::RunReport first = settlement_run::TESTFUNDARAREV3(*before, file, one_thread);
+  ASSERT_TRUE(first.save && first.save->saved());
+  const std::vector<char> saved = file_bytes(file);
+
+  // The stopped run has a wider and stiffer pipe in section 2, whose steps may have run ahead.
+  auto stopped = run_support::make_run_project(spec);
+  stopped->PILESECTIONTABLE.SECTIONPROPS[2][1] *= 2.0;
+  stopped->PILESECTIONTABLE.SECTIONPROPS[2][2] = 1.0;
+  stopped->PILESECTIONTABLE.SECTIONPROPS[2][3] = 0.95;
+  RecordingObserver observer;
+  int settlement_values = 0;
+  observer.on_value = [&](int) {
+    if (in_settlement_stage(observer, 1) && ++settlement_values == 12) throw std::runtime_error("the observer gave up");
+  };
+  ASSERT_EQ(settlement_run::TESTFUNDARAREV3(*stopped, folder.file("stopped.fdr"), settings_for(&observer)).outcome,
+            settlement_run::RunOutcome::stopped);
+
+  auto after = run_support::make_run_project(spec);
+  EXPECT_EQ(settlement_run::TESTFUNDARAREV3(*after, file, settings_for(nullptr)).outcome, first.outcome);
+  EXPECT_TRUE(file_bytes(file) == saved);
+}
+
 // Length 15 is selected while section 1's settlement stage runs (by the observer, at its first
 // value). The stage keeps to the lengths selected when it began: 10 and 20 are stored as a run
 // without the change stores them, 15 gets nothing in section 1, and section 2 solves it.

@@ -5,6 +5,7 @@
 // a checked input (section_run.h); with N outside 1..500 they write nothing.
 
 #include <cstdint>
+#include <functional>
 
 #include "capacity/point_routines.h"
 #include "capacity/section_data.h"
@@ -12,15 +13,20 @@
 
 namespace capacity {
 
+// Runs part(0) .. part(count - 1), each once, on threads it already has as well as the calling
+// one, and returns when every part is done.
+using PartRunner = std::function<void(int count, const std::function<void(int)>& part)>;
+
 // GETUNITFSULS: fs(j, i) for every node j and toe index i, and each node's text of its deepest
 // toe position. Every node's text starts as "No Results", so a number without a case never
 // shows another node's calculation. `point` is the shaft routine (tests pass their own); it must
 // depend on its arguments only, as nodes are computed on `threads` threads (0: as many as the
-// machine has for large tables, else 1), never more than max_threads when that is set. Only
-// the texts that are kept are composed, on the calling thread.
+// machine has for large tables, else 1), never more than max_threads when that is set. With a
+// runner the columns go to it in parts, when more than one thread would compute them, instead of
+// threads started for the table. Only the texts that are kept are composed, on the calling thread.
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,
                   ShaftPointFn point = CALCULATEPOINTSKINFRICTIONULS, unsigned threads = 0,
-                  unsigned max_threads = 0);
+                  unsigned max_threads = 0, const PartRunner* runner = nullptr);
 
 // GETUNITFBULS: base forces and unit resistances of every node taken as the toe, their means
 // over the end-bearing zone of n_above and n_below nodes (clamped to 0..N) and the base texts.

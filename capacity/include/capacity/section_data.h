@@ -195,5 +195,8 @@ std::unique_ptr<SectionResistance> make_section_resistance();
 // section; the node data are then not to be used.
 [[nodiscard]] Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
                                                CptWork& cpt_work, SectionNodeData& nodes);
+// The same with the CPT working arrays needed only when the section reads a CPT: null otherwise.
+[[nodiscard]] Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
+                                               CptWork* cpt_work, SectionNodeData& nodes);
 
 }  // namespace capacity

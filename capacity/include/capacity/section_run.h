@@ -36,9 +36,16 @@ struct SectionWorkspace {
   std::unique_ptr<CptWork> cpt = make_cpt_work();
   SectionProperties properties;
   unsigned max_threads = 0;  // the most threads the shaft table may use; 0: no bound
+  // Takes the parts of the shaft table onto threads of the caller's instead of threads started
+  // for it; empty: the table starts its own.
+  PartRunner runner;
 };
 
 std::unique_ptr<SectionWorkspace> make_section_workspace();
+// A workspace with its input alone: run_section_steps makes the node and resistance arrays
+// when it first runs in it, and the CPT working arrays only for a section that reads a CPT.
+// Fresh memory is dear, and most sections read none.
+std::unique_ptr<SectionWorkspace> make_input_only_workspace();
 
 // The input of section s (1..NUMSECTIONS) from the project, checked: refused when N is outside
 // 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
