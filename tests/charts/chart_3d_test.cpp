@@ -155,6 +155,76 @@ TEST_F(Projected, ScalesRunAlongTheBaseEdgesAndUpTheCorner) {
   rec().on_op = nullptr;
 }
 
+// Type 10, and type 8 with smooth curves or centred categories, give each point its own
+// cell: the x and y ticks, their numbers and grid lines stand in the middle of the cells,
+// and type 10's z scale stops one cell short of the top of the wall.
+TEST_F(Projected, TicksStandInTheMiddleOfTheCellsOfCellCharts) {
+  const struct {
+    int type, options;
+    std::vector<int> counts;
+    int x_cells, y_cells;  // 0: the range spans the whole edge
+    float z_share;         // of the wall height, for the z range
+  } cases[] = {
+      {6, 1, {5}, 0, 0, 1.0f},
+      {8, 1, {5, 3}, 0, 0, 1.0f},
+      {8, 1 | 128, {5, 3}, 5, 3, 1.0f},   // smooth curves
+      {8, 1 | 4096, {5, 3}, 5, 3, 1.0f},  // centred categories
+      {10, 1, {5, 3, 4}, 5, 3, 0.75f},
+      {10, 1, {6, 4}, 6, 4, 0.5f},  // the third count not passed: 2
+  };
+  const std::vector<float> xs = {0, 2, 4, 6, 8, 10}, ys = {0, 5, 10, 15, 20};
+  const std::vector<float> zs = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+  const float wall = 0.5f * (chart_top() - chart_bottom());
+  // Share of the edge at which a share f of the range stands.
+  const auto along = [](float f, int cells) {
+    return cells > 0 ? (0.5f + f * static_cast<float>(cells - 1)) / static_cast<float>(cells) : f;
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "type " << k.type << " options " << k.options);
+    graphics::ChartSetUp(k.type, 1, k.counts.data(), static_cast<int>(k.counts.size()), k.options, 1);
+    graphics::IPgUnitsXYZ(0.0f, 0.0f, 0.0f, 10.0f, 20.0f, 1.0f);
+    const Corners c = corners();
+    ASSERT_EQ(c.corner, 0);
+    rec().clear();
+    graphics::IPgXScaleOptions("NT");
+    graphics::IPgYScaleOptions("NT");
+    const auto ticks = rec().all(Device::screen, graphics::op::line);
+    const auto numbers = rec().all(Device::screen, graphics::op::draw_text);
+    ASSERT_EQ(ticks.size(), xs.size() + ys.size() + zs.size());
+    ASSERT_EQ(numbers.size(), ticks.size());
+    std::vector<std::pair<float, float>> expected;
+    for (const float v : xs) {
+      const float f = along(v / 10.0f, k.x_cells);
+      expected.emplace_back(c.x[0] + f * (c.x[1] - c.x[0]), c.y[0] + f * (c.y[1] - c.y[0]));
+    }
+    for (const float v : ys) {
+      const float f = along(v / 20.0f, k.y_cells);
+      expected.emplace_back(c.x[0] + f * (c.x[3] - c.x[0]), c.y[0] + f * (c.y[3] - c.y[0]));
+    }
+    for (const float v : zs) expected.emplace_back(c.x[0], c.y[0] + v * k.z_share * wall);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      EXPECT_NEAR(ticks[i]->p.x[1], expected[i].first, 0.5f) << i;
+      EXPECT_NEAR(ticks[i]->p.y[1], expected[i].second, 0.5f) << i;
+    }
+    // The left-justified x numbers start beyond their ticks, as far again.
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const auto& t = ticks[i]->p;
+      EXPECT_NEAR(numbers[i]->p.x[1], t.x[1] + 2.0f * (t.x[2] - t.x[1]), 0.5f) << i;
+      EXPECT_NEAR(numbers[i]->p.y[1], t.y[1] + 2.0f * (t.y[2] - t.y[1]), 0.5f) << i;
+    }
+    // The grid lines start at the ticks.
+    rec().clear();
+    graphics::IPgXAxisDraw(1);
+    graphics::IPgYAxisDraw(1);
+    const auto lines = rec().all(Device::screen, graphics::op::polyline);
+    ASSERT_EQ(lines.size(), xs.size() + ys.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NEAR(lines[i]->xs[0], expected[i].first, 0.5f) << i;
+      EXPECT_NEAR(lines[i]->ys[0], expected[i].second, 0.5f) << i;
+    }
+  }
+}
+
 TEST_F(Projected, GridLinesCrossTheBaseAndRiseUpTheWall) {
   const Corners c = corners();
   const float wall = 0.5f * (chart_top() - chart_bottom());

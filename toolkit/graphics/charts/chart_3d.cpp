@@ -60,6 +60,27 @@ Projection projection() {
 
 float fraction(float v, float lo, float span) { return span != 0.0f ? (v - lo) / span : 0.0f; }
 
+// Type 10, and type 8 drawn as smooth curves or centred categories, give each point of a
+// direction its own cell: the values edge holds one cell per value, the second edge one per
+// point of the second count and, for type 10, the wall one per point of the third count.
+// 0 when the chart's points sit on the box edges.
+int cells_along(int axis) {
+  const ChartState& c = chart_state();
+  const bool in_cells = c.type == 10 || (c.type == 8 && (c.smooth != 0 || c.centredCategory != 0));
+  if (!in_cells) return 0;
+  return axis == 1 ? c.valueCount : axis == 2 ? c.secondCount : c.type == 10 ? c.thirdCount : 0;
+}
+
+// Edge fraction of an axis value: the range spans the whole edge, or with cells runs from
+// the middle of the first cell to the middle of the last, so that each tick stands in the
+// middle of its cell.
+float edge_fraction(float v, float lo, float span, int cells) {
+  const float f = fraction(v, lo, span);
+  if (cells < 1) return f;
+  const float n = static_cast<float>(cells);
+  return (0.5f + f * (n - 1.0f)) / n;
+}
+
 // Which base edges carry the scales: from the leftmost corner, the x scale along the values
 // direction and the y scale along the second direction. Each edge is given by the fraction
 // of the other direction it stands at (0 or 1), and the direction the ticks point away
@@ -118,7 +139,10 @@ void z_scale(const ScaleFrame& s, const Projection& p, const Edges& e) {
   LinearScaleStep(c.unitZ1, c.unitZ2, false, 0, 3, step, first, count, exponent, step2, first2);
   const float x = p.x(e.corner_v, e.corner_s);
   const float tick = s.tick * (s.right - s.left);
-  const auto y_of = [&](float v) { return p.y(e.corner_v, e.corner_s, (v - c.unitZ1) * p.z); };
+  // In cells the z range ends one cell below the top of the wall.
+  const int cells = cells_along(3);
+  const float height = cells > 0 ? p.z * static_cast<float>(cells - 1) / static_cast<float>(cells) : p.z;
+  const auto y_of = [&](float v) { return p.y(e.corner_v, e.corner_s, (v - c.unitZ1) * height); };
   for (int i = 0; i < count && s.ticks; ++i) ChartTickDraw(x, y_of(first + static_cast<float>(i) * step), -tick, 0.0f);
   if (!s.numbers) return;
   // The z numbers keep their own angle: quadrant 0 right-justified, 2 left, else centred.
@@ -150,8 +174,9 @@ void base_scale(const ScaleFrame& s, const Projection& p, const Edges& e) {
   const float outy = olen != 0.0f ? away * tick * oy / olen : -tick;
   const float inward = s.inward ? -1.0f : 1.0f;
   const float tdx = inward * outx, tdy = inward * outy;
+  const int cells = cells_along(s.axis);
   const auto at = [&](float v) {
-    const float f = fraction(v, lo, span);
+    const float f = edge_fraction(v, lo, span, cells);
     return x_axis ? std::pair{p.x(f, e.x_at), p.y(f, e.x_at)} : std::pair{p.x(e.y_at, f), p.y(e.y_at, f)};
   };
   if (s.ticks)
@@ -288,8 +313,9 @@ void projected_grid(bool x_axis, int lineType) {
   ChartWidthFactor(c.axisWidth);
   IGrColourN(chart_colour(c.axisColour));
   IGrLineStyle(lineType);
+  const int cells = cells_along(x_axis ? 1 : 2);
   for (const float v : ticks.values) {
-    const float f = fraction(v, lo, span);
+    const float f = edge_fraction(v, lo, span, cells);
     // From the tick across the base to the far edge, then up the wall.
     const float from = x_axis ? e.x_at : e.y_at, to = 1.0f - from;
     const float xs[3] = {x_axis ? p.x(f, from) : p.x(from, f), x_axis ? p.x(f, to) : p.x(to, f),
