@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <charconv>
@@ -18,6 +19,8 @@
 #include <map>
 #include <utility>
 
+#include "dialog_widgets_internal.h"
+#include "grid_field_internal.h"
 #include "internal.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
@@ -65,6 +68,15 @@ QWidget* mouse_target(QWidget* w) {
   return w;
 }
 
+// The arrows of a spin field: the up-down control whose buddy it is, or the partner of a grid's
+// editor.
+UpDownWidget* spin_partner(QWidget* control, Handle field) {
+  if (auto* grid = dynamic_cast<GridArea*>(control)) return dynamic_cast<UpDownWidget*>(grid->arrows());
+  for (const Handle h : dialog_children(dialog_of(field)))
+    if (control_class(h) == ControlClass::up_down && buddy(h) == field) return dynamic_cast<UpDownWidget*>(resolve_any(h));
+  return nullptr;
+}
+
 void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centre) {
   using Kind = testing::FieldInput::Kind;
   QPointer<QWindow> window = w->window()->windowHandle();
@@ -83,6 +95,7 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
     case Kind::type:
       QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
+    case Kind::spin: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(
@@ -153,6 +166,13 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
           detail::from_latin1(input.text));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
+    case Kind::spin: {
+      UpDownWidget* arrows = spin_partner(control, field_handle(dialog_id, input.field));
+      if (arrows == nullptr) break;
+      QToolButton* arrow = input.direction > 0 ? arrows->up_ : arrows->down_;
+      QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
       break;
     }
     case Kind::key: {
@@ -260,6 +280,11 @@ FieldInput type_into(int field, std::string_view text) {
 FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput::Kind::key, field, {}, stroke}; }
 FieldInput paste_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::paste, field, std::string(text), {}};
+}
+FieldInput spin_arrow(int field, int direction) {
+  FieldInput input{FieldInput::Kind::spin, field, {}, {}};
+  input.direction = direction;
+  return input;
 }
 FieldInput at_cell(FieldInput input, int column, int row) {
   input.column = column;

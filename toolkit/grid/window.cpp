@@ -120,6 +120,11 @@ void editor_show(GridRecord& g) {
     height -= 2;
   }
   v.rect = platform::Rect{x, y, std::max(1, width), std::max(1, height)};
+  // A spin column's editor has its arrows at the right edge, as the dialog's spin field has.
+  if (c.templ.spin && is_numeric(c.columnType)) {
+    v.spin = true;
+    v.spinRect = dialogs::spin_arrow_rect(v.rect);
+  }
   v.text = e.text;
   v.textLimit = c.columnType == column_type::string ? c.textLimit : c.columnType == column_type::integer ? 11 : 0;
   v.align = GridColumnAlignment(g, g.currentColumn);
@@ -881,6 +886,15 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       // A right click with a selection leaves it for the grid commands.
       context_menu(g, in);
       return false;
+    case K::editor_spin: {
+      // A press of the spin partner: the value changed through the editor.
+      if (!CellEditorSpin(g, dialogs::spin_step_delta(in.value, in.action == 0))) return false;
+      g.unsavedChanges = g.changed = 1;
+      notify(g, 1);
+      GridWindowSelectionClear(g);
+      cell_rect_invalidate(g, g.currentColumn, g.currentRow);
+      return false;
+    }
     case K::editor_pressed: {
       const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
       if ((c.cellFlags[static_cast<std::size_t>(g.currentRow)] & cell_flag::locked) == 0)

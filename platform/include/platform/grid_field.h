@@ -48,6 +48,8 @@ enum class GridInputKind {
   editor_pressed, // the user pressed the editor's push button
   context_menu,   // the context menu asked for at (x, y); value 1 when from the keyboard
   release,        // the left mouse button went up
+  editor_spin,    // an arrow of the editor's spin partner: value +1 up, -1 down; action the
+                  // steps the press gave before (0: the first of a press)
 };
 // Scroll actions as the scroll bar reports them.
 namespace grid_scroll {
@@ -87,6 +89,9 @@ struct GridEditorView {
   int textColour = -1;
   int backgroundColour = -1;
   bool selectAll = false;  // select the whole text after loading it
+  // A line editor's spin partner (its up-down arrows) and where it sits.
+  bool spin = false;
+  Rect spinRect;
 };
 
 struct GridWidgetHooks {

@@ -32,6 +32,7 @@ struct FieldInput {
     type,          // the field takes the focus, then text is typed into it
     key,           // the field takes the focus, then the key is pressed
     paste,         // the field takes the focus, then text is pasted into it (Ctrl+V)
+    spin,          // a click on an arrow of the field's spin partner (direction +1 up, -1 down)
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -41,6 +42,7 @@ struct FieldInput {
   // pastes go to its editor after a click on it. 0: the field as a whole.
   int column = 0;
   int row = 0;
+  int direction = 0;
 };
 [[nodiscard]] FieldInput click(int field);
 [[nodiscard]] FieldInput double_click(int field);
@@ -49,6 +51,8 @@ struct FieldInput {
 [[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
 [[nodiscard]] FieldInput press_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
+// On a grid cell: the arrow of the spin partner its editor shows.
+[[nodiscard]] FieldInput spin_arrow(int field, int direction);
 // The same aimed at a cell of a grid field.
 [[nodiscard]] FieldInput at_cell(FieldInput input, int column, int row);
 // The clipboard's text as the toolkit reads it (bytes), empty when it holds none.
