@@ -525,6 +525,13 @@ bool grid_editor_has_focus(Handle grid) {
   return a != nullptr && a->editor() != nullptr && a->editor()->hasFocus();
 }
 
+void grid_editor_type(Handle grid, char ch) {
+  GridArea* a = area_of(grid);
+  auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr;
+  // An insertion is an edit: the editor reports it as typed text.
+  if (e != nullptr && !e->isReadOnly()) e->insert(QString(QChar::fromLatin1(ch)));
+}
+
 void grid_editor_caret(Handle grid, int n) {
   GridArea* a = area_of(grid);
   if (a == nullptr) return;

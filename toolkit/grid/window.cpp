@@ -15,6 +15,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/menus.h"
 #include "services/number_text.h"
+#include "services/numeric_fields.h"
 #include "services/os_services.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -347,11 +348,19 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
       return !button_like && (g.style & grid_style::enter_moves_down) != 0;
     default: break;
   }
-  // Number cells take only what a number is written with.
-  if (in.character >= 32 && in.character < 127 && !ctrl && is_numeric(type) && g.editor.open) {
-    const std::string_view allowed = type == column_type::integer ? "0123456789+-" : "0123456789+-.,eEdD";
-    if (allowed.find(static_cast<char>(in.character)) == std::string_view::npos) {
+  // Number cells take what the dialogs' number fields take, replaced as they replace it.
+  if (in.character >= 32 && !ctrl && is_numeric(type) && g.editor.open) {
+    const char typed = in.character > 0xff ? '?' : static_cast<char>(in.character);
+    char ch = typed;
+    const services::NumberKind kind = type == column_type::integer ? services::NumberKind::integer
+                                      : type == column_type::real  ? services::NumberKind::real
+                                                                   : services::NumberKind::double_value;
+    if (!services::numeric_character_accepted(kind, ch)) {
       beep();
+      return true;
+    }
+    if (ch != typed) {
+      platform::grid_editor_type(window_of(g), ch);
       return true;
     }
   }
@@ -475,7 +484,8 @@ int GridEditorValidate(GridRecord& g) {
   const bool has_range = c.templ.maximum >= c.templ.minimum;
   if (services::is_blank(e.text)) {
     const dialogs::FieldRecord* field = dialogs::field_record(window_of(g));
-    const bool blank_allowed = field != nullptr && field->allowBlank != 0;
+    // A grid field without a record of its own takes the dialogs' default.
+    const bool blank_allowed = field != nullptr ? field->allowBlank != 0 : dialogs::dialog_state().AllowBlankNumeric != 0;
     refused = e.valueSet != 0 && has_range && !blank_allowed;
   } else {
     double v = 0.0;

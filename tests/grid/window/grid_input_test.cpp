@@ -108,9 +108,29 @@ TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
   pt::inject_now(160, pt::at_cell(pt::type_into(1160, "1x2.5"), 2, 1));
   pt::inject_now(160, pt::at_cell(pt::type_into(1160, "3a.5e1"), 4, 1));
   settle();
-  EXPECT_EQ(g().editor.text, "3.5e1");
+  // As in the dialogs' number fields, an exponent letter goes in upper case.
+  EXPECT_EQ(g().editor.text, "3.5E1");
   EXPECT_EQ(pt::beep_count(), 3);  // x, . in the integer cell, a in the double cell
   EXPECT_EQ(text(2, 1), "125");
+  // D exponents only in double cells.
+  struct Case {
+    int column, row;
+    const char* typed;
+    const char* editor;
+    int beeps;
+  };
+  const Case cases[] = {
+      {3, 2, "2d1", "21", 1},
+      {4, 3, "2d1", "2D1", 0},
+      {3, 4, "1e2", "1E2", 0},
+  };
+  for (const Case& c : cases) {
+    pt::reset_beep_count();
+    pt::inject_now(160, pt::at_cell(pt::type_into(1160, c.typed), c.column, c.row));
+    settle();
+    EXPECT_EQ(g().editor.text, c.editor) << c.typed;
+    EXPECT_EQ(pt::beep_count(), c.beeps) << c.typed;
+  }
 }
 
 TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
