@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -334,6 +335,24 @@ int grab_colour(Handle h, int x, int y) {
     const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
     if (!image.rect().contains(at)) return;
     colour = from_qcolor(image.pixelColor(at));
+  });
+  return colour;
+}
+
+int shown_colour(Handle h, int x, int y) {
+  int colour = -1;
+  guarded([&] {
+    QWidget* w = resolve_any(h);
+    if (w == nullptr) return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+    if (!w->rect().contains(x, y)) return;
+    QWidget* top = w->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr) return;
+    const QPoint at = w->mapTo(top, QPoint(x, y));
+    const QImage image = screen->grabWindow(top->winId(), at.x(), at.y(), 1, 1).toImage();
+    if (image.isNull() || image.width() < 1) return;
+    colour = from_qcolor(image.pixelColor(0, 0));
   });
   return colour;
 }

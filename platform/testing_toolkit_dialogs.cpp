@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <charconv>
 #include <deque>
 #include <map>
@@ -95,7 +97,8 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
     case Kind::type:
       QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
-    case Kind::spin: break;
+    case Kind::spin:
+    case Kind::wheel: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(
@@ -115,7 +118,8 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
   if (control.isNull() || blocked_by_modal_window(control)) return;
   using Kind = testing::FieldInput::Kind;
-  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
+  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click ||
+                     input.kind == Kind::wheel;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
   QPoint centre = w->rect().center();
   if (input.column > 0 && input.row > 0) {
@@ -166,6 +170,13 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
           detail::from_latin1(input.text));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
+    case Kind::wheel: {
+      QWheelEvent e(QPointF(centre), QPointF(w->mapToGlobal(centre)), QPoint(), QPoint(0, 120 * input.direction),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QSpontaneKeyEvent::setSpontaneous(&e);
+      QApplication::sendEvent(w, &e);
       break;
     }
     case Kind::spin: {
@@ -284,6 +295,11 @@ FieldInput paste_into(int field, std::string_view text) {
 FieldInput spin_arrow(int field, int direction) {
   FieldInput input{FieldInput::Kind::spin, field, {}, {}};
   input.direction = direction;
+  return input;
+}
+FieldInput wheel_over(int field, int notches) {
+  FieldInput input{FieldInput::Kind::wheel, field, {}, {}};
+  input.direction = notches;
   return input;
 }
 FieldInput at_cell(FieldInput input, int column, int row) {

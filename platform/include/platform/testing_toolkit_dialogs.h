@@ -33,6 +33,8 @@ struct FieldInput {
     key,           // the field takes the focus, then the key is pressed
     paste,         // the field takes the focus, then text is pasted into it (Ctrl+V)
     spin,          // a click on an arrow of the field's spin partner (direction +1 up, -1 down)
+    wheel,         // the mouse wheel turned over the field's centre (direction notches, > 0 away
+                   // from the user)
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -53,6 +55,7 @@ struct FieldInput {
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
 // On a grid cell: the arrow of the spin partner its editor shows.
 [[nodiscard]] FieldInput spin_arrow(int field, int direction);
+[[nodiscard]] FieldInput wheel_over(int field, int notches);
 // The same aimed at a cell of a grid field.
 [[nodiscard]] FieldInput at_cell(FieldInput input, int column, int row);
 // The clipboard's text as the toolkit reads it (bytes), empty when it holds none.
