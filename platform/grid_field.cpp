@@ -532,6 +532,11 @@ void grid_editor_type(Handle grid, char ch) {
   if (e != nullptr && !e->isReadOnly()) e->insert(QString(QChar::fromLatin1(ch)));
 }
 
+void grid_editor_deselect(Handle grid) {
+  GridArea* a = area_of(grid);
+  if (auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr) e->deselect();
+}
+
 void grid_editor_caret(Handle grid, int n) {
   GridArea* a = area_of(grid);
   if (a == nullptr) return;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -98,7 +99,8 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
       QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
     case Kind::spin:
-    case Kind::wheel: break;
+    case Kind::wheel:
+    case Kind::drag: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(
@@ -119,7 +121,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   if (control.isNull() || blocked_by_modal_window(control)) return;
   using Kind = testing::FieldInput::Kind;
   const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click ||
-                     input.kind == Kind::wheel;
+                     input.kind == Kind::wheel || input.kind == Kind::drag;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
   QPoint centre = w->rect().center();
   if (input.column > 0 && input.row > 0) {
@@ -170,6 +172,33 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
           detail::from_latin1(input.text));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
+    case Kind::drag: {
+      // The widget under the press keeps the mouse until the release, as the window system's
+      // grab does: the moves and the release go to it.
+      const GridWidgetHooks& hooks = grid_widget_hooks();
+      QWidget* under = w->childAt(centre);
+      QPointer<QWidget> grab = under != nullptr ? under : w.data();
+      const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        if (grab.isNull() || w.isNull()) return;
+        const QPoint local = grab->mapFrom(w, at);
+        QMouseEvent e(type, QPointF(local), QPointF(grab->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(grab, &e);
+      };
+      send(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+      QPoint at = centre + QPoint(2, 0);
+      send(QEvent::MouseMove, at, Qt::LeftButton);
+      for (const auto& [column, row] : input.cells) {
+        Rect cell;
+        if (hooks.cell_rect == nullptr || !hooks.cell_rect(field_handle(dialog_id, input.field), column - 1, row - 1, cell))
+          continue;
+        at = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
+        send(QEvent::MouseMove, at, Qt::LeftButton);
+      }
+      send(QEvent::MouseButtonRelease, at, Qt::NoButton);
       break;
     }
     case Kind::wheel: {
@@ -300,6 +329,11 @@ FieldInput spin_arrow(int field, int direction) {
 FieldInput wheel_over(int field, int notches) {
   FieldInput input{FieldInput::Kind::wheel, field, {}, {}};
   input.direction = notches;
+  return input;
+}
+FieldInput drag_through(int field, std::vector<std::pair<int, int>> cells) {
+  FieldInput input{FieldInput::Kind::drag, field, {}, {}};
+  input.cells = std::move(cells);
   return input;
 }
 FieldInput at_cell(FieldInput input, int column, int row) {

@@ -394,6 +394,14 @@ struct ColumnDrag {
 };
 ColumnDrag g_drag;
 
+// The cell last clicked in any grid, where a drag starts: while the pointer stays over it the
+// editor keeps its caret and text selection; once it has left, the selection follows it.
+struct DragCell {
+  int column = -1;
+  int row = -1;
+};
+DragCell g_drag_cell;
+
 // The column whose right line lies within 3 pixels of x on the header, or -1.
 int divider_at(const GridRecord& g, int x) {
   int line = origin_x(g);
@@ -523,6 +531,8 @@ void GridWindowSelectionSet(GridRecord& g, int left, int top, int right, int bot
   g.selectionRightColumn = right;
   g.selectionBottomRow = bottom;
   if (g.windowHandle == 0) return;
+  // The block replaces the editor's text selection.
+  platform::grid_editor_deselect(window_of(g));
   repaint_all(g);
   editor_show(g);
   if ((g.style & grid_style::selection_events) != 0 && !windows::event_queue().pending.posted)
@@ -801,6 +811,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         return false;
       }
       if (!GridWindowMoveTo(g, column, row, false, false)) return false;
+      g_drag_cell = DragCell{column, row};
       {
         // The click reaches the editor directly: focus from outside the grid reports the cell.
         FlagScope quiet(g_flags.suppressFocusNotify, true);
@@ -826,6 +837,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       int column = 0;
       int row = 0;
       if (!GridHitCell(g, in.x, in.y, column, row)) return false;
+      if (g_drag_cell.column >= 0) {
+        if (column == g_drag_cell.column && row == g_drag_cell.row) return false;
+        g_drag_cell = DragCell{};
+      }
       if (g.is_current(column, row)) GridWindowSelectionClear(g);
       else select_block(g, g.currentColumn, g.currentRow, column, row);
       return false;

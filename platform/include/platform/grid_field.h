@@ -112,6 +112,8 @@ void grid_editor_click(Handle grid, int x, int y);
 [[nodiscard]] bool grid_editor_has_focus(Handle grid);
 // Types a character into the line editor at its caret, as the user's key would.
 void grid_editor_type(Handle grid, char ch);
+// Removes the line editor's text selection (the caret stays).
+void grid_editor_deselect(Handle grid);
 // Puts the line editor's caret before character n (counted from 0).
 void grid_editor_caret(Handle grid, int n);
 // The line editor's text state for the context menu (text false without a line editor).

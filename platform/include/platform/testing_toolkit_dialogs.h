@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -35,6 +36,9 @@ struct FieldInput {
     spin,          // a click on an arrow of the field's spin partner (direction +1 up, -1 down)
     wheel,         // the mouse wheel turned over the field's centre (direction notches, > 0 away
                    // from the user)
+    drag,          // on a grid cell: the left button pressed on it (on its editor when it is the
+                   // current cell), the pointer moved a little within it, then to the centre of
+                   // each cell of cells in turn, and the button released over the last
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -45,6 +49,7 @@ struct FieldInput {
   int column = 0;
   int row = 0;
   int direction = 0;
+  std::vector<std::pair<int, int>> cells = {};  // drag: (column, row), 1-based
 };
 [[nodiscard]] FieldInput click(int field);
 [[nodiscard]] FieldInput double_click(int field);
@@ -56,6 +61,7 @@ struct FieldInput {
 // On a grid cell: the arrow of the spin partner its editor shows.
 [[nodiscard]] FieldInput spin_arrow(int field, int direction);
 [[nodiscard]] FieldInput wheel_over(int field, int notches);
+[[nodiscard]] FieldInput drag_through(int field, std::vector<std::pair<int, int>> cells);
 // The same aimed at a cell of a grid field.
 [[nodiscard]] FieldInput at_cell(FieldInput input, int column, int row);
 // The clipboard's text as the toolkit reads it (bytes), empty when it holds none.

@@ -187,6 +187,32 @@ TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
   expect_none_of({windows::kind::grid_button});
 }
 
+TEST_F(GridInput, ADragFromTheEditorSelectsOnceThePointerHasLeftTheClickedCell) {
+  grid::WGridPutCellString(1160, 1, 1, "clay");
+  pt::inject_now(160, pt::at_cell(pt::click(1160), 1, 1));
+  settle();
+  // Within the clicked cell the drag is the editor's own: a block selected before stays.
+  ASSERT_EQ(grid::GridSelectionSet(g(), 2, 2, 3, 3), 0);
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {}), 1, 1));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 3);
+  // Once out of it, the selection follows the pointer from the current cell ...
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {{2, 2}, {3, 2}}), 1, 1));
+  settle();
+  const grid::GridRecord::SelectionBox box = g().selection_box();
+  EXPECT_EQ(std::vector<int>({box.left, box.top, box.right, box.bottom}), std::vector<int>({0, 0, 2, 1}));
+  EXPECT_TRUE(g().is_current(0, 0));
+  // ... and over the current cell again there is none.
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {{2, 2}, {1, 1}}), 1, 1));
+  settle();
+  EXPECT_FALSE(g().has_selection());
+  // A block selected replaces the editor's text selection.
+  platform::grid_editor_command(field(1160), platform::GridEditCommand::select_all);
+  ASSERT_EQ(platform::grid_editor_text_state(field(1160)).selectionLength, 4);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  EXPECT_EQ(platform::grid_editor_text_state(field(1160)).selectionLength, 0);
+}
+
 TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {
   grid::WGridPutCellString(1160, 1, 2, "text");
   dialogs::WDialogFieldState(1160, 0);
