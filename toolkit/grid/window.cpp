@@ -253,6 +253,23 @@ void select_block(GridRecord& g, int c1, int r1, int c2, int r2) {
   GridWindowSelectionSet(g, std::min(c1, c2), std::min(r1, r2), std::max(c1, c2), std::max(r1, r2));
 }
 
+// The selection of a move with Shift from the old cell: from the anchor (the old cell when
+// there is none, which then becomes the anchor) to the current cell; none when the current
+// cell is the anchor.
+void extend_selection(GridRecord& g, int old_column, int old_row, int anchor_column, int anchor_row) {
+  if (anchor_column == g.currentColumn && anchor_row == g.currentRow) {
+    GridWindowSelectionClear(g);
+    return;
+  }
+  if (anchor_column < 0) {
+    anchor_column = old_column;
+    anchor_row = old_row;
+  }
+  select_block(g, anchor_column, anchor_row, g.currentColumn, g.currentRow);
+  g.anchorColumn = anchor_column;
+  g.anchorRow = anchor_row;
+}
+
 // The move of a key: beeps at the grid's edge.
 bool key_move(GridRecord& g, int column, int row, bool extend) {
   if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) {
@@ -298,12 +315,12 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
     case 33:  // Page Up
       if (in.listOpen) return false;
       if (ctrl) return key_move(g, c, 0, shift);
-      GridScrollVertical(g, platform::grid_scroll::page_up, 0);
+      GridScrollExtend(g, platform::grid_scroll::page_up, shift);
       return true;
     case 34:  // Page Down
       if (in.listOpen) return false;
       if (ctrl) return key_move(g, c, g.rowCount - 1, shift);
-      if (g.rowCount > g.visibleRows) GridScrollVertical(g, platform::grid_scroll::page_down, 0);
+      if (g.rowCount > g.visibleRows) GridScrollExtend(g, platform::grid_scroll::page_down, shift);
       return true;
     case 36:  // Home
       if (!ctrl) return false;
@@ -568,19 +585,8 @@ bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool e
   } else if (inside) {
     notify(g, 0);
   }
-  if (extend && !(anchor_column == column && anchor_row == row)) {
-    if (anchor_column < 0) {
-      select_block(g, old_column, old_row, column, row);
-      g.anchorColumn = old_column;
-      g.anchorRow = old_row;
-    } else {
-      select_block(g, anchor_column, anchor_row, column, row);
-      g.anchorColumn = anchor_column;
-      g.anchorRow = anchor_row;
-    }
-  } else {
-    GridWindowSelectionClear(g);
-  }
+  if (extend) extend_selection(g, old_column, old_row, anchor_column, anchor_row);
+  else GridWindowSelectionClear(g);
   // The new cell on screen.
   if (row < g.firstVisibleRow) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - row);
   else if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - (row - g.visibleRows + 1));
@@ -668,6 +674,16 @@ void GridScrollVertical(GridRecord& g, int action, int position) {
   scroll_bars(g);
   editor_show(g);
   repaint_all(g);
+}
+
+void GridScrollExtend(GridRecord& g, int action, bool extend) {
+  const int old_column = g.currentColumn;
+  const int old_row = g.currentRow;
+  const int anchor_column = g.anchorColumn;
+  const int anchor_row = g.anchorRow;
+  GridScrollVertical(g, action, 0);
+  // The current cell pushed along by the scroll extends the selection as a move with Shift.
+  if (extend && !g.is_current(old_column, old_row)) extend_selection(g, old_column, old_row, anchor_column, anchor_row);
 }
 
 void GridScrollHorizontal(GridRecord& g, int action, int position) {

@@ -18,6 +18,7 @@
 namespace {
 
 using grid_window_test::GridWindow;
+using platform::testing::KeyStroke;
 namespace pt = platform::testing;
 
 TEST_F(GridWindow, AGridsLineDefinesTheFieldAndAFailedOneRemovesIt) {
@@ -181,6 +182,41 @@ TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnO
   EXPECT_EQ(g.currentRow, 4);
   EXPECT_EQ(g.selectionTopRow, 4);
   EXPECT_EQ(g.selectionBottomRow, 4);
+}
+
+TEST_F(GridWindow, ShiftWithPageKeysSelectsFromTheAnchorToTheCellTheScrollMoved) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int v = g.visibleRows;
+  KeyStroke page_down;
+  page_down.vk = 34;
+  page_down.modifiers.shift = true;
+  KeyStroke page_up = page_down;
+  page_up.vk = 33;
+  struct Step {
+    KeyStroke key;
+    int first;    // the first row in view afterwards
+    int current;  // the current row, which the selection reaches from row 0
+  };
+  const Step steps[] = {
+      {page_down, v, v},              // off the top: the new first row
+      {page_down, 2 * v, 2 * v},
+      {page_up, v, 2 * v - 1},        // off the bottom: the new last row
+  };
+  pt::inject_now(110, pt::at_cell(pt::click(1117), 1, 1));
+  for (const Step& s : steps) {
+    pt::inject_now(110, pt::press_key(1117, s.key));
+    settle();
+    EXPECT_EQ(g.firstVisibleRow, s.first);
+    EXPECT_EQ(g.currentRow, s.current);
+    EXPECT_EQ(std::vector<int>({g.selectionLeftColumn, g.selectionTopRow, g.selectionRightColumn, g.selectionBottomRow}),
+              std::vector<int>({0, 0, 0, s.current}));
+    EXPECT_EQ(g.anchorRow, 0);
+  }
+  // Without Shift the scroll keeps the selection and drops nothing else.
+  pt::inject_now(110, pt::press_key(1117, 34));
+  settle();
+  EXPECT_EQ(g.selectionBottomRow, 2 * v - 1);
 }
 
 TEST_F(GridWindow, FocusFromOutsideIsReportedEvenInAQuietMoveAndReopensTheCurrentEditor) {
