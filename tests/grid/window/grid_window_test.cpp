@@ -184,6 +184,29 @@ TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnO
   EXPECT_EQ(g.selectionBottomRow, 4);
 }
 
+TEST_F(GridWindow, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGridAndAnUndefinedNumberPaintsEmpty) {
+  open(160);
+  grid::GridRecord& g = record(1160);
+  grid::WGridPutCellInteger(1160, 2, 4, 7777);
+  grid::WGridPutCellString(1160, 2, 4, "");  // no value any more, whatever number it keeps
+  platform::set_focus(field_of(160, 1));
+  ASSERT_EQ(grid::GridSelectionSet(g, 0, 1, 1, 2), 0);
+  settle();
+  const int window = platform::grid_system_colour(platform::GridColour::window);
+  const platform::Rect selected = cell(1160, 1, 2);
+  EXPECT_EQ(pt::grab_colour(field(1160), selected.x + selected.width - 3, selected.y + 3), window);
+  platform::grid_editor_focus(field(1160), false);
+  settle();
+  EXPECT_EQ(pt::grab_colour(field(1160), selected.x + selected.width - 3, selected.y + 3),
+            platform::grid_system_colour(platform::GridColour::highlight));
+  const platform::Rect empty = cell(1160, 2, 4);
+  int inked = 0;
+  for (int x = empty.x + 2; x < empty.x + empty.width - 2; ++x)
+    for (const int y : {empty.y + empty.height / 2 - 2, empty.y + empty.height / 2, empty.y + empty.height / 2 + 2})
+      if (pt::grab_colour(field(1160), x, y) != window) ++inked;
+  EXPECT_EQ(inked, 0);
+}
+
 TEST_F(GridWindow, ShiftWithPageKeysSelectsFromTheAnchorToTheCellTheScrollMoved) {
   open(110);
   grid::GridRecord& g = record(1117);
