@@ -207,6 +207,20 @@ TEST_F(GridWindow, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGridAndAnU
   EXPECT_EQ(inked, 0);
 }
 
+TEST_F(GridWindow, WithOneColumnInViewAPageRightDoesNotScrollButALineRightDoes) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int definitions[] = {1, 2};
+  const int widths[] = {400, 400};  // each wider than the cell area: cut to it
+  grid::WGridColumns(1117, 2, definitions, std::span<const int>(widths));
+  ASSERT_EQ(g.lastVisibleColumn, g.firstVisibleColumn);
+  grid::GridScrollHorizontal(g, platform::grid_scroll::page_down, 0);
+  EXPECT_EQ(g.firstVisibleColumn, 0);
+  grid::GridScrollHorizontal(g, platform::grid_scroll::line_down, 0);
+  EXPECT_EQ(g.firstVisibleColumn, 1);
+  EXPECT_EQ(g.currentColumn, 1);  // the current cell kept on screen
+}
+
 TEST_F(GridWindow, ShiftWithPageKeysSelectsFromTheAnchorToTheCellTheScrollMoved) {
   open(110);
   grid::GridRecord& g = record(1117);
