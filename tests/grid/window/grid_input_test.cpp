@@ -27,18 +27,8 @@ class GridInput : public GridWindow {
     open(160);
     drain();
   }
-  static void drain() {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    do windows::EventPeek(kind, event);
-    while (kind != windows::kind::none);
-  }
   static grid::GridRecord& g() { return record(1160); }
-  static std::string text(int column, int row) {
-    char area[32];
-    grid::WGridGetCellString(1160, column, row, services::TextRef(area, sizeof area));
-    return std::string(services::trimmed(std::string_view(area, sizeof area)));
-  }
+  static std::string text(int column, int row) { return cell_text(1160, column, row); }
 };
 
 TEST_F(GridInput, PastedFieldsByColumnType) {

@@ -20,18 +20,8 @@ class GridSpin : public GridWindow {
     open(170);
     drain();
   }
-  static void drain() {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    do windows::EventPeek(kind, event);
-    while (kind != windows::kind::none);
-  }
   static grid::GridRecord& g() { return record(1170); }
-  static std::string text(int column, int row) {
-    char area[32];
-    grid::WGridGetCellString(1170, column, row, services::TextRef(area, sizeof area));
-    return std::string(services::trimmed(std::string_view(area, sizeof area)));
-  }
+  static std::string text(int column, int row) { return cell_text(1170, column, row); }
   static void click(int column, int row) {
     pt::inject_now(170, pt::at_cell(pt::click(1170), column, row));
     settle();

@@ -11,6 +11,7 @@
 #include "grid/install.h"
 #include "grid/store.h"
 #include "platform/grid_field.h"
+#include "windows/events.h"
 
 namespace grid_window_test {
 
@@ -142,6 +143,19 @@ class GridWindow : public Shown {
     platform::Rect r;
     EXPECT_TRUE(platform::grid_widget_hooks().cell_rect(field(id), column - 1, row - 1, r));
     return r;
+  }
+  // Takes every event waiting.
+  static void drain() {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    do windows::EventPeek(kind, event);
+    while (kind != windows::kind::none);
+  }
+  // A cell's text as WGridGetCellString gives it, trailing blanks dropped.
+  static std::string cell_text(int id, int column, int row) {
+    char area[32];
+    grid::WGridGetCellString(id, column, row, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
   }
   static double value(int id, int column, int row) {
     double v = 0.0;
