@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "dialog_widgets_internal.h"
@@ -320,7 +321,34 @@ bool GridArea::eventFilter(QObject* watched, QEvent* e) {
   }
 }
 
+void GridArea::arrows_show(const GridEditorView& v) {
+  if (!v.open || !v.spin || v.kind != 1) {
+    delete arrows_.data();
+    return;
+  }
+  if (arrows_ == nullptr) {
+    auto* u = new UpDownWidget(viewport());
+    const auto step = [this, u](int delta) {
+      // The arrows act on the editor: it gets the focus first, as a click on it would.
+      if (editor_ != nullptr && !editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
+      GridInput in;
+      in.kind = GridInputKind::editor_spin;
+      in.value = delta;
+      in.action = u->steps_since_press++;
+      (void)input(in);
+    };
+    connect(u->up_, &QToolButton::clicked, u, [step] { step(1); });
+    connect(u->down_, &QToolButton::clicked, u, [step] { step(-1); });
+    arrows_ = u;
+    u->show();
+  }
+  arrows_->setGeometry(qrect(v.spinRect));
+  // A read-only cell's partner is disabled.
+  arrows_->setEnabled(v.enabled && !v.readOnly);
+}
+
 void GridArea::editor_show(const GridEditorView& v) {
+  arrows_show(v);
   if (!v.open) {
     if (editor_ != nullptr) {
       const bool had_focus = editor_->hasFocus();
@@ -495,6 +523,18 @@ void grid_editor_click(Handle grid, int x, int y) {
 bool grid_editor_has_focus(Handle grid) {
   GridArea* a = area_of(grid);
   return a != nullptr && a->editor() != nullptr && a->editor()->hasFocus();
+}
+
+void grid_editor_type(Handle grid, char ch) {
+  GridArea* a = area_of(grid);
+  auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr;
+  // An insertion is an edit: the editor reports it as typed text.
+  if (e != nullptr && !e->isReadOnly()) e->insert(QString(QChar::fromLatin1(ch)));
+}
+
+void grid_editor_deselect(Handle grid) {
+  GridArea* a = area_of(grid);
+  if (auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr) e->deselect();
 }
 
 void grid_editor_caret(Handle grid, int n) {

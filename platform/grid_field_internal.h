@@ -17,6 +17,7 @@ class GridArea : public QAbstractScrollArea {
   void editor_focus(bool select_all);
   void editor_click(int x, int y);
   QWidget* editor() const { return editor_; }
+  QWidget* arrows() const { return arrows_; }
   bool input(const GridInput& in) const;
 
  protected:
@@ -38,7 +39,11 @@ class GridArea : public QAbstractScrollArea {
   void scrolled(Qt::Orientation o, int action);
   bool key(QKeyEvent* e);
 
+  void arrows_show(const GridEditorView& view);
+
   QPointer<QWidget> editor_;
+  // The spin partner of a number editor, present only with it.
+  QPointer<QWidget> arrows_;
   int editor_kind_ = 0;
   bool editor_read_only_ = false;
   // Set while the area moves the focus between itself and its editor on its own: no focus

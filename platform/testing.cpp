@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -323,19 +324,40 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<int>
   return true;
 }
 
-int grab_colour(Handle h, int x, int y) {
+namespace {
+
+// The colour of one pixel of a control's own pixels (a scrolling control's: its viewport's),
+// read from the image read gives of that widget; -1 outside it or for a stale handle.
+int pixel_colour(Handle h, int x, int y, const std::function<QImage(QWidget*)>& read) {
   int colour = -1;
   guarded([&] {
     QWidget* w = resolve_any(h);
     if (w == nullptr) return;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
-    const QImage image = w->grab().toImage();
+    const QImage image = read(w);
     const qreal ratio = image.devicePixelRatio();
     const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-    if (!image.rect().contains(at)) return;
+    if (image.isNull() || !image.rect().contains(at)) return;
     colour = from_qcolor(image.pixelColor(at));
   });
   return colour;
+}
+
+}  // namespace
+
+int grab_colour(Handle h, int x, int y) {
+  return pixel_colour(h, x, y, [](QWidget* w) { return w->grab().toImage(); });
+}
+
+int shown_colour(Handle h, int x, int y) {
+  // What the window holds: its screen's copy of the widget's rectangle.
+  return pixel_colour(h, x, y, [](QWidget* w) -> QImage {
+    QWidget* top = w->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr) return QImage();
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    return screen->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+  });
 }
 
 void arm_watchdog(int limit_ms, WatchdogHandler on_fire) {

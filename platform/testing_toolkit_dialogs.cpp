@@ -9,15 +9,21 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <charconv>
 #include <deque>
 #include <map>
 #include <utility>
 
+#include "dialog_widgets_internal.h"
+#include "grid_field_internal.h"
 #include "internal.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
@@ -65,6 +71,15 @@ QWidget* mouse_target(QWidget* w) {
   return w;
 }
 
+// The arrows of a spin field: the up-down control whose buddy it is, or the partner of a grid's
+// editor.
+UpDownWidget* spin_partner(QWidget* control, Handle field) {
+  if (auto* grid = dynamic_cast<GridArea*>(control)) return dynamic_cast<UpDownWidget*>(grid->arrows());
+  for (const Handle h : dialog_children(dialog_of(field)))
+    if (control_class(h) == ControlClass::up_down && buddy(h) == field) return dynamic_cast<UpDownWidget*>(resolve_any(h));
+  return nullptr;
+}
+
 void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centre) {
   using Kind = testing::FieldInput::Kind;
   QPointer<QWindow> window = w->window()->windowHandle();
@@ -83,6 +98,9 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
     case Kind::type:
       QTest::keyClicks(w, detail::from_latin1(input.text));
       break;
+    case Kind::spin:
+    case Kind::wheel:
+    case Kind::drag: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(
@@ -102,7 +120,8 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
   if (control.isNull() || blocked_by_modal_window(control)) return;
   using Kind = testing::FieldInput::Kind;
-  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click;
+  const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click ||
+                     input.kind == Kind::wheel || input.kind == Kind::drag;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
   QPoint centre = w->rect().center();
   if (input.column > 0 && input.row > 0) {
@@ -153,6 +172,47 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
           detail::from_latin1(input.text));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
+    case Kind::drag: {
+      // The widget under the press keeps the mouse until the release, as the window system's
+      // grab does: the moves and the release go to it.
+      const GridWidgetHooks& hooks = grid_widget_hooks();
+      QWidget* under = w->childAt(centre);
+      QPointer<QWidget> grab = under != nullptr ? under : w.data();
+      const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        if (grab.isNull() || w.isNull()) return;
+        const QPoint local = grab->mapFrom(w, at);
+        QMouseEvent e(type, QPointF(local), QPointF(grab->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(grab, &e);
+      };
+      send(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+      QPoint at = centre + QPoint(2, 0);
+      send(QEvent::MouseMove, at, Qt::LeftButton);
+      for (const auto& [column, row] : input.cells) {
+        Rect cell;
+        if (hooks.cell_rect == nullptr || !hooks.cell_rect(field_handle(dialog_id, input.field), column - 1, row - 1, cell))
+          continue;
+        at = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
+        send(QEvent::MouseMove, at, Qt::LeftButton);
+      }
+      send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+      break;
+    }
+    case Kind::wheel: {
+      QWheelEvent e(QPointF(centre), QPointF(w->mapToGlobal(centre)), QPoint(), QPoint(0, 120 * input.direction),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QSpontaneKeyEvent::setSpontaneous(&e);
+      QApplication::sendEvent(w, &e);
+      break;
+    }
+    case Kind::spin: {
+      UpDownWidget* arrows = spin_partner(control, field_handle(dialog_id, input.field));
+      if (arrows == nullptr) break;
+      QToolButton* arrow = input.direction > 0 ? arrows->up_ : arrows->down_;
+      QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
       break;
     }
     case Kind::key: {
@@ -260,6 +320,21 @@ FieldInput type_into(int field, std::string_view text) {
 FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput::Kind::key, field, {}, stroke}; }
 FieldInput paste_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::paste, field, std::string(text), {}};
+}
+FieldInput spin_arrow(int field, int direction) {
+  FieldInput input{FieldInput::Kind::spin, field, {}, {}};
+  input.direction = direction;
+  return input;
+}
+FieldInput wheel_over(int field, int notches) {
+  FieldInput input{FieldInput::Kind::wheel, field, {}, {}};
+  input.direction = notches;
+  return input;
+}
+FieldInput drag_through(int field, std::vector<std::pair<int, int>> cells) {
+  FieldInput input{FieldInput::Kind::drag, field, {}, {}};
+  input.cells = std::move(cells);
+  return input;
 }
 FieldInput at_cell(FieldInput input, int column, int row) {
   input.column = column;

@@ -18,7 +18,8 @@
 namespace grid_test {
 
 // Column-definition dialogs: 111 with one control of every column type, 112 with a ranged
-// double column, a menu and a read-only string.
+// double column, a menu and a read-only string, 113 with spin columns of every number kind (the
+// integer one ranged -20 to 20) and an integer edit.
 inline constexpr std::string_view kDefinitions = R"(
 dialog 111 popup
   size 400 40
@@ -53,6 +54,19 @@ extension 112
 2 10 20
 [Formats]
 1 (F8.3)
+end
+dialog 113 popup
+  size 200 40
+  INTEGERSPIN 1   0 0 40 12 "0"
+  REALSPIN    2  40 0 40 12 "0"
+  DOUBLESPIN  3  80 0 40 12 "0"
+  INTEGEREDIT 4 120 0 40 12 "0"
+end
+extension 113
+[Ranges]
+1 -20 20
+[Formats]
+3 (F6.2)
 end
 )";
 

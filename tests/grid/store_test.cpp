@@ -316,3 +316,64 @@ TEST_F(Grids, TheEditorHoldsTheCurrentCellUntilItIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+using grid_test::Grids;
+
+// The arrows of a spin column step the open editor by the column's steps: the value is read
+// from a typed text first, held to the range, and for integers snapped to the step.
+TEST_F(Grids, SpinStepsActOnTheEditorByTheColumnsSteps) {
+  grid::GridRecord* g = define(1, "4 3 113");
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(grid::GridColumnStepSet(*g, 0, 3.0, 8.0), 0);
+  EXPECT_EQ(grid::GridColumnStepSet(*g, 3, 3.0, 8.0), 1017);  // an integer edit has no arrows
+  struct Case {
+    int column;
+    const char* typed;  // nullptr: the cell as loaded
+    int delta;
+    bool stepped;
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {0, nullptr, 1, true, "3", 3.0},    // an empty cell steps from 0
+      {0, "7", 1, true, "9", 9.0},        // 7 + 3 snaps to a multiple of 3
+      {0, "-4", -5, true, "-8", -8.0},    // the large step, snapped toward 0 to it
+      {0, "18", 5, true, "20", 20.0},     // held at the maximum, not snapped
+      {0, "", -1, true, "-3", -3.0},      // a blank text counts as 0
+      {0, "7", 2, false, "7", 7.0},       // no such step: the text stays, the value is read
+      {1, "1.5", 1, true, "2.5", 2.5},    // the field record's steps: 1 and 5
+      {2, "1", -5, true, "-4.00", -4.0},  // shown in the column's format
+      {3, "4", 1, false, "4", 0.0},       // an integer edit keeps its loaded value
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, 0, -1), 0);
+    if (c.typed != nullptr) {
+      g->editor.text = c.typed;
+      g->editor.modified = true;
+    }
+    EXPECT_EQ(grid::CellEditorSpin(*g, c.delta), c.stepped) << c.column << " " << c.delta;
+    EXPECT_EQ(g->editor.text.substr(0, std::string(c.text).size()), c.text) << c.column << " " << c.delta;
+    EXPECT_EQ(g->editor.value, c.value) << c.column << " " << c.delta;
+    if (c.stepped) {
+      EXPECT_FALSE(g->editor.modified);
+      // The stepped value is what the cell keeps.
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, 1, -1), 0);
+      double stored = 0.0;
+      bool undefined = true;
+      grid::GridCellValue(*g, c.column, 0, stored, undefined);
+      EXPECT_EQ(stored, c.value);
+      EXPECT_FALSE(undefined);
+    }
+    ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, 1, -1), 0);
+    grid::GridCellClear(*g, c.column, 0, 0);
+  }
+  // A locked cell's arrows do nothing.
+  grid::GridCellLockSet(*g, 0, 2, 2);
+  ASSERT_EQ(grid::GridCurrentCellSet(*g, 0, 2, -1), 0);
+  EXPECT_FALSE(grid::CellEditorSpin(*g, 1));
+  EXPECT_EQ(g->editor.text, "");
+}
+
+}  // namespace

@@ -73,14 +73,6 @@ FieldRecord* numeric_record(platform::ControlClass cls, std::string_view text) {
   return r;
 }
 
-// The arrows of a spin field sit at its right edge, inside the template's rectangle.
-platform::Rect spin_arrow_rect(platform::Rect& field) {
-  const int w = std::max(12, std::min(17, field.height));
-  const int arrows = std::min(w, std::max(0, field.width - 4));
-  field.width -= arrows;
-  return platform::Rect{field.x + field.width, field.y, arrows, field.height};
-}
-
 // Creates the dialog window and its controls from the template; none when the window system
 // refuses (no parent for a child template).
 Handle build_dialog(const services::DialogTemplate& tmpl, Handle parent, DialogRecord* record) {
@@ -168,6 +160,14 @@ void picture_button_tooltip(Handle field, FieldRecord& r) {
 }
 
 }  // namespace
+
+// The arrows of a spin field sit at its right edge, inside the template's rectangle.
+platform::Rect spin_arrow_rect(platform::Rect& field) {
+  const int w = std::max(12, std::min(17, field.height));
+  const int arrows = std::min(w, std::max(0, field.width - 4));
+  field.width -= arrows;
+  return platform::Rect{field.x + field.width, field.y, arrows, field.height};
+}
 
 DialogState& dialog_state() { return detail::state().dialogs; }
 

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "dialogs/dialog_table.h"
@@ -19,6 +17,7 @@
 #include "platform/dialog_numeric.h"
 #include "services/errors.h"
 #include "services/number_text.h"
+#include "services/numeric_fields.h"
 #include "services/os_services.h"
 #include "state.h"
 
@@ -89,6 +88,12 @@ void restore_snapshot(Handle field) {
   s.DeferredField = Handle::none;
 }
 
+services::NumberKind number_kind(ControlClass c) {
+  if (c == ControlClass::integer_edit || c == ControlClass::integer_spin) return services::NumberKind::integer;
+  if (c == ControlClass::real_edit || c == ControlClass::real_spin) return services::NumberKind::real;
+  return services::NumberKind::double_value;
+}
+
 bool hook_character(Handle field, char& ch) { return NumericCharacterFilter(field, ch) != 0; }
 void hook_tab(Handle field) {
   if (FieldRecord* r = field_record(field)) r->tabPressed = 1;
@@ -111,25 +116,7 @@ void NumericFieldsInstall() {
 int NumericCharacterFilter(Handle field, char& ch) {
   const ControlClass c = platform::control_class(field);
   if (!platform::is_numeric_class(c)) return 1;
-  const auto u = static_cast<unsigned char>(ch);
-  switch (u) {
-    case 1: case 3: case 8: case 9: case 13: case 22: case 24: case 26: case 27: return 1;
-    default: break;
-  }
-  if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-') return 1;
-  const bool real = c == ControlClass::real_edit || c == ControlClass::real_spin;
-  const bool dbl = c == ControlClass::double_edit || c == ControlClass::double_spin;
-  if (real || dbl) {
-    if (ch == services::locale_decimal_separator()) return 1;
-    if (ch == 'E' || ch == 'e') {
-      ch = 'E';
-      return 1;
-    }
-    if (dbl && (ch == 'D' || ch == 'd')) {
-      ch = 'D';
-      return 1;
-    }
-  }
+  if (services::numeric_character_accepted(number_kind(c), ch)) return 1;
   DialogBeep(1);
   return 0;
 }
@@ -315,51 +302,13 @@ void SpinFieldStep(Handle field, int delta) {
   FieldRecord* r = field_record(field);
   const ControlClass c = platform::control_class(field);
   if (r == nullptr || !platform::is_spin_class(c)) return;
-  if (platform::modified(field)) {
-    const std::string t = text_of(field, kSnapshotLimit);
-    if (blank(t)) r->value = 0.0;
-    else services::CStringToDoubleQuiet(r->value, t);
-  }
-  double step = 0.0;
-  switch (delta) {
-    case -5: step = -r->largeStep; break;
-    case -1: step = -r->smallStep; break;
-    case 1: step = r->smallStep; break;
-    case 5: step = r->largeStep; break;
-    default: return;
-  }
-  r->value += step;
-  bool clamped = false;
-  if (range_in_force(*r)) {
-    if (r->value < r->minimum) {
-      r->value = r->minimum;
-      clamped = true;
-    } else if (r->value > r->maximum) {
-      r->value = r->maximum;
-      clamped = true;
-    }
-  }
-  std::array<char, 256> area{};
-  const services::TextRef text(area.data(), area.size());
-  if (c == ControlClass::integer_spin) {
-    const auto to_int = [](double v) -> std::int64_t {
-      if (std::isnan(v)) return 0;
-      return static_cast<std::int64_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
-    };
-    std::int64_t n = to_int(r->value);
-    if (!clamped) {
-      // A step that truncates to 0 snaps as a step of 1: no division by zero.
-      std::int64_t each = to_int(std::fabs(step));
-      if (each == 0) each = 1;
-      n = (n - r->stepBase) / each * each + r->stepBase;
-      n = std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-      r->value = static_cast<double>(n);
-    }
-    services::yyint2st(static_cast<int>(n), text);
-  } else {
-    services::yydbl2st(r->value, text, field_display_format(field));
-  }
-  platform::set_text(field, services::up_to_zero(text.view()));
+  services::SpinValues v{r->value, r->minimum, r->maximum, r->smallStep, r->largeStep, r->stepBase};
+  std::string text = platform::modified(field) ? platform::text(field) : std::string();
+  const bool stepped =
+      services::spin_value_step(v, text, platform::modified(field), number_kind(c), field_display_format(field), delta);
+  r->value = v.value;
+  if (!stepped) return;
+  platform::set_text(field, text);
   platform::set_modified(field, false);
   r->hasValue = 1;
 }

@@ -15,6 +15,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/menus.h"
 #include "services/number_text.h"
+#include "services/numeric_fields.h"
 #include "services/os_services.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -120,6 +121,11 @@ void editor_show(GridRecord& g) {
     height -= 2;
   }
   v.rect = platform::Rect{x, y, std::max(1, width), std::max(1, height)};
+  // A spin column's editor has its arrows at the right edge, as the dialog's spin field has.
+  if (c.templ.spin && is_numeric(c.columnType)) {
+    v.spin = true;
+    v.spinRect = dialogs::spin_arrow_rect(v.rect);
+  }
   v.text = e.text;
   v.textLimit = c.columnType == column_type::string ? c.textLimit : c.columnType == column_type::integer ? 11 : 0;
   v.align = GridColumnAlignment(g, g.currentColumn);
@@ -247,6 +253,23 @@ void select_block(GridRecord& g, int c1, int r1, int c2, int r2) {
   GridWindowSelectionSet(g, std::min(c1, c2), std::min(r1, r2), std::max(c1, c2), std::max(r1, r2));
 }
 
+// The selection of a move with Shift from the old cell: from the anchor (the old cell when
+// there is none, which then becomes the anchor) to the current cell; none when the current
+// cell is the anchor.
+void extend_selection(GridRecord& g, int old_column, int old_row, int anchor_column, int anchor_row) {
+  if (anchor_column == g.currentColumn && anchor_row == g.currentRow) {
+    GridWindowSelectionClear(g);
+    return;
+  }
+  if (anchor_column < 0) {
+    anchor_column = old_column;
+    anchor_row = old_row;
+  }
+  select_block(g, anchor_column, anchor_row, g.currentColumn, g.currentRow);
+  g.anchorColumn = anchor_column;
+  g.anchorRow = anchor_row;
+}
+
 // The move of a key: beeps at the grid's edge.
 bool key_move(GridRecord& g, int column, int row, bool extend) {
   if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) {
@@ -292,12 +315,12 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
     case 33:  // Page Up
       if (in.listOpen) return false;
       if (ctrl) return key_move(g, c, 0, shift);
-      GridScrollVertical(g, platform::grid_scroll::page_up, 0);
+      GridScrollExtend(g, platform::grid_scroll::page_up, shift);
       return true;
     case 34:  // Page Down
       if (in.listOpen) return false;
       if (ctrl) return key_move(g, c, g.rowCount - 1, shift);
-      if (g.rowCount > g.visibleRows) GridScrollVertical(g, platform::grid_scroll::page_down, 0);
+      if (g.rowCount > g.visibleRows) GridScrollExtend(g, platform::grid_scroll::page_down, shift);
       return true;
     case 36:  // Home
       if (!ctrl) return false;
@@ -342,11 +365,19 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
       return !button_like && (g.style & grid_style::enter_moves_down) != 0;
     default: break;
   }
-  // Number cells take only what a number is written with.
-  if (in.character >= 32 && in.character < 127 && !ctrl && is_numeric(type) && g.editor.open) {
-    const std::string_view allowed = type == column_type::integer ? "0123456789+-" : "0123456789+-.,eEdD";
-    if (allowed.find(static_cast<char>(in.character)) == std::string_view::npos) {
+  // Number cells take what the dialogs' number fields take, replaced as they replace it.
+  if (in.character >= 32 && !ctrl && is_numeric(type) && g.editor.open) {
+    const char typed = in.character > 0xff ? '?' : static_cast<char>(in.character);
+    char ch = typed;
+    const services::NumberKind kind = type == column_type::integer ? services::NumberKind::integer
+                                      : type == column_type::real  ? services::NumberKind::real
+                                                                   : services::NumberKind::double_value;
+    if (!services::numeric_character_accepted(kind, ch)) {
       beep();
+      return true;
+    }
+    if (ch != typed) {
+      platform::grid_editor_type(window_of(g), ch);
       return true;
     }
   }
@@ -379,6 +410,14 @@ struct ColumnDrag {
   int startWidth = 0;
 };
 ColumnDrag g_drag;
+
+// The cell last clicked in any grid, where a drag starts: while the pointer stays over it the
+// editor keeps its caret and text selection; once it has left, the selection follows it.
+struct DragCell {
+  int column = -1;
+  int row = -1;
+};
+DragCell g_drag_cell;
 
 // The column whose right line lies within 3 pixels of x on the header, or -1.
 int divider_at(const GridRecord& g, int x) {
@@ -470,7 +509,8 @@ int GridEditorValidate(GridRecord& g) {
   const bool has_range = c.templ.maximum >= c.templ.minimum;
   if (services::is_blank(e.text)) {
     const dialogs::FieldRecord* field = dialogs::field_record(window_of(g));
-    const bool blank_allowed = field != nullptr && field->allowBlank != 0;
+    // A grid field without a record of its own takes the dialogs' default.
+    const bool blank_allowed = field != nullptr ? field->allowBlank != 0 : dialogs::dialog_state().AllowBlankNumeric != 0;
     refused = e.valueSet != 0 && has_range && !blank_allowed;
   } else {
     double v = 0.0;
@@ -508,6 +548,8 @@ void GridWindowSelectionSet(GridRecord& g, int left, int top, int right, int bot
   g.selectionRightColumn = right;
   g.selectionBottomRow = bottom;
   if (g.windowHandle == 0) return;
+  // The block replaces the editor's text selection.
+  platform::grid_editor_deselect(window_of(g));
   repaint_all(g);
   editor_show(g);
   if ((g.style & grid_style::selection_events) != 0 && !windows::event_queue().pending.posted)
@@ -543,19 +585,8 @@ bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool e
   } else if (inside) {
     notify(g, 0);
   }
-  if (extend && !(anchor_column == column && anchor_row == row)) {
-    if (anchor_column < 0) {
-      select_block(g, old_column, old_row, column, row);
-      g.anchorColumn = old_column;
-      g.anchorRow = old_row;
-    } else {
-      select_block(g, anchor_column, anchor_row, column, row);
-      g.anchorColumn = anchor_column;
-      g.anchorRow = anchor_row;
-    }
-  } else {
-    GridWindowSelectionClear(g);
-  }
+  if (extend) extend_selection(g, old_column, old_row, anchor_column, anchor_row);
+  else GridWindowSelectionClear(g);
   // The new cell on screen.
   if (row < g.firstVisibleRow) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - row);
   else if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - (row - g.visibleRows + 1));
@@ -643,6 +674,16 @@ void GridScrollVertical(GridRecord& g, int action, int position) {
   scroll_bars(g);
   editor_show(g);
   repaint_all(g);
+}
+
+void GridScrollExtend(GridRecord& g, int action, bool extend) {
+  const int old_column = g.currentColumn;
+  const int old_row = g.currentRow;
+  const int anchor_column = g.anchorColumn;
+  const int anchor_row = g.anchorRow;
+  GridScrollVertical(g, action, 0);
+  // The current cell pushed along by the scroll extends the selection as a move with Shift.
+  if (extend && !g.is_current(old_column, old_row)) extend_selection(g, old_column, old_row, anchor_column, anchor_row);
 }
 
 void GridScrollHorizontal(GridRecord& g, int action, int position) {
@@ -786,6 +827,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         return false;
       }
       if (!GridWindowMoveTo(g, column, row, false, false)) return false;
+      g_drag_cell = DragCell{column, row};
       {
         // The click reaches the editor directly: focus from outside the grid reports the cell.
         FlagScope quiet(g_flags.suppressFocusNotify, true);
@@ -811,6 +853,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       int column = 0;
       int row = 0;
       if (!GridHitCell(g, in.x, in.y, column, row)) return false;
+      if (g_drag_cell.column >= 0) {
+        if (column == g_drag_cell.column && row == g_drag_cell.row) return false;
+        g_drag_cell = DragCell{};
+      }
       if (g.is_current(column, row)) GridWindowSelectionClear(g);
       else select_block(g, g.currentColumn, g.currentRow, column, row);
       return false;
@@ -881,6 +927,15 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       // A right click with a selection leaves it for the grid commands.
       context_menu(g, in);
       return false;
+    case K::editor_spin: {
+      // A press of the spin partner: the value changed through the editor.
+      if (!CellEditorSpin(g, dialogs::spin_step_delta(in.value, in.action == 0))) return false;
+      g.unsavedChanges = g.changed = 1;
+      notify(g, 1);
+      GridWindowSelectionClear(g);
+      cell_rect_invalidate(g, g.currentColumn, g.currentRow);
+      return false;
+    }
     case K::editor_pressed: {
       const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
       if ((c.cellFlags[static_cast<std::size_t>(g.currentRow)] & cell_flag::locked) == 0)

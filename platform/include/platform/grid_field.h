@@ -48,6 +48,8 @@ enum class GridInputKind {
   editor_pressed, // the user pressed the editor's push button
   context_menu,   // the context menu asked for at (x, y); value 1 when from the keyboard
   release,        // the left mouse button went up
+  editor_spin,    // an arrow of the editor's spin partner: value +1 up, -1 down; action the
+                  // steps the press gave before (0: the first of a press)
 };
 // Scroll actions as the scroll bar reports them.
 namespace grid_scroll {
@@ -87,6 +89,9 @@ struct GridEditorView {
   int textColour = -1;
   int backgroundColour = -1;
   bool selectAll = false;  // select the whole text after loading it
+  // A line editor's spin partner (its up-down arrows) and where it sits.
+  bool spin = false;
+  Rect spinRect;
 };
 
 struct GridWidgetHooks {
@@ -105,6 +110,10 @@ void grid_editor_focus(Handle grid, bool selectAll);
 // Clicks the editor at a viewport point (the click that made its cell current).
 void grid_editor_click(Handle grid, int x, int y);
 [[nodiscard]] bool grid_editor_has_focus(Handle grid);
+// Types a character into the line editor at its caret, as the user's key would.
+void grid_editor_type(Handle grid, char ch);
+// Removes the line editor's text selection (the caret stays).
+void grid_editor_deselect(Handle grid);
 // Puts the line editor's caret before character n (counted from 0).
 void grid_editor_caret(Handle grid, int n);
 // The line editor's text state for the context menu (text false without a line editor).

@@ -74,6 +74,9 @@ bool read_png(const std::string& path, int& width, int& height, std::vector<int>
 // of its own pixels (a scrolling control's: its viewport's); -1 outside it or for a stale
 // handle.
 int grab_colour(Handle h, int x, int y);
+// The same as the window shows it now: what the last paints left in its window's pixels (a
+// region never repainted keeps what it had), -1 outside it. Pending paints are not run.
+int shown_colour(Handle h, int x, int y);
 
 // The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
 // starts at the first waiting pump after the last message delivered to the sink. On firing

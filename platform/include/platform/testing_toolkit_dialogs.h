@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -32,6 +33,12 @@ struct FieldInput {
     type,          // the field takes the focus, then text is typed into it
     key,           // the field takes the focus, then the key is pressed
     paste,         // the field takes the focus, then text is pasted into it (Ctrl+V)
+    spin,          // a click on an arrow of the field's spin partner (direction +1 up, -1 down)
+    wheel,         // the mouse wheel turned over the field's centre (direction notches, > 0 away
+                   // from the user)
+    drag,          // on a grid cell: the left button pressed on it (on its editor when it is the
+                   // current cell), the pointer moved a little within it, then to the centre of
+                   // each cell of cells in turn, and the button released over the last
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -41,6 +48,8 @@ struct FieldInput {
   // pastes go to its editor after a click on it. 0: the field as a whole.
   int column = 0;
   int row = 0;
+  int direction = 0;
+  std::vector<std::pair<int, int>> cells = {};  // drag: (column, row), 1-based
 };
 [[nodiscard]] FieldInput click(int field);
 [[nodiscard]] FieldInput double_click(int field);
@@ -49,6 +58,10 @@ struct FieldInput {
 [[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
 [[nodiscard]] FieldInput press_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
+// On a grid cell: the arrow of the spin partner its editor shows.
+[[nodiscard]] FieldInput spin_arrow(int field, int direction);
+[[nodiscard]] FieldInput wheel_over(int field, int notches);
+[[nodiscard]] FieldInput drag_through(int field, std::vector<std::pair<int, int>> cells);
 // The same aimed at a cell of a grid field.
 [[nodiscard]] FieldInput at_cell(FieldInput input, int column, int row);
 // The clipboard's text as the toolkit reads it (bytes), empty when it holds none.

@@ -27,18 +27,8 @@ class GridInput : public GridWindow {
     open(160);
     drain();
   }
-  static void drain() {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    do windows::EventPeek(kind, event);
-    while (kind != windows::kind::none);
-  }
   static grid::GridRecord& g() { return record(1160); }
-  static std::string text(int column, int row) {
-    char area[32];
-    grid::WGridGetCellString(1160, column, row, services::TextRef(area, sizeof area));
-    return std::string(services::trimmed(std::string_view(area, sizeof area)));
-  }
+  static std::string text(int column, int row) { return cell_text(1160, column, row); }
 };
 
 TEST_F(GridInput, PastedFieldsByColumnType) {
@@ -108,9 +98,29 @@ TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
   pt::inject_now(160, pt::at_cell(pt::type_into(1160, "1x2.5"), 2, 1));
   pt::inject_now(160, pt::at_cell(pt::type_into(1160, "3a.5e1"), 4, 1));
   settle();
-  EXPECT_EQ(g().editor.text, "3.5e1");
+  // As in the dialogs' number fields, an exponent letter goes in upper case.
+  EXPECT_EQ(g().editor.text, "3.5E1");
   EXPECT_EQ(pt::beep_count(), 3);  // x, . in the integer cell, a in the double cell
   EXPECT_EQ(text(2, 1), "125");
+  // D exponents only in double cells.
+  struct Case {
+    int column, row;
+    const char* typed;
+    const char* editor;
+    int beeps;
+  };
+  const Case cases[] = {
+      {3, 2, "2d1", "21", 1},
+      {4, 3, "2d1", "2D1", 0},
+      {3, 4, "1e2", "1E2", 0},
+  };
+  for (const Case& c : cases) {
+    pt::reset_beep_count();
+    pt::inject_now(160, pt::at_cell(pt::type_into(1160, c.typed), c.column, c.row));
+    settle();
+    EXPECT_EQ(g().editor.text, c.editor) << c.typed;
+    EXPECT_EQ(pt::beep_count(), c.beeps) << c.typed;
+  }
 }
 
 TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
@@ -165,6 +175,32 @@ TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
   grid::WGridStateCell(1160, 5, 3, 2);
   pt::inject(160, pt::at_cell(pt::click(1160), 5, 3));
   expect_none_of({windows::kind::grid_button});
+}
+
+TEST_F(GridInput, ADragFromTheEditorSelectsOnceThePointerHasLeftTheClickedCell) {
+  grid::WGridPutCellString(1160, 1, 1, "clay");
+  pt::inject_now(160, pt::at_cell(pt::click(1160), 1, 1));
+  settle();
+  // Within the clicked cell the drag is the editor's own: a block selected before stays.
+  ASSERT_EQ(grid::GridSelectionSet(g(), 2, 2, 3, 3), 0);
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {}), 1, 1));
+  settle();
+  EXPECT_EQ(grid::WInfoGrid(1160, 10), 3);
+  // Once out of it, the selection follows the pointer from the current cell ...
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {{2, 2}, {3, 2}}), 1, 1));
+  settle();
+  const grid::GridRecord::SelectionBox box = g().selection_box();
+  EXPECT_EQ(std::vector<int>({box.left, box.top, box.right, box.bottom}), std::vector<int>({0, 0, 2, 1}));
+  EXPECT_TRUE(g().is_current(0, 0));
+  // ... and over the current cell again there is none.
+  pt::inject_now(160, pt::at_cell(pt::drag_through(1160, {{2, 2}, {1, 1}}), 1, 1));
+  settle();
+  EXPECT_FALSE(g().has_selection());
+  // A block selected replaces the editor's text selection.
+  platform::grid_editor_command(field(1160), platform::GridEditCommand::select_all);
+  ASSERT_EQ(platform::grid_editor_text_state(field(1160)).selectionLength, 4);
+  ASSERT_EQ(grid::GridSelectionSet(g(), 0, 0, 1, 1), 0);
+  EXPECT_EQ(platform::grid_editor_text_state(field(1160)).selectionLength, 0);
 }
 
 TEST_F(GridInput, ADisabledGridPaintsItsCellsGrey) {

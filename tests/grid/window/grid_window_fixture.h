@@ -11,6 +11,7 @@
 #include "grid/install.h"
 #include "grid/store.h"
 #include "platform/grid_field.h"
+#include "windows/events.h"
 
 namespace grid_window_test {
 
@@ -21,7 +22,8 @@ using shown_test::Shown;
 // ranged 0 to 100, a string column). Dialog 130: a grid of 65537 rows. Dialog 140: a grid
 // asking for more columns than its definition dialog has controls. Dialog 160: grid 1160 of
 // every column type (dialog 161) with a header, column-click, selection and change events, Tab moving
-// between cells and wrapping rows.
+// between cells and wrapping rows. Dialog 170: grid 1170 of spin columns (dialog 171: an integer
+// spin ranged 0 to 10, a real spin, a double spin shown as (F6.2)) and a string column.
 constexpr std::string_view kGrids = R"(
 dialog 110 popup caption
   size 300 200
@@ -88,6 +90,27 @@ Clay
 Sand
 Rock
 end
+dialog 170 popup caption
+  size 300 120
+  KVQGRID 1170 5 5 280 90 "" 0x200 tabstop
+end
+extension 170
+[Grids]
+1170 4 5 171
+end
+dialog 171 popup
+  size 300 20
+  INTEGERSPIN 1   0 0 50 12 "Count"
+  REALSPIN    2  50 0 50 12 "Real"
+  DOUBLESPIN  3 100 0 50 12 "Depth"
+  EDIT        4 150 0 50 12 "Soil"
+end
+extension 171
+[Ranges]
+1 0 10
+[Formats]
+3 (F6.2)
+end
 )";
 
 class GridWindow : public Shown {
@@ -120,6 +143,19 @@ class GridWindow : public Shown {
     platform::Rect r;
     EXPECT_TRUE(platform::grid_widget_hooks().cell_rect(field(id), column - 1, row - 1, r));
     return r;
+  }
+  // Takes every event waiting.
+  static void drain() {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    do windows::EventPeek(kind, event);
+    while (kind != windows::kind::none);
+  }
+  // A cell's text as WGridGetCellString gives it, trailing blanks dropped.
+  static std::string cell_text(int id, int column, int row) {
+    char area[32];
+    grid::WGridGetCellString(id, column, row, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
   }
   static double value(int id, int column, int row) {
     double v = 0.0;

@@ -18,6 +18,7 @@
 namespace {
 
 using grid_window_test::GridWindow;
+using platform::testing::KeyStroke;
 namespace pt = platform::testing;
 
 TEST_F(GridWindow, AGridsLineDefinesTheFieldAndAFailedOneRemovesIt) {
@@ -181,6 +182,78 @@ TEST_F(GridWindow, ShiftClicksOnTheHeaderAndRowLabelsSelectFromTheCurrentColumnO
   EXPECT_EQ(g.currentRow, 4);
   EXPECT_EQ(g.selectionTopRow, 4);
   EXPECT_EQ(g.selectionBottomRow, 4);
+}
+
+TEST_F(GridWindow, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGridAndAnUndefinedNumberPaintsEmpty) {
+  open(160);
+  grid::GridRecord& g = record(1160);
+  grid::WGridPutCellInteger(1160, 2, 4, 7777);
+  grid::WGridPutCellString(1160, 2, 4, "");  // no value any more, whatever number it keeps
+  platform::set_focus(field_of(160, 1));
+  ASSERT_EQ(grid::GridSelectionSet(g, 0, 1, 1, 2), 0);
+  settle();
+  const int window = platform::grid_system_colour(platform::GridColour::window);
+  const platform::Rect selected = cell(1160, 1, 2);
+  EXPECT_EQ(pt::grab_colour(field(1160), selected.x + selected.width - 3, selected.y + 3), window);
+  platform::grid_editor_focus(field(1160), false);
+  settle();
+  EXPECT_EQ(pt::grab_colour(field(1160), selected.x + selected.width - 3, selected.y + 3),
+            platform::grid_system_colour(platform::GridColour::highlight));
+  const platform::Rect empty = cell(1160, 2, 4);
+  int inked = 0;
+  for (int x = empty.x + 2; x < empty.x + empty.width - 2; ++x)
+    for (const int y : {empty.y + empty.height / 2 - 2, empty.y + empty.height / 2, empty.y + empty.height / 2 + 2})
+      if (pt::grab_colour(field(1160), x, y) != window) ++inked;
+  EXPECT_EQ(inked, 0);
+}
+
+TEST_F(GridWindow, WithOneColumnInViewAPageRightDoesNotScrollButALineRightDoes) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int definitions[] = {1, 2};
+  const int widths[] = {400, 400};  // each wider than the cell area: cut to it
+  grid::WGridColumns(1117, 2, definitions, std::span<const int>(widths));
+  ASSERT_EQ(g.lastVisibleColumn, g.firstVisibleColumn);
+  grid::GridScrollHorizontal(g, platform::grid_scroll::page_down, 0);
+  EXPECT_EQ(g.firstVisibleColumn, 0);
+  grid::GridScrollHorizontal(g, platform::grid_scroll::line_down, 0);
+  EXPECT_EQ(g.firstVisibleColumn, 1);
+  EXPECT_EQ(g.currentColumn, 1);  // the current cell kept on screen
+}
+
+TEST_F(GridWindow, ShiftWithPageKeysSelectsFromTheAnchorToTheCellTheScrollMoved) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int v = g.visibleRows;
+  KeyStroke page_down;
+  page_down.vk = 34;
+  page_down.modifiers.shift = true;
+  KeyStroke page_up = page_down;
+  page_up.vk = 33;
+  struct Step {
+    KeyStroke key;
+    int first;    // the first row in view afterwards
+    int current;  // the current row, which the selection reaches from row 0
+  };
+  const Step steps[] = {
+      {page_down, v, v},              // off the top: the new first row
+      {page_down, 2 * v, 2 * v},
+      {page_up, v, 2 * v - 1},        // off the bottom: the new last row
+  };
+  pt::inject_now(110, pt::at_cell(pt::click(1117), 1, 1));
+  for (const Step& s : steps) {
+    pt::inject_now(110, pt::press_key(1117, s.key));
+    settle();
+    EXPECT_EQ(g.firstVisibleRow, s.first);
+    EXPECT_EQ(g.currentRow, s.current);
+    EXPECT_EQ(std::vector<int>({g.selectionLeftColumn, g.selectionTopRow, g.selectionRightColumn, g.selectionBottomRow}),
+              std::vector<int>({0, 0, 0, s.current}));
+    EXPECT_EQ(g.anchorRow, 0);
+  }
+  // Without Shift the scroll keeps the selection and drops nothing else.
+  pt::inject_now(110, pt::press_key(1117, 34));
+  settle();
+  EXPECT_EQ(g.selectionBottomRow, 2 * v - 1);
 }
 
 TEST_F(GridWindow, FocusFromOutsideIsReportedEvenInAQuietMoveAndReopensTheCurrentEditor) {

@@ -6,6 +6,7 @@
 #include "grid/store.h"
 #include "services/number_casts.h"
 #include "services/number_text.h"
+#include "services/numeric_fields.h"
 #include "text_forms.h"
 
 namespace grid {
@@ -114,6 +115,25 @@ void CellEditorCommit(GridRecord& g) {
     case column_type::menu: c.ints[row] = e.selection; break;
     default: break;
   }
+}
+
+bool CellEditorSpin(GridRecord& g, int delta) {
+  CellEditor& e = g.editor;
+  if (!e.open || e.readOnly || g.currentColumn >= static_cast<int>(g.columns.size())) return false;
+  const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
+  if (!c.templ.spin || !is_numeric(c.columnType)) return false;
+  const services::NumberKind kind = c.columnType == column_type::integer ? services::NumberKind::integer
+                                    : c.columnType == column_type::real  ? services::NumberKind::real
+                                                                         : services::NumberKind::double_value;
+  services::SpinValues v{e.value, e.minimum, e.maximum, e.smallStep, e.largeStep, 0};
+  const bool stepped = services::spin_value_step(v, e.text, e.modified, kind, GridColumnFormat(g, g.currentColumn), delta);
+  e.value = v.value;
+  if (!stepped) return false;
+  // The editor holds the stepped value in its record; its text is no longer typed.
+  e.modified = false;
+  e.valueSet = 1;
+  grid_view().editor_changed(g);
+  return true;
 }
 
 void CellEditorClose(GridRecord& g, bool store) {

@@ -17,6 +17,9 @@ inline constexpr int kMaxDialogs = 100;
 // The dialog layer reports statuses from the toolkit's one table.
 namespace status = services::status;
 
+// The arrows of a spin field, cut off the right edge of its rectangle (field keeps the rest).
+[[nodiscard]] platform::Rect spin_arrow_rect(platform::Rect& field);
+
 // DialogRecord: one per loaded dialog, kept in the dialog window's user-data slot.
 struct DialogRecord {
   int dialogId = 0;

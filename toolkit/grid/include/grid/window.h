@@ -47,6 +47,8 @@ void GridWindowSelectionClear(GridRecord& g);
 bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool extend);
 void GridScrollVertical(GridRecord& g, int action, int position);
 void GridScrollHorizontal(GridRecord& g, int action, int position);
+// A vertical scroll by keys; with extend the moved current cell extends the selection.
+void GridScrollExtend(GridRecord& g, int action, bool extend);
 // Handles one input of the widget; true when a key was taken.
 bool GridInput(GridRecord& g, const platform::GridInput& in);
 // Paints the update rectangle.

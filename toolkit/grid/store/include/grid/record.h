@@ -84,8 +84,9 @@ struct ColumnTemplate {
   int widthPixels = 0;  // the control's width (to the right edge of its spin arrows)
   double minimum = 1000.0;
   double maximum = -1000.0;
-  double smallStep = 0.0;
-  double largeStep = 0.0;
+  // A spin field's steps, as its record has them until the program sets others.
+  double smallStep = 1.0;
+  double largeStep = 5.0;
   bool spin = false;
   int textLimit = 0;
   std::string displayFormat;  // empty: "(G15.5E2)"

@@ -146,6 +146,9 @@ void CellEditorOpen(GridRecord& g);
 void CellEditorLoad(GridRecord& g);
 void CellEditorCommit(GridRecord& g);
 void CellEditorClose(GridRecord& g, bool store);
+// One step of a spin column's arrows on the open editor (delta +1/-1 the column's small step,
+// +5/-5 its large one); false when nothing stepped (no spin column, read-only, bad delta).
+[[nodiscard]] bool CellEditorSpin(GridRecord& g, int delta);
 void CellEditorReadOnlySet(GridRecord& g, bool readOnly);
 
 }  // namespace grid
