@@ -1,0 +1,83 @@
+#include "picture_commands.h"
+
+#include <optional>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
+#include "graphics/bitmaps.h"
+#include "graphics/clipboard.h"
+#include "graphics/targets.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/settings.h"
+#include "services/errors.h"
+#include "windows/events.h"
+#include "windows/message_boxes.h"
+
+namespace app {
+namespace {
+
+constexpr int kNoticeDelay = 30;  // hundredths of a second, for the notice to be painted
+constexpr int kPrinterDevice = 10;
+constexpr int kBitmapTarget = 2;
+constexpr int kWindowTarget = 1;
+
+void tell_copy_failed() {
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1,
+                       "The picture could not be copied to the clipboard.", "Copying");
+}
+
+}  // namespace
+
+CopyResult run_copy_sequence(const CopyRow& row) {
+  dialogs::WDialogLoad(kCopyingDialog);
+  dialogs::WDialogSelect(kCopyingDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  windows::EventDelay(kNoticeDelay);
+  dialogs::WDialogSelect(kCopyingDialog);
+  dialogs::WDialogHide();
+  if (row.before_bitmap) row.before_bitmap();
+
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, kCopyBitmapWidth, row.height);
+  if (bitmap == 0) {
+    tell_copy_failed();
+    return CopyResult::no_bitmap;
+  }
+  graphics::IGrSelect(kBitmapTarget, bitmap);
+  const bool selected =
+      graphics::IGrDrawableInfo(1) == kBitmapTarget && graphics::IGrDrawableInfo(2) == bitmap;
+  CopyResult result = CopyResult::no_bitmap;
+  if (selected) {
+    if (row.draw) row.draw();
+    graphics::IGrSelect(kWindowTarget);
+    (void)services::ErrorQuery(1);  // only the put's own failure counts below
+    graphics::WClipboardPutBitmap(bitmap);
+    result = services::ErrorQuery(1) == 0 ? CopyResult::copied : CopyResult::not_on_clipboard;
+  } else {
+    graphics::IGrSelect(kWindowTarget);
+  }
+  graphics::WBitmapDestroy(bitmap);
+  if (result != CopyResult::copied) tell_copy_failed();
+  return result;
+}
+
+bool run_print_sequence(const PrintRow& row) {
+  if (row.before) row.before();
+  hardcopy::WHardcopyOptions();
+  const bool printing = windows::WDialogInfo(15) == 1;
+  if (printing) {
+    hardcopy::IGrHardcopyDevice(1, kPrinterDevice);
+    graphics::IGrStateReset("HP");
+    for (const int margin : {34, 36, 35, 37}) hardcopy::IGrHardcopySet(margin, kPrintMargin);
+    hardcopy::IGrHardcopy(std::nullopt, row.job_title);
+    if (row.draw) row.draw();
+    hardcopy::IGrEndPage();
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("P");
+  }
+  if (row.redraw) row.redraw();
+  return printing;
+}
+
+}  // namespace app
