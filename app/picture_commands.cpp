@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "event_dispatch.h"
 #include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
@@ -78,6 +80,45 @@ bool run_print_sequence(const PrintRow& row) {
   }
   if (row.redraw) row.redraw();
   return printing;
+}
+
+PictureEntries& picture_entries() {
+  static PictureEntries table;
+  return table;
+}
+
+void reset_picture_entries() { picture_entries() = PictureEntries{}; }
+
+CopyRow ground_profile_copy_row() {
+  return {kProfileBitmapHeight,
+          [] {
+            if (picture_entries().PILEGROUNDPROFILEBITMAP) picture_entries().PILEGROUNDPROFILEBITMAP(0);
+          },
+          {}};
+}
+
+void print_ground_profile() {
+  // No selection passes the list's answer for none on; the printer form decides what it draws.
+  int section = 0;
+  const PrintRow row{kProfileJobTitle,
+                     [&section] {
+                       const PictureEntries& e = picture_entries();
+                       if (e.PILEGROUNDPROFILEHARDCOPY) e.PILEGROUNDPROFILEHARDCOPY(section);
+                       if (e.FUNDARAOUTPUTTEMPLATE) e.FUNDARAOUTPUTTEMPLATE();
+                     },
+                     [&section] {
+                       dialogs::WDialogSelect(kSectionListDialog);
+                       dialogs::WDialogGetMenu(kSectionList, section);
+                     },
+                     {}};
+  (void)run_print_sequence(row);
+}
+
+void register_picture_commands() {
+  for (const int id : kCopyGraphCommands)
+    register_command(id, [](const windows::ToolkitEvent&) { (void)run_copy_sequence(ground_profile_copy_row()); });
+  for (const int id : kPrintProfileCommands)
+    register_command(id, [](const windows::ToolkitEvent&) { print_ground_profile(); });
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // and every print command another (the page set-up, the printer with 30-point margins, one
 // page drawn by the picture's printer form under the job title); a row gives what differs.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -47,5 +48,30 @@ CopyResult run_copy_sequence(const CopyRow& row);
 // The print sequence. Cancel in the page set-up prints nothing. Returns true when a page was
 // sent.
 bool run_print_sequence(const PrintRow& row);
+
+// The bitmap and printer forms of the pictures, filled like the rows of entries() by the part
+// that draws each picture; an empty row draws nothing.
+struct PictureEntries {
+  std::function<void(std::int32_t layer)> PILEGROUNDPROFILEBITMAP;  // layer highlighted, 0 none
+  std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
+  // The page frame and title block of a printed page.
+  std::function<void()> FUNDARAOUTPUTTEMPLATE;
+};
+PictureEntries& picture_entries();
+void reset_picture_entries();
+
+// The ground profile's rows: "Copy Graph" and "Print" (menu, toolbar and pop-up ids alike).
+inline constexpr int kCopyGraphCommands[] = {40044, 40118, 40176};
+inline constexpr int kPrintProfileCommands[] = {40042, 40123, 40177};
+inline constexpr int kProfileBitmapHeight = 1250;
+inline constexpr std::string_view kProfileJobTitle = "Fundara Ground Profile";
+// The input panel's pile-section list, whose selected section is printed.
+inline constexpr int kSectionListDialog = 223;
+inline constexpr int kSectionList = 1361;
+
+CopyRow ground_profile_copy_row();
+void print_ground_profile();
+// Registers the picture commands' rows.
+void register_picture_commands();
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_run_driver.h"
+#include "event_dispatch.h"
 #include "dialogs/dialog_table.h"
 #include "graphics/bitmap_info.h"
 #include "graphics/bitmaps.h"
@@ -175,6 +176,34 @@ TEST_F(PictureCommands, PrintOkSendsOnePageWithTheTitleInsideThirtyPointMargins)
   ASSERT_FALSE(line.empty());
   EXPECT_TRUE(line.starts_with("line 250 ")) << line;
   EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);
+}
+
+// The ground profile's copy rows (menu, toolbar, pop-up) draw its bitmap form, no layer
+// highlighted, into 1800 x 1250 pixels, whatever the picture's size on the screen.
+TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
+  app::clear_dispatch_tables();
+  app::register_picture_commands();
+  std::vector<int> layers;
+  app::picture_entries().PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
+    layers.push_back(layer);
+    recorder()();
+  };
+  for (const int id : app::kCopyGraphCommands) {
+    SCOPED_TRACE(id);
+    windows::ToolkitEvent command;
+    command.value1 = id;
+    EXPECT_TRUE(app::dispatch_event(windows::kind::command, command));
+    int width = 0, height = 0;
+    graphics::ClipboardQuery(3, 2, width);
+    graphics::ClipboardQuery(4, 2, height);
+    EXPECT_EQ(width, 1800);
+    EXPECT_EQ(height, 1250);
+  }
+  EXPECT_EQ(layers, (std::vector<std::int32_t>{0, 0, 0}));
+  ASSERT_EQ(drawn_.size(), 3u);
+  EXPECT_EQ(drawn_[2].kind, 2);
+  app::reset_picture_entries();
+  app::clear_dispatch_tables();
 }
 
 }  // namespace
