@@ -13,6 +13,8 @@ namespace app {
 
 inline constexpr std::string_view kProductName = "Fundara";
 inline constexpr std::string_view kProductVersion = "2.6.2";
+// The line under the product name in the start-up dialog and the boxes that name the program.
+inline constexpr std::string_view kNoticeLine = "Axial pile analysis";
 
 // The ground profile's display flags, in the order the Display Options dialog lists them.
 enum DisplayFlag : int {

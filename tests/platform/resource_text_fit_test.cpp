@@ -1,4 +1,4 @@
-// Every text of the toolkit's own dialogs, and of the demo's, fits its control in the dialog
+// Every text of the toolkit's own dialogs, the program's and the demo's fits its control in the dialog
 // font (Liberation Sans 8 pt) at the fixed dialog-unit base (6 x 13 pixels for 4 x 8 units at
 // 96 DPI, scaled with the screen's DPI).
 
@@ -47,7 +47,7 @@ QFont dialog_font() {
 }
 
 // Labels the program rewrites at run time, by dialog and control id: the EPS dialog's size
-// group gets its unit.
+// group gets its unit; the start-up dialog its product line and notice line.
 struct RunTimeText {
   int dialog;
   int id;
@@ -56,7 +56,9 @@ struct RunTimeText {
 constexpr RunTimeText kRunTimeTexts[] = {{32035, 1605, "Size (points)"},
                                          {32035, 1605, "Size (inches)"},
                                          {32035, 1605, "Size (cm)"},
-                                         {32035, 1605, "Size (mm)"}};
+                                         {32035, 1605, "Size (mm)"},
+                                         {139, 1180, "Fundara 2.6.2"},
+                                         {139, 1152, "Axial pile analysis"}};
 
 void check_file(const char* path) {
   SCOPED_TRACE(path);
@@ -128,6 +130,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   platform::testing::ensure_test_application();
   check_file("resources/toolkit.fres");
   check_file("tests/demo/toolkit_demo.fres");
+  check_file("resources/application.fres");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The routines of the program's other parts that the main window's commands and the opening
+// of a project call: input dialogs, the input tree, the ground profile, the results window and
+// the tools. Each part fills its rows when it is linked in; a row left empty does nothing, so
+// the window and its commands work before those parts exist and tests put recorders in.
+
+#include <cstdint>
+#include <functional>
+
+namespace app {
+
+struct Entries {
+  // Input dialogs.
+  std::function<void()> LOADOPTIONINFO;
+  std::function<void()> LOADPILESECTION;
+  std::function<void()> SHOWPILEINPUTSUMMARY;
+  std::function<void()> LOADLAYERINPUTDIALOG;
+  std::function<void()> LOADLAYERGEOMETRY;
+  std::function<void()> SHOWSOILLAYERINPUTSUMMARY;
+  std::function<void()> LOADPILELOAD;
+  std::function<void()> LOADENDBEARINGOPTION;
+  std::function<void()> LOADNSFOPTION;
+  std::function<void(std::int32_t standard)> LOADDESIGNAPPROACHINFO;
+  std::function<void()> LOADTITLEINFO;
+  std::function<void()> LOADDISPLAYSETTINGDIALOG;
+  std::function<void()> LOADCPTFILEMANAGER;
+  // The input panel's pile-section list with its Add and Delete buttons.
+  std::function<void()> LOADPILESECTIONLIST;
+  // Pictures of the input: the soil layer column of dialog 186 and the ground profile
+  // (argument: the layer highlighted, 0 none).
+  std::function<void()> DRAWLAYERGEOMETRY;
+  std::function<void(std::int32_t layer)> PILEGROUNDPROFILE;
+  std::function<void()> LOADFUNDARAINPUTTREEVIEW;
+  // The results window: opened, and whether it is open.
+  std::function<void()> LOADOUTPUTWINDOW;
+  std::function<bool()> output_window_open;
+  // The lateral capacity tools.
+  std::function<void()> LOADSHORTPILEDIALOG;
+  std::function<void()> LOADROCKSOCKETLAT;
+  std::function<void()> LOADSOCKETLAT;
+  // The About box.
+  std::function<void()> LOADABOUTINFO;
+};
+
+Entries& entries();
+// Every row empty again.
+void reset_entries();
+
+// Calls a row when it is filled.
+template <class Row, class... Args>
+void call_entry(const Row& row, Args... args) {
+  if (row) row(args...);
+}
+
+}  // namespace app

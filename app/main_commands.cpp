@@ -1,0 +1,219 @@
+#include "main_commands.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "model/unit_conversion.h"
+#include "services/fixed_text.h"
+#include "services/os_directory.h"
+#include "services/registry.h"
+#include "windows/help.h"
+#include "windows/menus.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+
+#ifndef FUNDARA_WEB_HOST
+#define FUNDARA_WEB_HOST ""
+#endif
+
+namespace app {
+namespace {
+
+constexpr std::string_view kManualName = "User Manual for Fundara.pdf";
+constexpr std::string_view kInstallKey = "HKEY_LOCAL_MACHINE\\Software\\Tarnwick Pty Ltd\\Fundara";
+constexpr int kSiUnits = 40047;
+constexpr int kEnglishUnits = 40048;
+
+void information(std::string_view text, std::string_view title) {
+  windows::WMessageBox(0, windows::box_icon::information, 1, text, title);
+}
+
+void show_semi_modeless() {
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+// Loads (or selects) a dialog and shows it.
+void show_dialog(int dialog) {
+  dialogs::WDialogLoad(dialog);
+  show_semi_modeless();
+}
+
+void on(std::initializer_list<int> ids, const std::function<void()>& action) {
+  for (const int id : ids) register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+}
+
+bool output_window_open() {
+  const auto& open = entries().output_window_open;
+  return open && open();
+}
+
+void output_window_already_open() {
+  information("Fundara Output Window is already open. Please close the output window first.", "Information");
+}
+
+// The unit commands: the check marks always follow the choice; the input is converted when it
+// is in the other system. With results the input alone cannot change units (the results would
+// stay in the old ones), so the switch is refused until the file is unlocked.
+void choose_units(std::int32_t unit_system) {
+  AppState& s = app_state();
+  windows::WindowSetCurrent(0);
+  const bool converts = s.project.ANALYSISOPTIONS.UNITFLAG != unit_system;
+  if (converts && s.project.RESULTSFLAG == 1) {
+    information(
+        "The analysis results are kept in the units they were calculated in. Please unlock the "
+        "analysis file (Unlock/Lock) before changing the unit system.",
+        kProductName);
+    return;
+  }
+  (void)windows::WMenuSetState(unit_system == 1 ? kSiUnits : kEnglishUnits, 2, 1);
+  (void)windows::WMenuSetState(unit_system == 1 ? kEnglishUnits : kSiUnits, 2, 0);
+  if (!converts) return;
+  model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
+  s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
+  call_entry(entries().LOADFUNDARAINPUTTREEVIEW);
+  call_entry(entries().PILEGROUNDPROFILE, 0);
+}
+
+void run_analysis() {
+  AppState& s = app_state();
+  if (!s.current_project_file.empty() && services::IOsNameExists(s.current_project_file)) {
+    (void)run_analysis_command(s.project, s.project_file_name);
+    return;
+  }
+  information(
+      "Please use 'Save As' to save the analysis before running the program to keep your changes "
+      "and ensure accurate results.",
+      "Run Fundara Analysis");
+}
+
+void unlock() {
+  if (output_window_open()) {
+    output_window_already_open();
+    return;
+  }
+  windows::WMessageBox(1, windows::box_icon::information, 1,
+                       "The analysis file will be unlocked and all existing results will be deleted. "
+                       "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
+                       kProductName);
+  if (windows::WDialogInfo(15) != 1) return;
+  app_state().project.RESULTSFLAG = 0;
+  UNLOCKFUNDARAINPUT(1);
+}
+
+void open_web_page(std::string_view path) {
+  const std::string_view host = web_host();
+  if (host.empty()) return;
+  std::string address = "https://";
+  address += host;
+  address += path;
+  windows::WHelpFile(address);
+}
+
+}  // namespace
+
+std::string_view web_host() { return FUNDARA_WEB_HOST; }
+
+std::string user_manual_path() {
+  services::FixedText<256> folder = services::FixedText<256>::blank();
+  int type = 0;
+  services::TextRef value = folder.ref();
+  services::IOsRegistryGet(kInstallKey, &value, "InstallDir", &type);
+  if (type > 0 && !folder.is_blank()) {
+    std::string path(folder.trimmed());
+    path += '/';
+    path += kManualName;
+    if (services::IOsNameExists(path)) return path;
+  }
+  services::FixedText<4096> here = services::FixedText<4096>::blank();
+  services::IOsFullPathname(kManualName, here);
+  return std::string(here.trimmed());
+}
+
+void register_main_window_commands() {
+  Entries& e = entries();
+  AppState& s = app_state();
+  on({40005, 40113}, [&e] { call_entry(e.LOADOPTIONINFO); });
+  on({kSiUnits}, [] { choose_units(1); });
+  on({kEnglishUnits}, [] { choose_units(2); });
+  on({40052, 40130}, [&e] { call_entry(e.LOADPILESECTION); });
+  on({40037, 40104}, [&e, &s] {
+    s.input_step = 58;
+    call_entry(e.SHOWPILEINPUTSUMMARY);
+    show_dialog(190);
+  });
+  on({40007, 40111}, [&e] {
+    call_entry(e.LOADLAYERINPUTDIALOG);
+    show_dialog(208);
+  });
+  on({40016, 40135}, [&e] {
+    call_entry(e.LOADLAYERGEOMETRY);
+    show_dialog(186);
+    call_entry(e.DRAWLAYERGEOMETRY);
+  });
+  on({40038, 40101}, [&e, &s] {
+    s.input_step = 57;
+    call_entry(e.SHOWSOILLAYERINPUTSUMMARY);
+    show_dialog(108);
+  });
+  on({40169, 40168}, [&e] { call_entry(e.LOADPILELOAD); });
+  on({40049, 40134}, [&e] {
+    dialogs::WDialogLoad(256);
+    dialogs::WDialogTitle(std::nullopt, 2044);
+    call_entry(e.LOADCPTFILEMANAGER);
+    dialogs::WDialogSelect(256);
+    show_semi_modeless();
+  });
+  on({40064, 40124}, [&e] { call_entry(e.LOADENDBEARINGOPTION); });
+  on({40008, 40120}, [&e, &s] {
+    s.input_step = 121;
+    dialogs::WDialogLoad(163);
+    dialogs::WDialogTitle(std::nullopt, 2030);
+    show_semi_modeless();
+    call_entry(e.LOADNSFOPTION);
+  });
+  on({40018, 40139}, [&e, &s] { call_entry(e.LOADDESIGNAPPROACHINFO, s.project.DESIGNFACTORS.STANDARD); });
+  on({40043, 40142}, [&e, &s] {
+    show_dialog(101);
+    s.input_step = 11;
+    call_entry(e.LOADTITLEINFO);
+  });
+  on({40026, 40108}, run_analysis);
+  on({40050, 40103}, [&e] {
+    if (output_window_open()) {
+      output_window_already_open();
+      return;
+    }
+    call_entry(e.LOADOUTPUTWINDOW);
+  });
+  on({40056}, [&e, &s] {
+    s.input_step = 47;
+    call_entry(e.LOADSHORTPILEDIALOG);
+  });
+  on({40065}, [&e] {
+    call_entry(e.LOADROCKSOCKETLAT);
+    call_entry(e.LOADSOCKETLAT);
+  });
+  on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
+  on({40015}, [] { open_web_page("/fundara"); });
+  on({40125}, [] { open_web_page("/tzcurves"); });
+  on({40152}, [] { open_web_page("/axialcapacitymethod"); });
+  on({40063, 40095}, [&e, &s] {
+    s.input_step = 61;
+    call_entry(e.LOADABOUTINFO);
+  });
+  on({40112}, unlock);
+  on({40116, 40178}, [&e, &s] {
+    s.input_step = 71;
+    call_entry(e.LOADDISPLAYSETTINGDIALOG);
+  });
+}
+
+}  // namespace app

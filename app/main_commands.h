@@ -1,0 +1,21 @@
+#pragma once
+// The main window's own commands: the Define, Analyze, Display, Tool and Help menus, their
+// toolbar twins, Project Properties and Unlock/Lock. The file, copy and print commands and
+// those of the results window register their own rows.
+
+#include <string_view>
+
+namespace app {
+
+// Registers the rows of the commands below in the event loop's command table.
+void register_main_window_commands();
+
+// The web pages of the Help menu: the site's host is a build setting; without it the web
+// commands do nothing.
+[[nodiscard]] std::string_view web_host();
+
+// The user manual: "User Manual for Fundara.pdf" in the installation folder, else in the
+// current folder.
+[[nodiscard]] std::string user_manual_path();
+
+}  // namespace app

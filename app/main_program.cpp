@@ -1,0 +1,166 @@
+#include "main_program.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "file_commands.h"
+#include "main_commands.h"
+#include "main_window.h"
+#include "model/new_project.h"
+#include "open_window.h"
+#include "recent_files.h"
+#include "services/errors.h"
+#include "services/os_services.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/events.h"
+#include "windows/message_boxes.h"
+#include "windows/menus.h"
+#include "windows/startup.h"
+#include "windows/window_ops.h"
+
+namespace app {
+namespace {
+
+bool g_ended = false;
+
+constexpr std::string_view kProjectFilter = "Fundara File (*.fdr)|*.fdr|";
+constexpr int kOpenFlags = 40;
+
+void start_new_project() {
+  dialogs::WDialogSelect(kStartupDialog);
+  dialogs::WDialogHide();
+  (void)OPENDEFAULTWINDOWINPUT(1, "");
+  windows::WindowSetCurrent(0);
+  (void)windows::WMenuSetState(40040, 1, 1);
+  (void)windows::WMenuSetState(40045, 1, 1);
+  app_state().project.RESULTSFLAG = 0;
+  UNLOCKFUNDARAINPUT(1);
+}
+
+// Row 1 (or none) asks for a file; a later row opens its entry as it stands: the reader says
+// when it is gone. The dialog stays up when the choice is cancelled.
+void open_existing_project() {
+  dialogs::WDialogSelect(kStartupDialog);
+  int row = 0;
+  dialogs::WDialogGetMenu(kStartupList, row);
+  std::string name;
+  if (row >= 2) {
+    name = recent_file_entry(row - 1);
+  } else {
+    services::FixedText<256> chosen = services::FixedText<256>::blank();
+    windows::WSelectFile(kProjectFilter, kOpenFlags, chosen, "Open file");
+    if (windows::WDialogInfo(15) != 1 || chosen.is_blank()) return;
+    name = std::string(chosen.trimmed());
+  }
+  dialogs::WDialogSelect(kStartupDialog);
+  dialogs::WDialogHide();
+  (void)OPENDEFAULTWINDOWINPUT(0, name);
+}
+
+void hide_analyze_dialog() {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogHide();
+}
+
+// Before a project is shown the ground-profile picture stays white; afterwards the profile
+// draws it.
+void profile_picture_event(const windows::ToolkitEvent& event) {
+  if (event.value4 != kProfileField) return;
+  if (app_state().project_shown == 1 && entries().PILEGROUNDPROFILE) {
+    windows::WindowSetCurrent(ground_profile_pane());
+    entries().PILEGROUNDPROFILE(0);
+    windows::WindowSetCurrent(0);
+    return;
+  }
+  erase_ground_profile();
+}
+
+}  // namespace
+
+std::string debug_log_name() {
+  std::filesystem::path base;
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') {
+    base = state;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return {};
+    base = std::filesystem::path(home) / ".local" / "state";
+  }
+  const std::filesystem::path folder = base / "fundara";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return (folder / "debug.log").string();
+}
+
+void end_program() {
+  g_ended = true;
+  windows::WindowShutdown();
+  services::IOsEndProgram(0);
+}
+
+bool program_ended() { return g_ended; }
+
+void register_main_program_rows() {
+  register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
+  register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
+  register_button(kAnalyzeOkButton, [](const windows::ToolkitEvent&) { hide_analyze_dialog(); });
+  register_field_change([](const windows::ToolkitEvent& event) {
+    if (event.value2 == kStartupList) UPDATERECENTFILESTOSTARTUPDIALOG();
+  });
+  register_window_event(windows::kind::close, [](const windows::ToolkitEvent& event) {
+    if (event.window == 0) end_program();
+  });
+  register_window_event(windows::kind::repaint, profile_picture_event);
+  register_window_event(windows::kind::resize, profile_picture_event);
+  register_main_window_commands();
+  register_file_commands();
+}
+
+int TAVIRW(int argc, char** argv) {
+  g_ended = false;
+  reset_app_state();
+  const std::string log = debug_log_name();
+  if (!log.empty()) services::DebugLogSetName(log.c_str(), static_cast<int>(log.size()));
+
+  const std::string problem = STARTFUNDARAMAINGUI(argc, argv);
+  if (!problem.empty()) {
+    services::OsErrorMessageBox(kProductName, problem);
+    return 1;
+  }
+  register_main_program_rows();
+
+  // Only the first argument counts; a blank one is no argument.
+  const std::string_view argument = argc > 1 && argv[1] != nullptr ? std::string_view(argv[1]) : std::string_view();
+  // A file that cannot be opened leads to the start-up dialog (already shown after a refused
+  // header), with the defaults of a new project behind it.
+  if ((services::is_blank(argument) || !OPENDEFAULTWINDOWINPUT(0, argument)) && app_state().project_shown == 0) {
+    if (!startup_dialog_filled()) show_startup_dialog();
+    model::DEFAULTNEWINPUTFILE(app_state().project);
+  }
+
+  for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
+                         windows::kind::mouse_up})
+    windows::EventEnable(kind, 1);
+
+  int kind = 0;
+  windows::ToolkitEvent event;
+  while (!g_ended) {
+    windows::EventWait(kind, event);
+    (void)dispatch_event(kind, event);
+  }
+  return 0;
+}
+
+}  // namespace app

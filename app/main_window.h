@@ -1,0 +1,49 @@
+#pragma once
+// The main window: window 0 with menu 30001 and toolbar 30101, split into the input panel
+// (dialog 224 with its page 223) above the input tree (dialog 225) on the left, and the
+// ground-profile pane (dialog 291 with its page 130, toolbar 30102 at its left edge) on the
+// right; and the lock of the project input: greyed before a project is shown, editable (mode 1)
+// or locked while results exist (mode 2).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+inline constexpr int kMainMenu = 30001;
+inline constexpr int kMainToolbar = 30101;
+inline constexpr int kPaneToolbar = 30102;
+inline constexpr int kProfilePage = 130;     // the ground profile's dialog
+inline constexpr int kProfileField = 1031;   // its picture field
+inline constexpr int kInputPanel = 223;      // pile-section list and its buttons
+inline constexpr int kInputTabs = 224;
+inline constexpr int kInputTree = 225;
+inline constexpr int kProfileTabs = 291;
+inline constexpr int kCheckUpdates = 40061;
+inline constexpr std::string_view kInputModelText = "Fundara Input Model";
+
+// Starts the toolkit and builds the main window with its panes, menus, toolbars and status
+// bar; the ground-profile picture is erased white and every project command greyed. Returns
+// an empty text, or why no window system could be reached (nothing built).
+[[nodiscard]] std::string STARTFUNDARAMAINGUI(int argc, char** argv);
+// Greys what needs a project: the table's commands in the menu and both toolbars and the
+// input panel's fields.
+void STARTLOCKFUNDARAINPUT();
+// Mode 1: the project input editable; mode 2: locked while results exist. Registered as the
+// program's UNLOCKFUNDARAINPUT.
+void lock_project_input(std::int32_t mode);
+
+// The number of the ground-profile pane (window 2 when the window is built).
+[[nodiscard]] int ground_profile_pane();
+
+// The main window's title for a project file ("Fundara  -  [name]") or, for a blank name, an
+// untitled project ("Fundara  -  Untitled").
+[[nodiscard]] std::string main_window_title(std::string_view file_name);
+// Sets the title from the file name and writes the name into pane 3 of the status bar.
+void show_project_name(std::string_view file_name);
+
+// Erases the ground-profile picture white (before a project is shown).
+void erase_ground_profile();
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// The recent-file list as the user sees it: the nine items of the File menu's "Recent Files"
+// and the list of the start-up dialog, whose rows name the files and whose text field below
+// shows the selected file's folder.
+
+#include <array>
+#include <string>
+
+namespace app {
+
+inline constexpr int kStartupDialog = 139;
+inline constexpr int kStartupList = 1706;
+inline constexpr int kStartupFolder = 1705;
+inline constexpr std::string_view kOpenMoreFiles = "<<Open more files>>";
+// The menu items of entries 1 to 9.
+inline constexpr std::array<int, 9> kRecentItems{40010, 40011, 40012, 40013, 40153, 40157, 40158, 40159, 40160};
+
+// Writes entries 1 to the count into the File menu's items, enabled, "&" doubled so that only
+// the digit is an access key; items above the count keep what they show.
+void FUNDARASHOWRECENT();
+// Reads the stored list and fills the start-up dialog's list: "<<Open more files>>", then one
+// row per entry, row 1 selected and the first entry's folder shown.
+void PUTRECENTFILESTOSTARTUPDIALOG();
+// Shows the folder of the entry selected in the start-up list (none for row 1).
+void UPDATERECENTFILESTOSTARTUPDIALOG();
+
+// The stored list read again: entry i (1 to 9), blank beyond the count.
+[[nodiscard]] std::string recent_file_entry(int i);
+
+}  // namespace app
