@@ -26,6 +26,11 @@ void LOADABOUTINFO() {
   dialogs::WDialogPutString(kAboutVersionText, version);
 }
 
+void hide_about_box() {
+  dialogs::WDialogSelect(kAboutDialog);
+  dialogs::WDialogHide();
+}
+
 void REPORTWINERROR() {
   // Read before anything else can touch it.
   const int code = errno;

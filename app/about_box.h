@@ -13,6 +13,9 @@ inline constexpr int kAboutOk = 1242;
 // "<product> <version>" into it. Its OK button reaches the loop as a push button.
 void LOADABOUTINFO();
 
+// What its OK button does: the box hidden, nothing else.
+void hide_about_box();
+
 // REPORTWINERROR: the calling thread's last system error (errno) with the system's text for it
 // in a box titled "Windows Error".
 void REPORTWINERROR();

@@ -135,6 +135,7 @@ void register_file_commands() {
   }
   register_picture_commands();
   entries().LOADABOUTINFO = LOADABOUTINFO;
+  register_button(kAboutOk, [](const windows::ToolkitEvent&) { hide_about_box(); });
 }
 
 }  // namespace app

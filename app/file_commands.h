@@ -1,7 +1,7 @@
 #pragma once
 // The File menu's commands (New, Open, Save, Save As, the nine recent files, Example Folder,
-// Exit), the ground profile's copy and print commands and the About commands, registered as
-// rows of the event loop's command table.
+// Exit) and the ground profile's copy and print commands, registered as rows of the event
+// loop's command table, with the About box as the entry its commands open and its OK button.
 //
 // A save that did not save changes nothing: no name, title, status bar pane or recent entry;
 // Save of an untitled project asks for a name (Save As); New answered Yes goes on only when
@@ -21,15 +21,13 @@ inline constexpr int kNewButton = 40122;
 inline constexpr int kSaveAsCommand = 40045;
 inline constexpr int kSaveAsButton = 40110;
 inline constexpr int kExampleFolderCommand = 40181;
-inline constexpr int kAboutCommand = 40063;
-inline constexpr int kResultsAboutCommand = 40095;
 
 inline constexpr std::string_view kOpenFilter = "Fundara file (*.fdr)|*.fdr|";
 inline constexpr std::string_view kSaveAsFilter = "Fundara files (*.fdr)|*.fdr|";
 // The folder under the installation folder that holds the example projects.
 inline constexpr std::string_view kExamplesFolder = "examples";
 
-// Registers every command above (and the About box's entry).
+// Registers every command above, the About box's entry and its OK button.
 void register_file_commands();
 
 // The commands' bodies, as their rows run them.
