@@ -59,7 +59,13 @@ struct AppState {
 };
 
 AppState& app_state();
+// PROJECTFILENAME as the other parts read it (the results and their views name the project by
+// it): the absolute name of the project's file, blank when untitled.
+[[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().project_file_name; }
 // Back to the values the program starts with (the project model emptied).
 void reset_app_state();
+// The start values of every field but the project model, which is large and which the start-up
+// fills anyway (with a file or the defaults of a new project).
+void reset_app_state_values();
 
 }  // namespace app

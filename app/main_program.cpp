@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "analyze_command.h"
 #include "app_state.h"
@@ -33,6 +34,7 @@ namespace app {
 namespace {
 
 bool g_ended = false;
+std::function<void()> g_started;
 
 constexpr std::string_view kProjectFilter = "Fundara File (*.fdr)|*.fdr|";
 constexpr int kOpenFlags = 40;
@@ -65,7 +67,8 @@ void open_existing_project() {
   }
   dialogs::WDialogSelect(kStartupDialog);
   dialogs::WDialogHide();
-  (void)OPENDEFAULTWINDOWINPUT(0, name);
+  // A file that could not be read would leave an empty window with nothing to start from.
+  if (!OPENDEFAULTWINDOWINPUT(0, name) && app_state().project_shown == 0) show_startup_dialog();
 }
 
 void hide_analyze_dialog() {
@@ -112,6 +115,8 @@ void end_program() {
 
 bool program_ended() { return g_ended; }
 
+void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
+
 void register_main_program_rows() {
   register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
@@ -130,7 +135,7 @@ void register_main_program_rows() {
 
 int TAVIRW(int argc, char** argv) {
   g_ended = false;
-  reset_app_state();
+  reset_app_state_values();
   const std::string log = debug_log_name();
   if (!log.empty()) services::DebugLogSetName(log.c_str(), static_cast<int>(log.size()));
 
@@ -154,6 +159,7 @@ int TAVIRW(int argc, char** argv) {
                          windows::kind::mouse_up})
     windows::EventEnable(kind, 1);
 
+  if (g_started) g_started();
   int kind = 0;
   windows::ToolkitEvent event;
   while (!g_ended) {

@@ -3,6 +3,7 @@
 // into it (the file named on the command line, or the start-up dialog), then the one event
 // loop, which hands every event to its row of the dispatch tables.
 
+#include <functional>
 #include <string>
 
 namespace app {
@@ -14,6 +15,10 @@ inline constexpr int kAnalyzeOkButton = 1032;
 // Runs the program; returns its exit code once the program ends (Exit, or the main window's
 // close request, which end through the toolkit's exit hook).
 int TAVIRW(int argc, char** argv);
+
+// Called once the program has started, right before the event loop's first wait (the
+// start-up benchmark, and tests that drive the running program). Empty: nothing.
+void set_started_observer(std::function<void()> observer);
 
 // The rows this part of the program puts into the dispatch tables: the start-up dialog's
 // buttons and list, OK of the analysis dialog, the close of the main window, the repaint of

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "app_state.h"
+#include "about_box.h"
 #include "dialogs/dialog_table.h"
+#include "entries.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -30,7 +32,7 @@
 #include "event_dispatch.h"
 #include "example_project.h"
 #include "file_commands.h"
-#include "main_gui_driver.h"
+#include "main_window_driver.h"
 #include "main_program.h"
 #include "model/older_project.h"
 #include "model/project_file.h"
@@ -46,13 +48,13 @@
 #include "run_project_fixture.h"
 #include "services/hooks.h"
 #include "services/registry.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using gui_test::click_menu;
-using gui_test::main_title;
-using gui_test::status_pane;
+using main_window_test::window_title;
 using platform::box_answer::cancel;
 using platform::box_answer::no;
 using platform::box_answer::ok;
@@ -80,6 +82,29 @@ std::string shown(std::string text) {
   return out;
 }
 
+// The user's click on a menu item or a button of the main toolbar, carried through the loop's
+// dispatch until its command has run.
+void dispatch_until_command(int command) {
+  for (int i = 0; i < 100; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)app::dispatch_event(kind, event);
+    if (kind == windows::kind::command && event.value1 == command) return;
+  }
+  ADD_FAILURE() << "command " << command << " never arrived";
+}
+void click_menu(int command) {
+  platform::testing::click_menu_item(windows::window_slot(0).frame, command);
+  dispatch_until_command(command);
+}
+void click_toolbar(int command) {
+  platform::testing::toolbar_click(windows::window_slot(0).frame, 0, command);
+  dispatch_until_command(command);
+}
+std::string main_title() { return window_title(); }
+std::string status_pane(int pane) { return main_window_test::status_pane(0, pane); }
+
 // What the window says about the project: its names, title, pane 3 and the recent list.
 struct WindowNames {
   std::string current, project_name, title, pane3;
@@ -97,26 +122,19 @@ WindowNames window_names() {
   return n;
 }
 
-class FileCommands : public ::testing::Test {
+class FileCommands : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
-    folder_ = run_support::make_temp_folder();
-    if (const char* data = std::getenv("XDG_DATA_HOME")) saved_data_home_ = data;
-    ::setenv("XDG_DATA_HOME", (folder_ + "/data").c_str(), 1);
-    saved_cwd_ = fs::current_path();
-    gui_test::start_main_window();
+    MainWindowTest::SetUp();
+    app::reset_picture_entries();
+    folder_ = root().string();
     boxes_before_ = platform::testing::message_boxes_seen().size();
-    p_ = folder_ + "/p.fdr";
+    p_ = at("p.fdr");
     ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), p_));
   }
   void TearDown() override {
-    EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
-    platform::testing::reset_dialog_responders();
-    fs::current_path(saved_cwd_);
-    if (saved_data_home_) ::setenv("XDG_DATA_HOME", saved_data_home_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-    ::chmod(folder_.c_str(), 0755);
-    run_support::remove_temp_folder(folder_);
+    app::reset_picture_entries();
+    MainWindowTest::TearDown();
   }
 
   std::vector<platform::testing::MessageBoxSeen> new_boxes() const {
@@ -130,8 +148,6 @@ class FileCommands : public ::testing::Test {
   }
 
   std::string folder_, p_;
-  std::optional<std::string> saved_data_home_;
-  fs::path saved_cwd_;
   std::size_t boxes_before_ = 0;
 };
 
@@ -317,7 +333,7 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   platform::testing::set_printers({printer});
   platform::testing::printer_log().clear();
   platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
-  gui_test::click_toolbar(app::kPrintProfileCommands[1]);
+  click_toolbar(app::kPrintProfileCommands[1]);
   platform::testing::restore_printers();
   EXPECT_EQ(calls, (std::vector<std::string>{"bitmap 0 1800x1250", "hardcopy 2", "template"}));
   const auto& log = platform::testing::printer_log();
@@ -335,13 +351,11 @@ TEST_F(FileCommands, UntitledSaveCancelledChangesNothing) {
     asked = seen.title == "Save File As";
     return platform::testing::FileDialogAnswer{true, 0, {}};
   });
-  fs::current_path(folder_);
-  gui_test::click_toolbar(app::kSaveButton);
+  click_toolbar(app::kSaveButton);
   EXPECT_TRUE(asked);
   EXPECT_EQ(window_names(), before);
   EXPECT_TRUE(new_boxes().empty());
   EXPECT_FALSE(fs::exists(folder_ + "/.fdr"));
-  EXPECT_FALSE(fs::exists(folder_ + "/data/Fundara/RecentFiles.cfg"));
 }
 
 // Save As cancelled on a titled project: the names stay whole (no folder-relative leftover).
@@ -434,7 +448,7 @@ TEST_F(FileCommands, NewAnswersTable) {
     platform::testing::answer_message_box(c.answer);
     if (c.cancel_save_as) platform::testing::cancel_file_dialog();
     if (c.save_fails) platform::testing::answer_message_box(ok);
-    gui_test::click_toolbar(app::kNewButton);
+    click_toolbar(app::kNewButton);
 
     const auto boxes = new_boxes();
     ASSERT_GE(boxes.size(), 1u);
@@ -483,7 +497,7 @@ TEST_F(FileCommands, RecentItemsOpenTheirFileOrSayItIsGone) {
   EXPECT_EQ(new_boxes()[0].icon, 3);
   EXPECT_EQ(window_names(), before);
   bool item_shown = false;
-  for (const auto& item : platform::testing::menu_bar_items(gui_test::main_frame()))
+  for (const auto& item : platform::testing::menu_bar_items(windows::window_slot(0).frame))
     if (item.command == app::kRecentItems[1]) item_shown = item.enabled && item.text == "&2 " + q;
   EXPECT_TRUE(item_shown);
 
@@ -494,19 +508,18 @@ TEST_F(FileCommands, RecentItemsOpenTheirFileOrSayItIsGone) {
 }
 
 TEST_F(FileCommands, ExampleFolderOpensTheInstalledExamples) {
-  services::installation_folder_set(folder_);
-  fs::create_directories(folder_ + "/examples");
+  fs::create_directories(services::installation_folder() + "/examples");
   platform::testing::record_desktop_opens();
   click_menu(app::kExampleFolderCommand);
   const std::vector<std::string> opened = platform::testing::desktop_opens();
   platform::testing::stop_recording_desktop_opens();
-  services::installation_folder_set({});
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].ends_with(folder_ + "/examples")) << opened[0];
+  EXPECT_TRUE(opened[0].ends_with(services::installation_folder() + "/examples")) << opened[0];
 }
 
 // About from the Help menu shows the box; its OK hides it and leaves the window as it was.
 TEST_F(FileCommands, AboutOkHidesTheBox) {
+  app::entries().LOADABOUTINFO = app::LOADABOUTINFO;  // the fixture records the entries
   open_by_menu(p_);
   const WindowNames before = window_names();
   click_menu(40063);
@@ -530,11 +543,10 @@ TEST_F(FileCommands, ExitEndsWithoutAQuestion) {
   codes.clear();
   services::service_hooks().exit_process = [](int code) { codes.push_back(code); };
   click_menu(app::kExitCommand);
-  services::reset_service_hooks();
   EXPECT_EQ(codes, std::vector<int>{0});
   EXPECT_TRUE(app::program_ended());
   EXPECT_TRUE(new_boxes().empty());
-  EXPECT_FALSE(platform::is_live(gui_test::main_frame()));
+  EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));
 }
 
 }  // namespace

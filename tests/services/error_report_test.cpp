@@ -407,10 +407,12 @@ TEST_F(InTempFolder, DebugLogUnderASetName) {
   services::DebugLogInteger("a", 1);  // opens "debug"
   services::DebugLogSetName("mine.log  junk", 8);
   services::DebugLogInteger("b", 2);
-  services::DebugLogSetName("missing/x.log", 13);  // cannot be created: falls back
+  services::DebugLogSetName("missing/x.log", 13);  // cannot be created: the line is lost
   services::DebugLogInteger("c", 3);
   EXPECT_EQ(file_text("mine.log"), "b=2\r\n");
-  EXPECT_EQ(file_text("debug"), "c=3\r\n");  // replaced when reopened
+  // A named log never falls back to the current folder (a project's folder, as likely as not).
+  EXPECT_EQ(file_text("debug"), "a=1\r\n");
+  EXPECT_EQ(file_text("debug.txt"), "<none>");
 }
 
 TEST_F(InTempFolder, DebugLogRealUsesTheGeneralFormatByDefault) {

@@ -4,9 +4,13 @@
 #   tests/x11/smoke.sh [BUILD_DIR]        (default BUILD_DIR: build/release)
 #
 # Checks, on a 1920 x 1080 x 24 virtual screen:
-#  1. app/fundara maps a window titled "Fundara"; the pixel at the window's centre in a root
-#     screenshot is (239, 239, 239). The window, cut out of that screenshot, is written to
-#     docs/screenshots/main-window.png.
+#  1. app/fundara without an argument maps a window titled "Fundara" and the start-up dialog
+#     "New Model Initialization" over it; a pixel of the ground-profile picture is white. The
+#     window with the dialog is written to docs/screenshots/start-up.png. Started on a project
+#     (the first examples/*.fdr, else a project of the seed writer), the window is titled
+#     "Fundara  -  [<the file's absolute name>]" (docs/screenshots/main-window.png); Alt+A,
+#     Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
+#     the window with the dialog is written to docs/screenshots/run-analysis.png.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
 #     click in its client area prints a record of event kind 4 with button 1.
 #  3. In the demo, a right click opens the floating menu, whose Blue item (key b) prints a
@@ -57,6 +61,7 @@ app=$build/app/fundara
 [[ -x $app ]] || fail "$app is not built"
 demo=$(find "$build/tests" -name toolkit-demo -type f -perm -u+x 2>/dev/null | head -n 1)
 [[ -n $demo ]] || fail "toolkit-demo is not built under $build/tests"
+seeds=$build/tests/make_project_file_seeds
 
 work=$(mktemp -d)
 pids=()
@@ -67,19 +72,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits for a visible window titled "Fundara" of the given process; prints its id.
+# Waits for a visible window of the given process whose title matches a pattern (default
+# exactly "Fundara"); prints its id.
 find_window() {
-  local pid=$1 errors=$2 deadline=$((SECONDS + 20)) id
+  local pid=$1 errors=$2 pattern=${3:-^Fundara\$} deadline=$((SECONDS + 20)) id
   while ((SECONDS < deadline)); do
     if ! kill -0 "$pid" 2>/dev/null; then
       cat "$errors" >&2
       fail "the program ended before its window showed"
     fi
-    id=$(xdotool search --onlyvisible --pid "$pid" --name '^Fundara$' 2>/dev/null | head -n 1 || true)
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n 1 || true)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.2
   done
-  fail "no window titled \"Fundara\" mapped within 20 s"
+  fail "no window titled \"$pattern\" mapped within 20 s"
 }
 
 # Sets X Y WIDTH HEIGHT of a window.
@@ -157,27 +163,79 @@ escape_cancels() {
     "push of button 2 from $what" "$demo_pid"
 }
 
-# ---- 1. the application's main window -----------------------------------------------------
+# ---- 1. the application: the start-up dialog, a project, Run Analysis -----------------------
+# A home of its own: no recent files of the user's, and the debug log stays in the scratch folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_STATE_HOME=$work/home/state
+mkdir -p "$HOME" "$root/docs/screenshots"
 "$app" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err")
+startup=$(find_window "$app_pid" "$work/app.err" '^New Model Initialization$')
 geometry "$win"
-cx=$((X + WIDTH / 2))
-cy=$((Y + HEIGHT / 2))
+# Well inside the ground-profile picture, below the dialog: erased white until a project shows.
+px=$((X + WIDTH - 120))
+py=$((Y + HEIGHT - 80))
+xdotool windowraise "$startup" 2>/dev/null || true
 colour=""
 deadline=$((SECONDS + 10))
 while ((SECONDS < deadline)); do
   import -window root "$work/root.png"
-  colour=$(pixel_hex "$work/root.png" "$cx" "$cy")
-  [[ $colour == "#EFEFEF" ]] && break
+  colour=$(pixel_hex "$work/root.png" "$px" "$py")
+  [[ $colour == "#FFFFFF" ]] && break
   sleep 0.3
 done
-[[ $colour == "#EFEFEF" ]] ||
-  fail "pixel at the window's centre ($cx, $cy) is $colour, expected #EFEFEF (239, 239, 239)"
-mkdir -p "$root/docs/screenshots"
-crop_window "$work/root.png" "$win" main-window.png
-echo "main window: ${WIDTH} x ${HEIGHT} at ($X, $Y), centre pixel $colour"
+[[ $colour == "#FFFFFF" ]] || fail "pixel of the ground profile ($px, $py) is $colour, expected #FFFFFF"
+crop_window "$work/root.png" "$win" start-up.png
+echo "start-up: window ${WIDTH} x ${HEIGHT} at ($X, $Y), start-up dialog shown, ground profile white"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The project: a copy, since the run saves into it.
+example=$(ls "$root"/examples/*.fdr 2>/dev/null | head -n 1 || true)
+project=$work/project/pile.fdr
+mkdir -p "$work/project"
+if [[ -n $example ]]; then
+  cp "$example" "$project"
+else
+  [[ -x $seeds ]] || fail "no examples/*.fdr and $seeds is not built"
+  "$seeds" "$work/project" >/dev/null || fail "the seed writer failed"
+  cp "$work/project/seed_v261_input" "$project"
+fi
+"$app" "$project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+title=$(xdotool getwindowname "$win")
+[[ $title == "Fundara  -  [$project]" ]] || fail "title \"$title\", expected \"Fundara  -  [$project]\""
+xdotool mousemove --sync 5 5
+sleep 1
+screenshot "$win" main-window.png
+echo "project: title \"$title\"; screenshot written"
+
+# Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
+before=$(stat -c %Y.%s "$project")
+# Without a window manager the keyboard follows a click: one on the ground profile.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+geometry "$win"
+xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key alt+a
+sleep 0.5
+xdotool key Return
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  [[ $(stat -c %Y.%s "$project") != "$before" ]] && break
+  sleep 0.3
+done
+[[ $(stat -c %Y.%s "$project") != "$before" ]] || fail "the run did not save the project within 60 s"
+sleep 1
+xdotool windowraise "$analyze" 2>/dev/null || true
+sleep 0.3
+screenshot "$win" run-analysis.png
+echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -1,5 +1,5 @@
-// The toolkit's debug log: a file in the current folder, created on first use and written
-// unbuffered, line by line, whatever the error mode.
+// The toolkit's debug log: the file its name says (else one in the current folder), created on
+// first use and written unbuffered, line by line, whatever the error mode.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,10 +43,14 @@ void write_name_and_word(std::string_view name, std::string_view value_text) {
 void DebugLogOpen() {
   auto& log = detail::state().debug_log;
   if (log.opened) return;
-  if (log.name[0] != '\0') log.fd = create_log(log.name);
-  for (const char* name : kFallbackNames) {
-    if (log.fd >= 0) break;
-    log.fd = create_log(name);
+  if (log.name[0] != '\0') {
+    // A named log stays where it was named: the current folder may be any project's folder.
+    log.fd = create_log(log.name);
+  } else {
+    for (const char* name : kFallbackNames) {
+      if (log.fd >= 0) break;
+      log.fd = create_log(name);
+    }
   }
   // One attempt only: a log that cannot be created loses its lines without notice.
   log.opened = true;

@@ -48,8 +48,9 @@ void IOsEndProgram(int exit_code);
 void IOsEndProgram(std::string_view message, int exit_code,
                    std::optional<std::string_view> title = std::nullopt);
 
-// Debug log: "debug", else "debug.txt", else "debug.dat" in the current folder, created on
-// first use unless another name was set.
+// Debug log: the name set with DebugLogSetName, else "debug", "debug.txt" or "debug.dat" in
+// the current folder; created on first use. A named log that cannot be created loses its
+// lines: it never falls back to the current folder.
 void DebugLogInteger(std::string_view name, int value);
 void DebugLogReal(std::string_view name, float value, std::string_view format = {});
 void DebugLogWriteText(std::string_view text);

@@ -1,0 +1,159 @@
+#include "main_window_driver.h"
+
+#include <memory>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "main_program.h"
+#include "main_window.h"
+#include "model/recent_files.h"
+#include "open_project.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "resources/application.h"
+#include "run_project_fixture.h"
+#include "windows/startup.h"
+#include "windows/window_table.h"
+
+namespace main_window_test {
+namespace {
+
+namespace shown = platform::testing;
+
+Shown from_button(const std::vector<shown::ShownToolbarButton>& buttons, int command) {
+  for (const shown::ShownToolbarButton& b : buttons)
+    if (!b.separator && b.command == command) return {true, b.enabled, b.checked, {}};
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string>& entry_calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+Shown menu_item(int command) {
+  for (const shown::ShownMenuItem& item : shown::menu_bar_items(windows::window_slot(0).frame))
+    if (!item.separator && item.command == command) return {true, item.enabled, item.checked, item.text};
+  return {};
+}
+
+Shown main_toolbar_button(int command) {
+  return from_button(shown::toolbar_buttons(windows::window_slot(0).frame, 0), command);
+}
+
+Shown pane_toolbar_button(int command) {
+  return from_button(shown::toolbar_buttons(windows::window_slot(app::ground_profile_pane()).frame, 1), command);
+}
+
+Shown input_panel_field(int field) {
+  const platform::Handle h = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kInputPanel), field);
+  if (h == platform::Handle::none) return {};
+  return {true, platform::is_enabled(h), false, {}};
+}
+
+std::string window_title() { return platform::title(windows::window_slot(0).frame); }
+
+std::string status_pane(int window, int pane) {
+  return platform::status_bar_text(windows::window_slot(window).statusBar, pane);
+}
+
+void record_entries(const bool* output_open) {
+  app::Entries& e = app::entries();
+  const auto rec = [](const char* name) { return [name] { entry_calls().emplace_back(name); }; };
+  e.LOADOPTIONINFO = rec("LOADOPTIONINFO");
+  e.LOADPILESECTION = rec("LOADPILESECTION");
+  e.SHOWPILEINPUTSUMMARY = rec("SHOWPILEINPUTSUMMARY");
+  e.LOADLAYERINPUTDIALOG = rec("LOADLAYERINPUTDIALOG");
+  e.LOADLAYERGEOMETRY = rec("LOADLAYERGEOMETRY");
+  e.SHOWSOILLAYERINPUTSUMMARY = rec("SHOWSOILLAYERINPUTSUMMARY");
+  e.LOADPILELOAD = rec("LOADPILELOAD");
+  e.LOADENDBEARINGOPTION = rec("LOADENDBEARINGOPTION");
+  e.LOADNSFOPTION = rec("LOADNSFOPTION");
+  e.LOADDESIGNAPPROACHINFO = [](std::int32_t standard) {
+    entry_calls().push_back("LOADDESIGNAPPROACHINFO " + std::to_string(standard));
+  };
+  e.LOADTITLEINFO = rec("LOADTITLEINFO");
+  e.LOADDISPLAYSETTINGDIALOG = rec("LOADDISPLAYSETTINGDIALOG");
+  e.LOADCPTFILEMANAGER = rec("LOADCPTFILEMANAGER");
+  e.LOADPILESECTIONLIST = rec("LOADPILESECTIONLIST");
+  e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
+  e.PILEGROUNDPROFILE = [](std::int32_t layer) { entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer)); };
+  e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
+  e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
+  e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
+  e.LOADSHORTPILEDIALOG = rec("LOADSHORTPILEDIALOG");
+  e.LOADROCKSOCKETLAT = rec("LOADROCKSOCKETLAT");
+  e.LOADSOCKETLAT = rec("LOADSOCKETLAT");
+  e.LOADABOUTINFO = rec("LOADABOUTINFO");
+}
+
+bool dispatch(int kind, int value1, int value2, int value4, int window) {
+  windows::ToolkitEvent event;
+  event.window = window;
+  event.value1 = value1;
+  event.value2 = value2;
+  event.value4 = value4;
+  return app::dispatch_event(kind, event);
+}
+
+void fresh_toolkit() {
+  resources::register_application();
+  platform::testing::ensure_test_application();
+  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+}
+
+void MainWindowTest::SetUp() {
+  fundara_test::ScratchEnvironment::SetUp();
+  fresh_toolkit();
+  app::reset_app_state();
+  app::clear_dispatch_tables();
+  app::reset_entries();
+  app::reset_startup_dialog();
+  model::reset_recent_files_state();
+  platform::testing::reset_dialog_responders();
+  platform::testing::reset_toolkit_dialog_responders();
+  entry_calls().clear();
+  static char name[] = "fundara";
+  char* argv[] = {name, nullptr};
+  ASSERT_EQ(app::STARTFUNDARAMAINGUI(1, argv), "");
+  app::register_main_program_rows();
+  record_entries(&output_open_);
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+}
+
+void MainWindowTest::TearDown() {
+  EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
+  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+  app::clear_dispatch_tables();
+  app::reset_entries();
+  app::set_input_lock_routine(nullptr);
+  app::set_reopen_routine(nullptr);
+  app::set_started_observer(nullptr);
+  model::reset_recent_files_state();
+  fundara_test::ScratchEnvironment::TearDown();
+}
+
+std::string MainWindowTest::write_project(const std::string& name, int units, bool results) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 4;
+  spec.units = units;
+  auto project = run_support::make_run_project(spec);
+  project->RESULTSFLAG = results ? 1 : 0;
+  const std::string path = at(name);
+  EXPECT_TRUE(run_support::write_project(*project, path)) << path;
+  return path;
+}
+
+}  // namespace main_window_test

@@ -1,0 +1,55 @@
+#pragma once
+// The main window's tests: the program's window built as the program builds it, in a scratch
+// home (the recent-file list and the debug log land there), with the rows of the event loop
+// registered and recorders in the entry table; and what the window shows, read from the shown
+// menus, toolbars and fields.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scratch_environment.h"
+#include "windows/events.h"
+
+namespace main_window_test {
+
+// Calls of the entry table's rows, by name, in order.
+std::vector<std::string>& entry_calls();
+
+// What a command, button or field shows: absent when the place has no such id.
+struct Shown {
+  bool found = false;
+  bool enabled = false;
+  bool checked = false;
+  std::string text;
+};
+Shown menu_item(int command);
+Shown main_toolbar_button(int command);
+Shown pane_toolbar_button(int command);
+Shown input_panel_field(int field);
+std::string window_title();
+std::string status_pane(int window, int pane);
+
+// Every row of the entry table records its calls; output_window_open answers `open`.
+void record_entries(const bool* output_open);
+
+// Hands an event to its row as the program's loop does; true when a row took it.
+bool dispatch(int kind, int value1, int value2 = 0, int value4 = 0, int window = 0);
+
+class MainWindowTest : public fundara_test::ScratchEnvironment {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes a project of the run fixture (one section, a few lengths) in SI or English units,
+  // with or without results flagged; returns its path.
+  std::string write_project(const std::string& name, int units = 1, bool results = false);
+  bool output_open_ = false;
+};
+
+// Starts the toolkit with the program's resources on the offscreen platform (once), and closes
+// a main window left open by another test.
+void fresh_toolkit();
+
+}  // namespace main_window_test

@@ -1,0 +1,153 @@
+// The main window: its size rule, panes, menus and toolbars as shown, the lock of the project
+// input before a project, in mode 1 and in mode 2, and the ground-profile picture kept white
+// until a project is shown.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "main_program.h"
+#include "main_window.h"
+#include "main_window_driver.h"
+#include "platform/testing.h"
+#include "platform/testing_menus.h"
+#include "platform/window_system.h"
+#include "windows/events.h"
+#include "windows/startup.h"
+#include "windows/window_table.h"
+
+namespace {
+
+using namespace main_window_test;
+
+enum Place { kMenu, kMainBar, kPaneBar, kPanel };
+
+struct LockCase {
+  int id;
+  Place place;
+  int start, mode1, mode2;  // 1 enabled, 0 greyed
+};
+
+// Every id the lock sets, and a few it must leave alone (New, Open, the Define menu, the
+// Display menu's Analysis Results, the unit items).
+constexpr LockCase kLockCases[] = {
+    {40040, kMenu, 0, 1, 1},    {40045, kMenu, 0, 1, 1},    {40043, kMenu, 0, 1, 0},
+    {40042, kMenu, 0, 1, 1},    {40044, kMenu, 0, 1, 1},    {40026, kMenu, 0, 1, 0},
+    {40117, kMainBar, 0, 1, 1}, {40110, kMainBar, 0, 1, 1}, {40123, kMainBar, 0, 1, 1},
+    {40142, kMainBar, 0, 1, 0}, {40113, kMainBar, 0, 1, 0}, {40130, kMainBar, 0, 1, 0},
+    {40111, kMainBar, 0, 1, 0}, {40135, kMainBar, 0, 1, 0}, {40124, kMainBar, 0, 1, 0},
+    {40120, kMainBar, 0, 1, 0}, {40134, kMainBar, 0, 1, 0}, {40139, kMainBar, 0, 1, 0},
+    {40108, kMainBar, 0, 1, 0}, {40168, kMainBar, 0, 1, 0}, {40107, kMainBar, 0, 1, 1},
+    {40112, kMainBar, 0, 0, 1}, {40101, kPaneBar, 0, 1, 1}, {40104, kPaneBar, 0, 1, 1},
+    {40116, kPaneBar, 0, 1, 1}, {40118, kPaneBar, 0, 1, 1}, {40103, kPaneBar, 0, 0, 1},
+    {1362, kPanel, 0, 1, 0},    {1364, kPanel, 0, 1, 0},    {1438, kPanel, 0, 1, 0},
+    {1361, kPanel, 0, 1, 1},
+    // Untouched by the lock.
+    {40041, kMenu, 1, 1, 1},    {40039, kMenu, 1, 1, 1},    {40122, kMainBar, 1, 1, 1},
+    {40115, kMainBar, 1, 1, 1}, {40005, kMenu, 1, 1, 1},    {40052, kMenu, 1, 1, 1},
+    {40016, kMenu, 1, 1, 1},    {40018, kMenu, 1, 1, 1},    {40050, kMenu, 1, 1, 1},
+    {40047, kMenu, 1, 1, 1},    {40048, kMenu, 1, 1, 1},    {40010, kMenu, 0, 0, 0},
+    {40160, kMenu, 0, 0, 0},
+};
+
+Shown shown_at(const LockCase& c) {
+  switch (c.place) {
+    case kMenu: return menu_item(c.id);
+    case kMainBar: return main_toolbar_button(c.id);
+    case kPaneBar: return pane_toolbar_button(c.id);
+    case kPanel: return input_panel_field(c.id);
+  }
+  return {};
+}
+
+class MainWindow : public MainWindowTest {};
+
+TEST_F(MainWindow, LockStatesAtStartUpInModeOneAndInModeTwo) {
+  const auto check = [](int LockCase::*state, const char* what) {
+    for (const LockCase& c : kLockCases) {
+      const Shown s = shown_at(c);
+      ASSERT_TRUE(s.found) << what << " " << c.id;
+      EXPECT_EQ(s.enabled, c.*state == 1) << what << " " << c.id;
+    }
+  };
+  check(&LockCase::start, "start-up");
+  app::UNLOCKFUNDARAINPUT(2);
+  check(&LockCase::mode2, "mode 2");
+  app::UNLOCKFUNDARAINPUT(1);
+  check(&LockCase::mode1, "mode 1");
+  app::UNLOCKFUNDARAINPUT(1);
+  check(&LockCase::mode1, "mode 1 again");
+  app::UNLOCKFUNDARAINPUT(2);
+  app::UNLOCKFUNDARAINPUT(2);
+  check(&LockCase::mode2, "mode 2 twice");
+}
+
+TEST_F(MainWindow, MenusToolbarsAndPanesAsBuilt) {
+  EXPECT_EQ(window_title(), "Fundara");
+  EXPECT_FALSE(menu_item(app::kCheckUpdates).found);
+  EXPECT_TRUE(menu_item(40009).found);
+  EXPECT_TRUE(menu_item(40047).checked);
+  EXPECT_FALSE(menu_item(40048).checked);
+  EXPECT_EQ(menu_item(40010).text, "&1 -");
+
+  std::vector<int> main_bar;
+  for (const auto& b : platform::testing::toolbar_buttons(windows::window_slot(0).frame, 0))
+    main_bar.push_back(b.separator ? 0 : b.command);
+  const std::vector<int> expected{40122, 40115, 0, 40117, 40110, 40123, 0, 40142, 40113, 0, 40130, 40111, 40135, 0,
+                                  40124, 40120, 0, 40134, 40139, 0, 40168, 0, 40112, 40108, 0, 40107};
+  EXPECT_EQ(main_bar, expected);
+  std::vector<int> pane_bar;
+  for (const auto& b : platform::testing::toolbar_buttons(windows::window_slot(app::ground_profile_pane()).frame, 1))
+    pane_bar.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(pane_bar, (std::vector<int>{40101, 40104, 0, 40116, 40118, 0, 40103}));
+  EXPECT_EQ(platform::testing::toolbar_tooltip(windows::window_slot(0).frame, 0, 40168),
+            "Define Pile Axial Load for Settlement");
+
+  EXPECT_EQ(app::ground_profile_pane(), 2);
+  EXPECT_EQ(status_pane(2, 2), "Fundara Input Model");
+  // The panes: 1 and 2 side by side, 3 above 4 in the left one.
+  for (const int pane : {1, 2, 3, 4}) EXPECT_EQ(windows::WindowExists(pane), 1) << pane;
+}
+
+TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
+  struct Case {
+    int width, height, client_width, client_height;
+  };
+  for (const Case c : {Case{1920, 1080, 1366, 768}, Case{1366, 768, 1366, 768}, Case{1280, 1024, 1024, 819}}) {
+    SCOPED_TRACE(c.width);
+    TearDown();
+    platform::ScreenInfo screen;
+    screen.geometry = {0, 0, c.width, c.height};
+    screen.available = screen.geometry;
+    platform::testing::override_screens({screen});
+    int unused = 0;
+    windows::SystemInterfacesLoad(unused, unused, unused, unused);  // the screens measured again
+    SetUp();
+    const platform::Point size = platform::client_size(windows::window_slot(0).client);
+    platform::testing::clear_screen_override();
+    windows::SystemInterfacesLoad(unused, unused, unused, unused);
+    EXPECT_EQ(size.x, c.client_width);
+    EXPECT_EQ(size.y, c.client_height);
+  }
+}
+
+TEST_F(MainWindow, TheGroundProfileStaysWhiteUntilAProjectIsShown) {
+  const platform::Handle picture =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+  ASSERT_NE(picture, platform::Handle::none);
+  EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
+  // A repaint before a project only erases; once shown the profile draws.
+  EXPECT_TRUE(dispatch(windows::kind::repaint, 0, 0, app::kProfileField));
+  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
+  app::app_state().project_shown = 1;
+  EXPECT_TRUE(dispatch(windows::kind::resize, 0, 0, app::kProfileField));
+  EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+}
+
+}  // namespace
