@@ -9,9 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +44,7 @@
 #include "platform/testing_menus.h"
 #include "recent_files.h"
 #include "run_project_fixture.h"
+#include "scratch_files.h"
 #include "services/hooks.h"
 #include "services/registry.h"
 #include "windows/events.h"
@@ -60,13 +59,8 @@ using platform::box_answer::no;
 using platform::box_answer::ok;
 using platform::box_answer::yes;
 
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void write_all(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using fundara_test::file_contents;
+using fundara_test::put_file;
 
 // Box texts as a box shows them: lines broken by LF.
 std::string shown(std::string text) {
@@ -122,6 +116,23 @@ WindowNames window_names() {
   return n;
 }
 
+// The file dialog as Open (flags 40) or Save As (flags 43) shows it.
+void expect_file_dialog(const platform::testing::FileDialogSeen& seen, bool save) {
+  EXPECT_EQ(seen.title, save ? "Save File As" : "Open File");
+  EXPECT_EQ(seen.options.save, save);
+  EXPECT_EQ(seen.options.overwrite_prompt, save);
+  EXPECT_EQ(seen.filters.at(0).description, save ? "Fundara files (*.fdr)" : "Fundara file (*.fdr)");
+  EXPECT_EQ(seen.filters.at(0).patterns, "*.fdr");
+}
+
+// The window holds the file: both names, the title and pane 3 give its full name.
+void expect_project_file(const WindowNames& n, const std::string& name) {
+  EXPECT_EQ(n.current, name);
+  EXPECT_EQ(n.project_name, name);
+  EXPECT_EQ(n.title, "Fundara  -  [" + name + "]");
+  EXPECT_EQ(n.pane3, name);
+}
+
 class FileCommands : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
@@ -153,18 +164,12 @@ class FileCommands : public main_window_test::MainWindowTest {
 
 TEST_F(FileCommands, OpenShowsTheFileInTitlePaneAndRecentFiles) {
   platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
-    EXPECT_EQ(seen.title, "Open File");
-    EXPECT_FALSE(seen.options.save);
-    EXPECT_FALSE(seen.options.overwrite_prompt);
-    EXPECT_EQ(seen.filters.at(0).description, "Fundara file (*.fdr)");
+    expect_file_dialog(seen, false);
     return platform::testing::FileDialogAnswer{false, 0, p_};
   });
   click_menu(app::kOpenCommand);
   const WindowNames n = window_names();
-  EXPECT_EQ(n.current, p_);
-  EXPECT_EQ(n.project_name, p_);
-  EXPECT_EQ(n.title, "Fundara  -  [" + p_ + "]");
-  EXPECT_EQ(n.pane3, p_);
+  expect_project_file(n, p_);
   EXPECT_EQ(n.recent, std::vector<std::string>{p_});
   EXPECT_EQ(app::app_state().project.PILESECTIONTABLE.NUMSECTIONS, 2);
   EXPECT_TRUE(new_boxes().empty());
@@ -176,8 +181,8 @@ TEST_F(FileCommands, AFailedOpenLeavesTheProjectAndItsNames) {
   open_by_menu(p_);
   const WindowNames before = window_names();
   const std::string damaged = folder_ + "/damaged.fdr";
-  const std::string bytes = read_all(p_);
-  write_all(damaged, bytes.substr(0, bytes.size() / 2));
+  const std::string bytes = file_contents(p_);
+  put_file(damaged, bytes.substr(0, bytes.size() / 2));
 
   platform::testing::answer_message_box(ok);
   open_by_menu(damaged);
@@ -186,8 +191,8 @@ TEST_F(FileCommands, AFailedOpenLeavesTheProjectAndItsNames) {
 
   fs::remove(p_);
   click_menu(app::kSaveCommand);
-  EXPECT_EQ(read_all(p_), bytes);
-  EXPECT_EQ(read_all(damaged), bytes.substr(0, bytes.size() / 2));
+  EXPECT_EQ(file_contents(p_), bytes);
+  EXPECT_EQ(file_contents(damaged), bytes.substr(0, bytes.size() / 2));
 }
 
 // Every way an open can fail or convert shows the reader's own box; only a read changes names.
@@ -196,12 +201,12 @@ TEST_F(FileCommands, EachOpenOutcomeShowsItsBox) {
   const WindowNames before = window_names();
   const std::string older = folder_ + "/older.fdr";
   const auto older_file = fixture::build(fixture::small_older_project(fixture::OlderVersion::v23));
-  write_all(older, std::string(reinterpret_cast<const char*>(older_file.bytes.data()), older_file.bytes.size()));
+  put_file(older, std::string(reinterpret_cast<const char*>(older_file.bytes.data()), older_file.bytes.size()));
   const std::string converted = folder_ + "/older Converted.FDR";
   const std::string text_file = folder_ + "/notes.fdr";
-  write_all(text_file, std::string(300, 'x'));
+  put_file(text_file, std::string(300, 'x'));
   const std::string damaged = folder_ + "/damaged.fdr";
-  write_all(damaged, read_all(p_).substr(0, 400));
+  put_file(damaged, file_contents(p_).substr(0, 400));
 
   struct Case {
     const char* what;
@@ -259,18 +264,12 @@ TEST_F(FileCommands, SaveAsTakesTheFullNameEverywhere) {
   fs::create_directories(folder_ + "/a");
   const std::string q = folder_ + "/a/q.fdr";
   platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
-    EXPECT_EQ(seen.title, "Save File As");
-    EXPECT_TRUE(seen.options.save);
-    EXPECT_TRUE(seen.options.overwrite_prompt);
-    EXPECT_EQ(seen.filters.at(0).description, "Fundara files (*.fdr)");
+    expect_file_dialog(seen, true);
     return platform::testing::FileDialogAnswer{false, 0, q};
   });
   click_menu(app::kSaveAsCommand);
   const WindowNames n = window_names();
-  EXPECT_EQ(n.current, q);
-  EXPECT_EQ(n.project_name, q);
-  EXPECT_EQ(n.title, "Fundara  -  [" + q + "]");
-  EXPECT_EQ(n.pane3, q);
+  expect_project_file(n, q);
   EXPECT_EQ(n.recent, (std::vector<std::string>{q, p_}));
   auto back = model::make_project_model();
   EXPECT_TRUE(model::OPENINPUTBINARYFILE(*back, q).opened());
@@ -382,7 +381,7 @@ TEST_F(FileCommands, AFailedSaveShowsItsBoxAndChangesNothing) {
     ::chmod(sub.c_str(), 0555);
   } else {
     fs::remove_all(sub);
-    write_all(sub, "a file where the folder was");
+    put_file(sub, "a file where the folder was");
   }
   platform::testing::answer_message_box(ok);
   click_menu(app::kSaveCommand);
@@ -436,7 +435,7 @@ TEST_F(FileCommands, NewAnswersTable) {
       ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), sub + "/q.fdr"));
       open_by_menu(sub + "/q.fdr");
       fs::remove_all(sub);
-      write_all(sub, "a file where the folder was");
+      put_file(sub, "a file where the folder was");
     } else {
       open_by_menu(p_);
     }
