@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/targets.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/settings.h"
+#include "hardcopy/printer.h"
 #include "picture_commands.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
@@ -22,11 +26,23 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "run_project_fixture.h"
 #include "windows/window_table.h"
 
 namespace {
 
 using platform::testing::click;
+
+std::string command_output(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  return out;
+}
 
 constexpr int kPageSetupDialog = 32010;
 constexpr int kFreeBitmapSlots = 6;
@@ -48,6 +64,11 @@ class PictureCommands : public ::testing::Test {
     printer.paper = 9;
     platform::testing::set_printers({printer});
     platform::testing::printer_log().clear();
+    // The printer chosen by an earlier case is not among these; the printer device is
+    // selected and available, as at start-up.
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::IGrHardcopyDevice(1, 10);
+    hardcopy::image_print().printer_available = 1;
     boxes_before_ = platform::testing::message_boxes_seen().size();
   }
   void TearDown() override {
@@ -146,6 +167,28 @@ TEST_F(PictureCommands, PrintCancelledPrintsNothingButRedraws) {
   EXPECT_TRUE(drawn_.empty());
   EXPECT_TRUE(platform::testing::printer_log().empty());
   EXPECT_EQ(redraws, 1);
+}
+
+// Where no printer is installed the PDF printer stands in: one page, titled with the job.
+TEST_F(PictureCommands, PrintOkOnThePdfPrinterWritesOnePageUnderTheJobTitle) {
+  const std::string folder = run_support::make_temp_folder();
+  const std::string pdf = folder + "/page.pdf";
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  EXPECT_TRUE(app::run_print_sequence({"Fundara Ground Profile", recorder(), {}, {}}));
+  const std::string info = "\n" + command_output("pdfinfo '" + pdf + "'");
+  run_support::remove_temp_folder(folder);
+  // pdfinfo's fields: the name, blanks, the value.
+  const auto field = [&info](const std::string& name) {
+    const std::size_t at = info.find("\n" + name + ":");
+    if (at == std::string::npos) return std::string();
+    const std::size_t value = info.find_first_not_of(' ', at + name.size() + 2);
+    return info.substr(value, info.find('\n', value) - value);
+  };
+  EXPECT_EQ(field("Pages"), "1") << info;
+  EXPECT_EQ(field("Title"), "Fundara Ground Profile") << info;
+  ASSERT_EQ(drawn_.size(), 1u);
 }
 
 // OK prints one page under the job title, drawn inside margins of 30 points (250 dots at 600
