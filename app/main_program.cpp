@@ -120,7 +120,7 @@ void set_started_observer(std::function<void()> observer) { g_started = std::mov
 void register_main_program_rows() {
   register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
-  register_button(kAnalyzeOkButton, [](const windows::ToolkitEvent&) { hide_analyze_dialog(); });
+  register_button(kAnalyzeOk, [](const windows::ToolkitEvent&) { hide_analyze_dialog(); });
   register_field_change([](const windows::ToolkitEvent& event) {
     if (event.value2 == kStartupList) UPDATERECENTFILESTOSTARTUPDIALOG();
   });

@@ -10,7 +10,6 @@ namespace app {
 
 inline constexpr int kStartNewProject = 1148;
 inline constexpr int kOpenExistingProject = 1149;
-inline constexpr int kAnalyzeOkButton = 1032;
 
 // Runs the program; returns its exit code once the program ends (Exit, or the main window's
 // close request, which end through the toolkit's exit hook).

@@ -104,7 +104,11 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
       bring_window_into_line();
       return true;
     case model::OpenStatus::refused_header:
-      if (windows::WDialogInfo(4) == 1) show_startup_dialog();
+      // The box answered, the start-up dialog comes back after a moment.
+      if (windows::WDialogInfo(4) == 1) {
+        windows::EventDelay(50);
+        show_startup_dialog();
+      }
       return false;
     default:
       return false;
@@ -123,8 +127,6 @@ void show_startup_dialog() {
     dialogs::WDialogPutString(kProductLine, product);
     PUTRECENTFILESTOSTARTUPDIALOG();
     dialogs::WDialogSelect(kStartupDialog);
-  } else {
-    windows::EventDelay(50);
   }
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }

@@ -69,7 +69,8 @@ void PUTRECENTFILESTOSTARTUPDIALOG() {
   std::vector<std::string_view> options(rows.rows.begin(), rows.rows.end());
   dialogs::WDialogSelect(kStartupDialog);
   dialogs::WDialogPutMenu(kStartupList, options, static_cast<int>(options.size()), 1);
-  dialogs::WDialogPutString(kStartupFolder, options.size() > 1 ? std::string_view(rows.folders[0]) : std::string_view());
+  const std::string_view first_folder = options.size() > 1 ? std::string_view(rows.folders[0]) : std::string_view();
+  dialogs::WDialogPutString(kStartupFolder, first_folder);
 }
 
 void UPDATERECENTFILESTOSTARTUPDIALOG() {

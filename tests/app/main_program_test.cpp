@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +38,7 @@
 #include "recent_files.h"
 #include "resources/application.h"
 #include "run_project_fixture.h"
+#include "run_test_support.h"
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "settlement/summary_message.h"
@@ -164,9 +167,10 @@ TEST_F(MainProgram, TheCommandLineOpensItsFileOrLeadsToTheStartUpDialog) {
   }
 }
 
-// The program run on a project: Run Analysis clicked on the menu, the analysis written into
-// the project's own file although a dialog moved the current folder, the dialog's blue
-// completion text, the locked input, OK hiding the dialog; closing the window ends the program.
+// The program run on a project: Run Analysis clicked on the menu, the results written into the
+// project's own file although a dialog moved the current folder (and read back equal), the
+// dialog's blue completion text, the locked input, OK hiding the dialog; closing the window
+// ends the program.
 TEST_F(MainProgram, RunAnalysisFromTheMenuAndCloseTheWindow) {
   fs::create_directories(at("A"));
   fs::create_directories(at("B"));
@@ -223,6 +227,15 @@ TEST_F(MainProgram, RunAnalysisFromTheMenuAndCloseTheWindow) {
   auto back = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*back, path).opened());
   EXPECT_EQ(back->RESULTSFLAG, 1);
+  int compared = 0;
+  int differ = 0;
+  run_test::visit_results(app::app_state().project, *back, 1, 4,
+                          [&](const char*, run_test::Quantity, const std::string&, double a, double b) {
+                            ++compared;
+                            if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b)) ++differ;
+                          });
+  EXPECT_GT(compared, 0);
+  EXPECT_EQ(differ, 0);
   EXPECT_TRUE(fs::is_empty(at("B")));
   // The debug log is the named one in the state folder, not one in a project's folder.
   std::ifstream log(at("state/fundara/debug.log"), std::ios::binary);

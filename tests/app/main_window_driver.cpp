@@ -88,7 +88,9 @@ void record_entries(const bool* output_open) {
   e.LOADCPTFILEMANAGER = rec("LOADCPTFILEMANAGER");
   e.LOADPILESECTIONLIST = rec("LOADPILESECTIONLIST");
   e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
-  e.PILEGROUNDPROFILE = [](std::int32_t layer) { entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer)); };
+  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
+    entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer));
+  };
   e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
   e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
   e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };

@@ -220,7 +220,8 @@ TEST_F(OpenWindow, TheStartUpListShowsTheStoredFilesAndTheirFolders) {
   for (const char* name : {"c.fdr", "jobs/a&b/R&D.fdr", "one.fdr"}) model::FUNDARASETRECENT(at(name));
   model::reset_recent_files_state();
   app::PUTRECENTFILESTOSTARTUPDIALOG();
-  EXPECT_EQ(startup_rows(), (std::vector<std::string>{"<<Open more files>>", "1   one.fdr", "2   R&D.fdr", "3   c.fdr"}));
+  EXPECT_EQ(startup_rows(),
+            (std::vector<std::string>{"<<Open more files>>", "1   one.fdr", "2   R&D.fdr", "3   c.fdr"}));
   EXPECT_EQ(startup_text(app::kStartupFolder), root().string());
   select_startup_row(3);
   EXPECT_EQ(startup_text(app::kStartupFolder), at("jobs/a&b"));
@@ -239,6 +240,26 @@ std::string numbered(int i) {
   std::string name = "f";
   name += static_cast<char>('0' + i);
   return name + ".fdr";
+}
+
+// A stored file that is unreadable, or holds long lines, odd keys or slots beyond nine: each
+// row shows its own entry, and nothing beyond the ninth.
+TEST_F(OpenWindow, AHostilePreferenceFileShowsOnlyItsOwnEntries) {
+  const std::string stored = at("home/data/Fundara/RecentFiles.cfg");
+  fs::create_directories(fs::path(stored).parent_path());
+  std::ofstream(stored) << "prev3 /" << std::string(400, 'y') << "\nprev1 /a.fdr\nprev10 /ten.fdr\nprev0 /zero.fdr\n"
+                        << "prev2 /b&c.fdr\nRecentFiles /r.fdr\n";
+  app::show_startup_dialog();
+  EXPECT_EQ(startup_rows(), (std::vector<std::string>{"<<Open more files>>", "1   a.fdr", "2   b&c.fdr"}));
+
+  model::reset_recent_files_state();
+  app::reset_startup_dialog();
+  // A folder where the file should be cannot be read, whoever runs the test.
+  fs::remove(stored);
+  fs::create_directories(stored);
+  app::PUTRECENTFILESTOSTARTUPDIALOG();
+  EXPECT_EQ(startup_rows(), std::vector<std::string>{"<<Open more files>>"});
+  EXPECT_EQ(startup_text(app::kStartupFolder), "");
 }
 
 TEST_F(OpenWindow, NineEntriesFillTheMenuAndTenRows) {
