@@ -14,6 +14,7 @@
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
+#include "file_commands.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
@@ -129,7 +130,7 @@ void register_main_program_rows() {
   register_window_event(windows::kind::repaint, profile_picture_event);
   register_window_event(windows::kind::resize, profile_picture_event);
   register_main_window_commands();
-  // The file commands register their rows here.
+  register_file_commands();
 }
 
 int TAVIRW(int argc, char** argv) {

@@ -78,6 +78,10 @@ class MainCommands : public MainWindowTest {
 };
 
 TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
+  // The window's own rows alone: the file, copy and print rows (Exit among them) are the file
+  // commands' tests'.
+  app::clear_dispatch_tables();
+  app::register_main_window_commands();
   std::map<int, const CommandCase*> by_id;
   for (const CommandCase& c : command_cases())
     for (const int id : c.ids) by_id[id] = &c;

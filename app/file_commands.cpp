@@ -1,0 +1,141 @@
+#include "file_commands.h"
+
+#include <cstddef>
+#include <string>
+
+#include "about_box.h"
+#include "analyze_command.h"
+#include "app_state.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "main_program.h"
+#include "main_window.h"
+#include "model/project_file_write.h"
+#include "model/recent_files.h"
+#include "open_window.h"
+#include "picture_commands.h"
+#include "recent_files.h"
+#include "services/os_directory.h"
+#include "services/registry.h"
+#include "windows/common_dialogs.h"
+#include "windows/documents.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+
+namespace app {
+namespace {
+
+// Room for any name the dialog can give: a name longer than a project name may be is passed on
+// whole, so that the save or the open refuses it with its box instead of using a cut name.
+constexpr std::size_t kChosenNameRoom = 4096;
+
+void show_box(const model::MessageBoxContent& box) {
+  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+}
+
+// The file dialog, started from the project's name. Empty when it was cancelled.
+std::string choose_file(std::string_view filter, int flags, std::string_view title) {
+  std::string name(kChosenNameRoom, ' ');
+  const std::string_view start = services::trimmed(app_state().current_project_file);
+  name.replace(0, start.size(), start);
+  windows::WSelectFile(filter, flags, services::TextRef(name.data(), name.size()), title);
+  if (windows::WDialogInfo(4) != 1) return {};
+  return absolute_file_name(name);
+}
+
+// The project written under the name; on success the name is the project's and stands first
+// among the recent files. A failed save shows its box and changes nothing.
+bool save_under(const std::string& name) {
+  AppState& s = app_state();
+  const model::SaveOutcome outcome = model::SAVEINPUTBINARYFILE(s.project, name);
+  if (!outcome.saved()) {
+    if (outcome.message) show_box(*outcome.message);
+    return false;
+  }
+  s.current_project_file = name;
+  s.project_file_name = name;
+  show_project_name(name);
+  model::FUNDARASETRECENT(name);
+  FUNDARASHOWRECENT();
+  return true;
+}
+
+}  // namespace
+
+void new_project_command() {
+  windows::WMessageBox(windows::box_buttons::yes_no_cancel, windows::box_icon::question, 1,
+                       "Do you want to save the changes to the input file?", "Saving File Confirm");
+  const int answer = windows::WDialogInfo(4);
+  if (answer == 0) return;
+  if (answer == 1 && !save_command()) return;
+  (void)OPENDEFAULTWINDOWINPUT(1, {});
+  app_state().project.RESULTSFLAG = 0;
+  UNLOCKFUNDARAINPUT(1);
+}
+
+void open_command() {
+  const int flags = windows::file_flag::change_directory | windows::file_flag::default_extension;
+  const std::string name = choose_file(kOpenFilter, flags, "Open File");
+  if (name.empty()) return;
+  (void)OPENDEFAULTWINDOWINPUT(0, name);
+}
+
+bool save_command() {
+  const std::string name(services::trimmed(app_state().current_project_file));
+  if (name.empty()) return save_as_command();
+  return save_under(name);
+}
+
+bool save_as_command() {
+  const int flags = windows::file_flag::save | windows::file_flag::prompt | windows::file_flag::change_directory |
+                    windows::file_flag::default_extension;
+  const std::string name = choose_file(kSaveAsFilter, flags, "Save File As");
+  if (name.empty()) return false;
+  return save_under(name);
+}
+
+void recent_file_command(int entry) {
+  const model::RecentFileList& list = model::recent_files_state().RECENTFILELIST;
+  if (entry < 1 || entry > list.count) return;
+  const std::string name(services::trimmed(list.names[entry]));
+  if (!services::IOsNameExists(name)) {
+    std::string text = "File no longer exists:\r";
+    text += name;
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Not found");
+    return;
+  }
+  if (!OPENDEFAULTWINDOWINPUT(0, name)) return;
+  windows::WindowSetCurrent(0);
+  windows::WindowTitle(main_window_title(app_state().current_project_file));
+}
+
+void example_folder_command() {
+  windows::IOsOpenDir(services::installation_folder() + "/" + std::string(kExamplesFolder));
+}
+
+void exit_command() { end_program(); }
+
+void register_file_commands() {
+  const auto row = [](int id, void (*body)()) {
+    register_command(id, [body](const windows::ToolkitEvent&) { body(); });
+  };
+  row(kExitCommand, exit_command);
+  row(kOpenCommand, open_command);
+  row(kOpenButton, open_command);
+  row(kNewCommand, new_project_command);
+  row(kNewButton, new_project_command);
+  row(kSaveCommand, [] { (void)save_command(); });
+  row(kSaveButton, [] { (void)save_command(); });
+  row(kSaveAsCommand, [] { (void)save_as_command(); });
+  row(kSaveAsButton, [] { (void)save_as_command(); });
+  row(kExampleFolderCommand, example_folder_command);
+  for (int entry = 1; entry <= static_cast<int>(kRecentItems.size()); ++entry) {
+    register_command(kRecentItems[static_cast<std::size_t>(entry - 1)],
+                     [entry](const windows::ToolkitEvent&) { recent_file_command(entry); });
+  }
+  register_picture_commands();
+  entries().LOADABOUTINFO = LOADABOUTINFO;
+  register_button(kAboutOk, [](const windows::ToolkitEvent&) { hide_about_box(); });
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The File menu's commands (New, Open, Save, Save As, the nine recent files, Example Folder,
+// Exit) and the ground profile's copy and print commands, registered as rows of the event
+// loop's command table, with the About box as the entry its commands open and its OK button.
+//
+// A save that did not save changes nothing: no name, title, status bar pane or recent entry;
+// Save of an untitled project asks for a name (Save As); New answered Yes goes on only when
+// its save succeeded. Open and the recent files change names only when the file was read.
+
+#include <string_view>
+
+namespace app {
+
+inline constexpr int kExitCommand = 40001;
+inline constexpr int kOpenCommand = 40039;
+inline constexpr int kOpenButton = 40115;
+inline constexpr int kSaveCommand = 40040;
+inline constexpr int kSaveButton = 40117;
+inline constexpr int kNewCommand = 40041;
+inline constexpr int kNewButton = 40122;
+inline constexpr int kSaveAsCommand = 40045;
+inline constexpr int kSaveAsButton = 40110;
+inline constexpr int kExampleFolderCommand = 40181;
+
+inline constexpr std::string_view kOpenFilter = "Fundara file (*.fdr)|*.fdr|";
+inline constexpr std::string_view kSaveAsFilter = "Fundara files (*.fdr)|*.fdr|";
+// The folder under the installation folder that holds the example projects.
+inline constexpr std::string_view kExamplesFolder = "examples";
+
+// Registers every command above, the About box's entry and its OK button.
+void register_file_commands();
+
+// The commands' bodies, as their rows run them.
+void new_project_command();
+void open_command();
+// True when the project was written (after asking for a name when it has none).
+bool save_command();
+// True when a name was chosen and the project written under it.
+bool save_as_command();
+// Entry 1 to 9 of the recent-file list.
+void recent_file_command(int entry);
+void example_folder_command();
+void exit_command();
+
+}  // namespace app

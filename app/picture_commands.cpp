@@ -1,0 +1,124 @@
+#include "picture_commands.h"
+
+#include <optional>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "event_dispatch.h"
+#include "dialogs/show.h"
+#include "graphics/bitmaps.h"
+#include "graphics/clipboard.h"
+#include "graphics/targets.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/settings.h"
+#include "services/errors.h"
+#include "windows/events.h"
+#include "windows/message_boxes.h"
+
+namespace app {
+namespace {
+
+constexpr int kNoticeDelay = 30;  // hundredths of a second, for the notice to be painted
+constexpr int kPrinterDevice = 10;
+constexpr int kBitmapTarget = 2;
+constexpr int kWindowTarget = 1;
+
+void tell_copy_failed() {
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1,
+                       "The picture could not be copied to the clipboard.", "Copying");
+}
+
+}  // namespace
+
+CopyResult run_copy_sequence(const CopyRow& row) {
+  dialogs::WDialogLoad(kCopyingDialog);
+  dialogs::WDialogSelect(kCopyingDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  windows::EventDelay(kNoticeDelay);
+  dialogs::WDialogSelect(kCopyingDialog);
+  dialogs::WDialogHide();
+  if (row.before_bitmap) row.before_bitmap();
+
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, kCopyBitmapWidth, row.height);
+  if (bitmap == 0) {
+    tell_copy_failed();
+    return CopyResult::no_bitmap;
+  }
+  graphics::IGrSelect(kBitmapTarget, bitmap);
+  const bool selected =
+      graphics::IGrDrawableInfo(1) == kBitmapTarget && graphics::IGrDrawableInfo(2) == bitmap;
+  CopyResult result = CopyResult::no_bitmap;
+  if (selected) {
+    if (row.draw) row.draw();
+    graphics::IGrSelect(kWindowTarget);
+    (void)services::ErrorQuery(1);  // only the put's own failure counts below
+    graphics::WClipboardPutBitmap(bitmap);
+    result = services::ErrorQuery(1) == 0 ? CopyResult::copied : CopyResult::not_on_clipboard;
+  } else {
+    graphics::IGrSelect(kWindowTarget);
+  }
+  graphics::WBitmapDestroy(bitmap);
+  if (result != CopyResult::copied) tell_copy_failed();
+  return result;
+}
+
+bool run_print_sequence(const PrintRow& row) {
+  if (row.before) row.before();
+  hardcopy::WHardcopyOptions();
+  const bool printing = windows::WDialogInfo(15) == 1;
+  if (printing) {
+    hardcopy::IGrHardcopyDevice(1, kPrinterDevice);
+    graphics::IGrStateReset("HP");
+    for (const int margin : {34, 36, 35, 37}) hardcopy::IGrHardcopySet(margin, kPrintMargin);
+    hardcopy::IGrHardcopy(std::nullopt, row.job_title);
+    if (row.draw) row.draw();
+    hardcopy::IGrEndPage();
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("P");
+  }
+  if (row.redraw) row.redraw();
+  return printing;
+}
+
+PictureEntries& picture_entries() {
+  static PictureEntries table;
+  return table;
+}
+
+void reset_picture_entries() { picture_entries() = PictureEntries{}; }
+
+CopyRow ground_profile_copy_row() {
+  return {kProfileBitmapHeight,
+          [] {
+            if (picture_entries().PILEGROUNDPROFILEBITMAP) picture_entries().PILEGROUNDPROFILEBITMAP(0);
+          },
+          {}};
+}
+
+void print_ground_profile() {
+  // No selection passes the list's answer for none on; the printer form decides what it draws.
+  int section = 0;
+  const PrintRow row{kProfileJobTitle,
+                     [&section] {
+                       const PictureEntries& e = picture_entries();
+                       if (e.PILEGROUNDPROFILEHARDCOPY) e.PILEGROUNDPROFILEHARDCOPY(section);
+                       if (e.FUNDARAOUTPUTTEMPLATE) e.FUNDARAOUTPUTTEMPLATE();
+                     },
+                     [&section] {
+                       dialogs::WDialogSelect(kSectionListDialog);
+                       dialogs::WDialogGetMenu(kSectionList, section);
+                     },
+                     {}};
+  (void)run_print_sequence(row);
+}
+
+void register_picture_commands() {
+  for (const int id : kCopyGraphCommands)
+    register_command(id, [](const windows::ToolkitEvent&) { (void)run_copy_sequence(ground_profile_copy_row()); });
+  for (const int id : kPrintProfileCommands)
+    register_command(id, [](const windows::ToolkitEvent&) { print_ground_profile(); });
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+// The picture copy and print commands. Every copy command runs one sequence (the "Copying"
+// notice, a memory bitmap 1800 pixels wide drawn by the picture's bitmap form, the clipboard)
+// and every print command another (the page set-up, the printer with 30-point margins, one
+// page drawn by the picture's printer form under the job title); a row gives what differs.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace app {
+
+inline constexpr int kCopyingDialog = 162;
+inline constexpr int kCopyingText = 1002;
+inline constexpr int kCopyBitmapWidth = 1800;
+inline constexpr int kPrintMargin = 30;  // points, on every side
+
+struct CopyRow {
+  int height = 0;  // of the bitmap, in pixels
+  // Draws the picture into the selected target (the bitmap).
+  std::function<void()> draw;
+  // Runs after the notice is hidden and before the bitmap is made.
+  std::function<void()> before_bitmap;
+};
+
+struct PrintRow {
+  std::string_view job_title;
+  // Draws the page.
+  std::function<void()> draw;
+  // Runs before the page set-up is shown.
+  std::function<void()> before;
+  // Runs at the end, also after Cancel: redraws what the print drew over on the screen.
+  std::function<void()> redraw;
+};
+
+// How a copy ended.
+enum class CopyResult {
+  copied,
+  no_bitmap,     // the bitmap could not be made or drawn into: nothing was drawn
+  not_on_clipboard,
+};
+
+// The copy sequence. A bitmap that cannot be made or selected stops it before anything is
+// drawn (drawing would otherwise land in the window); that and a failed clipboard put are
+// told in a box. The bitmap never outlives the call.
+CopyResult run_copy_sequence(const CopyRow& row);
+
+// The print sequence. Cancel in the page set-up prints nothing. Returns true when a page was
+// sent.
+bool run_print_sequence(const PrintRow& row);
+
+// The bitmap and printer forms of the pictures, filled like the rows of entries() by the part
+// that draws each picture; an empty row draws nothing.
+struct PictureEntries {
+  std::function<void(std::int32_t layer)> PILEGROUNDPROFILEBITMAP;  // layer highlighted, 0 none
+  std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
+  // The page frame and title block of a printed page.
+  std::function<void()> FUNDARAOUTPUTTEMPLATE;
+};
+PictureEntries& picture_entries();
+void reset_picture_entries();
+
+// The ground profile's rows: "Copy Graph" and "Print" (menu, toolbar and pop-up ids alike).
+inline constexpr int kCopyGraphCommands[] = {40044, 40118, 40176};
+inline constexpr int kPrintProfileCommands[] = {40042, 40123, 40177};
+inline constexpr int kProfileBitmapHeight = 1250;
+inline constexpr std::string_view kProfileJobTitle = "Fundara Ground Profile";
+// The input panel's pile-section list, whose selected section is printed.
+inline constexpr int kSectionListDialog = 223;
+inline constexpr int kSectionList = 1361;
+
+CopyRow ground_profile_copy_row();
+void print_ground_profile();
+// Registers the picture commands' rows.
+void register_picture_commands();
+
+}  // namespace app

@@ -1,0 +1,551 @@
+// The File menu's commands driven through the main window's menus, toolbar and dialogs: the
+// names, title, status bar and recent files they leave, and that a failed or cancelled open or
+// save leaves all of them (and the project's file) as they were.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "about_box.h"
+#include "dialogs/dialog_table.h"
+#include "entries.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "graphics/clipboard.h"
+#include "graphics/targets.h"
+#include "picture_commands.h"
+#include "platform/printer.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "event_dispatch.h"
+#include "example_project.h"
+#include "file_commands.h"
+#include "main_window_driver.h"
+#include "main_program.h"
+#include "model/older_project.h"
+#include "model/project_file.h"
+#include "model/recent_files.h"
+#include "older_file_builder.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
+#include "platform/testing_desktop.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "recent_files.h"
+#include "run_project_fixture.h"
+#include "scratch_files.h"
+#include "services/hooks.h"
+#include "services/registry.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using main_window_test::window_title;
+using platform::box_answer::cancel;
+using platform::box_answer::no;
+using platform::box_answer::ok;
+using platform::box_answer::yes;
+
+using fundara_test::file_contents;
+using fundara_test::put_file;
+
+// Box texts as a box shows them: lines broken by LF.
+std::string shown(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The user's click on a menu item or a button of the main toolbar, carried through the loop's
+// dispatch until its command has run.
+void dispatch_until_command(int command) {
+  for (int i = 0; i < 100; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)app::dispatch_event(kind, event);
+    if (kind == windows::kind::command && event.value1 == command) return;
+  }
+  ADD_FAILURE() << "command " << command << " never arrived";
+}
+void click_menu(int command) {
+  platform::testing::click_menu_item(windows::window_slot(0).frame, command);
+  dispatch_until_command(command);
+}
+void click_toolbar(int command) {
+  platform::testing::toolbar_click(windows::window_slot(0).frame, 0, command);
+  dispatch_until_command(command);
+}
+std::string main_title() { return window_title(); }
+std::string status_pane(int pane) { return main_window_test::status_pane(0, pane); }
+
+// What the window says about the project: its names, title, pane 3 and the recent list.
+struct WindowNames {
+  std::string current, project_name, title, pane3;
+  std::vector<std::string> recent;
+  bool operator==(const WindowNames&) const = default;
+};
+WindowNames window_names() {
+  WindowNames n;
+  n.current = app::app_state().current_project_file;
+  n.project_name = app::app_state().project_file_name;
+  n.title = main_title();
+  n.pane3 = status_pane(3);
+  const model::RecentFileList& list = model::recent_files_state().RECENTFILELIST;
+  for (int i = 1; i <= list.count; ++i) n.recent.emplace_back(list.names[i].trimmed());
+  return n;
+}
+
+// The file dialog as Open (flags 40) or Save As (flags 43) shows it.
+void expect_file_dialog(const platform::testing::FileDialogSeen& seen, bool save) {
+  EXPECT_EQ(seen.title, save ? "Save File As" : "Open File");
+  EXPECT_EQ(seen.options.save, save);
+  EXPECT_EQ(seen.options.overwrite_prompt, save);
+  EXPECT_EQ(seen.filters.at(0).description, save ? "Fundara files (*.fdr)" : "Fundara file (*.fdr)");
+  EXPECT_EQ(seen.filters.at(0).patterns, "*.fdr");
+}
+
+// The window holds the file: both names, the title and pane 3 give its full name.
+void expect_project_file(const WindowNames& n, const std::string& name) {
+  EXPECT_EQ(n.current, name);
+  EXPECT_EQ(n.project_name, name);
+  EXPECT_EQ(n.title, "Fundara  -  [" + name + "]");
+  EXPECT_EQ(n.pane3, name);
+}
+
+class FileCommands : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    app::reset_picture_entries();
+    folder_ = root().string();
+    boxes_before_ = platform::testing::message_boxes_seen().size();
+    p_ = at("p.fdr");
+    ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), p_));
+  }
+  void TearDown() override {
+    app::reset_picture_entries();
+    MainWindowTest::TearDown();
+  }
+
+  std::vector<platform::testing::MessageBoxSeen> new_boxes() const {
+    const auto& all = platform::testing::message_boxes_seen();
+    return {all.begin() + static_cast<std::ptrdiff_t>(boxes_before_), all.end()};
+  }
+  // Open by the menu, the name typed into the file dialog.
+  void open_by_menu(const std::string& path) {
+    platform::testing::answer_file_dialog(path);
+    click_menu(app::kOpenCommand);
+  }
+
+  std::string folder_, p_;
+  std::size_t boxes_before_ = 0;
+};
+
+TEST_F(FileCommands, OpenShowsTheFileInTitlePaneAndRecentFiles) {
+  platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
+    expect_file_dialog(seen, false);
+    return platform::testing::FileDialogAnswer{false, 0, p_};
+  });
+  click_menu(app::kOpenCommand);
+  const WindowNames n = window_names();
+  expect_project_file(n, p_);
+  EXPECT_EQ(n.recent, std::vector<std::string>{p_});
+  EXPECT_EQ(app::app_state().project.PILESECTIONTABLE.NUMSECTIONS, 2);
+  EXPECT_TRUE(new_boxes().empty());
+}
+
+// A damaged file after p.fdr: its box, and p.fdr's project, names, title, pane and recent list
+// stay, so that Save writes p.fdr and nothing else.
+TEST_F(FileCommands, AFailedOpenLeavesTheProjectAndItsNames) {
+  open_by_menu(p_);
+  const WindowNames before = window_names();
+  const std::string damaged = folder_ + "/damaged.fdr";
+  const std::string bytes = file_contents(p_);
+  put_file(damaged, bytes.substr(0, bytes.size() / 2));
+
+  platform::testing::answer_message_box(ok);
+  open_by_menu(damaged);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  EXPECT_EQ(window_names(), before);
+
+  fs::remove(p_);
+  click_menu(app::kSaveCommand);
+  EXPECT_EQ(file_contents(p_), bytes);
+  EXPECT_EQ(file_contents(damaged), bytes.substr(0, bytes.size() / 2));
+}
+
+// Every way an open can fail or convert shows the reader's own box; only a read changes names.
+TEST_F(FileCommands, EachOpenOutcomeShowsItsBox) {
+  open_by_menu(p_);
+  const WindowNames before = window_names();
+  const std::string older = folder_ + "/older.fdr";
+  const auto older_file = fixture::build(fixture::small_older_project(fixture::OlderVersion::v23));
+  put_file(older, std::string(reinterpret_cast<const char*>(older_file.bytes.data()), older_file.bytes.size()));
+  const std::string converted = folder_ + "/older Converted.FDR";
+  const std::string text_file = folder_ + "/notes.fdr";
+  put_file(text_file, std::string(300, 'x'));
+  const std::string damaged = folder_ + "/damaged.fdr";
+  put_file(damaged, file_contents(p_).substr(0, 400));
+
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<int> answers;       // the boxes, in order
+    model::OpenStatus status;       // what the reader says of the file
+    std::string title_after;        // empty: the title before
+  };
+  const std::vector<Case> cases = {
+      {"missing", folder_ + "/gone.fdr", {ok}, model::OpenStatus::cannot_open, ""},
+      {"damaged", damaged, {ok}, model::OpenStatus::damaged, ""},
+      {"no header", text_file, {ok}, model::OpenStatus::refused_header, ""},
+      {"older, converted", older, {ok}, model::OpenStatus::converted, "Fundara  -  [" + converted + "]"},
+      {"older, copy kept", older, {no}, model::OpenStatus::conversion_declined, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WindowNames names = window_names();
+    auto scratch = model::make_project_model();
+    const model::OpenOutcome expected = model::OPENINPUTBINARYFILE(*scratch, c.file, [](const auto&) { return false; });
+    ASSERT_EQ(expected.status, c.status);
+    // A declined conversion says nothing more after its question.
+    const model::MessageBoxContent box =
+        expected.message ? *expected.message : model::replace_converted_question(converted);
+    boxes_before_ = platform::testing::message_boxes_seen().size();
+    for (const int answer : c.answers) platform::testing::answer_message_box(answer);
+    open_by_menu(c.file);
+    const auto boxes = new_boxes();
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, box.title);
+    EXPECT_EQ(boxes[0].text, shown(box.text));
+    // A refused header answered OK offers the start-up dialog again.
+    const platform::Handle startup = dialogs::dialog_window_by_id(app::kStartupDialog);
+    EXPECT_EQ(startup != platform::Handle::none && platform::is_shown(startup),
+              c.status == model::OpenStatus::refused_header);
+    if (startup != platform::Handle::none) {
+      dialogs::WDialogSelect(app::kStartupDialog);
+      dialogs::WDialogHide();
+    }
+    if (c.title_after.empty()) {
+      EXPECT_EQ(window_names(), names);
+    } else {
+      EXPECT_EQ(main_title(), c.title_after);
+      EXPECT_EQ(app::app_state().current_project_file, converted);
+      EXPECT_EQ(window_names().recent.front(), converted);
+    }
+  }
+  EXPECT_NE(before, window_names());  // the converted file ended up in the window
+}
+
+// Save As into another folder: the full name in both names, the title, pane 3 and first in
+// the recent files; the current folder follows the dialog, the names do not depend on it.
+TEST_F(FileCommands, SaveAsTakesTheFullNameEverywhere) {
+  open_by_menu(p_);
+  fs::create_directories(folder_ + "/a");
+  const std::string q = folder_ + "/a/q.fdr";
+  platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
+    expect_file_dialog(seen, true);
+    return platform::testing::FileDialogAnswer{false, 0, q};
+  });
+  click_menu(app::kSaveAsCommand);
+  const WindowNames n = window_names();
+  expect_project_file(n, q);
+  EXPECT_EQ(n.recent, (std::vector<std::string>{q, p_}));
+  auto back = model::make_project_model();
+  EXPECT_TRUE(model::OPENINPUTBINARYFILE(*back, q).opened());
+}
+
+// After Save As into A and a dialog that moved the current folder to B, Run Analysis writes
+// its results into A's file: the names are absolute, not relative to the current folder.
+TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
+  open_by_menu(p_);
+  const std::string a = folder_ + "/A", b = folder_ + "/B";
+  fs::create_directories(a);
+  fs::create_directories(b);
+  platform::testing::answer_file_dialog(a + "/r.fdr");
+  click_menu(app::kSaveAsCommand);
+  platform::testing::answer_file_dialog(b + "/r.fdr");  // not there: the open fails
+  platform::testing::answer_message_box(ok);
+  click_menu(app::kOpenCommand);
+  ASSERT_EQ(fs::current_path(), fs::path(b));
+  ASSERT_EQ(app::app_state().project_file_name, a + "/r.fdr");
+
+  click_menu(40026);
+  EXPECT_TRUE(fs::is_empty(b));
+  auto back = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*back, a + "/r.fdr").opened());
+  EXPECT_EQ(back->RESULTSFLAG, 1);
+}
+
+// The ground profile's Copy Graph (menu) and Print (toolbar): the bitmap form into 1800 x 1250
+// after the "Copying" notice; the printer form of the section selected in the input panel,
+// then the page frame, under the job title.
+TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
+  open_by_menu(p_);
+  std::vector<std::string> calls;
+  app::PictureEntries& e = app::picture_entries();
+  e.PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
+    calls.push_back("bitmap " + std::to_string(layer) + " " + std::to_string(graphics::IGrDrawableInfo(4)) + "x" +
+                    std::to_string(graphics::IGrDrawableInfo(5)));
+  };
+  e.PILEGROUNDPROFILEHARDCOPY = [&](std::int32_t section) { calls.push_back("hardcopy " + std::to_string(section)); };
+  e.FUNDARAOUTPUTTEMPLATE = [&] { calls.push_back("template"); };
+
+  const std::size_t shows = platform::testing::toolkit_dialogs_seen().size();
+  click_menu(app::kCopyGraphCommands[0]);
+  ASSERT_GT(platform::testing::toolkit_dialogs_seen().size(), shows);
+  EXPECT_EQ(platform::testing::toolkit_dialogs_seen()[shows].dialog_id, app::kCopyingDialog);
+  int width = 0, height = 0;
+  graphics::ClipboardQuery(3, 2, width);
+  graphics::ClipboardQuery(4, 2, height);
+  EXPECT_EQ(width, 1800);
+  EXPECT_EQ(height, 1250);
+
+  const std::string_view sections[] = {"Steel pipe", "Precast concrete"};
+  dialogs::WDialogSelect(app::kSectionListDialog);
+  dialogs::WDialogPutMenu(app::kSectionList, sections, 2, 2);
+  platform::PrinterInfo printer;
+  printer.name = "Recorder";
+  printer.recording = true;
+  printer.papers = {{"A4", 9, 2100, 2970}};
+  printer.paper = 9;
+  platform::testing::set_printers({printer});
+  platform::testing::printer_log().clear();
+  platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
+  click_toolbar(app::kPrintProfileCommands[1]);
+  platform::testing::restore_printers();
+  EXPECT_EQ(calls, (std::vector<std::string>{"bitmap 0 1800x1250", "hardcopy 2", "template"}));
+  const auto& log = platform::testing::printer_log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.front().find("title=Fundara Ground Profile"), std::string::npos) << log.front();
+}
+
+// Save of an untitled project asks for a name; Cancel there writes nothing and changes nothing.
+TEST_F(FileCommands, UntitledSaveCancelledChangesNothing) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+  const WindowNames before = window_names();
+  ASSERT_EQ(before.title, "Fundara  -  Untitled");
+  bool asked = false;
+  platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
+    asked = seen.title == "Save File As";
+    return platform::testing::FileDialogAnswer{true, 0, {}};
+  });
+  click_toolbar(app::kSaveButton);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window_names(), before);
+  EXPECT_TRUE(new_boxes().empty());
+  EXPECT_FALSE(fs::exists(folder_ + "/.fdr"));
+}
+
+// Save As cancelled on a titled project: the names stay whole (no folder-relative leftover).
+TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
+  open_by_menu(p_);
+  const WindowNames before = window_names();
+  platform::testing::cancel_file_dialog();
+  click_menu(app::kSaveAsCommand);
+  EXPECT_EQ(window_names(), before);
+}
+
+// A save that fails (its folder no longer writable, or gone where permissions do not hold)
+// shows the writer's box and changes no name, title, pane or recent entry.
+TEST_F(FileCommands, AFailedSaveShowsItsBoxAndChangesNothing) {
+  const std::string sub = folder_ + "/sub";
+  fs::create_directories(sub);
+  const std::string q = sub + "/q.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  open_by_menu(p_);
+  open_by_menu(q);
+  const WindowNames before = window_names();
+  if (::geteuid() != 0) {
+    fs::remove(q);
+    ::chmod(sub.c_str(), 0555);
+  } else {
+    fs::remove_all(sub);
+    put_file(sub, "a file where the folder was");
+  }
+  platform::testing::answer_message_box(ok);
+  click_menu(app::kSaveCommand);
+  ::chmod(sub.c_str(), 0755);
+  const auto boxes = new_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.starts_with("Could not save file:\n" + q)) << boxes[0].text;
+  EXPECT_EQ(window_names(), before);
+
+  // Save As to a name longer than a project file's name may be: refused whole, never cut.
+  const std::string deep = folder_ + "/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+  fs::create_directories(deep);
+  const std::string long_name = deep + "/" + std::string(40, 'f') + ".fdr";
+  ASSERT_GT(long_name.size(), 256u);
+  boxes_before_ = platform::testing::message_boxes_seen().size();
+  platform::testing::answer_file_dialog(long_name);
+  platform::testing::answer_message_box(ok);
+  click_menu(app::kSaveAsCommand);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  EXPECT_TRUE(new_boxes()[0].text.starts_with("Could not save file:\n")) << new_boxes()[0].text;
+  EXPECT_EQ(window_names(), before);
+  EXPECT_TRUE(fs::is_empty(deep));
+}
+
+// New: Cancel keeps everything; No starts an untitled, editable project without results; Yes
+// saves first and goes on only when that save succeeded.
+TEST_F(FileCommands, NewAnswersTable) {
+  struct Case {
+    const char* what;
+    int answer;
+    bool untitled_before;            // the project has no name yet (Yes then asks for one)
+    bool cancel_save_as;
+    bool save_fails;                 // the project's folder is gone when Yes saves
+    bool new_project_after;
+  };
+  const Case cases[] = {
+      {"Cancel", cancel, false, false, false, false},
+      {"No", no, false, false, false, true},
+      {"Yes", yes, false, false, false, true},
+      {"Yes, untitled, Save As cancelled", yes, true, true, false, false},
+      {"Yes, save fails", yes, false, false, true, false},
+  };
+  const std::string sub = folder_ + "/sub";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.untitled_before) {
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+      app::app_state().project.PILESECTIONTABLE.NUMSECTIONS = 0;
+    } else if (c.save_fails) {
+      fs::create_directories(sub);
+      ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), sub + "/q.fdr"));
+      open_by_menu(sub + "/q.fdr");
+      fs::remove_all(sub);
+      put_file(sub, "a file where the folder was");
+    } else {
+      open_by_menu(p_);
+    }
+    app::app_state().project.RESULTSFLAG = 1;
+    app::app_state().project.PROJECTTITLE.TITLE = "Changed since it was opened";
+    fs::remove(p_);
+    const WindowNames before = window_names();
+    boxes_before_ = platform::testing::message_boxes_seen().size();
+    platform::testing::answer_message_box(c.answer);
+    if (c.cancel_save_as) platform::testing::cancel_file_dialog();
+    if (c.save_fails) platform::testing::answer_message_box(ok);
+    click_toolbar(app::kNewButton);
+
+    const auto boxes = new_boxes();
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Saving File Confirm");
+    EXPECT_EQ(boxes[0].text, "Do you want to save the changes to the input file?");
+    EXPECT_EQ(boxes[0].buttons, (std::vector<int>{yes, no, cancel}));
+    EXPECT_EQ(boxes[0].icon, 2);
+    EXPECT_EQ(boxes[0].default_button, yes);
+    // Yes on a titled project saved it, as Save does.
+    EXPECT_EQ(fs::exists(p_), c.answer == yes && !c.untitled_before && !c.save_fails);
+    if (c.save_fails) {
+      EXPECT_TRUE(boxes.back().text.starts_with("Could not save file:")) << boxes.back().text;
+    }
+    if (c.new_project_after) {
+      EXPECT_EQ(main_title(), "Fundara  -  Untitled");
+      EXPECT_EQ(app::app_state().current_project_file, "");
+      EXPECT_EQ(status_pane(3), "");
+      EXPECT_EQ(app::app_state().project.RESULTSFLAG, 0);
+      EXPECT_EQ(app::app_state().project.PROJECTTITLE.TITLE.trimmed(), "");
+      EXPECT_EQ(before.recent, window_names().recent);
+    } else {
+      EXPECT_EQ(window_names(), before);
+      EXPECT_EQ(app::app_state().project.RESULTSFLAG, 1);
+      EXPECT_EQ(app::app_state().project.PROJECTTITLE.TITLE.trimmed(), "Changed since it was opened");
+    }
+    if (!fs::exists(p_)) {
+      ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), p_));
+    }
+  }
+}
+
+// A recent item whose file was deleted says so with the name on its own line, and the item and
+// the window stay; an existing one opens and goes first.
+TEST_F(FileCommands, RecentItemsOpenTheirFileOrSayItIsGone) {
+  const std::string q = folder_ + "/q.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  open_by_menu(q);
+  open_by_menu(p_);  // p first, q second
+  fs::remove(q);
+  const WindowNames before = window_names();
+  platform::testing::answer_message_box(ok);
+  click_menu(app::kRecentItems[1]);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  EXPECT_EQ(new_boxes()[0].title, "Not found");
+  EXPECT_EQ(new_boxes()[0].text, "File no longer exists:\n" + q);
+  EXPECT_EQ(new_boxes()[0].icon, 3);
+  EXPECT_EQ(window_names(), before);
+  bool item_shown = false;
+  for (const auto& item : platform::testing::menu_bar_items(windows::window_slot(0).frame))
+    if (item.command == app::kRecentItems[1]) item_shown = item.enabled && item.text == "&2 " + q;
+  EXPECT_TRUE(item_shown);
+
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  click_menu(app::kRecentItems[1]);
+  EXPECT_EQ(main_title(), "Fundara  -  [" + q + "]");
+  EXPECT_EQ(window_names().recent, (std::vector<std::string>{q, p_}));
+}
+
+TEST_F(FileCommands, ExampleFolderOpensTheInstalledExamples) {
+  fs::create_directories(services::installation_folder() + "/examples");
+  platform::testing::record_desktop_opens();
+  click_menu(app::kExampleFolderCommand);
+  const std::vector<std::string> opened = platform::testing::desktop_opens();
+  platform::testing::stop_recording_desktop_opens();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].ends_with(services::installation_folder() + "/examples")) << opened[0];
+}
+
+// About from the Help menu shows the box; its OK hides it and leaves the window as it was.
+TEST_F(FileCommands, AboutOkHidesTheBox) {
+  app::entries().LOADABOUTINFO = app::LOADABOUTINFO;  // the fixture records the entries
+  open_by_menu(p_);
+  const WindowNames before = window_names();
+  click_menu(40063);
+  const platform::Handle about = dialogs::dialog_window_by_id(146);
+  ASSERT_NE(about, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(about));
+  EXPECT_EQ(platform::text(dialogs::dialog_field(about, 1234)), "Fundara 2.6.2");
+  windows::ToolkitEvent ok_button;
+  ok_button.window = 146;
+  ok_button.value1 = 1242;
+  EXPECT_TRUE(app::dispatch_event(windows::kind::push_button, ok_button));
+  EXPECT_FALSE(platform::is_shown(about));
+  EXPECT_EQ(window_names(), before);
+}
+
+// Exit asks nothing, even with unsaved changes, and ends through the toolkit's exit hook.
+TEST_F(FileCommands, ExitEndsWithoutAQuestion) {
+  open_by_menu(p_);
+  app::app_state().project.PROJECTTITLE.TITLE = "Unsaved";
+  static std::vector<int> codes;
+  codes.clear();
+  services::service_hooks().exit_process = [](int code) { codes.push_back(code); };
+  click_menu(app::kExitCommand);
+  EXPECT_EQ(codes, std::vector<int>{0});
+  EXPECT_TRUE(app::program_ended());
+  EXPECT_TRUE(new_boxes().empty());
+  EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));
+}
+
+}  // namespace
