@@ -17,6 +17,7 @@
 #include "graphics/primitives.h"
 #include "graphics/targets.h"
 #include "hardcopy/documents.h"
+#include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
 #include "hardcopy/printer.h"
 #include "picture_commands.h"
@@ -27,6 +28,7 @@
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "run_project_fixture.h"
+#include "windows/hardcopy_settings.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -67,6 +69,9 @@ class PictureCommands : public ::testing::Test {
     // The printer chosen by an earlier case is not among these; the printer device is
     // selected and available, as at start-up.
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    // Nor are the page and margins an earlier case left behind.
+    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+    windows::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
     hardcopy::image_print().printer_available = 1;
     boxes_before_ = platform::testing::message_boxes_seen().size();
