@@ -32,7 +32,7 @@ inline std::unique_ptr<model::ProjectModel> example_project() {
   spec.N = 20;
   spec.Lmax = 24.0;
   spec.K = 10;
-  spec.P = 1500.0;
+  spec.P = 700.0;
   spec.selected = {10, 20};
   spec.zw = 2.0;
   auto project = run_support::make_run_project(spec);
