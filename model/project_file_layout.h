@@ -23,6 +23,10 @@
 //   fill(action)             a change to the model that is not read from the file
 //   done(stage)              the values of a stage are all through (the writer reports
 //                            progress there)
+//   stretch(loop)            loop(pass) puts out a run of values with no count among them,
+//                            all in one block, whose returns are not used; the readers test
+//                            the run's extent once instead of value by value. loop is called
+//                            with a pass that has value() alone, maybe more than once.
 //   ok()                     false once the pass has stopped
 
 #include <charconv>
@@ -179,6 +183,24 @@ void zero(Table& table) {
   std::memset(static_cast<void*>(&table), 0, sizeof table);
 }
 
+// Zero for every curve point a file with `sections` sections of `nodes` nodes does not carry:
+// points 52 to 100 of the nodes it carries, the nodes past them, the sections past them.
+inline void clear_unread_curve_points(CurveData& table, int sections, int nodes) {
+  static_assert(kCurvePointsUsed < kCurveTablePoints);
+  for (auto* column : {&table.displacement, &table.resistance}) {
+    for (int s = 1; s <= kMaxSections; ++s) {
+      auto& section = (*column)[s];
+      const int kept_nodes = s <= sections ? nodes : 0;
+      for (int j = 1; j <= kept_nodes; ++j)
+        std::memset(static_cast<void*>(&section[j][kCurvePointsUsed + 1]), 0,
+                    sizeof(double) * (kCurveTablePoints - kCurvePointsUsed));
+      if (kept_nodes < kMaxNodes)
+        std::memset(static_cast<void*>(&section[kept_nodes + 1]), 0,
+                    sizeof(section[1]) * static_cast<std::size_t>(kMaxNodes - kept_nodes));
+    }
+  }
+}
+
 // Where a value goes, as a function of the model. The loop indices are captured by reference,
 // which is safe because a pass calls it at once or never.
 #define FIELD(expr) [&](ProjectModel & m) -> auto& { return expr; }
@@ -251,16 +273,18 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   p.enter(Block::pile);
   p.skip(4);
   const int sections = p.count(FIELD(m.PILESECTIONTABLE.NUMSECTIONS), kSections, 0);
-  for (int s = 1; s <= sections; ++s) {
-    p.value(FIELD(m.PILESECTIONTABLE.SECTIONNAME[s]));
-    p.value(FIELD(m.PILESECTIONTABLE.SECTIONTYPE[s]));
-    for (int k = 1; k <= kSavedSectionValues; ++k) p.value(FIELD(m.PILESECTIONTABLE.SECTIONPROPS[s][k]));
-    p.value(FIELD(m.PILESECTIONTABLE.SECTIONLINETHICK[s]));
-    p.value(FIELD(m.PILESECTIONTABLE.SECTIONDRAWCOLOUR[s]));
-    p.value(FIELD(m.PILESECTIONTABLE.PIPEEND[s]));
-    p.value(FIELD(m.PILESECTIONTABLE.ZONEABOVE[s]));
-    p.value(FIELD(m.PILESECTIONTABLE.ZONEBELOW[s]));
-  }
+  p.stretch([&](auto& q) {
+    for (int s = 1; s <= sections; ++s) {
+      q.value(FIELD(m.PILESECTIONTABLE.SECTIONNAME[s]));
+      q.value(FIELD(m.PILESECTIONTABLE.SECTIONTYPE[s]));
+      for (int k = 1; k <= kSavedSectionValues; ++k) q.value(FIELD(m.PILESECTIONTABLE.SECTIONPROPS[s][k]));
+      q.value(FIELD(m.PILESECTIONTABLE.SECTIONLINETHICK[s]));
+      q.value(FIELD(m.PILESECTIONTABLE.SECTIONDRAWCOLOUR[s]));
+      q.value(FIELD(m.PILESECTIONTABLE.PIPEEND[s]));
+      q.value(FIELD(m.PILESECTIONTABLE.ZONEABOVE[s]));
+      q.value(FIELD(m.PILESECTIONTABLE.ZONEBELOW[s]));
+    }
+  });
   if (!p.ok()) return;
 
   // Soil: both counts first, then the driven-pile set, then the bored-pile set.
@@ -269,15 +293,17 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   int materials[kMaterialSets + 1] = {};
   materials[kDrivenSet] = p.count(FIELD(m.MATERIALSET[kDrivenSet].NUMMATERIALS), kDrivenMaterials, 0);
   materials[kBoredSet] = p.count(FIELD(m.MATERIALSET[kBoredSet].NUMMATERIALS), kBoredMaterials, 0);
-  for (int set = 1; set <= kMaterialSets; ++set) {
-    for (int k = 1; k <= materials[set]; ++k) {
-      p.value(FIELD(m.MATERIALSET[set].MATERIALCOLOUR[k]));
-      p.value(FIELD(m.MATERIALSET[set].MATERIALNAME[k]));
-      for (int q = 1; q <= kMaterialParams; ++q) p.value(FIELD(m.MATERIALSET[set].MATERIALPARAMS[k][q]));
-      p.value(FIELD(m.MATERIALSET[set].MODELNUMBER[k]));
-      p.value(FIELD(m.MATERIALSET[set].MATERIALSOILTYPE[k]));
+  p.stretch([&](auto& q) {
+    for (int set = 1; set <= kMaterialSets; ++set) {
+      for (int k = 1; k <= materials[set]; ++k) {
+        q.value(FIELD(m.MATERIALSET[set].MATERIALCOLOUR[k]));
+        q.value(FIELD(m.MATERIALSET[set].MATERIALNAME[k]));
+        for (int r = 1; r <= kMaterialParams; ++r) q.value(FIELD(m.MATERIALSET[set].MATERIALPARAMS[k][r]));
+        q.value(FIELD(m.MATERIALSET[set].MODELNUMBER[k]));
+        q.value(FIELD(m.MATERIALSET[set].MATERIALSOILTYPE[k]));
+      }
     }
-  }
+  });
   p.done(Stage::soil);
   if (!p.ok()) return;
 
@@ -302,18 +328,22 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     p.count(FIELD(m.USERCURVETABLE.TZPOINTS[l]), kTzPoints, l);
     p.count(FIELD(m.USERCURVETABLE.QZPOINTS[l]), kQzPoints, l);
     // All ten points, whatever the counts say.
-    for (int k = 1; k <= kMaxUserCurvePoints; ++k) {
-      p.value(FIELD(m.USERCURVETABLE.TZRATIO[l][k]));
-      p.value(FIELD(m.USERCURVETABLE.TZDISP[l][k]));
-      p.value(FIELD(m.USERCURVETABLE.QZRATIO[l][k]));
-      p.value(FIELD(m.USERCURVETABLE.QZDISP[l][k]));
-    }
+    p.stretch([&](auto& q) {
+      for (int k = 1; k <= kMaxUserCurvePoints; ++k) {
+        q.value(FIELD(m.USERCURVETABLE.TZRATIO[l][k]));
+        q.value(FIELD(m.USERCURVETABLE.TZDISP[l][k]));
+        q.value(FIELD(m.USERCURVETABLE.QZRATIO[l][k]));
+        q.value(FIELD(m.USERCURVETABLE.QZDISP[l][k]));
+      }
+    });
   }
   p.done(Stage::layers);
-  for (int l = 1; l <= layers; ++l) {
-    p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGFLAG[l]));
-    p.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGLOAD[l]));
-  }
+  p.stretch([&](auto& q) {
+    for (int l = 1; l <= layers; ++l) {
+      q.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGFLAG[l]));
+      q.value(FIELD(m.SOILLAYERTABLE.DOWNDRAGLOAD[l]));
+    }
+  });
   p.done(Stage::downdrag);
   if (!p.ok()) return;
 
@@ -344,14 +374,16 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     // The second count bounds the points; the first is kept as the record's count. The writer
     // writes the record's count twice.
     const int points = p.count_again(FIELD(m.CPTSTORE.CPTPOINTCOUNT[c]), kCptPointRecords, c);
-    for (int q = 1; q <= points; ++q) {
-      p.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
-      p.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
-      p.value(FIELD(m.CPTSTORE.CPTFS[c][q]));
-      p.value(FIELD(m.CPTSTORE.CPTU2[c][q]));
-      p.value(FIELD(m.CPTSTORE.CPTDERIVED1[c][q]));
-      p.value(FIELD(m.CPTSTORE.CPTDERIVED2[c][q]));
-    }
+    p.stretch([&](auto& w) {
+      for (int q = 1; q <= points; ++q) {
+        w.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
+        w.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
+        w.value(FIELD(m.CPTSTORE.CPTFS[c][q]));
+        w.value(FIELD(m.CPTSTORE.CPTU2[c][q]));
+        w.value(FIELD(m.CPTSTORE.CPTDERIVED1[c][q]));
+        w.value(FIELD(m.CPTSTORE.CPTDERIVED2[c][q]));
+      }
+    });
     p.value(FIELD(m.CPTSTORE.CPTAVERAGING[c]));
     p.value(FIELD(m.CPTSTORE.CPTGROUNDLEVEL[c]));
     p.value(FIELD(m.CPTSTORE.CPTAREARATIO[c]));
@@ -372,100 +404,111 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   if (p.results_flag(FIELD(m.RESULTSFLAG)) != 1) return;
 
   const int nodes = n + 1;
-  for (int s = 1; s <= sections; ++s) {
-    for (int j = 1; j <= nodes; ++j) {
-      p.value(FIELD(m.SHAFTRESISTANCERESULTS.unit_shaft[s][j]));
-      // Every section carries the node table; the last one read stays.
-      p.value(FIELD(m.RESULTNODETABLE.node_depth[j]));
-      p.value(FIELD(m.RESULTNODETABLE.node_model[j]));
-      if (v261) {
-        p.value(FIELD(m.RESULTNODETABLE.node_qz_model[j]));
-        p.value(FIELD(m.RESULTNODETABLE.node_tz_model[j]));
+  p.stretch([&](auto& q) {
+    for (int s = 1; s <= sections; ++s) {
+      for (int j = 1; j <= nodes; ++j) {
+        q.value(FIELD(m.SHAFTRESISTANCERESULTS.unit_shaft[s][j]));
+        // Every section carries the node table; the last one read stays.
+        q.value(FIELD(m.RESULTNODETABLE.node_depth[j]));
+        q.value(FIELD(m.RESULTNODETABLE.node_model[j]));
+        if (v261) {
+          q.value(FIELD(m.RESULTNODETABLE.node_qz_model[j]));
+          q.value(FIELD(m.RESULTNODETABLE.node_tz_model[j]));
+        }
       }
     }
-  }
-  for (int s = 1; s <= sections; ++s)
-    for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.SHAFTRESISTANCERESULTS.calc_text, s, j)));
+    for (int s = 1; s <= sections; ++s)
+      for (int j = 1; j <= nodes; ++j) q.value(FIELD(node_text(m.SHAFTRESISTANCERESULTS.calc_text, s, j)));
+  });
   p.done(Stage::shaft);
-  for (int s = 1; s <= sections; ++s) {
-    for (int j = 1; j <= nodes; ++j) {
-      p.value(FIELD(m.ENDBEARINGRESULTS.unit_base_plugged[s][j]));
-      p.value(FIELD(m.ENDBEARINGRESULTS.unit_base_unplugged[s][j]));
+  p.stretch([&](auto& q) {
+    for (int s = 1; s <= sections; ++s) {
+      for (int j = 1; j <= nodes; ++j) {
+        q.value(FIELD(m.ENDBEARINGRESULTS.unit_base_plugged[s][j]));
+        q.value(FIELD(m.ENDBEARINGRESULTS.unit_base_unplugged[s][j]));
+      }
     }
-  }
-  for (int s = 1; s <= sections; ++s)
-    for (int j = 1; j <= nodes; ++j) p.value(FIELD(node_text(m.ENDBEARINGRESULTS.calc_text, s, j)));
+    for (int s = 1; s <= sections; ++s)
+      for (int j = 1; j <= nodes; ++j) q.value(FIELD(node_text(m.ENDBEARINGRESULTS.calc_text, s, j)));
+  });
   p.done(Stage::end_bearing);
-  for (int s = 1; s <= sections; ++s) {
-    for (int j = 1; j <= nodes; ++j) {
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.effective_stress[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.unit_shaft[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.shaft_capacity[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_plugged[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_copy[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_unplugged[s][j]));
-      p.value(FIELD(m.AXIALCAPACITYRESULTS.self_weight[s][j]));
+  p.stretch([&](auto& q) {
+    for (int s = 1; s <= sections; ++s) {
+      for (int j = 1; j <= nodes; ++j) {
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.effective_stress[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.unit_shaft[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.shaft_capacity[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_plugged[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_copy[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.base_capacity_unplugged[s][j]));
+        q.value(FIELD(m.AXIALCAPACITYRESULTS.self_weight[s][j]));
+      }
     }
-  }
+  });
   p.done(Stage::capacity);
   if (!p.ok()) return;
 
-  for (int s = 1; s <= sections; ++s) {
-    for (int i = 1; i <= n; ++i) {
-      for (int k = 1; k <= kMaxLoadSteps; ++k) {
-        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_load[s][i][k]));
-        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_settlement[s][i][k]));
-        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_status[s][i][k]));
-      }
-      // 2.4 and 2.5 carry the force profile alone.
-      for (int node = 1; node <= i + 1; ++node) {
-        p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.force[s][i][node]));
-        if (!v24 && !v25) {
-          p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.displacement[s][i][node]));
-          p.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.mobilised_shaft[s][i][node]));
+  p.stretch([&](auto& q) {
+    for (int s = 1; s <= sections; ++s) {
+      for (int i = 1; i <= n; ++i) {
+        for (int k = 1; k <= kMaxLoadSteps; ++k) {
+          q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_load[s][i][k]));
+          q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_settlement[s][i][k]));
+          q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.step_status[s][i][k]));
+        }
+        // 2.4 and 2.5 carry the force profile alone.
+        for (int node = 1; node <= i + 1; ++node) {
+          q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.force[s][i][node]));
+          if (!v24 && !v25) {
+            q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.displacement[s][i][node]));
+            q.value(FIELD(m.AXIALFORCEDISTRIBUTIONRESULTS.mobilised_shaft[s][i][node]));
+          }
         }
       }
     }
-  }
+  });
   p.done(Stage::force_distribution);
   if (!v24 && !v25) {
-    for (int s = 1; s <= sections; ++s)
-      for (int i = 1; i <= n; ++i)
-        for (int k = 1; k <= kLoadTransferPoints; ++k) {
-          p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_force[s][i][k]));
-          p.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_settlement[s][i][k]));
-        }
+    p.stretch([&](auto& q) {
+      for (int s = 1; s <= sections; ++s)
+        for (int i = 1; i <= n; ++i)
+          for (int k = 1; k <= kLoadTransferPoints; ++k) {
+            q.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_force[s][i][k]));
+            q.value(FIELD(m.LOADTRANSFERSETTLEMENTRESULTS.head_settlement[s][i][k]));
+          }
+    });
     p.done(Stage::load_transfer);
   }
   if (!v24) {
-    for (int s = 1; s <= sections; ++s)
-      for (int i = 1; i <= n; ++i)
-        for (int k = 1; k <= kCurveTablePoints; ++k) {
-          p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.load[s][i][k]));
-          p.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.settlement[s][i][k]));
-        }
+    p.stretch([&](auto& q) {
+      for (int s = 1; s <= sections; ++s)
+        for (int i = 1; i <= n; ++i)
+          for (int k = 1; k <= kCurveTablePoints; ++k) {
+            q.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.load[s][i][k]));
+            q.value(FIELD(m.FLEMINGSETTLEMENTRESULTS.settlement[s][i][k]));
+          }
+    });
     p.done(Stage::fleming);
   }
   if (!p.ok()) return;
 
-  // The curve tables are cleared whole, so points 52 to 100 and sections the file does not
-  // carry read as 0. 2.4 carries section 1 alone.
+  // The curve tables get 0 wherever the file does not write them, so points 52 to 100 and
+  // sections the file does not carry read as 0. 2.4 carries section 1 alone.
   const int curve_sections = v24 ? 1 : sections;
-  p.fill([](ProjectModel& m) { zero(m.TZCURVEDATA); });
-  for (int s = 1; s <= curve_sections; ++s)
-    for (int j = 1; j <= nodes; ++j)
-      for (int k = 1; k <= kCurvePointsUsed; ++k) {
-        p.value(FIELD(m.TZCURVEDATA.displacement[s][j][k]));
-        p.value(FIELD(m.TZCURVEDATA.resistance[s][j][k]));
-      }
+  auto curves = [&](CurveData& (*table)(ProjectModel&)) {
+    p.fill([=](ProjectModel& m) { clear_unread_curve_points(table(m), curve_sections, nodes); });
+    p.stretch([&](auto& q) {
+      for (int s = 1; s <= curve_sections; ++s)
+        for (int j = 1; j <= nodes; ++j)
+          for (int k = 1; k <= kCurvePointsUsed; ++k) {
+            q.value(FIELD(table(m).displacement[s][j][k]));
+            q.value(FIELD(table(m).resistance[s][j][k]));
+          }
+    });
+  };
+  curves([](ProjectModel& m) -> CurveData& { return m.TZCURVEDATA; });
   p.done(Stage::tz_curves);
-  p.fill([](ProjectModel& m) { zero(m.QZCURVEDATA); });
-  for (int s = 1; s <= curve_sections; ++s)
-    for (int j = 1; j <= nodes; ++j)
-      for (int k = 1; k <= kCurvePointsUsed; ++k) {
-        p.value(FIELD(m.QZCURVEDATA.displacement[s][j][k]));
-        p.value(FIELD(m.QZCURVEDATA.resistance[s][j][k]));
-      }
+  curves([](ProjectModel& m) -> CurveData& { return m.QZCURVEDATA; });
   p.done(Stage::qz_curves);
 
   p.fill([](ProjectModel& m) { m.RESULTNODETABLE.node_colour.fill(m.MATERIALSET[kBoredSet].MATERIALCOLOUR[1]); });

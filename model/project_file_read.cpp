@@ -45,6 +45,53 @@ using detail::Stage;
 
 // ---- the three passes -----------------------------------------------------------------------
 
+// Walks the layout with every count at its limit and results present: the largest file.
+class SizePass {
+ public:
+  void enter(Block) {}
+  void skip(std::size_t n) { size_ += n; }
+  template <typename F>
+  auto value(F) {
+    using T = FieldType<F>;
+    size_ += file_size_of<T>();
+    if constexpr (kIsNumber<T>) return T{};
+  }
+  template <typename F>
+  std::int32_t count(F, const CountRule& rule, int) {
+    size_ += 4;
+    return rule.max;
+  }
+  template <typename F>
+  std::int32_t count_again(F field, const CountRule& rule, int item) {
+    return count(field, rule, item);
+  }
+  template <typename F>
+  std::int32_t results_flag(F) {
+    size_ += 4;
+    return 1;
+  }
+  template <typename Loop>
+  void stretch(Loop&& loop) {
+    loop(*this);
+  }
+  template <typename Action>
+  void fill(Action&&) {}
+  void done(Stage) {}
+  bool ok() const { return true; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+// The bytes a stretch of values takes.
+template <typename Loop>
+std::size_t stretch_size(Loop& loop) {
+  SizePass sizes;
+  loop(sizes);
+  return sizes.size();
+}
+
 // Moves over the bytes and tests every count against its rule and every value against the end
 // of the file. Touches no model. Stops at the first fault and keeps a line that names it.
 class CheckPass {
@@ -73,6 +120,13 @@ class CheckPass {
   template <typename F>
   std::int32_t results_flag(F field) {
     return value(field);
+  }
+
+  // One test for the whole run: it fails, with the block's message, exactly where a value
+  // in it would.
+  template <typename Loop>
+  void stretch(Loop&& loop) {
+    (void)take(stretch_size(loop));
   }
 
   template <typename Action>
@@ -167,6 +221,19 @@ class FillPass {
     return value(field);
   }
 
+  // The extent is tested once; the values then go in without a test each.
+  template <typename Loop>
+  void stretch(Loop&& loop) {
+    const std::size_t n = stretch_size(loop);
+    if (size_ - pos_ < n) {  // cannot happen after the check pass
+      loop(*this);
+      return;
+    }
+    Unchecked run{data_ + pos_, model_};
+    loop(run);
+    pos_ += n;
+  }
+
   template <typename Action>
   void fill(Action&& action) {
     action(model_);
@@ -176,45 +243,25 @@ class FillPass {
   bool ok() const { return true; }
 
  private:
+  // Stores values from bytes known to be there.
+  struct Unchecked {
+    const std::byte* at;
+    ProjectModel& model;
+
+    template <typename F>
+    void value(F field) {
+      using T = FieldType<F>;
+      T& target = field(model);
+      if constexpr (kIsNumber<T>) target = load<T>(at);
+      else std::memcpy(target.data(), at, file_size_of<T>());
+      at += file_size_of<T>();
+    }
+  };
+
   const std::byte* data_;
   std::size_t size_;
   std::size_t pos_ = 0;
   ProjectModel& model_;
-};
-
-// Walks the layout with every count at its limit and results present: the largest file.
-class SizePass {
- public:
-  void enter(Block) {}
-  void skip(std::size_t n) { size_ += n; }
-  template <typename F>
-  auto value(F) {
-    using T = FieldType<F>;
-    size_ += file_size_of<T>();
-    if constexpr (kIsNumber<T>) return T{};
-  }
-  template <typename F>
-  std::int32_t count(F, const CountRule& rule, int) {
-    size_ += 4;
-    return rule.max;
-  }
-  template <typename F>
-  std::int32_t count_again(F field, const CountRule& rule, int item) {
-    return count(field, rule, item);
-  }
-  template <typename F>
-  std::int32_t results_flag(F) {
-    size_ += 4;
-    return 1;
-  }
-  template <typename Action>
-  void fill(Action&&) {}
-  void done(Stage) {}
-  bool ok() const { return true; }
-  std::size_t size() const { return size_; }
-
- private:
-  std::size_t size_ = 0;
 };
 
 // ---- headers and messages -------------------------------------------------------------------

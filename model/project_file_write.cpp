@@ -120,6 +120,11 @@ class WritePass {
     return value(field);
   }
 
+  template <typename Loop>
+  void stretch(Loop&& loop) {
+    loop(*this);
+  }
+
   template <typename Action>
   void fill(Action&&) {}
 
