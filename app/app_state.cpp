@@ -18,12 +18,10 @@ void reset_app_state() { instance() = std::make_unique<AppState>(); }
 void reset_app_state_values() {
   AppState& s = app_state();
   s.current_project_file.clear();
-  s.project_file_name.clear();
   s.input_step = 10;
   s.soil_layer_selection = 1;
   s.pile_length_bitmap = -1;
   s.plot_bitmaps = {-1, -1, -1, -1};
-  s.recent_files = {};
   s.display = DisplaySettings{};
   s.settlement_curve_mode = 1;
   s.project_shown = 0;

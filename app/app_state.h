@@ -37,22 +37,19 @@ struct DisplaySettings {
   std::int32_t cpt_profile_colour = 0;
 };
 
-inline constexpr int kRecentFileSlots = 9;
-
 struct AppState {
   model::ProjectModel project{};
-  // CURRENTPROJECTFILE: the absolute name of the project file in use, blank when untitled.
+  // CURRENTPROJECTFILE: the absolute name of the project file in use, blank when untitled. It is
+  // also PROJECTFILENAME, the name the results and views give the project (below): the two are
+  // the same absolute name, so that a run never writes into a file relative to a moved folder.
   std::string current_project_file;
-  // PROJECTFILENAME: the project's file name as the results and views name it; always the
-  // absolute name, equal to current_project_file once a file is opened or saved.
-  std::string project_file_name;
   std::int32_t input_step = 10;            // INPUTSTEP
   std::int32_t soil_layer_selection = 1;   // SOILLAYERSELECTION
   std::int32_t pile_length_bitmap = -1;    // memory bitmap of the pile-length figure
   // Memory bitmaps of the older plot windows: results, t-z, h-y/q-w (shared), load-settlement.
   std::array<std::int32_t, 4> plot_bitmaps{-1, -1, -1, -1};
-  std::array<std::string, kRecentFileSlots> recent_files{};  // RECENTFILELIST
   DisplaySettings display{};                                 // DISPLAYSETTINGS
+  // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
   std::int32_t settlement_curve_mode = 1;                    // SETTLEMENTCURVEMODE
   std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG
   std::int32_t panel_run = 0;                                // PANELRUNFLAG
@@ -61,7 +58,7 @@ struct AppState {
 AppState& app_state();
 // PROJECTFILENAME as the other parts read it (the results and their views name the project by
 // it): the absolute name of the project's file, blank when untitled.
-[[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().project_file_name; }
+[[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().current_project_file; }
 // Back to the values the program starts with (the project model emptied).
 void reset_app_state();
 // The start values of every field but the project model, which is large and which the start-up

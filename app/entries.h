@@ -30,6 +30,12 @@ struct Entries {
   // (argument: the layer highlighted, 0 none).
   std::function<void()> DRAWLAYERGEOMETRY;
   std::function<void(std::int32_t layer)> PILEGROUNDPROFILE;
+  // The ground profile's bitmap form (layer highlighted, 0 none) and printer form (the pile
+  // section), drawn into the target the copy and print sequences prepared.
+  std::function<void(std::int32_t layer)> PILEGROUNDPROFILEBITMAP;
+  std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
+  // The page frame and title block of a printed page.
+  std::function<void()> FUNDARAOUTPUTTEMPLATE;
   std::function<void()> LOADFUNDARAINPUTTREEVIEW;
   // The results window: opened, and whether it is open.
   std::function<void()> LOADOUTPUTWINDOW;

@@ -53,7 +53,6 @@ bool save_under(const std::string& name) {
     return false;
   }
   s.current_project_file = name;
-  s.project_file_name = name;
   show_project_name(name);
   model::FUNDARASETRECENT(name);
   FUNDARASHOWRECENT();

@@ -85,7 +85,7 @@ void choose_units(std::int32_t unit_system) {
 void run_analysis() {
   AppState& s = app_state();
   if (!s.current_project_file.empty() && services::IOsNameExists(s.current_project_file)) {
-    (void)run_analysis_command(s.project, s.project_file_name);
+    (void)run_analysis_command(s.project, s.current_project_file);
     return;
   }
   information(

@@ -39,7 +39,7 @@ void bring_window_into_line() {
   product += ' ';
   product += kProductVersion;
   windows::WindowOutStatusBar(2, product, 0);
-  windows::WindowOutStatusBar(3, services::trimmed(s.project_file_name), 0);
+  windows::WindowOutStatusBar(3, services::trimmed(s.current_project_file), 0);
   call_entry(entries().LOADPILESECTIONLIST);
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
   windows::WindowSetCurrent(0);
@@ -56,7 +56,6 @@ void bring_window_into_line() {
 void set_names(const std::string& name) {
   AppState& s = app_state();
   s.current_project_file = name;
-  s.project_file_name = name;
   s.soil_layer_selection = 1;
   show_project_name(name);
 }
@@ -87,7 +86,7 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
 
   const std::string name = absolute_file_name(file_name);
   // The reader answers into a name of its own: the project's names change only once it read.
-  std::string opened_name = s.project_file_name;
+  std::string opened_name = s.current_project_file;
   const OpenReport report = open_project_file(s.project, name, opened_name);
   windows::WindowSetCurrent(0);
   switch (report.open.status) {

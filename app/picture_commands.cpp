@@ -4,8 +4,9 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
-#include "event_dispatch.h"
 #include "dialogs/show.h"
+#include "entries.h"
+#include "event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -82,18 +83,9 @@ bool run_print_sequence(const PrintRow& row) {
   return printing;
 }
 
-PictureEntries& picture_entries() {
-  static PictureEntries table;
-  return table;
-}
-
-void reset_picture_entries() { picture_entries() = PictureEntries{}; }
-
 CopyRow ground_profile_copy_row() {
   return {kProfileBitmapHeight,
-          [] {
-            if (picture_entries().PILEGROUNDPROFILEBITMAP) picture_entries().PILEGROUNDPROFILEBITMAP(0);
-          },
+          [] { call_entry(entries().PILEGROUNDPROFILEBITMAP, 0); },
           {}};
 }
 
@@ -102,9 +94,8 @@ void print_ground_profile() {
   int section = 0;
   const PrintRow row{kProfileJobTitle,
                      [&section] {
-                       const PictureEntries& e = picture_entries();
-                       if (e.PILEGROUNDPROFILEHARDCOPY) e.PILEGROUNDPROFILEHARDCOPY(section);
-                       if (e.FUNDARAOUTPUTTEMPLATE) e.FUNDARAOUTPUTTEMPLATE();
+                       call_entry(entries().PILEGROUNDPROFILEHARDCOPY, section);
+                       call_entry(entries().FUNDARAOUTPUTTEMPLATE);
                      },
                      [&section] {
                        dialogs::WDialogSelect(kSectionListDialog);

@@ -49,16 +49,6 @@ CopyResult run_copy_sequence(const CopyRow& row);
 // sent.
 bool run_print_sequence(const PrintRow& row);
 
-// The bitmap and printer forms of the pictures, filled like the rows of entries() by the part
-// that draws each picture; an empty row draws nothing.
-struct PictureEntries {
-  std::function<void(std::int32_t layer)> PILEGROUNDPROFILEBITMAP;  // layer highlighted, 0 none
-  std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
-  // The page frame and title block of a printed page.
-  std::function<void()> FUNDARAOUTPUTTEMPLATE;
-};
-PictureEntries& picture_entries();
-void reset_picture_entries();
 
 // The ground profile's rows: "Copy Graph" and "Print" (menu, toolbar and pop-up ids alike).
 inline constexpr int kCopyGraphCommands[] = {40044, 40118, 40176};

@@ -108,7 +108,7 @@ struct WindowNames {
 WindowNames window_names() {
   WindowNames n;
   n.current = app::app_state().current_project_file;
-  n.project_name = app::app_state().project_file_name;
+  n.project_name = std::string(app::PROJECTFILENAME());
   n.title = main_title();
   n.pane3 = status_pane(3);
   const model::RecentFileList& list = model::recent_files_state().RECENTFILELIST;
@@ -137,17 +137,11 @@ class FileCommands : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app::reset_picture_entries();
     folder_ = root().string();
     boxes_before_ = platform::testing::message_boxes_seen().size();
     p_ = at("p.fdr");
     ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), p_));
   }
-  void TearDown() override {
-    app::reset_picture_entries();
-    MainWindowTest::TearDown();
-  }
-
   std::vector<platform::testing::MessageBoxSeen> new_boxes() const {
     const auto& all = platform::testing::message_boxes_seen();
     return {all.begin() + static_cast<std::ptrdiff_t>(boxes_before_), all.end()};
@@ -288,7 +282,7 @@ TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
   platform::testing::answer_message_box(ok);
   click_menu(app::kOpenCommand);
   ASSERT_EQ(fs::current_path(), fs::path(b));
-  ASSERT_EQ(app::app_state().project_file_name, a + "/r.fdr");
+  ASSERT_EQ(std::string(app::PROJECTFILENAME()), a + "/r.fdr");
 
   click_menu(40026);
   EXPECT_TRUE(fs::is_empty(b));
@@ -303,7 +297,7 @@ TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
 TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   open_by_menu(p_);
   std::vector<std::string> calls;
-  app::PictureEntries& e = app::picture_entries();
+  app::Entries& e = app::entries();
   e.PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
     calls.push_back("bitmap " + std::to_string(layer) + " " + std::to_string(graphics::IGrDrawableInfo(4)) + "x" +
                     std::to_string(graphics::IGrDrawableInfo(5)));

@@ -155,7 +155,7 @@ TEST_F(MainProgram, TheCommandLineOpensItsFileOrLeadsToTheStartUpDialog) {
                                    dialog_shown(app::kStartupDialog));
                       EXPECT_EQ(window_title(), "Fundara  -  [" + c.opened + "]");
                       EXPECT_EQ(app::app_state().current_project_file, c.opened);
-                      EXPECT_EQ(app::app_state().project_file_name, c.opened);
+                      EXPECT_EQ(std::string(app::PROJECTFILENAME()), c.opened);
                       EXPECT_TRUE(menu_item(40026).enabled);
                     }
                     app::end_program();

@@ -86,8 +86,8 @@ struct WindowView {
 };
 WindowView window_view() {
   const app::AppState& s = app::app_state();
-  return {window_title(), status_pane(0, 3), s.current_project_file, s.project_file_name, recent_menu_texts(),
-          s.project_shown};
+  return {window_title(), status_pane(0, 3), s.current_project_file,
+          std::string(app::PROJECTFILENAME()), recent_menu_texts(), s.project_shown};
 }
 
 class OpenWindow : public MainWindowTest {};
@@ -133,7 +133,7 @@ TEST_F(OpenWindow, ANewProjectIsUntitledAndLeavesTheRecentListAlone) {
   EXPECT_EQ(window_title(), "Fundara  -  Untitled");
   EXPECT_EQ(status_pane(0, 3), "");
   EXPECT_EQ(app::app_state().current_project_file, "");
-  EXPECT_EQ(app::app_state().project_file_name, "");
+  EXPECT_EQ(std::string(app::PROJECTFILENAME()), "");
   EXPECT_EQ(recent_menu_texts(), recent);
   EXPECT_TRUE(menu_item(40040).enabled);
   EXPECT_TRUE(menu_item(40045).enabled);

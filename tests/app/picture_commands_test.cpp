@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app_run_driver.h"
+#include "command_output.h"
+#include "entries.h"
 #include "event_dispatch.h"
 #include "dialogs/dialog_table.h"
 #include "graphics/bitmap_info.h"
@@ -35,16 +37,7 @@ namespace {
 
 using platform::testing::click;
 
-std::string command_output(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
+using test_support::command_output;
 
 constexpr int kPageSetupDialog = 32010;
 constexpr int kFreeBitmapSlots = 6;
@@ -232,7 +225,7 @@ TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
   app::clear_dispatch_tables();
   app::register_picture_commands();
   std::vector<int> layers;
-  app::picture_entries().PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
+  app::entries().PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
     layers.push_back(layer);
     recorder()();
   };
@@ -250,7 +243,7 @@ TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
   EXPECT_EQ(layers, (std::vector<std::int32_t>{0, 0, 0}));
   ASSERT_EQ(drawn_.size(), 3u);
   EXPECT_EQ(drawn_[2].kind, 2);
-  app::reset_picture_entries();
+  app::reset_entries();
   app::clear_dispatch_tables();
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "dialogs/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
+#include "stepped_input.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/resources.h"
 
@@ -27,6 +27,9 @@ using platform::testing::FieldInput;
 using platform::testing::press_key;
 using platform::testing::type_into;
 using shown_test::Shown;
+using test_support::retype;
+using test_support::stepped_input;
+using test_support::stepped_pump;
 using namespace shown_test::keys;
 
 constexpr int kDialog = dialogs::kEpsOptionsDialog;
@@ -37,14 +40,6 @@ std::string field_text(int field) {
   std::string_view t = text.trimmed();
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   return std::string(t);
-}
-
-// Clears a field by typing and types the new text into it.
-std::vector<FieldInput> retype(int field, std::string_view text) {
-  std::vector<FieldInput> in{press_key(field, kEnd)};
-  for (int i = 0; i < 12; ++i) in.push_back(press_key(field, kBackspace));
-  if (!text.empty()) in.push_back(type_into(field, text));
-  return in;
 }
 
 // What the dialog shows when it opens.
@@ -130,22 +125,6 @@ TEST_F(EpsDialog, EachUnitHasItsLabelAndFactorAndAnUnknownOneIsCentimetres) {
   }
 }
 
-// Input given one piece at a time, each only once the dialog's loop waits with nothing
-// pending, so that every event it causes reaches the loop.
-std::deque<FieldInput>& stepped_input() {
-  static std::deque<FieldInput> input;
-  return input;
-}
-void stepped_pump(bool wait) {
-  if (stepped_input().empty()) {
-    platform::pump(wait);
-    return;
-  }
-  const FieldInput next = stepped_input().front();
-  stepped_input().pop_front();
-  platform::testing::inject_now(kDialog, next);
-}
-
 TEST_F(EpsDialog, TheOrientationButtonsPutTheSmallerSizeAcrossForPortrait) {
   struct Case {
     int from, width, height, click;
@@ -158,7 +137,7 @@ TEST_F(EpsDialog, TheOrientationButtonsPutTheSmallerSizeAcrossForPortrait) {
     settings_.width_pt = c.width;
     settings_.height_pt = c.height;
     stepped_input() = {click(c.click), click(1)};
-    windows::event_loop_seams().pump = stepped_pump;
+    windows::event_loop_seams().pump = stepped_pump<kDialog>;
     EXPECT_EQ(run(0, {}), 1);
     EXPECT_TRUE(stepped_input().empty());
     EXPECT_EQ(seen_.orientation, c.from + 1);

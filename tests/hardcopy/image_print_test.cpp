@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "graphics/bitmaps.h"
 #include "graphics/targets.h"
 #include "hardcopy/image_print.h"
@@ -23,15 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string command_output(const std::string& command) {
-  std::string out;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> chunk{};
-  for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) out.append(chunk.data(), n);
-  ::pclose(pipe);
-  return out;
-}
+using test_support::command_output;
 
 class ImagePrint : public hardcopy_test::Hardcopy {
  protected:

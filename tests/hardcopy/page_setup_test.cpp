@@ -1,7 +1,6 @@
 // Page set-up: the Page Setup dialog through its fields, the platform's dialogs in its place,
 // the scale state, and the options dialog's answers.
 
-#include <deque>
 #include <string>
 
 #include "dialogs/buttons.h"
@@ -10,6 +9,7 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing_dialogs.h"
+#include "stepped_input.h"
 #include "windows/events.h"
 #include "windows/event_queue.h"
 #include "windows/message_boxes.h"
@@ -21,35 +21,16 @@ using platform::testing::FieldInput;
 using platform::testing::press_key;
 using platform::testing::type_into;
 using hardcopy_test::Hardcopy;
+using test_support::retype;
+using test_support::stepped_input;
+using test_support::stepped_pump;
 
 constexpr int kDialog = 32010;
-constexpr int kEnd = 35, kBackspace = 8, kUp = 38;
-
-std::vector<FieldInput> retype(int field, std::string_view text) {
-  std::vector<FieldInput> in{press_key(field, kEnd)};
-  for (int i = 0; i < 12; ++i) in.push_back(press_key(field, kBackspace));
-  in.push_back(type_into(field, text));
-  return in;
-}
+constexpr int kUp = 38;
 
 std::vector<FieldInput> then(std::vector<FieldInput> a, const std::vector<FieldInput>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-// Input given one piece at a time, each once the dialog's loop waits with nothing pending.
-std::deque<FieldInput>& stepped_input() {
-  static std::deque<FieldInput> input;
-  return input;
-}
-void stepped_pump(bool wait) {
-  if (stepped_input().empty()) {
-    platform::pump(wait);
-    return;
-  }
-  const FieldInput next = stepped_input().front();
-  stepped_input().pop_front();
-  platform::testing::inject_now(kDialog, next);
 }
 
 double field_number(int field) {
@@ -83,7 +64,7 @@ class PageSetup : public Hardcopy {
       return std::vector<FieldInput>{};
     });
     const auto saved_pump = windows::event_loop_seams().pump;
-    windows::event_loop_seams().pump = stepped_pump;
+    windows::event_loop_seams().pump = stepped_pump<kDialog>;
     hardcopy::PageSetupDialog(r.paper_w, r.paper_h, r.left, r.top, r.right, r.bottom, r.orientation, r.copies, units,
                               r.answer, "Recorder");
     windows::event_loop_seams().pump = saved_pump;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "command_output.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
@@ -18,16 +19,7 @@ namespace {
 using hardcopy::IGrHardcopySet;
 using hardcopy_test::Hardcopy;
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
+using test_support::command_output;
 
 class Pdf : public Hardcopy {
  protected:
@@ -89,16 +81,16 @@ TEST_F(Pdf, TwoLandscapeLetterPagesWithTitleNumbersAndEmbeddedFaces) {
   ASSERT_TRUE(std::filesystem::exists(path));
   // pdfinfo's fields with their padding squeezed to one blank.
   std::string info;
-  for (const char c : run("pdfinfo '" + path + "'")) {
+  for (const char c : command_output("pdfinfo '" + path + "'")) {
     if (c != ' ' || info.empty() || info.back() != ' ') info += c;
   }
   EXPECT_NE(info.find("Pages: 2\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size: 792 x 612 pts (letter)"), std::string::npos) << info;
-  const std::string text = run("pdftotext -layout '" + path + "' -");
+  const std::string text = command_output("pdftotext -layout '" + path + "' -");
   EXPECT_NE(text.find("Pile capacity"), std::string::npos) << text;
   EXPECT_NE(text.find("1"), std::string::npos);
   EXPECT_NE(text.find("2"), std::string::npos);
-  const std::string fonts = run("pdffonts '" + path + "'");
+  const std::string fonts = command_output("pdffonts '" + path + "'");
   std::size_t rows = 0;
   std::size_t at = fonts.find("---\n");
   ASSERT_NE(at, std::string::npos) << fonts;
@@ -119,7 +111,7 @@ TEST_F(Pdf, TwoLandscapeLetterPagesWithTitleNumbersAndEmbeddedFaces) {
 TEST_F(Pdf, BlackAndWhiteKeepsTheFillsColour) {
   const std::string path = print_two_pages(true);
   const std::string prefix = (dir_ / "page").string();
-  run("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
+  command_output("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
   std::string png;
   for (const auto& e : std::filesystem::directory_iterator(dir_)) {
     if (e.path().extension() == ".png") png = e.path().string();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "command_output.h"
 #include "hardcopy/text_file.h"
 #include "hardcopy_fixture.h"
 
@@ -146,13 +147,7 @@ TEST_F(TextFile, AResultsFileToPdf) {
   const std::string pdf = path_ + ".pdf";
   hs().output_file.assign(pdf);
   hardcopy::IGrHardcopyTextFile(FUNDARA_FIXTURES_DIR "/hardcopy/results.txt");
-  std::string text;
-  if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
-    ::pclose(p);
-  }
+  const std::string text = test_support::command_output("pdftotext -layout '" + pdf + "' -");
   std::filesystem::remove(pdf);
   EXPECT_NE(text.find("Harbour quay extension"), std::string::npos) << text;
   EXPECT_NE(text.find("1250.4"), std::string::npos) << text;

@@ -435,19 +435,30 @@ void WGridSetCell(int grid, std::optional<int> column, std::optional<int> row, s
   report(GridCurrentCellSet(*g, c, r, caret ? *caret - 1 : -1), routine);
 }
 
-void WGridInsertRows(int grid, int row, std::optional<int> count, std::optional<int> grow, std::optional<int> labels) {
-  constexpr std::string_view routine = "WGridInsertRows";
-  const int n = count.value_or(1);
-  if (n < 1) {
+namespace {
+
+// The grid of a row insertion or deletion: a count of at least one, then a grid, then a row
+// of it; null (the failure reported) otherwise.
+GridRecord* row_edit_grid(int grid, int row, int count, std::string_view routine) {
+  if (count < 1) {
     report(status::kInvalidGridRows, routine);
-    return;
+    return nullptr;
   }
   GridRecord* g = grid_for(grid, routine);
-  if (g == nullptr) return;
+  if (g == nullptr) return nullptr;
   if (row < 1 || row > g->rowCount) {
     report(status::kCellOutOfRange, routine);
-    return;
+    return nullptr;
   }
+  return g;
+}
+
+}  // namespace
+
+void WGridInsertRows(int grid, int row, std::optional<int> count, std::optional<int> grow, std::optional<int> labels) {
+  const int n = count.value_or(1);
+  GridRecord* g = row_edit_grid(grid, row, n, "WGridInsertRows");
+  if (g == nullptr) return;
   const bool growing = grow.value_or(0) == 1;
   if (growing && g->rowCount < g->rowCapacity) {
     const int rows = std::min(g->rowCount + n, g->rowCapacity);
@@ -457,18 +468,9 @@ void WGridInsertRows(int grid, int row, std::optional<int> count, std::optional<
 }
 
 void WGridDeleteRows(int grid, int row, std::optional<int> count, std::optional<int> shrink, std::optional<int> labels) {
-  constexpr std::string_view routine = "WGridDeleteRows";
   const int requested = count.value_or(1);
-  if (requested < 1) {
-    report(status::kInvalidGridRows, routine);
-    return;
-  }
-  GridRecord* g = grid_for(grid, routine);
+  GridRecord* g = row_edit_grid(grid, row, requested, "WGridDeleteRows");
   if (g == nullptr) return;
-  if (row < 1 || row > g->rowCount) {
-    report(status::kCellOutOfRange, routine);
-    return;
-  }
   const int n = std::min(requested, g->rowCount - row + 1);
   const bool with_labels = labels.value_or(0) == 1;
   GridRowsDelete(*g, row - 1, n, with_labels);
