@@ -3,6 +3,7 @@
 // about 100 MB. The program makes one with make_project_model() and passes it by reference;
 // New and Open replace its contents in place. Never make one on the stack.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -54,6 +55,11 @@ struct ProjectModel {
   CurveData TZCURVEDATA;  // displacement, shaft resistance
   CurveData QZCURVEDATA;  // displacement, end-bearing resistance
   CurrentLcpcCategories CURRENTLCPCCATEGORIES;
+
+  // A model comes from zeroed memory: calloc hands a block this size out as untouched pages
+  // that read as zero, where clearing it would write all 100 MB before a field is set.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
 };
 
 // A model in its program-start state, on the heap. Every byte, padding included, starts at
