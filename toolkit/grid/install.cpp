@@ -11,6 +11,7 @@
 #include "dialogs/grid_field.h"
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
+#include "grid/print.h"
 #include "grid/store.h"
 #include "grid/window.h"
 #include "platform/grid_field.h"
@@ -134,6 +135,7 @@ void GridInstall() {
   r.empty_double = [] { return windows::empty_field_values().dbl; };
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
+  grid_print_install();
 }
 
 }  // namespace grid
