@@ -98,6 +98,8 @@ class GridCsvReader {
   GridCsvReader(const GridCsvReader&) = delete;
   GridCsvReader& operator=(const GridCsvReader&) = delete;
   void feed(std::string_view bytes);
+  // Whether the rest of the text would change nothing more (1054, or a field too long).
+  [[nodiscard]] bool stopped() const { return stopped_; }
   // Places a last line without a line feed, empties what the text did not reach and resumes
   // repaints. A read error ends the load without emptying anything (the cells placed stay).
   [[nodiscard]] CsvReadOutcome finish(bool readError = false);
@@ -141,16 +143,17 @@ struct HtmlSettings {
 };
 
 // Lines of an HTML document as they are written: kept in memory and handed to the file in
-// large pieces; the first failed write is kept and nothing after it is written.
+// large pieces.
 struct HtmlSink {
-  int fd = -1;              // -1: the text only collects
+  int fd = -1;  // -1: the text only collects in pending
   std::string pending;
-  int writeStatus = 0;      // 0, or the errno of the failed write
 };
-// One line (ended by LF) unless a write has already failed.
+// One line (ended by LF) unless writeStatus already holds a failed write; afterwards 0 or the
+// errno of the write that failed.
 void HtmlLineWrite(HtmlSink& sink, std::string_view text, int& writeStatus);
 
-// The document or fragment, written through the sink: the sink's writeStatus afterwards.
+// The document or fragment through the sink (flushed at the end): 0 or the errno of the
+// write that failed.
 [[nodiscard]] int grid_html_write(const GridRecord& g, const GridRange& range, const HtmlSettings& settings,
                                   HtmlSink& sink);
 
