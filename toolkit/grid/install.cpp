@@ -133,6 +133,8 @@ void GridInstall() {
   r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
   r.find = &find;
   r.empty_double = [] { return windows::empty_field_values().dbl; };
+  r.empty_integer = [] { return windows::empty_field_values().integer; };
+  r.empty_real = [] { return windows::empty_field_values().real; };
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
   grid_print_install();
