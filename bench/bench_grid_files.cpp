@@ -1,20 +1,26 @@
 // The grid's files and sorting on the cell store alone: WGridSort of 10,000 rows (by a double
-// and by a string column), WGridSave and WGridLoad of a 10,000 x 8 grid as CSV.
+// and by a string column), WGridSave and WGridLoad of a 10,000 x 8 grid as CSV; and WGridPrint
+// of the same grid into a PDF file at 600 dpi on the offscreen window system.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
 #include "grid/files.h"
+#include "grid/print.h"
 #include "grid/sort.h"
 #include "grid/store.h"
+#include "platform/testing.h"
+#include "platform/testing_printers.h"
 #include "services/errors.h"
 #include "services/resource_parse.h"
+#include "windows/grid_print_options.h"
 
 namespace {
 
@@ -114,6 +120,28 @@ void BM_GridLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GridLoad)->Unit(benchmark::kMillisecond);
 
-// The printed grid joins here (it needs the window side and the printer).
+// The whole grid printed with labels, lines and page numbers on a 600-dpi Letter printer that
+// writes PDF; reports the file's size.
+void BM_GridPrintToPdf(benchmark::State& state) {
+  start();
+  platform::testing::ensure_test_application();
+  platform::PrinterInfo p;
+  p.name = "Bench";
+  p.dpi = 600;
+  p.paper = 1;
+  p.papers = {{"Letter", 1, 2159, 2794}};
+  platform::testing::set_printers({p});
+  windows::grid_print_options_reset();
+  windows::GridPrintOptionStore(windows::grid_print::print_to_file, 1, 0);
+  windows::GridPrintOptionStore(windows::grid_print::footer_mode, 1, 0);
+  const std::string name = "/tmp/fundara_bench_grid_print_" + std::to_string(::getpid()) + ".pdf";
+  for (auto _ : state) grid::WGridPrint(kGrid, std::nullopt, std::nullopt, std::nullopt, std::nullopt, name, "Grid");
+  if (services::ErrorQuery(1) != 0) state.SkipWithError("the print failed");
+  std::error_code ignored;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(name, ignored));
+  state.SetItemsProcessed(state.iterations() * kRows);
+  std::remove(name.c_str());
+}
+BENCHMARK(BM_GridPrintToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
