@@ -11,6 +11,7 @@
 #include "dialogs/grid_field.h"
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
+#include "grid/print.h"
 #include "grid/store.h"
 #include "grid/window.h"
 #include "platform/grid_field.h"
@@ -132,8 +133,11 @@ void GridInstall() {
   r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
   r.find = &find;
   r.empty_double = [] { return windows::empty_field_values().dbl; };
+  r.empty_integer = [] { return windows::empty_field_values().integer; };
+  r.empty_real = [] { return windows::empty_field_values().real; };
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
+  grid_print_install();
 }
 
 }  // namespace grid

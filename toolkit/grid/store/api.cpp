@@ -12,6 +12,7 @@
 #include "services/number_text.h"
 #include "services/statuses.h"
 #include "services/text_helpers.h"
+#include "routine_grid.h"
 #include "text_forms.h"
 
 namespace grid {
@@ -25,22 +26,6 @@ constexpr unsigned kTypes4To7 = 0xF0u;
 constexpr unsigned kCheckBoxType = 1u << column_type::check_box;
 constexpr unsigned kMenuType = 1u << column_type::menu;
 constexpr unsigned kAnyType = ~0u;
-
-void report(int s, std::string_view routine) {
-  if (s != 0) services::ErrorReport(s, routine);
-}
-
-// Steps 1 and 2 of every routine: the grid, or null after the report.
-GridRecord* grid_for(int grid, std::string_view routine) {
-  const GridResolver& r = grid_resolver();
-  if (grid != 0 && (r.dialog_current == nullptr || !r.dialog_current())) {
-    report(status::kNoDialog, routine);
-    return nullptr;
-  }
-  GridRecord* g = r.find != nullptr ? r.find(grid) : nullptr;
-  if (g == nullptr) report(status::kInvalidField, routine);
-  return g;
-}
 
 // Steps 1 to 4 with a column (1-based) of the accepted types and, when row is given, a row.
 GridRecord* cell_for(int grid, int column, std::optional<int> row, unsigned types, std::string_view routine) {
@@ -128,6 +113,21 @@ ClosedEditorValues g_closed;
 GridResolver g_resolver;
 
 }  // namespace
+
+void report(int s, std::string_view routine) {
+  if (s != 0) services::ErrorReport(s, routine);
+}
+
+GridRecord* grid_for(int grid, std::string_view routine) {
+  const GridResolver& r = grid_resolver();
+  if (grid != 0 && (r.dialog_current == nullptr || !r.dialog_current())) {
+    report(status::kNoDialog, routine);
+    return nullptr;
+  }
+  GridRecord* g = r.find != nullptr ? r.find(grid) : nullptr;
+  if (g == nullptr) report(status::kInvalidField, routine);
+  return g;
+}
 
 GridResolver& grid_resolver() { return g_resolver; }
 ClosedEditorValues& closed_editor_values() { return g_closed; }

@@ -20,8 +20,10 @@ struct GridResolver {
   bool (*dialog_current)() = nullptr;
   // The grid of an identifier (a positive field id, or 0); null: 1006.
   GridRecord* (*find)(int identifier) = nullptr;
-  // The dialog manager's empty value for doubles.
+  // The dialog manager's empty values for doubles, integers and reals (-999 without them).
   double (*empty_double)() = nullptr;
+  int (*empty_integer)() = nullptr;
+  float (*empty_real)() = nullptr;
   // Pixels of 4 horizontal dialog units of the current dialog.
   int (*dialog_unit_base)() = nullptr;
   // The grid's last reported cell position (after a column rebuild: column 1, row 1).
