@@ -273,7 +273,7 @@ void GridCsvReader::place(std::string_view text) {
         if (letterCase == 1 && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         if (letterCase == 2 && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
       }
-      GridCellStore(g_, column, row, 0.0, s, GridColumnFormat(g_, column));
+      GridCellStore(g_, column, row, 0.0, s, std::string_view());
       break;
     }
     case column_type::integer:
@@ -313,7 +313,7 @@ void GridCsvReader::place(std::string_view text) {
       break;
     }
     case column_type::button:
-      if ((options_ & csv_load::button_texts) != 0) GridCellStore(g_, column, row, 0.0, t, GridColumnFormat(g_, column));
+      if ((options_ & csv_load::button_texts) != 0) GridCellStore(g_, column, row, 0.0, t, std::string_view());
       break;
     case column_type::check_box: {
       std::string upper(t);
