@@ -384,11 +384,12 @@ CsvReadOutcome grid_csv_read(GridRecord& g, std::string_view bytes, bool tabs, i
 
 GridRange grid_file_range(const GridRecord& g, std::optional<int> firstColumn, std::optional<int> lastColumn,
                           std::optional<int> firstRow, std::optional<int> lastRow) {
+  // Held to the grid before counting from 0, so no bound can overflow.
   GridRange r;
-  r.firstColumn = std::max(1, firstColumn.value_or(1)) - 1;
-  r.lastColumn = std::min(g.columnCount, lastColumn.value_or(g.columnCount)) - 1;
-  r.firstRow = std::max(1, firstRow.value_or(1)) - 1;
-  r.lastRow = std::min(g.rowCount, lastRow.value_or(g.rowCount)) - 1;
+  r.firstColumn = std::clamp(firstColumn.value_or(1), 1, std::max(1, g.columnCount + 1)) - 1;
+  r.lastColumn = std::clamp(lastColumn.value_or(g.columnCount), 0, g.columnCount) - 1;
+  r.firstRow = std::clamp(firstRow.value_or(1), 1, std::max(1, g.rowCount + 1)) - 1;
+  r.lastRow = std::clamp(lastRow.value_or(g.rowCount), 0, g.rowCount) - 1;
   return r;
 }
 
