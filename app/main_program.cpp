@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -89,6 +90,22 @@ void profile_picture_event(const windows::ToolkitEvent& event) {
   erase_ground_profile();
 }
 
+// The ground profile's three forms, drawn from the program's project and display options. The
+// printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and stay
+// empty until then.
+void register_profile_entries() {
+  Entries& e = entries();
+  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILE(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEBITMAP = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
+    profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
+  };
+}
+
 }  // namespace
 
 std::string debug_log_name() {
@@ -131,6 +148,7 @@ void register_main_program_rows() {
   register_window_event(windows::kind::resize, profile_picture_event);
   register_main_window_commands();
   register_file_commands();
+  register_profile_entries();
 }
 
 int TAVIRW(int argc, char** argv) {
