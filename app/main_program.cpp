@@ -78,9 +78,11 @@ void hide_analyze_dialog() {
 }
 
 // Before a project is shown the ground-profile picture stays white; afterwards the profile
-// draws it.
+// draws it. A resize of the main window reaches the picture as a resize of its pane (no field
+// named), which redraws it as well.
 void profile_picture_event(const windows::ToolkitEvent& event) {
-  if (event.value4 != kProfileField) return;
+  const bool pane = event.window == ground_profile_pane() && event.value4 < 0;
+  if (event.value4 != kProfileField && !pane) return;
   if (app_state().project_shown == 1 && entries().PILEGROUNDPROFILE) {
     windows::WindowSetCurrent(ground_profile_pane());
     entries().PILEGROUNDPROFILE(0);
@@ -90,9 +92,10 @@ void profile_picture_event(const windows::ToolkitEvent& event) {
   erase_ground_profile();
 }
 
-// The ground profile's three forms, drawn from the program's project and display options. The
-// printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and stay
-// empty until then.
+}  // namespace
+
+// The printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and
+// stay empty until then.
 void register_profile_entries() {
   Entries& e = entries();
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
@@ -105,8 +108,6 @@ void register_profile_entries() {
     profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
   };
 }
-
-}  // namespace
 
 std::string debug_log_name() {
   std::filesystem::path base;
