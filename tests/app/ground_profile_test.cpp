@@ -12,6 +12,7 @@
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/lists.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "example_project.h"
@@ -139,6 +140,21 @@ TEST_F(GroundProfileWindow, PrintToPdfGivesOnePageWithTheElevationTitleAndTheSec
   EXPECT_NE(text.find("Elevation (m)"), std::string::npos) << text;
   EXPECT_NE(text.find("Outside Diameter:"), std::string::npos) << text;
   EXPECT_NE(text.find("Pipe Section (Open-ended unplugged)"), std::string::npos) << text;
+}
+
+// The section shown is the input panel list's selection; an item beyond the project's sections
+// draws no pile and leaves the current pile as it was.
+TEST_F(GroundProfileWindow, TheListsSectionIsTheCurrentPile) {
+  const std::string_view items[] = {"Steel pipe", "Precast concrete", "A third"};
+  model::PileInfo& pile = app::app_state().project.PILEINFO;
+  for (const int selected : {2, 3}) {
+    dialogs::WDialogSelect(app::kSectionListDialog);
+    dialogs::WDialogPutMenu(app::kSectionList, items, 3, selected);
+    pile.CURRENTSECTIONTYPE = 99;
+    windows::WindowSetCurrent(app::ground_profile_pane());
+    app::entries().PILEGROUNDPROFILE(0);
+    EXPECT_EQ(pile.CURRENTSECTIONTYPE, selected == 2 ? model::kSectionRectangular : 99) << selected;
+  }
 }
 
 }  // namespace
