@@ -16,6 +16,7 @@
 #include "graphics/targets.h"
 #include "graphics/text.h"
 #include "profile/profile_rules.h"
+#include "blank_strip.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/number_casts.h"
@@ -92,12 +93,6 @@ std::string_view unit_word(std::int32_t units, std::string_view si, std::string_
 // The first 128 characters of a name without its trailing blanks; leading blanks stay.
 std::string_view shown_name(std::string_view name) {
   return services::trimmed(name.substr(0, std::min<std::size_t>(name.size(), 128)));
-}
-
-std::string_view stripped(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Top and bottom of layer i: the running sum of the thicknesses above it, the last layer always

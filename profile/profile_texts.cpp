@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blank_strip.h"
 #include "services/fixed_text.h"
 #include "services/number_casts.h"
 #include "services/number_text.h"
@@ -69,12 +70,6 @@ const ModelRow* model_row(std::int32_t number) {
   for (const ModelRow& row : kModelRows)
     if (row.number == number) return &row;
   return nullptr;
-}
-
-std::string_view stripped(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string_view stress_unit(std::int32_t unit_system) {
