@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "profile/figures.h"
 #include "recent_files.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -129,6 +130,8 @@ void register_main_program_rows() {
   });
   register_window_event(windows::kind::repaint, profile_picture_event);
   register_window_event(windows::kind::resize, profile_picture_event);
+  // The layer column of the Soil Layers dialog, from the project in the window.
+  entries().DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
   register_main_window_commands();
   register_file_commands();
 }
