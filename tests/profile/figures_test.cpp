@@ -417,6 +417,43 @@ TEST_F(Figures, LayerColumnColourAndNameByMaterialIndex) {
   }
 }
 
+// Golden logs of the column's guarded cases: layers whose material index names no slot, one
+// above the set's count, and a table without thickness, which leaves the cleared field alone.
+TEST_F(Figures, LayerColumnGuardLogsMatchTheirGoldens) {
+  register_dialogs(kFigureDialogs);
+  show(profile::kLayerColumnDialog);
+  struct Case {
+    std::string_view name;
+    void (*prepare)(model::ProjectModel&);
+  };
+  const Case cases[] = {
+      {"layer_column_guarded_indices",
+       [](model::ProjectModel& m) {
+         m.MATERIALSET[model::kDrivenSet].MATERIALNAME[5].assign("Slot five");
+         m.SOILLAYERTABLE.NUMLAYERS = 4;
+         const int materials[] = {0, 5, 51, -1};
+         for (int i = 1; i <= 4; ++i) {
+           m.SOILLAYERTABLE.LAYERMATERIAL[i] = materials[i - 1];
+           m.SOILLAYERTABLE.LAYERTHICKNESS[i] = 2.5;
+         }
+       }},
+      {"layer_column_no_thickness",
+       [](model::ProjectModel& m) {
+         m.SOILLAYERTABLE.LAYERTHICKNESS[1] = -2.0;
+         m.SOILLAYERTABLE.LAYERTHICKNESS[2] = -3.5;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    three_layers(project());
+    c.prepare(project());
+    RecordingDrivers rec;
+    profile::DRAWLAYERGEOMETRY(project());
+    EXPECT_TRUE(graphics_test::matches_golden_log("figures/" + std::string(c.name),
+                                                  graphics_test::operation_log(rec, Device::screen)));
+  }
+}
+
 // Names keep their leading blanks and lose their trailing ones.
 TEST_F(Figures, LayerColumnNameKeepsLeadingBlanks) {
   register_dialogs(kFigureDialogs);

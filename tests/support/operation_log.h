@@ -24,10 +24,6 @@ inline std::string operation_log(const RecordingDrivers& rec, Device device) {
   namespace op = graphics::op;
   std::ostringstream out;
   out << std::fixed << std::setprecision(1);
-  const auto hex = [&](int value) {
-    out << "0x" << std::hex << std::setw(6) << std::setfill('0') << value << std::dec
-        << std::setfill(' ');
-  };
   for (const Recorded& r : rec.log()) {
     if (r.device != device) continue;
     const graphics::DriverParameters& p = r.p;
@@ -38,8 +34,9 @@ inline std::string operation_log(const RecordingDrivers& rec, Device device) {
         out << "line " << p.ix[1] << ' ' << p.iy[1] << ' ' << p.ix[2] << ' ' << p.iy[2];
         break;
       case op::set_colour:
-        out << "colour " << r.currentColour.colourNumber << ' ';
-        hex(r.currentColour.rgb);
+        // Red, green and blue of the colour value red + 256 green + 65536 blue.
+        out << "colour " << (r.currentColour.rgb & 0xff) << ' ' << ((r.currentColour.rgb >> 8) & 0xff)
+            << ' ' << ((r.currentColour.rgb >> 16) & 0xff);
         break;
       case op::ellipse_outline:
       case op::ellipse_filled:
@@ -73,6 +70,7 @@ inline std::string operation_log(const RecordingDrivers& rec, Device device) {
             << "\" " << p.x[1] << ' ' << p.y[1] << " to " << p.x[4] << ' ' << p.y[4]
             << " cell " << p.x[2] << 'x' << p.y[2];
         break;
+      case op::measure_text: out << "measure text"; break;
       case op::palette_entry: out << "palette entry " << p.value; break;
       case op::line_type: out << "line type " << r.lineType; break;
       case op::pen_width: out << "pen width " << r.penWidthScreen; break;
