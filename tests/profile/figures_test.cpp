@@ -454,14 +454,23 @@ TEST_F(Figures, LayerColumnGuardLogsMatchTheirGoldens) {
   }
 }
 
-// Names keep their leading blanks and lose their trailing ones.
-TEST_F(Figures, LayerColumnNameKeepsLeadingBlanks) {
+// Names are drawn as the file holds them: leading blanks and any bytes kept, trailing blanks
+// dropped.
+TEST_F(Figures, LayerColumnNamesAsTheFileHoldsThem) {
   register_dialogs(kFigureDialogs);
   show(profile::kLayerColumnDialog);
-  project().MATERIALSET[model::kDrivenSet].MATERIALNAME[1].assign("  Made ground   ");
-  RecordingDrivers rec;
-  profile::DRAWLAYERGEOMETRY(project());
-  EXPECT_TRUE(shows(texts(rec), "  Made ground"));
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view stored, drawn;
+  };
+  const Case cases[] = {{"  Made ground   ", "  Made ground"},
+                        {"a\0b\x01\xff\r\nc  "sv, "a\0b\x01\xff\r\nc"sv}};
+  for (const Case& c : cases) {
+    project().MATERIALSET[model::kDrivenSet].MATERIALNAME[1].assign(c.stored);
+    RecordingDrivers rec;
+    profile::DRAWLAYERGEOMETRY(project());
+    EXPECT_TRUE(shows(texts(rec), c.drawn)) << testing::PrintToString(texts(rec));
+  }
 }
 
 // Without a positive, finite total thickness nothing can be drawn to scale: the field is
