@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../dialogs/dialog_fixture.h"
 #include "dialogs/combined.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -29,13 +30,9 @@
 #include "model/project_model.h"
 #include "operation_log.h"
 #include "platform/testing.h"
-#include "platform/window_system.h"
 #include "profile/figures.h"
 #include "recording_driver.h"
-#include "services/errors.h"
 #include "services/resource_parse.h"
-#include "windows/startup.h"
-#include "windows/window_ops.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -44,48 +41,30 @@ using graphics_test::Device;
 using graphics_test::RecordingDrivers;
 
 // The figures' dialogs until the input dialogs bring theirs: only the picture fields count.
-constexpr std::string_view kFigureDialogs = R"(
-dialog 186 popup caption sysmenu
-  title "Soil Layers"
-  size 130 210
-  STATIC    1427   5   5 120 200 ""                      left
-end
-dialog 197 popup caption sysmenu
-  title "End Bearing Option"
-  size 245 229
-  STATIC    1315   5   5 235 219 ""                      left
-end
-dialog 222 popup caption sysmenu
-  title "Define Pile Section"
-  size 75 75
-  STATIC    1453   5   5  65  65 ""                      left
-end
-dialog 281 popup caption sysmenu
-  title "Define Pile Head Loads"
-  size 75 75
-  STATIC    1565   5   5  65  65 ""                      left
-end
-)";
+struct PictureDialog {
+  int dialog;
+  std::string_view title;
+  int field, width, height;  // the picture field and its size in dialog units
+};
+constexpr PictureDialog kPictureDialogs[] = {{186, "Soil Layers", 1427, 120, 200},
+                                             {197, "End Bearing Option", 1315, 235, 219},
+                                             {222, "Define Pile Section", 1453, 65, 65},
+                                             {281, "Define Pile Head Loads", 1565, 65, 65}};
 
-// The same dialogs without their picture fields, and another dialog that has all four.
-constexpr std::string_view kDialogsWithoutPictures = R"(
-dialog 186 popup caption sysmenu
-  size 130 210
-  STATIC    1001   5   5 120 200 ""                      left
-end
-dialog 197 popup caption sysmenu
-  size 245 229
-  STATIC    1001   5   5 235 219 ""                      left
-end
-dialog 222 popup caption sysmenu
-  size 75 75
-  STATIC    1001   5   5  65  65 ""                      left
-end
-dialog 281 popup caption sysmenu
-  size 75 75
-  STATIC    1001   5   5  65  65 ""                      left
-end
-)";
+// The dialogs with their picture fields, or with another field in their place.
+std::string figure_dialogs(bool with_pictures) {
+  std::string text;
+  for (const PictureDialog& d : kPictureDialogs) {
+    text += "dialog " + std::to_string(d.dialog) + " popup caption sysmenu\n  title \"" +
+            std::string(d.title) + "\"\n  size " + std::to_string(d.width + 10) + ' ' +
+            std::to_string(d.height + 10) + "\n  STATIC " +
+            std::to_string(with_pictures ? d.field : 1001) + " 5 5 " + std::to_string(d.width) +
+            ' ' + std::to_string(d.height) + " \"\" left\nend\n";
+  }
+  return text;
+}
+
+// Another dialog that has fields of all four numbers.
 constexpr std::string_view kOtherDialog = R"(
 dialog 900 popup caption sysmenu
   title "Another dialog"
@@ -97,12 +76,6 @@ dialog 900 popup caption sysmenu
 end
 )";
 constexpr int kOtherDialogId = 900;
-
-void register_dialogs(std::string_view text) {
-  const services::ParsedResources parsed = services::parse_resources(text, "figures.fres");
-  for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
-  for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-}
 
 struct Figure {
   std::string_view name;
@@ -166,23 +139,11 @@ void three_layers(model::ProjectModel& m) {
   }
 }
 
-class Figures : public ::testing::Test {
+class Figures : public dialog_test::Dialogs {
  protected:
   void SetUp() override {
-    platform::testing::ensure_test_application();
-    dialogs::DialogsInstall();
-    graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
-    services::ErrorModeSet(0);
-    services::ErrorNumberSet(0);
-    windows::WindowOpenArgs args;
-    args.flags = 39;
-    args.width = 900;
-    args.height = 600;
-    args.title = "Fundara";
-    args.backgroundColour = graphics::RgbValue(239, 239, 239);
-    windows::WindowOpen(args);
-    settle();
+    dialogs::DialogsInstall();  // picture fields as drawing targets
+    Dialogs::SetUp();
     model_ = model::make_project_model();
     three_layers(*model_);
     column_model = model_.get();
@@ -190,17 +151,7 @@ class Figures : public ::testing::Test {
 
   void TearDown() override {
     column_model = nullptr;
-    dialogs::dialogs_destroy_all();
-    dialogs::dialog_state_reset();
-    windows::WindowShutdown();
-    settle();
-    graphics::graphics_layer_reset();
-    services::dialog_resources_clear();
-    services::ErrorNumberSet(0);
-  }
-
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
+    Dialogs::TearDown();
   }
 
   // Loads and shows a dialog as its LOAD routine does before it calls the figure.
@@ -219,13 +170,13 @@ class Figures : public ::testing::Test {
 
   static platform::Handle main_client() { return windows::window_slot(0).client; }
 
-  // Covers the main window's client area with one colour, as the picture pane would be.
-  static void paint_main_window() {
-    graphics::IGrSelect(graphics::kTargetWindow, 0);
+  // Covers a drawing target with one colour.
+  static void cover(int kind, int number, int colour) {
+    graphics::IGrSelect(kind, number);
     graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
     graphics::IGrColourNumbering(24);
-    graphics::IGrColourN(graphics::RgbValue(30, 90, 150));
+    graphics::IGrColourN(colour);
     graphics::IGrFillStyle(4);
     graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
     settle();
@@ -238,7 +189,7 @@ class Figures : public ::testing::Test {
 };
 
 TEST_F(Figures, OperationLogsMatchTheirGoldens) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   for (const Figure& f : kFigures) {
     SCOPED_TRACE(std::string(f.name));
     show(f.dialog);
@@ -249,37 +200,20 @@ TEST_F(Figures, OperationLogsMatchTheirGoldens) {
   }
 }
 
-TEST_F(Figures, ImagesMatchTheirGoldens) {
-  register_dialogs(kFigureDialogs);
-  for (const Figure& f : kFigures) {
-    SCOPED_TRACE(std::string(f.name));
-    show(f.dialog);
-    f.draw();
-    settle();
-    const Pixels p = field_pixels(f.dialog, f.field);
-    ASSERT_GT(p.width, 0);
-    EXPECT_TRUE(graphics_test::matches_golden("figures/" + std::string(f.name), p.width, p.height,
-                                              p.values));
-  }
-}
-
-// Every call clears its field and draws the whole figure: nothing of what the field showed
-// before remains.
-TEST_F(Figures, RedrawOverAnyPictureGivesTheSameImage) {
-  register_dialogs(kFigureDialogs);
+// Each figure matches its golden image, and every call clears its field and draws the whole
+// figure: nothing of what the field showed before remains.
+TEST_F(Figures, ImagesMatchTheirGoldensAndRedrawOverAnyPicture) {
+  resources(figure_dialogs(true));
   for (const Figure& f : kFigures) {
     SCOPED_TRACE(std::string(f.name));
     show(f.dialog);
     f.draw();
     settle();
     const Pixels fresh = field_pixels(f.dialog, f.field);
-    graphics::IGrSelect(graphics::kTargetField, f.field);
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrColourNumbering(24);
-    graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
-    graphics::IGrFillStyle(4);
-    graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_GT(fresh.width, 0);
+    EXPECT_TRUE(graphics_test::matches_golden("figures/" + std::string(f.name), fresh.width,
+                                              fresh.height, fresh.values));
+    cover(graphics::kTargetField, f.field, graphics::RgbValue(255, 0, 0));
     f.draw();
     settle();
     EXPECT_TRUE(field_pixels(f.dialog, f.field) == fresh);
@@ -293,22 +227,23 @@ TEST_F(Figures, RedrawOverAnyPictureGivesTheSameImage) {
 TEST_F(Figures, NothingIsDrawnWithoutTheirDialogAndField) {
   struct Case {
     std::string_view name;
-    std::string_view dialogs;  // registered; every dialog of it is loaded
+    std::string dialogs;           // registered
+    std::vector<int> loaded;       // loaded and shown, the last one current
   };
   const Case cases[] = {
-      {"no dialog loaded", ""},
-      {"dialogs without their picture fields", kDialogsWithoutPictures},
-      {"another dialog current with the same field numbers", kOtherDialog},
+      {"no dialog loaded", figure_dialogs(true), {}},
+      {"dialogs without their picture fields", figure_dialogs(false), {186, 197, 222, 281}},
+      {"another dialog current with the same field numbers", std::string(kOtherDialog),
+       {kOtherDialogId}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));
     services::dialog_resources_clear();
-    register_dialogs(c.dialogs);
-    const services::ParsedResources parsed = services::parse_resources(c.dialogs, "case.fres");
-    for (const auto& d : parsed.dialogs) show(d.number);
-    paint_main_window();
+    resources(c.dialogs);
+    for (const int dialog : c.loaded) show(dialog);
+    cover(graphics::kTargetWindow, 0, graphics::RgbValue(30, 90, 150));  // the picture pane
     const Pixels window_before = grab(main_client());
-    const bool other = c.dialogs == kOtherDialog;
+    const bool other = c.loaded == std::vector<int>{kOtherDialogId};
     const auto other_fields = [] {
       std::vector<Pixels> out;
       dialogs::WDialogSelect(kOtherDialogId);
@@ -370,7 +305,7 @@ bool shows(const std::vector<std::string>& drawn, std::string_view text) {
 // layer's own index. An index naming no slot of the set, from a file or an emptied set, gives
 // a white layer and no name; the other texts stay.
 TEST_F(Figures, LayerColumnColourAndNameByMaterialIndex) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   const int white = graphics::RgbValue(255, 255, 255);
   const int last_of_three = graphics::RgbValue(120, 120, 140);
@@ -420,7 +355,7 @@ TEST_F(Figures, LayerColumnColourAndNameByMaterialIndex) {
 // Golden logs of the column's guarded cases: layers whose material index names no slot, one
 // above the set's count, and a table without thickness, which leaves the cleared field alone.
 TEST_F(Figures, LayerColumnGuardLogsMatchTheirGoldens) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   struct Case {
     std::string_view name;
@@ -457,7 +392,7 @@ TEST_F(Figures, LayerColumnGuardLogsMatchTheirGoldens) {
 // Names are drawn as the file holds them: leading blanks and any bytes kept, trailing blanks
 // dropped.
 TEST_F(Figures, LayerColumnNamesAsTheFileHoldsThem) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   using namespace std::string_view_literals;
   struct Case {
@@ -476,7 +411,7 @@ TEST_F(Figures, LayerColumnNamesAsTheFileHoldsThem) {
 // Without a positive, finite total thickness nothing can be drawn to scale: the field is
 // cleared and nothing else is drawn.
 TEST_F(Figures, LayerColumnWithoutThicknessDrawsTheClearedFieldOnly) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   constexpr double inf = std::numeric_limits<double>::infinity();
@@ -516,7 +451,7 @@ TEST_F(Figures, LayerColumnWithoutThicknessDrawsTheClearedFieldOnly) {
 // Huge or odd values that still give a positive total draw without a fault: numbers too wide
 // for "(F10.2)" show as asterisks.
 TEST_F(Figures, LayerColumnWithExtremeValuesDraws) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   model::SoilLayerTable& layers = project().SOILLAYERTABLE;
   layers.GROUNDELEVATION = 1e12;
@@ -539,7 +474,7 @@ TEST_F(Figures, LayerColumnWithExtremeValuesDraws) {
 
 // The level and name fonts shrink at 11 and at 21 layers; the layer numbers keep theirs.
 TEST_F(Figures, LayerColumnFontsByLayerCount) {
-  register_dialogs(kFigureDialogs);
+  resources(figure_dialogs(true));
   show(profile::kLayerColumnDialog);
   model::ProjectModel& m = project();
   for (int i = 1; i <= model::kMaxLayers; ++i) {
