@@ -8,6 +8,7 @@
 //   FUNDARA_REGENERATE_GOLDEN=1 build/release/tests/test_profile --gtest_filter='Figures*'
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -106,10 +107,11 @@ struct Pixels {
   bool operator==(const Pixels&) const = default;
 };
 
-// What a window or field shows, read back through a PNG file.
+// What a window or field shows, read back through a PNG file of this process (shards of the
+// program run side by side in one folder).
 Pixels grab(platform::Handle handle) {
   Pixels p;
-  const std::string file = "figures-grab.png";
+  const std::string file = "figures-grab-" + std::to_string(::getpid()) + ".png";
   EXPECT_TRUE(platform::testing::grab_to_png(handle, file));
   EXPECT_TRUE(platform::testing::read_png(file, p.width, p.height, p.values));
   std::filesystem::remove(file);
