@@ -20,6 +20,7 @@
 #include "model/new_project.h"
 #include "open_window.h"
 #include "profile/figures.h"
+#include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -90,6 +91,24 @@ void profile_picture_event(const windows::ToolkitEvent& event) {
   erase_ground_profile();
 }
 
+// The ground profile's three forms, drawn from the program's project and display options. The
+// printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and stay
+// empty until then.
+void register_profile_entries() {
+  Entries& e = entries();
+  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILE(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEBITMAP = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
+    profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
+  };
+  // The layer column of the Soil Layers dialog, from the project in the window.
+  e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
+}
+
 }  // namespace
 
 std::string debug_log_name() {
@@ -130,10 +149,9 @@ void register_main_program_rows() {
   });
   register_window_event(windows::kind::repaint, profile_picture_event);
   register_window_event(windows::kind::resize, profile_picture_event);
-  // The layer column of the Soil Layers dialog, from the project in the window.
-  entries().DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
   register_main_window_commands();
   register_file_commands();
+  register_profile_entries();
 }
 
 int TAVIRW(int argc, char** argv) {

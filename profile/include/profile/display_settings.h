@@ -26,7 +26,7 @@ enum DisplayFlag : int {
 
 struct DisplaySettings {
   std::array<std::int32_t, kDisplayFlagCount> shown{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::int32_t cpt_profile_colour = 0;
+  std::int32_t cpt_profile_colour = 16711808;  // red 128, green 0, blue 255
 };
 
 [[nodiscard]] inline bool flag_on(const DisplaySettings& d, DisplayFlag f) {
