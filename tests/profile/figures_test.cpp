@@ -29,8 +29,8 @@
 #include "graphics/primitives.h"
 #include "graphics/targets.h"
 #include "model/project_model.h"
-#include "operation_log.h"
 #include "platform/testing.h"
+#include "profile_fixture.h"
 #include "profile/figures.h"
 #include "recording_driver.h"
 #include "services/resource_parse.h"
@@ -172,6 +172,10 @@ class Figures : public dialog_test::Dialogs {
 
   static platform::Handle main_client() { return windows::window_slot(0).client; }
 
+  // The driver parameters as at start-up, so that a golden log holds no value an earlier
+  // drawing left in the parameter block.
+  static void fresh_parameters() { graphics::driver_parameters() = graphics::DriverParameters{}; }
+
   // Covers a drawing target with one colour.
   static void cover(int kind, int number, int colour) {
     graphics::IGrSelect(kind, number);
@@ -195,10 +199,11 @@ TEST_F(Figures, OperationLogsMatchTheirGoldens) {
   for (const Figure& f : kFigures) {
     SCOPED_TRACE(std::string(f.name));
     show(f.dialog);
+    fresh_parameters();
     RecordingDrivers rec;
     f.draw();
-    EXPECT_TRUE(graphics_test::matches_golden_log("figures/" + std::string(f.name),
-                                                  graphics_test::operation_log(rec, Device::screen)));
+    EXPECT_TRUE(profile_test::matches_golden_log("figure_" + std::string(f.name),
+                                                 profile_test::operation_log(rec)));
   }
 }
 
@@ -256,7 +261,7 @@ TEST_F(Figures, NothingIsDrawnWithoutTheirDialogAndField) {
     {
       RecordingDrivers rec;
       for (const Figure& f : kFigures) f.draw();
-      EXPECT_TRUE(rec.log().empty()) << graphics_test::operation_log(rec, Device::screen);
+      EXPECT_TRUE(rec.log().empty()) << profile_test::operation_log(rec);
     }
     for (const Figure& f : kFigures) f.draw();
     settle();
@@ -286,21 +291,6 @@ std::vector<int> layer_fills(const RecordingDrivers& rec) {
     }
   }
   return out;
-}
-
-std::vector<std::string> texts(const RecordingDrivers& rec) {
-  std::vector<std::string> out;
-  for (const graphics_test::Recorded* r : rec.all(Device::screen, graphics::op::draw_text)) {
-    out.emplace_back(r->p.text.view().substr(0, static_cast<std::size_t>(r->p.ix[1])));
-  }
-  return out;
-}
-
-bool shows(const std::vector<std::string>& drawn, std::string_view text) {
-  for (const std::string& t : drawn) {
-    if (t == text) return true;
-  }
-  return false;
 }
 
 // The colour index is the layer's material limited to the set's count; the name keeps the
@@ -344,13 +334,12 @@ TEST_F(Figures, LayerColumnColourAndNameByMaterialIndex) {
     RecordingDrivers rec;
     profile::DRAWLAYERGEOMETRY(m);
     EXPECT_EQ(layer_fills(rec), std::vector<int>{c.colour});
-    const std::vector<std::string> drawn = texts(rec);
     // Level of the top, layer number, then the name when there is one; the bottom level.
-    EXPECT_EQ(drawn.size(), c.shown_name.empty() ? 3U : 4U);
+    EXPECT_EQ(profile_test::drawn_texts(rec).size(), c.shown_name.empty() ? 3U : 4U);
     if (!c.shown_name.empty()) {
-      EXPECT_TRUE(shows(drawn, c.shown_name));
+      EXPECT_TRUE(profile_test::has_text(rec, c.shown_name));
     }
-    EXPECT_TRUE(shows(drawn, "     12.50")) << "the top level stays";
+    EXPECT_TRUE(profile_test::has_text(rec, "     12.50")) << "the top level stays";
   }
 }
 
@@ -384,10 +373,11 @@ TEST_F(Figures, LayerColumnGuardLogsMatchTheirGoldens) {
     SCOPED_TRACE(std::string(c.name));
     three_layers(project());
     c.prepare(project());
+    fresh_parameters();
     RecordingDrivers rec;
     profile::DRAWLAYERGEOMETRY(project());
-    EXPECT_TRUE(graphics_test::matches_golden_log("figures/" + std::string(c.name),
-                                                  graphics_test::operation_log(rec, Device::screen)));
+    EXPECT_TRUE(profile_test::matches_golden_log("figure_" + std::string(c.name),
+                                                 profile_test::operation_log(rec)));
   }
 }
 
@@ -406,7 +396,7 @@ TEST_F(Figures, LayerColumnNamesAsTheFileHoldsThem) {
     project().MATERIALSET[model::kDrivenSet].MATERIALNAME[1].assign(c.stored);
     RecordingDrivers rec;
     profile::DRAWLAYERGEOMETRY(project());
-    EXPECT_TRUE(shows(texts(rec), c.drawn)) << testing::PrintToString(texts(rec));
+    EXPECT_TRUE(profile_test::has_text(rec, c.drawn));
   }
 }
 
@@ -461,7 +451,7 @@ TEST_F(Figures, LayerColumnWithExtremeValuesDraws) {
   layers.LAYERTHICKNESS[2] = -1.0;
   RecordingDrivers rec;
   profile::DRAWLAYERGEOMETRY(project());
-  EXPECT_TRUE(shows(texts(rec), "**********"));
+  EXPECT_TRUE(profile_test::has_text(rec, "**********"));
   EXPECT_EQ(layer_fills(rec).size(), 3U);
 
   layers.GROUNDELEVATION = 0.0;
@@ -469,9 +459,8 @@ TEST_F(Figures, LayerColumnWithExtremeValuesDraws) {
   layers.LAYERTHICKNESS[2] = 1e30;
   rec.clear();
   profile::DRAWLAYERGEOMETRY(project());
-  const std::vector<std::string> drawn = texts(rec);
-  EXPECT_TRUE(shows(drawn, "      0.00"));
-  EXPECT_TRUE(shows(drawn, "**********")) << "the bottom level and the water depth";
+  EXPECT_TRUE(profile_test::has_text(rec, "      0.00"));
+  EXPECT_TRUE(profile_test::has_text(rec, "**********")) << "the bottom level and the water depth";
 }
 
 // The level and name fonts shrink at 11 and at 21 layers; the layer numbers keep theirs.
