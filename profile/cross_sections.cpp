@@ -202,4 +202,17 @@ void DRAWGENERALSECTION() {
                 0.12624356f});
 }
 
+FigureRoutine section_figure(std::int32_t pile_type, std::int32_t menu_entry) {
+  constexpr FigureRoutine driven[] = {DRAWCIRCULARSECTION, DRAWRECTANGULARSECTION,
+                                      DRAWOCTANGONALSECTION, DRAWHSECTION,
+                                      DRAWPIPESECTION,     DRAWGENERALSECTION};
+  constexpr FigureRoutine bored[] = {DRAWCIRCULARSECTION, DRAWRECTANGULARSECTION,
+                                     DRAWGENERALSECTION};
+  const std::span<const FigureRoutine> menu =
+      pile_type == model::kDrivenPile ? std::span<const FigureRoutine>(driven)
+                                      : std::span<const FigureRoutine>(bored);
+  if (menu_entry < 1 || menu_entry > static_cast<std::int32_t>(menu.size())) return nullptr;
+  return menu[static_cast<std::size_t>(menu_entry - 1)];
+}
+
 }  // namespace profile

@@ -274,6 +274,36 @@ TEST_F(Figures, NothingIsDrawnWithoutTheirDialogAndField) {
   }
 }
 
+// The section type menu lists six types for driven piles and three for bored ones, whose third
+// entry is the user-defined section; an entry the menu lacks has no figure.
+TEST(FigureChoice, SectionFigureByPileTypeAndMenuEntry) {
+  using profile::section_figure;
+  struct Case {
+    int pile_type, entry;
+    profile::FigureRoutine routine;
+  };
+  const Case cases[] = {
+      {model::kDrivenPile, 1, profile::DRAWCIRCULARSECTION},
+      {model::kDrivenPile, 2, profile::DRAWRECTANGULARSECTION},
+      {model::kDrivenPile, 3, profile::DRAWOCTANGONALSECTION},
+      {model::kDrivenPile, 4, profile::DRAWHSECTION},
+      {model::kDrivenPile, 5, profile::DRAWPIPESECTION},
+      {model::kDrivenPile, 6, profile::DRAWGENERALSECTION},
+      {model::kBoredPile, 1, profile::DRAWCIRCULARSECTION},
+      {model::kBoredPile, 2, profile::DRAWRECTANGULARSECTION},
+      {model::kBoredPile, 3, profile::DRAWGENERALSECTION},
+      {0, 3, profile::DRAWGENERALSECTION},  // any type but driven is bored
+      {model::kBoredPile, 4, nullptr},
+      {model::kDrivenPile, 7, nullptr},
+      {model::kDrivenPile, 0, nullptr},
+      {model::kDrivenPile, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(section_figure(c.pile_type, c.entry), c.routine)
+        << "pile type " << c.pile_type << ", entry " << c.entry;
+  }
+}
+
 // ---- the layer column ----------------------------------------------------------------------
 
 // The fill colours of the column's layers: the colour sent before each filled rectangle after

@@ -5,6 +5,8 @@
 // the field cannot be drawn into it draws nothing at all (the toolkit would otherwise fall
 // back to the current window and draw over it).
 
+#include <cstdint>
+
 #include "model/project_model.h"
 
 namespace profile {
@@ -31,6 +33,12 @@ void DRAWOCTANGONALSECTION();
 void DRAWHSECTION();
 void DRAWPIPESECTION();
 void DRAWGENERALSECTION();
+
+// The cross-section routine of an entry of the section type menu 1308 (1-based) for a pile
+// type: the driven-pile menu lists the six types in order, the bored-pile menu (any pile type
+// other than 1) circular, rectangular and user-defined. Null for an entry the menu lacks.
+using FigureRoutine = void (*)();
+[[nodiscard]] FigureRoutine section_figure(std::int32_t pile_type, std::int32_t menu_entry);
 
 // The soil layer column of dialog 186, drawn to scale from the layer table and the material
 // set of the pile type.
