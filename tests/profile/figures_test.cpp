@@ -2,15 +2,15 @@
 // over whatever the field showed, the guards of the layer column against the model, and that a
 // figure whose dialog or picture field cannot be selected draws nothing anywhere.
 //
-// Goldens (tests/fixtures/golden/figures/): the logs must match exactly; the images may differ
-// in at most 1 % of their pixels by more than 40 in a channel, which allows for the font
-// rasteriser. After a deliberate change, regenerate them and look at them before committing:
-//   FUNDARA_REGENERATE_GOLDEN=1 build/release/tests/test_profile --gtest_filter='Figures*'
+// Goldens: the logs (tests/fixtures/profile/figure_*.ops) must match exactly; the images
+// (tests/fixtures/golden/figures/*.png) may differ in at most 1 % of their pixels by more than
+// 40 in a channel, which allows for the font rasteriser. After a deliberate change, regenerate
+// them and look at them before committing:
+//   FUNDARA_REGENERATE_GOLDEN=1 build/release/tests/test_profile --gtest_filter='Figures.*'
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
