@@ -39,8 +39,9 @@ constexpr int kGridGrey = RgbValue(192, 192, 192);
 constexpr int kWhite = RgbValue(255, 255, 255);
 constexpr float kDotRadius = 0.0025f * kV;
 constexpr float kTickLength = 0.03f * kV;
-// Rows assumed for a target that does not tell its height (a printer page).
-constexpr int kRowsOfUnknownTarget = 10000;
+// Rows assumed for a printer page (about A4 at 300 dots per inch), whose height the drawing
+// cannot ask for.
+constexpr int kRowsOfUnknownTarget = 4000;
 
 // Everything the steps share: the form, the frame in user units and what the model says.
 struct Frame {

@@ -15,7 +15,7 @@ using profile_test::ProfileTest;
 
 struct LogCase {
   const char* name;
-  std::function<std::unique_ptr<model::ProjectModel>()> project;
+  std::function<model::ProjectModel*()> project;
   Form form;
   std::function<void(profile::DisplaySettings&)> display;
 };
@@ -46,7 +46,7 @@ TEST_F(ProfileTest, GoldenOperationLogs) {
       {"negative_ground", negative_ground, Form::screen, {}},
   };
   for (const LogCase& c : cases) {
-    auto project = c.project();
+    model::ProjectModel* project = c.project();
     profile::DisplaySettings display;
     if (c.display) c.display(display);
     auto& rec = record();

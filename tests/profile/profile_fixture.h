@@ -69,10 +69,23 @@ inline void set_layers(model::ProjectModel& p, double ground, std::vector<std::p
   }
 }
 
+// The project the builders fill: one model for the whole program, set back to the values of a
+// new project by each builder (making a model and its new-project values takes far longer
+// than copying them over one that exists).
+inline model::ProjectModel* new_project() {
+  static const std::unique_ptr<model::ProjectModel> made = [] {
+    auto m = model::make_project_model();
+    model::DEFAULTNEWINPUTFILE(*m);
+    return m;
+  }();
+  static const std::unique_ptr<model::ProjectModel> scratch = model::make_project_model();
+  *scratch = *made;
+  return scratch.get();
+}
+
 // A new project with no layers: one circular section, a maximum pile length of 25 m.
-inline std::unique_ptr<model::ProjectModel> empty_project() {
-  auto p = model::make_project_model();
-  model::DEFAULTNEWINPUTFILE(*p);
+inline model::ProjectModel* empty_project() {
+  model::ProjectModel* p = new_project();
   p->SOILLAYERTABLE.NUMLAYERS = 0;
   p->SOILLAYERTABLE.WATERTABLEDEPTH = 2.0;
   p->PILESECTIONTABLE.SECTIONDRAWCOLOUR[1] = 0x808080;
@@ -80,7 +93,7 @@ inline std::unique_ptr<model::ProjectModel> empty_project() {
   return p;
 }
 
-inline std::unique_ptr<model::ProjectModel> one_layer_project() {
+inline model::ProjectModel* one_layer_project() {
   auto p = empty_project();
   set_material(*p, 1, 101, 0x60a0c0, "Soft clay", 25.0, 1.5);
   set_layers(*p, 0.0, {{8.0, 1}});
@@ -91,7 +104,7 @@ inline std::unique_ptr<model::ProjectModel> one_layer_project() {
 // The richest picture: three layers of clay, sand and rock under a ground elevation off the
 // tick grid, a pile with a head depth, a load, an H section, and a selected CPT of 25 points
 // whose reach is inside the layers.
-inline std::unique_ptr<model::ProjectModel> rich_project() {
+inline model::ProjectModel* rich_project() {
   auto p = empty_project();
   set_material(*p, 1, 101, 0x6090b0, "Soft grey clay", 12.5, 1.25);
   set_material(*p, 2, 124, 0x40c0e0, "  Dense sand with a name long enough to wrap in its box", 18.0, 0.5);
@@ -248,6 +261,19 @@ inline std::vector<std::string> drawn_texts(const graphics_test::RecordingDriver
 inline bool has_text(const graphics_test::RecordingDrivers& rec, std::string_view text) {
   for (const std::string& t : drawn_texts(rec))
     if (t == text) return true;
+  return false;
+}
+
+// Whether a drawn text starts with the prefix and ends with the suffix (a text box may wrap a
+// line's last word onto the next line).
+inline bool has_text_like(const graphics_test::RecordingDrivers& rec, std::string_view prefix,
+                          std::string_view suffix = {}) {
+  for (const std::string& t : drawn_texts(rec)) {
+    const std::string_view v(t);
+    if (v.size() >= prefix.size() + suffix.size() && v.substr(0, prefix.size()) == prefix &&
+        v.substr(v.size() - suffix.size()) == suffix)
+      return true;
+  }
   return false;
 }
 
