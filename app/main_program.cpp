@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "services/errors.h"
@@ -107,6 +108,8 @@ void register_profile_entries() {
   e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
     profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
   };
+  // The layer column of the Soil Layers dialog, from the project in the window.
+  e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
 std::string debug_log_name() {
