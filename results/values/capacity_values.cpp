@@ -257,6 +257,12 @@ SectionTerms section_terms(const model::ProjectModel& project, std::int32_t sect
   };
 }
 
+SectionTerms section_terms(const model::ProjectModel& project, std::int32_t section,
+                           Precision precision) {
+  return section_terms(project, section, !open_ended_pipe(project.PILESECTIONTABLE, section),
+                       precision);
+}
+
 NodeTerms terms_at(const SectionTerms& t, int node) {
   if (t.precision == Precision::real64) {
     return {(*t.fs)[node], (*t.fb)[node], (*t.qs)[node] * t.shaft_multiplier, (*t.qb)[node],

@@ -159,7 +159,7 @@ Ticks capacity_x_ticks(const Extremes& extremes) {
   }
   double lower = 0.0, upper = 0.0, step = 0.0;
   COMPUTE_PLOT_RANGE_1D_NICE(lo, hi, lower, upper, step);
-  (void)upper;  // the axis ends five steps on: tick 5
+  // Tick 5, the right end, is five steps on from the lower end.
   Ticks ticks{};
   for (int j = 0; j <= 5; ++j) ticks[static_cast<std::size_t>(j)] = tick_value(lower + j * step);
   return ticks;

@@ -473,4 +473,31 @@ TEST(CapacityChartData, DegenerateFactorsKeepTheirIeeeResult) {
   }
 }
 
+// An open-ended pipe is a pipe section (type 5) with pipe end 2; its terms are the unplugged
+// ones. Any other pair, and a section outside the table, is not.
+TEST(OpenEndedPipeRule, PluggedFlagAndTheTermsItSelects) {
+  struct Case {
+    std::int32_t type, end;
+    int flag;
+  } const cases[] = {
+      {5, 2, 0}, {5, 1, 1}, {5, 0, 1}, {5, 3, 1}, {1, 2, 1}, {6, 2, 1}, {0, 2, 1},
+      {-2147483647 - 1, 2, 1}, {5, 2147483647, 1},
+  };
+  auto m = project_with_results(1);
+  for (const Case& c : cases) {
+    m->PILESECTIONTABLE.SECTIONTYPE[kSection] = c.type;
+    m->PILESECTIONTABLE.PIPEEND[kSection] = c.end;
+    EXPECT_EQ(results_values::plugged_flag(m->PILESECTIONTABLE, kSection), c.flag)
+        << c.type << " " << c.end;
+    const auto t = results_values::terms_at(
+        results_values::section_terms(*m, kSection, Precision::real64), 2);
+    EXPECT_EQ(t.B, c.flag == 1 ? kRows[1].qb : kRows[1].qbu) << c.type << " " << c.end;
+    EXPECT_EQ(t.S, c.flag == 1 ? kRows[1].qs : kRows[1].qs * (1.0 + kEta)) << c.type << " " << c.end;
+  }
+  m->PILESECTIONTABLE.SECTIONTYPE.fill(5);
+  m->PILESECTIONTABLE.PIPEEND.fill(2);
+  for (std::int32_t section : {0, 11, -1})
+    EXPECT_EQ(results_values::plugged_flag(m->PILESECTIONTABLE, section), 1) << section;
+}
+
 }  // namespace

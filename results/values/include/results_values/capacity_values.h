@@ -150,6 +150,10 @@ struct SectionTerms {
 // terms of an open-ended pipe.
 SectionTerms section_terms(const model::ProjectModel& project, std::int32_t section, bool plugged,
                            Precision precision);
+// The same in the state the open-ended pipe rule gives the section: what every view that shows
+// a section as it is built (not both states side by side) reads.
+SectionTerms section_terms(const model::ProjectModel& project, std::int32_t section,
+                           Precision precision);
 // Node 1 .. 501 (the caller checks it).
 NodeTerms terms_at(const SectionTerms& terms, int node);
 
