@@ -72,6 +72,11 @@ void set_start_values(ProjectModel& m) {
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);
   m.CURRENTLCPCCATEGORIES.category = 1;
   m.CURRENTLCPCCATEGORIES.group = 1;
+
+  ResultsDisplayState& display = m.RESULTSDISPLAYSTATE;
+  display.CHARTSELECTION = {.CURRENTCHART = 1, .SELECTEDSECTION = 1, .CHARTCOUNT = 3,
+                            .DESIGNACTION = 1};
+  display.OUTPUTTEXTSCALE = 10;
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ struct ProjectModel {
   Array<double, kCptCalcParams> CPTCALCPARAMS;
   std::int32_t CPTPLOTOPTION;
 
+  // Display settings of the results views that New and Open leave alone (start values at
+  // program start, not saved).
+  ResultsDisplayState RESULTSDISPLAYSTATE;
+
   // The unit factors, and the unit system a run writes its calculation texts in. Not saved.
   UnitConstants UNITCONSTANTS;
 
