@@ -45,7 +45,6 @@ Counts served(const ChartCall& call) {
     c.ncurves = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(c.ncurves),
                                                        held / static_cast<std::size_t>(c.npts)));
   }
-  if (c.npts == 0) c.ncurves = call.printerPage ? 1 : c.ncurves;
   return c;
 }
 
@@ -283,15 +282,12 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
 
   // 2. The chart area: the page's N charts and legend column share its width, the printer
   // page holds three charts.
-  float x1 = 0.0f, x2 = 0.0f;
-  if (call.printerPage) {
-    x1 = static_cast<float>(call.slot - 1) * kPageThird + 0.045f;
-    x2 = static_cast<float>(call.slot) * kPageThird - 0.02f;
-  } else {
-    const float w = 1.0f / static_cast<float>(display.chartCount + 1);
-    x1 = static_cast<float>(call.slot - 1) * w + 0.045f;
-    x2 = static_cast<float>(call.slot) * w - 0.02f;
-  }
+  // The slots before this one, in single precision (any int: the chart layer refuses an area
+  // off the page and keeps its last one).
+  const float before = static_cast<float>(call.slot) - 1.0f;
+  const float w = call.printerPage ? kPageThird : 1.0f / static_cast<float>(display.chartCount + 1);
+  const float x1 = before * w + 0.045f;
+  const float x2 = static_cast<float>(call.slot) * w - 0.02f;
 
   // 3-4. The chart and its data sets; no value counts as missing.
   graphics::IPgNoDataMarkers(std::nullopt);
@@ -332,7 +328,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
 
     const float spacing = call.printerPage ? 0.333f : 0.233f;
     graphics::WGrTextPlacement(std::nullopt, 90.0f);
-    graphics::IPgYTitlePlace(0.036f / (spacing * static_cast<float>(call.slot - 1) + 0.045f));
+    graphics::IPgYTitlePlace(0.036f / (spacing * before + 0.045f));
     graphics::IPgYAxisTitle(y_axis_title(project, call), "C9");
 
     fonts.scale();

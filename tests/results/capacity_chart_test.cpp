@@ -368,3 +368,42 @@ TEST_F(LegendColumn, NamesTheCurvesAndTheTabulatedSectionInBlack) {
 
 }  // namespace
 }  // namespace results_test
+
+namespace results_test {
+namespace {
+
+// Codes and counts any int32 may hold (a file, or a caller's slip), and values a file may hold:
+// every routine draws something sensible, never a trap, and leaves finite chart units.
+TEST_F(PageChart, AnyCodeOrValueDrawsWithinFiniteUnits) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Curves c = straight_curves(3, 4, 0.0f, 1.0f, 1.0f);
+  c.x = {nan, 1e38f, -1e38f, std::numeric_limits<float>::infinity(), 1, 2, 3, 4, 5, 6, 7, 8};
+  c.y = {0, 1e38f, nan, -5, 0, 1, 2, 3, 0, 1, 2, 3};
+  c.lineTypes = {kMin, kMax, -1};
+  c.colours = {kMin, kMax, -1};
+  c.thicknesses = {kMin, kMax, 0};
+  project().DESIGNFACTORS.COMPRESSIONLOAD1 = 1e308;
+  project().DESIGNFACTORS.TENSIONLOAD1 = 5e-324;
+  project().ANALYSISOPTIONS.UNITFLAG = kMin;
+  project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = kMin;
+  const int codes[] = {kMin, -1, 0, 1, 8, 11, kMax};
+  for (const int standard : {kMin, 3, 5, kMax}) {
+    project().DESIGNFACTORS.STANDARD = standard;
+    for (const int code : codes) {
+      SCOPED_TRACE("standard " + std::to_string(standard) + " code " + std::to_string(code));
+      chart_count(code);
+      results::PLOTFUNDARADATA(project(), c.x, c.y, c.npts, c.ncurves, code, code, c.styles());
+      results::PLOTFUNDARADATA(project(), c.x, c.y, kMax, kMax, code, 1, c.styles());
+      results::PLOTFUNDARADATAPIPESECTION(project(), c.x, c.y, c.npts, kMin, code, code, c.styles());
+      results::PLOTFUNDARADATAHARDCOPY(project(), c.x, c.y, kMax, code, code, code, code, code, code);
+      results::PLOTFUNDARADATAPIPESECTIONHARDCOPY(project(), c.x, c.y, c.npts, code, code, code, code, code, code);
+      EXPECT_TRUE(std::isfinite(cs().unitX1) && std::isfinite(cs().unitX2) && std::isfinite(cs().unitY1));
+      EXPECT_LT(cs().unitX1, cs().unitX2);
+      EXPECT_GT(cs().unitY1, cs().unitY2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace results_test
