@@ -32,7 +32,7 @@ struct DrawnText {
   float x = 0.0f, y = 0.0f;  // device point
   int rgb = 0;
   int family = 0, style = 0;
-  float angle = 0.0f, width = 0.0f, height = 0.0f;
+  float angle = 0.0f, width = 0.0f, height = 0.0f;  // character size as set
 };
 
 class Charts : public hardcopy_test::Hardcopy {
@@ -67,8 +67,8 @@ class Charts : public hardcopy_test::Hardcopy {
       d.family = t.windowsFamily;
       d.style = t.textStyle;
       d.angle = t.textAngle;
-      d.width = t.characterWidth;
-      d.height = t.characterHeight;
+      d.width = t.givenWidth;
+      d.height = t.givenHeight;
       texts_.push_back(std::move(d));
     };
     rec().clear();
