@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "bench_toolkit.h"
+#include "bench_bitmap.h"
 #include "graphics/bitmaps.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -81,12 +81,8 @@ void BM_CapacityChart(benchmark::State& state) {
   }
   const results::CurveStyles styles{line_types, colours, thicknesses, names};
   for (auto _ : state) {
-    graphics::IGrSelect(2, handle);
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrColourNumbering(24);
-    graphics::IGrColourClear(graphics::RgbValue(255, 255, 255));
-    graphics::IGrAreaErase();
+    bench::start_frame(handle);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);  // the page's units
     results::PLOTFUNDARADATA(*project, x, y, kPoints, kSections, item, 1, styles);
   }
   state.SetItemsProcessed(state.iterations() * kSections * kPoints);

@@ -1,7 +1,8 @@
 #include "chart_legend.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -44,100 +45,100 @@ constexpr Places kModelDa1{0.07875f, 0.0855f, 0.099f};
 constexpr Places kModel{0.08325f, 0.09f, 0.1035f};
 constexpr Places kReduction{0.18f, 0.189f, 0.2025f};
 
+// One factor line: its row under the name line, label, Greek letter ('f' shows phi, 'g'
+// gamma in the Greek face), subscript, the factor it shows and where its pieces stand.
 struct FactorLine {
+  int row = 0;
   std::string_view label;
-  char greek = 'g';  // 'f' shows phi, 'g' gamma in the Greek face
+  char greek = 'g';
   std::string_view subscript;
-  double value = 0.0;
+  double model::DesignFactors::*factor = nullptr;
   Places places;
 };
 
+using F = model::DesignFactors;
+
+constexpr std::string_view kResistanceLabel = "Resistance Factor, ";
+constexpr FactorLine kAashto[] = {
+    {1, kResistanceLabel, 'f', "s", &F::SHAFTFACTOR1, kResistance},
+    {2, kResistanceLabel, 'f', "b", &F::BASEFACTOR1, kResistance},
+    {3, kResistanceLabel, 'f', "ug", &F::TENSIONFACTOR1, kResistanceUg},
+};
+
+// DA1: the C2 lines show gamma t the C2 total-resistance factor and gamma st the C2 tensile
+// factor, as their symbols say.
+constexpr std::string_view kC1 = "Partial Factor (DA1 C1), ", kC2 = "Partial Factor (DA1 C2), ";
+constexpr FactorLine kDa1[] = {
+    {1, kC1, 'g', "s", &F::SHAFTFACTOR1, kPartialDa1},   {2, kC1, 'g', "b", &F::BASEFACTOR1, kPartialDa1},
+    {3, kC1, 'g', "t", &F::TOTALFACTOR1, kPartialDa1},   {4, kC1, 'g', "st", &F::TENSIONFACTOR1, kPartialDa1},
+    {6, kC2, 'g', "s", &F::SHAFTFACTOR2, kPartialDa1},   {7, kC2, 'g', "b", &F::BASEFACTOR2, kPartialDa1},
+    {8, kC2, 'g', "t", &F::TOTALFACTOR2, kPartialDa1},   {9, kC2, 'g', "st", &F::TENSIONFACTOR2, kPartialDa1},
+    {10, "Model Factor, ", 'g', "Rd", &F::MODELFACTOR, kModelDa1},
+};
+
+constexpr std::string_view kPartialLabel = "Partial Factor, ";
+constexpr FactorLine kEurocode[] = {
+    {1, kPartialLabel, 'g', "s", &F::SHAFTFACTOR1, kPartial},   {2, kPartialLabel, 'g', "b", &F::BASEFACTOR1, kPartial},
+    {3, kPartialLabel, 'g', "t", &F::TOTALFACTOR1, kPartial},   {4, kPartialLabel, 'g', "st", &F::TENSIONFACTOR1, kPartial},
+    {5, "Model Factor, ", 'g', "Rd", &F::MODELFACTOR, kModel},
+};
+
+constexpr std::string_view kReductionLabel = "Geotechnical Reduction Factor, ";
+constexpr FactorLine kAs2159[] = {
+    {1, kReductionLabel, 'f', "gc", &F::SHAFTFACTOR1, kReduction},
+    {2, kReductionLabel, 'f', "gt", &F::TENSIONFACTOR1, kReduction},
+};
+
+float row_y(int row) { return 0.5f - static_cast<float>(row) * kRow; }
+
 // Label, Greek letter raised a little, subscript lowered, then " = " and the value. The
 // places grow with the text so that the pieces never overlap.
-void factor_line(const ColumnFonts& fonts, float x0, float y, const FactorLine& line) {
+void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, float x0, const FactorLine& line) {
   const float scale = fonts.k / 10.0f;
+  const float y = row_y(line.row);
   const bool rd = line.subscript == "Rd";
   const float drop = rd ? 0.25f : line.greek == 'f' ? 0.1f : 0.15f;
   fonts.text(0);
   graphics::TextOutput(x0, y, line.label);
   fonts.greek();
-  const char greek[1] = {line.greek};
-  graphics::TextOutput(x0 + line.places.greek * scale, y + 0.15f * kRow * scale, std::string_view(greek, 1));
+  graphics::TextOutput(x0 + line.places.greek * scale, y + 0.15f * kRow * scale, std::string_view(&line.greek, 1));
   fonts.subscript(rd);
   graphics::TextOutput(x0 + line.places.subscript * scale, y - drop * kRow * scale, line.subscript);
   fonts.text(0);
-  graphics::TextOutput(x0 + line.places.value * scale, y, " = " + number_text(line.value, "(F10.2)"));
+  graphics::TextOutput(x0 + line.places.value * scale, y, " = " + number_text(factors.*line.factor, "(F10.2)"));
 }
 
+// The design code's name line and its factor lines.
 void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, float x0) {
   const model::DesignFactors& f = project.DESIGNFACTORS;
-  const auto name = [&](std::string_view text) {
-    fonts.text(0);
-    graphics::IGrColourN(0);
-    graphics::TextOutput(x0, 0.5f + kRow, text);
-  };
-  const auto row = [](int j) { return 0.5f - static_cast<float>(j) * kRow; };
+  std::string_view name;
+  std::span<const FactorLine> lines;
   switch (f.STANDARD) {
-    case 1: {
-      name("Working Load Design Method");
-      const std::array<std::pair<std::string_view, double>, 4> lines{{
-          {"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
-          {"Partial Safety Factor, Fb = ", f.BASEFACTOR1},
-          {"Partial Safety Factor, Ft = ", f.TOTALFACTOR1},
-          {"Partial Safety Factor, Fst = ", f.TENSIONFACTOR1},
-      }};
-      for (std::size_t j = 0; j < lines.size(); ++j) {
-        graphics::TextOutput(x0, row(static_cast<int>(j) + 1),
-                             std::string(lines[j].first) + number_text(lines[j].second, "(F10.2)"));
-      }
-      return;
-    }
-    case 2: {
-      name("AASHTO");
-      constexpr std::string_view label = "Resistance Factor, ";
-      factor_line(fonts, x0, row(1), {label, 'f', "s", f.SHAFTFACTOR1, kResistance});
-      factor_line(fonts, x0, row(2), {label, 'f', "b", f.BASEFACTOR1, kResistance});
-      factor_line(fonts, x0, row(3), {label, 'f', "ug", f.TENSIONFACTOR1, kResistanceUg});
-      return;
-    }
-    case 3: {
-      name("Eurocode 7 - UK Annex (DA1)");
-      constexpr std::string_view c1 = "Partial Factor (DA1 C1), ";
-      constexpr std::string_view c2 = "Partial Factor (DA1 C2), ";
-      factor_line(fonts, x0, row(1), {c1, 'g', "s", f.SHAFTFACTOR1, kPartialDa1});
-      factor_line(fonts, x0, row(2), {c1, 'g', "b", f.BASEFACTOR1, kPartialDa1});
-      factor_line(fonts, x0, row(3), {c1, 'g', "t", f.TOTALFACTOR1, kPartialDa1});
-      factor_line(fonts, x0, row(4), {c1, 'g', "st", f.TENSIONFACTOR1, kPartialDa1});
-      factor_line(fonts, x0, row(6), {c2, 'g', "s", f.SHAFTFACTOR2, kPartialDa1});
-      factor_line(fonts, x0, row(7), {c2, 'g', "b", f.BASEFACTOR2, kPartialDa1});
-      factor_line(fonts, x0, row(8), {c2, 'g', "t", f.TOTALFACTOR2, kPartialDa1});
-      factor_line(fonts, x0, row(9), {c2, 'g', "st", f.TENSIONFACTOR2, kPartialDa1});
-      factor_line(fonts, x0, row(10), {"Model Factor, ", 'g', "Rd", f.MODELFACTOR, kModelDa1});
-      return;
-    }
-    case 4:
-    case 6:
-    case 7: {
-      name(f.STANDARD == 4   ? "Design Code: Eurocode 7 (Others)"
-           : f.STANDARD == 6 ? "Design Code: Eurocode 7 Singapore Annex"
-                             : "Design Code: Eurocode 7 Malaysia Annex");
-      constexpr std::string_view label = "Partial Factor, ";
-      factor_line(fonts, x0, row(1), {label, 'g', "s", f.SHAFTFACTOR1, kPartial});
-      factor_line(fonts, x0, row(2), {label, 'g', "b", f.BASEFACTOR1, kPartial});
-      factor_line(fonts, x0, row(3), {label, 'g', "t", f.TOTALFACTOR1, kPartial});
-      factor_line(fonts, x0, row(4), {label, 'g', "st", f.TENSIONFACTOR1, kPartial});
-      factor_line(fonts, x0, row(5), {"Model Factor, ", 'g', "Rd", f.MODELFACTOR, kModel});
-      return;
-    }
-    case 5: {
-      name("Design Code: AS 2159 - 2009");
-      constexpr std::string_view label = "Geotechnical Reduction Factor, ";
-      factor_line(fonts, x0, row(1), {label, 'f', "gc", f.SHAFTFACTOR1, kReduction});
-      factor_line(fonts, x0, row(2), {label, 'f', "gt", f.TENSIONFACTOR1, kReduction});
-      return;
-    }
+    case 1: name = "Working Load Design Method"; break;
+    case 2: name = "AASHTO", lines = kAashto; break;
+    case 3: name = "Eurocode 7 - UK Annex (DA1)", lines = kDa1; break;
+    case 4: name = "Design Code: Eurocode 7 (Others)", lines = kEurocode; break;
+    case 5: name = "Design Code: AS 2159 - 2009", lines = kAs2159; break;
+    case 6: name = "Design Code: Eurocode 7 Singapore Annex", lines = kEurocode; break;
+    case 7: name = "Design Code: Eurocode 7 Malaysia Annex", lines = kEurocode; break;
     default: return;
   }
+  fonts.text(0);
+  graphics::IGrColourN(0);
+  graphics::TextOutput(x0, 0.5f + kRow, name);
+  if (f.STANDARD == 1) {
+    // Working load design writes each factor line as one text.
+    const std::pair<std::string_view, double> safety[] = {{"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
+                                                          {"Partial Safety Factor, Fb = ", f.BASEFACTOR1},
+                                                          {"Partial Safety Factor, Ft = ", f.TOTALFACTOR1},
+                                                          {"Partial Safety Factor, Fst = ", f.TENSIONFACTOR1}};
+    for (int j = 1; j <= 4; ++j) {
+      const auto& [label, value] = safety[j - 1];
+      graphics::TextOutput(x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"));
+    }
+    return;
+  }
+  for (const FactorLine& line : lines) factor_line(f, fonts, x0, line);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ChartCall {
   int npts = 0, ncurves = 0;
   int item = 0;
   int slot = 1;  // s on the page, t on the printer page
-  CurveStyles styles;
+  CurveStyles styles{};
   // The printer page's one curve and the section it belongs to.
   int lineType = 0, colour = 0, thickness = 0, section = 0;
 };

@@ -18,8 +18,6 @@ class PageChart : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    project().ANALYSISOPTIONS.ANALYSISMAXLENGTH = 20.0;
-    project().SOILLAYERTABLE.NUMLAYERS = 0;
     // As a chart before this one leaves it.
     graphics::WGrTextPlacement(0, 0.0f);
   }

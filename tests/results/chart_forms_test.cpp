@@ -17,8 +17,6 @@ class ChartForms : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    project().ANALYSISOPTIONS.ANALYSISMAXLENGTH = 20.0;
-    project().SOILLAYERTABLE.NUMLAYERS = 0;
     project().PILESECTIONTABLE.SECTIONNAME[4] = "  Driven H  ";
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 2;
     curves_ = straight_curves(1, 5, 10.0f, 250.0f, 20.0f);

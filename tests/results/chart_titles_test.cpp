@@ -132,8 +132,6 @@ class AxisTitles : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    project().ANALYSISOPTIONS.ANALYSISMAXLENGTH = 20.0;
-    project().SOILLAYERTABLE.NUMLAYERS = 0;
     project().DESIGNFACTORS.COMPRESSIONLOAD1 = 1000.0;
     project().DESIGNFACTORS.TENSIONLOAD1 = 500.0;
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 2;  // chart 1 has no legend column

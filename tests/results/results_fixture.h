@@ -53,8 +53,11 @@ class Charts : public hardcopy_test::Hardcopy {
     graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
     graphics::IGrColourNumbering(24);
+    // A new project with results to 20 m and no soil layers: a bare page.
     project_ = model::make_project_model();
     model::DEFAULTNEWINPUTFILE(*project_);
+    project_->ANALYSISOPTIONS.ANALYSISMAXLENGTH = 20.0;
+    project_->SOILLAYERTABLE.NUMLAYERS = 0;
     rec().on_op = [this](const graphics_test::Recorded& r) {
       if (r.op != graphics::op::draw_text) return;
       const graphics::TextState& t = graphics::text_state();
