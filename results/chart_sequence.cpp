@@ -1,12 +1,9 @@
 #include "chart_sequence.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "chart_legend.h"
 #include "chart_text.h"
@@ -28,6 +25,10 @@ constexpr float kChartY1 = 0.075f;
 constexpr float kChartY2 = 0.95f;
 // The width of one of the printer page's three charts, as the page lays them out.
 constexpr float kPageThird = 0.33333334f;
+
+// The results page's own chart: the one whose fonts follow the page's text size, with a
+// hardcopy pen width and the legend column.
+bool page_chart(const ChartCall& call) { return call.kind == ChartKind::capacity && !call.printerPage; }
 
 // The counts the arrays can serve: no point is read beyond them.
 struct Counts {
@@ -79,9 +80,8 @@ struct Fonts {
   void title() const { fixed_or_scaled(0, 0.0078408f, 0.027204f, 0.0007293577f, 0.0025305387f); }
   void axis_title() const { fixed_or_scaled(1, 0.0078408f, 0.027204f, 0.000744876f, 0.00258438f); }
   void scale() const { fixed_or_scaled(0, 0.0075141f, 0.0260705f, 0.0007138394f, 0.0024766976f); }
-  bool page() const { return call.kind == ChartKind::capacity && !call.printerPage; }
   void fixed_or_scaled(int style, float w, float h, float per_k_w, float per_k_h) const {
-    if (page()) {
+    if (page_chart(call)) {
       graphics::WGrTextFont(102, style, per_k_w * k, per_k_h * k);
     } else {
       graphics::WGrTextFont(100, style, w, h, "Arial");
@@ -91,7 +91,7 @@ struct Fonts {
 
 // Pen widths: the page chart gives a hardcopy width too; the others only the screen's.
 void pen_width(const ChartCall& call, int screen) {
-  if (call.kind == ChartKind::capacity && !call.printerPage) {
+  if (page_chart(call)) {
     graphics::IGrPenWidth(screen, 5 * screen);
   } else {
     graphics::IGrPenWidth(screen);
@@ -195,8 +195,8 @@ void x_axis_settings(const ChartCall& call, const results_values::Ticks& ticks, 
   graphics::IPgXScaleOptions("NT");
 }
 
-// Axis and grid lines in the grey axis pen, dotted; the open-pipe page chart keeps the chart
-// layer's pen and draws them solid in the current grey.
+// Axis and grid lines in the grey axis pen, line type 4; the open-pipe page chart keeps the
+// chart layer's pen and draws them in line type 1 in the current grey.
 void axis_lines(const ChartCall& call, bool x_axis) {
   const bool layer_pen = call.kind == ChartKind::pipe && !call.printerPage;
   if (layer_pen) {
@@ -250,7 +250,7 @@ void design_load_line(const model::ProjectModel& project, const ChartCall& call,
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(compression ? graphics::RgbValue(191, 0, 0) : graphics::RgbValue(0, 0, 255));
   graphics::IGrLineStyle(compression ? 4 : 5);
-  pen_width(call, call.kind == ChartKind::capacity && !call.printerPage ? 1 : 2);
+  pen_width(call, page_chart(call) ? 1 : 2);
   graphics::IPgSegment(l, 0.0f, l, ymax);
 
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
@@ -268,11 +268,11 @@ void design_load_line(const model::ProjectModel& project, const ChartCall& call,
 }  // namespace
 
 void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& call) {
-  const bool page = call.kind == ChartKind::capacity && !call.printerPage;
+  const bool page = page_chart(call);
   const Counts counts = served(call);
   const ResultsDisplay display = results_display(project);
 
-  // 1. The character proportion rule: kept on the page, free on the others.
+  // The character proportion rule: kept on the page, free on the others.
   const int rule = graphics::IGrStateQuery(103);
   graphics::IGrTextAttribute(3, page ? 3 : 1);
   if (call.printerPage) {
@@ -280,22 +280,21 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
     if (call.kind == ChartKind::capacity) graphics::IGrAreaErase();
   }
 
-  // 2. The chart area: the page's N charts and legend column share its width, the printer
-  // page holds three charts.
-  // The slots before this one, in single precision (any int: the chart layer refuses an area
-  // off the page and keeps its last one).
+  // The chart area: the page's N charts and legend column share its width, the printer page
+  // holds three charts. Slots are counted in single precision (any int: the chart layer
+  // refuses an area off the page and keeps its last one).
   const float before = static_cast<float>(call.slot) - 1.0f;
   const float w = call.printerPage ? kPageThird : 1.0f / static_cast<float>(display.chartCount + 1);
   const float x1 = before * w + 0.045f;
   const float x2 = static_cast<float>(call.slot) * w - 0.02f;
 
-  // 3-4. The chart and its data sets; no value counts as missing.
+  // The chart and its data sets; no value counts as missing.
   graphics::IPgNoDataMarkers(std::nullopt);
   graphics::IPgChartStart(6, counts.ncurves, counts.npts, 0, 1);
   graphics::IPgChartOptions("G");
   data_set_styles(call, counts);
 
-  // 5-8. Extremes, title text, x ticks, chart units and area.
+  // Extremes, title text, x ticks, chart units and area.
   const results_values::Extremes e = extremes(call, counts);
   const std::string title = chart_title(call, e);
   const results_values::Ticks ticks =
@@ -310,7 +309,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
                                 : capacity_axis_title(project.DESIGNFACTORS.STANDARD, call.item, units);
   const Fonts fonts{call, static_cast<float>(display.textScale)};
 
-  // 11-14. Pen, titles and frame; the printer page draws them before the bands.
+  // Pen, titles and frame; the printer page draws them before the bands.
   const auto titles_and_frame = [&] {
     pen_width(call, 1);
     if (!page) graphics::IGrTextAttribute(3, 1);
@@ -348,17 +347,17 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   axis_lines(call, true);
   y_axis(call, ticks[0]);
 
-  // 17. The curves, each in its data set's style.
+  // The curves, each in its data set's style.
   curves(call, counts);
 
-  // 18. The design-load line: the page chart and its twin only when the design action is
+  // The design-load line: the page chart and its twin only when the design action is
   // displayed, the open-pipe charts whenever the item asks for one.
   const bool asked = x_title.line != DesignLine::none;
   if (asked && (call.kind == ChartKind::pipe || display.designAction > 0)) {
     design_load_line(project, call, x_title.line, ticks, ymax);
   }
 
-  // 19-20. Left-justified upright text again, and the legend column after the last chart.
+  // Left-justified upright text again, and the legend column after the last chart.
   if (page) {
     graphics::WGrTextPlacement(0, 0.0f);
     if (call.slot == display.chartCount) {
@@ -366,7 +365,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
     }
   }
 
-  // 21. The frame again over the bands' edges.
+  // The frame again over the bands' edges.
   graphics::IGrColourN(0);
   graphics::IPgChartFrame();
   graphics::IGrTextAttribute(3, rule);
