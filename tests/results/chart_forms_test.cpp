@@ -137,5 +137,36 @@ TEST_F(ChartForms, FixedFontsButOnThePageChart) {
   }
 }
 
+// The design-load line's pen: 1 pixel with 5 tenths of a point on hardcopy on the page chart,
+// 2 pixels on the others; pen width 1 again afterwards.
+TEST_F(ChartForms, DesignLoadLinePenOfEachForm) {
+  project().ANALYSISOPTIONS.UNITFLAG = 1;
+  project().DESIGNFACTORS.STANDARD = 1;
+  project().DESIGNFACTORS.COMPRESSIONLOAD1 = 100.0;
+  const struct {
+    Form form;
+    int item, screen, hardcopy;
+  } cases[] = {{Form::page, 8, 1, 5}, {Form::page_printer, 8, 2, -1}, {Form::pipe, 7, 2, -1},
+               {Form::pipe_printer, 7, 2, -1}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.form));
+    rec().clear();
+    draw(k.form, k.item);
+    const int red = graphics::RgbValue(191, 0, 0);
+    int lines = 0;
+    for (const auto* r : rec().all(Device::screen, graphics::op::line)) {
+      if (r->currentColour.rgb != red) continue;
+      ++lines;
+      EXPECT_EQ(r->penWidthScreen, k.screen);
+      if (k.hardcopy > 0) {
+        EXPECT_EQ(r->penWidthHardcopy, k.hardcopy);
+      }
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(gs().penWidthScreen, 1);
+    EXPECT_EQ(gs().lineType, 0);
+  }
+}
+
 }  // namespace
 }  // namespace results_test
