@@ -18,23 +18,13 @@
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "test_printers.h"
 
 namespace hardcopy_test {
 
-inline platform::PaperInfo letter() { return {"Letter", 1, 2159, 2794}; }
-inline platform::PaperInfo a4() { return {"A4", 9, 2100, 2970}; }
-
-// A printer of the test list: recording unless said otherwise, 600 dpi, Letter.
-inline platform::PrinterInfo test_printer(std::string name, bool recording = true, int colours = 256) {
-  platform::PrinterInfo p;
-  p.name = std::move(name);
-  p.recording = recording;
-  p.colours = colours;
-  p.dpi = 600;
-  p.paper = 1;
-  p.papers = {letter(), a4()};
-  return p;
-}
+using test_printers::a4;
+using test_printers::letter;
+using test_printers::test_printer;
 
 class Hardcopy : public graphics_test::Graphics {
  protected:

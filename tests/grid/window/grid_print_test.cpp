@@ -8,9 +8,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "../../support/command_output.h"
+#include "command_output.h"
 #include "dialogs/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "grid/print.h"
@@ -21,6 +22,7 @@
 #include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
+#include "test_printers.h"
 
 namespace {
 
@@ -66,17 +68,8 @@ constexpr int kGrid = 1190;
 constexpr int kBareGrid = 1192;
 constexpr int kColumns = 8;
 
-platform::PaperInfo letter() { return {"Letter", 1, 2159, 2794}; }
-
 platform::PrinterInfo printer(std::string name, bool recording, int colours = 256) {
-  platform::PrinterInfo p;
-  p.name = std::move(name);
-  p.recording = recording;
-  p.colours = colours;
-  p.dpi = 600;
-  p.paper = 1;
-  p.papers = {letter()};
-  return p;
+  return test_printers::test_printer(std::move(name), recording, colours);
 }
 
 // A folder of its own under the temporary folder, removed with everything in it.
