@@ -14,6 +14,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/editor_buffers.h"
+#include "windows/events.h"
 #include "windows/graphics_calls.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
@@ -287,6 +288,19 @@ void WindowCloseTree(int n) {
   platform::destroy_frame(frame);
   slot = WindowSlot{};
   child_links()[static_cast<std::size_t>(n)] = ChildLink{};
+}
+
+void ChildWindowWaitClose() {
+  const int window = current_window().number;
+  for (;;) {
+    // A window that went some other way has nothing left to wait for.
+    if (window < 1 || WindowExists(window) == 0) return;
+    int kind = 0;
+    ToolkitEvent event;
+    EventWait(kind, event);
+    if (kind == kind::close && event.window == window) break;
+  }
+  WindowCloseChild(window);
 }
 
 void WindowCloseChild(int number) {

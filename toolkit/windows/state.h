@@ -61,6 +61,7 @@ struct LayerLinks {
   HardcopyHooks hardcopy;
   EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
+  GridEditorProcedure grid_editor_procedure = nullptr;
 };
 
 struct WindowsState {

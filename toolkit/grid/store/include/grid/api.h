@@ -52,6 +52,8 @@ void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridPutDouble(int grid, int column, std::span<const double> values, int n,
                     std::optional<std::string_view> format = std::nullopt);
 void WGridPutCellString(int grid, int column, int row, std::string_view text);
+// Its store form on a record: 0-based column (string to radio-button types) and row.
+void grid_put_cell_string(GridRecord& g, int column, int row, std::string_view text);
 void WGridGetCellString(int grid, int column, int row, services::TextRef text);
 void WGridGetCellDouble(int grid, int column, int row, double& value);
 void WGridPutCellCheckBox(int grid, int column, int row, int state);
