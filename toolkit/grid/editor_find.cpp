@@ -134,17 +134,16 @@ class DialogRun {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      if (kind == windows::kind::field_changed && event.window == dialog_) changed();
-      if (kind == windows::kind::push_button && event.window == dialog_) return event.value1;
+      // The other windows are frozen: what comes is this dialog's.
+      if (kind == windows::kind::field_changed) changed();
+      if (kind == windows::kind::push_button) return event.value1;
     }
   }
-  void dialog(int id) { dialog_ = id; }
 
  private:
   int window_;
   int events_ = 0;
   int freeze_ = 0;
-  int dialog_ = 0;
 };
 
 bool load(int dialog, std::string_view failure) {
@@ -184,7 +183,6 @@ void GridEditorFind(int window, int command, int& findFlags) {
     int button = 0;
     {
       DialogRun run(window);
-      run.dialog(kFindDialog);
       button = run.next_button([] { buttons_enable({1}); });
       if (button == 1) {
         int up = 0;
@@ -222,7 +220,6 @@ void GridEditorReplace(int window, int& findFlags) {
   const int columns = g->columnCount;
   const int rows = g->rowCount;
   DialogRun run(window);
-  run.dialog(kReplaceDialog);
   for (;;) {
     const int button = run.next_button(enable);
     if (button == 2) break;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -45,6 +46,8 @@ constexpr int kMaxContent = 10000;
 
 struct Editor {
   windows::GridEditorRecord record;
+  // The frames a semi-modal or waiting editor disabled, enabled again when it goes.
+  std::vector<Handle> disabled;
 };
 
 std::map<int, std::unique_ptr<Editor>>& editors() {
@@ -60,8 +63,6 @@ ClosedTexts& closed_texts() {
   static ClosedTexts texts;
   return texts;
 }
-
-void (*g_window_destroyed_before)(int) = nullptr;
 
 int current_number() { return windows::current_window().number; }
 
@@ -182,11 +183,14 @@ bool procedure(int n, const platform::Message& m) {
 }
 
 void window_destroyed(int n) {
-  if (g_window_destroyed_before != nullptr) g_window_destroyed_before(n);
   const auto it = editors().find(n);
   if (it == editors().end()) return;
   const windows::GridEditorRecord& e = it->second->record;
-  if (e.mode == 1 || e.mode == 3) dialogs::EnableOtherWindows(windows::window_slot(n).frame, 1);
+  if (e.mode == 1 || e.mode == 3) {
+    dialogs::EnableOtherWindows(windows::window_slot(n).frame, 1);
+    for (const Handle h : it->second->disabled)
+      if (platform::is_live(h)) platform::set_enabled(h, true);
+  }
   if (platform::is_live(e.gridHolder)) platform::destroy_dialog(e.gridHolder);
   windows::window_slot(n).kind = windows::window_kind::plain;
   windows::window_slot(n).record = nullptr;
@@ -197,6 +201,20 @@ GridRecord* current_editor_grid() { return grid_editor_grid(current_number()); }
 
 // Saves the whole grid as Save does; the file commands fill this in.
 int save_for_question(int window) { return GridEditorSaveWhole(window); }
+
+// The dialogs shown on their own take no input while the editor is open; the other windows
+// are held by the modal state.
+void others_disable(std::vector<Handle>& disabled) {
+  const auto off = [&](Handle h) {
+    if (!platform::is_enabled(h)) return;
+    platform::set_enabled(h, false);
+    disabled.push_back(h);
+  };
+  for (int slot = 1; slot <= dialogs::kMaxDialogs; ++slot) {
+    const Handle d = dialogs::dialog_window(slot);
+    if (d != Handle::none && !platform::dialog_is_child(d) && platform::is_really_visible(d)) off(d);
+  }
+}
 
 // The conversion of the current window (GridEditorWindow): 0 or a status; made tells whether
 // an editor was made (also after the statuses it is made with).
@@ -308,7 +326,10 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   platform::set_enabled(slot.frame, true);
   windows::WindowToFront(n);
   platform::set_focus(record->gridWindow);
-  if (mode == 1 || mode == 3) dialogs::DisableOtherWindows(slot.frame, 1);
+  if (mode == 1 || mode == 3) {
+    dialogs::DisableOtherWindows(slot.frame, 1);
+    others_disable(editors()[n]->disabled);
+  }
   return result;
 }
 
@@ -452,11 +473,7 @@ void GridEditorInstall() {
   editor_grid_finder_set(&current_editor_grid);
   windows::grid_editor_procedure() = &procedure;
   windows::grid_save_question() = &save_for_question;
-  windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
-  if (hooks.window_destroyed != &window_destroyed) {
-    g_window_destroyed_before = hooks.window_destroyed;
-    hooks.window_destroyed = &window_destroyed;
-  }
+  windows::grid_editor_destroyed() = &window_destroyed;
 }
 
 }  // namespace grid

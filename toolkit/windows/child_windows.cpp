@@ -15,6 +15,7 @@
 #include "state.h"
 #include "windows/editor_buffers.h"
 #include "windows/events.h"
+#include "windows/grid_editor.h"
 #include "windows/graphics_calls.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
@@ -283,6 +284,7 @@ void WindowCloseTree(int n) {
   graphics::DrawableWindowClosing(n);
   detail::menus_window_destroyed(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
+  if (slot.kind == window_kind::grid_editor && grid_editor_destroyed() != nullptr) grid_editor_destroyed()(n);
   WindowTableState& table = window_table();
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
   platform::destroy_frame(frame);

@@ -12,6 +12,7 @@ namespace windows {
 
 GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 GridEditorProcedure& grid_editor_procedure() { return detail::layer_state().links_above.grid_editor_procedure; }
+GridEditorDestroyed& grid_editor_destroyed() { return detail::layer_state().links_above.grid_editor_destroyed; }
 
 void GridEditorSaveChangesPrompt(int window, int unsavedChanges, int& answer, GridEditorRecord& record) {
   answer = 1;

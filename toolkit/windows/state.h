@@ -62,6 +62,7 @@ struct LayerLinks {
   EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
   GridEditorProcedure grid_editor_procedure = nullptr;
+  GridEditorDestroyed grid_editor_destroyed = nullptr;
 };
 
 struct WindowsState {

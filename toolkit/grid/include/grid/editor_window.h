@@ -14,15 +14,16 @@ namespace grid {
 
 // Optional arguments of WGridEdit; absent values take their defaults.
 struct GridEditArgs {
-  std::optional<std::string_view> fileName;
-  std::optional<int> mode;  // 1 waiting, 2 modeless (default), 3 semi-modal
-  std::optional<int> menu;
-  std::optional<int> flags;
-  std::optional<std::string_view> filter;
-  std::optional<int> fileType;
-  std::optional<int> splitWindow;
-  std::optional<int> loadOptions, saveOptions;
-  std::optional<int> sortOptions;
+  std::optional<std::string_view> fileName = std::nullopt;
+  std::optional<int> mode = std::nullopt;  // 1 waiting, 2 modeless (default), 3 semi-modal
+  std::optional<int> menu = std::nullopt;
+  std::optional<int> flags = std::nullopt;
+  std::optional<std::string_view> filter = std::nullopt;
+  std::optional<int> fileType = std::nullopt;
+  std::optional<int> splitWindow = std::nullopt;
+  std::optional<int> loadOptions = std::nullopt;
+  std::optional<int> saveOptions = std::nullopt;
+  std::optional<int> sortOptions = std::nullopt;
 };
 
 // Turns the current child window into an editor of the grid field `identifier` of the current

@@ -76,6 +76,9 @@ GridSaveQuestion& grid_save_question();
 // Why a hook: the editor's window procedure is the grid layer's, above this one.
 using GridEditorProcedure = bool (*)(int window, const platform::Message& message);
 GridEditorProcedure& grid_editor_procedure();
+// The window of a grid editor is being destroyed: the grid layer releases its record.
+using GridEditorDestroyed = void (*)(int window);
+GridEditorDestroyed& grid_editor_destroyed();
 
 // When the grid has unsaved changes and may ask, asks "Do you want to save changes?" (with the
 // file name when there is one) under the window's title: Yes saves through the hook and answers

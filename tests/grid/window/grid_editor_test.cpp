@@ -1,0 +1,374 @@
+// The grid editor window: the application's road (a semi-modal editor without menus or
+// toolbar), the statuses of WGridEdit, the cell messages in the status bar and as events, the
+// bookmarks, rows, closing, the toolbar from the strips and from the standard images, and
+// Find and Replace through their dialogs.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "grid/api.h"
+#include "grid/editor_commands.h"
+#include "grid/editor_window.h"
+#include "grid/find.h"
+#include "grid/store.h"
+#include "grid/window.h"
+#include "grid_window_fixture.h"
+#include "stepped_input.h"
+#include "platform/menus.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "windows/child_windows.h"
+#include "windows/event_queue.h"
+#include "windows/resources.h"
+#include "windows/window_ops.h"
+#include "windows/window_units.h"
+
+namespace {
+
+using grid_window_test::GridWindow;
+namespace pt = platform::testing;
+namespace ef = windows::grid_editor_flag;
+
+constexpr int kApplicationFlags = 8397088;  // no menu bar, no toolbar, no save
+
+class GridEditor : public GridWindow {
+ protected:
+  void SetUp() override {
+    GridWindow::SetUp();
+    // The toolkit's own dialogs and strips, which other tests' clean-ups may have dropped.
+    windows::resources_clear();
+    windows::resources_load_embedded();
+    resources(grid_window_test::kGrids);
+  }
+  void TearDown() override {
+    windows::event_loop_seams().pump = nullptr;
+    pt::reset_dialog_responders();
+    GridWindow::TearDown();
+  }
+  // The input a dialog's own loop gets, one piece each time it waits.
+  template <int Dialog>
+  static void stepped(std::vector<pt::FieldInput> input) {
+    test_support::stepped_input().assign(input.begin(), input.end());
+    windows::event_loop_seams().pump = test_support::stepped_pump<Dialog>;
+  }
+  static std::string last_dialog_title() {
+    return pt::toolkit_dialogs_seen().empty() ? std::string() : pt::toolkit_dialogs_seen().back().title;
+  }
+  // Dialog 110 loaded and filled: column 1 doubles 1.5, 2.5, 3.5 ..., column 2 "Clay", "Sand"...
+  void source() {
+    open(110);
+    const char* soils[] = {"Clay", "Sand", "Rock", "Silt", "Clayey sand"};
+    for (int r = 1; r <= 5; ++r) {
+      grid::WGridPutCellDouble(1117, 1, r, r + 0.5);
+      grid::WGridPutCellString(1117, 2, r, soils[r - 1]);
+    }
+  }
+  // A child window with a status bar, made current.
+  static int child(int flags = 7 | 32) {
+    int n = -1;
+    windows::WindowOpenChildArgs args;
+    args.flags = flags;
+    args.width = 500;
+    args.height = 400;
+    args.title = "Results";
+    windows::WindowOpenChild(n, args);
+    settle();
+    return n;
+  }
+  // WGridEdit on a new child window of grid 1117; the window number.
+  int edit(const grid::GridEditArgs& args) {
+    const int n = child();
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(1117, args);
+    settle();
+    return n;
+  }
+  static platform::Handle frame(int n) { return windows::window_slot(n).frame; }
+  static std::string pane(int n, int part) {
+    return platform::status_bar_text(windows::window_slot(n).statusBar, part);
+  }
+  static grid::GridRecord& editor_grid(int n) {
+    grid::GridRecord* g = grid::grid_editor_grid(n);
+    EXPECT_NE(g, nullptr);
+    static grid::GridRecord none;
+    return g != nullptr ? *g : none;
+  }
+  static std::string text_of(int column, int row) { return cell_text(0, column, row); }
+};
+
+TEST_F(GridEditor, TheApplicationsRoadGivesASemiModalEditorOfTheGridAsFieldZero) {
+  source();
+  const int n = edit({.mode = 3, .flags = kApplicationFlags});
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::grid_editor);
+  EXPECT_FALSE(platform::has_menu_bar(frame(n)));
+  EXPECT_TRUE(pt::toolbar_buttons(frame(n), 0).empty());
+  // The other windows take no input until the editor goes.
+  EXPECT_TRUE(dialogs::held_disabled_by_modal_state(frame(0)));
+  EXPECT_FALSE(platform::is_enabled(dialog_of_id(110)));
+
+  // The grid of the current editor window is field 0, a copy of the dialog's grid.
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(grid::WInfoGrid(0, 1), 2);
+  EXPECT_EQ(grid::WInfoGrid(0, 3), 50);
+  EXPECT_EQ(text_of(2, 5), "Clayey sand");
+  double v = 0.0;
+  grid::WGridGetCellDouble(0, 1, 3, v);
+  EXPECT_EQ(v, 3.5);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  EXPECT_EQ(cell_text(1117, 2, 1), "Clay") << "the dialog's grid stays as it was";
+
+  // The panes follow each move; each move is an event carrying the cell before and after.
+  EXPECT_EQ(pane(n, 1), "Row");
+  EXPECT_EQ(pane(n, 3), "\tColumn");
+  drain();
+  const platform::Handle cells = grid::grid_window(editor_grid(n));
+  pt::key_click(cells, pt::KeyStroke{40, {}, false});  // down
+  const Taken moved = next_of_kind(windows::kind::field_changed);
+  EXPECT_EQ(pane(n, 2), "\t\t2");
+  EXPECT_EQ(pane(n, 4), "\t\t1");
+  EXPECT_EQ(moved.event.window, n);
+  EXPECT_EQ(moved.event.value3, 0);
+  EXPECT_EQ(moved.event.value4, -1);
+  EXPECT_EQ(moved.event.x, (1 << 18) + 1);
+  EXPECT_EQ(moved.event.y, (1 << 18) + 2);
+  pt::key_click(cells, pt::KeyStroke{39, {}, false});  // right
+  EXPECT_EQ(next_of_kind(windows::kind::field_changed).event.x, (1 << 18) + 2);
+  EXPECT_EQ(pane(n, 2), "\t\t2");
+  EXPECT_EQ(pane(n, 4), "\t\t2");
+
+  // Closing asks nothing (no save), posts the close request; the program closes the window.
+  pt::request_close(frame(n));
+  const Taken close = next_of_kind(windows::kind::close);
+  EXPECT_EQ(close.event.window, n);
+  windows::WindowCloseChild(n);
+  settle();
+  EXPECT_FALSE(dialogs::held_disabled_by_modal_state(frame(0)));
+  if (loaded(110)) {
+    EXPECT_TRUE(platform::is_enabled(dialog_of_id(110)));
+  }
+  windows::WindowSetCurrent(0);
+  grid::WGridRows(0, 3);
+  EXPECT_EQ(last_error(), 1006) << "no editor window is current any more";
+}
+
+TEST_F(GridEditor, EveryStatusOfTheConversion) {
+  source();
+  struct Case {
+    const char* what;
+    int window;  // -1 a new child window
+    int identifier;
+    grid::GridEditArgs args;
+    int status;
+    bool made;
+  };
+  const Case cases[] = {
+      {"the main window", 0, 1117, {}, 1022, false},
+      {"no grid field", -1, 9, {}, 1006, false},
+      {"a file that must exist", -1, 1117, {.fileName = "/nonexistent/grid.csv", .flags = ef::file_must_exist}, 1, false},
+      {"a missing menu is left out", -1, 1117, {.menu = 4711}, 1002, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = c.window >= 0 ? c.window : child();
+    windows::WindowSetCurrent(n);
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(c.identifier, c.args);
+    EXPECT_EQ(last_error(), c.status);
+    EXPECT_EQ(grid::grid_editor_record(n) != nullptr, c.made);
+    if (c.made) {
+      EXPECT_TRUE(platform::has_menu_bar(frame(n))) << "with the editor's own menus";
+    }
+    if (n != 0) windows::WindowCloseChild(n);
+  }
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117);
+  EXPECT_EQ(last_error(), 1038);
+  dialogs::WDialogUnload();
+  grid::WGridEdit(1117);
+  EXPECT_EQ(last_error(), 1005);
+}
+
+TEST_F(GridEditor, MenusKeysAndToolbarFollowTheFlagsAndTheStripsOrTheStandardImages) {
+  source();
+  const int full = edit({});
+  const std::vector<pt::ShownToolbarButton> buttons = pt::toolbar_buttons(frame(full), 0);
+  std::vector<int> commands;
+  for (const auto& b : buttons) commands.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(commands, (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
+  const windows::BitmapResource* strip = windows::BitmapResourceFind(32110);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(buttons[2].image_width, 16);
+  // The Save button shows the third image of the strip.
+  EXPECT_EQ(buttons[2].argb[8 * 16 + 8], strip->image.argb[8 * strip->image.width + 2 * 16 + 8]);
+
+  // Read-only grids lose the commands that change cells; the large bar shows 32-pixel images.
+  platform::set_window_style(field(1117), platform::window_style(field(1117)) | grid::grid_style::read_only);
+  record(1117).style |= grid::grid_style::read_only;
+  const int ro = edit({.flags = ef::large_toolbar});
+  commands.clear();
+  for (const auto& b : pt::toolbar_buttons(frame(ro), 0)) commands.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(commands, (std::vector<int>{32102, 32105, 32141, 0, 32123}));
+  EXPECT_EQ(pt::toolbar_buttons(frame(ro), 0)[0].image_width, 32);
+  std::vector<int> edit_items;
+  for (const auto& item : pt::menu_bar_items(frame(ro))) edit_items.push_back(item.command);
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32122), 0) << "no Cut";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32128), 0) << "no Sort";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32123), 1) << "Copy stays";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32143), 0) << "no Replace";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32141), 1) << "Find stays";
+
+  // Without the strips the buttons take the style's standard images.
+  windows::resource_set().bitmaps.erase(32110);
+  platform::set_window_style(field(1117), platform::window_style(field(1117)) & ~grid::grid_style::read_only);
+  record(1117).style &= ~grid::grid_style::read_only;
+  const int fallback = edit({.flags = ef::no_menu});
+  const auto shown = pt::toolbar_buttons(frame(fallback), 0);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].argb, platform::standard_toolbar_image(6, 16));
+  EXPECT_FALSE(platform::has_menu_bar(frame(fallback)));
+}
+
+TEST_F(GridEditor, BookmarksRowsSelectionAndTheCallersMenu) {
+  source();
+  // The caller's menu follows the editor's own; its commands go to the program.
+  windows::resource_set().menus[4000].bar = {windows::menu_popup("&Plot", 4001, {windows::menu_command("Plot", 40111)})};
+  const int n = edit({.menu = 4000, .flags = ef::grow});
+  grid::GridRecord& g = editor_grid(n);
+  const auto chosen = [&](int command) {
+    pt::click_menu_item(frame(n), command);
+    return next_of_kind(windows::kind::command).event.value1;
+  };
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, 3, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSetBookmark));
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 0, true, false));
+  EXPECT_EQ(chosen(grid::kCommandInsertBefore), grid::kCommandInsertBefore);
+  EXPECT_EQ(g.unsavedChanges, 1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoBookmark));
+  EXPECT_EQ(g.currentRow, 4) << "the bookmark moved down with its row";
+  EXPECT_EQ(g.currentColumn, 1);
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 1, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSelectToBookmark));
+  EXPECT_EQ((std::vector<int>{g.selectionLeftColumn, g.selectionTopRow, g.selectionRightColumn, g.selectionBottomRow}),
+            (std::vector<int>{0, 1, 1, 4}));
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 4, true, false));
+  EXPECT_EQ(chosen(grid::kCommandDeleteRow), grid::kCommandDeleteRow);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoBookmark));
+  EXPECT_EQ(g.currentRow, 4) << "a deleted bookmark row drops the bookmark";
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSelectAll));
+  EXPECT_EQ(g.selectionBottomRow, g.rowCount - 1);
+  EXPECT_EQ(chosen(40111), 40111);
+}
+
+TEST_F(GridEditor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
+  source();
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  drain();
+  pt::respond_to_message_box([](const pt::MessageBoxSeen& box) {
+    EXPECT_EQ(box.text, "Do you want to save changes?");
+    EXPECT_EQ(box.title, "Results");
+    EXPECT_EQ(box.default_button, 6);
+    return 2;  // Cancel
+  });
+  pt::request_close(frame(n));
+  expect_none_of({windows::kind::close});
+  EXPECT_EQ(windows::WindowExists(n), 1);
+  pt::answer_message_box(7);  // No
+  pt::request_close(frame(n));
+  EXPECT_EQ(next_of_kind(windows::kind::close).event.window, n);
+}
+
+class GridEditorFind : public GridEditor {
+ protected:
+  int n = 0;
+  void SetUp() override {
+    GridEditor::SetUp();
+    source();
+    n = edit({});
+    windows::WindowSetCurrent(n);
+    grid::WGridPutCellString(0, 2, 1, "clay");
+    grid::WGridStateCell(0, 2, 5, 2);  // "Clayey sand" locked
+  }
+  grid::GridRecord& g() { return editor_grid(n); }
+};
+
+TEST_F(GridEditorFind, FindThroughItsDialogThenNextAndPrevious) {
+  stepped<32106>({pt::type_into(1002, "CLAY"), pt::click(1)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFind));
+  EXPECT_EQ(last_dialog_title(), "Find");
+  EXPECT_EQ(g().currentColumn, 1);
+  EXPECT_EQ(g().currentRow, 0) << "case ignored: the first clay";
+  char text[64];
+  EXPECT_EQ(grid::GridEditorText(n, 1, services::TextRef(text, sizeof text)), 4);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindNext));
+  EXPECT_EQ(g().currentRow, 4) << "locked cells are found";
+  pt::answer_message_box(1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindNext));
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "End of grid reached");
+  EXPECT_EQ(g().currentRow, 4);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindPrevious));
+  EXPECT_EQ(g().currentRow, 0);
+  EXPECT_EQ(grid::grid_editor_record(n)->findFlags & grid::find_flag::backwards, 0)
+      << "Find Previous leaves the stored direction";
+
+  // Match case ticked: "CLAY" is in no cell.
+  stepped<32106>({pt::click(1007), pt::click(1)});
+  pt::answer_message_box(1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFind));
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "End of grid reached");
+  EXPECT_EQ(grid::grid_editor_record(n)->findFlags & grid::find_flag::ignore_case, 0);
+  EXPECT_FALSE(loaded(32106));
+}
+
+TEST_F(GridEditorFind, ReplaceInTheCurrentCellMovesOnAndNumbersStayValid) {
+  ASSERT_TRUE(grid::GridWindowMoveTo(g(), 1, 0, true, false));
+  stepped<32134>({pt::type_into(1002, "a"), pt::type_into(1006, "aa"), pt::click(1506), pt::click(2)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  EXPECT_EQ(last_dialog_title(), "Replace");
+  EXPECT_EQ(text_of(2, 1), "claay");
+  EXPECT_EQ(g().currentRow, 1) << "on to the next match";
+  EXPECT_EQ(text_of(2, 2), "Sand") << "only the current cell";
+
+  // Numbers: "1.50" with "." doubled is no number and stays; "2.50" to "7.50" is one.
+  std::vector<pt::FieldInput> in{pt::click(1004)};
+  for (const auto& f : test_support::retype(1002, ".")) in.push_back(f);
+  for (const auto& f : test_support::retype(1006, "..")) in.push_back(f);
+  in.push_back(pt::click(1507));
+  for (const auto& f : test_support::retype(1002, "2.5")) in.push_back(f);
+  for (const auto& f : test_support::retype(1006, "7.5")) in.push_back(f);
+  in.push_back(pt::click(1507));
+  in.push_back(pt::click(2));
+  stepped<32134>(in);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  double v = 0.0;
+  grid::WGridGetCellDouble(0, 1, 1, v);
+  EXPECT_EQ(v, 1.5);
+  grid::WGridGetCellDouble(0, 1, 2, v);
+  EXPECT_EQ(v, 7.5);
+}
+
+TEST_F(GridEditorFind, ReplaceAllChangesEveryUnlockedCellOnce) {
+  stepped<32134>({pt::type_into(1002, "a"), pt::type_into(1006, "aa"), pt::click(1507), pt::click(2)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  EXPECT_EQ(text_of(2, 1), "claay");
+  EXPECT_EQ(text_of(2, 2), "Saand");
+  EXPECT_EQ(text_of(2, 5), "Clayey sand") << "locked";
+  EXPECT_EQ(g().currentRow, 0) << "Replace All leaves the current cell";
+}
+
+TEST_F(GridEditorFind, AGridWithoutSearchableColumnsSaysSoForEveryCommand) {
+  for (grid::GridColumnRecord& c : g().columns) c.columnFlags &= ~grid::column_flag::find;
+  for (const int command : {grid::kCommandFind, grid::kCommandFindNext, grid::kCommandFindPrevious, grid::kCommandReplace}) {
+    pt::answer_message_box(1);
+    EXPECT_TRUE(grid::GridEditorCommand(n, command));
+    EXPECT_EQ(pt::message_boxes_seen().back().text, "Grid contains no searchable columns");
+    EXPECT_EQ(pt::message_boxes_seen().back().title, command == grid::kCommandReplace ? "Replace" : "Find");
+  }
+}
+
+}  // namespace
