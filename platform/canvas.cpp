@@ -1014,8 +1014,16 @@ QString text_of(const TextFont& f, std::string_view bytes) {
         if (b == at[k]) u = signs[k];
       }
     } else if (layout == Layout::wingdings) {
-      // The check marks; the grid's print marks add the others they use.
-      u = b == 252 || b == 254 ? u'\u2713' : u' ';
+      // The check mark and the marks a printed grid uses: check boxes checked and not, radio
+      // buttons selected and not.
+      switch (b) {
+        case 252: u = u'\u2713'; break;
+        case 254: u = u'\u2611'; break;
+        case 168: u = u'\u2610'; break;
+        case 164: u = u'\u25C9'; break;
+        case 161: u = u'\u25CB'; break;
+        default: u = u' '; break;
+      }
     }
     out[i] = QChar(u);
   }

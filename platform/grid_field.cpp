@@ -1,6 +1,8 @@
 // The grid field's widget: a scrolling area the grid control paints through GridPainter, and
 // the one in-cell editor it places over the current cell.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -621,6 +625,26 @@ int grid_text_width(Handle grid, std::string_view text) {
   GridArea* a = area_of(grid);
   const QFontMetrics m = a != nullptr ? a->fontMetrics() : QFontMetrics(QApplication::font());
   return m.horizontalAdvance(qstr(text));
+}
+
+GridFontInfo grid_font_info(Handle grid) {
+  GridArea* a = area_of(grid);
+  const QFont font = a != nullptr ? a->font() : QApplication::font();
+  const QFontInfo info(font);
+  GridFontInfo out;
+  out.face = detail::to_latin1(info.family());
+  out.em = std::max(1, info.pixelSize());
+  out.bold = info.weight() >= QFont::DemiBold;
+  out.italic = info.italic();
+  out.underline = info.underline();
+  if (a != nullptr) {
+    out.dpi_x = a->logicalDpiX();
+    out.dpi_y = a->logicalDpiY();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    out.dpi_x = screen->logicalDotsPerInchX();
+    out.dpi_y = screen->logicalDotsPerInchY();
+  }
+  return out;
 }
 
 }  // namespace platform

@@ -8,7 +8,10 @@
 #include "dialogs/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
+#include "platform/testing_printers.h"
 #include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
+#include "windows/system_info.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
 
@@ -28,6 +31,16 @@ struct Options {
   int horizontal, vertical, repeat, colour, scaling;
   bool operator==(const Options&) const = default;
 };
+
+platform::PrinterInfo printer(std::string name, int colours) {
+  platform::PrinterInfo p;
+  p.name = std::move(name);
+  p.recording = true;
+  p.colours = colours;
+  p.paper = 1;
+  p.papers = {{"Letter", 1, 2159, 2794}, {"A4", 9, 2100, 2970}};
+  return p;
+}
 
 Options stored(int set = 0) {
   Options o{};
@@ -75,8 +88,7 @@ std::vector<FieldInput> retype(int field, std::string_view text) {
 }
 
 struct PageSetupCall {
-  int first = -1;
-  int set = -1;
+  int units = -1;  // the record's page units
   int calls = 0;
 };
 PageSetupCall& page_setup_calls() {
@@ -91,12 +103,16 @@ class GridPrint : public Shown {
     // The toolkit's own dialogs, which other tests' clean-ups may have dropped.
     windows::resources_clear();
     windows::resources_load_embedded();
+    platform::testing::set_printers({printer("Office laser", 256), printer("Grey laser", 2)});
     windows::grid_print_options_reset();
+    windows::ImagePrintSettings().printer_available = 1;
     page_setup_calls() = {};
   }
   void TearDown() override {
     windows::grid_print_hooks() = {};
     windows::grid_print_options_reset();
+    windows::ImagePrintSettings().printer_available = 0;
+    platform::testing::restore_printers();
     Shown::TearDown();
   }
 };
@@ -151,19 +167,24 @@ TEST_F(GridPrint, CancelAndEscapeStoreNothing) {
 }
 
 TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpShowsTheNewPrinter) {
-  windows::grid_print_hooks().page_setup = [](int first, int set) {
-    page_setup_calls() = {first, set, page_setup_calls().calls + 1};
-    windows::grid_print_printer_set(set, "PDF file");
+  windows::grid_print_hooks().page_setup = [](windows::GridPrintPage& page) {
+    page_setup_calls() = {page.pageUnits, page_setup_calls().calls + 1};
+    page.printer = "PDF file";
     // The user goes on once the page set-up is over: one press at a time.
     platform::testing::inject(kDialog, click(1));
+    return 1;
   };
   dialogs::WDialogLoad(kDialog);
   platform::testing::answer_toolkit_dialog(kDialog, {click(1014)});
   dialogs::WPrintGridOptions(7, "Print the soil table");
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(page_setup_calls().calls, 1);
-  EXPECT_EQ(page_setup_calls().first, 7);
-  EXPECT_EQ(page_setup_calls().set, 0);
+  // Units outside 0-3 are the locale's measurement.
+  int measure = 0;
+  windows::OsInformationLookup(24, measure);
+  EXPECT_EQ(page_setup_calls().units, measure == 1 ? windows::kUnitsInch : windows::kUnitsMetric);
+  EXPECT_EQ(windows::grid_print_settings(0).page.printer, "PDF file");
+  EXPECT_EQ(windows::grid_print_settings(1).page.printer, "Office laser");
   ASSERT_TRUE(loaded(kDialog));
   EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kDialog)));
   EXPECT_EQ(platform::dialog_title(dialog_of_id(kDialog)), "Print the soil table");
@@ -171,20 +192,22 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpShowsTheNewPri
   EXPECT_EQ(printer_shown(), "PDF file");
 }
 
-// A colour mode the group has no button for touches no other option: OK keeps the labels'
-// choice and the mode as they were (reading the unselected group reports it empty).
-TEST_F(GridPrint, AColourModeOutsideTheGroupChangesNoOtherOption) {
-  for (const int colour : {-2, -3, 3, 4}) {
-    SCOPED_TRACE(colour);
-    const Options before{0, 1, 0, colour, 100};
-    store(before);
+// The set keeps the colour as two flags: a mode outside 0-2 is stored as the flags read it,
+// and OK with the group showing it changes no other option.
+TEST_F(GridPrint, AColourModeOutsideTheGroupIsStoredAsItsFlags) {
+  const std::pair<int, int> cases[] = {{-2, 0}, {-3, 0}, {3, 1}, {4, 1}, {2, 2}};
+  for (const auto& [given, kept] : cases) {
+    SCOPED_TRACE(given);
+    store({0, 1, 0, given, 100});
+    const Options before{0, 1, 0, kept, 100};
+    EXPECT_EQ(stored(), before);
     Options seen{};
     platform::testing::respond_to_toolkit_dialog(kDialog, [&](const platform::testing::ToolkitDialogSeen&) {
       seen = shown();
       return std::vector<FieldInput>{click(1)};
     });
     dialogs::WPrintGridOptions();
-    EXPECT_EQ(seen.repeat, 0);
+    EXPECT_EQ(seen, before);
     EXPECT_EQ(windows::ModalAnswer(), 1);
     EXPECT_EQ(stored(), before);
   }
@@ -201,7 +224,7 @@ TEST_F(GridPrint, TheStoreClampsTheScaling) {
     EXPECT_EQ(value, kept) << given;
   }
   int untouched = 77;
-  windows::GridPrintOptionGet(5, untouched, 0);
+  windows::GridPrintOptionGet(11, untouched, 0);
   windows::GridPrintOptionGet(gp::scaling, untouched, 2);
   EXPECT_EQ(untouched, 77);
   windows::GridPrintOptionStore(gp::scaling, 200, 2);
@@ -209,6 +232,111 @@ TEST_F(GridPrint, TheStoreClampsTheScaling) {
   services::FixedText<80> name = services::FixedText<80>::from("old");
   windows::HardcopyDeviceName(8, name.ref());
   EXPECT_TRUE(name.is_blank());
+}
+
+// Every way out that shows no dialog answers Cancel, so that an OK left by an earlier dialog
+// does not print: no printer (error 63), or the dialog not loadable (the loader's error stays,
+// the dialog current before is current again).
+TEST_F(GridPrint, NoPrinterOrNoDialogAnswersCancel) {
+  windows::ImagePrintSettings().printer_available = 0;
+  windows::ModalAnswer() = 1;
+  dialogs::WPrintGridOptions();
+  EXPECT_EQ(windows::ModalAnswer(), 2);
+  EXPECT_EQ(last_error(), 63);
+  EXPECT_FALSE(loaded(kDialog));
+
+  windows::ImagePrintSettings().printer_available = 1;
+  load_and_show(32010);  // another toolkit dialog, current
+  windows::resources_clear();
+  windows::ModalAnswer() = 1;
+  dialogs::WPrintGridOptions();
+  EXPECT_EQ(windows::ModalAnswer(), 2);
+  EXPECT_NE(last_error(), 0);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 32010);
+}
+
+// Both sets come from the default printer on first use: its name, its paper with one-inch
+// margins, full colour on a colour printer and none on a greyscale-only one (2 colours); set
+// 1 takes set 0's colours.
+TEST_F(GridPrint, TheFirstUseTakesBothSetsFromTheDefaultPrinter) {
+  for (const auto& [colours, mode] : {std::pair{256, 2}, std::pair{2, 0}}) {
+    SCOPED_TRACE(colours);
+    platform::testing::set_printers({printer("First", colours), printer("Other", 256)});
+    windows::grid_print_options_reset();
+    for (const int set : {0, 1}) {
+      int value = -1;
+      windows::GridPrintOptionGet(gp::colour_mode, value, set);
+      EXPECT_EQ(value, mode);
+      windows::GridPrintOptionGet(gp::printable_width, value, set);
+      EXPECT_EQ(value, 612 - 144);  // letter less an inch a side, in points
+      windows::GridPrintOptionGet(gp::printable_height, value, set);
+      EXPECT_EQ(value, 792 - 144);
+      windows::GridPrintOptionGet(gp::orientation, value, set);
+      EXPECT_EQ(value, 0);
+      services::FixedText<80> name = services::FixedText<80>::blank();
+      windows::HardcopyDeviceName(9 + set, name.ref());
+      EXPECT_EQ(name.trimmed(), "First");
+    }
+    EXPECT_EQ(stored(0).scaling, 100);
+  }
+}
+
+// Lengths in points against page units, the unit switch of the page set-up, and the options
+// kept by their rules.
+TEST_F(GridPrint, MarginsOrientationAndModesFollowTheirRules) {
+  windows::GridPrintPage& page = windows::grid_print_settings(0).page;
+  EXPECT_EQ(windows::GridPrintPageSetup(1, 0), 0);  // no page set-up installed: inches only
+  ASSERT_EQ(page.pageUnits, windows::kUnitsInch);
+  windows::GridPrintOptionStore(gp::left_margin, 72, 0);
+  EXPECT_EQ(page.marginLeft, 1000);
+  int value = 0;
+  windows::GridPrintOptionGet(34, value, 0);
+  EXPECT_EQ(value, 72);
+  windows::GridPrintOptionStore(gp::printable_width, 432, 0);  // six inches
+  EXPECT_EQ(page.marginRight, page.paperWidth - 6000 - 1000);
+  (void)windows::GridPrintPageSetup(3, 0);
+  EXPECT_EQ(page.pageUnits, windows::kUnitsMetric);
+  EXPECT_EQ(page.marginLeft, 2540);  // 1000 x 2.54065, truncated
+  (void)windows::GridPrintPageSetup(0, 0);
+  EXPECT_EQ(page.marginLeft, 999);
+
+  // Landscape exchanges the paper's sides once; 2 and 3 also turn the margins.
+  const int width = page.paperWidth, height = page.paperHeight;
+  windows::GridPrintOptionStore(gp::orientation, 1, 0);
+  EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(height, width));
+  windows::GridPrintOptionStore(gp::orientation, 1, 0);
+  EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(height, width));
+  page.marginLeft = 1000;
+  page.marginRight = 2000;
+  page.marginTop = 1000;
+  page.marginBottom = 1500;
+  windows::GridPrintOptionStore(gp::orientation, 2, 0);
+  EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(width, height));
+  EXPECT_EQ(page.marginRight, 1500);
+  EXPECT_EQ(page.marginBottom, 2000);
+  windows::GridPrintOptionStore(gp::orientation, 7, 0);
+  EXPECT_EQ(page.orientation, 0);
+
+  // Header and footer modes only 0-3; copies marked as asked for.
+  for (const int code : {gp::header_mode, gp::footer_mode}) {
+    windows::GridPrintOptionStore(code, 3, 0);
+    windows::GridPrintOptionStore(code, 4, 0);
+    windows::GridPrintOptionGet(code, value, 0);
+    EXPECT_EQ(value, 3);
+  }
+  windows::GridPrintOptionStore(gp::copies, 3, 0);
+  windows::GridPrintOptionGet(gp::copies, value, 0);
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(page.copiesSet, 1);
+  windows::GridPrintOptionGet(gp::paper_size, value, 0);
+  EXPECT_EQ(value, 0);
+
+  // The front end: 2 writes set 1, 3 both, anything else set 0.
+  for (const auto& [which, s0, s1] : {std::tuple{2, 100, 40}, std::tuple{3, 50, 50}, std::tuple{7, 60, 50}}) {
+    windows::GridPrintOptionSet(gp::scaling, which == 2 ? 40 : (which == 3 ? 50 : 60), which);
+    EXPECT_EQ(stored(0).scaling, s0) << which;
+    EXPECT_EQ(stored(1).scaling, s1) << which;
+  }
 }
 
 TEST_F(GridPrint, HideUnloadHidesOrUnloads) {

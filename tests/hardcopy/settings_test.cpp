@@ -159,6 +159,14 @@ TEST_F(Hardcopy, PrinterModelsAndTheirNames) {
   EXPECT_EQ(name.trimmed(), "Recorder");
   windows::HardcopyDeviceName(6, name);
   EXPECT_TRUE(name.is_blank());
+  // Codes 9 and 10: the printers of the grid's print sets 0 and 1.
+  windows::grid_print_options_reset();
+  windows::grid_print_printer_set(1, "Second");
+  hardcopy::HardcopyDeviceName(9, name);
+  EXPECT_EQ(name.trimmed(), "Recorder");
+  hardcopy::HardcopyDeviceName(10, name);
+  EXPECT_EQ(name.trimmed(), "Second");
+  windows::grid_print_options_reset();
 }
 
 TEST_F(Hardcopy, ImagePrintDefaultsOnThePrinter) {

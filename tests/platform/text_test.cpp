@@ -113,7 +113,13 @@ TEST_F(PlatformText, BytesDrawTheirCharactersInEachLayout) {
   platform::TextFont wingdings = sans;
   wingdings.family = 0;
   wingdings.face = "Wingdings";
-  EXPECT_LT(difference(wingdings, "\xfc", QString(QChar(0x2713))), 0.05);
+  // The check mark, and the marks of printed check boxes (checked, not) and radio buttons
+  // (selected, not).
+  const std::pair<const char*, char16_t> marks[] = {
+      {"\xfc", 0x2713}, {"\xfe", 0x2611}, {"\xa8", 0x2610}, {"\xa4", 0x25C9}, {"\xa1", 0x25CB}};
+  for (const auto& [byte, mark] : marks) {
+    EXPECT_LT(difference(wingdings, byte, QString(QChar(mark))), 0.05) << static_cast<int>(mark);
+  }
   // Control codes, 127 and the codes 1252 leaves unassigned draw as blanks.
   for (const char* blank : {"\x01", "\x7f", "\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
     EXPECT_EQ(platform::text_width(sans, blank), platform::text_width(sans, " "));

@@ -12,7 +12,9 @@
 #include "services/fixed_text.h"
 #include "windows/events.h"
 #include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
+#include "windows/system_info.h"
 
 namespace dialogs {
 namespace {
@@ -48,12 +50,12 @@ void DialogHideUnload(int flag) {
   else WDialogHide();
 }
 
-void GridPrintOptionsRun(int first, int set, int window) {
+void GridPrintOptionsRun(int units, int set, int window) {
   WDialogPutCheckBox(kHorizontal, option(gp::horizontal_lines, set));
   WDialogPutCheckBox(kVertical, option(gp::vertical_lines, set));
   WDialogPutRadioButton(option(gp::repeat_labels, set) == 1 ? kRepeat : kOnceOnly);
-  // A colour mode outside 0-2 names no button of the colour group (it would land on the labels'
-  // radios or the scaling field): the group is then left unselected.
+  // The set reads only 0-2; a mode outside would name no button of the colour group (it would
+  // land on the labels' radios or the scaling field): the group is then left unselected.
   const int colour = option(gp::colour_mode, set);
   if (colour >= 0 && colour <= 2) WDialogPutRadioButton(kColourNone + colour);
   WDialogPutInteger(kScaling, option(gp::scaling, set));
@@ -75,7 +77,7 @@ void GridPrintOptionsRun(int first, int set, int window) {
       return;
     }
     if (event.value1 == kPageSetup) {
-      windows::GridPrintPageSetup(first, set);
+      (void)windows::GridPrintPageSetup(units, set);
       show_printer(set);
     }
   }
@@ -95,13 +97,33 @@ void GridPrintOptionsRun(int first, int set, int window) {
   windows::ModalFreeze(0, window, freeze);
 }
 
-void WPrintGridOptions(int first, std::optional<std::string_view> title) {
+void WPrintGridOptions(int units, std::optional<std::string_view> title) {
+  // Every way out that shows no dialog answers Cancel, so an OK left by an earlier dialog does
+  // not make the caller print.
+  windows::ModalAnswer() = 2;
+  if (units < 0 || units > 3) {
+    int measure = 0;
+    windows::OsInformationLookup(24, measure);
+    units = measure == 1 ? 1 : 3;
+  }
+  if (windows::ImagePrintSettings().printer_available == 0) {
+    services::ErrorReport(63, "WPrintGridOptions");
+    return;
+  }
+  const int previous = dialog_state().CurrentDialogId;
+  const int saved_error = services::ErrorQuery(1);
   WDialogLoad(kGridPrintOptionsDialog);
-  if (dialog_state().CurrentDialogId != kGridPrintOptionsDialog) return;
+  if (dialog_state().CurrentDialogId != kGridPrintOptionsDialog) {
+    // The loader's error stays the last error.
+    if (previous != 0 && previous != kGridPrintOptionsDialog) WDialogSelect(previous);
+    return;
+  }
+  services::ErrorNumberSet(saved_error);
   const bool loaded_here = dialog_state().DialogLoadedBefore == 0;
   if (title) WDialogTitle(*title);
-  GridPrintOptionsRun(first, 0, -1);
+  GridPrintOptionsRun(units, 0, -1);
   DialogHideUnload(loaded_here ? 1 : 0);
+  if (previous != 0 && previous != kGridPrintOptionsDialog) WDialogSelect(previous);
 }
 
 }  // namespace dialogs

@@ -12,6 +12,7 @@
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
 #include "grid/editor_window.h"
+#include "grid/print.h"
 #include "grid/store.h"
 #include "grid/window.h"
 #include "platform/grid_field.h"
@@ -138,6 +139,7 @@ void GridInstall() {
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
   GridEditorInstall();
+  grid_print_install();
 }
 
 }  // namespace grid

@@ -8,6 +8,7 @@
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "hardcopy/printer.h"
+#include "windows/grid_print_options.h"
 
 namespace hardcopy {
 namespace {
@@ -436,6 +437,10 @@ void HardcopyDeviceName(int code, services::TextRef text) {
       return;
     case 4:
       text.assign(printer_selection().name.trimmed());
+      return;
+    case 9:
+    case 10:
+      windows::GridPrintDeviceName(code, text);
       return;
     default:
       text.fill_blank();

@@ -1,66 +1,227 @@
-// The grid's two printing option sets, kept in memory.
+// The grid's two print settings sets.
 
 #include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <utility>
 
+#include "platform/printer.h"
 #include "state.h"
+#include "windows/hardcopy_settings.h"
+#include "windows/system_info.h"
 
 namespace windows {
 namespace {
 
-int* option_of(int code, int set) {
-  if (set < 0 || set >= kGridPrintSets) return nullptr;
-  detail::GridPrintOptionSet& s = detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)];
-  switch (code) {
-    case grid_print::horizontal_lines: return &s.horizontal_lines;
-    case grid_print::vertical_lines: return &s.vertical_lines;
-    case grid_print::repeat_labels: return &s.repeat_labels;
-    case grid_print::colour_mode: return &s.colour_mode;
-    case grid_print::scaling: return &s.scaling;
-    default: return nullptr;
+// The margins a set starts with: the default printer's page set-up gives none of its own, so
+// one inch all round, in the set's page units.
+constexpr int kInitialMarginInch = 1000;
+constexpr int kInitialMarginMetric = 2540;
+
+// The unit flag of the user's locale measurement.
+int locale_units() {
+  int measure = 0;
+  OsInformationLookup(24, measure);
+  return measure == 1 ? kUnitsInch : kUnitsMetric;
+}
+
+// Tenths of a millimetre in page units, rounded.
+int page_units_of(int tenth_mm, int units) {
+  if (units == kUnitsInch) return static_cast<int>((static_cast<std::int64_t>(tenth_mm) * 1000 + 127) / 254);
+  return tenth_mm * 10;
+}
+
+GridPrintPage default_page(int units) {
+  GridPrintPage page;
+  const platform::PrinterInfo printer = platform::printers().front();
+  page.printer = printer.name;
+  page.paper = printer.paper;
+  page.colours = printer.colours;
+  page.pageUnits = units;
+  platform::PaperInfo paper;
+  if (platform::printer_paper(printer, printer.paper, paper)) {
+    page.paper = paper.number;
+    page.paperWidth = page_units_of(paper.width_tenth_mm, units);
+    page.paperHeight = page_units_of(paper.height_tenth_mm, units);
+  }
+  const int margin = units == kUnitsInch ? kInitialMarginInch : kInitialMarginMetric;
+  page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = margin;
+  return page;
+}
+
+std::int64_t to_points(const GridPrintPage& page, int units) {
+  return static_cast<std::int64_t>(units) * 72 / grid_print_units_per_inch(page);
+}
+
+int from_points(const GridPrintPage& page, int points) {
+  return static_cast<int>(static_cast<std::int64_t>(points) * grid_print_units_per_inch(page) / 72);
+}
+
+int clamp_int(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+void orientation_store(GridPrintPage& p, int value) {
+  if (value < 0 || value > 3) return;
+  const int wanted = value == 1 || value == 3 ? 1 : 0;
+  if (p.orientation != wanted) {
+    std::swap(p.paperWidth, p.paperHeight);
+    p.orientation = wanted;
+  }
+  const int across = p.marginRight - p.marginLeft;
+  const int down = p.marginBottom - p.marginTop;
+  if ((value == 2 && across > down) || (value == 3 && across < down)) {
+    p.marginRight = p.marginLeft + down;
+    p.marginBottom = p.marginTop + across;
   }
 }
+
+int flag_of(int value) { return value == 1 ? 1 : 0; }
 
 }  // namespace
 
+void GridPrintSettingsInit() {
+  detail::WindowsState& st = detail::layer_state();
+  if (st.grid_print_ready) return;
+  st.grid_print_ready = true;
+  const int units = locale_units();
+  for (std::size_t set = 0; set < st.grid_print_sets.size(); ++set) {
+    GridPrintSettings s;
+    s.page = default_page(units);
+    // A greyscale-only printer counts 2 colours; set 1 takes set 0's colour flags.
+    const int colour = set == 0 ? (s.page.colours != 2 ? 1 : 0) : st.grid_print_sets[0].colourTextLines;
+    s.colourTextLines = colour;
+    s.colourFull = set == 0 ? colour : st.grid_print_sets[0].colourFull;
+    st.grid_print_sets[set] = s;
+  }
+}
+
+GridPrintSettings& grid_print_settings(int set) {
+  GridPrintSettingsInit();
+  return detail::layer_state().grid_print_sets[set != 0 ? 1 : 0];
+}
+
+int grid_print_units_per_inch(const GridPrintPage& page) { return page.pageUnits == kUnitsInch ? 1000 : 2540; }
+
 void GridPrintOptionGet(int code, int& value, int set) {
-  if (const int* v = option_of(code, set)) value = *v;
+  if (set < 0 || set >= kGridPrintSets) return;
+  namespace gp = grid_print;
+  const GridPrintSettings& s = grid_print_settings(set);
+  const GridPrintPage& p = s.page;
+  switch (code) {
+    case gp::printable_width: value = clamp_int(to_points(p, p.paperWidth - p.marginRight - p.marginLeft)); return;
+    case gp::printable_height: value = clamp_int(to_points(p, p.paperHeight - p.marginBottom - p.marginTop)); return;
+    case gp::left_margin:
+    case 34: value = clamp_int(to_points(p, p.marginLeft)); return;
+    case gp::top_margin:
+    case 35: value = clamp_int(to_points(p, p.marginTop)); return;
+    case gp::right_margin: value = clamp_int(to_points(p, p.marginRight)); return;
+    case gp::bottom_margin: value = clamp_int(to_points(p, p.marginBottom)); return;
+    case gp::orientation: value = p.orientation != 0 ? 1 : 0; return;
+    case gp::horizontal_lines: value = s.horizontalLines; return;
+    case gp::vertical_lines: value = s.verticalLines; return;
+    case gp::repeat_labels: value = s.labelsOnEachPage; return;
+    case gp::colour_mode: value = s.colourFull != 0 ? 2 : (s.colourTextLines != 0 ? 1 : 0); return;
+    case gp::scaling: value = s.scalePercent; return;
+    case gp::paper_size: value = 0; return;
+    case gp::copies: value = p.copies; return;
+    case gp::print_to_file: value = s.printToFile; return;
+    case gp::header_mode: value = s.headerMode; return;
+    case gp::footer_mode: value = s.footerMode; return;
+    default: return;
+  }
 }
 
 void GridPrintOptionStore(int code, int value, int set) {
-  int* v = option_of(code, set);
-  if (v == nullptr) return;
-  *v = code == grid_print::scaling ? std::clamp(value, grid_print::kScalingMin, grid_print::kScalingMax) : value;
+  if (set < 0 || set >= kGridPrintSets) return;
+  namespace gp = grid_print;
+  GridPrintSettings& s = grid_print_settings(set);
+  GridPrintPage& p = s.page;
+  switch (code) {
+    case gp::printable_width: p.marginRight = p.paperWidth - from_points(p, value) - p.marginLeft; return;
+    case gp::printable_height: p.marginBottom = p.paperHeight - from_points(p, value) - p.marginTop; return;
+    case gp::left_margin:
+    case 34: p.marginLeft = from_points(p, value); return;
+    case gp::top_margin:
+    case 35: p.marginTop = from_points(p, value); return;
+    case gp::right_margin: p.marginRight = from_points(p, value); return;
+    case gp::bottom_margin: p.marginBottom = from_points(p, value); return;
+    case gp::orientation: orientation_store(p, value); return;
+    case gp::horizontal_lines: s.horizontalLines = flag_of(value); return;
+    case gp::vertical_lines: s.verticalLines = flag_of(value); return;
+    case gp::repeat_labels: s.labelsOnEachPage = flag_of(value); return;
+    case gp::colour_mode:
+      s.colourTextLines = value > 0 ? 1 : 0;
+      s.colourFull = value == 2 ? 1 : 0;
+      return;
+    case gp::scaling: s.scalePercent = std::clamp(value, gp::kScalingMin, gp::kScalingMax); return;
+    case gp::copies:
+      p.copies = value;
+      p.copiesSet = 1;
+      return;
+    case gp::print_to_file: s.printToFile = value; return;
+    case gp::header_mode:
+      if (value >= 0 && value <= 3) s.headerMode = value;
+      return;
+    case gp::footer_mode:
+      if (value >= 0 && value <= 3) s.footerMode = value;
+      return;
+    default: return;
+  }
 }
 
-void GridPrintPageSetup(int first, int set) {
-  if (set < 0 || set >= kGridPrintSets) return;
-  if (grid_print_hooks().page_setup != nullptr) grid_print_hooks().page_setup(first, set);
+void GridPrintOptionSet(int code, int value, int which) {
+  if (which == 2 || which == 3) {
+    if (which == 3) GridPrintOptionStore(code, value, 0);
+    GridPrintOptionStore(code, value, 1);
+    return;
+  }
+  GridPrintOptionStore(code, value, 0);
+}
+
+void GridPrintDeviceName(int code, services::TextRef name) {
+  name.assign(grid_print_settings(code == 9 ? 0 : 1).page.printer);
+}
+
+int GridPrintPageSetup(int units, int set) {
+  GridPrintPage& p = grid_print_settings(set).page;
+  const int flag = units == 0 || units == 1 ? kUnitsInch : (units == 2 || units == 3 ? kUnitsMetric : locale_units());
+  if (flag != p.pageUnits) {
+    // The page set-up service's own factor, truncated both ways.
+    constexpr double kFactor = 2.54065;
+    const auto convert = [&](int& v) {
+      v = static_cast<int>(flag == kUnitsMetric ? v * kFactor : v / kFactor);
+    };
+    for (int* v : {&p.marginLeft, &p.marginTop, &p.marginRight, &p.marginBottom, &p.paperWidth, &p.paperHeight}) {
+      convert(*v);
+    }
+    p.pageUnits = flag;
+  }
+  if (grid_print_hooks().page_setup == nullptr) return 0;
+  return grid_print_hooks().page_setup(p);
 }
 
 void HardcopyDeviceName(int code, services::TextRef text) {
-  const int set = code - 9;
-  if (set < 0 || set >= kGridPrintSets) {
-    if (hardcopy_hooks().device_name != nullptr) {
-      hardcopy_hooks().device_name(code, text);
-      return;
-    }
-    text.fill_blank();
+  if (code == 9 || code == 10) {
+    GridPrintDeviceName(code, text);
     return;
   }
-  text.assign(detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)].printer.view());
+  if (hardcopy_hooks().device_name != nullptr) {
+    hardcopy_hooks().device_name(code, text);
+    return;
+  }
+  text.fill_blank();
 }
 
 void grid_print_printer_set(int set, std::string_view name) {
   if (set < 0 || set >= kGridPrintSets) return;
-  detail::layer_state().grid_print_sets[static_cast<std::size_t>(set)].printer.assign(name);
+  grid_print_settings(set).page.printer.assign(name);
 }
 
 GridPrintHooks& grid_print_hooks() { return detail::layer_state().links_above.grid_print; }
 
-void grid_print_options_reset() { detail::layer_state().grid_print_sets = {}; }
+void grid_print_options_reset() {
+  detail::layer_state().grid_print_sets = {};
+  detail::layer_state().grid_print_ready = false;
+}
 
 }  // namespace windows

@@ -42,16 +42,6 @@ struct Backlog {
   std::size_t count = 0;
 };
 
-// One of the grid's printing option sets.
-struct GridPrintOptionSet {
-  int horizontal_lines = 1;
-  int vertical_lines = 1;
-  int repeat_labels = 1;
-  int colour_mode = 2;
-  int scaling = 100;
-  services::FixedText<80> printer = services::FixedText<80>::blank();
-};
-
 // The tables the layers above fill when they install themselves, and the event loop's seams.
 struct LayerLinks {
   WindowLayerHooks window;
@@ -92,7 +82,8 @@ struct WindowsState {
   HardcopySettingsState hardcopy;
   ImageSaveOptionsState image_save;
   ImagePrintSettingsState image_print;
-  std::array<GridPrintOptionSet, kGridPrintSets> grid_print_sets{};
+  std::array<GridPrintSettings, kGridPrintSets> grid_print_sets{};
+  bool grid_print_ready = false;  // the sets were taken from the default printer
   EditorBufferTableState editor_buffers;
   platform::Point dialog_offset{20, 20};
   services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();

@@ -138,5 +138,14 @@ void grid_repaint(Handle grid, const Rect& r);
 [[nodiscard]] int grid_list_height(Handle grid);
 // The width of a text in the field's font.
 [[nodiscard]] int grid_text_width(Handle grid, std::string_view text);
+// The field's font as a printed copy of it needs it: its face, its em size in pixels (the
+// character height less the internal leading), its style, and the screen's dots per inch.
+struct GridFontInfo {
+  std::string face;
+  int em = 0;
+  bool bold = false, italic = false, underline = false;
+  double dpi_x = 96.0, dpi_y = 96.0;
+};
+[[nodiscard]] GridFontInfo grid_font_info(Handle grid);
 
 }  // namespace platform

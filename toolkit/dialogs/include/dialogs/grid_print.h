@@ -10,13 +10,15 @@ namespace dialogs {
 inline constexpr int kGridPrintOptionsDialog = 32112;
 
 // Shows the grid-print options of set 0 in dialog 32112 until OK or Cancel; OK stores the
-// edited options. first goes to the page set-up; title replaces the dialog's caption.
-// ModalAnswer is the push button that ended the dialog (1 OK, 2 Cancel); the dialog is hidden
-// afterwards, and unloaded when this call loaded it.
-void WPrintGridOptions(int first = 0, std::optional<std::string_view> title = std::nullopt);
+// edited options. units (0 points, 1 inches, 2 centimetres, 3 millimetres, anything else the
+// locale's) go to the page set-up; title replaces the dialog's caption. ModalAnswer is the
+// push button that ended the dialog (1 OK, 2 Cancel), and 2 on every way out that shows no
+// dialog (no printer: error 63; the dialog not loadable). The dialog is hidden afterwards,
+// unloaded when this call loaded it, and the dialog current before is current again.
+void WPrintGridOptions(int units = -1, std::optional<std::string_view> title = std::nullopt);
 // The body on the current dialog (32112): options of set, window excepted from the freeze
-// (-1 none).
-void GridPrintOptionsRun(int first, int set, int window);
+// (-1 none); Page Setup runs the set's page set-up in units.
+void GridPrintOptionsRun(int units, int set, int window);
 // Hides the current dialog; bit 1 of flag unloads it instead.
 void DialogHideUnload(int flag);
 

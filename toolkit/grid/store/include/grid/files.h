@@ -123,7 +123,6 @@ class GridCsvReader {
   int row_ = 0;
   int column_ = 0;
   int startColumn_ = 0;
-  int firstDataRow_ = 0;
   bool stopped_ = false;
   bool finished_ = false;
   CsvReadOutcome out_;
