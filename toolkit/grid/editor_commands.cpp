@@ -232,6 +232,24 @@ bool GridEditorCommand(int window, int command) {
     case kCommandReplace:
       if (e->findEnabled != 0) GridEditorReplace(window, e->findFlags);
       return true;
+    case kCommandSort:
+      if (e->readOnly == 0 && GridEditorSort(window, e->sortOptions) == 1) post_command(window, command);
+      return true;
+    case kCommandPrint:
+    case kCommandPrintSelection: {
+      const bool block = command == kCommandPrintSelection;
+      if (block && !g->has_selection()) return true;
+      const int printed = block ? GridEditorPrint(window, g->selectionTopRow, g->selectionBottomRow,
+                                                  g->selectionLeftColumn, g->selectionRightColumn)
+                                : GridEditorPrint(window, 0, g->rowCount - 1, 0, g->columnCount - 1);
+      if (printed == 1) post_command(window, command);
+      return true;
+    }
+    case kCommandGotoCell:
+    case kCommandGotoRow:
+    case kCommandGotoColumn:
+      if (e->gotoEnabled != 0) GridEditorGoto(window, command);
+      return true;
     case kCommandSetBookmark:
       if (e->gotoEnabled == 0) return true;
       e->bookmarkColumn = g->currentColumn;

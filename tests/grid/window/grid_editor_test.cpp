@@ -4,9 +4,14 @@
 // Find and Replace through their dialogs.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "dialogs/buttons.h"
+#include "dialogs/lists.h"
 #include "grid/api.h"
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
@@ -369,6 +374,171 @@ TEST_F(GridEditorFind, AGridWithoutSearchableColumnsSaysSoForEveryCommand) {
     EXPECT_EQ(pt::message_boxes_seen().back().text, "Grid contains no searchable columns");
     EXPECT_EQ(pt::message_boxes_seen().back().title, command == grid::kCommandReplace ? "Replace" : "Find");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GridEditorCommands : public GridEditor {
+ protected:
+  int n = 0;
+  std::string folder;
+  void SetUp() override {
+    GridEditor::SetUp();
+    source();
+    folder = ::testing::TempDir() + "grid_editor_commands";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    GridEditor::TearDown();
+  }
+  int chosen(int command) {
+    pt::click_menu_item(frame(n), command);
+    return next_of_kind(windows::kind::command).event.value1;
+  }
+  static std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(GridEditorCommands, SaveWithoutANameAsksThenKeepsItSaveSelectionNeverChangesIt) {
+  n = edit({.flags = ef::backup});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  grid::GridRecord& g = editor_grid(n);
+  const std::string path = folder + "/grid.csv";
+  pt::answer_file_dialog(path);
+  EXPECT_EQ(chosen(grid::kCommandSave), grid::kCommandSave);
+  EXPECT_NE(file_text(path).find("Gravel"), std::string::npos);
+  EXPECT_EQ(grid::grid_editor_record(n)->fileName, path);
+  EXPECT_EQ(platform::title(frame(n)), "Results - [" + path + "]");
+  EXPECT_EQ(g.unsavedChanges, 0);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak")) << "nothing to keep the first time";
+
+  // A second Save writes over the file without asking, keeping the old one as .bak.
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Peat");
+  EXPECT_EQ(chosen(grid::kCommandSave), grid::kCommandSave);
+  EXPECT_NE(file_text(path).find("Peat"), std::string::npos);
+  EXPECT_NE(file_text(path + ".bak").find("Gravel"), std::string::npos);
+
+  // Save Selection proposes the file's folder without a name and leaves the editor's file.
+  ASSERT_EQ(grid::GridSelectionSet(g, 1, 0, 1, 1), 0);
+  std::string proposed_folder;
+  std::string proposed_name = "?";
+  pt::respond_to_file_dialog([&](const pt::FileDialogSeen& seen) {
+    proposed_folder = seen.folder;
+    proposed_name = seen.name;
+    return pt::FileDialogAnswer{false, 0, folder + "/part.csv"};
+  });
+  pt::click_menu_item(frame(n), grid::kCommandSaveSelection);
+  settle();
+  EXPECT_EQ(std::filesystem::path(proposed_folder), std::filesystem::path(folder));
+  EXPECT_EQ(proposed_name, "");
+  EXPECT_EQ(file_text(folder + "/part.csv"), "\"Peat\"\r\n\"Sand\"\r\n");
+  EXPECT_EQ(grid::grid_editor_record(n)->fileName, path);
+}
+
+TEST_F(GridEditorCommands, RowsAtTheEndGrowOnlyWithTheFlagAndTheLastRowIsEmptiedNotDeleted) {
+  struct Case {
+    const char* what;
+    int flags;
+    int rows_before;
+    int command;
+    int rows_after;
+  };
+  const Case cases[] = {
+      {"after the last row, growing", ef::grow, 50, grid::kCommandInsertAfter, 51},
+      {"after the last row, fixed", 0, 50, grid::kCommandInsertAfter, 50},
+      {"deleting the only row, growing", ef::grow, 1, grid::kCommandDeleteRow, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows::WindowSetCurrent(0);
+    dialogs::WDialogSelect(110);
+    grid::WGridRows(1117, 50);
+    n = edit({.flags = c.flags});
+    grid::GridRecord& g = editor_grid(n);
+    g.rowCapacity = std::max(g.rowCapacity, 51);
+    for (grid::GridColumnRecord& col : g.columns) {
+      col.texts.resize(51);
+      col.reals.resize(51);
+      col.doubles.resize(51);
+      col.ints.resize(51);
+      col.cellFlags.resize(51);
+    }
+    windows::WindowSetCurrent(n);
+    grid::WGridRows(0, c.rows_before);
+    ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, c.rows_before - 1, true, false));
+    EXPECT_EQ(chosen(c.command), c.command);
+    EXPECT_EQ(g.rowCount, c.rows_after);
+    if (c.command == grid::kCommandDeleteRow) {
+      EXPECT_EQ(text_of(2, 1), "");
+    } else if (c.rows_after > c.rows_before) {
+      EXPECT_EQ(text_of(2, c.rows_after), "");
+    }
+    windows::WindowCloseChild(n);
+  }
+}
+
+TEST_F(GridEditorCommands, GotoRowIsHeldToTheRowsAndSortRemembersItsChoices) {
+  n = edit({});
+  grid::GridRecord& g = editor_grid(n);
+  std::string title;
+  pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen& d) {
+    title = d.title;
+    std::vector<pt::FieldInput> in = test_support::retype(1002, "999");
+    in.push_back(pt::click(1));
+    return in;
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoRow));
+  EXPECT_EQ(title, "Goto Row");
+  EXPECT_LT(g.currentRow, g.rowCount) << "the field holds the row to the grid's rows";
+  pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen&) {
+    std::vector<pt::FieldInput> in = test_support::retype(1002, "7");
+    in.push_back(pt::click(1));
+    return in;
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoRow));
+  EXPECT_EQ(g.currentRow, 6);
+
+  grid::GridColumnLabelSet(g, 2, "");
+  std::vector<std::string> names;
+  int first_order = 0;
+  pt::respond_to_toolkit_dialog(32109, [&](const pt::ToolkitDialogSeen&) {
+    for (int item = 1; item <= 2; ++item) {
+      char text[64];
+      dialogs::WDialogPutOption(1002, item);
+      int selected = 0;
+      dialogs::WDialogGetMenu(1002, selected, services::TextRef(text, sizeof text));
+      names.emplace_back(services::trimmed(std::string_view(text, sizeof text)));
+    }
+    dialogs::WDialogPutOption(1002, 1);
+    dialogs::WDialogGetRadioButton(1004, first_order);
+    return std::vector<pt::FieldInput>{pt::click(1005), pt::click(1)};
+  });
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 0, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSort));
+  EXPECT_EQ(names, (std::vector<std::string>{"Depth", "Column 2"}));
+  EXPECT_EQ(first_order, 1);
+  double top = 0.0;
+  windows::WindowSetCurrent(n);
+  grid::WGridGetCellDouble(0, 1, 1, top);
+  EXPECT_EQ(top, 5.5) << "descending by the first column";
+
+  // The next Sort, in another editor, shows the choice made.
+  const int other = edit({});
+  int second_order = 0;
+  pt::respond_to_toolkit_dialog(32109, [&](const pt::ToolkitDialogSeen&) {
+    dialogs::WDialogGetRadioButton(1004, second_order);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(other, grid::kCommandSort));
+  EXPECT_EQ(second_order, 2);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ bool GridEditorCommand(int window, int command);
 // Clears the changed marks of the current grid editor's grid.
 void GridChangedReset();
 
+// Goto Cell, Goto Row or Goto Column (modal dialogs over the editor).
+void GridEditorGoto(int window, int command);
+// The Sort dialog, then the sort with the editor's sort options: 1 when sorted.
+[[nodiscard]] int GridEditorSort(int window, int sortOptions);
+// The print options of the editor's print set, then the print of the block (0-based): 1 when
+// printed.
+[[nodiscard]] int GridEditorPrint(int window, int firstRow, int lastRow, int firstColumn, int lastColumn);
+
 // The Search commands (find flags kept in the editor's record, updated in place).
 void GridEditorFind(int window, int command, int& findFlags);
 void GridEditorReplace(int window, int& findFlags);
