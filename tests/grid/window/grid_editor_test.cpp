@@ -387,7 +387,8 @@ class GridEditorCommands : public GridEditor {
   void SetUp() override {
     GridEditor::SetUp();
     source();
-    folder = ::testing::TempDir() + "grid_editor_commands";
+    // One folder per test: ctest runs the tests side by side.
+    folder = ::testing::TempDir() + "grid_editor_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
