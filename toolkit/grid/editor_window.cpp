@@ -126,14 +126,13 @@ platform::Point content_size(const GridRecord& g, Handle frame, Handle client) {
   for (int c = 0; c < g.columnCount; ++c) width += g.columns[static_cast<std::size_t>(c)].width - 1;
   width = std::min(width, kMaxContent);
   const int height = std::min((g.rowHeight - 1) * g.rowCount + 1, kMaxContent);
-  // The grid's own border and scroll bars as it has them now.
-  const platform::Rect outer = platform::window_rect(grid_window(g));
-  const platform::Rect view = platform::grid_viewport(grid_window(g));
   const platform::Point inner = platform::frame_inner_size(frame);
   const platform::Point client_area = platform::client_size(client);
-  // Bars and borders: what the frame has beyond its client, and the grid beyond its cells.
-  const int extra_w = inner.x - client_area.x + outer.width - view.width;
-  const int extra_h = inner.y - client_area.y + outer.height - view.height;
+  // Bars and borders: what the frame has beyond its client, the grid's frame of two pixels
+  // and one scroll bar's breadth.
+  const int grid_extra = 2 + platform::grid_scroll_bar_breadth();
+  const int extra_w = inner.x - client_area.x + grid_extra;
+  const int extra_h = inner.y - client_area.y + grid_extra;
   return {width + g.rowLabelWidth + extra_w, height + g.headerHeight + extra_h};
 }
 

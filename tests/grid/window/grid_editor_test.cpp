@@ -268,6 +268,27 @@ TEST_F(GridEditor, BookmarksRowsSelectionAndTheCallersMenu) {
   EXPECT_EQ(chosen(40111), 40111);
 }
 
+TEST_F(GridEditor, TheWindowShrinksToItsGridButNeverGrows) {
+  source();
+  struct Case {
+    int rows;
+    bool height_shrinks;
+  };
+  for (const Case c : {Case{5, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.rows);
+    windows::WindowSetCurrent(0);
+    dialogs::WDialogSelect(110);
+    grid::WGridRows(1117, c.rows);
+    const int n = edit({});
+    const platform::Point client = platform::client_size(windows::window_slot(n).client);
+    EXPECT_LT(client.x, 500) << "two columns need less than the window's width";
+    EXPECT_EQ(client.y < 400, c.height_shrinks);
+    const grid::GridRecord& g = editor_grid(n);
+    EXPECT_GE(client.y, g.headerHeight + std::min(c.rows, 5) * (g.rowHeight - 1));
+    windows::WindowCloseChild(n);
+  }
+}
+
 TEST_F(GridEditor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   source();
   const int n = edit({});
