@@ -1,11 +1,13 @@
 // The grid editor window's menus, keys and toolbar, built from its command enables.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
+#include "grid/store.h"
 #include "platform/menus.h"
 #include "services/statuses.h"
 #include "windows/child_windows.h"
@@ -201,7 +203,87 @@ void toolbar_build(const windows::GridEditorRecord& e, platform::Handle frame) {
   platform::set_toolbar(frame, options);
 }
 
+struct HelpText {
+  int command;
+  const char* text;
+};
+constexpr HelpText kHelpTexts[] = {
+    {kPopupFile, "Commands to load, save and print files"},
+    {kCommandNew, "Clear the grid"},
+    {kCommandOpen, "Load an existing grid"},
+    {kCommandSave, "Save the grid"},
+    {kCommandSaveAs, "Save the grid with a new name"},
+    {kCommandSaveSelection, "Save the selected cells"},
+    {kCommandSaveHtml, "Save the grid as an HTML document"},
+    {kCommandPrint, "Print the grid"},
+    {kCommandPrintSelection, "Print the selected cells"},
+    {kCommandExit, "Close the grid; prompts to save changes"},
+    {kPopupEdit, "Commands for editing and sorting cells"},
+    {kCommandCut, "Cut the selected cells and place them on the clipboard"},
+    {kCommandCopy, "Copy the selected cells to the clipboard"},
+    {kCommandPaste, "Insert clipboard contents"},
+    {kCommandDelete, "Clear the selected cells"},
+    {kCommandSelectAll, "Select the entire grid"},
+    {kCommandSelectToBookmark, "Select to previously bookmarked cell"},
+    {kCommandSort, "Sort the rows of the grid"},
+    {kCommandInsertBefore, "Insert a row into the grid, before the current row"},
+    {kCommandInsertAfter, "Insert a row into the grid, after the current row"},
+    {kCommandDeleteRow, "Delete a row from the grid"},
+    {kPopupSearch, "Commands for searching and navigation"},
+    {kCommandFind, "Find specified text"},
+    {kCommandFindNext, "Repeat last search"},
+    {kCommandFindPrevious, "Repeat last search in opposite direction"},
+    {kCommandReplace, "Replace specific text with different text"},
+    {kCommandSetBookmark, "Bookmark current cell"},
+    {kCommandGotoBookmark, "Move to previously bookmarked cell"},
+    {kCommandClearBookmark, "Remove bookmark"},
+    {kCommandGotoCell, "Move to the specified cell"},
+    {kCommandGotoRow, "Move to the specified row"},
+    {kCommandGotoColumn, "Move to the specified column"},
+};
+
+// Whether any cell of the grid (from row on) is locked.
+bool locked_from(const GridRecord& g, int row) {
+  for (int c = 0; c < g.columnCount; ++c)
+    for (int r = std::max(0, row); r < g.rowCount; ++r)
+      if (GridCellLockGet(g, c, r) == 2) return true;
+  return false;
+}
+
 }  // namespace
+
+std::string_view GridCommandHelpText(int command) {
+  for (const HelpText& h : kHelpTexts)
+    if (h.command == command) return h.text;
+  return {};
+}
+
+void GridEditorMenuStates(int window) {
+  const windows::GridEditorRecord* e = grid_editor_record(window);
+  const GridRecord* g = grid_editor_grid(window);
+  if (e == nullptr || g == nullptr || !e->hasMenu) return;
+  const platform::Handle frame = windows::window_slot(window).frame;
+  const auto state = [&](int command, bool enabled) { platform::set_command_state(frame, command, enabled, false); };
+  const bool block = g->has_selection();
+  const bool ro = g->read_only();
+  const bool locks = (e->flags & ef::ignore_locks) == 0;
+  state(kCommandSaveSelection, block);
+  state(kCommandPrintSelection, block);
+  state(kCommandCut, block || g->editor.open);
+  state(kCommandDelete, block || g->editor.open);
+  state(kCommandSort, !ro && !(locks && locked_from(*g, 0)));
+  state(kCommandSelectToBookmark, e->bookmarkColumn >= 0);
+  const bool rows_locked = locks && locked_from(*g, g->currentRow);
+  const bool last = g->currentRow == g->rowCount - 1;
+  state(kCommandInsertAfter, !ro && !(locks && locked_from(*g, g->currentRow + 1)) && g->currentRow < g->rowCapacity - 1 &&
+                                 !(last && (e->flags & ef::grow) == 0));
+  state(kCommandInsertBefore, !ro && !rows_locked);
+  state(kCommandDeleteRow, !ro && !rows_locked);
+  state(kCommandFindNext, !e->findText.empty());
+  state(kCommandFindPrevious, !e->findText.empty());
+  state(kCommandGotoBookmark, e->bookmarkColumn >= 0);
+  state(kCommandClearBookmark, e->bookmarkColumn >= 0);
+}
 
 void GridEditorBarsBuild(int window, int menu, int& status) {
   windows::GridEditorRecord* e = grid_editor_record(window);

@@ -29,6 +29,7 @@
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
+#include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -154,6 +155,14 @@ void closed_values_keep(const windows::GridEditorRecord& e) {
   closed_texts() = {e.findText, e.replaceText, e.fileName, e.windowTitle};
 }
 
+// The help text of a highlighted item: the caller's for its own items, else the editor's.
+std::string help_text(const windows::GridEditorRecord& e, int command) {
+  if (const windows::MenuResource* caller = e.loadedAccelerators != 0 ? windows::MenuResourceFind(e.loadedAccelerators) : nullptr)
+    for (const windows::MenuHelpText& h : caller->help)
+      if (h.command == command) return h.text;
+  return std::string(GridCommandHelpText(command));
+}
+
 // The frame messages the editor takes for its window.
 bool procedure(int n, const platform::Message& m) {
   windows::GridEditorRecord* e = grid_editor_record(n);
@@ -173,6 +182,19 @@ bool procedure(int n, const platform::Message& m) {
     }
     case platform::MessageKind::command:
       return GridEditorCommand(n, m.command);
+    case platform::MessageKind::menu_loop_enter:
+      if (m.floating) return false;
+      GridEditorMenuStates(n);
+      if (e->statusBar != Handle::none && !platform::status_bar_is_simple(e->statusBar))
+        platform::set_status_bar_simple(e->statusBar, true, "");
+      return true;
+    case platform::MessageKind::menu_select:
+      if (m.floating) return false;
+      if (e->statusBar != Handle::none) platform::set_status_bar_simple(e->statusBar, true, help_text(*e, m.command));
+      return true;
+    case platform::MessageKind::menu_loop_exit:
+      if (e->statusBar != Handle::none) platform::set_status_bar_simple(e->statusBar, false, "");
+      return false;
     case platform::MessageKind::focus_in:
       platform::set_focus(e->gridWindow);
       return true;

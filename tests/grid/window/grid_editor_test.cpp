@@ -210,6 +210,21 @@ TEST_F(GridEditor, MenusKeysAndToolbarFollowTheFlagsAndTheStripsOrTheStandardIma
   // The Save button shows the third image of the strip.
   EXPECT_EQ(buttons[2].argb[8 * 16 + 8], strip->image.argb[8 * strip->image.width + 2 * 16 + 8]);
 
+  // Opening a menu greys what cannot run now; a highlighted item shows its help text.
+  ASSERT_TRUE(pt::hover_menu_item(frame(full), 32141));
+  for (const auto& item : pt::menu_bar_items(frame(full))) {
+    if (item.command == 32142 || item.command == 32109 || item.command == 32148) {
+      EXPECT_FALSE(item.enabled) << item.command << ": no find text, no block, no bookmark";
+    }
+    if (item.command == 32141 || item.command == 32131) {
+      EXPECT_TRUE(item.enabled) << item.command;
+    }
+  }
+  EXPECT_EQ(platform::status_bar_simple_text(windows::window_slot(full).statusBar), "Find specified text");
+  pt::close_menus(frame(full));
+  settle();
+  EXPECT_FALSE(platform::status_bar_is_simple(windows::window_slot(full).statusBar));
+
   // Read-only grids lose the commands that change cells; the large bar shows 32-pixel images.
   platform::set_window_style(field(1117), platform::window_style(field(1117)) | grid::grid_style::read_only);
   record(1117).style |= grid::grid_style::read_only;
@@ -417,9 +432,11 @@ class GridEditorCommands : public GridEditor {
     std::filesystem::remove_all(folder);
     GridEditor::TearDown();
   }
+  // The command event an item of the menu gives, 0 when none comes.
   int chosen(int command) {
     pt::click_menu_item(frame(n), command);
-    return next_of_kind(windows::kind::command).event.value1;
+    const Taken t = next_of_kind(windows::kind::command);
+    return t.kind == windows::kind::command ? t.event.value1 : 0;
   }
   static std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -472,11 +489,12 @@ TEST_F(GridEditorCommands, RowsAtTheEndGrowOnlyWithTheFlagAndTheLastRowIsEmptied
     int rows_before;
     int command;
     int rows_after;
+    int posted;  // the command's event; 0 when its item is greyed
   };
   const Case cases[] = {
-      {"after the last row, growing", ef::grow, 50, grid::kCommandInsertAfter, 51},
-      {"after the last row, fixed", 0, 50, grid::kCommandInsertAfter, 50},
-      {"deleting the only row, growing", ef::grow, 1, grid::kCommandDeleteRow, 1},
+      {"after the last row, growing", ef::grow, 50, grid::kCommandInsertAfter, 51, grid::kCommandInsertAfter},
+      {"after the last row, fixed: greyed", 0, 50, grid::kCommandInsertAfter, 50, 0},
+      {"deleting the only row, growing", ef::grow, 1, grid::kCommandDeleteRow, 1, grid::kCommandDeleteRow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -496,7 +514,9 @@ TEST_F(GridEditorCommands, RowsAtTheEndGrowOnlyWithTheFlagAndTheLastRowIsEmptied
     windows::WindowSetCurrent(n);
     grid::WGridRows(0, c.rows_before);
     ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, c.rows_before - 1, true, false));
-    EXPECT_EQ(chosen(c.command), c.command);
+    ASSERT_TRUE(pt::hover_menu_item(frame(n), c.command));
+    pt::close_menus(frame(n));
+    EXPECT_EQ(chosen(c.command), c.posted);
     EXPECT_EQ(g.rowCount, c.rows_after);
     if (c.command == grid::kCommandDeleteRow) {
       EXPECT_EQ(text_of(2, 1), "");

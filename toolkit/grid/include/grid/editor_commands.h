@@ -40,6 +40,11 @@ inline constexpr int kCommandSelectToBookmark = 32151;
 // when the caller's menu cannot be used (an empty bar is used then).
 void GridEditorBarsBuild(int window, int menu, int& status);
 
+// The states of the editor's menu items as the grid stands when a menu opens.
+void GridEditorMenuStates(int window);
+// The status-bar help text of a command or pop-up of the editor's menus; empty for none.
+[[nodiscard]] std::string_view GridCommandHelpText(int command);
+
 // Runs a command of the editor in window n (from its menu, keys or toolbar). An id it does not
 // handle goes to the program as a menu-command event. Always true: the window took it.
 bool GridEditorCommand(int window, int command);
