@@ -12,6 +12,7 @@
 #include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/resources.h"
+#include "windows/toolbars.h"
 #include "windows/window_table.h"
 
 namespace grid {
@@ -199,6 +200,7 @@ void toolbar_build(const windows::GridEditorRecord& e, platform::Handle frame) {
     }
     options.buttons.push_back(std::move(b));
     if (kToolButtons[i].command == kCommandFind) options.buttons.push_back(platform::ToolbarButton{});
+    windows::toolbar_own_button_text(e.windowNumber, kToolButtons[i].command, kToolButtons[i].tooltip);
   }
   platform::set_toolbar(frame, options);
 }

@@ -210,6 +210,7 @@ TEST_F(GridEditor, MenusKeysAndToolbarFollowTheFlagsAndTheStripsOrTheStandardIma
   // The Save button shows the third image of the strip.
   EXPECT_EQ(buttons[2].argb[8 * 16 + 8], strip->image.argb[8 * strip->image.width + 2 * 16 + 8]);
 
+  EXPECT_EQ(pt::toolbar_tooltip(frame(full), 0, 32141), "Find");
   // Opening a menu greys what cannot run now; a highlighted item shows its help text.
   ASSERT_TRUE(pt::hover_menu_item(frame(full), 32141));
   for (const auto& item : pt::menu_bar_items(frame(full))) {
