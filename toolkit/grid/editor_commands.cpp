@@ -190,6 +190,15 @@ bool GridEditorCommand(int window, int command) {
         (void)save_file(window, true, g->selectionTopRow, g->selectionBottomRow, g->selectionLeftColumn,
                         g->selectionRightColumn);
       return true;
+    case kCommandSaveHtml: {
+      if (e->htmlEnabled == 0) return true;
+      const bool block = g->has_selection();
+      const int saved = block ? GridEditorSaveHtml(window, g->selectionTopRow, g->selectionBottomRow,
+                                                   g->selectionLeftColumn, g->selectionRightColumn)
+                              : GridEditorSaveHtml(window, -1, -1, -1, -1);
+      if (saved == 1) post_command(window, command);
+      return true;
+    }
     case kCommandExit:
     {
       platform::Message close;

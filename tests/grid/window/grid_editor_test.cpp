@@ -12,6 +12,7 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/lists.h"
+#include "dialogs/text_fields.h"
 #include "grid/api.h"
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
@@ -100,6 +101,11 @@ class GridEditor : public GridWindow {
     return g != nullptr ? *g : none;
   }
   static std::string text_of(int column, int row) { return cell_text(0, column, row); }
+  static std::string field_text_of(int field) {
+    char area[300];
+    dialogs::WDialogGetString(field, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
+  }
 };
 
 TEST_F(GridEditor, TheApplicationsRoadGivesASemiModalEditorOfTheGridAsFieldZero) {
@@ -582,6 +588,36 @@ TEST_F(GridEditorCommands, GotoRowIsHeldToTheRowsAndSortRemembersItsChoices) {
   });
   EXPECT_TRUE(grid::GridEditorCommand(other, grid::kCommandSort));
   EXPECT_EQ(second_order, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridEditorCommands, SaveAsHtmlProposesTheDataFilesNameAndAsksForOneWithout) {
+  n = edit({});
+  // Without a data file the name is empty: OK asks for one, then the typed name is written.
+  const std::string page = folder + "/grid page.htm";
+  pt::answer_message_box(1);
+  std::vector<pt::FieldInput> in{pt::click(1), pt::type_into(1002, page), pt::click(1)};
+  stepped<32114>(in);
+  EXPECT_EQ(grid::GridEditorSaveHtml(n, -1, -1, -1, -1), 1);
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "Filename required");
+  EXPECT_NE(file_text(page).find(">Clayey sand</td>"), std::string::npos);
+
+  // With one, data.csv proposes data.htm; an existing file is asked about, No keeps the dialog.
+  grid::grid_editor_record(n)->fileName = folder + "/data.csv";
+  std::filesystem::copy_file(page, folder + "/data.htm");
+  std::string proposed;
+  pt::answer_message_box(7);
+  pt::respond_to_toolkit_dialog(32114, [&](const pt::ToolkitDialogSeen&) {
+    proposed = field_text_of(1002);
+    return std::vector<pt::FieldInput>{};
+  });
+  stepped<32114>({pt::click(1), pt::click(2)});
+  EXPECT_EQ(grid::GridEditorSaveHtml(n, -1, -1, -1, -1), 0) << "No, then Cancel";
+  EXPECT_EQ(proposed, folder + "/data.htm");
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "File already exists:\n" + folder + "/data.htm\nDo you want to replace it?");
 }
 
 }  // namespace

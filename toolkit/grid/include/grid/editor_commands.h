@@ -64,6 +64,10 @@ void GridEditorGoto(int window, int command);
 // printed.
 [[nodiscard]] int GridEditorPrint(int window, int firstRow, int lastRow, int firstColumn, int lastColumn);
 
+// The Export HTML dialog, then the export of the grid or, when chosen, the selected block
+// (first row -1: none): 1 when written.
+[[nodiscard]] int GridEditorSaveHtml(int window, int firstRow, int lastRow, int firstColumn, int lastColumn);
+
 // The Search commands (find flags kept in the editor's record, updated in place).
 void GridEditorFind(int window, int command, int& findFlags);
 void GridEditorReplace(int window, int& findFlags);
