@@ -492,6 +492,11 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
 
 void GridEditorInstall() {
   editor_grid_finder_set(&current_editor_grid);
+  grid_resolver().find_flags = [](const GridRecord& g) {
+    for (const auto& [n, editor] : editors())
+      if (grid_record(editor->record.gridWindow) == &g) return editor->record.findFlags;
+    return 0;
+  };
   windows::grid_editor_procedure() = &procedure;
   windows::grid_save_question() = &save_for_question;
   windows::grid_editor_destroyed() = &window_destroyed;

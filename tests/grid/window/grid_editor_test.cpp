@@ -179,17 +179,31 @@ TEST_F(GridEditor, EveryStatusOfTheConversion) {
       {"no grid field", -1, 9, {}, 1006, false},
       {"a file that must exist", -1, 1117, {.fileName = "/nonexistent/grid.csv", .flags = ef::file_must_exist}, 1, false},
       {"a missing menu is left out", -1, 1117, {.menu = 4711}, 1002, true},
+      {"a window holding another inside", -2, 1117, {}, 1057, false},
+      {"inside another window: only modeless", -3, 1117, {.mode = 3}, 1052, true},
+      {"inside another window: no menu of the caller", -3, 1117, {.menu = 4711}, 1051, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int n = c.window >= 0 ? c.window : child();
+    const int n = c.window >= 0 ? c.window : child(c.window == -3 ? 7 | 16 | 32 : 7 | 32);
+    if (c.window == -2) {
+      int inside = -1;
+      windows::WindowOpenChildArgs args;
+      args.flags = 7 | 16;
+      args.parent = n;
+      windows::WindowOpenChild(inside, args);
+      ASSERT_GT(inside, 0);
+    }
     windows::WindowSetCurrent(n);
     dialogs::WDialogSelect(110);
     grid::WGridEdit(c.identifier, c.args);
     EXPECT_EQ(last_error(), c.status);
     EXPECT_EQ(grid::grid_editor_record(n) != nullptr, c.made);
-    if (c.made) {
+    if (c.made && c.window != -3) {
       EXPECT_TRUE(platform::has_menu_bar(frame(n))) << "with the editor's own menus";
+    }
+    if (c.made) {
+      EXPECT_EQ(grid::grid_editor_record(n)->mode, c.window == -3 ? 2 : c.args.mode.value_or(2));
     }
     if (n != 0) windows::WindowCloseChild(n);
   }
@@ -311,6 +325,21 @@ TEST_F(GridEditor, TheWindowShrinksToItsGridButNeverGrows) {
   }
 }
 
+TEST_F(GridEditor, NewAsksFirstNoEmptiesTheGridCancelKeepsIt) {
+  source();
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  pt::answer_message_box(2);  // Cancel
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandNew));
+  EXPECT_EQ(text_of(2, 1), "Gravel");
+  pt::answer_message_box(7);  // No
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandNew));
+  EXPECT_EQ(text_of(2, 1), "");
+  EXPECT_EQ(text_of(2, 5), "");
+  EXPECT_EQ(editor_grid(n).unsavedChanges, 0);
+}
+
 TEST_F(GridEditor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   source();
   const int n = edit({});
@@ -363,6 +392,8 @@ TEST_F(GridEditorFind, FindThroughItsDialogThenNextAndPrevious) {
   EXPECT_EQ(g().currentRow, 0);
   EXPECT_EQ(grid::grid_editor_record(n)->findFlags & grid::find_flag::backwards, 0)
       << "Find Previous leaves the stored direction";
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(grid::WInfoGrid(0, 14), grid::grid_editor_record(n)->findFlags);
 
   // Match case ticked: "CLAY" is in no cell.
   stepped<32106>({pt::click(1007), pt::click(1)});

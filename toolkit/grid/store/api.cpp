@@ -158,7 +158,7 @@ int GridLookup(int grid, int code, int& value) {
     case 11: value = g->selectionTopRow + 1; break;
     case 12: value = g->selectionRightColumn + 1; break;
     case 13: value = g->selectionBottomRow + 1; break;
-    case 14: value = 0; break;
+    case 14: value = g_resolver.find_flags != nullptr ? g_resolver.find_flags(*g) : 0; break;
     case 15: value = g->rowsInView; break;
     case 16: value = g->columnDefinitionCount; break;
     case 17: value = g->lineColour; break;

@@ -28,6 +28,9 @@ struct GridResolver {
   int (*dialog_unit_base)() = nullptr;
   // The grid's last reported cell position (after a column rebuild: column 1, row 1).
   void (*last_cell_set)(GridRecord& g, int position) = nullptr;
+  // The find flags of the grid editor window whose grid it is (WInfoGrid code 14; 0 for
+  // others).
+  int (*find_flags)(const GridRecord& g) = nullptr;
 };
 GridResolver& grid_resolver();
 
