@@ -312,6 +312,8 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   holder.parent = slot.client;
   holder.caption = false;
   holder.system_menu = false;
+  // The dialog grid's font: the dialogs' face at their height.
+  holder.font_pixel_height = dialogs::dialog_font_pixel_height();
   holder.width = std::max(1, size.x);
   holder.height = std::max(1, size.y);
   record->gridHolder = platform::create_dialog(holder);
