@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "profile/display_settings.h"
 
 namespace app {
 
@@ -16,26 +17,8 @@ inline constexpr std::string_view kProductVersion = "2.6.2";
 // The line under the product name in the start-up dialog and the boxes that name the program.
 inline constexpr std::string_view kNoticeLine = "Axial pile analysis";
 
-// The ground profile's display flags, in the order the Display Options dialog lists them.
-enum DisplayFlag : int {
-  kShowSoilLayerName,
-  kShowWaterTable,
-  kShowPileLength,
-  kShowLevelAndDepth,
-  kShowPileSection,
-  kShowLayerThickness,
-  kShowPileLoading,
-  kShowPileToeLevel,
-  kShowSoilStrength,
-  kShowMaterialModel,
-  kShowCptProfile,
-  kDisplayFlagCount
-};
-
-struct DisplaySettings {
-  std::array<std::int32_t, kDisplayFlagCount> shown{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  std::int32_t cpt_profile_colour = 0;
-};
+// The ground profile's display options (DISPLAYSETTINGS) are the profile's own record.
+using profile::DisplaySettings;
 
 struct AppState {
   model::ProjectModel project{};

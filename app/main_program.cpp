@@ -19,6 +19,8 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "profile/figures.h"
+#include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -77,9 +79,11 @@ void hide_analyze_dialog() {
 }
 
 // Before a project is shown the ground-profile picture stays white; afterwards the profile
-// draws it.
+// draws it. A resize of the main window reaches the picture as a resize of its pane (no field
+// named), which redraws it as well.
 void profile_picture_event(const windows::ToolkitEvent& event) {
-  if (event.value4 != kProfileField) return;
+  const bool pane = event.window == ground_profile_pane() && event.value4 < 0;
+  if (event.value4 != kProfileField && !pane) return;
   if (app_state().project_shown == 1 && entries().PILEGROUNDPROFILE) {
     windows::WindowSetCurrent(ground_profile_pane());
     entries().PILEGROUNDPROFILE(0);
@@ -90,6 +94,23 @@ void profile_picture_event(const windows::ToolkitEvent& event) {
 }
 
 }  // namespace
+
+// The printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and
+// stay empty until then.
+void register_profile_entries() {
+  Entries& e = entries();
+  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILE(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEBITMAP = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, layer);
+  };
+  e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
+    profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
+  };
+  // The layer column of the Soil Layers dialog, from the project in the window.
+  e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
+}
 
 std::string debug_log_name() {
   std::filesystem::path base;
@@ -131,6 +152,7 @@ void register_main_program_rows() {
   register_window_event(windows::kind::resize, profile_picture_event);
   register_main_window_commands();
   register_file_commands();
+  register_profile_entries();
 }
 
 int TAVIRW(int argc, char** argv) {

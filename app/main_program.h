@@ -21,8 +21,12 @@ void set_started_observer(std::function<void()> observer);
 
 // The rows this part of the program puts into the dispatch tables: the start-up dialog's
 // buttons and list, OK of the analysis dialog, the close of the main window, the repaint of
-// the ground-profile picture and the main window's commands.
+// the ground-profile picture, the main window's commands and the ground profile's entries.
 void register_main_program_rows();
+
+// Fills the entry table's ground-profile rows with the profile's forms, drawn from the
+// program's project and display options (part of the rows above).
+void register_profile_entries();
 
 // Ends the program as Exit does: the toolkit shut down, then the process ended through the
 // toolkit's exit hook. The event loop stops when the hook returns (tests).

@@ -16,40 +16,16 @@
 #include "grid/print.h"
 #include "grid/sort.h"
 #include "grid/store.h"
+#include "grid_column_dialog.h"
 #include "platform/testing.h"
 #include "platform/testing_printers.h"
 #include "services/errors.h"
-#include "services/resource_parse.h"
 #include "windows/grid_print_options.h"
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr int kGrid = 1;
-
-constexpr std::string_view kResources = R"(
-dialog 692 popup
-  size 400 40
-  EDIT        1   0 0 40 12 "Name"
-  INTEGEREDIT 2  40 0 40 12 "0"
-  REALEDIT    3  80 0 40 12 "0"
-  DOUBLEEDIT  4 120 0 40 12 "0"
-  BUTTON      5 160 0 40 12 "Go"     pushbutton
-  BUTTON      6 200 0 40 12 "Tick"   autocheckbox
-  BUTTON      7 240 0 40 12 "Pick"   autoradiobutton
-  COMBOBOX    8 280 0 40 60 ""       dropdownlist
-end
-extension 692
-[Menus]
-8 4 1
-Kind
-Clay
-Sand
-Rock
-[Formats]
-4 (F10.3)
-end
-)";
 
 grid::GridRecord& the_grid() {
   static grid::GridRecord g;
@@ -62,16 +38,16 @@ void start() {
   if (started) return;
   started = true;
   services::ErrorModeSet(services::kErrorSilent);
-  const services::ParsedResources parsed = services::parse_resources(kResources, "bench_grid_files.fres");
-  for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-  for (const auto& e : parsed.extensions) services::extension_block_register(e);
+  (void)grid_support::resources_register(grid_support::kColumnDialog, "bench_grid_files.fres");
   grid::GridResolver& r = grid::grid_resolver();
   r.dialog_current = [] { return true; };
   r.find = [](int id) { return id == kGrid ? &the_grid() : nullptr; };
   grid::GridRecord& g = the_grid();
   g.visibleRows = 20;
-  const dialogs::GridLine line = dialogs::grid_line_read("8 " + std::to_string(kRows) + " 692", 0);
+  const dialogs::GridLine line = dialogs::grid_line_read("8 " + std::to_string(kRows) + " 111", 0);
   if (!grid::GridDefine(g, line, 6)) return;
+  g.columns[0].textLimit = 64;
+  g.columns[3].templ.displayFormat = "(F10.3)";
   for (int row = 1; row <= kRows; ++row) {
     const int n = (row * 7919) % kRows;
     grid::WGridPutCellString(kGrid, 1, row, "Layer \"" + std::to_string(n) + "\", silty clay");

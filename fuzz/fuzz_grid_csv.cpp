@@ -10,42 +10,14 @@
 #include "dialogs/grid_line.h"
 #include "grid/files.h"
 #include "grid/store.h"
+#include "grid_column_dialog.h"
 #include "services/errors.h"
-#include "services/resource_parse.h"
 
 namespace {
 
-constexpr std::string_view kDefinitions = R"(
-dialog 901 popup
-  size 400 40
-  EDIT        1   0 0 40 12 "Name"
-  INTEGEREDIT 2  40 0 40 12 "0"
-  REALEDIT    3  80 0 40 12 "0"
-  DOUBLEEDIT  4 120 0 40 12 "0"
-  BUTTON      5 160 0 40 12 "Go"     pushbutton
-  BUTTON      6 200 0 40 12 "Tick"   autocheckbox
-  BUTTON      7 240 0 40 12 "Pick"   autoradiobutton
-  COMBOBOX    8 280 0 40 60 ""       dropdownlist
-end
-extension 901
-[Menus]
-8 4 1
-Kind
-Clay
-Sand
-Rock
-[Lengths]
-1 100
-[Ranges]
-2 -50 50
-end
-)";
-
 void register_definitions() {
   static const bool done = [] {
-    const services::ParsedResources parsed = services::parse_resources(kDefinitions, "fuzz_grid_csv.fres");
-    for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-    for (const auto& e : parsed.extensions) services::extension_block_register(e);
+    (void)grid_support::resources_register(grid_support::kColumnDialog, "fuzz_grid_csv.fres");
     services::ErrorModeSet(services::kErrorSilent);
     return true;
   }();
@@ -67,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grid::GridRecord g;
   g.style = style;
   g.visibleRows = 5;
-  const dialogs::GridLine line = dialogs::grid_line_read("8 12 901\n20\nA\nB\nC", style);
+  const dialogs::GridLine line = dialogs::grid_line_read("8 12 111\n20\nA\nB\nC", style);
   if (!grid::GridDefine(g, line, 6)) return 0;
+  // Longer strings and a ranged integer column, so those outcomes are reached too.
+  g.columns[0].textLimit = 100;
+  (void)grid::GridColumnRangeSet(g, 1, -50, 50);
   grid::GridRowCountSet(g, 4);
 
   const bool tabs = (choice & 1) != 0;

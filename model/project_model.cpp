@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <type_traits>
 #include <new>
 
 #include "model/material_codes.h"
@@ -70,13 +72,28 @@ void set_start_values(ProjectModel& m) {
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);
   m.CURRENTLCPCCATEGORIES.category = 1;
   m.CURRENTLCPCCATEGORIES.group = 1;
+
+  ResultsDisplayState& display = m.RESULTSDISPLAYSTATE;
+  display.CHARTSELECTION = {.CURRENTCHART = 1, .SELECTEDSECTION = 1, .CHARTCOUNT = 3,
+                            .DESIGNACTION = 1};
+  display.OUTPUTTEXTSCALE = 10;
 }
 
 }  // namespace
 
+void* ProjectModel::operator new(std::size_t size) {
+  void* block = std::calloc(1, size);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void ProjectModel::operator delete(void* block) noexcept { std::free(block); }
+
 std::unique_ptr<ProjectModel> make_project_model() {
-  // Value-initialisation in place: zero-fills the whole object on the heap, padding included.
-  std::unique_ptr<ProjectModel> m(new ProjectModel());
+  // Default-initialisation of a trivial record writes nothing: every byte, padding included,
+  // is still the zero the allocation handed out.
+  static_assert(std::is_trivially_default_constructible_v<ProjectModel>);
+  std::unique_ptr<ProjectModel> m(new ProjectModel);
   set_start_values(*m);
   return m;
 }

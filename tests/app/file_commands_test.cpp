@@ -54,6 +54,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using main_window_test::window_title;
+using main_window_test::click_menu;
+using main_window_test::click_toolbar;
 using platform::box_answer::cancel;
 using platform::box_answer::no;
 using platform::box_answer::ok;
@@ -76,26 +78,6 @@ std::string shown(std::string text) {
   return out;
 }
 
-// The user's click on a menu item or a button of the main toolbar, carried through the loop's
-// dispatch until its command has run.
-void dispatch_until_command(int command) {
-  for (int i = 0; i < 100; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
-    if (kind == windows::kind::command && event.value1 == command) return;
-  }
-  ADD_FAILURE() << "command " << command << " never arrived";
-}
-void click_menu(int command) {
-  platform::testing::click_menu_item(windows::window_slot(0).frame, command);
-  dispatch_until_command(command);
-}
-void click_toolbar(int command) {
-  platform::testing::toolbar_click(windows::window_slot(0).frame, 0, command);
-  dispatch_until_command(command);
-}
 std::string main_title() { return window_title(); }
 std::string status_pane(int pane) { return main_window_test::status_pane(0, pane); }
 

@@ -158,4 +158,30 @@ std::string MainWindowTest::write_project(const std::string& name, int units, bo
   return path;
 }
 
+void dispatch_until_command(int command) {
+  for (int i = 0; i < 100; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)app::dispatch_event(kind, event);
+    if (kind == windows::kind::command && event.value1 == command) return;
+  }
+  ADD_FAILURE() << "command " << command << " never arrived";
+}
+
+void click_menu(int command) {
+  platform::testing::click_menu_item(windows::window_slot(0).frame, command);
+  dispatch_until_command(command);
+}
+
+void click_toolbar(int command) {
+  platform::testing::toolbar_click(windows::window_slot(0).frame, 0, command);
+  dispatch_until_command(command);
+}
+
+void click_pane_toolbar(int command) {
+  platform::testing::toolbar_click(windows::window_slot(app::ground_profile_pane()).frame, 1, command);
+  dispatch_until_command(command);
+}
+
 }  // namespace main_window_test

@@ -35,6 +35,13 @@ std::string status_pane(int window, int pane);
 // Every row of the entry table records its calls; output_window_open answers `open`.
 void record_entries(const bool* output_open);
 
+// The user's click on a menu item, a button of the main toolbar or of the ground-profile pane's
+// toolbar, carried through the loop's dispatch until its command has run.
+void dispatch_until_command(int command);
+void click_menu(int command);
+void click_toolbar(int command);
+void click_pane_toolbar(int command);
+
 // Hands an event to its row as the program's loop does; true when a row took it.
 bool dispatch(int kind, int value1, int value2 = 0, int value4 = 0, int window = 0);
 

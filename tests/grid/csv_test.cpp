@@ -57,6 +57,11 @@ TEST_F(GridFiles, SavesARangeAndALineWithoutSavedColumnsAsCrLfAlone) {
   sample(1);
   grid::WGridSave(1, path("part.csv"), 2, 3, 0, 2, save::no_quotes);
   EXPECT_EQ(fundara_test::file_contents(path("part.csv")), "12,1.50\r\n,\r\n");
+  // Bounds beyond the grid are held to it, the extreme ones too.
+  grid::WGridSave(1, path("held.csv"), -2147483647 - 1, 2, 3, 2147483647, save::no_quotes);
+  EXPECT_EQ(fundara_test::file_contents(path("held.csv")), "a,b,-7\r\n");
+  grid::WGridSave(1, path("empty.csv"), 2147483647, -2147483647 - 1);
+  EXPECT_EQ(fundara_test::file_contents(path("empty.csv")), "\r\n\r\n\r\n");
   for (int c = 0; c < 8; ++c) ASSERT_EQ(grid::GridColumnFlagsSet(*grid::grid_of(1), c, 0), 0);
   grid::WGridSave(1, path("none.csv"));
   EXPECT_EQ(fundara_test::file_contents(path("none.csv")), "\r\n\r\n\r\n");

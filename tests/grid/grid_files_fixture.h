@@ -15,45 +15,12 @@
 
 namespace grid_test {
 
-// Dialog 121: string (up to 40000 characters), integer, real (F8.2), double (F8.3), button,
-// check box, radio button, menu (Clay, Sand, Rock).
-inline constexpr std::string_view kFileDefinitions = R"(
-dialog 121 popup
-  size 400 40
-  EDIT        1   0 0 40 12 "Name"
-  INTEGEREDIT 2  40 0 40 12 "0"
-  REALEDIT    3  80 0 40 12 "0"
-  DOUBLEEDIT  4 120 0 40 12 "0"
-  BUTTON      5 160 0 40 12 "Go"     pushbutton
-  BUTTON      6 200 0 40 12 "Tick"   autocheckbox
-  BUTTON      7 240 0 40 12 "Pick"   autoradiobutton
-  COMBOBOX    8 280 0 40 60 ""       dropdownlist
-end
-extension 121
-[Menus]
-8 4 1
-Kind
-Clay
-Sand
-Rock
-[Lengths]
-1 40000
-[Formats]
-3 (F8.2)
-4 (F8.3)
-end
-)";
-
 inline constexpr int kLongTextLimit = 40000;
 
 class GridFiles : public Grids {
  protected:
   void SetUp() override {
     Grids::SetUp();
-    const services::ParsedResources parsed = services::parse_resources(kFileDefinitions, "grid_files_test.fres");
-    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-    for (const auto& e : parsed.extensions) services::extension_block_register(e);
     folder_ = std::filesystem::temp_directory_path() /
               ("fundara_grid_files_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -67,15 +34,20 @@ class GridFiles : public Grids {
 
   std::string path(std::string_view name) const { return (folder_ / name).string(); }
 
-  // A grid of dialog 121 with rows rows (capacity too); labels R1.. with row labels.
+  // A grid of dialog 111 whose strings hold kLongTextLimit characters and whose reals and
+  // doubles show as (F8.2) and (F8.3); labels R1.. with row labels.
   static grid::GridRecord* make(int id, int rows, std::uint32_t style = 0, int capacity = 0) {
-    std::string line = "8 " + std::to_string(capacity > 0 ? capacity : rows) + " 121";
+    std::string line = "8 " + std::to_string(capacity > 0 ? capacity : rows) + " 111";
     if ((style & grid::grid_style::row_labels) != 0) {
       line += "\n20";
       for (int r = 1; r <= (capacity > 0 ? capacity : rows); ++r) line += "\nR" + std::to_string(r);
     }
     grid::GridRecord* g = define(id, line, style);
-    if (g != nullptr && capacity > rows) grid::WGridRows(id, rows);
+    if (g == nullptr) return nullptr;
+    g->columns[0].textLimit = kLongTextLimit;
+    g->columns[2].templ.displayFormat = "(F8.2)";
+    g->columns[3].templ.displayFormat = "(F8.3)";
+    if (capacity > rows) grid::WGridRows(id, rows);
     return g;
   }
 

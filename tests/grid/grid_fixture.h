@@ -12,36 +12,16 @@
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
 #include "grid/store.h"
+#include "grid_column_dialog.h"
 #include "services/errors.h"
 #include "services/resource_parse.h"
 
 namespace grid_test {
 
-// Column-definition dialogs: 111 with one control of every column type, 112 with a ranged
-// double column, a menu and a read-only string, 113 with spin columns of every number kind (the
-// integer one ranged -20 to 20) and an integer edit.
+// Column-definition dialogs: 111 with one control of every column type (grid_column_dialog.h),
+// 112 with a ranged double column, a menu and a read-only string, 113 with spin columns of every
+// number kind (the integer one ranged -20 to 20) and an integer edit.
 inline constexpr std::string_view kDefinitions = R"(
-dialog 111 popup
-  size 400 40
-  EDIT        1   0 0 40 12 "Name"
-  INTEGEREDIT 2  40 0 40 12 "0"
-  REALEDIT    3  80 0 40 12 "0"
-  DOUBLEEDIT  4 120 0 40 12 "0"
-  BUTTON      5 160 0 40 12 "Go"     pushbutton
-  BUTTON      6 200 0 40 12 "Tick"   autocheckbox
-  BUTTON      7 240 0 40 12 "Pick"   autoradiobutton
-  COMBOBOX    8 280 0 40 60 ""       dropdownlist
-end
-extension 111
-[Menus]
-8 4 1
-Kind
-Clay
-Sand
-Rock
-[Lengths]
-1 5
-end
 dialog 112 popup
   size 200 40
   DOUBLEEDIT  1   0 0 40 12 "0"
@@ -73,10 +53,9 @@ end
 class Grids : public ::testing::Test {
  protected:
   void SetUp() override {
-    const services::ParsedResources parsed = services::parse_resources(kDefinitions, "grid_test.fres");
-    for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-    for (const auto& e : parsed.extensions) services::extension_block_register(e);
+    for (const std::string_view text : {grid_support::kColumnDialog, kDefinitions})
+      for (const auto& d : grid_support::resources_register(text, "grid_test.fres"))
+        ADD_FAILURE() << services::diagnostic_text(d);
     grids().clear();
     grid::GridResolver& r = grid::grid_resolver();
     r.dialog_current = [] { return dialog_current_flag(); };

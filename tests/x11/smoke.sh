@@ -8,7 +8,8 @@
 #     "New Model Initialization" over it; a pixel of the ground-profile picture is white. The
 #     window with the dialog is written to docs/screenshots/start-up.png. Started on a project
 #     (the first examples/*.fdr, else a project of the seed writer), the window is titled
-#     "Fundara  -  [<the file's absolute name>]" (docs/screenshots/main-window.png); Alt+A,
+#     "Fundara  -  [<the file's absolute name>]" and its ground profile shows the example's clay
+#     layer (a pixel of its colour; docs/screenshots/main-window.png); Alt+A,
 #     Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
 #     the window with the dialog is written to docs/screenshots/run-analysis.png.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
@@ -214,7 +215,13 @@ title=$(xdotool getwindowname "$win")
 xdotool mousemove --sync 5 5
 sleep 1
 screenshot "$win" main-window.png
-echo "project: title \"$title\"; screenshot written"
+# The example's ground profile fills the picture: down a column of it, the colour of its clay
+# layer (material colour 0x4A6E96, red + 256 green + 65536 blue).
+px=$((X + WIDTH - 120))
+layer=$(convert "$work/main-window.png" -crop "1x${HEIGHT}+${px}+${Y}" -depth 8 txt:- |
+          grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -c '^#966E4A$' || true)
+((layer > 0)) || fail "no pixel of the clay layer's colour #966E4A down column $px of the ground profile"
+echo "project: title \"$title\"; the ground profile shows the clay layer; screenshot written"
 
 # Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
 before=$(stat -c %Y.%s "$project")

@@ -3,6 +3,7 @@
 // about 100 MB. The program makes one with make_project_model() and passes it by reference;
 // New and Open replace its contents in place. Never make one on the stack.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -39,6 +40,10 @@ struct ProjectModel {
   Array<double, kCptCalcParams> CPTCALCPARAMS;
   std::int32_t CPTPLOTOPTION;
 
+  // Display settings of the results views that New and Open leave alone (start values at
+  // program start, not saved).
+  ResultsDisplayState RESULTSDISPLAYSTATE;
+
   // The unit factors, and the unit system a run writes its calculation texts in. Not saved.
   UnitConstants UNITCONSTANTS;
 
@@ -54,6 +59,11 @@ struct ProjectModel {
   CurveData TZCURVEDATA;  // displacement, shaft resistance
   CurveData QZCURVEDATA;  // displacement, end-bearing resistance
   CurrentLcpcCategories CURRENTLCPCCATEGORIES;
+
+  // A model comes from zeroed memory: calloc hands a block this size out as untouched pages
+  // that read as zero, where clearing it would write all 100 MB before a field is set.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
 };
 
 // A model in its program-start state, on the heap. Every byte, padding included, starts at

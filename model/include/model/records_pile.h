@@ -59,7 +59,9 @@ struct PileInfo {
   double SECONDMOMENT;                       // m4
   double PILELENGTH;                         // m, the single pile of older projects
   std::int32_t LOADDIRECTION;                // 1 compression, 0 tension
-  std::int32_t PLUGGED;                      // 0 for an open-ended pipe, else 1
+  // A run sets 0 for an open-ended pipe, else 1; the ground profile leaves the drawn section's
+  // pipe end option there (1 closed, 2 open), and the file keeps whichever was written last.
+  std::int32_t PLUGGED;
   double CURRENTZONEABOVE;                   // m
   double CURRENTZONEBELOW;                   // m
   std::int32_t PROFILEWITHRESULTS;           // 1: redraw the ground profile with results

@@ -273,7 +273,7 @@ void GridCsvReader::place(std::string_view text) {
         if (letterCase == 1 && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         if (letterCase == 2 && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
       }
-      GridCellStore(g_, column, row, 0.0, s, GridColumnFormat(g_, column));
+      GridCellStore(g_, column, row, 0.0, s, std::string_view());
       break;
     }
     case column_type::integer:
@@ -313,7 +313,7 @@ void GridCsvReader::place(std::string_view text) {
       break;
     }
     case column_type::button:
-      if ((options_ & csv_load::button_texts) != 0) GridCellStore(g_, column, row, 0.0, t, GridColumnFormat(g_, column));
+      if ((options_ & csv_load::button_texts) != 0) GridCellStore(g_, column, row, 0.0, t, std::string_view());
       break;
     case column_type::check_box: {
       std::string upper(t);
@@ -384,11 +384,12 @@ CsvReadOutcome grid_csv_read(GridRecord& g, std::string_view bytes, bool tabs, i
 
 GridRange grid_file_range(const GridRecord& g, std::optional<int> firstColumn, std::optional<int> lastColumn,
                           std::optional<int> firstRow, std::optional<int> lastRow) {
+  // Held to the grid before counting from 0, so no bound can overflow.
   GridRange r;
-  r.firstColumn = std::max(1, firstColumn.value_or(1)) - 1;
-  r.lastColumn = std::min(g.columnCount, lastColumn.value_or(g.columnCount)) - 1;
-  r.firstRow = std::max(1, firstRow.value_or(1)) - 1;
-  r.lastRow = std::min(g.rowCount, lastRow.value_or(g.rowCount)) - 1;
+  r.firstColumn = std::clamp(firstColumn.value_or(1), 1, std::max(1, g.columnCount + 1)) - 1;
+  r.lastColumn = std::clamp(lastColumn.value_or(g.columnCount), 0, g.columnCount) - 1;
+  r.firstRow = std::clamp(firstRow.value_or(1), 1, std::max(1, g.rowCount + 1)) - 1;
+  r.lastRow = std::clamp(lastRow.value_or(g.rowCount), 0, g.rowCount) - 1;
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "file_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace grid {
 
 int grid_file_replace(std::string_view fileName, const std::function<int(int fd)>& write) {
   namespace status = services::status;
-  const std::string_view name = services::trimmed(fileName);
+  // Blanks around the name are no part of it, as for the open routine.
+  std::string_view name = services::trimmed(fileName);
+  name.remove_prefix(std::min(name.size(), name.find_first_not_of(' ')));
   if (name.empty() || name.find('\0') != std::string_view::npos) {
     services::error_detail_set(name.empty() ? ENOENT : EINVAL, 2);
     return status::kOpenFailed;

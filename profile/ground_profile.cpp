@@ -1,0 +1,635 @@
+#include "profile/ground_profile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "graphics/text.h"
+#include "profile/profile_rules.h"
+#include "blank_strip.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "services/number_casts.h"
+#include "windows/window_ops.h"
+
+namespace profile {
+namespace {
+
+using graphics::RgbValue;
+
+constexpr float kV = 50.0f;
+constexpr float kXl = -kV;
+constexpr float kXr = kV;
+constexpr float kColumnLeft = kXl + 0.15f * kV;
+constexpr float kColumnRight = kXr - 0.1f * kV;
+constexpr int kFontFamily = 102;  // Arial
+constexpr int kTextColour = 208;  // palette: RGB (60, 60, 60)
+constexpr int kWaterColour = 155;  // palette: RGB (0, 0, 239)
+constexpr int kBlue = RgbValue(0, 0, 255);
+constexpr int kGridGrey = RgbValue(192, 192, 192);
+constexpr int kWhite = RgbValue(255, 255, 255);
+constexpr float kDotRadius = 0.0025f * kV;
+constexpr float kTickLength = 0.03f * kV;
+// Rows assumed for a printer page (about A4 at 300 dots per inch), whose height the drawing
+// cannot ask for.
+constexpr int kRowsOfUnknownTarget = 4000;
+
+// Everything the steps share: the form, the frame in user units and what the model says.
+struct Frame {
+  Form form = Form::screen;
+  float text_factor = 0.8f;
+  float g = 0, d = 0, b = 0, h = 0;  // ground, depth range, bottom, user height
+  float s = 0.1f;                    // minor tick interval
+  std::int32_t units = 1;
+  int layers = 0;
+  int target_rows = kRowsOfUnknownTarget;
+  bool cpt_selected = false;
+  bool cpt_shown = false;
+  // The pile: head and toe elevations, length and head depth in single precision.
+  float head = 0, toe = 0, length = 0, head_depth = 0;
+};
+
+void font(const Frame& f, int style) {
+  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor, 0.02267f * f.text_factor);
+}
+
+void rgb(int colour) {
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(colour);
+}
+
+void palette(int index) {
+  graphics::IGrColourNumbering(8);
+  graphics::IGrColourN(index);
+}
+
+void dot(float x, float y) { graphics::IGrCircle(x, y, kDotRadius); }
+
+// A horizontal tick of the dimension lines: 0.03 V long, starting 0.015 V left of x.
+void tick(float x, float y) {
+  graphics::IGrPenMove(x - 0.015f * kV, y);
+  graphics::IGrDrawToRel(kTickLength, 0.0f);
+}
+
+void vertical(float x, float y, float dy) {
+  graphics::IGrPenMove(x, y);
+  graphics::IGrDrawToRel(0.0f, dy);
+}
+
+std::string_view unit_word(std::int32_t units, std::string_view si, std::string_view english) {
+  return units == 2 ? english : si;
+}
+
+// The first 128 characters of a name without its trailing blanks; leading blanks stay.
+std::string_view shown_name(std::string_view name) {
+  return services::trimmed(name.substr(0, std::min<std::size_t>(name.size(), 128)));
+}
+
+// Top and bottom of layer i: the running sum of the thicknesses above it, the last layer always
+// reaching the bottom of the profile.
+struct LayerSpan {
+  float top, bottom, thickness, cumulative;
+};
+
+std::vector<LayerSpan> layer_spans(const model::ProjectModel& m, const Frame& f) {
+  std::vector<LayerSpan> spans;
+  spans.reserve(static_cast<std::size_t>(f.layers));
+  float cumulative = 0.0f;
+  for (int i = 1; i <= f.layers; ++i) {
+    const float thickness = services::saturated_float(m.SOILLAYERTABLE.LAYERTHICKNESS[i]);
+    const float top = f.g - cumulative;
+    cumulative += thickness;
+    const float bottom = i == f.layers ? f.b : f.g - cumulative;
+    spans.push_back({top, bottom, thickness, cumulative});
+  }
+  return spans;
+}
+
+// ---- steps 1 to 3 -------------------------------------------------------------------------
+
+// Step 2: the thicknesses written back, and the depth range.
+float thicknesses_and_depth_range(model::ProjectModel& m, int layers) {
+  auto& table = m.SOILLAYERTABLE;
+  double total = 0.0;
+  for (int i = 1; i <= layers; ++i) {
+    table.LAYERTHICKNESS[i] = table.LAYERTOP[i] - table.LAYERBOTTOM[i];
+    total += table.LAYERTHICKNESS[i];
+  }
+  const int points = std::clamp(m.SELECTEDCPTDATA.SELPOINTCOUNT, 0, model::kMaxCptPoints);
+  double cpt_reach = m.CPTSTORE.TOPDISTANCE;
+  if (points > 0) cpt_reach += m.SELECTEDCPTDATA.SELDEPTH[points];
+  return depth_range(total, cpt_reach, m.ANALYSISOPTIONS.PILEHEADDEPTH,
+                     m.ANALYSISOPTIONS.MAXPILELENGTH);
+}
+
+// Step 3: the area erased and, on the screen, the grey outline and the inner area.
+void frame_area(const Frame& f) {
+  if (f.form == Form::printer) {
+    graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
+  } else {
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+  graphics::IGrPaletteEntry(0, kWhite);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourClear(kWhite);
+  if (f.form == Form::screen) {
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrAreaErase();
+    graphics::IGrColourN(RgbValue(128, 128, 128));
+    graphics::IGrPenWidth(1);
+    graphics::IGrLineStyle(0);
+    graphics::IGrFillStyle(0);
+    graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrArea(0.025f, 0.025f, 0.975f, 0.975f);
+  } else {
+    graphics::IGrAreaErase();
+  }
+}
+
+// ---- step 4 to 7 --------------------------------------------------------------------------
+
+void elevation_strip(const Frame& f) {
+  rgb(RgbValue(244, 244, 244));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(kXl + 0.12f * kV, f.g, kXl + 0.0225f * kV, f.b);
+  graphics::IGrColourN(0);
+  graphics::IGrFillStyle(0);
+  graphics::IGrRectangle(kXl + 0.12f * kV, f.g, kXl + 0.0225f * kV, f.b);
+}
+
+// The label and value columns of a layer for the three text flags.
+struct LayerColumns {
+  std::string labels, values;
+};
+
+std::string joined(const std::vector<std::string_view>& parts) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.push_back('\r');
+    out.append(parts[i]);
+  }
+  return out;
+}
+
+LayerColumns layer_columns(bool name, bool strength, bool model_shown, std::string_view material,
+                           const LayerTexts& t) {
+  std::vector<std::string_view> labels;
+  std::vector<std::string_view> values;
+  if (name) {
+    labels.push_back("Name: ");
+    values.push_back(material);
+  }
+  if (strength) {
+    labels.push_back("Strength: ");
+    // The strength takes two value lines: below its label an empty line when one follows.
+    if (model_shown) labels.push_back("");
+    values.push_back(t.line1);
+    values.push_back(t.line2);
+  }
+  if (model_shown) {
+    labels.push_back("Analysis Model: ");
+    values.push_back(t.model_name);
+  }
+  return {joined(labels), joined(values)};
+}
+
+void layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
+                 std::int32_t highlight) {
+  const auto spans = layer_spans(m, f);
+  const model::MaterialSet& set = model::material_set(m, m.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  const bool name = flag_on(display, kShowSoilLayerName);
+  const bool strength = flag_on(display, kShowSoilStrength);
+  const bool model_shown = flag_on(display, kShowMaterialModel);
+  for (int i = 1; i <= f.layers; ++i) {
+    const LayerSpan& span = spans[static_cast<std::size_t>(i - 1)];
+    const std::array<float, 4> xs{kColumnLeft, kColumnLeft, kColumnRight, kColumnRight};
+    const std::array<float, 4> ys{span.top, span.bottom, span.bottom, span.top};
+
+    // A material index naming no material of the set draws a white layer without texts.
+    const int material = model::layer_material(m, i);
+    int colour = kWhite;
+    LayerTexts texts;
+    std::string_view material_name;
+    if (material > 0) {
+      const std::int32_t number = set.MODELNUMBER[material];
+      std::array<double, 8> params{};
+      for (int k = 1; k <= 8; ++k) params[static_cast<std::size_t>(k - 1)] = set.MATERIALPARAMS[material][k];
+      texts = layer_texts(number, params, f.units, f.cpt_selected, f.form);
+      material_name = shown_name(set.MATERIALNAME[material].view());
+      if (number == 100) {
+        m.SOILLAYERPROPS.OLDCOLOUR[i] = kWhite;
+      } else {
+        colour = set.MATERIALCOLOUR[material];
+      }
+    }
+    rgb(colour);
+    graphics::IGrPenWidth(1);
+    if (f.form != Form::printer && i == highlight) {
+      graphics::IGrFillStyle(3, 5, 1);
+    } else {
+      graphics::IGrFillStyle(4, 4, 1);
+    }
+    graphics::IGrPolygonFilled(xs.data(), ys.data(), 4);
+
+    palette(kTextColour);
+    graphics::IGrTextAttribute(3, 3);
+    font(f, 0);
+    graphics::WGrTextPlacement(0, 0.0f);
+
+    const float y2 = span.top - 0.005f * f.h;
+    const float y1 = y2 - 0.01f * f.h;
+    rgb(kBlue);
+    if (name || strength || model_shown) {
+      const LayerColumns c = layer_columns(name, strength, model_shown, material_name, texts);
+      font(f, 1);
+      graphics::IGrTextInBox(0.75f * kXl, y1, 0.55f * kXl, y2, c.labels, std::nullopt, 2);
+      font(f, 0);
+      const float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
+      graphics::IGrTextInBox(0.55f * kXl, y1, right, y2, c.values, std::nullopt, 2);
+    }
+    if (name) {
+      graphics::IGrTextInBox(0.75f * kColumnRight, y1, kColumnRight, y2, layer_number_text(i),
+                             std::nullopt, 2);
+    }
+    palette(kTextColour);
+    graphics::IGrSegment(kColumnLeft, span.top, kColumnRight, span.top);
+  }
+  // Step 6: the column outline in the current colour.
+  graphics::IGrPenMove(kColumnLeft, f.g);
+  graphics::IGrDrawToRel(0.0f, f.b - f.g);
+  graphics::IGrDrawToRel(kColumnRight - kColumnLeft, 0.0f);
+  graphics::IGrDrawToRel(0.0f, f.g - f.b);
+  graphics::IGrDrawToRel(kColumnLeft - kColumnRight, 0.0f);
+}
+
+// One class of ticks: tick 1 from first_start, the others from start, all ending at the strip's
+// right edge. Major ticks also get the CPT grid lines and their labels.
+void tick_class(const Frame& f, float k, float first_start, float start, bool major) {
+  const float end = kXl + 0.12f * kV;
+  const int n = tick_count(f.g, f.d, k, f.target_rows);
+  for (int j = 1; j <= n; ++j) {
+    const float y = tick_elevation(f.g, k, j);
+    palette(kTextColour);
+    graphics::IGrSegment(j == 1 ? first_start : start, y, end, y);
+    if (!major) continue;
+    if (j > 1 && j < n && f.cpt_shown) {
+      rgb(kGridGrey);
+      graphics::IGrLineStyle(4);
+      graphics::IGrSegment(0.0f, y, 0.5f * kV, y);
+      graphics::IGrLineStyle(0);
+    }
+    palette(kTextColour);
+    graphics::IGrTextAttribute(3, 3);
+    font(f, 0);
+    if (f.form == Form::bitmap) {
+      graphics::WGrTextPlacement(1, 0.0f);
+      graphics::IGrTextReal(kXl + 0.06f * kV, y + 1.5f * f.s, y, "(F8.1)");
+    } else {
+      graphics::WGrTextPlacement(std::nullopt, 0.0f, std::nullopt, 0);
+      graphics::IGrTextReal(kXl + 0.045f * kV, y + 1.5f * f.s, y, "(F8.1)");
+    }
+  }
+}
+
+void elevation_scale(const Frame& f) {
+  palette(kTextColour);
+  graphics::IGrPenWidth(1);
+  tick_class(f, f.s, kXl + 0.105f * kV, kXl + 0.105f * kV, false);
+  tick_class(f, 5.0f * f.s, kXl + 0.105f * kV, kXl + 0.09f * kV, false);
+  tick_class(f, 10.0f * f.s, kXl + 0.09f * kV, kXl + 0.045f * kV, true);
+  palette(kTextColour);
+  graphics::IGrSegment(kXl + 0.12f * kV, f.g, kXl + 0.12f * kV, f.b);
+  rgb(0);
+  graphics::WGrTextPlacement(0, 0.0f);
+  font(f, 0);
+  graphics::TextOutput(kColumnLeft, f.g + 2.0f * f.s,
+                       unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
+}
+
+// ---- step 8: the CPT trace ----------------------------------------------------------------
+
+void PLOTQCVALUE(const model::ProjectModel& m, const DisplaySettings& display, const Frame& f) {
+  const float qm = services::saturated_float(m.SELECTEDCPTDATA.SELQCMAX);
+  const float a = qc_interval(qm, f.units, f.form);
+  if (f.form == Form::bitmap && services::debug_log_named()) {
+    // Only into the log named at start-up: the unnamed log would land in the current folder,
+    // which is wherever the user's last file dialog left it.
+    services::DebugLogReal("STickDX = ", a);
+  }
+  rgb(0);
+  graphics::IGrPenWidth(1);
+  graphics::IGrLineStyle(0);
+  font(f, 0);
+  for (int k = 0; k <= 5; ++k) {
+    const float x = 0.1f * static_cast<float>(k) * kV;
+    graphics::WGrTextPlacement(1, 0.0f, 0, 1);
+    graphics::IGrTextReal(x, f.b - 0.0275f * f.d, static_cast<float>(k) * a, "(F11.1)");
+    graphics::IGrColourN(0);
+    graphics::IGrLineStyle(0);
+    vertical(x, f.b, -0.015f * f.d);
+    graphics::IGrColourN(kGridGrey);
+    graphics::IGrLineStyle(k == 0 || k == 5 ? 0 : 4);
+    vertical(x, f.b, f.d);
+    graphics::IGrColourN(0);
+  }
+  graphics::WGrTextPlacement(2, 0.0f);
+  graphics::TextOutput(-0.05f * kV, f.b - 0.025f * f.d,
+                       unit_word(f.units, "Cone tip resistance, qc (MPa)",
+                                 "Cone tip resistance, qc (tsf)"));
+
+  const int n = std::clamp(m.SELECTEDCPTDATA.SELPOINTCOUNT, 0, model::kMaxCptPoints);
+  const float z = services::saturated_float(m.CPTSTORE.TOPDISTANCE);
+  std::vector<float> xs(static_cast<std::size_t>(n));
+  std::vector<float> ys(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    float qc = services::saturated_float(m.SELECTEDCPTDATA.SELQC[i]);
+    if (!(qc > 0.0f)) qc = 0.0f;  // negative and NaN values at the axis
+    if (qc > qm) qc = qm;
+    xs[static_cast<std::size_t>(i - 1)] = qc * 0.1f * kV / a;
+    ys[static_cast<std::size_t>(i - 1)] =
+        f.g - (services::saturated_float(m.SELECTEDCPTDATA.SELDEPTH[i]) + z);
+  }
+  rgb(display.cpt_profile_colour);
+  graphics::IGrPenWidth(1);
+  graphics::IGrLineStyle(0);
+  if (n > 0) graphics::IGrPolylineDraw(xs.data(), ys.data(), n);
+
+  vertical(0.25f * kV, f.g + 0.05f * f.h, 0.0f);
+  graphics::IGrDrawToRel(0.2f * kV, 0.0f);
+  graphics::IGrColourN(0);
+  graphics::WGrTextPlacement(0, 0.0f);
+  const int c = m.CPTSTORE.SELECTEDCPT;
+  std::string_view name;
+  if (c >= 1 && c <= model::kMaxCptRecords) name = stripped(m.CPTSTORE.CPTNAME[c].view());
+  graphics::TextOutput(0.55f * kV, f.g + 0.05f * f.h, name);
+}
+
+// ---- steps 9 to 14: the pile --------------------------------------------------------------
+
+// The section shown: the list's selection on the screen and the clipboard, the argument on the
+// printer; below 1 (2 for the printer's argument) it is section 1. 0 when the project has no
+// such section.
+int shown_section(const model::ProjectModel& m, const Frame& f, std::int32_t argument) {
+  int k = 0;
+  if (f.form == Form::printer) {
+    k = argument < 2 ? 1 : argument;
+  } else {
+    dialogs::WDialogSelect(kPilePanelDialog);
+    dialogs::WDialogGetMenu(kSectionListField, k);
+    if (k < 1) k = 1;
+  }
+  const int sections = std::clamp(m.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  return k <= sections ? k : 0;
+}
+
+void pile_step(const model::ProjectModel& m, const Frame& f, int k) {
+  graphics::IGrLineStyle(0);
+  graphics::IGrColourNumbering(24);
+  if (k > 0) graphics::IGrColourN(m.PILESECTIONTABLE.SECTIONDRAWCOLOUR[k]);
+  graphics::IGrFillStyle(4, 3);
+  graphics::IGrPenWidth(1);
+  if (k > 0) {
+    const float wp = 0.002f * kV * static_cast<float>(m.PILESECTIONTABLE.SECTIONLINETHICK[k]);
+    graphics::IGrRectangle(-wp, f.toe, wp, f.head);
+  }
+  font(f, 0);
+  graphics::WGrTextPlacement(1, 0.0f);
+}
+
+void pile_length_step(const Frame& f, double length) {
+  rgb(0);
+  graphics::IGrPenWidth(1);
+  graphics::IGrLineStyle(0);
+  const float xd = 0.55f * kV;
+  tick(xd, f.toe);
+  tick(xd, f.head);
+  vertical(xd, f.toe, f.length);
+  dot(xd, f.toe);
+  dot(xd, f.head);
+  font(f, 0);
+  graphics::WGrTextPlacement(1, 90.0f);
+  graphics::TextOutput(xd + 0.015f * kV, (f.head + f.toe) / 2.0f,
+                       "Pile Length = " + number_text(length, "(F5.1)") +
+                           std::string(unit_word(f.units, " (m)", " (ft)")));
+}
+
+void thickness_marks(const model::ProjectModel& m, const Frame& f) {
+  const float xm = 0.65f * kV;
+  rgb(0);
+  font(f, 0);
+  const auto spans = layer_spans(m, f);
+  for (int i = 1; i <= f.layers; ++i) {
+    const LayerSpan& span = spans[static_cast<std::size_t>(i - 1)];
+    if (span.bottom >= f.toe && f.layers > 1) {
+      dot(xm, span.bottom);
+      graphics::WGrTextPlacement(1, 90.0f);
+      graphics::IGrTextReal(xm - 0.015f * kV, (span.top + span.bottom) / 2.0f, span.thickness,
+                            "(F5.1)");
+      tick(xm, span.bottom);
+    } else if (f.layers == 1) {
+      dot(xm, span.bottom);
+      graphics::WGrTextPlacement(1, 90.0f);
+      graphics::IGrTextReal(xm - 0.015f * kV, (f.g + f.toe) / 2.0f, f.head_depth + f.length,
+                            "(F5.1)");
+      tick(xm, span.bottom);
+    } else if (f.toe > span.bottom && span.top >= f.toe) {
+      // The toe lies in this layer: the part of it above the toe.
+      graphics::WGrTextPlacement(1, 90.0f);
+      graphics::IGrTextReal(xm - 0.015f * kV, (span.top + f.toe) / 2.0f,
+                            (f.length + f.head_depth) + (span.thickness - span.cumulative),
+                            "(F5.1)");
+      tick(xm, span.top);
+    }
+    if (i == 1) tick(xm, span.top);
+    graphics::IGrPenWidth(1);
+    graphics::IGrLineStyle(0);
+    vertical(xm, f.toe, f.head_depth + f.length);
+    dot(xm, f.toe);
+    dot(xm, f.g);
+  }
+  tick(xm, f.toe);
+}
+
+void head_depth_step(const Frame& f) {
+  const float xd = 0.55f * kV;
+  dot(xd, f.g);
+  dot(xd, f.head);
+  graphics::WGrTextPlacement(1, 90.0f);
+  graphics::IGrTextReal(xd - 0.015f * kV, f.g - 0.5f * f.head_depth, f.head_depth, "(F5.1)");
+  tick(xd, f.g);
+  tick(xd, f.head);
+  vertical(xd, f.head, f.head_depth);
+}
+
+void load_step(const model::ProjectModel& m, const Frame& f) {
+  rgb(0);
+  graphics::IGrPenWidth(1);
+  graphics::IGrLineStyle(0);
+  const double q = m.PILEHEADLOAD.SETTLEMENTLOAD;
+  const float ya = f.g + 0.01f * f.h - f.head_depth;
+  vertical(0.0f, ya, 0.1f * f.h);
+  const float half = 0.00675f * kV;
+  if (q >= 0.0) {
+    graphics::IGrTriangle(0.0f, ya, -half, ya + 0.02f * f.h, half, ya + 0.02f * f.h);
+  } else {
+    const float tip = f.g + 0.11f * f.h - f.head_depth;
+    const float base = f.g + 0.09f * f.h - f.head_depth;
+    graphics::IGrTriangle(0.0f, tip, -half, base, half, base);
+  }
+  font(f, 0);
+  graphics::WGrTextPlacement(0, 0.0f);
+  graphics::TextOutput(-0.15f * kV, f.g + 0.135f * f.h - f.head_depth,
+                       "Axial Force = " + number_text(q, "(F12.2)") +
+                           std::string(unit_word(f.units, " (kN)", " (kip)")));
+}
+
+void section_block(model::ProjectModel& m, const Frame& f, int k) {
+  const auto& table = m.PILESECTIONTABLE;
+  std::string labels = "Pile Type:";
+  std::string values(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE));
+  if (k > 0) {
+    std::array<double, 5> dims{};
+    for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = table.SECTIONPROPS[k][n + 1];
+    const SectionTexts t =
+        section_texts(table.SECTIONTYPE[k], dims, table.PIPEEND[k], f.units, f.form);
+    if (!t.labels.empty()) {
+      labels.append(1, '\r').append(t.labels);
+      values.append(1, '\r').append(t.values);
+    }
+    labels += "\rSection:";
+    values.append(1, '\r').append(t.name);
+    // The current pile is the section shown.
+    model::PileInfo& pile = m.PILEINFO;
+    pile.CURRENTSECTIONTYPE = table.SECTIONTYPE[k];
+    for (int n = 1; n <= model::kCurrentDims; ++n) pile.CURRENTDIMS[n] = table.SECTIONPROPS[k][n + 1];
+    pile.PILEWIDTH = table.SECTIONPROPS[k][2];
+    pile.PLUGGED = table.PIPEEND[k];
+  }
+  labels += "\rDesign Code:";
+  values.append(1, '\r').append(design_code_text(m.DESIGNFACTORS.STANDARD));
+  rgb(0);
+  graphics::WGrTextPlacement(0, 0.0f);
+  const float y1 = f.g + 7.0f * f.s;
+  const float y2 = f.g + 0.135f * f.h;
+  graphics::IGrTextInBox(kColumnLeft, y1, -0.6f * kV, y2, labels, std::nullopt, 2);
+  graphics::IGrTextInBox(-0.65f * kV, y1, -0.1f * kV, y2, values, std::nullopt, 2);
+}
+
+// ---- step 15 ------------------------------------------------------------------------------
+
+void water_table(const model::ProjectModel& m, const Frame& f) {
+  palette(kWaterColour);
+  graphics::IGrLineStyle(2);
+  graphics::IGrPenWidth(2);
+  const float yw = f.g - services::saturated_float(m.SOILLAYERTABLE.WATERTABLEDEPTH);
+  graphics::IGrSegment(kColumnLeft, yw, kColumnRight, yw);
+  graphics::IGrLineStyle(0);
+  graphics::IGrPenWidth(1);
+  graphics::IGrFillStyle(0);
+  const float xc = 0.5f * kXl + 0.15f * kV;
+  graphics::IGrTriangle(xc, yw, xc - 0.01425f * kV, yw + 0.015f * f.h, xc + 0.01425f * kV,
+                        yw + 0.015f * f.h);
+  graphics::IGrSegment(xc - 0.02925f * kV, yw - 0.005f * f.h, xc + 0.02925f * kV,
+                       yw - 0.005f * f.h);
+  graphics::IGrSegment(xc - 0.015f * kV, yw - 0.01f * f.h, xc + 0.015f * kV, yw - 0.01f * f.h);
+}
+
+}  // namespace
+
+void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display, Form form,
+                         std::int32_t argument) {
+  const int saved_attribute = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, 1);
+  if (form == Form::screen) {
+    dialogs::WDialogSelect(kProfileDialog);
+    graphics::IGrSelect(3, kProfileField);
+  }
+  const int rows = graphics::IGrDrawableInfo(5);
+
+  Frame f;
+  f.form = form;
+  f.text_factor = form == Form::screen ? 0.8f : 0.75f;
+  f.units = m.ANALYSISOPTIONS.UNITFLAG;
+  f.layers = std::clamp(m.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers);
+  f.target_rows = rows > 0 && form != Form::printer ? rows : kRowsOfUnknownTarget;
+  f.cpt_selected = m.CPTSTORE.SELECTEDCPT > 0;
+  f.cpt_shown = f.cpt_selected && flag_on(display, kShowCptProfile);
+  f.g = services::saturated_float(m.SOILLAYERTABLE.GROUNDELEVATION);
+  f.d = thicknesses_and_depth_range(m, f.layers);
+  f.b = f.g - f.d;
+  f.h = 1.25f * f.d;
+
+  frame_area(f);
+  const float y_low = f.g - 1.05f * f.d;
+  const float y_high = f.g + 0.2f * f.d;
+  // A range that is not a positive number, or one that vanishes beside the ground elevation,
+  // leaves the frame alone.
+  const bool drawable = std::isfinite(f.d) && f.d > 0.0f && std::isfinite(f.g) &&
+                        std::isfinite(y_low) && std::isfinite(y_high) && y_high > y_low;
+  if (drawable) {
+    graphics::IGrUnits(kXl, y_low, kXr, y_high);
+    f.s = tick_interval(f.d);
+    f.head_depth = services::saturated_float(m.ANALYSISOPTIONS.PILEHEADDEPTH);
+    f.length = services::saturated_float(m.ANALYSISOPTIONS.MAXPILELENGTH);
+    f.head = f.g - f.head_depth;
+    f.toe = f.g - f.length - f.head_depth;
+
+    if (flag_on(display, kShowLevelAndDepth)) elevation_strip(f);
+    layers_step(m, display, f, argument);
+    if (flag_on(display, kShowLevelAndDepth)) elevation_scale(f);
+    if (f.cpt_shown) PLOTQCVALUE(m, display, f);
+    const int k = shown_section(m, f, argument);
+    pile_step(m, f, k);
+    if (flag_on(display, kShowPileToeLevel)) {
+      graphics::IGrTextReal(-0.065f * kV, f.toe + 0.02267f, f.toe, "(F6.1)");
+    }
+    if (flag_on(display, kShowPileLength)) pile_length_step(f, m.ANALYSISOPTIONS.MAXPILELENGTH);
+    if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f);
+    if (f.head_depth > 0.0f) head_depth_step(f);
+    if (flag_on(display, kShowPileLoading)) load_step(m, f);
+    if (flag_on(display, kShowPileSection)) section_block(m, f, k);
+    if (flag_on(display, kShowWaterTable)) water_table(m, f);
+  }
+
+  graphics::IGrLineStyle(0);
+  graphics::IGrTextAttribute(3, saved_attribute);
+  windows::WindowSetCurrent(0);
+}
+
+void PILEGROUNDPROFILE(model::ProjectModel& project, const DisplaySettings& display,
+                       std::int32_t highlight) {
+  draw_ground_profile(project, display, Form::screen, highlight);
+}
+
+void PILEGROUNDPROFILEHARDCOPY(model::ProjectModel& project, const DisplaySettings& display,
+                               std::int32_t section) {
+  draw_ground_profile(project, display, Form::printer, section);
+}
+
+void PILEGROUNDPROFILEBITMAP(model::ProjectModel& project, const DisplaySettings& display,
+                             std::int32_t highlight) {
+  draw_ground_profile(project, display, Form::bitmap, highlight);
+}
+
+void PILEGROUNDPROFILEWITHRESULTS(const model::ProjectModel& project, std::int32_t unused) {
+  (void)unused;
+  // The work arrays of the older results drawing, sized from counts held to their limits.
+  const auto lengths = static_cast<std::size_t>(
+      std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) + 1);
+  const auto layers = static_cast<std::size_t>(
+      std::clamp(project.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers) + 1);
+  std::vector<std::int32_t> first(lengths), second(lengths), third(lengths), fourth(lengths);
+  std::vector<float> thicknesses(layers);
+}
+
+}  // namespace profile

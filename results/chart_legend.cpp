@@ -1,0 +1,175 @@
+#include "chart_legend.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <string>
+#include <string_view>
+
+#include "graphics/charts.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/text.h"
+
+namespace results {
+
+namespace {
+
+constexpr float kRow = 1.0f / 34.0f;
+constexpr int kLegendEntries = 100;
+
+// The column's fonts, sized by the page's text-size factor k (tenths).
+struct ColumnFonts {
+  float k = 10.0f;
+  void text(int style) const { graphics::WGrTextFont(102, style, 0.000744876f * k, 0.00258438f * k); }
+  void greek() const { graphics::WGrTextFont(104, 0, 0.0009621315f * k, 0.0033381574f * k); }
+  void subscript(bool rd) const {
+    if (rd) {
+      graphics::WGrTextFont(102, 0, 0.00055865693f * k, 0.001938285f * k);
+    } else {
+      graphics::WGrTextFont(102, 0, 0.000682803f * k, 0.0023690152f * k);
+    }
+  }
+};
+
+// Where the pieces of a factor line stand after its label, at k = 10.
+struct Places {
+  float greek = 0.0f, subscript = 0.0f, value = 0.0f;
+};
+
+constexpr Places kResistance{0.1125f, 0.1215f, 0.1305f};
+constexpr Places kResistanceUg{0.1125f, 0.1215f, 0.135f};
+constexpr Places kPartialDa1{0.1395f, 0.14625f, 0.15525f};
+constexpr Places kPartial{0.08325f, 0.09f, 0.099f};
+constexpr Places kModelDa1{0.07875f, 0.0855f, 0.099f};
+constexpr Places kModel{0.08325f, 0.09f, 0.1035f};
+constexpr Places kReduction{0.18f, 0.189f, 0.2025f};
+
+// One factor line: its row under the name line, label, Greek letter ('f' shows phi, 'g'
+// gamma in the Greek face), subscript, the factor it shows and where its pieces stand.
+struct FactorLine {
+  int row = 0;
+  std::string_view label;
+  char greek = 'g';
+  std::string_view subscript;
+  double model::DesignFactors::*factor = nullptr;
+  Places places;
+};
+
+using F = model::DesignFactors;
+
+constexpr std::string_view kResistanceLabel = "Resistance Factor, ";
+constexpr FactorLine kAashto[] = {
+    {1, kResistanceLabel, 'f', "s", &F::SHAFTFACTOR1, kResistance},
+    {2, kResistanceLabel, 'f', "b", &F::BASEFACTOR1, kResistance},
+    {3, kResistanceLabel, 'f', "ug", &F::TENSIONFACTOR1, kResistanceUg},
+};
+
+// DA1: the C2 lines show gamma t the C2 total-resistance factor and gamma st the C2 tensile
+// factor, as their symbols say.
+constexpr std::string_view kC1 = "Partial Factor (DA1 C1), ", kC2 = "Partial Factor (DA1 C2), ";
+constexpr FactorLine kDa1[] = {
+    {1, kC1, 'g', "s", &F::SHAFTFACTOR1, kPartialDa1},   {2, kC1, 'g', "b", &F::BASEFACTOR1, kPartialDa1},
+    {3, kC1, 'g', "t", &F::TOTALFACTOR1, kPartialDa1},   {4, kC1, 'g', "st", &F::TENSIONFACTOR1, kPartialDa1},
+    {6, kC2, 'g', "s", &F::SHAFTFACTOR2, kPartialDa1},   {7, kC2, 'g', "b", &F::BASEFACTOR2, kPartialDa1},
+    {8, kC2, 'g', "t", &F::TOTALFACTOR2, kPartialDa1},   {9, kC2, 'g', "st", &F::TENSIONFACTOR2, kPartialDa1},
+    {10, "Model Factor, ", 'g', "Rd", &F::MODELFACTOR, kModelDa1},
+};
+
+constexpr std::string_view kPartialLabel = "Partial Factor, ";
+constexpr FactorLine kEurocode[] = {
+    {1, kPartialLabel, 'g', "s", &F::SHAFTFACTOR1, kPartial},   {2, kPartialLabel, 'g', "b", &F::BASEFACTOR1, kPartial},
+    {3, kPartialLabel, 'g', "t", &F::TOTALFACTOR1, kPartial},   {4, kPartialLabel, 'g', "st", &F::TENSIONFACTOR1, kPartial},
+    {5, "Model Factor, ", 'g', "Rd", &F::MODELFACTOR, kModel},
+};
+
+constexpr std::string_view kReductionLabel = "Geotechnical Reduction Factor, ";
+constexpr FactorLine kAs2159[] = {
+    {1, kReductionLabel, 'f', "gc", &F::SHAFTFACTOR1, kReduction},
+    {2, kReductionLabel, 'f', "gt", &F::TENSIONFACTOR1, kReduction},
+};
+
+float row_y(int row) { return 0.5f - static_cast<float>(row) * kRow; }
+
+// Label, Greek letter raised a little, subscript lowered, then " = " and the value. The
+// places grow with the text so that the pieces never overlap.
+void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, float x0, const FactorLine& line) {
+  const float scale = fonts.k / 10.0f;
+  const float y = row_y(line.row);
+  const bool rd = line.subscript == "Rd";
+  const float drop = rd ? 0.25f : line.greek == 'f' ? 0.1f : 0.15f;
+  fonts.text(0);
+  graphics::TextOutput(x0, y, line.label);
+  fonts.greek();
+  graphics::TextOutput(x0 + line.places.greek * scale, y + 0.15f * kRow * scale, std::string_view(&line.greek, 1));
+  fonts.subscript(rd);
+  graphics::TextOutput(x0 + line.places.subscript * scale, y - drop * kRow * scale, line.subscript);
+  fonts.text(0);
+  graphics::TextOutput(x0 + line.places.value * scale, y, " = " + number_text(factors.*line.factor, "(F10.2)"));
+}
+
+// The design code's name line and its factor lines.
+void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, float x0) {
+  const model::DesignFactors& f = project.DESIGNFACTORS;
+  std::string_view name;
+  std::span<const FactorLine> lines;
+  switch (f.STANDARD) {
+    case 1: name = "Working Load Design Method"; break;
+    case 2: name = "AASHTO", lines = kAashto; break;
+    case 3: name = "Eurocode 7 - UK Annex (DA1)", lines = kDa1; break;
+    case 4: name = "Design Code: Eurocode 7 (Others)", lines = kEurocode; break;
+    case 5: name = "Design Code: AS 2159 - 2009", lines = kAs2159; break;
+    case 6: name = "Design Code: Eurocode 7 Singapore Annex", lines = kEurocode; break;
+    case 7: name = "Design Code: Eurocode 7 Malaysia Annex", lines = kEurocode; break;
+    default: return;
+  }
+  fonts.text(0);
+  graphics::IGrColourN(0);
+  graphics::TextOutput(x0, 0.5f + kRow, name);
+  if (f.STANDARD == 1) {
+    // Working load design writes each factor line as one text.
+    const std::pair<std::string_view, double> safety[] = {{"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
+                                                          {"Partial Safety Factor, Fb = ", f.BASEFACTOR1},
+                                                          {"Partial Safety Factor, Ft = ", f.TOTALFACTOR1},
+                                                          {"Partial Safety Factor, Fst = ", f.TENSIONFACTOR1}};
+    for (int j = 1; j <= 4; ++j) {
+      const auto& [label, value] = safety[j - 1];
+      graphics::TextOutput(x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"));
+    }
+    return;
+  }
+  for (const FactorLine& line : lines) factor_line(f, fonts, x0, line);
+}
+
+}  // namespace
+
+void draw_legend_column(const model::ProjectModel& project, const CurveStyles& styles, int ncurves,
+                        const ResultsDisplay& display) {
+  const ColumnFonts fonts{static_cast<float>(display.textScale)};
+  const float x0 = static_cast<float>(display.chartCount) / static_cast<float>(display.chartCount + 1);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(0);
+
+  fonts.text(1);
+  graphics::TextOutput(x0, 0.965f, "Pile ID");
+  fonts.text(0);
+  const int entries = std::min(ncurves, kLegendEntries);
+  for (int n = 1; n <= entries; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const std::string_view name = i < styles.names.size() ? styles.names[i].trimmed() : std::string_view{};
+    graphics::IPgLegendEntry(n, x0, 0.925f - static_cast<float>(n - 1) / 34.0f, name);
+  }
+
+  fonts.text(1);
+  graphics::IGrColourN(0);
+  graphics::TextOutput(x0, 0.15f, "Selected Pile ID for Tabulated Results");
+  fonts.text(0);
+  graphics::TextOutput(x0, 0.11f, section_name(project, display.selectedSection));
+
+  fonts.text(1);
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+  graphics::TextOutput(x0, 0.5f + 2.0f * kRow, "Design Code:");
+  design_code(project, fonts, x0);
+}
+
+}  // namespace results

@@ -1,0 +1,33 @@
+#pragma once
+// Texts of the capacity charts: formatted numbers without their blanks, section names, and
+// the display state the charts read, held to the ranges they can draw.
+
+#include <string>
+#include <string_view>
+
+#include "model/project_model.h"
+
+namespace results {
+
+// A number written with a one-descriptor format such as "(F10.1)" or "(I3)", without leading
+// and trailing blanks; a value too wide for the format shows as asterisks.
+[[nodiscard]] std::string number_text(double value, std::string_view format);
+[[nodiscard]] std::string number_text(float value, std::string_view format);
+[[nodiscard]] std::string number_text(int value, std::string_view format);
+
+[[nodiscard]] std::string_view trimmed_both(std::string_view text);
+
+// The name of pile section s without its blanks; empty for a number outside 1..10.
+[[nodiscard]] std::string_view section_name(const model::ProjectModel& project, int s);
+
+// The chart selection and text-size factor as the charts use them.
+struct ResultsDisplay {
+  int chartCount = 3;       // 1 to 3
+  int selectedSection = 1;  // as stored; names nothing outside 1..10
+  int designAction = 1;     // above 0: design-load lines drawn
+  int textScale = 10;       // tenths
+};
+
+[[nodiscard]] ResultsDisplay results_display(const model::ProjectModel& project);
+
+}  // namespace results

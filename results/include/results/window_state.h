@@ -1,0 +1,30 @@
+#pragma once
+// What the results window keeps for the whole run (not saved, untouched by New and Open):
+// its toolkit window and pane numbers, and the size of the chart picture at the last load,
+// which the page's text-size rule reads.
+
+#include <cstdint>
+
+namespace results {
+
+struct OutputWindowState {
+  std::int32_t open;         // 1 while the results window is open
+  std::int32_t window;       // its toolkit window number
+  std::int32_t leftPane;     // the first split: list and tree on the left
+  std::int32_t rightPane;    // and the results page on the right
+  std::int32_t listPane;     // the left pane's split: the pile-section list above
+  std::int32_t treePane;     // and the tree of result views below
+  std::int32_t pageBitmap;   // the memory bitmap of the page copied as a picture (0: none)
+};
+
+struct ResultsWindowState {
+  OutputWindowState OUTPUTWINDOWSTATE;
+  std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
+};
+
+// The one state of the results window, in its program-start values until reset.
+ResultsWindowState& results_window_state();
+// Program-start values: closed, no numbers, a picture of 1 by 1 pixels.
+void results_window_state_reset();
+
+}  // namespace results

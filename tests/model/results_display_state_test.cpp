@@ -1,0 +1,49 @@
+// The results views' display state belongs to the run of the program: its start values come at
+// program start, and neither a new project nor an opened file touches it.
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "model/new_project.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
+#include "project_file_builder.h"
+#include "services/lifecycle.h"
+
+namespace {
+
+using fixture::FileVersion;
+
+void expect_state(const model::ResultsDisplayState& d, int chart, int section, int count,
+                  int action, int scale, int pipe_end) {
+  EXPECT_EQ(d.CHARTSELECTION.CURRENTCHART, chart);
+  EXPECT_EQ(d.CHARTSELECTION.SELECTEDSECTION, section);
+  EXPECT_EQ(d.CHARTSELECTION.CHARTCOUNT, count);
+  EXPECT_EQ(d.CHARTSELECTION.DESIGNACTION, action);
+  EXPECT_EQ(d.OUTPUTTEXTSCALE, scale);
+  EXPECT_EQ(d.CURRENTPIPEEND, pipe_end);
+}
+
+TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
+  services::reset_services_state(true);
+  auto m = model::make_project_model();
+  expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0);
+
+  // As the views leave it after some use.
+  m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
+  m->RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = 14;
+  m->RESULTSDISPLAYSTATE.CURRENTPIPEEND = 2;
+
+  model::DEFAULTNEWINPUTFILE(*m);
+  expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2);
+
+  for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
+    const auto file = fixture::build(fixture::small_project(v));
+    ASSERT_TRUE(model::open_project_from_bytes(*m, std::span<const std::byte>(file.bytes), "/jobs/a.fdr")
+                    .opened());
+    expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2);
+  }
+}
+
+}  // namespace
