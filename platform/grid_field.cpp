@@ -20,6 +20,7 @@
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <QToolButton>
@@ -646,5 +647,7 @@ GridFontInfo grid_font_info(Handle grid) {
   }
   return out;
 }
+
+int grid_scroll_bar_breadth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
 }  // namespace platform

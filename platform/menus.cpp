@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -489,6 +490,34 @@ int popup_menu(Handle owner, const std::vector<MenuEntry>& items, Point screen) 
     delete menu.data();
   });
   return chosen;
+}
+
+std::vector<std::uint32_t> standard_toolbar_image(int index, int size) {
+  struct Standard {
+    int index;
+    const char* theme;
+    QStyle::StandardPixmap fallback;
+  };
+  static constexpr Standard kStandard[] = {
+      {0, "edit-cut", QStyle::SP_TrashIcon},           {1, "edit-copy", QStyle::SP_FileDialogNewFolder},
+      {2, "edit-paste", QStyle::SP_DialogApplyButton}, {6, "document-new", QStyle::SP_FileIcon},
+      {7, "document-open", QStyle::SP_DialogOpenButton}, {8, "document-save", QStyle::SP_DialogSaveButton},
+      {12, "edit-find", QStyle::SP_FileDialogContentsView}, {14, "document-print", QStyle::SP_ComputerIcon},
+  };
+  QStyle::StandardPixmap fallback = QStyle::SP_FileIcon;
+  const char* theme = "";
+  for (const Standard& s : kStandard) {
+    if (s.index != index) continue;
+    fallback = s.fallback;
+    theme = s.theme;
+  }
+  const QIcon icon = QIcon::fromTheme(QString::fromLatin1(theme), QApplication::style()->standardIcon(fallback));
+  const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32).scaled(size, size);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+  for (int y = 0; y < std::min(size, image.height()); ++y)
+    for (int x = 0; x < std::min(size, image.width()); ++x)
+      argb[static_cast<std::size_t>(y * size + x)] = image.pixel(x, y);
+  return argb;
 }
 
 }  // namespace platform

@@ -483,10 +483,14 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
-    const auto draw_text = [&](const QRect& r, const QString& text) {
-      const QRect inner = r.adjusted(4, 1, -4, -1);
-      p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
-                 fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+    // Leading tabs align a part's text: one centres it, two put it at the right edge. A part
+    // without a border needs less room at its sides.
+    const auto draw_text = [&](const QRect& r, const QString& text, int padding = 4) {
+      const QRect inner = r.adjusted(padding, 1, -padding, -1);
+      int tabs = 0;
+      while (tabs < 2 && tabs < text.size() && text[tabs] == QLatin1Char('\t')) ++tabs;
+      const Qt::Alignment align = tabs == 0 ? Qt::AlignLeft : (tabs == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+      p.drawText(inner, align | Qt::AlignVCenter, fontMetrics().elidedText(text.mid(tabs), Qt::ElideRight, inner.width()));
     };
     if (simple) {
       draw_text(rect(), simple_text);
@@ -498,7 +502,7 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
       const Part& part = parts[static_cast<std::size_t>(i)];
       if (part.style == 1) qDrawShadePanel(&p, r, palette(), true, 1);
       if (part.style == 2) qDrawShadePanel(&p, r, palette(), false, 1);
-      draw_text(r, part.text);
+      draw_text(r, part.text, part.style == 0 ? 1 : 4);
     }
   });
 }

@@ -44,6 +44,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "grid/api.h"
+#include "grid/editor_window.h"
 #include "chart_sheet.h"
 #include "graphics/state.h"
 #include "main_window_start.h"
@@ -148,6 +149,7 @@ constexpr int kSoilDialog = 40086;
 constexpr int kFieldsDialog = 40087;
 constexpr int kGridDialog = 40088;
 constexpr int kChartsWindow = 40089;
+constexpr int kGridEditor = 40090;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -455,6 +457,29 @@ void fill_grid_dialog() {
   grid::WGridSetCell(kGridField, 1, 1);
 }
 
+// A grid editor window with a copy of the grid dialog's grid, its menus, toolbar and panes.
+void open_grid_editor(DemoState& s) {
+  dialogs::WDialogLoad(kGrid);
+  const bool loaded_here = dialogs::dialog_state().DialogLoadedBefore == 0;
+  if (loaded_here) fill_grid_dialog();
+  windows::WindowOpenChildArgs c;
+  c.flags = 7 | 32 | 256;
+  c.width = 640;
+  c.height = 360;
+  c.title = "Grid Editor";
+  int n = -1;
+  windows::WindowOpenChild(n, c);
+  if (n >= 0) {
+    forget_window(s, n);
+    dialogs::WDialogSelect(kGrid);
+    grid::WGridEdit(kGridField);
+  }
+  dialogs::WDialogSelect(kGrid);
+  if (loaded_here) dialogs::WDialogUnload();
+  windows::WindowSetCurrent(0);
+  status(1, n >= 0 ? "Grid editor opened" : "No grid editor");
+}
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -573,6 +598,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kChartsWindow:
       open_charts_window(s);
+      return;
+    case kGridEditor:
+      open_grid_editor(s);
       return;
     default:
       return;

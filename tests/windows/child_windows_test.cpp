@@ -282,3 +282,22 @@ TEST_F(ChildWindows, AMissingMenuIsReportedAndThePopupOpensAnyway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The waiting loop drops what comes before the current window's close request (another
+// window's included), then closes that window.
+TEST_F(ChildWindows, TheWaitingLoopEndsOnTheCurrentWindowsCloseRequestAndClosesIt) {
+  open_main();
+  const int other = open_child(7);
+  const int waited = open_child(7);
+  settle();
+  windows::WindowSetCurrent(waited);
+  platform::testing::request_close(windows::window_slot(other).frame);
+  platform::testing::request_close(windows::window_slot(waited).frame);
+  windows::ChildWindowWaitClose();
+  EXPECT_EQ(windows::WindowExists(waited), 0);
+  EXPECT_EQ(windows::WindowExists(other), 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panes_fixture.h"
+#include "platform/testing_dialogs.h"
 #include "windows/graphics_calls.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
@@ -453,30 +454,37 @@ TEST_F(SplitWindows, APaneThatRefusesToCloseStopsTheCloseRequest) {
   windows::window_slot(4).kind = windows::window_kind::editor;
   windows::window_slot(4).record = &editor;
   windows::GridEditorRecord grid;
+  int grid_unsaved = 0;
+  grid.unsavedChanges = &grid_unsaved;
+  grid.saveEnabled = 1;
   windows::window_slot(1).kind = windows::window_kind::grid_editor;
   windows::window_slot(1).record = &grid;
   static int answer = 0;
   windows::editor_save_question() = [](int, int) { return answer; };
-  windows::grid_save_question() = [](int) { return answer; };
   drain();
 
   struct Case {
     const char* what;
     int grid_modified;
     int reply;
+    int grid_box;  // the grid's own question: 2 Cancel, 7 No, 0 not asked
     bool closes;
   };
   const Case cases[] = {
-      {"editor inside a nested split cancels", 0, 0, false},
-      {"editor closes without saving", 0, 2, true},
-      {"modified grid cancels", 1, 0, false},
-      {"modified grid says no", 1, 2, true},
+      {"editor inside a nested split cancels", 0, 0, 0, false},
+      {"editor closes without saving", 0, 2, 0, true},
+      {"modified grid cancels", 1, 2, 2, false},
+      {"modified grid says no, the editor cancels", 1, 0, 7, false},
+      {"modified grid says no", 1, 2, 7, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    grid.modified = c.grid_modified;
+    grid_unsaved = c.grid_modified;
     editor.buffers[0].modified = true;
     answer = c.reply;
+    // The grid asks with its own box, once for each close check (the request below asks again).
+    const int asked = c.grid_box == 0 ? 0 : 2;
+    for (int i = 0; i < asked; ++i) platform::testing::answer_message_box(c.grid_box);
     EXPECT_EQ(windows::SplitPanesMayClose(0), c.closes);
     platform::testing::request_close(frame());
     if (c.closes) {

@@ -32,6 +32,9 @@
 #     type with a header, row labels, colours and a locked cell, filled by the grid routines;
 #     the dialog's rectangle is written to docs/screenshots/grid-dialog.png. Escape in it
 #     prints a push of button 2 of dialog 150.
+#  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
+#     that grid with its menus, toolbar and Row and Column panes; the window is written to
+#     docs/screenshots/grid-editor.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -323,4 +326,13 @@ sleep 0.8
 screenshot "$grid_win" grid-dialog.png
 escape_cancels "$grid_win" 150 "the grid dialog"
 echo "demo grid dialog: shown filled; Escape cancelled it; screenshot written"
+
+# ---- 7. the grid editor window and its screenshot ------------------------------------------
+menu_shortcut ctrl+e 40090 "Control+E"
+editor_win=$(demo_window "Grid Editor" "opening the grid editor")
+xdotool windowraise "$editor_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$editor_win" grid-editor.png
+echo "demo grid editor: opened with its bars; screenshot written"
 echo "x11 smoke test passed"

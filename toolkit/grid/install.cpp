@@ -11,6 +11,7 @@
 #include "dialogs/grid_field.h"
 #include "dialogs/grid_line.h"
 #include "grid/api.h"
+#include "grid/editor_window.h"
 #include "grid/print.h"
 #include "grid/store.h"
 #include "grid/window.h"
@@ -137,6 +138,7 @@ void GridInstall() {
   r.empty_real = [] { return windows::empty_field_values().real; };
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
+  GridEditorInstall();
   grid_print_install();
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/numeric.h"
 #include "dialogs/procedure.h"
+#include "grid/editor_window.h"
 #include "grid/clipboard.h"
 #include "grid/install.h"
 #include "grid/store.h"
@@ -73,6 +74,8 @@ void post(GridRecord& g, int kind, int v1, int v2, int v3, int v4, int x, int y)
 }
 
 void notify(GridRecord& g, int value) {
+  // A grid editor's grid tells its window, which has no dialog to post through.
+  if (grid_editor_cell_message(g, value, cell_position(g.currentColumn, g.currentRow))) return;
   dialogs::DialogGridNotify(dialog_of(g), window_of(g), value, cell_position(g.currentColumn, g.currentRow));
 }
 

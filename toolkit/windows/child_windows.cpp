@@ -14,6 +14,8 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/editor_buffers.h"
+#include "windows/events.h"
+#include "windows/grid_editor.h"
 #include "windows/graphics_calls.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
@@ -282,11 +284,25 @@ void WindowCloseTree(int n) {
   graphics::DrawableWindowClosing(n);
   detail::menus_window_destroyed(n);
   if (const auto hook = window_layer_hooks().window_destroyed) hook(n);
+  if (slot.kind == window_kind::grid_editor && grid_editor_destroyed() != nullptr) grid_editor_destroyed()(n);
   WindowTableState& table = window_table();
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
   platform::destroy_frame(frame);
   slot = WindowSlot{};
   child_links()[static_cast<std::size_t>(n)] = ChildLink{};
+}
+
+void ChildWindowWaitClose() {
+  const int window = current_window().number;
+  for (;;) {
+    // A window that went some other way has nothing left to wait for.
+    if (window < 1 || WindowExists(window) == 0) return;
+    int kind = 0;
+    ToolkitEvent event;
+    EventWait(kind, event);
+    if (kind == kind::close && event.window == window) break;
+  }
+  WindowCloseChild(window);
 }
 
 void WindowCloseChild(int number) {

@@ -1,22 +1,34 @@
-// Stand-in of the grid editor for the window layer (see grid_editor.h).
+// The grid editor's save question and the seams through which the grid layer saves and takes
+// its frame messages (see grid_editor.h).
 
 #include "windows/grid_editor.h"
 
+#include <string>
+
 #include "state.h"
+#include "windows/message_boxes.h"
 
 namespace windows {
-GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 
-void GridEditorSaveChangesPrompt(int pane, int modified, int& answer, GridEditorRecord& record) {
+GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
+GridEditorProcedure& grid_editor_procedure() { return detail::layer_state().links_above.grid_editor_procedure; }
+GridEditorDestroyed& grid_editor_destroyed() { return detail::layer_state().links_above.grid_editor_destroyed; }
+
+void GridEditorSaveChangesPrompt(int window, int unsavedChanges, int& answer, GridEditorRecord& record) {
   answer = 1;
-  if (modified != 1 || (record.flags & kGridEditorNoSavePrompt) != 0) return;
-  const int reply = grid_save_question() != nullptr ? grid_save_question()(pane) : 2;
-  if (reply == 0) {
-    answer = 0;
-    return;
+  if (unsavedChanges != 1 || (record.flags & grid_editor_flag::no_save_prompt) != 0) return;
+  const std::string text = record.fileName.empty() ? std::string("Do you want to save changes?")
+                                                   : "Do you want to save changes to " + record.fileName + "?";
+  WMessageBox(box_buttons::yes_no_cancel, box_icon::exclamation, 1, text, record.windowTitle.substr(0, 100));
+  switch (ModalAnswer()) {
+    case 6:  // Yes
+      answer = grid_save_question() != nullptr ? grid_save_question()(window) : 0;
+      return;
+    case 7:  // No
+      return;
+    default:
+      answer = 0;
   }
-  // Yes saves; the stand-in has nothing to write and only takes the mark off.
-  if (reply == 1) record.modified = 0;
 }
 
 }  // namespace windows

@@ -15,6 +15,7 @@
 #include "state.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/grid_editor.h"
 #include "windows/procedures.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
@@ -157,6 +158,8 @@ void dispatch(const platform::Message& m) {
 void FrameWindowProcedure(int n, const platform::Message& m) {
   if (WindowExists(n) == 0) return;
   WindowSlot& slot = window_slot(n);
+  if (slot.kind == window_kind::grid_editor && grid_editor_procedure() != nullptr && grid_editor_procedure()(n, m))
+    return;
   EventMessage e = base_message(n, m);
   switch (m.kind) {
     case MessageKind::size:

@@ -300,9 +300,9 @@ bool pane_may_close(int pane) {
     }
     case window_kind::grid_editor: {
       auto& grid = *static_cast<GridEditorRecord*>(slot.record);
-      if (grid.modified != 1) return true;
+      if (grid.unsaved() != 1 || grid.saveEnabled == 0) return true;
       int answer = 1;
-      GridEditorSaveChangesPrompt(pane, grid.modified, answer, grid);
+      GridEditorSaveChangesPrompt(pane, grid.unsaved(), answer, grid);
       return answer == 1;
     }
     case window_kind::split:

@@ -51,6 +51,8 @@ struct LayerLinks {
   HardcopyHooks hardcopy;
   EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
+  GridEditorProcedure grid_editor_procedure = nullptr;
+  GridEditorDestroyed grid_editor_destroyed = nullptr;
 };
 
 struct WindowsState {

@@ -195,6 +195,17 @@ int ToolbarButtonText(int command, int value, std::string_view text) {
   return 0;
 }
 
+void toolbar_own_button_text(int window, int command, std::string_view text) {
+  if (command == 0 || window < 0 || window >= kWindowCount) return;
+  detail::WindowMenus& wm = detail::window_menus(window);
+  for (detail::ToolbarText& t : wm.texts) {
+    if (t.command != command) continue;
+    t.text = std::string(services::trimmed(text).substr(0, kTextLength));
+    return;
+  }
+  wm.texts.push_back(detail::ToolbarText{command, 0, std::string(services::trimmed(text).substr(0, kTextLength))});
+}
+
 std::string_view toolbar_tooltip_text(int window, int command, int& display_ms) {
   display_ms = 0;
   const detail::WindowMenus& wm = detail::window_menus(window);

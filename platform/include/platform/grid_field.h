@@ -132,6 +132,8 @@ void grid_editor_command(Handle grid, GridEditCommand command);
 void grid_scroll_bars(Handle grid, int vmax, int vpage, int vpos, int hmax, int hpage, int hpos, bool vertical, bool horizontal);
 // The viewport's size.
 [[nodiscard]] Rect grid_viewport(Handle grid);
+// The breadth of a grid's scroll bar in the widget style.
+[[nodiscard]] int grid_scroll_bar_breadth();
 // Repaints a part of the viewport (everything with an empty rectangle).
 void grid_repaint(Handle grid, const Rect& r);
 // The pixel height of a drop-down list in the field's font.

@@ -64,6 +64,10 @@ struct ToolbarOptions {
 };
 // Puts a toolbar at a position, replacing the one there. Side bars hold one button a row.
 void set_toolbar(Handle frame, const ToolbarOptions& options);
+// The widget style's own image for a standard toolbar action, size x size, rows from the top,
+// 0xAARRGGBB: index 0 cut, 1 copy, 2 paste, 6 new, 7 open, 8 save, 12 find, 14 print (others:
+// a blank document). The icon theme's image where there is one, else the style's.
+[[nodiscard]] std::vector<std::uint32_t> standard_toolbar_image(int index, int size);
 void remove_toolbar(Handle frame, int position);
 bool has_toolbar(Handle frame, int position);
 

@@ -158,7 +158,7 @@ int GridLookup(int grid, int code, int& value) {
     case 11: value = g->selectionTopRow + 1; break;
     case 12: value = g->selectionRightColumn + 1; break;
     case 13: value = g->selectionBottomRow + 1; break;
-    case 14: value = 0; break;
+    case 14: value = g_resolver.find_flags != nullptr ? g_resolver.find_flags(*g) : 0; break;
     case 15: value = g->rowsInView; break;
     case 16: value = g->columnDefinitionCount; break;
     case 17: value = g->lineColour; break;
@@ -312,17 +312,20 @@ void WGridPutCellString(int grid, int column, int row, std::string_view text) {
   constexpr std::string_view routine = "WGridPutCellString";
   GridRecord* g = cell_for(grid, column, row, kTypes4To10, routine);
   if (g == nullptr) return;
-  const int c = column - 1;
+  grid_put_cell_string(*g, column - 1, row - 1, text);
+}
+
+void grid_put_cell_string(GridRecord& g, int column, int row, std::string_view text) {
   std::string t(without_trailing_blanks(text));
-  if (g->columns[static_cast<std::size_t>(c)].columnType == column_type::string) {
-    const int conversion = GridColumnCase(*g, c);
+  const int type = g.columns[static_cast<std::size_t>(column)].columnType;
+  if (type == column_type::string) {
+    const int conversion = GridColumnCase(g, column);
     if (conversion == 1) services::IStringToUpper(services::TextRef(t.data(), t.size()));
     if (conversion == 2) services::IStringToLower(services::TextRef(t.data(), t.size()));
   }
-  const int type = g->columns[static_cast<std::size_t>(c)].columnType;
-  const std::string f = type == column_type::real || type == column_type::double_value ? GridColumnFormat(*g, c)
+  const std::string f = type == column_type::real || type == column_type::double_value ? GridColumnFormat(g, column)
                                                                                       : std::string();
-  GridCellStore(*g, c, row - 1, 0.0, t, f);
+  GridCellStore(g, column, row, 0.0, t, f);
 }
 
 void WGridGetCellString(int grid, int column, int row, services::TextRef text) {

@@ -39,6 +39,10 @@ void WindowOpenChild(int& number, const WindowOpenChildArgs& args = {});
 // out of range.
 void WindowCloseChild(int number);
 
+// The waiting loop of an opener that returns only when its window has gone: takes events and
+// drops them until the current window's close request arrives, then closes that window.
+void ChildWindowWaitClose();
+
 // Closes window n and everything inside it or owned through it, emptying their slots: a split
 // window's panes first, then the windows inside it or owned by it. Windows whose return-focus
 // window it was take its own instead.

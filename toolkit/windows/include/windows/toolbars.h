@@ -37,6 +37,10 @@ inline constexpr int kToolbarBottom = 4;
 // has the button. Does nothing while the floating flag is set.
 [[nodiscard]] int ToolbarButtonText(int command, int value, std::string_view text);
 
+// The tooltip of a button of a toolbar a layer above built on window n itself (a grid
+// editor's): kept in the window's toolbar text table like ToolbarButtonText's.
+void toolbar_own_button_text(int window, int command, std::string_view text);
+
 // The tooltip of a window's toolbar button as the frame shows it; empty for none.
 [[nodiscard]] std::string_view toolbar_tooltip_text(int window, int command, int& display_ms);
 

@@ -28,6 +28,9 @@ struct GridResolver {
   int (*dialog_unit_base)() = nullptr;
   // The grid's last reported cell position (after a column rebuild: column 1, row 1).
   void (*last_cell_set)(GridRecord& g, int position) = nullptr;
+  // The find flags of the grid editor window whose grid it is (WInfoGrid code 14; 0 for
+  // others).
+  int (*find_flags)(const GridRecord& g) = nullptr;
 };
 GridResolver& grid_resolver();
 
@@ -52,6 +55,8 @@ void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridPutDouble(int grid, int column, std::span<const double> values, int n,
                     std::optional<std::string_view> format = std::nullopt);
 void WGridPutCellString(int grid, int column, int row, std::string_view text);
+// Its store form on a record: 0-based column (string to radio-button types) and row.
+void grid_put_cell_string(GridRecord& g, int column, int row, std::string_view text);
 void WGridGetCellString(int grid, int column, int row, services::TextRef text);
 void WGridGetCellDouble(int grid, int column, int row, double& value);
 void WGridPutCellCheckBox(int grid, int column, int row, int state);

@@ -1,0 +1,654 @@
+// The grid editor window: the application's road (a semi-modal editor without menus or
+// toolbar), the statuses of WGridEdit, the cell messages in the status bar and as events, the
+// bookmarks, rows, closing, the toolbar from the strips and from the standard images, and
+// Find and Replace through their dialogs.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dialogs/buttons.h"
+#include "dialogs/lists.h"
+#include "dialogs/text_fields.h"
+#include "grid/api.h"
+#include "grid/editor_commands.h"
+#include "grid/editor_window.h"
+#include "grid/find.h"
+#include "grid/store.h"
+#include "grid/window.h"
+#include "grid_window_fixture.h"
+#include "stepped_input.h"
+#include "platform/menus.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "windows/child_windows.h"
+#include "windows/event_queue.h"
+#include "windows/resources.h"
+#include "windows/window_ops.h"
+#include "windows/window_units.h"
+
+namespace {
+
+using grid_window_test::GridWindow;
+namespace pt = platform::testing;
+namespace ef = windows::grid_editor_flag;
+
+constexpr int kApplicationFlags = 8397088;  // no menu bar, no toolbar, no save
+
+class GridEditor : public GridWindow {
+ protected:
+  void SetUp() override {
+    GridWindow::SetUp();
+    // The toolkit's own dialogs and strips, which other tests' clean-ups may have dropped.
+    windows::resources_clear();
+    windows::resources_load_embedded();
+    resources(grid_window_test::kGrids);
+  }
+  void TearDown() override {
+    windows::event_loop_seams().pump = nullptr;
+    pt::reset_dialog_responders();
+    GridWindow::TearDown();
+  }
+  // The input a dialog's own loop gets, one piece each time it waits.
+  template <int Dialog>
+  static void stepped(std::vector<pt::FieldInput> input) {
+    test_support::stepped_input().assign(input.begin(), input.end());
+    windows::event_loop_seams().pump = test_support::stepped_pump<Dialog>;
+  }
+  static std::string last_dialog_title() {
+    return pt::toolkit_dialogs_seen().empty() ? std::string() : pt::toolkit_dialogs_seen().back().title;
+  }
+  // Dialog 110 loaded and filled: column 1 doubles 1.5, 2.5, 3.5 ..., column 2 "Clay", "Sand"...
+  void source() {
+    open(110);
+    const char* soils[] = {"Clay", "Sand", "Rock", "Silt", "Clayey sand"};
+    for (int r = 1; r <= 5; ++r) {
+      grid::WGridPutCellDouble(1117, 1, r, r + 0.5);
+      grid::WGridPutCellString(1117, 2, r, soils[r - 1]);
+    }
+  }
+  // A child window with a status bar, made current.
+  static int child(int flags = 7 | 32) {
+    int n = -1;
+    windows::WindowOpenChildArgs args;
+    args.flags = flags;
+    args.width = 500;
+    args.height = 400;
+    args.title = "Results";
+    windows::WindowOpenChild(n, args);
+    settle();
+    return n;
+  }
+  // WGridEdit on a new child window of grid 1117; the window number.
+  int edit(const grid::GridEditArgs& args) {
+    const int n = child();
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(1117, args);
+    settle();
+    return n;
+  }
+  static platform::Handle frame(int n) { return windows::window_slot(n).frame; }
+  static std::string pane(int n, int part) {
+    return platform::status_bar_text(windows::window_slot(n).statusBar, part);
+  }
+  static grid::GridRecord& editor_grid(int n) {
+    grid::GridRecord* g = grid::grid_editor_grid(n);
+    EXPECT_NE(g, nullptr);
+    static grid::GridRecord none;
+    return g != nullptr ? *g : none;
+  }
+  static std::string text_of(int column, int row) { return cell_text(0, column, row); }
+  static std::string field_text_of(int field) {
+    char area[300];
+    dialogs::WDialogGetString(field, services::TextRef(area, sizeof area));
+    return std::string(services::trimmed(std::string_view(area, sizeof area)));
+  }
+};
+
+TEST_F(GridEditor, TheApplicationsRoadGivesASemiModalEditorOfTheGridAsFieldZero) {
+  source();
+  const int n = edit({.mode = 3, .flags = kApplicationFlags});
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::grid_editor);
+  EXPECT_FALSE(platform::has_menu_bar(frame(n)));
+  EXPECT_TRUE(pt::toolbar_buttons(frame(n), 0).empty());
+  // The other windows take no input until the editor goes.
+  EXPECT_TRUE(dialogs::held_disabled_by_modal_state(frame(0)));
+  EXPECT_FALSE(platform::is_enabled(dialog_of_id(110)));
+
+  // The grid of the current editor window is field 0, a copy of the dialog's grid.
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(grid::WInfoGrid(0, 1), 2);
+  EXPECT_EQ(grid::WInfoGrid(0, 3), 50);
+  EXPECT_EQ(text_of(2, 5), "Clayey sand");
+  double v = 0.0;
+  grid::WGridGetCellDouble(0, 1, 3, v);
+  EXPECT_EQ(v, 3.5);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  EXPECT_EQ(cell_text(1117, 2, 1), "Clay") << "the dialog's grid stays as it was";
+
+  // The panes follow each move; each move is an event carrying the cell before and after.
+  EXPECT_EQ(pane(n, 1), "Row");
+  EXPECT_EQ(pane(n, 3), "\tColumn");
+  drain();
+  const platform::Handle cells = grid::grid_window(editor_grid(n));
+  pt::key_click(cells, pt::KeyStroke{40, {}, false});  // down
+  const Taken moved = next_of_kind(windows::kind::field_changed);
+  EXPECT_EQ(pane(n, 2), "\t\t2");
+  EXPECT_EQ(pane(n, 4), "\t\t1");
+  EXPECT_EQ(moved.event.window, n);
+  EXPECT_EQ(moved.event.value3, 0);
+  EXPECT_EQ(moved.event.value4, -1);
+  EXPECT_EQ(moved.event.x, (1 << 18) + 1);
+  EXPECT_EQ(moved.event.y, (1 << 18) + 2);
+  pt::key_click(cells, pt::KeyStroke{39, {}, false});  // right
+  EXPECT_EQ(next_of_kind(windows::kind::field_changed).event.x, (1 << 18) + 2);
+  EXPECT_EQ(pane(n, 2), "\t\t2");
+  EXPECT_EQ(pane(n, 4), "\t\t2");
+
+  // Closing asks nothing (no save), posts the close request; the program closes the window.
+  pt::request_close(frame(n));
+  const Taken close = next_of_kind(windows::kind::close);
+  EXPECT_EQ(close.event.window, n);
+  windows::WindowCloseChild(n);
+  settle();
+  EXPECT_FALSE(dialogs::held_disabled_by_modal_state(frame(0)));
+  if (loaded(110)) {
+    EXPECT_TRUE(platform::is_enabled(dialog_of_id(110)));
+  }
+  windows::WindowSetCurrent(0);
+  grid::WGridRows(0, 3);
+  EXPECT_EQ(last_error(), 1006) << "no editor window is current any more";
+}
+
+TEST_F(GridEditor, EveryStatusOfTheConversion) {
+  source();
+  struct Case {
+    const char* what;
+    int window;  // -1 a new child window
+    int identifier;
+    grid::GridEditArgs args;
+    int status;
+    bool made;
+  };
+  const Case cases[] = {
+      {"the main window", 0, 1117, {}, 1022, false},
+      {"no grid field", -1, 9, {}, 1006, false},
+      {"a file that must exist", -1, 1117, {.fileName = "/nonexistent/grid.csv", .flags = ef::file_must_exist}, 1, false},
+      {"a missing menu is left out", -1, 1117, {.menu = 4711}, 1002, true},
+      {"a window holding another inside", -2, 1117, {}, 1057, false},
+      {"inside another window: only modeless", -3, 1117, {.mode = 3}, 1052, true},
+      {"inside another window: no menu of the caller", -3, 1117, {.menu = 4711}, 1051, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = c.window >= 0 ? c.window : child(c.window == -3 ? 7 | 16 | 32 : 7 | 32);
+    if (c.window == -2) {
+      int inside = -1;
+      windows::WindowOpenChildArgs args;
+      args.flags = 7 | 16;
+      args.parent = n;
+      windows::WindowOpenChild(inside, args);
+      ASSERT_GT(inside, 0);
+    }
+    windows::WindowSetCurrent(n);
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(c.identifier, c.args);
+    EXPECT_EQ(last_error(), c.status);
+    EXPECT_EQ(grid::grid_editor_record(n) != nullptr, c.made);
+    if (c.made && c.window != -3) {
+      EXPECT_TRUE(platform::has_menu_bar(frame(n))) << "with the editor's own menus";
+    }
+    if (c.made) {
+      EXPECT_EQ(grid::grid_editor_record(n)->mode, c.window == -3 ? 2 : c.args.mode.value_or(2));
+    }
+    if (n != 0) windows::WindowCloseChild(n);
+  }
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117);
+  EXPECT_EQ(last_error(), 1038);
+  dialogs::WDialogUnload();
+  grid::WGridEdit(1117);
+  EXPECT_EQ(last_error(), 1005);
+}
+
+TEST_F(GridEditor, MenusKeysAndToolbarFollowTheFlagsAndTheStripsOrTheStandardImages) {
+  source();
+  const int full = edit({});
+  const std::vector<pt::ShownToolbarButton> buttons = pt::toolbar_buttons(frame(full), 0);
+  std::vector<int> commands;
+  for (const auto& b : buttons) commands.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(commands, (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
+  const windows::BitmapResource* strip = windows::BitmapResourceFind(32110);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(buttons[2].image_width, 16);
+  // The Save button shows the third image of the strip.
+  EXPECT_EQ(buttons[2].argb[8 * 16 + 8], strip->image.argb[8 * strip->image.width + 2 * 16 + 8]);
+
+  EXPECT_EQ(pt::toolbar_tooltip(frame(full), 0, 32141), "Find");
+  // Opening a menu greys what cannot run now; a highlighted item shows its help text.
+  ASSERT_TRUE(pt::hover_menu_item(frame(full), 32141));
+  for (const auto& item : pt::menu_bar_items(frame(full))) {
+    if (item.command == 32142 || item.command == 32109 || item.command == 32148) {
+      EXPECT_FALSE(item.enabled) << item.command << ": no find text, no block, no bookmark";
+    }
+    if (item.command == 32141 || item.command == 32131) {
+      EXPECT_TRUE(item.enabled) << item.command;
+    }
+  }
+  EXPECT_EQ(platform::status_bar_simple_text(windows::window_slot(full).statusBar), "Find specified text");
+  pt::close_menus(frame(full));
+  settle();
+  EXPECT_FALSE(platform::status_bar_is_simple(windows::window_slot(full).statusBar));
+
+  // Read-only grids lose the commands that change cells; the large bar shows 32-pixel images.
+  platform::set_window_style(field(1117), platform::window_style(field(1117)) | grid::grid_style::read_only);
+  record(1117).style |= grid::grid_style::read_only;
+  const int ro = edit({.flags = ef::large_toolbar});
+  commands.clear();
+  for (const auto& b : pt::toolbar_buttons(frame(ro), 0)) commands.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(commands, (std::vector<int>{32102, 32105, 32141, 0, 32123}));
+  EXPECT_EQ(pt::toolbar_buttons(frame(ro), 0)[0].image_width, 32);
+  std::vector<int> edit_items;
+  for (const auto& item : pt::menu_bar_items(frame(ro))) edit_items.push_back(item.command);
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32122), 0) << "no Cut";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32128), 0) << "no Sort";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32123), 1) << "Copy stays";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32143), 0) << "no Replace";
+  EXPECT_EQ(std::count(edit_items.begin(), edit_items.end(), 32141), 1) << "Find stays";
+
+  // Without the strips the buttons take the style's standard images.
+  windows::resource_set().bitmaps.erase(32110);
+  platform::set_window_style(field(1117), platform::window_style(field(1117)) & ~grid::grid_style::read_only);
+  record(1117).style &= ~grid::grid_style::read_only;
+  const int fallback = edit({.flags = ef::no_menu});
+  const auto shown = pt::toolbar_buttons(frame(fallback), 0);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].argb, platform::standard_toolbar_image(6, 16));
+  EXPECT_FALSE(platform::has_menu_bar(frame(fallback)));
+}
+
+TEST_F(GridEditor, BookmarksRowsSelectionAndTheCallersMenu) {
+  source();
+  // The caller's menu follows the editor's own; its commands go to the program.
+  windows::resource_set().menus[4000].bar = {windows::menu_popup("&Plot", 4001, {windows::menu_command("Plot", 40111)})};
+  const int n = edit({.menu = 4000, .flags = ef::grow});
+  grid::GridRecord& g = editor_grid(n);
+  const auto chosen = [&](int command) {
+    pt::click_menu_item(frame(n), command);
+    return next_of_kind(windows::kind::command).event.value1;
+  };
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, 3, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSetBookmark));
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 0, true, false));
+  EXPECT_EQ(chosen(grid::kCommandInsertBefore), grid::kCommandInsertBefore);
+  EXPECT_EQ(g.unsavedChanges, 1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoBookmark));
+  EXPECT_EQ(g.currentRow, 4) << "the bookmark moved down with its row";
+  EXPECT_EQ(g.currentColumn, 1);
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 1, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSelectToBookmark));
+  EXPECT_EQ((std::vector<int>{g.selectionLeftColumn, g.selectionTopRow, g.selectionRightColumn, g.selectionBottomRow}),
+            (std::vector<int>{0, 1, 1, 4}));
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 4, true, false));
+  EXPECT_EQ(chosen(grid::kCommandDeleteRow), grid::kCommandDeleteRow);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoBookmark));
+  EXPECT_EQ(g.currentRow, 4) << "a deleted bookmark row drops the bookmark";
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSelectAll));
+  EXPECT_EQ(g.selectionBottomRow, g.rowCount - 1);
+  EXPECT_EQ(chosen(40111), 40111);
+}
+
+TEST_F(GridEditor, TheWindowShrinksToItsGridButNeverGrows) {
+  source();
+  struct Case {
+    int rows;
+    bool height_shrinks;
+  };
+  for (const Case c : {Case{5, true}, Case{50, false}}) {
+    SCOPED_TRACE(c.rows);
+    windows::WindowSetCurrent(0);
+    dialogs::WDialogSelect(110);
+    grid::WGridRows(1117, c.rows);
+    const int n = edit({});
+    const platform::Point client = platform::client_size(windows::window_slot(n).client);
+    EXPECT_LT(client.x, 500) << "two columns need less than the window's width";
+    EXPECT_EQ(client.y < 400, c.height_shrinks);
+    const grid::GridRecord& g = editor_grid(n);
+    EXPECT_GE(client.y, g.headerHeight + std::min(c.rows, 5) * (g.rowHeight - 1));
+    windows::WindowCloseChild(n);
+  }
+}
+
+TEST_F(GridEditor, NewAsksFirstNoEmptiesTheGridCancelKeepsIt) {
+  source();
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  pt::answer_message_box(2);  // Cancel
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandNew));
+  EXPECT_EQ(text_of(2, 1), "Gravel");
+  pt::answer_message_box(7);  // No
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandNew));
+  EXPECT_EQ(text_of(2, 1), "");
+  EXPECT_EQ(text_of(2, 5), "");
+  EXPECT_EQ(editor_grid(n).unsavedChanges, 0);
+}
+
+TEST_F(GridEditor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
+  source();
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  drain();
+  pt::respond_to_message_box([](const pt::MessageBoxSeen& box) {
+    EXPECT_EQ(box.text, "Do you want to save changes?");
+    EXPECT_EQ(box.title, "Results");
+    EXPECT_EQ(box.default_button, 6);
+    return 2;  // Cancel
+  });
+  pt::request_close(frame(n));
+  expect_none_of({windows::kind::close});
+  EXPECT_EQ(windows::WindowExists(n), 1);
+  pt::answer_message_box(7);  // No
+  pt::request_close(frame(n));
+  EXPECT_EQ(next_of_kind(windows::kind::close).event.window, n);
+}
+
+class GridEditorFind : public GridEditor {
+ protected:
+  int n = 0;
+  void SetUp() override {
+    GridEditor::SetUp();
+    source();
+    n = edit({});
+    windows::WindowSetCurrent(n);
+    grid::WGridPutCellString(0, 2, 1, "clay");
+    grid::WGridStateCell(0, 2, 5, 2);  // "Clayey sand" locked
+  }
+  grid::GridRecord& g() { return editor_grid(n); }
+};
+
+TEST_F(GridEditorFind, FindThroughItsDialogThenNextAndPrevious) {
+  stepped<32106>({pt::type_into(1002, "CLAY"), pt::click(1)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFind));
+  EXPECT_EQ(last_dialog_title(), "Find");
+  EXPECT_EQ(g().currentColumn, 1);
+  EXPECT_EQ(g().currentRow, 0) << "case ignored: the first clay";
+  char text[64];
+  EXPECT_EQ(grid::GridEditorText(n, 1, services::TextRef(text, sizeof text)), 4);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindNext));
+  EXPECT_EQ(g().currentRow, 4) << "locked cells are found";
+  pt::answer_message_box(1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindNext));
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "End of grid reached");
+  EXPECT_EQ(g().currentRow, 4);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFindPrevious));
+  EXPECT_EQ(g().currentRow, 0);
+  EXPECT_EQ(grid::grid_editor_record(n)->findFlags & grid::find_flag::backwards, 0)
+      << "Find Previous leaves the stored direction";
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(grid::WInfoGrid(0, 14), grid::grid_editor_record(n)->findFlags);
+
+  // Match case ticked: "CLAY" is in no cell.
+  stepped<32106>({pt::click(1007), pt::click(1)});
+  pt::answer_message_box(1);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandFind));
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "End of grid reached");
+  EXPECT_EQ(grid::grid_editor_record(n)->findFlags & grid::find_flag::ignore_case, 0);
+  EXPECT_FALSE(loaded(32106));
+}
+
+TEST_F(GridEditorFind, ReplaceInTheCurrentCellMovesOnAndNumbersStayValid) {
+  ASSERT_TRUE(grid::GridWindowMoveTo(g(), 1, 0, true, false));
+  stepped<32134>({pt::type_into(1002, "a"), pt::type_into(1006, "aa"), pt::click(1506), pt::click(2)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  EXPECT_EQ(last_dialog_title(), "Replace");
+  EXPECT_EQ(text_of(2, 1), "claay");
+  EXPECT_EQ(g().currentRow, 1) << "on to the next match";
+  EXPECT_EQ(text_of(2, 2), "Sand") << "only the current cell";
+
+  // Numbers: "1.50" with "." doubled is no number and stays; "2.50" to "7.50" is one.
+  std::vector<pt::FieldInput> in{pt::click(1004)};
+  for (const auto& f : test_support::retype(1002, ".")) in.push_back(f);
+  for (const auto& f : test_support::retype(1006, "..")) in.push_back(f);
+  in.push_back(pt::click(1507));
+  for (const auto& f : test_support::retype(1002, "2.5")) in.push_back(f);
+  for (const auto& f : test_support::retype(1006, "7.5")) in.push_back(f);
+  in.push_back(pt::click(1507));
+  in.push_back(pt::click(2));
+  stepped<32134>(in);
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  double v = 0.0;
+  grid::WGridGetCellDouble(0, 1, 1, v);
+  EXPECT_EQ(v, 1.5);
+  grid::WGridGetCellDouble(0, 1, 2, v);
+  EXPECT_EQ(v, 7.5);
+}
+
+TEST_F(GridEditorFind, ReplaceAllChangesEveryUnlockedCellOnce) {
+  stepped<32134>({pt::type_into(1002, "a"), pt::type_into(1006, "aa"), pt::click(1507), pt::click(2)});
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandReplace));
+  EXPECT_EQ(text_of(2, 1), "claay");
+  EXPECT_EQ(text_of(2, 2), "Saand");
+  EXPECT_EQ(text_of(2, 5), "Clayey sand") << "locked";
+  EXPECT_EQ(g().currentRow, 0) << "Replace All leaves the current cell";
+}
+
+TEST_F(GridEditorFind, AGridWithoutSearchableColumnsSaysSoForEveryCommand) {
+  for (grid::GridColumnRecord& c : g().columns) c.columnFlags &= ~grid::column_flag::find;
+  for (const int command : {grid::kCommandFind, grid::kCommandFindNext, grid::kCommandFindPrevious, grid::kCommandReplace}) {
+    pt::answer_message_box(1);
+    EXPECT_TRUE(grid::GridEditorCommand(n, command));
+    EXPECT_EQ(pt::message_boxes_seen().back().text, "Grid contains no searchable columns");
+    EXPECT_EQ(pt::message_boxes_seen().back().title, command == grid::kCommandReplace ? "Replace" : "Find");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class GridEditorCommands : public GridEditor {
+ protected:
+  int n = 0;
+  std::string folder;
+  void SetUp() override {
+    GridEditor::SetUp();
+    source();
+    // One folder per test: ctest runs the tests side by side.
+    folder = ::testing::TempDir() + "grid_editor_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    GridEditor::TearDown();
+  }
+  // The command event an item of the menu gives, 0 when none comes.
+  int chosen(int command) {
+    pt::click_menu_item(frame(n), command);
+    const Taken t = next_of_kind(windows::kind::command);
+    return t.kind == windows::kind::command ? t.event.value1 : 0;
+  }
+  static std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(GridEditorCommands, SaveWithoutANameAsksThenKeepsItSaveSelectionNeverChangesIt) {
+  n = edit({.flags = ef::backup});
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Gravel");
+  grid::GridRecord& g = editor_grid(n);
+  const std::string path = folder + "/grid.csv";
+  pt::answer_file_dialog(path);
+  EXPECT_EQ(chosen(grid::kCommandSave), grid::kCommandSave);
+  EXPECT_NE(file_text(path).find("Gravel"), std::string::npos);
+  EXPECT_EQ(grid::grid_editor_record(n)->fileName, path);
+  EXPECT_EQ(platform::title(frame(n)), "Results - [" + path + "]");
+  EXPECT_EQ(g.unsavedChanges, 0);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak")) << "nothing to keep the first time";
+
+  // A second Save writes over the file without asking, keeping the old one as .bak.
+  windows::WindowSetCurrent(n);
+  grid::WGridPutCellString(0, 2, 1, "Peat");
+  EXPECT_EQ(chosen(grid::kCommandSave), grid::kCommandSave);
+  EXPECT_NE(file_text(path).find("Peat"), std::string::npos);
+  EXPECT_NE(file_text(path + ".bak").find("Gravel"), std::string::npos);
+
+  // Save Selection proposes the file's folder without a name and leaves the editor's file.
+  ASSERT_EQ(grid::GridSelectionSet(g, 1, 0, 1, 1), 0);
+  std::string proposed_folder;
+  std::string proposed_name = "?";
+  pt::respond_to_file_dialog([&](const pt::FileDialogSeen& seen) {
+    proposed_folder = seen.folder;
+    proposed_name = seen.name;
+    return pt::FileDialogAnswer{false, 0, folder + "/part.csv"};
+  });
+  pt::click_menu_item(frame(n), grid::kCommandSaveSelection);
+  settle();
+  EXPECT_EQ(std::filesystem::path(proposed_folder), std::filesystem::path(folder));
+  EXPECT_EQ(proposed_name, "");
+  EXPECT_EQ(file_text(folder + "/part.csv"), "\"Peat\"\r\n\"Sand\"\r\n");
+  EXPECT_EQ(grid::grid_editor_record(n)->fileName, path);
+}
+
+TEST_F(GridEditorCommands, RowsAtTheEndGrowOnlyWithTheFlagAndTheLastRowIsEmptiedNotDeleted) {
+  struct Case {
+    const char* what;
+    int flags;
+    int rows_before;
+    int command;
+    int rows_after;
+    int posted;  // the command's event; 0 when its item is greyed
+  };
+  const Case cases[] = {
+      {"after the last row, growing", ef::grow, 50, grid::kCommandInsertAfter, 51, grid::kCommandInsertAfter},
+      {"after the last row, fixed: greyed", 0, 50, grid::kCommandInsertAfter, 50, 0},
+      {"deleting the only row, growing", ef::grow, 1, grid::kCommandDeleteRow, 1, grid::kCommandDeleteRow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows::WindowSetCurrent(0);
+    dialogs::WDialogSelect(110);
+    grid::WGridRows(1117, 50);
+    n = edit({.flags = c.flags});
+    grid::GridRecord& g = editor_grid(n);
+    g.rowCapacity = std::max(g.rowCapacity, 51);
+    for (grid::GridColumnRecord& col : g.columns) {
+      col.texts.resize(51);
+      col.reals.resize(51);
+      col.doubles.resize(51);
+      col.ints.resize(51);
+      col.cellFlags.resize(51);
+    }
+    windows::WindowSetCurrent(n);
+    grid::WGridRows(0, c.rows_before);
+    ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, c.rows_before - 1, true, false));
+    ASSERT_TRUE(pt::hover_menu_item(frame(n), c.command));
+    pt::close_menus(frame(n));
+    EXPECT_EQ(chosen(c.command), c.posted);
+    EXPECT_EQ(g.rowCount, c.rows_after);
+    if (c.command == grid::kCommandDeleteRow) {
+      EXPECT_EQ(text_of(2, 1), "");
+    } else if (c.rows_after > c.rows_before) {
+      EXPECT_EQ(text_of(2, c.rows_after), "");
+    }
+    windows::WindowCloseChild(n);
+  }
+}
+
+TEST_F(GridEditorCommands, GotoRowIsHeldToTheRowsAndSortRemembersItsChoices) {
+  n = edit({});
+  grid::GridRecord& g = editor_grid(n);
+  std::string title;
+  pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen& d) {
+    title = d.title;
+    std::vector<pt::FieldInput> in = test_support::retype(1002, "999");
+    in.push_back(pt::click(1));
+    return in;
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoRow));
+  EXPECT_EQ(title, "Goto Row");
+  EXPECT_LT(g.currentRow, g.rowCount) << "the field holds the row to the grid's rows";
+  pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen&) {
+    std::vector<pt::FieldInput> in = test_support::retype(1002, "7");
+    in.push_back(pt::click(1));
+    return in;
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoRow));
+  EXPECT_EQ(g.currentRow, 6);
+
+  grid::GridColumnLabelSet(g, 2, "");
+  std::vector<std::string> names;
+  int first_order = 0;
+  pt::respond_to_toolkit_dialog(32109, [&](const pt::ToolkitDialogSeen&) {
+    for (int item = 1; item <= 2; ++item) {
+      char text[64];
+      dialogs::WDialogPutOption(1002, item);
+      int selected = 0;
+      dialogs::WDialogGetMenu(1002, selected, services::TextRef(text, sizeof text));
+      names.emplace_back(services::trimmed(std::string_view(text, sizeof text)));
+    }
+    dialogs::WDialogPutOption(1002, 1);
+    dialogs::WDialogGetRadioButton(1004, first_order);
+    return std::vector<pt::FieldInput>{pt::click(1005), pt::click(1)};
+  });
+  ASSERT_TRUE(grid::GridWindowMoveTo(g, 0, 0, true, false));
+  EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSort));
+  EXPECT_EQ(names, (std::vector<std::string>{"Depth", "Column 2"}));
+  EXPECT_EQ(first_order, 1);
+  double top = 0.0;
+  windows::WindowSetCurrent(n);
+  grid::WGridGetCellDouble(0, 1, 1, top);
+  EXPECT_EQ(top, 5.5) << "descending by the first column";
+
+  // The next Sort, in another editor, shows the choice made.
+  const int other = edit({});
+  int second_order = 0;
+  pt::respond_to_toolkit_dialog(32109, [&](const pt::ToolkitDialogSeen&) {
+    dialogs::WDialogGetRadioButton(1004, second_order);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  EXPECT_TRUE(grid::GridEditorCommand(other, grid::kCommandSort));
+  EXPECT_EQ(second_order, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridEditorCommands, SaveAsHtmlProposesTheDataFilesNameAndAsksForOneWithout) {
+  n = edit({});
+  // Without a data file the name is empty: OK asks for one, then the typed name is written.
+  const std::string page = folder + "/grid page.htm";
+  pt::answer_message_box(1);
+  std::vector<pt::FieldInput> in{pt::click(1), pt::type_into(1002, page), pt::click(1)};
+  stepped<32114>(in);
+  EXPECT_EQ(grid::GridEditorSaveHtml(n, -1, -1, -1, -1), 1);
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "Filename required");
+  EXPECT_NE(file_text(page).find(">Clayey sand</td>"), std::string::npos);
+
+  // With one, data.csv proposes data.htm; an existing file is asked about, No keeps the dialog.
+  grid::grid_editor_record(n)->fileName = folder + "/data.csv";
+  std::filesystem::copy_file(page, folder + "/data.htm");
+  std::string proposed;
+  pt::answer_message_box(7);
+  pt::respond_to_toolkit_dialog(32114, [&](const pt::ToolkitDialogSeen&) {
+    proposed = field_text_of(1002);
+    return std::vector<pt::FieldInput>{};
+  });
+  stepped<32114>({pt::click(1), pt::click(2)});
+  EXPECT_EQ(grid::GridEditorSaveHtml(n, -1, -1, -1, -1), 0) << "No, then Cancel";
+  EXPECT_EQ(proposed, folder + "/data.htm");
+  EXPECT_EQ(pt::message_boxes_seen().back().text, "File already exists:\n" + folder + "/data.htm\nDo you want to replace it?");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The grid editor window: a child window turned into a stand-alone editor of a copy of a dialog
+// grid, with its status-bar panes, its bookmarks and texts, and the cell messages of its grid.
+// The grid of the current grid editor window is the grid with identifier 0.
+
+#include <optional>
+#include <string_view>
+
+#include "grid/record.h"
+#include "services/fixed_text.h"
+#include "windows/grid_editor.h"
+
+namespace grid {
+
+// Optional arguments of WGridEdit; absent values take their defaults.
+struct GridEditArgs {
+  std::optional<std::string_view> fileName = std::nullopt;
+  std::optional<int> mode = std::nullopt;  // 1 waiting, 2 modeless (default), 3 semi-modal
+  std::optional<int> menu = std::nullopt;
+  std::optional<int> flags = std::nullopt;
+  std::optional<std::string_view> filter = std::nullopt;
+  std::optional<int> fileType = std::nullopt;
+  std::optional<int> splitWindow = std::nullopt;
+  std::optional<int> loadOptions = std::nullopt;
+  std::optional<int> saveOptions = std::nullopt;
+  std::optional<int> sortOptions = std::nullopt;
+};
+
+// Turns the current child window into an editor of the grid field `identifier` of the current
+// dialog. Statuses are reported as "WGridEdit".
+void WGridEdit(int identifier, const GridEditArgs& args = {});
+
+// The editor of window n and its grid; null when n is no grid editor window.
+[[nodiscard]] windows::GridEditorRecord* grid_editor_record(int window);
+[[nodiscard]] GridRecord* grid_editor_grid(int window);
+
+// GridEditorTitleUpdate: the title, with " - [file]" when the editor has a file.
+void GridEditorTitleUpdate(int window);
+// GridEditorFitToContent: shrinks the window to its grid, never grows it.
+void GridEditorFitToContent(int window);
+
+// The editor's texts: code 1 find text, 2 replace text, 3 file name, 4 window title, copied
+// blank-padded; the length, 0 for another code or window. Identifier -1 reads what the last
+// waited-for editor left when it closed.
+int GridEditorText(int identifier, int code, services::TextRef text);
+// Of the current window: slot 1 the find text, otherwise the replace text. 1006 when the
+// current window is no grid editor.
+[[nodiscard]] int GridEditorTextSet(int slot, std::string_view text);
+[[nodiscard]] int GridEditorFindFlagsSet(int flags);
+// The bookmark follows rows inserted or deleted in the editor's grid (0-based rows).
+void GridEditorRowsInserted(GridRecord& g, int row, int count);
+void GridEditorRowsDeleted(GridRecord& g, int row, int count);
+
+// A cell message of a grid: the current cell moved (value 0) or a value changed (1), position
+// packed. True when the grid is an editor's (the editor took it).
+bool grid_editor_cell_message(GridRecord& g, int value, int position);
+
+// Installs the editor's window procedure, identifier 0 and the save hook (part of GridInstall).
+void GridEditorInstall();
+
+}  // namespace grid
