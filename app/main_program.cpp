@@ -15,6 +15,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "file_commands.h"
+#include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
@@ -153,6 +154,7 @@ void register_main_program_rows() {
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();
+  register_input_tree_entries();
 }
 
 int TAVIRW(int argc, char** argv) {
