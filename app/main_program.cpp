@@ -26,6 +26,7 @@
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
+#include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -155,6 +156,7 @@ void register_main_program_rows() {
   register_file_commands();
   register_profile_entries();
   register_input_tree_entries();
+  register_window_event_rows();
 }
 
 int TAVIRW(int argc, char** argv) {

@@ -1,0 +1,27 @@
+#pragma once
+// Pointer events of the program's pictures: a right click opens the picture's pop-up menu at
+// the pointer, whose choice comes back later as a command; on the results charts and the CPT
+// plots the click also picks the chart or column the following command works on.
+
+namespace app {
+
+// What the pointer picked, kept for the commands that follow.
+struct PointerPicks {
+  int charts_shown = 1;  // charts side by side in the results window's chart field (1 to 3)
+  int chart = 1;         // the picked chart
+  int cpt_column = 1;    // the picked column of the CPT plots (1 to 5)
+};
+PointerPicks& pointer_picks();
+
+// The chart under pixel x of a field `width` pixels wide showing `charts` charts side by side.
+[[nodiscard]] int chart_pick(int charts, int x, int width);
+// The CPT plot column (1 to 5) under pixel x of a field `width` pixels wide.
+[[nodiscard]] int cpt_column_pick(int x, int width);
+// The chart text size for a chart field of w x h pixels, filled at w0 x h0 with size 10; a field
+// without area keeps `current`.
+[[nodiscard]] int chart_text_size(int w0, int h0, int w, int h, int current);
+
+// The rows of the pointer events (mouse button released over a picture).
+void register_window_event_rows();
+
+}  // namespace app
