@@ -3,12 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "entries.h"
 #include "event_dispatch.h"
+#include "main_window.h"
+#include "profile/figures.h"
 #include "windows/events.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
+#include "windows/window_ops.h"
 
 namespace app {
 namespace {
@@ -16,7 +22,9 @@ namespace {
 constexpr int kRightButton = 3;
 constexpr int kChartField = 1030;
 constexpr int kCptPlotField = 1547;
-constexpr int kScreenPixels = 1;  // WMenuFloating: the position is in screen pixels
+constexpr int kScreenPixels = 1;
+constexpr int kInputPanelPane = 3;
+constexpr int kSectionTypeMenu = 1308;  // WMenuFloating: the position is in screen pixels
 
 struct PictureMenu {
   int field;
@@ -62,7 +70,69 @@ void picture_menu(const windows::ToolkitEvent& event) {
   }
 }
 
+// Before a project is shown the ground-profile picture stays white; afterwards the profile
+// draws it.
+void ground_profile_picture() {
+  if (app_state().project_shown > 0 && entries().PILEGROUNDPROFILE) {
+    windows::WindowSetCurrent(ground_profile_pane());
+    entries().PILEGROUNDPROFILE(0);
+    windows::WindowSetCurrent(0);
+    return;
+  }
+  erase_ground_profile();
+}
+
+// The pane of the input panel: its own repaint or resize (no field) redraws the profile.
+void input_panel_pane(bool resized) {
+  windows::WindowSetCurrent(kInputPanelPane);
+  ground_profile_picture();
+  if (resized) draw_section_figure();
+}
+
+// Repaints and resizes go by the picture field; a pane's own event names no field. The profile
+// pane's (a resize of the main window reaches the picture that way) redraws the picture too.
+// Pictures whose routines come with later parts of the program have no row yet.
+void picture_event(const windows::ToolkitEvent& event, bool resized) {
+  switch (event.value4) {
+    case kProfileField:
+      ground_profile_picture();
+      return;
+    case profile::kLayerColumnField:
+      if (!resized) call_entry(entries().DRAWLAYERGEOMETRY);
+      return;
+    case profile::kPileSectionField:
+      if (!resized) draw_section_figure();
+      return;
+    default:
+      break;
+  }
+  if (event.value4 >= 0) return;
+  if (event.window == ground_profile_pane()) ground_profile_picture();
+  if (event.window == kInputPanelPane) input_panel_pane(resized);
+}
+
 }  // namespace
+
+int section_figure_code(int pile_type, int entry, int last) {
+  int code = entry;
+  if (pile_type != 1) {
+    // The bored-pile menu lists circular, rectangular and user-defined.
+    if (entry == 3) code = 6;
+    if (entry < 1 || entry > 3) code = last;
+  }
+  return profile::section_figure(1, code) != nullptr ? code : 0;
+}
+
+void draw_section_figure() {
+  dialogs::WDialogSelect(profile::kPileSectionDialog);
+  int entry = 0;
+  dialogs::WDialogGetMenu(kSectionTypeMenu, entry);
+  int& last = pointer_picks().last_section_figure;
+  const int code = section_figure_code(app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE, entry, last);
+  if (code == 0) return;
+  last = code;
+  profile::section_figure(1, code)();
+}
 
 PointerPicks& pointer_picks() {
   static PointerPicks picks;
@@ -96,6 +166,10 @@ int chart_text_size(int w0, int h0, int w, int h, int current) {
   return static_cast<int>(std::lround(t));
 }
 
-void register_window_event_rows() { register_window_event(windows::kind::mouse_up, picture_menu); }
+void register_window_event_rows() {
+  register_window_event(windows::kind::mouse_up, picture_menu);
+  register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
+  register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
+}
 
 }  // namespace app

@@ -5,11 +5,13 @@
 
 namespace app {
 
-// What the pointer picked, kept for the commands that follow.
+// What the pointer picked, kept for the commands that follow, and the cross-section figure
+// drawn last.
 struct PointerPicks {
-  int charts_shown = 1;  // charts side by side in the results window's chart field (1 to 3)
-  int chart = 1;         // the picked chart
-  int cpt_column = 1;    // the picked column of the CPT plots (1 to 5)
+  int charts_shown = 1;         // charts side by side in the results window's chart field (1 to 3)
+  int chart = 1;                // the picked chart
+  int cpt_column = 1;           // the picked column of the CPT plots (1 to 5)
+  int last_section_figure = 1;  // PILESECTIONTYPE of the cross-section drawn last
 };
 PointerPicks& pointer_picks();
 
@@ -21,7 +23,17 @@ PointerPicks& pointer_picks();
 // without area keeps `current`.
 [[nodiscard]] int chart_text_size(int w0, int h0, int w, int h, int current);
 
-// The rows of the pointer events (mouse button released over a picture).
+// The PILESECTIONTYPE whose cross-section to draw for entry `entry` of the section type menu
+// with pile type `pile_type`, the figure drawn last being `last`; 0: none.
+[[nodiscard]] int section_figure_code(int pile_type, int entry, int last);
+
+// The cross-section figure of the Define Pile Section dialog for the section type its menu
+// shows, by the project's pile type; a bored-pile entry beyond the menu's three draws the
+// figure drawn last.
+void draw_section_figure();
+
+// The rows of the pointer events (mouse button released over a picture) and of the repaints
+// and resizes of pictures and panes, the ground profile's among them.
 void register_window_event_rows();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "event_dispatch.h"
@@ -54,6 +55,50 @@ TEST(PointerPicks, ChartTextSizeShrinksOnALargerFieldAndKeepsItsValueWithoutArea
   };
   for (const Case& c : cases) EXPECT_EQ(app::chart_text_size(800, 600, c.w, c.h, c.current), c.size) << c.w << " x " << c.h;
   EXPECT_EQ(app::chart_text_size(0, 0, 800, 600, 12), 12);
+}
+
+TEST(SectionFigure, TheMenuEntryChoosesTheFigureByPileType) {
+  struct Case {
+    int pile_type, entry, last, code;
+  };
+  const Case cases[] = {
+      {1, 1, 6, 1}, {1, 4, 1, 4}, {1, 6, 1, 6}, {1, 7, 3, 0}, {1, 0, 3, 0},  // driven: the entry is the type
+      {2, 1, 6, 1}, {2, 2, 6, 2}, {2, 3, 1, 6},                             // bored: circular, rectangular, user-defined
+      {2, 4, 5, 5}, {3, 0, 2, 2}, {2, 9, 0, 0},                             // beyond the menu: the figure drawn last
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::section_figure_code(c.pile_type, c.entry, c.last), c.code)
+        << "pile type " << c.pile_type << ", entry " << c.entry << ", last " << c.last;
+}
+
+class PictureEvents : public main_window_test::MainWindowTest {};
+
+// Repaints and resizes reach the drawing routine of their picture or pane, and the profile only
+// once a project is shown.
+TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
+  const int profile_pane = app::ground_profile_pane();
+  struct Case {
+    int kind, field, window, shown;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {windows::kind::repaint, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::resize, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::repaint, app::kProfileField, 2, 0, {}},
+      {windows::kind::resize, -1, profile_pane, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::repaint, -1, 3, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::resize, -1, 3, 0, {}},
+      {windows::kind::repaint, 1427, 7, 1, {"DRAWLAYERGEOMETRY"}},
+      {windows::kind::resize, 1427, 7, 1, {}},
+      {windows::kind::repaint, 1234, 3, 1, {}},
+      {windows::kind::repaint, -1, 5, 1, {}},
+  };
+  for (const Case& c : cases) {
+    app::app_state().project_shown = c.shown;
+    main_window_test::entry_calls().clear();
+    (void)main_window_test::dispatch(c.kind, 0, 0, c.field, c.window);
+    EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
+  }
 }
 
 class PictureMenus : public main_window_test::MainWindowTest {
