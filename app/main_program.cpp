@@ -133,9 +133,6 @@ void register_main_program_rows() {
   register_field_change([](const windows::ToolkitEvent& event) {
     if (event.value2 == kStartupList) UPDATERECENTFILESTOSTARTUPDIALOG();
   });
-  register_window_event(windows::kind::close, [](const windows::ToolkitEvent& event) {
-    if (event.window == 0) end_program();
-  });
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();

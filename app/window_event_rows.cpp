@@ -9,9 +9,11 @@
 #include "dialogs/lists.h"
 #include "entries.h"
 #include "event_dispatch.h"
+#include "main_program.h"
 #include "main_window.h"
 #include "profile/figures.h"
 #include "windows/events.h"
+#include "windows/child_windows.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -111,7 +113,25 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
   if (event.window == kInputPanelPane) input_panel_pane(resized);
 }
 
+void close_request(const windows::ToolkitEvent& event) {
+  if (event.window <= 0) {
+    end_program();
+    return;
+  }
+  ResultsWindowLink& results = results_window_link();
+  if (event.window == results.window) {
+    results.window = 0;
+    if (results.closed) results.closed();
+  }
+  windows::WindowCloseChild(event.window);
+}
+
 }  // namespace
+
+ResultsWindowLink& results_window_link() {
+  static ResultsWindowLink link;
+  return link;
+}
 
 int section_figure_code(int pile_type, int entry, int last) {
   int code = entry;
@@ -168,6 +188,7 @@ int chart_text_size(int w0, int h0, int w, int h, int current) {
 
 void register_window_event_rows() {
   register_window_event(windows::kind::mouse_up, picture_menu);
+  register_window_event(windows::kind::close, close_request);
   register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
   register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
 }

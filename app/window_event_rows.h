@@ -3,6 +3,8 @@
 // the pointer, whose choice comes back later as a command; on the results charts and the CPT
 // plots the click also picks the chart or column the following command works on.
 
+#include <functional>
+
 namespace app {
 
 // What the pointer picked, kept for the commands that follow, and the cross-section figure
@@ -32,8 +34,18 @@ PointerPicks& pointer_picks();
 // figure drawn last.
 void draw_section_figure();
 
+// The child window the results window occupies (0: none) and what its close clears (its open
+// flag); set by the results window when it opens. Only its own close clears the flag: the
+// close of a tool window beside it leaves the results window open and known as open.
+struct ResultsWindowLink {
+  int window = 0;
+  std::function<void()> closed;
+};
+ResultsWindowLink& results_window_link();
+
 // The rows of the pointer events (mouse button released over a picture) and of the repaints
-// and resizes of pictures and panes, the ground profile's among them.
+// and resizes of pictures and panes, the ground profile's among them, and of close requests:
+// the main window's ends the program, a child window's closes that window.
 void register_window_event_rows();
 
 }  // namespace app

@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "event_dispatch.h"
+#include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
@@ -20,7 +22,9 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "window_event_rows.h"
+#include "windows/child_windows.h"
 #include "windows/events.h"
+#include "windows/window_table.h"
 
 namespace {
 
@@ -99,6 +103,58 @@ TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
     (void)main_window_test::dispatch(c.kind, 0, 0, c.field, c.window);
     EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
   }
+}
+
+class ChildWindowCloses : public main_window_test::MainWindowTest {
+ protected:
+  void TearDown() override {
+    app::results_window_link() = {};
+    MainWindowTest::TearDown();
+  }
+
+  static int open_child(std::string_view title) {
+    windows::WindowOpenChildArgs args;
+    args.width = 300;
+    args.height = 200;
+    args.title = title;
+    int n = -1;
+    windows::WindowOpenChild(n, args);
+    return n;
+  }
+
+  // The window's close box, its request carried through the loop.
+  static void close_box(int window) {
+    platform::testing::request_close(windows::window_slot(window).frame);
+    for (int i = 0; i < 100; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == windows::kind::close && event.window == window) return;
+    }
+    ADD_FAILURE() << "no close request of window " << window;
+  }
+};
+
+// Closing a tool window beside the results window leaves the results window known as open.
+TEST_F(ChildWindowCloses, OnlyTheResultsWindowsCloseClearsItsOpenFlag) {
+  const int results = open_child("Results stand-in");
+  const int tool = open_child("Tool window");
+  ASSERT_GT(results, 0);
+  ASSERT_GT(tool, 0);
+  bool results_open = true;
+  app::results_window_link() = {results, [&] { results_open = false; }};
+
+  close_box(tool);
+  EXPECT_EQ(windows::WindowExists(tool), 0);
+  EXPECT_EQ(windows::WindowExists(results), 1);
+  EXPECT_TRUE(results_open);
+
+  close_box(results);
+  EXPECT_EQ(windows::WindowExists(results), 0);
+  EXPECT_FALSE(results_open);
+  EXPECT_EQ(app::results_window_link().window, 0);
+  EXPECT_FALSE(app::program_ended());
 }
 
 class PictureMenus : public main_window_test::MainWindowTest {
