@@ -16,6 +16,7 @@
 
 #include "app_state.h"
 #include "dialogs/trees.h"
+#include "event_dispatch.h"
 #include "example_project.h"
 #include "input_tree.h"
 #include "main_window.h"
@@ -26,6 +27,7 @@
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "run_project_fixture.h"
+#include "windows/events.h"
 
 namespace {
 
@@ -271,6 +273,41 @@ TEST_F(InputTree, ARebuildGivesTheSameTreeWithTheDefaultBranchesOpen) {
     if (item.depth == 0) open[item.identifier] = item.expanded;
   EXPECT_EQ(open, (std::map<long long, bool>{{1000, true}, {2000, true}, {30000, true}, {40000, true},
                                              {5000, false}, {6000, false}}));
+}
+
+// The tree only shows: clicks, double clicks and keys on it open nothing and change nothing.
+TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
+  constexpr int kDownArrow = 40;
+  constexpr int kEnter = 13;
+  three_layers();
+  build();
+  app::app_state().input_step = 17;
+  const std::string before = dump(walk());
+  const std::size_t shown = platform::testing::toolkit_dialogs_seen().size();
+  for (const platform::testing::FieldInput& input :
+       {platform::testing::click(app::kInputTreeField), platform::testing::double_click(app::kInputTreeField),
+        platform::testing::press_key(app::kInputTreeField, kDownArrow),
+        platform::testing::press_key(app::kInputTreeField, kEnter)}) {
+    platform::testing::inject(app::kInputTree, input);
+    for (int i = 0; i < 5; ++i) platform::pump(false);
+    for (int kind = 0;;) {
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) break;
+      (void)app::dispatch_event(kind, event);
+    }
+  }
+  EXPECT_EQ(app::app_state().input_step, 17);
+  EXPECT_TRUE(main_window_test::entry_calls().empty());
+  EXPECT_EQ(platform::testing::toolkit_dialogs_seen().size(), shown);
+  // A double click may open or close a branch; the items stay what the build made them.
+  std::vector<TreeWalkItem> after = walk();
+  for (TreeWalkItem& item : after) item.expanded = false;
+  build();
+  std::vector<TreeWalkItem> rebuilt = walk();
+  for (TreeWalkItem& item : rebuilt) item.expanded = false;
+  EXPECT_EQ(dump(after), dump(rebuilt));
+  EXPECT_EQ(dump(walk()), before);
 }
 
 TEST_F(InputTree, OpeningAProjectShowsItsTree) {
