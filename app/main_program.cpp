@@ -15,6 +15,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "file_commands.h"
+#include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
@@ -25,6 +26,7 @@
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
+#include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -78,20 +80,6 @@ void hide_analyze_dialog() {
   dialogs::WDialogHide();
 }
 
-// Before a project is shown the ground-profile picture stays white; afterwards the profile
-// draws it. A resize of the main window reaches the picture as a resize of its pane (no field
-// named), which redraws it as well.
-void profile_picture_event(const windows::ToolkitEvent& event) {
-  const bool pane = event.window == ground_profile_pane() && event.value4 < 0;
-  if (event.value4 != kProfileField && !pane) return;
-  if (app_state().project_shown == 1 && entries().PILEGROUNDPROFILE) {
-    windows::WindowSetCurrent(ground_profile_pane());
-    entries().PILEGROUNDPROFILE(0);
-    windows::WindowSetCurrent(0);
-    return;
-  }
-  erase_ground_profile();
-}
 
 }  // namespace
 
@@ -145,14 +133,11 @@ void register_main_program_rows() {
   register_field_change([](const windows::ToolkitEvent& event) {
     if (event.value2 == kStartupList) UPDATERECENTFILESTOSTARTUPDIALOG();
   });
-  register_window_event(windows::kind::close, [](const windows::ToolkitEvent& event) {
-    if (event.window == 0) end_program();
-  });
-  register_window_event(windows::kind::repaint, profile_picture_event);
-  register_window_event(windows::kind::resize, profile_picture_event);
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();
+  register_input_tree_entries();
+  register_window_event_rows();
 }
 
 int TAVIRW(int argc, char** argv) {

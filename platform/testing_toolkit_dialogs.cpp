@@ -377,4 +377,18 @@ void inject_now(int dialog_id, const FieldInput& input) {
   detail::guarded([&] { detail::do_input(dialog_id, input); });
 }
 
+std::vector<TreeWalkItem> walk_tree(int dialog_id, int field) {
+  std::vector<TreeWalkItem> out;
+  const Handle tree = detail::field_handle(dialog_id, field);
+  if (tree == Handle::none || field == 0) return out;
+  const auto visit = [&](const auto& self, TreeItem parent, int depth) -> void {
+    for (const TreeItem item : tree_children(tree, parent)) {
+      out.push_back(TreeWalkItem{depth, tree_param(tree, item), tree_text(tree, item), tree_expanded(tree, item)});
+      self(self, item, depth + 1);
+    }
+  };
+  visit(visit, TreeItem::none, 0);
+  return out;
+}
+
 }  // namespace platform::testing

@@ -9,8 +9,9 @@
 #     window with the dialog is written to docs/screenshots/start-up.png. Started on a project
 #     (the first examples/*.fdr, else a project of the seed writer), the window is titled
 #     "Fundara  -  [<the file's absolute name>]" and its ground profile shows the example's clay
-#     layer (a pixel of its colour; docs/screenshots/main-window.png); Alt+A,
-#     Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
+#     layer (a pixel of its colour; docs/screenshots/main-window.png, with the input tree); a
+#     right click on the ground profile opens its pop-up menu (docs/screenshots/profile-menu.png);
+#     Alt+A, Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
 #     the window with the dialog is written to docs/screenshots/run-analysis.png.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
 #     click in its client area prints a record of event kind 4 with button 1.
@@ -222,6 +223,25 @@ layer=$(convert "$work/main-window.png" -crop "1x${HEIGHT}+${px}+${Y}" -depth 8 
           grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -c '^#966E4A$' || true)
 ((layer > 0)) || fail "no pixel of the clay layer's colour #966E4A down column $px of the ground profile"
 echo "project: title \"$title\"; the ground profile shows the clay layer; screenshot written"
+
+# A right click on the ground profile opens its pop-up menu (Copy, Print Current Plot, Display
+# Options) at the pointer; Escape closes it again.
+shown_before=$(xdotool search --all --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
+xdotool mousemove --sync $((X + WIDTH - 400)) $((Y + HEIGHT / 2))
+xdotool click 3
+menu_shown=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  (($(xdotool search --all --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l) > shown_before)) && { menu_shown=1; break; }
+  sleep 0.2
+done
+[[ -n $menu_shown ]] || fail "a right click on the ground profile opened no pop-up menu within 10 s"
+sleep 0.5
+screenshot "$win" profile-menu.png
+xdotool key Escape
+xdotool mousemove --sync 5 5
+sleep 0.5
+echo "profile menu: a right click on the ground profile opened its pop-up menu; screenshot written"
 
 # Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
 before=$(stat -c %Y.%s "$project")

@@ -90,4 +90,16 @@ void inject(int dialog_id, FieldInput input);
 // The same at once, inside the call.
 void inject_now(int dialog_id, const FieldInput& input);
 
+// One item of a tree field as a walk meets it: depth first, each item before its children, in
+// the order shown. Depth 0 is the root level; the identifier is the one the toolkit gave it.
+struct TreeWalkItem {
+  int depth = 0;
+  long long identifier = 0;
+  std::string label;
+  bool expanded = false;
+};
+// The items of tree field `field` of dialog `dialog_id`; empty when the dialog or field is not
+// there.
+[[nodiscard]] std::vector<TreeWalkItem> walk_tree(int dialog_id, int field);
+
 }  // namespace platform::testing

@@ -1,0 +1,210 @@
+// Pointer events of the program's pictures: the chart and CPT-column picks and the chart text
+// size as functions, and a real right click on the ground profile opening its pop-up menu at
+// the pointer, whose chosen item comes back through the loop as its command.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "event_dispatch.h"
+#include "main_program.h"
+#include "main_window.h"
+#include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "window_event_rows.h"
+#include "windows/child_windows.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+TEST(PointerPicks, ChartAndColumnPicksFollowTheFractionOfTheWidth) {
+  struct Case {
+    int charts, x, width, chart;
+  };
+  const Case charts[] = {
+      {3, 300, 1000, 2}, {3, 500, 1000, 2}, {3, 250, 1000, 1}, {3, 501, 1000, 3}, {0, 900, 1000, 3},
+      {2, 333, 1000, 1}, {2, 340, 1000, 2}, {1, 999, 1000, 1}, {3, 700, 0, 1},    {2, 5, -4, 1},
+  };
+  for (const Case& c : charts)
+    EXPECT_EQ(app::chart_pick(c.charts, c.x, c.width), c.chart) << c.charts << " charts, x " << c.x << " of " << c.width;
+
+  struct Column {
+    int x, width, column;
+  };
+  const Column columns[] = {{200, 1000, 1}, {201, 1000, 2}, {600, 1000, 3}, {800, 1000, 4},
+                            {810, 1000, 5}, {0, 1000, 1},   {50, 0, 1}};
+  for (const Column& c : columns) EXPECT_EQ(app::cpt_column_pick(c.x, c.width), c.column) << c.x << " of " << c.width;
+}
+
+TEST(PointerPicks, ChartTextSizeShrinksOnALargerFieldAndKeepsItsValueWithoutArea) {
+  struct Case {
+    int w, h, current, size;
+  };
+  const Case cases[] = {
+      {800, 600, 10, 10},  // the size of the first fill
+      {1600, 1200, 10, 6},  // r = 0.25: f = 0.575
+      {400, 300, 10, 19},   // r = 4: f = 1.9
+      {0, 600, 7, 7},      {800, 0, 7, 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::chart_text_size(800, 600, c.w, c.h, c.current), c.size) << c.w << " x " << c.h;
+  EXPECT_EQ(app::chart_text_size(0, 0, 800, 600, 12), 12);
+}
+
+TEST(SectionFigure, TheMenuEntryChoosesTheFigureByPileType) {
+  struct Case {
+    int pile_type, entry, last, code;
+  };
+  const Case cases[] = {
+      {1, 1, 6, 1}, {1, 4, 1, 4}, {1, 6, 1, 6}, {1, 7, 3, 0}, {1, 0, 3, 0},  // driven: the entry is the type
+      {2, 1, 6, 1}, {2, 2, 6, 2}, {2, 3, 1, 6},                             // bored: circular, rectangular, user-defined
+      {2, 4, 5, 5}, {3, 0, 2, 2}, {2, 9, 0, 0},                             // beyond the menu: the figure drawn last
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::section_figure_code(c.pile_type, c.entry, c.last), c.code)
+        << "pile type " << c.pile_type << ", entry " << c.entry << ", last " << c.last;
+}
+
+class PictureEvents : public main_window_test::MainWindowTest {};
+
+// Repaints and resizes reach the drawing routine of their picture or pane, and the profile only
+// once a project is shown.
+TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
+  const int profile_pane = app::ground_profile_pane();
+  struct Case {
+    int kind, field, window, shown;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {windows::kind::repaint, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::resize, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::repaint, app::kProfileField, 2, 0, {}},
+      {windows::kind::resize, -1, profile_pane, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::repaint, -1, 3, 1, {"PILEGROUNDPROFILE 0"}},
+      {windows::kind::resize, -1, 3, 0, {}},
+      {windows::kind::repaint, 1427, 7, 1, {"DRAWLAYERGEOMETRY"}},
+      {windows::kind::resize, 1427, 7, 1, {}},
+      {windows::kind::repaint, 1234, 3, 1, {}},
+      {windows::kind::repaint, -1, 5, 1, {}},
+  };
+  for (const Case& c : cases) {
+    app::app_state().project_shown = c.shown;
+    main_window_test::entry_calls().clear();
+    (void)main_window_test::dispatch(c.kind, 0, 0, c.field, c.window);
+    EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
+  }
+}
+
+class ChildWindowCloses : public main_window_test::MainWindowTest {
+ protected:
+  void TearDown() override {
+    app::results_window_link() = {};
+    MainWindowTest::TearDown();
+  }
+
+  static int open_child(std::string_view title) {
+    windows::WindowOpenChildArgs args;
+    args.width = 300;
+    args.height = 200;
+    args.title = title;
+    int n = -1;
+    windows::WindowOpenChild(n, args);
+    return n;
+  }
+
+  // The window's close box, its request carried through the loop.
+  static void close_box(int window) {
+    platform::testing::request_close(windows::window_slot(window).frame);
+    for (int i = 0; i < 100; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == windows::kind::close && event.window == window) return;
+    }
+    ADD_FAILURE() << "no close request of window " << window;
+  }
+};
+
+// Closing a tool window beside the results window leaves the results window known as open.
+TEST_F(ChildWindowCloses, OnlyTheResultsWindowsCloseClearsItsOpenFlag) {
+  const int results = open_child("Results stand-in");
+  const int tool = open_child("Tool window");
+  ASSERT_GT(results, 0);
+  ASSERT_GT(tool, 0);
+  bool results_open = true;
+  app::results_window_link() = {results, [&] { results_open = false; }};
+
+  close_box(tool);
+  EXPECT_EQ(windows::WindowExists(tool), 0);
+  EXPECT_EQ(windows::WindowExists(results), 1);
+  EXPECT_TRUE(results_open);
+
+  close_box(results);
+  EXPECT_EQ(windows::WindowExists(results), 0);
+  EXPECT_FALSE(results_open);
+  EXPECT_EQ(app::results_window_link().window, 0);
+  EXPECT_FALSE(app::program_ended());
+}
+
+class PictureMenus : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // As the program's loop does before its first wait.
+    windows::EventEnable(windows::kind::mouse_up, 1);
+  }
+  void TearDown() override {
+    platform::testing::clear_floating_menu_answers();
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_F(PictureMenus, ARightClickOnTheGroundProfileOpensItsMenuAtThePointer) {
+  std::vector<int> chosen;
+  app::register_command(40177, [&](const windows::ToolkitEvent& e) { chosen.push_back(e.value1); });
+  const platform::Handle page = dialogs::dialog_window_by_id(app::kProfilePage);
+  const platform::Handle field = dialogs::dialog_field(page, app::kProfileField);
+  ASSERT_NE(field, platform::Handle::none);
+
+  // Only the right button opens it.
+  const int before = platform::testing::floating_menus_shown();
+  platform::testing::inject(app::kProfilePage, platform::testing::click(app::kProfileField));
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  for (int kind = 0;;) {
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+    (void)app::dispatch_event(kind, event);
+  }
+  EXPECT_EQ(platform::testing::floating_menus_shown(), before);
+
+  platform::testing::answer_floating_menu(40177);
+  platform::testing::inject(app::kProfilePage, platform::testing::right_click(app::kProfileField));
+  main_window_test::dispatch_until_command(40177);
+  EXPECT_EQ(chosen, std::vector<int>{40177});
+  ASSERT_EQ(platform::testing::floating_menus_shown(), before + 1);
+
+  const platform::testing::ShownFloatingMenu menu = platform::testing::last_floating_menu();
+  std::vector<std::string> texts;
+  for (const auto& item : menu.items) texts.push_back(item.separator ? "-" : item.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Copy", "Print Current Plot", "-", "Display Options"}));
+  // The click went to the picture's centre.
+  const platform::Rect r = platform::control_client_rect(field);
+  const platform::Point centre = platform::window_to_screen(page, {r.x + r.width / 2, r.y + r.height / 2});
+  ASSERT_GT(r.width, 0);
+  EXPECT_NEAR(menu.position.x, centre.x, 1);
+  EXPECT_NEAR(menu.position.y, centre.y, 1);
+}
+
+}  // namespace
