@@ -10,7 +10,10 @@ namespace app::steps {
 
 void select(int dialog) { dialogs::WDialogSelect(dialog); }
 
+// A dialog that is not loaded cannot be selected, and the hide would then take whichever
+// dialog is current: the one being closed, or any other on the screen.
 void hide(int dialog) {
+  if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
   dialogs::WDialogSelect(dialog);
   dialogs::WDialogHide();
 }
