@@ -21,12 +21,14 @@
 #include "app_state.h"
 #include "button_rows.h"
 #include "design_presets.h"
+#include "field_change_rows.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "services/fixed_text.h"
 #include "grid_column_dialog.h"
 #include "main_window.h"
 #include "main_window_driver.h"
@@ -612,6 +614,149 @@ TEST_F(TableExport, ACancelledFileDialogWritesNothing) {
   click(180, 1196);
   EXPECT_TRUE(pt::desktop_opens().empty());
   EXPECT_TRUE(pt::message_boxes_seen().empty());
+}
+
+// ---- field changes ----
+
+// The Analysis Option dialog's standard group and the Downdrag Option dialog's layer grid:
+// column 1 the downdrag tick, 5 its "Yes"/"No", 6 the value.
+constexpr std::string_view kFieldDialogs = R"(
+dialog 195 popup caption sysmenu
+  size 300 120
+  BUTTON 1317 5  5 90 10 "Working"   autoradiobutton group tabstop
+  BUTTON 1503 5 17 90 10 "AASHTO"    autoradiobutton
+  BUTTON 1508 5 29 90 10 "UK"        autoradiobutton
+  BUTTON 1511 5 41 90 10 "Others"    autoradiobutton
+  BUTTON 1512 5 53 90 10 "AS"        autoradiobutton
+  BUTTON 1509 5 65 90 10 "Singapore" autoradiobutton
+  BUTTON 1631 5 77 90 10 "Malaysia"  autoradiobutton
+end
+dialog 163 popup caption sysmenu
+  size 400 160
+  KVQGRID 1698 5 5 380 120 "" 0x200 tabstop
+end
+extension 163
+[Grids]
+1698 6 3 165
+end
+dialog 165 popup
+  size 300 40
+  BUTTON      1   0 0 40 12 "Tick" autocheckbox
+  EDIT        2  40 0 40 12 "a"
+  EDIT        3  80 0 40 12 "b"
+  EDIT        4 120 0 40 12 "c"
+  EDIT        5 160 0 40 12 "No"
+  DOUBLEEDIT  6 200 0 40 12 "0"
+end
+)";
+
+class FieldChanges : public ButtonRows {
+ protected:
+  void SetUp() override {
+    ButtonRows::SetUp();
+    for (const auto& d : grid_support::resources_register(kFieldDialogs, "fields.fres"))
+      ADD_FAILURE() << services::diagnostic_text(d);
+  }
+  // Runs the loop's dispatch until a change of the field has been handled.
+  static void dispatch_until_field(int field) {
+    for (int i = 0; i < 200; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == windows::kind::field_changed && event.value2 == field) return;
+    }
+    ADD_FAILURE() << "field " << field << " never changed";
+  }
+};
+
+// A new standard presets the factors of the project's pile type; choosing the standard in use
+// again keeps what the user set.
+TEST_F(FieldChanges, ChoosingAnotherStandardPresetsItsFactors) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  model::DesignFactors& f = app::app_state().project.DESIGNFACTORS;
+  f.STANDARD = 1;
+  f.COMPRESSIONLOAD1 = 50.0;
+  app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  open(195);
+  pt::inject(195, pt::click(1509));
+  dispatch_until_field(1509);
+  EXPECT_EQ(f.STANDARD, 6);
+  EXPECT_EQ(f.SHAFTFACTOR1, 1.6);
+  EXPECT_EQ(f.BASEFACTOR1, 2.0);
+  EXPECT_EQ(f.MODELFACTOR, 1.4);
+  EXPECT_EQ(f.COMPRESSIONLOAD1, 0.0);
+
+  f.SHAFTFACTOR1 = 1.23;
+  pt::inject(195, pt::click(1509));
+  pt::inject(195, pt::click(1509));
+  dispatch_until_field(1509);
+  EXPECT_EQ(f.STANDARD, 6);
+  EXPECT_EQ(f.SHAFTFACTOR1, 1.23);
+}
+
+// Ticking a layer's downdrag shows "  Yes" and opens its value; unticking shows "  No", sets
+// the value to 0 and makes it read-only. The model follows every row.
+TEST_F(FieldChanges, TheDowndragGridFollowsItsTicks) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  auto& layers = app::app_state().project.SOILLAYERTABLE;
+  layers.NUMLAYERS = 3;
+  layers.DOWNDRAGFLAG[1] = layers.DOWNDRAGFLAG[2] = layers.DOWNDRAGFLAG[3] = 0;
+  open(163);
+  dialogs::WDialogSelect(163);
+  grid::WGridPutCellDouble(1698, 6, 2, 4.5);
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  dispatch_until_field(1698);
+  const auto cell = [](int column, int row) {
+    services::FixedText<32> text = services::FixedText<32>::blank();
+    dialogs::WDialogSelect(163);
+    grid::WGridGetCellString(1698, column, row, text);
+    return std::string(text.trimmed());
+  };
+  // The grid may report the cell moved before the value changed; both end in the same rows.
+  for (int i = 0; i < 5 && layers.DOWNDRAGFLAG[2] != 1; ++i) dispatch_until_field(1698);
+  EXPECT_EQ(layers.DOWNDRAGFLAG[2], 1);
+  EXPECT_EQ(cell(5, 2), "  Yes");
+  EXPECT_EQ(cell(5, 1), "  No");
+  EXPECT_EQ(layers.DOWNDRAGFLAG[1], 0);
+
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  for (int i = 0; i < 5 && layers.DOWNDRAGFLAG[2] != 0; ++i) dispatch_until_field(1698);
+  EXPECT_EQ(layers.DOWNDRAGFLAG[2], 0);
+  EXPECT_EQ(cell(5, 2), "  No");
+  double value = -1.0;
+  dialogs::WDialogSelect(163);
+  grid::WGridGetCellDouble(1698, 6, 2, value);
+  EXPECT_EQ(value, 0.0);
+}
+
+// Grid rows act on a value change only where they say so; a moved cell of the soil layer grid
+// applies the layers without reading a cell; fields without a row do nothing.
+TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
+  struct Case {
+    int field;
+    int change;  // 0 the cell moved, 1 a value changed
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases{
+      {1425, 0, {"APPLYPYLAYERS"}},
+      {1065, 0, {}},
+      {1065, 1, {"UPDATETZCURVEPLOT"}},
+      {1619, 1, {"UPDATEPSCURVEDIALOG"}},
+      {1734, 0, {}},
+      {1748, 0, {"UPDATEPSCURVEDIALOG"}},
+      {1556, 1, {}},
+      {1004, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " change " << c.change);
+    entry_calls().clear();
+    windows::ToolkitEvent event;
+    event.value2 = c.field;
+    event.value3 = c.change;
+    app::UPDATEINPUTINFO(event);
+    EXPECT_EQ(entry_calls(), c.calls);
+  }
 }
 
 // ---- design presets ----
