@@ -24,6 +24,8 @@
 #include "field_change_rows.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "dialogs/trees.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -551,6 +553,86 @@ TEST_F(ButtonRows, TheTypicalValueButtonsOpenTheTablesOfTheMaterialsModel) {
     entry_calls().clear();
     click(207, 1523);
     EXPECT_EQ(entry_calls().size(), c.model == 244 ? 2u : 1u);
+  }
+}
+
+// ---- the results tree ----
+
+constexpr std::string_view kResultsDialogs = R"(
+dialog 202 popup caption sysmenu
+  size 300 160
+  SysTreeView32 1504 5 5 200 120 "" hasbuttons haslines linesatroot showselalways border tabstop group
+  BUTTON 1152 210 5 80 14 "Open" pushbutton tabstop
+end
+dialog 273 popup caption sysmenu
+  size 200 100
+  LISTBOX 1507 5 5 150 60 "" notify vscroll border tabstop group
+end
+)";
+
+// Each item opens its view; the root (or nothing) opens the multiple-load-case plot and moves
+// the selection there; the design plot takes the pipe variant for an open-ended pipe only.
+TEST_F(ButtonRows, TheResultsTreeOpensTheSelectedView) {
+  for (const auto& d : grid_support::resources_register(kResultsDialogs, "results.fres"))
+    ADD_FAILURE() << services::diagnostic_text(d);
+  for (const char* name : {"LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT", "LOADFUNDARADESIGNPLOTPIPESECTION",
+                           "LOADPSCURVEDIALOG", "LOADAFCURVEDIALOG", "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"}) {
+    app::entries().routines[name] = [name](std::span<const std::int32_t>) {
+      entry_calls().emplace_back(name);
+      return 0;
+    };
+  }
+  auto& sections = app::app_state().project.PILESECTIONTABLE;
+  sections.NUMSECTIONS = 2;
+  sections.SECTIONTYPE[1] = model::kSectionPipe;
+  sections.PIPEEND[1] = model::kPipeOpen;
+  sections.SECTIONTYPE[2] = model::kSectionPipe;
+  sections.PIPEEND[2] = model::kPipeClosed;
+  dialogs::WDialogLoad(273);  // the results window's section list, not shown
+  const std::array<std::string_view, 2> names{"Pipe open", "Pipe closed"};
+  open(202);
+  dialogs::WDialogSelect(202);
+  dialogs::WDialogInsertTreeviewItem(1504, 0, 3, 10001, "Analysis Results");
+  for (int item = 10002; item <= 10007; ++item)
+    dialogs::WDialogInsertTreeviewItem(1504, 10001, 3, item, "View " + std::to_string(item));
+  struct Case {
+    int item;
+    int section;
+    std::vector<std::string> calls;
+    int selected_after;
+  };
+  const std::vector<Case> cases{
+      {10001, 1, {"LOADFUNDARAMULTIPLEPLOT"}, 10002},
+      {10002, 1, {"LOADFUNDARAMULTIPLEPLOT"}, 10002},
+      {10003, 1, {"LOADFUNDARADESIGNPLOTPIPESECTION"}, 10003},
+      {10003, 2, {"LOADFUNDARADESIGNPLOT"}, 10003},
+      {10004, 1, {"LOADPSCURVEDIALOG"}, 10004},
+      {10005, 1, {"LOADAFCURVEDIALOG"}, 10005},
+      {10006, 1, {"LOADTZCURVEDIALOG"}, 10006},
+      {10007, 1, {"LOADQZCURVEDIALOG"}, 10007},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "item " << c.item << " section " << c.section);
+    dialogs::WDialogSelect(273);
+    dialogs::WDialogPutMenu(1507, names, 2, c.section);
+    dialogs::WDialogSelect(202);
+    dialogs::WDialogPutTreeview(1504, c.item);
+    entry_calls().clear();
+    click(202, 1152);
+    EXPECT_EQ(entry_calls(), c.calls);
+    if (c.item == 10003) {
+      EXPECT_EQ(app::design_pipe_end(), sections.PIPEEND[c.section]);
+    }
+    int selected = 0;
+    dialogs::WDialogSelect(202);
+    dialogs::WDialogGetTreeview(1504, selected);
+    EXPECT_EQ(selected, c.selected_after);
+    // The T-Z and Q-Z views come up over the tree.
+    EXPECT_EQ(shown(103), c.item == 10006);
+    EXPECT_EQ(shown(241), c.item == 10007);
+    for (const int view : {103, 241}) {
+      if (shown(view)) hide_dialog(view);
+    }
   }
 }
 
