@@ -19,6 +19,7 @@ void hide(int dialog) {
 }
 
 void show(int dialog) {
+  if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
   dialogs::WDialogSelect(dialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }

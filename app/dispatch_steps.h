@@ -10,7 +10,8 @@
 namespace app::steps {
 
 void select(int dialog);
-// Selects the dialog and hides it (it stays loaded).
+// Selects the dialog and hides it (it stays loaded). A dialog that is not loaded is left
+// alone: the toolkit would refuse the selection and hide or show the current dialog instead.
 void hide(int dialog);
 // Selects the dialog and shows it semi-modeless where its resource places it.
 void show(int dialog);
