@@ -24,6 +24,7 @@
 #include "field_change_rows.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/trees.h"
 #include "dialogs/show.h"
@@ -712,6 +713,10 @@ dialog 195 popup caption sysmenu
   BUTTON 1512 5 53 90 10 "AS"        autoradiobutton
   BUTTON 1509 5 65 90 10 "Singapore" autoradiobutton
   BUTTON 1631 5 77 90 10 "Malaysia"  autoradiobutton
+  COMBOBOX 1124 120 5 90 60 "" dropdownlist tabstop group
+  EDIT 1314 120 25 60 12 "0.8" border tabstop
+  BUTTON 1690 120 45 90 10 "Drained" autoradiobutton group tabstop
+  EDIT 1400 120 60 60 12 "kept" border tabstop
 end
 dialog 163 popup caption sysmenu
   size 400 160
@@ -775,6 +780,30 @@ TEST_F(FieldChanges, ChoosingAnotherStandardPresetsItsFactors) {
   dispatch_until_field(1509);
   EXPECT_EQ(f.STANDARD, 6);
   EXPECT_EQ(f.SHAFTFACTOR1, 1.23);
+}
+
+// A bored pile hides the driven-pile fields; a driven pile shows them again; other fields stay.
+TEST_F(FieldChanges, ThePileTypeShowsTheDrivenPileFieldsOnlyForDrivenPiles) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  open(195);
+  dialogs::WDialogSelect(195);
+  const std::array<std::string_view, 2> types{"Driven Pile", "Bored Pile"};
+  dialogs::WDialogPutMenu(1124, types, 2, 1);
+  const auto visible = [](int field) {
+    return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(195), field));
+  };
+  constexpr int kDown = 0x28;
+  constexpr int kUp = 0x26;
+  pt::inject(195, pt::press_key(1124, kDown));
+  dispatch_until_field(1124);
+  EXPECT_FALSE(visible(1314));
+  EXPECT_FALSE(visible(1690));
+  EXPECT_TRUE(visible(1400));
+  pt::inject(195, pt::press_key(1124, kUp));
+  // A key may report the combo's change more than once.
+  for (int i = 0; i < 3 && !visible(1314); ++i) dispatch_until_field(1124);
+  EXPECT_TRUE(visible(1314));
+  EXPECT_TRUE(visible(1690));
 }
 
 // Ticking a layer's downdrag shows "  Yes" and opens its value; unticking shows "  No", sets
