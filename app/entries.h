@@ -6,6 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace app {
 
@@ -34,6 +39,8 @@ struct Entries {
   // section), drawn into the target the copy and print sequences prepared.
   std::function<void(std::int32_t layer)> PILEGROUNDPROFILEBITMAP;
   std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
+  // The profile as it stands after the input panel's older run: it draws nothing.
+  std::function<void(std::int32_t layer)> PILEGROUNDPROFILEWITHRESULTS;
   // The page frame and title block of a printed page.
   std::function<void()> FUNDARAOUTPUTTEMPLATE;
   std::function<void()> LOADFUNDARAINPUTTREEVIEW;
@@ -46,11 +53,22 @@ struct Entries {
   std::function<void()> LOADSOCKETLAT;
   // The About box.
   std::function<void()> LOADABOUTINFO;
+
+  // The many further routines of the input dialogs, the CPT data, the result charts and the
+  // tools that buttons and field changes call, by their own names. The arguments are the
+  // integers a routine takes (a CPT number, the unit system, a grid cell code), none for most;
+  // the result is what a routine reports (a zero-thickness layer, a refused material input, a
+  // model number), 0 for the others.
+  using Routine = std::function<std::int32_t(std::span<const std::int32_t> arguments)>;
+  std::map<std::string, Routine, std::less<>> routines;
 };
 
 Entries& entries();
 // Every row empty again.
 void reset_entries();
+
+// Calls a named routine when it is filled; 0 when it is not.
+std::int32_t call_routine(std::string_view name, std::initializer_list<std::int32_t> arguments = {});
 
 // Calls a row when it is filled.
 template <class Row, class... Args>

@@ -9,11 +9,13 @@
 
 #include "analyze_command.h"
 #include "app_state.h"
+#include "button_rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
+#include "field_change_rows.h"
 #include "file_commands.h"
 #include "input_tree.h"
 #include "main_commands.h"
@@ -23,6 +25,7 @@
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
+#include "result_dialog_rows.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -93,6 +96,9 @@ void register_profile_entries() {
   e.PILEGROUNDPROFILEBITMAP = [](std::int32_t layer) {
     profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, layer);
   };
+  e.PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
+    profile::PILEGROUNDPROFILEWITHRESULTS(app_state().project, layer);
+  };
   e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
     profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
   };
@@ -130,9 +136,9 @@ void register_main_program_rows() {
   register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   register_button(kAnalyzeOk, [](const windows::ToolkitEvent&) { hide_analyze_dialog(); });
-  register_field_change([](const windows::ToolkitEvent& event) {
-    if (event.value2 == kStartupList) UPDATERECENTFILESTOSTARTUPDIALOG();
-  });
+  register_field_change_rows();
+  register_button_rows();
+  register_result_dialog_rows();
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();

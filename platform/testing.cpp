@@ -214,6 +214,7 @@ void do_wheel(Handle h, int x, int y, int notches, Modifiers m) {
 // window, or never shown, gets the spontaneous close straight away.
 void do_close(Handle frame) {
   QWidget* w = resolve(frame, HandleKind::frame);
+  if (w == nullptr) w = resolve(frame, HandleKind::dialog);
   if (w == nullptr) return;
   QCloseEvent e;
   if (QWindow* window = w->isWindow() ? w->windowHandle() : nullptr) {

@@ -48,7 +48,8 @@ void mouse_move_now(Handle h, int x, int y);
 void wheel(Handle h, int x, int y, int notches, Modifiers modifiers = {});
 void wheel_now(Handle h, int x, int y, int notches, Modifiers modifiers = {});
 
-// A close request from the window manager (the frame refuses it and delivers close).
+// A close request from the window manager (the frame refuses it and delivers close), also to
+// a dialog (its close box).
 void request_close(Handle frame);
 
 // Replaces the screen table that screens() reports (the first entry is the primary screen).

@@ -1,0 +1,335 @@
+#include "field_change_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "app_state.h"
+#include "design_presets.h"
+#include "dialogs/buttons.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "dispatch_steps.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "recent_files.h"
+#include "result_dialog_rows.h"
+
+namespace app {
+namespace {
+
+using namespace steps;
+using Row = std::function<void(const windows::ToolkitEvent&)>;
+
+constexpr int kValueChanged = 1;
+
+bool value_changed(const windows::ToolkitEvent& event) { return event.value3 == kValueChanged; }
+
+// The open-ended reduction factor, the ICP groups with Rcla and the end-bearing loading
+// buttons only mean something for driven piles.
+void pile_type_fields() {
+  select(195);
+  const int state = menu_item(1124) == 1 ? 1 : 3;
+  for (const int field : {1314, 1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690})
+    dialogs::WDialogFieldState(field, state);
+}
+
+void design_standard() {
+  select(195);
+  int item = 0;
+  dialogs::WDialogGetRadioButton(1317, item);
+  model::ProjectModel& project = app_state().project;
+  if (item == project.DESIGNFACTORS.STANDARD) return;
+  project.DESIGNFACTORS.STANDARD = item;
+  preset_design_factors(project.DESIGNFACTORS, item, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+}
+
+void downdrag_grid() {
+  select(163);
+  auto& layers = app_state().project.SOILLAYERTABLE;
+  const int count = std::min<int>(layers.NUMLAYERS, static_cast<int>(layers.DOWNDRAGFLAG.size()));
+  for (int row = 1; row <= count; ++row) {
+    int flag = 0;
+    grid::WGridGetCellCheckBox(1698, 1, row, flag);
+    layers.DOWNDRAGFLAG[row] = flag;
+    if (flag == 1) {
+      grid::WGridPutCellString(1698, 5, row, "  Yes");
+      grid::WGridStateCell(1698, 6, row, 1);
+    } else {
+      grid::WGridPutCellString(1698, 5, row, "  No");
+      grid::WGridStateCell(1698, 6, row, 2);
+      grid::WGridPutCellDouble(1698, 6, row, 0.0);
+    }
+  }
+}
+
+void pile_length_grid() {
+  select(270);
+  const int n = app_state().project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  for (int row = 1; row <= n; ++row) {
+    int ticked = 0;
+    grid::WGridGetCellCheckBox(1678, 1, row, ticked);
+    for (const int column : {2, 3, 4}) grid::WGridStateCell(1678, column, row, ticked == 1 ? 1 : 0);
+  }
+}
+
+// The current cell moved: the levels typed so far are applied. A material chosen in column 2
+// becomes the layer's material and the layer column is redrawn.
+void soil_layer_grid(const windows::ToolkitEvent& event) {
+  if (event.value3 == 0) {
+    call("APPLYPYLAYERS");
+    return;
+  }
+  if (event.value3 != kValueChanged || event.x != event.y) return;
+  int column = 0;
+  int row = 0;
+  grid::GridCellFromEventValue(event.x, column, row);
+  auto& layers = app_state().project.SOILLAYERTABLE;
+  if (column != 2 || row < 1 || row > static_cast<int>(layers.LAYERMATERIAL.size())) return;
+  select(186);
+  int material = 0;
+  grid::WGridGetCellMenu(1425, 2, row, &material);
+  layers.LAYERMATERIAL[row] = material;
+  call_entry(entries().DRAWLAYERGEOMETRY);
+}
+
+std::int32_t* section_entry(model::Array<std::int32_t, model::kMaxSections>& values, int section) {
+  if (section < 1 || section > static_cast<int>(values.size())) return nullptr;
+  return &values[section];
+}
+
+void section_style_spin() {
+  select(283);
+  const int section = menu_item(1650);
+  int style = 0;
+  dialogs::WDialogGetInteger(1613, style);
+  if (std::int32_t* entry = section_entry(app_state().project.PLOTSETTINGS.SECTIONLINETHICKNESS, section))
+    *entry = style;
+}
+
+void section_line_combo() {
+  select(283);
+  const int section = menu_item(1650);
+  const int item = menu_item(1614);
+  if (std::int32_t* entry = section_entry(app_state().project.PLOTSETTINGS.SECTIONLINETYPE, section))
+    *entry = item - 1;
+}
+
+void design_curve_grid() {
+  select(244);
+  auto& shown = app_state().project.PLOTSETTINGS.CURVESHOWN;
+  const int rows = std::min<int>(curve_grid_rows().design, static_cast<int>(shown.size()));
+  for (int row = 1; row <= rows; ++row) {
+    int ticked = 0;
+    grid::WGridGetCellCheckBox(1618, 2, row, ticked);
+    shown[row] = ticked;
+  }
+  design_section_from_combo();
+  call("UPDATEFUNDARADESIGNPLOT");
+}
+
+// A section combo whose view redraws only when the section differs from the one it drew.
+void section_changed(int dialog, int combo, std::int32_t& stored, std::string_view routine) {
+  select(dialog);
+  const int section = menu_item(combo);
+  if (section == stored) return;
+  call(routine);
+  stored = section;
+}
+
+void cpt_list() {
+  select(256);
+  const int cpt = menu_item(1633);
+  const auto& store = app_state().project.CPTSTORE;
+  if (store.NUMCPT < 2 || cpt < 1 || cpt > static_cast<int>(store.CPTNAME.size())) return;
+  dialogs::WDialogPutString(1638, store.CPTNAME[cpt].view());
+}
+
+void short_pile_method() {
+  select(280);
+  const int method = menu_item(1043);
+  call("DRAWSHORTPILE");
+  select(280);
+  struct Method {
+    std::string_view label;
+    std::string_view unit;
+    double maximum;
+    double value;
+  };
+  const Method m = method == 1   ? Method{"Effective Friction Angle, Phi", "Deg", 45.0, 30.0}
+                   : method == 2 ? Method{"Undrained Shear Strength, Su", "kPa", 500.0, 30.0}
+                                 : Method{"Ultimate Lateral Bearing Capacity, qu", "kPa", 500000.0, 1000.0};
+  dialogs::WDialogPutString(1204, m.label);
+  dialogs::WDialogPutString(1206, m.unit);
+  dialogs::WDialogRangeDouble(1205, 0.001, m.maximum);
+  dialogs::WDialogPutDouble(1205, m.value, "(F9.2)");
+}
+
+// The design approach of a lateral tool: the load group's caption, the approach, the factor's
+// label and its default.
+void lateral_approach(int dialog, int combo, bool rock_socket) {
+  select(dialog);
+  const int approach = menu_item(combo);
+  if (rock_socket) rock_socket_design_approach() = approach;
+  const double factor = rock_socket ? 0.5 : 0.4;
+  const std::string_view suffix = rock_socket ? "," : "";
+  std::string_view caption;
+  std::string_view title;
+  std::string factor_label;
+  double value = 0.0;
+  switch (approach) {
+    case 1:
+      caption = "Applied Forces at the Pile Head (working)";
+      title = "Working Load Approach";
+      factor_label = rock_socket ? "Factor of Safety, FOS" : "Factor of Safety";
+      value = 3.0;
+      break;
+    case 2:
+      caption = "Applied Forces at the Pile Head (ULS)";
+      title = "Limit State Design - AASHTO";
+      factor_label = std::string(rock_socket ? "Geotechnical Resistance Reduction Factor" : "Geotechnical Resistance Factor") +
+                     std::string(suffix);
+      value = factor;
+      break;
+    case 3:
+      caption = "Applied Forces at the Pile Head (ULS)";
+      title = "Limit State Design - AUS 2159";
+      factor_label = "Geotechnical Strength Reduction Factor" + std::string(suffix);
+      value = factor;
+      break;
+    default: break;
+  }
+  if (!caption.empty()) {
+    dialogs::WDialogPutString(1339, caption);
+    dialogs::WDialogPutString(1344, title);
+    dialogs::WDialogPutString(1345, factor_label);
+    dialogs::WDialogPutDouble(1356, value, "(F9.2)");
+    if (rock_socket) dialogs::WDialogFieldState(1058, approach == 1 ? 3 : 1);
+  }
+  call(rock_socket ? "DRAWROCKSOCKET" : "DRAWSHORTPILE");
+}
+
+Row always(std::function<void()> action) {
+  return [action = std::move(action)](const windows::ToolkitEvent&) { action(); };
+}
+
+Row on_value_change(std::function<void()> action) {
+  return [action = std::move(action)](const windows::ToolkitEvent& event) {
+    if (value_changed(event)) action();
+  };
+}
+
+Row routine(std::string_view name) {
+  return always([name] { call(name); });
+}
+
+// A typical-value grid: the changed cell's code goes to the routine that keeps one tick per
+// parameter.
+Row typical_value_grid(std::string_view name) {
+  return [name](const windows::ToolkitEvent& event) {
+    if (value_changed(event)) call(name, {event.x});
+  };
+}
+
+const std::unordered_map<int, Row>& rows() {
+  static const std::unordered_map<int, Row> table = [] {
+    std::unordered_map<int, Row> r;
+    r[1706] = always([] { UPDATERECENTFILESTOSTARTUPDIALOG(); });
+    r[1124] = always(pile_type_fields);
+    for (const int field : {1317, 1503, 1508, 1511, 1512, 1509, 1631}) r[field] = always(design_standard);
+    r[1382] = routine("CLICKSLSCHECK");
+    r[1489] = routine("CLICKSLSMALAYCHECK");
+    r[1308] = routine("CLICKPILESECTIONMENUTAB");
+    r[1361] = always([] {
+      if (app_state().project_shown > 0) redraw_profile();
+    });
+    r[1698] = always(downdrag_grid);
+    r[1678] = on_value_change(pile_length_grid);
+    r[1425] = soil_layer_grid;
+    r[1531] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
+    r[1532] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
+    r[1534] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEPELLS");
+    r[1539] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEKULHAWY");
+    r[1543] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEROWE");
+    r[1547] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEGENERAL");
+    r[1552] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEWILLIAM");
+    r[1564] = typical_value_grid("UPDATECHECKBOXWILLIAMBETA");
+    r[1568] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEAPI");
+    r[1579] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEAPIRP2GEO");
+    // Charts and results.
+    r[1065] = on_value_change([] { call("UPDATETZCURVEPLOT"); });
+    r[1719] = routine("UPDATETZCURVEPLOT");
+    r[1585] = on_value_change([] { call("UPDATEQZCURVEPLOT"); });
+    r[1590] = routine("UPDATEQZCURVEPLOT");
+    r[1176] = on_value_change([] { call("UPDATEFUNDARAMULTIPLEPLOT"); });
+    r[1493] = always([] {
+      select(194);
+      dialogs::WDialogGetCheckBox(1493, chart_choices().multiple_design_action);
+      call("UPDATEFUNDARAMULTIPLEPLOT");
+    });
+    for (const int field : {1175, 1189, 1494}) r[field] = always([] {
+        read_load_case_curve_style();
+        call("UPDATEFUNDARAMULTIPLEPLOT");
+      });
+    r[1602] = always([] {
+      design_section_from_combo();
+      call("UPDATEFUNDARADESIGNPLOT");
+    });
+    r[1603] = always([] {
+      select(244);
+      dialogs::WDialogGetCheckBox(1603, chart_choices().design_design_action);
+      call("UPDATEFUNDARADESIGNPLOT");
+    });
+    r[1618] = on_value_change(design_curve_grid);
+    for (const int field : {1605, 1606}) r[field] = always([] {
+        read_design_curve_style();
+        call("UPDATEFUNDARADESIGNPLOT");
+      });
+    r[1619] = on_value_change([] { call("UPDATEPSCURVEDIALOG"); });
+    r[1748] = routine("UPDATEPSCURVEDIALOG");
+    r[1682] = always([] { section_changed(245, 1682, chart_choices().settlement_section, "UPDATEPSCURVEDIALOG"); });
+    r[1624] = on_value_change([] { call("UPDATEAFCURVEDIALOG"); });
+    for (const int field : {1683, 1741, 1746}) r[field] = routine("UPDATEAFCURVEDIALOG");
+    r[1734] = on_value_change([] { call("UPDATEPSCURVEDIALOGFLEMING"); });
+    r[1749] = routine("UPDATEPSCURVEDIALOGFLEMING");
+    r[1737] = always([] {
+      section_changed(288, 1737, chart_choices().fleming_section, "PSCURVEDIALOGCLICKPILESECTIONFLEMING");
+    });
+    r[1613] = always(section_style_spin);
+    r[1614] = always(section_line_combo);
+    r[1649] = routine("SELECTCHARTITEMMENU");
+    r[1650] = routine("SELECTPILESECTIONPLOTMENU");
+    r[1720] = routine("SELECTCHARTNUMMENU");
+    r[1507] = routine("UPDATEOUTPUTWINDOW");
+    r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
+    r[1633] = always(cpt_list);
+    // Lateral tools.
+    r[1043] = always(short_pile_method);
+    r[1085] = always([] { lateral_approach(280, 1085, false); });
+    r[1718] = always([] { lateral_approach(276, 1718, true); });
+    return r;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::int32_t& rock_socket_design_approach() {
+  static std::int32_t approach = 1;
+  return approach;
+}
+
+void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
+  const auto& table = rows();
+  const auto row = table.find(event.value2);
+  if (row != table.end()) row->second(event);
+}
+
+void register_field_change_rows() { register_field_change(UPDATEINPUTINFO); }
+
+}  // namespace app

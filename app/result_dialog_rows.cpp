@@ -1,0 +1,326 @@
+#include "result_dialog_rows.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app_state.h"
+#include "button_rows.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/grid_print.h"
+#include "dialogs/text_fields.h"
+#include "dialogs/show.h"
+#include "dialogs/trees.h"
+#include "dispatch_steps.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "grid/files.h"
+#include "grid/print.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/documents.h"
+#include "windows/grid_print_options.h"
+#include "windows/message_boxes.h"
+
+namespace app {
+namespace {
+
+using namespace steps;
+
+struct ResultState {
+  std::int32_t pipe_end = 1;
+  std::int32_t load_case_curve = 1;
+  std::int32_t design_curve = 1;
+  std::string export_name;
+  CurveGridRows rows;
+  ChartChoices choices;
+};
+
+ResultState& state() {
+  static ResultState s;
+  return s;
+}
+
+constexpr int kResultsTree = 1504;
+
+// The pipe end of a section of the project (closed outside the table).
+std::int32_t pipe_end_of(int section) {
+  const auto& table = app_state().project.PILESECTIONTABLE;
+  if (section < 1 || section > static_cast<int>(table.PIPEEND.size())) return 1;
+  return table.PIPEEND[section];
+}
+
+void open_design_plot() {
+  select(273);
+  const int section = menu_item(1507);
+  design_pipe_end() = pipe_end_of(section);
+  const auto& table = app_state().project.PILESECTIONTABLE;
+  const bool open_pipe = section >= 1 && section <= static_cast<int>(table.SECTIONTYPE.size()) &&
+                         table.SECTIONTYPE[section] == model::kSectionPipe && table.PIPEEND[section] == model::kPipeOpen;
+  call(open_pipe ? "LOADFUNDARADESIGNPLOTPIPESECTION" : "LOADFUNDARADESIGNPLOT");
+}
+
+void open_selected_results() {
+  select(202);
+  int item = 0;
+  dialogs::WDialogGetTreeview(kResultsTree, item);
+  switch (item) {
+    case 10002: call("LOADFUNDARAMULTIPLEPLOT"); break;
+    case 10003: open_design_plot(); break;
+    case 10004: call("LOADPSCURVEDIALOG"); break;
+    case 10005: call("LOADAFCURVEDIALOG"); break;
+    case 10006:
+      call("LOADTZCURVEDIALOG");
+      dialogs::WDialogLoad(103);
+      show(103);
+      break;
+    case 10007:
+      dialogs::WDialogLoad(241);
+      call("LOADQZCURVEDIALOG");
+      show(241);
+      break;
+    default:
+      dialogs::WDialogPutTreeview(kResultsTree, 10002);
+      call("LOADFUNDARAMULTIPLEPLOT");
+      break;
+  }
+}
+
+void tick_column(int dialog, int grid, int column, int rows, int state_value) {
+  select(dialog);
+  for (int row = 1; row <= rows; ++row) grid::WGridPutCellCheckBox(grid, column, row, state_value);
+}
+
+int output_grid_rows() { return app_state().project.ANALYSISOPTIONS.NUMPILELENGTHS + 1; }
+
+void select_all_design_curves() {
+  const int rows = curve_grid_rows().design;
+  tick_column(244, 1618, 2, rows, 1);
+  auto& shown = app_state().project.PLOTSETTINGS.CURVESHOWN;
+  for (int row = 1; row <= rows && row <= static_cast<int>(shown.size()); ++row) shown[row] = 1;
+  design_section_from_combo();
+  call("UPDATEFUNDARADESIGNPLOT");
+}
+
+// A colour dialog on a curve colour: the colour kept and shown only on OK.
+bool choose_colour(std::int32_t& colour, std::string_view title, int shown_field) {
+  int chosen = colour;
+  windows::WSelectColour(chosen, title);
+  if (windows::WDialogInfo(15) != 1) return false;
+  colour = chosen;
+  dialogs::WDialogColour(shown_field, std::nullopt, colour);
+  return true;
+}
+
+template <class Array>
+std::int32_t* entry_of(Array& values, int k) {
+  if (k < 1 || k > static_cast<int>(values.size())) return nullptr;
+  return &values[k];
+}
+
+void section_plot_colour() {
+  select(283);
+  std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, menu_item(1650));
+  if (colour != nullptr && choose_colour(*colour, "Select Plot colour", 1612)) call("UPDATEOUTPUTWINDOW");
+}
+
+void load_case_colour() {
+  select(284);
+  std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, edited_load_case_curve());
+  if (colour != nullptr && choose_colour(*colour, "Select Plot colour", 1187)) call("UPDATEFUNDARAMULTIPLEPLOT");
+}
+
+// The work colour of the design curves' colour dialog: it starts from the colour chosen last.
+std::int32_t g_design_work_colour = 0;
+
+void design_curve_colour() {
+  select(286);
+  int chosen = g_design_work_colour;
+  windows::WSelectColour(chosen, "Select Plot Colour");
+  if (windows::WDialogInfo(15) == 1) {
+    g_design_work_colour = chosen;
+    if (std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.CURVECOLOUR, edited_design_curve()))
+      *colour = chosen;
+    dialogs::WDialogColour(1607, std::nullopt, chosen);
+  }
+  design_section_from_combo();
+  call("UPDATEFUNDARADESIGNPLOT");
+}
+
+// The style and line type of an edited curve, read from its spin field and line combo.
+void read_curve_style(int dialog, int spin, int combo, std::int32_t* thickness, std::int32_t* line_type) {
+  select(dialog);
+  int style = 0;
+  dialogs::WDialogGetInteger(spin, style);
+  const int item = menu_item(combo);
+  if (thickness != nullptr) *thickness = style;
+  if (line_type != nullptr) *line_type = item == 1 ? 0 : 2;
+}
+
+void close_load_case_settings() {
+  read_load_case_curve_style();
+  hide(284);
+  call("UPDATEFUNDARAMULTIPLEPLOT");
+}
+
+void close_design_settings() {
+  read_design_curve_style();
+  hide(286);
+  call("UPDATEFUNDARADESIGNPLOT");
+}
+
+struct Table {
+  int dialog;
+  int grid;
+  int export_button;
+  int print_button;
+  std::string_view title;
+};
+
+constexpr std::array<Table, 8> kTables{{
+    {180, 1195, 1196, 1724, "Tabulated results for t-z curves"},
+    {236, 1593, 1197, 1725, "Tabulated results for q-z curves"},
+    {247, 1369, 1694, 1722, "Tabulated results for settlement"},
+    {252, 1628, 1693, 1723, "Tabulated results for axial force distribution"},
+    {254, 1629, 1630, 1728, "Tabulated results for pile capacity results"},
+    {190, 1115, 1674, 1726, "Tabulated results for pile inputs"},
+    {108, 1115, 1681, 1727, "Tabulated results for soil inputs"},
+    {257, 1038, 1739, 1740, "Imported CPT Data"},
+}};
+
+using Rows = std::vector<std::pair<int, std::function<void()>>>;
+
+const Rows& button_rows() {
+  static const Rows rows{
+      {1152, open_selected_results},
+      {1582, [] { tick_column(103, 1065, 3, output_grid_rows(), 1); }},
+      {1583, [] { tick_column(103, 1065, 3, output_grid_rows(), 0); }},
+      {1587, [] { tick_column(241, 1585, 3, output_grid_rows(), 1); }},
+      {1588, [] { tick_column(241, 1585, 3, output_grid_rows(), 0); }},
+      {1518,
+       [] {
+         tick_column(194, 1176, 2, app_state().project.PILESECTIONTABLE.NUMSECTIONS, 1);
+         call("UPDATEFUNDARAMULTIPLEPLOT");
+       }},
+      {1519, [] { tick_column(194, 1176, 2, app_state().project.PILESECTIONTABLE.NUMSECTIONS, 0); }},
+      {1609, select_all_design_curves},
+      // The shown flags stay: they follow the grid only when the user edits a cell.
+      {1615, [] { tick_column(244, 1618, 2, curve_grid_rows().design, 0); }},
+      {1620, [] { tick_column(245, 1619, 2, curve_grid_rows().load_settlement, 1); call("UPDATEPSCURVEDIALOG"); }},
+      {1621, [] { tick_column(245, 1619, 2, curve_grid_rows().load_settlement, 0); call("UPDATEPSCURVEDIALOG"); }},
+      {1625, [] { tick_column(250, 1624, 2, curve_grid_rows().distribution, 1); call("UPDATEAFCURVEDIALOG"); }},
+      {1626, [] { tick_column(250, 1624, 2, curve_grid_rows().distribution, 0); call("UPDATEAFCURVEDIALOG"); }},
+      {1735, [] { tick_column(288, 1734, 2, curve_grid_rows().fleming, 1); call("UPDATEPSCURVEDIALOGFLEMING"); }},
+      {1736, [] { tick_column(288, 1734, 2, curve_grid_rows().fleming, 0); call("UPDATEPSCURVEDIALOGFLEMING"); }},
+      {1584, [] { call("UPDATETZCURVEPLOT"); }},
+      {1586, [] { call("UPDATEQZCURVEPLOT"); }},
+      {1199, [] { hide(103); }},
+      {1589, [] { hide(241); }},
+      {1179, [] { hide(194); call("UPDATEOUTPUTWINDOW"); }},
+      {1616, [] { design_section_from_combo(); call("UPDATEFUNDARADESIGNPLOT"); }},
+      {1617, [] { hide(244); }},
+      {1622, [] { hide(245); }},
+      {1627, [] { hide(250); }},
+      {1738, [] { hide(288); }},
+      {1611, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); }},
+      {1610, section_plot_colour},
+      {1495, load_case_colour},
+      {1604, design_curve_colour},
+      {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},
+      {1709, [] { call("SAVEROCKSOCKETLATINPUTS"); call("LOADROCKSOCKETLATINPUTS"); }},
+      {1711, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); }},
+      {1716, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); }},
+      {1352, [] { select(280); call("SAVESHORTPILEINPUTS"); call("LOADSHORTPILEINPUTS"); }},
+  };
+  return rows;
+}
+
+const Rows& close_rows() {
+  static const Rows rows = [] {
+    Rows r;
+    for (const int dialog : {103, 180, 188, 236, 241, 244, 245, 247, 250, 252, 254, 288})
+      r.emplace_back(dialog, [dialog] { hide(dialog); });
+    r.emplace_back(194, [] { hide(194); call("UPDATEOUTPUTWINDOW"); });
+    r.emplace_back(283, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); });
+    r.emplace_back(284, close_load_case_settings);
+    r.emplace_back(286, close_design_settings);
+    r.emplace_back(276, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); });
+    r.emplace_back(278, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); });
+    r.emplace_back(280, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); });
+    return r;
+  }();
+  return rows;
+}
+
+}  // namespace
+
+std::int32_t& design_pipe_end() { return state().pipe_end; }
+std::int32_t& edited_load_case_curve() { return state().load_case_curve; }
+std::int32_t& edited_design_curve() { return state().design_curve; }
+std::string& export_file_name() { return state().export_name; }
+CurveGridRows& curve_grid_rows() { return state().rows; }
+ChartChoices& chart_choices() { return state().choices; }
+
+void design_section_from_combo() {
+  select(244);
+  design_pipe_end() = pipe_end_of(menu_item(1602));
+}
+
+void read_load_case_curve_style() {
+  auto& plot = app_state().project.PLOTSETTINGS;
+  const int k = edited_load_case_curve();
+  read_curve_style(284, 1189, 1494, entry_of(plot.SECTIONLINETHICKNESS, k), entry_of(plot.SECTIONLINETYPE, k));
+}
+
+void read_design_curve_style() {
+  auto& plot = app_state().project.PLOTSETTINGS;
+  const int k = edited_design_curve();
+  read_curve_style(286, 1605, 1606, entry_of(plot.CURVELINETHICKNESS, k), entry_of(plot.CURVELINETYPE, k));
+}
+void reset_result_dialog_state() {
+  state() = ResultState{};
+  g_design_work_colour = 0;
+}
+
+void export_table(int dialog, int grid) {
+  services::FixedText<256> name = services::FixedText<256>::blank();
+  name.assign(export_file_name());
+  windows::WSelectFile("CSV file|*.CSV|", 43, name, "Save file");
+  if (windows::WDialogInfo(15) != 1) return;
+  export_file_name() = std::string(name.trimmed());
+  select(dialog);
+  (void)services::ErrorQuery(1);  // only the save's own failure counts below
+  grid::WGridSave(grid, export_file_name(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+  if (services::ErrorQuery(1) != 0) {
+    // Opening the name now would show an older file, or none, as if it were the export.
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::stop, 1,
+                         "Could not save file:\r\n" + export_file_name(), kProductName);
+    return;
+  }
+  windows::IOsOpenDocument(export_file_name());
+}
+
+void print_table(int dialog, int grid, std::string_view title) {
+  dialogs::WPrintGridOptions();
+  if (windows::WDialogInfo(15) != 1) return;
+  select(dialog);
+  windows::GridPrintOptionSet(5, 1, 0);
+  grid::WGridPrint(grid, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, title);
+}
+
+void register_result_dialog_rows() {
+  for (const auto& [button, action] : button_rows())
+    register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+  for (const Table& t : kTables) {
+    register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
+    register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
+  }
+  for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+}
+
+}  // namespace app
