@@ -1,5 +1,9 @@
 // Tab controls and tree views.
 
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
 #include "dialog_widgets_internal.h"
 #include "platform/dialog_tabs_trees.h"
 
@@ -111,8 +115,14 @@ TreeItem id_of(QTreeWidgetItem* item) {
   return item != nullptr ? static_cast<TreeItem>(item->data(0, kItemIdRole).toULongLong()) : TreeItem::none;
 }
 
+std::int64_t param_of(QTreeWidgetItem* item) { return item->data(0, kItemParamRole).toLongLong(); }
+
 void forget_subtree(TreeControl* t, QTreeWidgetItem* item) {
   t->wd.tree_items.erase(static_cast<std::uint64_t>(id_of(item)));
+  if (const auto it = t->wd.tree_params.find(param_of(item)); it != t->wd.tree_params.end()) {
+    std::erase(it->second, item);
+    if (it->second.empty()) t->wd.tree_params.erase(it);
+  }
   for (int i = 0; i < item->childCount(); ++i) forget_subtree(t, item->child(i));
 }
 
@@ -142,6 +152,7 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
     item->setCheckState(0, Qt::Unchecked);
   }
   tw->wd.tree_items[id] = item;
+  tw->wd.tree_params[param].push_back(item);
   return static_cast<TreeItem>(id);
 }
 
@@ -183,6 +194,7 @@ void tree_clear(Handle tree) {
   const QSignalBlocker block(tw);
   tw->clear();
   tw->wd.tree_items.clear();
+  tw->wd.tree_params.clear();
 }
 
 void tree_set_expanded(Handle tree, TreeItem item, bool expanded) {
@@ -230,6 +242,19 @@ std::int64_t tree_param(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   return i != nullptr ? i->data(0, kItemParamRole).toLongLong() : 0;
+}
+
+TreeItem tree_find_param(Handle tree, std::int64_t param) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return TreeItem::none;
+  const auto it = tw->wd.tree_params.find(param);
+  if (it == tw->wd.tree_params.end() || it->second.empty()) return TreeItem::none;
+  if (it->second.size() == 1) return id_of(it->second.front());
+  // Several items share the param: the first of them in tree order.
+  for (QTreeWidgetItemIterator walk(tw); *walk != nullptr; ++walk) {
+    if (std::find(it->second.begin(), it->second.end(), *walk) != it->second.end()) return id_of(*walk);
+  }
+  return TreeItem::none;
 }
 
 std::string tree_text(Handle tree, TreeItem item) {

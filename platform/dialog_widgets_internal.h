@@ -68,6 +68,8 @@ struct WindowData {
   int tick = 1, line_size = 1, page_size = 1;
   QPointer<QWidget> buddy;
   std::map<std::uint64_t, QTreeWidgetItem*> tree_items;
+  // The tree's items by their param, for finds that would otherwise walk the whole tree.
+  std::unordered_map<std::int64_t, std::vector<QTreeWidgetItem*>> tree_params;
   QSize template_size;
 };
 

@@ -90,6 +90,19 @@ TEST_F(Trees, DuplicateIdentifiers) {
   dialogs::WDialogGetTreeview(502, identifier, label.ref());
   EXPECT_EQ(identifier, 2);
   EXPECT_EQ(services::trimmed(std::string_view(label.data(), label.size())), "Two");
+
+  // The order is the tree's, not the order of insertion: an item put in front is found first,
+  // and once removed, the first of the others again.
+  insert(1, 1, 2, "Front two");
+  EXPECT_EQ(shape(), "2 1(2) 2");
+  const TreeItem front = dialogs::TreeviewItemFind(tree(), 2);
+  EXPECT_EQ(platform::tree_text(tree(), front), "Front two");
+  platform::tree_remove(tree(), front);
+  EXPECT_EQ(platform::tree_text(tree(), dialogs::TreeviewItemFind(tree(), 2)), "Two");
+  platform::tree_remove(tree(), dialogs::TreeviewItemFind(tree(), 1));  // with its child
+  EXPECT_EQ(shape(), "2");
+  EXPECT_EQ(platform::tree_text(tree(), dialogs::TreeviewItemFind(tree(), 2)), "Second two");
+  EXPECT_EQ(dialogs::TreeviewItemFind(tree(), 1), TreeItem::none);
   dialogs::TreeviewDuplicateCheckSet(1);
 }
 

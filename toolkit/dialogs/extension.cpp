@@ -175,15 +175,6 @@ void tree_fill(Handle tree, platform::TreeItem parent, const std::vector<windows
   }
 }
 
-platform::TreeItem tree_find(Handle tree, platform::TreeItem parent, std::int64_t identifier) {
-  for (const platform::TreeItem item : platform::tree_children(tree, parent)) {
-    if (platform::tree_param(tree, item) == identifier) return item;
-    if (const platform::TreeItem found = tree_find(tree, item, identifier); found != platform::TreeItem::none)
-      return found;
-  }
-  return platform::TreeItem::none;
-}
-
 }  // namespace
 
 void DialogExtensionParse(Handle dialog, int resourceId, int slot) {
@@ -338,7 +329,7 @@ void TreeviewFillFromMenu(Handle tree, int menuId, int selectedId) {
 }
 
 platform::TreeItem TreeviewItemFind(Handle tree, std::int64_t identifier) {
-  return tree_find(tree, platform::TreeItem::none, identifier);
+  return platform::tree_find_param(tree, identifier);
 }
 
 }  // namespace dialogs

@@ -378,6 +378,8 @@ TreeItem tree_selected(Handle tree);
 // Children of an item in order (none: the top-level items).
 std::vector<TreeItem> tree_children(Handle tree, TreeItem item);
 std::int64_t tree_param(Handle tree, TreeItem item);
+// The first item in tree order (depth first, parents before children) whose param is the value.
+TreeItem tree_find_param(Handle tree, std::int64_t param);
 std::string tree_text(Handle tree, TreeItem item);
 void tree_set_checked(Handle tree, TreeItem item, bool checked);
 bool tree_checked(Handle tree, TreeItem item);
