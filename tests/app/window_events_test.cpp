@@ -105,6 +105,31 @@ TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
   }
 }
 
+// The input panel's resize draws the pile section's figure; before its dialog exists that
+// draws nothing, never the figure over the main window that is current instead.
+TEST_F(PictureEvents, AnInputPanelResizeBeforeTheSectionDialogExistsLeavesTheMainWindowAlone) {
+  app::app_state().project_shown = 1;
+  // A bored pile with no menu entry read falls back to the last figure, so a figure is drawn.
+  app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  // The main window's client and the panel's own pane, which is current while the event runs.
+  const auto main_window = [this] {
+    for (int i = 0; i < 5; ++i) platform::pump(false);
+    std::vector<int> all;
+    for (const int window : {0, 3}) {
+      const std::string file = at("window.png");
+      int width = 0, height = 0;
+      std::vector<int> pixels;
+      EXPECT_TRUE(platform::testing::grab_to_png(windows::window_slot(window).client, file));
+      EXPECT_TRUE(platform::testing::read_png(file, width, height, pixels));
+      all.insert(all.end(), pixels.begin(), pixels.end());
+    }
+    return all;
+  };
+  const std::vector<int> before = main_window();
+  (void)main_window_test::dispatch(windows::kind::resize, 0, 0, -1, 3);
+  EXPECT_TRUE(main_window() == before);
+}
+
 class ChildWindowCloses : public main_window_test::MainWindowTest {
  protected:
   void TearDown() override {
