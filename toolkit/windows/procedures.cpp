@@ -167,6 +167,7 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
       return;
     case MessageKind::close:
       if (slot.kind == window_kind::split && !SplitPanesMayClose(n)) return;
+      event_queue().closeRequested[static_cast<std::size_t>(n)] = true;
       EventFromMessage(kind::close, 0, e);
       return;
     case MessageKind::activate:
