@@ -296,8 +296,7 @@ void GridEditorBarsBuild(int window, int menu, int& status) {
   if (no_menu && no_toolbar) return;
   platform::set_shortcuts(frame, keys(*e));
   e->builtAccelerators = true;
-  const bool inside = windows::window_inside_parent(window);
-  if (!no_menu && !inside) {
+  if (!no_menu && !GridEditorCountsInside(window)) {
     std::vector<MenuEntry> bar = menus(*e);
     if (menu != 0) {
       if (e->mode == 1) {

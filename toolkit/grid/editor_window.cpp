@@ -257,7 +257,7 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
     }
     mode = 2;
     result = status::kInvalidGridMode;
-  } else if (inside && menu != 0) {
+  } else if (menu != 0 && GridEditorCountsInside(n)) {
     result = status::kGridMenuInside;
   }
 
@@ -293,6 +293,8 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   made = true;
 
   GridEditorBarsBuild(n, menu, result);
+  // A pane's bars come out of its share of the split, not on top of it.
+  if (const int split = windows::split_of_pane(n); split >= 0) windows::split_panes_layout(split);
 
   if ((flags & ef::no_panes) == 0 && slot.statusBar != Handle::none) {
     const std::array<int, 4> widths{30, 60, 50, 60};
@@ -399,6 +401,13 @@ void WGridEdit(int identifier, const GridEditArgs& args) {
   if (result != 0) services::ErrorReport(result, routine);
 }
 
+bool GridEditorCountsInside(int window) {
+  // Panes count by their outermost split: inside a window only when that one is.
+  int outer = window;
+  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
+  return windows::window_inside_parent(outer);
+}
+
 void GridEditorTitleUpdate(int window) {
   const windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr) return;
@@ -479,6 +488,8 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
     windows::GridEditorRecord& e = editor->record;
     if (grid_record(e.gridWindow) != &g) continue;
     panes_show(e, position);
+    // A pane's move makes it its split's active pane, up through nested splits.
+    if (windows::split_of_pane(n) >= 0) windows::split_focus_follow(n);
     if (e.mode != 1) {
       int enabled = 0;
       windows::EventIsEnabled(windows::kind::field_changed, enabled);

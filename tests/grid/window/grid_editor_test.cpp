@@ -4,6 +4,7 @@
 // Find and Replace through their dialogs.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
 
@@ -464,6 +466,39 @@ TEST_F(GridEditor, TheWaitingEditorReturnsOnceItClosedWhereverTheCloseCame) {
     }
     EXPECT_EQ(pt::dialog_responders_left(), 0);
   }
+}
+
+// An editor in a pane of a split window: the pane keeps its size, takes the editor's menus
+// (its split is no window inside another) and becomes the split's active pane on a cell move.
+TEST_F(GridEditor, APaneOfASplitKeepsItsSizeTakesMenusAndBecomesActiveOnAMove) {
+  source();
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplitArgs halves;
+  halves.paneFlags = std::array<int, 2>{0, windows::pane_flag::status_bar};
+  windows::WindowSplit(panes, halves);
+  ASSERT_GT(panes[1], 0);
+  const platform::Point before = platform::frame_inner_size(frame(panes[1]));
+  windows::WindowSetCurrent(panes[1]);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {.menu = 4711, .flags = ef::no_toolbar});
+  settle();
+  EXPECT_EQ(last_error(), 1002) << "a missing menu, not one refused for being inside";
+  EXPECT_TRUE(platform::has_menu_bar(frame(panes[1])));
+  EXPECT_EQ(platform::frame_inner_size(frame(panes[1])).x, before.x) << "a pane is not fitted to its grid";
+  EXPECT_EQ(platform::frame_inner_size(frame(panes[1])).y, before.y);
+
+  const windows::SplitWindowRecord* r = windows::split_record(split);
+  ASSERT_NE(r, nullptr);
+  platform::focus_client(frame(panes[0]));
+  settle();
+  ASSERT_EQ(r->focusFrame, frame(panes[0]));
+  pt::key_click(grid::grid_window(editor_grid(panes[1])), pt::KeyStroke{40, {}, false});  // down
+  settle();
+  EXPECT_EQ(pane(panes[1], 2), "\t\t2");
+  EXPECT_EQ(r->focusFrame, frame(panes[1]));
+  windows::WindowCloseChild(panes[1]);
+  windows::WindowCloseChild(split);
 }
 
 class GridEditorFind : public GridEditor {
