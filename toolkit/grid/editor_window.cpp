@@ -213,6 +213,13 @@ void window_destroyed(int n) {
       if (platform::is_live(h)) platform::set_enabled(h, true);
   }
   if (platform::is_live(e.gridHolder)) platform::destroy_dialog(e.gridHolder);
+  // Split windows that showed its menu show none again.
+  for (int s = 1; s < windows::kWindowCount; ++s) {
+    windows::SplitWindowRecord* r = windows::split_record(s);
+    if (r == nullptr || r->menuOwner != n) continue;
+    r->menuOwner = -1;
+    if (platform::is_live(windows::window_slot(s).frame)) platform::set_menu_bar(windows::window_slot(s).frame, {});
+  }
   windows::window_slot(n).kind = windows::window_kind::plain;
   windows::window_slot(n).record = nullptr;
   editors().erase(it);
@@ -292,7 +299,7 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   editors()[n] = std::move(editor);
   made = true;
 
-  GridEditorBarsBuild(n, menu, result);
+  GridEditorBarsBuild(n, menu, args.splitWindow.value_or(-1), result);
   // A pane's bars come out of its share of the split, not on top of it.
   if (const int split = windows::split_of_pane(n); split >= 0) windows::split_panes_layout(split);
 

@@ -501,6 +501,41 @@ TEST_F(GridEditor, APaneOfASplitKeepsItsSizeTakesMenusAndBecomesActiveOnAMove) {
   windows::WindowCloseChild(split);
 }
 
+// Given its split window, an editor pane's menu shows on the split's frame and works from there;
+// the split shows none once the editor has gone.
+TEST_F(GridEditor, TheSplitWindowNamedShowsThePanesMenuUntilTheEditorGoes) {
+  source();
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, {});
+  ASSERT_GT(panes[1], 0);
+  windows::WindowSetCurrent(panes[1]);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {.flags = ef::no_toolbar, .splitWindow = split});
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  ASSERT_TRUE(platform::has_menu_bar(frame(split)));
+  const int rows = editor_grid(panes[1]).rowCount;
+  drain();
+  pt::click_menu_item(frame(split), grid::kCommandInsertBefore);
+  EXPECT_EQ(next_of_kind(windows::kind::command).event.value1, grid::kCommandInsertBefore);
+  EXPECT_EQ(editor_grid(panes[1]).unsavedChanges, 1) << "the command reached the editor's grid";
+  EXPECT_EQ(editor_grid(panes[1]).rowCount, rows);
+  // Opening the split's menu greys there what cannot run now.
+  ASSERT_TRUE(pt::hover_menu_item(frame(split), 32141));
+  for (const auto& item : pt::menu_bar_items(frame(split))) {
+    if (item.command == 32142) {
+      EXPECT_FALSE(item.enabled) << "Find Next without a find text";
+    }
+  }
+  pt::close_menus(frame(split));
+  settle();
+  windows::WindowCloseChild(panes[1]);
+  settle();
+  EXPECT_FALSE(platform::has_menu_bar(frame(split)));
+  windows::WindowCloseChild(split);
+}
+
 class GridEditorFind : public GridEditor {
  protected:
   int n = 0;
