@@ -12,6 +12,7 @@
 #include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/toolbars.h"
 #include "windows/window_table.h"
 
@@ -252,7 +253,32 @@ bool locked_from(const GridRecord& g, int row) {
   return false;
 }
 
+// The containing splits from the pane's own up to split (which must contain it) that show no
+// menu of their own show the editor's.
+void split_menus_take(int window, int split, const std::vector<MenuEntry>& bar) {
+  std::vector<int> chain;
+  for (int s = windows::split_of_pane(window); s >= 0; s = windows::split_of_pane(s)) {
+    chain.push_back(s);
+    if (s == split) break;
+  }
+  if (chain.empty() || chain.back() != split) return;
+  for (const int s : chain) {
+    const platform::Handle frame = windows::window_slot(s).frame;
+    if (windows::window_slot(s).menu != 0 || platform::has_menu_bar(frame)) continue;
+    platform::set_menu_bar(frame, bar);
+    windows::split_record(s)->menuOwner = window;
+  }
+}
+
 }  // namespace
+
+std::vector<platform::Handle> GridEditorMenuFrames(int window) {
+  std::vector<platform::Handle> frames{windows::window_slot(window).frame};
+  for (int s = 1; s < windows::kWindowCount; ++s)
+    if (const windows::SplitWindowRecord* r = windows::split_record(s); r != nullptr && r->menuOwner == window)
+      frames.push_back(windows::window_slot(s).frame);
+  return frames;
+}
 
 std::string_view GridCommandHelpText(int command) {
   for (const HelpText& h : kHelpTexts)
@@ -264,8 +290,10 @@ void GridEditorMenuStates(int window) {
   const windows::GridEditorRecord* e = grid_editor_record(window);
   const GridRecord* g = grid_editor_grid(window);
   if (e == nullptr || g == nullptr || !e->hasMenu) return;
-  const platform::Handle frame = windows::window_slot(window).frame;
-  const auto state = [&](int command, bool enabled) { platform::set_command_state(frame, command, enabled, false); };
+  const std::vector<platform::Handle> frames = GridEditorMenuFrames(window);
+  const auto state = [&](int command, bool enabled) {
+    for (const platform::Handle frame : frames) platform::set_command_state(frame, command, enabled, false);
+  };
   const bool block = g->has_selection();
   const bool ro = g->read_only();
   const bool locks = (e->flags & ef::ignore_locks) == 0;
@@ -287,7 +315,7 @@ void GridEditorMenuStates(int window) {
   state(kCommandClearBookmark, e->bookmarkColumn >= 0);
 }
 
-void GridEditorBarsBuild(int window, int menu, int& status) {
+void GridEditorBarsBuild(int window, int menu, int split, int& status) {
   windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr) return;
   const platform::Handle frame = windows::window_slot(window).frame;
@@ -296,8 +324,7 @@ void GridEditorBarsBuild(int window, int menu, int& status) {
   if (no_menu && no_toolbar) return;
   platform::set_shortcuts(frame, keys(*e));
   e->builtAccelerators = true;
-  const bool inside = windows::window_inside_parent(window);
-  if (!no_menu && !inside) {
+  if (!no_menu && !GridEditorCountsInside(window)) {
     std::vector<MenuEntry> bar = menus(*e);
     if (menu != 0) {
       if (e->mode == 1) {
@@ -311,6 +338,7 @@ void GridEditorBarsBuild(int window, int menu, int& status) {
     }
     platform::set_menu_bar(frame, bar);
     e->hasMenu = true;
+    split_menus_take(window, split, bar);
   }
   if (!no_toolbar) toolbar_build(*e, frame);
 }

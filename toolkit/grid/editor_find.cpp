@@ -15,6 +15,7 @@
 #include "grid/store.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
+#include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -28,6 +29,7 @@ namespace ff = find_flag;
 using windows::box_icon::exclamation;
 using windows::box_icon::information;
 
+constexpr int kCancel = 2;
 constexpr int kFindDialog = 32106;
 constexpr int kReplaceDialog = 32134;
 constexpr int kFindText = 1002;
@@ -124,19 +126,26 @@ class DialogRun {
     dialogs::WDialogUnload();
     windows::ModalFreeze(0, window_, freeze_);
     windows::EventEnable(windows::kind::field_changed, events_);
+    if (closing_) windows::EventRepost(windows::kind::close, close_);
   }
   DialogRun(const DialogRun&) = delete;
   DialogRun& operator=(const DialogRun&) = delete;
-  // The next push button of the dialog; field changes call changed first.
+  // The next push button of the dialog; field changes call changed first. A window's close
+  // request (the editor stays live under the freeze) ends the dialog as Cancel and is posted
+  // again once the dialog has gone, for the loop around this one.
   template <class Changed>
   int next_button(Changed changed) {
     for (;;) {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      // The other windows are frozen: what comes is this dialog's.
       if (kind == windows::kind::field_changed) changed();
       if (kind == windows::kind::push_button) return event.value1;
+      if (kind == windows::kind::close) {
+        closing_ = true;
+        close_ = event;
+        return kCancel;
+      }
     }
   }
 
@@ -144,6 +153,8 @@ class DialogRun {
   int window_;
   int events_ = 0;
   int freeze_ = 0;
+  bool closing_ = false;
+  windows::ToolkitEvent close_;
 };
 
 bool load(int dialog, std::string_view failure) {
@@ -222,7 +233,7 @@ void GridEditorReplace(int window, int& findFlags) {
   DialogRun run(window);
   for (;;) {
     const int button = run.next_button(enable);
-    if (button == 2) break;
+    if (button == kCancel) break;
     if (button != 1 && button != kReplaceButton && button != kReplaceAllButton) continue;
     e->findFlags = (e->findFlags & ff::backwards) + boxes_flags();
     findFlags = e->findFlags;

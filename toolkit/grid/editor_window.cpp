@@ -213,6 +213,13 @@ void window_destroyed(int n) {
       if (platform::is_live(h)) platform::set_enabled(h, true);
   }
   if (platform::is_live(e.gridHolder)) platform::destroy_dialog(e.gridHolder);
+  // Split windows that showed its menu show none again.
+  for (int s = 1; s < windows::kWindowCount; ++s) {
+    windows::SplitWindowRecord* r = windows::split_record(s);
+    if (r == nullptr || r->menuOwner != n) continue;
+    r->menuOwner = -1;
+    if (platform::is_live(windows::window_slot(s).frame)) platform::set_menu_bar(windows::window_slot(s).frame, {});
+  }
   windows::window_slot(n).kind = windows::window_kind::plain;
   windows::window_slot(n).record = nullptr;
   editors().erase(it);
@@ -257,7 +264,7 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
     }
     mode = 2;
     result = status::kInvalidGridMode;
-  } else if (inside && menu != 0) {
+  } else if (menu != 0 && GridEditorCountsInside(n)) {
     result = status::kGridMenuInside;
   }
 
@@ -292,7 +299,9 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   editors()[n] = std::move(editor);
   made = true;
 
-  GridEditorBarsBuild(n, menu, result);
+  GridEditorBarsBuild(n, menu, args.splitWindow.value_or(-1), result);
+  // A pane's bars come out of its share of the split, not on top of it.
+  if (const int split = windows::split_of_pane(n); split >= 0) windows::split_panes_layout(split);
 
   if ((flags & ef::no_panes) == 0 && slot.statusBar != Handle::none) {
     const std::array<int, 4> widths{30, 60, 50, 60};
@@ -399,6 +408,13 @@ void WGridEdit(int identifier, const GridEditArgs& args) {
   if (result != 0) services::ErrorReport(result, routine);
 }
 
+bool GridEditorCountsInside(int window) {
+  // Panes count by their outermost split: inside a window only when that one is.
+  int outer = window;
+  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
+  return windows::window_inside_parent(outer);
+}
+
 void GridEditorTitleUpdate(int window) {
   const windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr) return;
@@ -479,6 +495,8 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
     windows::GridEditorRecord& e = editor->record;
     if (grid_record(e.gridWindow) != &g) continue;
     panes_show(e, position);
+    // A pane's move makes it its split's active pane, up through nested splits.
+    if (windows::split_of_pane(n) >= 0) windows::split_focus_follow(n);
     if (e.mode != 1) {
       int enabled = 0;
       windows::EventIsEnabled(windows::kind::field_changed, enabled);

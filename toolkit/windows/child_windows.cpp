@@ -14,6 +14,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/editor_buffers.h"
+#include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/grid_editor.h"
 #include "windows/graphics_calls.h"
@@ -289,6 +290,7 @@ void WindowCloseTree(int n) {
   if (table.lastFocused == frame) table.lastFocused = window_slot(0).frame;
   platform::destroy_frame(frame);
   slot = WindowSlot{};
+  event_queue().closeRequested[static_cast<std::size_t>(n)] = false;
   child_links()[static_cast<std::size_t>(n)] = ChildLink{};
 }
 
@@ -297,6 +299,8 @@ void ChildWindowWaitClose() {
   for (;;) {
     // A window that went some other way has nothing left to wait for.
     if (window < 1 || WindowExists(window) == 0) return;
+    // A request made before the wait began, or taken by a loop that handed it back.
+    if (event_queue().closeRequested[static_cast<std::size_t>(window)]) break;
     int kind = 0;
     ToolkitEvent event;
     EventWait(kind, event);

@@ -295,6 +295,9 @@ void take_event(int& k, ToolkitEvent& event, bool wait) {
   event.pixelX = taken.x;
   event.pixelY = taken.y;
   event.time = taken.time;
+  // Handed out: the request is the taker's now.
+  if (k == kind::close && taken.window >= 0 && taken.window < kWindowSlotCount)
+    event_queue().closeRequested[static_cast<std::size_t>(taken.window)] = false;
   EventRecordComplete(k, event);
 }
 
@@ -348,6 +351,13 @@ void EventEnable(int k, int flag) {
 
 void EventIsEnabled(int k, int& flag) {
   flag = (k >= 1 && k <= kKeyCount) ? event_queue().EventEnableTable[k - 1] : 0;
+}
+
+void EventRepost(int k, const ToolkitEvent& event) {
+  EventPost(k, event.value1, event.value2, event.value3, event.value4, event.pixelX, event.pixelY, event.window,
+            event.time);
+  if (k == kind::close && event.window >= 0 && event.window < kWindowSlotCount && WindowExists(event.window) != 0)
+    event_queue().closeRequested[static_cast<std::size_t>(event.window)] = true;
 }
 
 void EventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,

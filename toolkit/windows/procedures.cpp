@@ -167,6 +167,7 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
       return;
     case MessageKind::close:
       if (slot.kind == window_kind::split && !SplitPanesMayClose(n)) return;
+      event_queue().closeRequested[static_cast<std::size_t>(n)] = true;
       EventFromMessage(kind::close, 0, e);
       return;
     case MessageKind::activate:
@@ -199,6 +200,11 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::menu_loop_enter:
     case MessageKind::menu_loop_exit:
     case MessageKind::toolbar_context_menu:
+      // A split window showing a grid editor pane's menu hands its messages to that editor.
+      if (const SplitWindowRecord* r = slot.kind == window_kind::split ? split_record(n) : nullptr;
+          r != nullptr && r->menuOwner > 0 && window_slot(r->menuOwner).kind == window_kind::grid_editor &&
+          grid_editor_procedure() != nullptr && grid_editor_procedure()(r->menuOwner, m))
+        return;
       detail::frame_menu_message(n, m);
       return;
     default:

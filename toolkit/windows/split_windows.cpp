@@ -17,6 +17,7 @@
 #include <string>
 
 #include "internal.h"
+#include "platform/menus.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
@@ -425,6 +426,8 @@ void split_window_close_panes(int n) {
   platform::destroy_splitter(record->splitter);
   WindowCloseTree(record->pane1);
   WindowCloseTree(record->pane2);
+  // A grid editor pane's menu goes with the pane.
+  if (record->menuOwner >= 0 && platform::is_live(slot.frame)) platform::set_menu_bar(slot.frame, {});
   HighestSlotUpdate();
   refresh_bars();
 }

@@ -4,8 +4,10 @@
 // Find and Replace through their dialogs.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
 
@@ -358,6 +361,179 @@ TEST_F(GridEditor, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   pt::answer_message_box(7);  // No
   pt::request_close(frame(n));
   EXPECT_EQ(next_of_kind(windows::kind::close).event.window, n);
+}
+
+// The waiting editor: WGridEdit returns once the editor has closed, wherever the user's close
+// came - while it waits, before the wait began (during the error box of a failed load), or
+// while its Find dialog runs its own loop.
+struct Waiting {
+  static int& window() {
+    static int n = 0;
+    return n;
+  }
+  static int& pumps() {
+    static int count = 0;
+    return count;
+  }
+  static bool& fallback() {
+    static bool fired = false;
+    return fired;
+  }
+  static std::function<void()>& first() {
+    static std::function<void()> action;
+    return action;
+  }
+  // The wait's pump: never blocks; the first round does the road's action. Should the close be
+  // lost, it cancels the Find dialog and, some rounds later, asks again, so the fault shows as
+  // the fallback firing rather than as a hang.
+  static void pump(bool) {
+    const int round = ++pumps();
+    if (round == 1 && first()) first()();
+    if (round % 100 == 0) {
+      fallback() = true;
+      pt::inject(32106, pt::click(2));
+    } else if (round % 100 == 50 && fallback()) {
+      pt::request_close(windows::window_slot(window()).frame);
+    }
+    platform::pump(false);
+  }
+};
+
+TEST_F(GridEditor, TheWaitingEditorReturnsOnceItClosedWhereverTheCloseCame) {
+  source();
+  windows::resource_set().menus[4000].bar = {windows::menu_popup("&Plot", 4001, {windows::menu_command("Plot", 40111)})};
+  enum class Road { waiting, before, find, menu };
+  struct Case {
+    const char* what;
+    Road road;
+    grid::GridEditArgs args;
+    int status;
+  };
+  const Case cases[] = {
+      {"closed while it waits", Road::waiting, {.mode = 1}, 0},
+      {"closed during the load's error box", Road::before, {.fileName = "/nonexistent/grid.csv", .mode = 1}, 0},
+      {"closed while its Find dialog is open", Road::find, {.mode = 1}, 0},
+      {"a caller's menu: the editor's own menus only", Road::menu, {.mode = 1, .menu = 4000}, 1026},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = child();
+    Waiting::window() = n;
+    Waiting::pumps() = 0;
+    Waiting::fallback() = false;
+    std::vector<int> popups;
+    Waiting::first() = [&] {
+      if (c.road == Road::before) return;
+      if (c.road == Road::find) {
+        pt::click_menu_item(frame(n), 32141);
+        return;
+      }
+      for (const auto& item : pt::menu_bar_items(frame(n)))
+        if (item.popup && item.depth == 0) popups.push_back(item.command);
+      pt::request_close(frame(n));
+    };
+    if (c.road == Road::before) {
+      pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+        pt::request_close(frame(n));
+        platform::pump(false);
+        return pt::kPressEnter;
+      });
+    }
+    if (c.road == Road::find) {
+      pt::respond_to_toolkit_dialog(32106, [&](const pt::ToolkitDialogSeen&) {
+        pt::request_close(frame(n));
+        return std::vector<pt::FieldInput>{};
+      });
+    }
+    windows::event_loop_seams().pump = &Waiting::pump;
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(1117, c.args);
+    windows::event_loop_seams().pump = nullptr;
+
+    EXPECT_EQ(last_error(), c.status);
+    EXPECT_EQ(windows::WindowExists(n), 0) << "the wait ended with the window closed";
+    EXPECT_FALSE(Waiting::fallback()) << "the close was lost; " << Waiting::pumps() << " rounds";
+    EXPECT_FALSE(dialogs::held_disabled_by_modal_state(frame(0)));
+    EXPECT_EQ(windows::current_window().number, 0);
+    char title[40];
+    EXPECT_EQ(grid::GridEditorText(-1, 4, services::TextRef(title, sizeof title)), 7) << "the title it left";
+    if (c.road == Road::find) {
+      EXPECT_EQ(last_dialog_title(), "Find");
+      EXPECT_EQ(dialogs::dialog_window_by_id(32106), platform::Handle::none) << "the Find dialog went";
+    }
+    if (c.road == Road::menu || c.road == Road::waiting) {
+      EXPECT_EQ(popups, (std::vector<int>{32100, 32120, 32140}));
+    }
+    EXPECT_EQ(pt::dialog_responders_left(), 0);
+  }
+}
+
+// An editor in a pane of a split window: the pane keeps its size, takes the editor's menus
+// (its split is no window inside another) and becomes the split's active pane on a cell move.
+TEST_F(GridEditor, APaneOfASplitKeepsItsSizeTakesMenusAndBecomesActiveOnAMove) {
+  source();
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplitArgs halves;
+  halves.paneFlags = std::array<int, 2>{0, windows::pane_flag::status_bar};
+  windows::WindowSplit(panes, halves);
+  ASSERT_GT(panes[1], 0);
+  const platform::Point before = platform::frame_inner_size(frame(panes[1]));
+  windows::WindowSetCurrent(panes[1]);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {.menu = 4711, .flags = ef::no_toolbar});
+  settle();
+  EXPECT_EQ(last_error(), 1002) << "a missing menu, not one refused for being inside";
+  EXPECT_TRUE(platform::has_menu_bar(frame(panes[1])));
+  EXPECT_EQ(platform::frame_inner_size(frame(panes[1])).x, before.x) << "a pane is not fitted to its grid";
+  EXPECT_EQ(platform::frame_inner_size(frame(panes[1])).y, before.y);
+
+  const windows::SplitWindowRecord* r = windows::split_record(split);
+  ASSERT_NE(r, nullptr);
+  platform::focus_client(frame(panes[0]));
+  settle();
+  ASSERT_EQ(r->focusFrame, frame(panes[0]));
+  pt::key_click(grid::grid_window(editor_grid(panes[1])), pt::KeyStroke{40, {}, false});  // down
+  settle();
+  EXPECT_EQ(pane(panes[1], 2), "\t\t2");
+  EXPECT_EQ(r->focusFrame, frame(panes[1]));
+  windows::WindowCloseChild(panes[1]);
+  windows::WindowCloseChild(split);
+}
+
+// Given its split window, an editor pane's menu shows on the split's frame and works from there;
+// the split shows none once the editor has gone.
+TEST_F(GridEditor, TheSplitWindowNamedShowsThePanesMenuUntilTheEditorGoes) {
+  source();
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, {});
+  ASSERT_GT(panes[1], 0);
+  windows::WindowSetCurrent(panes[1]);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {.flags = ef::no_toolbar, .splitWindow = split});
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  ASSERT_TRUE(platform::has_menu_bar(frame(split)));
+  const int rows = editor_grid(panes[1]).rowCount;
+  drain();
+  pt::click_menu_item(frame(split), grid::kCommandInsertBefore);
+  EXPECT_EQ(next_of_kind(windows::kind::command).event.value1, grid::kCommandInsertBefore);
+  EXPECT_EQ(editor_grid(panes[1]).unsavedChanges, 1) << "the command reached the editor's grid";
+  EXPECT_EQ(editor_grid(panes[1]).rowCount, rows);
+  // Opening the split's menu greys there what cannot run now.
+  ASSERT_TRUE(pt::hover_menu_item(frame(split), 32141));
+  for (const auto& item : pt::menu_bar_items(frame(split))) {
+    if (item.command == 32142) {
+      EXPECT_FALSE(item.enabled) << "Find Next without a find text";
+    }
+  }
+  pt::close_menus(frame(split));
+  settle();
+  windows::WindowCloseChild(panes[1]);
+  settle();
+  EXPECT_FALSE(platform::has_menu_bar(frame(split)));
+  windows::WindowCloseChild(split);
 }
 
 class GridEditorFind : public GridEditor {

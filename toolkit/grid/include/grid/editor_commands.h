@@ -3,6 +3,9 @@
 // file steps the window itself needs (load at creation, the save behind the save question).
 
 #include <string_view>
+#include <vector>
+
+#include "platform/window_system.h"
 
 namespace grid {
 
@@ -38,7 +41,9 @@ inline constexpr int kCommandSelectToBookmark = 32151;
 
 // Builds the editor's menus, keys and toolbar as its flags allow; status takes 1026 or 1002
 // when the caller's menu cannot be used (an empty bar is used then).
-void GridEditorBarsBuild(int window, int menu, int& status);
+void GridEditorBarsBuild(int window, int menu, int split, int& status);
+// The frames showing the editor's menu bar: its own, then the split windows that show it.
+[[nodiscard]] std::vector<platform::Handle> GridEditorMenuFrames(int window);
 
 // The states of the editor's menu items as the grid stands when a menu opens.
 void GridEditorMenuStates(int window);

@@ -34,6 +34,9 @@ void WGridEdit(int identifier, const GridEditArgs& args = {});
 [[nodiscard]] windows::GridEditorRecord* grid_editor_record(int window);
 [[nodiscard]] GridRecord* grid_editor_grid(int window);
 
+// Whether an editor window counts as inside another window: it takes no menu then. A pane of
+// split windows counts only when its outermost split is inside a window.
+[[nodiscard]] bool GridEditorCountsInside(int window);
 // GridEditorTitleUpdate: the title, with " - [file]" when the editor has a file.
 void GridEditorTitleUpdate(int window);
 // GridEditorFitToContent: shrinks the window to its grid, never grows it.

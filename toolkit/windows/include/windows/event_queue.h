@@ -53,9 +53,16 @@ struct EventQueueState {
   bool LoopPaintDispatch = false;  // the getter's own pump dispatches a paint or size
   bool delay_active = false;       // EventDelay waits for its timer
   std::array<int, kind::count> EventEnableTable{};
+  // Per window: the frame posted its close request and no getter has handed it out yet, so a
+  // loop that starts waiting afterwards (the pending event is dropped then) still sees it.
+  std::array<bool, kWindowSlotCount> closeRequested{};
 };
 
 EventQueueState& event_queue();
+
+// Posts again an event that a nested loop took but does not own, so that the loop it runs in
+// gets it once it ends; a close request stays noted for a waiting loop that starts later.
+void EventRepost(int kind, const ToolkitEvent& event);
 
 // Start-up: no pending event, no pushed-back message, slots and flags clear, default enables.
 void event_queue_reset();

@@ -43,6 +43,7 @@ struct SplitWindowRecord {
   int pane2Size = 1;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
+  int menuOwner = -1;  // a grid editor pane whose menu bar this window shows; -1 none
 };
 
 // Optional arguments of WindowSplit; absent values take their defaults.
