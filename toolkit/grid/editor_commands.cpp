@@ -12,6 +12,7 @@
 #include "grid/editor_window.h"
 #include "grid/file_import.h"
 #include "grid/files.h"
+#include "editor_save_outcome.h"
 #include "grid/store.h"
 #include "grid/window.h"
 #include "services/errors.h"
@@ -72,15 +73,7 @@ int save_file(int window, bool ask, int firstRow, int lastRow, int firstColumn, 
     WGridSave(0, working, firstColumn + 1, lastColumn + 1, firstRow + 1, lastRow + 1, e->saveOptions);
   else
     WGridSave(0, working, std::nullopt, std::nullopt, std::nullopt, std::nullopt, e->saveOptions);
-  if (current != window && windows::WindowExists(current) != 0) windows::WindowSetCurrent(current);
-  const int error = services::ErrorQuery(1);
-  if (error == 0) {
-    services::ErrorNumberSet(before);
-    return 1;
-  }
-  if (error == 1) windows::WMessageBox(0, exclamation, 1, "Error opening file", "File Error");
-  if (error == 2) windows::WMessageBox(0, exclamation, 1, "Error writing file", "File Error");
-  return error == 1 || error == 2 ? 0 : 1;
+  return editor_save_outcome(window, current, before);
 }
 
 // The save question before the contents go: true to go ahead.
@@ -278,6 +271,18 @@ bool GridEditorCommand(int window, int command) {
       post_command(window, command);
       return true;
   }
+}
+
+int editor_save_outcome(int window, int current, int errorBefore) {
+  if (current != window && windows::WindowExists(current) != 0) windows::WindowSetCurrent(current);
+  const int error = services::ErrorQuery(1);
+  if (error == 0) {
+    services::ErrorNumberSet(errorBefore);
+    return 1;
+  }
+  if (error == 1) windows::WMessageBox(0, exclamation, 1, "Error opening file", "File Error");
+  if (error == 2) windows::WMessageBox(0, exclamation, 1, "Error writing file", "File Error");
+  return error == 1 || error == 2 ? 0 : 1;
 }
 
 }  // namespace grid

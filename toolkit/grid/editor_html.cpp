@@ -17,6 +17,7 @@
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
 #include "grid/files.h"
+#include "editor_save_outcome.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
@@ -231,15 +232,7 @@ int GridEditorSaveHtml(int window, int firstRow, int lastRow, int firstColumn, i
   else
     WGridSaveHTML(0, chosen, std::nullopt, std::nullopt, std::nullopt, std::nullopt, options, c.title, c.border,
                   std::nullopt, style);
-  if (current != window && windows::WindowExists(current) != 0) windows::WindowSetCurrent(current);
-  const int error = services::ErrorQuery(1);
-  if (error == 0) {
-    services::ErrorNumberSet(before);
-    return 1;
-  }
-  if (error == 1) windows::WMessageBox(0, exclamation, 1, "Error opening file", "File Error");
-  if (error == 2) windows::WMessageBox(0, exclamation, 1, "Error writing file", "File Error");
-  return error == 1 || error == 2 ? 0 : 1;
+  return editor_save_outcome(window, current, before);
 }
 
 }  // namespace grid
