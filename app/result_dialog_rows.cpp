@@ -33,7 +33,6 @@ namespace {
 using namespace steps;
 
 struct ResultState {
-  std::int32_t pipe_end = 1;
   std::int32_t load_case_curve = 1;
   std::int32_t design_curve = 1;
   std::string export_name;
@@ -259,7 +258,7 @@ const Rows& close_rows() {
 
 }  // namespace
 
-std::int32_t& design_pipe_end() { return state().pipe_end; }
+std::int32_t& design_pipe_end() { return app_state().project.RESULTSDISPLAYSTATE.CURRENTPIPEEND; }
 std::int32_t& edited_load_case_curve() { return state().load_case_curve; }
 std::int32_t& edited_design_curve() { return state().design_curve; }
 std::string& export_file_name() { return state().export_name; }

@@ -9,8 +9,8 @@
 
 namespace app {
 
-// The design charts' current pipe end (1 closed, 2 open): copied from the section about to be
-// plotted before a design chart draws.
+// The design charts' current pipe end (1 closed, 2 open), the results display state's: copied
+// from the section about to be plotted before a design chart draws.
 [[nodiscard]] std::int32_t& design_pipe_end();
 // The curves the two Edit Plot Setting dialogs edit (set by the result grids' buttons): the
 // multiple-load-case curve (a pile section) and the design-plot curve.
