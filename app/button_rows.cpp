@@ -22,6 +22,7 @@
 #include "main_window.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
+#include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -114,6 +115,22 @@ void section_colour() {
   dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
 }
 
+// The colour of the material chosen in the material list, in the set of the project's pile type;
+// the soil layer grid colours its rows with the same list.
+void material_colour() {
+  select(208);
+  const int material = menu_item(1418);
+  model::ProjectModel& project = app_state().project;
+  auto& colours = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
+  if (material < 1 || material > static_cast<int>(colours.size())) return;
+  int chosen = colours[material];
+  windows::WSelectColour(chosen, "Soil Layer Color");
+  if (windows::WDialogInfo(4) != 1) return;
+  colours[material] = chosen;
+  select(208);
+  dialogs::WDialogColour(1417, std::nullopt, chosen);
+}
+
 // The typical-value dialogs of the material's model, for the first and second "..." buttons.
 void typical_values(bool second) {
   select(207);
@@ -167,6 +184,7 @@ std::string cpt_first_name(int cpt) {
 
 void cpt_plots() {
   const int cpt = chosen_cpt();
+  cpt_plotted() = cpt;
   call("CALCULATEDISPLAYCPTDATASIDMORA", {cpt, unit_system()});
   dialogs::WDialogLoad(259);
   select(259);
@@ -217,6 +235,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
          call("DISPLAYLAYERPYINPUT", {menu_item(1418)});
          show(207);
        }},
+      {1413, material_colour},
       {1354, [] { hide(208); redraw_profile(); }},
       {1422,
        [] {

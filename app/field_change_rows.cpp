@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -17,6 +19,8 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "model/material_codes.h"
+#include "services/fixed_text.h"
 #include "recent_files.h"
 #include "result_dialog_rows.h"
 
@@ -95,7 +99,175 @@ void soil_layer_grid(const windows::ToolkitEvent& event) {
   int material = 0;
   grid::WGridGetCellMenu(1425, 2, row, &material);
   layers.LAYERMATERIAL[row] = material;
+  // The row takes the material's colour, as the material list shows it.
+  const model::ProjectModel& project = app_state().project;
+  const auto& colours = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
+  if (material >= 1 && material <= static_cast<int>(colours.size()))
+    grid::WGridColourCell(1425, 1, row, std::nullopt, colours[material]);
   call_entry(entries().DRAWLAYERGEOMETRY);
+}
+
+constexpr int kBlue = 255 * 65536;
+constexpr int kDefaultColour = -1;
+
+struct MaterialEditState {
+  std::array<std::array<MaterialEditBackup, model::kMaxMaterials>, 2> backups;
+  std::int32_t advanced_input_layer = 1;
+};
+
+MaterialEditState& material_edit_state() {
+  static MaterialEditState s;
+  return s;
+}
+
+// The material chosen in the material list, in the set of the project's pile type; 0 when the
+// list shows none (or the material dialog is not loaded).
+struct ChosenMaterial {
+  model::MaterialSet* set = nullptr;
+  int index = 0;
+  int set_number = 0;
+};
+
+ChosenMaterial chosen_material() {
+  select(208);
+  const int m = menu_item(1418);
+  model::ProjectModel& project = app_state().project;
+  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  model::MaterialSet& set = model::material_set(project, pile_type);
+  if (m < 1 || m > static_cast<int>(set.MODELNUMBER.size())) return {};
+  return {&set, m, pile_type == 1 ? model::kDrivenSet : model::kBoredSet};
+}
+
+void show_material_colour() {
+  const ChosenMaterial m = chosen_material();
+  if (m.set == nullptr) return;
+  select(208);
+  dialogs::WDialogColour(1417, std::nullopt, m.set->MATERIALCOLOUR[m.index]);
+}
+
+void back_up(const ChosenMaterial& m) {
+  MaterialEditBackup* backup = material_edit_backup(m.set_number, m.index);
+  if (backup == nullptr) return;
+  backup->soil_type = m.set->MATERIALSOILTYPE[m.index];
+  backup->model_number = m.set->MODELNUMBER[m.index];
+  for (int k = 1; k <= model::kMaterialParams; ++k)
+    backup->parameters[static_cast<std::size_t>(k - 1)] = m.set->MATERIALPARAMS[m.index][k];
+}
+
+// The material becomes the new soil type and model with no parameters, shown again in the
+// material dialog with the label of what changed in blue.
+void reset_material(const ChosenMaterial& m, std::int32_t soil_type, std::int32_t model_number, int changed_label,
+                    int other_label) {
+  m.set->MATERIALSOILTYPE[m.index] = soil_type;
+  m.set->MODELNUMBER[m.index] = model_number;
+  for (int k = 1; k <= model::kMaterialParams; ++k) m.set->MATERIALPARAMS[m.index][k] = 0.0;
+  call("DISPLAYLAYERPYINPUT", {m.index});
+  select(207);
+  dialogs::WDialogColour(changed_label, kBlue, kDefaultColour);
+  dialogs::WDialogColour(other_label, kDefaultColour, kDefaultColour);
+}
+
+constexpr int kSoilTypeLabel = 1703;
+constexpr int kMethodLabel = 1704;
+
+// Another soil type takes the first model of its list.
+void soil_type_change() {
+  const ChosenMaterial m = chosen_material();
+  if (m.set == nullptr) return;
+  back_up(m);
+  select(207);
+  const int soil_type = menu_item(1702);
+  if (soil_type == m.set->MATERIALSOILTYPE[m.index]) return;
+  std::int32_t model_number = m.set->MODELNUMBER[m.index];
+  model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  reset_material(m, soil_type, model_number, kSoilTypeLabel, kMethodLabel);
+}
+
+void model_change() {
+  const ChosenMaterial m = chosen_material();
+  if (m.set == nullptr) return;
+  back_up(m);
+  select(207);
+  const int soil_type = menu_item(1702);
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(1416, name.ref());
+  m.set->MATERIALNAME[m.index].assign(name.view());
+  std::int32_t model_number = m.set->MODELNUMBER[m.index];
+  model::GETMODELNUMFROMMENUNUM(menu_item(1373), model_number, soil_type,
+                                app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  if (model_number == m.set->MODELNUMBER[m.index]) return;
+  reset_material(m, soil_type, model_number, kMethodLabel, kSoilTypeLabel);
+}
+
+// An entry of a per-layer list of the T-Z/Q-Z table for the edited layer; nullptr outside it.
+const double* edited_layer_value(const model::Array<double, model::kMaxLayers>& values) {
+  const int layer = advanced_input_layer();
+  if (layer < 1 || layer > static_cast<int>(values.size())) return nullptr;
+  return &values[layer];
+}
+
+void put_value(int field, const double* value, std::string_view format) {
+  if (value != nullptr) dialogs::WDialogPutDouble(field, *value, format);
+}
+
+void set_states(std::initializer_list<int> fields, int state) {
+  for (const int field : fields) dialogs::WDialogFieldState(field, state);
+}
+
+constexpr int kEnabled = 1;
+constexpr int kHidden = 3;
+
+// The parameter of the T-Z model chosen in the Advanced Input dialog, with the edited layer's
+// value. Nothing is stored: the dialog's OK does that.
+void tz_model_fields() {
+  select(242);
+  const int t = menu_item(1596);
+  dialogs::WDialogFieldState(1744, t == 9 ? kEnabled : kHidden);
+  const auto& table = app_state().project.TZQZMODELTABLE;
+  const bool si = unit_system() == 1;
+  switch (t) {
+    case 1:
+      set_states({1659, 1660}, kEnabled);
+      dialogs::WDialogPutString(1659, "API Residual Ratio");
+      dialogs::WDialogRangeDouble(1660, 0.1, 0.9);
+      put_value(1660, edited_layer_value(table.TZRESIDUALRATIO), "(F15.3)");
+      break;
+    case 5:
+    case 8:
+      set_states({1659, 1660}, kEnabled);
+      if (t == 5) {
+        dialogs::WDialogPutString(1659, si ? "Initial modulus of shaft resistance, Ef (kPa/m)"
+                                           : "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)");
+      } else {
+        dialogs::WDialogPutString(1659, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
+      }
+      dialogs::WDialogRangeDouble(1660, 0.1, std::nullopt);
+      put_value(1660, edited_layer_value(table.TZMODULUS), "(F15.3)");
+      break;
+    default: set_states({1659, 1660}, kHidden); break;
+  }
+}
+
+void qz_model_fields() {
+  select(242);
+  const int q = menu_item(1597);
+  dialogs::WDialogFieldState(1639, q == 8 ? kEnabled : kHidden);
+  const auto& table = app_state().project.TZQZMODELTABLE;
+  switch (q) {
+    case 3:
+      set_states({1662, 1661}, kEnabled);
+      set_states({1664, 1663}, kHidden);
+      dialogs::WDialogPutString(1662, "Strain Factor, Eps50");
+      put_value(1661, edited_layer_value(table.QZEPS50), "(F10.4)");
+      break;
+    case 7:
+      set_states({1662, 1661, 1664, 1663}, kEnabled);
+      dialogs::WDialogPutString(1662, unit_system() == 1 ? "Young's Modulus, E (kN/m^2)" : "Young's Modulus, E (lbf/ft^2)");
+      put_value(1661, edited_layer_value(table.QZMODULUS), "(F15.3)");
+      put_value(1663, edited_layer_value(table.QZPOISSON), "(F15.3)");
+      break;
+    default: set_states({1662, 1661, 1664, 1663}, kHidden); break;
+  }
 }
 
 std::int32_t* section_entry(model::Array<std::int32_t, model::kMaxSections>& values, int section) {
@@ -251,6 +423,11 @@ const std::unordered_map<int, Row>& rows() {
     r[1698] = always(downdrag_grid);
     r[1678] = on_value_change(pile_length_grid);
     r[1425] = soil_layer_grid;
+    r[1418] = always(show_material_colour);
+    r[1702] = always(soil_type_change);
+    r[1373] = always(model_change);
+    r[1596] = always(tz_model_fields);
+    r[1597] = always(qz_model_fields);
     r[1531] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
     r[1532] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
     r[1534] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEPELLS");
@@ -318,6 +495,13 @@ const std::unordered_map<int, Row>& rows() {
 }
 
 }  // namespace
+
+MaterialEditBackup* material_edit_backup(int set, int material) {
+  if (set < model::kDrivenSet || set > model::kBoredSet || material < 1 || material > model::kMaxMaterials) return nullptr;
+  return &material_edit_state().backups[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(material - 1)];
+}
+
+std::int32_t& advanced_input_layer() { return material_edit_state().advanced_input_layer; }
 
 std::int32_t& rock_socket_design_approach() {
   static std::int32_t approach = 1;

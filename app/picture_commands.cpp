@@ -11,6 +11,8 @@
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
 #include "hardcopy/documents.h"
+#include "hardcopy/image_files.h"
+#include "hardcopy/image_print.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
 #include "services/errors.h"
@@ -32,13 +34,17 @@ void tell_copy_failed() {
 
 }  // namespace
 
-CopyResult run_copy_sequence(const CopyRow& row) {
+void show_copying_notice() {
   dialogs::WDialogLoad(kCopyingDialog);
   dialogs::WDialogSelect(kCopyingDialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   windows::EventDelay(kNoticeDelay);
   dialogs::WDialogSelect(kCopyingDialog);
   dialogs::WDialogHide();
+}
+
+CopyResult run_copy_sequence(const CopyRow& row) {
+  show_copying_notice();
   if (row.before_bitmap) row.before_bitmap();
 
   int bitmap = 0;
@@ -81,6 +87,35 @@ bool run_print_sequence(const PrintRow& row) {
   }
   if (row.redraw) row.redraw();
   return printing;
+}
+
+namespace {
+
+constexpr int kFieldTarget = 3;
+constexpr int kJpegQuality = 31;
+
+// The picture field of the dialog as the target, its border left out.
+void select_picture_field(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  graphics::IGrSelect(kFieldTarget, field);
+  graphics::IGrArea(0.01f, 0.01f, 0.99f, 0.99f);
+}
+
+}  // namespace
+
+void copy_picture_on_screen(int dialog, int field) {
+  show_copying_notice();
+  select_picture_field(dialog, field);
+  hardcopy::IGrSaveImageSet(kJpegQuality, 100);
+  hardcopy::IGrSaveImage();  // no name: the clipboard
+}
+
+bool print_picture_on_screen(int dialog, int field, std::string_view title) {
+  hardcopy::WPrintImageOptions();
+  if (windows::WDialogInfo(4) != 1) return false;
+  select_picture_field(dialog, field);
+  hardcopy::IGrPrintImage(std::nullopt, title);
+  return true;
 }
 
 CopyRow ground_profile_copy_row() {

@@ -49,6 +49,16 @@ CopyResult run_copy_sequence(const CopyRow& row);
 // sent.
 bool run_print_sequence(const PrintRow& row);
 
+// The "Copying" notice, up long enough to be painted, then hidden again.
+void show_copying_notice();
+
+// The picture as it stands on the screen: the notice, then the inner 98 % of the dialog's
+// picture field put on the clipboard at the best JPEG quality the image options hold.
+void copy_picture_on_screen(int dialog, int field);
+// The same area printed under the title after the image print options; Cancel prints nothing.
+// Returns true when it was sent.
+bool print_picture_on_screen(int dialog, int field, std::string_view title);
+
 
 // The ground profile's rows: "Copy Graph" and "Print" (menu, toolbar and pop-up ids alike).
 inline constexpr int kCopyGraphCommands[] = {40044, 40118, 40176};

@@ -20,12 +20,14 @@
 #include "grid/api.h"
 #include "grid/files.h"
 #include "grid/print.h"
+#include "picture_commands.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
 #include "windows/documents.h"
 #include "windows/grid_print_options.h"
 #include "windows/message_boxes.h"
+#include "window_event_rows.h"
 
 namespace app {
 namespace {
@@ -38,6 +40,7 @@ struct ResultState {
   std::string export_name;
   CurveGridRows rows;
   ChartChoices choices;
+  int settlement_table_shown = 0;  // dialog 144 widened to show its results table
 };
 
 ResultState& state() {
@@ -173,6 +176,46 @@ void close_design_settings() {
   call("UPDATEFUNDARADESIGNPLOT");
 }
 
+// The settlement plot dialog's "Results Table" button widens the dialog over its table, or
+// narrows it back to the plot.
+void toggle_settlement_table() {
+  select(144);
+  int& shown = state().settlement_table_shown;
+  if (shown == 1) {
+    dialogs::WDialogSizePos(279);
+    dialogs::WDialogPutString(1186, "&Display Results >>");
+    shown = 0;
+  } else {
+    dialogs::WDialogSizePos(484);
+    dialogs::WDialogPutString(1186, "&Hide Results <<");
+    shown = 1;
+  }
+}
+
+// The older result dialogs' pictures, copied and printed as they stand on the screen: the copy
+// and print buttons, the dialog and picture field they act on, and the print title.
+struct ScreenPicture {
+  int copy_button;
+  int print_button;  // 0: none
+  int dialog;
+  int field;
+  std::string_view title;
+};
+
+constexpr std::array<ScreenPicture, 5> kScreenPictures{{
+    {1182, 1183, 144, 1181, "Pile Settlement Curve Plot"},
+    {1190, 1184, 140, 1169, "Fundara Analysis Results"},  // the plot page of dialog 177
+    {1222, 1301, 184, 1187, "Axial Load Transfer Plot"},  // the plot page of dialog 145
+    {1231, 1229, 182, 1221, "Q-W Curve Plot"},
+    {1346, 0, 148, 1357, ""},  // the short-pile tool prints through its own drawing
+}};
+
+// The short-pile tool's Print: the page drawn by the tool's own analysis.
+void print_short_pile() {
+  const PrintRow row{"Short Pile Lateral Force Analysis", [] { call("RUNSHORTPILE"); }, {}, {}};
+  (void)run_print_sequence(row);
+}
+
 struct Table {
   int dialog;
   int grid;
@@ -235,6 +278,13 @@ const Rows& button_rows() {
       {1711, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); }},
       {1716, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); }},
       {1352, [] { select(280); call("SAVESHORTPILEINPUTS"); call("LOADSHORTPILEINPUTS"); }},
+      // Result dialogs no command opens.
+      {1186, toggle_settlement_table},
+      {1185, [] { hide(177); }},
+      {1227, [] { hide(145); }},
+      {1351, [] { call("RUNSHORTPILE"); }},
+      {1688, print_short_pile},
+      {1448, [] { hide(173); }},
   };
   return rows;
 }
@@ -251,6 +301,8 @@ const Rows& close_rows() {
     r.emplace_back(276, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); });
     r.emplace_back(278, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); });
     r.emplace_back(280, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); });
+    // The plot style of the chart last picked on the results page is read back.
+    r.emplace_back(239, [] { hide(239); call("SAVEPLOTSTYLESELECTION", {pointer_picks().chart}); });
     return r;
   }();
   return rows;
@@ -318,6 +370,12 @@ void register_result_dialog_rows() {
   for (const Table& t : kTables) {
     register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
     register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
+  }
+  for (const ScreenPicture& p : kScreenPictures) {
+    register_button(p.copy_button, [p](const windows::ToolkitEvent&) { copy_picture_on_screen(p.dialog, p.field); });
+    if (p.print_button != 0)
+      register_button(p.print_button,
+                      [p](const windows::ToolkitEvent&) { (void)print_picture_on_screen(p.dialog, p.field, p.title); });
   }
   for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
 }

@@ -7,6 +7,8 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "graphics/targets.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "main_program.h"
@@ -51,6 +53,18 @@ constexpr std::array<PictureMenu, 10> kPictureMenus = {{
 // x / width in double precision against thresholds given in single precision; no width: 0.
 double fraction(int x, int width) { return width > 0 ? static_cast<double>(x) / width : 0.0; }
 
+constexpr int kResultsCharts = 203;
+constexpr int kFieldTarget = 3;
+
+// The chart under the pointer in the results window's chart field.
+void pick_chart(const windows::ToolkitEvent& event) {
+  dialogs::WDialogSelect(kResultsCharts);
+  graphics::IGrSelect(kFieldTarget, kChartField);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  PointerPicks& picks = pointer_picks();
+  picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(kChartField, 3));
+}
+
 void picture_menu(const windows::ToolkitEvent& event) {
   if (event.value1 != kRightButton) return;
   for (const PictureMenu& row : kPictureMenus) {
@@ -64,10 +78,11 @@ void picture_menu(const windows::ToolkitEvent& event) {
     }
     (void)windows::WMenuFloating(row.menu, x, y, kScreenPixels);
     // The choice is read as the next event, so the pick is in place before its command runs.
-    PointerPicks& picks = pointer_picks();
-    if (row.field == kChartField)
-      picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
-    if (row.field == kCptPlotField) picks.cpt_column = cpt_column_pick(event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
+    if (row.field == kChartField) pick_chart(event);
+    if (row.field == kCptPlotField) {
+      dialogs::WDialogSelect(row.dialog);
+      pointer_picks().cpt_column = cpt_column_pick(event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
+    }
     return;
   }
 }
@@ -91,9 +106,24 @@ void input_panel_pane(bool resized) {
   if (resized) draw_section_figure();
 }
 
+// The results charts drawn again at the text size of the chart field's present size.
+void results_charts() {
+  dialogs::WDialogSelect(kResultsCharts);
+  graphics::IGrSelect(kFieldTarget, kChartField);
+  ChartTextScale& scale = chart_text_scale();
+  scale.size = chart_text_size(scale.w0, scale.h0, graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5), scale.size);
+  call_routine("UPDATEOUTPUTWINDOW");
+}
+
+void cpt_plots() {
+  const std::int32_t units = app_state().project.ANALYSISOPTIONS.UNITFLAG;
+  call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {cpt_plotted(), units});
+  call_routine("PLOTCPTDATASIDMORA", {units});
+}
+
 // Repaints and resizes go by the picture field; a pane's own event names no field. The profile
 // pane's (a resize of the main window reaches the picture that way) redraws the picture too.
-// Pictures whose routines come with later parts of the program have no row yet.
+// Pictures whose routines come with later parts of the program do nothing until they arrive.
 void picture_event(const windows::ToolkitEvent& event, bool resized) {
   switch (event.value4) {
     case kProfileField:
@@ -104,6 +134,33 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       return;
     case profile::kPileSectionField:
       if (!resized) draw_section_figure();
+      return;
+    case kChartField:
+      results_charts();
+      return;
+    case kCptPlotField:
+      cpt_plots();
+      return;
+    case 1451:
+      call_routine("UPDATETZCURVEPLOT");
+      return;
+    case 1591:
+      if (!resized) call_routine("UPDATEQZCURVEPLOT");
+      return;
+    case 1623:
+      if (!resized) call_routine("UPDATEAFCURVEDIALOG");
+      return;
+    case 1658:
+      if (resized) {
+        dialogs::WDialogSelect(266);
+        call_routine("DRAWUSERDEFINEDTZCURVE");
+      }
+      return;
+    case 1710:
+      call_routine("RUNROCKSOCKET");
+      return;
+    case 1715:
+      call_routine("RUNSHORTPILE");
       return;
     default:
       break;
@@ -126,7 +183,40 @@ void close_request(const windows::ToolkitEvent& event) {
   windows::WindowCloseChild(event.window);
 }
 
+// Only the Plots tab of the results window coming into view redraws its charts.
+void tab_change(const windows::ToolkitEvent& event) {
+  if (event.value2 == kResultsCharts) call_routine("UPDATEOUTPUTWINDOW");
+}
+
+// A double click on a results chart opens the plot style of that chart.
+void double_click(const windows::ToolkitEvent& event) {
+  if (event.value4 != kChartField) return;
+  pick_chart(event);
+  // The routine fills the plot selection dialog and leaves it current; until it is there the
+  // current dialog is the results window's page, which is not to be shown on its own.
+  if (entries().routines.count("LOADFUNDARAPLOTSTYLESELECTION") == 0) return;
+  call_routine("LOADFUNDARAPLOTSTYLESELECTION", {pointer_picks().chart});
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+// A grid's button cell: the results window's grid routine takes the event's numbers (window,
+// values 1 to 4, the cell codes x and y).
+void grid_button(const windows::ToolkitEvent& event) {
+  call_routine("PUSHBUTTONGRIDFUNDARA",
+               {event.window, event.value1, event.value2, event.value3, event.value4, event.x, event.y});
+}
+
 }  // namespace
+
+ChartTextScale& chart_text_scale() {
+  static ChartTextScale scale;
+  return scale;
+}
+
+int& cpt_plotted() {
+  static int cpt = 0;
+  return cpt;
+}
 
 ResultsWindowLink& results_window_link() {
   static ResultsWindowLink link;
@@ -191,6 +281,9 @@ void register_window_event_rows() {
   register_window_event(windows::kind::close, close_request);
   register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
   register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
+  register_window_event(windows::kind::tab_changed, tab_change);
+  register_window_event(windows::kind::double_click, double_click);
+  register_window_event(windows::kind::grid_button, grid_button);
 }
 
 }  // namespace app

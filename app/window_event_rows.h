@@ -17,6 +17,19 @@ struct PointerPicks {
 };
 PointerPicks& pointer_picks();
 
+// The results charts' text size: T is 10 at the chart field's size when the results window was
+// filled (W0 x H0 pixels, recorded then) and follows the field's size on every repaint and
+// resize.
+struct ChartTextScale {
+  int w0 = 0;
+  int h0 = 0;
+  int size = 10;
+};
+ChartTextScale& chart_text_scale();
+
+// The CPT the CPT plots show (set when they open), which their repaints draw again.
+[[nodiscard]] int& cpt_plotted();
+
 // The chart under pixel x of a field `width` pixels wide showing `charts` charts side by side.
 [[nodiscard]] int chart_pick(int charts, int x, int width);
 // The CPT plot column (1 to 5) under pixel x of a field `width` pixels wide.
@@ -45,7 +58,8 @@ ResultsWindowLink& results_window_link();
 
 // The rows of the pointer events (mouse button released over a picture) and of the repaints
 // and resizes of pictures and panes, the ground profile's among them, and of close requests:
-// the main window's ends the program, a child window's closes that window.
+// the main window's ends the program, a child window's closes that window. Also the results
+// window's tab change and double click, and the grids' button cells.
 void register_window_event_rows();
 
 }  // namespace app
