@@ -25,12 +25,21 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/grid_print.h"
+#include "dialogs/text_fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/trees.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
+#include "graphics/clipboard.h"
 #include "grid/api.h"
+#include "grid/record.h"
+#include "model/material_codes.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
 #include "services/fixed_text.h"
 #include "grid_column_dialog.h"
 #include "main_window.h"
@@ -40,11 +49,15 @@
 #include "platform/testing_desktop.h"
 #include "platform/message_boxes.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "recent_files.h"
 #include "result_dialog_rows.h"
 #include "windows/events.h"
+#include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
+#include "window_event_rows.h"
 
 namespace {
 
@@ -71,6 +84,26 @@ std::string stand_in(int dialog, const std::vector<int>& buttons, const std::str
   return text.str();
 }
 
+// The eight tables: dialog, grid, export and print buttons, print title.
+struct TableCase {
+  int dialog;
+  int grid;
+  int export_button;
+  int print_button;
+  std::string_view title;
+};
+
+constexpr std::array<TableCase, 8> kTables{{
+    {180, 1195, 1196, 1724, "Tabulated results for t-z curves"},
+    {236, 1593, 1197, 1725, "Tabulated results for q-z curves"},
+    {247, 1369, 1694, 1722, "Tabulated results for settlement"},
+    {252, 1628, 1693, 1723, "Tabulated results for axial force distribution"},
+    {254, 1629, 1630, 1728, "Tabulated results for pile capacity results"},
+    {190, 1115, 1674, 1726, "Tabulated results for pile inputs"},
+    {108, 1115, 1681, 1727, "Tabulated results for soil inputs"},
+    {257, 1038, 1739, 1740, "Imported CPT Data"},
+}};
+
 // Dialogs of later parts, with the buttons the rows press. The tables carry a grid of two
 // columns and three rows.
 std::string stand_ins() {
@@ -87,12 +120,16 @@ std::string stand_ins() {
       {275, {1034, 1037}}, {103, {1584, 1199}}, {241, {1586, 1589}}, {194, {1179, 1518, 1519}},
       {244, {1616, 1617, 1609, 1615}}, {245, {1622, 1620, 1621}}, {250, {1627, 1625, 1626}},
       {288, {1738, 1735, 1736}}, {283, {1611}}, {276, {1708, 1709}}, {278, {1711}},
-      {280, {1716, 1352}}, {284, {}}, {286, {}}, {148, {}}, {108, {}}, {190, {}}};
+      {280, {1716, 1352}}, {284, {}}, {286, {}}, {148, {1351}}, {177, {1185}}, {145, {1227}},
+      {173, {1448}}, {239, {}}};
   std::string text;
   for (const auto& [dialog, buttons] : dialogs) text += stand_in(dialog, buttons);
-  // Table 180 with its grid, export and print buttons.
-  text += stand_in(180, {1196, 1724}, "  KVQGRID 1195 5 60 220 80 \"\" 0x200 tabstop\n");
-  text += "extension 180\n[Grids]\n1195 2 3 111\nend\n";
+  // The tables with their grids, export and print buttons.
+  for (const TableCase& t : kTables) {
+    text += stand_in(t.dialog, {t.export_button, t.print_button},
+                     "  KVQGRID " + std::to_string(t.grid) + " 5 60 220 80 \"\" 0x200 tabstop\n");
+    text += "extension " + std::to_string(t.dialog) + "\n[Grids]\n" + std::to_string(t.grid) + " 2 3 111\nend\n";
+  }
   return text;
 }
 
@@ -116,7 +153,8 @@ const std::set<std::string>& routine_names() {
       "RUNFUNDARA", "UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
       "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING", "SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS",
-      "SAVEROCKSOCKETLATMETHOD", "SAVESHORTPILEINPUTS", "LOADSHORTPILEINPUTS", "DRAWSHORTPILE"};
+      "SAVEROCKSOCKETLATMETHOD", "SAVESHORTPILEINPUTS", "LOADSHORTPILEINPUTS", "DRAWSHORTPILE", "RUNSHORTPILE",
+      "SAVEPLOTSTYLESELECTION"};
   return names;
 }
 
@@ -308,6 +346,11 @@ const std::vector<ButtonCase>& button_cases() {
       {278, 1711, {"SAVEROCKSOCKETLATMETHOD"}, true},
       {280, 1716, {"SAVESHORTPILEINPUTS", "DRAWSHORTPILE"}, true},
       {280, 1352, {"SAVESHORTPILEINPUTS", "LOADSHORTPILEINPUTS"}, false},
+      // Result dialogs no command opens.
+      {177, 1185, {}, true},
+      {145, 1227, {}, true},
+      {173, 1448, {}, true},
+      {148, 1351, {"RUNSHORTPILE"}, false},
   };
   return cases;
 }
@@ -394,10 +437,13 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {276, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {278, {"SAVEROCKSOCKETLATMETHOD"}, true},
       {280, {"SAVESHORTPILEINPUTS", "DRAWSHORTPILE"}, true},
+      // The plot style of the chart picked last (2, see below) is read back.
+      {239, {"SAVEPLOTSTYLESELECTION 2"}, true},
       // Dialogs without a row stay up; they have buttons of their own.
       {255, {}, false},
       {260, {}, false},
   };
+  app::pointer_picks().chart = 2;
   for (const bool by_escape : {false, true}) {
     for (const CloseCase& c : cases) {
       SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << (by_escape ? " Escape" : " close box"));
@@ -699,6 +745,246 @@ TEST_F(TableExport, ACancelledFileDialogWritesNothing) {
   EXPECT_TRUE(pt::message_boxes_seen().empty());
 }
 
+
+// ---- printing: the tables, and the pictures of the older result dialogs ----
+
+constexpr int kPageSetupDialog = 32010;
+
+// A recording printer as the desktop's only one, chosen and available.
+class Printing : public ButtonRows {
+ protected:
+  void SetUp() override {
+    ButtonRows::SetUp();
+    platform::PrinterInfo printer;
+    printer.name = "Recorder";
+    printer.recording = true;
+    printer.dpi = 600;
+    printer.papers = {{"A4", 9, 2100, 2970}};
+    printer.paper = 9;
+    pt::set_printers({printer});
+    pt::printer_log().clear();
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+    windows::hardcopy_settings_reset();
+    windows::grid_print_options_reset();
+    hardcopy::IGrHardcopyDevice(1, 10);
+    windows::ImagePrintDefaults(0);  // as the toolkit's start: the printer
+    hardcopy::image_print().printer_available = 1;
+  }
+  void TearDown() override {
+    hardcopy::image_print().printer_available = 0;
+    windows::grid_print_options_reset();
+    pt::restore_printers();
+    ButtonRows::TearDown();
+  }
+  static bool logged(std::string_view text) {
+    for (const std::string& line : pt::printer_log())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Each table prints its own grid, across the page, under its title; Cancel in the grid print
+// options prints nothing.
+TEST_F(Printing, EveryTablePrintsItsGridLandscapeUnderItsTitle) {
+  for (const TableCase& t : kTables) {
+    SCOPED_TRACE(testing::Message() << "dialog " << t.dialog);
+    open(t.dialog);
+    dialogs::WDialogSelect(t.dialog);
+    std::string row = "T";  // the column takes 5 characters
+    row += std::to_string(t.dialog);
+    grid::WGridPutCellString(t.grid, 1, 1, row);
+
+    pt::printer_log().clear();
+    pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(2)});
+    click(t.dialog, t.print_button);
+    EXPECT_TRUE(pt::printer_log().empty());
+
+    pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+    click(t.dialog, t.print_button);
+    ASSERT_FALSE(pt::printer_log().empty());
+    EXPECT_TRUE(pt::printer_log().front().starts_with("begin Recorder 1 ")) << pt::printer_log().front();
+    EXPECT_TRUE(logged(t.title));
+    EXPECT_TRUE(logged(row));
+    hide_dialog(t.dialog);
+  }
+}
+
+// The pictures of the result dialogs no command opens, each a picture field of its own size.
+constexpr std::string_view kPictureDialogs = R"(
+dialog 144 popup caption sysmenu
+  size 279 160
+  STATIC 1181 5 5 200 100 "" left
+  BUTTON 1182 5 120 40 14 "Copy Graph" pushbutton tabstop
+  BUTTON 1183 50 120 40 14 "Print Graph" pushbutton tabstop
+  BUTTON 1186 95 120 90 14 "&Display Results >>" pushbutton tabstop
+end
+dialog 182 popup caption sysmenu
+  size 300 200
+  STATIC 1221 5 5 240 150 "" left
+  BUTTON 1231 5 170 40 14 "Copy Graph" pushbutton tabstop
+  BUTTON 1229 50 170 40 14 "Print Graph" pushbutton tabstop
+end
+dialog 148 popup caption sysmenu
+  size 300 200
+  STATIC 1357 5 5 160 120 "" left
+  BUTTON 1346 5 170 40 14 "Copy" pushbutton tabstop
+  BUTTON 1688 50 170 40 14 "Print" pushbutton tabstop
+end
+)";
+
+class ResultPictures : public Printing {
+ protected:
+  void SetUp() override {
+    Printing::SetUp();
+    for (const auto& d : grid_support::resources_register(kPictureDialogs, "pictures.fres"))
+      ADD_FAILURE() << services::diagnostic_text(d);
+  }
+  // The picture field's width in pixels.
+  static int field_width(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    return dialogs::DialogFieldQuery(field, 3);
+  }
+};
+
+// A copy button shows the notice and puts its own dialog's picture, as it stands on the screen
+// without its border, on the clipboard, with the JPEG quality at its best.
+TEST_F(ResultPictures, CopyButtonsPutTheirPictureOnTheClipboard) {
+  struct Case {
+    int dialog, field, button;
+  };
+  for (const Case& c : {Case{144, 1181, 1182}, Case{182, 1221, 1231}, Case{148, 1357, 1346}}) {
+    SCOPED_TRACE(testing::Message() << "dialog " << c.dialog);
+    open(c.dialog);
+    windows::ImageSaveOptions().jpeg_quality = 50;
+    const std::size_t shows = pt::toolkit_dialogs_seen().size();
+    click(c.dialog, c.button);
+    ASSERT_GT(pt::toolkit_dialogs_seen().size(), shows);
+    EXPECT_EQ(pt::toolkit_dialogs_seen()[shows].dialog_id, 162);
+    EXPECT_FALSE(shown(162));
+    EXPECT_EQ(windows::ImageSaveOptions().jpeg_quality, 100);
+    int width = 0;
+    graphics::ClipboardQuery(3, 2, width);
+    const int field = field_width(c.dialog, c.field);
+    ASSERT_GT(field, 0);
+    EXPECT_NEAR(width, 0.98 * field, 2.0);
+    hide_dialog(c.dialog);
+  }
+}
+
+// A print button prints its picture under its title after the image print set-up; Cancel
+// prints nothing. The short-pile tool's Print draws its page through the tool's analysis.
+TEST_F(ResultPictures, PrintButtonsPrintUnderTheirTitles) {
+  struct Case {
+    int dialog, button;
+    std::string title;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases{
+      {144, 1183, "Pile Settlement Curve Plot", {}},
+      {182, 1229, "Q-W Curve Plot", {}},
+      {148, 1688, "Short Pile Lateral Force Analysis", {"RUNSHORTPILE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    open(c.dialog);
+    pt::printer_log().clear();
+    entry_calls().clear();
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(2)});
+    click(c.dialog, c.button);
+    EXPECT_TRUE(pt::printer_log().empty());
+    EXPECT_TRUE(entry_calls().empty());
+
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
+    click(c.dialog, c.button);
+    ASSERT_FALSE(pt::printer_log().empty());
+    EXPECT_NE(pt::printer_log().front().find("title=" + c.title), std::string::npos) << pt::printer_log().front();
+    EXPECT_EQ(pt::printer_log().back(), "end");
+    EXPECT_EQ(entry_calls(), c.calls);
+    hide_dialog(c.dialog);
+  }
+}
+
+// "Results Table" widens the dialog over its table and back, its text saying what the next
+// press does.
+TEST_F(ResultPictures, TheResultsTableButtonTogglesTheDialogsWidth) {
+  open(144);
+  const auto state = [] {
+    const platform::Handle dialog = dialogs::dialog_window_by_id(144);
+    services::FixedText<64> text = services::FixedText<64>::blank();
+    dialogs::WDialogSelect(144);
+    dialogs::WDialogGetString(1186, text.ref());
+    return std::pair{platform::client_size(dialog).x, std::string(text.trimmed())};
+  };
+  const int narrow = state().first;
+  click(144, 1186);
+  const auto [wide, wide_text] = state();
+  EXPECT_GT(wide, narrow * 484 / 279 - 5);
+  EXPECT_EQ(wide_text, "&Hide Results <<");
+  click(144, 1186);
+  const auto [back, back_text] = state();
+  EXPECT_NEAR(back, narrow, 2);
+  EXPECT_EQ(back_text, "&Display Results >>");
+}
+
+// ---- colour dialogs ----
+
+// The colour buttons edit one colour each, kept only on OK; the design plot is redrawn also
+// after Cancel, the other plots only after OK.
+TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
+  const auto with_list = [](int dialog, std::vector<int> buttons, int field) {
+    return stand_in(dialog, buttons, "  LISTBOX " + std::to_string(field) + " 5 40 100 40 \"\" notify border tabstop\n");
+  };
+  for (const auto& d : grid_support::resources_register(
+           with_list(283, {1611, 1610}, 1650) + with_list(208, {1413}, 1418) + stand_in(284, {1495}) +
+               stand_in(286, {1604}),
+           "colours.fres"))
+    ADD_FAILURE() << services::diagnostic_text(d);
+  auto& plot = app::app_state().project.PLOTSETTINGS;
+  model::ProjectModel& project = app::app_state().project;
+  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  app::edited_load_case_curve() = 3;
+  app::edited_design_curve() = 2;
+  const std::array<std::string_view, 3> items{"one", "two", "three"};
+  constexpr int kOld = 111;
+  constexpr int kNew = 65280;
+  struct Case {
+    int dialog, button;
+    std::string title;
+    std::int32_t* colour;
+    std::vector<std::string> after_ok, after_cancel;
+  };
+  const std::vector<Case> cases{
+      {283, 1610, "Select Plot colour", &plot.SECTIONCOLOUR[2], {"UPDATEOUTPUTWINDOW"}, {}},
+      {284, 1495, "Select Plot colour", &plot.SECTIONCOLOUR[3], {"UPDATEFUNDARAMULTIPLEPLOT"}, {}},
+      {286, 1604, "Select Plot Colour", &plot.CURVECOLOUR[2], {"UPDATEFUNDARADESIGNPLOT"}, {"UPDATEFUNDARADESIGNPLOT"}},
+      {208, 1413, "Soil Layer Color", &model::material_set(project, 2).MATERIALCOLOUR[2], {}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool ok : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << (ok ? " OK" : " Cancel"));
+      *c.colour = kOld;
+      open(c.dialog);
+      dialogs::WDialogSelect(c.dialog);
+      for (const int field : {1650, 1418}) dialogs::WDialogPutMenu(field, items, 3, 2);
+      if (ok) {
+        pt::answer_colour_dialog(kNew);
+      } else {
+        pt::cancel_colour_dialog();
+      }
+      entry_calls().clear();
+      click(c.dialog, c.button);
+      ASSERT_FALSE(pt::colour_dialogs_seen().empty());
+      EXPECT_EQ(pt::colour_dialogs_seen().back().title, c.title);
+      EXPECT_EQ(*c.colour, ok ? kNew : kOld);
+      EXPECT_EQ(entry_calls(), ok ? c.after_ok : c.after_cancel);
+      hide_dialog(c.dialog);
+    }
+  }
+  // The material colour is the current pile type's set's: the driven set is left alone.
+  EXPECT_NE(model::material_set(project, 1).MATERIALCOLOUR[2], kNew);
+}
+
 // ---- field changes ----
 
 // The Analysis Option dialog's standard group and the Downdrag Option dialog's layer grid:
@@ -868,6 +1154,294 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     app::UPDATEINPUTINFO(event);
     EXPECT_EQ(entry_calls(), c.calls);
   }
+}
+
+
+// ---- the material dialogs and the Advanced Input dialog ----
+
+// The material list of dialog 208; dialog 207 with its soil type and model menus, the name
+// and the two labels that mark a change; dialog 242 with the T-Z and Q-Z model menus and their
+// parameter fields; the soil layer grid of dialog 186, its column 2 the material menu.
+constexpr std::string_view kMaterialDialogs = R"(
+dialog 208 popup caption sysmenu
+  size 200 100
+  LISTBOX 1418 5 5 150 60 "" notify vscroll border tabstop group
+end
+dialog 207 popup caption sysmenu
+  size 300 120
+  COMBOBOX 1702 5 5 120 80 "" dropdownlist tabstop group
+  COMBOBOX 1373 5 25 200 80 "" dropdownlist tabstop group
+  EDIT 1416 5 45 120 12 "" border tabstop
+  STATIC 1703 5 65 100 10 "Material Type" left
+  STATIC 1704 5 80 100 10 "Method Name" left
+end
+dialog 242 popup caption sysmenu
+  size 400 160
+  COMBOBOX 1596 5 5 200 80 "" dropdownlist tabstop group
+  BUTTON 1744 210 5 60 14 "User TZ" pushbutton tabstop
+  STATIC 1659 5 25 250 10 "t-z parameter" left
+  DOUBLEEDIT 1660 260 25 80 12 "0" border tabstop
+  COMBOBOX 1597 5 45 200 80 "" dropdownlist tabstop group
+  BUTTON 1639 210 45 60 14 "User QZ" pushbutton tabstop
+  STATIC 1662 5 65 250 10 "q-z parameter" left
+  DOUBLEEDIT 1661 260 65 80 12 "0" border tabstop
+  STATIC 1664 5 80 250 10 "Poisson's Ratio, Mu" left
+  DOUBLEEDIT 1663 260 80 80 12 "0" border tabstop
+end
+dialog 186 popup caption sysmenu
+  size 300 120
+  KVQGRID 1425 5 5 280 100 "" 0x200 tabstop
+end
+extension 186
+[Grids]
+1425 2 3 112
+end
+dialog 112 popup
+  size 200 20
+  EDIT     1  0 0 40 12 ""
+  COMBOBOX 2 40 0 80 60 "" dropdownlist
+end
+extension 112
+[Menus]
+2 3 1
+First
+Second
+Third
+end
+)";
+
+class MaterialFields : public FieldChanges {
+ protected:
+  void SetUp() override {
+    FieldChanges::SetUp();
+    for (const auto& d : grid_support::resources_register(kMaterialDialogs, "materials.fres"))
+      ADD_FAILURE() << services::diagnostic_text(d);
+  }
+  static windows::ToolkitEvent changed(int field) {
+    windows::ToolkitEvent event;
+    event.value2 = field;
+    event.value3 = 1;
+    return event;
+  }
+};
+
+// Choosing another soil type keeps the material's former values aside and gives it the first
+// model of the new type with no parameters; the same soil type again changes nothing. Another
+// model is taken with the name typed so far; the same model changes nothing.
+TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
+  model::ProjectModel& project = app::app_state().project;
+  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  model::MaterialSet& bored = model::material_set(project, 2);
+  bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
+  bored.MODELNUMBER[2] = 201;
+  for (int k = 1; k <= model::kMaterialParams; ++k) bored.MATERIALPARAMS[2][k] = 10.0 + k;
+  const model::MaterialSet driven_before = model::material_set(project, 1);
+
+  open(208);
+  dialogs::WDialogSelect(208);
+  const std::array<std::string_view, 3> materials{"Sand", "Clay", "Rock"};
+  dialogs::WDialogPutMenu(1418, materials, 3, 2);
+  open(207);
+  dialogs::WDialogSelect(207);
+  const std::array<std::string_view, 4> soil_types{"Null", "Cohesionless", "Cohesive", "Rock"};
+  dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilCohesive);
+
+  // The same soil type: nothing changes.
+  entry_calls().clear();
+  app::UPDATEINPUTINFO(changed(1702));
+  EXPECT_EQ(bored.MODELNUMBER[2], 201);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 11.0);
+  EXPECT_TRUE(entry_calls().empty());
+
+  // Rock, by the user's key on the menu.
+  windows::EventEnable(windows::kind::field_changed, 1);
+  pt::inject(207, pt::press_key(1702, 0x28));
+  for (int i = 0; i < 3 && bored.MATERIALSOILTYPE[2] != model::kSoilRock; ++i) dispatch_until_field(1702);
+  EXPECT_EQ(bored.MATERIALSOILTYPE[2], model::kSoilRock);
+  EXPECT_EQ(bored.MODELNUMBER[2], 241);
+  for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
+  ASSERT_FALSE(entry_calls().empty());
+  EXPECT_EQ(entry_calls().front(), "DISPLAYLAYERPYINPUT 2");
+
+  // The values before the change are kept aside.
+  bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
+  bored.MODELNUMBER[2] = 201;
+  bored.MATERIALPARAMS[2][3] = 7.5;
+  dialogs::WDialogSelect(207);
+  dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilRock);
+  app::UPDATEINPUTINFO(changed(1702));
+  const app::MaterialEditBackup* backup = app::material_edit_backup(model::kBoredSet, 2);
+  ASSERT_NE(backup, nullptr);
+  EXPECT_EQ(backup->soil_type, model::kSoilCohesive);
+  EXPECT_EQ(backup->model_number, 201);
+  EXPECT_EQ(backup->parameters[2], 7.5);
+  EXPECT_EQ(app::material_edit_backup(3, 2), nullptr);
+  EXPECT_EQ(app::material_edit_backup(model::kBoredSet, 51), nullptr);
+
+  // The model menu: the entry shown gives the stored model, so nothing changes but the name.
+  bored.MATERIALPARAMS[2][1] = 4.0;
+  const auto methods = model::method_list(model::kSoilRock, 2);
+  ASSERT_GE(methods.size(), 2u);
+  dialogs::WDialogSelect(207);
+  dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 1);
+  dialogs::WDialogPutString(1416, "Weak rock");
+  entry_calls().clear();
+  app::UPDATEINPUTINFO(changed(1373));
+  EXPECT_EQ(bored.MODELNUMBER[2], 241);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
+  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
+  EXPECT_TRUE(entry_calls().empty());
+
+  dialogs::WDialogSelect(207);
+  dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 2);
+  app::UPDATEINPUTINFO(changed(1373));
+  std::int32_t second = 0;
+  model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilRock, 2);
+  EXPECT_NE(second, 241);
+  EXPECT_EQ(bored.MODELNUMBER[2], second);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
+  EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYLAYERPYINPUT 2"});
+
+  // Only the current pile type's set changes.
+  const model::MaterialSet& driven = model::material_set(project, 1);
+  EXPECT_EQ(driven.MODELNUMBER[2], driven_before.MODELNUMBER[2]);
+  EXPECT_EQ(driven.MATERIALPARAMS[2][1], driven_before.MATERIALPARAMS[2][1]);
+}
+
+// With no material chosen, or the material dialog not there, a change touches no material.
+TEST_F(MaterialFields, AChangeWithoutAChosenMaterialTouchesNothing) {
+  model::ProjectModel& project = app::app_state().project;
+  const model::MaterialSet before = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  open(208);
+  dialogs::WDialogSelect(208);
+  const std::array<std::string_view, 1> none{"Sand"};
+  dialogs::WDialogPutMenu(1418, none, 1, 0);
+  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  const model::MaterialSet& after = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  EXPECT_EQ(after.MODELNUMBER[1], before.MODELNUMBER[1]);
+  EXPECT_EQ(after.MATERIALSOILTYPE[1], before.MATERIALSOILTYPE[1]);
+  EXPECT_TRUE(entry_calls().empty());
+}
+
+// A material chosen in a layer's row becomes the layer's and colours the row's first cell with
+// the material's colour of the current set.
+TEST_F(MaterialFields, AMaterialChosenInTheLayerGridColoursItsRow) {
+  model::ProjectModel& project = app::app_state().project;
+  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  model::material_set(project, 1).MATERIALCOLOUR[3] = 0x123456;
+  model::material_set(project, 2).MATERIALCOLOUR[3] = 0x654321;
+  open(186);
+  dialogs::WDialogSelect(186);
+  grid::WGridPutCellOption(1425, 2, 2, 3);
+  windows::ToolkitEvent event = changed(1425);
+  event.x = event.y = 2 * (1 << 18) + 2;
+  app::UPDATEINPUTINFO(event);
+  EXPECT_EQ(project.SOILLAYERTABLE.LAYERMATERIAL[2], 3);
+  const grid::GridRecord* g = grid::grid_of(1425);
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->columns[0].cellColours.size(), 2u);
+  EXPECT_EQ(g->columns[0].cellColours[1].background, 0x123456);
+  EXPECT_NE(g->columns[0].cellColours[1].flags & 2, 0);
+}
+
+// The Advanced Input dialog's model menus show the parameter of the chosen model with the
+// edited layer's value, in the project's units.
+TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
+  auto& table = app::app_state().project.TZQZMODELTABLE;
+  for (int layer = 1; layer <= 9; ++layer) {
+    table.TZRESIDUALRATIO[layer] = 0.1 * layer;
+    table.TZMODULUS[layer] = 1000.0 * layer;
+    table.QZEPS50[layer] = 0.001 * layer;
+    table.QZMODULUS[layer] = 2000.0 * layer;
+    table.QZPOISSON[layer] = 0.01 * layer;
+  }
+  app::advanced_input_layer() = 2;
+  open(242);
+  const auto visible = [](int field) {
+    return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(242), field));
+  };
+  const auto text = [](int field) {
+    services::FixedText<128> t = services::FixedText<128>::blank();
+    dialogs::WDialogSelect(242);
+    dialogs::WDialogGetString(field, t.ref());
+    return std::string(t.trimmed());
+  };
+  const auto number = [](int field) {
+    double v = -1.0;
+    dialogs::WDialogSelect(242);
+    dialogs::WDialogGetDouble(field, v);
+    return v;
+  };
+  const std::array<std::string_view, 9> items{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+  struct TzCase {
+    int t, units;
+    std::string label;  // empty: the parameter hidden
+    double value;
+  };
+  const std::vector<TzCase> tz{
+      {1, 1, "API Residual Ratio", 0.2},
+      {5, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", 2000.0},
+      {5, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", 2000.0},
+      {8, 1, "Rock mass modulus, Em (kPa)", 2000.0},
+      {8, 2, "Rock mass modulus, Em (lbf/ft^2)", 2000.0},
+      {2, 1, "", 0.0},
+      {9, 1, "", 0.0},
+  };
+  for (const TzCase& c : tz) {
+    SCOPED_TRACE(testing::Message() << "T-Z " << c.t << " units " << c.units);
+    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
+    dialogs::WDialogSelect(242);
+    dialogs::WDialogPutMenu(1596, items, 9, c.t);
+    app::UPDATEINPUTINFO(changed(1596));
+    EXPECT_EQ(visible(1744), c.t == 9);
+    EXPECT_EQ(visible(1659), !c.label.empty());
+    EXPECT_EQ(visible(1660), !c.label.empty());
+    if (c.label.empty()) continue;
+    EXPECT_EQ(text(1659), c.label);
+    EXPECT_DOUBLE_EQ(number(1660), c.value);
+  }
+
+  struct QzCase {
+    int q, units;
+    std::string label;
+    double value, poisson;  // poisson < 0: its field hidden
+  };
+  const std::vector<QzCase> qz{
+      {3, 1, "Strain Factor, Eps50", 0.002, -1.0},
+      {7, 1, "Young's Modulus, E (kN/m^2)", 4000.0, 0.02},
+      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
+      {1, 1, "", 0.0, -1.0},
+      {8, 1, "", 0.0, -1.0},
+  };
+  for (const QzCase& c : qz) {
+    SCOPED_TRACE(testing::Message() << "Q-Z " << c.q << " units " << c.units);
+    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
+    dialogs::WDialogSelect(242);
+    dialogs::WDialogPutMenu(1597, std::span(items).first(8), 8, c.q);
+    app::UPDATEINPUTINFO(changed(1597));
+    EXPECT_EQ(visible(1639), c.q == 8);
+    EXPECT_EQ(visible(1662), !c.label.empty());
+    EXPECT_EQ(visible(1661), !c.label.empty());
+    EXPECT_EQ(visible(1664), c.poisson >= 0.0);
+    EXPECT_EQ(visible(1663), c.poisson >= 0.0);
+    if (c.label.empty()) continue;
+    EXPECT_EQ(text(1662), c.label);
+    EXPECT_NEAR(number(1661), c.value, 1e-4);
+    if (c.poisson >= 0.0) {
+      EXPECT_NEAR(number(1663), c.poisson, 1e-3);
+    }
+  }
+
+  // An edited layer outside the table leaves the value as it was.
+  app::advanced_input_layer() = 0;
+  dialogs::WDialogSelect(242);
+  dialogs::WDialogPutDouble(1660, 5.5);
+  dialogs::WDialogPutMenu(1596, items, 9, 1);
+  app::UPDATEINPUTINFO(changed(1596));
+  EXPECT_DOUBLE_EQ(number(1660), 5.5);
+  EXPECT_TRUE(visible(1660));
 }
 
 // ---- design presets ----

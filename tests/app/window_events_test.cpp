@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "entries.h"
+#include "services/resource_parse.h"
 #include "event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -128,6 +133,144 @@ TEST_F(PictureEvents, AnInputPanelResizeBeforeTheSectionDialogExistsLeavesTheMai
   const std::vector<int> before = main_window();
   (void)main_window_test::dispatch(windows::kind::resize, 0, 0, -1, 3);
   EXPECT_TRUE(main_window() == before);
+}
+
+
+// The pictures, tabs and grids whose routines come with the results window, the charts and the
+// tools: recorders stand in for those routines.
+class LaterPictures : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (const char* name :
+         {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
+          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE", "RUNROCKSOCKET",
+          "RUNSHORTPILE", "PUSHBUTTONGRIDFUNDARA"}) {
+      app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
+        std::string call = name;
+        for (const std::int32_t a : arguments) {
+          call += ' ';
+          call += std::to_string(a);
+        }
+        main_window_test::entry_calls().push_back(call);
+        return 0;
+      };
+    }
+    app::cpt_plotted() = 4;
+    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
+    app::chart_text_scale() = {};
+  }
+  void TearDown() override {
+    app::chart_text_scale() = {};
+    app::cpt_plotted() = 0;
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
+  const int repaint = windows::kind::repaint;
+  const int resize = windows::kind::resize;
+  const std::vector<std::string> cpt{"CALCULATEDISPLAYCPTDATASIDMORA 4 2", "PLOTCPTDATASIDMORA 2"};
+  struct Case {
+    int kind, field;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {repaint, 1030, {"UPDATEOUTPUTWINDOW"}}, {resize, 1030, {"UPDATEOUTPUTWINDOW"}},
+      {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
+      {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
+      {repaint, 1623, {"UPDATEAFCURVEDIALOG"}}, {resize, 1623, {}},
+      {repaint, 1547, cpt},                     {resize, 1547, cpt},
+      {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
+      {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
+      {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
+      // Pictures of dialogs no command opens draw nothing.
+      {repaint, 1141, {}},                      {repaint, 1163, {}},
+  };
+  for (const Case& c : cases) {
+    main_window_test::entry_calls().clear();
+    (void)main_window_test::dispatch(c.kind, 0, 0, c.field, 7);
+    EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field;
+  }
+}
+
+// Only the Plots tab of the results window redraws its charts; a grid's button cell hands the
+// event's numbers to the results window's grid routine.
+TEST_F(LaterPictures, TabChangesAndGridButtonsGoToTheResultsWindow) {
+  (void)main_window_test::dispatch(windows::kind::tab_changed, 0, 203, 0, 202);
+  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
+  main_window_test::entry_calls().clear();
+  (void)main_window_test::dispatch(windows::kind::tab_changed, 0, 204, 0, 202);
+  EXPECT_TRUE(main_window_test::entry_calls().empty());
+
+  windows::ToolkitEvent event;
+  event.window = 244;
+  event.value1 = 1618;
+  event.value2 = 2;
+  event.value3 = 3;
+  event.value4 = 4;
+  event.x = event.y = 3 * (1 << 18) + 5;
+  (void)app::dispatch_event(windows::kind::grid_button, event);
+  EXPECT_EQ(main_window_test::entry_calls(),
+            std::vector<std::string>{"PUSHBUTTONGRIDFUNDARA 244 1618 2 3 4 786437 786437"});
+}
+
+// The results window's chart field: its repaint sets the text size by the field's size against
+// the size it was filled at; a double click picks the chart under the pointer and opens its plot
+// style.
+constexpr std::string_view kChartPage = R"(
+dialog 203 popup caption
+  size 300 150
+  STATIC 1030 0 0 300 150 "" left
+end
+)";
+
+TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAChart) {
+  const services::ParsedResources parsed = services::parse_resources(kChartPage, "charts.fres");
+  ASSERT_TRUE(parsed.diagnostics.empty());
+  for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
+  dialogs::WDialogLoad(203);
+  dialogs::WDialogShow(0, 0, std::nullopt, dialogs::show_mode::modeless);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  dialogs::WDialogSelect(203);
+  const int w = dialogs::DialogFieldQuery(1030, 3);
+  const int h = dialogs::DialogFieldQuery(1030, 4);
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+
+  // Filled at half the size each way: r = 0.25.
+  app::chart_text_scale() = {w / 2, h / 2, 10};
+  (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, 1030, 203);
+  EXPECT_EQ(app::chart_text_scale().size, 6);
+  app::chart_text_scale() = {w * 2, h * 2, 10};
+  (void)main_window_test::dispatch(windows::kind::resize, 0, 0, 1030, 203);
+  EXPECT_EQ(app::chart_text_scale().size, 19);
+
+  // Three charts side by side; the double click lands in the middle of the field.
+  std::vector<int> opened;
+  app::entries().routines["LOADFUNDARAPLOTSTYLESELECTION"] = [&opened](std::span<const std::int32_t> chart) {
+    opened.push_back(chart.empty() ? 0 : chart[0]);
+    return 0;
+  };
+  app::pointer_picks().charts_shown = 3;
+  app::pointer_picks().chart = 1;
+  windows::EventEnable(windows::kind::double_click, 1);
+  platform::testing::inject(203, platform::testing::double_click(1030));
+  for (int i = 0; i < 100 && opened.empty(); ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)app::dispatch_event(kind, event);
+  }
+  EXPECT_EQ(app::pointer_picks().chart, 2);
+  EXPECT_EQ(opened, std::vector<int>{2});
+  // A double click elsewhere does nothing.
+  opened.clear();
+  (void)main_window_test::dispatch(windows::kind::double_click, 0, 0, 1031, 130);
+  EXPECT_TRUE(opened.empty());
+  app::pointer_picks() = {};
+  dialogs::WDialogSelect(203);
+  dialogs::WDialogHide();
 }
 
 class ChildWindowCloses : public main_window_test::MainWindowTest {
