@@ -162,6 +162,23 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
     case 1715:
       call_routine("RUNSHORTPILE");
       return;
+    // Pictures of the older result and tool dialogs no command opens.
+    case 1169:
+      if (resized) {
+        dialogs::WDialogSelect(140);
+      } else {
+        call_routine("UPDATERESULTSPLOT");
+      }
+      return;
+    case 1187:
+      if (!resized) call_routine("AXIALLOADTRANSFERRESULTSPLOT");
+      return;
+    case 1221:
+      if (!resized) call_routine("LOADQWCURVEDIALOG");
+      return;
+    case 1357:
+      if (!resized) call_routine("DRAWSHORTPILE");
+      return;
     default:
       break;
   }

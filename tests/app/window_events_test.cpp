@@ -145,7 +145,8 @@ class LaterPictures : public main_window_test::MainWindowTest {
     for (const char* name :
          {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
           "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE", "RUNROCKSOCKET",
-          "RUNSHORTPILE", "PUSHBUTTONGRIDFUNDARA"}) {
+          "RUNSHORTPILE", "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT",
+          "LOADQWCURVEDIALOG", "DRAWSHORTPILE"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
         std::string call = name;
         for (const std::int32_t a : arguments) {
@@ -184,7 +185,11 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
       {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
-      // Pictures of dialogs no command opens draw nothing.
+      // Pictures of dialogs no command opens: those whose routine is known, and two that draw
+      // nothing.
+      {repaint, 1169, {"UPDATERESULTSPLOT"}},   {resize, 1169, {}},
+      {repaint, 1187, {"AXIALLOADTRANSFERRESULTSPLOT"}}, {repaint, 1221, {"LOADQWCURVEDIALOG"}},
+      {repaint, 1357, {"DRAWSHORTPILE"}},       {resize, 1357, {}},
       {repaint, 1141, {}},                      {repaint, 1163, {}},
   };
   for (const Case& c : cases) {
