@@ -10,6 +10,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> commands;
   std::unordered_map<int, EventHandler> buttons;
   std::unordered_map<int, EventHandler> closes;
+  std::unordered_map<int, EventHandler> dialog_buttons_first;
   EventHandler field_change;
   std::unordered_map<int, EventHandler> window_events;
 };
@@ -47,6 +48,10 @@ void register_button(int button, EventHandler handler) { put(tables().buttons, b
 
 void register_close(int dialog, EventHandler handler) { put(tables().closes, dialog, std::move(handler)); }
 
+void register_dialog_buttons_first(int dialog, EventHandler handler) {
+  put(tables().dialog_buttons_first, dialog, std::move(handler));
+}
+
 void register_field_change(EventHandler handler) { tables().field_change = std::move(handler); }
 
 void register_window_event(int kind, EventHandler handler) { put(tables().window_events, kind, std::move(handler)); }
@@ -59,9 +64,11 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
     case windows::kind::command:
       if (event.value1 < kFirstCommandId || event.value1 > kLastCommandId) return false;
       return run(t.commands, event.value1, event);
-    case windows::kind::push_button:
+    case windows::kind::push_button: {
+      const bool first = run(t.dialog_buttons_first, event.window, event);
       if (event.value1 == kCloseButton && run(t.closes, event.window, event)) return true;
-      return run(t.buttons, event.value1, event);
+      return run(t.buttons, event.value1, event) || first;
+    }
     case windows::kind::field_changed:
       if (!t.field_change) return false;
       {

@@ -22,6 +22,8 @@ inline constexpr int kCloseButton = 2;
 void register_command(int command_id, EventHandler handler);
 void register_button(int button, EventHandler handler);
 void register_close(int dialog, EventHandler handler);
+// What runs first for every push button of a dialog, before the button's own row.
+void register_dialog_buttons_first(int dialog, EventHandler handler);
 void register_field_change(EventHandler handler);
 void register_window_event(int kind, EventHandler handler);
 void clear_dispatch_tables();

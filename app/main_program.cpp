@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "analysis_dialog.h"
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
@@ -144,6 +145,7 @@ void register_main_program_rows() {
   register_profile_entries();
   register_input_tree_entries();
   register_window_event_rows();
+  register_analysis_dialog_rows();
 }
 
 int TAVIRW(int argc, char** argv) {

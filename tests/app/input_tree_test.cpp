@@ -284,6 +284,10 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
   app::app_state().input_step = 17;
   const std::string before = dump(walk());
   const std::size_t shown = platform::testing::toolkit_dialogs_seen().size();
+  // The kinds the program's loop enables, so that the tree's changes reach the dispatch.
+  for (const int kind : {windows::kind::double_click, windows::kind::field_changed})
+    windows::EventEnable(kind, 1);
+  int tree_changes = 0;
   for (const platform::testing::FieldInput& input :
        {platform::testing::click(app::kInputTreeField), platform::testing::double_click(app::kInputTreeField),
         platform::testing::press_key(app::kInputTreeField, kDownArrow),
@@ -294,9 +298,11 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
       windows::ToolkitEvent event;
       windows::EventPeek(kind, event);
       if (kind == windows::kind::none) break;
+      if (kind == windows::kind::field_changed && event.value2 == app::kInputTreeField) ++tree_changes;
       (void)app::dispatch_event(kind, event);
     }
   }
+  EXPECT_GT(tree_changes, 0);
   EXPECT_EQ(app::app_state().input_step, 17);
   EXPECT_TRUE(main_window_test::entry_calls().empty());
   EXPECT_EQ(platform::testing::toolkit_dialogs_seen().size(), shown);

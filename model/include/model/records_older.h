@@ -26,4 +26,14 @@ struct OlderValues {
   std::int32_t LOADFLAG3;
   Array<double, kMaxLayers> LAYERREAL;  // compared only when LOADFLAG3 is not 1
 };
+// The options of the older lateral load dialogs (pile top connection, cyclic, distributed and
+// group loads). Not saved; a new model holds zeros.
+struct LateralLoadInput {
+  std::int32_t CYCLICOPTION;       // 1 static loading, 0 cyclic
+  std::int32_t CYCLECOUNT;         // load cycles, 0 for static loading
+  std::int32_t DISTRIBUTEDOPTION;  // 1 no distributed loads, 0 manual settings
+  std::int32_t GROUPOPTION;        // 1 no group effects, 0 manual p-multipliers
+  std::int32_t HEADCONNECTION;     // 0 free head, 1 rigid head, 2 partially restrained
+  double ROTATIONALSPRING;         // kN.m/rad of a partially restrained head, else 0
+};
 }  // namespace model
