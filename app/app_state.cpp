@@ -4,16 +4,24 @@
 
 namespace app {
 namespace {
-// The project model is large; the state lives on the heap for the program's life.
+// The project model is large; the state lives on the heap for the program's life. Its model
+// starts zeroed, with the start values that make_project_model would give it (the results
+// views' run state among them).
+std::unique_ptr<AppState> fresh_state() {
+  auto state = std::make_unique<AppState>();
+  model::set_start_values(state->project);
+  return state;
+}
+
 std::unique_ptr<AppState>& instance() {
-  static std::unique_ptr<AppState> state = std::make_unique<AppState>();
+  static std::unique_ptr<AppState> state = fresh_state();
   return state;
 }
 }  // namespace
 
 AppState& app_state() { return *instance(); }
 
-void reset_app_state() { instance() = std::make_unique<AppState>(); }
+void reset_app_state() { instance() = fresh_state(); }
 
 void reset_app_state_values() {
   AppState& s = app_state();
@@ -23,7 +31,6 @@ void reset_app_state_values() {
   s.pile_length_bitmap = -1;
   s.plot_bitmaps = {-1, -1, -1, -1};
   s.display = DisplaySettings{};
-  s.settlement_curve_mode = 1;
   s.project_shown = 0;
   s.panel_run = 0;
 }

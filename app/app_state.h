@@ -33,7 +33,6 @@ struct AppState {
   std::array<std::int32_t, 4> plot_bitmaps{-1, -1, -1, -1};
   DisplaySettings display{};                                 // DISPLAYSETTINGS
   // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
-  std::int32_t settlement_curve_mode = 1;                    // SETTLEMENTCURVEMODE
   std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG
   std::int32_t panel_run = 0;                                // PANELRUNFLAG
 };
@@ -42,7 +41,7 @@ AppState& app_state();
 // PROJECTFILENAME as the other parts read it (the results and their views name the project by
 // it): the absolute name of the project's file, blank when untitled.
 [[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().current_project_file; }
-// Back to the values the program starts with (the project model emptied).
+// Back to the values the program starts with (the project model emptied, with its start values).
 void reset_app_state();
 // The start values of every field but the project model, which is large and which the start-up
 // fills anyway (with a file or the defaults of a new project).

@@ -26,6 +26,7 @@
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
+#include "result_command_rows.h"
 #include "result_dialog_rows.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -146,6 +147,7 @@ void register_main_program_rows() {
   register_input_tree_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
+  register_result_command_rows();
 }
 
 int TAVIRW(int argc, char** argv) {

@@ -196,6 +196,7 @@ void cpt(ProjectModel& m) {
   CptStore& store = m.CPTSTORE;
   store.NUMCPT = 0;
   store.SELECTEDCPT = 0;
+  store.DISPLAYEDCPT = 1;
   m.SELECTEDCPTDATA.SELPOINTCOUNT = 2;
   m.SELECTEDCPTDATA.SELDEPTH.fill(0.0);
   store.CPTGROUNDLEVEL.fill(m.SOILLAYERTABLE.GROUNDELEVATION);

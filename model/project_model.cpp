@@ -17,8 +17,8 @@ void blank_all(Texts& texts) {
   for (auto& t : texts) t.fill_blank();
 }
 
-// The values a field holds from program start until something writes it. New projects leave
-// many of them alone, so they show through until the user or a file sets them.
+}  // namespace
+
 void set_start_values(ProjectModel& m) {
   ProjectTitle& title = m.PROJECTTITLE;
   title.TITLE.fill_blank();
@@ -77,9 +77,8 @@ void set_start_values(ProjectModel& m) {
   display.CHARTSELECTION = {.CURRENTCHART = 1, .SELECTEDSECTION = 1, .CHARTCOUNT = 3,
                             .DESIGNACTION = 1};
   display.OUTPUTTEXTSCALE = 10;
+  display.SETTLEMENTCURVEMODE = 1;
 }
-
-}  // namespace
 
 void* ProjectModel::operator new(std::size_t size) {
   void* block = std::calloc(1, size);

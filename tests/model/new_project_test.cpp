@@ -248,6 +248,7 @@ TEST_F(NewProject, CptRecordsTakeTheWaterTableOfTheProjectBefore) {
   m->SOILLAYERTABLE.GROUNDELEVATION = 12.0;  // reset to 0 before the CPT records take it
   m->CPTSTORE.NUMCPT = 4;
   m->CPTSTORE.SELECTEDCPT = 2;
+  m->CPTSTORE.DISPLAYEDCPT = 7;  // a record of the project before means nothing in the new one
   m->SELECTEDCPTDATA.SELPOINTCOUNT = 300;
   m->SELECTEDCPTDATA.SELDEPTH[10000] = 5.0;
   m->CPTSTORE.TOPDISTANCE = 4.5;
@@ -256,6 +257,7 @@ TEST_F(NewProject, CptRecordsTakeTheWaterTableOfTheProjectBefore) {
   const auto& cpt = m->CPTSTORE;
   EXPECT_EQ(cpt.NUMCPT, 0);
   EXPECT_EQ(cpt.SELECTEDCPT, 0);
+  EXPECT_EQ(cpt.DISPLAYEDCPT, 1);
   EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 2);
   EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[10000], 0.0);
   for (int c = 1; c <= model::kMaxCptRecords; ++c) {
@@ -456,7 +458,7 @@ TEST_F(NewProject, WritesExactlyTheFieldsOfANewProject) {
   }
 
   const auto& cpt = p.CPTSTORE;
-  mark(cpt.NUMCPT), mark(cpt.SELECTEDCPT), mark(cpt.CPTGROUNDLEVEL), mark(cpt.CPTAREARATIO);
+  mark(cpt.NUMCPT), mark(cpt.SELECTEDCPT), mark(cpt.DISPLAYEDCPT), mark(cpt.CPTGROUNDLEVEL), mark(cpt.CPTAREARATIO);
   mark(cpt.CPTSOILWEIGHT), mark(cpt.CPTWATERWEIGHT), mark(cpt.CPTWATERDEPTH), mark(cpt.CPTATMPRESSURE);
   mark(cpt.CPTNKT), mark(cpt.CPTAVERAGING), mark(cpt.CPTUSELEVELS), mark(cpt.CPTDRILLOUT);
   mark(cpt.TOPDISTANCE);

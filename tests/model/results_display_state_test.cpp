@@ -16,33 +16,35 @@ namespace {
 using fixture::FileVersion;
 
 void expect_state(const model::ResultsDisplayState& d, int chart, int section, int count,
-                  int action, int scale, int pipe_end) {
+                  int action, int scale, int pipe_end, int curve_mode) {
   EXPECT_EQ(d.CHARTSELECTION.CURRENTCHART, chart);
   EXPECT_EQ(d.CHARTSELECTION.SELECTEDSECTION, section);
   EXPECT_EQ(d.CHARTSELECTION.CHARTCOUNT, count);
   EXPECT_EQ(d.CHARTSELECTION.DESIGNACTION, action);
   EXPECT_EQ(d.OUTPUTTEXTSCALE, scale);
   EXPECT_EQ(d.CURRENTPIPEEND, pipe_end);
+  EXPECT_EQ(d.SETTLEMENTCURVEMODE, curve_mode);
 }
 
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   services::reset_services_state(true);
   auto m = model::make_project_model();
-  expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0);
+  expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0, 1);
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
   m->RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = 14;
   m->RESULTSDISPLAYSTATE.CURRENTPIPEEND = 2;
+  m->RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
 
   model::DEFAULTNEWINPUTFILE(*m);
-  expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2);
+  expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
 
   for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     const auto file = fixture::build(fixture::small_project(v));
     ASSERT_TRUE(model::open_project_from_bytes(*m, std::span<const std::byte>(file.bytes), "/jobs/a.fdr")
                     .opened());
-    expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2);
+    expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
   }
 }
 

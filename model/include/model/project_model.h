@@ -70,6 +70,10 @@ struct ProjectModel {
 // A model in its program-start state, on the heap. Every byte, padding included, starts at
 // zero before the start values are set, so two fresh models are identical byte for byte.
 std::unique_ptr<ProjectModel> make_project_model();
+// The values a field holds from program start until something writes it, put on a zeroed model
+// (make_project_model does it; a model held inside another record takes them this way). New
+// projects leave many of them alone, so they show through until the user or a file sets them.
+void set_start_values(ProjectModel& project);
 
 // The calculation text of node n (1..501) of section s (1..10) in a node text table.
 int node_text_entry(int section, int node);

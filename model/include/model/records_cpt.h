@@ -11,6 +11,9 @@ namespace model {
 struct CptStore {
   std::int32_t NUMCPT;
   std::int32_t SELECTEDCPT;  // record for the capacity and settlement analysis, 0 none
+  // The record the CPT views show (plots, data table, editor, options), 1 to 10; 1 in a new
+  // or opened project. Not saved.
+  std::int32_t DISPLAYEDCPT;
   Array<Text<kNameLength>, kMaxCptRecords> CPTNAME;
   Array<Text<kNameLength>, kMaxCptRecords> CPTFILE;
   Array<std::int32_t, kMaxCptRecords> CPTPOINTCOUNT;

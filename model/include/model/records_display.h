@@ -20,6 +20,8 @@ struct ResultsDisplayState {
   std::int32_t OUTPUTTEXTSCALE;
   // The pipe end condition (PIPEEND) of the section whose design values are being shown.
   std::int32_t CURRENTPIPEEND;
+  // How far the load-transfer load-settlement curves go: 1 up to the applied load, 0 beyond it.
+  std::int32_t SETTLEMENTCURVEMODE;
 };
 
 }  // namespace model
