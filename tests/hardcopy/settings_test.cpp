@@ -1,12 +1,14 @@
 // Plot options, the page layout, the printer models and the spool files.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "hardcopy_fixture.h"
 #include "graphics/pens.h"
@@ -271,18 +273,63 @@ TEST_F(SpoolFiles, AFileMadeThenReplacedBySomeoneElseIsNotRemoved) {
   EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
 }
 
+// Another run's file: made a while ago and held for as long as that run lives.
+int held_by_another_run(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const timespec long_ago[2] = {{0, UTIME_OMIT}, {1'000'000, 0}};
+  ::futimens(fd, long_ago);
+  ::flock(fd, LOCK_EX);
+  return fd;
+}
+
+std::string spool_path(const std::filesystem::path& folder, int n, const char* extension) {
+  return (folder / ("kvq$$" + std::string(n < 10 ? "0" : "") + std::to_string(n) + extension)).string();
+}
+
 TEST_F(SpoolFiles, FolderFallbacksAndAllNamesTaken) {
   ::setenv("TEMP", (folder_ / "missing").c_str(), 1);  // not a folder
   ::unsetenv("TMP");
   ::setenv("TMPDIR", folder_.c_str(), 1);
-  for (int n = 0; n <= 99; ++n) {
-    const std::string name = (folder_ / ("kvq$$" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".plt")).string();
-    std::FILE* f = std::fopen(name.c_str(), "w");
-    std::fclose(f);
-  }
+  std::vector<int> held;
+  for (int n = 0; n <= 99; ++n) held.push_back(held_by_another_run(spool_path(folder_, n, ".plt")));
   hardcopy::HardcopyTempNames();
   EXPECT_TRUE(hs().spool_plot.is_blank());
   EXPECT_EQ(hs().spool_dump.trimmed(), (folder_ / "kvq$$00.dmp").string());
+  for (const int fd : held) ::close(fd);
+}
+
+// A run killed before its end left its files behind, unlocked: their numbers are taken again
+// (emptied), while a held file, another user's, one with a second name and one made this very
+// second keep theirs.
+TEST_F(SpoolFiles, FilesLeftByARunThatEndedAreTakenAgain) {
+  ::setenv("TEMP", folder_.c_str(), 1);
+  const int held = held_by_another_run(spool_path(folder_, 0, ".plt"));
+  const auto left_behind = [&](int n, const char* text) {
+    const std::string path = spool_path(folder_, n, ".plt");
+    ::close(held_by_another_run(path));  // its run ended: the lock went with it
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text, f);
+    std::fclose(f);
+    const timespec long_ago[2] = {{0, UTIME_OMIT}, {1'000'000, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), long_ago, 0);
+    return path;
+  };
+  const std::string not_mine = left_behind(1, "theirs");
+  ASSERT_EQ(::chown(not_mine.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)), 0);
+  const std::string linked = left_behind(2, "linked");
+  std::filesystem::create_hard_link(linked, folder_ / "second-name");
+  { std::FILE* f = std::fopen(spool_path(folder_, 3, ".plt").c_str(), "w"); std::fclose(f); }  // just made
+  const std::string stale = left_behind(4, "stale");
+  hardcopy::HardcopyTempNames();
+  EXPECT_EQ(hs().spool_plot.trimmed(), stale);
+  EXPECT_EQ(std::filesystem::file_size(stale), 0u);
+  EXPECT_EQ(std::filesystem::file_size(not_mine), 6u);
+  EXPECT_EQ(std::filesystem::file_size(linked), 6u);
+  // Now held by this run: another run passes it by.
+  const int other = ::open(stale.c_str(), O_RDWR | O_CLOEXEC);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+  ::close(held);
 }
 
 }  // namespace

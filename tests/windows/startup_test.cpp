@@ -3,6 +3,7 @@
 // a fresh process of their own (a death test in the threadsafe style re-runs this program).
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,10 +208,18 @@ TEST(HardcopyTempNames, FirstFreeNumberInTheTempFolder) {
   std::fclose(f);
   const char* old_temp = std::getenv("TEMP");
   const std::string saved = old_temp ? old_temp : "";
+  // A file left by a run that ended (unlocked, written long ago) does not keep its name.
+  const std::string left = folder + "/kvq$$00.dmp";
+  f = std::fopen(left.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  const timespec long_ago[2] = {{0, UTIME_OMIT}, {1'000'000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), long_ago, 0), 0);
   ::setenv("TEMP", dir, 1);
   windows::HardcopyTempNames();
   EXPECT_EQ(windows::HardcopySettings().spool_plot.trimmed(), folder + "/kvq$$01.plt");
   EXPECT_EQ(windows::HardcopySettings().spool_dump.trimmed(), folder + "/kvq$$00.dmp");
+  std::remove(left.c_str());
   ::unsetenv("TEMP");
   const char* old_tmp = std::getenv("TMP");
   const std::string saved_tmp = old_tmp ? old_tmp : "";

@@ -1,7 +1,8 @@
 // The two spool files: made once at start-up, each created exclusively and private so that no
 // other user can put a file or a link in its place before a print writes to it. They are the
 // program's own: naming them again, or the program's end, removes the ones it made, or every
-// run would keep two numbers taken until none is left.
+// run would keep two numbers taken until none is left; a run that ended without removing them
+// (killed, or crashed) left them unlocked, and their numbers are taken again.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 
 #include "hardcopy/settings.h"
 #include "services/environment.h"
+#include "services/held_files.h"
 
 namespace hardcopy {
 namespace {
@@ -55,7 +57,8 @@ bool is_folder(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// "kvq$$NN<extension>" with the first number 00-99 that can be created; blank when none.
+// "kvq$$NN<extension>" with the first number 00-99 that can be created, or whose file a run
+// that ended left behind; blank when none.
 void spool_create(const std::string& folder, std::string_view extension, services::TextRef out) {
   out.fill_blank();
   for (int n = 0; n <= 99; ++n) {
@@ -65,13 +68,16 @@ void spool_create(const std::string& folder, std::string_view extension, service
     int fd = -1;
     do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
+    const bool taken = fd < 0 && errno == EEXIST;
+    if (fd < 0 && !taken) return;  // the folder cannot take it: no other number will do
+    if (taken) fd = services::claim_abandoned_file(path);
+    else (void)services::hold_file(fd);  // a folder without locks still takes the file
     if (fd >= 0) {
       files_made().maker = ::getpid();
       files_made().files.push_back({path, fd});
       out.assign(path);
       return;
     }
-    if (errno != EEXIST) return;  // the folder cannot take it: no other number will do
   }
 }
 

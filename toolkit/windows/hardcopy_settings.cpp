@@ -3,11 +3,13 @@
 #include "windows/hardcopy_settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <string>
 
 #include "services/environment.h"
+#include "services/held_files.h"
 #include "services/text_helpers.h"
 #include "state.h"
 
@@ -17,6 +19,14 @@ namespace {
 bool file_exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+// A spool name whose file a run that ended left behind is free again.
+bool name_abandoned(const std::string& path) {
+  const int fd = services::claim_abandoned_file(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 // The folder of the temporary files: TEMP, else TMP, else /tmp.
@@ -38,7 +48,7 @@ void spool_name(const std::string& folder, std::string_view extension, services:
     const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
     const std::string path = base + "kvq$$" + std::string(digits, 2) + std::string(extension);
     if (path.size() > out.size()) return;  // no name fits: left blank
-    if (!file_exists(path)) {
+    if (!file_exists(path) || name_abandoned(path)) {
       out.assign(path);
       return;
     }
