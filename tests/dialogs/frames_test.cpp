@@ -174,6 +174,9 @@ TEST_F(Frames, TheCurrentDialogsCursorAndTheControlsThatLoseTheirs) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(platform::cursor_shape(control), -1);
   EXPECT_EQ(dialogs::field_record(control)->fieldCursor, 0);
+  EXPECT_EQ(platform::cursor_shape(pages), -1);
+  windows::CursorShapeQuery(shape, 3, 1);
+  EXPECT_EQ(shape, 3);
 
   windows::CursorPositionSet(7, 9, 2);
   const platform::Point at = platform::window_to_screen(pages, platform::Point{7, 9});

@@ -94,6 +94,11 @@ void CursorShapeSet(int shape, int mode, int target_kind, int slot, int& status)
   }
   if (mode != 2) {
     for (int n = 0; n < kWindowCount; ++n) window_slot(n).cursor = -1;
+    // The dialogs' own cursors are per-window cursors too.
+    for (const auto& given : detail::layer_state().dialog_cursors) {
+      [[maybe_unused]] const bool cleared = platform::set_cursor(given.first, platform::CursorSpec{});
+    }
+    detail::layer_state().dialog_cursors.clear();
     if (const auto hook = window_layer_hooks().dialog_cursors_clear) hook();
   }
   detail::layer_state().toolkit_cursor = shape;

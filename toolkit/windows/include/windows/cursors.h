@@ -9,7 +9,7 @@ namespace windows {
 // program's cursor resource of that number (status 1015 when there is none). Mode 1: the
 // cursor of one target: kind 3 the current dialog (1097 without one), other kinds window
 // `slot` (1003 when no such window is open). Mode 2: the toolkit's cursor for all windows.
-// Other modes: every window's and every dialog control's own cursor goes, and the shape
+// Other modes: every window's, dialog's and dialog control's own cursor goes, and the shape
 // becomes the toolkit's cursor for all windows. status 0 on success; nothing changes on
 // failure.
 void CursorShapeSet(int shape, int mode, int target_kind, int slot, int& status);
