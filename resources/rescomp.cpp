@@ -221,6 +221,7 @@ void untrackable_names(const Source& source, int& errors) {
     for (const auto& image : i.sizes) check(image);
   }
   for (const auto& b : source.parsed.bitmaps) check(b.image);
+  for (const auto& c : source.parsed.cursors) check(c.image);
 }
 
 // Numbers that two files of one program both define.
@@ -249,6 +250,7 @@ void cross_file_duplicates(std::vector<Source>& sources, int& errors) {
     for (const auto& t : s.parsed.strings) note("string id", decimal(t.id), s, t.line);
     for (const auto& i : s.parsed.icons) note("icon", i.name, s, i.line);
     for (const auto& b : s.parsed.bitmaps) note("bitmap", decimal(b.number), s, b.line);
+    for (const auto& c : s.parsed.cursors) note("cursor", decimal(c.number), s, c.line);
   }
 }
 

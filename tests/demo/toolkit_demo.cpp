@@ -6,6 +6,7 @@
 //   event kind=<k> window=<n> value1=.. value2=.. value3=.. value4=.. x=.. y=..
 //         userExtentX=.. userExtentY=.. userX=.. userY=.. time=.. pixelX=.. pixelY=..
 //         pixelYFromBottom=.. pixelWidth=.. pixelHeight=..       (all on one line)
+//   freeze composition=<0|1> frozen=<n>     (More > Message box over frozen windows)
 //
 // The Colour menu and the toolbar paint the client and check the colour chosen; Lock greys
 // the colours in menu and toolbar at once; the View menu shows or hides the toolbars; a right
@@ -150,6 +151,10 @@ constexpr int kFieldsDialog = 40087;
 constexpr int kGridDialog = 40088;
 constexpr int kChartsWindow = 40089;
 constexpr int kGridEditor = 40090;
+// The More menu: one item per routine the application does not call yet.
+constexpr int kMoreMenu = 40100;
+constexpr int kBitmapViewer = 40101;
+constexpr int kFrozenBox = 40130;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -480,6 +485,32 @@ void open_grid_editor(DemoState& s) {
   status(1, n >= 0 ? "Grid editor opened" : "No grid editor");
 }
 
+// The More menu's bitmap viewer: a picture drawn into a bitmap, shown in a viewer window.
+void open_bitmap_viewer(DemoState&) { status(1, "No bitmap viewer yet"); }
+
+// The More menu's message box over frozen windows. Where the window system does not compose its
+// windows, those behind a message box show snapshots of themselves. The demo holds a freeze of
+// its own around the box and paints the main window green inside it: the box's freeze nests in
+// it, the window keeps showing red while the box is open, and green once the last freeze goes.
+// "freeze composition=<0|1> frozen=<freezes holding the main window>" goes to standard output.
+void frozen_message_box() {
+  const int width = windows::WindowInfoQuery(1);
+  const int height = windows::WindowInfoQuery(2);
+  windows::ClientFillRect(0, 0, width, height, kColours[0].red + 256 * kColours[0].green + 65536 * kColours[0].blue);
+  int freeze = 0;
+  windows::ModalFreeze(1, -1, freeze);
+  std::string line = "freeze";
+  add(line, "composition", windows::DesktopCompositionOn() ? 1 : 0);
+  add(line, "frozen", windows::modal_freeze_count(0));
+  write_line(line);
+  windows::ClientFillRect(0, 0, width, height, kColours[1].red + 256 * kColours[1].green + 65536 * kColours[1].blue);
+  windows::WMessageBox(0, 4, 1,
+                       "The windows behind this box show snapshots of themselves until it closes.",
+                       "Frozen windows");
+  windows::ModalFreeze(0, -1, freeze);
+  status(1, "The frozen windows are live again");
+}
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -601,6 +632,12 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kGridEditor:
       open_grid_editor(s);
+      return;
+    case kBitmapViewer:
+      open_bitmap_viewer(s);
+      return;
+    case kFrozenBox:
+      frozen_message_box();
       return;
     default:
       return;

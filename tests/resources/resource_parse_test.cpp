@@ -435,6 +435,16 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
       {"icon not square", "icon 4 \"wide.png\"\n", 1, "square"},
       {"icon too large", "icon 4 \"huge.png\"\n", 1, "up to 256"},
       {"icon sizes twice", "icon 4 \"square.png\" \"square.png\"\n", 1, "two images of 16"},
+      // Cursors
+      {"cursor of a system shape", "cursor 13 \"square.png\" 0 0\n", 1, "0 to 13 are the system's shapes"},
+      {"cursor without hot spot", "cursor 20 \"square.png\" 3\n", 1, "HOTX HOTY"},
+      {"cursor hot spot not a number", "cursor 20 \"square.png\" 3 y\n", 1, "not a number"},
+      {"cursor hot spot outside", "\ncursor 20 \"square.png\" 16 2\n", 2, "hot spot 16, 2 lies outside its 16 x 16"},
+      {"cursor image missing", "cursor 20 \"nothere.png\" 0 0\n", 1, "\"nothere.png\" not found"},
+      {"cursor image not a PNG", "\n\ncursor 20 \"text.png\" 0 0\n", 3, "\"text.png\" is not a PNG"},
+      {"cursor too large", "cursor 20 \"huge.png\" 0 0\n", 1, "cursors are up to 256"},
+      {"duplicate cursor", "cursor 20 \"square.png\" 0 0\ncursor 20 \"square.png\" 1 1\n", 2,
+       "duplicate cursor 20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -450,6 +460,21 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
                        << all_diagnostics(r);
     EXPECT_EQ(r.diagnostics[0].file, "test.fres");
   }
+}
+
+TEST(ResourceParse, ReadsCursorsWithTheirHotSpots) {
+  Images images;
+  images.files["pointer.png"] = png_header(32, 24);
+  const ParsedResources r = parse("cursor 14 \"pointer.png\" 0 0\ncursor 65535 \"pointer.png\" 31 23\n", &images);
+  ASSERT_FALSE(r.has_errors()) << all_diagnostics(r);
+  ASSERT_EQ(r.cursors.size(), 2u);
+  EXPECT_EQ(r.cursors[0].number, 14);
+  EXPECT_EQ(r.cursors[1].number, 65535);
+  EXPECT_EQ(r.cursors[1].hot_x, 31);
+  EXPECT_EQ(r.cursors[1].hot_y, 23);
+  EXPECT_EQ(r.cursors[1].image.width, 32);
+  EXPECT_EQ(r.cursors[1].image.height, 24);
+  EXPECT_EQ(r.cursors[1].line, 2);
 }
 
 TEST(ResourceParse, ABrokenBlockIsDroppedAndTheRestStillRead) {

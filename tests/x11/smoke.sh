@@ -36,6 +36,11 @@
 #  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
 #     that grid with its menus, toolbar and Row and Column panes; the window is written to
 #     docs/screenshots/grid-editor.png.
+#  8. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
+#     with no compositing manager on the virtual screen the demo reports "freeze
+#     composition=0 frozen=1", paints its main window red, freezes it, paints it green and
+#     shows the box titled "Frozen windows". While the box is open the main window still shows
+#     red (docs/screenshots/frozen-windows.png); Enter closes the box and the window shows green.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -355,4 +360,48 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$editor_win" grid-editor.png
 echo "demo grid editor: opened with its bars; screenshot written"
+
+# ---- 8. a message box over frozen windows ---------------------------------------------------
+kill "$demo_pid"
+wait "$demo_pid" 2>/dev/null || true
+"$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
+demo_pid=$!
+pids+=("$demo_pid")
+win=$(find_window "$demo_pid" "$work/demo.err")
+geometry "$win"
+menu_shortcut ctrl+shift+f 40130 "Control+Shift+F"
+wait_for_line "$work/demo.out" "^freeze[[:space:]]" "its freeze line" "$demo_pid"
+freeze=$(grep -m1 -E '^freeze[[:space:]]' "$work/demo.out")
+[[ $freeze =~ composition${field}0[[:space:]]+frozen${field}1([[:space:]]|$) ]] ||
+  fail "demo reports \"$freeze\", expected \"freeze composition=0 frozen=1\" without a compositing manager"
+box_win=$(demo_window "Frozen windows" "showing the message box over frozen windows")
+xdotool mousemove --sync 5 5
+# A point of the main window's client area well away from the box in its middle.
+geometry "$win"
+px=$((X + 60))
+py=$((Y + HEIGHT - 90))
+# The colours of the demo's Red and Green commands.
+red="#D64034"
+green="#4CA050"
+colour=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  import -window root "$work/frozen-windows.png"
+  colour=$(pixel_hex "$work/frozen-windows.png" "$px" "$py")
+  [[ $colour == "$red" ]] && break
+  sleep 0.3
+done
+[[ $colour == "$red" ]] || fail "behind the box the main window shows $colour at ($px, $py), expected the frozen $red"
+crop_window "$work/frozen-windows.png" "$win" frozen-windows.png
+xdotool windowactivate --sync "$box_win" 2>/dev/null || true
+xdotool key Return
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  import -window root "$work/thawed.png"
+  colour=$(pixel_hex "$work/thawed.png" "$px" "$py")
+  [[ $colour == "$green" ]] && break
+  sleep 0.3
+done
+[[ $colour == "$green" ]] || fail "after the box the main window shows $colour at ($px, $py), expected the live $green"
+echo "demo frozen windows: $freeze; the main window showed its snapshot behind the box and its live picture after it; screenshot written"
 echo "x11 smoke test passed"

@@ -16,8 +16,10 @@
 #include "dialogs/pictures.h"
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
+#include "dialogs/snapshots.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
+#include "platform/frames.h"
 #include "services/errors.h"
 #include "services/resource_parse.h"
 #include "state.h"
@@ -332,6 +334,32 @@ int dialog_info(int item) {
   }
 }
 
+bool combined_min_frame(int window, int& width, int& height) {
+  const CombinedDialogRecord* c = combined_record(window);
+  if (c == nullptr || DialogIsResizable(c->dialog) == 0) return false;
+  width = c->minFrameWidth;
+  height = c->minFrameHeight;
+  return true;
+}
+
+void combined_min_frame_lower(int window, int width, int height) {
+  if (CombinedDialogRecord* c = combined_record(window)) {
+    c->minFrameWidth = std::min(c->minFrameWidth, width);
+    c->minFrameHeight = std::min(c->minFrameHeight, height);
+  }
+}
+
+void dialog_cursors_clear() {
+  const DialogTableState& t = dialog_state().table;
+  for (int slot = 1; slot <= t.count; ++slot) {
+    const Handle dialog = t.slots[static_cast<std::size_t>(slot)];
+    for (const Handle field : platform::dialog_children(dialog)) {
+      if (FieldRecord* f = field_record(field)) f->fieldCursor = 0;
+    }
+    platform::clear_control_cursors(dialog);
+  }
+}
+
 void paint_dialogs() {
   const DialogTableState& t = dialog_state().table;
   for (int slot = 1; slot <= t.count; ++slot) {
@@ -377,6 +405,10 @@ void DialogsInstall() {
   hooks.combined_attach = combined_attach;
   hooks.combined_layout = combined_layout;
   hooks.combined_focus = combined_focus;
+  hooks.combined_min_frame = combined_min_frame;
+  hooks.combined_min_frame_lower = combined_min_frame_lower;
+  hooks.current_dialog_window = current_dialog_window;
+  hooks.dialog_cursors_clear = dialog_cursors_clear;
   if (hooks.window_destroyed != window_destroyed) {
     detail::state().window_destroyed_before = hooks.window_destroyed;
     hooks.window_destroyed = window_destroyed;
@@ -393,6 +425,8 @@ void DialogsInstall() {
   modal.dialog_owner = dialog_owner_hook;
   modal.dialog_info = dialog_info;
   modal.paint_dialogs = paint_dialogs;
+  modal.freeze_dialogs = dialogs_freeze;
+  modal.thaw_dialogs = dialogs_thaw;
   modal.dialog_origin = dialog_origin;
 
   graphics::TargetSeams& seams = graphics::target_seams();
@@ -474,6 +508,7 @@ void DialogCombineWithWindow(int dialog, int identifier, int window, int flags, 
     }
   }
   if (resizable && (opening == 0 || maximised || mode == 2)) combined_layout(window);
+  windows::frame_limits_apply(window);
 }
 
 }  // namespace dialogs

@@ -32,6 +32,12 @@ struct DialogsState {
   std::vector<MemoryIcon> memory_icons;
   // What the modal state holds disabled: dialogs and frames, by handle.
   std::vector<platform::Handle> held_disabled;
+  // Dialogs showing a snapshot while a modal window runs, with their freeze counts.
+  struct FrozenDialog {
+    platform::Handle dialog = platform::Handle::none;
+    int count = 0;
+  };
+  std::vector<FrozenDialog> frozen_dialogs;
   // The window layer's window-destroyed hook as it was before the dialog layer chained itself
   // in front of it: an installation link, which a reset keeps.
   void (*window_destroyed_before)(int) = nullptr;

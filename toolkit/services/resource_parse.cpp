@@ -381,6 +381,7 @@ class Parser {
   void toolbar_block(const std::vector<Token>& header);
   void strings_block(const std::vector<Token>& header);
   void icon_line(const std::vector<Token>& tokens);
+  void cursor_line(const std::vector<Token>& tokens);
   bool icon_name(const Token& name, std::string& out);
   void bitmap_line(const std::vector<Token>& tokens);
   bool accelerator_key(const Token& token, ParsedAccelerator& accelerator);
@@ -409,6 +410,7 @@ class Parser {
   std::map<std::string, int> toolbar_numbers_;
   std::map<std::string, int> string_ids_;
   std::map<std::string, int> icon_names_;
+  std::map<std::string, int> cursor_numbers_;
   std::map<std::string, int> bitmap_numbers_;
 };
 
@@ -554,7 +556,7 @@ void Parser::note_number(std::map<std::string, int>& seen, const std::string& ke
 
 bool is_block_keyword(const Token& token) {
   static constexpr std::string_view kKeywords[] = {"dialog",  "extension", "menu",  "toolbar",
-                                                   "strings", "icon",      "bitmap"};
+                                                   "strings", "icon",      "bitmap", "cursor"};
   return !token.quoted &&
          std::find(std::begin(kKeywords), std::end(kKeywords), token.text) != std::end(kKeywords);
 }
@@ -599,9 +601,10 @@ void Parser::top_level(const std::vector<Token>& tokens) {
     if (word.text == "strings") return strings_block(tokens);
     if (word.text == "icon") return icon_line(tokens);
     if (word.text == "bitmap") return bitmap_line(tokens);
+    if (word.text == "cursor") return cursor_line(tokens);
   }
   error("unknown block \"" + word.text +
-        "\" (expected dialog, extension, menu, toolbar, strings, icon or bitmap)");
+        "\" (expected dialog, extension, menu, toolbar, strings, icon, bitmap or cursor)");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1148,6 +1151,21 @@ void Parser::bitmap_line(const std::vector<Token>& tokens) {
   out_.bitmaps.push_back(std::move(bitmap));
 }
 
+void Parser::cursor_line(const std::vector<Token>& tokens) {
+  ParsedCursor cursor;
+  cursor.line = line_number_;
+  if (!expect_count(tokens, 5, 5, "cursor NUMBER \"FILE\" HOTX HOTY") ||
+      !integer_in(tokens[1], 14, 65535, "cursor number (0 to 13 are the system's shapes)", cursor.number) ||
+      !text_token(tokens[2], "the cursor image file") ||
+      !integer_in(tokens[3], 0, kImageSideLimit - 1, "hot spot x", cursor.hot_x) ||
+      !integer_in(tokens[4], 0, kImageSideLimit - 1, "hot spot y", cursor.hot_y)) {
+    return;
+  }
+  cursor.image = ImageRef{tokens[2].text, 0, 0, line_number_};
+  note_number(cursor_numbers_, decimal(cursor.number), "cursor", cursor.line);
+  out_.cursors.push_back(std::move(cursor));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Images: found, PNG, and of the size their use needs.
 
@@ -1212,6 +1230,19 @@ void Parser::check_images() {
     }
   }
   for (auto& bitmap : out_.bitmaps) resolve(bitmap.image);
+  for (auto& cursor : out_.cursors) {
+    ImageRef& image = cursor.image;
+    resolve(image);
+    if (image.width == 0) continue;
+    if (image.width > kIconSideLimit || image.height > kIconSideLimit) {
+      error(image.line, "cursor image \"" + latin1_to_utf8(image.file) + "\" is " + decimal(image.width) + " x " +
+                            decimal(image.height) + " pixels; cursors are up to 256 each way");
+    } else if (cursor.hot_x >= image.width || cursor.hot_y >= image.height) {
+      error(image.line, "cursor hot spot " + decimal(cursor.hot_x) + ", " + decimal(cursor.hot_y) +
+                            " lies outside its " + decimal(image.width) + " x " + decimal(image.height) +
+                            " image \"" + latin1_to_utf8(image.file) + "\"");
+    }
+  }
 }
 
 std::uint32_t big_endian(std::span<const std::uint8_t> bytes, std::size_t at) {

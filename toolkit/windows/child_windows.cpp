@@ -13,6 +13,7 @@
 #include "services/fixed_text.h"
 #include "services/statuses.h"
 #include "state.h"
+#include "windows/cursors.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -229,6 +230,7 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec) {
   slot = WindowSlot{};
   slot.frame = frame;
   slot.client = client;
+  window_cursor_apply(spec.window);
   // The window to activate when this one closes: the frame whose client had the focus last.
   slot.returnFocus = window_table().lastFocused;
   slot.backgroundColour = spec.background;

@@ -39,10 +39,7 @@ bool default_client_size(int n, int& width, int& height) {
 
 int default_highest_slot() { return window_table().highest; }
 
-bool default_modal_freeze() {
-  const auto hook = window_layer_hooks().modal_freeze;
-  return hook != nullptr && hook();
-}
+bool default_modal_freeze() { return modal_freeze_in_force(); }
 
 void pump(bool wait) { (event_loop_seams().pump ? event_loop_seams().pump : default_pump)(wait); }
 bool client_size_of(int n, int& w, int& h) {

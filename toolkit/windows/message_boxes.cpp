@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/child_windows.h"
+#include "platform/frames.h"
 #include "platform/message_boxes.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
@@ -130,7 +133,12 @@ void modal_focus_back(platform::Handle owner, platform::Handle focus) {
 
 int& ModalAnswer() { return detail::layer_state().modal_answer; }
 ModalHooks& modal_hooks() { return detail::layer_state().links_above.modal; }
-bool modal_freeze_in_force() { return false; }
+bool modal_freeze_in_force() { return detail::layer_state().freeze_in_force; }
+
+int modal_freeze_count(int n) {
+  if (n < 0 || n >= kWindowCount) return 0;
+  return detail::layer_state().freeze_counts[static_cast<std::size_t>(n)];
+}
 
 platform::Handle DialogOwnerWindow() {
   if (modal_hooks().dialog_owner != nullptr) {
@@ -171,14 +179,44 @@ int WDialogInfo(int item) {
   }
 }
 
-void ModalFreeze(int mode, int /*exceptWindow*/, int& status) {
+void ModalFreeze(int mode, int exceptWindow, int& status) {
   status = 0;
-  // Only a freeze with snapshots would have anything to give back.
-  if (mode != 1) return;
-  if (modal_hooks().paint_dialogs != nullptr) modal_hooks().paint_dialogs();
-  // The window system composes every window from its backing image (DesktopCompositionOn):
-  // nothing is snapshotted and nothing frozen, and repaints go on posting their events while
-  // the modal runs.
+  detail::WindowsState& s = detail::layer_state();
+  if (mode == 1) {
+    if (modal_hooks().paint_dialogs != nullptr) modal_hooks().paint_dialogs();
+    // Composed windows keep their own images: nothing to hold still.
+    if (DesktopCompositionOn()) return;
+    s.freeze_in_force = true;
+    for (int n = 0; n <= window_table().highest && n < kWindowCount; ++n) {
+      const WindowSlot& slot = window_slot(n);
+      if (n == exceptWindow || !platform::is_live(slot.client) || !platform::is_visible(slot.frame)) continue;
+      if (platform::frame_kind(slot.frame) == platform::FrameKind::inside) continue;
+      if (slot.kind != window_kind::plain && slot.kind != window_kind::split) continue;
+      const auto i = static_cast<std::size_t>(n);
+      // A window that took another's number keeps nothing of the old one's freeze.
+      if (s.frozen_clients[i] != slot.client) s.freeze_counts[i] = 0;
+      if (s.freeze_counts[i] == 0 && !platform::freeze_view(slot.client)) continue;
+      s.frozen_clients[i] = slot.client;
+      ++s.freeze_counts[i];
+    }
+    if (modal_hooks().freeze_dialogs != nullptr) modal_hooks().freeze_dialogs();
+    return;
+  }
+  if (!s.freeze_in_force) return;
+  s.freeze_in_force = false;
+  for (int n = 0; n < kWindowCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    if (n == exceptWindow || s.freeze_counts[i] == 0) continue;
+    if (--s.freeze_counts[i] > 0 && platform::is_live(s.frozen_clients[i])) continue;
+    // The live image is what the application drew, so the client is valid: no repaint.
+    platform::thaw_view(s.frozen_clients[i]);
+    s.freeze_counts[i] = 0;
+    s.frozen_clients[i] = platform::Handle::none;
+  }
+  const bool dialogs_frozen = modal_hooks().thaw_dialogs != nullptr && modal_hooks().thaw_dialogs();
+  // Also a window left out of this release stays frozen, and with it the freeze.
+  const bool windows_frozen = std::any_of(s.freeze_counts.begin(), s.freeze_counts.end(), [](int c) { return c > 0; });
+  s.freeze_in_force = dialogs_frozen || windows_frozen;
 }
 
 void message_box_hooks_install() {

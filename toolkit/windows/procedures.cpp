@@ -109,9 +109,7 @@ void client_size(int n, const platform::Message& m) {
 
 void client_paint(int n, const platform::Message& m) {
   if (!plain_window(n)) return;
-  if (const auto freeze = window_layer_hooks().modal_freeze; freeze != nullptr && freeze()) {
-    return;  // the frozen window shows its snapshot; no event
-  }
+  if (modal_freeze_in_force()) return;  // a frozen window shows its snapshot; no event
   EventMessage e = base_message(n, m);
   e.width = m.width;
   e.height = m.height;
@@ -163,7 +161,14 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
   EventMessage e = base_message(n, m);
   switch (m.kind) {
     case MessageKind::size:
-      if (!m.minimised) detail::status_bar_layout(n);
+      if (m.minimised) return;
+      detail::status_bar_layout(n);
+      // The size a split window's fixed panes hold its frame to.
+      if (SplitWindowRecord* r = split_record(n)) {
+        const platform::Point size = platform::frame_inner_size(slot.frame);
+        r->parentWidth = size.x;
+        r->parentHeight = size.y;
+      }
       return;
     case MessageKind::close:
       if (slot.kind == window_kind::split && !SplitPanesMayClose(n)) return;

@@ -85,6 +85,10 @@ void load_file(const services::EmbeddedResourceFile& file, services::ParsedResou
     platform::register_resource(platform::ResourceType::bitmap, b.number,
                                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   }
+  for (const auto& c : parsed.cursors) {
+    CursorResource cursor{decode(bytes_of(c.image.file)), c.hot_x, c.hot_y};
+    if (cursor.image.width > 0) set.cursors[c.number] = std::move(cursor);
+  }
   for (auto& dialog : parsed.dialogs) services::dialog_template_register(std::move(dialog));
   for (auto& block : parsed.extensions) services::extension_block_register(std::move(block));
 }
@@ -181,6 +185,12 @@ const BitmapResource* BitmapResourceFind(int number) {
   const auto& bitmaps = resource_set().bitmaps;
   const auto it = bitmaps.find(number);
   return it != bitmaps.end() ? &it->second : nullptr;
+}
+
+const CursorResource* CursorResourceFind(int number) {
+  const auto& cursors = resource_set().cursors;
+  const auto it = cursors.find(number);
+  return it != cursors.end() ? &it->second : nullptr;
 }
 
 const ResourceImage* IconResourceFind(int number) {

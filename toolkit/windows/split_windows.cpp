@@ -79,7 +79,8 @@ void place(const SplitWindowRecord& r, int first) {
   platform::set_frame_geometry(window_slot(r.pane2).frame, rect(second_start, second));
 }
 
-// The bars of every split follow whether their panes are fixed: a nested split can change it.
+// The bars of every split, and the frames of the top-level ones, follow whether their panes
+// are fixed: a nested split can change it.
 void refresh_bars() {
   for (const auto& record : split_records()) {
     if (!record) continue;
@@ -87,6 +88,7 @@ void refresh_bars() {
     platform::set_splitter_draggable(record->splitter,
                                      !PaneIsFixed(*record, 1, axis) && !PaneIsFixed(*record, 2, axis));
   }
+  frame_limits_refresh();
 }
 
 int split_of_bar(platform::Splitter bar) {
@@ -163,6 +165,9 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   const std::array<int, 2> pane_flags = a.paneFlags.value_or(std::array<int, 2>{0, 0});
   r.pane1Flags = pane_flags[0];
   r.pane2Flags = pane_flags[1];
+  const platform::Point frame_size = platform::frame_inner_size(slot.frame);
+  r.parentWidth = frame_size.x;
+  r.parentHeight = frame_size.y;
   const bool is_across = across(r);
   const platform::Point client = platform::client_size(slot.client);
   const int extent = along(client, is_across);

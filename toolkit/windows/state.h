@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "menus_internal.h"
 #include "platform/common_dialogs.h"
@@ -89,6 +91,14 @@ struct WindowsState {
   services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();
   std::array<int, platform::kCustomColourCount> custom_colours{};
   int modal_answer = 0;
+  // Cursors: the toolkit's cursor for all windows, and the shapes given to dialogs.
+  int toolkit_cursor = 0;
+  std::vector<std::pair<platform::Handle, int>> dialog_cursors;
+  // The modal freeze: in force, and per window the client whose snapshot it holds and how
+  // many freezes hold it.
+  bool freeze_in_force = false;
+  std::array<platform::Handle, kWindowCount> frozen_clients{};
+  std::array<int, kWindowCount> freeze_counts{};
   // Installation links of the layers above: a reset keeps them.
   LayerLinks links_above;
 };

@@ -10,10 +10,12 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/frames.h"
 #include "services/errors.h"
 #include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/graphics_calls.h"
+#include "windows/split_windows.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
 #include "windows/window_table.h"
@@ -99,12 +101,29 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
     const platform::Point size = platform::client_size(slot.client);
     rect = platform::Rect{at.x, at.y, size.x, size.y};
   }
-  if (slot.kind != window_kind::combined) {
+  // A window combined with a dialog that cannot be resized keeps its client size.
+  int min_width = 0;
+  int min_height = 0;
+  const WindowLayerHooks& hooks = window_layer_hooks();
+  const bool combined = slot.kind == window_kind::combined;
+  if (!combined || (hooks.combined_min_frame != nullptr && hooks.combined_min_frame(n, min_width, min_height))) {
     if (detail::given(width)) rect.width = *width;
     if (detail::given(height)) rect.height = *height;
   }
   if (detail::given(x)) rect.x = *x;
   if (detail::given(y)) rect.y = *y;
+  // Menu bar, toolbars and status bar around the client.
+  const platform::Point inner = platform::frame_inner_size(frame);
+  const platform::Point client = platform::client_size(slot.client);
+  const int chrome_x = inner.x - client.x;
+  const int chrome_y = inner.y - client.y;
+  if (combined && hooks.combined_min_frame_lower != nullptr) {
+    hooks.combined_min_frame_lower(n, rect.width + chrome_x, rect.height + chrome_y);
+  }
+  // The frame's limits are lifted while the program sizes it, and follow the new size.
+  SplitWindowRecord* split = split_record(n);
+  if (split != nullptr) split->resizing = 1;
+  frame_limits_apply(n);
 
   if (placed) {
     platform::set_normal_placement(frame, rect);
@@ -118,6 +137,12 @@ void WindowMoveSize(std::optional<int> width, std::optional<int> height, std::op
       platform::show_frame(frame);
     }
   }
+  if (split != nullptr) {
+    split->parentWidth = rect.width + chrome_x;
+    split->parentHeight = rect.height + chrome_y;
+    split->resizing = 0;
+  }
+  frame_limits_apply(n);
   const platform::Point size = platform::client_size(slot.client);
   GrWindowResized(n, size.x, size.y);
 }
@@ -334,7 +359,7 @@ void WDialogSetEmptyValues(std::optional<int> integer, std::optional<float> real
   if (dbl) values.dbl = *dbl;
 }
 
-bool DesktopCompositionOn() { return true; }
+bool DesktopCompositionOn() { return platform::desktop_composition_on(); }
 
 int MenuItemInfoSize() {
   const OsVersionValues& v = os_version();

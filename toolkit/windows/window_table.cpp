@@ -14,6 +14,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/child_windows.h"
+#include "windows/cursors.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
@@ -86,6 +87,7 @@ int MainWindowCreate(CreateArgs& a) {
   WindowSlot& slot = window_table().slots[0];
   slot.frame = frame;
   slot.client = client;
+  window_cursor_apply(0);
   // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
   // missing one leaves the window without a menu.
   if (a.menu != 0) {

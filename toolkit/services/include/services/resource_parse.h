@@ -302,6 +302,15 @@ struct ParsedBitmap {
   int line = 0;
 };
 
+// A mouse cursor: its picture and the hot spot, the pixel that points.
+struct ParsedCursor {
+  int number = 0;  // 14 to 65535: numbers below are the system's own shapes
+  ImageRef image;
+  int hot_x = 0;
+  int hot_y = 0;
+  int line = 0;
+};
+
 struct ResourceDiagnostic {
   std::string file;
   int line = 0;
@@ -317,6 +326,7 @@ struct ParsedResources {
   std::vector<ParsedString> strings;
   std::vector<ParsedIcon> icons;
   std::vector<ParsedBitmap> bitmaps;
+  std::vector<ParsedCursor> cursors;
   std::vector<ResourceDiagnostic> diagnostics;
 
   [[nodiscard]] bool has_errors() const;

@@ -82,7 +82,7 @@ struct EventLoopSeams {
   // Highest window slot in use.
   int (*highest_slot)() = nullptr;
   // A modal freeze is in force (repaints are served from snapshots, nothing is set aside).
-  // No test fills this one; unset, the window layer's own hook answers.
+  // No test fills this one; unset, the modal freeze answers.
   bool (*modal_freeze)() = nullptr;
 };
 EventLoopSeams& event_loop_seams();

@@ -45,12 +45,18 @@ void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text
 [[nodiscard]] int WDialogInfo(int item);
 
 // mode 1 starts a freeze of the other windows while a modal box or dialog runs, other modes
-// end one; exceptWindow a window left out (-1 none). status is always 0. The window system
-// composes every window from its backing image, so a freeze takes no snapshots: frozen
+// end one; exceptWindow a window left out (-1 none). status is always 0. Where the window
+// system composes its windows (DesktopCompositionOn) a freeze only paints the dialogs: the
 // windows keep being repainted from their images and their repaints keep posting events.
+// Elsewhere every visible top-level plain or split window (and every dialog that shows
+// graphics) shows a snapshot of itself, and no window posts a repaint until the last release,
+// which shows the live windows again without asking for a repaint. Freezes nest: each counts
+// the snapshots it took, and a snapshot goes only when its count falls to 0.
 void ModalFreeze(int mode, int exceptWindow, int& status);
-// Whether a freeze with snapshots is in force (never, with composition).
+// Whether a freeze with snapshots is in force.
 [[nodiscard]] bool modal_freeze_in_force();
+// How many freezes hold window n's snapshot (0: it shows itself live).
+[[nodiscard]] int modal_freeze_count(int n);
 
 // What the dialog layer adds to the modal state; absent hooks leave it out. Why: message boxes,
 // freezes and common dialogs run here, but while a dialog is active their owner, the dialog
@@ -63,6 +69,10 @@ struct ModalHooks {
   int (*dialog_info)(int item) = nullptr;
   // Paints every visible loaded dialog now (at the start of a freeze).
   void (*paint_dialogs)() = nullptr;
+  // Snapshots of the dialogs that show graphics: one freeze more; one less, true while a
+  // dialog stays frozen.
+  void (*freeze_dialogs)() = nullptr;
+  bool (*thaw_dialogs)() = nullptr;
   // Screen position of the client origin of a dialog: id -1 the active dialog, else the
   // loaded dialog with that id; false when there is none.
   bool (*dialog_origin)(int dialog, platform::Point& origin) = nullptr;

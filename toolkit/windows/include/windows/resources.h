@@ -77,6 +77,14 @@ struct BitmapResource {
   bool map_3d_colours = false;
 };
 
+// A mouse cursor of the program's own, numbered from 14 (0-13 are the system's shapes): its
+// picture and the hot spot, the pixel that points.
+struct CursorResource {
+  ResourceImage image;
+  int hot_x = 0;
+  int hot_y = 0;
+};
+
 struct ResourceSet {
   std::map<int, MenuResource> menus;
   std::map<int, ToolbarResource> toolbars;
@@ -87,6 +95,7 @@ struct ResourceSet {
   std::map<std::string, ResourceImage, std::less<>> icons;
   std::map<std::string, std::vector<ResourceImage>, std::less<>> icon_sizes;
   std::map<int, BitmapResource> bitmaps;
+  std::map<int, CursorResource> cursors;
 };
 
 ResourceSet& resource_set();
@@ -113,6 +122,7 @@ int resources_load_embedded();
 [[nodiscard]] const ResourceImage* IconResourceFind(int number);
 [[nodiscard]] const ResourceImage* IconResourceFind(std::string_view name);
 [[nodiscard]] const BitmapResource* BitmapResourceFind(int number);
+[[nodiscard]] const CursorResource* CursorResourceFind(int number);
 inline constexpr std::string_view kProgramIcon = "icon1";
 
 // The command ids of a toolbar's buttons, 0 for separators, up to its end mark.

@@ -44,6 +44,11 @@ struct SplitWindowRecord {
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // a grid editor pane whose menu bar this window shows; -1 none
+  // The split window's frame size (inner, as frame_inner_size): a split whose panes fix its
+  // width or height holds the frame to it. resizing: WindowMoveSize is changing it.
+  int parentWidth = 0;
+  int parentHeight = 0;
+  int resizing = 0;
 };
 
 // Optional arguments of WindowSplit; absent values take their defaults.
@@ -70,6 +75,12 @@ void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& args = {});
 
 // Whether a pane (1 or 2) is fixed along an axis (1 heights, 0 widths), nested splits included.
 [[nodiscard]] bool PaneIsFixed(const SplitWindowRecord& record, int pane, int axis);
+// Whether the panes fix the width and the height of split window n's frame.
+struct SplitFrameFixed {
+  bool width = false;
+  bool height = false;
+};
+[[nodiscard]] SplitFrameFixed split_frame_fixed(const SplitWindowRecord& record);
 // Whether the panes of split window n let it close (editor and grid-editor panes may ask to
 // save first; split panes are asked in turn).
 [[nodiscard]] bool SplitPanesMayClose(int n);

@@ -60,9 +60,17 @@ void WindowParentNumber(int& parent);
 void WDialogSetEmptyValues(std::optional<int> integer = std::nullopt,
                            std::optional<float> real = std::nullopt,
                            std::optional<double> dbl = std::nullopt);
+// Whether the window system composes the screen from the windows' own images (the platform
+// asks; a test can pin it).
 [[nodiscard]] bool DesktopCompositionOn();
 [[nodiscard]] int MenuItemInfoSize();
 void EmptyHook();
+
+// The size limits of a top-level frame (every frame: refresh): a split window whose panes fix
+// its width or height is held to its stored frame size (not while WindowMoveSize changes it);
+// a window combined with a resizable dialog cannot be made smaller than the dialog needs.
+void frame_limits_apply(int window);
+void frame_limits_refresh();
 
 // Fill a rectangle of the current client area (reaching right + 2 and bottom + 2); scroll it
 // by dx, dy filling the uncovered strip. colour -1: the current basic colour; other

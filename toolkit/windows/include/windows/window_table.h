@@ -63,6 +63,7 @@ struct WindowSlot {
   void* record = nullptr;
   int combinedDialog = 0;  // dialog id of a window combined with a dialog
   bool sizeFoundInvisible = false;
+  int cursor = -1;  // the cursor shape CursorShapeSet gave the window; -1 none
 };
 
 struct WindowTableState {
@@ -133,6 +134,11 @@ struct WindowLayerHooks {
   void (*combined_attach)(int window, int dialog) = nullptr;
   void (*combined_layout)(int window) = nullptr;
   void (*combined_focus)(int window) = nullptr;
+  // The smallest frame (inner size) that shows the whole combined dialog; false when the
+  // dialog cannot be resized (the frame then keeps its size). lower: the smallest becomes no
+  // larger than this size.
+  bool (*combined_min_frame)(int window, int& width, int& height) = nullptr;
+  void (*combined_min_frame_lower)(int window, int width, int height) = nullptr;
   // The dialog table: every dialog unloaded; the current dialog; selection for event
   // completion; size of a field of the current dialog (0 the dialog itself).
   // Why: shutdown must unload the dialogs before their owner frames go, and the events this
@@ -149,9 +155,10 @@ struct WindowLayerHooks {
   bool (*dialog_rect)(int mode, int& a, int& b) = nullptr;
   // The client area got the focus: no dialog is the active one any more.
   void (*active_dialog_clear)() = nullptr;
-  // A modal freeze is in force. Nothing fills it: with a composing window system a freeze
-  // never takes snapshots, so the event loop and the client procedure find it unset.
-  bool (*modal_freeze)() = nullptr;
+  // Cursors: the current dialog's window (none without one); every control of every loaded
+  // dialog loses the cursor of its own. Why: the dialogs are the dialog layer's.
+  platform::Handle (*current_dialog_window)() = nullptr;
+  void (*dialog_cursors_clear)() = nullptr;
 };
 WindowLayerHooks& window_layer_hooks();
 

@@ -1,0 +1,256 @@
+// Frame size limits, cursors, the mouse position, composition and frozen views.
+
+#include "platform/frames.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "internal.h"
+#include "platform/testing_frames.h"
+
+namespace platform {
+namespace {
+
+using detail::guarded;
+
+constexpr const char* kCursorProperty = "fundara_cursor";
+// Found by name: the class has no meta-object of its own to be found by.
+constexpr const char* kFrozenViewName = "fundara_frozen_view";
+
+// The widget a cursor or a frozen view belongs to: a client area for a frame or client
+// handle, else the widget of the handle (dialog, control, status bar).
+QWidget* view_widget(Handle h) {
+  switch (handle_kind(h)) {
+    case HandleKind::frame:
+    case HandleKind::client:
+      return detail::client_widget(h);
+    case HandleKind::none:
+      return nullptr;
+    default:
+      return detail::resolve_any(h);
+  }
+}
+
+Qt::CursorShape qt_shape(int shape) {
+  static constexpr Qt::CursorShape kShapes[kCursorShapeCount] = {
+      Qt::ArrowCursor,     Qt::WaitCursor,       Qt::BusyCursor,      Qt::CrossCursor,
+      Qt::IBeamCursor,     Qt::ForbiddenCursor,  Qt::SizeAllCursor,   Qt::SizeVerCursor,
+      Qt::SizeHorCursor,   Qt::SizeBDiagCursor,  Qt::SizeFDiagCursor, Qt::UpArrowCursor,
+      Qt::PointingHandCursor, Qt::WhatsThisCursor};
+  return kShapes[shape];
+}
+
+int pinned_composition = -1;
+
+// The screen number of the X display name ("host:display.screen"), 0 when it names none.
+int x11_screen_number() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) return 0;
+  const std::string_view name(display);
+  const auto colon = name.rfind(':');
+  const auto dot = name.find('.', colon == std::string_view::npos ? 0 : colon);
+  if (dot == std::string_view::npos) return 0;
+  int screen = 0;
+  const auto [end, error] = std::from_chars(name.data() + dot + 1, name.data() + name.size(), screen);
+  return error == std::errc() ? screen : 0;
+}
+
+// Whether a compositing manager owns the screen's composition selection.
+bool x11_compositing_manager() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return true;
+  xcb_connection_t* connection = x11->connection();
+  std::string atom_name = "_NET_WM_CM_S";
+  char digits[16];
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), x11_screen_number());
+  atom_name.append(digits, end);
+  const xcb_intern_atom_cookie_t atom_cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(atom_name.size()), atom_name.c_str());
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atom_cookie, nullptr);
+  if (atom == nullptr) return false;
+  const xcb_atom_t selection = atom->atom;
+  std::free(atom);
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+  if (owner == nullptr) return false;
+  const bool owned = owner->owner != XCB_NONE;
+  std::free(owner);
+  return owned;
+}
+
+// The snapshot shown over a frozen view. It follows the view's size (what the snapshot does
+// not cover shows the view's background) and stays above the windows inside the view.
+class FrozenView final : public QWidget {
+ public:
+  FrozenView(QWidget* view, QPixmap snapshot, QColor background)
+      : QWidget(view), snapshot_(std::move(snapshot)), background_(background) {
+    setObjectName(kFrozenViewName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(view->rect());
+    view->installEventFilter(this);
+    raise();
+    show();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    guarded([&] {
+      if (watched != parent()) return;
+      if (e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+      if (e->type() == QEvent::ChildAdded) raise();
+    });
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    guarded([&] {
+      QPainter p(this);
+      p.fillRect(rect(), background_);
+      p.drawPixmap(QPoint(0, 0), snapshot_);
+    });
+  }
+
+ private:
+  QPixmap snapshot_;
+  QColor background_;
+};
+
+FrozenView* frozen_view_of(QWidget* w) {
+  if (w == nullptr) return nullptr;
+  return static_cast<FrozenView*>(w->findChild<QWidget*>(QLatin1String(kFrozenViewName), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void set_frame_size_limits(Handle frame, const SizeLimits& limits) {
+  detail::FrameWidget* f = detail::frame_widget(frame);
+  if (f == nullptr || !f->sizable || !f->isWindow()) return;
+  guarded([&] {
+    const auto side = [](int v) { return std::clamp(v, 0, kNoSizeLimit); };
+    f->setMinimumSize(side(limits.minimum.x), side(limits.minimum.y));
+    f->setMaximumSize(std::max(side(limits.maximum.x), side(limits.minimum.x)),
+                      std::max(side(limits.maximum.y), side(limits.minimum.y)));
+  });
+}
+
+SizeLimits frame_size_limits(Handle frame) {
+  detail::FrameWidget* f = detail::frame_widget(frame);
+  if (f == nullptr) return {};
+  const QSize low = f->minimumSize();
+  const QSize high = f->maximumSize();
+  return SizeLimits{Point{low.width(), low.height()},
+                    Point{std::min(high.width(), kNoSizeLimit), std::min(high.height(), kNoSizeLimit)}};
+}
+
+bool set_cursor(Handle h, const CursorSpec& cursor) {
+  QWidget* w = view_widget(h);
+  if (w == nullptr) return false;
+  bool done = false;
+  guarded([&] {
+    if (cursor.argb != nullptr) {
+      if (cursor.width < 1 || cursor.height < 1) return;
+      QImage image(cursor.width, cursor.height, QImage::Format_ARGB32);
+      for (int y = 0; y < cursor.height; ++y) {
+        std::copy_n(cursor.argb + static_cast<std::size_t>(y) * static_cast<std::size_t>(cursor.width),
+                    cursor.width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+      }
+      const int hot_x = std::clamp(cursor.hot_x, 0, cursor.width - 1);
+      const int hot_y = std::clamp(cursor.hot_y, 0, cursor.height - 1);
+      w->setCursor(QCursor(QPixmap::fromImage(image), hot_x, hot_y));
+      w->setProperty(kCursorProperty, kCursorImage);
+      done = true;
+      return;
+    }
+    if (cursor.shape == -1) {
+      w->unsetCursor();
+      w->setProperty(kCursorProperty, QVariant());
+      done = true;
+      return;
+    }
+    if (cursor.shape < 0 || cursor.shape >= kCursorShapeCount) return;
+    w->setCursor(qt_shape(cursor.shape));
+    w->setProperty(kCursorProperty, cursor.shape);
+    done = true;
+  });
+  return done;
+}
+
+int cursor_shape(Handle h) {
+  const QWidget* w = view_widget(h);
+  if (w == nullptr) return -1;
+  const QVariant v = w->property(kCursorProperty);
+  return v.isValid() ? v.toInt() : -1;
+}
+
+void clear_control_cursors(Handle dialog) {
+  QWidget* d = detail::resolve(dialog, HandleKind::dialog);
+  if (d == nullptr) return;
+  guarded([&] {
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      if (handle_kind(detail::handle_of_widget(w)) != HandleKind::control) continue;
+      w->unsetCursor();
+      w->setProperty(kCursorProperty, QVariant());
+    }
+  });
+}
+
+void set_cursor_position(Point screen) {
+  guarded([&] { QCursor::setPos(screen.x, screen.y); });
+}
+
+bool desktop_composition_on() {
+  if (pinned_composition >= 0) return pinned_composition != 0;
+  if (qGuiApp == nullptr) return true;
+  // Wayland and the offscreen platform compose whatever happens; so, here, does anything
+  // that is not X11.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+  bool on = true;
+  guarded([&] { on = x11_compositing_manager(); });
+  return on;
+}
+
+bool freeze_view(Handle h) {
+  QWidget* w = view_widget(h);
+  if (w == nullptr) return false;
+  if (frozen_view_of(w) != nullptr) return true;
+  guarded([&] {
+    const Surface* surface = detail::surface_for(h);
+    const QColor background = surface != nullptr ? detail::to_qcolor(surface->background)
+                                                 : w->palette().color(w->backgroundRole());
+    new FrozenView(w, w->grab(), background);
+  });
+  return frozen_view_of(w) != nullptr;
+}
+
+void thaw_view(Handle h) {
+  QWidget* w = view_widget(h);
+  FrozenView* frozen = frozen_view_of(w);
+  if (frozen == nullptr) return;
+  guarded([&] {
+    // Gone at once: a freeze right after finds none and takes a new snapshot.
+    delete frozen;
+    w->update();
+  });
+}
+
+bool view_frozen(Handle h) { return frozen_view_of(view_widget(h)) != nullptr; }
+
+namespace testing {
+
+void pin_desktop_composition(int on) { pinned_composition = on < 0 ? -1 : (on != 0 ? 1 : 0); }
+
+}  // namespace testing
+}  // namespace platform
