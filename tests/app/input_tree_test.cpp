@@ -292,8 +292,10 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
        {platform::testing::click(app::kInputTreeField), platform::testing::double_click(app::kInputTreeField),
         platform::testing::press_key(app::kInputTreeField, kDownArrow),
         platform::testing::press_key(app::kInputTreeField, kEnter)}) {
+    // Delivered by the getter's own pump, as the user's input is: a change posted outside a
+    // getter's wait is not kept for the next one. A peek that finds nothing has pumped, so the
+    // input has been through the tree once the loop ends.
     platform::testing::inject(app::kInputTree, input);
-    for (int i = 0; i < 5; ++i) platform::pump(false);
     for (int kind = 0;;) {
       windows::ToolkitEvent event;
       windows::EventPeek(kind, event);
