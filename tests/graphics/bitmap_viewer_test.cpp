@@ -434,6 +434,43 @@ TEST_F(Viewers, ModeOneTakesMenuAndToolbarsAndIsModal) {
   EXPECT_EQ(graphics::BitmapViewerOf(entry), 0);
 }
 
+// Taken off its window, a modal viewer frees the other windows and the bitmap, and the window
+// goes on as a plain one that may become a viewer again.
+TEST_F(Viewers, ARemovedViewerLeavesAPlainWindow) {
+  const int entry = quarters(2000, 1500);
+  const int n = child(600, 400);
+  ASSERT_EQ(open(entry, 0, 0, 3, option::keys), 0);
+  ASSERT_EQ(graphics::bitmap_viewer_modal_count(), 1);
+  // While it lives the frame grows no further than the picture and a bar.
+  const int breadth = platform::viewer_scroll_bar_breadth();
+  windows::WindowSetCurrent(n);
+  windows::WindowMoveSize(2600, 1700);
+  settle();
+  EXPECT_LE(client(n).x, 2000 + breadth);
+  EXPECT_LE(client(n).y, 1500 + breadth);
+  const platform::Handle gone = viewer(n);
+  graphics::BitmapViewerRemove(n);
+  settle();
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::plain);
+  EXPECT_EQ(windows::window_slot(n).record, nullptr);
+  EXPECT_EQ(graphics::bitmap_viewer_modal_count(), 0);
+  EXPECT_EQ(graphics::BitmapViewerOf(entry), 0);
+  EXPECT_FALSE(platform::is_live(gone));
+  drain();
+  platform::testing::mouse_click(windows::window_slot(0).client, 3, 5, 5);
+  EXPECT_EQ(next(windows::kind::mouse_down).event.window, 0);
+
+  // The frame may grow again beyond the picture.
+  windows::WindowSetCurrent(n);
+  windows::WindowMoveSize(2600, 1700);
+  settle();
+  EXPECT_EQ(client(n).x, 2600);
+
+  windows::WindowSetCurrent(n);
+  ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
+  EXPECT_EQ(graphics::BitmapViewerOf(entry), n);
+}
+
 // While a viewer shows a bitmap it cannot be destroyed; opening again switches the picture,
 // and a resized bitmap is shown at its new size.
 TEST_F(Viewers, TheBitmapRoutinesSeeTheViewer) {

@@ -299,6 +299,30 @@ int open(int n, int entry, int width, int height, int x, int y, int mode, int op
   return 0;
 }
 
+// The viewer of window n goes: a modal one is uncounted and, when its frame stays, lets the
+// other windows have their input again; the frame may then take any size.
+void viewer_release(int n, bool frame_stays) {
+  if (n < 1 || n >= windows::kWindowCount) return;
+  std::unique_ptr<BitmapViewerRecord>& record = records()[static_cast<std::size_t>(n)];
+  if (!record) return;
+  windows::WindowSlot& slot = windows::window_slot(n);
+  if (record->viewerMode != kViewerModeless) {
+    --detail::layer_state().modalViewers;
+    if (frame_stays) platform::set_frame_modal(slot.frame, false);
+  }
+  const bool had_focus = platform::viewer_has_focus(record->viewerWindow);
+  platform::destroy_viewer(record->viewerWindow);
+  if (frame_stays) {
+    platform::set_frame_client_limit(slot.frame, 0, 0);
+    if (had_focus) platform::focus_client(slot.client);
+  }
+  if (slot.record == record.get()) {
+    slot.kind = windows::window_kind::plain;
+    slot.record = nullptr;
+  }
+  record.reset();
+}
+
 }  // namespace
 
 BitmapViewerRecord* bitmap_viewer_record(int n) {
@@ -404,19 +428,8 @@ void BitmapViewerProc(const platform::ViewerMessage& m) {
   }
 }
 
-void BitmapViewerFrameDestroyed(int n) {
-  if (n < 1 || n >= windows::kWindowCount) return;
-  std::unique_ptr<BitmapViewerRecord>& record = records()[static_cast<std::size_t>(n)];
-  if (!record) return;
-  // The frame's modality goes with it.
-  if (record->viewerMode != kViewerModeless) --detail::layer_state().modalViewers;
-  platform::destroy_viewer(record->viewerWindow);
-  windows::WindowSlot& slot = windows::window_slot(n);
-  if (slot.record == record.get()) {
-    slot.kind = windows::window_kind::plain;
-    slot.record = nullptr;
-  }
-  record.reset();
-}
+void BitmapViewerFrameDestroyed(int n) { viewer_release(n, false); }
+
+void BitmapViewerRemove(int n) { viewer_release(n, true); }
 
 }  // namespace graphics

@@ -67,5 +67,9 @@ void BitmapViewerProc(const platform::ViewerMessage& message);
 // The frame's part: window n is being destroyed. A modal viewer is uncounted and the windows
 // it held are free again; the record goes.
 void BitmapViewerFrameDestroyed(int n);
+// Window n stops being a viewer and stays open as a plain window: the viewer window and the
+// record go, a modal viewer lets the other windows have their input again, and the frame may
+// take any size. Nothing happens for a window that shows no viewer.
+void BitmapViewerRemove(int n);
 
 }  // namespace graphics
