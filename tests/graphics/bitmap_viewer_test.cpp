@@ -343,8 +343,34 @@ TEST_F(Viewers, DragMovesThePictureWithThePointerAndOtherButtonsClick) {
   EXPECT_EQ(t.event.value1, 3);
   EXPECT_EQ(t.event.value3, 2);
   EXPECT_EQ(t.event.window, n);
-  EXPECT_EQ(t.event.pixelX, 20);
+  EXPECT_EQ(t.event.pixelX, 320 + 20);  // over the bitmap, scrolled to (320, 0)
   EXPECT_EQ(t.event.pixelY, 30);
+}
+
+// Clicks and scroll positions are given over the whole bitmap: in user units of the bitmap
+// as the target, and clicks in the bitmap's pixels.
+TEST_F(Viewers, EventsAreCompletedOverTheWholeBitmap) {
+  const int entry = quarters(2000, 1500);
+  const int n = child(600, 400);
+  ASSERT_EQ(open(entry, 300, 200, 2, option::keys), 0);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 2000.0f, 1500.0f);
+  drain();
+  platform::testing::mouse_click(viewer(n), 3, 20, 30);
+  Taken t = next(windows::kind::mouse_down);
+  ASSERT_EQ(t.kind, windows::kind::mouse_down);
+  EXPECT_EQ(t.event.pixelX, 320);
+  EXPECT_EQ(t.event.pixelY, 230);
+  EXPECT_NEAR(t.event.userX, 320.5f, 0.1f);
+  EXPECT_NEAR(t.event.userY, 1500.0f - 230.5f, 0.1f);
+
+  platform::testing::key_click(viewer(n), KeyStroke{39, {}});
+  t = next(windows::kind::viewer_scroll);
+  ASSERT_EQ(t.kind, windows::kind::viewer_scroll);
+  EXPECT_EQ(t.event.x, 0);
+  EXPECT_EQ(t.event.y, 0);
+  EXPECT_NEAR(t.event.userX, 301.5f, 0.1f);
+  EXPECT_NEAR(t.event.userY, 1500.0f - 200.5f, 0.1f);
 }
 
 TEST_F(Viewers, WithoutDragTheLeftButtonClicksAndDoubleClicksWhenEnabled) {

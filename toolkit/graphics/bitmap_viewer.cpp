@@ -19,6 +19,7 @@
 #include "windows/menu_removal.h"
 #include "windows/procedures.h"
 #include "windows/split_windows.h"
+#include "windows/viewer_events.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
 
@@ -263,7 +264,16 @@ bool scroll_query(int window, ViewerScroll& s) {
   return true;
 }
 
+bool extent_query(int window, windows::ViewerExtent& extent) {
+  const BitmapViewerRecord* r = bitmap_viewer_record(window);
+  if (r == nullptr) return false;
+  const platform::ViewerBars b = platform::viewer_bars(r->viewerWindow);
+  extent = windows::ViewerExtent{b.h_pos, b.v_pos, r->bitmapWidth, r->bitmapHeight};
+  return true;
+}
+
 void install() {
+  windows::viewer_extent_query() = extent_query;
   BitmapSeams& seams = bitmap_seams();
   seams.BitmapViewerOf = viewer_of_seam;
   seams.viewer_bitmap_replaced = bitmap_replaced;
