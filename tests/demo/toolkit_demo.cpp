@@ -338,19 +338,27 @@ void open_charts_window(DemoState& s) {
   status(1, "Charts window opened");
 }
 
-void open_split_window(DemoState& s) {
+// An owned window of this client size, current and without a colour of its own; -1 (the
+// main window current) when none opens.
+int open_owned_window(DemoState& s, int flags, int width, int height, std::string_view title) {
   windows::WindowOpenChildArgs c;
-  c.flags = 7 | 256;
-  c.width = 760;
-  c.height = 440;
-  c.title = "Split window";
+  c.flags = flags | 256;
+  c.width = width;
+  c.height = height;
+  c.title = title;
   int n = -1;
   windows::WindowOpenChild(n, c);
   if (n < 0) {
     windows::WindowSetCurrent(0);
-    return;
+    return -1;
   }
   forget_window(s, n);
+  return n;
+}
+
+void open_split_window(DemoState& s) {
+  const int n = open_owned_window(s, 7, 760, 440, "Split window");
+  if (n < 0) return;
   // No captions; the second pane has a status bar.
   windows::WindowSplitArgs split;
   split.paneFlags = {1024, 1056};
@@ -530,18 +538,8 @@ void open_bitmap_viewer(DemoState& s) {
     windows::WindowSetCurrent(0);
     return;
   }
-  windows::WindowOpenChildArgs c;
-  c.flags = 7 | 32 | 256;
-  c.width = 480;
-  c.height = 360;
-  c.title = "Bitmap viewer";
-  int n = -1;
-  windows::WindowOpenChild(n, c);
-  if (n < 0) {
-    windows::WindowSetCurrent(0);
-    return;
-  }
-  forget_window(s, n);
+  const int n = open_owned_window(s, 7 | 32, 480, 360, "Bitmap viewer");
+  if (n < 0) return;
   // Its scroll positions reach the event log.
   windows::EventEnable(windows::kind::viewer_scroll, 1);
   int st = 0;
