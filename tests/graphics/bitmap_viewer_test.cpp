@@ -198,6 +198,12 @@ TEST_F(Viewers, RefusalsLeaveTheWindowAsItWas) {
   EXPECT_EQ(client(panes[0]).x, before.x);
   EXPECT_EQ(client(panes[0]).y, before.y);
   EXPECT_EQ(graphics::BitmapViewerOf(entry), panes[0]);
+  // Below the picture the pane shows its background.
+  const platform::Point area = platform::viewer_picture_size(viewer(panes[0]));
+  ASSERT_GT(area.y, 210);
+  EXPECT_EQ(platform::testing::grab_colour(viewer(panes[0]), 10, 199), kBlue);
+  EXPECT_EQ(platform::testing::grab_colour(viewer(panes[0]), 10, 205),
+            platform::system_colour(platform::SystemColour::window));
 }
 
 // The frame shrinks to a picture smaller than its client; a picture wider only makes it as
