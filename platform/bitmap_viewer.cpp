@@ -53,6 +53,10 @@ class ViewerWidget final : public QAbstractScrollArea {
     }
     client->installEventFilter(this);
     client->setFocusProxy(this);
+    // What reaches the frame itself of a press is one on its own parts: the caption line a
+    // frame inside another window draws (which lets presses through) or its edges.
+    frame_ = client->frame;
+    frame_->installEventFilter(this);
     setGeometry(client->rect());
     show();
   }
@@ -66,6 +70,7 @@ class ViewerWidget final : public QAbstractScrollArea {
       client_->removeEventFilter(this);
       if (client_->focusProxy() == this) client_->setFocusProxy(nullptr);
     }
+    if (frame_ != nullptr) frame_->removeEventFilter(this);
   }
 
   Handle handle = Handle::none;
@@ -74,6 +79,17 @@ class ViewerWidget final : public QAbstractScrollArea {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == client_ && e->type() == QEvent::Resize) setGeometry(client_->rect());
+    if (watched == frame_ && e->type() == QEvent::MouseButtonPress) {
+      // Taken here: it is no click on the window that holds the frame.
+      guarded([&] {
+        ViewerMessage m;
+        m.kind = ViewerMessage::Kind::frame_click;
+        m.viewer = handle;
+        m.button = button_number(static_cast<QMouseEvent*>(e)->button());
+        if (m.button != 0) deliver_viewer(m);
+      });
+      return true;
+    }
     return false;
   }
 
@@ -208,6 +224,7 @@ class ViewerWidget final : public QAbstractScrollArea {
   }
 
   QPointer<ClientWidget> client_;
+  QPointer<QWidget> frame_;
   QColor background_;
 };
 

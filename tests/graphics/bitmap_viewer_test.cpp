@@ -379,6 +379,32 @@ TEST_F(Viewers, EventsAreCompletedOverTheWholeBitmap) {
   EXPECT_NEAR(t.event.userY, 1500.0f - 200.5f, 0.1f);
 }
 
+// A window inside another draws its own caption line: a press on it is a frame click.
+TEST_F(Viewers, ACaptionLinePressIsAFrameClick) {
+  const int entry = quarters(2000, 1500);
+  windows::WindowOpenChildArgs args;
+  args.flags = 16 | 7;
+  args.title = "Inside";
+  int n = -1;
+  windows::WindowOpenChild(n, args);
+  ASSERT_GT(n, 0);
+  settle();
+  ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
+  windows::EventEnable(windows::kind::frame_click, 1);
+  drain();
+  const platform::Handle frame = windows::window_slot(n).frame;
+  for (const int button : {3, 1}) {
+    platform::testing::mouse_click(frame, button, 20, 3);
+    const Taken t = next(windows::kind::frame_click);
+    EXPECT_EQ(t.kind, windows::kind::frame_click) << button;
+    EXPECT_EQ(t.event.window, n);
+    EXPECT_EQ(t.event.value1, button);
+    // Nor is it a click in the main window, whose client holds the frame.
+    EXPECT_NE(next(windows::kind::mouse_down).kind, windows::kind::mouse_down);
+  }
+  windows::EventEnable(windows::kind::frame_click, 0);
+}
+
 TEST_F(Viewers, WithoutDragTheLeftButtonClicksAndDoubleClicksWhenEnabled) {
   const int entry = quarters(2000, 1500);
   const int n = child(600, 400);

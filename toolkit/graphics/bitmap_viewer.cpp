@@ -435,6 +435,13 @@ void BitmapViewerProc(const platform::ViewerMessage& m) {
     case Kind::mouse_move: mouse_moved(*r, m); return;
     case Kind::mouse_up: mouse_up(*r, m); return;
     case Kind::wheel: wheel_turned(*r, m); return;
+    case Kind::frame_click: {
+      windows::EventMessage e;
+      e.window = r->windowNumber;
+      e.time = services::tick_31(m.time_ms);
+      windows::EventFromMessage(windows::kind::frame_click, m.button, e);
+      return;
+    }
   }
 }
 

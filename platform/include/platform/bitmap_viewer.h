@@ -61,6 +61,8 @@ struct ViewerMessage {
     mouse_move,    // x, y
     wheel,         // delta: the wheel's angle in eighths of a degree (120 a notch)
     resize,        // the widget's new size: width, height
+    frame_click,   // a button went down on the frame's caption line (a frame inside another
+                   // window's client draws its own): button
   };
   // Bar actions.
   enum Action { line_up = 0, line_down = 1, page_up = 2, page_down = 3, thumb = 5, top = 6, bottom = 7 };
