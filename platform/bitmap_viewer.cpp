@@ -75,6 +75,7 @@ class ViewerWidget final : public QAbstractScrollArea {
 
   Handle handle = Handle::none;
   Canvas canvas = Canvas::none;
+  Handle client() const { return client_ != nullptr ? client_->handle : Handle::none; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -249,6 +250,11 @@ void destroy_viewer(Handle viewer) {
   w->release();
   w->hide();
   w->deleteLater();
+}
+
+Handle viewer_client(Handle viewer) {
+  const detail::ViewerWidget* w = viewer_widget(viewer);
+  return w != nullptr ? w->client() : Handle::none;
 }
 
 void viewer_set_canvas(Handle viewer, Canvas canvas) {

@@ -228,6 +228,7 @@ TEST_F(Viewers, TheFrameIsFittedToThePicture) {
     const int n = child(600, 400);
     ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
     EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::bitmap_viewer);
+    EXPECT_EQ(windows::WindowNumberOfHandle(viewer(n)), n);
     EXPECT_EQ(client(n).x, c.client_w);
     EXPECT_EQ(client(n).y, c.client_h);
     const platform::ViewerBars b = bars(n);

@@ -20,6 +20,8 @@ namespace platform {
 // Handle::none when h is stale.
 Handle create_viewer(Handle h);
 void destroy_viewer(Handle viewer);
+// The client area a viewer covers; none for any other handle.
+[[nodiscard]] Handle viewer_client(Handle viewer);
 // The canvas shown (none: only the background).
 void viewer_set_canvas(Handle viewer, Canvas canvas);
 
