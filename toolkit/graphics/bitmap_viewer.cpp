@@ -282,7 +282,7 @@ void install() {
   platform::set_viewer_sink(BitmapViewerProc);
 }
 
-// Steps 2-7 of opening, on a window checked already.
+// The opening itself, on a window checked already.
 int open(int n, int entry, int width, int height, int x, int y, int mode, int options) {
   windows::WindowSlot& slot = windows::window_slot(n);
   const bool had_focus = platform::focused_client() == slot.client;
