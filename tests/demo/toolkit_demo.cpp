@@ -159,6 +159,7 @@ constexpr int kGridEditor = 40090;
 // The More menu: one item per routine the application does not call yet.
 constexpr int kMoreMenu = 40100;
 constexpr int kBitmapViewer = 40101;
+constexpr int kTwoStepFloating = 40102;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -525,6 +526,17 @@ void draw_viewer_picture(int bitmap) {
   windows::WindowSetCurrent(0);
 }
 
+// The floating menu loaded first, changed while the item operations act on it (a new text, an
+// inserted item, an attached help text), then shown in the middle of the main window.
+void show_two_step_floating_menu() {
+  if (windows::WMenuFloatingLoad(kFloatingMenu) != 0) return;
+  (void)windows::WMenuSetString(kRed, "Red, changed after loading");
+  (void)windows::WMenuItemInsert(kLock, 1, kBitmapViewer, "Bitmap viewer, inserted");
+  (void)windows::WMenuItemHelpSet(kLock, "Attached text: grey the colour commands");
+  windows::WindowSetCurrent(0);
+  (void)windows::WMenuFloatingShow(5000, 5000);
+}
+
 void open_bitmap_viewer(DemoState& s) {
   constexpr int kWidth = 900, kHeight = 700;
   if (s.viewer_bitmap == 0) {
@@ -674,6 +686,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kBitmapViewer:
       open_bitmap_viewer(s);
+      return;
+    case kTwoStepFloating:
+      show_two_step_floating_menu();
       return;
     default:
       return;

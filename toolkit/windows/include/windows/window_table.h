@@ -133,6 +133,8 @@ struct WindowLayerHooks {
   void (*combined_attach)(int window, int dialog) = nullptr;
   void (*combined_layout)(int window) = nullptr;
   void (*combined_focus)(int window) = nullptr;
+  // The window becomes a plain one: its dialog is hidden and unloaded and its record goes.
+  void (*combined_remove)(int window) = nullptr;
   // The dialog table: every dialog unloaded; the current dialog; selection for event
   // completion; size of a field of the current dialog (0 the dialog itself).
   // Why: shutdown must unload the dialogs before their owner frames go, and the events this
