@@ -528,6 +528,13 @@ TEST_F(Viewers, ARemovedViewerLeavesAPlainWindow) {
   windows::WindowSetCurrent(n);
   ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
   EXPECT_EQ(graphics::BitmapViewerOf(entry), n);
+
+  // The window layer's content removal takes it off the same way.
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(windows::WindowContentRemove(0), 0);
+  settle();
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::plain);
+  EXPECT_EQ(graphics::BitmapViewerOf(entry), 0);
 }
 
 // While a viewer shows a bitmap it cannot be destroyed; opening again switches the picture,
