@@ -31,6 +31,7 @@ struct FloatingResponder {
   int shown = 0;
   int unanswered = 0;
   testing::ShownFloatingMenu last;
+  Handle help_bar = Handle::none;  // the status bar read while an answer is highlighted
 };
 
 FloatingResponder& responder() {
@@ -96,7 +97,14 @@ void answer(QPointer<QMenu> top, int command) {
   if (top.isNull() || !top->isVisible()) return;
   std::vector<QAction*> path;
   if (command != 0 && find_path(top->actions(), command, false, path)) {
-    if (QMenu* holder = open_along(top, path, 0)) click_action(holder, path.back());
+    if (QMenu* holder = open_along(top, path, 0)) {
+      FloatingResponder& r = responder();
+      if (r.help_bar != Handle::none) {
+        holder->setActiveAction(path.back());
+        r.last.help = status_bar_simple_text(r.help_bar);
+      }
+      click_action(holder, path.back());
+    }
   }
   // Dismissed, or the click did not close it (a greyed item): Escape as the user would.
   if (!top.isNull() && top->isVisible()) QTest::keyClick(top, Qt::Key_Escape);
@@ -155,12 +163,14 @@ std::vector<ShownMenuItem> menu_bar_items(Handle frame) {
 
 void answer_floating_menu(int command) { responder().answers.push_back(command); }
 void dismiss_floating_menu() { responder().answers.push_back(0); }
+void watch_floating_menu_help(Handle bar) { responder().help_bar = bar; }
 void clear_floating_menu_answers() {
   FloatingResponder& r = responder();
   r.answers.clear();
   r.shown = 0;
   r.unanswered = 0;
   r.last = ShownFloatingMenu{};
+  r.help_bar = Handle::none;
 }
 int floating_menus_shown() { return responder().shown; }
 ShownFloatingMenu last_floating_menu() { return responder().last; }

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -487,6 +488,45 @@ void set_frame_state(Handle frame, int state) {
   }
 }
 
+void set_frame_sizing(Handle frame, bool sizable, bool maximise_box) {
+  FrameWidget* f = frame_widget(frame);
+  if (f == nullptr || f->parentWidget() != nullptr) return;
+  guarded([&] {
+    f->sizable = sizable;
+    if (sizable) {
+      f->setMinimumSize(0, 0);
+      f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+      f->setFixedSize(f->size());
+    }
+    if (f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint) != maximise_box) {
+      // Changing a window's flags hides it: it is shown again where it was.
+      const bool shown = f->isVisible();
+      f->setWindowFlag(Qt::WindowMaximizeButtonHint, maximise_box);
+      if (shown) f->show();
+    }
+  });
+}
+
+void set_client_shown(Handle client, bool shown) {
+  if (ClientWidget* c = client_widget(client)) c->setVisible(shown);
+}
+
+bool client_shown(Handle client) {
+  const ClientWidget* c = client_widget(client);
+  return c != nullptr && c->isVisibleTo(c->parentWidget());
+}
+
+bool frame_sizable(Handle frame) {
+  const FrameWidget* f = frame_widget(frame);
+  return f != nullptr && f->sizable;
+}
+
+bool frame_has_maximise_box(Handle frame) {
+  const FrameWidget* f = frame_widget(frame);
+  return f != nullptr && f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 void show_frame(Handle frame) {
   if (FrameWidget* f = frame_widget(frame)) f->show();
 }
@@ -793,6 +833,29 @@ int locale_paper_code() {
   const int code = paper_code_from_size(word(_NL_PAPER_WIDTH), word(_NL_PAPER_HEIGHT));
   freelocale(loc);
   return code;
+}
+
+void desktop_font(int which, std::string& face, int& points) {
+  face.clear();
+  points = 0;
+  if (QApplication::instance() == nullptr) return;
+  const char* widget_class = which == 1 ? "QMenu" : (which == 2 ? "QStatusBar" : "QMessageBox");
+  const QFont font = QApplication::font(widget_class);
+  face = to_latin1(QFontInfo(font).family());
+  points = font.pointSize();
+  if (points <= 0 && font.pixelSize() > 0) {
+    // A font given in pixels: points at the screen's vertical resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    points = dpi > 0 ? static_cast<int>(font.pixelSize() * 72 / static_cast<int>(dpi)) : 0;
+  }
+}
+
+int mouse_button_count() { return 3; }
+
+int double_click_ms() {
+  if (QGuiApplication::instance() == nullptr) return 500;
+  return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 }  // namespace platform

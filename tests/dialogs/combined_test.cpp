@@ -393,4 +393,52 @@ TEST_F(Combined, PaneDialogs) {
   for (int k = 0; k < windows::kWindowCount; ++k) EXPECT_EQ(windows::window_slot(k).kind, windows::window_kind::plain);
 }
 
+// Taking the dialog out of a combined window: the dialog is unloaded and no longer current,
+// the window is plain again (a dialog can be combined with it anew), and a fixed dialog's
+// window gets its sizing border and maximise box back as the flags ask.
+TEST_F(Combined, ContentRemoveLeavesAPlainWindow) {
+  struct Case {
+    int flags;
+    bool sizable, maximise_box;
+  };
+  const Case cases[] = {{0, true, false}, {4, true, true}, {64, false, false}, {64 | 4, false, true}};
+  open_main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const int n = open_child(7, 400);
+    ASSERT_GE(n, 1);
+    const windows::WindowSlot& slot = windows::window_slot(n);
+    ASSERT_EQ(slot.kind, windows::window_kind::combined);
+    ASSERT_FALSE(platform::frame_sizable(slot.frame));
+    ASSERT_FALSE(platform::frame_has_maximise_box(slot.frame));
+    EXPECT_EQ(windows::WindowContentRemove(c.flags), 0);
+    EXPECT_EQ(slot.kind, windows::window_kind::plain);
+    EXPECT_FALSE(loaded(400));
+    EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 0);
+    EXPECT_EQ(platform::frame_sizable(slot.frame), c.sizable);
+    EXPECT_EQ(platform::frame_has_maximise_box(slot.frame), c.maximise_box);
+    EXPECT_EQ((slot.flags & 64) != 0, !c.sizable);
+    EXPECT_TRUE(platform::is_visible(slot.frame));
+    EXPECT_EQ(windows::WindowContentRemove(0), 1096);
+    dialogs::WindowDialog(410);
+    EXPECT_EQ(last_error(), 0);
+    EXPECT_EQ(slot.kind, windows::window_kind::combined);
+    windows::WindowCloseChild(n);
+    settle();
+  }
+}
+
+// A combined main window whose dialog is not the current one keeps the current dialog.
+TEST_F(Combined, ContentRemoveKeepsAnotherCurrentDialog) {
+  open_main(900, 600, 39, 410);
+  dialogs::WDialogLoad(430, 430, 0);
+  dialogs::WDialogSelect(430);
+  ASSERT_EQ(dialogs::dialog_state().CurrentDialogId, 430);
+  windows::WindowSetCurrent(0);
+  EXPECT_EQ(windows::WindowContentRemove(0), 0);
+  EXPECT_FALSE(loaded(410));
+  EXPECT_TRUE(loaded(430));
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 430);
+}
+
 }  // namespace

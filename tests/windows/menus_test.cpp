@@ -10,6 +10,7 @@
 
 #include "platform/testing_menus.h"
 #include "toolkit_fixture.h"
+#include "windows/child_windows.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
@@ -29,6 +30,7 @@ namespace shown = platform::testing;
 constexpr int kMainMenu = 30001;
 constexpr int kPlainMenu = 30002;  // no help texts
 constexpr int kFloatingMenu = 30010;
+constexpr int kTwoStepMenu = 30011;
 constexpr int kMainToolbar = 30101;
 constexpr int kEmptyToolbar = 30102;  // its id list starts with two zeros
 
@@ -116,6 +118,12 @@ void install_resources() {
       menu_command("Zoom", kZoom)};
   floating.help = {{kZoom, "Zoom into the picture"}};
   set.menus[kFloatingMenu] = floating;
+
+  // A floating menu with a help text of its own for a command the main menu has one for too.
+  windows::MenuResource two_step;
+  two_step.bar = {menu_command("project", kProject), menu_command("Zoom", kZoom)};
+  two_step.help = {{kProject, "Project, from the floating menu"}};
+  set.menus[kTwoStepMenu] = two_step;
 
   set.toolbars[kMainToolbar] =
       test_toolbar({kNew, kOpen, 0, kAnalysis, kProject, 0, kToolbarOnly, kZoom, 0, 0}, 6);
@@ -800,6 +808,197 @@ TEST_F(Menus, ClosingTheWindowForgetsItsMenusAndToolbars) {
   EXPECT_TRUE(windows::window_menu(0).empty());
   EXPECT_FALSE(windows::menu_floating_flag());
   EXPECT_FALSE(windows::WindowHasMenuOrToolbar(0));
+}
+
+// ---- menu replacement, floating menus in two steps, inserted items, attached help texts ----
+
+// The commands of the File menu as shown, in order (0 for separators).
+std::vector<int> file_menu_commands() {
+  std::vector<int> out;
+  bool in_file = false;
+  for (const ShownMenuItem& i : shown::menu_bar_items(windows::window_slot(0).frame)) {
+    if (i.depth == 0) in_file = i.command == kFile;
+    else if (in_file && i.depth == 1) out.push_back(i.separator ? 0 : i.command);
+  }
+  return out;
+}
+
+TEST_F(Menus, AttachedHelpTextsShowInPlaceOfTheMenusAndAreCountedUntilTheirItemsGo) {
+  open_with(kMainMenu);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kMetric, "Metric units   "), 0);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kAnalysis, "Attached analysis text"), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 2);
+  ASSERT_TRUE(shown::hover_menu_item(frame(), kMetric));
+  EXPECT_EQ(platform::status_bar_simple_text(bar()), "Metric units");
+  ASSERT_TRUE(shown::hover_menu_item(frame(), kAnalysis));
+  EXPECT_EQ(platform::status_bar_simple_text(bar()), "Attached analysis text");
+  // A new text replaces the old without counting twice; an empty one gives the menu's back.
+  EXPECT_EQ(windows::WMenuItemHelpSet(kAnalysis, "Again"), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 2);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kAnalysis, "   "), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 1);
+  ASSERT_TRUE(shown::hover_menu_item(frame(), kAnalysis));
+  EXPECT_EQ(platform::status_bar_simple_text(bar()), "Define Analysis Option");
+  shown::close_menus(frame());
+  EXPECT_EQ(windows::WMenuItemHelpSet(12345, "nowhere"), 1001);
+  EXPECT_EQ(last_error(), 1001);
+  // Deleting a pop-up takes the texts of the items under it.
+  EXPECT_EQ(windows::WMenuItemHelpSet(kUnits, "Units"), 0);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kAbout, "About"), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 3);
+  EXPECT_EQ(windows::WMenuItemDelete(kUnits), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 1);
+  EXPECT_EQ(windows::WMenuItemDelete(kAbout), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 0);
+}
+
+TEST_F(Menus, AMenuWithOnlyAttachedTextsShowsThemToo) {
+  open_with(kPlainMenu);
+  windows::WindowOutStatusBar(1, "Ready");
+  EXPECT_EQ(windows::WMenuItemHelpSet(kNew, "Starts afresh"), 0);
+  ASSERT_TRUE(shown::hover_menu_item(frame(), kNew));
+  EXPECT_EQ(platform::status_bar_simple_text(bar()), "Starts afresh");
+  shown::close_menus(frame());
+  settle();
+  EXPECT_EQ(platform::status_bar_text(bar(), 1), "Ready");
+}
+
+TEST_F(Menus, InsertingPlacesTheItemByOffsetFromTheReference) {
+  constexpr int kNewItem = 40990;
+  struct Case {
+    int reference, offset, command;
+    std::vector<int> file;  // the File menu afterwards
+  };
+  const Case cases[] = {
+      {kOpen, 0, kNewItem, {kNew, kNewItem, kOpen, 0, kRecent, 0, kExit}},
+      {kOpen, 1, kNewItem, {kNew, kOpen, kNewItem, 0, kRecent, 0, kExit}},
+      {kOpen, 100, kNewItem, {kNew, kOpen, 0, kRecent, 0, kExit, kNewItem}},
+      {kOpen, -100, kNewItem, {kNewItem, kNew, kOpen, 0, kRecent, 0, kExit}},
+      {kExit, 0, 0, {kNew, kOpen, 0, kRecent, 0, 0, kExit}},
+  };
+  open_with(kMainMenu);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.reference << " + " << c.offset);
+    // A fresh copy of the menu for each case.
+    ASSERT_EQ(windows::WMenuReplace(kMainMenu), 0);
+    EXPECT_EQ(windows::WMenuItemInsert(c.reference, c.offset, c.command, "Inserted  "), 0);
+    EXPECT_EQ(file_menu_commands(), c.file);
+  }
+  ASSERT_NE(item(kExit), nullptr);
+  EXPECT_EQ(windows::WMenuItemInsert(kAbout, 1, kNewItem, "Inserted  "), 0);
+  ASSERT_NE(item(kNewItem), nullptr);
+  EXPECT_EQ(item(kNewItem)->text, "Inserted");
+  const std::vector<int> before = file_menu_commands();
+  EXPECT_EQ(windows::WMenuItemInsert(12345, 0, kNewItem, "x"), 1001);
+  EXPECT_EQ(last_error(), 1001);
+  EXPECT_EQ(file_menu_commands(), before);
+}
+
+TEST_F(Menus, ReplacingTheMenuShowsTheNewOneAndDropsTheOldTexts) {
+  open_with(kMainMenu);
+  windows::WindowOutStatusBar(1, "Ready");
+  EXPECT_EQ(windows::WMenuItemHelpSet(kMetric, "Metric units"), 0);
+  EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 0);
+  EXPECT_EQ(windows::menu_help_text_count(0), 0);
+  EXPECT_EQ(item(kAnalysis), nullptr);
+  EXPECT_NE(item(kExit), nullptr);
+  // The item operations act on the new menu.
+  EXPECT_EQ(windows::WMenuSetString(kExit, "Quit"), 0);
+  EXPECT_EQ(item(kExit)->text, "Quit");
+  // A missing menu leaves the one shown.
+  EXPECT_EQ(windows::WMenuReplace(39999), 1002);
+  EXPECT_EQ(last_error(), 1002);
+  EXPECT_NE(item(kExit), nullptr);
+  // 0 removes the menu; the main menu comes back with its help texts and keys.
+  EXPECT_EQ(windows::WMenuReplace(0), 0);
+  EXPECT_TRUE(shown::menu_bar_items(frame()).empty());
+  EXPECT_EQ(windows::WMenuSetString(kExit, "Quit"), 1001);
+  EXPECT_EQ(windows::WMenuReplace(kMainMenu), 0);
+  ASSERT_TRUE(shown::hover_menu_item(frame(), kProject));
+  EXPECT_EQ(platform::status_bar_simple_text(bar()), "Define project properties");
+  shown::close_menus(frame());
+  settle();
+  platform::activate_frame(frame());
+  settle();
+  platform::testing::key_click(client(), {'N', {true, false, false}, false});
+  const auto t = wait();
+  EXPECT_EQ(t.kind, kind::command);
+  EXPECT_EQ(t.event.value1, kNew);
+}
+
+TEST_F(Menus, AWindowInsideAnotherThatIsNoPaneKeepsItsMenu) {
+  open_with(kMainMenu);
+  int child = -1;
+  windows::WindowOpenChildArgs args;
+  args.flags = windows::window_flag::child | windows::window_flag::defaults;
+  windows::WindowOpenChild(child, args);
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(windows::WMenuSelect(child), 0);
+  EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 1003);
+  EXPECT_EQ(last_error(), 1003);
+  EXPECT_TRUE(windows::window_menu(child).empty());
+}
+
+TEST_F(Menus, AFloatingMenuInTwoStepsIsChangedBetweenLoadingAndShowing) {
+  use_screens({screen(0, 0, 1280, 1024)});
+  open_with(kMainMenu);
+  EXPECT_EQ(windows::WMenuFloatingLoad(kFloatingMenu), 0);
+  EXPECT_TRUE(windows::menu_floating_flag());
+  EXPECT_EQ(windows::WMenuSetString(kOpen, "Open now"), 0);
+  EXPECT_EQ(windows::WMenuItemInsert(kZoom, 1, 40991, "Fit"), 0);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kZoom, "Attached zoom text"), 0);
+  EXPECT_EQ(windows::menu_help_text_count(-1), 1);
+  EXPECT_EQ(windows::menu_help_text_count(0), 0);
+  // The window's own menu is not touched.
+  EXPECT_EQ(item(kOpen)->text, "&Open...\tCtrl+O");
+
+  shown::watch_floating_menu_help(bar());
+  shown::answer_floating_menu(kZoom);
+  EXPECT_EQ(windows::WMenuFloatingShow(100, 120, 1), 0);
+  const shown::ShownFloatingMenu menu = shown::last_floating_menu();
+  EXPECT_EQ(menu.position.x, 100);
+  EXPECT_EQ(menu.help, "Attached zoom text");
+  std::vector<std::string> texts;
+  for (const ShownMenuItem& i : menu.items)
+    if (i.depth == 0 && !i.separator) texts.push_back(i.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Open now", "&Project properties...", "More", "Zoom", "Fit"}));
+  const auto t = wait();
+  EXPECT_EQ(t.kind, kind::command);
+  EXPECT_EQ(t.event.value1, kZoom);
+  // Shown once, it is gone: the operations are back on the window's menu.
+  EXPECT_FALSE(windows::menu_floating_flag());
+  EXPECT_EQ(windows::menu_help_text_count(-1), 0);
+  EXPECT_EQ(windows::WMenuFloatingShow(100, 120, 1), 1002);
+  EXPECT_EQ(windows::WMenuFloatingLoad(39999), 1002);
+  EXPECT_FALSE(windows::menu_floating_flag());
+}
+
+TEST_F(Menus, AFloatingMenuLoadedInTwoStepsPutsItsHelpTextsFirst) {
+  open_with(kMainMenu);
+  shown::watch_floating_menu_help(bar());
+  // In one step the window's text comes first, in two the floating menu's.
+  shown::answer_floating_menu(kProject);
+  EXPECT_EQ(windows::WMenuFloating(kTwoStepMenu, 10, 10, 1), 0);
+  EXPECT_EQ(shown::last_floating_menu().help, "Define project properties");
+  EXPECT_EQ(windows::WMenuFloatingLoad(kTwoStepMenu), 0);
+  shown::answer_floating_menu(kProject);
+  EXPECT_EQ(windows::WMenuFloatingShow(10, 10, 1), 0);
+  EXPECT_EQ(shown::last_floating_menu().help, "Project, from the floating menu");
+}
+
+TEST_F(Menus, LoadingAnotherFloatingMenuDropsTheFirstWithItsTexts) {
+  open_with(kMainMenu);
+  EXPECT_EQ(windows::WMenuFloatingLoad(kFloatingMenu), 0);
+  EXPECT_EQ(windows::WMenuItemHelpSet(kZoom, "Zoom text"), 0);
+  EXPECT_EQ(windows::WMenuFloatingLoad(kTwoStepMenu), 0);
+  EXPECT_EQ(windows::menu_help_text_count(-1), 0);
+  EXPECT_EQ(windows::WMenuSetString(kOpen, "x"), 1001);
+  shown::answer_floating_menu(kZoom);
+  EXPECT_EQ(windows::WMenuFloatingShow(10, 10, 1), 0);
+  std::vector<int> commands;
+  for (const ShownMenuItem& i : shown::last_floating_menu().items) commands.push_back(i.command);
+  EXPECT_EQ(commands, (std::vector<int>{kProject, kZoom}));
+  EXPECT_EQ(wait().event.value1, kZoom);
 }
 
 }  // namespace

@@ -36,7 +36,11 @@
 #  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
 #     that grid with its menus, toolbar and Row and Column panes; the window is written to
 #     docs/screenshots/grid-editor.png.
-#  8. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
+#  8. Alt+M, b (More > Bitmap viewer) gives 40101 and opens the window titled "Bitmap viewer", a
+#     memory bitmap larger than the window shown with both scroll bars; Control+End in it
+#     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
+#     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
+#  9. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
 #     with no compositing manager on the virtual screen the demo reports "freeze
 #     composition=0 frozen=1", paints its main window red, freezes it, paints it green and
 #     shows the box titled "Frozen windows". While the box is open the main window still shows
@@ -361,7 +365,25 @@ sleep 0.8
 screenshot "$editor_win" grid-editor.png
 echo "demo grid editor: opened with its bars; screenshot written"
 
-# ---- 8. a message box over frozen windows ---------------------------------------------------
+# ---- 8. the bitmap viewer and its screenshot ------------------------------------------------
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool mousemove --sync $((X + 40)) $((Y + 600))
+xdotool click 1
+xdotool key alt+m
+sleep 0.5
+xdotool key b
+wait_for_line "$work/demo.out" "$(command_line 40101)" "command 40101 from More > Bitmap viewer" "$demo_pid"
+viewer_win=$(demo_window "Bitmap viewer" "opening the bitmap viewer")
+xdotool windowraise "$viewer_win" 2>/dev/null || true
+xdotool windowactivate --sync "$viewer_win" 2>/dev/null || true
+xdotool key ctrl+End
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}15[[:space:]]+window${field}[0-9]+[[:space:]]+value1${field}[1-9]" \
+  "viewer-scroll record from Control+End" "$demo_pid"
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$viewer_win" bitmap-viewer.png
+echo "demo bitmap viewer: opened, scrolled to its right end; screenshot written"
+# ---- 9. a message box over frozen windows ---------------------------------------------------
 kill "$demo_pid"
 wait "$demo_pid" 2>/dev/null || true
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &

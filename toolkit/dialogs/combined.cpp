@@ -162,6 +162,25 @@ void unload_by_handle(Handle dialog) {
   if (current) s.CurrentDialogId = 0;
 }
 
+// Window n's combined dialog is hidden and unloaded (no current dialog when it was the
+// current one) and its record goes: the window is a plain one.
+void combined_remove(int n) {
+  CombinedDialogRecord* c = combined_record(n);
+  if (c == nullptr) return;
+  windows::WindowSlot& slot = windows::window_slot(n);
+  DialogState& s = dialog_state();
+  const Handle dialog = c->dialog;
+  if (DialogRecord* r = dialog_record(dialog)) {
+    if (r->dialogId == s.CurrentDialogId) s.CurrentDialogId = 0;
+    if (r->returnFocusWindow == slot.frame) r->returnFocusWindow = Handle::none;
+    unload_by_handle(dialog);
+  }
+  *c = CombinedDialogRecord{};
+  slot.kind = windows::window_kind::plain;
+  slot.record = nullptr;
+  slot.combinedDialog = 0;
+}
+
 // Window n is about to be destroyed: its combined dialog and every dialog inside it or owned
 // through it are hidden and unloaded; references to its frame go to its return-focus window.
 void window_destroyed(int n) {
@@ -169,18 +188,7 @@ void window_destroyed(int n) {
   windows::WindowSlot& slot = windows::window_slot(n);
   const Handle frame = slot.frame;
   DialogState& s = dialog_state();
-  if (CombinedDialogRecord* c = combined_record(n)) {
-    const Handle dialog = c->dialog;
-    if (DialogRecord* r = dialog_record(dialog)) {
-      if (r->dialogId == s.CurrentDialogId) s.CurrentDialogId = 0;
-      if (r->returnFocusWindow == frame) r->returnFocusWindow = Handle::none;
-      unload_by_handle(dialog);
-    }
-    *c = CombinedDialogRecord{};
-    slot.kind = windows::window_kind::plain;
-    slot.record = nullptr;
-    slot.combinedDialog = 0;
-  }
+  combined_remove(n);
   for (int k = s.table.count; k >= 1; --k) {
     if (k > s.table.count) continue;
     const Handle dialog = dialog_window(k);
@@ -409,6 +417,7 @@ void DialogsInstall() {
   hooks.combined_min_frame_lower = combined_min_frame_lower;
   hooks.current_dialog_window = current_dialog_window;
   hooks.dialog_cursors_clear = dialog_cursors_clear;
+  hooks.combined_remove = combined_remove;
   if (hooks.window_destroyed != window_destroyed) {
     detail::state().window_destroyed_before = hooks.window_destroyed;
     hooks.window_destroyed = window_destroyed;

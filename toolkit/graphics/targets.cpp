@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colour_match.h"
 #include "graphics/colours.h"
@@ -17,6 +18,7 @@
 #include "layer_state.h"
 #include "services/errors.h"
 #include "services/text_helpers.h"
+#include "windows/child_windows.h"
 #include "windows/graphics_calls.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/window_ops.h"
@@ -57,6 +59,7 @@ void GraphicsInstall() {
   hooks.dash_pattern_scale = DashPatternScale;
   hooks.drawables_startup = drawable_tables_startup;
   hooks.drawables_shutdown = drawable_tables_shutdown;
+  windows::bitmap_viewer_remove() = BitmapViewerRemove;
 }
 
 void IGrSelect(int kind, std::optional<int> number) {

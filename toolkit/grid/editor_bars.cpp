@@ -315,6 +315,20 @@ void GridEditorMenuStates(int window) {
   state(kCommandClearBookmark, e->bookmarkColumn >= 0);
 }
 
+int GridEditorMenuReplace(int window, int menu) {
+  windows::GridEditorRecord* e = grid_editor_record(window);
+  if (e == nullptr || !e->hasMenu) return 0;
+  std::vector<MenuEntry> bar = menus(*e);
+  if (menu != 0) {
+    const windows::MenuResource* caller = windows::MenuResourceFind(menu);
+    if (caller == nullptr) return services::status::kMenuOrToolbarMissing;
+    for (const windows::MenuItem& i : caller->bar) bar.push_back(entry_of(i));
+  }
+  e->loadedAccelerators = menu;
+  for (const platform::Handle frame : GridEditorMenuFrames(window)) platform::set_menu_bar(frame, bar);
+  return 0;
+}
+
 void GridEditorBarsBuild(int window, int menu, int split, int& status) {
   windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr) return;

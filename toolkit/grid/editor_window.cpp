@@ -520,6 +520,7 @@ void GridEditorInstall() {
   windows::grid_editor_procedure() = &procedure;
   windows::grid_save_question() = &save_for_question;
   windows::grid_editor_destroyed() = &window_destroyed;
+  windows::grid_editor_menu_replace() = &GridEditorMenuReplace;
 }
 
 }  // namespace grid

@@ -14,6 +14,8 @@
 
 #include "services/errors.h"
 #include "services/hooks.h"
+// Compiled here so that the spare routines stay valid code.
+#include "services/spare_routines.h"
 #include "state.h"
 #include "write_all.h"
 

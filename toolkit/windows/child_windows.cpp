@@ -4,21 +4,25 @@
 #include "windows/child_windows.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/menus.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/cursors.h"
 #include "windows/editor_buffers.h"
+#include "windows/editor_windows.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/grid_editor.h"
 #include "windows/graphics_calls.h"
+#include "windows/menus.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -388,6 +392,103 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
   }
   const platform::Point size = platform::client_size(slot.client);
   GrWindowResized(n, size.x, size.y);
+}
+
+BitmapViewerRemove& bitmap_viewer_remove() { return detail::layer_state().links_above.bitmap_viewer_remove; }
+
+namespace {
+
+// What an editor or grid editor put on its window goes: its menu with the attached texts, its
+// keys and its own toolbar; the status bar goes back to one empty pane, the title saved at the
+// conversion comes back, and the window is laid out afresh for its client size.
+void editor_parts_remove(int n, std::string_view title, bool own_toolbar) {
+  WindowSlot& slot = window_slot(n);
+  detail::WindowMenus& wm = detail::window_menus(n);
+  MenuItemDataFree(wm.bar, n);
+  wm.bar.clear();
+  wm.help.clear();
+  wm.accelerators.clear();
+  wm.number = 0;
+  slot.menu = slot.accelerators = slot.menuHelp = 0;
+  platform::set_menu_bar(slot.frame, {});
+  platform::set_shortcuts(slot.frame, {});
+  // The editor's toolbar stands at the top; a toolbar of the window's own there stays.
+  if (own_toolbar && wm.toolbars[0].resource == 0) platform::remove_toolbar(slot.frame, 0);
+  platform::set_client_shown(slot.client, true);
+  platform::set_title(slot.frame, title);
+  if (slot.statusBar != platform::Handle::none) {
+    const std::array<int, 1> rest{-1};
+    WindowStatusBarPanes(1, rest);
+    WindowOutStatusBar(1, "", n);
+  }
+  platform::Message notice;
+  notice.kind = platform::MessageKind::size;
+  notice.target = slot.client;
+  const platform::Point size = platform::client_size(slot.client);
+  notice.width = size.x;
+  notice.height = size.y;
+  notice.state = platform::frame_state(slot.frame);
+  notice.time_ms = platform::now_ms();
+  notice.depth = platform::dispatch_depth();
+  detail::message_sink(notice);
+}
+
+}  // namespace
+
+int WindowContentRemove(int flags) {
+  const int n = current_window().number;
+  if (WindowExists(n) == 0) return status::kInvalidWindow;
+  WindowSlot& slot = window_slot(n);
+  switch (slot.kind) {
+    case window_kind::combined: {
+      if (const auto remove = window_layer_hooks().combined_remove) remove(n);
+      // The sizing border and maximise box a fixed-size dialog took away, as flags ask.
+      const bool sizable = (flags & window_flag::fixed_size) == 0;
+      const bool maximise_box = (flags & window_flag::maximise_box) != 0;
+      slot.flags = (slot.flags & ~window_flag::fixed_size) | (sizable ? 0 : window_flag::fixed_size);
+      if (maximise_box) slot.flags |= window_flag::maximise_box;
+      if (!window_inside_parent(n)) {
+        platform::set_frame_sizing(slot.frame, sizable, maximise_box || platform::frame_has_maximise_box(slot.frame));
+      }
+      detail::status_bar_layout(n);
+      return 0;
+    }
+    case window_kind::split: {
+      const SplitWindowRecord* record = split_record(n);
+      if (record != nullptr) WindowCloseChild(record->pane1);
+      return 0;
+    }
+    case window_kind::grid_editor: {
+      const std::string title = slot.record != nullptr ? static_cast<GridEditorRecord*>(slot.record)->windowTitle
+                                                       : platform::title(slot.frame);
+      // The grid layer takes its grid, its record and its modal hold off the window.
+      if (grid_editor_destroyed() != nullptr) grid_editor_destroyed()(n);
+      slot.kind = window_kind::plain;
+      slot.record = nullptr;
+      editor_parts_remove(n, title, true);
+      return 0;
+    }
+    case window_kind::editor: {
+      std::string title = platform::title(slot.frame);
+      if (slot.record != nullptr) {
+        auto& record = *static_cast<EditorWindowRecord*>(slot.record);
+        if (!record.title.empty()) title = record.title;
+        EditorWindowDestroy(n, record);
+      }
+      slot.kind = window_kind::plain;
+      slot.record = nullptr;
+      editor_parts_remove(n, title, false);
+      return 0;
+    }
+    case window_kind::bitmap_viewer:
+      if (bitmap_viewer_remove() != nullptr) bitmap_viewer_remove()(n);
+      slot.kind = window_kind::plain;
+      slot.record = nullptr;
+      platform::set_client_shown(slot.client, true);
+      return 0;
+    default:
+      return status::kNotSpecialWindow;
+  }
 }
 
 void child_windows_reset() {

@@ -43,4 +43,10 @@ void EditorBufferFlag(int window, int buffer, int& flag) {
 
 void EditorTitleUpdate(platform::Handle /*frame*/, EditorWindowRecord& record) { ++record.title_updates; }
 
+EditorWindowDestroyHook& editor_window_destroy() { return detail::layer_state().links_above.editor_window_destroy; }
+
+void EditorWindowDestroy(int window, EditorWindowRecord& record) {
+  if (editor_window_destroy() != nullptr) editor_window_destroy()(window, record);
+}
+
 }  // namespace windows

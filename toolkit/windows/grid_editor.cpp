@@ -13,6 +13,9 @@ namespace windows {
 GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 GridEditorProcedure& grid_editor_procedure() { return detail::layer_state().links_above.grid_editor_procedure; }
 GridEditorDestroyed& grid_editor_destroyed() { return detail::layer_state().links_above.grid_editor_destroyed; }
+GridEditorMenuReplace& grid_editor_menu_replace() {
+  return detail::layer_state().links_above.grid_editor_menu_replace;
+}
 
 void GridEditorSaveChangesPrompt(int window, int unsavedChanges, int& answer, GridEditorRecord& record) {
   answer = 1;

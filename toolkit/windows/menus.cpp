@@ -4,6 +4,7 @@
 #include "windows/menus.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "internal.h"
 #include "menus_internal.h"
@@ -13,7 +14,10 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/child_windows.h"
+#include "windows/editor_windows.h"
+#include "windows/grid_editor.h"
 #include "windows/events.h"
+#include "windows/split_windows.h"
 #include "windows/system_info.h"
 #include "windows/toolbars.h"
 #include "windows/window_table.h"
@@ -63,6 +67,22 @@ std::vector<MenuItem>* operated_menu(int& window) {
   window = s.menu_window;
   if (detail::window_menus(window).bar.empty()) window = 0;
   return &detail::window_menus(window).bar;
+}
+
+// Items of a menu (through its sub-menus) carrying an attached help text.
+int attached_texts(const std::vector<MenuItem>& items) {
+  int n = 0;
+  for (const MenuItem& item : items) {
+    if (!item.help.empty()) ++n;
+    if (item.popup) n += attached_texts(item.items);
+  }
+  return n;
+}
+
+// The count of items with attached texts of window n's menu, or of the floating menu (-1).
+int& help_count(int window) {
+  detail::MenuState& s = detail::menu_state();
+  return window < 0 ? s.floating_help_count : detail::window_menus(window).helpCount;
 }
 
 int report(int status, std::string_view routine) {
@@ -153,6 +173,7 @@ int menu_load(int window, int menu) {
 void menus_window_destroyed(int window) {
   if (window < 0 || window >= kWindowCount) return;
   MenuState& s = menu_state();
+  MenuItemDataFree(s.windows[static_cast<std::size_t>(window)].bar, window);
   s.windows[static_cast<std::size_t>(window)] = WindowMenus{};
   if (window == 0) {
     // The main window goes last: the menu operations start afresh with the next one.
@@ -184,7 +205,8 @@ void frame_menu_message(int n, const platform::Message& m) {
     return s.floating_loop ? MenuOwnerWindow(s.menu_window) : MenuOwnerWindow(n);
   };
   const auto help_shown = [&](int owner) {
-    return !window_menus(owner).help.empty() || (s.floating_shown && !s.floating_help.empty());
+    return !window_menus(owner).help.empty() || window_menus(owner).helpCount > 0 ||
+           (s.floating_shown && (!s.floating_help.empty() || s.floating_help_count > 0));
   };
   switch (m.kind) {
     case platform::MessageKind::command:
@@ -204,9 +226,17 @@ void frame_menu_message(int n, const platform::Message& m) {
       if (bar == platform::Handle::none) return;
       const int owner = owner_of_loop();
       if (!help_shown(owner)) return;
+      // An attached text stands in place of the menu's help texts.
+      std::vector<MenuItem>& items =
+          s.floating_loop && s.floating_shown ? s.floating_items : window_menus(owner).bar;
+      if (const MenuItem* item = menu_item_find(items, m.command); item != nullptr && !item->help.empty()) {
+        platform::set_status_bar_simple(bar, true, item->help);
+        return;
+      }
       static const std::vector<MenuHelpText> none;
       const std::string text = menu_help_text(m.command, window_menus(owner).help,
-                                              s.floating_shown ? s.floating_help : none);
+                                              s.floating_shown ? s.floating_help : none,
+                                              s.floating_shown && s.floating_help_first);
       platform::set_status_bar_simple(bar, true, text);
       return;
     }
@@ -368,6 +398,10 @@ int WMenuItemDelete(int command) {
   if (menu == nullptr || detail::menu_item_find(*menu, command, &holder, &index) == nullptr) {
     return report(status::kItemNotFound, "WMenuItemDelete");
   }
+  // Its attached texts (a pop-up's with those under it) go with it.
+  const MenuItem& gone = (*holder)[index];
+  const int texts = (gone.help.empty() ? 0 : 1) + (gone.popup ? attached_texts(gone.items) : 0);
+  help_count(window) = std::max(0, help_count(window) - texts);
   holder->erase(holder->begin() + static_cast<std::ptrdiff_t>(index));
   if (window >= 0) detail::menu_bar_refresh(window);
   return 0;
@@ -384,18 +418,37 @@ int WMenuSelect(std::optional<int> window, std::optional<int> floating) {
   return 0;
 }
 
-int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
-  const MenuResource* resource = MenuResourceFind(menu);
-  if (resource == nullptr) return report(status::kMenuOrToolbarMissing, "WMenuFloating");
-  const int current = current_window().number;
-  if (WindowExists(current) == 0) return report(status::kInvalidWindow, "WMenuFloating");
+namespace {
+
+// Makes menu N the floating menu, with the texts and states of the window menu's twins of its
+// items; a floating menu loaded before goes.
+void floating_load(const MenuResource& resource, bool help_first) {
   detail::MenuState& s = detail::menu_state();
-  std::vector<MenuItem> items = resource->bar;
+  MenuItemDataFree(s.floating_items, -1);
+  std::vector<MenuItem> items = resource.bar;
   MenuDisabledToGrey(items);
   const int owner = MenuOwnerWindow(s.menu_window);
   if (!detail::window_menus(owner).bar.empty())
     FloatingMenuTexts(items, detail::window_menus(owner).bar);
+  s.floating_items = std::move(items);
+  s.floating_help = resource.help;
+  s.floating_help_first = help_first;
+  s.floating_shown = true;
+}
 
+void floating_forget() {
+  detail::MenuState& s = detail::menu_state();
+  MenuItemDataFree(s.floating_items, -1);
+  s.floating_shown = false;
+  s.floating_items.clear();
+  s.floating_help.clear();
+  s.floating_help_first = false;
+  s.floating_loop = false;
+}
+
+// Shows the loaded floating menu for the current window and forgets it when it closes.
+void floating_show(int current, int x, int y, std::optional<int> flags) {
+  detail::MenuState& s = detail::menu_state();
   const platform::Handle client = window_slot(current).client;
   platform::Point at{x, y};
   const MonitorTableState& monitors = MonitorTable();
@@ -414,14 +467,8 @@ int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
     at.y = clamp_to(at.y, screen.top, screen.height);
   }
 
-  s.floating_items = items;
-  s.floating_help = resource->help;
-  s.floating_shown = true;
-  const int chosen = platform::popup_menu(client, detail::menu_entries(items), at);
-  s.floating_shown = false;
-  s.floating_items.clear();
-  s.floating_help.clear();
-  s.floating_loop = false;
+  const int chosen = platform::popup_menu(client, detail::menu_entries(s.floating_items), at);
+  floating_forget();
 
   if (chosen != 0 && WindowExists(current) != 0) {
     // Queued as the window system queues a command: the next getter hands it on. Set as the
@@ -433,6 +480,124 @@ int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
     m.time_ms = platform::now_ms();
     m.depth = 1;
     detail::message_backlog_push(m);
+  }
+}
+
+}  // namespace
+
+int WMenuFloating(int menu, int x, int y, std::optional<int> flags) {
+  const MenuResource* resource = MenuResourceFind(menu);
+  if (resource == nullptr) return report(status::kMenuOrToolbarMissing, "WMenuFloating");
+  const int current = current_window().number;
+  if (WindowExists(current) == 0) return report(status::kInvalidWindow, "WMenuFloating");
+  floating_load(*resource, false);
+  floating_show(current, x, y, flags);
+  return 0;
+}
+
+int WMenuFloatingLoad(int menu) {
+  const MenuResource* resource = MenuResourceFind(menu);
+  if (resource == nullptr) return report(status::kMenuOrToolbarMissing, "WMenuFloatingLoad");
+  floating_load(*resource, true);
+  detail::menu_state().floating_flag = true;
+  return 0;
+}
+
+int WMenuFloatingShow(int x, int y, std::optional<int> flags) {
+  detail::MenuState& s = detail::menu_state();
+  if (!s.floating_shown) return report(status::kMenuOrToolbarMissing, "WMenuFloatingShow");
+  const int current = current_window().number;
+  if (WindowExists(current) == 0) return report(status::kInvalidWindow, "WMenuFloatingShow");
+  floating_show(current, x, y, flags);
+  // The item operations go back to the window menus: the menu they changed is gone.
+  s.floating_flag = false;
+  return 0;
+}
+
+void MenuItemDataFree(std::vector<MenuItem>& menu, int window) {
+  for_each_item(menu, [](MenuItem& item) { std::string().swap(item.help); });
+  help_count(window) = 0;
+}
+
+int menu_help_text_count(int window) {
+  return window < 0 ? detail::menu_state().floating_help_count
+                    : detail::window_menus(window).helpCount;
+}
+
+int WMenuItemInsert(int reference, int offset, int command, std::string_view text) {
+  int window = -1;
+  std::vector<MenuItem>* menu = operated_menu(window);
+  std::vector<MenuItem>* holder = nullptr;
+  std::size_t index = 0;
+  if (menu == nullptr || detail::menu_item_find(*menu, reference, &holder, &index) == nullptr) {
+    return report(status::kItemNotFound, "WMenuItemInsert");
+  }
+  const auto size = static_cast<std::int64_t>(holder->size());
+  const std::int64_t at = std::clamp(static_cast<std::int64_t>(index) + offset, std::int64_t{0}, size);
+  const MenuItem item = command == 0 ? menu_separator() : menu_command(std::string(services::trimmed(text)), command);
+  holder->insert(holder->begin() + static_cast<std::ptrdiff_t>(at), item);
+  if (window >= 0) detail::menu_bar_refresh(window);
+  return 0;
+}
+
+int WMenuItemHelpSet(int command, std::string_view text) {
+  int window = -1;
+  std::vector<MenuItem>* menu = operated_menu(window);
+  MenuItem* item = menu != nullptr ? detail::menu_item_find(*menu, command) : nullptr;
+  if (item == nullptr) return report(status::kItemNotFound, "WMenuItemHelpSet");
+  const std::string_view kept = services::trimmed(text);
+  const bool had = !item->help.empty();
+  item->help = std::string(kept);
+  if (had && kept.empty()) help_count(window) = std::max(0, help_count(window) - 1);
+  if (!had && !kept.empty()) ++help_count(window);
+  return 0;
+}
+
+int WMenuReplace(int menu) {
+  const int window = detail::menu_state().menu_window;
+  if (WindowExists(window) == 0) return report(status::kInvalidWindow, "WMenuReplace");
+  WindowSlot& slot = window_slot(window);
+  const bool pane = split_of_pane(window) >= 0;
+  // A window inside another shows no menu of its own; a pane's goes where its split shows it.
+  if (window_inside_parent(window) && !pane) return report(status::kInvalidWindow, "WMenuReplace");
+  if (slot.kind == window_kind::editor && slot.record != nullptr &&
+      static_cast<const EditorWindowRecord*>(slot.record)->menuFixed) {
+    return report(status::kInvalidWindow, "WMenuReplace");
+  }
+  const bool grid = slot.kind == window_kind::grid_editor && slot.record != nullptr;
+  // A waiting grid editor takes no menu of the caller's.
+  if (grid && static_cast<const GridEditorRecord*>(slot.record)->mode == 1)
+    return report(status::kInvalidWindow, "WMenuReplace");
+  const MenuResource* resource = menu != 0 ? MenuResourceFind(menu) : nullptr;
+  if (menu != 0 && resource == nullptr) return report(status::kMenuOrToolbarMissing, "WMenuReplace");
+
+  detail::WindowMenus& wm = detail::window_menus(window);
+  MenuItemDataFree(wm.bar, window);
+  wm.number = menu;
+  wm.bar = resource != nullptr ? resource->bar : std::vector<MenuItem>{};
+  MenuDisabledToGrey(wm.bar);
+  wm.help = resource != nullptr ? resource->help : std::vector<MenuHelpText>{};
+  wm.accelerators = resource != nullptr ? resource->accelerators : std::vector<Accelerator>{};
+  slot.menu = slot.accelerators = slot.menuHelp = menu;
+
+  if (grid) {
+    if (grid_editor_menu_replace() != nullptr) return report(grid_editor_menu_replace()(window, menu), "WMenuReplace");
+    return 0;
+  }
+  if (!pane) {
+    // Shown with its keys, as the window openers put a menu on.
+    const int loaded = menu != 0 ? detail::menu_load(window, menu) : 0;
+    if (menu == 0) {
+      platform::set_menu_bar(slot.frame, {});
+      platform::set_shortcuts(slot.frame, {});
+    }
+    return report(loaded, "WMenuReplace");
+  }
+  // The split windows that show the pane's menu follow it.
+  for (int s = 1; s < kWindowCount; ++s) {
+    const SplitWindowRecord* record = split_record(s);
+    if (record != nullptr && record->menuOwner == window && WindowExists(s) != 0)
+      platform::set_menu_bar(window_slot(s).frame, detail::menu_entries(wm.bar));
   }
   return 0;
 }

@@ -36,6 +36,7 @@ struct WindowMenus {
   std::vector<Accelerator> accelerators;
   std::array<ToolbarState, 5> toolbars{};  // by the window table's position index
   std::vector<ToolbarText> texts;
+  int helpCount = 0;  // items of the menu carrying an attached help text
   [[nodiscard]] bool has_toolbar() const;
 };
 
@@ -43,10 +44,13 @@ struct MenuState {
   std::array<WindowMenus, kWindowCount> windows{};
   int menu_window = 0;  // WMenuSelect, or the window made current last
   bool floating_flag = false;
-  // The floating menu while WMenuFloating shows it.
+  // The floating menu from its loading until it has been shown (WMenuFloating, or
+  // WMenuFloatingLoad and WMenuFloatingShow).
   bool floating_shown = false;
   std::vector<MenuItem> floating_items;
   std::vector<MenuHelpText> floating_help;
+  bool floating_help_first = false;  // loaded in two steps: its help texts come first
+  int floating_help_count = 0;       // its items carrying an attached help text
   // The menu loop running now belongs to a floating menu.
   bool floating_loop = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
+#include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
 #include "windows/editor_buffers.h"
 #include "windows/editor_windows.h"
@@ -55,6 +56,9 @@ struct LayerLinks {
   GridSaveQuestion grid_save_question = nullptr;
   GridEditorProcedure grid_editor_procedure = nullptr;
   GridEditorDestroyed grid_editor_destroyed = nullptr;
+  GridEditorMenuReplace grid_editor_menu_replace = nullptr;
+  EditorWindowDestroyHook editor_window_destroy = nullptr;
+  BitmapViewerRemove bitmap_viewer_remove = nullptr;
 };
 
 struct WindowsState {

@@ -4,13 +4,20 @@
 
 #include <langinfo.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "graphics/state.h"
 #include "internal.h"
+#include "platform/printer.h"
+#include "services/os_services.h"
 #include "state.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
@@ -52,6 +59,9 @@ int nearest_monitor(int x, int y) {
 }
 
 int colour(platform::SystemColour role) { return platform::system_colour(role); }
+
+// The visual styles' property of a part's text colour.
+constexpr int kTextColourProperty = 3803;
 
 const char* langinfo_text(nl_item item) {
   const char* text = nl_langinfo(item);
@@ -144,19 +154,25 @@ void ScreenInfoLookup(int item, int& result) {
       result = colour(SystemColour::button_face);
       return;
     case 10:
-    case 15:  // no visual styles: the system colours
       result = colour(SystemColour::highlight_text);
       return;
     case 11:
-    case 16:
       result = colour(SystemColour::highlight);
       return;
-    case 12:
-      result = colour(SystemColour::menu_text);
+    case 12:  // menu bar text
+      result = ThemeTextColour("MENU", 8, 0, kTextColourProperty, SystemColour::menu_text);
       return;
-    case 13:
-    case 14:
-      result = colour(SystemColour::menu);
+    case 13:  // menu bar background (no flat menus here)
+      result = ThemeBackgroundColour("MENU", 7, 0, SystemColour::menu);
+      return;
+    case 14:  // pop-up menu background
+      result = ThemeBackgroundColour("MENU", 9, 0, SystemColour::menu);
+      return;
+    case 15:  // highlighted pop-up item: its text, then its background over the menu's
+      result = ThemeTextColour("MENU", 14, 2, kTextColourProperty, SystemColour::highlight_text);
+      return;
+    case 16:
+      result = ThemeLayeredColour("MENU", 9, 0, 14, 2, SystemColour::highlight);
       return;
     case 17:
       result = colour(SystemColour::button_highlight);
@@ -171,11 +187,11 @@ void ScreenInfoLookup(int item, int& result) {
     case 20:
       result = colour(SystemColour::shadow_3d);
       return;
-    case 21:
-      result = colour(SystemColour::info_text);
+    case 21:  // tooltip text and background
+      result = ThemeTextColour("TOOLTIP", 1, 0, kTextColourProperty, SystemColour::info_text);
       return;
     case 22:
-      result = colour(SystemColour::info_background);
+      result = ThemeBackgroundColour("TOOLTIP", 1, 1, SystemColour::info_background);
       return;
     case 23:
       result = colour(SystemColour::gray_text);
@@ -436,6 +452,84 @@ int beep_enabled() { return detail::layer_state().beep_enabled; }
 
 void BeepIfEnabled(int force) {
   if (beep_enabled() != 0 || force == 1) detail::system_beep();
+}
+
+void OsTickCountItem(int& result) { result = services::OsTickCount(); }
+
+void OsSystemText(int item, services::TextRef text) {
+  switch (item) {
+    case 0:
+      text.assign(platform::printers().front().name);
+      return;
+    case 1: {
+      const OsVersionValues& v = os_version();
+      const auto number = [](int value) {
+        std::array<char, 16> digits{};
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        return std::string(digits.data(), static_cast<std::size_t>(end - digits.data()));
+      };
+      text.assign(number(v.major) + "." + number(v.minor) + "." + number(v.build));
+      return;
+    }
+    case 2:
+      text.assign("Windows");
+      return;
+    case 3: {
+      // Room for 15 characters, as the system asks: a longer name is refused, not cut.
+      std::array<char, 256> name{};
+      if (::gethostname(name.data(), name.size() - 1) != 0) return;
+      const std::string_view host(name.data());
+      if (host.size() > 15) return;
+      text.assign(host);
+      return;
+    }
+    case 4:
+      text.fill_blank();
+      return;
+    default:
+      return;
+  }
+}
+
+int OsLastErrorCode() { return errno; }
+
+void SystemFontQuery(int item, int& size, services::TextRef name) {
+  static constexpr std::array<std::string_view, 6> kFixed{"Courier New", "Arial",   "Times New Roman",
+                                                          "Lucida Console", "Tahoma", "Georgia"};
+  if (item == 1 || item == 2) {
+    // The dialogs' face stands where the system names its dialog-font substitute.
+    name.assign(platform::font_metrics(3, false, false, 0, 0).family);
+    size = 8;
+  } else if (item >= 3 && item <= 5) {
+    std::string face;
+    int points = 0;
+    platform::desktop_font(item - 2, face, points);
+    name.assign(face);
+    size = points;
+  } else if (item >= 6 && item <= 11) {
+    name.assign(kFixed[static_cast<std::size_t>(item - 6)]);
+    size = 12;
+  }
+}
+
+void MouseInfoItem(int item, int& result) {
+  if (item == 2) result = platform::mouse_button_count();
+  if (item == 3) result = platform::double_click_ms();
+}
+
+int ThemeTextColour(std::string_view /*class_name*/, int /*part*/, int /*state*/, int /*property*/,
+                    platform::SystemColour fallback) {
+  return colour(fallback);
+}
+
+int ThemeBackgroundColour(std::string_view /*class_name*/, int /*part*/, int /*state*/,
+                          platform::SystemColour fallback) {
+  return colour(fallback);
+}
+
+int ThemeLayeredColour(std::string_view /*class_name*/, int /*part1*/, int /*state1*/, int /*part2*/,
+                       int /*state2*/, platform::SystemColour fallback) {
+  return colour(fallback);
 }
 
 }  // namespace windows

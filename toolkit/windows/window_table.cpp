@@ -9,6 +9,7 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/bitmap_viewer.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/statuses.h"
@@ -305,6 +306,10 @@ void MainWindowShutdown() {
 
 int WindowNumberOfHandle(platform::Handle handle) {
   if (handle == platform::Handle::none) return -1;
+  // A bitmap viewer's scrolling window stands for the window whose client it covers.
+  if (const platform::Handle covered = platform::viewer_client(handle); covered != platform::Handle::none) {
+    handle = covered;
+  }
   for (int n = 0; n <= window_table().highest; ++n) {
     const WindowSlot& slot = window_table().slots[static_cast<std::size_t>(n)];
     if (slot.frame == handle || slot.client == handle || slot.statusBar == handle) return n;

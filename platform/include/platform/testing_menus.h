@@ -34,7 +34,11 @@ void clear_floating_menu_answers();
 struct ShownFloatingMenu {
   Point position;  // screen point asked for
   std::vector<ShownMenuItem> items;
+  std::string help;  // the watched status bar's menu help while the answer was highlighted
 };
+// The status bar whose menu help is read while each answer is highlighted, before it is
+// clicked (none: not read). Cleared with the answers.
+void watch_floating_menu_help(Handle bar);
 int floating_menus_shown();
 ShownFloatingMenu last_floating_menu();
 int unanswered_floating_menus();

@@ -304,6 +304,14 @@ void show_frame(Handle frame);         // state 1 unless maximised / minimised a
 void hide_frame(Handle frame);
 bool is_visible(Handle frame);
 void raise_frame(Handle frame);        // top of the stacking order
+// The sizing border (the user may resize: no fixed size) and the maximise box of a top-level
+// frame, changed after it was created; a window inside another keeps its own rules.
+void set_frame_sizing(Handle frame, bool sizable, bool maximise_box);
+bool frame_sizable(Handle frame);
+bool frame_has_maximise_box(Handle frame);
+// A client area hidden under what covers it (a viewer) or shown again.
+void set_client_shown(Handle client, bool shown);
+bool client_shown(Handle client);
 void activate_frame(Handle frame);     // make it the active window
 void focus_client(Handle h);           // give the keyboard focus to the frame's client
 Handle focused_client();               // client with the keyboard focus, or none
@@ -396,5 +404,15 @@ FontMetrics font_metrics(int kind, bool bold, bool italic, int width, int height
 // 7 executive, 8 A3, 9 A4, 11 A5, 12 B4, 13 B5, 42 ISO B4; 9 when unknown. From LC_PAPER
 // (or a test's pin, testing.h).
 int locale_paper_code();
+
+// The desktop's fonts for the information routines: which 1 the menu font, 2 the status-bar
+// font, 3 the message-box font; its face and its size in points (0 and 0 without a running
+// application).
+void desktop_font(int which, std::string& face, int& points);
+// The pointer's buttons: the window system does not say how many it has, so the three of an
+// ordinary mouse are assumed. The double-click time in milliseconds from the desktop's
+// settings (500 without a running application).
+int mouse_button_count();
+int double_click_ms();
 
 }  // namespace platform

@@ -28,6 +28,7 @@
 #include "platform/testing_menus.h"
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
+#include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
@@ -534,6 +535,69 @@ TEST_F(GridEditor, TheSplitWindowNamedShowsThePanesMenuUntilTheEditorGoes) {
   settle();
   EXPECT_FALSE(platform::has_menu_bar(frame(split)));
   windows::WindowCloseChild(split);
+}
+
+// Turned back into a plain window, the editor's window loses its grid, menu, keys, toolbar and
+// panes, gets its title back, lets the other windows take input again, and can be converted anew.
+TEST_F(GridEditor, ContentRemoveLeavesAPlainWindowThatCanBeConvertedAgain) {
+  source();
+  const int n = edit({.mode = 3});
+  ASSERT_EQ(windows::window_slot(n).kind, windows::window_kind::grid_editor);
+  ASSERT_TRUE(platform::has_menu_bar(frame(n)));
+  ASSERT_TRUE(dialogs::held_disabled_by_modal_state(frame(0)));
+  windows::WindowSetCurrent(n);
+  EXPECT_EQ(windows::WindowContentRemove(0), 0);
+  settle();
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::plain);
+  EXPECT_EQ(grid::grid_editor_grid(n), nullptr);
+  EXPECT_FALSE(platform::has_menu_bar(frame(n)));
+  EXPECT_TRUE(pt::toolbar_buttons(frame(n), 0).empty());
+  EXPECT_EQ(platform::title(frame(n)), "Results");
+  EXPECT_EQ(windows::window_slot(n).paneCount, 1);
+  EXPECT_EQ(pane(n, 1), "");
+  EXPECT_FALSE(dialogs::held_disabled_by_modal_state(frame(0)));
+  EXPECT_TRUE(platform::is_enabled(dialog_of_id(110)));
+  // Its keys went with it.
+  platform::activate_frame(frame(n));
+  settle();
+  drain();
+  platform::testing::key_click(windows::window_slot(n).client, {'I', {true, false, false}, false});
+  int kind = 0;
+  windows::ToolkitEvent event;
+  windows::EventPeek(kind, event);
+  EXPECT_NE(kind, windows::kind::command);
+
+  windows::WindowSetCurrent(n);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {});
+  settle();
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(windows::window_slot(n).kind, windows::window_kind::grid_editor);
+  EXPECT_NE(grid::grid_editor_grid(n), nullptr);
+}
+
+// A new caller's menu replaces the old one behind the editor's own items, with its help texts.
+TEST_F(GridEditor, ReplacingTheMenuKeepsTheEditorsItemsAndTakesTheNewHelpTexts) {
+  source();
+  windows::resource_set().menus[4000].bar = {windows::menu_popup("&Plot", 4001, {windows::menu_command("Plot", 40111)})};
+  windows::MenuResource other;
+  other.bar = {windows::menu_popup("&Chart", 4002, {windows::menu_command("Chart", 40112)})};
+  other.help = {{40112, "Draws the chart"}};
+  windows::resource_set().menus[4010] = other;
+  const int n = edit({.menu = 4000});
+  ASSERT_EQ(windows::WMenuSelect(n), 0);
+  EXPECT_EQ(windows::WMenuReplace(4010), 0);
+  std::vector<int> items;
+  for (const auto& item : pt::menu_bar_items(frame(n))) items.push_back(item.command);
+  EXPECT_EQ(std::count(items.begin(), items.end(), 40111), 0);
+  EXPECT_EQ(std::count(items.begin(), items.end(), 40112), 1);
+  EXPECT_EQ(std::count(items.begin(), items.end(), 32141), 1) << "the editor's Find stays";
+  ASSERT_TRUE(pt::hover_menu_item(frame(n), 40112));
+  EXPECT_EQ(platform::status_bar_simple_text(windows::window_slot(n).statusBar), "Draws the chart");
+  pt::close_menus(frame(n));
+  settle();
+  EXPECT_EQ(windows::WMenuReplace(4999), 1002);
+  windows::resource_set().menus.erase(4010);
 }
 
 class GridEditorFind : public GridEditor {

@@ -44,6 +44,10 @@ inline constexpr int kCommandSelectToBookmark = 32151;
 void GridEditorBarsBuild(int window, int menu, int split, int& status);
 // The frames showing the editor's menu bar: its own, then the split windows that show it.
 [[nodiscard]] std::vector<platform::Handle> GridEditorMenuFrames(int window);
+// The window's menu replaced by menu N (0 none): an editor with a menu bar shows its own items
+// with N's, on every frame that shows its bar, and takes N's help texts. 0, or 1002 when
+// menu N does not exist.
+[[nodiscard]] int GridEditorMenuReplace(int window, int menu);
 
 // The states of the editor's menu items as the grid stands when a menu opens.
 void GridEditorMenuStates(int window);

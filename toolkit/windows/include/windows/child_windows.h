@@ -79,4 +79,18 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
 // Every relation and split record forgotten (the window table is emptied).
 void child_windows_reset();
 
+// The bitmap viewer of window n taken off it: its viewer window and record go, and a viewer
+// opened in mode 3 lifts its modal hold. Why a hook: the viewer is the graphics layer's, above
+// this one; it fills the hook when it installs itself.
+using BitmapViewerRemove = void (*)(int window);
+BitmapViewerRemove& bitmap_viewer_remove();
+
+// Turns the current window back into a plain window: a combined window loses its dialog
+// (hidden and unloaded) and gets its sizing border back unless flags bit 64 is set, and its
+// maximise box with flags bit 4; a split window closes its panes; an editor, grid editor or
+// bitmap viewer loses what made it one, and the first two their menu, accelerators and status
+// bar panes, and their saved title comes back. 1096 for a plain window, 1003 when there is no
+// current window. Reports nothing.
+[[nodiscard]] int WindowContentRemove(int flags);
+
 }  // namespace windows

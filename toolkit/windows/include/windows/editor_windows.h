@@ -4,6 +4,7 @@
 // owns all of it; until it arrives these stand in, keeping only what the window layer reads,
 // and its save question is answered through a hook.
 
+#include <string>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -26,6 +27,8 @@ struct EditorWindowRecord {
   int buffer = 1;   // current buffer, from 1
   std::vector<EditorBufferState> buffers{EditorBufferState{}};
   int title_updates = 0;  // times the title was rewritten
+  bool menuFixed = false;  // the editor's own menu, which menu replacement leaves alone
+  std::string title;       // the window's title before the conversion
 };
 
 // The save question of a modified buffer: 1 Yes, 2 No, 0 Cancel. The editor layer asks with a
@@ -44,5 +47,12 @@ void EditorBufferSwitch(int window, EditorWindowRecord& record, int buffer);
 void EditorBufferFlag(int window, int buffer, int& flag);
 // Rewrites the editor's title from its file name and modified mark.
 void EditorTitleUpdate(platform::Handle frame, EditorWindowRecord& record);
+
+// Takes the editor's controls, font and buffer files off window n when it becomes a plain
+// window again; the editor layer fills the hook (and lifts its modal hold for mode 3).
+// Why a hook: the editor's controls are the editor layer's, above this one.
+using EditorWindowDestroyHook = void (*)(int window, EditorWindowRecord& record);
+EditorWindowDestroyHook& editor_window_destroy();
+void EditorWindowDestroy(int window, EditorWindowRecord& record);
 
 }  // namespace windows

@@ -79,6 +79,11 @@ GridEditorProcedure& grid_editor_procedure();
 // The window of a grid editor is being destroyed: the grid layer releases its record.
 using GridEditorDestroyed = void (*)(int window);
 GridEditorDestroyed& grid_editor_destroyed();
+// The menu of a grid editor window replaced by menu N (0 none): the editor shows its own items
+// with N's and takes N's help texts; 0 or a status. Why a hook: the editor's menu bar is built
+// by the grid layer, above this one.
+using GridEditorMenuReplace = int (*)(int window, int menu);
+GridEditorMenuReplace& grid_editor_menu_replace();
 
 // When the grid has unsaved changes and may ask, asks "Do you want to save changes?" (with the
 // file name when there is one) under the window's title: Yes saves through the hook and answers

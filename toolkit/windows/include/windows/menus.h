@@ -36,6 +36,31 @@ namespace windows {
 // getter. 1002: no menu N.
 [[nodiscard]] int WMenuFloating(int menu, int x, int y, std::optional<int> flags = std::nullopt);
 
+// Replaces the menu of the current menu window by menu N with its accelerators and help texts
+// (0 removes it); the attached help texts of the old menu go. A split window showing the
+// window's menu shows the new one; a grid editor shows its own items with N's. 1003 for no
+// such window, an editor whose menu is fixed, a waiting grid editor, or a window inside
+// another that is no pane; 1002 when menu N does not exist.
+[[nodiscard]] int WMenuReplace(int menu);
+// The floating menu in two steps: load menu N as the floating menu and set the floating flag,
+// so that the item operations change it (a menu loaded before and not shown is dropped);
+// then show it (x, y and flags as for WMenuFloating), after which it is gone and the flag is
+// cleared. Its help texts come before the window's. 1002: no menu N, or none loaded to show.
+[[nodiscard]] int WMenuFloatingLoad(int menu);
+[[nodiscard]] int WMenuFloatingShow(int x, int y, std::optional<int> flags = std::nullopt);
+// Inserts an item with the text (a separator for command 0) offset places after the item
+// with the reference id, in the list that holds it (offset 0: before it); past the end it is
+// appended, before the start it goes first. 1001: no reference item.
+[[nodiscard]] int WMenuItemInsert(int reference, int offset, int command, std::string_view text);
+// Attaches a help text (without its trailing blanks) to the item; an empty text removes it.
+// The status bar shows it in place of the menu's help texts. 1001: no such item.
+[[nodiscard]] int WMenuItemHelpSet(int command, std::string_view text);
+// Frees the attached help texts of a menu, through its sub-menus, and sets the count of its
+// window (-1: the floating menu) to 0.
+void MenuItemDataFree(std::vector<MenuItem>& menu, int window);
+// Items carrying an attached help text in window n's menu (-1: the floating menu).
+[[nodiscard]] int menu_help_text_count(int window);
+
 // Greyed and disabled are one state here: nothing to convert.
 void MenuDisabledToGrey(std::vector<MenuItem>& menu);
 // Position (from 0) of the item with the command id, depth-first by position; -1 when none.

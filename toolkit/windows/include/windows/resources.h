@@ -30,6 +30,9 @@ struct MenuItem {
   bool grey = false;
   bool checked = false;
   std::vector<MenuItem> items;
+  // A help text attached to the item at run time (empty: none); the status bar shows it in
+  // place of the menu's help texts. The menu owns it: it goes with the item.
+  std::string help;
 };
 
 // Menu builders for code that writes its records by hand.

@@ -3,9 +3,11 @@
 // beep switch. Monitors are measured once at start-up.
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_system.h"
+#include "services/fixed_text.h"
 
 namespace windows {
 
@@ -69,5 +71,31 @@ void TaskbarRect(platform::Rect& rect);
 void BeepEnableSet(int flag);
 void BeepIfEnabled(int force);
 [[nodiscard]] int beep_enabled();
+
+// Milliseconds since the system started, the low 31 bits.
+void OsTickCountItem(int& result);
+// item 0 the default printer's name, 1 the operating-system version as major.minor.build,
+// 2 "Windows", 3 the host name (nothing written when it is longer than 15 characters or
+// cannot be read), 4 a text nothing fills (blank); other items write nothing.
+void OsSystemText(int item, services::TextRef text);
+// The last error code of the operating system (errno) for the calling thread.
+[[nodiscard]] int OsLastErrorCode();
+// A font by item: 1 and 2 the dialogs' face at size 8; 3 the menu, 4 the status-bar and 5 the
+// message-box font of the desktop with their size in points; 6-11 fixed faces at size 12.
+// Other items change nothing.
+void SystemFontQuery(int item, int& size, services::TextRef name);
+// item 2 the number of mouse buttons, 3 the double-click time in milliseconds; other items
+// leave the result unchanged.
+void MouseInfoItem(int item, int& result);
+
+// Colours of a visual-style class, part and state. No theme data exists on this window
+// system, whether or not ThemesActive says themes are on, so each gives the system colour it
+// is handed: the colour as the toolkit holds it (red + 256 green + 65536 blue).
+[[nodiscard]] int ThemeTextColour(std::string_view class_name, int part, int state, int property,
+                                  platform::SystemColour fallback);
+[[nodiscard]] int ThemeBackgroundColour(std::string_view class_name, int part, int state,
+                                        platform::SystemColour fallback);
+[[nodiscard]] int ThemeLayeredColour(std::string_view class_name, int part1, int state1, int part2,
+                                     int state2, platform::SystemColour fallback);
 
 }  // namespace windows

@@ -139,6 +139,8 @@ struct WindowLayerHooks {
   // larger than this size.
   bool (*combined_min_frame)(int window, int& width, int& height) = nullptr;
   void (*combined_min_frame_lower)(int window, int width, int height) = nullptr;
+  // The window becomes a plain one: its dialog is hidden and unloaded and its record goes.
+  void (*combined_remove)(int window) = nullptr;
   // The dialog table: every dialog unloaded; the current dialog; selection for event
   // completion; size of a field of the current dialog (0 the dialog itself).
   // Why: shutdown must unload the dialogs before their owner frames go, and the events this
