@@ -11,6 +11,7 @@
 #include "platform/testing_menus.h"
 #include "toolkit_fixture.h"
 #include "windows/child_windows.h"
+#include "windows/editor_windows.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
@@ -926,17 +927,36 @@ TEST_F(Menus, ReplacingTheMenuShowsTheNewOneAndDropsTheOldTexts) {
   EXPECT_EQ(t.event.value1, kNew);
 }
 
-TEST_F(Menus, AWindowInsideAnotherThatIsNoPaneKeepsItsMenu) {
+// Refused where the menu is not the window's to change: a window inside another that is no
+// pane, and an editor whose menu is its own.
+TEST_F(Menus, MenuReplacementIsRefusedWhereTheWindowShowsNoMenuOfItsOwn) {
   open_with(kMainMenu);
-  int child = -1;
+  int inside = -1;
   windows::WindowOpenChildArgs args;
   args.flags = windows::window_flag::child | windows::window_flag::defaults;
-  windows::WindowOpenChild(child, args);
-  ASSERT_GT(child, 0);
-  EXPECT_EQ(windows::WMenuSelect(child), 0);
-  EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 1003);
-  EXPECT_EQ(last_error(), 1003);
-  EXPECT_TRUE(windows::window_menu(child).empty());
+  windows::WindowOpenChild(inside, args);
+  ASSERT_GT(inside, 0);
+  int editor = -1;
+  args.flags = windows::window_flag::defaults;
+  windows::WindowOpenChild(editor, args);
+  ASSERT_GT(editor, 0);
+  windows::EditorWindowRecord record;
+  record.menuFixed = true;
+  windows::window_slot(editor).kind = windows::window_kind::editor;
+  windows::window_slot(editor).record = &record;
+  for (const int window : {inside, editor}) {
+    SCOPED_TRACE(window);
+    EXPECT_EQ(windows::WMenuSelect(window), 0);
+    EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 1003);
+    EXPECT_EQ(last_error(), 1003);
+    EXPECT_TRUE(windows::window_menu(window).empty());
+  }
+  // An editor whose menu is not fixed takes the new one.
+  record.menuFixed = false;
+  EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 0);
+  EXPECT_FALSE(windows::window_menu(editor).empty());
+  windows::window_slot(editor).kind = windows::window_kind::plain;
+  windows::window_slot(editor).record = nullptr;
 }
 
 TEST_F(Menus, AFloatingMenuInTwoStepsIsChangedBetweenLoadingAndShowing) {

@@ -584,22 +584,16 @@ int WMenuReplace(int menu) {
     if (grid_editor_menu_replace() != nullptr) return report(grid_editor_menu_replace()(window, menu), "WMenuReplace");
     return 0;
   }
-  if (!pane) {
-    // Shown with its keys, as the window openers put a menu on.
-    const int loaded = menu != 0 ? detail::menu_load(window, menu) : 0;
-    if (menu == 0) {
-      platform::set_menu_bar(slot.frame, {});
-      platform::set_shortcuts(slot.frame, {});
-    }
-    return report(loaded, "WMenuReplace");
+  // A pane's menu is kept for the item operations and its help texts; this window system
+  // shows a pane no menu bar of its own (a grid editor pane's shows on its split, above).
+  if (pane) return 0;
+  // Shown with its keys, as the window openers put a menu on.
+  const int loaded = menu != 0 ? detail::menu_load(window, menu) : 0;
+  if (menu == 0) {
+    platform::set_menu_bar(slot.frame, {});
+    platform::set_shortcuts(slot.frame, {});
   }
-  // The split windows that show the pane's menu follow it.
-  for (int s = 1; s < kWindowCount; ++s) {
-    const SplitWindowRecord* record = split_record(s);
-    if (record != nullptr && record->menuOwner == window && WindowExists(s) != 0)
-      platform::set_menu_bar(window_slot(s).frame, detail::menu_entries(wm.bar));
-  }
-  return 0;
+  return report(loaded, "WMenuReplace");
 }
 
 }  // namespace windows

@@ -600,6 +600,31 @@ TEST_F(GridEditor, ReplacingTheMenuKeepsTheEditorsItemsAndTakesTheNewHelpTexts) 
   windows::resource_set().menus.erase(4010);
 }
 
+// The split window that shows a grid editor pane's menu shows the replaced one too.
+TEST_F(GridEditor, ReplacingAPanesMenuReachesTheSplitShowingIt) {
+  source();
+  windows::MenuResource other;
+  other.bar = {windows::menu_popup("&Chart", 4002, {windows::menu_command("Chart", 40112)})};
+  windows::resource_set().menus[4010] = other;
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, {});
+  ASSERT_GT(panes[1], 0);
+  windows::WindowSetCurrent(panes[1]);
+  dialogs::WDialogSelect(110);
+  grid::WGridEdit(1117, {.flags = ef::no_toolbar, .splitWindow = split});
+  settle();
+  ASSERT_TRUE(platform::has_menu_bar(frame(split)));
+  ASSERT_EQ(windows::WMenuSelect(panes[1]), 0);
+  EXPECT_EQ(windows::WMenuReplace(4010), 0);
+  std::vector<int> items;
+  for (const auto& item : pt::menu_bar_items(frame(split))) items.push_back(item.command);
+  EXPECT_EQ(std::count(items.begin(), items.end(), 40112), 1);
+  EXPECT_EQ(std::count(items.begin(), items.end(), 32141), 1) << "the editor's Find stays";
+  windows::WindowCloseChild(split);
+  windows::resource_set().menus.erase(4010);
+}
+
 class GridEditorFind : public GridEditor {
  protected:
   int n = 0;

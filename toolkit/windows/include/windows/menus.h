@@ -37,8 +37,9 @@ namespace windows {
 [[nodiscard]] int WMenuFloating(int menu, int x, int y, std::optional<int> flags = std::nullopt);
 
 // Replaces the menu of the current menu window by menu N with its accelerators and help texts
-// (0 removes it); the attached help texts of the old menu go. A split window showing the
-// window's menu shows the new one; a grid editor shows its own items with N's. 1003 for no
+// (0 removes it); the attached help texts of the old menu go. A grid editor shows its own
+// items with N's, also on the split window that shows its menu; a pane keeps the menu for the
+// item operations and help texts (panes show no menu bar of their own here). 1003 for no
 // such window, an editor whose menu is fixed, a waiting grid editor, or a window inside
 // another that is no pane; 1002 when menu N does not exist.
 [[nodiscard]] int WMenuReplace(int menu);
