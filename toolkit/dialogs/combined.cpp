@@ -16,6 +16,7 @@
 #include "dialogs/pictures.h"
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
+#include "dialogs/tabs.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
 #include "services/errors.h"
@@ -400,6 +401,7 @@ void DialogsInstall() {
   seams.DialogFieldDrawableSelect = DialogFieldDrawableSelect;
   platform::set_dialog_sink(DialogProcedure);
   NumericFieldsInstall();
+  TrackbarFieldsInstall();
 }
 
 void WindowDialog(int dialog, int identifier, int focusField) {

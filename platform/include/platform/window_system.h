@@ -397,4 +397,10 @@ FontMetrics font_metrics(int kind, bool bold, bool italic, int width, int height
 // (or a test's pin, testing.h).
 int locale_paper_code();
 
+// A beep of a kind: 0 the plain beep, 48 the exclamation, 64 the asterisk (the kinds the
+// toolkit's sounds name; any other number is a kind of its own). The window system has one
+// bell, so every kind sounds it once; the test facility counts each kind (testing.h).
+// beep() is the plain beep.
+void beep(int kind);
+
 }  // namespace platform
