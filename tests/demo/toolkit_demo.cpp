@@ -150,6 +150,9 @@ constexpr int kFieldsDialog = 40087;
 constexpr int kGridDialog = 40088;
 constexpr int kChartsWindow = 40089;
 constexpr int kGridEditor = 40090;
+// The More menu: one item per routine the application does not call yet.
+constexpr int kMoreMenu = 40100;
+constexpr int kBitmapViewer = 40101;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -480,6 +483,9 @@ void open_grid_editor(DemoState& s) {
   status(1, n >= 0 ? "Grid editor opened" : "No grid editor");
 }
 
+// The More menu's bitmap viewer: a picture drawn into a bitmap, shown in a viewer window.
+void open_bitmap_viewer(DemoState&) { status(1, "No bitmap viewer yet"); }
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -601,6 +607,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kGridEditor:
       open_grid_editor(s);
+      return;
+    case kBitmapViewer:
+      open_bitmap_viewer(s);
       return;
     default:
       return;
