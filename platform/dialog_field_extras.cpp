@@ -140,17 +140,25 @@ void TrackbarSlider::paintEvent(QPaintEvent* /*e*/) {
   QStylePainter painter(this);
   QStyleOptionSlider option;
   initStyleOption(&option);
+  // What the slider paints itself: the channel, the ticks when it has them, the thumb.
+  option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+  if (tickPosition() != QSlider::NoTicks) option.subControls |= QStyle::SC_SliderTickmarks;
   const WindowBase* self = base_of(this);
   const bool band = self != nullptr && (self->wd.style & style::trackbar_selection_range) != 0 &&
                     self->wd.selection_start < self->wd.selection_end;
+  // Channel and ticks first, then the band over the channel, then the thumb over both. The
+  // channel is drawn as for the thumb at the minimum: a style that fills it up to the thumb
+  // would otherwise paint a band of its own that is no selection.
+  QStyleOptionSlider channel_option = option;
+  channel_option.subControls &= ~QStyle::SubControls(QStyle::SC_SliderHandle);
+  channel_option.sliderPosition = channel_option.minimum;
+  channel_option.sliderValue = channel_option.minimum;
+  painter.drawComplexControl(QStyle::CC_Slider, channel_option);
+  option.subControls = QStyle::SC_SliderHandle;
   if (!band) {
     painter.drawComplexControl(QStyle::CC_Slider, option);
     return;
   }
-  // Channel and ticks first, then the band over the channel, then the thumb over both.
-  const QStyle::SubControls all = option.subControls;
-  option.subControls = all & ~QStyle::SubControls(QStyle::SC_SliderHandle);
-  painter.drawComplexControl(QStyle::CC_Slider, option);
 
   const QRect groove = channel();
   const int from = value_pixel(self->wd.selection_start);
@@ -174,7 +182,6 @@ void TrackbarSlider::paintEvent(QPaintEvent* /*e*/) {
     const int t1 = left ? groove.left() - 2 : width() - 1;
     for (const int y : {from, to}) painter.fillRect(QRect(QPoint(t0, y), QPoint(t1, y)), tick);
   }
-  option.subControls = QStyle::SC_SliderHandle;
   painter.drawComplexControl(QStyle::CC_Slider, option);
 }
 

@@ -187,6 +187,7 @@ TEST_F(Extras, SelectionBandIsPainted) {
   ASSERT_GT(px(47) - px(13), 20);
   for (int x = px(13) + 1; x < px(47); ++x) EXPECT_EQ(platform::testing::grab_colour(bar, x, y), highlight) << x;
   for (int x = px(50); x < px(80); ++x) EXPECT_NE(platform::testing::grab_colour(bar, x, y), highlight) << x;
+  for (int x = px(0); x < px(10); ++x) EXPECT_NE(platform::testing::grab_colour(bar, x, y), highlight) << x;
   const auto tick_at = [&](int x) {
     for (int row = channel.y + channel.height + 2; row < platform::window_rect(bar).height; ++row)
       if (platform::testing::grab_colour(bar, x, row) == ink) return true;
