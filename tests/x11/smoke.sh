@@ -36,6 +36,10 @@
 #  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
 #     that grid with its menus, toolbar and Row and Column panes; the window is written to
 #     docs/screenshots/grid-editor.png.
+#  8. More > Trackbar with a selection (Alt+M, t) gives 40110 and shows the dialog titled
+#     "Trackbar"; the dialog, its selection painted as a band, is written to
+#     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
+#     Escape prints a push of button 2 of dialog 175.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -355,4 +359,24 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$editor_win" grid-editor.png
 echo "demo grid editor: opened with its bars; screenshot written"
+
+# ---- 8. the More menu's trackbar with a selection ------------------------------------------
+# The keyboard focus back in the main window, whose menu holds More.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key alt+m
+sleep 0.5
+xdotool key t
+wait_for_line "$work/demo.out" "$(command_line 40110)" "command 40110 from More > Trackbar with a selection" "$demo_pid"
+track_win=$(demo_window "Trackbar" "showing the trackbar dialog")
+xdotool windowraise "$track_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$track_win" trackbar.png
+xdotool windowfocus --sync "$track_win" 2>/dev/null || true
+xdotool key shift+Right
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+window${field}175([[:space:]]|\$)" \
+  "a field change from Shift+Right in the trackbar" "$demo_pid"
+escape_cancels "$track_win" 175 "the trackbar dialog"
+echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape cancelled it; screenshot written"
 echo "x11 smoke test passed"
