@@ -71,6 +71,9 @@ struct WindowData {
   // The tree's items by their param, for finds that would otherwise walk the whole tree.
   std::unordered_map<std::int64_t, std::vector<QTreeWidgetItem*>> tree_params;
   QSize template_size;
+  // List boxes and multi-line edits: tab stops in pixels, and the distance of the stops beyond.
+  std::vector<int> tab_stops;
+  int tab_every = 0;
 };
 
 class WindowBase;
@@ -421,6 +424,9 @@ class RadioButton : public QRadioButton {
 
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  // The arrow keys move the focus round the button's group and click the button they reach
+  // (dialog_field_extras.cpp).
+  void keyPressEvent(QKeyEvent* e) override;
   void nextCheckState() override {
     if (button_kind_of(this) == style::auto_radio_button) setChecked(true);
   }
@@ -667,7 +673,22 @@ using SimpleComboControl = Control<SimpleCombo>;
 using ListControl = Control<QListWidget>;
 using TabControl = Control<TabWidget>;
 using ProgressControl = Control<QProgressBar>;
-using SliderControl = Control<QSlider>;
+// A trackbar: paints its selection band and reports its keys and focus to the toolkit first
+// (dialog_field_extras.cpp).
+class TrackbarSlider : public QSlider {
+ public:
+  explicit TrackbarSlider(QWidget* parent) : QSlider(parent) {}
+  [[nodiscard]] QRect channel() const;
+  [[nodiscard]] int value_pixel(int value) const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+using SliderControl = Control<TrackbarSlider>;
 using TreeControl = Control<TreeWidget>;
 using GridControl = Control<GridArea>;
 using ScrollControl = Control<QScrollBar>;

@@ -281,7 +281,15 @@ void clear_screen_override() {
 }
 
 int beep_count() { return testing_state().beeps; }
-void reset_beep_count() { testing_state().beeps = 0; }
+void reset_beep_count() {
+  testing_state().beeps = 0;
+  testing_state().beeps_by_kind.clear();
+}
+int beep_count(int kind) {
+  const auto& by_kind = testing_state().beeps_by_kind;
+  const auto it = by_kind.find(kind);
+  return it != by_kind.end() ? it->second : 0;
+}
 void pin_locale_paper(int code) { testing_state().pinned_paper = code < 0 ? -1 : code; }
 
 bool grab_to_png(Handle h, const std::string& path) {

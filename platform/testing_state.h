@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TestingState {
   bool screens_overridden = false;
   std::vector<ScreenInfo> screen_table;
   int beeps = 0;
+  std::map<int, int> beeps_by_kind;
   bool silent_beeps = false;
   int pinned_paper = -1;
 

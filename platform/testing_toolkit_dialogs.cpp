@@ -80,6 +80,38 @@ UpDownWidget* spin_partner(QWidget* control, Handle field) {
   return nullptr;
 }
 
+// The modifier keys a key_down holds until its key_up: keys pressed meanwhile carry them,
+// without the press and release of the modifier that a plain key click sends around a key.
+Qt::KeyboardModifiers& held_modifiers() {
+  static Qt::KeyboardModifiers held;
+  return held;
+}
+
+Qt::KeyboardModifiers modifier_of_key(Qt::Key key) {
+  if (key == Qt::Key_Shift) return Qt::ShiftModifier;
+  if (key == Qt::Key_Control) return Qt::ControlModifier;
+  if (key == Qt::Key_Alt) return Qt::AltModifier;
+  return Qt::NoModifier;
+}
+
+void send_key(QWidget* target, testing::FieldInput::Kind kind, Qt::Key key, Qt::KeyboardModifiers mods) {
+  using Kind = testing::FieldInput::Kind;
+  Qt::KeyboardModifiers& held = held_modifiers();
+  if (kind == Kind::key_down) {
+    QTest::simulateEvent(target, true, key, held, QString(), false);
+    held |= modifier_of_key(key);
+  } else if (kind == Kind::key_up) {
+    held &= ~modifier_of_key(key);
+    QTest::simulateEvent(target, false, key, held | modifier_of_key(key), QString(), false);
+  } else if (held != Qt::NoModifier) {
+    QPointer<QWidget> guard = target;
+    QTest::simulateEvent(target, true, key, mods | held, QString(), false);
+    if (!guard.isNull()) QTest::simulateEvent(target, false, key, mods | held, QString(), false);
+  } else {
+    QTest::keyClick(target, key, mods);
+  }
+}
+
 void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centre) {
   using Kind = testing::FieldInput::Kind;
   QPointer<QWindow> window = w->window()->windowHandle();
@@ -107,10 +139,12 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
           detail::from_latin1(input.text));
       QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
       break;
-    case Kind::key: {
+    case Kind::key:
+    case Kind::key_down:
+    case Kind::key_up: {
       bool keypad = input.stroke.keypad;
       const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
-      if (qt_key != 0) QTest::keyClick(w, static_cast<Qt::Key>(qt_key), qt_modifiers(input.stroke.modifiers));
+      if (qt_key != 0) send_key(w, input.kind, static_cast<Qt::Key>(qt_key), qt_modifiers(input.stroke.modifiers));
       break;
     }
   }
@@ -215,6 +249,22 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
       break;
     }
+    case Kind::key_up: {
+      bool keypad = input.stroke.keypad;
+      const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
+      QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w.data();
+      if (qt_key != 0 && target != nullptr)
+        send_key(target, input.kind, static_cast<Qt::Key>(qt_key), qt_modifiers(input.stroke.modifiers));
+      break;
+    }
+    case Kind::key_down: {
+      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
+      bool keypad = input.stroke.keypad;
+      const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
+      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      if (qt_key != 0) send_key(target, input.kind, static_cast<Qt::Key>(qt_key), qt_modifiers(input.stroke.modifiers));
+      break;
+    }
     case Kind::key: {
       if (input.column == 0) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
@@ -225,10 +275,10 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       if (qt_key == Qt::Key_Tab && input.stroke.modifiers.shift) qt_key = Qt::Key_Backtab;
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       // The Delete key carries the DEL character, as the X11 window system sends it.
-      if (qt_key == Qt::Key_Delete)
+      if (qt_key == Qt::Key_Delete && held_modifiers() == Qt::NoModifier)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Delete, QString(QChar(0x7f)), mods);
       else
-        QTest::keyClick(target, static_cast<Qt::Key>(qt_key), mods);
+        send_key(target, input.kind, static_cast<Qt::Key>(qt_key), mods);
       break;
     }
   }
@@ -353,6 +403,16 @@ FieldInput press_key(int field, int vk) {
   stroke.vk = vk;
   return press_key(field, stroke);
 }
+FieldInput hold_key(int field, int vk) {
+  FieldInput input = press_key(field, vk);
+  input.kind = FieldInput::Kind::key_down;
+  return input;
+}
+FieldInput release_key(int field, int vk) {
+  FieldInput input = press_key(field, vk);
+  input.kind = FieldInput::Kind::key_up;
+  return input;
+}
 
 void respond_to_toolkit_dialog(int dialog_id, ToolkitDialogResponder responder) {
   detail::scripts().responders[dialog_id].push_back(std::move(responder));
@@ -367,6 +427,7 @@ const std::vector<ToolkitDialogSeen>& toolkit_dialogs_seen() { return detail::sc
 void reset_toolkit_dialog_responders() {
   detail::scripts().responders.clear();
   detail::scripts().seen.clear();
+  detail::held_modifiers() = Qt::NoModifier;
 }
 
 void inject(int dialog_id, FieldInput input) {

@@ -720,9 +720,12 @@ void stop_timer(Handle h, int id) {
 
 // ---- odds and ends ------------------------------------------------------------------------
 
-void beep() {
+void beep() { beep(0); }
+
+void beep(int kind) {
   TestingState& ts = testing_state();
   ++ts.beeps;
+  ++ts.beeps_by_kind[kind];
   if (!ts.silent_beeps && QApplication::instance() != nullptr) QApplication::beep();
 }
 

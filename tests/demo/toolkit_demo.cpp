@@ -162,6 +162,7 @@ constexpr int kMoreMenu = 40100;
 constexpr int kBitmapViewer = 40101;
 constexpr int kTwoStepFloating = 40102;
 constexpr int kFrozenBox = 40130;
+constexpr int kTrackbarDialog = 40103;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -175,6 +176,9 @@ constexpr int kFieldsPilePage = 142;
 constexpr int kFieldsApply = 1423;
 // The dialog with a grid of every column type.
 constexpr int kGrid = 150;
+// The More menu's trackbar with a selection.
+constexpr int kTrackbar = 175;
+constexpr int kTrackbarField = 1751;
 constexpr int kGridField = 1501;
 
 struct Colour {
@@ -587,6 +591,19 @@ void frozen_message_box() {
   status(1, "The frozen windows are live again");
 }
 
+// The More menu's trackbar, shown with a selection of a quarter to three fifths of its range.
+void show_trackbar_dialog() {
+  dialogs::WDialogLoad(kTrackbar);
+  if (dialogs::dialog_state().DialogLoadedBefore == 0) {
+    int status = 0;
+    dialogs::TrackbarRangeSet(kTrackbarField, 0, 100, 10, status);
+    dialogs::TrackbarStepsSet(kTrackbarField, 5, 20, status);
+    dialogs::TrackbarPut(kTrackbarField, 60, 25, 60, 0, status);
+  }
+  dialogs::DialogShowAtOffset(kTrackbarField, dialogs::show_mode::semi_modeless);
+  status(1, "Trackbar shown");
+}
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -613,6 +630,19 @@ void dialog_button(int dialog, int button) {
     dialogs::WDialogSelect(kFields);
     dialogs::DialogHideUnload(0);
     text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if (dialog == kTrackbar && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kTrackbar);
+    int status = 0;
+    int position = 0;
+    int start = 0;
+    int end = 0;
+    dialogs::TrackbarGet(kTrackbarField, position, start, end, status);
+    dialogs::DialogHideUnload(0);
+    text += " (selection";
+    add(text, "", start);
+    text += " to";
+    add(text, "", end);
+    text += ")";
   } else if ((dialog == kPaneNote && button == kApply) || (dialog == kFields && button == kFieldsApply)) {
     text += " (Apply)";
   }
@@ -717,6 +747,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kFrozenBox:
       frozen_message_box();
+      return;
+    case kTrackbarDialog:
+      show_trackbar_dialog();
       return;
     default:
       return;

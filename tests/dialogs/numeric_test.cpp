@@ -227,6 +227,27 @@ TEST_F(Numeric, AnInvalidFieldKeepsTheFocus) {
   ASSERT_NO_FATAL_FAILURE(expect_cancel_restores(751, "5", 5.0));
 }
 
+// A refused character sounds the plain beep; a refused value the sound DialogDefaultsSet
+// chose, each counted under its own kind.
+TEST_F(Numeric, BeepsAreOfTheirKind) {
+  const struct {
+    int sound;
+    int kind;
+  } cases[] = {{1, 0}, {2, 64}, {3, 48}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound);
+    dialogs::DialogDefaultsSet(1, c.sound);
+    start_in(751, "5");
+    user(type_into(751, "x2"));  // "52": out of range; "x" refused
+    EXPECT_EQ(platform::testing::beep_count(0), 1);
+    user(press_key(751, kTab));
+    EXPECT_EQ(platform::testing::beep_count(c.kind), c.kind == 0 ? 2 : 1);
+    EXPECT_EQ(beeps(), 2);
+    dialogs::WDialogPutString(751, "5");
+  }
+  dialogs::DialogDefaultsSet(1, 3);
+}
+
 TEST_F(Numeric, OkPressedAndReleasedSeparately) {
   start_in(751, "5");
   user(type_into(751, "0"));  // "50"

@@ -45,6 +45,10 @@
 #     composition=0 frozen=1", paints its main window red, freezes it, paints it green and
 #     shows the box titled "Frozen windows". While the box is open the main window still shows
 #     red (docs/screenshots/frozen-windows.png); Enter closes the box and the window shows green.
+# 10. More > Trackbar with a selection (Alt+M, t) gives 40103 and shows the dialog titled
+#     "Trackbar"; the dialog, its selection painted as a band, is written to
+#     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
+#     Escape prints a push of button 2 of dialog 175.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -426,4 +430,23 @@ while ((SECONDS < deadline)); do
 done
 [[ $colour == "$green" ]] || fail "after the box the main window shows $colour at ($px, $py), expected the live $green"
 echo "demo frozen windows: $freeze; the main window showed its snapshot behind the box and its live picture after it; screenshot written"
+# ---- 10. the More menu's trackbar with a selection ------------------------------------------
+# The keyboard focus back in the main window, whose menu holds More.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key alt+m
+sleep 0.5
+xdotool key t
+wait_for_line "$work/demo.out" "$(command_line 40103)" "command 40103 from More > Trackbar with a selection" "$demo_pid"
+track_win=$(demo_window "Trackbar" "showing the trackbar dialog")
+xdotool windowraise "$track_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$track_win" trackbar.png
+xdotool windowfocus --sync "$track_win" 2>/dev/null || true
+xdotool key shift+Right
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+window${field}175([[:space:]]|\$)" \
+  "a field change from Shift+Right in the trackbar" "$demo_pid"
+escape_cancels "$track_win" 175 "the trackbar dialog"
+echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape cancelled it; screenshot written"
 echo "x11 smoke test passed"

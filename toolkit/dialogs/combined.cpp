@@ -17,6 +17,7 @@
 #include "dialogs/procedure.h"
 #include "dialogs/show.h"
 #include "dialogs/snapshots.h"
+#include "dialogs/tabs.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
 #include "platform/frames.h"
@@ -443,6 +444,7 @@ void DialogsInstall() {
   seams.DialogFieldDrawableSelect = DialogFieldDrawableSelect;
   platform::set_dialog_sink(DialogProcedure);
   NumericFieldsInstall();
+  TrackbarFieldsInstall();
 }
 
 void WindowDialog(int dialog, int identifier, int focusField) {

@@ -4,8 +4,10 @@
 
 #include "dialogs/dialog_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "dialogs/extension.h"
 #include "dialogs/fields.h"
@@ -15,6 +17,7 @@
 #include "platform/dialog_widgets.h"
 #include "services/errors.h"
 #include "services/number_text.h"
+#include "services/os_services.h"
 #include "services/resource_parse.h"
 #include "services/text_helpers.h"
 #include "state.h"
@@ -59,7 +62,8 @@ platform::ControlClass platform_class(services::ControlClass c) {
   return P::none;
 }
 
-// The record a numeric field makes when its window is created.
+// The record a numeric field makes when its window is created. The value is read from the
+// template's text as written, with "."; the text shown may have the locale's decimal character.
 FieldRecord* numeric_record(platform::ControlClass cls, std::string_view text) {
   auto* r = new FieldRecord();
   r->smallStep = 1.0;
@@ -110,6 +114,13 @@ Handle build_dialog(const services::DialogTemplate& tmpl, Handle parent, DialogR
     o.transparent = c.transparent;
     o.rect = dialog_units_rect(c.x, c.y, c.width, c.height, bx, by);
     o.text = c.text;
+    // Numeric fields show the template's number with the decimal character in force.
+    std::string numeric_text;
+    if (platform::is_numeric_class(cls)) {
+      numeric_text = std::string(c.text.substr(0, 254));
+      std::replace(numeric_text.begin(), numeric_text.end(), '.', services::locale_decimal_separator());
+      o.text = numeric_text;
+    }
     platform::Rect arrows{};
     if (platform::is_spin_class(cls)) arrows = spin_arrow_rect(o.rect);
     const Handle field = platform::create_control(dialog, o);

@@ -498,8 +498,9 @@ void DialogFieldDrawableSelect(int& field, platform::Canvas& canvas, int& width,
 }
 
 void DialogBeep(int type) {
-  // The window system has one beep; the sound kinds of the message beep are not told apart.
-  if (type >= 1 && type <= 3) platform::beep();
+  // Invalid input sounds the kind chosen by DialogDefaultsSet; the others the plain beep.
+  if (type == 2) platform::beep(dialog_state().InvalidInputBeepSound);
+  else if (type == 1 || type == 3) platform::beep(0);
 }
 
 void FieldMove(int field, int width, int height, int x, int y, int pixels, int& status) {

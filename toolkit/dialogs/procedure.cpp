@@ -147,12 +147,12 @@ int flags_of(Handle field) {
 }
 
 // Which controls tell the dialog that they got the focus: edits (plain and numeric), lists,
-// combo boxes, and every button (the button field procedure reports it whether or not the
-// template asks for notifications).
+// combo boxes, trackbars, and every button (the button and trackbar field procedures report it
+// whether or not the template asks for notifications).
 bool reports_focus(Handle field) {
   const ControlClass c = platform::control_class(field);
   return platform::is_edit_class(c) || c == ControlClass::list_box || c == ControlClass::combo_box ||
-         c == ControlClass::button;
+         c == ControlClass::button || c == ControlClass::trackbar;
 }
 
 // ---- tabs ---------------------------------------------------------------------------------
@@ -553,8 +553,7 @@ void DialogProcedure(const DialogMessage& m) {
       const Handle bar = m.control;
       if (platform::control_class(bar) != ControlClass::trackbar) return;
       if ((platform::window_style(bar) & platform::style::trackbar_selection_range) != 0 && m.modifiers.shift) {
-        const FieldRecord* f = field_record(bar);
-        const int anchor = f != nullptr ? f->selectionAnchor : 0;
+        const int anchor = s.TrackbarSelectionAnchor;
         const int at = platform::position(bar);
         platform::set_trackbar_selection(bar, std::min(at, anchor), std::max(at, anchor));
       }

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dialogs/dialog_events.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/numeric.h"
 #include "dialogs/procedure.h"
+#include "platform/dialog_field_extras.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/errors.h"
+#include "services/os_services.h"
+#include "windows/events.h"
 
 namespace dialogs {
 namespace {
@@ -197,6 +201,70 @@ bool selection_style(Handle bar) {
   return (platform::window_style(bar) & platform::style::trackbar_selection_range) != 0;
 }
 }  // namespace
+
+namespace {
+
+constexpr int kShiftKey = 16;
+constexpr int kDeleteKey = 46;
+constexpr int kAKey = 'A';
+
+// A selection changed by a key: the field history and a field-changed event as for a move.
+void selection_changed_by_key(Handle bar) {
+  const Handle dialog = platform::dialog_of(bar);
+  DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr) return;
+  r->previousField = r->eventField;
+  r->eventField = platform::control_id(bar);
+  DialogCurrentFieldSet(dialog, bar);
+  windows::EventMessage e;
+  e.time = services::tick_31(platform::now_ms());
+  e.word = -1;
+  e.long_value = -1;
+  dialog_event_post(10, 1, *r, e);
+}
+
+bool trackbar_key_down(Handle bar, int vk, platform::Modifiers modifiers, bool auto_repeat) {
+  if (!selection_style(bar) || auto_repeat) return false;
+  int& anchor = dialog_state().TrackbarSelectionAnchor;
+  if (vk == kShiftKey) {
+    anchor = platform::position(bar);
+    return false;
+  }
+  if (vk == kDeleteKey) {
+    platform::set_trackbar_selection(bar, 0, -1);
+    anchor = 0;
+  } else if (vk == kAKey && modifiers.control) {
+    int minimum = 0;
+    int maximum = 0;
+    platform::range(bar, minimum, maximum);
+    platform::set_trackbar_selection(bar, minimum, maximum);
+  } else {
+    return false;
+  }
+  selection_changed_by_key(bar);
+  return true;
+}
+
+void trackbar_key_up(Handle bar, int vk) {
+  if (vk != kShiftKey || !selection_style(bar)) return;
+  int start = 0;
+  int end = -1;
+  platform::trackbar_selection(bar, start, end);
+  if (start != end) return;
+  platform::set_trackbar_selection(bar, 0, -1);
+  dialog_state().TrackbarSelectionAnchor = 0;
+}
+
+void trackbar_focus_out(Handle /*bar*/) { dialog_state().TrackbarSelectionAnchor = 0; }
+
+}  // namespace
+
+void TrackbarFieldsInstall() {
+  platform::TrackbarHooks& hooks = platform::trackbar_hooks();
+  hooks.key_down = trackbar_key_down;
+  hooks.key_up = trackbar_key_up;
+  hooks.focus_out = trackbar_focus_out;
+}
 
 void TrackbarPut(int field, int position, int selectionStart, int selectionEnd, int mode, int& status) {
   const Handle bar = field_of_class(field, ControlClass::trackbar);

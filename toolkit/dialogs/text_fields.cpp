@@ -3,13 +3,16 @@
 
 #include "dialogs/text_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "platform/dialog_field_extras.h"
 #include "services/errors.h"
 #include "services/number_casts.h"
 #include "services/number_text.h"
@@ -173,6 +176,65 @@ void FieldTextLength(int field, int& length, int& status) {
     return;
   }
   length = static_cast<int>(platform::text(f).size());
+  status = 0;
+}
+
+void FieldSelectionGet(int field, int& start, int& end, int& status) {
+  const Handle f = field_window(field);
+  if (f == Handle::none || !platform::is_edit_class(platform::control_class(f))) {
+    status = status::kInvalidField;
+    return;
+  }
+  int from = 0;
+  int to = 0;
+  platform::text_selection(f, from, to);
+  start = from + 1;
+  end = to + 1;
+  status = 0;
+}
+
+void FieldSelectionSet(int field, int start, int end, int& status) {
+  const Handle f = field_window(field);
+  if (f == Handle::none || !platform::is_edit_class(platform::control_class(f))) {
+    status = status::kInvalidField;
+    return;
+  }
+  // Counted from 0 and never below it (a negative end would mean "to the end" to the window).
+  const int from = std::max(0, std::min(start, end) - 1);
+  const int to = std::max(0, std::max(start, end) - 1);
+  platform::select_text(f, from, to);
+  status = 0;
+}
+
+void FieldTabStopsSet(int field, std::span<const int> stops, int count, int& status) {
+  const Handle f = field_window(field);
+  const ControlClass c = platform::control_class(f);
+  const bool multi_line =
+      c == ControlClass::edit && (platform::window_style(f) & platform::style::edit_multi_line) != 0;
+  FieldRecord* r = field_record(f);
+  if (r == nullptr || (!multi_line && c != ControlClass::list_box)) {
+    status = status::kInvalidField;
+    return;
+  }
+  const std::size_t n = std::min(stops.size(), static_cast<std::size_t>(std::max(0, count)));
+  r->tabStops.assign(stops.begin(), stops.begin() + static_cast<std::ptrdiff_t>(n));
+  r->tabStopCount = static_cast<int>(n);
+  // Template units across are a quarter of the dialog's horizontal base unit.
+  const DialogRecord* d = dialog_record(platform::dialog_of(f));
+  const int base = d != nullptr ? d->baseX : 6;
+  const auto pixels = [base](int units) { return units * base / 4; };
+  constexpr int kDefaultStopUnits = 32;
+  std::vector<int> at;
+  int every = 0;
+  if (n == 0) {
+    every = pixels(kDefaultStopUnits);
+  } else if (n == 1) {
+    every = pixels(r->tabStops.front());
+  } else {
+    for (const int units : r->tabStops) at.push_back(pixels(units));
+    std::sort(at.begin(), at.end());
+  }
+  platform::set_tab_stops(f, at, every);
   status = 0;
 }
 

@@ -207,6 +207,10 @@ void LocaleDecimalSeparatorSet(int on) {
   s.decimal_separator = '.';
   if (on != 1) return;
   s.locale_decimal = true;
+  if (s.pinned_decimal != 0) {
+    s.decimal_separator = s.pinned_decimal;
+    return;
+  }
   // Read now, not cached: the switch takes the locale as it is at this moment.
   if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
     const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
@@ -216,6 +220,8 @@ void LocaleDecimalSeparatorSet(int on) {
 }
 
 char locale_decimal_separator() { return detail::state().decimal_separator; }
+
+void pin_locale_decimal_character(char character) { detail::state().pinned_decimal = character; }
 
 void JpegMessageText(TextRef text) {
   const auto& s = detail::state();

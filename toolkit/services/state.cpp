@@ -55,6 +55,7 @@ void reset_services_state(bool close_files) {
   text_units_reset(close_files);
   s.locale_decimal = false;
   s.decimal_separator = '.';
+  s.pinned_decimal = 0;
   s.jpeg_message_length = 0;
 }
 

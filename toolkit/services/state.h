@@ -102,6 +102,7 @@ struct ServicesState {
   SaveFaultState save_fault;
   bool locale_decimal = false;
   char decimal_separator = '.';
+  char pinned_decimal = 0;  // a test's locale decimal character (0: the locale's own)
   std::array<char, 200> jpeg_message = {};  // the JPEG library's own limit for a message
   int jpeg_message_length = 0;
   ServiceHooks hooks;

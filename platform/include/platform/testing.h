@@ -61,6 +61,8 @@ void clear_screen_override();
 // counted, not sounded.
 int beep_count();
 void reset_beep_count();
+// The beeps of one kind (window_system.h's beep(kind)) since the start or the last reset.
+int beep_count(int kind);
 
 // Pins locale_paper_code() to a code; a negative code unpins it (back to LC_PAPER).
 void pin_locale_paper(int code);

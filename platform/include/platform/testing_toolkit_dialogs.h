@@ -39,6 +39,8 @@ struct FieldInput {
     drag,          // on a grid cell: the left button pressed on it (on its editor when it is the
                    // current cell), the pointer moved a little within it, then to the centre of
                    // each cell of cells in turn, and the button released over the last
+    key_down,      // as key, the key only pressed (held until a key_up)
+    key_up,        // the key released where the focus is, without taking the focus first
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -57,6 +59,9 @@ struct FieldInput {
 [[nodiscard]] FieldInput type_into(int field, std::string_view text);
 [[nodiscard]] FieldInput press_key(int field, KeyStroke stroke);
 [[nodiscard]] FieldInput press_key(int field, int vk);
+// A key pressed and held (Shift, say), and released.
+[[nodiscard]] FieldInput hold_key(int field, int vk);
+[[nodiscard]] FieldInput release_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
 // On a grid cell: the arrow of the spin partner its editor shows.
 [[nodiscard]] FieldInput spin_arrow(int field, int direction);

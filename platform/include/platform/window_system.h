@@ -414,5 +414,10 @@ void desktop_font(int which, std::string& face, int& points);
 // settings (500 without a running application).
 int mouse_button_count();
 int double_click_ms();
+// A beep of a kind: 0 the plain beep, 48 the exclamation, 64 the asterisk (the kinds the
+// toolkit's sounds name; any other number is a kind of its own). The window system has one
+// bell, so every kind sounds it once; the test facility counts each kind (testing.h).
+// beep() is the plain beep.
+void beep(int kind);
 
 }  // namespace platform

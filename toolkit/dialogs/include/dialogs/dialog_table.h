@@ -73,6 +73,9 @@ struct DialogState {
   int InvalidInputBeepSound = 48;
   int TreeviewDuplicateCheck = 1;
   int TrackbarNoSelectionValue = 0;
+  // Where a trackbar's position stood when Shift went down (0: none); its Shift selection
+  // runs from here.
+  int TrackbarSelectionAnchor = 0;
   // Application-facing side.
   int CurrentDialogId = 0;
   int DialogLoadedBefore = 0;

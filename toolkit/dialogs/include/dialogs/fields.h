@@ -88,9 +88,8 @@ struct FieldRecord {
   // Tooltip (the window is the field's own tooltip in the platform).
   bool hasTooltip = false;
   std::string tooltipText;
-  // Our own: the field's window, and the anchor of a trackbar's Shift selection.
+  // Our own: the field's window.
   platform::Handle window = platform::Handle::none;
-  int selectionAnchor = 0;
   // A font set by [Fonts] (released with the dialog).
   bool ownFont = false;
   // The picture resource of a picture button or static (the control id unless the template
@@ -138,6 +137,8 @@ void DialogFieldOptionsSet(int field, int code, int value, int& status);
 // Makes field (0 the dialog) of the current dialog the drawing target; field := -1 when it
 // cannot be drawn into.
 void DialogFieldDrawableSelect(int& field, platform::Canvas& canvas, int& width, int& height);
+// Type 2: the invalid-input sound (InvalidInputBeepSound); types 1 and 3: the plain beep;
+// other types nothing.
 void DialogBeep(int type);
 void FieldMove(int field, int width, int height, int x, int y, int pixels, int& status);
 

@@ -36,4 +36,10 @@ void TrackbarStepsSet(int field, int line, int page, int& status);
 // when the message goes no further.
 bool TabFieldProcedure(const platform::DialogMessage& message);
 
+// The trackbar field procedure, for trackbars with the selection-range style: Shift going down
+// anchors the selection at the position, Shift released over an empty selection clears it,
+// Delete clears the selection and Ctrl+A selects the whole range (both posting a field change);
+// the focus leaving drops the anchor. Installed into the platform's trackbar hooks.
+void TrackbarFieldsInstall();
+
 }  // namespace dialogs

@@ -4,6 +4,7 @@
 // stored value while the text is unedited, else parse the text.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/dialog_widgets.h"
@@ -48,6 +49,16 @@ void FieldFormatGet(int field, services::TextRef format);
 void FieldRangeSet(int field, double minimum, double maximum, int& status);
 void FieldTextGet(int field, services::TextRef text, int& status);
 void FieldTextLength(int field, int& length, int& status);
+// The selection of an edit-kind field: its first character and the one after its last,
+// counted from 1 (start = end: no selection, the caret there). 1006 for other fields.
+void FieldSelectionGet(int field, int& start, int& end, int& status);
+// Selects characters start to end - 1 (counted from 1) of an edit-kind field; positions past
+// the text stop at its end, reversed ones are taken in order. 1006 for other fields.
+void FieldSelectionSet(int field, int start, int end, int& status);
+// Tab stops of a multi-line edit or a list box, in dialog template units: none gives a stop
+// every 32 units, one a stop every stops[0] units, more the stops themselves. count is cut to
+// the stops given. The record keeps a copy. 1006 for other fields.
+void FieldTabStopsSet(int field, std::span<const int> stops, int count, int& status);
 
 // The same on a field window, for callers that hold the window (the grid's find and replace,
 // the numeric procedures).

@@ -29,6 +29,9 @@ void OsErrorMessageBox(std::string_view caption, std::string_view text);
 void LocaleDecimalSeparatorSet(int on);
 // The decimal separator the numeric edit fields show: '.' unless switched to the locale's.
 [[nodiscard]] char locale_decimal_separator();
+// A test seam: the decimal character LocaleDecimalSeparatorSet(1) takes in place of the
+// locale's (0: the locale's again).
+void pin_locale_decimal_character(char character);
 void JpegMessageText(TextRef text);
 // The image-file support keeps the last JPEG library message here.
 void jpeg_message_set(std::string_view text);
