@@ -277,6 +277,15 @@ bool tree_checked(Handle tree, TreeItem item) {
   return i != nullptr && i->checkState(0) == Qt::Checked;
 }
 
+void set_tree_explorer_look(Handle tree, bool on) {
+  if (auto* tw = as<TreeControl>(tree)) tw->set_explorer(on);
+}
+
+bool tree_explorer_look(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  return tw != nullptr && tw->explorer;
+}
+
 Rect tree_item_rect(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;

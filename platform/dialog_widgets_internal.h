@@ -644,7 +644,65 @@ class TreeWidget : public QTreeWidget {
  public:
   explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {}
 
+  // The visual-style look: no lines, an arrow before each branch, the row under the pointer
+  // lit.
+  bool explorer = false;
+  void set_explorer(bool on) {
+    explorer = on;
+    setMouseTracking(on);
+    viewport()->setMouseTracking(on);
+    viewport()->setAttribute(Qt::WA_Hover, on);
+    hovered_ = QPersistentModelIndex();
+    viewport()->update();
+  }
+
  protected:
+  bool viewportEvent(QEvent* e) override {
+    if (explorer) {
+      switch (e->type()) {
+        case QEvent::MouseMove: hover_at(static_cast<QMouseEvent*>(e)->position().toPoint()); break;
+        case QEvent::HoverMove: hover_at(static_cast<QHoverEvent*>(e)->position().toPoint()); break;
+        case QEvent::Leave:
+        case QEvent::HoverLeave: hover_at(QPoint(-1, -1)); break;
+        default: break;
+      }
+    }
+    return QTreeWidget::viewportEvent(e);
+  }
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (explorer && hovered_.isValid() && index.row() == hovered_.row() && index.parent() == hovered_.parent()) {
+      QColor lit = palette().color(QPalette::Highlight);
+      lit.setAlpha(48);
+      painter->fillRect(option.rect, lit);
+    }
+    QTreeWidget::drawRow(painter, option, index);
+  }
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    if (!explorer) {
+      QTreeWidget::drawBranches(painter, rect, index);
+      return;
+    }
+    // Only the arrow of a branch, in the last indentation step of the row.
+    if (model() == nullptr || !model()->hasChildren(index)) return;
+    const int step = indentation();
+    const QRect cell(rect.right() - step + 1, rect.top(), step, rect.height());
+    const int side = std::max(4, std::min(cell.width(), cell.height()) / 3);
+    const QPoint c = cell.center();
+    QPolygon arrow;
+    if (isExpanded(index)) {
+      arrow << QPoint(c.x() - side, c.y() - side / 2) << QPoint(c.x() + side, c.y() - side / 2)
+            << QPoint(c.x(), c.y() + side / 2 + 1);
+    } else {
+      arrow << QPoint(c.x() - side / 2, c.y() - side) << QPoint(c.x() - side / 2, c.y() + side)
+            << QPoint(c.x() + side / 2 + 1, c.y());
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(palette().color(QPalette::Text));
+    painter->drawPolygon(arrow);
+    painter->restore();
+  }
   void focusInEvent(QFocusEvent* e) override {
     const bool had_current = currentItem() != nullptr;
     const QSignalBlocker block(this);
@@ -653,6 +711,16 @@ class TreeWidget : public QTreeWidget {
       selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
   }
+
+ private:
+  void hover_at(QPoint p) {
+    const QPersistentModelIndex at(indexAt(p));
+    if (at == hovered_) return;
+    hovered_ = at;
+    viewport()->update();
+  }
+
+  QPersistentModelIndex hovered_;
 };
 
 using StaticControl = Control<QLabel>;
