@@ -126,6 +126,11 @@ DialogWidget* dialog_widget(Handle h);
 // Stamps time and depth and hands the message to the dialog sink.
 void deliver_dialog(DialogMessage& m);
 
+// The caption line of a child dialog with a caption (dialog_caption.cpp): made with the
+// dialog, following it; drawn active or inactive.
+void attach_caption_line(DialogWidget* dialog, bool system_box);
+void caption_line_set_active(DialogWidget* dialog, bool active);
+
 // The control a widget belongs to (a control or one of its parts); null when the widget is a
 // dialog or lies outside any control.
 WindowBase* control_of(QWidget* w);
@@ -154,6 +159,13 @@ class DialogWidget final : public QWidget, public WindowBase {
   bool sizable = true;
   bool child = false;
   QPointer<QWidget> pending_buddy_label;  // a static waiting for the next control
+  // A child dialog's caption line (dialog_caption.cpp), a sibling just above the dialog, and
+  // its window state there: 0 minimised, 1 normal, 2 maximised.
+  QPointer<QWidget> caption_line;
+  int child_state = 1;
+  QRect normal_window;  // the window rectangle (caption line included) to restore
+
+  int caption_height() const { return caption_line.isNull() ? 0 : caption_line->height(); }
 
   DialogMessage message(DialogMessageKind kind, QWidget* focus_from = nullptr) {
     DialogMessage m;
@@ -173,7 +185,7 @@ class DialogWidget final : public QWidget, public WindowBase {
     DialogMessage m = message(DialogMessageKind::size);
     m.width = width();
     m.height = height();
-    m.state = isMinimized() ? 0 : (isMaximized() ? 2 : 1);
+    m.state = child ? child_state : (isMinimized() ? 0 : (isMaximized() ? 2 : 1));
     deliver_dialog(m);
   }
 

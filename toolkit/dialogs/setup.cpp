@@ -6,6 +6,7 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
+#include "dialogs/system_menu.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/os_services.h"
 #include "services/resource_parse.h"
@@ -114,6 +115,7 @@ int DialogFieldsInit(Handle dialog, DialogRecord* record) {
   std::uint32_t ds = platform::window_style(dialog);
   if ((ds & services::style::kThickFrame) == 0) ds &= ~services::style::kMaximizeBox;
   platform::set_window_style(dialog, ds);
+  if (record != nullptr) DialogSystemMenuSetUp(dialog, *record);
 
   for (const Handle field : platform::dialog_children(dialog)) {
     const ControlClass cls = platform::control_class(field);
