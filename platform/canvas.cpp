@@ -618,6 +618,11 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
   p.restore();
 }
 
+const QImage* canvas_image(Canvas c) {
+  const CanvasRecord* r = find(c);
+  return r != nullptr ? &r->image() : nullptr;
+}
+
 }  // namespace detail
 
 Canvas client_canvas(Handle h) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -115,6 +116,9 @@ void canvas_surface_gone(Surface& surface);
 // Fills a rectangle of the surface's image in copy mode, through the canvas's painter when
 // one is open (a second painter on the same image would fail).
 void canvas_surface_fill(Surface& surface, const QRect& r, const QColor& colour);
+
+// The image of a canvas for showing it elsewhere (a bitmap viewer); null when stale.
+const QImage* canvas_image(Canvas c);
 
 // The image of a surface at a new size in device-independent pixels: the old content kept at
 // the top left, the new strip filled with the background.

@@ -46,7 +46,13 @@
 #include "grid/api.h"
 #include "grid/editor_window.h"
 #include "chart_sheet.h"
+#include "graphics/bitmap_viewer.h"
+#include "graphics/bitmaps.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "graphics/targets.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
@@ -150,6 +156,9 @@ constexpr int kFieldsDialog = 40087;
 constexpr int kGridDialog = 40088;
 constexpr int kChartsWindow = 40089;
 constexpr int kGridEditor = 40090;
+// The More menu: one item per routine the application does not call yet.
+constexpr int kMoreMenu = 40100;
+constexpr int kBitmapViewer = 40101;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -192,6 +201,7 @@ struct DemoState {
   services::FixedText<260> file_name = services::FixedText<260>::blank();
   int filter = 1;
   int charts_window = -1;  // the child window showing the chart sheet, -1 none
+  int viewer_bitmap = 0;   // the memory bitmap the bitmap viewer shows, 0 none yet
   DemoState() { painted.fill(-1); }
 };
 
@@ -480,6 +490,68 @@ void open_grid_editor(DemoState& s) {
   status(1, n >= 0 ? "Grid editor opened" : "No grid editor");
 }
 
+// The More menu's bitmap viewer: a picture larger than the window drawn into a memory
+// bitmap, shown in a modeless viewer that scrolls by keys, drag and wheel. The bitmap is made
+// once and kept: a viewer showing it must close before it could go.
+void draw_viewer_picture(int bitmap) {
+  graphics::IGrSelect(graphics::kTargetBitmap, bitmap);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 9.0f, 7.0f);
+  graphics::IGrFillStyle(4);
+  for (int i = 0; i < 9; ++i) {
+    for (int j = 0; j < 7; ++j) {
+      const int shade = 40 + 20 * ((i + j) % 2);
+      graphics::IGrColourN(graphics::RgbValue(235 - shade, 240 - shade / 2, 250));
+      graphics::IGrRectangle(static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1),
+                             static_cast<float>(j + 1));
+    }
+  }
+  graphics::IGrColourN(graphics::RgbValue(214, 64, 52));
+  graphics::IGrEllipse(4.5f, 3.5f, 3.5f, 0.6f, 20.0f);
+  graphics::IGrColourN(graphics::RgbValue(76, 160, 80));
+  graphics::IGrCircle(1.5f, 5.5f, 1.0f);
+  graphics::IGrColourN(graphics::RgbValue(62, 110, 196));
+  graphics::IGrEllipse(7.5f, 1.5f, 1.2f, 0.5f);
+  graphics::IGrSelect(graphics::kTargetWindow, 0);
+  windows::WindowSetCurrent(0);
+}
+
+void open_bitmap_viewer(DemoState& s) {
+  constexpr int kWidth = 900, kHeight = 700;
+  if (s.viewer_bitmap == 0) {
+    graphics::WBitmapCreate(s.viewer_bitmap, kWidth, kHeight, graphics::RgbValue(255, 255, 255));
+    if (s.viewer_bitmap == 0) return;
+    draw_viewer_picture(s.viewer_bitmap);
+  }
+  const int shown_in = graphics::BitmapViewerOf(s.viewer_bitmap - 1);
+  if (shown_in != 0) {
+    windows::WindowToFront(shown_in);
+    windows::WindowSetCurrent(0);
+    return;
+  }
+  windows::WindowOpenChildArgs c;
+  c.flags = 7 | 32 | 256;
+  c.width = 480;
+  c.height = 360;
+  c.title = "Bitmap viewer";
+  int n = -1;
+  windows::WindowOpenChild(n, c);
+  if (n < 0) {
+    windows::WindowSetCurrent(0);
+    return;
+  }
+  forget_window(s, n);
+  // Its scroll positions reach the event log.
+  windows::EventEnable(windows::kind::viewer_scroll, 1);
+  int st = 0;
+  graphics::BitmapViewerOpen(s.viewer_bitmap - 1, kWidth, kHeight, 0, 0, graphics::kViewerModeless,
+                             graphics::viewer_option::keys | graphics::viewer_option::drag, st);
+  windows::WindowOutStatusBar(1, st == 0 ? "Arrows, Page Up/Down, Home/End, drag or wheel scroll" : "No viewer", n);
+  windows::WindowSetCurrent(0);
+  status(1, st == 0 ? "Bitmap viewer opened" : "The bitmap viewer could not open");
+}
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -601,6 +673,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kGridEditor:
       open_grid_editor(s);
+      return;
+    case kBitmapViewer:
+      open_bitmap_viewer(s);
       return;
     default:
       return;

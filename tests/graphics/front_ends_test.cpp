@@ -37,6 +37,8 @@ TEST_F(FrontEnds, FlatAndEmptyShapesReportUnderTheirOwnNames) {
   const Case cases[] = {
       {"IGrCircle", 20, [] { graphics::IGrCircle(5, 5, 0); }},
       {"IGrCircle", 20, [] { graphics::IGrCircle(5, 5, -1); }},
+      {"IGrEllipse", 20, [] { graphics::IGrEllipse(5, 5, 2, 0); }},
+      {"IGrEllipse", 20, [] { graphics::IGrEllipse(5, 5, -2, 0.5f, 30.0f); }},
       {"IGrArc", 20, [] { graphics::IGrArc(5, 5, 2, 30, 0); }},
       {"IGrArc", 20, [] { graphics::IGrArc(5, 5, 2, 30, 90, 0.0f); }},
       {"IGrArcRel", 20, [] { graphics::IGrArcRel(0, 30, 90); }},
@@ -152,6 +154,31 @@ TEST_F(FrontEnds, ArcClosureDefaults) {
   EXPECT_EQ(rec().last(Device::screen, 34).routine, "IGrArcRel");
   EXPECT_EQ(gs().currentX, 3.0f);
   EXPECT_EQ(gs().currentY, 4.0f);
+}
+
+// The ellipse hands its ratio and its rotation (0 when none is given) to the outline, and its
+// second radius is the ratio times a circle's.
+TEST_F(FrontEnds, EllipseTakesItsRatioAndOptionalRotation) {
+  graphics::IGrFillStyle(0);
+  graphics::IGrCircle(5.0f, 5.0f, 2.0f);
+  ASSERT_EQ(rec().count(Device::screen, 4), 1);
+  const float circle_x = rec().last(Device::screen, 4).p.x[2];
+  const float circle_y = rec().last(Device::screen, 4).p.y[2];
+  const std::optional<float> rotations[] = {std::nullopt, 30.0f};
+  for (const std::optional<float> rotation : rotations) {
+    rec().clear();
+    graphics::IGrEllipse(5.0f, 5.0f, 2.0f, 0.5f, rotation);
+    EXPECT_TRUE(errors().empty());
+    ASSERT_EQ(rec().count(Device::screen, 4), 1);
+    const auto& outline = rec().last(Device::screen, 4);
+    EXPECT_EQ(outline.routine, "IGrEllipse");
+    EXPECT_FLOAT_EQ(outline.p.x[5], rotation.value_or(0.0f));
+    EXPECT_FLOAT_EQ(outline.p.x[6], 0.5f);
+    EXPECT_FLOAT_EQ(outline.p.x[2], circle_x);
+    EXPECT_FLOAT_EQ(outline.p.y[2], 0.5f * circle_y);
+    EXPECT_EQ(gs().currentX, 5.0f);
+    EXPECT_EQ(gs().currentY, 5.0f);
+  }
 }
 
 TEST_F(FrontEnds, SmoothCurveThroughItsPoints) {

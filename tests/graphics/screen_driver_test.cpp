@@ -233,6 +233,48 @@ TEST_F(ScreenPixels, FilledRectangleCoversBothCorners) {
   }
 }
 
+// A block of 10 x 10 moved 5 right and 5 up onto itself: copied by the raster mode; with a
+// value, what it leaves of the source takes palette entry 0.
+TEST_F(ScreenPixels, BlockMoveCopiesAndFillsWhatItLeaves) {
+  const int red = RgbValue(255, 0, 0);
+  const int entry0 = RgbValue(0, 0, 128);
+  gs().DefaultPalette[0] = entry0;
+  struct Case {
+    int mode, value;
+    int moved, left;  // inside the moved block, in the source's uncovered corner
+  };
+  const Case cases[] = {
+      {0, 0, red, red},
+      {0, 1, red, entry0},
+      {3, 0, red ^ kWhite, red},  // XOR: the block's new part lands on white
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 10 + c.value);
+    erase(kWhite);
+    colour(red);
+    rectangle(10, 10, 19, 19);
+    plot_mode(c.mode);
+    params().ix[1] = 10;
+    params().iy[1] = 10;
+    params().ix[2] = 19;
+    params().iy[2] = 19;
+    params().ix[3] = 15;
+    params().iy[3] = 15;
+    params().value = c.value;
+    send(23);
+    plot_mode(0);
+    EXPECT_EQ(at(22, 22), c.moved);
+    EXPECT_EQ(at(24, 15), c.moved);
+    EXPECT_EQ(at(15, 24), c.moved);
+    EXPECT_EQ(at(10, 10), c.left);
+    EXPECT_EQ(at(19, 14), c.left);
+    EXPECT_EQ(at(14, 19), c.left);
+    EXPECT_EQ(at(25, 20), kWhite);
+    EXPECT_EQ(at(20, 25), kWhite);
+    EXPECT_EQ(at(9, 10), kWhite);
+  }
+}
+
 TEST_F(ScreenPixels, XorTwiceRestoresEveryPixel) {
   colour(RgbValue(200, 40, 90));
   rectangle(5, 5, 50, 30);

@@ -36,6 +36,10 @@
 #  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
 #     that grid with its menus, toolbar and Row and Column panes; the window is written to
 #     docs/screenshots/grid-editor.png.
+#  8. Alt+M, b (More > Bitmap viewer) gives 40101 and opens the window titled "Bitmap viewer", a
+#     memory bitmap larger than the window shown with both scroll bars; Control+End in it
+#     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
+#     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -355,4 +359,23 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$editor_win" grid-editor.png
 echo "demo grid editor: opened with its bars; screenshot written"
+
+# ---- 8. the bitmap viewer and its screenshot ------------------------------------------------
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool mousemove --sync $((X + 40)) $((Y + 600))
+xdotool click 1
+xdotool key alt+m
+sleep 0.5
+xdotool key b
+wait_for_line "$work/demo.out" "$(command_line 40101)" "command 40101 from More > Bitmap viewer" "$demo_pid"
+viewer_win=$(demo_window "Bitmap viewer" "opening the bitmap viewer")
+xdotool windowraise "$viewer_win" 2>/dev/null || true
+xdotool windowactivate --sync "$viewer_win" 2>/dev/null || true
+xdotool key ctrl+End
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}15[[:space:]]+window${field}[0-9]+[[:space:]]+value1${field}[1-9]" \
+  "viewer-scroll record from Control+End" "$demo_pid"
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$viewer_win" bitmap-viewer.png
+echo "demo bitmap viewer: opened, scrolled to its right end; screenshot written"
 echo "x11 smoke test passed"

@@ -4,9 +4,11 @@
 // state and the device target belong to graphics_state (graphics/state.h).
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "graphics/bitmap_info.h"
+#include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
 #include "graphics/driver.h"
@@ -80,6 +82,9 @@ struct LayerState {
   BitmapSeams bitmap_seams;
   TargetSeams target_seams;
   ViewerScrollQuery viewer_scroll = nullptr;
+  // Bitmap viewers by window number, and how many of them are modal.
+  std::array<std::unique_ptr<BitmapViewerRecord>, 51> viewers{};
+  int modalViewers = 0;
   SymbolSwitchState symbol_switch;
 };
 

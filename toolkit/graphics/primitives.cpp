@@ -92,6 +92,11 @@ void IGrCircle(float x, float y, float r) {
   GrEllipseDraw(x, y, r, 1.0f, 0.0f);
 }
 
+void IGrEllipse(float x, float y, float r, float ratio, std::optional<float> rotation) {
+  routine_name_set("IGrEllipse");
+  GrEllipseDraw(x, y, r, ratio, rotation.value_or(0.0f));
+}
+
 namespace {
 
 // A given 0 closes a filled arc; without a mode, a sector unless the style is empty with a

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "graphics/colour_match.h"
 #include "graphics/driver.h"
@@ -632,6 +633,60 @@ void draw_text() {
   }
 }
 
+// The parts of rectangle a that b does not cover: up to four bands (above, below, then left
+// and right of b within a's rows).
+std::vector<platform::Rect> uncovered(const platform::Rect& a, const platform::Rect& b) {
+  const long long ax2 = static_cast<long long>(a.x) + a.width;
+  const long long ay2 = static_cast<long long>(a.y) + a.height;
+  const long long bx2 = static_cast<long long>(b.x) + b.width;
+  const long long by2 = static_cast<long long>(b.y) + b.height;
+  if (bx2 <= a.x || b.x >= ax2 || by2 <= a.y || b.y >= ay2) return {a};
+  std::vector<platform::Rect> out;
+  const auto band = [&](long long x1, long long y1, long long x2, long long y2) {
+    if (x2 > x1 && y2 > y1) {
+      out.push_back(platform::Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                                   static_cast<int>(y2 - y1)});
+    }
+  };
+  const long long top = std::max<long long>(a.y, b.y);
+  const long long bottom = std::min(ay2, by2);
+  band(a.x, a.y, ax2, top);
+  band(a.x, bottom, ax2, ay2);
+  band(a.x, top, std::max<long long>(a.x, b.x), bottom);
+  band(std::min(ax2, bx2), top, ax2, bottom);
+  return out;
+}
+
+// A block of the target copied within it, by the raster mode and inside the clip; with a
+// value, what the copy leaves of the source is filled with palette entry 0.
+void move_block() {
+  if (device_target().marker == kTargetMetafile) return;
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none) return;
+  const DriverParameters& p = driver_parameters();
+  const long long width = static_cast<long long>(p.ix[2]) - p.ix[1] + 1;
+  const long long height = static_cast<long long>(p.iy[2]) - p.iy[1] + 1;
+  if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX) return;
+  const platform::Rect from{p.ix[1], row(p.iy[2]), static_cast<int>(width), static_cast<int>(height)};
+  const platform::Rect to{p.ix[3], DeviceRow(saturate(static_cast<long long>(p.iy[3]) + p.iy[2] - p.iy[1])),
+                          from.width, from.height};
+  clip_on(c);
+  platform::canvas_blit(c, to, c, from, false);
+  clip_off(c);
+  if (p.value == 0) return;
+  const int colour = state().DefaultPalette[0];
+  for (platform::Rect r : uncovered(from, to)) {
+    if (driver().clipActive) {
+      const platform::Rect& k = driver().clipRect;
+      const int x1 = std::max(r.x, k.x), y1 = std::max(r.y, k.y);
+      const int x2 = std::min(r.x + r.width, k.x + k.width), y2 = std::min(r.y + r.height, k.y + k.height);
+      if (x2 <= x1 || y2 <= y1) continue;
+      r = platform::Rect{x1, y1, x2 - x1, y2 - y1};
+    }
+    platform::canvas_fill_rect(c, r, colour);
+  }
+}
+
 void measure_text() {
   DriverParameters& p = driver_parameters();
   const DriverState& d = driver();
@@ -702,8 +757,8 @@ void ScreenDriver(int& operation) {
     // Start of output empties the font cache; a true-colour display has no palette batch to
     // end.
     case op::start_output: driver().fontValid = false; break;
-    // Block moves (23) and image files (38) are never sent. 0, 19, 20, 42, 43 and the
-    // reserved numbers: ignored.
+    case op::move_block: move_block(); break;
+    // Image files (38) are never sent. 0, 19, 20, 42, 43 and the reserved numbers: ignored.
     default: break;
   }
 }

@@ -12,6 +12,7 @@
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
 #include "windows/system_info.h"
+#include "windows/viewer_events.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
 
@@ -634,6 +635,7 @@ void EventRecordComplete(int k, ToolkitEvent& e) {
   } else if (k == kind::repaint) {
     e.pixelYFromBottom = g.targetHeight - e.pixelY - e.pixelHeight;
   }
+  viewer_event_complete(k, e);
 }
 
 void EventWait(int& k, ToolkitEvent& event) { take_event(k, event, true); }

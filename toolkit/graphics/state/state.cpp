@@ -77,8 +77,14 @@ void DrawableWindowSelect(int window, platform::Canvas canvas) {
   platform::canvas_begin(canvas);
 }
 
+WindowClosingSeam& window_closing_seam() {
+  static WindowClosingSeam seam = nullptr;
+  return seam;
+}
+
 void DrawableWindowClosing(int window) {
   if (g_device.marker == kTargetWindow && g_device.number == window) DrawableReleaseDC();
+  if (const WindowClosingSeam seam = window_closing_seam()) seam(window);
 }
 
 void gr_map_area(int width, int height) {

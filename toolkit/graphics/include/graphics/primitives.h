@@ -18,6 +18,9 @@ void IGrRectangle(float x1, float y1, float x2, float y2);
 void IGrTriangle(float x1, float y1, float x2, float y2, float x3, float y3);
 void IGrTriangleRel(float dx2, float dy2, float dx3, float dy3);
 void IGrCircle(float x, float y, float r);
+// Ellipse with centre (x, y), first radius r along the first axis, second radius ratio x r,
+// the first axis turned by rotation degrees (none: 0).
+void IGrEllipse(float x, float y, float r, float ratio, std::optional<float> rotation = std::nullopt);
 void IGrArc(float x, float y, float r, float start, float sweep,
             std::optional<float> ratio = std::nullopt, std::optional<float> rotation = std::nullopt,
             std::optional<int> mode = std::nullopt);
