@@ -58,6 +58,7 @@
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
+#include "windows/folder_font_dialogs.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
@@ -159,6 +160,10 @@ constexpr int kGridEditor = 40090;
 // The More menu: one item per routine the application does not call yet.
 constexpr int kMoreMenu = 40100;
 constexpr int kBitmapViewer = 40101;
+constexpr int kFolderBrowser = 40110;
+constexpr int kCaptionDialog = 40111;
+// The child dialog with its caption line.
+constexpr int kChildDialog = 170;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -578,6 +583,10 @@ void dialog_button(int dialog, int button) {
     dialogs::WDialogSelect(kFields);
     dialogs::DialogHideUnload(0);
     text += button == 1 ? " (OK)" : " (Cancel)";
+  } else if (dialog == kChildDialog && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kChildDialog);
+    dialogs::WDialogUnload();
+    text += button == 1 ? " (OK)" : " (Cancel)";
   } else if ((dialog == kPaneNote && button == kApply) || (dialog == kFields && button == kFieldsApply)) {
     text += " (Apply)";
   }
@@ -676,6 +685,18 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kBitmapViewer:
       open_bitmap_viewer(s);
+      return;
+    case kFolderBrowser: {
+      // Typed folders that are missing may be created.
+      auto folder = services::FixedText<260>::from("");
+      windows::FolderBrowse(folder, std::nullopt, windows::folder_flag::offer_create);
+      status(1, windows::ModalAnswer() == 1 ? "Folder " + std::string(folder.trimmed()) : std::string("No folder"));
+      return;
+    }
+    case kCaptionDialog:
+      dialogs::WDialogLoad(kChildDialog);
+      dialogs::WDialogShow(40, 40, 0, dialogs::show_mode::modeless);
+      status(1, "Child dialog shown");
       return;
     default:
       return;
