@@ -2,6 +2,7 @@
 
 #include "platform/dialog_caption.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -34,6 +35,20 @@ class CaptionLine final : public QWidget {
 
   // The system-menu box: a square at the left end.
   QRect box() const { return box_ ? QRect(2, 2, height() - 4, height() - 4) : QRect(); }
+
+  // Moving or sizing the dialog from its system menu: the pointer and the arrow keys move the
+  // dialog (or its lower right corner) until a click or Enter ends it; Escape puts it back.
+  void track(bool sizing) {
+    if (dialog_.isNull()) return;
+    tracking_ = true;
+    sizing_ = sizing;
+    start_ = dialog_->geometry();
+    pointer_ = QCursor::pos();
+    setFocus(Qt::OtherFocusReason);
+    grabMouse();
+    grabKeyboard();
+  }
+  bool tracking() const { return tracking_; }
 
   void follow() {
     if (dialog_.isNull()) return;
@@ -91,7 +106,45 @@ class CaptionLine final : public QWidget {
                dialog_.isNull() ? QString() : dialog_->windowTitle());
   }
 
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!tracking_) return;
+    guarded([&] {
+      const QPoint d = e->globalPosition().toPoint() - pointer_;
+      shift(d.x(), d.y());
+    });
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!tracking_) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    guarded([&] {
+      const QRect now = dialog_.isNull() ? start_ : dialog_->geometry();
+      const QPoint at = sizing_ ? QPoint(now.width() - start_.width(), now.height() - start_.height())
+                                : now.topLeft() - start_.topLeft();
+      constexpr int kStep = 8;
+      switch (e->key()) {
+        case Qt::Key_Left: shift(at.x() - kStep, at.y()); break;
+        case Qt::Key_Right: shift(at.x() + kStep, at.y()); break;
+        case Qt::Key_Up: shift(at.x(), at.y() - kStep); break;
+        case Qt::Key_Down: shift(at.x(), at.y() + kStep); break;
+        case Qt::Key_Escape:
+          if (!dialog_.isNull()) dialog_->setGeometry(start_);
+          end_tracking();
+          break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: end_tracking(); break;
+        default: break;
+      }
+    });
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
+    if (tracking_) {
+      guarded([&] { end_tracking(); });
+      return;
+    }
     guarded([&] {
       if (dialog_.isNull() || e->button() != Qt::LeftButton) return;
       if (box_ && box().contains(e->position().toPoint())) {
@@ -119,8 +172,27 @@ class CaptionLine final : public QWidget {
   }
 
  private:
+  // The dialog moved (or its size changed) by d from where the tracking started.
+  void shift(int dx, int dy) {
+    if (dialog_.isNull()) return;
+    if (sizing_) {
+      dialog_->resize(std::max(height() * 2, start_.width() + dx), std::max(0, start_.height() + dy));
+    } else {
+      dialog_->move(start_.x() + dx, start_.y() + dy);
+    }
+  }
+  void end_tracking() {
+    tracking_ = false;
+    releaseKeyboard();
+    releaseMouse();
+  }
+
   QPointer<DialogWidget> dialog_;
   bool box_;
+  bool tracking_ = false;
+  bool sizing_ = false;
+  QRect start_;
+  QPoint pointer_;
 };
 
 CaptionLine* caption_of(DialogWidget* d) {
@@ -180,6 +252,13 @@ int child_dialog_state(Handle dialog) {
   return d != nullptr ? d->child_state : 1;
 }
 
+void track_child_dialog(Handle dialog, bool sizing) {
+  DialogWidget* d = dialog_widget(dialog);
+  CaptionLine* line = caption_of(d);
+  if (line == nullptr || d->child_state != 1) return;
+  guarded([&] { line->track(sizing); });
+}
+
 int popup_system_menu(Handle dialog, const std::vector<MenuEntry>& items, int default_command, Point screen,
                       const std::function<void(int command)>& highlighted) {
   DialogWidget* d = dialog_widget(dialog);
@@ -231,6 +310,25 @@ bool caption_click(Handle dialog, int button, bool on_box) {
       const Qt::MouseButton b = button == 3 ? Qt::RightButton : (button == 2 ? Qt::MiddleButton : Qt::LeftButton);
       QTest::mouseClick(target.data(), b, Qt::NoModifier, at);
     });
+  });
+  return true;
+}
+
+bool caption_key(Handle dialog, int vk) {
+  CaptionLine* line = caption_of(dialog_widget(dialog));
+  if (line == nullptr || !line->tracking()) return false;
+  guarded([&] {
+    Qt::Key key = Qt::Key_unknown;
+    switch (vk) {
+      case 0x25: key = Qt::Key_Left; break;
+      case 0x26: key = Qt::Key_Up; break;
+      case 0x27: key = Qt::Key_Right; break;
+      case 0x28: key = Qt::Key_Down; break;
+      case 0x0D: key = Qt::Key_Return; break;
+      case 0x1B: key = Qt::Key_Escape; break;
+      default: return;
+    }
+    QTest::keyClick(line, key);
   });
   return true;
 }

@@ -210,4 +210,50 @@ TEST_F(SystemMenu, HelpTextsInTheStatusBar) {
   EXPECT_FALSE(platform::status_bar_is_simple(bar));
 }
 
+// Move and Size follow the arrow keys until Enter; Escape puts the dialog back. Size is greyed
+// without a sizing frame.
+TEST_F(SystemMenu, MoveAndSizeByKeys) {
+  constexpr int kLeft = 0x25, kDown = 0x28, kRight = 0x27, kEnter = 0x0D, kEscape = 0x1B;
+  load_and_show(521);
+  const Handle d = dialog_of_id(521);
+  const platform::Rect start = platform::window_rect(d);
+
+  platform::testing::answer_floating_menu(command::move);
+  ASSERT_TRUE(platform::testing::caption_click(d, 3, false));
+  settle();
+  ASSERT_TRUE(platform::testing::caption_key(d, kRight));
+  ASSERT_TRUE(platform::testing::caption_key(d, kDown));
+  ASSERT_TRUE(platform::testing::caption_key(d, kEnter));
+  EXPECT_FALSE(platform::testing::caption_key(d, kLeft)) << "the move has ended";
+  platform::Rect r = platform::window_rect(d);
+  EXPECT_EQ(r.x, start.x + 8);
+  EXPECT_EQ(r.y, start.y + 8);
+  EXPECT_EQ(r.width, start.width);
+
+  platform::testing::answer_floating_menu(command::size);
+  ASSERT_TRUE(platform::testing::caption_click(d, 3, false));
+  settle();
+  ASSERT_TRUE(platform::testing::caption_key(d, kRight));
+  ASSERT_TRUE(platform::testing::caption_key(d, kRight));
+  ASSERT_TRUE(platform::testing::caption_key(d, kEnter));
+  r = platform::window_rect(d);
+  EXPECT_EQ(r.width, start.width + 16);
+  EXPECT_EQ(r.height, start.height);
+
+  platform::testing::answer_floating_menu(command::move);
+  ASSERT_TRUE(platform::testing::caption_click(d, 3, false));
+  settle();
+  ASSERT_TRUE(platform::testing::caption_key(d, kLeft));
+  ASSERT_TRUE(platform::testing::caption_key(d, kEscape));
+  EXPECT_EQ(platform::window_rect(d).x, start.x + 8);
+
+  // No sizing frame: Size is greyed and starts nothing.
+  load_and_show(520);
+  const Handle fixed = dialog_of_id(520);
+  platform::testing::answer_floating_menu(command::size);
+  ASSERT_TRUE(platform::testing::caption_click(fixed, 3, false));
+  settle();
+  EXPECT_FALSE(platform::testing::caption_key(fixed, kRight));
+}
+
 }  // namespace

@@ -122,6 +122,12 @@ void DialogSystemCommand(Handle dialog, DialogRecord& record, int command) {
     case system_command::restore:
       if (menu.restore) platform::set_child_dialog_state(dialog, 1);
       return;
+    case system_command::move:
+      if (menu.move) platform::track_child_dialog(dialog, false);
+      return;
+    case system_command::size:
+      if (menu.size) platform::track_child_dialog(dialog, true);
+      return;
     case system_command::close: {
       if (!menu.close) return;
       platform::DialogMessage m;

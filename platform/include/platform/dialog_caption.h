@@ -24,6 +24,11 @@ namespace platform {
 void set_child_dialog_state(Handle dialog, int state);
 [[nodiscard]] int child_dialog_state(Handle dialog);
 
+// Moves (or, sizing, resizes) a normal child dialog with a caption line as the user asks
+// next: the pointer or the arrow keys (8 pixels a press) move it, a click or Enter ends,
+// Escape puts it back where it was. Returns at once; the tracking goes on in the pump.
+void track_child_dialog(Handle dialog, bool sizing);
+
 // Shows the system menu of a dialog at a screen point and returns the command chosen (0
 // none). The default command's item is drawn bold; highlighted is called with the command of
 // each item the highlight moves onto (0 when it leaves the items). Answered in tests like
@@ -36,6 +41,9 @@ namespace testing {
 // part) and releases it. Queued: it takes effect inside the next pump(). False when the
 // dialog has no caption line.
 bool caption_click(Handle dialog, int button, bool on_box);
+// A key (virtual-key code: arrows, Enter, Escape) to a dialog's caption line while it tracks
+// a move or size, at once. False when the dialog is not being moved or sized.
+bool caption_key(Handle dialog, int vk);
 // The colour of a pixel of the caption line as drawn (x, y from its top left), -1 outside it.
 int caption_colour(Handle dialog, int x, int y);
 }  // namespace testing

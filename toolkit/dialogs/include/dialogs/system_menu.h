@@ -32,8 +32,9 @@ void DialogSystemMenuPop(platform::Handle dialog, DialogRecord& record, platform
 // Shows the help text of the entry highlighted (0: none) in the status bar of the window
 // holding the dialog, or ends the display (ended).
 void DialogSystemMenuSelect(platform::Handle dialog, int command, bool ended = false);
-// Carries out a system command on a child dialog: a greyed entry does nothing; Close is the
-// dialog's Cancel.
+// Carries out a system command on a child dialog: a greyed entry does nothing; Move and Size
+// let the user move or size it with the pointer or the arrow keys; Close is the dialog's
+// Cancel.
 void DialogSystemCommand(platform::Handle dialog, DialogRecord& record, int command);
 
 }  // namespace dialogs
