@@ -693,11 +693,20 @@ void run_command(DemoState& s, int window, int command) {
       status(1, windows::ModalAnswer() == 1 ? "Folder " + std::string(folder.trimmed()) : std::string("No folder"));
       return;
     }
-    case kCaptionDialog:
+    case kCaptionDialog: {
       dialogs::WDialogLoad(kChildDialog);
-      dialogs::WDialogShow(40, 40, 0, dialogs::show_mode::modeless);
+      dialogs::WDialogShow(40, 160, 0, dialogs::show_mode::modeless);
       status(1, "Child dialog shown");
+      // Where its client area starts on the screen: its caption line lies just above.
+      const platform::Point at = windows::ClientPointToScreen(kChildDialog, 1, 0, 0);
+      std::string line = "dialog";
+      add(line, "", kChildDialog);
+      line += " client at";
+      add(line, "", at.x);
+      add(line, "", at.y);
+      write_line(line);
       return;
+    }
     default:
       return;
   }
