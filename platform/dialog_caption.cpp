@@ -252,6 +252,29 @@ int child_dialog_state(Handle dialog) {
   return d != nullptr ? d->child_state : 1;
 }
 
+void set_dialog_frame_boxes(Handle dialog, bool minimise, bool maximise) {
+  DialogWidget* d = dialog_widget(dialog);
+  if (d == nullptr || !d->isWindow()) return;
+  guarded([&] {
+    Qt::WindowFlags flags = d->windowFlags();
+    flags.setFlag(Qt::WindowMinimizeButtonHint, minimise);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, maximise);
+    if (flags == d->windowFlags()) return;
+    // New flags hide the window; it keeps its place and visibility.
+    const bool shown = d->isVisible();
+    const QRect g = d->geometry();
+    d->setWindowFlags(flags);
+    d->setGeometry(g);
+    if (shown) d->show();
+  });
+}
+
+void dialog_frame_boxes(Handle dialog, bool& minimise, bool& maximise) {
+  DialogWidget* d = dialog_widget(dialog);
+  minimise = d != nullptr && d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+  maximise = d != nullptr && d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 void track_child_dialog(Handle dialog, bool sizing) {
   DialogWidget* d = dialog_widget(dialog);
   CaptionLine* line = caption_of(d);

@@ -90,6 +90,12 @@ TEST_F(SystemMenu, StatesAtLoading) {
     EXPECT_EQ(m.maximise, c.maximise) << c.id;
     EXPECT_TRUE(m.move && m.close) << c.id;
   }
+  // The top-level dialog's maximise box went with its greyed entry: the window manager is not
+  // asked for the button.
+  bool minimise = true, maximise = true;
+  platform::dialog_frame_boxes(dialog_of_id(523), minimise, maximise);
+  EXPECT_FALSE(minimise);
+  EXPECT_FALSE(maximise);
 }
 
 TEST_F(SystemMenu, CaptionLineCarriesTheTitleAboveTheClient) {

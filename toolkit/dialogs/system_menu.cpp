@@ -37,6 +37,8 @@ void DialogSystemMenuSetUp(Handle dialog, DialogRecord& record) {
   menu.minimise = has_style(dialog, services::style::kMinimizeBox);
   menu.maximise = has_style(dialog, services::style::kMaximizeBox);
   menu.size = has_style(dialog, services::style::kThickFrame);
+  // The window manager draws a top-level dialog's menu: a greyed entry loses its button there.
+  if (menu.present && !platform::dialog_is_child(dialog)) platform::set_dialog_frame_boxes(dialog, menu.minimise, menu.maximise);
 }
 
 void DialogSystemMenuSized(Handle dialog, DialogRecord& record, int sizeType) {

@@ -29,6 +29,12 @@ void set_child_dialog_state(Handle dialog, int state);
 // Escape puts it back where it was. Returns at once; the tracking goes on in the pump.
 void track_child_dialog(Handle dialog, bool sizing);
 
+// The minimise and maximise buttons the window manager offers on a top-level dialog: the
+// closest this window system has to greying the entries of its system menu. Child dialogs are
+// left alone.
+void set_dialog_frame_boxes(Handle dialog, bool minimise, bool maximise);
+void dialog_frame_boxes(Handle dialog, bool& minimise, bool& maximise);
+
 // Shows the system menu of a dialog at a screen point and returns the command chosen (0
 // none). The default command's item is drawn bold; highlighted is called with the command of
 // each item the highlight moves onto (0 when it leaves the items). Answered in tests like
