@@ -205,6 +205,10 @@ void attach_caption_line(DialogWidget* dialog, bool system_box) {
   if (dialog == nullptr || dialog->parentWidget() == nullptr) return;
   auto* line = new CaptionLine(dialog, system_box);
   dialog->caption_line = line;
+  // A window of its own inside the parent: its face, not the parent's picture, behind its
+  // fields.
+  dialog->setAutoFillBackground(true);
+  dialog->setBackgroundRole(QPalette::Button);
   // The window rectangle asked for at creation starts with the caption line.
   dialog->move(dialog->x(), dialog->y() + line->height());
 }

@@ -695,7 +695,8 @@ void run_command(DemoState& s, int window, int command) {
     }
     case kCaptionDialog: {
       dialogs::WDialogLoad(kChildDialog);
-      dialogs::WDialogShow(40, 160, 0, dialogs::show_mode::modeless);
+      // At a tenth across and a fifth down the main window's client area (window units).
+      dialogs::WDialogShow(1000, 2000, 0, dialogs::show_mode::modeless);
       status(1, "Child dialog shown");
       // Where its client area starts on the screen: its caption line lies just above.
       const platform::Point at = windows::ClientPointToScreen(kChildDialog, 1, 0, 0);
