@@ -108,7 +108,7 @@ TEST_F(TreeFiles, SavedLinesFollowTheFormat) {
   const Case cases[] = {
       {"tabs.def", 9, 0,
        {"1\t1\t1\tPiles", "2\t2\t0\tDriven", "3\t4\t2\tSteel", "2\t3\t0\tBored", "1\t5\t0\t" + long_label}},
-      // A tree without check boxes shows no unchecked image: every check digit is 1.
+      // A tree without check boxes shows no check image: every check digit is 1.
       {"commas.def", ',', dialogs::kTreeLineCheckDigit,
        {"1,1,1,\"Piles\",1", "2,2,0,\"Driven\",1", "3,4,2,\"Steel\",1", "2,3,0,\"Bored\",1",
         "1,5,0,\"" + long_label + "\",1"}},
@@ -122,16 +122,32 @@ TEST_F(TreeFiles, SavedLinesFollowTheFormat) {
   }
 }
 
-TEST_F(TreeFiles, CheckDigitsOfATreeWithCheckBoxes) {
+// Every item of a tree with check boxes shows a check image; in another tree only an item
+// given a check mark does.
+TEST_F(TreeFiles, CheckDigitsFollowTheCheckImages) {
   fill(512);
+  fill(511);
   int status = 0;
   dialogs::TreeviewCheckSet(512, 2, 1, status);
-  dialogs::TreeviewSaveFileSet(path("checks.def"), 9, dialogs::kTreeLineCheckDigit, status);
-  dialogs::TreeviewSave(512, status);
-  EXPECT_EQ(status, 0);
-  const std::vector<std::string> want = {"1\t1\t0\tPiles\t0", "2\t2\t0\tDriven\t1", "3\t4\t0\tSteel\t0",
-                                         "2\t3\t0\tBored\t0", "1\t5\t0\tSoils\t0"};
-  EXPECT_EQ(lines_of(path("checks.def")), want);
+  dialogs::TreeviewCheckSet(511, 3, 0, status);
+  dialogs::TreeviewCheckSet(511, 4, 1, status);
+  const std::vector<std::string> want[] = {
+      {"1\t1\t0\tPiles\t1", "2\t2\t0\tDriven\t1", "3\t4\t0\tSteel\t1", "2\t3\t0\tBored\t0", "1\t5\t0\tSoils\t1"},
+      {"1\t1\t0\tPiles\t0", "2\t2\t0\tDriven\t1", "3\t4\t0\tSteel\t0", "2\t3\t0\tBored\t0", "1\t5\t0\tSoils\t0"},
+  };
+  for (int i = 0; i < 2; ++i) {
+    const int field = i == 0 ? 511 : 512;
+    dialogs::TreeviewSaveFileSet(path("checks.def"), 9, dialogs::kTreeLineCheckDigit, status);
+    dialogs::TreeviewSave(field, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(lines_of(path("checks.def")), want[i]) << field;
+  }
+  // The query agrees with the file: no check image reads as checked.
+  int checked = -1;
+  dialogs::TreeviewCheckGet(511, 1, checked, status);
+  EXPECT_EQ(checked, 1);
+  dialogs::TreeviewCheckGet(511, 3, checked, status);
+  EXPECT_EQ(checked, 0);
 }
 
 TEST_F(TreeFiles, FilesThatCannotBeWritten) {

@@ -52,6 +52,7 @@ struct CopiedItem {
   std::string label;
   std::int64_t identifier = 0;
   bool expanded = false;
+  bool check_image = false;
   bool checked = false;
   bool selected = false;
   std::vector<CopiedItem> children;
@@ -66,6 +67,7 @@ std::vector<CopiedItem> read_items(Handle tree, TreeItem parent, TreeItem select
     c.label = platform::tree_text(tree, item);
     c.identifier = platform::tree_param(tree, item);
     c.expanded = platform::tree_expanded(tree, item);
+    c.check_image = platform::tree_has_check_image(tree, item);
     c.checked = platform::tree_checked(tree, item);
     c.selected = item == selected;
     c.children = read_items(tree, item, selected);
@@ -74,14 +76,14 @@ std::vector<CopiedItem> read_items(Handle tree, TreeItem parent, TreeItem select
   return out;
 }
 
-void insert_items(Handle tree, TreeItem parent, const std::vector<CopiedItem>& items, bool check_boxes,
-                  TreeItem& selected) {
+void insert_items(Handle tree, TreeItem parent, const std::vector<CopiedItem>& items, TreeItem& selected) {
   for (const CopiedItem& c : items) {
     const TreeItem copy = platform::tree_insert(tree, parent, c.label, c.identifier);
     if (copy == TreeItem::none) continue;
-    if (check_boxes) platform::tree_set_checked(tree, copy, c.checked);
+    // The check image comes along; a tree with check boxes gives every item one anyway.
+    if (c.check_image) platform::tree_set_checked(tree, copy, c.checked);
     if (c.selected) selected = copy;
-    insert_items(tree, copy, c.children, check_boxes, selected);
+    insert_items(tree, copy, c.children, selected);
     // A branch opens only once it has its children.
     if (c.expanded && !c.children.empty()) platform::tree_set_expanded(tree, copy, true);
   }
@@ -104,7 +106,7 @@ void TreeviewCopy(Handle from, Handle to, TreeItem under) {
     return;
   const std::vector<CopiedItem> items = read_items(from, TreeItem::none, platform::tree_selected(from));
   TreeItem selected_copy = TreeItem::none;
-  insert_items(to, under, items, (platform::window_style(to) & platform::style::tree_check_boxes) != 0, selected_copy);
+  insert_items(to, under, items, selected_copy);
   if (under != TreeItem::none && !platform::tree_children(to, under).empty()) platform::tree_set_expanded(to, under, true);
   if (selected_copy != TreeItem::none) {
     platform::tree_select(to, selected_copy);
@@ -153,12 +155,9 @@ void TreeviewItemLineWrite(Handle tree, TreeItem item, int level, int handle, in
     line.push_back('"');
   }
   if ((options & kTreeLineCheckDigit) != 0) {
-    // Only a tree with check boxes shows the unchecked image; an item without one counts
-    // as checked.
-    const bool unchecked = (platform::window_style(tree) & platform::style::tree_check_boxes) != 0 &&
-                           !platform::tree_checked(tree, item);
+    // An item without a check image counts as checked.
     line.push_back(sep);
-    line.push_back(unchecked ? '0' : '1');
+    line.push_back(platform::tree_unchecked_image(tree, item) ? '0' : '1');
   }
   line += "\r\n";
   int written = 0;
