@@ -49,10 +49,17 @@ FolderDialog::FolderDialog(QWidget* parent, const FolderDialogOptions& asked) : 
   connect(this, &QFileDialog::currentChanged, this, show_path);
   connect(this, &QFileDialog::directoryEntered, this, show_path);
 
+  // The folder given is shown selected among its siblings; the field holds its whole path.
   const QFileInfo info(QFile::decodeName(options.folder.c_str()));
-  const QString start = !options.folder.empty() && info.isDir() ? info.absoluteFilePath() : QDir::currentPath();
-  setDirectory(start);
-  folder_field->setText(QDir::cleanPath(start));
+  const QString start = QDir::cleanPath(!options.folder.empty() && info.isDir() ? info.absoluteFilePath() : QDir::currentPath());
+  const QFileInfo shown(start);
+  if (shown.isRoot()) {
+    setDirectory(start);
+  } else {
+    setDirectory(shown.absolutePath());
+    selectFile(shown.fileName());
+  }
+  folder_field->setText(start);
 }
 
 QString FolderDialog::examined() const {

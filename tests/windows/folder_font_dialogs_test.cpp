@@ -54,10 +54,13 @@ TEST_F(FolderBrowser, StartsInTheFolderGivenAndReturnsTheOneChosen) {
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(folder.trimmed(), root());
 
-  // A name typed is taken inside the folder shown; a title given is shown.
+  // The folder given is shown selected in its parent, where a name typed is taken; a title
+  // given is shown.
+  folder.assign(root() + "/piles");
   testing_dialogs::answer_folder_dialog("piles");
   windows::FolderBrowse(folder, std::string_view("Output folder"));
   EXPECT_EQ(testing_dialogs::folder_dialogs_seen().back().title, "Output folder");
+  EXPECT_EQ(testing_dialogs::folder_dialogs_seen().back().folder, root());
   EXPECT_EQ(folder.trimmed(), root() + "/piles");
 
   // Cancelled: the folder stays.
@@ -94,7 +97,8 @@ TEST_F(FolderBrowser, OkExaminesTheFolderTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto folder = services::FixedText<260>::from(root());
+    // Shown selected in root(), where the names typed are taken.
+    auto folder = services::FixedText<260>::from(root() + "/piles");
     testing_dialogs::answer_folder_dialog(c.typed);
     if (!c.text.empty()) testing_dialogs::answer_message_box(c.reply);
     if (c.typed == "no/such") testing_dialogs::answer_message_box(answer::ok);  // the creation failed
@@ -117,7 +121,7 @@ TEST_F(FolderBrowser, OkExaminesTheFolderTyped) {
       EXPECT_EQ(seen.back().title, "Error");
     }
     EXPECT_EQ(windows::ModalAnswer(), c.taken ? 1 : 2);
-    EXPECT_EQ(folder.trimmed(), c.taken ? root() + "/" + c.typed : root());
+    EXPECT_EQ(folder.trimmed(), root() + "/" + (c.taken ? c.typed : std::string("piles")));
     EXPECT_EQ(fs::is_directory(root() + "/" + c.typed), c.made);
   }
 }
