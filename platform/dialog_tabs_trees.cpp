@@ -277,6 +277,25 @@ bool tree_checked(Handle tree, TreeItem item) {
   return i != nullptr && i->checkState(0) == Qt::Checked;
 }
 
+bool tree_has_check_image(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
+  return i != nullptr && i->data(0, Qt::CheckStateRole).isValid();
+}
+
+bool tree_unchecked_image(Handle tree, TreeItem item) {
+  return tree_has_check_image(tree, item) && !tree_checked(tree, item);
+}
+
+void set_tree_explorer_look(Handle tree, bool on) {
+  if (auto* tw = as<TreeControl>(tree)) tw->set_explorer(on);
+}
+
+bool tree_explorer_look(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  return tw != nullptr && tw->explorer;
+}
+
 Rect tree_item_rect(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;

@@ -616,6 +616,7 @@ Handle create_dialog(const DialogOptions& o) {
   d->setGeometry(o.x, o.y, w, h);
   if (!o.thick_frame && !o.child) d->setFixedSize(w, h);
   d->installEventFilter(&control_filter());
+  if (o.child && o.caption) attach_caption_line(d, o.system_menu);
   return d->wd.handle;
 }
 
@@ -694,7 +695,7 @@ void set_dialog_minimum_size(Handle dialog, int width, int height) {
 
 Point dialog_window_size(Handle dialog) {
   DialogWidget* d = dialog_widget(dialog);
-  return d != nullptr ? Point{d->width(), d->height()} : Point{};
+  return d != nullptr ? Point{d->width(), d->height() + d->caption_height()} : Point{};
 }
 
 void activate_dialog(Handle dialog) {
@@ -717,10 +718,8 @@ void set_dialog_modal(Handle dialog, bool modal) {
 }
 
 void set_dialog_caption_active(Handle dialog, bool active) {
-  // Child dialogs show no caption line of their own; top-level ones are drawn by the window
-  // manager.
-  (void)dialog;
-  (void)active;
+  // Top-level dialogs' captions are drawn by the window manager.
+  if (DialogWidget* d = dialog_widget(dialog)) caption_line_set_active(d, active);
 }
 
 Handle dialog_of(Handle h) {
@@ -921,7 +920,9 @@ Rect window_rect(Handle h) {
   QWidget* w = resolve_any(h);
   if (w == nullptr) return {};
   const QRect g = w->geometry();
-  return Rect{g.x(), g.y(), g.width(), g.height()};
+  // A child dialog's window includes its caption line above it.
+  const int caption = dynamic_cast<DialogWidget*>(w) != nullptr ? static_cast<DialogWidget*>(w)->caption_height() : 0;
+  return Rect{g.x(), g.y() - caption, g.width(), g.height() + caption};
 }
 
 void set_window_rect(Handle h, const Rect& r) {
@@ -930,7 +931,8 @@ void set_window_rect(Handle h, const Rect& r) {
   QWidget* w = b->widget();
   QRect g(r.x, r.y, std::max(0, r.width), std::max(0, r.height));
   if (auto* d = dynamic_cast<DialogWidget*>(w)) {
-    g.setSize(QSize(clamp_side(r.width), clamp_side(r.height)));
+    const int caption = d->caption_height();
+    g = QRect(r.x, r.y + caption, clamp_side(r.width), caption > 0 ? std::max(0, r.height - caption) : clamp_side(r.height));
     if (!d->sizable && d->isWindow()) d->setFixedSize(g.size());
   }
   if (auto* combo = dynamic_cast<ComboControl*>(w)) g.setHeight(std::min(g.height(), combo->sizeHint().height()));

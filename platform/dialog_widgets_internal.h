@@ -129,6 +129,11 @@ DialogWidget* dialog_widget(Handle h);
 // Stamps time and depth and hands the message to the dialog sink.
 void deliver_dialog(DialogMessage& m);
 
+// The caption line of a child dialog with a caption (dialog_caption.cpp): made with the
+// dialog, following it; drawn active or inactive.
+void attach_caption_line(DialogWidget* dialog, bool system_box);
+void caption_line_set_active(DialogWidget* dialog, bool active);
+
 // The control a widget belongs to (a control or one of its parts); null when the widget is a
 // dialog or lies outside any control.
 WindowBase* control_of(QWidget* w);
@@ -157,6 +162,13 @@ class DialogWidget final : public QWidget, public WindowBase {
   bool sizable = true;
   bool child = false;
   QPointer<QWidget> pending_buddy_label;  // a static waiting for the next control
+  // A child dialog's caption line (dialog_caption.cpp), a sibling just above the dialog, and
+  // its window state there: 0 minimised, 1 normal, 2 maximised.
+  QPointer<QWidget> caption_line;
+  int child_state = 1;
+  QRect normal_window;  // the window rectangle (caption line included) to restore
+
+  int caption_height() const { return caption_line.isNull() ? 0 : caption_line->height(); }
 
   DialogMessage message(DialogMessageKind kind, QWidget* focus_from = nullptr) {
     DialogMessage m;
@@ -176,7 +188,7 @@ class DialogWidget final : public QWidget, public WindowBase {
     DialogMessage m = message(DialogMessageKind::size);
     m.width = width();
     m.height = height();
-    m.state = isMinimized() ? 0 : (isMaximized() ? 2 : 1);
+    m.state = child ? child_state : (isMinimized() ? 0 : (isMaximized() ? 2 : 1));
     deliver_dialog(m);
   }
 
@@ -650,7 +662,65 @@ class TreeWidget : public QTreeWidget {
  public:
   explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {}
 
+  // The visual-style look: no lines, an arrow before each branch, the row under the pointer
+  // lit.
+  bool explorer = false;
+  void set_explorer(bool on) {
+    explorer = on;
+    setMouseTracking(on);
+    viewport()->setMouseTracking(on);
+    viewport()->setAttribute(Qt::WA_Hover, on);
+    hovered_ = QPersistentModelIndex();
+    viewport()->update();
+  }
+
  protected:
+  bool viewportEvent(QEvent* e) override {
+    if (explorer) {
+      switch (e->type()) {
+        case QEvent::MouseMove: hover_at(static_cast<QMouseEvent*>(e)->position().toPoint()); break;
+        case QEvent::HoverMove: hover_at(static_cast<QHoverEvent*>(e)->position().toPoint()); break;
+        case QEvent::Leave:
+        case QEvent::HoverLeave: hover_at(QPoint(-1, -1)); break;
+        default: break;
+      }
+    }
+    return QTreeWidget::viewportEvent(e);
+  }
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (explorer && hovered_.isValid() && index.row() == hovered_.row() && index.parent() == hovered_.parent()) {
+      QColor lit = palette().color(QPalette::Highlight);
+      lit.setAlpha(48);
+      painter->fillRect(option.rect, lit);
+    }
+    QTreeWidget::drawRow(painter, option, index);
+  }
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    if (!explorer) {
+      QTreeWidget::drawBranches(painter, rect, index);
+      return;
+    }
+    // Only the arrow of a branch, in the last indentation step of the row.
+    if (model() == nullptr || !model()->hasChildren(index)) return;
+    const int step = indentation();
+    const QRect cell(rect.right() - step + 1, rect.top(), step, rect.height());
+    const int side = std::max(4, std::min(cell.width(), cell.height()) / 3);
+    const QPoint c = cell.center();
+    QPolygon arrow;
+    if (isExpanded(index)) {
+      arrow << QPoint(c.x() - side, c.y() - side / 2) << QPoint(c.x() + side, c.y() - side / 2)
+            << QPoint(c.x(), c.y() + side / 2 + 1);
+    } else {
+      arrow << QPoint(c.x() - side / 2, c.y() - side) << QPoint(c.x() - side / 2, c.y() + side)
+            << QPoint(c.x() + side / 2 + 1, c.y());
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(palette().color(QPalette::Text));
+    painter->drawPolygon(arrow);
+    painter->restore();
+  }
   void focusInEvent(QFocusEvent* e) override {
     const bool had_current = currentItem() != nullptr;
     const QSignalBlocker block(this);
@@ -659,6 +729,16 @@ class TreeWidget : public QTreeWidget {
       selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
   }
+
+ private:
+  void hover_at(QPoint p) {
+    const QPersistentModelIndex at(indexAt(p));
+    if (at == hovered_) return;
+    hovered_ = at;
+    viewport()->update();
+  }
+
+  QPersistentModelIndex hovered_;
 };
 
 using StaticControl = Control<QLabel>;

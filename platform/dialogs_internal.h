@@ -4,6 +4,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,22 @@ class FileDialog final : public QFileDialog {
   bool confirm(const QString& text, bool yes_no);
 };
 
+// The folder browser: Qt's own directory dialog, whose OK hands the folder typed or shown to
+// the caller's check.
+class FolderDialog final : public QFileDialog {
+ public:
+  FolderDialog(QWidget* parent, const FolderDialogOptions& options);
+
+  FolderDialogOptions options;
+  QString chosen;  // absolute, once accepted
+  QLineEdit* folder_field = nullptr;  // the folder typed or last selected
+
+  void accept() override;
+  // The folder OK would examine: the name field's text against the folder shown, or that
+  // folder when the field is empty.
+  QString examined() const;
+};
+
 // The widget of a handle's top-level frame; null when stale.
 QWidget* owner_widget(Handle owner);
 // Runs a message box over a widget (null: none); as message_box otherwise.
@@ -55,5 +73,7 @@ int closing_answer(const std::vector<int>& buttons);
 bool message_box_scripted(QMessageBox& box, const std::vector<int>& buttons, Handle owner);
 bool file_dialog_scripted(FileDialog& dialog);
 bool colour_dialog_scripted(QColorDialog& dialog, Handle owner);
+bool folder_dialog_scripted(FolderDialog& dialog);
+bool font_dialog_scripted(QFontDialog& dialog, Handle owner);
 
 }  // namespace platform::detail

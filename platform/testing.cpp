@@ -192,8 +192,13 @@ void do_mouse(Handle h, MouseAct act, int button, int x, int y, Modifiers m) {
 void do_move(Handle h, int x, int y) {
   QWidget* w = target(h);
   if (w == nullptr) return;
-  const QPointF pos(x, y);
-  QMouseEvent e(QEvent::MouseMove, pos, QPointF(w->mapToGlobal(QPoint(x, y))), Qt::NoButton,
+  QPointF pos(x, y);
+  // A scrolling control takes the pointer in its viewport, as the window system delivers it.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area != nullptr && area->viewport() != nullptr) {
+    pos = QPointF(area->viewport()->mapFrom(area, QPoint(x, y)));
+    w = area->viewport();
+  }
+  QMouseEvent e(QEvent::MouseMove, pos, QPointF(w->mapToGlobal(pos.toPoint())), Qt::NoButton,
                 QApplication::mouseButtons(), QApplication::keyboardModifiers());
   QSpontaneKeyEvent::setSpontaneous(&e);
   QApplication::sendEvent(w, &e);

@@ -32,6 +32,10 @@ struct DialogScripts {
   std::vector<testing::MessageBoxSeen> boxes_seen;
   std::vector<testing::FileDialogSeen> files_seen;
   std::vector<testing::ColourDialogSeen> colours_seen;
+  std::deque<testing::FolderDialogResponder> folders;
+  std::deque<testing::FontDialogResponder> fonts;
+  std::vector<testing::FolderDialogSeen> folders_seen;
+  std::vector<testing::FontDialogSeen> fonts_seen;
 };
 
 DialogScripts& scripts() {
@@ -234,7 +238,110 @@ QPushButton* add_custom_button(QColorDialog& d) {
   return nullptr;
 }
 
+// ---- folder browser -------------------------------------------------------------------------
+
+QLineEdit* folder_field(FolderDialog& d) { return d.folder_field; }
+
+testing::FolderDialogSeen describe_folder(FolderDialog& d) {
+  testing::FolderDialogSeen seen;
+  seen.title = to_latin1(d.windowTitle());
+  seen.folder = QFile::encodeName(QDir::cleanPath(d.directory().absolutePath())).toStdString();
+  if (QLineEdit* e = folder_field(d)) seen.typed = QFile::encodeName(e->text()).toStdString();
+  seen.owner = top_level_frame(d.options.frame.owner);
+  seen.position = Point{d.pos().x(), d.pos().y()};
+  return seen;
+}
+
+void respond_to_folder(FolderDialog& d) {
+  guarded([&] {
+    DialogScripts& s = scripts();
+    s.folders_seen.push_back(describe_folder(d));
+    if (s.folders.empty()) {
+      testing_state().report_fault("the folder browser " + quoted(d.windowTitle()) + " is open without a responder");
+      d.reject();
+      return;
+    }
+    const testing::FolderDialogResponder responder = std::move(s.folders.front());
+    s.folders.pop_front();
+    const testing::FolderDialogAnswer answer = responder(s.folders_seen.back());
+    if (!d.isVisible()) return;
+    if (answer.cancel) {
+      click(button_of_role(d, QDialogButtonBox::RejectRole));
+      close_if_left_open(d, "the folder browser");
+      return;
+    }
+    if (!answer.typed.empty()) {
+      if (QLineEdit* e = folder_field(d)) e->setText(QFile::decodeName(answer.typed.c_str()));
+    }
+    click(button_of_role(d, QDialogButtonBox::AcceptRole));
+    QTimer::singleShot(0, &d, [&d] {
+      if (d.isVisible()) respond_to_folder(d);
+    });
+  });
+}
+
+// ---- font dialog ----------------------------------------------------------------------------
+
+FontChoice choice_of(const QFont& f) {
+  FontChoice c;
+  c.face = to_latin1(f.family());
+  c.points = f.pointSize();
+  c.bold = f.weight() > QFont::Normal;
+  c.italic = f.italic();
+  return c;
+}
+
+testing::FontDialogSeen describe_font(QFontDialog& d, Handle owner) {
+  testing::FontDialogSeen seen;
+  seen.title = to_latin1(d.windowTitle());
+  seen.font = choice_of(d.currentFont());
+  seen.owner = top_level_frame(owner);
+  seen.position = Point{d.pos().x(), d.pos().y()};
+  return seen;
+}
+
 }  // namespace
+
+bool folder_dialog_scripted(FolderDialog& dialog) {
+  if (!test_program()) return true;
+  DialogScripts& s = scripts();
+  if (s.folders.empty()) {
+    s.folders_seen.push_back(describe_folder(dialog));
+    testing_state().report_fault("the folder browser " + quoted(dialog.windowTitle()) + " opened without a responder");
+    return false;
+  }
+  QTimer::singleShot(0, &dialog, [&dialog] { respond_to_folder(dialog); });
+  return true;
+}
+
+bool font_dialog_scripted(QFontDialog& dialog, Handle owner) {
+  if (!test_program()) return true;
+  DialogScripts& s = scripts();
+  if (s.fonts.empty()) {
+    s.fonts_seen.push_back(describe_font(dialog, owner));
+    testing_state().report_fault("the font dialog " + quoted(dialog.windowTitle()) + " opened without a responder");
+    return false;
+  }
+  auto responder = std::move(s.fonts.front());
+  s.fonts.pop_front();
+  QTimer::singleShot(0, &dialog, [&dialog, owner, responder = std::move(responder)] {
+    guarded([&] {
+      scripts().fonts_seen.push_back(describe_font(dialog, owner));
+      const testing::FontDialogAnswer answer = responder(scripts().fonts_seen.back());
+      if (!dialog.isVisible()) return;
+      if (!answer.cancel) {
+        QFont f(from_latin1(answer.font.face));
+        f.setPointSize(std::max(1, answer.font.points));
+        f.setBold(answer.font.bold);
+        f.setItalic(answer.font.italic);
+        dialog.setCurrentFont(f);
+      }
+      click(button_of_role(dialog, answer.cancel ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole));
+      close_if_left_open(dialog, "the font dialog");
+    });
+  });
+  return true;
+}
 
 bool message_box_scripted(QMessageBox& box, const std::vector<int>& buttons, Handle owner) {
   if (!test_program()) return true;
@@ -343,9 +450,36 @@ void cancel_colour_dialog() {
 }
 const std::vector<ColourDialogSeen>& colour_dialogs_seen() { return scripts().colours_seen; }
 
+void respond_to_folder_dialog(FolderDialogResponder responder) { scripts().folders.push_back(std::move(responder)); }
+void answer_folder_dialog(std::string typed) {
+  respond_to_folder_dialog([typed = std::move(typed)](const FolderDialogSeen&) {
+    FolderDialogAnswer a;
+    a.typed = typed;
+    return a;
+  });
+}
+void cancel_folder_dialog() {
+  respond_to_folder_dialog([](const FolderDialogSeen&) {
+    FolderDialogAnswer a;
+    a.cancel = true;
+    return a;
+  });
+}
+const std::vector<FolderDialogSeen>& folder_dialogs_seen() { return scripts().folders_seen; }
+
+void respond_to_font_dialog(FontDialogResponder responder) { scripts().fonts.push_back(std::move(responder)); }
+void cancel_font_dialog() {
+  respond_to_font_dialog([](const FontDialogSeen&) {
+    FontDialogAnswer a;
+    a.cancel = true;
+    return a;
+  });
+}
+const std::vector<FontDialogSeen>& font_dialogs_seen() { return scripts().fonts_seen; }
+
 int dialog_responders_left() {
   const auto& s = scripts();
-  return static_cast<int>(s.boxes.size() + s.files.size() + s.colours.size());
+  return static_cast<int>(s.boxes.size() + s.files.size() + s.colours.size() + s.folders.size() + s.fonts.size());
 }
 
 void reset_dialog_responders() { scripts() = detail::DialogScripts{}; }

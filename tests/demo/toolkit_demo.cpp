@@ -59,6 +59,7 @@
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
+#include "windows/folder_font_dialogs.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
@@ -163,6 +164,10 @@ constexpr int kBitmapViewer = 40101;
 constexpr int kTwoStepFloating = 40102;
 constexpr int kFrozenBox = 40130;
 constexpr int kTrackbarDialog = 40103;
+constexpr int kFolderBrowser = 40110;
+constexpr int kCaptionDialog = 40111;
+// The child dialog with its caption line.
+constexpr int kChildDialog = 170;
 
 // Dialogs: the soil layer with its two tab pages, and the note combined with the first pane of
 // the split window.
@@ -643,6 +648,10 @@ void dialog_button(int dialog, int button) {
     text += " to";
     add(text, "", end);
     text += ")";
+  } else if (dialog == kChildDialog && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kChildDialog);
+    dialogs::WDialogUnload();
+    text += button == 1 ? " (OK)" : " (Cancel)";
   } else if ((dialog == kPaneNote && button == kApply) || (dialog == kFields && button == kFieldsApply)) {
     text += " (Apply)";
   }
@@ -751,6 +760,28 @@ void run_command(DemoState& s, int window, int command) {
     case kTrackbarDialog:
       show_trackbar_dialog();
       return;
+    case kFolderBrowser: {
+      // Typed folders that are missing may be created.
+      auto folder = services::FixedText<260>::from("");
+      windows::FolderBrowse(folder, std::nullopt, windows::folder_flag::offer_create);
+      status(1, windows::ModalAnswer() == 1 ? "Folder " + std::string(folder.trimmed()) : std::string("No folder"));
+      return;
+    }
+    case kCaptionDialog: {
+      dialogs::WDialogLoad(kChildDialog);
+      // At a tenth across and a fifth down the main window's client area (window units).
+      dialogs::WDialogShow(1000, 2000, 0, dialogs::show_mode::modeless);
+      status(1, "Child dialog shown");
+      // Where its client area starts on the screen: its caption line lies just above.
+      const platform::Point at = windows::ClientPointToScreen(kChildDialog, 1, 0, 0);
+      std::string line = "dialog";
+      add(line, "", kChildDialog);
+      line += " client at";
+      add(line, "", at.x);
+      add(line, "", at.y);
+      write_line(line);
+      return;
+    }
     default:
       return;
   }

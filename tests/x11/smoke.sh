@@ -40,18 +40,23 @@
 #     memory bitmap larger than the window shown with both scroll bars; Control+End in it
 #     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
 #     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
-#  9. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
+#  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
+#     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
+#     window); a right click on that line pops the dialog's system menu, whose Close (key c)
+#     prints a push of button 2 of dialog 170.
+# 10. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
 #     with no compositing manager on the virtual screen the demo reports "freeze
 #     composition=0 frozen=1", paints its main window red, freezes it, paints it green and
 #     shows the box titled "Frozen windows". While the box is open the main window still shows
 #     red (docs/screenshots/frozen-windows.png); Enter closes the box and the window shows green.
-# 10. More > Trackbar with a selection (Alt+M, t) gives 40103 and shows the dialog titled
+# 11. More > Trackbar with a selection (Alt+M, t) gives 40103 and shows the dialog titled
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
 #     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
+#   dialog 170 client at <x> <y>                the screen point of the child dialog's client
 #   event kind=<k> window=<n> value1=<v1> value2=<v2> value3=<v3> value4=<v4> x=<x> y=<y>
 #                                              for every completed event, in order
 # (the script accepts "=" or ":" after a field name and any spacing around the "x").
@@ -369,14 +374,22 @@ sleep 0.8
 screenshot "$editor_win" grid-editor.png
 echo "demo grid editor: opened with its bars; screenshot written"
 
+# An item of the demo's More menu by its key, with the focus in the main window's client area;
+# waits for the command it gives.
+more_menu_item() {
+  local key=$1 command=$2 what=$3
+  geometry "$win"
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  xdotool click 1
+  xdotool key alt+m
+  sleep 0.5
+  xdotool key "$key"
+  wait_for_line "$work/demo.out" "$(command_line "$command")" "command $command from $what" "$demo_pid"
+}
+
 # ---- 8. the bitmap viewer and its screenshot ------------------------------------------------
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool mousemove --sync $((X + 40)) $((Y + 600))
-xdotool click 1
-xdotool key alt+m
-sleep 0.5
-xdotool key b
-wait_for_line "$work/demo.out" "$(command_line 40101)" "command 40101 from More > Bitmap viewer" "$demo_pid"
+more_menu_item b 40101 "More > Bitmap viewer"
 viewer_win=$(demo_window "Bitmap viewer" "opening the bitmap viewer")
 xdotool windowraise "$viewer_win" 2>/dev/null || true
 xdotool windowactivate --sync "$viewer_win" 2>/dev/null || true
@@ -387,7 +400,24 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$viewer_win" bitmap-viewer.png
 echo "demo bitmap viewer: opened, scrolled to its right end; screenshot written"
-# ---- 9. a message box over frozen windows ---------------------------------------------------
+# ---- 9. a child dialog with its caption line and system menu --------------------------------
+more_menu_item c 40111 "More > Child dialog with a caption"
+wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"
+read -r _ _ _ _ cx cy < <(grep -E "^dialog 170 client at" "$work/demo.out" | tail -n 1)
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$win" child-dialog.png
+# The caption line's title part, a few pixels above the client area.
+xdotool mousemove --sync $((cx + 120)) $((cy - 6))
+xdotool click 3
+sleep 0.5
+xdotool key c
+wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}170[[:space:]]+value1${field}2([[:space:]]|\$)" \
+  "push of button 2 from the child dialog's system menu" "$demo_pid"
+echo "demo child dialog: shown with its caption line; its system menu's Close cancelled it; screenshot written"
+
+# ---- 10. a message box over frozen windows ---------------------------------------------------
 kill "$demo_pid"
 wait "$demo_pid" 2>/dev/null || true
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
@@ -430,14 +460,8 @@ while ((SECONDS < deadline)); do
 done
 [[ $colour == "$green" ]] || fail "after the box the main window shows $colour at ($px, $py), expected the live $green"
 echo "demo frozen windows: $freeze; the main window showed its snapshot behind the box and its live picture after it; screenshot written"
-# ---- 10. the More menu's trackbar with a selection ------------------------------------------
-# The keyboard focus back in the main window, whose menu holds More.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key alt+m
-sleep 0.5
-xdotool key t
-wait_for_line "$work/demo.out" "$(command_line 40103)" "command 40103 from More > Trackbar with a selection" "$demo_pid"
+# ---- 11. the More menu's trackbar with a selection ------------------------------------------
+more_menu_item t 40103 "More > Trackbar with a selection"
 track_win=$(demo_window "Trackbar" "showing the trackbar dialog")
 xdotool windowraise "$track_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5

@@ -12,6 +12,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/numeric.h"
 #include "dialogs/setup.h"
+#include "dialogs/system_menu.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -593,7 +594,9 @@ void DialogProcedure(const DialogMessage& m) {
       // Drawing targets under the pointer get the wheel themselves; the dialog does nothing.
       return;
     case DialogMessageKind::size:
-      if (m.control == Handle::none) DialogSizeChanged(dialog, size_type(m.state), m.width, m.height);
+      if (m.control != Handle::none) return;
+      DialogSystemMenuSized(dialog, r, size_type(m.state));
+      DialogSizeChanged(dialog, size_type(m.state), m.width, m.height);
       return;
     case DialogMessageKind::control_size:
       return;
@@ -609,6 +612,10 @@ void DialogProcedure(const DialogMessage& m) {
       return;
     case DialogMessageKind::mouse_activate:
       mouse_activate(dialog, r);
+      return;
+    case DialogMessageKind::system_menu_box:
+    case DialogMessageKind::frame_right_click:
+      DialogSystemMenuPop(dialog, r, platform::Point{m.screen_x, m.screen_y});
       return;
   }
 }

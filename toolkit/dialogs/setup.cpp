@@ -6,9 +6,12 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
+#include "dialogs/system_menu.h"
+#include "platform/dialog_tabs_trees.h"
 #include "services/os_services.h"
 #include "services/resource_parse.h"
 #include "windows/resources.h"
+#include "windows/system_info.h"
 #include "windows/window_table.h"
 
 namespace dialogs {
@@ -112,6 +115,7 @@ int DialogFieldsInit(Handle dialog, DialogRecord* record) {
   std::uint32_t ds = platform::window_style(dialog);
   if ((ds & services::style::kThickFrame) == 0) ds &= ~services::style::kMaximizeBox;
   platform::set_window_style(dialog, ds);
+  if (record != nullptr) DialogSystemMenuSetUp(dialog, *record);
 
   for (const Handle field : platform::dialog_children(dialog)) {
     const ControlClass cls = platform::control_class(field);
@@ -134,6 +138,7 @@ int DialogFieldsInit(Handle dialog, DialogRecord* record) {
         platform::set_window_style(field, platform::window_style(field) | style::tree_has_buttons |
                                               style::tree_lines_at_root | style::tree_no_drag_drop |
                                               style::tree_show_selection_always);
+        if (windows::ThemesActive()) platform::set_tree_explorer_look(field, true);
         break;
       default: break;
     }

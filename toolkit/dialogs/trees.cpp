@@ -184,7 +184,8 @@ void TreeviewCheckGet(int field, int identifier, int& checked, int& status) {
   Handle tree;
   TreeItem item;
   if (!tree_and_item(field, identifier, tree, item, status)) return;
-  checked = platform::tree_checked(tree, item) ? 1 : 0;
+  // An item without a check image counts as checked.
+  checked = platform::tree_unchecked_image(tree, item) ? 0 : 1;
 }
 
 void TreeviewCheckSet(int field, int identifier, int checked, int& status) {

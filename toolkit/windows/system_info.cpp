@@ -419,7 +419,13 @@ int WindowInfoQuery(int item) {
   }
 }
 
-bool ThemesActive() { return false; }
+namespace {
+bool g_themes_forced = false;
+}  // namespace
+
+bool ThemesActive() { return g_themes_forced; }
+
+void themes_active_force(bool on) { g_themes_forced = on; }
 
 void GradientFillMode(int& mode) { mode = 1; }
 

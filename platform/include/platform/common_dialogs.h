@@ -7,9 +7,11 @@
 // Latin-1 texts; titles and filter descriptions are Latin-1 texts.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/message_boxes.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -78,5 +80,48 @@ struct ColourDialogResult {
 };
 
 ColourDialogResult select_colour(const ColourDialogOptions& options);
+
+// ---- folders ------------------------------------------------------------------------------
+
+// Shows a message box over the dialog that asks and returns its answer (message_box's).
+using AskOverDialog = std::function<int(const MessageBoxOptions&)>;
+
+struct FolderDialogOptions {
+  DialogFrame frame;
+  std::string folder;  // shown and selected first; empty or missing: the current one
+  // Called when OK is pressed, with the absolute folder in the name field (or the one shown
+  // when the field is empty); true takes it and closes the dialog, false keeps it open. None:
+  // only existing folders are taken.
+  std::function<bool(const std::string& folder, const AskOverDialog& ask)> check;
+};
+
+struct FolderDialogResult {
+  DialogOutcome outcome = DialogOutcome::failed;
+  std::string folder;  // chosen: absolute, without a trailing "/" (except the root)
+};
+
+// Folders only, with a field to type one into.
+FolderDialogResult select_folder(const FolderDialogOptions& options);
+
+// ---- fonts --------------------------------------------------------------------------------
+
+struct FontChoice {
+  std::string face;  // Latin-1
+  int points = 10;   // size in whole points
+  bool bold = false;
+  bool italic = false;
+};
+
+struct FontDialogOptions {
+  DialogFrame frame;
+  FontChoice font;  // preselected
+};
+
+struct FontDialogResult {
+  DialogOutcome outcome = DialogOutcome::failed;
+  FontChoice font;  // chosen
+};
+
+FontDialogResult select_font(const FontDialogOptions& options);
 
 }  // namespace platform

@@ -31,6 +31,14 @@ void tree_remove(Handle tree, TreeItem item);
 void tree_set_text(Handle tree, TreeItem item, std::string_view text);
 // Expands the item's ancestors and scrolls the item into view.
 void tree_scroll_to(Handle tree, TreeItem item);
+// Whether an item shows the unchecked check image: a check box made by the tree's style or by
+// tree_set_checked, and not checked. An item that shows no check image at all answers false.
+[[nodiscard]] bool tree_unchecked_image(Handle tree, TreeItem item);
+[[nodiscard]] bool tree_has_check_image(Handle tree, TreeItem item);
+// The visual-style look of a tree: no lines, an arrow before each branch and the row under
+// the pointer lit. Off (the classic look) when a tree is made.
+void set_tree_explorer_look(Handle tree, bool on);
+[[nodiscard]] bool tree_explorer_look(Handle tree);
 
 // ---- dialog icons ----
 // The icon of a top-level dialog's window (an empty picture: none).

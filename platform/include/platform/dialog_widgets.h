@@ -424,6 +424,9 @@ enum class DialogMessageKind {
   activate,         // a top-level dialog became the active window
   deactivate,
   mouse_activate,   // a press inside a child dialog (before the press itself)
+  system_menu_box,    // a left press on a child dialog's system-menu box: the screen point
+                      // below the box's lower left corner (dialog_caption.h)
+  frame_right_click,  // the right button released on a child dialog's caption line: screen point
 };
 
 struct DialogMessage {

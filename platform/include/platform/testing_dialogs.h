@@ -100,6 +100,50 @@ void answer_colour_dialog(int colour);
 void cancel_colour_dialog();
 const std::vector<ColourDialogSeen>& colour_dialogs_seen();
 
+// ---- folder browser -----------------------------------------------------------------------
+
+struct FolderDialogSeen {
+  std::string title;
+  std::string folder;  // absolute folder shown
+  std::string typed;   // text of the folder field
+  Handle owner = Handle::none;
+  Point position;
+};
+
+struct FolderDialogAnswer {
+  bool cancel = false;  // click Cancel
+  // Typed into the folder field before OK is clicked (a path, or a name inside the folder
+  // shown). Empty: the field is left as it is.
+  std::string typed;
+};
+
+// A browser that stays open after OK (a folder refused) takes the next responder; the
+// message boxes it asks with take message-box responders.
+using FolderDialogResponder = std::function<FolderDialogAnswer(const FolderDialogSeen&)>;
+void respond_to_folder_dialog(FolderDialogResponder responder);
+void answer_folder_dialog(std::string typed);
+void cancel_folder_dialog();
+const std::vector<FolderDialogSeen>& folder_dialogs_seen();
+
+// ---- font dialog --------------------------------------------------------------------------
+
+struct FontDialogSeen {
+  std::string title;
+  FontChoice font;  // preselected
+  Handle owner = Handle::none;
+  Point position;
+};
+
+struct FontDialogAnswer {
+  bool cancel = false;  // click Cancel
+  FontChoice font;      // set as the current font before OK
+};
+
+using FontDialogResponder = std::function<FontDialogAnswer(const FontDialogSeen&)>;
+void respond_to_font_dialog(FontDialogResponder responder);
+void cancel_font_dialog();
+const std::vector<FontDialogSeen>& font_dialogs_seen();
+
 // ---- all of them --------------------------------------------------------------------------
 
 // Responders queued and not used yet (all kinds).

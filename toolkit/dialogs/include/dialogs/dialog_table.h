@@ -21,6 +21,13 @@ namespace status = services::status;
 [[nodiscard]] platform::Rect spin_arrow_rect(platform::Rect& field);
 
 // DialogRecord: one per loaded dialog, kept in the dialog window's user-data slot.
+// The states of a dialog's system menu (dialogs/system_menu.h); present when the dialog has
+// one.
+struct DialogSystemMenu {
+  bool present = false;
+  bool restore = false, move = true, size = false, minimise = false, maximise = false, close = true;
+};
+
 struct DialogRecord {
   int dialogId = 0;
   int visible = 0;
@@ -48,6 +55,7 @@ struct DialogRecord {
   platform::Handle window = platform::Handle::none;
   int baseX = 6;
   int baseY = 13;
+  DialogSystemMenu systemMenu;
 };
 
 // DialogTable and the process-wide dialog state beside it.

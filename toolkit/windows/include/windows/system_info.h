@@ -63,7 +63,10 @@ void OsInformationBlankItem(int item, int& result);
 // Current-window values by item (1-16).
 [[nodiscard]] int WindowInfoQuery(int item);
 
+// Visual styles: never on this window system, so false unless a test forces them on.
 [[nodiscard]] bool ThemesActive();
+// Tests only: ThemesActive answers `on` until forced again.
+void themes_active_force(bool on);
 void GradientFillMode(int& mode);
 // Screen rectangle of the panels outside the primary screen's work area (0s when none).
 void TaskbarRect(platform::Rect& rect);
