@@ -340,9 +340,9 @@ bool viewer_has_focus(Handle viewer) {
 void set_frame_client_limit(Handle h, int width, int height) {
   detail::FrameWidget* f = detail::frame_widget(h);
   if (f == nullptr) return;
-  const QSize chrome = f->chrome();
-  f->setMaximumSize(width < 1 ? QWIDGETSIZE_MAX : std::min(QWIDGETSIZE_MAX, width + chrome.width()),
-                    height < 1 ? QWIDGETSIZE_MAX : std::min(QWIDGETSIZE_MAX, height + chrome.height()));
+  f->largest_client = QSize(width < 1 ? QWIDGETSIZE_MAX : width, height < 1 ? QWIDGETSIZE_MAX : height);
+  if (width < 1 && height < 1) f->largest_client = QSize();
+  f->apply_maximum();
 }
 
 void set_frame_modal(Handle h, bool modal) {

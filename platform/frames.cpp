@@ -141,10 +141,25 @@ void set_frame_size_limits(Handle frame, const SizeLimits& limits) {
   guarded([&] {
     const auto side = [](int v) { return std::clamp(v, 0, kNoSizeLimit); };
     f->setMinimumSize(side(limits.minimum.x), side(limits.minimum.y));
-    f->setMaximumSize(std::max(side(limits.maximum.x), side(limits.minimum.x)),
-                      std::max(side(limits.maximum.y), side(limits.minimum.y)));
+    f->limit_maximum = QSize(std::max(side(limits.maximum.x), side(limits.minimum.x)),
+                             std::max(side(limits.maximum.y), side(limits.minimum.y)));
+    f->apply_maximum();
   });
 }
+
+namespace detail {
+
+void FrameWidget::apply_maximum() {
+  QSize most = limit_maximum;
+  if (!largest_client.isEmpty()) {
+    const QSize room = chrome();
+    most = most.boundedTo(QSize(std::min(QWIDGETSIZE_MAX, largest_client.width() + room.width()),
+                                std::min(QWIDGETSIZE_MAX, largest_client.height() + room.height())));
+  }
+  setMaximumSize(most.expandedTo(minimumSize()));
+}
+
+}  // namespace detail
 
 SizeLimits frame_size_limits(Handle frame) {
   detail::FrameWidget* f = detail::frame_widget(frame);

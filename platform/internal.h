@@ -179,6 +179,11 @@ class FrameWidget final : public QWidget {
   QWidget* caption = nullptr;  // caption line of a frame inside a client area (child_windows.cpp)
   TimerSet timers;
   bool sizable = true;
+  // The largest frame: the frame limits' own (frames.cpp) and the largest client a bitmap
+  // viewer shows (bitmap_viewer.cpp; empty: none), the smaller of the two in force.
+  QSize limit_maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  QSize largest_client;
+  void apply_maximum();
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
   // Menu bar and toolbars (menus.cpp). Toolbars by position: 0 top, 1 left, 2 right,
   // 3 bottom; 4 belongs to its owner's layout, not the frame's.
