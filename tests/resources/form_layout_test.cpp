@@ -210,6 +210,11 @@ TEST(Forms, FaultsNameTheFileAndLine) {
        "bad.fres:2: error: unknown style name \"bogus\" for class BUTTON"},
       {"dialog 317\n  size 10 10\nend\nform 317\n  note 1 \"A\"\nend\n",
        "bad.fres:4: error: duplicate dialog 317 (first on line 1)"},
+      {"form 319\n  row \"A\" EDIT 10 at 5 5\nend\n", "bad.fres:2: error: unknown style name \"at\" for class EDIT"},
+      {"form 320\n  list 10 height 32767\n  list 11\nend\n",
+       "bad.fres:3: error: form 320 grows beyond 32767 dialog units here"},
+      {"form 321\n  list 10 height 32000\n  list 11 height 760\nend\n",
+       "bad.fres:1: error: form 321 needs 134 x 32778 dialog units (at most 32767 each way)"},
       {"form 318\n  note 1 \"A\"\ndialog 319\n  size 10 10\nend\n",
        "bad.fres:1: error: form not closed by \"end\""},
   };

@@ -35,6 +35,9 @@ void place(DialogControl& c, int x, int y, int width, int height) {
 
 bool is_combo(const DialogControl& c) { return c.control_class == ControlClass::ComboBox; }
 
+// The largest coordinate and size a template holds.
+constexpr int kUnitLimit = 32767;
+
 // The height a combo box's template gives its dropped list; the form places only its edit line.
 constexpr int kDropHeight = 80;
 
@@ -208,6 +211,11 @@ Layout form_layout(const Form& form) {
                                                            previous_kind == ItemKind::Button));
       const int x = same_line ? previous_right + (item.beside ? kMargin : kColumnGap) : left;
       const int y = same_line ? line_top : (have_line ? line_bottom + kRowGap : top);
+      if (x > kUnitLimit || y > kUnitLimit) {
+        out.faults.push_back({item.line, "form " + decimal(form.number) +
+                                             " grows beyond 32767 dialog units here"});
+        return out;
+      }
       if (item.kind == ItemKind::Row) {
         (void)place_row(item, columns, x, y);
       } else {
@@ -255,6 +263,12 @@ Layout form_layout(const Form& form) {
   const int need_width = std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin;
   const int need_height = (any ? content.bottom + (commands.empty() ? 0 : kGroupGap) : kMargin) +
                           (commands.empty() ? 0 : kButtonHeight) + kMargin;
+  if (need_width > kUnitLimit || need_height > kUnitLimit) {
+    out.faults.push_back({form.line, "form " + decimal(form.number) + " needs " +
+                                         decimal(need_width) + " x " + decimal(need_height) +
+                                         " dialog units (at most 32767 each way)"});
+    return out;
+  }
   dialog.width = form.sized ? form.width : need_width;
   dialog.height = form.sized ? form.height : need_height;
   if (form.sized && (need_width > form.width || need_height > form.height)) {

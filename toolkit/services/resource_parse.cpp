@@ -1081,7 +1081,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       ok = number_after("width", 1, 32767, item.width) && ok;
     } else if (w == "height") {
       ok = number_after("height", 1, 32767, item.height) && ok;
-    } else if (w == "at") {
+    } else if (w == "at" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
+      // Rows keep their group's columns and commands the bottom right corner.
       ok = number_after("x", -32768, 32767, item.x) && number_after("y", -32768, 32767, item.y) && ok;
       item.placed = true;
     } else if (w == "beside" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
