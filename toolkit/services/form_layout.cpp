@@ -82,7 +82,9 @@ int place_row(FormItem& item, const Columns& columns, int left, int y) {
       is_combo(field) ? (item.height > 0 ? item.height : kDropHeight) : height;
   place(field, columns.field_x, y, width, template_height);
   std::size_t next = 2;
-  if (item.has_unit) place(item.controls[next++], columns.unit_x, label_y, columns.unit_width, kLabelHeight);
+  if (item.has_unit) {
+    place(item.controls[next++], columns.unit_x, label_y, columns.unit_width, kLabelHeight);
+  }
   if (item.has_more) place(item.controls[next], columns.more_x, y, kMoreWidth, kFieldHeight);
   return height;
 }
@@ -260,7 +262,8 @@ Layout form_layout(const Form& form) {
     commands_width += (items[i].width > 0 ? items[i].width : kButtonWidth) +
                       (commands_width > 0 ? kColumnGap : 0);
   }
-  const int need_width = std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin;
+  const int need_width =
+      std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin;
   const int need_height = (any ? content.bottom + (commands.empty() ? 0 : kGroupGap) : kMargin) +
                           (commands.empty() ? 0 : kButtonHeight) + kMargin;
   if (need_width > kUnitLimit || need_height > kUnitLimit) {

@@ -684,7 +684,8 @@ void Parser::dialog_block(const std::vector<Token>& header) {
           }
         }
       }
-    } else if (word.text == "dialog" || word.text == "form" || word.text == "extension" || word.text == "menu" ||
+    } else if (word.text == "dialog" || word.text == "form" || word.text == "extension" ||
+               word.text == "menu" ||
                word.text == "toolbar" || word.text == "strings") {
       error(dialog.line, "dialog not closed by \"end\"");
       hand_back(tokens);  // read as the next block
@@ -1019,7 +1020,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       if (tokens.size() < 4) error("expected \"row \"LABEL\" CLASS ID [options and styles...]\"");
       return false;
     }
-    const auto control_class = tokens[2].quoted ? std::nullopt : control_class_from_name(tokens[2].text);
+    const auto control_class =
+        tokens[2].quoted ? std::nullopt : control_class_from_name(tokens[2].text);
     if (!control_class) {
       error("unknown control class \"" + latin1_to_utf8(tokens[2].text) + "\"");
       return false;
@@ -1083,7 +1085,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       ok = number_after("height", 1, 32767, item.height) && ok;
     } else if (w == "at" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
       // Rows keep their group's columns and commands the bottom right corner.
-      ok = number_after("x", -32768, 32767, item.x) && number_after("y", -32768, 32767, item.y) && ok;
+      ok = number_after("x", -32768, 32767, item.x) &&
+           number_after("y", -32768, 32767, item.y) && ok;
       item.placed = true;
     } else if (w == "beside" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
       item.beside = true;
@@ -1098,7 +1101,9 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       unit.style |= kStaticLeft;
       if (i + 1 < tokens.size() && !tokens[i + 1].quoted) {
         long long v = 0;
-        if (integer(tokens[i + 1], v)) ok = integer_in(tokens[++i], -1, 65535, "unit id", unit.id) && ok;
+        if (integer(tokens[i + 1], v)) {
+          ok = integer_in(tokens[++i], -1, 65535, "unit id", unit.id) && ok;
+        }
       }
       item.controls.push_back(std::move(unit));
       item.has_unit = true;
