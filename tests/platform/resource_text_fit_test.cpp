@@ -1,4 +1,5 @@
-// Every text of the toolkit's own dialogs, the program's and the demo's fits its control in the dialog
+// Every text of the toolkit's own dialogs, the program's, the demo's and the example form's (laid
+// out at build time) fits its control in the dialog
 // font (Liberation Sans 8 pt) at the fixed dialog-unit base (6 x 13 pixels for 4 x 8 units at
 // 96 DPI, scaled with the screen's DPI).
 
@@ -131,6 +132,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/toolkit.fres");
   check_file("tests/demo/toolkit_demo.fres");
   check_file("resources/application.fres");
+  check_file("tests/fixtures/resources/form_example.fres");
 }
 
 }  // namespace

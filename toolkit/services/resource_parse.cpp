@@ -10,6 +10,8 @@
 #include <set>
 #include <utility>
 
+#include "form_layout.h"
+
 namespace services {
 namespace {
 
@@ -376,6 +378,10 @@ class Parser {
   void dialog_block(const std::vector<Token>& header);
   void control_line(DialogTemplate& dialog, ControlClass control_class,
                     const std::vector<Token>& tokens);
+  bool control_styles(const std::vector<Token>& tokens, std::size_t i, DialogControl& control,
+                      std::uint32_t& types_set);
+  void form_block(const std::vector<Token>& header);
+  bool form_item(forms::Form& form, const std::vector<Token>& tokens);
   void extension_block(const std::vector<Token>& header);
   void menu_block(const std::vector<Token>& header);
   void toolbar_block(const std::vector<Token>& header);
@@ -555,8 +561,8 @@ void Parser::note_number(std::map<std::string, int>& seen, const std::string& ke
 }
 
 bool is_block_keyword(const Token& token) {
-  static constexpr std::string_view kKeywords[] = {"dialog",  "extension", "menu",  "toolbar",
-                                                   "strings", "icon",      "bitmap", "cursor"};
+  static constexpr std::string_view kKeywords[] = {"dialog",  "form", "extension", "menu",  "toolbar",
+                                                   "strings", "icon", "bitmap",    "cursor"};
   return !token.quoted &&
          std::find(std::begin(kKeywords), std::end(kKeywords), token.text) != std::end(kKeywords);
 }
@@ -595,6 +601,7 @@ void Parser::top_level(const std::vector<Token>& tokens) {
   const Token& word = tokens[0];
   if (!word.quoted) {
     if (word.text == "dialog") return dialog_block(tokens);
+    if (word.text == "form") return form_block(tokens);
     if (word.text == "extension") return extension_block(tokens);
     if (word.text == "menu") return menu_block(tokens);
     if (word.text == "toolbar") return toolbar_block(tokens);
@@ -604,7 +611,7 @@ void Parser::top_level(const std::vector<Token>& tokens) {
     if (word.text == "cursor") return cursor_line(tokens);
   }
   error("unknown block \"" + word.text +
-        "\" (expected dialog, extension, menu, toolbar, strings, icon, bitmap or cursor)");
+        "\" (expected dialog, form, extension, menu, toolbar, strings, icon, bitmap or cursor)");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -680,7 +687,8 @@ void Parser::dialog_block(const std::vector<Token>& header) {
           }
         }
       }
-    } else if (word.text == "dialog" || word.text == "extension" || word.text == "menu" ||
+    } else if (word.text == "dialog" || word.text == "form" || word.text == "extension" ||
+               word.text == "menu" ||
                word.text == "toolbar" || word.text == "strings") {
       error(dialog.line, "dialog not closed by \"end\"");
       hand_back(tokens);  // read as the next block
@@ -723,8 +731,17 @@ void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
   control.image = control.id;
   std::size_t i = 6;
   if (i < tokens.size() && tokens[i].quoted) control.text = tokens[i++].text;
+  std::uint32_t types_set = 0;
+  const bool ok = control_styles(tokens, i, control, types_set);
+  if (ok) dialog.controls.push_back(std::move(control));
+}
+
+// Style names and numbers, "hidden", "transparent" and "image N" from tokens[i] on; types_set
+// collects the type fields given a value by name.
+bool Parser::control_styles(const std::vector<Token>& tokens, std::size_t i, DialogControl& control,
+                            std::uint32_t& types_set) {
+  const ControlClass control_class = control.control_class;
   const auto table = class_styles(control_class);
-  std::uint32_t types_set = 0;  // type fields already given a value by name
   bool ok = true;
   for (; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
@@ -778,7 +795,393 @@ void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
     }
     control.style |= s->bits;
   }
-  if (ok) dialog.controls.push_back(std::move(control));
+  return ok;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// form N [flags...]: a dialog described by its items in reading order, laid out into a dialog
+// template and its extension block (form_layout.cpp).
+
+namespace {
+
+// The styles an item's control starts with; a type written on the line replaces the default
+// type of its field.
+void add_default_styles(DialogControl& control, std::uint32_t types_set,
+                        std::initializer_list<std::string_view> names) {
+  const auto table = class_styles(control.control_class);
+  for (const std::string_view name : names) {
+    const StyleName* s = find_style(table, name);
+    if (s == nullptr) s = find_style(kCommonStyles, name);
+    if (s == nullptr || (s->type_mask != 0 && (types_set & s->type_mask) != 0)) continue;
+    control.style |= s->bits;
+  }
+}
+
+bool is_edit_class(ControlClass c) {
+  switch (c) {
+    case ControlClass::Edit:
+    case ControlClass::IntegerEdit:
+    case ControlClass::IntegerSpin:
+    case ControlClass::RealEdit:
+    case ControlClass::RealSpin:
+    case ControlClass::DoubleEdit:
+    case ControlClass::DoubleSpin:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void default_field_styles(DialogControl& control, std::uint32_t types_set) {
+  if (is_edit_class(control.control_class)) {
+    add_default_styles(control, types_set, {"autohscroll", "border", "tabstop", "group"});
+  } else if (control.control_class == ControlClass::ComboBox) {
+    add_default_styles(control, types_set, {"dropdownlist", "vscroll", "tabstop", "group"});
+  } else if (control.control_class == ControlClass::ListBox) {
+    add_default_styles(control, types_set, {"notify", "vscroll", "border", "tabstop", "group"});
+  } else if (control.control_class == ControlClass::Static) {
+    add_default_styles(control, types_set, {"left"});
+  } else {
+    add_default_styles(control, types_set, {"tabstop", "group"});
+  }
+}
+
+}  // namespace
+
+void Parser::form_block(const std::vector<Token>& header) {
+  forms::Form form;
+  form.line = line_number_;
+  bool header_ok = header.size() >= 2 && block_number(header[1], "form number", form.number);
+  if (header.size() < 2) error("expected \"form NUMBER [popup|child] [flags...]\"");
+  for (std::size_t i = 2; i < header.size(); ++i) {
+    const StyleName* s = header[i].quoted ? nullptr : find_style(kDialogStyles, header[i].text);
+    if (s == nullptr) {
+      error("unknown dialog flag \"" + header[i].text +
+            "\" (popup, child, caption, sysmenu, minbox, maxbox, thickframe, visible, control)");
+      header_ok = false;
+      continue;
+    }
+    form.style |= s->bits;
+  }
+  if ((form.style & kPopup) != 0 && (form.style & kChild) != 0) {
+    error("a form is popup or child, not both");
+    header_ok = false;
+  }
+  if ((form.style & (kPopup | kChild)) == 0) form.style |= kPopup;
+
+  bool ok = true;
+  bool closed = false;
+  std::vector<Token> tokens;
+  while (next_line()) {
+    if (!tokenize(line_, tokens) || tokens.empty()) continue;
+    const Token& word = tokens[0];
+    const std::string keyword = word.quoted ? std::string() : word.text;
+    if (keyword == "end") {
+      if (tokens.size() > 1) error("nothing may follow \"end\"");
+      closed = true;
+      break;
+    }
+    if (keyword == "title") {
+      if (expect_count(tokens, 2, 2, "title \"TEXT\"") && text_token(tokens[1], "the title")) {
+        form.title = tokens[1].text;
+      }
+    } else if (keyword == "icon") {
+      if (expect_count(tokens, 2, 2, "icon NAME")) (void)icon_name(tokens[1], form.icon);
+    } else if (keyword == "size") {
+      if (expect_count(tokens, 3, 3, "size WIDTH HEIGHT") &&
+          integer_in(tokens[1], 1, 32767, "dialog width", form.width) &&
+          integer_in(tokens[2], 1, 32767, "dialog height", form.height)) {
+        form.sized = true;
+      } else {
+        ok = false;
+      }
+    } else if (keyword == "extension" && tokens.size() == 1) {
+      // The form's own extension lines, up to "end", kept as an extension block keeps them.
+      const int start = line_number_;
+      bool ended = false;
+      std::string line;
+      std::string message;
+      while (next_line()) {
+        std::string_view raw = line_;
+        if (trim(raw) == "end") {
+          ended = true;
+          break;
+        }
+        while (!raw.empty() && is_blank(raw.back())) raw.remove_suffix(1);
+        if (!utf8_to_latin1(raw, line, message) || line.find('\0') != std::string::npos) {
+          error(message.empty() ? "a NUL character would end the block here" : message);
+          ok = false;
+          continue;
+        }
+        form.extension += line;
+        form.extension += " \n";
+      }
+      if (!ended) error(start, "extension not closed by \"end\"");
+    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" ||
+               keyword == "toolbar" || keyword == "strings") {
+      // ("menu" is an item here: a list of choices.)
+      error(form.line, "form not closed by \"end\"");
+      hand_back(tokens);
+      return;
+    } else if (!form_item(form, tokens)) {
+      ok = false;
+    }
+  }
+  if (!closed) {
+    error(form.line, "form not closed by \"end\"");
+    return;
+  }
+  if (!header_ok || !ok) return;
+
+  // Every addressed control once: a form is its dialog's only description.
+  std::map<int, int> ids;
+  for (const forms::FormItem& item : form.items) {
+    for (const DialogControl& c : item.controls) {
+      if (c.id == -1) continue;
+      const auto [it, inserted] = ids.emplace(c.id, item.line);
+      if (!inserted) {
+        error(item.line, "control id " + decimal(c.id) + " is used again (first on line " +
+                             decimal(it->second) + ")");
+        ok = false;
+      }
+    }
+  }
+  if (!ok) return;
+  forms::Layout layout = forms::form_layout(form);
+  for (const auto& fault : layout.faults) error(fault.line, fault.message);
+  if (!layout.faults.empty()) return;
+  note_number(dialog_numbers_, decimal(form.number), "dialog", form.line);
+  out_.dialogs.push_back(std::move(layout.dialog));
+  if (!layout.extension.text.empty()) {
+    note_number(extension_numbers_, decimal(form.number), "extension", form.line);
+    out_.extensions.push_back(std::move(layout.extension));
+  }
+}
+
+// One item line of a form. Options (width, height, at, beside; a row's label, unit and more; a
+// grid's columns, rows and dialog) may stand anywhere among the style names after the item's
+// fixed part.
+bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
+  using forms::ItemKind;
+  static constexpr std::pair<std::string_view, ItemKind> kKinds[] = {
+      {"group", ItemKind::Group},   {"row", ItemKind::Row},         {"check", ItemKind::Check},
+      {"radio", ItemKind::Radio},   {"list", ItemKind::List},       {"menu", ItemKind::Menu},
+      {"grid", ItemKind::Grid},     {"picture", ItemKind::Picture}, {"note", ItemKind::Note},
+      {"button", ItemKind::Button}, {"command", ItemKind::Command}};
+  const Token& word = tokens[0];
+  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) {
+    return !word.quoted && k.first == word.text;
+  });
+  if (kind == std::end(kKinds)) {
+    error("unknown form item \"" + latin1_to_utf8(word.text) +
+          "\" (expected title, icon, size, extension, group, row, check, radio, list, menu, "
+          "grid, picture, note, button, command or end)");
+    return false;
+  }
+  forms::FormItem item;
+  item.kind = kind->second;
+  item.line = line_number_;
+  const ItemKind previous = form.items.empty() ? ItemKind::Group : form.items.back().kind;
+
+  const auto new_control = [&](ControlClass c, int id, std::string text) {
+    DialogControl control;
+    control.control_class = c;
+    control.id = id;
+    control.image = id;
+    control.text = std::move(text);
+    control.style = kChild | kVisible;
+    control.line = line_number_;
+    return control;
+  };
+
+  std::size_t i = 1;
+  DialogControl main;
+  if (item.kind == ItemKind::Group) {
+    int id = -1;
+    if (i < tokens.size() && !tokens[i].quoted &&
+        !integer_in(tokens[i++], -1, 65535, "control id", id)) {
+      return false;
+    }
+    if (i < tokens.size() && tokens[i].quoted) {
+      DialogControl frame = new_control(ControlClass::Button, id, tokens[i++].text);
+      frame.style |= kGroupBox;
+      item.controls.push_back(std::move(frame));
+    } else if (id != -1) {
+      error("a group with an id needs its caption");
+      return false;
+    }
+    if (i < tokens.size()) {
+      error("expected \"group [ID] [\"CAPTION\"]\"");
+      return false;
+    }
+    form.items.push_back(std::move(item));
+    return true;
+  }
+  if (item.kind == ItemKind::Row) {
+    if (tokens.size() < 4 || !text_token(tokens[1], "the row's label")) {
+      if (tokens.size() < 4) error("expected \"row \"LABEL\" CLASS ID [options and styles...]\"");
+      return false;
+    }
+    const auto control_class =
+        tokens[2].quoted ? std::nullopt : control_class_from_name(tokens[2].text);
+    if (!control_class) {
+      error("unknown control class \"" + latin1_to_utf8(tokens[2].text) + "\"");
+      return false;
+    }
+    int id = 0;
+    if (!integer_in(tokens[3], -1, 65535, "control id", id)) return false;
+    item.controls.push_back(new_control(ControlClass::Static, -1, tokens[1].text));
+    main = new_control(*control_class, id, "");
+    i = 4;
+    if (i < tokens.size() && tokens[i].quoted) main.text = tokens[i++].text;
+  } else {
+    int id = 0;
+    if (tokens.size() < 2 || !integer_in(tokens[1], -1, 65535, "control id", id)) {
+      if (tokens.size() < 2) error("expected \"" + word.text + " ID ...\"");
+      return false;
+    }
+    i = 2;
+    std::string text;
+    const bool needs_text = item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
+                            item.kind == ItemKind::Note || item.kind == ItemKind::Button ||
+                            item.kind == ItemKind::Command;
+    if (i < tokens.size() && tokens[i].quoted) {
+      text = tokens[i++].text;
+    } else if (needs_text) {
+      error("expected \"" + word.text + " ID \"TEXT\" ...\"");
+      return false;
+    }
+    ControlClass c = ControlClass::Static;
+    if (item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
+        item.kind == ItemKind::Button || item.kind == ItemKind::Command) {
+      c = ControlClass::Button;
+    } else if (item.kind == ItemKind::List) {
+      c = ControlClass::ListBox;
+    } else if (item.kind == ItemKind::Menu) {
+      c = ControlClass::ComboBox;
+    } else if (item.kind == ItemKind::Grid) {
+      c = ControlClass::Grid;
+    }
+    main = new_control(c, id, std::move(text));
+  }
+
+  // Options first; what is left are the control's styles.
+  std::vector<Token> styles;
+  bool ok = true;
+  const auto number_after = [&](std::string_view what, long long low, long long high, int& value) {
+    if (i + 1 >= tokens.size()) {
+      error("\"" + std::string(what) + "\" needs a number");
+      return false;
+    }
+    return integer_in(tokens[++i], low, high, what, value);
+  };
+  bool have_columns = false;
+  bool have_rows = false;
+  bool have_dialog = false;
+  for (; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const std::string_view w = t.quoted ? std::string_view() : std::string_view(t.text);
+    if (w == "width") {
+      ok = number_after("width", 1, 32767, item.width) && ok;
+    } else if (w == "height") {
+      ok = number_after("height", 1, 32767, item.height) && ok;
+    } else if (w == "at" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
+      // Rows keep their group's columns and commands the bottom right corner.
+      ok = number_after("x", -32768, 32767, item.x) &&
+           number_after("y", -32768, 32767, item.y) && ok;
+      item.placed = true;
+    } else if (w == "beside" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
+      item.beside = true;
+    } else if (item.kind == ItemKind::Row && w == "label") {
+      ok = number_after("label id", -1, 65535, item.controls[0].id) && ok;
+    } else if (item.kind == ItemKind::Row && w == "unit") {
+      if (i + 1 >= tokens.size() || !tokens[i + 1].quoted) {
+        error("\"unit\" needs its text");
+        return false;
+      }
+      DialogControl unit = new_control(ControlClass::Static, -1, tokens[++i].text);
+      unit.style |= kStaticLeft;
+      if (i + 1 < tokens.size() && !tokens[i + 1].quoted) {
+        long long v = 0;
+        if (integer(tokens[i + 1], v)) {
+          ok = integer_in(tokens[++i], -1, 65535, "unit id", unit.id) && ok;
+        }
+      }
+      item.controls.push_back(std::move(unit));
+      item.has_unit = true;
+    } else if (item.kind == ItemKind::Row && w == "more") {
+      int id = 0;
+      ok = number_after("more id", -1, 65535, id) && ok;
+      DialogControl more = new_control(ControlClass::Button, id, "...");
+      more.style |= kTabStop | kGroup;
+      item.controls.push_back(std::move(more));
+      item.has_more = true;
+    } else if (item.kind == ItemKind::Grid && w == "columns") {
+      ok = number_after("column count", 1, 65535, item.grid_columns) && ok;
+      have_columns = true;
+    } else if (item.kind == ItemKind::Grid && w == "rows") {
+      ok = number_after("row count", 0, 262143, item.grid_rows) && ok;
+      have_rows = true;
+    } else if (item.kind == ItemKind::Grid && w == "dialog") {
+      ok = number_after("column-definition dialog", 1, 65535, item.grid_dialog) && ok;
+      have_dialog = true;
+    } else {
+      styles.push_back(t);
+    }
+  }
+  if (!ok) return false;
+  // (The field goes in after the label below.) The unit label stands before the button.
+  if (item.has_unit && item.has_more && item.controls[1].control_class == ControlClass::Button) {
+    std::swap(item.controls[1], item.controls[2]);
+  }
+  std::vector<Token> style_tokens(1);
+  style_tokens.insert(style_tokens.end(), styles.begin(), styles.end());
+  std::uint32_t types_set = 0;
+  if (!control_styles(style_tokens, 1, main, types_set)) return false;
+  if (item.kind == ItemKind::Grid && !(have_columns && have_rows && have_dialog)) {
+    error("a grid needs its columns, rows and column-definition dialog");
+    return false;
+  }
+  if ((item.kind == ItemKind::Grid || item.kind == ItemKind::Picture) &&
+      (item.width == 0 || item.height == 0)) {
+    error("a " + word.text + " needs its width and height");
+    return false;
+  }
+  switch (item.kind) {
+    case ItemKind::Row:
+      item.controls[0].style |= kStaticLeft;
+      default_field_styles(main, types_set);
+      break;
+    case ItemKind::Check:
+      add_default_styles(main, types_set, {"autocheckbox", "tabstop", "group"});
+      break;
+    case ItemKind::Radio:
+      // A run of radio buttons is one group, in the order written.
+      add_default_styles(main, types_set, {"autoradiobutton"});
+      if (previous != ItemKind::Radio) add_default_styles(main, types_set, {"tabstop", "group"});
+      break;
+    case ItemKind::Button:
+      add_default_styles(main, types_set, {"pushbutton", "tabstop", "group"});
+      break;
+    case ItemKind::Command:
+      add_default_styles(main, types_set, {"pushbutton", "tabstop"});
+      if (std::none_of(form.items.begin(), form.items.end(),
+                       [](const forms::FormItem& f) { return f.kind == ItemKind::Command; })) {
+        add_default_styles(main, types_set, {"group"});
+      }
+      break;
+    default:  // lists, menus, grids, pictures, notes
+      default_field_styles(main, types_set);
+      break;
+  }
+  if (item.kind == ItemKind::Row) {
+    item.controls.insert(item.controls.begin() + 1, std::move(main));
+  } else {
+    item.controls.push_back(std::move(main));
+  }
+  form.items.push_back(std::move(item));
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -970,7 +1373,7 @@ void Parser::menu_block(const std::vector<Token>& header) {
           integer_in(tokens[2], 0, 65535, "command id", accelerator.command)) {
         menu.accelerators.push_back(accelerator);
       }
-    } else if (keyword == "dialog" || keyword == "extension" || keyword == "menu" ||
+    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
                keyword == "toolbar" || keyword == "strings") {
       error(menu.line, "menu not closed by \"end\"");
       hand_back(tokens);
@@ -1033,7 +1436,7 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
           ok = false;
         }
       }
-    } else if (keyword == "dialog" || keyword == "extension" || keyword == "menu" ||
+    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
                keyword == "toolbar" || keyword == "strings") {
       error(toolbar.line, "toolbar not closed by \"end\"");
       hand_back(tokens);
@@ -1069,7 +1472,8 @@ void Parser::strings_block(const std::vector<Token>& header) {
   while (next_line()) {
     if (!tokenize(line_, tokens) || tokens.empty()) continue;
     if (!tokens[0].quoted && tokens[0].text == "end") return;
-    if (!tokens[0].quoted && (tokens[0].text == "dialog" || tokens[0].text == "extension" ||
+    if (!tokens[0].quoted && (tokens[0].text == "dialog" || tokens[0].text == "form" ||
+                              tokens[0].text == "extension" ||
                               tokens[0].text == "menu" || tokens[0].text == "toolbar")) {
       error(start, "strings not closed by \"end\"");
       hand_back(tokens);
