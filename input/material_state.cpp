@@ -24,7 +24,8 @@ std::int32_t& MATERIALCHECKSTATUS() { return state().check_status; }
 std::int32_t& ZEROTHICKNESSFLAG() { return state().zero_thickness; }
 
 MaterialEditBackup* MATERIALEDITBACKUP(int set, int material) {
-  if (set < model::kDrivenSet || set > model::kBoredSet || material < 1 || material > model::kMaxMaterials) return nullptr;
+  if (set < model::kDrivenSet || set > model::kBoredSet) return nullptr;
+  if (material < 1 || material > model::kMaxMaterials) return nullptr;
   return &state().backups[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(material - 1)];
 }
 

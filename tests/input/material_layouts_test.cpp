@@ -1,0 +1,195 @@
+// The material dialog's per-model table: labels with their units, the order the fields are read
+// back in, the slots they land in, and the first refused value with its message and status.
+
+#include "input/material_layouts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<input::LayoutRow> row_of(std::int32_t model, int field) {
+  const input::MaterialLayout* layout = input::material_layout(model);
+  if (layout == nullptr) return std::nullopt;
+  if (field == 1369) return input::unit_weight_row(*layout);
+  for (const input::LayoutRow& row : layout->rows)
+    if (row.field == field) return row;
+  return std::nullopt;
+}
+
+struct LabelCase {
+  std::int32_t model;
+  int field;
+  std::int32_t unit_flag;
+  const char* text;
+};
+
+TEST(MaterialLayouts, LabelsCarryTheUnitsOfTheProject) {
+  const LabelCase cases[] = {
+      {101, 1369, 1, "Total Unit Weight (kN/m³)"},
+      {101, 1369, 2, "Total Unit Weight (lbf/ft³)"},
+      {201, 1370, 1, "Undrained Shear Strength, Su (kPa)"},
+      {102, 1370, 2, "Undrained Shear Strength, Su (lbf/ft²)"},
+      {103, 1371, 1, "Su - Rate of Change, (kPa/m)"},
+      {107, 1371, 2, "Su - Rate of Change, (lbf/ft²/ft)"},
+      {104, 1370, 2, "CPT, qc (lbf/ft²)"},
+      {106, 1371, 1, "CPT qc - Rate of Change, (kPa/m)"},
+      {104, 1398, 2, "Yield Stress Ratio,YSR"},
+      {106, 1407, 1, "Interface Angle of Friction at Failure,Delta-f (deg)"},
+      {105, 1398, 2, "Plasticity Index, Ip (%)"},
+      {202, 1404, 1, "Bearing Capacity Factor, Nq"},
+      {227, 1370, 2, "SPT-N value "},
+      {129, 1371, 1, "SPT-N constant, Aplha "},
+      {229, 1398, 2, "LCPC Firction Coefficient, Alpha "},
+      // The limiting friction is held in the project's stress unit, and its label says so.
+      {130, 1407, 1, "LCPC Limiting Skin Friction, fs (kPa) "},
+      {229, 1407, 2, "LCPC Limiting Skin Friction, fs (lbf/ft²) "},
+  };
+  for (const LabelCase& c : cases) {
+    const auto row = row_of(c.model, c.field);
+    ASSERT_TRUE(row.has_value()) << c.model << " " << c.field;
+    EXPECT_EQ(input::label_text(*row, c.unit_flag), c.text) << c.model << " " << c.field;
+  }
+}
+
+struct OrderCase {
+  std::int32_t model;
+  bool cpt;
+  std::vector<int> fields;
+  std::vector<int> slots;  // of each field read
+};
+
+// Every field is read, shown or not, in the model's order; each value lands in its slot.
+TEST(MaterialLayouts, ReadBackOrderAndSlots) {
+  const OrderCase cases[] = {
+      {101, false, {1369, 1370, 1371}, {1, 2, 8}},
+      {102, false, {1369, 1370, 1371}, {1, 2, 8}},
+      {201, true, {1369, 1370, 1371}, {1, 2, 8}},
+      {103, false, {1369, 1370, 1371}, {1, 2, 8}},
+      {104, false, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
+      {104, true, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
+      {105, false, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
+      {106, true, {1369, 1370, 1371, 1407}, {1, 2, 8, 5}},
+      {107, false, {1369, 1370, 1371, 1398, 1404}, {1, 2, 8, 3, 4}},
+      {202, false, {1369, 1370, 1371, 1398, 1404}, {1, 2, 8, 3, 4}},
+      {129, false, {1369, 1370, 1371, 1372, 1375}, {1, 2, 3, 4, 5}},
+      {227, true, {1369, 1370, 1371, 1372, 1375}, {1, 2, 3, 4, 5}},
+      {130, false, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
+      {229, true, {1369, 1370, 1371}, {1, 2, 8}},
+  };
+  for (const OrderCase& c : cases) {
+    std::vector<int> read;
+    const input::MaterialCheck check = input::check_material(c.model, c.cpt, [&](int field) {
+      read.push_back(field);
+      return 1000.0 + field;  // each value names its field
+    });
+    EXPECT_EQ(check.status, 0) << c.model;
+    EXPECT_EQ(read, c.fields) << c.model;
+    std::vector<double> expected(8, 0.0);
+    for (std::size_t k = 0; k < c.fields.size(); ++k)
+      expected[static_cast<std::size_t>(c.slots[k] - 1)] = 1000.0 + c.fields[k];
+    if (c.model == 103) expected[3] = 9.0;  // the bearing factor the dialog does not show
+    EXPECT_EQ(std::vector<double>(check.slots.begin(), check.slots.end()), expected) << c.model;
+  }
+}
+
+struct RefusalCase {
+  std::int32_t model;
+  int field;
+  const char* message;
+  std::int32_t status;
+};
+
+// One value at a time is 0: the reading stops there with its message and status, and only the
+// values read before it reach their slots.
+TEST(MaterialLayouts, FirstRefusedValue) {
+  const RefusalCase cases[] = {
+      {101, 1369, "Soil unit weight must be greater than zero", 21},
+      {102, 1370, "Undrained shear strength must be greater than zero", 22},
+      {201, 1370, "Undrained shear strength must be greater than zero", 22},
+      {103, 1369, "Soil unit weight must be greater than zero", 21},
+      {103, 1370, "Undrained shear strength must be greater than zero", 22},
+      {104, 1369, "Soil unit weight must be greater than zero", 41},
+      {104, 1398, "Yield Stress Ratio,YSR for ICP clay must be greater than zero", 43},
+      {104, 1404, "Strength Sensitivity Index,St for ICP clay must be greater than zero", 44},
+      {104, 1407, "Friction Angle at Failure,Phi-f for ICP clay must be greater than zero", 45},
+      {105, 1369, "Soil unit weight must be greater than zero", 31},
+      {105, 1370, "Undrained shear strength must be greater than zero", 32},
+      {105, 1398, "Plasticity Index must be greater than zero", 33},
+      {106, 1369, "Soil unit weight must be greater than zero", 41},
+      {106, 1407, "Friction Angle at Failure,Phi-f for UWA clay must be greater than zero", 45},
+      {107, 1369, "Soil unit weight must be greater than zero", 31},
+      {202, 1398, "Alpha value must be greater than zero", 33},
+      {107, 1404, "Bearing Capacity Factor Nq must be greater than zero", 54},
+      {129, 1369, "Soil unit weight must be greater than zero", 121},
+      {227, 1370, "SPT-N value must be greater than zero", 122},
+      {129, 1372, "SPT-N constant, Beta must be greater than zero", 124},
+      {227, 1375, "SPT-N constant, Kb must be greater than zero", 125},
+      {130, 1369, "Soil unit weight must be greater than zero", 141},
+      {229, 1398, "LCPC Firction Coefficient Alpha must be greater than zero", 154},
+      {130, 1404, "LCPC End Bearing Coefficient Kc must be greater than zero", 154},
+      {229, 1407, "Limiting friction fs must be greater than zero", 154},
+  };
+  for (const RefusalCase& c : cases) {
+    std::vector<int> read;
+    const input::MaterialCheck check = input::check_material(c.model, false, [&](int field) {
+      read.push_back(field);
+      return field == c.field ? 0.0 : 2.5;
+    });
+    EXPECT_EQ(check.status, c.status) << c.model << " " << c.field;
+    EXPECT_EQ(check.field, c.field) << c.model;
+    EXPECT_EQ(check.message, c.message) << c.model;
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back(), c.field) << c.model << ": nothing is read after the refused value";
+    int stored = 0;
+    for (const double slot : check.slots) stored += slot == 2.5 ? 1 : 0;
+    EXPECT_EQ(stored, static_cast<int>(read.size()) - 1) << c.model;
+  }
+}
+
+// Fields without a check take 0, and hidden fields are read all the same.
+TEST(MaterialLayouts, UncheckedAndHiddenValues) {
+  auto with = [](std::int32_t model, bool cpt, int zero_field) {
+    return input::check_material(model, cpt, [&](int field) { return field == zero_field ? 0.0 : 3.0; });
+  };
+  EXPECT_EQ(with(107, false, 1370).status, 0);  // Alpha Clay: Su 0 is accepted
+  EXPECT_EQ(with(101, false, 1370).status, 22);
+  EXPECT_EQ(with(129, false, 1371).status, 0);  // SPT-N alpha
+  EXPECT_EQ(with(104, true, 1370).status, 0);   // ICP Clay: qc comes from the CPT
+  EXPECT_EQ(with(104, true, 1404).status, 44);
+  // LCPC with a CPT selected: the coefficients are not read and stay 0.
+  const input::MaterialCheck lcpc = with(130, true, 1398);
+  EXPECT_EQ(lcpc.status, 0);
+  for (const int slot : {3, 4, 5}) EXPECT_EQ(lcpc.slots[static_cast<std::size_t>(slot - 1)], 0.0) << slot;
+  EXPECT_EQ(with(130, false, 1398).status, 154);
+  // A USACE Clay material keeps 0 and 9.0 in slots 3 and 4 whatever the fields hold.
+  const input::MaterialCheck usace = with(103, false, 0);
+  EXPECT_EQ(usace.slots[2], 0.0);
+  EXPECT_EQ(usace.slots[3], 9.0);
+}
+
+TEST(MaterialLayouts, CheckLimit) {
+  const auto row = row_of(101, 1370);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_TRUE(input::passes_check(*row, 1e-8));
+  EXPECT_FALSE(input::passes_check(*row, std::nextafter(1e-8, 0.0)));
+  EXPECT_FALSE(input::passes_check(*row, -5.0));
+  EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::infinity()));
+  // A model without a layout reads nothing and refuses nothing.
+  int reads = 0;
+  const input::MaterialCheck none = input::check_material(999, false, [&](int) {
+    ++reads;
+    return 0.0;
+  });
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(reads, 0);
+}
+
+}  // namespace
