@@ -127,7 +127,99 @@ constexpr std::array<LayoutRow, 5> kLcpcRows{{
                " "),
 }};
 
-const std::array<MaterialLayout, 8> kLayouts{{
+// Granular models. Their limiting friction and end bearing are stresses in the project's unit
+// system, so the labels take the stress unit.
+constexpr std::string_view kPhiMessage = "Effective Friction Angle Phi must be greater than zero";
+constexpr std::string_view kApiPhiMessage = "API friction angle must be greater than zero";
+constexpr std::string_view kBetaFactorMessage = "Shaft Resistance Factor, Beta must be greater than zero";
+constexpr std::string_view kPhiCvMessage = "Friction Angle at Failure, Phi-cv must be greater than zero";
+constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
+constexpr std::array<int, 2> kApiSandButtons{1516, 1517};
+
+constexpr LayoutRow kLimitingFs = positive(1407, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
+                                           "Limit Skin Friction must be greater than zero", 54);
+constexpr LayoutRow kLimitingFb = positive(1408, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)",
+                                           "Limit End Bearing must be greater than zero", 54);
+
+constexpr std::array<std::int32_t, 1> kApiSandModels{121};
+constexpr std::array<LayoutRow, 5> kApiSandRows{{
+    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 52),
+    positive(1398, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)",
+             "Coefficient of lateral earth pressure must be greater than zero", 53),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 54),
+    kLimitingFs,
+    kLimitingFb,
+}};
+
+constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
+constexpr std::array<LayoutRow, 5> kRp2geoSandRows{{
+    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(1398, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    kLimitingFs,
+    kLimitingFb,
+}};
+
+constexpr std::array<std::int32_t, 1> kUsaceSandModels{123};
+constexpr std::array<LayoutRow, 3> kUsaceSandRows{{
+    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(1398, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+}};
+
+constexpr std::array<int, 1> kCptSandButtons{1516};
+constexpr LayoutRow kQcRow = plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden);
+constexpr LayoutRow kQcRateRow = plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
+constexpr std::string_view kDeltaCv = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
+constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
+constexpr std::array<LayoutRow, 3> kIcpSandRows{{
+    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 63)}};
+constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
+constexpr std::array<LayoutRow, 3> kUwaSandRows{{
+    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 93)}};
+
+constexpr std::array<std::int32_t, 1> kFurgoSandModels{125};
+constexpr std::array<std::int32_t, 1> kNgiSandModels{127};
+constexpr std::array<LayoutRow, 2> kQcOnlyRows{{kQcRow, kQcRateRow}};
+
+constexpr std::array<std::int32_t, 3> kFhwaSandModels{221, 222, 223};
+constexpr std::array<LayoutRow, 1> kFhwaSandRows{{
+    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kPhiMessage, 132)}};
+constexpr std::array<FixedSlot, 2> kFhwaSandFixed{{{3, 0.0}, {8, 0.0}}};
+
+constexpr LayoutRow hidden_row(LayoutRow row) {
+  row.hidden = true;
+  return row;
+}
+
+constexpr std::array<std::int32_t, 1> kRationalBetaModels{224};
+constexpr std::array<LayoutRow, 4> kRationalBetaRows{{
+    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    hidden_row(plain(1371, {}, U::none, 8, {})),
+    positive(1398, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)",
+             "In-situ Stress Coefficient K0 must be greater than zero", 143),
+    positive(1404, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)",
+             "Construction Effect Coefficient K/k0 must be greater than zero", 144),
+}};
+
+constexpr std::array<std::int32_t, 1> kBetaSandModels{225};
+constexpr std::array<LayoutRow, 2> kBetaSandRows{{
+    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    positive(1398, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)", "Beta value must be greater than zero",
+             143),
+}};
+constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
+
+// With a CPT selected, Ic is not read: the slot holds 0 as with the LCPC coefficients.
+constexpr std::array<std::int32_t, 1> kUwaCptModels{228};
+constexpr std::array<LayoutRow, 3> kUwaCptRows{{
+    plain(1370, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
+    plain(1371, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(1398, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)",
+             "CPT soil behaviour type index Ic must be greater than zero", 154, C::unread),
+}};
+
+const std::array<MaterialLayout, 19> kLayouts{{
     {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed, 21},
     {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed, 21},
     {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {},
@@ -140,6 +232,19 @@ const std::array<MaterialLayout, 8> kLayouts{{
     {kSptModels, {}, {}, kSptButtons, kSptRows, {}, 121},
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
      "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, 141, true},
+    {kApiSandModels, "Advanced properties for API Sand", {}, kApiSandButtons, kApiSandRows, {}, 51},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kApiSandButtons, kRp2geoSandRows, {}, 61},
+    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kApiSandButtons, kUsaceSandRows, {}, 61},
+    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {},
+     61, true},
+    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, 91, true},
+    {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, 71, true, true},
+    {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, 101, true, true},
+    {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed, 131},
+    {kRationalBetaModels, "Advanced properties for Rational Beta Sand", {}, {}, kRationalBetaRows, {}, 141},
+    {kBetaSandModels, "Advanced properties for Beta Sand", {}, {}, kBetaSandRows, kBetaSandFixed, 141},
+    {kUwaCptModels, "Advanced properties for UWA CPT method (Doan and Lahane 2021)", {}, {}, kUwaCptRows, {}, 141,
+     true},
 }};
 
 std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {

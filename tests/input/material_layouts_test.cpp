@@ -50,6 +50,25 @@ TEST(MaterialLayouts, LabelsCarryTheUnitsOfTheProject) {
       // The limiting friction is held in the project's stress unit, and its label says so.
       {130, 1407, 1, "LCPC Limiting Skin Friction, fs (kPa) "},
       {229, 1407, 2, "LCPC Limiting Skin Friction, fs (lbf/ft²) "},
+      {121, 1370, 1, "API Friction Angle, Delta (Deg)"},
+      {121, 1398, 2, "Coefficient of lateral earth pressure, K"},
+      {121, 1407, 1, "Limiting Skin Friction, fs (kPa)"},
+      {122, 1407, 2, "Limiting Skin Friction, fs (lbf/ft²)"},
+      {122, 1408, 2, "Limiting Unit End Bearing, fb (lbf/ft²)"},
+      {122, 1398, 1, "Shaft Resistance Factor, Beta"},
+      {123, 1370, 2, "Effective Friction Angle (deg)"},
+      {123, 1398, 1, "Factor for Shaft Resistance, Beta"},
+      {126, 1398, 1, "Constant Volume Interface Angle of Friction, Delta-cv (deg)"},
+      {127, 1370, 2, "CPT, qc (lbf/ft²)"},
+      {125, 1371, 1, "CPT qc - Rate of Change, (kPa/m)"},
+      {222, 1370, 1, "Effective Friction Angle (deg)"},
+      {224, 1370, 1, "Effective Friction Angle (Deg)"},
+      {224, 1398, 1, "In-situ Stress Coefficient, K0 "},
+      {224, 1404, 2, "Construction Effect Coefficient, K/K0 "},
+      {225, 1398, 1, "Factor for Shaft Resistance, Beta "},
+      {228, 1370, 2, "CPT, qt (lbf/ft²)"},
+      {228, 1371, 1, "CPT qt - Rate of Change, (kPa/m)"},
+      {228, 1398, 1, "CPT soil behaviour type index, Ic"},
   };
   for (const LabelCase& c : cases) {
     const auto row = row_of(c.model, c.field);
@@ -82,6 +101,22 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
       {227, true, {1369, 1370, 1371, 1372, 1375}, {1, 2, 3, 4, 5}},
       {130, false, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
       {229, true, {1369, 1370, 1371}, {1, 2, 8}},
+      // Slot 8 of the API sands stays 0 whatever field 1371 holds.
+      {121, false, {1369, 1370, 1398, 1404, 1407, 1408}, {1, 2, 3, 4, 5, 6}},
+      {122, false, {1369, 1370, 1398, 1404, 1407, 1408}, {1, 2, 3, 4, 5, 6}},
+      {123, false, {1369, 1370, 1398, 1404}, {1, 2, 3, 4}},
+      {124, true, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
+      {126, false, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
+      {125, true, {1369, 1370, 1371}, {1, 2, 8}},
+      {127, false, {1369, 1370, 1371}, {1, 2, 8}},
+      {221, false, {1369, 1370}, {1, 2}},
+      {222, false, {1369, 1370}, {1, 2}},
+      {223, true, {1369, 1370}, {1, 2}},
+      // The hidden field 1371 still reaches slot 8.
+      {224, false, {1369, 1370, 1371, 1398, 1404}, {1, 2, 8, 3, 4}},
+      {225, false, {1369, 1370, 1398}, {1, 2, 3}},
+      {228, false, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
+      {228, true, {1369, 1370, 1371}, {1, 2, 8}},
   };
   for (const OrderCase& c : cases) {
     std::vector<int> read;
@@ -135,6 +170,31 @@ TEST(MaterialLayouts, FirstRefusedValue) {
       {229, 1398, "LCPC Firction Coefficient Alpha must be greater than zero", 154},
       {130, 1404, "LCPC End Bearing Coefficient Kc must be greater than zero", 154},
       {229, 1407, "Limiting friction fs must be greater than zero", 154},
+      {121, 1369, "Soil unit weight must be greater than zero", 51},
+      {121, 1370, "API friction angle must be greater than zero", 52},
+      {121, 1398, "Coefficient of lateral earth pressure must be greater than zero", 53},
+      {121, 1404, "Bearing Capacity Factor Nq must be greater than zero", 54},
+      {121, 1407, "Limit Skin Friction must be greater than zero", 54},
+      {122, 1408, "Limit End Bearing must be greater than zero", 54},
+      {122, 1369, "Soil unit weight must be greater than zero", 61},
+      {123, 1370, "API friction angle must be greater than zero", 62},
+      {122, 1398, "Shaft Resistance Factor, Beta must be greater than zero", 63},
+      {123, 1404, "Bearing Capacity Factor Nq must be greater than zero", 64},
+      {124, 1369, "Soil unit weight must be greater than zero", 61},
+      {124, 1398, "Friction Angle at Failure, Phi-cv must be greater than zero", 63},
+      {125, 1369, "Soil unit weight must be greater than zero", 71},
+      {126, 1369, "Soil unit weight must be greater than zero", 91},
+      {126, 1398, "Friction Angle at Failure, Phi-cv must be greater than zero", 93},
+      {127, 1369, "Soil unit weight must be greater than zero", 101},
+      {221, 1369, "Soil unit weight must be greater than zero", 131},
+      {223, 1370, "Effective Friction Angle Phi must be greater than zero", 132},
+      {224, 1369, "Soil unit weight must be greater than zero", 141},
+      {225, 1370, "Effective Friction Angle Phi must be greater than zero", 142},
+      {224, 1398, "In-situ Stress Coefficient K0 must be greater than zero", 143},
+      {224, 1404, "Construction Effect Coefficient K/k0 must be greater than zero", 144},
+      {225, 1398, "Beta value must be greater than zero", 143},
+      {228, 1369, "Soil unit weight must be greater than zero", 141},
+      {228, 1398, "CPT soil behaviour type index Ic must be greater than zero", 154},
   };
   for (const RefusalCase& c : cases) {
     std::vector<int> read;
@@ -168,6 +228,14 @@ TEST(MaterialLayouts, UncheckedAndHiddenValues) {
   EXPECT_EQ(lcpc.status, 0);
   for (const int slot : {3, 4, 5}) EXPECT_EQ(lcpc.slots[static_cast<std::size_t>(slot - 1)], 0.0) << slot;
   EXPECT_EQ(with(130, false, 1398).status, 154);
+  // UWA CPT: Ic 0 is accepted with a CPT selected and refused without one.
+  EXPECT_EQ(with(228, true, 1398).status, 0);
+  EXPECT_EQ(with(228, false, 1398).status, 154);
+  EXPECT_EQ(with(125, true, 1370).status, 0);  // Furgo Sand: any hidden qc
+  // An FHWA Gravel material keeps slots 1 and 2 only.
+  const input::MaterialCheck gravel = with(223, false, 0);
+  EXPECT_EQ(gravel.slots[2], 0.0);
+  EXPECT_EQ(gravel.slots[7], 0.0);
   // A USACE Clay material keeps 0 and 9.0 in slots 3 and 4 whatever the fields hold.
   const input::MaterialCheck usace = with(103, false, 0);
   EXPECT_EQ(usace.slots[2], 0.0);

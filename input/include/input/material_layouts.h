@@ -34,6 +34,7 @@ struct LayoutRow {
   std::string_view message;   // of the refusal
   std::int32_t status = 0;    // of the refusal
   WithCpt with_cpt = WithCpt::same;
+  bool hidden = false;        // never shown, read back all the same
 };
 
 struct FixedSlot {
@@ -56,6 +57,8 @@ struct MaterialLayout {
   std::int32_t unit_weight_status = 0;
   // With a CPT record selected the basic group is hidden, and with it the rows that hide.
   bool follows_cpt = false;
+  // The third group is hidden although its title is set.
+  bool group_hidden = false;
 };
 
 // The layout of a model number; nullptr for a number without one.
