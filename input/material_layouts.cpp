@@ -29,7 +29,7 @@ constexpr LayoutRow plain(int field, std::string_view label, LabelUnit unit, int
 constexpr LayoutRow positive(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
                              std::string_view message, std::int32_t status, WithCpt with_cpt = WithCpt::same) {
   LayoutRow row = plain(field, label, unit, slot, format, with_cpt);
-  row.checked = true;
+  row.check = Check::positive;
   row.message = message;
   row.status = status;
   return row;
@@ -134,7 +134,7 @@ constexpr std::string_view kApiPhiMessage = "API friction angle must be greater 
 constexpr std::string_view kBetaFactorMessage = "Shaft Resistance Factor, Beta must be greater than zero";
 constexpr std::string_view kPhiCvMessage = "Friction Angle at Failure, Phi-cv must be greater than zero";
 constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
-constexpr std::array<int, 2> kApiSandButtons{1516, 1517};
+constexpr std::array<int, 2> kBothTableButtons{1516, 1517};
 
 constexpr LayoutRow kLimitingFs = positive(1407, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
                                            "Limit Skin Friction must be greater than zero", 54);
@@ -219,7 +219,137 @@ constexpr std::array<LayoutRow, 3> kUwaCptRows{{
              "CPT soil behaviour type index Ic must be greater than zero", 154, C::unread),
 }};
 
-const std::array<MaterialLayout, 19> kLayouts{{
+constexpr LayoutRow not_negative(int field, std::string_view label, LabelUnit unit, int slot, std::string_view message,
+                                 std::int32_t status) {
+  LayoutRow row = positive(field, label, unit, slot, "(F15.3)", message, status);
+  row.check = Check::not_negative;
+  return row;
+}
+
+constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
+  row.shows = shows;
+  row.preset = preset;
+  return row;
+}
+
+// Rock models: the strength rows, then the hidden field 1375 that lands in slot 7.
+constexpr LayoutRow kUcsRow =
+    positive(1370, "UCS ", U::stress, 2, "(ES15.3)", "Rock UCS must be greater than zero", 152);
+constexpr LayoutRow kUcsRateRow = plain(1371, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
+constexpr LayoutRow kRockLeftover = hidden_row(plain(1375, {}, U::none, 7, {}));
+constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
+constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
+constexpr std::string_view kAlphaMessage = "Factor for Shaft Resistance, Alpha must be greater than zero";
+constexpr std::string_view kBetaMessage = "Factor for Shaft Resistance, Beta must be greater than zero";
+constexpr std::string_view kNcrMessage = "Bearing Capacity Factor, Ncr must be greater than zero";
+constexpr std::string_view kRockFsLabel = "Ultimate Shaft Rsistance, fs ";
+constexpr std::string_view kRockFsMessage = "Ultimate Shaft Rsistance, fs must be greater than zero";
+
+constexpr std::array<std::int32_t, 1> kGeneralRockModels{141};
+constexpr std::array<LayoutRow, 6> kGeneralRockRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(1404, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)",
+             "Spacing of discontinuities, s must be greater than zero", 155),
+    positive(1407, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)",
+             "Aperture of discontinuities, g must be greater than zero", 156),
+}};
+
+// Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
+// a material that holds none shows the usual 0.5 and 2.5.
+constexpr std::array<std::int32_t, 1> kRoweModels{241};
+constexpr std::array<int, 1> kRoweButtons{1516};
+constexpr std::array<LayoutRow, 6> kRoweRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    showing(positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155), Shows::slot_or_preset, 0.5),
+    showing(positive(1407, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)", kNcrMessage, 156),
+            Shows::slot_or_preset, 2.5),
+}};
+
+constexpr std::array<std::int32_t, 1> kWilliamsModels{242};
+constexpr std::array<LayoutRow, 6> kWilliamsRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+}};
+
+constexpr std::array<std::int32_t, 1> kZhangModels{243};
+constexpr std::array<LayoutRow, 7> kZhangRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    showing(positive(1407, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)",
+                     "Factor for End Bearing Resistance, Alpha must be greater than zero", 156),
+            Shows::preset, 4.83),
+    showing(positive(1408, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)",
+                     "Factor for End Bearing Resistance, Beta must be greater than zero", 156),
+            Shows::preset, 0.51),
+}};
+
+constexpr std::array<std::int32_t, 1> kPellsModels{244};
+constexpr std::array<LayoutRow, 5> kPellsRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(1404, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)",
+             "Ultimate End Bearing Rsistance, fb must be greater than zero", 155),
+}};
+
+constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
+constexpr std::array<int, 1> kKulhawyButtons{1516};
+constexpr std::array<LayoutRow, 5> kKulhawyRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)",
+             "Factor for Shaft Resistance, Chi must be greater than zero", 154),
+    positive(1404, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 155),
+}};
+constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
+
+constexpr std::array<std::int32_t, 1> kWeatheredRockModels{246};
+constexpr std::array<LayoutRow, 6> kWeatheredRockRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+}};
+
+constexpr std::array<std::int32_t, 1> kUserRockModels{247};
+constexpr std::array<LayoutRow, 3> kUserRockRows{{
+    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+                 "Ultimate Shaft Resistance, fs cannot be less than zero", 162),
+    not_negative(1371, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 163),
+    hidden_row(plain(1375, {}, U::none, 6, {})),
+}};
+
+constexpr std::array<std::int32_t, 4> kUserSoilModels{108, 128, 203, 226};
+constexpr std::array<LayoutRow, 4> kUserSoilRows{{
+    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+                 "Ultimate Shaft Resistance, fs cannot be less than zero", 112),
+    not_negative(1372, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 112),
+    plain(1371, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
+    plain(1375, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
+}};
+
+constexpr std::array<std::int32_t, 2> kNullModels{0, 100};
+
+const std::array<MaterialLayout, 29> kLayouts{{
     {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed, 21},
     {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed, 21},
     {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {},
@@ -232,9 +362,9 @@ const std::array<MaterialLayout, 19> kLayouts{{
     {kSptModels, {}, {}, kSptButtons, kSptRows, {}, 121},
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
      "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, 141, true},
-    {kApiSandModels, "Advanced properties for API Sand", {}, kApiSandButtons, kApiSandRows, {}, 51},
-    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kApiSandButtons, kRp2geoSandRows, {}, 61},
-    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kApiSandButtons, kUsaceSandRows, {}, 61},
+    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}, 51},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kRp2geoSandRows, {}, 61},
+    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}, 61},
     {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {},
      61, true},
     {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, 91, true},
@@ -245,12 +375,26 @@ const std::array<MaterialLayout, 19> kLayouts{{
     {kBetaSandModels, "Advanced properties for Beta Sand", {}, {}, kBetaSandRows, kBetaSandFixed, 141},
     {kUwaCptModels, "Advanced properties for UWA CPT method (Doan and Lahane 2021)", {}, {}, kUwaCptRows, {}, 141,
      true},
+    {kGeneralRockModels, "Advanced properties for rock - Canadian Foundation Engineering Manual 4th Edition", {}, {},
+     kGeneralRockRows, {}, 151},
+    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}, 151},
+    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kWilliamsRows, {},
+     151},
+    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}, 151},
+    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}, 151},
+    {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
+     kKulhawyFixed, 151},
+    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kWeatheredRockRows, {}, 151},
+    {kUserRockModels, {}, {}, {}, kUserRockRows, {}, 161},
+    {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}, 111},
+    {kNullModels, {}, {}, {}, {}, {}, 0, false, false, true},
 }};
 
 std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {
   const bool si = unit_flag == 1;
   switch (unit) {
     case LabelUnit::none: return {};
+    case LabelUnit::length: return si ? "(m)" : "(ft)";
     case LabelUnit::unit_weight: return si ? "(kN/m³)" : "(lbf/ft³)";
     case LabelUnit::stress: return si ? "(kPa)" : "(lbf/ft²)";
     case LabelUnit::stress_per_depth: return si ? "(kPa/m)" : "(lbf/ft²/ft)";
@@ -279,13 +423,18 @@ std::string label_text(const LayoutRow& row, std::int32_t unit_flag) {
 }
 
 bool passes_check(const LayoutRow& row, double value) {
-  return !row.checked || (std::isfinite(value) && value >= kSmallest);
+  switch (row.check) {
+    case Check::none: return true;
+    case Check::positive: return std::isfinite(value) && value >= kSmallest;
+    case Check::not_negative: return std::isfinite(value) && value >= 0.0;
+  }
+  return false;
 }
 
 MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::function<double(int field)>& value_of) {
   MaterialCheck result;
   const MaterialLayout* layout = material_layout(model);
-  if (layout == nullptr) return result;
+  if (layout == nullptr || layout->no_parameters) return result;
   auto read = [&](const LayoutRow& row) {
     const double value = value_of(row.field);
     if (!passes_check(row, value)) {

@@ -69,6 +69,22 @@ TEST(MaterialLayouts, LabelsCarryTheUnitsOfTheProject) {
       {228, 1370, 2, "CPT, qt (lbf/ft²)"},
       {228, 1371, 1, "CPT qt - Rate of Change, (kPa/m)"},
       {228, 1398, 1, "CPT soil behaviour type index, Ic"},
+      {141, 1398, 2, "Ultimate Shaft Rsistance, fs (lbf/ft²)"},
+      {141, 1404, 1, "Spacing of discontinuities, s (m)"},
+      {141, 1407, 2, "Aperture of discontinuities, g (ft)"},
+      {241, 1370, 1, "UCS (kPa)"},
+      {246, 1371, 2, "UCS Strength - Rate of Change, (lbf/ft²/ft)"},
+      {241, 1407, 1, "Bearing Capacity Factor, Ncr "},
+      {242, 1398, 1, "Side resistance reduction factor, Alpha"},
+      {243, 1408, 1, "Factor for End Bearing Resistance, Beta"},
+      {244, 1404, 2, "Ultimate End Bearing Rsistance, fb (lbf/ft²)"},
+      {245, 1398, 1, "Factor for Shaft Resistance, Chi"},
+      {246, 1404, 1, "Factor for Shaft Resistance, Beta"},
+      {247, 1370, 2, "Ultimate Shaft Resistance, fs (lbf/ft²)"},
+      {247, 1371, 1, "Ultimate End Bearing Resistance, fb (kPa)"},
+      {108, 1371, 1, "Ultimate fs - Rate of Change (kPa/m)"},
+      {226, 1375, 2, "Ultimate fb - Rate of Change (lbf/ft²/ft)"},
+      {203, 1372, 2, "Ultimate End Bearing Resistance, fb (lbf/ft²)"},
   };
   for (const LabelCase& c : cases) {
     const auto row = row_of(c.model, c.field);
@@ -117,6 +133,22 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
       {225, false, {1369, 1370, 1398}, {1, 2, 3}},
       {228, false, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
       {228, true, {1369, 1370, 1371}, {1, 2, 8}},
+      // Rock: the hidden field 1375 lands in slot 7.
+      {141, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
+      {241, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
+      {242, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
+      {246, true, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
+      {243, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407, 1408}, {1, 2, 8, 7, 3, 4, 5, 6}},
+      {244, false, {1369, 1370, 1371, 1375, 1398, 1404}, {1, 2, 8, 7, 3, 4}},
+      {245, false, {1369, 1370, 1371, 1375, 1398, 1404}, {1, 2, 8, 7, 3, 5}},
+      {247, false, {1369, 1370, 1371, 1375}, {1, 3, 4, 6}},
+      {108, false, {1369, 1370, 1372, 1371, 1375}, {1, 3, 4, 5, 6}},
+      {128, false, {1369, 1370, 1372, 1371, 1375}, {1, 3, 4, 5, 6}},
+      {203, false, {1369, 1370, 1372, 1371, 1375}, {1, 3, 4, 5, 6}},
+      {226, true, {1369, 1370, 1372, 1371, 1375}, {1, 3, 4, 5, 6}},
+      // The null material reads nothing.
+      {100, false, {}, {}},
+      {0, false, {}, {}},
   };
   for (const OrderCase& c : cases) {
     std::vector<int> read;
@@ -130,6 +162,7 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
     for (std::size_t k = 0; k < c.fields.size(); ++k)
       expected[static_cast<std::size_t>(c.slots[k] - 1)] = 1000.0 + c.fields[k];
     if (c.model == 103) expected[3] = 9.0;  // the bearing factor the dialog does not show
+    if (c.model == 245) expected[3] = 0.5;
     EXPECT_EQ(std::vector<double>(check.slots.begin(), check.slots.end()), expected) << c.model;
   }
 }
@@ -139,6 +172,7 @@ struct RefusalCase {
   int field;
   const char* message;
   std::int32_t status;
+  double value = 0.0;  // the refused value
 };
 
 // One value at a time is 0: the reading stops there with its message and status, and only the
@@ -195,12 +229,38 @@ TEST(MaterialLayouts, FirstRefusedValue) {
       {225, 1398, "Beta value must be greater than zero", 143},
       {228, 1369, "Soil unit weight must be greater than zero", 141},
       {228, 1398, "CPT soil behaviour type index Ic must be greater than zero", 154},
+      {141, 1369, "Soil unit weight must be greater than zero", 151},
+      {245, 1369, "Soil unit weight must be greater than zero", 151},
+      {241, 1370, "Rock UCS must be greater than zero", 152},
+      {244, 1370, "Rock UCS must be greater than zero", 152},
+      {141, 1398, "Ultimate Shaft Rsistance, fs must be greater than zero", 154},
+      {244, 1398, "Ultimate Shaft Rsistance, fs must be greater than zero", 154},
+      {141, 1404, "Spacing of discontinuities, s must be greater than zero", 155},
+      {141, 1407, "Aperture of discontinuities, g must be greater than zero", 156},
+      {241, 1398, "Factor for Shaft Resistance, Alpha must be greater than zero", 154},
+      {242, 1404, "Factor for Shaft Resistance, Beta must be greater than zero", 155},
+      {243, 1398, "Factor for Shaft Resistance, Alpha must be greater than zero", 154},
+      {246, 1404, "Factor for Shaft Resistance, Beta must be greater than zero", 155},
+      {241, 1407, "Bearing Capacity Factor, Ncr must be greater than zero", 156},
+      {242, 1407, "Bearing Capacity Factor, Ncr must be greater than zero", 156},
+      {246, 1407, "Bearing Capacity Factor, Ncr must be greater than zero", 156},
+      {243, 1407, "Factor for End Bearing Resistance, Alpha must be greater than zero", 156},
+      {243, 1408, "Factor for End Bearing Resistance, Beta must be greater than zero", 156},
+      {244, 1404, "Ultimate End Bearing Rsistance, fb must be greater than zero", 155},
+      {245, 1398, "Factor for Shaft Resistance, Chi must be greater than zero", 154},
+      {245, 1404, "Bearing Capacity Factor, Ncr must be greater than zero", 155},
+      {247, 1369, "Soil unit weight must be greater than zero", 161},
+      {247, 1370, "Ultimate Shaft Resistance, fs cannot be less than zero", 162, -0.5},
+      {247, 1371, "Ultimate End Bearing Resistance, fb cannot be less than zero", 163, -0.5},
+      {108, 1369, "Soil unit weight must be greater than zero", 111},
+      {128, 1370, "Ultimate Shaft Resistance, fs cannot be less than zero", 112, -0.5},
+      {226, 1372, "Ultimate End Bearing Resistance, fb cannot be less than zero", 112, -0.5},
   };
   for (const RefusalCase& c : cases) {
     std::vector<int> read;
     const input::MaterialCheck check = input::check_material(c.model, false, [&](int field) {
       read.push_back(field);
-      return field == c.field ? 0.0 : 2.5;
+      return field == c.field ? c.value : 2.5;
     });
     EXPECT_EQ(check.status, c.status) << c.model << " " << c.field;
     EXPECT_EQ(check.field, c.field) << c.model;
@@ -232,6 +292,11 @@ TEST(MaterialLayouts, UncheckedAndHiddenValues) {
   EXPECT_EQ(with(228, true, 1398).status, 0);
   EXPECT_EQ(with(228, false, 1398).status, 154);
   EXPECT_EQ(with(125, true, 1370).status, 0);  // Furgo Sand: any hidden qc
+  // User-defined resistances of 0 are accepted, a rock's are not.
+  EXPECT_EQ(with(226, false, 1370).status, 0);
+  EXPECT_EQ(with(128, false, 1372).status, 0);
+  EXPECT_EQ(with(247, false, 1371).status, 0);
+  EXPECT_EQ(with(244, false, 1398).status, 154);
   // An FHWA Gravel material keeps slots 1 and 2 only.
   const input::MaterialCheck gravel = with(223, false, 0);
   EXPECT_EQ(gravel.slots[2], 0.0);
@@ -242,6 +307,31 @@ TEST(MaterialLayouts, UncheckedAndHiddenValues) {
   EXPECT_EQ(usace.slots[3], 9.0);
 }
 
+// Beta and Ncr of Rowe and Armitage show the stored slots (0.5 and 2.5 only for a slot holding
+// 0); Zhang and Einstein's end-bearing factors show their fixed values.
+TEST(MaterialLayouts, ShownValues) {
+  struct Case {
+    std::int32_t model;
+    int field;
+    input::Shows shows;
+    double preset;
+  };
+  const Case cases[] = {
+      {241, 1404, input::Shows::slot_or_preset, 0.5},
+      {241, 1407, input::Shows::slot_or_preset, 2.5},
+      {243, 1407, input::Shows::preset, 4.83},
+      {243, 1408, input::Shows::preset, 0.51},
+      {242, 1404, input::Shows::slot, 0.0},
+  };
+  for (const Case& c : cases) {
+    const auto row = row_of(c.model, c.field);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->shows, c.shows) << c.model << " " << c.field;
+    EXPECT_EQ(row->preset, c.preset) << c.model << " " << c.field;
+  }
+  EXPECT_TRUE(input::material_layout(100)->no_parameters);
+}
+
 TEST(MaterialLayouts, CheckLimit) {
   const auto row = row_of(101, 1370);
   ASSERT_TRUE(row.has_value());
@@ -250,6 +340,11 @@ TEST(MaterialLayouts, CheckLimit) {
   EXPECT_FALSE(input::passes_check(*row, -5.0));
   EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::quiet_NaN()));
   EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::infinity()));
+  const auto user = row_of(108, 1370);
+  ASSERT_TRUE(user.has_value());
+  EXPECT_TRUE(input::passes_check(*user, 0.0));
+  EXPECT_FALSE(input::passes_check(*user, -1e-300));
+  EXPECT_FALSE(input::passes_check(*user, std::numeric_limits<double>::quiet_NaN()));
   // A model without a layout reads nothing and refuses nothing.
   int reads = 0;
   const input::MaterialCheck none = input::check_material(999, false, [&](int) {

@@ -14,13 +14,26 @@
 
 namespace input {
 
-enum class LabelUnit : std::uint8_t { none, unit_weight, stress, stress_per_depth };
+enum class LabelUnit : std::uint8_t { none, length, unit_weight, stress, stress_per_depth };
 
 // How a row fares while a CPT record is selected.
 enum class WithCpt : std::uint8_t {
   same,       // as without one
   hidden,     // hidden, still read back and checked
   unread,     // hidden and not read back: its slot stays 0
+};
+
+enum class Check : std::uint8_t {
+  none,
+  positive,      // a value below 1e-8 is refused
+  not_negative,  // a negative value is refused
+};
+
+// What the display puts into a row's field.
+enum class Shows : std::uint8_t {
+  slot,            // the row's slot
+  preset,          // the row's preset, read-only
+  slot_or_preset,  // the slot, or the preset for a slot holding 0
 };
 
 struct LayoutRow {
@@ -30,11 +43,13 @@ struct LayoutRow {
   std::string_view after;     // text after the unit text
   int slot = 0;               // shown from and read back into
   std::string_view format;    // empty: the field's own format
-  bool checked = false;       // a value below 1e-8 is refused
+  Check check = Check::none;
   std::string_view message;   // of the refusal
   std::int32_t status = 0;    // of the refusal
   WithCpt with_cpt = WithCpt::same;
   bool hidden = false;        // never shown, read back all the same
+  Shows shows = Shows::slot;
+  double preset = 0.0;
 };
 
 struct FixedSlot {
@@ -59,18 +74,20 @@ struct MaterialLayout {
   bool follows_cpt = false;
   // The third group is hidden although its title is set.
   bool group_hidden = false;
+  // The null material: no parameter field at all, not even the unit weight.
+  bool no_parameters = false;
 };
 
 // The layout of a model number; nullptr for a number without one.
 [[nodiscard]] const MaterialLayout* material_layout(std::int32_t model);
 
-// The unit weight row every layout reads first.
+// The unit weight row every layout but the null material's reads first.
 [[nodiscard]] LayoutRow unit_weight_row(const MaterialLayout& layout);
 
 // A label as the dialog shows it: its text, then the unit text of the unit system (1 SI).
 [[nodiscard]] std::string label_text(const LayoutRow& row, std::int32_t unit_flag);
 
-// Whether a value passes the check of its row: at least 1e-8 and finite.
+// Whether a value passes the check of its row; a value that is not finite passes no check.
 [[nodiscard]] bool passes_check(const LayoutRow& row, double value);
 
 // The outcome of checking a material's values: status 0 and the slots to store, or the first
