@@ -422,6 +422,12 @@ std::string label_text(const LayoutRow& row, std::int32_t unit_flag) {
   return text;
 }
 
+double shown_value(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots) {
+  if (row.shows == Shows::preset || row.slot < 1 || row.slot > model::kMaterialParams) return row.preset;
+  const double stored = slots[static_cast<std::size_t>(row.slot - 1)];
+  return row.shows == Shows::slot_or_preset && stored == 0.0 ? row.preset : stored;
+}
+
 bool passes_check(const LayoutRow& row, double value) {
   switch (row.check) {
     case Check::none: return true;

@@ -332,6 +332,33 @@ TEST(MaterialLayouts, ShownValues) {
   EXPECT_TRUE(input::material_layout(100)->no_parameters);
 }
 
+// Reopening a Rowe and Armitage material shows the beta and Ncr it holds, so OK keeps them.
+TEST(MaterialLayouts, StoredFactorsShowAgain) {
+  struct Case {
+    std::int32_t model;
+    int field;
+    double stored;
+    double shown;
+  };
+  const Case cases[] = {
+      {241, 1404, 0.6, 0.6}, {241, 1404, 0.0, 0.5}, {241, 1407, 3.1, 3.1}, {241, 1407, 0.0, 2.5},
+      {243, 1407, 7.0, 4.83}, {243, 1408, 0.0, 0.51}, {245, 1404, 12.5, 12.5},  // Ncr from slot 5
+      {242, 1404, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const auto row = row_of(c.model, c.field);
+    ASSERT_TRUE(row.has_value());
+    std::array<double, 8> slots{};
+    slots[static_cast<std::size_t>(row->slot - 1)] = c.stored;
+    EXPECT_EQ(input::shown_value(*row, slots), c.shown) << c.model << " " << c.field << " " << c.stored;
+  }
+  // Beta 0.6 typed, read back and shown again stays 0.6.
+  const input::MaterialCheck saved =
+      input::check_material(241, false, [](int field) { return field == 1404 ? 0.6 : 1.0; });
+  ASSERT_EQ(saved.status, 0);
+  EXPECT_EQ(input::shown_value(*row_of(241, 1404), saved.slots), 0.6);
+}
+
 TEST(MaterialLayouts, CheckLimit) {
   const auto row = row_of(101, 1370);
   ASSERT_TRUE(row.has_value());

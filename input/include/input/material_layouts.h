@@ -87,6 +87,9 @@ struct MaterialLayout {
 // A label as the dialog shows it: its text, then the unit text of the unit system (1 SI).
 [[nodiscard]] std::string label_text(const LayoutRow& row, std::int32_t unit_flag);
 
+// The value the display puts into a row's field from the material's slots (slot k at [k - 1]).
+[[nodiscard]] double shown_value(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots);
+
 // Whether a value passes the check of its row; a value that is not finite passes no check.
 [[nodiscard]] bool passes_check(const LayoutRow& row, double value);
 
