@@ -19,6 +19,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "input/material_state.h"
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
@@ -110,16 +111,6 @@ void soil_layer_grid(const windows::ToolkitEvent& event) {
 constexpr int kBlue = 255 * 65536;
 constexpr int kDefaultColour = -1;
 
-struct MaterialEditState {
-  std::array<std::array<MaterialEditBackup, model::kMaxMaterials>, 2> backups;
-  std::int32_t advanced_input_layer = 1;
-};
-
-MaterialEditState& material_edit_state() {
-  static MaterialEditState s;
-  return s;
-}
-
 // The material chosen in the material list, in the set of the project's pile type; 0 when the
 // list shows none (or the material dialog is not loaded).
 struct ChosenMaterial {
@@ -145,14 +136,7 @@ void show_material_colour() {
   dialogs::WDialogColour(1417, std::nullopt, m.set->MATERIALCOLOUR[m.index]);
 }
 
-void back_up(const ChosenMaterial& m) {
-  MaterialEditBackup* backup = material_edit_backup(m.set_number, m.index);
-  if (backup == nullptr) return;
-  backup->soil_type = m.set->MATERIALSOILTYPE[m.index];
-  backup->model_number = m.set->MODELNUMBER[m.index];
-  for (int k = 1; k <= model::kMaterialParams; ++k)
-    backup->parameters[static_cast<std::size_t>(k - 1)] = m.set->MATERIALPARAMS[m.index][k];
-}
+void back_up(const ChosenMaterial& m) { input::back_up_material(*m.set, m.set_number, m.index); }
 
 // The material becomes the new soil type and model with no parameters, shown again in the
 // material dialog with the label of what changed in blue.
@@ -496,12 +480,10 @@ const std::unordered_map<int, Row>& rows() {
 
 }  // namespace
 
-MaterialEditBackup* material_edit_backup(int set, int material) {
-  if (set < model::kDrivenSet || set > model::kBoredSet || material < 1 || material > model::kMaxMaterials) return nullptr;
-  return &material_edit_state().backups[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(material - 1)];
+std::int32_t& advanced_input_layer() {
+  static std::int32_t layer = 1;
+  return layer;
 }
-
-std::int32_t& advanced_input_layer() { return material_edit_state().advanced_input_layer; }
 
 std::int32_t& rock_socket_design_approach() {
   static std::int32_t approach = 1;

@@ -1,7 +1,9 @@
 #include "main_program.h"
 
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,6 +20,7 @@
 #include "event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
+#include "input/typical_values.h"
 #include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
@@ -108,6 +111,14 @@ void register_profile_entries() {
   e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
+void register_input_entries() {
+  auto& routines = entries().routines;
+  routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
+    input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
+    return 0;
+  };
+}
+
 std::string debug_log_name() {
   std::filesystem::path base;
   const char* state = std::getenv("XDG_STATE_HOME");
@@ -144,6 +155,7 @@ void register_main_program_rows() {
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();
+  register_input_entries();
   register_input_tree_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();

@@ -27,6 +27,8 @@ void register_main_program_rows();
 // Fills the entry table's ground-profile rows with the profile's forms, drawn from the
 // program's project and display options (part of the rows above).
 void register_profile_entries();
+// The input dialogs' routines that the event rows call by name.
+void register_input_entries();
 
 // Ends the program as Exit does: the toolkit shut down, then the process ended through the
 // toolkit's exit hook. The event loop stops when the hook returns (tests).

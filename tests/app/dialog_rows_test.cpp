@@ -35,6 +35,7 @@
 #include "graphics/clipboard.h"
 #include "grid/api.h"
 #include "grid/record.h"
+#include "input/material_state.h"
 #include "model/material_codes.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/page_setup.h"
@@ -1270,13 +1271,13 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilRock);
   app::UPDATEINPUTINFO(changed(1702));
-  const app::MaterialEditBackup* backup = app::material_edit_backup(model::kBoredSet, 2);
+  const input::MaterialEditBackup* backup = input::MATERIALEDITBACKUP(model::kBoredSet, 2);
   ASSERT_NE(backup, nullptr);
-  EXPECT_EQ(backup->soil_type, model::kSoilCohesive);
-  EXPECT_EQ(backup->model_number, 201);
-  EXPECT_EQ(backup->parameters[2], 7.5);
-  EXPECT_EQ(app::material_edit_backup(3, 2), nullptr);
-  EXPECT_EQ(app::material_edit_backup(model::kBoredSet, 51), nullptr);
+  EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
+  EXPECT_EQ(backup->MODEL, 201);
+  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
+  EXPECT_EQ(input::MATERIALEDITBACKUP(3, 2), nullptr);
+  EXPECT_EQ(input::MATERIALEDITBACKUP(model::kBoredSet, 51), nullptr);
 
   // The model menu: the entry shown gives the stored model, so nothing changes but the name.
   bored.MATERIALPARAMS[2][1] = 4.0;

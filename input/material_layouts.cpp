@@ -1,0 +1,465 @@
+#include "input/material_layouts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace input {
+namespace {
+
+using U = LabelUnit;
+using C = WithCpt;
+
+constexpr double kSmallest = 1e-8;
+
+// A row read back without a check.
+constexpr LayoutRow plain(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
+                          WithCpt with_cpt = WithCpt::same) {
+  LayoutRow row;
+  row.field = field;
+  row.label = label;
+  row.unit = unit;
+  row.slot = slot;
+  row.format = format;
+  row.with_cpt = with_cpt;
+  return row;
+}
+
+// A row whose value below 1e-8 is refused.
+constexpr LayoutRow positive(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
+                             std::string_view message, std::int32_t status, WithCpt with_cpt = WithCpt::same) {
+  LayoutRow row = plain(field, label, unit, slot, format, with_cpt);
+  row.check = Check::positive;
+  row.message = message;
+  row.status = status;
+  return row;
+}
+
+constexpr std::string_view kUnitWeightMessage = "Soil unit weight must be greater than zero";
+constexpr std::string_view kSuMessage = "Undrained shear strength must be greater than zero";
+constexpr std::string_view kNqMessage = "Bearing Capacity Factor Nq must be greater than zero";
+
+constexpr std::string_view kSu = "Undrained Shear Strength, Su ";
+constexpr std::string_view kSuRate = "Su - Rate of Change, ";
+constexpr std::string_view kQc = "CPT, qc ";
+constexpr std::string_view kQcRate = "CPT qc - Rate of Change, ";
+constexpr std::string_view kDeltaF = "Interface Angle of Friction at Failure,Delta-f (deg)";
+
+// Cohesive models.
+constexpr std::array<std::int32_t, 3> kApiClayModels{101, 102, 201};
+constexpr std::array<LayoutRow, 2> kApiClayRows{{
+    positive(1370, kSu, U::stress, 2, "(F15.3)", kSuMessage, 22),
+    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+}};
+constexpr std::array<FixedSlot, 1> kApiClayFixed{{{3, 0.0}}};
+
+constexpr std::array<std::int32_t, 1> kUsaceClayModels{103};
+constexpr std::array<FixedSlot, 2> kUsaceClayFixed{{{3, 0.0}, {4, 9.0}}};
+
+constexpr std::array<std::int32_t, 1> kIcpClayModels{104};
+constexpr std::array<int, 3> kIcpClayButtons{1516, 1517, 1520};
+constexpr std::array<LayoutRow, 5> kIcpClayRows{{
+    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(1398, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)",
+        "Yield Stress Ratio,YSR for ICP clay must be greater than zero", 43),
+    positive(1404, "Strength Sensitivity Index,St", U::none, 4, {},
+        "Strength Sensitivity Index,St for ICP clay must be greater than zero", 44),
+    positive(1407, kDeltaF, U::none, 5, {},
+        "Friction Angle at Failure,Phi-f for ICP clay must be greater than zero", 45),
+}};
+
+constexpr std::array<std::int32_t, 1> kNgiClayModels{105};
+constexpr std::array<int, 1> kNgiClayButtons{1516};
+constexpr std::array<LayoutRow, 3> kNgiClayRows{{
+    positive(1370, kSu, U::stress, 2, "(F15.3)", kSuMessage, 32),
+    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    positive(1398, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)", "Plasticity Index must be greater than zero", 33),
+}};
+
+constexpr std::array<std::int32_t, 1> kUwaClayModels{106};
+constexpr std::array<int, 1> kUwaClayButtons{1520};
+constexpr std::array<LayoutRow, 3> kUwaClayRows{{
+    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(1407, kDeltaF, U::none, 5, {},
+        "Friction Angle at Failure,Phi-f for UWA clay must be greater than zero", 45),
+}};
+
+constexpr std::array<std::int32_t, 2> kAlphaClayModels{107, 202};
+constexpr std::array<LayoutRow, 4> kAlphaClayRows{{
+    plain(1370, kSu, U::stress, 2, "(F15.3)"),
+    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    positive(1398, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)",
+        "Alpha value must be greater than zero", 33),
+    positive(1404, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)", kNqMessage, 54),
+}};
+
+// In both the cohesive and the granular lists.
+constexpr std::array<std::int32_t, 2> kSptModels{129, 227};
+constexpr std::array<int, 3> kSptButtons{1522, 1523, 1521};
+constexpr std::array<LayoutRow, 4> kSptRows{{
+    positive(1370, "SPT-N value ", U::none, 2, "(F15.3)", "SPT-N value must be greater than zero", 122),
+    plain(1371, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
+    positive(1372, "SPT-N constant, Beta", U::none, 4, "(F15.3)",
+        "SPT-N constant, Beta must be greater than zero", 124),
+    positive(1375, "SPT-N constant, Kb", U::none, 5, "(F15.3)", "SPT-N constant, Kb must be greater than zero", 125),
+}};
+
+constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
+constexpr std::array<int, 3> kLcpcButtons{1516, 1517, 1520};
+constexpr LayoutRow with_after(LayoutRow row, std::string_view after) {
+  row.after = after;
+  return row;
+}
+
+// The limiting friction is a stress in the project's unit system, so its label takes the
+// stress unit rather than a fixed "(kPa)".
+constexpr std::array<LayoutRow, 5> kLcpcRows{{
+    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(1398, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)",
+        "LCPC Firction Coefficient Alpha must be greater than zero", 154, C::unread),
+    positive(1404, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)",
+        "LCPC End Bearing Coefficient Kc must be greater than zero", 154, C::unread),
+    with_after(positive(1407, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
+                        "Limiting friction fs must be greater than zero", 154, C::unread),
+               " "),
+}};
+
+// Granular models. Their limiting friction and end bearing are stresses in the project's unit
+// system, so the labels take the stress unit.
+constexpr std::string_view kPhiMessage = "Effective Friction Angle Phi must be greater than zero";
+constexpr std::string_view kApiPhiMessage = "API friction angle must be greater than zero";
+constexpr std::string_view kBetaFactorMessage = "Shaft Resistance Factor, Beta must be greater than zero";
+constexpr std::string_view kPhiCvMessage = "Friction Angle at Failure, Phi-cv must be greater than zero";
+constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
+constexpr std::array<int, 2> kBothTableButtons{1516, 1517};
+
+constexpr LayoutRow kLimitingFs = positive(1407, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
+                                           "Limit Skin Friction must be greater than zero", 54);
+constexpr LayoutRow kLimitingFb = positive(1408, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)",
+                                           "Limit End Bearing must be greater than zero", 54);
+
+constexpr std::array<std::int32_t, 1> kApiSandModels{121};
+constexpr std::array<LayoutRow, 5> kApiSandRows{{
+    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 52),
+    positive(1398, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)",
+             "Coefficient of lateral earth pressure must be greater than zero", 53),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 54),
+    kLimitingFs,
+    kLimitingFb,
+}};
+
+constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
+constexpr std::array<LayoutRow, 5> kRp2geoSandRows{{
+    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(1398, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    kLimitingFs,
+    kLimitingFb,
+}};
+
+constexpr std::array<std::int32_t, 1> kUsaceSandModels{123};
+constexpr std::array<LayoutRow, 3> kUsaceSandRows{{
+    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(1398, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+}};
+
+constexpr std::array<int, 1> kCptSandButtons{1516};
+constexpr LayoutRow kQcRow = plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden);
+constexpr LayoutRow kQcRateRow = plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
+constexpr std::string_view kDeltaCv = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
+constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
+constexpr std::array<LayoutRow, 3> kIcpSandRows{{
+    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 63)}};
+constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
+constexpr std::array<LayoutRow, 3> kUwaSandRows{{
+    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 93)}};
+
+constexpr std::array<std::int32_t, 1> kFurgoSandModels{125};
+constexpr std::array<std::int32_t, 1> kNgiSandModels{127};
+constexpr std::array<LayoutRow, 2> kQcOnlyRows{{kQcRow, kQcRateRow}};
+
+constexpr std::array<std::int32_t, 3> kFhwaSandModels{221, 222, 223};
+constexpr std::array<LayoutRow, 1> kFhwaSandRows{{
+    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kPhiMessage, 132)}};
+constexpr std::array<FixedSlot, 2> kFhwaSandFixed{{{3, 0.0}, {8, 0.0}}};
+
+constexpr LayoutRow hidden_row(LayoutRow row) {
+  row.hidden = true;
+  return row;
+}
+
+constexpr std::array<std::int32_t, 1> kRationalBetaModels{224};
+constexpr std::array<LayoutRow, 4> kRationalBetaRows{{
+    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    hidden_row(plain(1371, {}, U::none, 8, {})),
+    positive(1398, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)",
+             "In-situ Stress Coefficient K0 must be greater than zero", 143),
+    positive(1404, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)",
+             "Construction Effect Coefficient K/k0 must be greater than zero", 144),
+}};
+
+constexpr std::array<std::int32_t, 1> kBetaSandModels{225};
+constexpr std::array<LayoutRow, 2> kBetaSandRows{{
+    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    positive(1398, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)", "Beta value must be greater than zero",
+             143),
+}};
+constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
+
+// With a CPT selected, Ic is not read: the slot holds 0 as with the LCPC coefficients.
+constexpr std::array<std::int32_t, 1> kUwaCptModels{228};
+constexpr std::array<LayoutRow, 3> kUwaCptRows{{
+    plain(1370, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
+    plain(1371, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(1398, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)",
+             "CPT soil behaviour type index Ic must be greater than zero", 154, C::unread),
+}};
+
+constexpr LayoutRow not_negative(int field, std::string_view label, LabelUnit unit, int slot, std::string_view message,
+                                 std::int32_t status) {
+  LayoutRow row = positive(field, label, unit, slot, "(F15.3)", message, status);
+  row.check = Check::not_negative;
+  return row;
+}
+
+constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
+  row.shows = shows;
+  row.preset = preset;
+  return row;
+}
+
+// Rock models: the strength rows, then the hidden field 1375 that lands in slot 7.
+constexpr LayoutRow kUcsRow =
+    positive(1370, "UCS ", U::stress, 2, "(ES15.3)", "Rock UCS must be greater than zero", 152);
+constexpr LayoutRow kUcsRateRow = plain(1371, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
+constexpr LayoutRow kRockLeftover = hidden_row(plain(1375, {}, U::none, 7, {}));
+constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
+constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
+constexpr std::string_view kAlphaMessage = "Factor for Shaft Resistance, Alpha must be greater than zero";
+constexpr std::string_view kBetaMessage = "Factor for Shaft Resistance, Beta must be greater than zero";
+constexpr std::string_view kNcrMessage = "Bearing Capacity Factor, Ncr must be greater than zero";
+constexpr std::string_view kRockFsLabel = "Ultimate Shaft Rsistance, fs ";
+constexpr std::string_view kRockFsMessage = "Ultimate Shaft Rsistance, fs must be greater than zero";
+
+constexpr std::array<std::int32_t, 1> kGeneralRockModels{141};
+constexpr std::array<LayoutRow, 6> kGeneralRockRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(1404, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)",
+             "Spacing of discontinuities, s must be greater than zero", 155),
+    positive(1407, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)",
+             "Aperture of discontinuities, g must be greater than zero", 156),
+}};
+
+// Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
+// a material that holds none shows the usual 0.5 and 2.5.
+constexpr std::array<std::int32_t, 1> kRoweModels{241};
+constexpr std::array<int, 1> kRoweButtons{1516};
+constexpr std::array<LayoutRow, 6> kRoweRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    showing(positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155), Shows::slot_or_preset, 0.5),
+    showing(positive(1407, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)", kNcrMessage, 156),
+            Shows::slot_or_preset, 2.5),
+}};
+
+constexpr std::array<std::int32_t, 1> kWilliamsModels{242};
+constexpr std::array<LayoutRow, 6> kWilliamsRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+}};
+
+constexpr std::array<std::int32_t, 1> kZhangModels{243};
+constexpr std::array<LayoutRow, 7> kZhangRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    showing(positive(1407, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)",
+                     "Factor for End Bearing Resistance, Alpha must be greater than zero", 156),
+            Shows::preset, 4.83),
+    showing(positive(1408, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)",
+                     "Factor for End Bearing Resistance, Beta must be greater than zero", 156),
+            Shows::preset, 0.51),
+}};
+
+constexpr std::array<std::int32_t, 1> kPellsModels{244};
+constexpr std::array<LayoutRow, 5> kPellsRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(1404, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)",
+             "Ultimate End Bearing Rsistance, fb must be greater than zero", 155),
+}};
+
+constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
+constexpr std::array<int, 1> kKulhawyButtons{1516};
+constexpr std::array<LayoutRow, 5> kKulhawyRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)",
+             "Factor for Shaft Resistance, Chi must be greater than zero", 154),
+    positive(1404, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 155),
+}};
+constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
+
+constexpr std::array<std::int32_t, 1> kWeatheredRockModels{246};
+constexpr std::array<LayoutRow, 6> kWeatheredRockRows{{
+    kUcsRow,
+    kUcsRateRow,
+    kRockLeftover,
+    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+}};
+
+constexpr std::array<std::int32_t, 1> kUserRockModels{247};
+constexpr std::array<LayoutRow, 3> kUserRockRows{{
+    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+                 "Ultimate Shaft Resistance, fs cannot be less than zero", 162),
+    not_negative(1371, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 163),
+    hidden_row(plain(1375, {}, U::none, 6, {})),
+}};
+
+constexpr std::array<std::int32_t, 4> kUserSoilModels{108, 128, 203, 226};
+constexpr std::array<LayoutRow, 4> kUserSoilRows{{
+    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+                 "Ultimate Shaft Resistance, fs cannot be less than zero", 112),
+    not_negative(1372, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 112),
+    plain(1371, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
+    plain(1375, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
+}};
+
+constexpr std::array<std::int32_t, 2> kNullModels{0, 100};
+
+const std::array<MaterialLayout, 29> kLayouts{{
+    {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed, 21},
+    {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed, 21},
+    {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {},
+     41, true},
+    {kNgiClayModels, "Advanced properties for NGI Clay - Karlsrud et al. (2005)", {}, kNgiClayButtons, kNgiClayRows,
+     {}, 31},
+    {kUwaClayModels, "Advanced properties for UWA Clay - Lehane et al. (2013)", {}, kUwaClayButtons, kUwaClayRows, {},
+     41, true},
+    {kAlphaClayModels, "Advanced properties for Alpha Method", {}, {}, kAlphaClayRows, {}, 31},
+    {kSptModels, {}, {}, kSptButtons, kSptRows, {}, 121},
+    {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
+     "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, 141, true},
+    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}, 51},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kRp2geoSandRows, {}, 61},
+    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}, 61},
+    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {},
+     61, true},
+    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, 91, true},
+    {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, 71, true, true},
+    {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, 101, true, true},
+    {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed, 131},
+    {kRationalBetaModels, "Advanced properties for Rational Beta Sand", {}, {}, kRationalBetaRows, {}, 141},
+    {kBetaSandModels, "Advanced properties for Beta Sand", {}, {}, kBetaSandRows, kBetaSandFixed, 141},
+    {kUwaCptModels, "Advanced properties for UWA CPT method (Doan and Lahane 2021)", {}, {}, kUwaCptRows, {}, 141,
+     true},
+    {kGeneralRockModels, "Advanced properties for rock - Canadian Foundation Engineering Manual 4th Edition", {}, {},
+     kGeneralRockRows, {}, 151},
+    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}, 151},
+    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kWilliamsRows, {},
+     151},
+    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}, 151},
+    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}, 151},
+    {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
+     kKulhawyFixed, 151},
+    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kWeatheredRockRows, {}, 151},
+    {kUserRockModels, {}, {}, {}, kUserRockRows, {}, 161},
+    {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}, 111},
+    {kNullModels, {}, {}, {}, {}, {}, 0, false, false, true},
+}};
+
+std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {
+  const bool si = unit_flag == 1;
+  switch (unit) {
+    case LabelUnit::none: return {};
+    case LabelUnit::length: return si ? "(m)" : "(ft)";
+    case LabelUnit::unit_weight: return si ? "(kN/m³)" : "(lbf/ft³)";
+    case LabelUnit::stress: return si ? "(kPa)" : "(lbf/ft²)";
+    case LabelUnit::stress_per_depth: return si ? "(kPa/m)" : "(lbf/ft²/ft)";
+  }
+  return {};
+}
+
+}  // namespace
+
+const MaterialLayout* material_layout(std::int32_t model) {
+  for (const MaterialLayout& layout : kLayouts)
+    if (std::find(layout.models.begin(), layout.models.end(), model) != layout.models.end()) return &layout;
+  return nullptr;
+}
+
+LayoutRow unit_weight_row(const MaterialLayout& layout) {
+  return positive(1369, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)",
+      kUnitWeightMessage, layout.unit_weight_status);
+}
+
+std::string label_text(const LayoutRow& row, std::int32_t unit_flag) {
+  std::string text(row.label);
+  text += unit_text(row.unit, unit_flag);
+  text += row.after;
+  return text;
+}
+
+double shown_value(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots) {
+  if (row.shows == Shows::preset || row.slot < 1 || row.slot > model::kMaterialParams) return row.preset;
+  const double stored = slots[static_cast<std::size_t>(row.slot - 1)];
+  return row.shows == Shows::slot_or_preset && stored == 0.0 ? row.preset : stored;
+}
+
+bool passes_check(const LayoutRow& row, double value) {
+  switch (row.check) {
+    case Check::none: return true;
+    case Check::positive: return std::isfinite(value) && value >= kSmallest;
+    case Check::not_negative: return std::isfinite(value) && value >= 0.0;
+  }
+  return false;
+}
+
+MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::function<double(int field)>& value_of) {
+  MaterialCheck result;
+  const MaterialLayout* layout = material_layout(model);
+  if (layout == nullptr || layout->no_parameters) return result;
+  auto read = [&](const LayoutRow& row) {
+    const double value = value_of(row.field);
+    if (!passes_check(row, value)) {
+      result.status = row.status;
+      result.field = row.field;
+      result.message = row.message;
+      return false;
+    }
+    result.slots[static_cast<std::size_t>(row.slot - 1)] = value;
+    return true;
+  };
+  if (!read(unit_weight_row(*layout))) return result;
+  for (const LayoutRow& row : layout->rows) {
+    if (cpt_selected && row.with_cpt == WithCpt::unread) continue;
+    if (!read(row)) return result;
+  }
+  for (const FixedSlot& fixed : layout->fixed_slots)
+    result.slots[static_cast<std::size_t>(fixed.slot - 1)] = fixed.value;
+  return result;
+}
+
+}  // namespace input

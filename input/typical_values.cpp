@@ -1,0 +1,7 @@
+#include "input/typical_values.h"
+
+namespace input {
+
+void LOADCLAYALPHATYPICALVALUEDRIVENPILE() {}
+
+}  // namespace input
