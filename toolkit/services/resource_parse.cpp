@@ -383,6 +383,7 @@ class Parser {
   void form_block(const std::vector<Token>& header);
   bool form_item(forms::Form& form, const std::vector<Token>& tokens);
   void extension_block(const std::vector<Token>& header);
+  [[nodiscard]] bool extension_lines(std::string& text, bool& closed);
   void menu_block(const std::vector<Token>& header);
   void toolbar_block(const std::vector<Token>& header);
   void strings_block(const std::vector<Token>& header);
@@ -900,23 +901,7 @@ void Parser::form_block(const std::vector<Token>& header) {
       // The form's own extension lines, up to "end", kept as an extension block keeps them.
       const int start = line_number_;
       bool ended = false;
-      std::string line;
-      std::string message;
-      while (next_line()) {
-        std::string_view raw = line_;
-        if (trim(raw) == "end") {
-          ended = true;
-          break;
-        }
-        while (!raw.empty() && is_blank(raw.back())) raw.remove_suffix(1);
-        if (!utf8_to_latin1(raw, line, message) || line.find('\0') != std::string::npos) {
-          error(message.empty() ? "a NUL character would end the block here" : message);
-          ok = false;
-          continue;
-        }
-        form.extension += line;
-        form.extension += " \n";
-      }
+      if (!extension_lines(form.extension, ended)) ok = false;
       if (!ended) error(start, "extension not closed by \"end\"");
     } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" ||
                keyword == "toolbar" || keyword == "strings") {
@@ -1187,12 +1172,12 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
 // ---------------------------------------------------------------------------------------------
 // extension N ... end: the lines between, kept as the extension parser reads them.
 
-void Parser::extension_block(const std::vector<Token>& header) {
-  ExtensionBlock block;
-  block.line = line_number_;
-  bool ok = expect_count(header, 2, 2, "extension NUMBER") &&
-            block_number(header[1], "extension number", block.number);
-  bool closed = false;
+// The lines of an extension block up to "end", each ending in one blank and a line feed (a
+// tab label drops the last character of its line). False when a line cannot be kept; closed
+// tells whether "end" came.
+bool Parser::extension_lines(std::string& text, bool& closed) {
+  bool ok = true;
+  closed = false;
   std::string line;
   std::string message;
   while (next_line()) {
@@ -1216,10 +1201,19 @@ void Parser::extension_block(const std::vector<Token>& header) {
       warning(line_number_, "line of " + decimal(static_cast<long long>(line.size()) + 1) +
                                 " characters; only the first 1024 are read");
     }
-    // Every line ends in one blank: a tab label drops the last character of its line.
-    block.text += line;
-    block.text += " \n";
+    text += line;
+    text += " \n";
   }
+  return ok;
+}
+
+void Parser::extension_block(const std::vector<Token>& header) {
+  ExtensionBlock block;
+  block.line = line_number_;
+  bool ok = expect_count(header, 2, 2, "extension NUMBER") &&
+            block_number(header[1], "extension number", block.number);
+  bool closed = false;
+  if (!extension_lines(block.text, closed)) ok = false;
   if (!closed) {
     error(block.line, "extension not closed by \"end\"");
     return;
