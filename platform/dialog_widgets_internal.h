@@ -149,7 +149,12 @@ class DialogWidget final : public QWidget, public WindowBase {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::NoFocus);
   }
-  ~DialogWidget() override { release(); }
+  // A child dialog's caption line goes with it: it watches the dialog's events, which the
+  // base class would still send it while the dialog is no longer one.
+  ~DialogWidget() override {
+    delete caption_line.data();
+    release();
+  }
   QWidget* widget() override { return this; }
 
   // The outermost dialog of a chain of dialogs inside dialogs.

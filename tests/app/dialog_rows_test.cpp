@@ -772,8 +772,12 @@ class Printing : public ButtonRows {
     windows::ImagePrintDefaults(0);  // as the toolkit's start: the printer
     hardcopy::image_print().printer_available = 1;
   }
+  // The print settings go back to the toolkit's start for the tests after these in the process.
   void TearDown() override {
     hardcopy::image_print().printer_available = 0;
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+    windows::hardcopy_settings_reset();
     windows::grid_print_options_reset();
     pt::restore_printers();
     ButtonRows::TearDown();
