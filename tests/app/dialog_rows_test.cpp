@@ -59,6 +59,7 @@
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 #include "window_event_rows.h"
+#include "test_printers.h"
 
 namespace {
 
@@ -756,13 +757,7 @@ class Printing : public ButtonRows {
  protected:
   void SetUp() override {
     ButtonRows::SetUp();
-    platform::PrinterInfo printer;
-    printer.name = "Recorder";
-    printer.recording = true;
-    printer.dpi = 600;
-    printer.papers = {{"A4", 9, 2100, 2970}};
-    printer.paper = 9;
-    pt::set_printers({printer});
+    pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};

@@ -32,6 +32,7 @@
 #include "run_project_fixture.h"
 #include "windows/hardcopy_settings.h"
 #include "windows/window_table.h"
+#include "test_printers.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ class PictureCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     run_support::ensure_run_toolkit();
-    platform::PrinterInfo printer;
-    printer.name = "Recorder";
-    printer.recording = true;
-    printer.dpi = 600;
-    printer.papers = {{"A4", 9, 2100, 2970}};
-    printer.paper = 9;
-    platform::testing::set_printers({printer});
+    platform::testing::set_printers({test_printers::a4_recorder()});
     platform::testing::printer_log().clear();
     // The printer chosen by an earlier case is not among these; the printer device is
     // selected and available, as at start-up.

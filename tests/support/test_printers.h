@@ -1,5 +1,5 @@
 #pragma once
-// Printers of the test facility's printer list, shared by the hardcopy and grid printing tests.
+// Printers of the test facility's printer list, shared by the printing tests.
 
 #include <string>
 #include <utility>
@@ -20,6 +20,17 @@ inline platform::PrinterInfo test_printer(std::string name, bool recording = tru
   p.dpi = 600;
   p.paper = 1;
   p.papers = {letter(), a4()};
+  return p;
+}
+
+// The "Recorder" of the application's print tests: recording, 600 dpi, A4 only.
+inline platform::PrinterInfo a4_recorder() {
+  platform::PrinterInfo p;
+  p.name = "Recorder";
+  p.recording = true;
+  p.dpi = 600;
+  p.papers = {a4()};
+  p.paper = 9;
   return p;
 }
 
