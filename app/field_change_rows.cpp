@@ -19,6 +19,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "input/material_sets.h"
 #include "input/material_state.h"
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
@@ -127,13 +128,6 @@ ChosenMaterial chosen_material() {
   model::MaterialSet& set = model::material_set(project, pile_type);
   if (m < 1 || m > static_cast<int>(set.MODELNUMBER.size())) return {};
   return {&set, m, pile_type == 1 ? model::kDrivenSet : model::kBoredSet};
-}
-
-void show_material_colour() {
-  const ChosenMaterial m = chosen_material();
-  if (m.set == nullptr) return;
-  select(208);
-  dialogs::WDialogColour(1417, std::nullopt, m.set->MATERIALCOLOUR[m.index]);
 }
 
 void back_up(const ChosenMaterial& m) { input::back_up_material(*m.set, m.set_number, m.index); }
@@ -407,7 +401,7 @@ const std::unordered_map<int, Row>& rows() {
     r[1698] = always(downdrag_grid);
     r[1678] = on_value_change(pile_length_grid);
     r[1425] = soil_layer_grid;
-    r[1418] = always(show_material_colour);
+    r[1418] = always([] { input::show_material_colour(app_state().project); });
     r[1702] = always(soil_type_change);
     r[1373] = always(model_change);
     r[1596] = always(tz_model_fields);

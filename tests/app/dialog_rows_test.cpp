@@ -944,6 +944,8 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
   auto& plot = app::app_state().project.PLOTSETTINGS;
   model::ProjectModel& project = app::app_state().project;
   project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  // The material list's three lines are the set's three materials.
+  model::material_set(project, 2).NUMMATERIALS = 3;
   app::edited_load_case_curve() = 3;
   app::edited_design_curve() = 2;
   const std::array<std::string_view, 3> items{"one", "two", "three"};
