@@ -1235,6 +1235,7 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   model::ProjectModel& project = app::app_state().project;
   project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
   model::MaterialSet& bored = model::material_set(project, 2);
+  bored.NUMMATERIALS = 3;  // the material list's three lines
   bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
   bored.MODELNUMBER[2] = 201;
   for (int k = 1; k <= model::kMaterialParams; ++k) bored.MATERIALPARAMS[2][k] = 10.0 + k;
