@@ -217,8 +217,10 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1412,
        [] {
          select(208);
-         call("DISPLAYLAYERPYINPUT", {menu_item(1418)});
-         show(207);
+         const int material = menu_item(1418);
+         call("DISPLAYLAYERPYINPUT", {material});
+         // An empty list opens nothing, not even a material shown before.
+         if (material >= 1) show(207);
        }},
       {1413, [] { input::choose_material_colour(app_state().project); }},
       {1354, [] { hide(208); redraw_profile(); }},

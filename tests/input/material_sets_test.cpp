@@ -160,6 +160,16 @@ TEST_F(MaterialSets, DeletingAMaterialKeepsTheLayersOnTheirMaterials) {
 
 // With no material the list is empty and Delete, Edit and Color do nothing; New works.
 TEST_F(MaterialSets, AnEmptySetOnlyOffersNew) {
+  // The material dialog was loaded for a material of another project.
+  fill_set(1, 1);
+  set().MATERIALPARAMS[1][2] = 5.0;
+  main_window_test::click_menu(kSoilMaterials);
+  click(1412);
+  ASSERT_TRUE(shown(input::kMaterialDialog));
+  click(1423, input::kMaterialDialog);
+  ASSERT_FALSE(shown(input::kMaterialDialog));
+  click(kOk);
+
   fill_set(1, 0);
   main_window_test::click_menu(kSoilMaterials);
   EXPECT_EQ(input::MATERIALLISTCOUNT(), 0);
@@ -167,6 +177,8 @@ TEST_F(MaterialSets, AnEmptySetOnlyOffersNew) {
   const std::size_t colours = pt::colour_dialogs_seen().size();
   click(kColour);
   EXPECT_EQ(pt::colour_dialogs_seen().size(), colours);
+  click(1412);
+  EXPECT_FALSE(shown(input::kMaterialDialog)) << "Edit opens nothing";
   click(kNew);
   EXPECT_EQ(set().NUMMATERIALS, 1);
   EXPECT_EQ(set().MATERIALNAME[1].trimmed(), "New Material  1");
