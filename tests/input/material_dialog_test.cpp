@@ -227,3 +227,39 @@ TEST_F(MaterialDialog, ApplyStoresWithoutChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A soil type or model the lists do not know (from a project file) is shown as the first model
+// of the soil type, the null material outside the four; the material changes only on OK.
+TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
+  struct Case {
+    int soil_type, model;
+    std::string soil_text, method;
+    int general_group_state;
+    int stored_model;
+  };
+  const std::vector<Case> cases{
+      {9, 121, "Null", "Null", kHidden, 100},
+      {3, 555, "Cohesive", "1. API Clay", kShown, 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "soil type " << c.soil_type << " model " << c.model);
+    edit(1, 1, c.soil_type, c.model, {19, 30, 0, 0, 0, 0, 0, 0});
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    int index = 0;
+    services::FixedText<128> text = services::FixedText<128>::blank();
+    dialogs::WDialogGetMenu(1702, index, text.ref());
+    EXPECT_EQ(text.trimmed(), c.soil_text);
+    dialogs::WDialogGetMenu(kModelMenu, index, text.ref());
+    EXPECT_EQ(text.trimmed(), c.method);
+    EXPECT_EQ(state207(1385), c.general_group_state);
+    EXPECT_EQ(set().MATERIALSOILTYPE[2], c.soil_type) << "nothing stored before OK";
+    EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(set().MODELNUMBER[2], c.stored_model);
+    click(kOk);
+  }
+}
+
+}  // namespace
