@@ -88,6 +88,13 @@ TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
        {{1203, "Total Unit Weight (lbf/ft³)"}, {1411, "Limiting Skin Friction, fs (lbf/ft²)"},
         {1414, "Limiting Unit End Bearing, fb (lbf/ft²)"}},
        {1371}, "Advanced properties for API Sand", {120, 30, 0.8, 20, 1670, 104000, 0, 0}},
+      // Rowe and Armitage: a stored beta and Ncr are shown as they are, empty ones as 0.5 and
+      // 2.5, which OK then stores.
+      {2, 2, 4, 241, {140, 200000, 0.3, 0, 3.0, 0, 0, 100}, "1. Weathered Rock - Rowe and Armitage",
+       {{1203, "Total Unit Weight (lbf/ft³)"}, {1378, "UCS (lbf/ft²)"},
+        {1379, "UCS Strength - Rate of Change, (lbf/ft²/ft)"}, {1396, "Factor for Shaft Resistance, Alpha"},
+        {1409, "Factor for Shaft Resistance, Beta"}},
+       {1372, 1375, 1408}, "Advanced properties for Rowe and Armitage (1987)", {140, 200000, 0.3, 0.5, 3.0, 0, 0, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "model " << c.model << (c.units == 1 ? " SI" : " English"));
