@@ -270,3 +270,22 @@ TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a CPT record selected the cone resistance comes from it: ICP Clay hides its basic
+// group and strength fields, and OK still reads them as they stand.
+TEST_F(MaterialDialog, ACptRecordHidesTheConeResistanceFields) {
+  project().CPTSTORE.SELECTEDCPT = 1;
+  edit(1, 1, 3, 104, {18, 0, 1.5, 2, 30, 0, 0, 0});
+  for (const int field : {1419, 1378, 1370, 1379, 1371}) EXPECT_EQ(state207(field), kHidden) << field;
+  EXPECT_EQ(state207(1374), kShown);
+  EXPECT_EQ(text_of(1374), "Advanced properties for ICP Clay - Jardine et al.(2005)");
+  EXPECT_EQ(text_of(1396), "Yield Stress Ratio,YSR");
+  click(kMaterialOk, input::kMaterialDialog);
+  EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+  // The hidden fields hold what the dialog was built with.
+  EXPECT_EQ(stored_slots(), (std::array<double, 8>{18, 25, 1.5, 2, 30, 0, 0, 25}));
+}
+
+}  // namespace
