@@ -29,7 +29,9 @@
 #include "platform/window_system.h"
 #include "resources/input_materials.h"
 #include "services/fixed_text.h"
+#include "resources/application.h"
 #include "windows/events.h"
+#include "windows/resources.h"
 
 namespace material_test {
 
@@ -51,7 +53,11 @@ constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 655
 class MaterialDialogs : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
+    // This program's other tests may have started the toolkit before the program's resources
+    // were registered: they are loaded now.
+    resources::register_application();
     resources::register_input_materials();
+    (void)windows::resources_load_embedded();
     MainWindowTest::SetUp();
     // The driver puts recorders in the entry table; the material routines are the real ones.
     app::register_input_entries();
