@@ -201,6 +201,12 @@ void DELETEPYMAT(model::ProjectModel& project) {
     set.MODELNUMBER[i] = set.MODELNUMBER[i + 1];
     set.MATERIALSOILTYPE[i] = set.MATERIALSOILTYPE[i + 1];
     set.MATERIALPARAMS[i] = set.MATERIALPARAMS[i + 1];
+    // The working copies of the materials move with them.
+    model::SoilLayerProps& work = project.SOILLAYERPROPS;
+    work.OLDNAME[i] = work.OLDNAME[i + 1];
+    work.OLDCOLOUR[i] = work.OLDCOLOUR[i + 1];
+    work.OLDMETHODCODE[i] = work.OLDMETHODCODE[i + 1];
+    work.OLDPARAMS[i] = work.OLDPARAMS[i + 1];
   }
   set.NUMMATERIALS = c - 1;
   MATERIALLISTCOUNT() = c - 1;
