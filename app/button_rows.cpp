@@ -19,6 +19,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "input/material_sets.h"
 #include "main_window.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
@@ -113,22 +114,6 @@ void section_colour() {
   if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
     table.SECTIONDRAWCOLOUR[section] = g_section_colour;
   dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
-}
-
-// The colour of the material chosen in the material list, in the set of the project's pile type;
-// the soil layer grid colours its rows with the same list.
-void material_colour() {
-  select(208);
-  const int material = menu_item(1418);
-  model::ProjectModel& project = app_state().project;
-  auto& colours = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
-  if (material < 1 || material > static_cast<int>(colours.size())) return;
-  int chosen = colours[material];
-  windows::WSelectColour(chosen, "Soil Layer Color");
-  if (windows::WDialogInfo(4) != 1) return;
-  colours[material] = chosen;
-  select(208);
-  dialogs::WDialogColour(1417, std::nullopt, chosen);
 }
 
 // The typical-value dialogs of the material's model, for the first and second "..." buttons.
@@ -232,10 +217,12 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1412,
        [] {
          select(208);
-         call("DISPLAYLAYERPYINPUT", {menu_item(1418)});
-         show(207);
+         const int material = menu_item(1418);
+         call("DISPLAYLAYERPYINPUT", {material});
+         // An empty list opens nothing, not even a material shown before.
+         if (material >= 1) show(207);
        }},
-      {1413, material_colour},
+      {1413, [] { input::choose_material_colour(app_state().project); }},
       {1354, [] { hide(208); redraw_profile(); }},
       {1422,
        [] {

@@ -19,7 +19,8 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
-#include "input/material_state.h"
+#include "input/material_dialog.h"
+#include "input/material_sets.h"
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
@@ -108,80 +109,8 @@ void soil_layer_grid(const windows::ToolkitEvent& event) {
   call_entry(entries().DRAWLAYERGEOMETRY);
 }
 
-constexpr int kBlue = 255 * 65536;
-constexpr int kDefaultColour = -1;
-
-// The material chosen in the material list, in the set of the project's pile type; 0 when the
-// list shows none (or the material dialog is not loaded).
-struct ChosenMaterial {
-  model::MaterialSet* set = nullptr;
-  int index = 0;
-  int set_number = 0;
-};
-
-ChosenMaterial chosen_material() {
-  select(208);
-  const int m = menu_item(1418);
-  model::ProjectModel& project = app_state().project;
-  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  model::MaterialSet& set = model::material_set(project, pile_type);
-  if (m < 1 || m > static_cast<int>(set.MODELNUMBER.size())) return {};
-  return {&set, m, pile_type == 1 ? model::kDrivenSet : model::kBoredSet};
-}
-
-void show_material_colour() {
-  const ChosenMaterial m = chosen_material();
-  if (m.set == nullptr) return;
-  select(208);
-  dialogs::WDialogColour(1417, std::nullopt, m.set->MATERIALCOLOUR[m.index]);
-}
-
-void back_up(const ChosenMaterial& m) { input::back_up_material(*m.set, m.set_number, m.index); }
-
-// The material becomes the new soil type and model with no parameters, shown again in the
-// material dialog with the label of what changed in blue.
-void reset_material(const ChosenMaterial& m, std::int32_t soil_type, std::int32_t model_number, int changed_label,
-                    int other_label) {
-  m.set->MATERIALSOILTYPE[m.index] = soil_type;
-  m.set->MODELNUMBER[m.index] = model_number;
-  for (int k = 1; k <= model::kMaterialParams; ++k) m.set->MATERIALPARAMS[m.index][k] = 0.0;
-  call("DISPLAYLAYERPYINPUT", {m.index});
-  select(207);
-  dialogs::WDialogColour(changed_label, kBlue, kDefaultColour);
-  dialogs::WDialogColour(other_label, kDefaultColour, kDefaultColour);
-}
-
-constexpr int kSoilTypeLabel = 1703;
-constexpr int kMethodLabel = 1704;
-
-// Another soil type takes the first model of its list.
-void soil_type_change() {
-  const ChosenMaterial m = chosen_material();
-  if (m.set == nullptr) return;
-  back_up(m);
-  select(207);
-  const int soil_type = menu_item(1702);
-  if (soil_type == m.set->MATERIALSOILTYPE[m.index]) return;
-  std::int32_t model_number = m.set->MODELNUMBER[m.index];
-  model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  reset_material(m, soil_type, model_number, kSoilTypeLabel, kMethodLabel);
-}
-
-void model_change() {
-  const ChosenMaterial m = chosen_material();
-  if (m.set == nullptr) return;
-  back_up(m);
-  select(207);
-  const int soil_type = menu_item(1702);
-  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
-  dialogs::WDialogGetString(1416, name.ref());
-  m.set->MATERIALNAME[m.index].assign(name.view());
-  std::int32_t model_number = m.set->MODELNUMBER[m.index];
-  model::GETMODELNUMFROMMENUNUM(menu_item(1373), model_number, soil_type,
-                                app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  if (model_number == m.set->MODELNUMBER[m.index]) return;
-  reset_material(m, soil_type, model_number, kMethodLabel, kSoilTypeLabel);
-}
+// The material dialog's menus; the material is shown again through the loop's routine.
+void show_material_again(int material) { call("DISPLAYLAYERPYINPUT", {material}); }
 
 // An entry of a per-layer list of the T-Z/Q-Z table for the edited layer; nullptr outside it.
 const double* edited_layer_value(const model::Array<double, model::kMaxLayers>& values) {
@@ -407,9 +336,9 @@ const std::unordered_map<int, Row>& rows() {
     r[1698] = always(downdrag_grid);
     r[1678] = on_value_change(pile_length_grid);
     r[1425] = soil_layer_grid;
-    r[1418] = always(show_material_colour);
-    r[1702] = always(soil_type_change);
-    r[1373] = always(model_change);
+    r[1418] = always([] { input::show_material_colour(app_state().project); });
+    r[1702] = always([] { input::material_soil_type_change(app_state().project, show_material_again); });
+    r[1373] = always([] { input::material_model_change(app_state().project, show_material_again); });
     r[1596] = always(tz_model_fields);
     r[1597] = always(qz_model_fields);
     r[1531] = routine("UPDATEPELLSCHECKBOXROCKTYPE");

@@ -20,6 +20,8 @@
 #include "event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
+#include "input/material_dialog.h"
+#include "input/material_sets.h"
 #include "input/typical_values.h"
 #include "input_tree.h"
 #include "main_commands.h"
@@ -117,6 +119,28 @@ void register_input_entries() {
     input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
     return 0;
   };
+  // The material sets dialog: its loading, New and Delete, and Apply of the material dialog.
+  entries().LOADLAYERINPUTDIALOG = [] { input::LOADLAYERINPUTDIALOG(app_state().project); };
+  routines["ADDPYMAT"] = [](std::span<const std::int32_t>) {
+    input::ADDPYMAT(app_state().project);
+    return 0;
+  };
+  routines["DELETEPYMAT"] = [](std::span<const std::int32_t>) {
+    input::DELETEPYMAT(app_state().project);
+    call_entry(entries().PILEGROUNDPROFILE, std::int32_t{0});
+    return 0;
+  };
+  routines["APPLYPYMAT"] = [](std::span<const std::int32_t>) {
+    input::APPLYPYMAT(app_state().project);
+    return 0;
+  };
+  // The material dialog: a material shown, and OK with its checks (the result: the refusal's
+  // status, 0 when stored).
+  routines["DISPLAYLAYERPYINPUT"] = [](std::span<const std::int32_t> arguments) {
+    if (!arguments.empty()) input::DISPLAYLAYERPYINPUT(app_state().project, arguments[0]);
+    return 0;
+  };
+  routines["SAVEPYMAT"] = [](std::span<const std::int32_t>) { return input::SAVEPYMAT(app_state().project); };
 }
 
 std::string debug_log_name() {

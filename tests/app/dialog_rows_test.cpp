@@ -943,6 +943,8 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
   auto& plot = app::app_state().project.PLOTSETTINGS;
   model::ProjectModel& project = app::app_state().project;
   project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  // The material list's three lines are the set's three materials.
+  model::material_set(project, 2).NUMMATERIALS = 3;
   app::edited_load_case_curve() = 3;
   app::edited_design_curve() = 2;
   const std::array<std::string_view, 3> items{"one", "two", "three"};
@@ -1232,6 +1234,7 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   model::ProjectModel& project = app::app_state().project;
   project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
   model::MaterialSet& bored = model::material_set(project, 2);
+  bored.NUMMATERIALS = 3;  // the material list's three lines
   bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
   bored.MODELNUMBER[2] = 201;
   for (int k = 1; k <= model::kMaterialParams; ++k) bored.MATERIALPARAMS[2][k] = 10.0 + k;

@@ -1,0 +1,40 @@
+#pragma once
+// The material dialog (207): one material of the current set shown with the layout of its
+// model, the soil-type and model menus that change the model at once, and OK, which checks
+// every value before it stores any.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "model/project_model.h"
+
+namespace input {
+
+inline constexpr int kMaterialDialog = 207;
+
+// Loads (once) and fills dialog 207 for material `material` of the current set; the caller
+// shows it. Opening another material, or this one while the dialog is hidden, backs it up
+// for Cancel after a refused value.
+void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material);
+
+// How a menu change shows the material again (the loop's DISPLAYLAYERPYINPUT).
+using Redisplay = std::function<void(int material)>;
+
+// The model menu changed: the chosen model is stored at once with zero slots, the old one
+// backed up, and the material shown again through `display`.
+void material_model_change(model::ProjectModel& project, const Redisplay& display);
+
+// The soil-type menu changed: the first model of the new soil type, as a model change does.
+void material_soil_type_change(model::ProjectModel& project, const Redisplay& display);
+
+// OK and the close box: every value is checked first; the material is stored only when all
+// pass. Returns MATERIALCHECKSTATUS (0: stored, the dialog may close).
+std::int32_t SAVEPYMAT(model::ProjectModel& project);
+
+// The refusal of a value: the message with OK (back to `field`) or Cancel (the dialog hidden,
+// the material as backed up).
+void SAVEPYMATMESSAGE(model::ProjectModel& project, int material, int field, std::int32_t status,
+                      std::string_view message);
+
+}  // namespace input

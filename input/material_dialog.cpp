@@ -1,0 +1,328 @@
+#include "input/material_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <system_error>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "input/material_layouts.h"
+#include "input/material_sets.h"
+#include "input/material_state.h"
+#include "model/material_codes.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "windows/message_boxes.h"
+
+namespace input {
+namespace {
+
+constexpr int kNameField = 1416;
+constexpr int kSoilTypeLabel = 1703;
+constexpr int kSoilTypeMenu = 1702;
+constexpr int kMethodLabel = 1704;
+constexpr int kModelMenu = 1373;
+constexpr int kGeneralGroup = 1385;
+constexpr int kBasicGroup = 1419;
+constexpr int kAdvancedGroup = 1374;
+constexpr int kBlue = 16711680;
+constexpr int kDefaultColour = -1;
+
+// A value field with its label, "..." button (0 none) and the format it shows with when its
+// layout names none.
+struct ValueField {
+  int field, label, more;
+  std::string_view format;
+};
+constexpr std::array<ValueField, 10> kValueFields{{
+    {1369, 1203, 0, "(F5.1)"},
+    {1370, 1378, 0, "(F13.5)"},
+    {1371, 1379, 1522, "(F13.5)"},
+    {1372, 1380, 1523, "(F12.3)"},
+    {1375, 1381, 1521, "(F12.3)"},
+    {1376, 1382, 0, "(F12.3)"},
+    {1398, 1396, 1516, "(F12.2)"},
+    {1404, 1409, 1517, "(F10.3)"},
+    {1407, 1411, 1520, "(F9.2)"},
+    {1408, 1414, 0, "(F9.3)"},
+}};
+constexpr std::array<int, 4> kAdvancedFields{1398, 1404, 1407, 1408};
+constexpr std::array<int, 4> kAlwaysHidden{1384, 1415, 1376, 1382};
+
+const ValueField* value_field(int field) {
+  for (const ValueField& f : kValueFields)
+    if (f.field == field) return &f;
+  return nullptr;
+}
+
+// The material shown last, so that a display of another one takes its backup.
+struct Shown {
+  int set = 0;
+  int material = 0;
+};
+Shown& shown_material() {
+  static Shown s;
+  return s;
+}
+
+bool dialog_shown(int dialog) {
+  const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+  return h != platform::Handle::none && platform::is_shown(h);
+}
+
+model::MaterialSet& current_set(model::ProjectModel& project) {
+  return model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+}
+
+std::string integer_text(int value) {
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() ? std::string(digits.data(), end) : std::string();
+}
+
+void put_soil_type_menu(std::int32_t soil_type) {
+  dialogs::WDialogPutMenu(kSoilTypeMenu, model::kSoilTypeTexts, 4, soil_type);
+}
+
+void put_model_menu(std::int32_t soil_type, std::int32_t pile_type, int index) {
+  const std::span<const std::string_view> items = model::method_list(soil_type, pile_type);
+  dialogs::WDialogPutMenu(kModelMenu, items, static_cast<int>(items.size()), index);
+}
+
+void hide_all_parameters() {
+  for (const ValueField& f : kValueFields) {
+    dialogs::WDialogFieldState(f.field, 3);
+    dialogs::WDialogFieldState(f.label, 3);
+    if (f.more != 0) dialogs::WDialogFieldState(f.more, 3);
+  }
+}
+
+// Puts a row shown by a layout: its label with units, its value, its state.
+void put_row(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots, std::int32_t unit_flag) {
+  const ValueField* f = value_field(row.field);
+  if (f == nullptr) return;
+  dialogs::WDialogPutString(f->label, label_text(row, unit_flag));
+  dialogs::WDialogPutDouble(row.field, shown_value(row, slots), row.format.empty() ? f->format : row.format);
+  dialogs::WDialogFieldState(f->label, 1);
+  dialogs::WDialogFieldState(row.field, row.shows == Shows::preset ? 2 : 1);
+}
+
+bool row_hidden(const LayoutRow& row, bool cpt_selected) {
+  return row.hidden || (cpt_selected && row.with_cpt != WithCpt::same);
+}
+
+void lay_out(const MaterialLayout& layout, const std::array<double, model::kMaterialParams>& slots,
+             std::int32_t unit_flag, bool cpt_selected) {
+  hide_all_parameters();
+  for (const int field : kAlwaysHidden) dialogs::WDialogFieldState(field, 3);
+  if (layout.no_parameters) {
+    for (const int group : {kGeneralGroup, kBasicGroup, kAdvancedGroup}) dialogs::WDialogFieldState(group, 3);
+    return;
+  }
+  dialogs::WDialogFieldState(kGeneralGroup, 1);
+  dialogs::WDialogFieldState(kBasicGroup, layout.follows_cpt && cpt_selected ? 3 : 1);
+  put_row(unit_weight_row(layout), slots, unit_flag);
+  bool advanced = false;
+  for (const LayoutRow& row : layout.rows) {
+    if (row_hidden(row, cpt_selected)) continue;
+    put_row(row, slots, unit_flag);
+    advanced = advanced || std::find(kAdvancedFields.begin(), kAdvancedFields.end(), row.field) != kAdvancedFields.end();
+  }
+  for (const int button : layout.dots_buttons) dialogs::WDialogFieldState(button, 1);
+  if (advanced && !layout.group_hidden && !layout.group_title.empty()) {
+    dialogs::WDialogFieldState(kAdvancedGroup, 1);
+    const std::string_view title =
+        cpt_selected && !layout.cpt_group_title.empty() ? layout.cpt_group_title : layout.group_title;
+    dialogs::WDialogPutString(kAdvancedGroup, title);
+  } else {
+    dialogs::WDialogFieldState(kAdvancedGroup, 3);
+  }
+}
+
+std::array<double, model::kMaterialParams> slots_of(const model::MaterialSet& set, int material) {
+  std::array<double, model::kMaterialParams> slots{};
+  for (int k = 1; k <= model::kMaterialParams; ++k) slots[static_cast<std::size_t>(k - 1)] = set.MATERIALPARAMS[material][k];
+  return slots;
+}
+
+// The material of the list of dialog 208 with the set's number; material 0 when there is none.
+struct Chosen {
+  int set = 0;
+  int material = 0;
+};
+Chosen chosen(const model::ProjectModel& project) {
+  return {material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE), selected_material(project)};
+}
+
+int menu_item(int field) {
+  int item = 0;
+  dialogs::WDialogGetMenu(field, item);
+  return item;
+}
+
+// A new model with zero slots, shown again with the label of the menu that changed in blue.
+void store_model(model::ProjectModel& project, int material, std::int32_t soil_type, std::int32_t model_number,
+                 const Redisplay& display, int changed_label, int other_label) {
+  model::MaterialSet& set = current_set(project);
+  set.MATERIALSOILTYPE[material] = soil_type;
+  set.MODELNUMBER[material] = model_number;
+  for (int k = 1; k <= model::kMaterialParams; ++k) set.MATERIALPARAMS[material][k] = 0.0;
+  if (display) display(material);
+  dialogs::WDialogSelect(kMaterialDialog);
+  dialogs::WDialogColour(other_label, kDefaultColour, kDefaultColour);
+  dialogs::WDialogColour(changed_label, kBlue, kDefaultColour);
+}
+
+// The soil type the dialog shows for a stored one: the null material outside the known four.
+std::int32_t shown_soil_type(std::int32_t stored) { return stored >= 1 && stored <= 4 ? stored : 1; }
+
+}  // namespace
+
+void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
+  model::MaterialSet& set = current_set(project);
+  const int count = std::clamp<int>(set.NUMMATERIALS, 0, model::kMaxMaterials);
+  if (material < 1 || material > count) return;
+  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  const int set_number = material_set_number(pile_type);
+  // Opening a material for editing keeps what it was, for Cancel after a refused value.
+  Shown& last = shown_material();
+  if (!dialog_shown(kMaterialDialog) || last.set != set_number || last.material != material)
+    back_up_material(set, set_number, material);
+  last = {set_number, material};
+
+  std::string title = pile_type == 1 ? "Driven Pile Material Input  - Material No " : "Bored Pile Material Input  - Material No ";
+  title += integer_text(material);
+  dialogs::WDialogLoad(kMaterialDialog);
+  dialogs::WDialogSelect(kMaterialDialog);
+  dialogs::WDialogTitle(title);
+
+  // A soil type or model the lists do not know is shown as the first model of the soil type,
+  // the null material outside them; the material itself is changed only by OK or Apply.
+  const std::int32_t soil_type = shown_soil_type(set.MATERIALSOILTYPE[material]);
+  project.SOILLAYERPROPS.OLDNAME[material] = set.MATERIALNAME[material];
+  project.SOILLAYERPROPS.OLDSOILTYPE[material] = soil_type;
+  put_soil_type_menu(soil_type);
+  std::int32_t index = 1;
+  if (soil_type != 1) model::GETMENUNUMFROMMODELNUM(set.MODELNUMBER[material], index, soil_type, pile_type);
+  std::int32_t shown_model = model::kNullMaterial;
+  model::GETMODELNUMFROMMENUNUM(index, shown_model, soil_type, pile_type);
+  put_model_menu(soil_type, pile_type, index);
+  dialogs::WDialogPutString(kNameField, set.MATERIALNAME[material].view());
+  dialogs::WDialogColour(kSoilTypeLabel, kDefaultColour, kDefaultColour);
+  dialogs::WDialogColour(kMethodLabel, kDefaultColour, kDefaultColour);
+
+  // The layout is the one of the model the menus show, which OK reads back.
+  const MaterialLayout* layout = material_layout(shown_model);
+  if (layout == nullptr) return;
+  lay_out(*layout, slots_of(set, material), project.ANALYSISOPTIONS.UNITFLAG, project.CPTSTORE.SELECTEDCPT > 0);
+}
+
+void material_model_change(model::ProjectModel& project, const Redisplay& display) {
+  const Chosen m = chosen(project);
+  if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
+  model::MaterialSet& set = current_set(project);
+  back_up_material(set, m.set, m.material);
+  dialogs::WDialogSelect(kMaterialDialog);
+  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
+  // The name typed so far stays: the material is shown again from the stored one.
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(kNameField, name.ref());
+  project.SOILLAYERPROPS.OLDNAME[m.material] = name;
+  set.MATERIALNAME[m.material] = name;
+  std::int32_t model_number = set.MODELNUMBER[m.material];
+  model::GETMODELNUMFROMMENUNUM(menu_item(kModelMenu), model_number, soil_type,
+                                project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
+  if (model_number == set.MODELNUMBER[m.material]) return;
+  store_model(project, m.material, soil_type, model_number, display, kMethodLabel, kSoilTypeLabel);
+}
+
+void material_soil_type_change(model::ProjectModel& project, const Redisplay& display) {
+  const Chosen m = chosen(project);
+  if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
+  model::MaterialSet& set = current_set(project);
+  back_up_material(set, m.set, m.material);
+  dialogs::WDialogSelect(kMaterialDialog);
+  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
+  if (soil_type == shown_soil_type(set.MATERIALSOILTYPE[m.material])) return;
+  project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
+  // The first model of the new list; the null material when the list has none.
+  std::int32_t model_number = model::kNullMaterial;
+  model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  store_model(project, m.material, soil_type, model_number, display, kSoilTypeLabel, kMethodLabel);
+}
+
+std::int32_t SAVEPYMAT(model::ProjectModel& project) {
+  MATERIALCHECKSTATUS() = 0;
+  const Chosen m = chosen(project);
+  if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return 0;
+  dialogs::WDialogSelect(kMaterialDialog);
+  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
+  const std::int32_t index = menu_item(kModelMenu);
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(kNameField, name.ref());
+  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  std::int32_t model_number = model::kNullMaterial;
+  model::GETMODELNUMFROMMENUNUM(index, model_number, soil_type, pile_type);
+
+  // Every value is checked before anything is stored, so a refused one leaves the material as
+  // it was.
+  const MaterialCheck check =
+      check_material(model_number, project.CPTSTORE.SELECTEDCPT > 0, [](int field) {
+        double value = 0.0;
+        dialogs::WDialogGetDouble(field, value);
+        return value;
+      });
+  if (check.status != 0) {
+    SAVEPYMATMESSAGE(project, m.material, check.field, check.status, check.message);
+    return MATERIALCHECKSTATUS();
+  }
+  model::MaterialSet& set = current_set(project);
+  set.MATERIALNAME[m.material].assign(unique_material_name(set, m.material, name.view()));
+  set.MATERIALSOILTYPE[m.material] = soil_type;
+  set.MODELNUMBER[m.material] = model_number;
+  project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
+  for (int k = 1; k <= model::kMaterialParams; ++k) {
+    set.MATERIALPARAMS[m.material][k] = check.slots[static_cast<std::size_t>(k - 1)];
+    project.SOILLAYERPROPS.OLDPARAMS[m.material][k] = check.slots[static_cast<std::size_t>(k - 1)];
+  }
+  fill_material_list(project, m.material);
+  return 0;
+}
+
+void SAVEPYMATMESSAGE(model::ProjectModel& project, int material, int field, std::int32_t status,
+                      std::string_view message) {
+  const std::size_t first = std::min(message.find_first_not_of(' '), message.size());
+  std::string text(services::trimmed(message.substr(first)));
+  text += '\r';
+  text += "Press OK to continue or Press Cancel to exit";
+  windows::WMessageBox(1, 4, 1, text, "Warning");
+  MATERIALCHECKSTATUS() = status;
+  const int answer = windows::WDialogInfo(4);
+  if (answer == 1) {
+    dialogs::WDialogSelect(kMaterialDialog);
+    dialogs::WDialogSetField(field);
+  } else if (answer == 0) {
+    dialogs::WDialogSelect(kMaterialDialog);
+    dialogs::WDialogHide();
+    model::MaterialSet& set = current_set(project);
+    const MaterialEditBackup* backup =
+        MATERIALEDITBACKUP(material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE), material);
+    if (backup == nullptr || material < 1 || material > model::kMaxMaterials) return;
+    set.MATERIALSOILTYPE[material] = backup->SOILTYPE;
+    set.MODELNUMBER[material] = backup->MODEL;
+    for (int k = 1; k <= model::kMaterialParams; ++k)
+      set.MATERIALPARAMS[material][k] = backup->PARAMETERS[static_cast<std::size_t>(k - 1)];
+  }
+}
+
+}  // namespace input

@@ -1,0 +1,303 @@
+#include "input/material_sets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/pictures.h"
+#include "dialogs/placement.h"
+#include "dialogs/text_fields.h"
+#include "input/material_state.h"
+#include "model/material_codes.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/message_boxes.h"
+
+namespace input {
+namespace {
+
+constexpr int kMaterialDialog = 207;
+constexpr int kIcon = 2012;
+constexpr int kList = 1418;
+constexpr int kSwatch = 1417;
+constexpr int kNew = 1397;
+constexpr int kDelete = 1410;
+constexpr int kEdit = 1412;
+constexpr int kColour = 1413;
+constexpr int kTest = 1488;
+constexpr int kNameField = 1416;
+constexpr int kModelMenu = 1373;
+constexpr int kSoilTypeMenu = 1702;
+constexpr std::size_t kListLineLength = 128;
+
+constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+// New materials take these in turn.
+constexpr std::array<int, 10> kPresetColours{
+    rgb(224, 244, 246), rgb(236, 232, 156), rgb(97, 245, 139), rgb(30, 228, 246), rgb(242, 187, 100),
+    rgb(170, 170, 255), rgb(244, 112, 72),  rgb(203, 203, 152), rgb(141, 90, 237), rgb(252, 90, 241)};
+
+// Which field Apply reads into each slot: a field number, or a constant written as it stands.
+struct ApplySlot {
+  int field = 0;
+  double constant = 0.0;
+};
+struct ApplyRow {
+  std::vector<std::int32_t> models;
+  std::array<ApplySlot, model::kMaterialParams> slots;  // slot k at [k - 1]; field 0: the constant
+};
+
+constexpr ApplySlot f(int field) { return {field, 0.0}; }
+constexpr ApplySlot c(double value) { return {0, value}; }
+constexpr ApplySlot none{};
+
+const std::vector<ApplyRow>& apply_table() {
+  static const std::vector<ApplyRow> rows{
+      {{101, 102, 103, 201}, {f(1369), f(1370), c(0), none, none, none, none, f(1371)}},
+      {{104, 130, 229}, {f(1369), f(1370), f(1398), f(1404), f(1407), none, none, f(1371)}},
+      {{105, 124, 126, 228}, {f(1369), f(1370), f(1398), none, none, none, none, f(1371)}},
+      {{106}, {f(1369), f(1370), none, none, f(1407), none, none, f(1371)}},
+      {{107, 202, 224}, {f(1369), f(1370), f(1398), f(1404), none, none, none, f(1371)}},
+      {{108, 128, 203, 226}, {f(1369), none, f(1370), f(1372), f(1371), f(1375), none, none}},
+      {{121, 122}, {f(1369), f(1370), f(1398), f(1404), f(1407), f(1408), none, none}},
+      {{123}, {f(1369), f(1370), f(1398), f(1404), none, none, none, none}},
+      {{125, 127}, {f(1369), f(1370), none, none, none, none, none, f(1371)}},
+      {{129, 227}, {f(1369), f(1370), f(1371), f(1372), f(1375), none, none, none}},
+      {{141, 241, 242, 246}, {f(1369), f(1370), f(1398), f(1404), f(1407), f(1372), f(1375), f(1371)}},
+      {{221, 222, 223}, {f(1369), f(1370), c(0), none, none, none, none, c(0)}},
+      {{225}, {f(1369), f(1370), f(1398), none, none, none, none, c(0)}},
+      {{243, 244}, {f(1369), f(1370), f(1398), f(1404), none, f(1372), f(1375), f(1371)}},
+      {{245}, {f(1369), f(1370), f(1398), c(0.5), f(1404), f(1372), f(1375), f(1371)}},
+      {{247}, {f(1369), none, f(1370), f(1371), f(1372), f(1375), none, none}},
+  };
+  return rows;
+}
+
+const ApplyRow* apply_row(std::int32_t model_number) {
+  for (const ApplyRow& row : apply_table())
+    if (std::find(row.models.begin(), row.models.end(), model_number) != row.models.end()) return &row;
+  return nullptr;
+}
+
+const model::MaterialSet& current_set(const model::ProjectModel& project) {
+  return model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+}
+model::MaterialSet& current_set(model::ProjectModel& project) {
+  return model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+}
+
+int set_count(const model::MaterialSet& set) { return std::clamp<int>(set.NUMMATERIALS, 0, model::kMaxMaterials); }
+
+void put_button_states(int count) {
+  dialogs::WDialogFieldState(kNew, count < model::kMaxMaterials ? 1 : 0);
+  dialogs::WDialogFieldState(kDelete, count >= 2 ? 1 : 0);
+  dialogs::WDialogFieldState(kTest, 3);
+}
+
+void put_swatch(const model::MaterialSet& set, int material) {
+  if (material < 1 || material > set_count(set)) return;
+  dialogs::WDialogColour(kSwatch, std::nullopt, set.MATERIALCOLOUR[material]);
+}
+
+// A text cut to at most `limit` bytes without splitting a character of several bytes.
+std::string_view cut_between_characters(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
+  return text.substr(0, cut);
+}
+
+std::string integer_text(int value) {
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() ? std::string(digits.data(), end) : std::string();
+}
+
+}  // namespace
+
+int material_set_number(std::int32_t pile_type) { return pile_type == 1 ? model::kDrivenSet : model::kBoredSet; }
+
+std::string material_list_line(int number, std::string_view name) {
+  std::string line = integer_text(number);
+  line += number <= 9 ? "     " : "   ";
+  line += name;
+  if (line.size() > kListLineLength) line.resize(kListLineLength);
+  return line;
+}
+
+void fill_material_list(const model::ProjectModel& project, int selected) {
+  const model::MaterialSet& set = current_set(project);
+  const int count = set_count(set);
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) lines.push_back(material_list_line(i, set.MATERIALNAME[i].view()));
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  dialogs::WDialogSelect(kMaterialSetsDialog);
+  dialogs::WDialogPutMenu(kList, views, count, count == 0 ? 0 : std::clamp(selected, 1, count));
+  put_swatch(set, selected);
+  put_button_states(count);
+}
+
+int selected_material(const model::ProjectModel& project) {
+  if (dialogs::dialog_window_by_id(kMaterialSetsDialog) == platform::Handle::none) return 0;
+  dialogs::WDialogSelect(kMaterialSetsDialog);
+  int n = 0;
+  dialogs::WDialogGetMenu(kList, n);
+  return n >= 1 && n <= set_count(current_set(project)) ? n : 0;
+}
+
+void LOADLAYERINPUTDIALOG(model::ProjectModel& project) {
+  dialogs::WDialogLoad(kMaterialSetsDialog);
+  dialogs::WDialogSelect(kMaterialSetsDialog);
+  dialogs::WDialogTitle(std::nullopt, kIcon);
+  dialogs::WDialogTitle(project.ANALYSISOPTIONS.SELECTEDPILETYPE == 1 ? "Material Sets - Driven Piles"
+                                                                      : "Material Sets - Bored Piles");
+  const model::MaterialSet& set = current_set(project);
+  MATERIALLISTCOUNT() = set_count(set);
+  fill_material_list(project, 1);
+  dialogs::WDialogTooltip(kNew, "Add new soil material");
+  dialogs::WDialogTooltip(kDelete, "Delete the selected soil material");
+  dialogs::WDialogTooltip(kEdit, "Edit the selected soil material");
+  dialogs::WDialogTooltip(kColour, "Edit the color of the selected soil material");
+}
+
+void ADDPYMAT(model::ProjectModel& project) {
+  model::MaterialSet& set = current_set(project);
+  if (set_count(set) >= model::kMaxMaterials) return;
+  const int n = set_count(set) + 1;
+  set.NUMMATERIALS = n;
+  MATERIALLISTCOUNT() = n;
+  std::string name = "New Material ";
+  if (n < 10) name += ' ';
+  name += integer_text(n);
+  set.MATERIALNAME[n].assign(name);
+  set.MATERIALCOLOUR[n] = kPresetColours[static_cast<std::size_t>((n - 1) % 10)];
+  set.MATERIALSOILTYPE[n] = 1;
+  set.MODELNUMBER[n] = 100;
+  for (int k = 1; k <= model::kMaterialParams; ++k) set.MATERIALPARAMS[n][k] = 0.0;
+  // The working copy of the material the older records hold.
+  project.SOILLAYERPROPS.OLDNAME[n] = set.MATERIALNAME[n];
+  project.SOILLAYERPROPS.OLDCOLOUR[n] = set.MATERIALCOLOUR[n];
+  project.SOILLAYERPROPS.OLDSOILTYPE[n] = 1;
+  for (int k = 1; k <= model::kMaterialParams; ++k) project.SOILLAYERPROPS.OLDPARAMS[n][k] = 0.0;
+  fill_material_list(project, n);
+}
+
+void DELETEPYMAT(model::ProjectModel& project) {
+  model::MaterialSet& set = current_set(project);
+  const int c = set_count(set);
+  const int n = selected_material(project);
+  if (c < 2 || n == 0) return;
+  for (int i = n; i < c; ++i) {
+    set.MATERIALNAME[i] = set.MATERIALNAME[i + 1];
+    set.MATERIALCOLOUR[i] = set.MATERIALCOLOUR[i + 1];
+    set.MODELNUMBER[i] = set.MODELNUMBER[i + 1];
+    set.MATERIALSOILTYPE[i] = set.MATERIALSOILTYPE[i + 1];
+    set.MATERIALPARAMS[i] = set.MATERIALPARAMS[i + 1];
+    // The working copies of the materials move with them.
+    model::SoilLayerProps& work = project.SOILLAYERPROPS;
+    work.OLDNAME[i] = work.OLDNAME[i + 1];
+    work.OLDCOLOUR[i] = work.OLDCOLOUR[i + 1];
+    work.OLDMETHODCODE[i] = work.OLDMETHODCODE[i + 1];
+    work.OLDPARAMS[i] = work.OLDPARAMS[i + 1];
+  }
+  set.NUMMATERIALS = c - 1;
+  MATERIALLISTCOUNT() = c - 1;
+  const int selected = std::min(n, c - 1);
+  fill_material_list(project, selected);
+  // Layers follow their materials: those of the deleted one take its neighbour, those of the
+  // materials after it move down with them.
+  model::SoilLayerTable& layers = project.SOILLAYERTABLE;
+  const int layer_count = std::clamp<int>(layers.NUMLAYERS, 0, model::kMaxLayers);
+  for (int i = 1; i <= layer_count; ++i) {
+    std::int32_t& material = layers.LAYERMATERIAL[i];
+    if (material == n) {
+      material = n >= 3 ? n - 1 : 1;
+    } else if (material > n) {
+      --material;
+    }
+  }
+}
+
+void choose_material_colour(model::ProjectModel& project) {
+  const int n = selected_material(project);
+  if (n == 0) return;
+  std::int32_t& colour = current_set(project).MATERIALCOLOUR[n];
+  const std::int32_t kept = colour;
+  int chosen = colour;
+  windows::WSelectColour(chosen, "Soil Layer Color");
+  if (windows::WDialogInfo(4) == 1) {
+    colour = chosen;
+    dialogs::WDialogSelect(kMaterialSetsDialog);
+    dialogs::WDialogColour(kSwatch, std::nullopt, colour);
+  } else {
+    colour = kept;
+  }
+}
+
+void show_material_colour(const model::ProjectModel& project) {
+  const int n = selected_material(project);
+  if (n == 0) return;
+  dialogs::WDialogSelect(kMaterialSetsDialog);
+  put_swatch(current_set(project), n);
+}
+
+std::string unique_material_name(const model::MaterialSet& set, int material, std::string_view name) {
+  const std::string_view wanted = services::trimmed(name);
+  const int count = set_count(set);
+  for (int i = 1; i <= count; ++i) {
+    if (i == material) continue;
+    if (set.MATERIALNAME[i].trimmed() != wanted) continue;
+    std::string copied(services::trimmed(set.MATERIALNAME[i].view()));
+    copied += " Copy";
+    return std::string(cut_between_characters(copied, model::kNameLength));
+  }
+  return std::string(name);
+}
+
+void APPLYPYMAT(model::ProjectModel& project) {
+  MATERIALCHECKSTATUS() = 0;
+  const int n = selected_material(project);
+  if (n == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
+  dialogs::WDialogSelect(kMaterialDialog);
+  int family = 0;
+  int soil_type = 0;
+  dialogs::WDialogGetMenu(kModelMenu, family);
+  dialogs::WDialogGetMenu(kSoilTypeMenu, soil_type);
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(kNameField, name.ref());
+  model::MaterialSet& set = current_set(project);
+  set.MATERIALNAME[n].assign(unique_material_name(set, n, name.view()));
+  std::int32_t model_number = 0;
+  model::GETMODELNUMFROMMENUNUM(family, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  set.MODELNUMBER[n] = model_number;
+  set.MATERIALSOILTYPE[n] = soil_type;
+  project.SOILLAYERPROPS.OLDSOILTYPE[n] = soil_type;
+  std::array<double, model::kMaterialParams> slots{};
+  if (const ApplyRow* row = apply_row(model_number)) {
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const ApplySlot& slot = row->slots[k];
+      if (slot.field == 0) {
+        slots[k] = slot.constant;
+      } else {
+        dialogs::WDialogGetDouble(slot.field, slots[k]);
+      }
+    }
+  }
+  for (int k = 1; k <= model::kMaterialParams; ++k) {
+    set.MATERIALPARAMS[n][k] = slots[static_cast<std::size_t>(k - 1)];
+    project.SOILLAYERPROPS.OLDPARAMS[n][k] = slots[static_cast<std::size_t>(k - 1)];
+  }
+  // Cancel after a refused check later in this edit goes back to what Apply stored.
+  back_up_material(set, material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE), n);
+  fill_material_list(project, n);
+}
+
+}  // namespace input

@@ -1,0 +1,291 @@
+// The material dialog as the user meets it: Edit in Material Sets opens the chosen material
+// with the layout of its model, labels in the project's units; OK stores what the fields hold,
+// or refuses the first implausible value and leaves the material as it was.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "material_dialogs_fixture.h"
+#include "platform/message_boxes.h"
+
+namespace {
+
+using namespace material_test;
+namespace answer = platform::box_answer;
+
+constexpr int kEdit = 1412;
+constexpr int kApply = 1422;
+constexpr int kMaterialOk = 1423;
+constexpr int kModelMenu = 1373;
+constexpr int kShown = 1;
+constexpr int kHidden = 3;
+
+class MaterialDialog : public MaterialDialogs {
+ protected:
+  // Material 2 of a set of three, with its soil type, model and slots, opened by Edit.
+  static void edit(int pile_type, int units, int soil_type, int model_number, std::array<double, 8> slots) {
+    fill_set(pile_type, 3);
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    set().MATERIALSOILTYPE[2] = soil_type;
+    set().MODELNUMBER[2] = model_number;
+    for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[2][k] = slots[static_cast<std::size_t>(k - 1)];
+    main_window_test::click_menu(kSoilMaterials);
+    choose(2);
+    click(kEdit);
+  }
+  static std::string text_of(int field) {
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    services::FixedText<256> text = services::FixedText<256>::blank();
+    dialogs::WDialogGetString(field, text.ref());
+    return std::string(text.trimmed());
+  }
+  static int state207(int field) {
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    return dialogs::DialogFieldQuery(field, 6);
+  }
+  static void put(int field, double value) {
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    dialogs::WDialogPutDouble(field, value, "(F15.3)");
+  }
+  static std::array<double, 8> stored_slots() {
+    std::array<double, 8> out{};
+    for (int k = 1; k <= 8; ++k) out[static_cast<std::size_t>(k - 1)] = set().MATERIALPARAMS[2][k];
+    return out;
+  }
+  static std::size_t boxes() { return pt::message_boxes_seen().size(); }
+};
+
+// What the dialog shows for a model in either unit system, and what OK then stores.
+TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
+  struct Case {
+    int pile_type, units, soil_type, model;
+    std::array<double, 8> slots;
+    std::string method;                  // the entry the model menu shows
+    std::map<int, std::string> labels;   // label field -> text
+    std::vector<int> hidden;             // value fields hidden
+    std::string advanced_title;          // empty: group 1374 hidden
+    std::array<double, 8> stored;        // after OK
+  };
+  const std::vector<Case> cases{
+      {1, 1, 3, 101, {18, 50, 7, 7, 7, 7, 7, 2}, "1. API Clay",
+       {{1203, "Total Unit Weight (kN/m³)"}, {1378, "Undrained Shear Strength, Su (kPa)"},
+        {1379, "Su - Rate of Change, (kPa/m)"}},
+       {1372, 1375, 1398, 1404, 1407, 1408}, "", {18, 50, 0, 0, 0, 0, 0, 2}},
+      {1, 2, 3, 103, {110, 900, 0, 0, 0, 0, 0, 20}, "3. USACE Clay",
+       {{1203, "Total Unit Weight (lbf/ft³)"}, {1378, "Undrained Shear Strength, Su (lbf/ft²)"},
+        {1379, "Su - Rate of Change, (lbf/ft²/ft)"}},
+       {1398, 1404}, "", {110, 900, 0, 9, 0, 0, 0, 20}},
+      {1, 1, 2, 121, {19, 30, 0.8, 20, 80, 5000, 0, 0}, "1. API Sand",
+       {{1378, "API Friction Angle, Delta (Deg)"}, {1396, "Coefficient of lateral earth pressure, K"},
+        {1409, "Bearing Capacity Factor, Nq"}, {1411, "Limiting Skin Friction, fs (kPa)"},
+        {1414, "Limiting Unit End Bearing, fb (kPa)"}},
+       {1371, 1372, 1375}, "Advanced properties for API Sand", {19, 30, 0.8, 20, 80, 5000, 0, 0}},
+      {1, 2, 2, 121, {120, 30, 0.8, 20, 1670, 104000, 0, 0}, "1. API Sand",
+       {{1203, "Total Unit Weight (lbf/ft³)"}, {1411, "Limiting Skin Friction, fs (lbf/ft²)"},
+        {1414, "Limiting Unit End Bearing, fb (lbf/ft²)"}},
+       {1371}, "Advanced properties for API Sand", {120, 30, 0.8, 20, 1670, 104000, 0, 0}},
+      // Rowe and Armitage: a stored beta and Ncr are shown as they are, empty ones as 0.5 and
+      // 2.5, which OK then stores.
+      {2, 2, 4, 241, {140, 200000, 0.3, 0, 3.0, 0, 0, 100}, "1. Weathered Rock - Rowe and Armitage",
+       {{1203, "Total Unit Weight (lbf/ft³)"}, {1378, "UCS (lbf/ft²)"},
+        {1379, "UCS Strength - Rate of Change, (lbf/ft²/ft)"}, {1396, "Factor for Shaft Resistance, Alpha"},
+        {1409, "Factor for Shaft Resistance, Beta"}},
+       {1372, 1375, 1408}, "Advanced properties for Rowe and Armitage (1987)", {140, 200000, 0.3, 0.5, 3.0, 0, 0, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "model " << c.model << (c.units == 1 ? " SI" : " English"));
+    edit(c.pile_type, c.units, c.soil_type, c.model, c.slots);
+    ASSERT_TRUE(shown(input::kMaterialDialog));
+    EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(input::kMaterialDialog)),
+              c.pile_type == 1 ? "Driven Pile Material Input  - Material No 2" : "Bored Pile Material Input  - Material No 2");
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    int index = 0;
+    services::FixedText<128> method = services::FixedText<128>::blank();
+    dialogs::WDialogGetMenu(kModelMenu, index, method.ref());
+    EXPECT_EQ(method.trimmed(), c.method);
+    EXPECT_EQ(text_of(1416), "Soil 2");
+    for (const auto& [label, text] : c.labels) {
+      EXPECT_EQ(text_of(label), text) << "label " << label;
+      EXPECT_EQ(state207(label), kShown) << "label " << label;
+    }
+    for (const int field : c.hidden) EXPECT_EQ(state207(field), kHidden) << "field " << field;
+    EXPECT_EQ(state207(1374), c.advanced_title.empty() ? kHidden : kShown);
+    if (!c.advanced_title.empty()) {
+      EXPECT_EQ(text_of(1374), c.advanced_title);
+    }
+    EXPECT_EQ(text_of(1369), [&] {
+      std::string t = std::to_string(c.slots[0]);
+      return t.substr(0, t.find('.') + 4);
+    }());
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+    EXPECT_FALSE(shown(input::kMaterialDialog));
+    EXPECT_EQ(stored_slots(), c.stored);
+    EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    click(kOk);
+  }
+}
+
+// The first value that fails its check is named with its status; nothing of the material
+// changes, whether the user goes back to the field or cancels.
+TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
+  struct Case {
+    int soil_type, model, field, slot;
+    std::string message;
+    int status;
+  };
+  const std::vector<Case> cases{
+      {3, 101, 1369, 1, "Soil unit weight must be greater than zero", 21},
+      {3, 101, 1370, 2, "Undrained shear strength must be greater than zero", 22},
+      {2, 121, 1404, 4, "Bearing Capacity Factor Nq must be greater than zero", 54},
+  };
+  const std::array<double, 8> slots{19, 30, 0.8, 20, 80, 5000, 0, 3};
+  for (const Case& c : cases) {
+    for (const int reply : {answer::ok, answer::cancel}) {
+      SCOPED_TRACE(testing::Message() << "model " << c.model << " field " << c.field << " reply " << reply);
+      edit(1, 1, c.soil_type, c.model, slots);
+      const std::array<double, 8> before = stored_slots();
+      put(1370, 44.0);
+      put(c.field, 0.0);
+      dialogs::WDialogPutString(1416, "Renamed");
+      pt::answer_message_box(reply);
+      const std::size_t seen = boxes();
+      click(kMaterialOk, input::kMaterialDialog);
+      ASSERT_EQ(boxes(), seen + 1);
+      const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
+      EXPECT_EQ(box.title, "Warning");
+      EXPECT_EQ(box.text, c.message + "\nPress OK to continue or Press Cancel to exit");
+      EXPECT_EQ(box.icon, 4);
+      EXPECT_EQ(input::MATERIALCHECKSTATUS(), c.status);
+      EXPECT_EQ(stored_slots(), before);
+      EXPECT_EQ(set().MODELNUMBER[2], c.model);
+      EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Soil 2");
+      EXPECT_EQ(shown(input::kMaterialDialog), reply == answer::ok);
+      if (reply == answer::ok) {
+        // Back in the dialog, a plausible value is then stored with the rest.
+        put(c.field, 5.0);
+        click(kMaterialOk, input::kMaterialDialog);
+        EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+        EXPECT_FALSE(shown(input::kMaterialDialog));
+        EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");
+        EXPECT_EQ(set().MATERIALPARAMS[2][c.slot], 5.0);
+      }
+      click(kOk);
+    }
+  }
+}
+
+// Cancel after a refusal puts back the material as it was when Edit opened it, although a
+// change of the model menu had stored another model with no values at once.
+TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
+  const std::array<double, 8> slots{18, 50, 0, 0, 0, 0, 0, 2};
+  edit(1, 1, 3, 101, slots);
+  windows::EventEnable(windows::kind::field_changed, 1);
+  pt::inject(input::kMaterialDialog, pt::press_key(kModelMenu, kDownKey));
+  dispatch_until(windows::kind::field_changed, kModelMenu);
+  EXPECT_EQ(set().MODELNUMBER[2], 102) << "a model change is stored at once";
+  EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
+  put(1369, 0.0);
+  pt::answer_message_box(answer::cancel);
+  click(kMaterialOk, input::kMaterialDialog);
+  EXPECT_FALSE(shown(input::kMaterialDialog));
+  EXPECT_EQ(set().MODELNUMBER[2], 101);
+  EXPECT_EQ(stored_slots(), slots);
+}
+
+// The dialog is loaded once: a hidden field keeps what the last material put there, and a
+// rock material reads field 1375 into slot 7 although its layout hides it.
+TEST_F(MaterialDialog, ARockMaterialStoresTheLeftoverOfTheFieldItHides) {
+  edit(2, 1, 2, 227, {19, 25, 0.5, 0.4, 7.5, 0, 0, 0});  // SPT-N: Kb in field 1375
+  EXPECT_EQ(state207(1375), kShown);
+  click(kMaterialOk, input::kMaterialDialog);
+  set().MATERIALSOILTYPE[3] = 4;
+  set().MODELNUMBER[3] = 241;
+  for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[3][k] = std::array<double, 8>{22, 5000, 0.3, 0.6, 2.5, 0, 0, 10}[k - 1];
+  choose(3);
+  click(kEdit);
+  EXPECT_EQ(state207(1375), kHidden);
+  EXPECT_EQ(text_of(1404), "0.600") << "a stored beta shows as it is";
+  click(kMaterialOk, input::kMaterialDialog);
+  EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+  EXPECT_EQ(set().MATERIALPARAMS[3][7], 7.5);
+  EXPECT_EQ(set().MATERIALPARAMS[3][4], 0.6);
+}
+
+// Apply stores the fields without checking them and keeps the dialog; a name equal to another
+// material's gets " Copy".
+TEST_F(MaterialDialog, ApplyStoresWithoutChecks) {
+  edit(1, 1, 3, 101, {18, 50, 0, 0, 0, 0, 0, 2});
+  put(1370, 0.0);
+  dialogs::WDialogPutString(1416, "Soil 1");
+  const std::size_t seen = boxes();
+  click(kApply, input::kMaterialDialog);
+  EXPECT_EQ(boxes(), seen);
+  EXPECT_TRUE(shown(input::kMaterialDialog));
+  EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
+  EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Soil 1 Copy");
+  std::string line;
+  EXPECT_EQ(chosen_line(&line), 2);
+  EXPECT_EQ(line, "2     Soil 1 Copy");
+}
+
+}  // namespace
+
+namespace {
+
+// A soil type or model the lists do not know (from a project file) is shown as the first model
+// of the soil type, the null material outside the four; the material changes only on OK.
+TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
+  struct Case {
+    int soil_type, model;
+    std::string soil_text, method;
+    int general_group_state;
+    int stored_model;
+  };
+  const std::vector<Case> cases{
+      {9, 121, "Null", "Null", kHidden, 100},
+      {3, 555, "Cohesive", "1. API Clay", kShown, 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "soil type " << c.soil_type << " model " << c.model);
+    edit(1, 1, c.soil_type, c.model, {19, 30, 0, 0, 0, 0, 0, 0});
+    dialogs::WDialogSelect(input::kMaterialDialog);
+    int index = 0;
+    services::FixedText<128> text = services::FixedText<128>::blank();
+    dialogs::WDialogGetMenu(1702, index, text.ref());
+    EXPECT_EQ(text.trimmed(), c.soil_text);
+    dialogs::WDialogGetMenu(kModelMenu, index, text.ref());
+    EXPECT_EQ(text.trimmed(), c.method);
+    EXPECT_EQ(state207(1385), c.general_group_state);
+    EXPECT_EQ(set().MATERIALSOILTYPE[2], c.soil_type) << "nothing stored before OK";
+    EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(set().MODELNUMBER[2], c.stored_model);
+    click(kOk);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With a CPT record selected the cone resistance comes from it: ICP Clay hides its basic
+// group and strength fields, and OK still reads them as they stand.
+TEST_F(MaterialDialog, ACptRecordHidesTheConeResistanceFields) {
+  project().CPTSTORE.SELECTEDCPT = 1;
+  edit(1, 1, 3, 104, {18, 0, 1.5, 2, 30, 0, 0, 0});
+  for (const int field : {1419, 1378, 1370, 1379, 1371}) EXPECT_EQ(state207(field), kHidden) << field;
+  EXPECT_EQ(state207(1374), kShown);
+  EXPECT_EQ(text_of(1374), "Advanced properties for ICP Clay - Jardine et al.(2005)");
+  EXPECT_EQ(text_of(1396), "Yield Stress Ratio,YSR");
+  click(kMaterialOk, input::kMaterialDialog);
+  EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+  // The hidden fields hold what the dialog was built with.
+  EXPECT_EQ(stored_slots(), (std::array<double, 8>{18, 25, 1.5, 2, 30, 0, 0, 25}));
+}
+
+}  // namespace
