@@ -20,6 +20,7 @@
 #include "event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
+#include "input/soil_layers.h"
 #include "input/typical_values.h"
 #include "input_tree.h"
 #include "main_commands.h"
@@ -111,7 +112,30 @@ void register_profile_entries() {
   e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
+// Soil Layers and Downdrag Option: their load rows and the routines of their buttons.
+void register_layer_entries() {
+  Entries& e = entries();
+  e.LOADLAYERGEOMETRY = [] { input::LOADLAYERGEOMETRY(app_state().project); };
+  e.LOADNSFOPTION = [] { input::LOADNSFOPTION(app_state().project); };
+  auto& routines = e.routines;
+  const auto on_project = [&routines](std::string_view name, void (*routine)(model::ProjectModel&)) {
+    routines[std::string(name)] = [routine](std::span<const std::int32_t>) {
+      routine(app_state().project);
+      return 0;
+    };
+  };
+  on_project("ADDPYLAYERS", input::ADDPYLAYERS);
+  on_project("INSERTPYLAYERS", input::INSERTPYLAYERS);
+  on_project("DELETEPYLAYERS", input::DELETEPYLAYERS);
+  on_project("APPLYPYLAYERS", input::APPLYPYLAYERS);
+  on_project("SAVENSFOPTION", input::SAVENSFOPTION);
+  routines["SAVEPYLAYERS"] = [](std::span<const std::int32_t>) {
+    return input::SAVEPYLAYERS(app_state().project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
+  };
+}
+
 void register_input_entries() {
+  register_layer_entries();
   auto& routines = entries().routines;
   routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
     input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
