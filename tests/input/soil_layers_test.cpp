@@ -18,10 +18,12 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
+#include "grid/store.h"
 #include "input/material_state.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/limits.h"
+#include "model/records_soil.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
@@ -308,8 +310,26 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     limits.FSMAX[2] = 100.0;
     limits.FBMAX[2] = 200.0;
     limits.FSMAX[3] = limits.FBMAX[3] = 50.0;
+    // Layer 2 lies on the null material: its row is white.
+    model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+    set.NUMMATERIALS = 2;
+    set.MATERIALCOLOUR[1] = 0x123456;
+    set.MODELNUMBER[1] = 1;
+    set.MODELNUMBER[2] = 100;
+    set.MATERIALCOLOUR[2] = 0x654321;
+    layers().LAYERMATERIAL[2] = 2;
     click_menu(kDowndragCommand);
     pump();
+    dialogs::WDialogSelect(163);
+    const grid::GridRecord* g = grid::grid_of(1698);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(grid::GridColumnLabelGet(*g, 4), c.units == 1 ? "Thickness (m)" : "Thickness (ft)");
+    EXPECT_EQ(grid::GridColumnLabelGet(*g, 6), c.units == 1 ? "Downdrag (kN)" : "Downdrag (kip)");
+    for (const int column : {2, 3, 4}) {
+      ASSERT_GE(g->columns[column - 1].cellColours.size(), 2u);
+      EXPECT_EQ(g->columns[column - 1].cellColours[0].background, 0x123456) << column;
+      EXPECT_EQ(g->columns[column - 1].cellColours[1].background, 0xFFFFFF) << column;
+    }
     pt::inject(163, pt::at_cell(pt::click(1698), 1, 3));
     for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[3] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
     ASSERT_EQ(layers().DOWNDRAGFLAG[3], 1) << c.units;
