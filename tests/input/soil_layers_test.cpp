@@ -288,6 +288,41 @@ TEST_F(LayerDialogs, AnEmptyTableGetsItsFirstLayerFromTheGroundLevel) {
   }
 }
 
+// The material menu and the row colours show each layer's material (the last one for a number
+// beyond the set, the first for one below it), and OK stores what the menu shows.
+TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
+  model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  set.NUMMATERIALS = 2;
+  set.MATERIALNAME[1].assign("Clay");
+  set.MATERIALNAME[2].assign("Sand");
+  set.MATERIALCOLOUR[1] = 0x111111;
+  set.MATERIALCOLOUR[2] = 0x222222;
+  put_layers(kThree);
+  layers().LAYERMATERIAL[1] = 9;
+  layers().LAYERMATERIAL[3] = -4;
+  open_layers();
+  EXPECT_EQ(input::MATERIALLISTCOUNT(), 2);
+  const auto shown_material = [](int row) {
+    int option = 0;
+    dialogs::WDialogSelect(186);
+    grid::WGridGetCellMenu(1425, 2, row, &option);
+    return option;
+  };
+  EXPECT_EQ(shown_material(1), 2);
+  EXPECT_EQ(shown_material(2), 1);
+  EXPECT_EQ(shown_material(3), 1);
+
+  const grid::GridRecord* g = grid::grid_of(1425);
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->columns[0].cellColours.size(), 3u);
+  EXPECT_EQ(g->columns[0].cellColours[0].background, 0x222222);
+  EXPECT_EQ(g->columns[0].cellColours[2].background, 0x111111);
+  click(186, kOk);
+  EXPECT_EQ(layers().LAYERMATERIAL[1], 2);
+  EXPECT_EQ(layers().LAYERMATERIAL[2], 1);
+  EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
+}
+
 // A ticked layer takes the typed force and loses its resistance limits; an unticked layer
 // without limits gets the defaults of the unit system; limits the user set are kept.
 TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
