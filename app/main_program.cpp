@@ -22,6 +22,7 @@
 #include "file_commands.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
+#include "input/soil_layers.h"
 #include "input/typical_values.h"
 #include "input_tree.h"
 #include "main_commands.h"
@@ -113,7 +114,31 @@ void register_profile_entries() {
   e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
+// Soil Layers and Downdrag Option: their load rows and the routines of their buttons.
+// Project routines the dialogs' rows call by name: no arguments, result 0.
+void register_project_routine(std::string_view name, void (*routine)(model::ProjectModel&)) {
+  entries().routines[std::string(name)] = [routine](std::span<const std::int32_t>) {
+    routine(app_state().project);
+    return 0;
+  };
+}
+
+void register_layer_entries() {
+  Entries& e = entries();
+  e.LOADLAYERGEOMETRY = [] { input::LOADLAYERGEOMETRY(app_state().project); };
+  e.LOADNSFOPTION = [] { input::LOADNSFOPTION(app_state().project); };
+  register_project_routine("ADDPYLAYERS", input::ADDPYLAYERS);
+  register_project_routine("INSERTPYLAYERS", input::INSERTPYLAYERS);
+  register_project_routine("DELETEPYLAYERS", input::DELETEPYLAYERS);
+  register_project_routine("APPLYPYLAYERS", input::APPLYPYLAYERS);
+  register_project_routine("SAVENSFOPTION", input::SAVENSFOPTION);
+  e.routines["SAVEPYLAYERS"] = [](std::span<const std::int32_t>) {
+    return input::SAVEPYLAYERS(app_state().project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
+  };
+}
+
 void register_input_entries() {
+  register_layer_entries();
   auto& routines = entries().routines;
   routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
     input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
@@ -121,19 +146,13 @@ void register_input_entries() {
   };
   // The material sets dialog: its loading, New and Delete, and Apply of the material dialog.
   entries().LOADLAYERINPUTDIALOG = [] { input::LOADLAYERINPUTDIALOG(app_state().project); };
-  routines["ADDPYMAT"] = [](std::span<const std::int32_t>) {
-    input::ADDPYMAT(app_state().project);
-    return 0;
-  };
+  register_project_routine("ADDPYMAT", input::ADDPYMAT);
   routines["DELETEPYMAT"] = [](std::span<const std::int32_t>) {
     input::DELETEPYMAT(app_state().project);
     call_entry(entries().PILEGROUNDPROFILE, std::int32_t{0});
     return 0;
   };
-  routines["APPLYPYMAT"] = [](std::span<const std::int32_t>) {
-    input::APPLYPYMAT(app_state().project);
-    return 0;
-  };
+  register_project_routine("APPLYPYMAT", input::APPLYPYMAT);
   // The material dialog: a material shown, and OK with its checks (the result: the refusal's
   // status, 0 when stored).
   routines["DISPLAYLAYERPYINPUT"] = [](std::span<const std::int32_t> arguments) {

@@ -27,7 +27,6 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
-#include "resources/input_materials.h"
 #include "services/fixed_text.h"
 #include "resources/application.h"
 #include "windows/events.h"
@@ -56,7 +55,6 @@ class MaterialDialogs : public main_window_test::MainWindowTest {
     // This program's other tests may have started the toolkit before the program's resources
     // were registered: they are loaded now.
     resources::register_application();
-    resources::register_input_materials();
     (void)windows::resources_load_embedded();
     MainWindowTest::SetUp();
     // The driver puts recorders in the entry table; the material routines are the real ones.

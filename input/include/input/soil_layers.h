@@ -1,0 +1,44 @@
+#pragma once
+// The Soil Layers dialog (186): the layer table with its material menu, the level rules that
+// keep every layer's top on the bottom of the layer above, and the layer column figure; and the
+// Downdrag Option dialog (163), which marks layers for downdrag and sets their resistance limits.
+
+#include <cstdint>
+#include <functional>
+
+#include "model/project_model.h"
+
+namespace input {
+
+inline constexpr int kSoilLayersDialog = 186;
+inline constexpr int kSoilLayerGrid = 1425;
+inline constexpr int kDowndragDialog = 163;
+inline constexpr int kDowndragGrid = 1698;
+
+// Fills dialog 186 from the layer table (loading it the first time) and draws the figure.
+void LOADLAYERGEOMETRY(model::ProjectModel& project);
+// A layer 5.0 thick below the last one, with the material of layer 1.
+void ADDPYLAYERS(model::ProjectModel& project);
+// A layer 1.0 thick before the grid's current row; the layers below move down by 1.0.
+void INSERTPYLAYERS(model::ProjectModel& project);
+// Drops the grid's current row and takes the rows left as they are shown.
+void DELETEPYLAYERS(model::ProjectModel& project);
+// The level rules over the levels shown, stored and shown again.
+void APPLYPYLAYERS(model::ProjectModel& project);
+// OK and the close box: the level rules, then the table as shown is stored; the CPT records
+// take the ground level. Returns ZEROTHICKNESSFLAG (1: a zero-thickness layer, the dialog
+// must stay up). `redraw_profile` redraws the main window's ground profile after a store
+// without zero-thickness layers.
+[[nodiscard]] std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void()>& redraw_profile);
+
+// The downdrag limits of a layer that is not marked, by unit system (1 SI, else English).
+[[nodiscard]] double default_shaft_limit(std::int32_t unit_system);
+[[nodiscard]] double default_base_limit(std::int32_t unit_system);
+
+// Fills the current dialog 163 from the layer table.
+void LOADNSFOPTION(const model::ProjectModel& project);
+// Reads dialog 163 back: flags and forces; a marked layer has no resistance limits, an unmarked
+// one without limits gets the defaults of the unit system.
+void SAVENSFOPTION(model::ProjectModel& project);
+
+}  // namespace input

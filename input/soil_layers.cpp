@@ -1,0 +1,450 @@
+// The Soil Layers and Downdrag Option dialogs.
+
+#include "input/soil_layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "dialogs/pictures.h"
+#include "dialogs/placement.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "grid/api.h"
+#include "input/material_state.h"
+#include "model/limits.h"
+#include "model/material_codes.h"
+#include "profile/figures.h"
+
+namespace input {
+namespace {
+
+constexpr int kLayerPicture = 1427;
+constexpr int kAdd = 1428;
+constexpr int kInsert = 1429;
+constexpr int kDelete = 1430;
+constexpr int kWaterLabel = 1424;
+constexpr int kGroundLabel = 1426;
+constexpr int kWaterDepth = 1433;
+constexpr int kGroundLevel = 1434;
+constexpr int kLayerIcon = 2041;
+
+constexpr int kEnabled = 1;
+constexpr int kReadOnly = 2;
+
+constexpr int kColourColumn = 1;
+constexpr int kMaterialColumn = 2;
+constexpr int kTopColumn = 3;
+constexpr int kBottomColumn = 4;
+constexpr int kAdvancedColumn = 5;
+constexpr int kCurrentRow = 5;
+
+constexpr std::string_view kLevelFormat = "(F12.2)";
+constexpr int kGridLines = 247 + 256 * 247 + 65536 * 247;
+constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
+constexpr double kZeroThickness = 1e-8;
+// The longest material name the layer menu shows.
+constexpr std::size_t kMenuNameLength = 128;
+
+bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
+
+int layer_count(const model::ProjectModel& project) {
+  return std::clamp<int>(project.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers);
+}
+
+const model::MaterialSet& current_set(const model::ProjectModel& project) {
+  return model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+}
+
+int material_count(const model::ProjectModel& project) {
+  return std::clamp<int>(current_set(project).NUMMATERIALS, 0, model::kMaxMaterials);
+}
+
+// The material a layer's row shows: its own, the last one for a number beyond the set, the
+// first for one below it; 0 only when the set is empty.
+int shown_material(const model::ProjectModel& project, int layer) {
+  const int count = material_count(project);
+  if (count == 0) return 0;
+  const std::int32_t stored = project.SOILLAYERTABLE.LAYERMATERIAL[layer];
+  if (stored > count) return count;
+  return std::max(stored, 1);
+}
+
+bool has_zero_thickness(const model::ProjectModel& project) {
+  const auto& layers = project.SOILLAYERTABLE;
+  for (int i = 1; i <= layer_count(project); ++i)
+    if (std::abs(layers.LAYERTHICKNESS[i]) <= kZeroThickness) return true;
+  return false;
+}
+
+double cell_double(int grid, int column, int row) {
+  double value = 0.0;
+  grid::WGridGetCellDouble(grid, column, row, value);
+  return value;
+}
+
+void button_states(int n) {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const int add = n >= model::kMaxLayers ? kReadOnly : kEnabled;
+  dialogs::WDialogFieldState(kAdd, add);
+  dialogs::WDialogFieldState(kInsert, add);
+  dialogs::WDialogFieldState(kDelete, n < 2 ? kReadOnly : kEnabled);
+}
+
+void row_colour(const model::ProjectModel& project, int row) {
+  const int material = shown_material(project, row);
+  if (material == 0) return;
+  grid::WGridColourCell(kSoilLayerGrid, kColourColumn, row, std::nullopt, current_set(project).MATERIALCOLOUR[material]);
+}
+
+// The material menu of column 2, each row selecting its layer's material.
+void put_material_menu(const model::ProjectModel& project) {
+  MATERIALLISTCOUNT() = current_set(project).NUMMATERIALS;
+  const int count = material_count(project);
+  const int n = layer_count(project);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int m = 1; m <= count; ++m)
+    names.emplace_back(current_set(project).MATERIALNAME[m].trimmed().substr(0, kMenuNameLength));
+  std::vector<int> selections;
+  selections.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) selections.push_back(shown_material(project, i));
+  grid::WGridPutMenu(kSoilLayerGrid, kMaterialColumn, names, count, selections, n);
+}
+
+// Levels of a row, its thickness and the state of its top.
+void show_levels(model::ProjectModel& project, int row) {
+  auto& layers = project.SOILLAYERTABLE;
+  grid::WGridPutCellDouble(kSoilLayerGrid, kTopColumn, row, layers.LAYERTOP[row], kLevelFormat);
+  grid::WGridPutCellDouble(kSoilLayerGrid, kBottomColumn, row, layers.LAYERBOTTOM[row], kLevelFormat);
+  layers.LAYERTHICKNESS[row] = layers.LAYERTOP[row] - layers.LAYERBOTTOM[row];
+  grid::WGridStateCell(kSoilLayerGrid, kTopColumn, row, row == 1 ? kEnabled : kReadOnly);
+}
+
+void show_row(model::ProjectModel& project, int row) {
+  row_colour(project, row);
+  show_levels(project, row);
+  grid::WGridPutCellString(kSoilLayerGrid, kAdvancedColumn, row, "Edit");
+}
+
+void put_additional_fields(const model::ProjectModel& project) {
+  dialogs::WDialogPutDouble(kWaterDepth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
+  dialogs::WDialogPutDouble(kGroundLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
+}
+
+// The layer column, or an empty grey area while a layer has zero thickness (the column cannot
+// be drawn to scale then).
+void draw_or_clear(const model::ProjectModel& project) {
+  if (!has_zero_thickness(project)) {
+    profile::DRAWLAYERGEOMETRY(project);
+    return;
+  }
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  graphics::IGrSelect(graphics::kTargetField, kLayerPicture);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourClear(240 + 256 * 240 + 65536 * 240);
+  graphics::IGrAreaErase();
+}
+
+// Sets top and bottom of layers first..n to one level.
+void flatten_from(model::SoilLayerTable& layers, int first, int n, double level) {
+  for (int k = first; k <= n; ++k) layers.LAYERTOP[k] = layers.LAYERBOTTOM[k] = level;
+}
+
+// The level rules over the levels the grid shows: each layer's top follows the bottom of the
+// layer above; a bottom typed at or above its top, or at or below the next bottom, makes the
+// layers below it zero-thick at that level.
+void level_rules(model::ProjectModel& project) {
+  auto& layers = project.SOILLAYERTABLE;
+  const int n = layer_count(project);
+  std::vector<double> top(static_cast<std::size_t>(n) + 2, 0.0);
+  std::vector<double> bottom(static_cast<std::size_t>(n) + 2, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    top[static_cast<std::size_t>(i)] = cell_double(kSoilLayerGrid, kTopColumn, i);
+    bottom[static_cast<std::size_t>(i)] = cell_double(kSoilLayerGrid, kBottomColumn, i);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const double t = top[u];
+    const double b = bottom[u];
+    const double p = bottom[u - 1];
+    const double next = n == 1 ? b - 1.0 : bottom[u + 1];
+    if (i == 1) {
+      if (b >= t) {
+        flatten_from(layers, 1, n, t);
+        return;
+      }
+      if (next > b) {
+        layers.LAYERBOTTOM[1] = b;
+        flatten_from(layers, 2, n, b);
+        return;
+      }
+      layers.LAYERTOP[1] = t;
+      layers.LAYERBOTTOM[1] = b;
+    } else if (i < n) {
+      if (b >= t) {
+        layers.LAYERBOTTOM[i] = t;
+        flatten_from(layers, i + 1, n, t);
+        return;
+      }
+      if (next >= b) {
+        layers.LAYERBOTTOM[i] = b;
+        flatten_from(layers, i + 1, n, b);
+        return;
+      }
+      if (b < p) {
+        layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
+        layers.LAYERBOTTOM[i] = b;
+      } else {
+        layers.LAYERBOTTOM[i] = p;
+        flatten_from(layers, i + 1, n, p);
+        return;
+      }
+    } else if (b < t && b < p) {
+      layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
+      layers.LAYERBOTTOM[i] = b;
+    } else {
+      layers.LAYERTOP[i] = layers.LAYERBOTTOM[i] = t;
+    }
+  }
+}
+
+// Apply's work after the rules: water depth and ground level taken, every row and both fields
+// shown again.
+void apply_levels(model::ProjectModel& project) {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  level_rules(project);
+  auto& layers = project.SOILLAYERTABLE;
+  dialogs::WDialogGetDouble(kWaterDepth, layers.WATERTABLEDEPTH);
+  if (layer_count(project) >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
+  for (int i = 1; i <= layer_count(project); ++i) show_levels(project, i);
+  put_additional_fields(project);
+}
+
+// The table as the grid shows it: materials and levels.
+void read_rows(model::ProjectModel& project) {
+  auto& layers = project.SOILLAYERTABLE;
+  for (int i = 1; i <= layer_count(project); ++i) {
+    int material = 0;
+    grid::WGridGetCellMenu(kSoilLayerGrid, kMaterialColumn, i, &material);
+    layers.LAYERMATERIAL[i] = material;
+    layers.LAYERTOP[i] = cell_double(kSoilLayerGrid, kTopColumn, i);
+    layers.LAYERBOTTOM[i] = cell_double(kSoilLayerGrid, kBottomColumn, i);
+    layers.LAYERTHICKNESS[i] = layers.LAYERTOP[i] - layers.LAYERBOTTOM[i];
+  }
+}
+
+}  // namespace
+
+void LOADLAYERGEOMETRY(model::ProjectModel& project) {
+  dialogs::WDialogLoad(kSoilLayersDialog);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  dialogs::WDialogTitle(std::nullopt, kLayerIcon);
+  auto& layers = project.SOILLAYERTABLE;
+  const int n = layer_count(project);
+  grid::WGridRows(kSoilLayerGrid, n);
+  grid::WGridColourLines(kSoilLayerGrid, kGridLines);
+  button_states(n);
+  put_material_menu(project);
+
+  const bool metres = si(project);
+  grid::WGridLabelColumn(kSoilLayerGrid, kMaterialColumn, "Material Name");
+  grid::WGridLabelColumn(kSoilLayerGrid, kTopColumn, metres ? "Top (m)" : "Top (ft)");
+  grid::WGridLabelColumn(kSoilLayerGrid, kBottomColumn, metres ? "Bottom (m)" : "Bottom (ft)");
+  dialogs::WDialogPutString(kWaterLabel, metres ? "Depth of water table below the ground surface (m)"
+                                                : "Depth of water table below the ground surface (ft)");
+  dialogs::WDialogPutString(kGroundLabel,
+                            metres ? "Elevation of ground surface (m)" : "Elevation of ground surface (ft)");
+
+  dialogs::WDialogFieldState(kGroundLevel, kReadOnly);
+  if (n >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
+  put_additional_fields(project);
+  for (int i = 1; i <= n; ++i) show_row(project, i);
+
+  if (n >= 1) grid::WGridSetCell(kSoilLayerGrid, kTopColumn, 1);
+  draw_or_clear(project);
+  dialogs::WDialogTooltip(kAdd, "Add a new soil layer");
+  dialogs::WDialogTooltip(kInsert, "Insert soil layer before the selected layer");
+  dialogs::WDialogTooltip(kDelete, "Delete the selected soil layer");
+}
+
+void ADDPYLAYERS(model::ProjectModel& project) {
+  auto& layers = project.SOILLAYERTABLE;
+  const int before = layer_count(project);
+  if (before >= model::kMaxLayers) return;
+  const int n = before + 1;
+  layers.NUMLAYERS = n;
+  // The first layer of an empty table starts at the ground surface with the first material.
+  layers.LAYERMATERIAL[n] = n == 1 ? 1 : layers.LAYERMATERIAL[1];
+  layers.LAYERTHICKNESS[n] = 5.0;
+  button_states(n);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  grid::WGridRows(kSoilLayerGrid, n);
+  put_material_menu(project);
+  layers.LAYERTOP[n] = n == 1 ? layers.GROUNDELEVATION : layers.LAYERBOTTOM[n - 1];
+  layers.LAYERBOTTOM[n] = layers.LAYERTOP[n] - 5.0;
+  show_row(project, n);
+  draw_or_clear(project);
+}
+
+void INSERTPYLAYERS(model::ProjectModel& project) {
+  auto& layers = project.SOILLAYERTABLE;
+  const int before = layer_count(project);
+  if (before >= model::kMaxLayers) return;
+  const int n = before + 1;
+  layers.NUMLAYERS = n;
+  button_states(n);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const int r = before == 0 ? 1 : std::clamp(grid::WInfoGrid(kSoilLayerGrid, kCurrentRow), 1, before);
+  grid::WGridRows(kSoilLayerGrid, n);
+  grid::WGridInsertRows(kSoilLayerGrid, r);
+
+  for (int k = n; k >= r + 1; --k) layers.LAYERMATERIAL[k] = layers.LAYERMATERIAL[k - 1];
+  if (before == 0) {
+    layers.LAYERMATERIAL[1] = 1;
+    layers.LAYERTOP[1] = layers.GROUNDELEVATION;
+  }
+  if (r == 1) {
+    layers.LAYERBOTTOM[1] = layers.LAYERTOP[1] - 1.0;
+  } else {
+    layers.LAYERMATERIAL[r] = layers.LAYERMATERIAL[r - 1];
+    layers.LAYERTOP[r] = layers.LAYERBOTTOM[r - 1];
+    layers.LAYERBOTTOM[r] = layers.LAYERTOP[r] - 1.0;
+  }
+  // The thicknesses still hold the values from before the insertion: every layer below keeps
+  // its own and moves down by the new layer's 1.0.
+  for (int k = r + 1; k <= n; ++k) {
+    layers.LAYERTOP[k] = layers.LAYERBOTTOM[k - 1];
+    layers.LAYERBOTTOM[k] = layers.LAYERTOP[k] - layers.LAYERTHICKNESS[k - 1];
+  }
+  put_material_menu(project);
+  for (int k = 1; k <= n; ++k) show_row(project, k);
+  draw_or_clear(project);
+}
+
+void DELETEPYLAYERS(model::ProjectModel& project) {
+  auto& layers = project.SOILLAYERTABLE;
+  const int before = layer_count(project);
+  if (before < 2) return;
+  const int n = before - 1;
+  layers.NUMLAYERS = n;
+  button_states(n);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const int r = std::clamp(grid::WInfoGrid(kSoilLayerGrid, kCurrentRow), 1, before);
+  grid::WGridDeleteRows(kSoilLayerGrid, r, 1, 1);
+  read_rows(project);
+  if (!has_zero_thickness(project)) profile::DRAWLAYERGEOMETRY(project);
+}
+
+void APPLYPYLAYERS(model::ProjectModel& project) {
+  apply_levels(project);
+  draw_or_clear(project);
+}
+
+std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void()>& redraw_profile) {
+  // The level rules first, as Apply runs them: the table stored is always linked and the
+  // ground level is the top of layer 1.
+  apply_levels(project);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  read_rows(project);
+  ZEROTHICKNESSFLAG() = has_zero_thickness(project) ? 1 : 0;
+  auto& layers = project.SOILLAYERTABLE;
+  dialogs::WDialogGetDouble(kWaterDepth, layers.WATERTABLEDEPTH);
+  dialogs::WDialogGetDouble(kGroundLevel, layers.GROUNDELEVATION);
+  for (int c = 1; c <= model::kMaxCptRecords; ++c) project.CPTSTORE.CPTGROUNDLEVEL[c] = layers.GROUNDELEVATION;
+  if (ZEROTHICKNESSFLAG() == 0) {
+    profile::DRAWLAYERGEOMETRY(project);
+    if (redraw_profile) redraw_profile();
+  } else {
+    draw_or_clear(project);
+  }
+  return ZEROTHICKNESSFLAG();
+}
+
+double default_shaft_limit(std::int32_t unit_system) { return unit_system == 1 ? 3000.0 : 62656.30263269123; }
+
+double default_base_limit(std::int32_t unit_system) { return unit_system == 1 ? 900000.0 : 18796890.789807368; }
+
+namespace {
+
+constexpr int kSelectColumn = 1;
+constexpr int kLayerColumn = 2;
+constexpr int kNameColumn = 3;
+constexpr int kThicknessColumn = 4;
+constexpr int kOptionColumn = 5;
+constexpr int kForceColumn = 6;
+constexpr int kMaxResistanceDefault = 4;
+
+void show_marking(int row, bool marked) {
+  grid::WGridPutCellString(kDowndragGrid, kOptionColumn, row, marked ? "  Yes" : "  No");
+  grid::WGridStateCell(kDowndragGrid, kForceColumn, row, marked ? kEnabled : kReadOnly);
+}
+
+}  // namespace
+
+void LOADNSFOPTION(const model::ProjectModel& project) {
+  dialogs::WDialogSelect(kDowndragDialog);
+  const auto& layers = project.SOILLAYERTABLE;
+  const auto& set = current_set(project);
+  const int n = layer_count(project);
+  const bool metres = si(project);
+  grid::WGridRows(kDowndragGrid, n);
+  grid::WGridColourLines(kDowndragGrid, kGridLines);
+  grid::WGridLabelColumn(kDowndragGrid, kThicknessColumn, metres ? "Thickness (m)" : "Thickness (ft)");
+  grid::WGridLabelColumn(kDowndragGrid, kForceColumn, metres ? "Downdrag (kN)" : "Downdrag (kip)");
+  for (int i = 1; i <= n; ++i) {
+    const bool marked = layers.DOWNDRAGFLAG[i] == 1;
+    grid::WGridPutCellCheckBox(kDowndragGrid, kSelectColumn, i, marked ? 1 : 0);
+    grid::WGridPutCellString(kDowndragGrid, kSelectColumn, i, "Select");
+    grid::WGridPutCellInteger(kDowndragGrid, kLayerColumn, i, i);
+    const int material = shown_material(project, i);
+    grid::WGridPutCellString(kDowndragGrid, kNameColumn, i,
+                             material == 0 ? std::string_view() : set.MATERIALNAME[material].trimmed());
+    grid::WGridPutCellDouble(kDowndragGrid, kThicknessColumn, i, layers.LAYERTHICKNESS[i]);
+    show_marking(i, marked);
+    grid::WGridPutCellDouble(kDowndragGrid, kForceColumn, i, marked ? layers.DOWNDRAGLOAD[i] : 0.0);
+    if (material == 0) continue;
+    const int colour = set.MODELNUMBER[material] == model::kNullMaterial ? kWhite : set.MATERIALCOLOUR[material];
+    for (const int column : {kThicknessColumn, kLayerColumn, kNameColumn})
+      grid::WGridColourCell(kDowndragGrid, column, i, std::nullopt, colour);
+  }
+}
+
+void SAVENSFOPTION(model::ProjectModel& project) {
+  dialogs::WDialogSelect(kDowndragDialog);
+  auto& layers = project.SOILLAYERTABLE;
+  auto& limits = project.TZQZMODELTABLE;
+  auto& options = project.SOILLAYERPROPS.OLDLAYEROPTIONS;
+  const std::int32_t units = project.ANALYSISOPTIONS.UNITFLAG;
+  for (int i = 1; i <= layer_count(project); ++i) {
+    int flag = 0;
+    grid::WGridGetCellCheckBox(kDowndragGrid, kSelectColumn, i, flag);
+    layers.DOWNDRAGFLAG[i] = flag;
+    if (flag == 1) {
+      layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i);
+      limits.FSMAX[i] = 0.0;
+      limits.FBMAX[i] = 0.0;
+      options[i][kMaxResistanceDefault] = 0;
+      continue;
+    }
+    layers.DOWNDRAGLOAD[i] = 0.0;
+    if (limits.FSMAX[i] <= kZeroThickness) {
+      limits.FSMAX[i] = default_shaft_limit(units);
+      options[i][kMaxResistanceDefault] = 1;
+    }
+    if (limits.FBMAX[i] <= kZeroThickness) {
+      limits.FBMAX[i] = default_base_limit(units);
+      options[i][kMaxResistanceDefault] = 1;
+    }
+  }
+}
+
+}  // namespace input

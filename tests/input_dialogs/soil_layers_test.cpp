@@ -1,0 +1,387 @@
+// The Soil Layers and Downdrag Option dialogs as the user meets them: opened from the Define
+// menu on a new project in the program's window, cells typed through the grid's injection,
+// Apply, OK and the close box clicked; message boxes answered by responders.
+
+#include "input/soil_layers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "grid/store.h"
+#include "input/material_state.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/limits.h"
+#include "model/records_soil.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "windows/events.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using main_window_test::click_menu;
+
+constexpr int kSoilLayersCommand = 40016;
+constexpr int kDowndragCommand = 40008;
+constexpr int kAdd = 1428;
+constexpr int kInsert = 1429;
+constexpr int kDelete = 1430;
+constexpr int kApply = 1431;
+constexpr int kOk = 1432;
+constexpr int kGroundLevel = 1434;
+constexpr int kDowndragOk = 1407;
+
+struct Layer {
+  double top;
+  double bottom;
+};
+
+class LayerDialogs : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // The real routines in place of the driver's recorders.
+    app::reset_entries();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+
+  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::SoilLayerTable& layers() { return project().SOILLAYERTABLE; }
+
+  // Layers of material 1 with the given levels.
+  static void put_layers(const std::vector<Layer>& table) {
+    auto& t = layers();
+    t.NUMLAYERS = static_cast<std::int32_t>(table.size());
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const int i = static_cast<int>(k) + 1;
+      t.LAYERMATERIAL[i] = 1;
+      t.LAYERTOP[i] = table[k].top;
+      t.LAYERBOTTOM[i] = table[k].bottom;
+      t.LAYERTHICKNESS[i] = table[k].top - table[k].bottom;
+    }
+  }
+  static std::vector<Layer> stored_layers() {
+    std::vector<Layer> out;
+    for (int i = 1; i <= layers().NUMLAYERS; ++i) out.push_back({layers().LAYERTOP[i], layers().LAYERBOTTOM[i]});
+    return out;
+  }
+
+  static void pump() {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static bool enabled(int dialog, int field) {
+    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+  }
+  static void dispatch_until(int wanted_kind, int value) {
+    for (int i = 0; i < 200; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
+    }
+    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
+  }
+  static void click(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until(windows::kind::push_button, button);
+  }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until(windows::kind::push_button, app::kCloseButton);
+  }
+  // The cell's editor opens on the value shown: it is rubbed out before the new one is typed.
+  static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
+    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
+  }
+  static void open_layers() {
+    click_menu(kSoilLayersCommand);
+    pump();
+  }
+  static double field_double(int dialog, int field) {
+    double value = -1.0;
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogGetDouble(field, value);
+    return value;
+  }
+};
+
+void expect_layers(const std::vector<Layer>& got, const std::vector<Layer>& want, const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    EXPECT_DOUBLE_EQ(got[k].top, want[k].top) << what << ", top of layer " << k + 1;
+    EXPECT_DOUBLE_EQ(got[k].bottom, want[k].bottom) << what << ", bottom of layer " << k + 1;
+  }
+}
+
+const std::vector<Layer> kThree{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+
+// A level typed into the grid and Apply: each layer's top follows the bottom above it, and a
+// bottom at or above its top, or at or below the next bottom, makes the layers from there
+// down zero-thick at one level.
+TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
+  struct Case {
+    const char* what;
+    int column;
+    int row;
+    const char* typed;
+    std::vector<Layer> levels;
+  };
+  const std::vector<Case> cases{
+      {"new top of layer 1", 3, 1, "2.5", {{2.5, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}},
+      {"bottom of layer 1 above its top", 4, 1, "5", {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}}},
+      {"bottom of layer 1 within layer 2", 4, 1, "-15", {{0.0, -15.0}, {-15.0, -20.0}, {-20.0, -30.0}}},
+      {"bottom of layer 1 below layer 2", 4, 1, "-25", {{0.0, -25.0}, {-25.0, -25.0}, {-25.0, -25.0}}},
+      {"bottom of layer 2 above its top", 4, 2, "-5", {{0.0, -10.0}, {-10.0, -10.0}, {-10.0, -10.0}}},
+      {"bottom of layer 2 within layer 3", 4, 2, "-25", {{0.0, -10.0}, {-10.0, -25.0}, {-25.0, -30.0}}},
+      {"bottom of layer 2 below layer 3", 4, 2, "-35", {{0.0, -10.0}, {-10.0, -35.0}, {-35.0, -35.0}}},
+      {"bottom of the last layer above its top", 4, 3, "-5", {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -20.0}}},
+      {"bottom of the last layer lower", 4, 3, "-42", {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -42.0}}},
+  };
+  for (const Case& c : cases) {
+    put_layers(kThree);
+    open_layers();
+    type_cell(186, 1425, c.column, c.row, c.typed);
+    click(186, kApply);
+    expect_layers(stored_layers(), c.levels, c.what);
+    EXPECT_DOUBLE_EQ(layers().GROUNDELEVATION, c.levels[0].top) << c.what;
+    EXPECT_DOUBLE_EQ(field_double(186, kGroundLevel), c.levels[0].top) << c.what;
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_DOUBLE_EQ(layers().LAYERTHICKNESS[i], c.levels[i - 1].top - c.levels[i - 1].bottom) << c.what;
+    bool zero = false;
+    for (const Layer& l : c.levels) zero = zero || l.top == l.bottom;
+    // A zero-thickness layer keeps the dialog up through its close box, with the message.
+    if (zero) pt::answer_message_box(platform::box_answer::ok);
+    close_box(186);
+    EXPECT_EQ(shown(186), zero) << c.what;
+    dialogs::WDialogSelect(186);
+    dialogs::WDialogHide();
+  }
+}
+
+// OK and the close box run the level rules before they store: a new top of layer 1 typed
+// without Apply becomes the ground level (and that of the CPT records), and a bottom typed for
+// layer 1 moves the top of layer 2 with it.
+TEST_F(LayerDialogs, OkAndTheCloseBoxStoreLinkedLevels) {
+  for (const bool by_ok : {true, false}) {
+    const std::string what = by_ok ? "OK" : "close box";
+    put_layers(kThree);
+    open_layers();
+    type_cell(186, 1425, 3, 1, "2.5");
+    type_cell(186, 1425, 4, 1, "-12");
+    if (by_ok) click(186, kOk);
+    else close_box(186);
+    EXPECT_FALSE(shown(186)) << what;
+    EXPECT_EQ(input::ZEROTHICKNESSFLAG(), 0) << what;
+    expect_layers(stored_layers(), {{2.5, -12.0}, {-12.0, -20.0}, {-20.0, -30.0}}, what);
+    EXPECT_DOUBLE_EQ(layers().GROUNDELEVATION, 2.5) << what;
+    for (int c = 1; c <= model::kMaxCptRecords; ++c) EXPECT_DOUBLE_EQ(project().CPTSTORE.CPTGROUNDLEVEL[c], 2.5) << what;
+  }
+}
+
+// A layer of zero thickness is refused by OK and by the close box with the message; the dialog
+// stays up.
+TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
+  put_layers(kThree);
+  open_layers();
+  type_cell(186, 1425, 4, 2, "-35");
+  for (const bool by_ok : {true, false}) {
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    pt::answer_message_box(platform::box_answer::ok);
+    if (by_ok) click(186, kOk);
+    else close_box(186);
+    ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
+    const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
+    EXPECT_EQ(box.text,
+              "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
+    EXPECT_EQ(box.title, "Fundara");
+    EXPECT_EQ(box.icon, 3);
+    EXPECT_EQ(input::ZEROTHICKNESSFLAG(), 1);
+    EXPECT_TRUE(shown(186));
+  }
+  // The refused table is stored as the rules left it.
+  expect_layers(stored_layers(), {{0.0, -10.0}, {-10.0, -35.0}, {-35.0, -35.0}}, "refused");
+  dialogs::WDialogSelect(186);
+  dialogs::WDialogHide();
+}
+
+// Add puts a 5.0 layer below the last with the material of layer 1; Insert before row 1 puts a
+// 1.0 layer on top and moves the others down; the buttons follow the count.
+TEST_F(LayerDialogs, AddInsertAndDeleteFollowTheCount) {
+  layers().NUMLAYERS = 1;
+  layers().LAYERMATERIAL[1] = 2;
+  layers().LAYERTOP[1] = 0.0;
+  layers().LAYERBOTTOM[1] = -30.0;
+  open_layers();
+  EXPECT_FALSE(enabled(186, kDelete));
+  EXPECT_TRUE(enabled(186, kAdd));
+  click(186, kAdd);
+  expect_layers(stored_layers(), {{0.0, -30.0}, {-30.0, -35.0}}, "Add");
+  EXPECT_EQ(layers().LAYERMATERIAL[2], 2);
+  EXPECT_TRUE(enabled(186, kDelete));
+  close_box(186);
+
+  put_layers({{0.0, -30.0}});
+  open_layers();
+  click(186, kInsert);
+  expect_layers(stored_layers(), {{0.0, -1.0}, {-1.0, -31.0}}, "Insert before row 1");
+
+  // Deleting row 1 keeps the shown levels as they stand.
+  pump();
+  dialogs::WDialogSelect(186);
+  grid::WGridSetCell(1425, 3, 1);
+  click(186, kDelete);
+  expect_layers(stored_layers(), {{-1.0, -31.0}}, "Delete row 1");
+  EXPECT_FALSE(enabled(186, kDelete));
+  close_box(186);
+
+  std::vector<Layer> full;
+  for (int i = 0; i < model::kMaxLayers; ++i) full.push_back({-1.0 * i, -1.0 * (i + 1)});
+  put_layers(full);
+  open_layers();
+  EXPECT_FALSE(enabled(186, kAdd));
+  EXPECT_FALSE(enabled(186, kInsert));
+  EXPECT_TRUE(enabled(186, kDelete));
+  close_box(186);
+}
+
+// A table without layers: Add and Insert each make layer 1 from the ground level down with
+// material 1.
+TEST_F(LayerDialogs, AnEmptyTableGetsItsFirstLayerFromTheGroundLevel) {
+  struct Case {
+    int button;
+    double bottom;
+  };
+  for (const Case& c : {Case{kAdd, -2.0}, Case{kInsert, 2.0}}) {
+    layers().NUMLAYERS = 0;
+    layers().GROUNDELEVATION = 3.0;
+    layers().LAYERMATERIAL[1] = 7;
+    open_layers();
+    click(186, c.button);
+    expect_layers(stored_layers(), {{3.0, c.bottom}}, c.button == kAdd ? "Add" : "Insert");
+    EXPECT_EQ(layers().LAYERMATERIAL[1], 1);
+    close_box(186);
+  }
+}
+
+// The material menu and the row colours show each layer's material (the last one for a number
+// beyond the set, the first for one below it), and OK stores what the menu shows.
+TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
+  model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  set.NUMMATERIALS = 2;
+  set.MATERIALNAME[1].assign("Clay");
+  set.MATERIALNAME[2].assign("Sand");
+  set.MATERIALCOLOUR[1] = 0x111111;
+  set.MATERIALCOLOUR[2] = 0x222222;
+  put_layers(kThree);
+  layers().LAYERMATERIAL[1] = 9;
+  layers().LAYERMATERIAL[3] = -4;
+  open_layers();
+  EXPECT_EQ(input::MATERIALLISTCOUNT(), 2);
+  const auto shown_material = [](int row) {
+    int option = 0;
+    dialogs::WDialogSelect(186);
+    grid::WGridGetCellMenu(1425, 2, row, &option);
+    return option;
+  };
+  EXPECT_EQ(shown_material(1), 2);
+  EXPECT_EQ(shown_material(2), 1);
+  EXPECT_EQ(shown_material(3), 1);
+
+  const grid::GridRecord* g = grid::grid_of(1425);
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->columns[0].cellColours.size(), 3u);
+  EXPECT_EQ(g->columns[0].cellColours[0].background, 0x222222);
+  EXPECT_EQ(g->columns[0].cellColours[2].background, 0x111111);
+  click(186, kOk);
+  EXPECT_EQ(layers().LAYERMATERIAL[1], 2);
+  EXPECT_EQ(layers().LAYERMATERIAL[2], 1);
+  EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
+}
+
+// A ticked layer takes the typed force and loses its resistance limits; an unticked layer
+// without limits gets the defaults of the unit system; limits the user set are kept.
+TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
+  struct Case {
+    std::int32_t units;
+    double shaft;
+    double base;
+  };
+  for (const Case& c : {Case{1, 3000.0, 900000.0}, Case{2, 62656.30263269123, 18796890.789807368}}) {
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    put_layers(kThree);
+    auto& limits = project().TZQZMODELTABLE;
+    auto& options = project().SOILLAYERPROPS.OLDLAYEROPTIONS;
+    for (int i = 1; i <= 3; ++i) {
+      layers().DOWNDRAGFLAG[i] = 0;
+      layers().DOWNDRAGLOAD[i] = 0.0;
+      options[i][4] = 9;
+    }
+    limits.FSMAX[1] = limits.FBMAX[1] = 0.0;
+    limits.FSMAX[2] = 100.0;
+    limits.FBMAX[2] = 200.0;
+    limits.FSMAX[3] = limits.FBMAX[3] = 50.0;
+    // Layer 2 lies on the null material: its row is white.
+    model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+    set.NUMMATERIALS = 2;
+    set.MATERIALCOLOUR[1] = 0x123456;
+    set.MODELNUMBER[1] = 1;
+    set.MODELNUMBER[2] = 100;
+    set.MATERIALCOLOUR[2] = 0x654321;
+    layers().LAYERMATERIAL[2] = 2;
+    click_menu(kDowndragCommand);
+    pump();
+    dialogs::WDialogSelect(163);
+    const grid::GridRecord* g = grid::grid_of(1698);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(grid::GridColumnLabelGet(*g, 4), c.units == 1 ? "Thickness (m)" : "Thickness (ft)");
+    EXPECT_EQ(grid::GridColumnLabelGet(*g, 6), c.units == 1 ? "Downdrag (kN)" : "Downdrag (kip)");
+    for (const int column : {2, 3, 4}) {
+      ASSERT_GE(g->columns[column - 1].cellColours.size(), 2u);
+      EXPECT_EQ(g->columns[column - 1].cellColours[0].background, 0x123456) << column;
+      EXPECT_EQ(g->columns[column - 1].cellColours[1].background, 0xFFFFFF) << column;
+    }
+    pt::inject(163, pt::at_cell(pt::click(1698), 1, 3));
+    for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[3] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
+    ASSERT_EQ(layers().DOWNDRAGFLAG[3], 1) << c.units;
+    type_cell(163, 1698, 6, 3, "7.5");
+    click(163, kDowndragOk);
+    EXPECT_FALSE(shown(163));
+    EXPECT_EQ(limits.FSMAX[1], c.shaft) << c.units;
+    EXPECT_EQ(limits.FBMAX[1], c.base) << c.units;
+    EXPECT_EQ(options[1][4], 1) << c.units;
+    EXPECT_EQ(limits.FSMAX[2], 100.0) << c.units;
+    EXPECT_EQ(limits.FBMAX[2], 200.0) << c.units;
+    EXPECT_EQ(options[2][4], 9) << c.units;
+    EXPECT_EQ(layers().DOWNDRAGLOAD[3], 7.5) << c.units;
+    EXPECT_EQ(limits.FSMAX[3], 0.0) << c.units;
+    EXPECT_EQ(limits.FBMAX[3], 0.0) << c.units;
+    EXPECT_EQ(options[3][4], 0) << c.units;
+  }
+}
+
+}  // namespace
