@@ -238,6 +238,11 @@ TEST_F(TypicalValues, TickingAnotherRowMovesTheChoice) {
   EXPECT_EQ(colours(216, 1539, 2, 2), std::make_pair(0, kWhite));
   EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
   EXPECT_EQ(cell(216, 1539, 2, 3), "3.000");
+  // A cell code beyond the rows changes nothing.
+  (void)app::call_routine("UPDATECHECKBOXTYPICALVALUEKULHAWY", {(3 << 18) + 4});
+  EXPECT_EQ(ticked(216, 1539, 3, 3), 1);
+  EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
+  EXPECT_DOUBLE_EQ(value(216, 1540), 3.0);
 
   click(216, 1542);
   open_from(245, 1516);
