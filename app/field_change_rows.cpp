@@ -314,10 +314,11 @@ Row routine(std::string_view name) {
 }
 
 // A typical-value grid: the changed cell's code goes to the routine that keeps one tick per
-// parameter.
+// parameter. A click that ticks a box in another row reports the cell it left as x and the
+// ticked one as y: y is the cell whose value changed.
 Row typical_value_grid(std::string_view name) {
   return [name](const windows::ToolkitEvent& event) {
-    if (value_changed(event)) call(name, {event.x});
+    if (value_changed(event)) call(name, {event.y});
   };
 }
 

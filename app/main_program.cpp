@@ -140,6 +140,33 @@ void register_layer_entries() {
 void register_input_entries() {
   register_layer_entries();
   auto& routines = entries().routines;
+  for (const input::TypicalRoutine& row : input::typical_value_routines()) {
+    const int dialog = row.dialog;
+    switch (row.kind) {
+      case input::TypicalRoutineKind::load:
+        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
+          input::load_typical_table(dialog);
+          return 0;
+        };
+        break;
+      case input::TypicalRoutineKind::choose:
+        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t> arguments) {
+          if (!arguments.empty()) input::choose_typical_row(dialog, arguments[0]);
+          return 0;
+        };
+        break;
+      case input::TypicalRoutineKind::copy:
+        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
+          input::copy_typical_values(dialog, app_state().project.ANALYSISOPTIONS.UNITFLAG);
+          return 0;
+        };
+        break;
+    }
+  }
+  routines["UPDATEPELLSCHECKBOXROCKTYPE"] = [](std::span<const std::int32_t>) {
+    input::UPDATEPELLSCHECKBOXROCKTYPE();
+    return 0;
+  };
   routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
     input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
     return 0;

@@ -1,7 +1,411 @@
 #include "input/typical_values.h"
 
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "grid/api.h"
+#include "model/unit_constants.h"
+
 namespace input {
+namespace {
+
+constexpr int kMaterialDialog = 207;
+constexpr std::string_view kValueFormat = "(F13.3)";
+
+// Colours as red + 256 green + 65536 blue.
+constexpr int kWhite = 255 + 256 * 255 + 65536 * 255;
+constexpr int kBlack = 0;
+constexpr int kChosenBackground = 0 + 256 * 127 + 65536 * 192;
+
+// A value field below the table; a label field given gets the label from the loader, the
+// others keep the template's.
+struct ValueField {
+  int field = 0;
+  int label_field = 0;
+  std::string_view label;
+  double initial = 0.0;
+};
+
+// One value put into the material dialog: a value field times a factor, or (from 0) the factor
+// itself. A stress is held in the project's stress unit.
+struct CopyStep {
+  int from = 0;
+  int to = 0;
+  double factor = 1.0;
+  bool stress = false;
+};
+
+// A row of a table: its cell texts and the values it puts into the value fields, in the order
+// of the table's value fields.
+struct TableRow {
+  std::array<std::string_view, 6> cells{};
+  std::array<double, 4> values{};
+};
+
+struct Table {
+  int dialog = 0;
+  int grid = 0;
+  std::span<const std::string_view> headings;  // every column, the tick column's too
+  std::span<const TableRow> rows;
+  int tick_column = 0;
+  std::string_view tick_text;
+  // A column that shows the row's first value as a number rather than its text (0 none).
+  int number_column = 0;
+  std::span<const ValueField> fields;
+  std::span<const CopyStep> copies;
+  // The row count is the grid's own (its extension entry), not the table's.
+  bool keeps_row_count = false;
+};
+
+// ---- Kulhawy and Phoon ----
+constexpr std::array<std::string_view, 3> kKulhawyHeadings{"Kulhawy and Phoon (1993)", "Chi Factor", "Select value"};
+constexpr std::array<TableRow, 3> kKulhawyRows{{
+    {{"Lower bound"}, {1.0}},
+    {{"Mean value"}, {2.0}},
+    {{"Upper bound"}, {3.0}},
+}};
+constexpr std::array<ValueField, 1> kKulhawyFields{{{1540, 1524, "Chi Factor = ", 2.0}}};
+constexpr std::array<CopyStep, 1> kKulhawyCopy{{{1540, 1398}}};
+
+// ---- Rowe and Armitage ----
+constexpr std::array<std::string_view, 3> kRoweHeadings{"Rowe and Armitage (1987)", "Alpha Factor", "Select value"};
+constexpr std::array<TableRow, 2> kRoweRows{{
+    {{"Shafts with roughness R1, R2 or R3"}, {0.45}},
+    {{"Shafts with roughness R4"}, {0.6}},
+}};
+constexpr std::array<ValueField, 1> kRoweFields{{{1544, 1524, "Alpha Factor = ", 0.45}}};
+// The method's beta and Ncr come with its alpha.
+constexpr std::array<CopyStep, 3> kRoweCopy{{{1544, 1398}, {0, 1404, 0.5}, {0, 1407, 2.5}}};
+
+// ---- Williams and Pells, alpha ----
+constexpr std::array<std::string_view, 3> kWilliamsAlphaHeadings{"Rock UCS (MPa)", "Alpha Factor", "Select value"};
+constexpr std::array<TableRow, 23> kWilliamsAlphaRows{{
+    {{"0.1", "1.0"}, {1.0}},     {{"0.2", "1.0"}, {1.0}},    {{"0.3", "1.0"}, {1.0}},
+    {{"0.4", "1.0"}, {1.0}},     {{"0.5", "0.9"}, {0.9}},    {{"0.6", "0.75"}, {0.75}},
+    {{"0.7", "0.65"}, {0.65}},   {{"0.8", "0.60"}, {0.6}},   {{"0.9", "0.55"}, {0.55}},
+    {{"1.0", "0.50"}, {0.5}},    {{"2.0", "0.30"}, {0.3}},   {{"3.0", "0.25"}, {0.25}},
+    {{"4.0", "0.20"}, {0.2}},    {{"5.0", "0.19"}, {0.19}},  {{"6.0", "0.17"}, {0.17}},
+    {{"7.0", "0.16"}, {0.16}},   {{"8.0", "0.15"}, {0.15}},  {{"9.0", "0.145"}, {0.145}},
+    {{"10.0", "0.14"}, {0.14}},  {{"20.0", "0.11"}, {0.11}}, {{"30.0", "0.105"}, {0.105}},
+    {{"40.0", "0.10"}, {0.1}},   {{">50.0", "0.09"}, {0.09}},
+}};
+constexpr std::array<ValueField, 1> kWilliamsAlphaFields{{{1553, 1524, "Alpha Factor = ", 0.5}}};
+constexpr std::array<CopyStep, 1> kWilliamsAlphaCopy{{{1553, 1398}}};
+
+// ---- Williams and Pells, beta ----
+constexpr std::array<std::string_view, 3> kWilliamsBetaHeadings{"Rock Mass Factor, j", "Beta Factor", "Select value"};
+constexpr std::array<TableRow, 10> kWilliamsBetaRows{{
+    {{"0.1", "0.565"}, {0.565}}, {{"0.2", "0.645"}, {0.645}}, {{"0.3", "0.715"}, {0.715}},
+    {{"0.4", "0.770"}, {0.77}},  {{"0.5", "0.825"}, {0.825}}, {{"0.6", "0.865"}, {0.865}},
+    {{"0.7", "0.905"}, {0.905}}, {{"0.8", "0.940"}, {0.94}},  {{"0.9", "0.975"}, {0.975}},
+    {{"1.0", "1.00"}, {1.0}},
+}};
+constexpr std::array<ValueField, 1> kWilliamsBetaFields{{{1565, 1524, "Beta Factor = ", 0.8}}};
+constexpr std::array<CopyStep, 1> kWilliamsBetaCopy{{{1565, 1404}}};
+
+// ---- alpha and beta after several authors ----
+constexpr std::array<std::string_view, 4> kGeneralHeadings{"Method", "Alpha", "Beta", "Select value"};
+constexpr std::array<TableRow, 11> kGeneralRows{{
+    {{"Horvath and Kenny (1979)", "0.21", "0.50"}, {0.21, 0.5}},
+    {{"Carter and Kulhawy (1988)", "0.20", "0.50"}, {0.2, 0.5}},
+    {{"Williams et al. (1980)", "0.44", "0.36"}, {0.44, 0.36}},
+    {{"Rowe and Armitage (1984)", "0.40", "0.57"}, {0.4, 0.57}},
+    {{"Rosenberg and Journeaux (1976)", "0.34", "0.51"}, {0.34, 0.51}},
+    {{"Reynolds and Kaderbek (1980)", "0.30", "1.00"}, {0.3, 1.0}},
+    {{"Gupton and Logan (1984)", "0.20", "1.00"}, {0.2, 1.0}},
+    {{"Reese and O'Neill (1987)", "0.15", "1.00"}, {0.15, 1.0}},
+    {{"Toh et al. (1989)", "0.25", "1.00"}, {0.25, 1.0}},
+    {{"Meigh and Wolshi (1979)", "0.22", "0.60"}, {0.22, 0.6}},
+    {{"Horvath (1982)", "0.20 ~ 0.30", "0.50"}, {0.2, 0.5}},
+}};
+constexpr std::array<ValueField, 2> kGeneralFields{{{1548, 0, {}, 0.2}, {1549, 0, {}, 0.5}}};
+constexpr std::array<CopyStep, 2> kGeneralCopy{{{1548, 1398}, {1549, 1404}}};
+
+// ---- sand after API ----
+constexpr std::array<std::string_view, 7> kApiHeadings{
+    "Density", "Soil Description", "Soil-Pile Friction Angle (Degree)", "Limit fs (kPa)", "Nq", "Limiting fb (kPa)",
+    "Select"};
+// Value fields: fs limit, Nq, fb limit.
+constexpr std::array<TableRow, 12> kApiRows{{
+    {{"Very Loose", "Sand", "15", "47.8", "8", "1900"}, {47.8, 8, 1900}},
+    {{"Loose", "Sand-Silt", "15", "47.8", "8", "1900"}, {47.8, 8, 1900}},
+    {{"Medium", "Silt", "15", "47.8", "8", "1900"}, {47.8, 8, 1900}},
+    {{"Loose", "Sand", "20", "67.0", "12", "2900"}, {67.0, 12, 2900}},
+    {{"Medium", "Sand-Silt", "20", "67.0", "12", "2900"}, {67.0, 12, 2900}},
+    {{"Dense", "Silt", "20", "67.0", "12", "2900"}, {67.0, 12, 2900}},
+    {{"Medium", "Sand", "25", "81.3", "20", "4800"}, {81.3, 20, 4800}},
+    {{"Dense", "Sand-Silt", "25", "81.3", "20", "4800"}, {81.3, 20, 4800}},
+    {{"Dense", "Sand", "30", "95.7", "40", "9600"}, {95.7, 40, 9600}},
+    {{"Very Dense", "Sand-Silt", "30", "95.7", "40", "9600"}, {95.7, 40, 9600}},
+    {{"Dense", "Gravel", "35", "114.8", "50", "12000"}, {114.8, 50, 12000}},
+    {{"Very Dense", "Sand", "35", "114.8", "50", "12000"}, {114.8, 50, 12000}},
+}};
+constexpr ValueField kFsField{1569, 1574, "Limiting Skin Friction Value, fs (kPa)", 0.0};
+constexpr ValueField kNqField{1570, 1575, "Bearing Capacity Factor, Nq", 0.0};
+constexpr ValueField kFbField{1571, 1576, "Limiting Unit End Bearing Value, fb (kPa)", 0.0};
+constexpr ValueField with_initial(ValueField field, double initial) {
+  field.initial = initial;
+  return field;
+}
+constexpr std::array<ValueField, 3> kApiFields{
+    {with_initial(kFsField, 47.8), with_initial(kNqField, 8.0), with_initial(kFbField, 1900.0)}};
+constexpr std::array<CopyStep, 3> kApiCopy{{{1570, 1404}, {1569, 1407, 1.0, true}, {1571, 1408, 1.0, true}}};
+
+// ---- sand after API RP2GEO ----
+constexpr std::array<std::string_view, 7> kRp2geoHeadings{
+    "Density", "Soil Description", "Shaft Friction Factor", "Limit fs (kPa)", "Nq", "Limiting fb (kPa)", "Select"};
+// Value fields: shaft friction factor, fs limit, Nq, fb limit.
+constexpr std::array<TableRow, 6> kRp2geoRows{{
+    {{"Medium", "Sand-Silt", "0.29", "67.0", "12", "3000"}, {0.29, 67.0, 12, 3000}},
+    {{"Medium", "Sand", "0.37", "81.0", "20", "5000"}, {0.37, 81.0, 20, 5000}},
+    {{"Dense", "Sand-Silt", "0.37", "81.0", "20", "5000"}, {0.37, 81.0, 20, 5000}},
+    {{"Dense", "Sand", "0.46", "96.0", "40", "10000"}, {0.46, 96.0, 40, 10000}},
+    {{"Very Dense", "Sand-Silt", "0.46", "96.0", "40", "10000"}, {0.46, 96.0, 40, 10000}},
+    {{"Very Dense", "Sand", "0.56", "115.0", "50", "12000"}, {0.56, 115.0, 50, 12000}},
+}};
+constexpr std::array<ValueField, 4> kRp2geoFields{{{1578, 1577, "Shaft Friction Factor", 0.29},
+                                                   with_initial(kFsField, 67.0),
+                                                   with_initial(kNqField, 12.0),
+                                                   with_initial(kFbField, 3000.0)}};
+constexpr std::array<CopyStep, 4> kRp2geoCopy{
+    {{1578, 1398}, {1570, 1404}, {1569, 1407, 1.0, true}, {1571, 1408, 1.0, true}}};
+
+// ---- Sydney sandstone and shale after Pells ----
+constexpr int kPellsDialog = 214;
+constexpr int kPellsClassGrid = 1533;
+constexpr int kRockTypeRadio = 1531;
+constexpr std::array<std::string_view, 5> kPellsHeadings{
+    "Rock Class", "Ultimate End Bearing (MPa)", "Ultimate Shaft Adhesion (kPa)", "Typical E (MPa)", "Select"};
+constexpr std::array<std::string_view, 4> kPellsClassHeadings{"Rock Class", "UCS (MPa)", "Defect Spacing (mm)",
+                                                               "Allowable Seams"};
+// Value fields: end bearing (MPa), shaft adhesion (kPa), modulus (MPa); a range copies its
+// lower bound.
+constexpr std::array<TableRow, 5> kSandstoneRows{{
+    {{"I", ">120", "3000", ">2000"}, {120, 3000, 2000}},
+    {{"II", "60 to 120", "1500 to 3000", "900 to 2000"}, {60, 1500, 900}},
+    {{"III", "20 to 40", "800 to 1500", "350 to 1200"}, {20, 800, 350}},
+    {{"IV", "4 to 15", "250 to 800", "100 to 700"}, {4, 250, 100}},
+    {{"V", ">3", "150", "50 to 100"}, {3, 150, 50}},
+}};
+constexpr std::array<TableRow, 5> kShaleRows{{
+    {{"I", ">120", "1000", ">2000"}, {120, 1000, 2000}},
+    {{"II", "30 to 120", "600 to 1000", "700 to 2000"}, {30, 600, 700}},
+    {{"III", "6 to 30", "350 to 600", "200 to 1200"}, {6, 350, 200}},
+    {{"IV", ">3", "150", "100 to 500"}, {3, 150, 100}},
+    {{"V", ">3", "50 to 100", "50 to 300"}, {3, 50, 50}},
+}};
+constexpr std::array<TableRow, 5> kSandstoneClasses{{
+    {{"I", ">24", ">600", "<1.5%"}},
+    {{"II", ">12", ">600", "<3%"}},
+    {{"III", ">7", ">200", "<5%"}},
+    {{"IV", ">2", ">60", "<10%"}},
+    {{"V", ">1", "N.A.", "N.A."}},
+}};
+constexpr std::array<TableRow, 5> kShaleClasses{{
+    {{"I", ">16", ">600", "<2%"}},
+    {{"II", ">7", ">200", "<4%"}},
+    {{"III", ">2", ">60", "<8%"}},
+    {{"IV", ">1", ">20", "<25%"}},
+    {{"V", ">1", "N.A.", "N.A."}},
+}};
+constexpr std::array<ValueField, 3> kPellsFields{{
+    {1536, 1528, "Ultimate End Bearing, ULS fb (MPa)", 120.0},
+    {1535, 1530, "Ultimate Shaft Adhesion, ULS fs (kPa)", 3000.0},
+    {1537, 1524, "Young's Modulus, E (MPa)", 2000.0},
+}};
+// MPa become kPa; the modulus is no stress the project's unit applies to.
+constexpr std::array<CopyStep, 3> kPellsCopy{
+    {{1537, 1372, 1000.0}, {1535, 1398, 1.0, true}, {1536, 1404, 1000.0, true}}};
+
+constexpr std::array<Table, 8> kTables{{
+    {216, 1539, kKulhawyHeadings, kKulhawyRows, 3, "Select value", 2, kKulhawyFields, kKulhawyCopy},
+    {218, 1543, kRoweHeadings, kRoweRows, 3, "Select value", 2, kRoweFields, kRoweCopy},
+    {227, 1552, kWilliamsAlphaHeadings, kWilliamsAlphaRows, 3, "Select value", 0, kWilliamsAlphaFields,
+     kWilliamsAlphaCopy},
+    {229, 1564, kWilliamsBetaHeadings, kWilliamsBetaRows, 3, "Select value", 0, kWilliamsBetaFields,
+     kWilliamsBetaCopy},
+    {220, 1547, kGeneralHeadings, kGeneralRows, 4, "Select value", 0, kGeneralFields, kGeneralCopy},
+    {232, 1568, kApiHeadings, kApiRows, 7, "Select", 0, kApiFields, kApiCopy},
+    {234, 1579, kRp2geoHeadings, kRp2geoRows, 7, "Select", 0, kRp2geoFields, kRp2geoCopy},
+    {kPellsDialog, 1534, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
+}};
+
+constexpr std::array<TypicalRoutine, 24> kRoutines{{
+    {"LOADKULHAWYTYPICALVALUE", TypicalRoutineKind::load, 216},
+    {"LOADROWETYPICALVALUE", TypicalRoutineKind::load, 218},
+    {"LOADWILLIAMTYPICALVALUE", TypicalRoutineKind::load, 227},
+    {"LOADWILLIAMTYPICALBETA", TypicalRoutineKind::load, 229},
+    {"LOADGENERALTYPICALVALUE", TypicalRoutineKind::load, 220},
+    {"LOADAPITYPICALVALUE", TypicalRoutineKind::load, 232},
+    {"LOADAPIRP2GEOTYPICALVALUE", TypicalRoutineKind::load, 234},
+    {"LOADPELLSPARATYPICALVALUE", TypicalRoutineKind::load, 214},
+    {"UPDATECHECKBOXTYPICALVALUEKULHAWY", TypicalRoutineKind::choose, 216},
+    {"UPDATECHECKBOXTYPICALVALUEROWE", TypicalRoutineKind::choose, 218},
+    {"UPDATECHECKBOXTYPICALVALUEWILLIAM", TypicalRoutineKind::choose, 227},
+    {"UPDATECHECKBOXWILLIAMBETA", TypicalRoutineKind::choose, 229},
+    {"UPDATECHECKBOXTYPICALVALUEGENERAL", TypicalRoutineKind::choose, 220},
+    {"UPDATECHECKBOXTYPICALVALUEAPI", TypicalRoutineKind::choose, 232},
+    {"UPDATECHECKBOXTYPICALVALUEAPIRP2GEO", TypicalRoutineKind::choose, 234},
+    {"UPDATECHECKBOXTYPICALVALUEPELLS", TypicalRoutineKind::choose, 214},
+    {"SAVECHECKBOXTYPICALVALUEKULHAWY", TypicalRoutineKind::copy, 216},
+    {"SAVECHECKBOXTYPICALVALUEROWE", TypicalRoutineKind::copy, 218},
+    {"SAVECHECKBOXTYPICALVALUEWILLIAM", TypicalRoutineKind::copy, 227},
+    {"SAVECHECKBOXWILLIAMBETA", TypicalRoutineKind::copy, 229},
+    {"SAVECHECKBOXTYPICALVALUEGENERAL", TypicalRoutineKind::copy, 220},
+    {"SAVECHECKBOXTYPICALVALUEAPISAND", TypicalRoutineKind::copy, 232},
+    {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO", TypicalRoutineKind::copy, 234},
+    {"SAVECHECKBOXTYPICALVALUEPELLS", TypicalRoutineKind::copy, 214},
+}};
+
+const Table* table_of(int dialog) {
+  for (const Table& table : kTables)
+    if (table.dialog == dialog) return &table;
+  return nullptr;
+}
+
+// The rock type the Pells dialog's radio group shows: 1 sandstone, 2 shale.
+int shown_rock_type() {
+  int index = 1;
+  dialogs::WDialogGetRadioButton(kRockTypeRadio, index);
+  return index == 2 ? 2 : 1;
+}
+
+// The rows a table shows now: the Pells table's follow its rock type.
+std::span<const TableRow> shown_rows(const Table& table) {
+  if (table.dialog == kPellsDialog && shown_rock_type() == 2) return kShaleRows;
+  return table.rows;
+}
+
+int row_count(const Table& table) { return static_cast<int>(table.rows.size()); }
+
+void put_row_cells(int grid, const Table& table, int row, const TableRow& cells) {
+  const int columns = static_cast<int>(table.headings.size());
+  for (int column = 1; column <= columns; ++column) {
+    if (column == table.tick_column) continue;
+    if (column == table.number_column) {
+      grid::WGridPutCellDouble(grid, column, row, cells.values[0], kValueFormat);
+    } else {
+      grid::WGridPutCellString(grid, column, row, cells.cells[static_cast<std::size_t>(column - 1)]);
+    }
+  }
+}
+
+void put_values(const Table& table, const TableRow& row) {
+  for (std::size_t k = 0; k < table.fields.size(); ++k)
+    dialogs::WDialogPutDouble(table.fields[k].field, row.values[k], kValueFormat);
+}
+
+// Every row black on white with its tick cleared.
+void clear_ticks(const Table& table) {
+  for (int row = 1; row <= row_count(table); ++row) {
+    grid::WGridPutCellCheckBox(table.grid, table.tick_column, row, 0);
+    grid::WGridColourRow(table.grid, row, kBlack, kWhite);
+  }
+}
+
+// Both grids of the Pells dialog for the rock type shown.
+void fill_pells_grids(const Table& table) {
+  const bool shale = shown_rock_type() == 2;
+  const auto& classes = shale ? kShaleClasses : kSandstoneClasses;
+  for (int column = 1; column <= static_cast<int>(kPellsClassHeadings.size()); ++column)
+    grid::WGridLabelColumn(kPellsClassGrid, column, kPellsClassHeadings[static_cast<std::size_t>(column - 1)]);
+  grid::WGridColourLines(kPellsClassGrid, kWhite);
+  for (int row = 1; row <= static_cast<int>(classes.size()); ++row) {
+    const TableRow& cells = classes[static_cast<std::size_t>(row - 1)];
+    for (int column = 1; column <= static_cast<int>(kPellsClassHeadings.size()); ++column)
+      grid::WGridPutCellString(kPellsClassGrid, column, row, cells.cells[static_cast<std::size_t>(column - 1)]);
+  }
+  const auto rows = shown_rows(table);
+  for (int row = 1; row <= row_count(table); ++row)
+    put_row_cells(table.grid, table, row, rows[static_cast<std::size_t>(row - 1)]);
+}
+
+}  // namespace
 
 void LOADCLAYALPHATYPICALVALUEDRIVENPILE() {}
+
+void load_typical_table(int dialog) {
+  const Table* table = table_of(dialog);
+  if (table == nullptr) return;
+  const bool first_opening = dialogs::dialog_window_by_id(dialog) == platform::Handle::none;
+  dialogs::WDialogLoad(dialog);
+  dialogs::WDialogSelect(dialog);
+  // The Pells table opens on sandstone; later openings keep the rock type last shown.
+  if (first_opening && dialog == kPellsDialog) dialogs::WDialogPutRadioButton(kRockTypeRadio);
+  const int grid = table->grid;
+  if (!table->keeps_row_count) grid::WGridRows(grid, row_count(*table));
+  grid::WGridColourLines(grid, kWhite);
+  for (int column = 1; column <= static_cast<int>(table->headings.size()); ++column)
+    grid::WGridLabelColumn(grid, column, table->headings[static_cast<std::size_t>(column - 1)]);
+  if (dialog == kPellsDialog) {
+    fill_pells_grids(*table);
+  } else {
+    for (int row = 1; row <= row_count(*table); ++row)
+      put_row_cells(grid, *table, row, table->rows[static_cast<std::size_t>(row - 1)]);
+  }
+  for (int row = 1; row <= row_count(*table); ++row)
+    grid::WGridPutCellString(grid, table->tick_column, row, table->tick_text);
+  clear_ticks(*table);
+  for (const ValueField& field : table->fields) {
+    if (field.label_field != 0) dialogs::WDialogPutString(field.label_field, field.label);
+    dialogs::WDialogPutDouble(field.field, field.initial, kValueFormat);
+  }
+  // The Pells values are those of the class I rock the radio group shows, which the dialog
+  // keeps from its last opening.
+  if (dialog == kPellsDialog) put_values(*table, shown_rows(*table)[0]);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+void choose_typical_row(int dialog, std::int32_t cell) {
+  const Table* table = table_of(dialog);
+  if (table == nullptr) return;
+  dialogs::WDialogSelect(dialog);
+  int column = 0;
+  int chosen = 0;
+  grid::GridCellFromEventValue(cell, column, chosen);
+  if (chosen < 1 || chosen > row_count(*table)) return;
+  for (int row = 1; row <= row_count(*table); ++row) {
+    if (row == chosen) continue;
+    grid::WGridPutCellCheckBox(table->grid, table->tick_column, row, 0);
+    grid::WGridColourRow(table->grid, row, kBlack, kWhite);
+  }
+  grid::WGridColourRow(table->grid, chosen, kWhite, kChosenBackground);
+  put_values(*table, shown_rows(*table)[static_cast<std::size_t>(chosen - 1)]);
+}
+
+void copy_typical_values(int dialog, std::int32_t unit_flag) {
+  const Table* table = table_of(dialog);
+  if (table == nullptr) return;
+  dialogs::WDialogSelect(dialog);
+  std::array<double, 4> read{};
+  for (std::size_t k = 0; k < table->fields.size(); ++k) dialogs::WDialogGetDouble(table->fields[k].field, read[k]);
+  const auto value_of = [&](int field) {
+    for (std::size_t k = 0; k < table->fields.size(); ++k)
+      if (table->fields[k].field == field) return read[k];
+    return 0.0;
+  };
+  dialogs::WDialogSelect(kMaterialDialog);
+  for (const CopyStep& step : table->copies) {
+    double value = step.from == 0 ? step.factor : value_of(step.from) * step.factor;
+    if (step.stress && unit_flag != 1) value /= model::UnitConstants::kpa_per_psf;
+    dialogs::WDialogPutDouble(step.to, value);
+  }
+}
+
+void UPDATEPELLSCHECKBOXROCKTYPE() {
+  const Table* table = table_of(kPellsDialog);
+  dialogs::WDialogSelect(kPellsDialog);
+  fill_pells_grids(*table);
+  put_values(*table, shown_rows(*table)[0]);
+  clear_ticks(*table);
+  grid::WGridPutCellCheckBox(table->grid, table->tick_column, 1, 1);
+}
+
+std::span<const TypicalRoutine> typical_value_routines() { return kRoutines; }
 
 }  // namespace input

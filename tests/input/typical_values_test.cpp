@@ -1,0 +1,364 @@
+// The typical-value tables as the user meets them: opened by the "..." buttons of a stand-in
+// material dialog (the fields and buttons the tables read and write) through the program's
+// rows, a row ticked by a click on its grid cell, then OK, Cancel or the close box. The values
+// expected are the published ones, written out here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "grid/install.h"
+#include "grid/store.h"
+#include "grid_column_dialog.h"
+#include "main_program.h"
+#include "modal_fixture.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "resources/application.h"
+#include "windows/events.h"
+#include "windows/resources.h"
+
+namespace {
+
+namespace pt = platform::testing;
+
+constexpr double kPsfInKpa = 0.04788025903135139;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlue = 0 + 256 * 127 + 65536 * 192;
+// What the stand-in's fields hold before a table writes them.
+constexpr double kUntouched = -7.0;
+constexpr std::array<int, 5> kTargets{1372, 1398, 1404, 1407, 1408};
+
+// The material dialog as far as the tables see it: its menus, the fields they fill and the
+// "..." buttons that open them.
+constexpr std::string_view kMaterialStandIn = R"(
+dialog 207 popup caption sysmenu
+  title "Material"
+  size 329 336
+  COMBOBOX   1702   7   7 100 80 "" dropdownlist
+  COMBOBOX   1373   7  24 100 80 "" dropdownlist
+  DOUBLEEDIT 1372   7  40  60 12 "0"
+  DOUBLEEDIT 1398   7  56  60 12 "0"
+  DOUBLEEDIT 1404   7  72  60 12 "0"
+  DOUBLEEDIT 1407   7  88  60 12 "0"
+  DOUBLEEDIT 1408   7 104  60 12 "0"
+  BUTTON     1516  80  56  16 12 "..." pushbutton
+  BUTTON     1517  80  72  16 12 "..." pushbutton
+  BUTTON     1523  80  40  16 12 "..." pushbutton
+end
+)";
+
+class TypicalValues : public toolkit_test::Modal {
+ protected:
+  void SetUp() override {
+    resources::register_application();
+    Modal::SetUp();
+    grid::GridInstall();
+    // Registered after an earlier test started the toolkit, the program's files load now.
+    (void)windows::resources_load_embedded();
+    ASSERT_NE(services::find_dialog_template(216), nullptr);
+    for (const auto& d : grid_support::resources_register(kMaterialStandIn, "material.fres"))
+      ADD_FAILURE() << services::diagnostic_text(d);
+    app::reset_app_state();
+    app::clear_dispatch_tables();
+    app::reset_entries();
+    app::register_main_program_rows();
+    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
+    // The material dialog's model, as its menus would give it.
+    app::entries().routines["GETMODELNUMFROMMENUNUM"] = [this](std::span<const std::int32_t>) { return model_; };
+    windows::EventEnable(windows::kind::field_changed, 1);
+    dialogs::WDialogLoad(207);
+    dialogs::WDialogSelect(207);
+    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    settle();
+  }
+  void TearDown() override {
+    app::clear_dispatch_tables();
+    app::reset_entries();
+    Modal::TearDown();
+  }
+
+  // Runs the loop's dispatch until the push button, or the field's change, has been handled; a
+  // grid's change counts only when a value changed (it may report the moved cell first).
+  static void dispatch_until(int kind_wanted, int value, bool by_field, bool value_change = false) {
+    constexpr int kValueChanged = 1;
+    for (int i = 0; i < 200; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == kind_wanted && (by_field ? event.value2 : event.value1) == value &&
+          (!value_change || event.value3 == kValueChanged))
+        return;
+    }
+    ADD_FAILURE() << "event for " << value << " never arrived";
+  }
+  static void click(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until(windows::kind::push_button, button, false);
+  }
+  static void tick(int dialog, int grid, int column, int row) {
+    pt::inject(dialog, pt::at_cell(pt::click(grid), column, row));
+    dispatch_until(windows::kind::field_changed, grid, true, true);
+  }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until(windows::kind::push_button, app::kCloseButton, false);
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static double value(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    double v = 0.0;
+    dialogs::WDialogGetDouble(field, v);
+    return v;
+  }
+  static std::map<int, double> targets() {
+    std::map<int, double> written;
+    for (const int field : kTargets)
+      if (const double v = value(207, field); v != kUntouched) written[field] = v;
+    return written;
+  }
+  static grid::GridRecord& grid_of(int dialog, int grid) {
+    dialogs::WDialogSelect(dialog);
+    grid::GridRecord* g = grid::grid_of(grid);
+    EXPECT_NE(g, nullptr);
+    return *g;
+  }
+  static std::string cell(int dialog, int grid, int column, int row) {
+    return grid::GridCellText(grid_of(dialog, grid), column - 1, row - 1);
+  }
+  static int ticked(int dialog, int grid, int column, int row) {
+    return grid::GridCheckGet(grid_of(dialog, grid), column - 1, row - 1);
+  }
+  static std::pair<int, int> colours(int dialog, int grid, int column, int row) {
+    int text = -1;
+    int background = -1;
+    grid::GridCellColours(grid_of(dialog, grid), column - 1, row - 1, text, background);
+    return {text, background};
+  }
+  // The model the stand-in's menus stand for, then a click on one of its "..." buttons.
+  void open_from(std::int32_t model, int button) {
+    model_ = model;
+    click(207, button);
+    settle();
+  }
+
+  std::int32_t model_ = 0;
+};
+
+struct TableCase {
+  std::int32_t model;
+  int button;       // of the material dialog
+  int dialog;
+  int grid;
+  int tick_column;
+  int row;          // ticked
+  int ok;
+  std::string_view first_cell;  // column 1 of the ticked row
+  std::map<int, double> written;
+};
+
+// Every table reached from each of its buttons, a row ticked and OK: what lands in the
+// material dialog.
+TEST_F(TypicalValues, EachTableWritesItsTickedRowIntoTheMaterialDialog) {
+  const std::vector<TableCase> cases{
+      {245, 1516, 216, 1539, 3, 2, 1541, "Mean value", {{1398, 2.0}}},
+      {241, 1516, 218, 1543, 3, 2, 1545, "Shafts with roughness R4", {{1398, 0.6}, {1404, 0.5}, {1407, 2.5}}},
+      {242, 1516, 227, 1552, 3, 6, 1554, "0.6", {{1398, 0.75}}},
+      {242, 1516, 227, 1552, 3, 11, 1554, "2.0", {{1398, 0.3}}},
+      {242, 1517, 229, 1564, 3, 4, 1566, "0.4", {{1404, 0.77}}},
+      {243, 1516, 220, 1547, 4, 3, 1550, "Williams et al. (1980)", {{1398, 0.44}, {1404, 0.36}}},
+      {246, 1517, 220, 1547, 4, 11, 1550, "Horvath (1982)", {{1398, 0.2}, {1404, 0.5}}},
+      {121, 1517, 232, 1568, 7, 7, 1573, "Medium", {{1404, 20.0}, {1407, 81.3}, {1408, 4800.0}}},
+      {122, 1516, 234, 1579, 7, 4, 1581, "Dense", {{1398, 0.46}, {1404, 40.0}, {1407, 96.0}, {1408, 10000.0}}},
+      {122, 1517, 234, 1579, 7, 1, 1581, "Medium", {{1398, 0.29}, {1404, 12.0}, {1407, 67.0}, {1408, 3000.0}}},
+      {244, 1516, 214, 1534, 5, 3, 1526, "III", {{1372, 350000.0}, {1398, 800.0}, {1404, 20000.0}}},
+      {244, 1523, 214, 1534, 5, 5, 1526, "V", {{1372, 50000.0}, {1398, 150.0}, {1404, 3000.0}}},
+  };
+  for (const TableCase& c : cases) {
+    SCOPED_TRACE("dialog " + std::to_string(c.dialog) + " row " + std::to_string(c.row));
+    dialogs::WDialogSelect(207);
+    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
+    open_from(c.model, c.button);
+    ASSERT_TRUE(shown(c.dialog));
+    EXPECT_EQ(cell(c.dialog, c.grid, 1, c.row), c.first_cell);
+    EXPECT_EQ(ticked(c.dialog, c.grid, c.tick_column, c.row), 0);
+    tick(c.dialog, c.grid, c.tick_column, c.row);
+    EXPECT_EQ(ticked(c.dialog, c.grid, c.tick_column, c.row), 1);
+    click(c.dialog, c.ok);
+    EXPECT_FALSE(shown(c.dialog));
+    const std::map<int, double> written = targets();
+    ASSERT_EQ(written.size(), c.written.size());
+    for (const auto& [field, expected] : c.written) EXPECT_NEAR(written.at(field), expected, 1e-9) << field;
+  }
+}
+
+// A button with no table for the model opens nothing.
+TEST_F(TypicalValues, OtherButtonsAndModelsOpenNothing) {
+  const std::vector<std::pair<std::int32_t, int>> cases{
+      {121, 1516}, {241, 1517}, {245, 1517}, {245, 1523}, {101, 1516}, {123, 1517}, {0, 1516}};
+  for (const auto& [model, button] : cases) {
+    open_from(model, button);
+    for (const int dialog : {214, 216, 218, 220, 227, 229, 232, 234})
+      EXPECT_FALSE(shown(dialog)) << "model " << model << " button " << button << " dialog " << dialog;
+  }
+}
+
+// One row stands out at a time: the latest ticked shows white on blue and fills the value
+// field; the row before loses its tick and colour. A reopened table starts over.
+TEST_F(TypicalValues, TickingAnotherRowMovesTheChoice) {
+  open_from(245, 1516);
+  EXPECT_DOUBLE_EQ(value(216, 1540), 2.0);
+  tick(216, 1539, 3, 2);
+  EXPECT_DOUBLE_EQ(value(216, 1540), 2.0);
+  EXPECT_EQ(colours(216, 1539, 1, 2), std::make_pair(kWhite, kBlue));
+  tick(216, 1539, 3, 3);
+  EXPECT_DOUBLE_EQ(value(216, 1540), 3.0);
+  EXPECT_EQ(ticked(216, 1539, 3, 2), 0);
+  EXPECT_EQ(ticked(216, 1539, 3, 3), 1);
+  EXPECT_EQ(colours(216, 1539, 2, 2), std::make_pair(0, kWhite));
+  EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
+  EXPECT_EQ(cell(216, 1539, 2, 3), "3.000");
+  // A cell code beyond the rows changes nothing.
+  (void)app::call_routine("UPDATECHECKBOXTYPICALVALUEKULHAWY", {(3 << 18) + 4});
+  EXPECT_EQ(ticked(216, 1539, 3, 3), 1);
+  EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
+  EXPECT_DOUBLE_EQ(value(216, 1540), 3.0);
+
+  click(216, 1542);
+  open_from(245, 1516);
+  EXPECT_EQ(ticked(216, 1539, 3, 3), 0);
+  EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(0, kWhite));
+  EXPECT_DOUBLE_EQ(value(216, 1540), 2.0);
+}
+
+// OK and the close box copy (Rowe and Armitage's beta and Ncr even with no row ticked, and a
+// typed value over the ticked row's); Cancel hides the table and copies nothing.
+TEST_F(TypicalValues, OkAndCloseBoxCopyCancelDoesNot) {
+  enum class Leave { ok, close_box, cancel };
+  struct Case {
+    Leave leave;
+    bool type_alpha;
+    std::map<int, double> written;
+  };
+  const std::vector<Case> cases{
+      {Leave::ok, false, {{1398, 0.45}, {1404, 0.5}, {1407, 2.5}}},
+      {Leave::close_box, false, {{1398, 0.45}, {1404, 0.5}, {1407, 2.5}}},
+      {Leave::cancel, false, {}},
+      {Leave::ok, true, {{1398, 0.52}, {1404, 0.5}, {1407, 2.5}}},
+      {Leave::cancel, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.leave));
+    dialogs::WDialogSelect(207);
+    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
+    open_from(241, 1516);
+    if (c.type_alpha) {
+      tick(218, 1543, 3, 2);
+      dialogs::WDialogSelect(218);
+      dialogs::WDialogClearField(1544);
+      pt::inject_now(218, pt::type_into(1544, "0.52"));
+    }
+    switch (c.leave) {
+      case Leave::ok: click(218, 1545); break;
+      case Leave::close_box: close_box(218); break;
+      case Leave::cancel: click(218, 1546); break;
+    }
+    EXPECT_FALSE(shown(218));
+    const std::map<int, double> written = targets();
+    ASSERT_EQ(written.size(), c.written.size());
+    for (const auto& [field, expected] : c.written) EXPECT_NEAR(written.at(field), expected, 1e-12) << field;
+  }
+}
+
+// Sydney shale: the radio button shows the shale classes, ticks class I alone and puts its
+// values; the table reopens on shale with shale's class I values, which OK copies.
+TEST_F(TypicalValues, PellsShaleShowsAndCopiesTheShaleValues) {
+  open_from(244, 1523);
+  EXPECT_EQ(cell(214, 1533, 2, 1), ">24");
+  EXPECT_DOUBLE_EQ(value(214, 1535), 3000.0);
+  tick(214, 1534, 5, 3);
+
+  pt::inject(214, pt::click(1532));
+  dispatch_until(windows::kind::field_changed, 1532, true);
+  EXPECT_EQ(cell(214, 1533, 2, 1), ">16");
+  EXPECT_EQ(cell(214, 1533, 4, 4), "<25%");
+  EXPECT_EQ(cell(214, 1534, 3, 1), "1000");
+  EXPECT_EQ(cell(214, 1534, 2, 2), "30 to 120");
+  EXPECT_EQ(ticked(214, 1534, 5, 1), 1);
+  EXPECT_EQ(ticked(214, 1534, 5, 3), 0);
+  EXPECT_DOUBLE_EQ(value(214, 1536), 120.0);
+  EXPECT_DOUBLE_EQ(value(214, 1535), 1000.0);
+  EXPECT_DOUBLE_EQ(value(214, 1537), 2000.0);
+
+  click(214, 1538);
+  open_from(244, 1516);
+  EXPECT_EQ(cell(214, 1533, 2, 1), ">16");
+  EXPECT_EQ(ticked(214, 1534, 5, 1), 0);
+  EXPECT_DOUBLE_EQ(value(214, 1535), 1000.0);
+  tick(214, 1534, 5, 4);
+  EXPECT_DOUBLE_EQ(value(214, 1536), 3.0);
+  click(214, 1526);
+  EXPECT_EQ(targets(), (std::map<int, double>{{1372, 100000.0}, {1398, 150.0}, {1404, 3000.0}}));
+}
+
+// An English project gets the stresses in lbf/ft²: the table value divided by the factor, while
+// the tables still show kPa and MPa. Factors, Nq and the Pells modulus go as stated.
+TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
+  app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
+  struct Case {
+    std::int32_t model;
+    int button;
+    int dialog;
+    int grid;
+    int tick_column;
+    int row;
+    int ok;
+    std::vector<std::pair<int, double>> stated;  // the table's number for each field written
+    std::vector<int> stresses;
+  };
+  const std::vector<Case> cases{
+      {121, 1517, 232, 1568, 7, 11, 1573, {{1404, 50.0}, {1407, 114.8}, {1408, 12000.0}}, {1407, 1408}},
+      {122, 1516, 234, 1579, 7, 2, 1581, {{1398, 0.37}, {1404, 20.0}, {1407, 81.0}, {1408, 5000.0}}, {1407, 1408}},
+      {244, 1516, 214, 1534, 5, 2, 1526, {{1372, 900000.0}, {1398, 1500.0}, {1404, 60000.0}}, {1398, 1404}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    dialogs::WDialogSelect(207);
+    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
+    open_from(c.model, c.button);
+    tick(c.dialog, c.grid, c.tick_column, c.row);
+    // The table's own fields keep the published unit.
+    const bool pells = c.dialog == 214;
+    EXPECT_DOUBLE_EQ(value(c.dialog, pells ? 1535 : 1569), pells ? 1500.0 : c.stated[c.stated.size() - 2].second);
+    click(c.dialog, c.ok);
+    const std::map<int, double> written = targets();
+    ASSERT_EQ(written.size(), c.stated.size());
+    for (const auto& [field, stated] : c.stated) {
+      const bool stress = std::find(c.stresses.begin(), c.stresses.end(), field) != c.stresses.end();
+      const double expected = stress ? stated / kPsfInKpa : stated;
+      EXPECT_LE(std::abs(written.at(field) - expected), 1e-12 * std::abs(expected)) << field;
+    }
+  }
+}
+
+}  // namespace
