@@ -24,6 +24,7 @@
 #include "services/fixed_text.h"
 #include "recent_files.h"
 #include "result_dialog_rows.h"
+#include "soil_layer_rows.h"
 
 namespace app {
 namespace {
@@ -469,6 +470,7 @@ const std::unordered_map<int, Row>& rows() {
     r[1507] = routine("UPDATEOUTPUTWINDOW");
     r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
     r[1633] = always(cpt_list);
+    r[1005] = always(soil_layer_list_row);
     // Lateral tools.
     r[1043] = always(short_pile_method);
     r[1085] = always([] { lateral_approach(280, 1085, false); });
