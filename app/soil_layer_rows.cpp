@@ -39,7 +39,21 @@ void on_button(int button, void (*action)()) {
 
 }  // namespace
 
-void soil_layer_list_row() { input::soil_layer_list_changed(project()); }
+void soil_layer_field_row(int field) {
+  switch (field) {
+    case 1005: input::soil_layer_list_changed(project()); break;
+    case 1006: input::soil_layer_class_changed(project()); break;
+    case 1008: input::soil_layer_strength_default_rule(); break;
+    case 1074:
+    case 1256:
+    case 1290: input::soil_layer_strength_input_rule(project()); break;
+    case 1009: input::soil_layer_stiffness_default_rule(); break;
+    case 1102: input::CLICKPYMODELMENU(project()); break;
+    case 1286: input::CLICKPYDEFAULTOPTION(project()); break;
+    case 1287: input::soil_layer_max_default_rule(project()); break;
+    default: break;
+  }
+}
 
 void register_soil_layer_rows() {
   entries().routines["INITIALSOILINPUT"] = [](std::span<const std::int32_t>) {

@@ -808,4 +808,223 @@ void soil_layer_save_shown(model::ProjectModel& project) {
   UPDATELAYERLISTCLICKMENU(project, layer);
 }
 
+void soil_layer_class_changed(model::ProjectModel& project) {
+  const std::int32_t layer = soil_layer_on_list();
+  if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
+  select(kSoilLayerDialog);
+  int soil_class = 0;
+  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  if (soil_class != project.SOILLAYERPROPS.OLDSOILTYPE[layer]) CLICKSOILTYPEMENU(project);
+}
+
+void CLICKSOILTYPEMENU(model::ProjectModel& project) {
+  select(kSoilLayerDialog);
+  int soil_class = 0;
+  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  const std::int32_t layer = soil_layer_on_list();
+  if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
+  model::SoilLayerProps& p = project.SOILLAYERPROPS;
+  const bool english = !si(project.ANALYSISOPTIONS.UNITFLAG);
+  const bool driven = project.ANALYSISOPTIONS.SELECTEDPILETYPE == 1;
+  const bool downdrag = project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] == 1;
+  const double fs_max = downdrag ? 0.0 : (english ? 20885.43421 : 1000.0);
+  const double fb_max = downdrag ? 0.0 : (english ? 1879689.07898 : 90000.0);
+  std::array<double, model::kMaterialParams> params{};
+  params[0] = english ? 127.3176069 : 20.0;
+  std::int32_t code = 100;
+  const double clay_strength = english ? 522.1358553 : 25.0;
+  if (soil_class == kClassCohesive) {
+    code = driven ? 121 : 221;
+    params[1] = clay_strength;
+    params[2] = driven ? 0.5 : 0.55;
+  } else if (soil_class == kClassGranular) {
+    code = driven ? 131 : 231;
+    params[1] = 30.0;
+    params[2] = driven ? 0.0 : 1.5;
+  } else if (soil_class == kClassRock) {
+    code = 241;
+    params = {params[0], english ? 725.1886879 : 5.0, 0.63, 0.5, 2.5, english ? 69727.56171 : 480754.6152, 0.25, 0.0};
+  }
+  p.OLDSOILTYPE[layer] = soil_class;
+  p.OLDMETHODCODE[layer] = code;
+  for (int k = 1; k <= model::kMaterialParams; ++k) p.OLDPARAMS[layer][k] = params[static_cast<std::size_t>(k - 1)];
+  for (const int option : {2, 3, 4, 5, 6}) p.OLDLAYEROPTIONS[layer][option] = 1;
+  p.OLDSTRENGTHINPUT[layer] = kStrengthValue;
+  project.TZQZMODELTABLE.FSMAX[layer] = fs_max;
+  project.TZQZMODELTABLE.FBMAX[layer] = fb_max;
+  p.BELOWWATERTABLE[layer] = 1;
+  p.OLDLAYEROPTIONS[layer][4] = downdrag ? 0 : 1;
+  BasicInput in;
+  in.pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  in.soil_class = soil_class;
+  in.below_water = p.BELOWWATERTABLE[layer];
+  in.thickness = project.SOILLAYERTABLE.LAYERTHICKNESS[layer];
+  in.unit_weight = p.OLDPARAMS[layer][1];
+  in.strength = p.OLDPARAMS[layer][2];
+  in.increment = p.OLDPARAMS[layer][8];
+  in.unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
+  in.spt_n = 10;
+  in.spt_b = 2.0;
+  in.max_fs = 1000.0;
+  in.max_fb = 100000.0;
+  UPDATEBASICINPUTTAB(in);
+  UPDATEADVANCEINPUTTAB(project);
+  SAVESOILPROPS(project, layer);
+}
+
+void soil_layer_strength_input_rule(const model::ProjectModel& project) {
+  select(kSoilLayerDialog);
+  int soil_class = 0;
+  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  select(kSoilBasicPage);
+  const std::int32_t kind = get_radio(kFirstRadio);
+  BasicInput in;
+  in.unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
+  const Units& u = units(in.unit_flag);
+  const std::string_view rock_unit = si(in.unit_flag) ? "(MPa)" : "(lbs/in^2)";
+  if (kind == kStrengthSptN) {
+    dialogs::WDialogPutString(kStrengthUnit, "(Blow Counts)");
+    put_state(kIncrementGroup, state::hidden);
+    put_state(kSptGroup, state::enabled);
+    advanced_page(false);
+    put_state(std::array{kStrength, kStrengthUnit}, state::hidden);
+    return;
+  }
+  if (kind == kStrengthValue && soil_class == kClassGranular) {
+    dialogs::WDialogPutString(kStrengthUnit, "(deg)");
+    put_state(kIncrementGroup, state::hidden);
+    put_state(kSptGroup, state::hidden);
+  } else {
+    // The increment group reset to its default: read-only at 0 with the box set.
+    std::string_view unit = u.shear;
+    std::string_view text = "Strength increment with layer depth,Su-inc";
+    std::string_view increment_unit = u.shear_increment;
+    if (kind == kStrengthCpt) {
+      unit = rock_unit;
+      text = "Qc increment with layer depth,Qc-inc";
+      increment_unit = u.cone_increment;
+    } else if (soil_class != kClassCohesive) {
+      unit = rock_unit;
+      text = "Strength increment with layer depth,UCS-inc";
+      increment_unit = u.cone_increment;
+    }
+    dialogs::WDialogPutString(kStrengthUnit, unit);
+    in.strength_default = 1;
+    show_increment(in, text, increment_unit);
+    put_state(kSptGroup, state::hidden);
+  }
+  advanced_page(true);
+  dialogs::WDialogFieldState(kSptMaxFb, state::hidden);
+  show_strength_field();
+}
+
+void soil_layer_strength_default_rule() {
+  select(kSoilBasicPage);
+  if (get_check(kDefaultCheck) == 1) {
+    dialogs::WDialogPutDouble(kIncrement, 0.0, "(F14.4)");
+    dialogs::WDialogFieldState(kIncrement, state::read_only);
+  } else {
+    dialogs::WDialogFieldState(kIncrement, state::enabled);
+  }
+}
+
+void CLICKPYMODELMENU(model::ProjectModel& project) {
+  const std::int32_t layer = soil_layer_on_list();
+  if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
+  model::SoilLayerProps& p = project.SOILLAYERPROPS;
+  select(kSoilLayerDialog);
+  int soil_class = 0;
+  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  p.OLDLAYEROPTIONS[layer][4] = 1;
+  select(kSoilAdvancedPage);
+  int position = 0;
+  dialogs::WDialogGetMenu(kModelMenu, position);
+  select(kSoilBasicPage);
+  const double s = get_double(kStrength);
+  const std::int32_t kind = get_radio(kFirstRadio);
+  const std::int32_t unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
+  const std::int32_t code =
+      layer_model_code(project.ANALYSISOPTIONS.SELECTEDPILETYPE, soil_class, position, p.BELOWWATERTABLE[layer]);
+  const Layout* l = layout_of(code);
+  if (l == nullptr) return;
+  LayoutValues v;
+  v.max_fs = project.TZQZMODELTABLE.FSMAX[layer];
+  v.max_fb = project.TZQZMODELTABLE.FBMAX[layer];
+  v.unit_flag = unit_flag;
+  const double stored_strength = p.OLDPARAMS[layer][2];
+  const double modulus = rock_mass_modulus(rock_strength_mpa(kind, stored_strength, unit_flag), unit_flag);
+  switch (code) {
+    case 121: case 123: v.stored = {0.5}; break;
+    case 124: v.stored = {2.0, 5.0, 25.0}; break;
+    case 200: case 300: case 350: v.stored = {v.max_fs, v.max_fb}; break;
+    case 131: case 133:
+      v.stored = {p.OLDPARAMS[layer][3], p.OLDPARAMS[layer][4]};
+      v.preset = presets(code, kind, s, 0.0, unit_flag);
+      break;
+    case 134: case 135: case 136: v.stored = {29.0}; break;
+    case 221:
+      v.stored = {p.OLDPARAMS[layer][3]};
+      v.preset = {alpha_bored_clay(undrained_strength_kpa(kind, stored_strength, unit_flag))};
+      break;
+    case 250: v.stored = {50.0, 1000.0}; break;
+    case 231: v.stored = {1.2}; break;
+    case 232: v.stored = {1.8}; break;
+    case 233: v.stored = {3.0}; break;
+    case 234: v.stored = {k0_rational_beta(kind, s, unit_flag), 1.0, 0.47, 0.8}; break;
+    case 241: v.stored = {0.63, 0.5, 2.5, modulus, 0.25}; break;
+    case 400: v.stored = {500.0, 7500.0, modulus, 0.25}; break;
+    default: break;
+  }
+  if (code != 131 && code != 133 && code != 221) v.preset = v.stored;
+  lay_out(*l, v);
+  if (project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0) put_state(std::array{kMaxDefault, kMaxFs, kMaxFb}, state::hidden);
+}
+
+void CLICKPYDEFAULTOPTION(model::ProjectModel& project) {
+  select(kSoilAdvancedPage);
+  if (get_check(kResistanceDefault) == 1) {
+    CLICKPYMODELMENU(project);
+    return;
+  }
+  const std::int32_t layer = soil_layer_on_list();
+  if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
+  int count = 0;
+  switch (project.SOILLAYERPROPS.OLDMETHODCODE[layer]) {
+    case 121: case 123: case 134: case 136: case 221: case 231: case 232: case 233: case 234: count = 1; break;
+    case 131: case 133: count = 2; break;
+    case 124: count = 3; break;
+    case 241: count = 5; break;
+    default: break;
+  }
+  select(kSoilAdvancedPage);
+  for (int i = 0; i < count; ++i) dialogs::WDialogFieldState(kSlots[static_cast<std::size_t>(i)].field, state::enabled);
+}
+
+void soil_layer_stiffness_default_rule() {
+  select(kSoilAdvancedPage);
+  if (get_check(kStiffnessDefault) == 1) {
+    dialogs::WDialogPutDouble(1281, 0.0, "(F6.3)");
+    dialogs::WDialogFieldState(1281, state::read_only);
+  } else {
+    dialogs::WDialogFieldState(1281, state::enabled);
+  }
+}
+
+void soil_layer_max_default_rule(model::ProjectModel& project) {
+  const std::int32_t layer = soil_layer_on_list();
+  if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
+  const std::int32_t unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
+  select(kSoilAdvancedPage);
+  dialogs::WDialogRangeDouble(kMaxFs, 0.0, bound(kBoundFsMax, unit_flag));
+  dialogs::WDialogRangeDouble(kMaxFb, 0.0, bound(kBoundFbMax, unit_flag));
+  const bool set = get_check(kMaxDefault) == 1;
+  project.SOILLAYERPROPS.OLDLAYEROPTIONS[layer][4] = set ? 1 : 0;
+  put_state(std::array{kMaxFs, kMaxFb}, set ? state::read_only : state::enabled);
+  const bool downdrag = project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0;
+  dialogs::WDialogPutDouble(kMaxFs, downdrag ? project.TZQZMODELTABLE.FSMAX[layer] : bound(kBoundFsMax, unit_flag),
+                            "(F13.1)");
+  dialogs::WDialogPutDouble(kMaxFb, downdrag ? project.TZQZMODELTABLE.FBMAX[layer] : bound(kBoundFbMax, unit_flag),
+                            "(F13.1)");
+}
+
 }  // namespace input

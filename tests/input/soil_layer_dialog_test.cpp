@@ -337,4 +337,81 @@ TEST_F(SoilLayerDialog, ColourOkKeepsTheChoiceCancelKeepsTheOld) {
   EXPECT_EQ(pt::colour_dialogs_seen().back().title, "Soil Layer Color");
 }
 
+TEST_F(SoilLayerDialog, StrengthInputRadioButtonsSwitchTheFields) {
+  layers(1);
+  project().SOILLAYERPROPS.OLDLAYEROPTIONS[1][1] = 0;
+  project().SOILLAYERPROPS.OLDPARAMS[1][8] = 4.5;
+  open();
+  // A stored increment shows while the default box is clear.
+  EXPECT_DOUBLE_EQ(value_of(121, 1289), 4.5);
+  EXPECT_EQ(state_of(121, 1289), state::enabled);
+  click_radio(121, 1256);
+  EXPECT_EQ(state_of(121, 1288), state::hidden);
+  EXPECT_EQ(state_of(121, 1443), state::enabled);
+  EXPECT_EQ(text_of(121, 1258), "(Blow Counts)");
+  click_radio(121, 1074);
+  EXPECT_EQ(state_of(121, 1288), state::enabled);
+  EXPECT_EQ(state_of(121, 1443), state::hidden);
+  EXPECT_EQ(state_of(121, 1289), state::read_only);
+  EXPECT_DOUBLE_EQ(value_of(121, 1289), 0.0);
+  EXPECT_EQ(text_of(121, 1258), "(kPa)");
+  click_radio(121, 1290);
+  EXPECT_EQ(text_of(121, 1258), "(MPa)");
+  EXPECT_EQ(text_of(121, 1259), "(MPa/m)");
+  EXPECT_EQ(text_of(121, 1260), "Qc increment with layer depth,Qc-inc");
+}
+
+TEST_F(SoilLayerDialog, AnotherSoilClassResetsTheLayerToItsDefaults) {
+  layers(2);
+  project().SOILLAYERTABLE.DOWNDRAGFLAG[1] = 1;
+  input::CURRENTSOILLAYER() = 1;
+  open();
+  // A layer with downdrag shows no maximum resistances.
+  EXPECT_EQ(state_of(122, 1282), state::hidden);
+  choose_position(120, 1006, 3);
+  const model::SoilLayerProps& p = project().SOILLAYERPROPS;
+  EXPECT_EQ(p.OLDSOILTYPE[1], input::kClassGranular);
+  EXPECT_EQ(p.OLDMETHODCODE[1], 231);
+  EXPECT_DOUBLE_EQ(p.OLDPARAMS[1][1], 20.0);
+  EXPECT_DOUBLE_EQ(p.OLDPARAMS[1][2], 30.0);
+  // Downdrag: no maxima, and the maximum-resistance default cleared.
+  EXPECT_DOUBLE_EQ(project().TZQZMODELTABLE.FSMAX[1], 0.0);
+  EXPECT_EQ(p.OLDLAYEROPTIONS[1][4], 0);
+  EXPECT_EQ(text_of(121, 1074), "Effective Friction Angle");
+  EXPECT_EQ(state_of(122, 1282), state::hidden);
+}
+
+TEST_F(SoilLayerDialog, AnotherModelShowsItsLayoutWithItsValues) {
+  layers(2);
+  input::CURRENTSOILLAYER() = 2;
+  project().SOILLAYERPROPS.OLDLAYEROPTIONS[2][4] = 0;
+  open();
+  choose_position(122, 1102, 4);
+  EXPECT_EQ(text_of(122, 1263), "Construction Effect Coefficeint, K/K0");
+  EXPECT_DOUBLE_EQ(value_of(122, 1277), 1.0);
+  EXPECT_EQ(state_of(122, 1277), state::enabled);
+  EXPECT_DOUBLE_EQ(value_of(122, 1279), 0.8);
+  EXPECT_EQ(state_of(122, 1276), state::read_only);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDLAYEROPTIONS[2][4], 1);
+  EXPECT_DOUBLE_EQ(value_of(122, 1282), 3000.0);
+  // Clearing the resistance default box opens the preset fields of the stored model.
+  click_radio(122, 1286);
+  EXPECT_EQ(state_of(122, 1276), state::enabled);
+  press(1097);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDMETHODCODE[2], 234);
+  EXPECT_DOUBLE_EQ(project().SOILLAYERPROPS.OLDPARAMS[2][6], 0.8);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDLAYEROPTIONS[2][2], 0);
+}
+
+TEST_F(SoilLayerDialog, TheCloseBoxSavesTheShownLayer) {
+  layers(1);
+  open();
+  type_into(120, 1019, "Z");
+  const std::string typed = text_of(120, 1019);
+  pt::request_close(dialogs::dialog_window_by_id(120));
+  dispatch_until(windows::kind::push_button, app::kCloseButton);
+  EXPECT_FALSE(shown(120));
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[1].trimmed(), typed);
+}
+
 }  // namespace

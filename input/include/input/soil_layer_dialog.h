@@ -63,4 +63,18 @@ void soil_layer_list_changed(model::ProjectModel& project);
 // OK, Apply and the close box: the shown layer saved and shown again.
 void soil_layer_save_shown(model::ProjectModel& project);
 
+// The soil-class menu changed: a class other than the layer's resets the layer to the new
+// class's defaults (CLICKSOILTYPEMENU) and saves it.
+void soil_layer_class_changed(model::ProjectModel& project);
+void CLICKSOILTYPEMENU(model::ProjectModel& project);
+// The strength-input radio buttons and the strength default box of page 121.
+void soil_layer_strength_input_rule(const model::ProjectModel& project);
+void soil_layer_strength_default_rule();
+// Page 122: another model chosen, the resistance default box, the stiffness default box and
+// the maximum-resistance default box.
+void CLICKPYMODELMENU(model::ProjectModel& project);
+void CLICKPYDEFAULTOPTION(model::ProjectModel& project);
+void soil_layer_stiffness_default_rule();
+void soil_layer_max_default_rule(model::ProjectModel& project);
+
 }  // namespace input
