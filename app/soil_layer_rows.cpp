@@ -25,10 +25,11 @@ constexpr std::int32_t kSoilLayerStep = 31;
 
 model::ProjectModel& project() { return app_state().project; }
 
-// OK and Apply: the shown layer read back, the project compared with its file, the profile
-// drawn again.
-void save_and_refresh() {
+// OK and Apply: the shown layer read back (OK then hides the dialog), the project compared
+// with its file, the profile drawn again.
+void save_and_refresh(bool hides) {
   input::soil_layer_save_shown(project());
+  if (hides) hide(input::kSoilLayerDialog);
   call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")});
   redraw_profile();
 }
@@ -60,11 +61,8 @@ void register_soil_layer_rows() {
     input::INITIALSOILINPUT(project());
     return 0;
   };
-  on_button(kOk, [] {
-    save_and_refresh();
-    hide(input::kSoilLayerDialog);
-  });
-  on_button(kApply, save_and_refresh);
+  on_button(kOk, [] { save_and_refresh(true); });
+  on_button(kApply, [] { save_and_refresh(false); });
   on_button(kAdd, [] { input::soil_layer_add(project()); });
   on_button(kInsert, [] { input::soil_layer_insert(project()); });
   on_button(kDelete, [] { input::soil_layer_delete(project()); });
