@@ -296,7 +296,11 @@ TEST_F(SoilLayerDialog, OkSavesTheModelCodeOfTheChosenMethod) {
     open();
     choose_position(122, 1102, c.position);
     if (c.spt) click_radio(121, 1256);
-    // Slot fields the method leaves hidden keep what they showed: they must not reach the record.
+    // The slots the method shows reach parameters (3) onward; those it leaves hidden keep what
+    // they showed and must not reach the record.
+    constexpr int kSlotFields[] = {1276, 1277, 1278, 1279, 1280};
+    std::vector<double> slot_values;
+    for (int i = 0; i < c.slots; ++i) slot_values.push_back(value_of(122, kSlotFields[i]));
     press(1097);
     EXPECT_FALSE(shown(120));
     EXPECT_EQ(project().SOILLAYERPROPS.OLDMETHODCODE[c.layer], c.code);
@@ -304,6 +308,8 @@ TEST_F(SoilLayerDialog, OkSavesTheModelCodeOfTheChosenMethod) {
       EXPECT_EQ(project().SOILLAYERPROPS.OLDSTRENGTHINPUT[c.layer], input::kStrengthSptN);
       EXPECT_EQ(project().SOILLAYERPROPS.OLDLAYEROPTIONS[c.layer][5], 1);
     } else {
+      for (int i = 0; i < c.slots; ++i)
+        EXPECT_DOUBLE_EQ(project().SOILLAYERPROPS.OLDPARAMS[c.layer][3 + i], slot_values[static_cast<std::size_t>(i)]);
       for (int k = 3 + c.slots; k <= 7; ++k) EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[c.layer][k], 0.0) << k;
     }
   }
