@@ -424,4 +424,20 @@ TEST_F(SoilLayerDialog, TheCloseBoxSavesTheShownLayer) {
   EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
 }
 
+TEST_F(SoilLayerDialog, EnglishUnitsLabelTheFieldsAndBoundTheMaxima) {
+  layers(1);
+  project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  open();
+  EXPECT_EQ(text_of(121, 1367), "(ft)");
+  EXPECT_EQ(text_of(121, 1292), "(lbs/ft^3)");
+  EXPECT_EQ(text_of(121, 1258), "(lbs/ft^2)");
+  EXPECT_EQ(text_of(121, 1259), "(lbs/ft^2/ft)");
+  EXPECT_EQ(text_of(122, 1298), "(lbs/ft^2)");
+  EXPECT_NEAR(value_of(122, 1282), 62656.30263, 0.05);
+  EXPECT_NEAR(value_of(122, 1283), 18796890.79, 0.05);
+  click_radio(121, 1290);
+  EXPECT_EQ(text_of(121, 1258), "(lbs/in^2)");
+  EXPECT_EQ(text_of(121, 1259), "(lbs/in^2/ft)");
+}
+
 }  // namespace
