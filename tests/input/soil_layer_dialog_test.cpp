@@ -210,8 +210,13 @@ TEST_F(SoilLayerDialog, OpensOnTheCurrentLayerCutToTheCount) {
   EXPECT_EQ(text_of(122, 1270), "O'Neill and Reese (1999)");
   EXPECT_EQ(text_of(122, 1268), "Elastic-Plastic Method");
 
-  // Choosing layer 2 in the list shows the sand layer and its FHWA beta at the depth of layer 1.
+  // Choosing layer 2 in the list saves layer 3 as typed, then shows the sand layer and its FHWA
+  // beta at the depth of layer 1.
+  type_into(120, 1019, "Q");
+  const std::string typed = text_of(120, 1019);
   choose_position(120, 1005, 2);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[3].trimmed(), typed);
+  EXPECT_EQ(input::CURRENTSOILLAYER(), 2);
   EXPECT_EQ(text_of(120, 1019), "Layer 2");
   EXPECT_EQ(text_of(121, 1258), "(deg)");
   EXPECT_NEAR(value_of(122, 1276), 1.5 - 0.245 * std::sqrt(10.0), 5e-4);
