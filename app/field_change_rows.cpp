@@ -25,6 +25,7 @@
 #include "services/fixed_text.h"
 #include "recent_files.h"
 #include "result_dialog_rows.h"
+#include "soil_layer_rows.h"
 
 namespace app {
 namespace {
@@ -399,6 +400,8 @@ const std::unordered_map<int, Row>& rows() {
     r[1507] = routine("UPDATEOUTPUTWINDOW");
     r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
     r[1633] = always(cpt_list);
+    // The older Soil Layer dialog: its list, soil class, strength input and default boxes.
+    for (const int field : kSoilLayerFields) r[field] = always([field] { soil_layer_field_row(field); });
     // Lateral tools.
     r[1043] = always(short_pile_method);
     r[1085] = always([] { lateral_approach(280, 1085, false); });

@@ -33,6 +33,7 @@
 #include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "result_command_rows.h"
+#include "soil_layer_rows.h"
 #include "result_dialog_rows.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -229,6 +230,7 @@ void register_main_program_rows() {
   register_input_tree_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
+  register_soil_layer_rows();
   register_result_command_rows();
 }
 
