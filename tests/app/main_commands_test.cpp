@@ -222,33 +222,4 @@ TEST_F(MainCommands, ClosingTheMainWindowEndsTheProgramWithoutAQuestion) {
   EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));
 }
 
-// Before the Soil Layers dialog exists its command finds no picture field to draw the layer
-// column into: the program's column row leaves the main window as the command leaves it
-// without that row, rather than drawing the column over it.
-TEST_F(MainCommands, SoilLayersWithoutItsDialogLeavesTheMainWindowAsItWas) {
-  model::ProjectModel& m = app::app_state().project;
-  m.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
-  m.MATERIALSET[1].NUMMATERIALS = 1;
-  m.MATERIALSET[1].MATERIALCOLOUR[1] = 0x0000ff;
-  m.SOILLAYERTABLE.NUMLAYERS = 1;
-  m.SOILLAYERTABLE.LAYERMATERIAL[1] = 1;
-  m.SOILLAYERTABLE.LAYERTHICKNESS[1] = 8.0;
-  const auto soil_layers_shown = [this] {
-    EXPECT_TRUE(command(40016));
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    const std::string file = at("main-window.png");
-    int width = 0, height = 0;
-    std::vector<int> pixels;
-    EXPECT_TRUE(platform::testing::grab_to_png(windows::window_slot(0).client, file));
-    EXPECT_TRUE(platform::testing::read_png(file, width, height, pixels));
-    return pixels;
-  };
-  app::entries().DRAWLAYERGEOMETRY = nullptr;
-  const std::vector<int> without_column = soil_layers_shown();
-  app::reset_entries();
-  app::register_main_program_rows();  // the program's rows in place of the recorders
-  ASSERT_TRUE(app::entries().DRAWLAYERGEOMETRY);
-  EXPECT_TRUE(soil_layers_shown() == without_column);
-}
-
 }  // namespace

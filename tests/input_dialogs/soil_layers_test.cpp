@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +268,30 @@ TEST_F(LayerDialogs, AddInsertAndDeleteFollowTheCount) {
   EXPECT_FALSE(enabled(186, kInsert));
   EXPECT_TRUE(enabled(186, kDelete));
   close_box(186);
+}
+
+// The layer column goes into the dialog's own picture beside the grid, in the layer's material
+// colour.
+TEST_F(LayerDialogs, TheLayerColumnIsDrawnIntoTheDialogsPicture) {
+  static constexpr int kLayerColour = 0x00b400;  // the same green whichever way round the bytes are read
+  auto& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  set.NUMMATERIALS = 1;
+  set.MATERIALCOLOUR[1] = kLayerColour;
+  put_layers({{0.0, -8.0}});
+  const auto pixels_of = [this](platform::Handle h, const std::string& name) {
+    int width = 0, height = 0;
+    std::vector<int> pixels;
+    EXPECT_TRUE(pt::grab_to_png(h, at(name)));
+    EXPECT_TRUE(pt::read_png(at(name), width, height, pixels));
+    return pixels;
+  };
+  const auto has_layer_colour = [](const std::vector<int>& pixels) {
+    return std::find(pixels.begin(), pixels.end(), kLayerColour) != pixels.end();
+  };
+  open_layers();
+  ASSERT_TRUE(shown(186));
+  EXPECT_TRUE(has_layer_colour(pixels_of(dialogs::dialog_field(dialogs::dialog_window_by_id(186), 1427), "column.png")));
+  click(186, kOk);
 }
 
 // A table without layers: Add and Insert each make layer 1 from the ground level down with
