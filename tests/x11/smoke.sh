@@ -193,6 +193,16 @@ escape_cancels() {
     "push of button 2 from $what" "$demo_pid"
 }
 
+# Without a window manager the keyboard follows a click: one on the ground profile of the
+# application's window $win.
+keyboard_to_main_window() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  geometry "$win"
+  xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+}
+
 # ---- 1. the application: the start-up dialog, a project, Run Analysis -----------------------
 # A home of its own: no recent files of the user's, and the debug log stays in the scratch folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_STATE_HOME=$work/home/state
@@ -270,12 +280,7 @@ echo "profile menu: a right click on the ground profile opened its pop-up menu; 
 
 # Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
 before=$(stat -c %Y.%s "$project")
-# Without a window manager the keyboard follows a click: one on the ground profile.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-geometry "$win"
-xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
-xdotool click 1
-xdotool mousemove --sync 5 5
+keyboard_to_main_window
 xdotool key alt+a
 sleep 0.5
 xdotool key Return
@@ -299,15 +304,10 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=$!
 pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-# Item n (from 1, separators not counted) of the Define menu by keys, with the keyboard in the
-# main window (a click on the ground profile).
+# Item n (from 1, separators not counted) of the Define menu by keys.
 define_item() {
   local n=$1 i
-  xdotool windowactivate --sync "$win" 2>/dev/null || true
-  geometry "$win"
-  xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
-  xdotool click 1
-  xdotool mousemove --sync 5 5
+  keyboard_to_main_window
   xdotool key alt+f
   sleep 0.3
   xdotool key Right
