@@ -390,14 +390,15 @@ const std::array<MaterialLayout, 29> kLayouts{{
     {kNullModels, {}, {}, {}, {}, {}, 0, false, false, true},
 }};
 
+// The dialogs show 8-bit text: the superscripts are written as their bytes.
 std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {
   const bool si = unit_flag == 1;
   switch (unit) {
     case LabelUnit::none: return {};
     case LabelUnit::length: return si ? "(m)" : "(ft)";
-    case LabelUnit::unit_weight: return si ? "(kN/m³)" : "(lbf/ft³)";
-    case LabelUnit::stress: return si ? "(kPa)" : "(lbf/ft²)";
-    case LabelUnit::stress_per_depth: return si ? "(kPa/m)" : "(lbf/ft²/ft)";
+    case LabelUnit::unit_weight: return si ? "(kN/m\xB3)" : "(lbf/ft\xB3)";
+    case LabelUnit::stress: return si ? "(kPa)" : "(lbf/ft\xB2)";
+    case LabelUnit::stress_per_depth: return si ? "(kPa/m)" : "(lbf/ft\xB2/ft)";
   }
   return {};
 }

@@ -72,12 +72,12 @@ TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
   };
   const std::vector<Case> cases{
       {1, 1, 3, 101, {18, 50, 7, 7, 7, 7, 7, 2}, "1. API Clay",
-       {{1203, "Total Unit Weight (kN/m³)"}, {1378, "Undrained Shear Strength, Su (kPa)"},
+       {{1203, "Total Unit Weight (kN/m\xB3)"}, {1378, "Undrained Shear Strength, Su (kPa)"},
         {1379, "Su - Rate of Change, (kPa/m)"}},
        {1372, 1375, 1398, 1404, 1407, 1408}, "", {18, 50, 0, 0, 0, 0, 0, 2}},
       {1, 2, 3, 103, {110, 900, 0, 0, 0, 0, 0, 20}, "3. USACE Clay",
-       {{1203, "Total Unit Weight (lbf/ft³)"}, {1378, "Undrained Shear Strength, Su (lbf/ft²)"},
-        {1379, "Su - Rate of Change, (lbf/ft²/ft)"}},
+       {{1203, "Total Unit Weight (lbf/ft\xB3)"}, {1378, "Undrained Shear Strength, Su (lbf/ft\xB2)"},
+        {1379, "Su - Rate of Change, (lbf/ft\xB2/ft)"}},
        {1398, 1404}, "", {110, 900, 0, 9, 0, 0, 0, 20}},
       {1, 1, 2, 121, {19, 30, 0.8, 20, 80, 5000, 0, 0}, "1. API Sand",
        {{1378, "API Friction Angle, Delta (Deg)"}, {1396, "Coefficient of lateral earth pressure, K"},
@@ -85,14 +85,14 @@ TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
         {1414, "Limiting Unit End Bearing, fb (kPa)"}},
        {1371, 1372, 1375}, "Advanced properties for API Sand", {19, 30, 0.8, 20, 80, 5000, 0, 0}},
       {1, 2, 2, 121, {120, 30, 0.8, 20, 1670, 104000, 0, 0}, "1. API Sand",
-       {{1203, "Total Unit Weight (lbf/ft³)"}, {1411, "Limiting Skin Friction, fs (lbf/ft²)"},
-        {1414, "Limiting Unit End Bearing, fb (lbf/ft²)"}},
+       {{1203, "Total Unit Weight (lbf/ft\xB3)"}, {1411, "Limiting Skin Friction, fs (lbf/ft\xB2)"},
+        {1414, "Limiting Unit End Bearing, fb (lbf/ft\xB2)"}},
        {1371}, "Advanced properties for API Sand", {120, 30, 0.8, 20, 1670, 104000, 0, 0}},
       // Rowe and Armitage: a stored beta and Ncr are shown as they are, empty ones as 0.5 and
       // 2.5, which OK then stores.
       {2, 2, 4, 241, {140, 200000, 0.3, 0, 3.0, 0, 0, 100}, "1. Weathered Rock - Rowe and Armitage",
-       {{1203, "Total Unit Weight (lbf/ft³)"}, {1378, "UCS (lbf/ft²)"},
-        {1379, "UCS Strength - Rate of Change, (lbf/ft²/ft)"}, {1396, "Factor for Shaft Resistance, Alpha"},
+       {{1203, "Total Unit Weight (lbf/ft\xB3)"}, {1378, "UCS (lbf/ft\xB2)"},
+        {1379, "UCS Strength - Rate of Change, (lbf/ft\xB2/ft)"}, {1396, "Factor for Shaft Resistance, Alpha"},
         {1409, "Factor for Shaft Resistance, Beta"}},
        {1372, 1375, 1408}, "Advanced properties for Rowe and Armitage (1987)", {140, 200000, 0.3, 0.5, 3.0, 0, 0, 100}},
   };

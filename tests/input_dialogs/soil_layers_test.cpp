@@ -27,6 +27,7 @@
 #include "model/records_soil.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
+#include "platform/grid_field.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
@@ -406,6 +407,37 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     EXPECT_EQ(limits.FSMAX[3], 0.0) << c.units;
     EXPECT_EQ(limits.FBMAX[3], 0.0) << c.units;
     EXPECT_EQ(options[3][4], 0) << c.units;
+  }
+}
+
+// The material colours show on the screen, although the cells that carry them are read-only:
+// the colour column of the layer grid, and the layer, name and thickness columns of the
+// downdrag grid.
+TEST_F(LayerDialogs, ReadOnlyCellsShowTheMaterialColours) {
+  constexpr int kColour = 0x2A5C9E;
+  model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  set.NUMMATERIALS = 1;
+  set.MATERIALCOLOUR[1] = kColour;
+  set.MODELNUMBER[1] = 101;
+  put_layers(kThree);
+  struct Case {
+    int command, dialog, grid, close;
+    std::vector<int> columns;
+  };
+  for (const Case& c : {Case{kSoilLayersCommand, 186, 1425, kOk, {1}}, Case{kDowndragCommand, 163, 1698, kDowndragOk, {2, 3, 4}}}) {
+    click_menu(c.command);
+    pump();
+    const platform::Handle grid = dialogs::dialog_field(dialogs::dialog_window_by_id(c.dialog), c.grid);
+    for (const int column : c.columns) {
+      for (const int row : {1, 3}) {
+        platform::Rect cell;
+        ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(grid, column - 1, row - 1, cell)) << c.dialog;
+        // Above the text, inside the cell's frame.
+        EXPECT_EQ(pt::grab_colour(grid, cell.x + cell.width / 2, cell.y + 2), kColour)
+            << "dialog " << c.dialog << ", column " << column << ", row " << row;
+      }
+    }
+    click(c.dialog, c.close);
   }
 }
 

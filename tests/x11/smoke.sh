@@ -53,6 +53,13 @@
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
 #     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
+# 12. The application on the project again, its soil dialogs opened by keys. Define shares its
+#     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
+#     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
+#     materials (docs/screenshots/material-sets.png); Tab to its Edit button and Space shows
+#     "Driven Pile Material Input  - Material No 1" (207; docs/screenshots/material.png);
+#     Escape closes both. Define > Soil Layers the same way shows "Soil Layers" (186) with the
+#     example's layers in their materials' colours (docs/screenshots/soil-layers.png).
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -186,6 +193,16 @@ escape_cancels() {
     "push of button 2 from $what" "$demo_pid"
 }
 
+# Without a window manager the keyboard follows a click: one on the ground profile of the
+# application's window $win.
+keyboard_to_main_window() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  geometry "$win"
+  xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+}
+
 # ---- 1. the application: the start-up dialog, a project, Run Analysis -----------------------
 # A home of its own: no recent files of the user's, and the debug log stays in the scratch folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_STATE_HOME=$work/home/state
@@ -263,12 +280,7 @@ echo "profile menu: a right click on the ground profile opened its pop-up menu; 
 
 # Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
 before=$(stat -c %Y.%s "$project")
-# Without a window manager the keyboard follows a click: one on the ground profile.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-geometry "$win"
-xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
-xdotool click 1
-xdotool mousemove --sync 5 5
+keyboard_to_main_window
 xdotool key alt+a
 sleep 0.5
 xdotool key Return
@@ -284,6 +296,54 @@ xdotool windowraise "$analyze" 2>/dev/null || true
 sleep 0.3
 screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 12. the application's soil dialogs, opened by keys ---------------------------------------
+"$app" "$project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+# Item n (from 1, separators not counted) of the Define menu by keys.
+define_item() {
+  local n=$1 i
+  keyboard_to_main_window
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key Right
+  sleep 0.5
+  for ((i = 1; i < n; ++i)); do xdotool key Down; done
+  xdotool key Return
+}
+# A dialog of the application in its own rectangle, once it has painted.
+dialog_shot() {
+  local id=$1 name=$2
+  xdotool windowraise "$id" 2>/dev/null || true
+  sleep 0.8
+  screenshot "$id" "$name"
+}
+define_item 5
+sets=$(find_window "$app_pid" "$work/app.err" '^Material Sets - Driven Piles$')
+dialog_shot "$sets" material-sets.png
+# The list has the focus: the third Tab reaches Edit (after New and Delete).
+xdotool windowactivate --sync "$sets" 2>/dev/null || true
+xdotool key Tab Tab Tab space
+material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 1$')
+dialog_shot "$material" material.png
+xdotool windowactivate --sync "$material" 2>/dev/null || true
+xdotool key Escape
+xdotool windowactivate --sync "$sets" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+define_item 6
+layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
+dialog_shot "$layers_win" soil-layers.png
+# The example's first layer is of its clay, whose colour (#966E4A) fills the colour cell of the
+# grid's first row: down a column of pixels through the grid's colour column, 20 pixels in.
+clay=$(convert "$root/docs/screenshots/soil-layers.png" -crop "1x${HEIGHT}+20+0" -depth 8 txt:- |
+         grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -c '^#966E4A$' || true)
+((clay > 0)) || fail "no pixel of the clay's colour #966E4A down the colour column of the Soil Layers grid"
+echo "soil dialogs by keys: Material Sets, the material of its Edit and Soil Layers shown; screenshots written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
