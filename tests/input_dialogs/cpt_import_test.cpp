@@ -131,6 +131,7 @@ struct ImportCase {
   int units;
   int type_radio;
   const char* file;
+  const char* filter;
   int first_line;
   std::array<int, 4> columns;         // menu positions of depth, qc, fs, u2
   std::array<int, 3> unit_items;      // qc, fs, u2
@@ -144,15 +145,15 @@ struct ImportCase {
 // first line changed as a user does.
 TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
   const std::vector<ImportCase> cases = {
-      {"CSV in kPa", 1, 1138, "quoted_kpa.csv", 2, {1, 2, 3, 4}, {2, 2, 2}, {"m", "MPa", "MPa", "MPa"}, 4,
+      {"CSV in kPa", 1, 1138, "quoted_kpa.csv", "CSV", 2, {1, 2, 3, 4}, {2, 2, 2}, {"m", "MPa", "MPa", "MPa"}, 4,
        "\"Depth (m)\" \"qc (kPa)\" \"fs (kPa)\" \"u2 (kPa)\"",
        {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
       // English units: qc in tsf, fs and u2 in psi as the preview opens; fs read from u2's
       // column, u2 from fs's.
-      {"text file in English units", 2, 1135, "site_si.txt", 3, {1, 2, 4, 3}, {1, 2, 2}, {"ft", "tsf", "psi", "psi"}, 6,
+      {"text file in English units", 2, 1135, "site_si.txt", "TXT", 3, {1, 2, 4, 3}, {1, 2, 2}, {"ft", "tsf", "psi", "psi"}, 6,
        "Test site north  probe 3",
        {{0.5, 1.2, 2.0, 15.0}, {1.0, 2.5, 4.5, 30.5}, {1.5, 4.75, -1.5, 41.0}, {2.0, 12.0, 20.0, 80.25}}},
-      {"GEF file from the line after the header", 1, 1137, "probe.gef", 10, {1, 2, 3, 4}, {1, 1, 1}, {"m", "MPa", "MPa", "MPa"}, 12,
+      {"GEF file from the line after the header", 1, 1137, "probe.gef", "GEF", 10, {1, 2, 3, 4}, {1, 1, 1}, {"m", "MPa", "MPa", "MPa"}, 12,
        "#GEFID= 1  1  0",
        {{0.2, 0.85, 12.0, -9999000.0}, {0.4, 1.9, 25.0, 10.0}, {0.6, 3.1, 31.0, 22.0}}},
   };
@@ -164,6 +165,13 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
     const std::vector<pt::FileDialogSeen>& seen = pt::file_dialogs_seen();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().title, "Input File for CPT Data") << c.what;
+    // The file type chooses the filter; the dialog starts from the file kept before.
+    ASSERT_EQ(seen.back().filters.size(), 1u) << c.what;
+    EXPECT_EQ(seen.back().filters[0].description, "CPT File (." + std::string(c.filter) + ")") << c.what;
+    if (seen.size() >= 2 && &c != &cases.front()) {
+      EXPECT_EQ(seen.back().folder, std::string(FUNDARA_FIXTURES_DIR) + "/cpt") << c.what;
+      EXPECT_EQ(seen.back().name, std::string((&c - 1)->file)) << c.what;
+    }
     EXPECT_EQ(integer(cpt::kPreviewDialog, cpt::kLinesReadField), c.lines) << c.what;
     EXPECT_EQ(grid::WInfoGrid(cpt::kPreviewGrid, 3), c.lines) << c.what;
     EXPECT_EQ(cell(1), c.first_line_shown) << c.what;
