@@ -16,6 +16,7 @@
 #include "cpt_reader/column_file.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
+#include "dialog_driving.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -33,6 +34,9 @@
 namespace {
 
 namespace pt = platform::testing;
+using dialog_driving::click;
+using dialog_driving::dispatch_until;
+using dialog_driving::shown;
 
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
@@ -56,24 +60,6 @@ class CptImport : public main_window_test::MainWindowTest {
 
   static model::CptStore& store() { return app::app_state().project.CPTSTORE; }
 
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void click(int dialog, int button) {
-    pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
-  }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
   static int selected(int dialog, int field) {
     dialogs::WDialogSelect(dialog);
     int item = 0;
