@@ -13,6 +13,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
+#include "cpt_entries_import.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -140,6 +141,7 @@ void register_layer_entries() {
 
 void register_input_entries() {
   register_layer_entries();
+  register_cpt_import_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

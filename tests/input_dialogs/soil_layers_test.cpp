@@ -16,6 +16,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dialog_driving.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
@@ -38,6 +39,9 @@
 namespace {
 
 namespace pt = platform::testing;
+using dialog_driving::click;
+using dialog_driving::dispatch_until;
+using dialog_driving::shown;
 using main_window_test::click_menu;
 
 constexpr int kSoilLayersCommand = 40016;
@@ -91,26 +95,8 @@ class LayerDialogs : public main_window_test::MainWindowTest {
   static void pump() {
     for (int i = 0; i < 3; ++i) platform::pump(false);
   }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
   static bool enabled(int dialog, int field) {
     return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void click(int dialog, int button) {
-    pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));

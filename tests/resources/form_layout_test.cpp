@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/grid_line.h"
 #include "services/dialog_font.h"
 #include "services/resource_parse.h"
 
@@ -188,6 +189,21 @@ end
   EXPECT_EQ(r.extensions[0].number, 302);
   EXPECT_EQ(r.extensions[0].text,
             std::string("[Colours] \n1440 000 000 255 256 256 256 \n[Grids] \n1425 5 50 193 \n") + '\0');
+}
+
+// A grid whose row labels are put at run time takes its label column's width on the line after
+// its grid line, where the grid reads it.
+TEST(Forms, GridWithRowLabelsAddsTheLabelWidthLine) {
+  const ParsedResources r = services::parse_resources(R"(form 303 popup
+  grid 1542 width 200 height 100 columns 1 rows 10000 dialog 2601 labels 40 0x0E80
+end
+)",
+                                                      "forms.fres");
+  ASSERT_EQ(r.extensions.size(), 1u);
+  EXPECT_EQ(r.extensions[0].text, std::string("[Grids] \n1542 1 10000 2601 \n40 \n") + '\0');
+  const dialogs::GridLine line = dialogs::grid_line_read("1 10000 2601 \n40 \n", 0x0E80);
+  EXPECT_TRUE(line.faults.empty());
+  EXPECT_EQ(line.labelWidth, 40);
 }
 
 TEST(Forms, FaultsNameTheFileAndLine) {

@@ -296,6 +296,8 @@ Layout form_layout(const Form& form) {
     if (item.kind == ItemKind::Grid) {
       grids += decimal(item.controls.front().id) + " " + decimal(item.grid_columns) + " " +
                decimal(item.grid_rows) + " " + decimal(item.grid_dialog) + " \n";
+      // A grid with row labels put at run time: its label column's width on the next line.
+      if (item.grid_label_width >= 0) grids += decimal(item.grid_label_width) + " \n";
     }
   }
   for (const std::size_t i : commands) dialog.controls.push_back(items[i].controls.front());

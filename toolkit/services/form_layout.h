@@ -29,6 +29,7 @@ struct FormItem {
   int grid_columns = 0;
   int grid_rows = 0;
   int grid_dialog = 0;
+  int grid_label_width = -1;  // "labels W": the row-label column's width line, -1 none
 };
 
 struct Form {

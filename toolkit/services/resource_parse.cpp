@@ -1111,6 +1111,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
     } else if (item.kind == ItemKind::Grid && w == "dialog") {
       ok = number_after("column-definition dialog", 1, 65535, item.grid_dialog) && ok;
       have_dialog = true;
+    } else if (item.kind == ItemKind::Grid && w == "labels") {
+      ok = number_after("row-label width", 0, 65535, item.grid_label_width) && ok;
     } else {
       styles.push_back(t);
     }

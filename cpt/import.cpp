@@ -1,0 +1,184 @@
+// The import dialogs. The preview reads the file through the column file reader with the
+// preview on; the import reads it again with the dialog's choices and stores what it read only
+// when every data line read.
+
+#include "cpt/import.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cpt_reader/store.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "grid/api.h"
+#include "model/limits.h"
+#include "model/records_project.h"
+#include "services/fixed_text.h"
+#include "windows/common_dialogs.h"
+#include "windows/message_boxes.h"
+
+namespace cpt {
+namespace {
+
+constexpr int kQcColumnMenu = 1685;
+constexpr int kDepthColumnMenu = 1684;
+constexpr int kFsColumnMenu = 1020;
+constexpr int kU2ColumnMenu = 1686;
+constexpr int kDepthUnitMenu = 1014;
+constexpr int kQcUnitMenu = 1750;
+constexpr int kFsUnitMenu = 1021;
+constexpr int kU2UnitMenu = 1024;
+constexpr int kGridLineColour = 16119285;  // red, green and blue 245
+constexpr int kOpenFlags = 40;
+// Room for whatever the open-file dialog returns, so a name longer than the store keeps is
+// seen whole and refused rather than cut to a name of another file.
+constexpr std::size_t kChosenNameRoom = 4096;
+
+// Manager fields filled after an import.
+constexpr int kManagerList = 1633;
+constexpr int kAnalysisMenu = 1730;
+constexpr int kManagerFileName = 1638;
+constexpr int kAddButton = 1643;
+constexpr int kDeleteButton = 1644;
+constexpr int kTopDistance = 1640;
+constexpr int kEditButton = 1645;
+constexpr int kDisplayButton = 1634;
+constexpr int kOptionButton = 1675;
+
+std::string& kept_name() {
+  static std::string name;
+  return name;
+}
+
+void box(std::string_view text) {
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, kCptToolTitle);
+}
+
+void report_unreadable(std::string_view name) { box("The CPT file could not be opened:\r\n" + std::string(name)); }
+
+std::string_view filter_of(std::int32_t file_type) {
+  switch (file_type) {
+    case 2: return "CPT File (.DAT)|*.DAT|";
+    case 3: return "CPT File (.GEF)|*.GEF|";
+    case 4: return "CPT File (.CSV)|*.CSV|";
+    case 5: return "CPT File (.COR)|*.COR|";
+    default: return "CPT File (.TXT)|*.txt|";
+  }
+}
+
+void put_unit_menus(std::int32_t unit_system) {
+  const bool si = unit_system == model::kUnitsSI;
+  const std::array<std::string_view, 1> depth = {si ? "m" : "ft"};
+  const std::array<std::string_view, 2> stress = si ? std::array<std::string_view, 2>{"MPa", "kPa"}
+                                                    : std::array<std::string_view, 2>{"tsf", "psi"};
+  dialogs::WDialogPutMenu(kDepthUnitMenu, depth, 1, 1);
+  dialogs::WDialogPutMenu(kQcUnitMenu, stress, 2, 1);
+  dialogs::WDialogPutMenu(kFsUnitMenu, stress, 2, si ? 1 : 2);
+  dialogs::WDialogPutMenu(kU2UnitMenu, stress, 2, si ? 1 : 2);
+}
+
+int menu_item(int field) {
+  int item = 0;
+  dialogs::WDialogGetMenu(field, item);
+  return item;
+}
+
+}  // namespace
+
+const std::string& kept_cpt_file() { return kept_name(); }
+
+void load_file_type_dialog() {
+  dialogs::WDialogLoad(kFileTypeDialog);
+  dialogs::WDialogSelect(kFileTypeDialog);
+  dialogs::WDialogTitle(std::nullopt, kCptIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+void OPENCPTFILEFUNDARA(std::int32_t file_type, std::int32_t unit_system) {
+  std::vector<char> chosen(kChosenNameRoom, ' ');
+  services::TextRef name(chosen.data(), chosen.size());
+  name.assign(kept_name());
+  windows::WSelectFile(filter_of(file_type), kOpenFlags, name, "Input File for CPT Data");
+  if (windows::WDialogInfo(4) != 1) return;
+  const std::string file(chosen.data(), services::trimmed_length(std::string_view(chosen.data(), chosen.size())));
+
+  CptReadSettings settings;
+  settings.preview = true;
+  CptReadOutcome outcome;
+  if (file.size() > static_cast<std::size_t>(model::kNameLength) || !read_cpt_column_file(file, settings, outcome)) {
+    report_unreadable(file);
+    return;
+  }
+  kept_name() = file;
+
+  const std::int32_t n = outcome.lines_read;
+  dialogs::WDialogLoad(kPreviewDialog);
+  dialogs::WDialogSelect(kPreviewDialog);
+  dialogs::WDialogTitle(std::nullopt, kCptIcon);
+  // A grid keeps one row at least: an empty file shows it blank, not the last file's lines.
+  grid::WGridRows(kPreviewGrid, std::max(n, 1));
+  if (n == 0) {
+    grid::WGridLabelRow(kPreviewGrid, 1, "");
+    grid::WGridPutCellString(kPreviewGrid, 1, 1, "");
+  }
+  grid::WGridColourLines(kPreviewGrid, kGridLineColour);
+  grid::WGridLabelColumn(kPreviewGrid, 0, "Line");
+  dialogs::WDialogPutInteger(kLinesReadField, n);
+  put_unit_menus(unit_system);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    grid::WGridLabelRow(kPreviewGrid, i, cpt_line_label(i));
+    grid::WGridPutCellString(kPreviewGrid, 1, i, outcome.preview[static_cast<std::size_t>(i - 1)]);
+  }
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_system) {
+  // The manager offers no Add with a full store; the import refuses one all the same.
+  if (store.NUMCPT < 0 || store.NUMCPT >= model::kMaxCptRecords) return 0;
+  CptReadSettings settings;
+  dialogs::WDialogSelect(kPreviewDialog);
+  dialogs::WDialogGetInteger(kFirstDataLineField, settings.first_line);
+  settings.units = {menu_item(kQcUnitMenu), menu_item(kFsUnitMenu), menu_item(kU2UnitMenu)};
+  settings.columns = {menu_item(kDepthColumnMenu), menu_item(kQcColumnMenu), menu_item(kFsColumnMenu),
+                      menu_item(kU2ColumnMenu)};
+  settings.unit_system = unit_system;
+  settings.file_name = kept_name();
+
+  CptReadOutcome outcome;
+  if (!read_cpt_column_file(kept_name(), settings, outcome)) {
+    report_unreadable(kept_name());
+    return 0;
+  }
+  if (!outcome.ok()) {
+    box(cpt_import_error_message(outcome.error_line, outcome.error_text));
+    return 0;
+  }
+  return store_imported_cpt(store, outcome, kept_name());
+}
+
+void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {
+  if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
+  if (n < 1 || n > store.NUMCPT) return;
+  dialogs::WDialogSelect(kManagerDialog);
+  std::vector<std::string_view> names;
+  names.emplace_back("None");
+  for (int i = 1; i <= n; ++i) names.push_back(store.CPTNAME[i].view());
+  const std::span<const std::string_view> all(names);
+  dialogs::WDialogPutMenu(kManagerList, all.subspan(1), n, n);
+  dialogs::WDialogPutMenu(kAnalysisMenu, all, n + 1, 2);
+  dialogs::WDialogPutString(kManagerFileName, store.CPTFILE[n].view());
+  dialogs::WDialogFieldState(kAddButton, n < model::kMaxCptRecords ? dialogs::field_state::enabled
+                                                                      : dialogs::field_state::disabled);
+  for (int field : {kDeleteButton, kTopDistance, kAnalysisMenu, kEditButton, kDisplayButton, kOptionButton})
+    dialogs::WDialogFieldState(field, dialogs::field_state::enabled);
+}
+
+}  // namespace cpt

@@ -1,0 +1,50 @@
+#pragma once
+// The import of a CPT column file into the next position of the CPT store: the file-type
+// dialog 255, the preview dialog 260 with its choice of columns, units and first data line, and
+// the import itself. The file name and the dialogs' choices are kept for the rest of the run.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cpt_reader/column_file.h"
+#include "model/records_cpt.h"
+
+namespace cpt {
+
+inline constexpr int kFileTypeDialog = 255;
+inline constexpr int kPreviewDialog = 260;
+inline constexpr int kManagerDialog = 256;
+inline constexpr int kPlotsDialog = 259;
+inline constexpr int kCptIcon = 2032;
+inline constexpr int kPreviewGrid = 1542;
+inline constexpr int kFirstDataLineField = 1546;
+inline constexpr int kLinesReadField = 1029;
+inline constexpr std::string_view kCptToolTitle = "Fundara CPT Tool";
+
+// Loads dialog 255 on first use, gives it the CPT icon and shows it semi-modeless.
+void load_file_type_dialog();
+
+// The open-file dialog for the file type (1 to 5), then the preview of the chosen file in
+// dialog 260 with the unit menus of the unit system (1 SI, else English). A cancelled choice
+// changes nothing; a file that cannot be read, or a name longer than the store keeps, is
+// reported and not kept.
+void OPENCPTFILEFUNDARA(std::int32_t file_type, std::int32_t unit_system);
+
+// Reads the kept file with dialog 260's choices and stores it as the next CPT. Returns its
+// number, or 0 when nothing was stored: a store of 10 CPTs, a file that cannot be read or a
+// data line in error (both reported in a box).
+[[nodiscard]] std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_system);
+
+// After an import: the manager's list, analysis menu, file name and buttons show the store with
+// CPT n selected (when the manager is loaded).
+void refill_manager_after_import(const model::CptStore& store, std::int32_t n);
+
+// The file kept for the next import (blank before the first preview).
+[[nodiscard]] const std::string& kept_cpt_file();
+
+// Reads a column file from disk, at most as far as the reader needs. False when the file could
+// not be opened or a read failed; the outcome is then empty.
+[[nodiscard]] bool read_cpt_column_file(const std::string& name, const CptReadSettings& settings, CptReadOutcome& outcome);
+
+}  // namespace cpt

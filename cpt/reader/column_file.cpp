@@ -1,0 +1,206 @@
+// The CPT column file reader. Lines end at LF; a CR right before the LF is dropped so that
+// files written with CR LF read alike, and a last line without LF counts. A data line is
+// prepared by turning every tab, comma, semicolon and double quote into a blank, then read
+// word by word with the toolkit's number parser, which rejects NUL, bytes outside ASCII and
+// words such as "nan" or "inf" as invalid characters.
+
+#include "cpt_reader/column_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "model/records_project.h"
+#include "model/unit_constants.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
+#include "services/statuses.h"
+
+namespace cpt {
+namespace {
+
+bool is_field_break(char c) { return c == '\t' || c == ',' || c == ';' || c == '"'; }
+
+// The next word of text from position at on: [first, last), or first == size when none.
+void next_word(std::string_view text, std::size_t& at, std::size_t& first, std::size_t& last) {
+  first = at;
+  while (first < text.size() && text[first] == ' ') ++first;
+  last = first;
+  while (last < text.size() && text[last] != ' ') ++last;
+  at = last;
+}
+
+std::string_view without_surrounding_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+CptColumnReader::CptColumnReader(CptReadSettings settings) : settings_(std::move(settings)) {
+  settings_.first_line = std::clamp(settings_.first_line, 1, kMaxFirstDataLine);
+  for (auto& c : settings_.columns) c = std::clamp(c, 1, kFileColumns);
+  out_.short_name = cpt_short_name(settings_.file_name);
+}
+
+void CptColumnReader::take(char c) {
+  started_ = true;
+  if (used_ < kLineLength) line_[static_cast<std::size_t>(used_++)] = c;
+}
+
+void CptColumnReader::feed(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size() && !done_) {
+    if (pending_cr_) {
+      pending_cr_ = false;
+      if (bytes[i] != '\n') take('\r');
+    }
+    if (used_ >= kLineLength) {
+      // The rest of a long line is skipped without being kept anywhere.
+      started_ = true;
+      const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
+      if (lf == nullptr) return;
+      i = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data());
+    }
+    const char c = bytes[i++];
+    if (c == '\n') {
+      end_line();
+    } else if (c == '\r') {
+      started_ = true;
+      pending_cr_ = true;
+    } else {
+      take(c);
+    }
+  }
+}
+
+void CptColumnReader::end_line() {
+  ++out_.lines_read;
+  const std::int32_t number = out_.lines_read;
+  if (settings_.preview) {
+    std::string shown(line_.data(), static_cast<std::size_t>(used_));
+    for (char& c : shown)
+      if (c == '\t' || c == ',' || c == ';') c = ' ';
+    shown.resize(services::trimmed_length(shown));
+    out_.preview.push_back(std::move(shown));
+  } else if (number >= settings_.first_line) {
+    read_data_line(number);
+  }
+  used_ = 0;
+  started_ = false;
+  if (out_.lines_read >= kMaxFileLines) done_ = true;
+}
+
+void CptColumnReader::read_data_line(std::int32_t number) {
+  // The line as the fields see it: blank-padded to its full length, breaks turned to blanks.
+  std::array<char, kLineLength> prepared;
+  prepared.fill(' ');
+  std::copy_n(line_.begin(), used_, prepared.begin());
+  for (char& c : prepared)
+    if (is_field_break(c)) c = ' ';
+  const std::string_view text(prepared.data(), prepared.size());
+
+  std::array<double, kFileColumns> values{};
+  bool failed = false;
+  std::size_t at = 0;
+  for (int k = 0; k < kFileColumns && !failed; ++k) {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    next_word(text, at, first, last);
+    int status = services::status::kNoSubstring;
+    double value = 0.0;
+    if (first < last) services::NumberTextParse(text.substr(first, last - first), value, services::kMaxExponentDouble, status);
+    if (status == services::status::kOk) {
+      values[static_cast<std::size_t>(k)] = value;
+    } else if (k == 0 || (status != services::status::kNoSubstring && status != services::status::kInvalidCharacter)) {
+      failed = true;
+    }
+  }
+
+  CptPoint p{};
+  if (!failed) {
+    auto column = [&](Quantity q) { return values[static_cast<std::size_t>(settings_.columns[q] - 1)]; };
+    p.depth = column(kDepth);
+    p.qc = column(kQc) * cpt_unit_factor(settings_.unit_system, kQc, settings_.units[0]);
+    p.fs = column(kFs) * cpt_unit_factor(settings_.unit_system, kFs, settings_.units[1]);
+    p.u2 = column(kU2) * cpt_unit_factor(settings_.unit_system, kU2, settings_.units[2]);
+    // A number that fits the file but not the store's unit is refused like a number too large.
+    failed = !std::isfinite(p.qc) || !std::isfinite(p.fs) || !std::isfinite(p.u2);
+  }
+  if (failed) {
+    out_.error_line = number;
+    out_.error_text = std::string(without_surrounding_blanks(text));
+    out_.points.clear();
+    done_ = true;
+    return;
+  }
+  out_.points.push_back(p);
+}
+
+CptReadOutcome CptColumnReader::finish() {
+  if (!done_) {
+    if (pending_cr_) {
+      pending_cr_ = false;
+      take('\r');
+    }
+    if (started_) end_line();
+  }
+  done_ = true;
+  return std::move(out_);
+}
+
+CptReadOutcome read_cpt_file(std::string_view bytes, const CptReadSettings& settings) {
+  CptColumnReader reader(settings);
+  reader.feed(bytes);
+  return reader.finish();
+}
+
+std::string cpt_short_name(std::string_view file_name) {
+  std::string_view name = file_name.substr(0, services::trimmed_length(file_name));
+  const std::size_t slash = name.find_last_of('/');
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (name.size() <= 4) return {};
+  return std::string(name.substr(0, name.size() - 4));
+}
+
+double cpt_unit_factor(std::int32_t unit_system, Quantity quantity, std::int32_t unit_item) {
+  using U = model::UnitConstants;
+  if (quantity == kDepth) return 1.0;
+  const bool second = unit_item == 2;
+  if (unit_system == model::kUnitsSI) {
+    if (quantity == kQc) return second ? 0.001 : 1.0;  // kPa or MPa to MPa
+    return second ? 1.0 : 1000.0;                       // kPa or MPa to kPa
+  }
+  // English units through kPa with the project's own tsf and psi.
+  const double kpa_per_tsf = 1000.0 * U::mpa_per_tsf;
+  if (quantity == kQc) return second ? U::kpa_per_psi / kpa_per_tsf : 1.0;  // psi or tsf to tsf
+  return second ? 1.0 : kpa_per_tsf / U::kpa_per_psi;                        // psi or tsf to psi
+}
+
+std::string cpt_line_label(std::int32_t line) {
+  if (line < -999 || line > 9999) return "****";
+  std::array<char, 8> digits{};
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), line).ptr;
+  const std::string_view d(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  return std::string(4 - d.size(), ' ') + std::string(d);
+}
+
+std::string cpt_import_error_message(std::int32_t line, std::string_view text) {
+  const std::string l(without_surrounding_blanks(cpt_line_label(line)));
+  std::string m;
+  m += "Fundara CPT Tool\r\n";
+  m += std::string(55, '_') + "\r\n";
+  m += " \r\n";
+  m += "CPT Data importing encountered an error for processing the data records at the line of " + l +
+       " with the line preview as below:\r\n";
+  m += "\r\n\r\n";
+  m += "Line " + l + " --- [" + std::string(without_surrounding_blanks(text)) + "]\r\n";
+  m += "\r\n\r\n\r\n";
+  m += "Please check the input data file and import settings";
+  return m;
+}
+
+}  // namespace cpt

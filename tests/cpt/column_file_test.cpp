@@ -1,0 +1,311 @@
+// The CPT column file reader on files written for these tests and on small texts: the three
+// layouts users bring, CR LF copies, pieces of any size, the lines that stop an import, the
+// column and unit rules, the limits, and the names CPTs are listed by.
+
+#include "cpt_reader/column_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/unit_constants.h"
+
+namespace {
+
+using cpt::CptPoint;
+using cpt::CptReadOutcome;
+using cpt::CptReadSettings;
+using U = model::UnitConstants;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+CptReadSettings settings(int first_line, std::array<std::int32_t, 3> units = {1, 2, 2},
+                         std::array<std::int32_t, 4> columns = {1, 2, 3, 4}, int unit_system = 1) {
+  CptReadSettings s;
+  s.first_line = first_line;
+  s.units = units;
+  s.columns = columns;
+  s.unit_system = unit_system;
+  return s;
+}
+
+CptReadOutcome read(const std::string& bytes, const CptReadSettings& s) { return cpt::read_cpt_file(bytes, s); }
+
+CptReadOutcome read_in_pieces(const std::string& bytes, const CptReadSettings& s, std::size_t piece) {
+  cpt::CptColumnReader reader(s);
+  for (std::size_t at = 0; at < bytes.size(); at += piece) reader.feed(std::string_view(bytes).substr(at, piece));
+  return reader.finish();
+}
+
+void expect_same(const CptReadOutcome& a, const CptReadOutcome& b, const std::string& what) {
+  EXPECT_EQ(a.lines_read, b.lines_read) << what;
+  EXPECT_EQ(a.preview, b.preview) << what;
+  EXPECT_EQ(a.error_line, b.error_line) << what;
+  EXPECT_EQ(a.error_text, b.error_text) << what;
+  ASSERT_EQ(a.points.size(), b.points.size()) << what;
+  for (std::size_t i = 0; i < a.points.size(); ++i) {
+    EXPECT_EQ(a.points[i].depth, b.points[i].depth) << what << ", point " << i + 1;
+    EXPECT_EQ(a.points[i].qc, b.points[i].qc) << what << ", point " << i + 1;
+    EXPECT_EQ(a.points[i].fs, b.points[i].fs) << what << ", point " << i + 1;
+    EXPECT_EQ(a.points[i].u2, b.points[i].u2) << what << ", point " << i + 1;
+  }
+}
+
+void expect_points(const std::vector<CptPoint>& got, const std::vector<CptPoint>& want, const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_DOUBLE_EQ(got[i].depth, want[i].depth) << what << ", point " << i + 1;
+    EXPECT_DOUBLE_EQ(got[i].qc, want[i].qc) << what << ", point " << i + 1;
+    EXPECT_DOUBLE_EQ(got[i].fs, want[i].fs) << what << ", point " << i + 1;
+    EXPECT_DOUBLE_EQ(got[i].u2, want[i].u2) << what << ", point " << i + 1;
+  }
+}
+
+struct FixtureCase {
+  const char* file;
+  CptReadSettings settings;
+  int lines;
+  std::vector<CptPoint> points;
+};
+
+// Each layout read from its first data line; its CR LF copy and its bytes fed one at a time or
+// in odd pieces read the same.
+TEST(CptColumnFile, FixturesReadInEveryShape) {
+  const std::vector<FixtureCase> cases = {
+      // Tabs and runs of blanks, SI with qc in MPa and fs, u2 in kPa.
+      {"site_si.txt", settings(3), 6,
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}, {2.0, 12.0, 80.25, 20.0}}},
+      // Quoted comma-separated fields, every stress in kPa.
+      {"quoted_kpa.csv", settings(2, {2, 2, 2}), 4,
+       {{0.5, 1200 * 0.001, 15.0, 2.0}, {1.0, 2500 * 0.001, 30.5, 4.5}, {1.5, 4750 * 0.001, 41.0, -1.5}}},
+      // Semicolons, from the line after the header's end; stresses in MPa, a void value read as
+      // the number it is.
+      {"probe.gef", settings(10, {1, 1, 1}), 12,
+       {{0.2, 0.85, 0.012 * 1000, -9999.0 * 1000}, {0.4, 1.9, 0.025 * 1000, 0.010 * 1000},
+        {0.6, 3.1, 0.031 * 1000, 0.022 * 1000}}},
+  };
+  for (const FixtureCase& c : cases) {
+    const std::string bytes = fixture(c.file);
+    const CptReadOutcome whole = read(bytes, c.settings);
+    EXPECT_TRUE(whole.ok()) << c.file << ": line " << whole.error_line << " [" << whole.error_text << "]";
+    EXPECT_EQ(whole.lines_read, c.lines) << c.file;
+    expect_points(whole.points, c.points, c.file);
+    expect_same(read(with_crlf(bytes), c.settings), whole, std::string(c.file) + " with CR LF");
+    for (std::size_t piece : {1u, 2u, 7u, 64u}) {
+      expect_same(read_in_pieces(bytes, c.settings, piece), whole, std::string(c.file) + " in pieces");
+      expect_same(read_in_pieces(with_crlf(bytes), c.settings, piece), whole, std::string(c.file) + " CR LF in pieces");
+    }
+    CptReadSettings preview = c.settings;
+    preview.preview = true;
+    const CptReadOutcome shown = read(bytes, preview);
+    EXPECT_EQ(shown.preview.size(), static_cast<std::size_t>(c.lines)) << c.file;
+    EXPECT_TRUE(shown.points.empty()) << c.file;
+    expect_same(read(with_crlf(bytes), preview), shown, std::string(c.file) + " preview with CR LF");
+  }
+}
+
+struct ErrorCase {
+  const char* what;
+  std::string bytes;
+  int first_line;
+  int line;
+  std::string text;
+};
+
+// Every line from the first data line on must read: the first that does not stops the import
+// with its number and its prepared text, and nothing is kept.
+TEST(CptColumnFile, LinesThatStopTheImport) {
+  const std::vector<ErrorCase> cases = {
+      {"blank line inside the data", "1 2 3 4\n\n3 4 5 6\n", 1, 2, ""},
+      {"trailing blank line", "1 2 3 4\n2 3 4 5\n\n", 1, 3, ""},
+      {"blank line after a CR", "1 2 3 4\r\n\r\n", 1, 2, ""},
+      {"letters in Column 1", "1 2 3 4\nabc 2 3 4\n", 1, 2, "abc 2 3 4"},
+      {"two points in Column 3", "1,2,3.4.5,4\n", 1, 1, "1 2 3.4.5 4"},
+      {"header at the first data line", "Depth qc fs u2\n1 2 3 4\n", 1, 1, "Depth qc fs u2"},
+      {"breaks shown as blanks", "1 2\n\"x\";1,\t2\n", 1, 2, "x  1  2"},
+      {"nan in Column 1", "nan 1 2 3\n", 1, 1, "nan 1 2 3"},
+      {"inf in Column 1", "inf 1\n", 1, 1, "inf 1"},
+      {"NUL in Column 1", std::string("1\0 2\n", 5), 1, 1, std::string("1\0 2", 4)},
+      {"byte outside ASCII in Column 1", "1\xe9 2\n", 1, 1, "1\xe9 2"},
+      {"number too large in Column 2", "1 1e400\n", 1, 1, "1 1e400"},
+      {"two points in Column 8, beyond the columns used", "1 2 3 4 5 6 7 8.8.8\n", 1, 1, "1 2 3 4 5 6 7 8.8.8"},
+      // fs in MPa times 1000 leaves the range of a double.
+      {"fs beyond the range in kPa", "1 2 1e306 4\n", 1, 1, "1 2 1e306 4"},
+      {"lines before the first data line never count", "junk\n\n1 2\nx\n", 3, 4, "x"},
+  };
+  for (const ErrorCase& c : cases) {
+    const CptReadOutcome out = read(c.bytes, settings(c.first_line, {1, 1, 1}));
+    EXPECT_EQ(out.error_line, c.line) << c.what;
+    EXPECT_EQ(out.error_text, c.text) << c.what;
+    EXPECT_TRUE(out.points.empty()) << c.what;
+    expect_same(read_in_pieces(c.bytes, settings(c.first_line, {1, 1, 1}), 1), out, c.what);
+  }
+}
+
+TEST(CptColumnFile, ErrorReportText) {
+  EXPECT_EQ(cpt::cpt_import_error_message(12, "  abc 2 3  "),
+            "Fundara CPT Tool\r\n" + std::string(55, '_') +
+                "\r\n \r\nCPT Data importing encountered an error for processing the data records at the "
+                "line of 12 with the line preview as below:\r\n\r\n\r\nLine 12 --- [abc 2 3]\r\n\r\n\r\n\r\n"
+                "Please check the input data file and import settings");
+  struct Label {
+    int line;
+    const char* text;
+  };
+  for (const Label& l : {Label{1, "   1"}, Label{42, "  42"}, Label{9999, "9999"}, Label{10000, "****"}})
+    EXPECT_EQ(cpt::cpt_line_label(l.line), l.text);
+  // Line 10,000 does not fit the four places of its field.
+  const std::string last = cpt::cpt_import_error_message(10000, "x");
+  EXPECT_NE(last.find("at the line of **** with"), std::string::npos);
+  EXPECT_NE(last.find("Line **** --- [x]"), std::string::npos);
+}
+
+struct ColumnCase {
+  const char* what;
+  std::string line;
+  std::array<std::int32_t, 4> columns;
+  CptPoint point;  // SI, every stress in kPa, so fs and u2 are the numbers read
+};
+
+TEST(CptColumnFile, ColumnRules) {
+  const std::vector<ColumnCase> cases = {
+      {"an empty field between commas does not count", "1.5,,20.3;0.12\n", {1, 2, 3, 4}, {1.5, 20.3e-3, 0.12, 0.0}},
+      {"missing columns read 0", "4 5\n", {1, 2, 3, 8}, {4.0, 5e-3, 0.0, 0.0}},
+      {"fields after the eighth are ignored", "1 2 3 4 5 6 7 8 9 10\n", {8, 7, 6, 5}, {8.0, 7e-3, 6.0, 5.0}},
+      {"letters in Column 3 read 0", "1 2 abc 4\n", {1, 2, 3, 4}, {1.0, 2e-3, 0.0, 4.0}},
+      {"nan, inf and other bytes outside Column 1 read 0", "1 nan inf \xff\n", {1, 2, 3, 4}, {1.0, 0.0, 0.0, 0.0}},
+      {"a NUL outside Column 1 reads 0", std::string("1 2 \0 4\n", 8), {1, 2, 3, 4}, {1.0, 2e-3, 0.0, 4.0}},
+      {"a quoted field reads as the number inside", "\"2.5\",\"30\",\"0.4\",\"7\"\n", {1, 2, 3, 4}, {2.5, 30e-3, 0.4, 7.0}},
+      {"one column for qc and fs", "1 2000 3\n", {1, 2, 2, 3}, {1.0, 2.0, 2000.0, 3.0}},
+      {"exponents and signs", "-1.5e1 +2E3 .5 -0\n", {1, 2, 3, 4}, {-15.0, 2.0, 0.5, 0.0}},
+  };
+  for (const ColumnCase& c : cases) {
+    const CptReadOutcome out = read(c.line, settings(1, {2, 2, 2}, c.columns));
+    ASSERT_TRUE(out.ok()) << c.what << ": [" << out.error_text << "]";
+    expect_points(out.points, {c.point}, c.what);
+  }
+}
+
+// Each unit's factor to the store's unit; English psi and tsf meet through kPa with the
+// project's own constants, so an import in either agrees with what the interpretation reads.
+TEST(CptColumnFile, UnitConversion) {
+  struct Case {
+    const char* what;
+    int unit_system;
+    std::array<std::int32_t, 3> units;
+    CptPoint read;  // the file's numbers
+    CptPoint stored_in_kpa;  // what the store holds, as kPa (depth as is)
+  };
+  const double kpa_per_tsf = 1000.0 * U::mpa_per_tsf;
+  const std::vector<Case> cases = {
+      {"SI in kPa", 1, {2, 2, 2}, {1.0, 5000.0, 50.0, 7.0}, {1.0, 5000.0, 50.0, 7.0}},
+      {"SI in MPa", 1, {1, 1, 1}, {1.0, 5.0, 0.05, 0.007}, {1.0, 5000.0, 50.0, 7.0}},
+      {"English in tsf", 2, {1, 1, 1}, {3.0, 1.0, 1.0, 2.0}, {3.0, kpa_per_tsf, kpa_per_tsf, 2.0 * kpa_per_tsf}},
+      {"English in psi", 2, {2, 2, 2}, {3.0, 100.0, 10.0, 5.0}, {3.0, 100.0 * U::kpa_per_psi, 10.0 * U::kpa_per_psi, 5.0 * U::kpa_per_psi}},
+      {"any unit system but 1 is English", 0, {1, 2, 2}, {3.0, 1.0, 10.0, 5.0}, {3.0, kpa_per_tsf, 10.0 * U::kpa_per_psi, 5.0 * U::kpa_per_psi}},
+  };
+  for (const Case& c : cases) {
+    const bool si = c.unit_system == 1;
+    // The store holds qc in MPa or tsf, fs and u2 in kPa or psi.
+    const double qc_kpa = si ? 1000.0 : kpa_per_tsf;
+    const double fs_kpa = si ? 1.0 : U::kpa_per_psi;
+    const auto f = [&](cpt::Quantity q, int item) { return cpt::cpt_unit_factor(c.unit_system, q, item); };
+    EXPECT_NEAR(c.read.qc * f(cpt::kQc, c.units[0]) * qc_kpa, c.stored_in_kpa.qc, 1e-9 * c.stored_in_kpa.qc) << c.what;
+    EXPECT_NEAR(c.read.fs * f(cpt::kFs, c.units[1]) * fs_kpa, c.stored_in_kpa.fs, 1e-9 * c.stored_in_kpa.fs) << c.what;
+    EXPECT_NEAR(c.read.u2 * f(cpt::kU2, c.units[2]) * fs_kpa, c.stored_in_kpa.u2, 1e-9 * c.stored_in_kpa.u2) << c.what;
+    EXPECT_EQ(f(cpt::kDepth, 2), 1.0) << c.what;
+  }
+}
+
+TEST(CptColumnFile, LineLimitsAndEnds) {
+  // 10,005 numbered lines: only the first 10,000 are read, as preview and as data.
+  std::string many;
+  for (int i = 1; i <= 10005; ++i) many += std::to_string(i) + " 1 1 1\n";
+  const CptReadOutcome all = read(many, settings(1));
+  EXPECT_EQ(all.lines_read, cpt::kMaxFileLines);
+  ASSERT_EQ(all.points.size(), static_cast<std::size_t>(cpt::kMaxFileLines));
+  EXPECT_EQ(all.points.back().depth, 10000.0);
+  CptReadSettings preview = settings(1);
+  preview.preview = true;
+  const CptReadOutcome shown = read(many, preview);
+  ASSERT_EQ(shown.preview.size(), static_cast<std::size_t>(cpt::kMaxFileLines));
+  EXPECT_EQ(shown.preview.back(), "10000 1 1 1");
+  // A first data line beyond the lines read keeps no point and is no error, even when the file
+  // holds it beyond line 10,000.
+  for (int first : {10003, cpt::kMaxFirstDataLine}) {
+    const CptReadOutcome none = read(many, settings(first));
+    EXPECT_TRUE(none.ok()) << first;
+    EXPECT_TRUE(none.points.empty()) << first;
+  }
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int lines;
+    std::vector<std::string> preview;
+  };
+  const std::string long_tail = "1 2 3 4" + std::string(249, ' ') + "x.y.z" + std::string(100000, 'q');
+  const std::vector<Case> cases = {
+      {"empty file", "", 0, {}},
+      {"a last line without LF counts", "1 2 3 4\n5 6 7 8", 2, {"1 2 3 4", "5 6 7 8"}},
+      {"a CR not before LF stays in its field", "1 2\r", 1, {"1 2\r"}},
+      {"breaks but quotes turned to blanks, trailing blanks gone", "\"1\",\t2;3  \n", 1, {"\"1\"  2 3"}},
+      {"only the first 256 bytes of a line", long_tail + "\n9 8 7 6\n", 2, {"1 2 3 4", "9 8 7 6"}},
+  };
+  for (const Case& c : cases) {
+    CptReadSettings s = settings(1);
+    s.preview = true;
+    const CptReadOutcome out = read(c.bytes, s);
+    EXPECT_EQ(out.lines_read, c.lines) << c.what;
+    EXPECT_EQ(out.preview, c.preview) << c.what;
+    for (const std::string& line : out.preview) EXPECT_LE(line.size(), static_cast<std::size_t>(cpt::kLineLength)) << c.what;
+  }
+  // The bytes beyond 256 are never read as fields.
+  const CptReadOutcome cut = read(long_tail + "\n", settings(1, {2, 2, 2}));
+  ASSERT_TRUE(cut.ok()) << cut.error_text;
+  expect_points(cut.points, {{1.0, 2e-3, 3.0, 4.0}}, "long line");
+  // A CR as the 256th byte before the LF is dropped like any other.
+  const std::string full = "1 2 3" + std::string(250, ' ') + "4";
+  expect_same(read(full + "\r\n", settings(1)), read(full + "\n", settings(1)), "CR after 256 bytes");
+}
+
+TEST(CptColumnFile, ShortNames) {
+  struct Case {
+    std::string file;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"/home/site/data/CPT-01.txt", "CPT-01"},
+      {"/data/CPT-01.json", "CPT-01."},  // only the last four characters go
+      {"/data/CPT-01", "CP"},            // without an extension as well
+      {"relative/probe 7.GEF   ", "probe 7"},
+      {"/data.v2/x.csv", "x"},
+      {"/data/abcd", ""},
+      {"/data/abc", ""},
+      {"/data/", ""},
+      {"", ""},
+      {"plain.dat", "plain"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cpt::cpt_short_name(c.file), c.name) << c.file;
+  CptReadSettings s = settings(1);
+  s.file_name = "/x/y/probe.gef";
+  EXPECT_EQ(read("", s).short_name, "probe");
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The import of a CPT column file as the user goes through it: the file type, the open-file
+// dialog answered by a responder, the preview with its columns, units and first data line, and
+// Import; the boxes of a line in error and of a file that cannot be read; Cancel at every step;
+// the store full.
+
+#include "cpt/import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "cpt_reader/column_file.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "dialog_driving.h"
+#include "dialogs/text_fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "open_window.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using dialog_driving::click;
+using dialog_driving::dispatch_until;
+using dialog_driving::shown;
+
+constexpr int kDownArrow = 40;
+constexpr int kUpArrow = 38;
+constexpr int kNext = 1140;
+constexpr int kTypeCancel = 1141;
+constexpr int kImport = 1010;
+constexpr int kPreviewCancel = 1011;
+
+std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
+
+class CptImport : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    app::reset_entries();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+
+  static model::CptStore& store() { return app::app_state().project.CPTSTORE; }
+
+  static int selected(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(field, item);
+    return item;
+  }
+  static std::string selected_text(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    services::FixedText<32> text{};
+    dialogs::WDialogGetMenu(field, item, text.ref());
+    return std::string(text.trimmed());
+  }
+  static void choose(int dialog, int field, int position) {
+    const int from = selected(dialog, field);
+    for (int p = from; p != position; p += position > from ? 1 : -1) {
+      pt::inject(dialog, pt::press_key(field, position > from ? kDownArrow : kUpArrow));
+      dispatch_until(windows::kind::field_changed, field);
+    }
+  }
+  static int integer(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int value = -1;
+    dialogs::WDialogGetInteger(field, value);
+    return value;
+  }
+  static std::string cell(int row) {
+    dialogs::WDialogSelect(cpt::kPreviewDialog);
+    services::FixedText<300> text{};
+    grid::WGridGetCellString(cpt::kPreviewGrid, 1, row, text.ref());
+    return std::string(text.trimmed());
+  }
+
+  // Add's dialog, a file type, Next, and the open-file dialog answered with the file.
+  static void preview(int type_radio, const std::string& file) {
+    cpt::load_file_type_dialog();
+    pt::inject(cpt::kFileTypeDialog, pt::click(type_radio));
+    pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
+    click(cpt::kFileTypeDialog, kNext);
+  }
+  static void set_first_line(int line) {
+    pt::inject(cpt::kPreviewDialog, pt::type_into(cpt::kFirstDataLineField, std::string(6, '\b').append(std::to_string(line))));
+  }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = at(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+};
+
+struct ImportCase {
+  const char* what;
+  int units;
+  int type_radio;
+  const char* file;
+  const char* filter;
+  int first_line;
+  std::array<int, 4> columns;         // menu positions of depth, qc, fs, u2
+  std::array<int, 3> unit_items;      // qc, fs, u2
+  std::vector<std::string> shown_units;  // depth, qc, fs, u2 as the preview opens
+  int lines;
+  std::string first_line_shown;
+  std::vector<cpt::CptPoint> points;
+};
+
+// From the file type to the stored CPT, in SI and English units, with the columns, units and
+// first line changed as a user does.
+TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
+  const std::vector<ImportCase> cases = {
+      {"CSV in kPa", 1, 1138, "quoted_kpa.csv", "CSV", 2, {1, 2, 3, 4}, {2, 2, 2}, {"m", "MPa", "MPa", "MPa"}, 4,
+       "\"Depth (m)\" \"qc (kPa)\" \"fs (kPa)\" \"u2 (kPa)\"",
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
+      // English units: qc in tsf, fs and u2 in psi as the preview opens; fs read from u2's
+      // column, u2 from fs's.
+      {"text file in English units", 2, 1135, "site_si.txt", "TXT", 3, {1, 2, 4, 3}, {1, 2, 2}, {"ft", "tsf", "psi", "psi"}, 6,
+       "Test site north  probe 3",
+       {{0.5, 1.2, 2.0, 15.0}, {1.0, 2.5, 4.5, 30.5}, {1.5, 4.75, -1.5, 41.0}, {2.0, 12.0, 20.0, 80.25}}},
+      {"GEF file from the line after the header", 1, 1137, "probe.gef", "GEF", 10, {1, 2, 3, 4}, {1, 1, 1}, {"m", "MPa", "MPa", "MPa"}, 12,
+       "#GEFID= 1  1  0",
+       {{0.2, 0.85, 12.0, -9999000.0}, {0.4, 1.9, 25.0, 10.0}, {0.6, 3.1, 31.0, 22.0}}},
+  };
+  for (const ImportCase& c : cases) {
+    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
+    const int before = store().NUMCPT;
+    preview(c.type_radio, fixture(c.file));
+    ASSERT_TRUE(shown(cpt::kPreviewDialog)) << c.what;
+    const std::vector<pt::FileDialogSeen>& seen = pt::file_dialogs_seen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().title, "Input File for CPT Data") << c.what;
+    // The file type chooses the filter; the dialog starts from the file kept before.
+    ASSERT_EQ(seen.back().filters.size(), 1u) << c.what;
+    EXPECT_EQ(seen.back().filters[0].description, "CPT File (." + std::string(c.filter) + ")") << c.what;
+    if (seen.size() >= 2 && &c != &cases.front()) {
+      EXPECT_EQ(seen.back().folder, std::string(FUNDARA_FIXTURES_DIR) + "/cpt") << c.what;
+      EXPECT_EQ(seen.back().name, std::string((&c - 1)->file)) << c.what;
+    }
+    EXPECT_EQ(integer(cpt::kPreviewDialog, cpt::kLinesReadField), c.lines) << c.what;
+    EXPECT_EQ(grid::WInfoGrid(cpt::kPreviewGrid, 3), c.lines) << c.what;
+    EXPECT_EQ(cell(1), c.first_line_shown) << c.what;
+    const std::array<int, 4> unit_menus = {1014, 1750, 1021, 1024};
+    for (std::size_t k = 0; k < unit_menus.size(); ++k)
+      EXPECT_EQ(selected_text(cpt::kPreviewDialog, unit_menus[k]), c.shown_units[k]) << c.what << ", menu " << unit_menus[k];
+
+    const std::array<int, 4> column_menus = {1684, 1685, 1020, 1686};
+    for (std::size_t k = 0; k < column_menus.size(); ++k) choose(cpt::kPreviewDialog, column_menus[k], c.columns[k]);
+    for (std::size_t k = 0; k < c.unit_items.size(); ++k) choose(cpt::kPreviewDialog, unit_menus[k + 1], c.unit_items[k]);
+    set_first_line(c.first_line);
+    click(cpt::kPreviewDialog, kImport);
+
+    EXPECT_FALSE(shown(cpt::kPreviewDialog)) << c.what;
+    ASSERT_EQ(store().NUMCPT, before + 1) << c.what;
+    const int n = store().NUMCPT;
+    EXPECT_EQ(store().DISPLAYEDCPT, n) << c.what;
+    EXPECT_EQ(store().CPTFILE[n].trimmed(), fixture(c.file)) << c.what;
+    const std::string name(c.file);
+    EXPECT_EQ(store().CPTNAME[n].trimmed(), name.substr(0, name.size() - 4)) << c.what;
+    ASSERT_EQ(store().CPTPOINTCOUNT[n], static_cast<int>(c.points.size())) << c.what;
+    for (std::size_t k = 0; k < c.points.size(); ++k) {
+      const int i = static_cast<int>(k) + 1;
+      EXPECT_DOUBLE_EQ(store().CPTDEPTH[n][i], c.points[k].depth) << c.what << ", point " << i;
+      EXPECT_DOUBLE_EQ(store().CPTQC[n][i], c.points[k].qc) << c.what << ", point " << i;
+      EXPECT_DOUBLE_EQ(store().CPTFS[n][i], c.points[k].fs) << c.what << ", point " << i;
+      EXPECT_DOUBLE_EQ(store().CPTU2[n][i], c.points[k].u2) << c.what << ", point " << i;
+    }
+  }
+}
+
+// A data line that does not read: the box names it and shows it prepared; nothing is stored.
+TEST_F(CptImport, ALineInErrorIsReportedAndNothingStored) {
+  const std::string file = write("data/bad line.txt", "depth qc\n1 2 3 4\nabc;2,3 4\n5 6 7 8\n");
+  preview(1135, file);
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  set_first_line(2);
+  std::vector<pt::MessageBoxSeen> boxes;
+  pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
+    boxes.push_back(seen);
+    return 1;
+  });
+  click(cpt::kPreviewDialog, kImport);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Fundara CPT Tool");
+  EXPECT_EQ(boxes[0].icon, 3);
+  // The box shows its lines broken by LF alone.
+  std::string expected;
+  for (char c : cpt::cpt_import_error_message(3, "abc 2 3 4"))
+    if (c != '\r') expected += c;
+  EXPECT_EQ(boxes[0].text, expected);
+  EXPECT_EQ(store().NUMCPT, 0);
+  EXPECT_FALSE(shown(cpt::kPreviewDialog));
+}
+
+// A file that cannot be read, and a name longer than the store keeps (cut, it would name another
+// file): the box names it, no preview opens, nothing is kept or stored.
+TEST_F(CptImport, AFileThatCannotBeOpenedIsReported) {
+  std::string deep = "data";
+  while (deep.size() < 300) deep.append("/").append(60, 'd');
+  const std::vector<std::string> files = {at("data/missing.txt"), write(deep + "/probe.txt", "1 2 3 4\n")};
+  ASSERT_GT(files[1].size(), 256u);
+  for (const std::string& file : files) {
+    std::vector<pt::MessageBoxSeen> boxes;
+    pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
+      boxes.push_back(seen);
+      return 1;
+    });
+    preview(1135, file);
+    ASSERT_EQ(boxes.size(), 1u) << file;
+    EXPECT_EQ(boxes[0].text, std::string("The CPT file could not be opened:\n").append(file));
+    EXPECT_EQ(boxes[0].title, "Fundara CPT Tool");
+    EXPECT_EQ(boxes[0].icon, 3);
+    EXPECT_FALSE(shown(cpt::kPreviewDialog)) << file;
+    EXPECT_NE(cpt::kept_cpt_file(), file);
+  }
+  EXPECT_EQ(store().NUMCPT, 0);
+  // A folder opens but does not read: the same as a file that does not open.
+  cpt::CptReadOutcome outcome;
+  EXPECT_FALSE(cpt::read_cpt_column_file(at("data"), {}, outcome));
+  EXPECT_FALSE(cpt::read_cpt_column_file(std::string("data\0x", 6), {}, outcome));
+}
+
+// Cancel in the file-type dialog, in the open-file dialog and in the preview store nothing.
+TEST_F(CptImport, CancelStoresNothing) {
+  cpt::load_file_type_dialog();
+  ASSERT_TRUE(shown(cpt::kFileTypeDialog));
+  click(cpt::kFileTypeDialog, kTypeCancel);
+  EXPECT_FALSE(shown(cpt::kFileTypeDialog));
+
+  cpt::load_file_type_dialog();
+  pt::cancel_file_dialog();
+  click(cpt::kFileTypeDialog, kNext);
+  EXPECT_FALSE(shown(cpt::kPreviewDialog));
+
+  preview(1135, fixture("site_si.txt"));
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  click(cpt::kPreviewDialog, kPreviewCancel);
+  EXPECT_FALSE(shown(cpt::kPreviewDialog));
+  EXPECT_EQ(store().NUMCPT, 0);
+}
+
+// An empty file previews no line (none of the file previewed before it either) and stores a CPT
+// without points; a store of ten takes no more.
+TEST_F(CptImport, EmptyFileAndFullStore) {
+  preview(1135, fixture("site_si.txt"));
+  click(cpt::kPreviewDialog, kPreviewCancel);
+  preview(1136, write("data/empty.dat", ""));
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  EXPECT_EQ(integer(cpt::kPreviewDialog, cpt::kLinesReadField), 0);
+  EXPECT_LE(grid::WInfoGrid(cpt::kPreviewGrid, 3), 1);
+  EXPECT_EQ(cell(1), "");
+  set_first_line(1);
+  click(cpt::kPreviewDialog, kImport);
+  ASSERT_EQ(store().NUMCPT, 1);
+  EXPECT_EQ(store().CPTPOINTCOUNT[1], 0);
+  EXPECT_EQ(store().CPTNAME[1].trimmed(), "empty");
+
+  store().NUMCPT = 10;
+  preview(1135, fixture("site_si.txt"));
+  set_first_line(3);
+  click(cpt::kPreviewDialog, kImport);
+  EXPECT_EQ(store().NUMCPT, 10);
+}
+
+}  // namespace
