@@ -636,6 +636,23 @@ TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {
   EXPECT_EQ(stored_ticks(), std::vector<int>{3});
 }
 
+// The entries go by index: a count changed from 100 to 50 in the Analysis Option dialog keeps
+// the flags of indices 1 to 50, which now belong to the lengths i x Lmax / 50.
+TEST_F(SettlementLengths, ANewCountKeepsTheFlagsByIndex) {
+  project().SETTLEMENTPILELENGTHS.SELECTED[45] = 1;
+  click_menu(kAnalysisOptionCommand);
+  replace(195, 1174, "50");
+  click(195, 1029);
+  ASSERT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 50);
+  open();
+  dialogs::WDialogSelect(270);
+  EXPECT_EQ(grid::WInfoGrid(1678, 3), 50);
+  EXPECT_EQ(cell_text(1), "Pile Length = 0.500 (m)");
+  EXPECT_EQ(cell_text(45), "Pile Length = 22.500 (m)");
+  EXPECT_EQ(shown_ticks(), std::vector<int>{45});
+  EXPECT_EQ(grid::WInfoGrid(1678, 5), 45);
+}
+
 // A file may hold no lengths: the message says so and the dialog closes.
 TEST_F(SettlementLengths, NoLengthsClosesAfterTheMessage) {
   open();
