@@ -53,6 +53,11 @@
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
 #     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
+# 12. The application on the project again: Define > Analysis Option by keys shows the dialog
+#     titled "Analysis Option" (docs/screenshots/analysis-option.png); Define > Pile Axial Load
+#     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
+#     Analysis" button (Tab, Tab, Space) shows "Define pile lengths for settlement analysis"
+#     (docs/screenshots/settlement-lengths.png); Escape closes each.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -284,6 +289,57 @@ xdotool windowraise "$analyze" 2>/dev/null || true
 sleep 0.3
 screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The Analysis Option dialog (Define > Analysis Option) and the pile lengths for settlement
+# (Define > Pile Axial Load for Settlement, then the "Define Pile Lengths for Settlement Analysis"
+# button, reached with Tab), opened by keys on the saved project; Escape closes each dialog.
+"$app" "$project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+# Without a window manager the keyboard follows a click: one on the ground profile, then the
+# Define menu by keys (Alt+D may reach Display, whose key is the same) and the item `downs`
+# places below its first.
+define_item() {
+  local downs=$1
+  geometry "$win"
+  xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300)) click 1 mousemove --sync 5 5
+  xdotool key alt+f sleep 0.3 key Right sleep 0.3
+  for ((k = 0; k < downs; ++k)); do
+    xdotool key Down
+    sleep 0.1
+  done
+  xdotool key Return
+}
+# Escape in a dialog of the program: its close box, which stores and hides it.
+close_by_escape() {
+  local id=$1 title=$2 deadline=$((SECONDS + 10))
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key Escape
+  while ((SECONDS < deadline)); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name "^$title\$" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "Escape left the dialog \"$title\" open"
+}
+define_item 0
+options=$(find_window "$app_pid" "$work/app.err" '^Analysis Option$')
+sleep 0.5
+screenshot "$options" analysis-option.png
+close_by_escape "$options" "Analysis Option"
+define_item 7
+loads=$(find_window "$app_pid" "$work/app.err" '^Define Pile Head Loads$')
+xdotool windowactivate --sync "$loads" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab Tab space
+lengths=$(find_window "$app_pid" "$work/app.err" '^Define pile lengths for settlement analysis$')
+sleep 0.5
+screenshot "$lengths" settlement-lengths.png
+close_by_escape "$lengths" "Define pile lengths for settlement analysis"
+close_by_escape "$loads" "Define Pile Head Loads"
+echo "input options: Analysis Option and the pile lengths for settlement opened by keys and closed; screenshots written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
