@@ -15,6 +15,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -79,6 +80,27 @@ void save_pile_section() {
   redraw_profile();
   call("UPDATEPILESECTIONLIST");
   rebuild_tree();
+}
+
+// OK and the close box: a selection of 1 to 10 lengths is stored and the dialog hidden; any
+// other stays on screen, with its message, for the user to mend.
+void save_settlement_lengths() {
+  if (call("SAVEPILELENGTHSETTLEMENT") != 0) return;
+  hide(270);
+}
+
+void compare_with_file() { call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")}); }
+
+void after_pile_top_change() {
+  compare_with_file();
+  windows::WindowSetCurrent(ground_profile_pane());
+  redraw_profile();
+}
+
+void save_pile_length() {
+  hide_then(133, "SAVEPILELENGTH");
+  redraw_profile();
+  compare_with_file();
 }
 
 void put_display_checks(int state) {
@@ -288,13 +310,28 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1677, [] { call("LOADPILELENGTHSETTLEMENT"); show(270); }},
       {1680, [] { pile_lengths_ticks(1); }},
       {1679, [] { pile_lengths_ticks(0); }},
-      {1731,
-       [] {
-         call("SAVEPILELENGTHSETTLEMENT");
-         dialogs::WDialogLoad(270);
-         dialogs::WDialogHide();
-       }},
+      {1731, save_settlement_lengths},
       {1732, [] { call("SAVEPILELENGTHSETTLEMENT"); call("LOADPILELENGTHSETTLEMENT"); }},
+      // Pile Top Position Option, Pile Length and the older Option dialog, which no command opens.
+      {1189,
+       [] {
+         call("SAVEPILEHEADDEPTH");
+         call("LOADPILEHEADDEPTH");
+         after_pile_top_change();
+       }},
+      {1409, [] { hide_then(165, "SAVEPILEHEADDEPTH"); after_pile_top_change(); }},
+      {1247, save_pile_length},
+      {1338,
+       [] {
+         call("SAVEPILELENGTH");
+         redraw_profile();
+         select(133);
+         const model::ProjectModel& project = app_state().project;
+         dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);
+         dialogs::WDialogPutDouble(1049, project.SOILLAYERTABLE.GROUNDELEVATION);
+       }},
+      {1248, [] { call("SAVEOPTIONINFO"); hide(104); }},
+      {1126, [] { call("SAVEOPTIONINFO"); }},
       // CPT dialogs.
       {1643,
        [] {
@@ -363,7 +400,9 @@ const std::vector<std::pair<int, std::function<void()>>>& close_rows() {
       {264, [] { call("SAVECPTOPTIONDIALOG", {chosen_cpt()}); hide(264); }},
       {266, [] { call("SAVEUSERDEFINEDTZMODEL"); hide(266); }},
       {268, [] { call("SAVEUSERDEFINEDQZMODEL"); hide(268); }},
-      {270, [] { hide_then(270, "SAVEPILELENGTHSETTLEMENT"); }},
+      {270, save_settlement_lengths},
+      {133, save_pile_length},
+      {165, [] { hide_then(165, "SAVEPILEHEADDEPTH"); after_pile_top_change(); }},
       {275, [] { hide_then(275, "CLOSEPLOTSELECTION"); call("UPDATEPLOTCPTDATA", {unit_system()}); }},
       {281, [] { hide_then(281, "SAVEPILELOAD"); redraw_profile(); }},
       // The start-up dialog can always be dismissed, whatever step opened last: it comes back

@@ -142,6 +142,7 @@ void register_layer_entries() {
 void register_input_entries() {
   register_layer_entries();
   register_cpt_import_entries();
+  register_options_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -29,6 +29,9 @@ void register_main_program_rows();
 void register_profile_entries();
 // The input dialogs' routines that the event rows call by name.
 void register_input_entries();
+// The analysis options, project properties, display options, pile head load and settlement
+// lengths (part of the input entries).
+void register_options_entries();
 
 // Ends the program as Exit does: the toolkit shut down, then the process ended through the
 // toolkit's exit hook. The event loop stops when the hook returns (tests).

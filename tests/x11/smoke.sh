@@ -60,6 +60,11 @@
 #     "Driven Pile Material Input  - Material No 1" (207; docs/screenshots/material.png);
 #     Escape closes both. Define > Soil Layers the same way shows "Soil Layers" (186) with the
 #     example's layers in their materials' colours (docs/screenshots/soil-layers.png).
+# 13. In the same session: Define > Analysis Option by keys shows the dialog
+#     titled "Analysis Option" (docs/screenshots/analysis-option.png); Define > Pile Axial Load
+#     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
+#     Analysis" button (Tab, Tab, Space) shows "Define pile lengths for settlement analysis"
+#     (docs/screenshots/settlement-lengths.png); Escape closes each.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -322,6 +327,17 @@ dialog_shot() {
   sleep 0.8
   screenshot "$id" "$name"
 }
+# Escape in a dialog of the program: its close box, which stores and hides it.
+close_by_escape() {
+  local id=$1 title=$2 deadline=$((SECONDS + 10))
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key Escape
+  while ((SECONDS < deadline)); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name "^$title\$" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "Escape left the dialog \"$title\" open"
+}
 define_item 5
 sets=$(find_window "$app_pid" "$work/app.err" '^Material Sets - Driven Piles$')
 dialog_shot "$sets" material-sets.png
@@ -344,6 +360,25 @@ clay=$(convert "$root/docs/screenshots/soil-layers.png" -crop "1x${HEIGHT}+20+0"
          grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -c '^#966E4A$' || true)
 ((clay > 0)) || fail "no pixel of the clay's colour #966E4A down the colour column of the Soil Layers grid"
 echo "soil dialogs by keys: Material Sets, the material of its Edit and Soil Layers shown; screenshots written"
+close_by_escape "$layers_win" "Soil Layers"
+
+# ---- 13. Analysis Option and the pile lengths for settlement, opened by keys --------------------
+define_item 1
+options=$(find_window "$app_pid" "$work/app.err" '^Analysis Option$')
+sleep 0.5
+screenshot "$options" analysis-option.png
+close_by_escape "$options" "Analysis Option"
+define_item 8
+loads=$(find_window "$app_pid" "$work/app.err" '^Define Pile Head Loads$')
+xdotool windowactivate --sync "$loads" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab Tab space
+lengths=$(find_window "$app_pid" "$work/app.err" '^Define pile lengths for settlement analysis$')
+sleep 0.5
+screenshot "$lengths" settlement-lengths.png
+close_by_escape "$lengths" "Define pile lengths for settlement analysis"
+close_by_escape "$loads" "Define Pile Head Loads"
+echo "input options: Analysis Option and the pile lengths for settlement opened by keys and closed; screenshots written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -1,0 +1,92 @@
+// The Analysis Option dialog.
+
+#include "input/analysis_options.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "model/limits.h"
+
+namespace input {
+namespace {
+
+constexpr int kMinLength = 1086;
+constexpr int kMaxLength = 1042;
+constexpr int kReduction = 1314;
+constexpr int kHeadDepth = 1254;
+constexpr int kRoughness = 1690;
+constexpr int kUndrained = 1691;
+constexpr int kDrained = 1692;
+constexpr int kFirstStandard = 1317;
+constexpr int kOptionIcon = 2008;
+
+// The standard's radio buttons in the group's order: position k is standard k.
+constexpr std::array<int, 7> kStandardButtons{1317, 1503, 1508, 1511, 1512, 1509, 1631};
+// What only a driven pile uses: the open-end reduction, the two ICP groups with their fields.
+constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690};
+constexpr std::array<int, 4> kLengthUnits{1307, 1316, 1194, 1721};
+constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
+
+constexpr int kEnabled = 1;
+constexpr int kHidden = 3;
+
+void show_driven_pile_fields(bool driven) {
+  for (const int field : kDrivenOnly) dialogs::WDialogFieldState(field, driven ? kEnabled : kHidden);
+}
+
+}  // namespace
+
+void LOADOPTIONINFO(const model::ProjectModel& project) {
+  const model::AnalysisOptions& options = project.ANALYSISOPTIONS;
+  dialogs::WDialogLoad(kAnalysisOptionDialog);
+  dialogs::WDialogSelect(kAnalysisOptionDialog);
+  dialogs::WDialogTitle(std::nullopt, kOptionIcon);
+  dialogs::WDialogPutDouble(kMinLength, options.MINPILELENGTH);
+  dialogs::WDialogPutDouble(kMaxLength, options.MAXPILELENGTH);
+  dialogs::WDialogPutInteger(kLengthCountField, options.NUMPILELENGTHS);
+  dialogs::WDialogRangeInteger(kLengthCountField, 1, model::kMaxPileLengths);
+  const std::string_view unit = options.UNITFLAG == 1 ? "(m)" : "(ft)";
+  for (const int label : kLengthUnits) dialogs::WDialogPutString(label, unit);
+  const bool driven = options.SELECTEDPILETYPE == model::kDrivenPile;
+  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), driven ? 1 : 2);
+  show_driven_pile_fields(driven);
+  dialogs::WDialogPutDouble(kReduction, options.SHAFTREDUCTIONFACTOR);
+  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  if (standard >= 1 && standard <= static_cast<int>(kStandardButtons.size()))
+    dialogs::WDialogPutRadioButton(kStandardButtons[static_cast<std::size_t>(standard - 1)]);
+  dialogs::WDialogPutDouble(kHeadDepth, options.PILEHEADDEPTH);
+  dialogs::WDialogPutDouble(kRoughness, options.ICPROUGHNESS);
+  if (options.ENDBEARINGLOADING == 1) dialogs::WDialogPutRadioButton(kUndrained);
+  if (options.ENDBEARINGLOADING == 2) dialogs::WDialogPutRadioButton(kDrained);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+void SAVEOPTIONINFO(model::ProjectModel& project) {
+  // The older Option dialog reads this one back too, and it may never have been loaded.
+  if (dialogs::dialog_window_by_id(kAnalysisOptionDialog) == platform::Handle::none) return;
+  model::AnalysisOptions& options = project.ANALYSISOPTIONS;
+  dialogs::WDialogSelect(kAnalysisOptionDialog);
+  dialogs::WDialogGetMenu(kPileTypeMenu, options.SELECTEDPILETYPE);
+  dialogs::WDialogGetDouble(kMinLength, options.MINPILELENGTH);
+  dialogs::WDialogGetDouble(kMaxLength, options.MAXPILELENGTH);
+  // The field refuses a count outside its range only while it has the focus: a count pasted
+  // and left there by the close box would reach past the per-length tables.
+  int count = options.NUMPILELENGTHS;
+  dialogs::WDialogGetInteger(kLengthCountField, count);
+  if (count >= 1 && count <= model::kMaxPileLengths) options.NUMPILELENGTHS = count;
+  dialogs::WDialogGetDouble(kReduction, options.SHAFTREDUCTIONFACTOR);
+  dialogs::WDialogGetRadioButton(kFirstStandard, project.DESIGNFACTORS.STANDARD);
+  dialogs::WDialogGetDouble(kHeadDepth, options.PILEHEADDEPTH);
+  dialogs::WDialogGetDouble(kRoughness, options.ICPROUGHNESS);
+  dialogs::WDialogGetRadioButton(kUndrained, options.ENDBEARINGLOADING);
+}
+
+}  // namespace input

@@ -1,0 +1,30 @@
+#pragma once
+// The pile lengths for the settlement analysis (dialog 270): one grid row per analysed length
+// with its tick and Fleming's Ms, Ke and Eb.
+
+#include <cstdint>
+
+#include "model/project_model.h"
+
+namespace input {
+
+inline constexpr int kSettlementLengthsDialog = 270;
+inline constexpr int kSettlementLengthsGrid = 1678;
+
+// SAVEPILELENGTHSETTLEMENT's results: the dialog may close, or must stay up for the user to
+// mend the selection.
+inline constexpr std::int32_t kLengthsAccepted = 0;
+inline constexpr std::int32_t kLengthsRefused = 1;
+
+// The analysed pile length i of the project: i equal steps of the maximum length.
+[[nodiscard]] double analysed_pile_length(const model::ProjectModel& project, int i);
+
+// Fills dialog 270 (loading it the first time); the caller shows it.
+void LOADPILELENGTHSETTLEMENT(const model::ProjectModel& project);
+// Reads dialog 270 back. Ms, Ke and Eb are always stored; the selection only when 1 to 10
+// lengths are ticked, otherwise a message says what is wrong and the result is
+// kLengthsRefused. A project without analysed lengths has nothing to select: its message
+// closes the dialog.
+[[nodiscard]] std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project);
+
+}  // namespace input

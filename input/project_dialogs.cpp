@@ -1,0 +1,204 @@
+// Project Properties, Display Options, Define Pile Head Loads, Pile Top Position Option and
+// Pile Length.
+
+#include "input/project_dialogs.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/pictures.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "profile/figures.h"
+#include "services/fixed_text.h"
+#include "services/os_directory.h"
+
+namespace input {
+namespace {
+
+bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
+
+// A dialog that was never loaded cannot be selected: its reading back would read the fields of
+// whichever dialog is current.
+bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
+
+void show_semi_modeless() {
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+// ---- Project Properties ----
+
+constexpr int kTitle = 1153;
+constexpr int kJobNumber = 1154;
+constexpr int kEngineer = 1072;
+constexpr int kClient = 1155;
+constexpr int kDate = 1073;
+constexpr int kDescription = 1156;
+constexpr int kFileName = 1098;
+constexpr int kDirectory = 1118;
+constexpr int kTitleIcon = 2010;
+// The most a text field of the dialog accepts: the description's 5000 characters.
+constexpr std::size_t kLongestFieldText = 5000;
+constexpr std::size_t kDirectoryLength = 256;
+
+enum TitleText : std::size_t { kTitleText, kJobText, kDateText, kEngineerText, kDescriptionText, kClientText, kTitleTexts };
+constexpr std::array<int, kTitleTexts> kTitleFields{kTitle, kJobNumber, kDate, kEngineer, kDescription, kClient};
+
+// What each text field showed when the dialog was filled: a field that still shows it was not
+// edited, and its stored text is kept byte for byte (a field may not show every byte as stored).
+std::array<std::string, kTitleTexts>& shown_texts() {
+  static std::array<std::string, kTitleTexts> shown;
+  return shown;
+}
+
+std::string field_text(int field) {
+  std::string area(kLongestFieldText, ' ');
+  dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
+  return area;
+}
+
+template <std::size_t N>
+void put_text(TitleText which, const services::FixedText<N>& text) {
+  const int field = kTitleFields[which];
+  dialogs::WDialogPutString(field, text.view());
+  shown_texts()[which] = field_text(field);
+}
+
+template <std::size_t N>
+void get_text(TitleText which, services::FixedText<N>& text) {
+  const int field = kTitleFields[which];
+  if (field_text(field) == shown_texts()[which]) return;
+  dialogs::WDialogGetString(field, text.ref());
+}
+
+// ---- Display Options ----
+
+// The check boxes in the order of the profile's display flags.
+constexpr std::array<int, profile::kDisplayFlagCount> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395,
+                                                                     1392, 1401, 1405, 1406, 1665};
+constexpr int kTraceSwatch = 1667;
+constexpr int kMaxQc = 1177;
+constexpr int kMaxQcLabel = 1017;
+constexpr int kDisplayIcon = 2045;
+
+// ---- Pile head loads, pile top and pile length ----
+
+constexpr int kLoad = 1083;
+constexpr int kLoadLabel = 1567;
+constexpr int kIncrements = 1632;
+constexpr int kFewestIncrements = 1;
+constexpr int kMostIncrements = 20;
+constexpr int kHeadDepth = 1408;
+constexpr int kHeadDepthLabel = 1385;
+constexpr int kPileTopApply = 1189;
+constexpr int kApplyIcon = 2034;
+constexpr int kIconImage = 2;
+constexpr int kPileLength = 1048;
+constexpr int kPileTopLevel = 1049;
+
+}  // namespace
+
+void LOADTITLEINFO(const model::ProjectModel& project, std::string_view file_name) {
+  if (!loaded(kProjectPropertiesDialog)) return;
+  const model::ProjectTitle& title = project.PROJECTTITLE;
+  dialogs::WDialogSelect(kProjectPropertiesDialog);
+  dialogs::WDialogTitle(std::nullopt, kTitleIcon);
+  put_text(kTitleText, title.TITLE);
+  put_text(kJobText, title.JOBNUMBER);
+  put_text(kDateText, title.PROJECTDATE);
+  put_text(kEngineerText, title.ENGINEER);
+  put_text(kDescriptionText, title.DESCRIPTION);
+  put_text(kClientText, title.CLIENT);
+  services::FixedText<kDirectoryLength> directory = services::FixedText<kDirectoryLength>::blank();
+  services::IOsDirName(directory.ref());
+  dialogs::WDialogPutString(kDirectory, directory.trimmed());
+  dialogs::WDialogPutString(kFileName, file_name);
+}
+
+void SAVETITLEINFO(model::ProjectModel& project) {
+  if (!loaded(kProjectPropertiesDialog)) return;
+  model::ProjectTitle& title = project.PROJECTTITLE;
+  dialogs::WDialogSelect(kProjectPropertiesDialog);
+  get_text(kTitleText, title.TITLE);
+  get_text(kJobText, title.JOBNUMBER);
+  get_text(kDateText, title.PROJECTDATE);
+  get_text(kEngineerText, title.ENGINEER);
+  get_text(kDescriptionText, title.DESCRIPTION);
+  get_text(kClientText, title.CLIENT);
+}
+
+void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const model::ProjectModel& project) {
+  dialogs::WDialogLoad(kDisplayOptionsDialog);
+  dialogs::WDialogSelect(kDisplayOptionsDialog);
+  dialogs::WDialogTitle(std::nullopt, kDisplayIcon);
+  for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
+    dialogs::WDialogPutCheckBox(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
+  dialogs::WDialogColour(kTraceSwatch, -1, display.cpt_profile_colour);
+  dialogs::WDialogPutDouble(kMaxQc, project.SELECTEDCPTDATA.SELQCMAX);
+  dialogs::WDialogPutString(kMaxQcLabel, si(project) ? "Maximum Qc value (MPa)" : "Maximum Qc value (tsf)");
+  show_semi_modeless();
+}
+
+void SAVEDISPLAYSETTINGDIALOG(profile::DisplaySettings& display, model::ProjectModel& project) {
+  if (!loaded(kDisplayOptionsDialog)) return;
+  dialogs::WDialogSelect(kDisplayOptionsDialog);
+  for (std::size_t k = 0; k < kDisplayChecks.size(); ++k) {
+    int ticked = 0;
+    dialogs::WDialogGetCheckBox(kDisplayChecks[k], ticked);
+    display.shown[k] = ticked == 1 ? 1 : 0;
+  }
+  dialogs::WDialogGetDouble(kMaxQc, project.SELECTEDCPTDATA.SELQCMAX);
+}
+
+void LOADPILELOAD(const model::ProjectModel& project) {
+  dialogs::WDialogLoad(kPileHeadLoadDialog);
+  dialogs::WDialogSelect(kPileHeadLoadDialog);
+  show_semi_modeless();
+  dialogs::WDialogPutDouble(kLoad, project.PILEHEADLOAD.SETTLEMENTLOAD);
+  dialogs::WDialogPutInteger(kIncrements, project.PILEHEADLOAD.LOADINCREMENTS);
+  dialogs::WDialogPutString(kLoadLabel, si(project) ? "Axial Load (kN)" : "Axial Load (kip)");
+  profile::DRAWFORCEPICTURE();
+}
+
+void SAVEPILELOAD(model::ProjectModel& project) {
+  if (!loaded(kPileHeadLoadDialog)) return;
+  dialogs::WDialogSelect(kPileHeadLoadDialog);
+  dialogs::WDialogGetDouble(kLoad, project.PILEHEADLOAD.SETTLEMENTLOAD);
+  // The spin field keeps its range while it has the focus; the close box reads what is there.
+  int increments = project.PILEHEADLOAD.LOADINCREMENTS;
+  dialogs::WDialogGetInteger(kIncrements, increments);
+  if (increments >= kFewestIncrements && increments <= kMostIncrements) project.PILEHEADLOAD.LOADINCREMENTS = increments;
+}
+
+void LOADPILEHEADDEPTH(const model::ProjectModel& project) {
+  if (!loaded(kPileTopDialog)) return;
+  dialogs::WDialogSelect(kPileTopDialog);
+  dialogs::WDialogPutDouble(kHeadDepth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
+  dialogs::WDialogPutString(kHeadDepthLabel, si(project)
+                                                 ? "Depth of the pile top below the existing ground surface (m)"
+                                                 : "Depth of the pile top below the existing ground surface (ft)");
+  dialogs::WDialogPutImage(kPileTopApply, kApplyIcon, kIconImage);
+  dialogs::WDialogTooltip(kPileTopApply, "Apply the changes");
+}
+
+void SAVEPILEHEADDEPTH(model::ProjectModel& project) {
+  if (!loaded(kPileTopDialog)) return;
+  dialogs::WDialogSelect(kPileTopDialog);
+  dialogs::WDialogGetDouble(kHeadDepth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
+}
+
+void SAVEPILELENGTH(model::ProjectModel& project) {
+  if (!loaded(kPileLengthDialog)) return;
+  dialogs::WDialogSelect(kPileLengthDialog);
+  dialogs::WDialogGetDouble(kPileLength, project.ANALYSISOPTIONS.MAXPILELENGTH);
+  dialogs::WDialogGetDouble(kPileTopLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
+}
+
+}  // namespace input

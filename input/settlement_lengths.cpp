@@ -1,0 +1,148 @@
+// The pile lengths for the settlement analysis.
+
+#include "input/settlement_lengths.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/placement.h"
+#include "grid/api.h"
+#include "model/limits.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
+#include "windows/message_boxes.h"
+
+namespace input {
+namespace {
+
+constexpr int kSelectColumn = 1;
+constexpr int kMsColumn = 2;
+constexpr int kKeColumn = 3;
+constexpr int kEbColumn = 4;
+constexpr int kRowLabels = 0;
+constexpr int kEnabled = 1;
+constexpr int kDisabled = 0;
+constexpr int kLengthsIcon = 2008;
+
+constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr int kGridLines = rgb(192, 192, 192);
+constexpr int kValueColumns = rgb(168, 210, 255);
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kNoneSelected =
+    "The total number of selected pile lengths for settlement analysis cannot be 0. Please select at least one "
+    "pile length.";
+constexpr std::string_view kTooManySelected =
+    "The total number of selected pile lengths for settlement analysis cannot exceed 10. Please check the "
+    "selected pile lengths.";
+
+// The rows the grid has: the analysed lengths, within the per-length tables.
+int length_count(const model::ProjectModel& project) {
+  return std::clamp<int>(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths);
+}
+
+std::string fixed_text(double value, std::string_view format) {
+  services::FixedText<32> text = services::FixedText<32>::blank();
+  services::IDoubleToString(value, text.ref(), format);
+  std::string_view shown = services::trimmed(text.view());
+  while (!shown.empty() && shown.front() == ' ') shown.remove_prefix(1);
+  return std::string(shown);
+}
+
+// The program's warning box: its name and line, a rule, the message and where to find help.
+void warn(std::string_view message) {
+  constexpr std::array<std::string_view, 7> kLines{
+      "Fundara", "Axial pile analysis", "_______________________________________________________", " ", {}, " ",
+      "www.fundara.com.au"};
+  std::string text;
+  for (std::size_t k = 0; k < kLines.size(); ++k) {
+    if (k > 0) text += kLineEnd;
+    text += k == 4 ? message : kLines[k];
+  }
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Fundara");
+}
+
+double cell_double(int column, int row) {
+  double value = 0.0;
+  grid::WGridGetCellDouble(kSettlementLengthsGrid, column, row, value);
+  return value;
+}
+
+}  // namespace
+
+double analysed_pile_length(const model::ProjectModel& project, int i) {
+  const std::int32_t n = project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  return n < 1 ? 0.0 : i * project.ANALYSISOPTIONS.MAXPILELENGTH / n;
+}
+
+void LOADPILELENGTHSETTLEMENT(const model::ProjectModel& project) {
+  const model::SettlementPileLengths& lengths = project.SETTLEMENTPILELENGTHS;
+  const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+  const int n = length_count(project);
+  dialogs::WDialogLoad(kSettlementLengthsDialog);
+  dialogs::WDialogSelect(kSettlementLengthsDialog);
+  dialogs::WDialogTitle(std::nullopt, kLengthsIcon);
+  // A project without lengths keeps the rows shown last; none of them is read back.
+  if (n >= 1) grid::WGridRows(kSettlementLengthsGrid, n);
+  grid::WGridColourLines(kSettlementLengthsGrid, kGridLines);
+  grid::WGridLabelColumn(kSettlementLengthsGrid, kRowLabels, "No");
+  grid::WGridLabelColumn(kSettlementLengthsGrid, kEbColumn, si ? "Eb (kPa)" : "Eb (lbf/ft^2)");
+  for (const int column : {kMsColumn, kKeColumn, kEbColumn})
+    grid::WGridColourColumn(kSettlementLengthsGrid, column, std::nullopt, kValueColumns);
+  const std::string_view unit = si ? " (m)" : " (ft)";
+  for (int i = 1; i <= n; ++i) {
+    std::string label = "Pile Length = ";
+    label += fixed_text(analysed_pile_length(project, i), "(F10.3)");
+    label += unit;
+    grid::WGridPutCellString(kSettlementLengthsGrid, kSelectColumn, i, label);
+    const bool selected = lengths.SELECTED[i] == 1;
+    grid::WGridPutCellCheckBox(kSettlementLengthsGrid, kSelectColumn, i, selected ? 1 : 0);
+    for (const int column : {kMsColumn, kKeColumn, kEbColumn})
+      grid::WGridStateCell(kSettlementLengthsGrid, column, i, selected ? kEnabled : kDisabled);
+    grid::WGridPutCellDouble(kSettlementLengthsGrid, kMsColumn, i, lengths.FLEMINGMS[i]);
+    grid::WGridPutCellDouble(kSettlementLengthsGrid, kKeColumn, i, lengths.FLEMINGKE[i]);
+    grid::WGridPutCellDouble(kSettlementLengthsGrid, kEbColumn, i, lengths.FLEMINGEB[i], "(F15.3)");
+  }
+  for (int i = n; i >= 1; --i) {
+    if (lengths.SELECTED[i] != 1) continue;
+    grid::WGridSetCell(kSettlementLengthsGrid, kSelectColumn, i);
+    break;
+  }
+}
+
+std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project) {
+  if (dialogs::dialog_window_by_id(kSettlementLengthsDialog) == platform::Handle::none) return kLengthsAccepted;
+  model::SettlementPileLengths& lengths = project.SETTLEMENTPILELENGTHS;
+  dialogs::WDialogSelect(kSettlementLengthsDialog);
+  const int n = length_count(project);
+  std::vector<std::int32_t> ticked(static_cast<std::size_t>(n) + 1, 0);
+  int count = 0;
+  for (int i = 1; i <= n; ++i) {
+    int state = 0;
+    grid::WGridGetCellCheckBox(kSettlementLengthsGrid, kSelectColumn, i, state);
+    ticked[static_cast<std::size_t>(i)] = state == 1 ? 1 : 0;
+    if (state == 1) ++count;
+    lengths.FLEMINGMS[i] = cell_double(kMsColumn, i);
+    lengths.FLEMINGKE[i] = cell_double(kKeColumn, i);
+    lengths.FLEMINGEB[i] = cell_double(kEbColumn, i);
+  }
+  if (n < 1) {
+    warn(kNoneSelected);
+    return kLengthsAccepted;
+  }
+  // The record and the views that read it hold at most ten selected lengths: a selection
+  // outside 1..10 is shown back to the user instead of stored.
+  if (count == 0 || count > model::kSelectedLengthsMax) {
+    warn(count == 0 ? kNoneSelected : kTooManySelected);
+    return kLengthsRefused;
+  }
+  for (int i = 1; i <= n; ++i) lengths.SELECTED[i] = ticked[static_cast<std::size_t>(i)];
+  return kLengthsAccepted;
+}
+
+}  // namespace input

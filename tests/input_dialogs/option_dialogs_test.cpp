@@ -1,0 +1,732 @@
+// The Analysis Option, Project Properties, Display Options and Define Pile Head Loads dialogs,
+// the pile lengths for settlement, and the Pile Top Position Option and Pile Length dialogs that
+// no command opens: opened as the user opens them on a new project in the program's window,
+// typed into, clicked, then closed with OK, Apply or the close box; boxes answered by
+// responders.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "analysis_dialog.h"
+#include "app_state.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "grid/api.h"
+#include "grid/record.h"
+#include "grid/store.h"
+#include "input/analysis_options.h"
+#include "input/project_dialogs.h"
+#include "input/settlement_lengths.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/records_project.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "services/os_directory.h"
+#include "windows/events.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using main_window_test::click_menu;
+
+constexpr int kAnalysisOptionCommand = 40005;
+constexpr int kProjectPropertiesCommand = 40043;
+constexpr int kDisplaySettingsButton = 40116;
+constexpr int kPileLoadCommand = 40169;
+
+constexpr int kHidden = 3;
+constexpr int kEnabled = 1;
+constexpr int kDownKey = 40;
+constexpr int kUpKey = 38;
+constexpr int kKeyA = 65;
+
+constexpr std::array<int, 7> kStandardButtons{1317, 1503, 1508, 1511, 1512, 1509, 1631};
+constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690};
+
+constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+class OptionDialogs : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // The real routines in place of the driver's recorders; the refreshes are counted.
+    app::reset_entries();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    auto draw = app::entries().PILEGROUNDPROFILE;
+    app::entries().PILEGROUNDPROFILE = [this, draw](std::int32_t layer) {
+      ++profile_redraws_;
+      draw(layer);
+    };
+    app::entries().LOADFUNDARAINPUTTREEVIEW = [this] { ++tree_rebuilds_; };
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+  void TearDown() override {
+    for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);
+    MainWindowTest::TearDown();
+  }
+
+  static model::ProjectModel& project() { return app::app_state().project; }
+
+  static void hide(int dialog) {
+    if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogHide();
+  }
+  // The injected input runs in a waiting pump; what it sent is handled.
+  static void dispatch_pending() {
+    platform::pump(true);
+    for (int i = 0; i < 5; ++i) platform::pump(false);
+    for (int kind = 0;;) {
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) break;
+      (void)app::dispatch_event(kind, event);
+    }
+  }
+  static void dispatch_until(int wanted_kind, int value) {
+    for (int i = 0; i < 200; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
+    }
+    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
+  }
+  static void click(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until(windows::kind::push_button, button);
+  }
+  // A press the dialog may refuse: whatever it sent is handled.
+  static void try_click(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_pending();
+  }
+  static void click_radio(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until(windows::kind::field_changed, button);
+  }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until(windows::kind::push_button, app::kCloseButton);
+  }
+  // The field's text selected whole, then replaced by typing or pasting.
+  // The focus arrives in a pump of its own: a field taking it counts as unedited from then on.
+  static void replace(int dialog, int field, std::string_view text, bool paste = false) {
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    dispatch_pending();
+    pt::inject(dialog, paste ? pt::paste_into(field, text) : pt::type_into(field, text));
+    dispatch_pending();
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static int state_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    return dialogs::DialogFieldQuery(field, 6);
+  }
+  static std::string text_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    std::string area(6000, ' ');
+    dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
+    return std::string(services::trimmed(area));
+  }
+  static double double_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    double value = -1.0;
+    dialogs::WDialogGetDouble(field, value);
+    return value;
+  }
+  static int integer_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int value = -1;
+    dialogs::WDialogGetInteger(field, value);
+    return value;
+  }
+  static int radio_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int index = 0;
+    dialogs::WDialogGetRadioButton(field, index);
+    return index;
+  }
+  static int menu_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(field, item);
+    return item;
+  }
+  static int checked(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int state = -1;
+    dialogs::WDialogGetCheckBox(field, state);
+    return state;
+  }
+
+  int profile_redraws_ = 0;
+  int tree_rebuilds_ = 0;
+};
+
+// ---- Analysis Option ----
+
+void fill_options(model::ProjectModel& p, std::int32_t units) {
+  model::AnalysisOptions& o = p.ANALYSISOPTIONS;
+  o.UNITFLAG = units;
+  o.SELECTEDPILETYPE = model::kDrivenPile;
+  o.MINPILELENGTH = 2.0;
+  o.MAXPILELENGTH = 30.0;
+  o.NUMPILELENGTHS = 60;
+  o.SHAFTREDUCTIONFACTOR = 0.7;
+  o.PILEHEADDEPTH = 1.5;
+  o.ICPROUGHNESS = 3e-5;
+  o.ENDBEARINGLOADING = 2;
+  p.DESIGNFACTORS.STANDARD = 3;
+}
+
+// The dialog shows the stored options with the length units of the project; the close box
+// stores them unchanged, rebuilds the tree and redraws the profile.
+TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
+  for (const auto& [units, unit] : {std::pair{model::kUnitsSI, "(m)"}, std::pair{model::kUnitsEnglish, "(ft)"}}) {
+    fill_options(project(), units);
+    click_menu(kAnalysisOptionCommand);
+    ASSERT_TRUE(shown(195));
+    for (const int label : {1307, 1316, 1194, 1721}) EXPECT_EQ(text_of(195, label), unit) << label;
+    EXPECT_EQ(menu_of(195, 1124), 1);
+    EXPECT_EQ(text_of(195, 1086), "2.00");
+    EXPECT_EQ(text_of(195, 1042), "30.00");
+    EXPECT_EQ(integer_of(195, 1174), 60);
+    EXPECT_EQ(text_of(195, 1314), "0.70");
+    EXPECT_EQ(text_of(195, 1254), "1.50");
+    EXPECT_EQ(text_of(195, 1690), "3.000E-05");
+    EXPECT_EQ(radio_of(195, 1691), 2);
+    EXPECT_EQ(radio_of(195, 1317), 3);
+    const model::AnalysisOptions before = project().ANALYSISOPTIONS;
+    const int redraws = profile_redraws_;
+    const int rebuilds = tree_rebuilds_;
+    close_box(195);
+    EXPECT_FALSE(shown(195));
+    const model::AnalysisOptions& after = project().ANALYSISOPTIONS;
+    EXPECT_EQ(after.MINPILELENGTH, before.MINPILELENGTH);
+    EXPECT_EQ(after.MAXPILELENGTH, before.MAXPILELENGTH);
+    EXPECT_EQ(after.NUMPILELENGTHS, before.NUMPILELENGTHS);
+    EXPECT_EQ(after.SHAFTREDUCTIONFACTOR, before.SHAFTREDUCTIONFACTOR);
+    EXPECT_EQ(after.ICPROUGHNESS, before.ICPROUGHNESS);
+    EXPECT_EQ(after.ENDBEARINGLOADING, 2);
+    EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 3);
+    EXPECT_EQ(tree_rebuilds_, rebuilds + 1);
+    EXPECT_GT(profile_redraws_, redraws);
+  }
+}
+
+// Position k of the standard group is standard k: its label, the change stored at once with
+// its presets, and OK and a reopening agreeing.
+TEST_F(OptionDialogs, TheStandardsRadioPositionIsTheStandard) {
+  for (int k = 1; k <= 7; ++k) {
+    const int button = kStandardButtons[static_cast<std::size_t>(k - 1)];
+    project().DESIGNFACTORS.STANDARD = k == 1 ? 2 : 1;
+    click_menu(kAnalysisOptionCommand);
+    EXPECT_EQ(text_of(195, button), model::kDesignStandardTexts[k - 1]) << k;
+    click_radio(195, button);
+    EXPECT_EQ(project().DESIGNFACTORS.STANDARD, k);
+    click(195, 1029);
+    EXPECT_EQ(project().DESIGNFACTORS.STANDARD, k);
+    click_menu(kAnalysisOptionCommand);
+    EXPECT_EQ(radio_of(195, 1317), k);
+    close_box(195);
+  }
+}
+
+// "Bored Pile" hides the reduction factor, the ICP groups, Rcla and the loading buttons;
+// "Driven Pile" shows them again with what they held, and OK stores the hidden values too.
+TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
+  click_menu(kAnalysisOptionCommand);
+  for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kEnabled) << field;
+  pt::inject(195, pt::press_key(1124, kDownKey));
+  dispatch_until(windows::kind::field_changed, 1124);
+  for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kHidden) << field;
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kDrivenPile) << "stored before OK";
+  pt::inject(195, pt::press_key(1124, kUpKey));
+  dispatch_until(windows::kind::field_changed, 1124);
+  for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kEnabled) << field;
+  EXPECT_EQ(text_of(195, 1314), "0.80");
+  replace(195, 1314, "0.6");
+  pt::inject(195, pt::press_key(1124, kDownKey));
+  dispatch_until(windows::kind::field_changed, 1124);
+  click(195, 1029);
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kBoredPile);
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR, 0.6);
+  click_menu(kAnalysisOptionCommand);
+  EXPECT_EQ(menu_of(195, 1124), 2);
+  for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kHidden) << field;
+}
+
+// The per-length tables hold 500 lengths: a count typed or pasted outside 1..500 is refused by
+// OK, and the close box, which the field cannot stop, leaves the count in force.
+TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
+  struct Case {
+    const char* text;
+    bool paste;
+  };
+  for (const Case& c : {Case{"501", false}, Case{"1000", true}, Case{"0", false}}) {
+    for (const bool ok_first : {true, false}) {
+      click_menu(kAnalysisOptionCommand);
+      replace(195, 1174, c.text, c.paste);
+      EXPECT_EQ(text_of(195, 1174), c.text) << "the field holds what was put there";
+      if (ok_first) {
+        try_click(195, 1029);
+        EXPECT_TRUE(shown(195)) << c.text;
+        EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 100) << c.text;
+      }
+      close_box(195);
+      EXPECT_FALSE(shown(195)) << c.text;
+      EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 100) << c.text << (ok_first ? " after OK" : "");
+    }
+  }
+  // 500 is taken, and the spin arrow stops there.
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 500;
+  click_menu(kAnalysisOptionCommand);
+  pt::FieldInput up;
+  up.kind = pt::FieldInput::Kind::spin;
+  up.field = 1174;
+  up.direction = 1;
+  pt::inject(195, up);
+  dispatch_pending();
+  click(195, 1029);
+  EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 500);
+}
+
+// Apply stores and fills the dialog again from the model, which stays open.
+TEST_F(OptionDialogs, AnalysisOptionApplyStoresAndShowsTheStoredValues) {
+  click_menu(kAnalysisOptionCommand);
+  replace(195, 1042, "31.256");
+  click_radio(195, 1503);
+  click(195, 1557);
+  EXPECT_TRUE(shown(195));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 31.256);
+  EXPECT_EQ(text_of(195, 1042), "31.26");
+  EXPECT_EQ(radio_of(195, 1317), 2);
+  EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 2);
+}
+
+// The older Option dialog of the step tree reads the Analysis Option dialog back with its OK.
+TEST_F(OptionDialogs, TheOlderOptionDialogStoresTheAnalysisOptions) {
+  click_menu(kAnalysisOptionCommand);
+  replace(195, 1086, "3.5");
+  dialogs::WDialogLoad(104);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  dispatch_pending();
+  click(104, 1248);
+  EXPECT_FALSE(shown(104));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MINPILELENGTH, 3.5);
+}
+
+// ---- Project Properties ----
+
+// Typed texts are cut to the record's 64 or 1280 characters; reopening shows what was kept.
+TEST_F(OptionDialogs, ProjectPropertiesCutTypedTextsToTheRecord) {
+  const std::string title = std::string(62, 'a') + "\xe9\xb0\xe9" + std::string(35, 'b');
+  std::string description;
+  for (int line = 0; line < 130; ++line) description += "Line " + std::string(1, static_cast<char>('A' + line % 26)) + "...;";
+  ASSERT_GT(description.size(), 1280u);
+  click_menu(kProjectPropertiesCommand);
+  ASSERT_TRUE(shown(101));
+  EXPECT_EQ(app::app_state().input_step, 11);
+  // Characters beyond ASCII come in through the clipboard.
+  replace(101, 1153, title, true);
+  replace(101, 1156, description);
+  replace(101, 1155, "Client \xc4", true);
+  click(101, 1347);
+  EXPECT_FALSE(shown(101));
+  const model::ProjectTitle& t = project().PROJECTTITLE;
+  EXPECT_EQ(t.TITLE.view(), title.substr(0, 64));
+  EXPECT_EQ(t.DESCRIPTION.view(), description.substr(0, 1280));
+  EXPECT_EQ(t.CLIENT.trimmed(), "Client \xc4");
+  click_menu(kProjectPropertiesCommand);
+  EXPECT_EQ(text_of(101, 1153), title.substr(0, 64));
+  EXPECT_EQ(text_of(101, 1156), description.substr(0, 1280));
+}
+
+// Texts the user leaves alone are stored back byte for byte by OK, Apply and the close box,
+// the read-only date among them; an untitled project shows an empty file name.
+TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
+  model::ProjectTitle& t = project().PROJECTTITLE;
+  t.TITLE.assign("  Bridge\tpier \xb5 footing" + std::string(40, 'x'));
+  t.JOBNUMBER.assign("J-17/\xa7" "2");
+  t.ENGINEER.assign("A. \xd8stergaard ");
+  t.CLIENT.assign("Client, \"quoted\"");
+  t.PROJECTDATE.assign("13/12/2026");
+  t.DESCRIPTION.assign("First line\r\nSecond line\r\n\r\n  indented \xe9");
+  const model::ProjectTitle kept = t;
+  for (const int way : {1347, 1348, app::kCloseButton}) {
+    click_menu(kProjectPropertiesCommand);
+    EXPECT_EQ(text_of(101, 1098), "");
+    services::FixedText<256> directory = services::FixedText<256>::blank();
+    services::IOsDirName(directory.ref());
+    EXPECT_EQ(text_of(101, 1118), directory.trimmed());
+    // Typing into the date changes nothing.
+    pt::inject(101, pt::type_into(1073, "99"));
+    dispatch_pending();
+    EXPECT_EQ(text_of(101, 1073), "13/12/2026");
+    if (way == app::kCloseButton) close_box(101);
+    else click(101, way);
+    EXPECT_EQ(shown(101), way == 1348) << way;
+    EXPECT_EQ(t.TITLE.view(), kept.TITLE.view()) << way;
+    EXPECT_EQ(t.JOBNUMBER.view(), kept.JOBNUMBER.view()) << way;
+    EXPECT_EQ(t.ENGINEER.view(), kept.ENGINEER.view()) << way;
+    EXPECT_EQ(t.CLIENT.view(), kept.CLIENT.view()) << way;
+    EXPECT_EQ(t.PROJECTDATE.view(), kept.PROJECTDATE.view()) << way;
+    EXPECT_EQ(t.DESCRIPTION.view(), kept.DESCRIPTION.view()) << way;
+    hide(101);
+  }
+}
+
+// ---- Display Options ----
+
+// Clear All leaves "CPT Profile" as it is; OK stores the flags and redraws the profile; Select
+// All and the close box tick them all again.
+TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
+  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+  ASSERT_TRUE(shown(161));
+  EXPECT_EQ(app::app_state().input_step, 71);
+  for (const int box : {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406, 1665}) EXPECT_EQ(checked(161, box), 1);
+  click(161, 1403);
+  const int redraws = profile_redraws_;
+  click(161, 1390);
+  EXPECT_FALSE(shown(161));
+  EXPECT_GT(profile_redraws_, redraws);
+  const profile::DisplaySettings& d = app::app_state().display;
+  for (int f = 0; f < profile::kDisplayFlagCount; ++f)
+    EXPECT_EQ(d.shown[static_cast<std::size_t>(f)], f == profile::kShowCptProfile ? 1 : 0) << f;
+
+  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+  EXPECT_EQ(checked(161, 1399), 0);
+  EXPECT_EQ(checked(161, 1665), 1);
+  click(161, 1402);
+  close_box(161);
+  EXPECT_FALSE(shown(161));
+  for (int f = 0; f < profile::kDisplayFlagCount; ++f) EXPECT_EQ(d.shown[static_cast<std::size_t>(f)], 1) << f;
+}
+
+// The colour dialog's choice is stored at once; cancelling it keeps the colour.
+TEST_F(OptionDialogs, DisplayOptionsTraceColour) {
+  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+  const std::int32_t start = app::app_state().display.cpt_profile_colour;
+  EXPECT_EQ(start, rgb(128, 0, 255));
+  pt::cancel_colour_dialog();
+  click(161, 1666);
+  EXPECT_EQ(app::app_state().display.cpt_profile_colour, start);
+  pt::answer_colour_dialog(rgb(10, 200, 30));
+  click(161, 1666);
+  EXPECT_EQ(app::app_state().display.cpt_profile_colour, rgb(10, 200, 30));
+  ASSERT_FALSE(pt::colour_dialogs_seen().empty());
+  EXPECT_EQ(pt::colour_dialogs_seen().back().title, "CPT Profile Color");
+  EXPECT_EQ(pt::colour_dialogs_seen().back().colour, rgb(128, 0, 255));
+  close_box(161);
+  EXPECT_EQ(app::app_state().display.cpt_profile_colour, rgb(10, 200, 30));
+}
+
+// The qc axis top in MPa or tsf, typed and stored.
+TEST_F(OptionDialogs, DisplayOptionsMaximumQc) {
+  for (const auto& [units, label] : {std::pair{model::kUnitsSI, "Maximum Qc value (MPa)"},
+                                     std::pair{model::kUnitsEnglish, "Maximum Qc value (tsf)"}}) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    project().SELECTEDCPTDATA.SELQCMAX = 30.0;
+    main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+    EXPECT_EQ(text_of(161, 1017), label);
+    EXPECT_EQ(text_of(161, 1177), "30.00");
+    replace(161, 1177, "45.5");
+    click(161, 1390);
+    EXPECT_DOUBLE_EQ(project().SELECTEDCPTDATA.SELQCMAX, 45.5);
+  }
+}
+
+// ---- Define Pile Head Loads ----
+
+// The load in kN or kip; increments outside 1..20 refused by Apply, 5 stored; the close box
+// stores the typed load and redraws the profile.
+TEST_F(OptionDialogs, PileHeadLoads) {
+  for (const auto& [units, label] :
+       {std::pair{model::kUnitsSI, "Axial Load (kN)"}, std::pair{model::kUnitsEnglish, "Axial Load (kip)"}}) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    project().PILEHEADLOAD.SETTLEMENTLOAD = 1500.0;
+    project().PILEHEADLOAD.LOADINCREMENTS = 10;
+    click_menu(kPileLoadCommand);
+    ASSERT_TRUE(shown(281));
+    EXPECT_EQ(text_of(281, 1567), label);
+    EXPECT_EQ(text_of(281, 1083), "1500.0000");
+    EXPECT_EQ(integer_of(281, 1632), 10);
+    replace(281, 1632, "25");
+    try_click(281, 1576);
+    EXPECT_EQ(project().PILEHEADLOAD.LOADINCREMENTS, 10);
+    replace(281, 1632, "5");
+    click(281, 1576);
+    EXPECT_TRUE(shown(281));
+    EXPECT_EQ(project().PILEHEADLOAD.LOADINCREMENTS, 5);
+    replace(281, 1083, "2250.5");
+    const int redraws = profile_redraws_;
+    close_box(281);
+    EXPECT_FALSE(shown(281));
+    EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 2250.5);
+    EXPECT_GT(profile_redraws_, redraws);
+  }
+}
+
+// ---- Pile lengths for settlement ----
+
+class SettlementLengths : public OptionDialogs {
+ protected:
+  static void open() {
+    click_menu(kPileLoadCommand);
+    click(281, 1677);
+    ASSERT_TRUE(shown(270));
+  }
+  static std::string cell_text(int row) {
+    dialogs::WDialogSelect(270);
+    services::FixedText<64> text = services::FixedText<64>::blank();
+    grid::WGridGetCellString(1678, 1, row, text.ref());
+    return std::string(text.trimmed());
+  }
+  static int ticked(int row) {
+    dialogs::WDialogSelect(270);
+    int state = -1;
+    grid::WGridGetCellCheckBox(1678, 1, row, state);
+    return state;
+  }
+  static std::vector<int> shown_ticks() {
+    std::vector<int> rows;
+    for (int i = 1; i <= project().ANALYSISOPTIONS.NUMPILELENGTHS; ++i)
+      if (ticked(i) == 1) rows.push_back(i);
+    return rows;
+  }
+  static std::vector<int> stored_ticks() {
+    std::vector<int> rows;
+    for (int i = 1; i <= model::kMaxPileLengths; ++i)
+      if (project().SETTLEMENTPILELENGTHS.SELECTED[i] != 0) rows.push_back(i);
+    return rows;
+  }
+  static void toggle(int row) {
+    pt::inject(270, pt::at_cell(pt::click(1678), 1, row));
+    dispatch_pending();
+  }
+  static void type_cell(int column, int row, const std::string& text) {
+    pt::inject(270, pt::at_cell(pt::type_into(1678, std::string(16, '\b') + text + '\r'), column, row));
+    dispatch_pending();
+  }
+  static std::string heading(int column) {
+    const grid::GridRecord* g = grid::grid_of(1678);
+    return g == nullptr ? std::string("no grid") : grid::GridColumnLabelGet(*g, column);
+  }
+  // The message box's text line that says what is wrong.
+  static std::string message_line(const pt::MessageBoxSeen& box) {
+    std::vector<std::string> lines(1);
+    for (const char c : box.text) {
+      if (c == '\n') lines.emplace_back();
+      else if (c != '\r') lines.back() += c;
+    }
+    return lines.size() == 7 ? lines[4] : "not 7 lines: " + box.text;
+  }
+};
+
+const std::string kNoneSelected =
+    "The total number of selected pile lengths for settlement analysis cannot be 0. Please select at least one pile "
+    "length.";
+const std::string kTooMany =
+    "The total number of selected pile lengths for settlement analysis cannot exceed 10. Please check the selected "
+    "pile lengths.";
+
+// A new project: 100 lengths of 0.250 to 25.000, the last ten ticked, the current cell on row
+// 100, the headings of the unit system.
+TEST_F(SettlementLengths, ANewProjectShowsTheLastTenLengthsTicked) {
+  for (const auto& [units, unit, eb] : {std::tuple{model::kUnitsSI, " (m)", "Eb (kPa)"},
+                                        std::tuple{model::kUnitsEnglish, " (ft)", "Eb (lbf/ft^2)"}}) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    open();
+    dialogs::WDialogSelect(270);
+    EXPECT_EQ(grid::WInfoGrid(1678, 3), 100);
+    EXPECT_EQ(cell_text(1), std::string("Pile Length = 0.250") + unit);
+    EXPECT_EQ(cell_text(37), std::string("Pile Length = 9.250") + unit);
+    EXPECT_EQ(cell_text(100), std::string("Pile Length = 25.000") + unit);
+    std::vector<int> last_ten;
+    for (int i = 91; i <= 100; ++i) last_ten.push_back(i);
+    EXPECT_EQ(shown_ticks(), last_ten);
+    EXPECT_EQ(grid::WInfoGrid(1678, 5), 100);
+    EXPECT_EQ(heading(0), "No");
+    EXPECT_EQ(heading(4), eb);
+    click(270, 1731);
+    EXPECT_FALSE(shown(270));
+    EXPECT_EQ(stored_ticks(), last_ten);
+  }
+}
+
+// Eleven ticks: message B from OK and from the close box, the dialog stays up, Ms typed is
+// stored and the selection is not. Unselect All: message A. One tick then OK closes.
+TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
+  open();
+  toggle(90);
+  ASSERT_EQ(shown_ticks().size(), 11u);
+  type_cell(2, 95, "0.004");
+  const std::vector<int> before = stored_ticks();
+  for (const bool by_ok : {true, false}) {
+    pt::answer_message_box(platform::box_answer::ok);
+    if (by_ok) click(270, 1731);
+    else close_box(270);
+    ASSERT_FALSE(pt::message_boxes_seen().empty());
+    const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
+    EXPECT_EQ(message_line(box), kTooMany);
+    EXPECT_EQ(box.title, "Fundara");
+    EXPECT_EQ(box.icon, 3);
+    EXPECT_EQ(box.text.substr(0, 28), "Fundara\nAxial pile analysis\n");
+    EXPECT_TRUE(shown(270)) << (by_ok ? "OK" : "close box");
+    EXPECT_EQ(stored_ticks(), before);
+    EXPECT_DOUBLE_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[95], 0.004);
+  }
+  click(270, 1679);
+  EXPECT_TRUE(shown_ticks().empty());
+  pt::answer_message_box(platform::box_answer::ok);
+  click(270, 1731);
+  EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneSelected);
+  EXPECT_TRUE(shown(270));
+  EXPECT_EQ(stored_ticks(), before);
+
+  toggle(93);
+  ASSERT_EQ(shown_ticks(), std::vector<int>{93});
+  click(270, 1731);
+  EXPECT_FALSE(shown(270));
+  EXPECT_EQ(stored_ticks(), std::vector<int>{93});
+}
+
+// Select All ticks every row; Apply then refuses with message B and shows the stored
+// selection again.
+TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
+  project().SETTLEMENTPILELENGTHS.SELECTED.fill(0);
+  project().SETTLEMENTPILELENGTHS.SELECTED[3] = 1;
+  open();
+  EXPECT_EQ(shown_ticks(), std::vector<int>{3});
+  click(270, 1680);
+  EXPECT_EQ(shown_ticks().size(), 20u);
+  pt::answer_message_box(platform::box_answer::ok);
+  click(270, 1732);
+  EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kTooMany);
+  EXPECT_TRUE(shown(270));
+  EXPECT_EQ(shown_ticks(), std::vector<int>{3});
+  EXPECT_EQ(stored_ticks(), std::vector<int>{3});
+}
+
+// The entries go by index: a count changed from 100 to 50 in the Analysis Option dialog keeps
+// the flags of indices 1 to 50, which now belong to the lengths i x Lmax / 50.
+TEST_F(SettlementLengths, ANewCountKeepsTheFlagsByIndex) {
+  project().SETTLEMENTPILELENGTHS.SELECTED[45] = 1;
+  click_menu(kAnalysisOptionCommand);
+  replace(195, 1174, "50");
+  click(195, 1029);
+  ASSERT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 50);
+  open();
+  dialogs::WDialogSelect(270);
+  EXPECT_EQ(grid::WInfoGrid(1678, 3), 50);
+  EXPECT_EQ(cell_text(1), "Pile Length = 0.500 (m)");
+  EXPECT_EQ(cell_text(45), "Pile Length = 22.500 (m)");
+  EXPECT_EQ(shown_ticks(), std::vector<int>{45});
+  EXPECT_EQ(grid::WInfoGrid(1678, 5), 45);
+}
+
+// A file may hold no lengths: the message says so and the dialog closes.
+TEST_F(SettlementLengths, NoLengthsClosesAfterTheMessage) {
+  open();
+  hide(270);
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 0;
+  open();
+  pt::answer_message_box(platform::box_answer::ok);
+  click(270, 1731);
+  EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneSelected);
+  EXPECT_FALSE(shown(270));
+}
+
+// ---- Pile Top Position Option and Pile Length, which no command opens ----
+
+TEST_F(OptionDialogs, PileTopPositionOption) {
+  for (const auto& [units, label] :
+       {std::pair{model::kUnitsSI, "Depth of the pile top below the existing ground surface (m)"},
+        std::pair{model::kUnitsEnglish, "Depth of the pile top below the existing ground surface (ft)"}}) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.25;
+    dialogs::WDialogLoad(165);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    (void)app::call_routine("LOADPILEHEADDEPTH");
+    EXPECT_EQ(text_of(165, 1385), label);
+    EXPECT_EQ(text_of(165, 1408), "1.25");
+    replace(165, 1408, "2.5");
+    const int redraws = profile_redraws_;
+    click(165, 1189);
+    EXPECT_TRUE(shown(165));
+    EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, 2.5);
+    EXPECT_GT(profile_redraws_, redraws);
+    replace(165, 1408, "3");
+    click(165, 1409);
+    EXPECT_FALSE(shown(165));
+    EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, 3.0);
+  }
+}
+
+// Dialog 133 from the step tree's "Pile Length" item: Apply stores and shows the values again,
+// a length above 200 is refused, and the close box stores like OK.
+TEST_F(OptionDialogs, PileLengthFromTheStepTree) {
+  project().ANALYSISOPTIONS.MAXPILELENGTH = 25.0;
+  project().SOILLAYERTABLE.GROUNDELEVATION = 4.0;
+  dialogs::WDialogLoad(app::kAnalysisTreeDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  dispatch_pending();
+  const std::vector<pt::TreeWalkItem> items = pt::walk_tree(app::kAnalysisTreeDialog, app::kAnalysisTreeField);
+  std::size_t row = 0;
+  while (row < items.size() && items[row].identifier != 1048) ++row;
+  ASSERT_LT(row, items.size());
+  pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, 36));
+  for (std::size_t i = 0; i < row; ++i) pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownKey));
+  dispatch_pending();
+  EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+  dispatch_pending();
+  ASSERT_TRUE(shown(133));
+  EXPECT_EQ(app::app_state().input_step, 22);
+  EXPECT_EQ(text_of(133, 1048), "25.00");
+  EXPECT_EQ(text_of(133, 1049), "4.00");
+  replace(133, 1048, "30");
+  replace(133, 1049, "-1.5");
+  click(133, 1338);
+  EXPECT_TRUE(shown(133));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
+  EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.GROUNDELEVATION, -1.5);
+  EXPECT_EQ(text_of(133, 1048), "30.00");
+  replace(133, 1048, "250");
+  try_click(133, 1247);
+  EXPECT_TRUE(shown(133));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
+  replace(133, 1048, "40");
+  close_box(133);
+  EXPECT_FALSE(shown(133));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 40.0);
+}
+
+}  // namespace
