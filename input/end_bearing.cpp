@@ -17,6 +17,8 @@ constexpr int kIcon = 2043;
 constexpr int kSectionColumn = 1;
 constexpr int kAboveColumn = 2;
 constexpr int kBelowColumn = 3;
+constexpr int kEnabled = 1;
+constexpr int kReadOnly = 2;
 constexpr int kGridLines = 246 + 256 * 246 + 65536 * 246;
 
 int section_count(const model::ProjectModel& project) {
@@ -40,8 +42,12 @@ void LOADENDBEARINGOPTION(const model::ProjectModel& project) {
   dialogs::WDialogTitle(std::nullopt, kIcon);
   const auto& table = project.PILESECTIONTABLE;
   const int n = section_count(project);
-  grid::WGridRows(kEndBearingGrid, n);
+  // A grid keeps one row at least: without sections it is an empty one that takes no input.
+  grid::WGridRows(kEndBearingGrid, std::max(n, 1));
   grid::WGridColourLines(kEndBearingGrid, kGridLines);
+  if (n == 0) grid::WGridDeleteRows(kEndBearingGrid, 1, 1);
+  for (const int column : {kSectionColumn, kAboveColumn, kBelowColumn})
+    grid::WGridStateCell(kEndBearingGrid, column, 1, n == 0 ? kReadOnly : kEnabled);
   for (int r = 1; r <= n; ++r) {
     grid::WGridPutCellString(kEndBearingGrid, kSectionColumn, r, table.SECTIONNAME[r].view());
     grid::WGridPutCellCheckBox(kEndBearingGrid, kSectionColumn, r, ENDBEARINGFLAG()[r]);
