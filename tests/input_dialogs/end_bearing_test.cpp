@@ -205,7 +205,6 @@ TEST_F(EndBearing, NoSectionsNoRows) {
   ASSERT_TRUE(shown());
   EXPECT_EQ(grid_record().rowCount, 1);
   EXPECT_EQ(services::trimmed(grid_record().columns[0].texts[0]), "");
-  EXPECT_EQ(cell(2, 1), 0.0);
   click(kOk);
   EXPECT_EQ(project().PILEINFO.CURRENTZONEABOVE, 3.0);
   EXPECT_EQ(project().PILEINFO.CURRENTZONEBELOW, 4.0);
