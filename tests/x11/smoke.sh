@@ -53,6 +53,9 @@
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
 #     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
+# 12. (Part of the application's steps.) app/fundara on a fresh copy of the project: a click on
+#     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
+#     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -284,6 +287,28 @@ xdotool windowraise "$analyze" 2>/dev/null || true
 sleep 0.3
 screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The Define Pile Section dialog from the input panel by keys, on a copy without results (the
+# run above locked its project): a click on the first entry of the section list (left pane,
+# below the panel's tab), then four Tabs (the panel's page takes the first) to Edit, and Space.
+sections=$work/project/sections.fdr
+if [[ -n $example ]]; then cp "$example" "$sections"; else cp "$work/project/seed_v261_input" "$sections"; fi
+"$app" "$sections" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+geometry "$win"
+xdotool mousemove --sync $((X + 50)) $((Y + 108))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key Tab Tab Tab Tab space
+section=$(find_window "$app_pid" "$work/app.err" '^View/Edit Pile Section - 1 ?$')
+sleep 1
+screenshot "$section" pile-section.png
+echo "pile section: the input panel's Edit opened \"$(xdotool getwindowname "$section")\"; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
