@@ -13,6 +13,7 @@
 #include "app_state.h"
 #include "design_presets.h"
 #include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
@@ -40,6 +41,8 @@ bool value_changed(const windows::ToolkitEvent& event) { return event.value3 == 
 // The open-ended reduction factor, the ICP groups with Rcla and the end-bearing loading
 // buttons only mean something for driven piles.
 void pile_type_fields() {
+  // The pile-section dialog has a pile-type menu of the same number: its fields are not these.
+  if (dialogs::dialog_window_by_id(195) == platform::Handle::none) return;
   select(195);
   const int state = menu_item(1124) == 1 ? 1 : 3;
   for (const int field : {1314, 1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690})

@@ -25,6 +25,7 @@
 #include "input/material_sets.h"
 #include "input/soil_layers.h"
 #include "input/typical_values.h"
+#include "input_entries_sections.h"
 #include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
@@ -143,6 +144,7 @@ void register_input_entries() {
   register_layer_entries();
   register_cpt_import_entries();
   register_options_entries();
+  register_sections_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -65,6 +65,9 @@
 #     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
 #     Analysis" button (Tab, Tab, Space) shows "Define pile lengths for settlement analysis"
 #     (docs/screenshots/settlement-lengths.png); Escape closes each.
+# 14. app/fundara on a fresh copy of the project: a click on
+#     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
+#     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -379,6 +382,29 @@ screenshot "$lengths" settlement-lengths.png
 close_by_escape "$lengths" "Define pile lengths for settlement analysis"
 close_by_escape "$loads" "Define Pile Head Loads"
 echo "input options: Analysis Option and the pile lengths for settlement opened by keys and closed; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 14. the pile section dialog from the input panel, by keys ---------------------------------
+# The Define Pile Section dialog from the input panel by keys, on a copy without results (the
+# run above locked its project): a click on the first entry of the section list (left pane,
+# below the panel's tab), then four Tabs (the panel's page takes the first) to Edit, and Space.
+sections=$work/project/sections.fdr
+if [[ -n $example ]]; then cp "$example" "$sections"; else cp "$work/project/seed_v261_input" "$sections"; fi
+"$app" "$sections" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+geometry "$win"
+xdotool mousemove --sync $((X + 50)) $((Y + 108))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key Tab Tab Tab Tab space
+section=$(find_window "$app_pid" "$work/app.err" '^View/Edit Pile Section - 1 ?$')
+sleep 1
+screenshot "$section" pile-section.png
+echo "pile section: the input panel's Edit opened \"$(xdotool getwindowname "$section")\"; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

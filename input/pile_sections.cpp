@@ -1,0 +1,488 @@
+// The pile section list of the input panel and the Define Pile Section dialog.
+
+#include "input/pile_sections.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/pictures.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "model/limits.h"
+#include "model/records_pile.h"
+#include "model/section_properties.h"
+#include "model/unit_constants.h"
+#include "profile/figures.h"
+#include "services/fixed_text.h"
+
+namespace input {
+namespace {
+
+constexpr int kAdd = 1362;
+constexpr int kDelete = 1364;
+constexpr int kEdit = 1438;
+
+constexpr int kPileTypeMenu = 1124;
+constexpr int kSectionTypeMenu = 1308;
+constexpr int kLengthLabel = 1380;
+constexpr int kLengthField = 1062;
+constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
+constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
+constexpr int kModulusLabel = 1302;
+constexpr int kModulusField = 1086;
+constexpr int kLineThickness = 1558;
+constexpr int kSwatch = 1559;
+constexpr int kNameField = 1515;
+constexpr int kPipeGroup = 1695;
+constexpr int kClosedPipe = 1696;
+constexpr int kOpenPipe = 1697;
+constexpr int kCategoryMenu = 1701;
+constexpr int kGroupMenu = 1700;
+constexpr int kOk = 1561;
+constexpr int kIcon = 2039;
+
+constexpr int kEnabled = 1;
+constexpr int kDisabled = 2;
+constexpr int kShown = 1;
+constexpr int kHidden = 3;
+
+// pi as the user-defined section takes it, 3.1415926: d1 = Ls / pi, d4 = sqrt(4 Ab / pi).
+constexpr double kOneOverPi = 0.31830989161357204;
+constexpr double kFourOverPi = 1.2732395664542882;
+// The longest name a typed name keeps, in bytes; the longest the panel's list shows.
+constexpr std::size_t kNameBytes = model::kSectionNameLength;
+
+constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
+constexpr std::array<std::string_view, 6> kDrivenTypes{"Circular", "Rectangular", "Octagonal",
+                                                       "H Section", "Pipe Section", "User Defined"};
+constexpr std::array<std::string_view, 3> kBoredTypes{"Circular", "Rectangular", "User Defined"};
+
+constexpr std::array<std::string_view, 18> kLcpcCategories{
+    "IA: Plain Bored Piles",
+    "IA: Mud Bored Piles",
+    "IA: Hollow Auger Bored Piles",
+    "IA: Micropiles (grouted under low pressure)",
+    "IA: Cast Screwed Piles",
+    "IA: Piers",
+    "IA: Barrettes",
+    "IB: Cased Bored Piles",
+    "IB: Driven Cast Piles",
+    "IIA: Driven Precast Piles",
+    "IIA: Prestressed Tubular Piles",
+    "IIA: Jacked Concrete Piles",
+    "IIB: Driven Metal Piles",
+    "IIB: Jacked Metal Piles",
+    "IIIA: Driven Grouted Piles",
+    "IIIA: Driven Rammed Piles",
+    "IIIB: High Pressure Grouted Piles",
+    "IIIB: Micropile (grouted under high pressure)"};
+constexpr std::array<std::string_view, 18> kLcpcGroups{
+    "Group I: Plain Bored Piles",
+    "Group I: Mud Bored Piles",
+    "Group I: Hollow Auger Bored Piles",
+    "Group I: Micropiles (grouted under low pressure)",
+    "Group I: Cast Bored Piles",
+    "Group I: Piers",
+    "Group I: Barrettes",
+    "Group II: Cased Screwed Piles",
+    "Group II: Driven Cast Piles",
+    "Group II: Driven Precast Piles",
+    "Group II: Prestressed Tubular Piles",
+    "Group II: Jacket Concrete Piles",
+    "Group II: Driven Metal Piles",
+    "Group II: Jacked Metal Piles",
+    "Group II: Driven Grouted Piles (low pressure)",
+    "Group II: Driven Rammed Piles",
+    "Group II: High Pressure Grouted Piles",
+    "Group II: Micropile (grouted under high pressure)"};
+
+// What the name field showed when the dialog was filled: an unedited name is stored as it was.
+std::string& shown_name() {
+  static std::string text;
+  return text;
+}
+
+bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
+
+bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
+
+int section_count(const model::ProjectModel& project) {
+  return std::clamp<int>(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+}
+
+int pile_type_position(std::int32_t pile_type) { return pile_type == 1 ? 1 : 2; }
+
+int menu_position(int field) {
+  int position = 0;
+  dialogs::WDialogGetMenu(field, position);
+  return position;
+}
+
+void put_list_states(int n) {
+  dialogs::WDialogFieldState(kAdd, n >= model::kMaxSections ? kDisabled : kEnabled);
+  dialogs::WDialogFieldState(kDelete, n <= 1 ? kDisabled : kEnabled);
+}
+
+// The list of section names with `chosen` chosen (0: none), and the button states.
+void fill_list(const model::ProjectModel& project, int chosen) {
+  const int n = section_count(project);
+  std::vector<std::string_view> names;
+  names.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) names.push_back(project.PILESECTIONTABLE.SECTIONNAME[i].view());
+  dialogs::WDialogSelect(kPileSectionPanel);
+  dialogs::WDialogPutMenu(kPileSectionList, names, n, n == 0 ? 0 : std::clamp(chosen, 1, n));
+  put_list_states(n);
+}
+
+double length_in_units(double metres, bool metric) {
+  return metric ? metres : metres / model::UnitConstants::m_per_ft;
+}
+
+// Labels, field states and the pipe group of a layout in dialog 222 (current).
+void put_layout(std::int32_t layout, bool metric) {
+  const DimensionLabels labels = dimension_labels(layout, metric);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const int state = labels[k] ? kShown : kHidden;
+    dialogs::WDialogFieldState(kDimensionLabels[k], state);
+    dialogs::WDialogFieldState(kDimensionFields[k], state);
+    if (labels[k]) dialogs::WDialogPutString(kDimensionLabels[k], *labels[k]);
+  }
+  const int pipe = layout == model::kSectionPipe ? kShown : kHidden;
+  for (const int field : {kPipeGroup, kClosedPipe, kOpenPipe}) dialogs::WDialogFieldState(field, pipe);
+}
+
+void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(option == 1 ? kClosedPipe : kOpenPipe); }
+
+void draw_figure(std::int32_t layout) {
+  if (const profile::FigureRoutine figure = profile::section_figure(1, layout)) figure();
+}
+
+// The values the dimension fields show for a layout: the user-defined one shows the perimeter
+// and the toe area.
+void put_dimensions(std::int32_t layout, const std::array<double, 4>& shown) {
+  if (layout == model::kSectionUserDefined) {
+    dialogs::WDialogPutDouble(kDimensionFields[0], shown[1]);
+    dialogs::WDialogPutDouble(kDimensionFields[1], shown[2]);
+    return;
+  }
+  for (std::size_t k = 0; k < shown.size(); ++k) dialogs::WDialogPutDouble(kDimensionFields[k], shown[k]);
+}
+
+double field_double(int field) {
+  double value = 0.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
+}
+
+std::string title_of(int section) {
+  // The number written as (I2) and moved to the left.
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), section);
+  std::string number = error == std::errc() ? std::string(digits.data(), end) : std::string();
+  if (number.size() < 2) number += ' ';
+  return "View/Edit Pile Section - " + number;
+}
+
+}  // namespace
+
+std::string_view cut_text(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
+  return text.substr(0, cut);
+}
+
+std::int32_t section_type_of_menu(std::int32_t pile_type, int position) {
+  if (pile_type == 1) return position >= 1 && position <= 6 ? position : model::kSectionUserDefined;
+  return position == 1 || position == 2 ? position : model::kSectionUserDefined;
+}
+
+std::int32_t layout_of_type(std::int32_t pile_type, std::int32_t section_type) {
+  switch (section_type) {
+    case model::kSectionCircular:
+    case model::kSectionRectangular: return section_type;
+    case model::kSectionOctagonal:
+    case model::kSectionH:
+    case model::kSectionPipe: return pile_type == 1 ? section_type : model::kSectionUserDefined;
+    default: return model::kSectionUserDefined;
+  }
+}
+
+int menu_position_of_type(std::int32_t pile_type, std::int32_t section_type) {
+  const std::int32_t layout = layout_of_type(pile_type, section_type);
+  if (pile_type != 1 && layout == model::kSectionUserDefined) return 3;
+  return layout;
+}
+
+std::span<const std::string_view> section_type_items(std::int32_t pile_type) {
+  if (pile_type == 1) return kDrivenTypes;
+  return kBoredTypes;
+}
+
+DimensionLabels dimension_labels(std::int32_t layout, bool metric) {
+  switch (layout) {
+    case model::kSectionCircular:
+    case model::kSectionOctagonal:
+      return {metric ? "Diameter, D (m)" : "Diameter, D (ft)", std::nullopt, std::nullopt, std::nullopt};
+    case model::kSectionRectangular:
+      return {metric ? "Width, B (m)" : "Width, B (ft)", metric ? "Height, H (m)" : "Height, H (ft)", std::nullopt,
+              std::nullopt};
+    case model::kSectionH:
+      return {metric ? "Width, B (m)" : "Width, B (ft)", metric ? "Height, H (m)" : "Height, H (ft)",
+              metric ? "Web Thickness, t (m)" : "Web Thickness, t (ft)",
+              metric ? "Flange Thcikness, T (m)" : "Flange Thcikness, T (ft)"};
+    case model::kSectionPipe:
+      return {metric ? "Outside Diameter, D1 (m)" : "Outside Diameter, D1 (ft)",
+              metric ? "Inside Diameter, D2 (m)" : "Inside Diameter, D2 (ft)", std::nullopt, std::nullopt};
+    default:
+      return {metric ? "Pile Perimeter, Ls (m)" : "Pile Perimeter, Ls (ft)",
+              metric ? "Toe Area, Ab (m^2)" : "Toe Area, Ab (ft^2)", std::nullopt, std::nullopt};
+  }
+}
+
+std::array<double, 4> default_dimensions(std::int32_t layout, bool metric) {
+  std::array<double, 4> d{};
+  switch (layout) {
+    case model::kSectionCircular: d = {0.6, 0.0, 0.0, 0.0}; break;
+    case model::kSectionRectangular: d = {0.5, 0.6, 0.0, 0.0}; break;
+    case model::kSectionOctagonal: d = {0.55, 0.0, 0.0, 0.0}; break;
+    case model::kSectionH: d = {0.5, 0.6, 0.05, 0.05}; break;
+    case model::kSectionPipe: d = {0.6, 0.52, 0.0, 0.0}; break;
+    default: {
+      // The toe area is an area: it takes the square of the length factor.
+      const double area = metric ? 0.16 : 0.16 / model::UnitConstants::m2_per_ft2;
+      return {length_in_units(0.6, metric), length_in_units(1.6, metric), area, 0.0};
+    }
+  }
+  for (double& value : d) value = length_in_units(value, metric);
+  return d;
+}
+
+int chosen_pile_section() {
+  if (!loaded(kPileSectionPanel)) return 0;
+  dialogs::WDialogSelect(kPileSectionPanel);
+  return menu_position(kPileSectionList);
+}
+
+void LOADPILESECTIONLIST(const model::ProjectModel& project) {
+  fill_list(project, 1);
+  dialogs::WDialogTooltip(kAdd, "Add new pile section");
+  dialogs::WDialogTooltip(kDelete, "Delete the selected pile section");
+  dialogs::WDialogTooltip(kEdit, "Edit the selected pile section");
+}
+
+void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh) {
+  auto& table = project.PILESECTIONTABLE;
+  const int n = section_count(project) + 1;
+  if (n > model::kMaxSections) return;
+  table.NUMSECTIONS = n;
+  table.SECTIONTYPE[n] = model::kSectionCircular;
+  fill_list(project, n);
+  // The same pile in either unit system: 3.28e7 kPa and 1.2 m.
+  const bool metric = si(project);
+  const double modulus = metric ? kNewSectionModulus : kNewSectionModulus / model::UnitConstants::kpa_per_ksf;
+  const double diameter = length_in_units(kNewSectionDiameter, metric);
+  auto& pile = project.PILEINFO;
+  pile.CURRENTDIMS[1] = diameter;
+  for (int k = 2; k <= 4; ++k) pile.CURRENTDIMS[k] = 0.0;
+  pile.CURRENTMODULUS = modulus;
+  table.SECTIONPROPS[n][1] = modulus;
+  table.SECTIONPROPS[n][2] = diameter;
+  for (int k = 3; k <= model::kSectionValues; ++k) table.SECTIONPROPS[n][k] = 0.0;
+  if (refresh) refresh();
+}
+
+void DELETEPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh) {
+  auto& t = project.PILESECTIONTABLE;
+  const int n = section_count(project);
+  const int k = chosen_pile_section();
+  // A project keeps one section at least: the run and the profile work on sections.
+  if (n <= 1 || k < 1 || k > n) return;
+  for (int j = k; j < n; ++j) {
+    t.SECTIONNAME[j] = t.SECTIONNAME[j + 1];
+    t.SECTIONTYPE[j] = t.SECTIONTYPE[j + 1];
+    t.SECTIONPROPS[j] = t.SECTIONPROPS[j + 1];
+    t.PIPEEND[j] = t.PIPEEND[j + 1];
+    t.SECTIONLINETHICK[j] = t.SECTIONLINETHICK[j + 1];
+    t.SECTIONDRAWCOLOUR[j] = t.SECTIONDRAWCOLOUR[j + 1];
+    t.LCPCCATEGORY[j] = t.LCPCCATEGORY[j + 1];
+    t.LCPCGROUP[j] = t.LCPCGROUP[j + 1];
+    t.ZONEABOVE[j] = t.ZONEABOVE[j + 1];
+    t.ZONEBELOW[j] = t.ZONEBELOW[j + 1];
+  }
+  t.NUMSECTIONS = n - 1;
+  fill_list(project, k == n ? n - 1 : k);
+  if (refresh) refresh();
+}
+
+void UPDATEPILESECTIONLIST(const model::ProjectModel& project) {
+  const int chosen = chosen_pile_section();
+  fill_list(project, chosen);
+}
+
+void LOADPILESECTION(model::ProjectModel& project) {
+  const int s = chosen_pile_section();
+  const int n = section_count(project);
+  if (s < 1 || s > n) return;
+  const auto& table = project.PILESECTIONTABLE;
+  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  const bool metric = si(project);
+
+  dialogs::WDialogLoad(kPileSectionDialog);
+  dialogs::WDialogSelect(kPileSectionDialog);
+  dialogs::WDialogTitle(std::nullopt, kIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  dialogs::WDialogFieldState(kLengthLabel, kHidden);
+  dialogs::WDialogFieldState(kLengthField, kHidden);
+  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, 2, pile_type_position(pile_type));
+
+  // The working copy of the section.
+  auto& pile = project.PILEINFO;
+  pile.CURRENTMODULUS = table.SECTIONPROPS[s][1];
+  for (int k = 1; k <= 4; ++k) pile.CURRENTDIMS[k] = table.SECTIONPROPS[s][k + 1];
+  pile.CURRENTSECTIONTYPE = table.SECTIONTYPE[s];
+  pile.PLUGGED = table.PIPEEND[s];
+  dialogs::WDialogPutDouble(kModulusField, pile.CURRENTMODULUS);
+  dialogs::WDialogPutString(kModulusLabel, metric ? "Young's Modulus, E (kPa)" : "Young's Modulus, E (kip/ft^2)");
+
+  const std::int32_t layout = layout_of_type(pile_type, pile.CURRENTSECTIONTYPE);
+  const auto items = section_type_items(pile_type);
+  dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()),
+                          menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
+  put_layout(layout, metric);
+  std::array<double, 4> shown{pile.CURRENTDIMS[1], pile.CURRENTDIMS[2], pile.CURRENTDIMS[3], pile.CURRENTDIMS[4]};
+  if (layout == model::kSectionUserDefined && layout != pile.CURRENTSECTIONTYPE) {
+    // A driven-pile type under a bored pile: the perimeter and gross area of the stored
+    // section, so that OK stores the equivalent user-defined section, which bears on its
+    // whole toe. Unknown types are left to the stored values.
+    double perimeter = shown[1];
+    double gross = shown[2];
+    double net = 0.0;
+    double second = 0.0;
+    model::PILESECTIONPROPERTIES(pile.CURRENTSECTIONTYPE, shown[0], shown[1], shown[2], shown[3], perimeter, gross,
+                                 net, second);
+    shown[1] = perimeter;
+    shown[2] = gross;
+  }
+  put_dimensions(layout, shown);
+  if (layout == model::kSectionPipe) put_toe_option(pile.PLUGGED);
+  draw_figure(layout);
+
+  dialogs::WDialogPutInteger(kLineThickness, table.SECTIONLINETHICK[s]);
+  dialogs::WDialogColour(kSwatch, std::nullopt, table.SECTIONDRAWCOLOUR[s]);
+  dialogs::WDialogTitle(title_of(s));
+  shown_name() = std::string(table.SECTIONNAME[s].view());
+  dialogs::WDialogPutString(kNameField, shown_name());
+  dialogs::WDialogPutMenu(kCategoryMenu, kLcpcCategories, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
+  dialogs::WDialogPutMenu(kGroupMenu, kLcpcGroups, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
+  dialogs::WDialogSetField(kOk);
+}
+
+void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
+  if (!loaded(kPileSectionDialog)) return;
+  dialogs::WDialogSelect(kPileSectionDialog);
+  std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  pile_type = menu_position(kPileTypeMenu);
+  const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
+  auto& pile = project.PILEINFO;
+  if (type == pile.CURRENTSECTIONTYPE) return;
+  pile.CURRENTSECTIONTYPE = type;
+  const bool metric = si(project);
+  const std::int32_t layout = layout_of_type(pile_type, type);
+  put_layout(layout, metric);
+  const std::array<double, 4> d = default_dimensions(layout, metric);
+  for (int k = 1; k <= 4; ++k) pile.CURRENTDIMS[k] = d[static_cast<std::size_t>(k - 1)];
+  put_dimensions(layout, d);
+  if (layout == model::kSectionPipe) put_toe_option(pile.PLUGGED);
+  draw_figure(layout);
+}
+
+void SAVEPILESECTION(model::ProjectModel& project) {
+  const int s = chosen_pile_section();
+  if (s < 1 || s > section_count(project) || !loaded(kPileSectionDialog)) return;
+  dialogs::WDialogSelect(kPileSectionDialog);
+  auto& table = project.PILESECTIONTABLE;
+  auto& pile = project.PILEINFO;
+  std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  pile_type = menu_position(kPileTypeMenu);
+  pile.CURRENTMODULUS = field_double(kModulusField);
+  const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
+  const std::int32_t layout = layout_of_type(pile_type, type);
+  pile.CURRENTSECTIONTYPE = layout == model::kSectionUserDefined ? model::kSectionUserDefined : type;
+  auto& d = pile.CURRENTDIMS;
+  switch (layout) {
+    case model::kSectionCircular:
+    case model::kSectionOctagonal: d[1] = field_double(kDimensionFields[0]); break;
+    case model::kSectionRectangular:
+      d[1] = field_double(kDimensionFields[0]);
+      d[2] = field_double(kDimensionFields[1]);
+      break;
+    case model::kSectionH:
+      for (int k = 1; k <= 4; ++k) d[k] = field_double(kDimensionFields[static_cast<std::size_t>(k - 1)]);
+      break;
+    case model::kSectionPipe: {
+      d[1] = field_double(kDimensionFields[0]);
+      d[2] = field_double(kDimensionFields[1]);
+      int option = 0;
+      dialogs::WDialogGetRadioButton(kClosedPipe, option);
+      pile.PLUGGED = option == 1 ? model::kPipeClosed : model::kPipeOpen;
+      table.PIPEEND[s] = pile.PLUGGED;
+      break;
+    }
+    default: {
+      pile.PERIMETER = field_double(kDimensionFields[0]);
+      pile.AREA = field_double(kDimensionFields[1]);
+      d[2] = pile.PERIMETER;
+      d[3] = pile.AREA;
+      d[1] = pile.PERIMETER * kOneOverPi;
+      d[4] = std::sqrt(pile.AREA * kFourOverPi);
+      break;
+    }
+  }
+  table.SECTIONTYPE[s] = pile.CURRENTSECTIONTYPE;
+  int thickness = 0;
+  dialogs::WDialogGetInteger(kLineThickness, thickness);
+  table.SECTIONLINETHICK[s] = thickness;
+  table.SECTIONPROPS[s][1] = pile.CURRENTMODULUS;
+  for (int k = 1; k <= 4; ++k) table.SECTIONPROPS[s][k + 1] = d[k];
+  table.SECTIONPROPS[s][6] = 0.0;
+  services::FixedText<256> typed = services::FixedText<256>::blank();
+  dialogs::WDialogGetString(kNameField, typed.ref());
+  // An unedited name is kept byte for byte; a typed one is cut between characters.
+  if (services::trimmed(typed.view()) != services::trimmed(shown_name()))
+    table.SECTIONNAME[s].assign(cut_text(services::trimmed(typed.view()), kNameBytes));
+  table.LCPCCATEGORY[s] = menu_position(kCategoryMenu);
+  table.LCPCGROUP[s] = menu_position(kGroupMenu);
+}
+
+void CLICKPILETYPEMENU() {}
+
+void CLICKPILETYPEMENUTAB(model::ProjectModel& project) {
+  if (!loaded(kPileSectionDialog)) return;
+  dialogs::WDialogSelect(kPileSectionDialog);
+  const int position = menu_position(kPileTypeMenu);
+  std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  if (position == pile_type) return;
+  pile_type = position;
+  auto& pile = project.PILEINFO;
+  pile.CURRENTSECTIONTYPE = model::kSectionCircular;
+  pile.CURRENTDIMS[1] = length_in_units(kNewSectionDiameter, si(project));
+  const auto items = section_type_items(pile_type);
+  dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()), 1);
+  put_layout(model::kSectionCircular, si(project));
+  dialogs::WDialogPutDouble(kDimensionFields[0], pile.CURRENTDIMS[1]);
+  dialogs::WDialogFieldState(kLengthLabel, kHidden);
+  dialogs::WDialogFieldState(kLengthField, kHidden);
+  draw_figure(model::kSectionCircular);
+}
+
+}  // namespace input

@@ -1,0 +1,595 @@
+// The pile sections as the user meets them: the input panel's list with Add, Delete and Edit,
+// the Define Pile Section dialog opened from the Define menu and from Edit, its menus chosen by
+// keys, fields typed, Apply, OK and the close box clicked, the colour dialog answered.
+
+#include "input/pile_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "entries.h"
+#include "event_dispatch.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/records_pile.h"
+#include "model/section_properties.h"
+#include "model/unit_constants.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
+
+namespace {
+
+namespace pt = platform::testing;
+
+constexpr int kPileSectionsCommand = 40052;
+constexpr int kAdd = 1362;
+constexpr int kDelete = 1364;
+constexpr int kEdit = 1438;
+constexpr int kPileTypeMenu = 1124;
+constexpr int kSectionTypeMenu = 1308;
+constexpr int kD1 = 1061;
+constexpr int kD2 = 1063;
+constexpr int kD3 = 1064;
+constexpr int kD4 = 1067;
+constexpr int kModulus = 1086;
+constexpr int kName = 1515;
+constexpr int kSelectColour = 1560;
+constexpr int kOk = 1561;
+constexpr int kApply = 1562;
+constexpr int kClosedPipe = 1696;
+constexpr int kOpenPipe = 1697;
+constexpr int kCategory = 1701;
+constexpr int kGroup = 1700;
+constexpr int kHomeKey = 36;
+constexpr int kDownKey = 40;
+constexpr int kShown = 1;
+constexpr int kHidden = 3;
+
+constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+class PileSections : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    app::reset_entries();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+  void TearDown() override {
+    if (dialogs::dialog_window_by_id(222) != platform::Handle::none) {
+      dialogs::WDialogSelect(222);
+      dialogs::WDialogHide();
+    }
+    MainWindowTest::TearDown();
+  }
+
+  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::PileSectionTable& table() { return project().PILESECTIONTABLE; }
+
+  static void dispatch_pending() {
+    for (int i = 0; i < 5; ++i) platform::pump(false);
+    for (int kind = 0;;) {
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) break;
+      (void)app::dispatch_event(kind, event);
+    }
+  }
+  static void dispatch_until(int wanted_kind, int value) {
+    for (int i = 0; i < 200; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)app::dispatch_event(kind, event);
+      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
+    }
+    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
+  }
+  static void click(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until(windows::kind::push_button, button);
+  }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until(windows::kind::push_button, app::kCloseButton);
+  }
+  // A menu or list entry chosen with the keys: Home, then Down; each move is a change.
+  static void choose(int dialog, int field, int entry) {
+    pt::inject(dialog, pt::press_key(field, kHomeKey));
+    dispatch_pending();
+    for (int i = 1; i < entry; ++i) {
+      pt::inject(dialog, pt::press_key(field, kDownKey));
+      dispatch_until(windows::kind::field_changed, field);
+    }
+    dispatch_pending();
+  }
+  static void choose_section(int section) { choose(223, 1361, section); }
+  // What the field held is rubbed out before the new text is typed.
+  static void type(int field, const std::string& text) {
+    pt::inject(222, pt::type_into(field, std::string(40, '\b') + text));
+    dispatch_pending();
+  }
+  static void open_from_menu() {
+    main_window_test::click_menu(kPileSectionsCommand);
+    dispatch_pending();
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static bool enabled(int dialog, int field) {
+    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+  }
+  static int state_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    return dialogs::DialogFieldQuery(field, 6);
+  }
+  static std::string text_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    services::FixedText<256> text = services::FixedText<256>::blank();
+    dialogs::WDialogGetString(field, text.ref());
+    return std::string(text.trimmed());
+  }
+  static double value_of(int field) {
+    dialogs::WDialogSelect(222);
+    double value = -1.0;
+    dialogs::WDialogGetDouble(field, value);
+    return value;
+  }
+  static int menu_of(int dialog, int field, std::string* text = nullptr) {
+    dialogs::WDialogSelect(dialog);
+    int entry = 0;
+    services::FixedText<128> shown_text = services::FixedText<128>::blank();
+    dialogs::WDialogGetMenu(field, entry, shown_text.ref());
+    if (text != nullptr) *text = std::string(shown_text.trimmed());
+    return entry;
+  }
+  static std::vector<std::string> list_entries() {
+    std::vector<std::string> out;
+    const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(223), 1361);
+    for (int i = 0; i < platform::item_count(list); ++i) out.push_back(std::string(services::trimmed(platform::item_text(list, i))));
+    return out;
+  }
+  // Section s as a given type with dimensions, modulus, colour and LCPC classes.
+  static void put_section(int s, std::int32_t type, std::vector<double> dims, double modulus = 2.0e7) {
+    table().SECTIONTYPE[s] = type;
+    table().SECTIONPROPS[s][1] = modulus;
+    for (int k = 1; k <= 4; ++k) table().SECTIONPROPS[s][k + 1] = k <= static_cast<int>(dims.size()) ? dims[static_cast<std::size_t>(k - 1)] : 0.0;
+    table().SECTIONDRAWCOLOUR[s] = 1000 + s;
+    table().LCPCCATEGORY[s] = s;
+    table().LCPCGROUP[s] = 18 - s;
+    table().ZONEABOVE[s] = 0.5 * s;
+  }
+  static void refill_list() {
+    app::call_entry(app::entries().LOADPILESECTIONLIST);
+  }
+};
+
+// A new project lists one of its ten named slots; Add shows the next slot's name, and the
+// button states follow the count: Delete off at one section, Add off at ten.
+TEST_F(PileSections, AddListsTheNextSlotAndTheButtonsFollowTheCount) {
+  EXPECT_EQ(list_entries(), std::vector<std::string>{"Pile Section 1"});
+  EXPECT_TRUE(enabled(223, kAdd));
+  table().SECTIONDRAWCOLOUR[2] = rgb(1, 2, 3);
+  table().LCPCGROUP[2] = 7;
+  click(223, kAdd);
+  EXPECT_EQ(table().NUMSECTIONS, 2);
+  EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
+  EXPECT_EQ(menu_of(223, 1361), 2) << "the new section is chosen";
+  EXPECT_EQ(table().SECTIONTYPE[2], model::kSectionCircular);
+  EXPECT_EQ(table().SECTIONDRAWCOLOUR[2], rgb(1, 2, 3)) << "the slot's colour stays";
+  EXPECT_EQ(table().LCPCGROUP[2], 7) << "the slot's LCPC group stays";
+  EXPECT_TRUE(enabled(223, kDelete));
+  for (int n = 3; n <= 10; ++n) click(223, kAdd);
+  EXPECT_EQ(table().NUMSECTIONS, 10);
+  EXPECT_EQ(list_entries().back(), "Pile Section 10");
+  EXPECT_FALSE(enabled(223, kAdd));
+  EXPECT_TRUE(enabled(223, kDelete));
+}
+
+// Add gives the same pile in both unit systems: 3.28e7 kPa and 1.2 m, converted for English
+// units by the modulus and length factors.
+TEST_F(PileSections, AddStartsTheSamePileInEitherUnitSystem) {
+  struct Case {
+    std::int32_t units;
+    double modulus;
+    double diameter;
+  };
+  const std::vector<Case> cases{
+      {1, 3.28e7, 1.2},
+      {2, 3.28e7 / model::UnitConstants::kpa_per_ksf, 1.2 / model::UnitConstants::m_per_ft},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    click(223, kAdd);
+    const auto& props = table().SECTIONPROPS[2];
+    EXPECT_NEAR(props[1], c.modulus, 1e-12 * c.modulus) << c.units;
+    EXPECT_NEAR(props[2], c.diameter, 1e-12 * c.diameter) << c.units;
+    for (int k = 3; k <= 6; ++k) EXPECT_EQ(props[k], 0.0) << c.units;
+    EXPECT_NEAR(project().PILEINFO.CURRENTMODULUS, c.modulus, 1e-12 * c.modulus);
+    EXPECT_NEAR(project().PILEINFO.CURRENTDIMS[1], c.diameter, 1e-12 * c.diameter);
+  }
+}
+
+// Delete moves the sections after the chosen one up with all their data; deleting the last
+// chooses the new last one; one section is never deleted.
+TEST_F(PileSections, DeleteMovesTheFollowingSectionsUp) {
+  table().NUMSECTIONS = 3;
+  put_section(1, model::kSectionCircular, {0.6});
+  put_section(2, model::kSectionRectangular, {0.5, 0.7});
+  put_section(3, model::kSectionH, {0.4, 0.5, 0.02, 0.03}, 2.1e8);
+  refill_list();
+  choose_section(2);
+  click(223, kDelete);
+  EXPECT_EQ(table().NUMSECTIONS, 2);
+  EXPECT_EQ(menu_of(223, 1361), 2);
+  EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 3"}));
+  EXPECT_EQ(table().SECTIONTYPE[2], model::kSectionH);
+  EXPECT_EQ(table().SECTIONPROPS[2][1], 2.1e8);
+  EXPECT_EQ(table().SECTIONPROPS[2][5], 0.03);
+  EXPECT_EQ(table().SECTIONDRAWCOLOUR[2], 1003);
+  EXPECT_EQ(table().LCPCCATEGORY[2], 3);
+  EXPECT_EQ(table().LCPCGROUP[2], 15);
+  EXPECT_EQ(table().ZONEABOVE[2], 1.5);
+
+  click(223, kDelete);
+  EXPECT_EQ(table().NUMSECTIONS, 1);
+  EXPECT_EQ(menu_of(223, 1361), 1) << "the new last section";
+  EXPECT_FALSE(enabled(223, kDelete));
+  EXPECT_TRUE(enabled(223, kAdd));
+  app::call_routine("DELETEPILESECTION");
+  EXPECT_EQ(table().NUMSECTIONS, 1) << "the last section stays";
+}
+
+// A project without sections (a file may hold one): the list is empty and Edit and Delete do
+// nothing.
+TEST_F(PileSections, NoSectionsEditAndDeleteDoNothing) {
+  table().NUMSECTIONS = 0;
+  refill_list();
+  EXPECT_TRUE(list_entries().empty());
+  click(223, kEdit);
+  EXPECT_FALSE(shown(222));
+  EXPECT_FALSE(enabled(223, kDelete));
+  app::call_routine("DELETEPILESECTION");
+  EXPECT_EQ(table().NUMSECTIONS, 0);
+  open_from_menu();
+  EXPECT_FALSE(shown(222));
+}
+
+// Each stored type under each pile type opens in its layout: the menu's list and entry, the
+// labels in the project's units, the fields shown and what they show.
+TEST_F(PileSections, EachTypeOpensInItsLayout) {
+  struct Case {
+    std::int32_t pile_type;
+    std::int32_t units;
+    std::int32_t type;
+    int entry;
+    std::string entry_text;
+    std::vector<std::string> labels;  // shown ones, in order
+    std::vector<double> values;       // of the shown fields
+  };
+  const std::vector<double> dims{0.8, 0.9, 0.04, 0.05};
+  const std::vector<Case> cases{
+      {1, 1, 1, 1, "Circular", {"Diameter, D (m)"}, {0.8}},
+      {1, 2, 2, 2, "Rectangular", {"Width, B (ft)", "Height, H (ft)"}, {0.8, 0.9}},
+      {1, 1, 3, 3, "Octagonal", {"Diameter, D (m)"}, {0.8}},
+      {1, 1, 4, 4, "H Section",
+       {"Width, B (m)", "Height, H (m)", "Web Thickness, t (m)", "Flange Thcikness, T (m)"}, dims},
+      {1, 2, 5, 5, "Pipe Section", {"Outside Diameter, D1 (ft)", "Inside Diameter, D2 (ft)"}, {0.8, 0.9}},
+      {1, 1, 6, 6, "User Defined", {"Pile Perimeter, Ls (m)", "Toe Area, Ab (m^2)"}, {0.9, 0.04}},
+      {2, 2, 6, 3, "User Defined", {"Pile Perimeter, Ls (ft)", "Toe Area, Ab (ft^2)"}, {0.9, 0.04}},
+      {2, 1, 2, 2, "Rectangular", {"Width, B (m)", "Height, H (m)"}, {0.8, 0.9}},
+      // An unknown type opens as user-defined with what it holds.
+      {1, 1, 9, 6, "User Defined", {"Pile Perimeter, Ls (m)", "Toe Area, Ab (m^2)"}, {0.9, 0.04}},
+      {2, 1, 0, 3, "User Defined", {"Pile Perimeter, Ls (m)", "Toe Area, Ab (m^2)"}, {0.9, 0.04}},
+  };
+  constexpr int kLabels[] = {1355, 1363, 1383, 1386};
+  constexpr int kFields[] = {kD1, kD2, kD3, kD4};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.pile_type) + "/" + std::to_string(c.type);
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = c.pile_type;
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    put_section(1, c.type, dims);
+    open_from_menu();
+    ASSERT_TRUE(shown(222)) << what;
+    std::string text;
+    EXPECT_EQ(menu_of(222, kSectionTypeMenu, &text), c.entry) << what;
+    EXPECT_EQ(text, c.entry_text) << what;
+    EXPECT_EQ(menu_of(222, kPileTypeMenu), c.pile_type) << what;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const bool visible = k < c.labels.size();
+      EXPECT_EQ(state_of(222, kLabels[k]), visible ? kShown : kHidden) << what << " field " << k + 1;
+      EXPECT_EQ(state_of(222, kFields[k]), visible ? kShown : kHidden) << what << " field " << k + 1;
+      if (!visible) continue;
+      EXPECT_EQ(text_of(222, kLabels[k]), c.labels[k]) << what;
+      EXPECT_DOUBLE_EQ(value_of(kFields[k]), c.values[k]) << what;
+    }
+    EXPECT_EQ(state_of(222, 1695), c.type == 5 && c.pile_type == 1 ? kShown : kHidden) << what;
+    EXPECT_EQ(text_of(222, 1302), c.units == 1 ? "Young's Modulus, E (kPa)" : "Young's Modulus, E (kip/ft^2)");
+    EXPECT_EQ(state_of(222, 1062), kHidden);
+    close_box(222);
+  }
+}
+
+// The title names the section as (I2) moved left; the LCPC menus list their eighteen texts at
+// the section's positions; the swatch and line thickness are the section's.
+TEST_F(PileSections, TitleClassesAndDisplaySettingsOfTheChosenSection) {
+  table().NUMSECTIONS = 10;
+  for (int s = 1; s <= 10; ++s) put_section(s, model::kSectionCircular, {0.6});
+  table().SECTIONLINETHICK[7] = 5;
+  refill_list();
+  for (const int s : {7, 10}) {
+    choose_section(s);
+    click(223, kEdit);
+    ASSERT_TRUE(shown(222));
+    // The title's trailing blank of a one-digit section is not shown.
+    const std::string title = platform::dialog_title(dialogs::dialog_window_by_id(222));
+    EXPECT_EQ(title, s == 7 ? "View/Edit Pile Section - 7" : "View/Edit Pile Section - 10");
+    std::string text;
+    EXPECT_EQ(menu_of(222, kCategory, &text), s);
+    EXPECT_EQ(text, s == 7 ? "IA: Barrettes" : "IIA: Driven Precast Piles");
+    EXPECT_EQ(menu_of(222, kGroup, &text), 18 - s);
+    EXPECT_EQ(text, s == 7 ? "Group II: Prestressed Tubular Piles" : "Group II: Cased Screwed Piles");
+    EXPECT_EQ(text_of(222, kName), "Pile Section " + std::to_string(s));
+    if (s == 7) {
+      dialogs::WDialogSelect(222);
+      int thickness = 0;
+      dialogs::WDialogGetInteger(1558, thickness);
+      EXPECT_EQ(thickness, 5);
+    }
+    click(222, kOk);
+    EXPECT_FALSE(shown(222));
+  }
+}
+
+// Choosing another section type puts that type's defaults (in feet and square feet in English
+// units) before anything is typed; choosing the type already shown changes nothing.
+TEST_F(PileSections, ATypeChangePutsItsDefaults) {
+  struct Case {
+    std::int32_t units;
+    int entry;
+    std::vector<double> shown;  // the shown dimension fields
+    std::int32_t type;
+  };
+  const double ft = model::UnitConstants::m_per_ft;
+  const std::vector<Case> cases{
+      {1, 2, {0.5, 0.6}, 2},
+      {1, 3, {0.55}, 3},
+      {1, 4, {0.5, 0.6, 0.05, 0.05}, 4},
+      {1, 5, {0.6, 0.52}, 5},
+      {1, 6, {1.6, 0.16}, 6},
+      {2, 4, {0.5 / ft, 0.6 / ft, 0.05 / ft, 0.05 / ft}, 4},
+      {2, 6, {1.6 / ft, 0.16 / model::UnitConstants::m2_per_ft2}, 6},
+  };
+  constexpr int kFields[] = {kD1, kD2, kD3, kD4};
+  for (const Case& c : cases) {
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    put_section(1, model::kSectionCircular, {0.9}, 3.0e7);
+    open_from_menu();
+    choose(222, kSectionTypeMenu, c.entry);
+    EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, c.type);
+    for (std::size_t k = 0; k < c.shown.size(); ++k)
+      EXPECT_NEAR(value_of(kFields[k]), c.shown[k], 1e-12 * c.shown[k]) << c.units << " type " << c.type << " field " << k + 1;
+    EXPECT_EQ(value_of(kModulus), 3.0e7) << "the modulus stays";
+    click(222, kOk);
+    EXPECT_EQ(table().SECTIONTYPE[1], c.type);
+  }
+  // The circular type again: its field keeps what was typed.
+  put_section(1, model::kSectionCircular, {0.9});
+  project().ANALYSISOPTIONS.UNITFLAG = 1;
+  open_from_menu();
+  type(kD1, "0.75");
+  choose(222, kSectionTypeMenu, 1);
+  EXPECT_DOUBLE_EQ(value_of(kD1), 0.75);
+  click(222, kOk);
+  EXPECT_DOUBLE_EQ(table().SECTIONPROPS[1][2], 0.75);
+}
+
+// OK reads the section back by its layout: a user-defined section from its perimeter and toe
+// area, a pipe with its toe option; the name cut to 35 bytes between characters; modulus, line
+// thickness and LCPC classes as chosen.
+TEST_F(PileSections, OkStoresTheSectionByItsLayout) {
+  put_section(1, model::kSectionCircular, {0.6});
+  open_from_menu();
+  choose(222, kSectionTypeMenu, 6);
+  type(kD1, "1.6");
+  type(kD2, "0.16");
+  type(kModulus, "25000000");
+  choose(222, kCategory, 4);
+  choose(222, kGroup, 12);
+  click(222, kOk);
+  const auto& p = table().SECTIONPROPS[1];
+  EXPECT_EQ(table().SECTIONTYPE[1], 6);
+  EXPECT_DOUBLE_EQ(p[1], 2.5e7);
+  EXPECT_DOUBLE_EQ(p[2], 1.6 * 0.31830989161357204);
+  EXPECT_DOUBLE_EQ(p[3], 1.6);
+  EXPECT_DOUBLE_EQ(p[4], 0.16);
+  EXPECT_DOUBLE_EQ(p[5], std::sqrt(0.16 * 1.2732395664542882));
+  EXPECT_EQ(p[6], 0.0);
+  EXPECT_EQ(table().LCPCCATEGORY[1], 4);
+  EXPECT_EQ(table().LCPCGROUP[1], 12);
+
+  // A pipe, open-ended, renamed with a name whose 35th byte is inside a two-byte character.
+  table().PIPEEND[1] = 1;
+  open_from_menu();
+  choose(222, kSectionTypeMenu, 5);
+  EXPECT_EQ(state_of(222, 1695), kShown);
+  pt::inject(222, pt::click(kOpenPipe));
+  dispatch_pending();
+  const std::string long_name = std::string(34, 'a') + "\xC3\xA9" + "tail";
+  type(kName, long_name);
+  click(222, kOk);
+  EXPECT_EQ(table().SECTIONTYPE[1], 5);
+  EXPECT_EQ(table().PIPEEND[1], 2);
+  EXPECT_EQ(project().PILEINFO.PLUGGED, 2);
+  EXPECT_EQ(std::string(table().SECTIONNAME[1].trimmed()), std::string(34, 'a'));
+  open_from_menu();
+  EXPECT_EQ(menu_of(222, kSectionTypeMenu), 5);
+  dialogs::WDialogSelect(222);
+  int option = 0;
+  dialogs::WDialogGetRadioButton(kClosedPipe, option);
+  EXPECT_EQ(option, 2) << "reopens open-ended";
+  close_box(222);
+}
+
+// A name the user does not edit is stored back byte for byte, bytes the field cannot show
+// included.
+TEST_F(PileSections, AnUneditedNameRoundTrips) {
+  const std::string stored = std::string(33, 'n') + "\xE2\x82";  // a character cut by a file
+  table().SECTIONNAME[1].assign(stored);
+  open_from_menu();
+  type(kD1, "0.7");
+  click(222, kOk);
+  EXPECT_EQ(std::string(table().SECTIONNAME[1].view()), stored);
+  EXPECT_DOUBLE_EQ(table().SECTIONPROPS[1][2], 0.7);
+}
+
+// A bored pile offers three types; its third is stored as type 6 and reopens as "User Defined".
+// The pile type chosen in the dialog is the project's after Apply, which reopens the dialog
+// with the three-entry list.
+TEST_F(PileSections, ABoredPileStoresItsThirdTypeAsUserDefined) {
+  put_section(1, model::kSectionCircular, {0.6});
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  open_from_menu();
+  choose(222, kPileTypeMenu, 2);
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 1) << "taken over only by the next change or save";
+  for (const int group : {1071, 1072, 1712}) EXPECT_EQ(state_of(222, group), kShown) << group;
+  click(222, kApply);
+  EXPECT_TRUE(shown(222));
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 2);
+  dialogs::WDialogSelect(222);
+  const platform::Handle menu = dialogs::dialog_field(dialogs::dialog_window_by_id(222), kSectionTypeMenu);
+  EXPECT_EQ(platform::item_count(menu), 3);
+  choose(222, kSectionTypeMenu, 3);
+  type(kD1, "2.0");
+  type(kD2, "0.3");
+  click(222, kOk);
+  EXPECT_EQ(table().SECTIONTYPE[1], 6);
+  open_from_menu();
+  std::string text;
+  EXPECT_EQ(menu_of(222, kSectionTypeMenu, &text), 3);
+  EXPECT_EQ(text, "User Defined");
+  EXPECT_DOUBLE_EQ(value_of(kD1), 2.0);
+  EXPECT_DOUBLE_EQ(value_of(kD2), 0.3);
+  close_box(222);
+}
+
+// A driven-pile section opened under a bored pile shows the perimeter and gross area of the
+// stored section, so that OK keeps what the pile bears on as an equivalent user-defined one.
+TEST_F(PileSections, ADrivenSectionUnderABoredPileKeepsItsPerimeterAndArea) {
+  struct Case {
+    std::int32_t type;
+    std::vector<double> dims;
+  };
+  const std::vector<Case> cases{
+      {model::kSectionH, {0.3, 0.35, 0.012, 0.02}},
+      {model::kSectionPipe, {0.61, 0.55}},
+      {model::kSectionOctagonal, {0.45}},
+  };
+  for (const Case& c : cases) {
+    put_section(1, c.type, c.dims);
+    double perimeter = 0.0, gross = 0.0, net = 0.0, second = 0.0;
+    const auto& p = table().SECTIONPROPS[1];
+    model::PILESECTIONPROPERTIES(c.type, p[2], p[3], p[4], p[5], perimeter, gross, net, second);
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+    open_from_menu();
+    EXPECT_EQ(menu_of(222, kSectionTypeMenu), 3) << c.type;
+    EXPECT_NEAR(value_of(kD1), perimeter, 1e-12) << c.type;
+    EXPECT_NEAR(value_of(kD2), gross, 1e-12) << c.type;
+    click(222, kOk);
+    EXPECT_EQ(table().SECTIONTYPE[1], 6) << c.type;
+    double after_perimeter = 0.0, after_gross = 0.0;
+    model::PILESECTIONPROPERTIES(6, p[2], p[3], p[4], p[5], after_perimeter, after_gross, net, second);
+    EXPECT_NEAR(after_perimeter, perimeter, 1e-12) << c.type;
+    EXPECT_NEAR(after_gross, gross, 1e-12) << c.type;
+  }
+}
+
+// "Select Color" starts from the colour chosen last and stores a confirmed colour at once, so
+// the close box keeps it; a cancelled choice keeps the section's.
+TEST_F(PileSections, SelectColorStoresAtOnce) {
+  table().NUMSECTIONS = 2;
+  put_section(1, model::kSectionCircular, {0.6});
+  put_section(2, model::kSectionCircular, {0.6});
+  refill_list();
+  choose_section(2);
+  click(223, kEdit);
+  pt::answer_colour_dialog(rgb(10, 20, 30));
+  click(222, kSelectColour);
+  ASSERT_FALSE(pt::colour_dialogs_seen().empty());
+  EXPECT_EQ(pt::colour_dialogs_seen().back().title, "Select Section colour");
+  EXPECT_EQ(table().SECTIONDRAWCOLOUR[2], rgb(10, 20, 30));
+  close_box(222);
+  EXPECT_EQ(table().SECTIONDRAWCOLOUR[2], rgb(10, 20, 30));
+  EXPECT_FALSE(shown(222));
+
+  choose_section(1);
+  click(223, kEdit);
+  pt::cancel_colour_dialog();
+  click(222, kSelectColour);
+  EXPECT_EQ(pt::colour_dialogs_seen().back().colour, rgb(10, 20, 30)) << "starts from the last chosen";
+  EXPECT_EQ(table().SECTIONDRAWCOLOUR[1], 1001);
+  click(222, kOk);
+}
+
+// Apply stores and fills again; the close box stores like OK.
+TEST_F(PileSections, ApplyAndTheCloseBoxStore) {
+  put_section(1, model::kSectionRectangular, {0.5, 0.6});
+  open_from_menu();
+  type(kD2, "0.8");
+  click(222, kApply);
+  EXPECT_TRUE(shown(222));
+  EXPECT_DOUBLE_EQ(table().SECTIONPROPS[1][3], 0.8);
+  EXPECT_DOUBLE_EQ(value_of(kD2), 0.8);
+  type(kD1, "0.45");
+  type(kName, "Shaft A");
+  close_box(222);
+  EXPECT_FALSE(shown(222));
+  EXPECT_DOUBLE_EQ(table().SECTIONPROPS[1][2], 0.45);
+  EXPECT_EQ(table().SECTIONNAME[1].trimmed(), "Shaft A");
+  EXPECT_EQ(list_entries(), std::vector<std::string>{"Shaft A"}) << "the list follows";
+}
+
+// The handlers no command reaches: the empty one, and the pile-type change that restarts the
+// section as a circle of 1.2.
+TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
+  put_section(1, model::kSectionH, {0.3, 0.35, 0.012, 0.02});
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  open_from_menu();
+  app::call_routine("CLICKPILETYPEMENU");
+  EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH);
+  app::call_routine("CLICKPILETYPEMENUTAB");
+  EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH) << "the same pile type: nothing";
+  dialogs::WDialogSelect(222);
+  dialogs::WDialogPutOption(kPileTypeMenu, 2);
+  app::call_routine("CLICKPILETYPEMENUTAB");
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 2);
+  EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionCircular);
+  EXPECT_EQ(menu_of(222, kSectionTypeMenu), 1);
+  EXPECT_EQ(text_of(222, 1355), "Diameter, D (m)");
+  EXPECT_DOUBLE_EQ(value_of(kD1), 1.2);
+  for (const int field : {kD2, kD3, kD4}) EXPECT_EQ(state_of(222, field), kHidden);
+  close_box(222);
+}
+
+}  // namespace
