@@ -4,6 +4,7 @@
 
 #include "input_entries_approach.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,12 +29,15 @@ void project_routine(std::string_view name, void (*routine)(model::ProjectModel&
 }
 
 // The edited layer, taken from the arguments when there are any; 0 when it is no layer of
-// the table, and nothing is done then.
+// the table, and nothing is done then. ADVANCEDINPUTLAYER only ever takes a layer of the table.
 int edited_layer(std::span<const std::int32_t> arguments) {
-  if (!arguments.empty()) advanced_input_layer() = arguments[0];
-  const int layer = advanced_input_layer();
   const int count = app_state().project.SOILLAYERTABLE.NUMLAYERS;
-  return layer >= 1 && layer <= count ? layer : 0;
+  const auto in_table = [count](int layer) { return layer >= 1 && layer <= count; };
+  if (!arguments.empty()) {
+    if (!in_table(arguments[0])) return 0;
+    advanced_input_layer() = arguments[0];
+  }
+  return in_table(advanced_input_layer()) ? advanced_input_layer() : 0;
 }
 
 // Project is the model, or the model read only.
@@ -42,6 +46,27 @@ void layer_routine(std::string_view name, void (*routine)(Project&, int)) {
   entries().routines[std::string(name)] = [routine](std::span<const std::int32_t> arguments) {
     if (const int layer = edited_layer(arguments); layer != 0) routine(app_state().project, layer);
     return 0;
+  };
+}
+
+constexpr int kSoilLayersDialog = 186;
+constexpr int kSoilLayerGrid = 1425;
+
+// The grid buttons' routine (arguments: dialog, field, the event's values 2 to 4, column,
+// row): the Advanced Input button of the Soil Layers grid opens the dialog for its row's layer.
+// Other grids go to the routine registered before, which the results window fills.
+void register_grid_button() {
+  auto& routines = entries().routines;
+  Entries::Routine before;
+  if (const auto it = routines.find("PUSHBUTTONGRIDFUNDARA"); it != routines.end()) before = it->second;
+  routines["PUSHBUTTONGRIDFUNDARA"] = [before](std::span<const std::int32_t> arguments) -> std::int32_t {
+    constexpr std::size_t kRow = 6;
+    if (arguments.size() > kRow && arguments[0] == kSoilLayersDialog && arguments[1] == kSoilLayerGrid) {
+      if (const int layer = edited_layer(arguments.subspan(kRow, 1)); layer != 0)
+        input::LOADTZQZCURVEMODEL(app_state().project, layer);
+      return 0;
+    }
+    return before ? before(arguments) : 0;
   };
 }
 
@@ -61,6 +86,7 @@ void register_approach_entries() {
   project_routine("CHANGEDESIGNAPPROACH", input::CHANGEDESIGNAPPROACH);
 
   layer_routine("LOADTZQZCURVEMODEL", input::LOADTZQZCURVEMODEL);
+  register_grid_button();
   layer_routine("SAVETZQZCURVEMODEL", input::SAVETZQZCURVEMODEL);
 
   layer_routine("LOADUSERDEFINEDTZMODEL", input::LOADUSERDEFINEDTZMODEL);

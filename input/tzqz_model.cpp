@@ -80,15 +80,26 @@ void put_menu(int field, std::span<const std::string_view> items, int selected) 
   dialogs::WDialogPutMenu(field, views, static_cast<int>(views.size()), selected);
 }
 
-void put_tz_parameter(const model::ProjectModel& project, int layer, int tz) {
+// The formats and one label differ between opening the dialog and a change of its menu.
+enum class Moment { opening, menu_change };
+
+// The layer's value of a per-layer list; nothing for a layer outside the table, whose field
+// keeps what it shows.
+void put_layer_value(int field, const model::Array<double, model::kMaxLayers>& values, int layer,
+                     std::string_view format) {
+  if (valid_layer(layer)) dialogs::WDialogPutDouble(field, values[layer], format);
+}
+
+void put_tz_parameter(const model::ProjectModel& project, int layer, int tz, Moment moment) {
   const auto& table = project.TZQZMODELTABLE;
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+  dialogs::WDialogFieldState(kTzCurves, tz == kTzUserDefined ? kEnabled : kHidden);
   switch (tz) {
     case 1:
       set_states({kTzLabel, kTzValue}, kEnabled);
       dialogs::WDialogPutString(kTzLabel, "API Residual Ratio");
       dialogs::WDialogRangeDouble(kTzValue, 0.1, 0.9);
-      dialogs::WDialogPutDouble(kTzValue, table.TZRESIDUALRATIO[layer], "(F15.3)");
+      put_layer_value(kTzValue, table.TZRESIDUALRATIO, layer, "(F15.3)");
       break;
     case 5:
     case 8:
@@ -100,30 +111,41 @@ void put_tz_parameter(const model::ProjectModel& project, int layer, int tz) {
         dialogs::WDialogPutString(kTzLabel, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
       }
       dialogs::WDialogRangeDouble(kTzValue, 0.1, std::nullopt);
-      dialogs::WDialogPutDouble(kTzValue, table.TZMODULUS[layer], "(ES15.3)");
+      put_layer_value(kTzValue, table.TZMODULUS, layer, moment == Moment::opening ? "(ES15.3)" : "(F15.3)");
       break;
     default: set_states({kTzLabel, kTzValue}, kHidden); break;
   }
 }
 
-void put_qz_parameter(const model::ProjectModel& project, int layer, int qz) {
+void put_qz_parameter(const model::ProjectModel& project, int layer, int qz, Moment moment) {
   const auto& table = project.TZQZMODELTABLE;
+  dialogs::WDialogFieldState(kQzCurves, qz == kQzUserDefined ? kEnabled : kHidden);
   switch (qz) {
     case 3:
       set_states({kQzLabel, kQzValue}, kEnabled);
       set_states({kPoissonLabel, kPoissonValue}, kHidden);
       dialogs::WDialogPutString(kQzLabel, "Strain Factor, Eps50");
-      dialogs::WDialogPutDouble(kQzValue, table.QZEPS50[layer], "(F10.4)");
+      put_layer_value(kQzValue, table.QZEPS50, layer, "(F10.4)");
       break;
-    case 7:
+    case 7: {
       set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kEnabled);
-      dialogs::WDialogPutString(kQzLabel, project.ANALYSISOPTIONS.UNITFLAG == 1 ? "Young's Modulus, E (kPa)"
-                                                                                : "Young's Modulus, E (lbf/ft^2)");
-      dialogs::WDialogPutDouble(kQzValue, table.QZMODULUS[layer], "(ES15.3)");
-      dialogs::WDialogPutDouble(kPoissonValue, table.QZPOISSON[layer], "(F15.3)");
+      const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+      const bool opening = moment == Moment::opening;
+      dialogs::WDialogPutString(kQzLabel, !si       ? "Young's Modulus, E (lbf/ft^2)"
+                                          : opening ? "Young's Modulus, E (kPa)"
+                                                    : "Young's Modulus, E (kN/m^2)");
+      put_layer_value(kQzValue, table.QZMODULUS, layer, opening ? "(ES15.3)" : "(F15.3)");
+      put_layer_value(kPoissonValue, table.QZPOISSON, layer, "(F15.3)");
       break;
+    }
     default: set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kHidden); break;
   }
+}
+
+int menu_item(int field) {
+  int item = 0;
+  dialogs::WDialogGetMenu(field, item);
+  return item;
 }
 
 std::string layer_digits(int layer) {
@@ -156,10 +178,8 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   put_menu(kTzMenu, kTzModelItems, tz);
   put_menu(kQzMenu, kQzModelItems, qz);
-  dialogs::WDialogFieldState(kTzCurves, tz == kTzUserDefined ? kEnabled : kHidden);
-  dialogs::WDialogFieldState(kQzCurves, qz == kQzUserDefined ? kEnabled : kHidden);
-  put_tz_parameter(project, layer, tz);
-  put_qz_parameter(project, layer, qz);
+  put_tz_parameter(project, layer, tz, Moment::opening);
+  put_qz_parameter(project, layer, qz, Moment::opening);
   const auto& table = project.TZQZMODELTABLE;
   dialogs::WDialogPutDouble(kShaftLimit, table.FSMAX[layer], "(F15.3)");
   dialogs::WDialogPutDouble(kBaseLimit, table.FBMAX[layer], "(F15.3)");
@@ -176,10 +196,8 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   if (!valid_layer(layer)) return;
   dialogs::WDialogSelect(kAdvancedInputDialog);
   auto& table = project.TZQZMODELTABLE;
-  int tz = 0;
-  int qz = 0;
-  dialogs::WDialogGetMenu(kTzMenu, tz);
-  dialogs::WDialogGetMenu(kQzMenu, qz);
+  const int tz = menu_item(kTzMenu);
+  const int qz = menu_item(kQzMenu);
   table.TZMODEL[layer] = tz;
   table.QZMODEL[layer] = qz;
   if (tz == 1) dialogs::WDialogGetDouble(kTzValue, table.TZRESIDUALRATIO[layer]);
@@ -191,6 +209,16 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   }
   dialogs::WDialogGetDouble(kShaftLimit, table.FSMAX[layer]);
   dialogs::WDialogGetDouble(kBaseLimit, table.FBMAX[layer]);
+}
+
+void tz_model_menu_changed(const model::ProjectModel& project, int layer) {
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_tz_parameter(project, layer, menu_item(kTzMenu), Moment::menu_change);
+}
+
+void qz_model_menu_changed(const model::ProjectModel& project, int layer) {
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_qz_parameter(project, layer, menu_item(kQzMenu), Moment::menu_change);
 }
 
 }  // namespace input

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "approach_dialogs_fixture.h"
+#include "input_dialogs_fixture.h"
 #include "dialogs/buttons.h"
 #include "model/records_project.h"
 
@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 
-namespace approach_test {
+namespace input_dialogs_test {
 namespace {
 
 constexpr int kDesignApproachCommand = 40018;
@@ -79,7 +79,7 @@ void distinct_values(DesignFactors& f) {
   for (std::size_t i = 0; i < members.size(); ++i) f.*(members[i]) = 1.01 + 0.11 * static_cast<double>(i);
 }
 
-class DesignApproach : public ApproachDialogs {
+class DesignApproach : public InputDialogs {
  protected:
   static void open() {
     main_window_test::click_menu(kDesignApproachCommand);
@@ -123,7 +123,10 @@ TEST_F(DesignApproach, UkSecondCombinationRoundTrips) {
   click(164, 1529);
   EXPECT_DOUBLE_EQ(f.TOTALFACTOR2, 2.0);
   EXPECT_DOUBLE_EQ(f.TENSIONFACTOR2, 2.5);
-  open();
+  // Reopened from the main toolbar's button.
+  main_window_test::click_toolbar(40139);
+  pump();
+  EXPECT_TRUE(shown(164));
   EXPECT_EQ(field_text(164, 1420), "2.00");
   EXPECT_EQ(field_text(164, 1421), "2.50");
 }
@@ -374,4 +377,4 @@ TEST_F(DesignApproach, FactorSymbolsShowGreekLetters) {
 }
 
 }  // namespace
-}  // namespace approach_test
+}  // namespace input_dialogs_test

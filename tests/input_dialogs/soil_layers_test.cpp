@@ -19,6 +19,7 @@
 #include "event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
+#include "input_dialogs_fixture.h"
 #include "input/material_state.h"
 #include "main_program.h"
 #include "main_window_driver.h"
@@ -53,19 +54,8 @@ struct Layer {
   double bottom;
 };
 
-class LayerDialogs : public main_window_test::MainWindowTest {
+class LayerDialogs : public input_dialogs_test::InputDialogs {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    // The real routines in place of the driver's recorders.
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::SoilLayerTable& layers() { return project().SOILLAYERTABLE; }
 
   // Layers of material 1 with the given levels.
@@ -86,47 +76,9 @@ class LayerDialogs : public main_window_test::MainWindowTest {
     return out;
   }
 
-  static void pump() {
-    for (int i = 0; i < 3; ++i) platform::pump(false);
-  }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
-  static bool enabled(int dialog, int field) {
-    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void click(int dialog, int button) {
-    pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
-  }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
-  // The cell's editor opens on the value shown: it is rubbed out before the new one is typed.
-  static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
-    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
-  }
   static void open_layers() {
     click_menu(kSoilLayersCommand);
     pump();
-  }
-  static double field_double(int dialog, int field) {
-    double value = -1.0;
-    dialogs::WDialogSelect(dialog);
-    dialogs::WDialogGetDouble(field, value);
-    return value;
   }
 };
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "approach_dialogs_fixture.h"
+#include "input_dialogs_fixture.h"
 #include "dialogs/lists.h"
 #include "field_change_rows.h"
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
 #include "settlement/curve_models.h"
 
-namespace approach_test {
+namespace input_dialogs_test {
 namespace {
 
 constexpr int kDialog = 242;
@@ -24,7 +24,7 @@ constexpr int kApply = 1687;
 constexpr int kOk = 1676;
 constexpr int kDownKey = 40;
 
-class AdvancedInput : public ApproachDialogs {
+class AdvancedInput : public InputDialogs {
  protected:
   // Layer 1 of material 1 in the set of the pile type, of the given model number.
   static void one_layer(int pile_type, int model_number) {
@@ -202,14 +202,39 @@ TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
   EXPECT_EQ(table.TZMODEL[1], 0);
 }
 
-// A layer beyond the table opens nothing.
+// A layer beyond the table opens nothing, and the edited layer stays a layer of the table.
 TEST_F(AdvancedInput, LayersOutsideTheTableOpenNothing) {
   one_layer(1, 101);
+  app::advanced_input_layer() = 1;
   for (const int layer : {0, 2, 51, -1}) {
     open(layer);
     EXPECT_FALSE(shown(kDialog)) << layer;
+    EXPECT_EQ(app::advanced_input_layer(), 1) << layer;
   }
 }
 
+// The Advanced Input button of a row of the Soil Layers grid opens the dialog for that layer.
+TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
+  one_layer(1, 101);
+  project().SOILLAYERTABLE.NUMLAYERS = 3;
+  for (int i = 1; i <= 3; ++i) {
+    project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+    project().SOILLAYERTABLE.LAYERTOP[i] = -5.0 * (i - 1);
+    project().SOILLAYERTABLE.LAYERBOTTOM[i] = -5.0 * i;
+  }
+  main_window_test::click_menu(40016);
+  pump();
+  ASSERT_TRUE(shown(186));
+  pt::inject(186, pt::at_cell(pt::click(1425), 5, 2));
+  dispatch_until(windows::kind::grid_button, 1425);
+  pump();
+  EXPECT_TRUE(shown(kDialog));
+  EXPECT_EQ(app::advanced_input_layer(), 2);
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(kDialog)),
+            "T-Z and Q-Z Curve Model Advanced Input - Soil Layer 2");
+  click(kDialog, kOk);
+  hide(186);
+}
+
 }  // namespace
-}  // namespace approach_test
+}  // namespace input_dialogs_test

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "approach_dialogs_fixture.h"
+#include "input_dialogs_fixture.h"
 #include "graphics/charts.h"
 #include "grid/api.h"
 #include "input/user_curves.h"
 
-namespace approach_test {
+namespace input_dialogs_test {
 namespace {
 
 // The numbers of one of the two dialogs.
@@ -39,10 +39,10 @@ const std::vector<Member> kMembers{
 
 using Point = std::pair<double, double>;
 
-class UserCurves : public ApproachDialogs {
+class UserCurves : public InputDialogs {
  protected:
   void SetUp() override {
-    ApproachDialogs::SetUp();
+    InputDialogs::SetUp();
     project().SOILLAYERTABLE.NUMLAYERS = 3;
     for (int i = 1; i <= 3; ++i) project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
   }
@@ -231,4 +231,4 @@ TEST_F(UserCurves, PreviewRange) {
 }
 
 }  // namespace
-}  // namespace approach_test
+}  // namespace input_dialogs_test

@@ -47,4 +47,10 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer);
 // two limits.
 void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer);
 
+// A menu of dialog 242 changed: the chosen model's parameter field with the edited layer's
+// value (a layer outside the table leaves the value shown), the user-curve button; nothing is
+// stored.
+void tz_model_menu_changed(const model::ProjectModel& project, int layer);
+void qz_model_menu_changed(const model::ProjectModel& project, int layer);
+
 }  // namespace input

@@ -1,7 +1,7 @@
 #pragma once
-// The design factor dialogs, the Advanced Input dialog of a soil layer and its user-defined
-// curves as the user meets them: a new project in the program's window, the real routines in
-// the entry table, and the user's typing and clicks carried through the program's dispatch.
+// The input dialogs as the user meets them: a new project in the program's window, the real
+// routines in the entry table, and the user's typing and clicks carried through the program's
+// dispatch.
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,11 @@
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
-namespace approach_test {
+namespace input_dialogs_test {
 
 namespace pt = platform::testing;
 
-class ApproachDialogs : public main_window_test::MainWindowTest {
+class InputDialogs : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -42,8 +42,9 @@ class ApproachDialogs : public main_window_test::MainWindowTest {
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     windows::EventEnable(windows::kind::field_changed, 1);
   }
+  // The dialogs stay loaded from one test to the next when a program runs them all.
   void TearDown() override {
-    for (const int dialog : {164, 167, 168, 169, 170, 176, 192, 242, 266, 268}) hide(dialog);
+    for (const int dialog : {164, 167, 168, 169, 170, 176, 186, 192, 242, 266, 268}) hide(dialog);
     MainWindowTest::TearDown();
   }
 
@@ -114,9 +115,9 @@ class ApproachDialogs : public main_window_test::MainWindowTest {
     dialogs::WDialogClearField(field);
     pt::inject_now(dialog, pt::type_into(field, text));
   }
+  // The cell's editor opens on the value shown: it is rubbed out before the new one is typed.
   static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
     pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
-    pump();
   }
   static double field_double(int dialog, int field) {
     double value = -1.0;
@@ -135,4 +136,4 @@ class ApproachDialogs : public main_window_test::MainWindowTest {
   }
 };
 
-}  // namespace approach_test
+}  // namespace input_dialogs_test
