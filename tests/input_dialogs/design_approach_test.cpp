@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,20 @@ TEST_F(DesignApproach, EachStandardShowsAndStoresItsFields) {
         EXPECT_DOUBLE_EQ(f.*(s.fields[i].second), 2.25 + static_cast<double>(i)) << s.fields[i].first;
       }
     }
+  }
+}
+
+// A standard outside 1 to 7 (a file may hold one) opens no dialog, and nothing is read back.
+TEST_F(DesignApproach, UnknownStandardsOpenNothing) {
+  for (const int standard : {0, 8, -1}) {
+    DesignFactors& f = project().DESIGNFACTORS;
+    f.STANDARD = standard;
+    distinct_values(f);
+    const DesignFactors before = f;
+    open();
+    for (const StandardDialog& s : standards()) EXPECT_FALSE(shown(s.dialog)) << standard;
+    (void)app::call_routine("SAVEDESIGNAPPROACHINPUT");
+    EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0) << standard;
   }
 }
 

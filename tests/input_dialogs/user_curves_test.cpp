@@ -24,15 +24,16 @@ struct Member {
   int add;
   int del;
   int plot;
+  int apply;
   int ok;
   const char* delete_message;
   const char* delete_title;
 };
 const std::vector<Member> kMembers{
-    {"T-Z", 266, 1652, 1744, 1653, 1654, 1655, 1657,
+    {"T-Z", 266, 1652, 1744, 1653, 1654, 1655, 1656, 1657,
      "The original start point of the user-defined t-z curves cannot be deleted",
      "Delete User-defned t-z curve points"},
-    {"Q-Z", 268, 1388, 1639, 1669, 1670, 1671, 1673,
+    {"Q-Z", 268, 1388, 1639, 1669, 1670, 1671, 1672, 1673,
      "The original start point of the user-defined Q-Z curves cannot be deleted",
      "Delete User-defned Q-Z curve points"},
 };
@@ -95,7 +96,8 @@ class UserCurves : public InputDialogs {
   }
 };
 
-// Typing a z/D into the last row and Plot: the points are sorted by z/D, renumbered and stored.
+// Typing a z/D into the last row and Plot: the points are sorted by z/D, renumbered and stored;
+// Apply stores too and keeps the dialog up.
 TEST_F(UserCurves, PlotSortsByDisplacement) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
@@ -113,6 +115,13 @@ TEST_F(UserCurves, PlotSortsByDisplacement) {
       EXPECT_DOUBLE_EQ(cell(m, 1, static_cast<int>(k) + 1), static_cast<double>(k + 1)) << k;
       EXPECT_DOUBLE_EQ(cell(m, 2, static_cast<int>(k) + 1), want[k].first) << k;
     }
+    // Apply stores what was typed and shows the stored points again.
+    type_cell(m.dialog, m.grid, 3, 3, "0.65");
+    click(m.dialog, m.apply);
+    EXPECT_TRUE(shown(m.dialog));
+    EXPECT_DOUBLE_EQ(stored(m, 2)[2].second, 0.65);
+    EXPECT_DOUBLE_EQ(cell(m, 3, 3), 0.65);
+    EXPECT_EQ(rows(m), 5);
     click(m.dialog, m.ok);
     EXPECT_FALSE(shown(m.dialog));
     hide(242);
