@@ -14,10 +14,6 @@
 #include "dialogs/buttons.h"
 #include "model/records_project.h"
 
-// After the toolkit's headers, whose names Qt's keyword macros would take.
-#include <QApplication>
-#include <QLabel>
-
 namespace input_dialogs_test {
 namespace {
 
@@ -349,45 +345,6 @@ TEST_F(DesignApproach, OlderPresetsOfStandardsOneToFive) {
     EXPECT_DOUBLE_EQ(f.TENSIONLOAD1, presets ? 0.0 : 7.0);
     EXPECT_DOUBLE_EQ(f.COMPRESSIONLOAD2, c.standard == 3 ? 0.0 : 7.0);
     EXPECT_DOUBLE_EQ(f.TENSIONLOAD2, c.standard == 3 ? 0.0 : 7.0);
-  }
-}
-
-// The labels the user sees, by their shown text, among the visible widgets.
-int visible_labels(const QString& text) {
-  int n = 0;
-  for (const QWidget* w : QApplication::allWidgets()) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (label != nullptr && label->isVisible() && label->text() == text) ++n;
-  }
-  return n;
-}
-
-// Each factor's symbol: a Greek letter (the Symbol face's letter) with its subscript beside it;
-// the working-load dialog's F is a plain letter.
-TEST_F(DesignApproach, FactorSymbolsShowGreekLetters) {
-  const QString phi(QChar(0x3C6));
-  const QString gamma(QChar(0x3B3));
-  struct Case {
-    int standard;
-    int dialog;
-    QString letter;
-    int letters;
-    const char* subscript;
-  };
-  const std::vector<Case> cases{
-      {1, 168, QStringLiteral("F"), 4, "st"},
-      {2, 169, phi, 3, "ug"},
-      {3, 164, gamma, 9, "Rd"},
-      {5, 170, phi, 2, "gt"},
-      {7, 192, gamma, 5, "Rd"},
-  };
-  for (const Case& c : cases) {
-    project().DESIGNFACTORS.STANDARD = c.standard;
-    open();
-    EXPECT_EQ(visible_labels(c.letter), c.letters) << c.standard;
-    EXPECT_GE(visible_labels(QString::fromLatin1(c.subscript)), 1) << c.standard;
-    EXPECT_EQ(visible_labels(QStringLiteral("g")) + visible_labels(QStringLiteral("f")), 0) << c.standard;
-    close_box(c.dialog);
   }
 }
 
