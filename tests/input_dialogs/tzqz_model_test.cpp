@@ -202,6 +202,25 @@ TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
   EXPECT_EQ(table.TZMODEL[1], 0);
 }
 
+// The API residual ratio keeps to 0.1 to 0.9: OK refuses a value outside and stores one within.
+TEST_F(AdvancedInput, ResidualRatioKeepsItsRange) {
+  one_layer(1, 101);
+  auto& table = project().TZQZMODELTABLE;
+  table.TZMODEL[1] = 1;
+  table.TZRESIDUALRATIO[1] = 0.9;
+  open(1);
+  for (const char* typed : {"0.95", "0.05"}) {
+    type(kDialog, 1660, typed);
+    click_and_settle(kDialog, kOk);
+    EXPECT_TRUE(shown(kDialog)) << typed;
+    EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.9) << typed;
+  }
+  type(kDialog, 1660, "0.5");
+  click(kDialog, kOk);
+  EXPECT_FALSE(shown(kDialog));
+  EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.5);
+}
+
 // A layer beyond the table opens nothing, and the edited layer stays a layer of the table.
 TEST_F(AdvancedInput, LayersOutsideTheTableOpenNothing) {
   one_layer(1, 101);
