@@ -22,6 +22,7 @@
 #include "grid/api.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
+#include "input/tzqz_model.h"
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
@@ -115,77 +116,6 @@ void soil_layer_grid(const windows::ToolkitEvent& event) {
 
 // The material dialog's menus; the material is shown again through the loop's routine.
 void show_material_again(int material) { call("DISPLAYLAYERPYINPUT", {material}); }
-
-// An entry of a per-layer list of the T-Z/Q-Z table for the edited layer; nullptr outside it.
-const double* edited_layer_value(const model::Array<double, model::kMaxLayers>& values) {
-  const int layer = advanced_input_layer();
-  if (layer < 1 || layer > static_cast<int>(values.size())) return nullptr;
-  return &values[layer];
-}
-
-void put_value(int field, const double* value, std::string_view format) {
-  if (value != nullptr) dialogs::WDialogPutDouble(field, *value, format);
-}
-
-void set_states(std::initializer_list<int> fields, int state) {
-  for (const int field : fields) dialogs::WDialogFieldState(field, state);
-}
-
-constexpr int kEnabled = 1;
-constexpr int kHidden = 3;
-
-// The parameter of the T-Z model chosen in the Advanced Input dialog, with the edited layer's
-// value. Nothing is stored: the dialog's OK does that.
-void tz_model_fields() {
-  select(242);
-  const int t = menu_item(1596);
-  dialogs::WDialogFieldState(1744, t == 9 ? kEnabled : kHidden);
-  const auto& table = app_state().project.TZQZMODELTABLE;
-  const bool si = unit_system() == 1;
-  switch (t) {
-    case 1:
-      set_states({1659, 1660}, kEnabled);
-      dialogs::WDialogPutString(1659, "API Residual Ratio");
-      dialogs::WDialogRangeDouble(1660, 0.1, 0.9);
-      put_value(1660, edited_layer_value(table.TZRESIDUALRATIO), "(F15.3)");
-      break;
-    case 5:
-    case 8:
-      set_states({1659, 1660}, kEnabled);
-      if (t == 5) {
-        dialogs::WDialogPutString(1659, si ? "Initial modulus of shaft resistance, Ef (kPa/m)"
-                                           : "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)");
-      } else {
-        dialogs::WDialogPutString(1659, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
-      }
-      dialogs::WDialogRangeDouble(1660, 0.1, std::nullopt);
-      put_value(1660, edited_layer_value(table.TZMODULUS), "(F15.3)");
-      break;
-    default: set_states({1659, 1660}, kHidden); break;
-  }
-}
-
-void qz_model_fields() {
-  select(242);
-  const int q = menu_item(1597);
-  dialogs::WDialogFieldState(1639, q == 8 ? kEnabled : kHidden);
-  const auto& table = app_state().project.TZQZMODELTABLE;
-  switch (q) {
-    case 3:
-      set_states({1662, 1661}, kEnabled);
-      set_states({1664, 1663}, kHidden);
-      dialogs::WDialogPutString(1662, "Strain Factor, Eps50");
-      put_value(1661, edited_layer_value(table.QZEPS50), "(F10.4)");
-      break;
-    case 7:
-      set_states({1662, 1661, 1664, 1663}, kEnabled);
-      dialogs::WDialogPutString(1662, unit_system() == 1 ? "Young's Modulus, E (kN/m^2)" : "Young's Modulus, E (lbf/ft^2)");
-      put_value(1661, edited_layer_value(table.QZMODULUS), "(F15.3)");
-      put_value(1663, edited_layer_value(table.QZPOISSON), "(F15.3)");
-      break;
-    default: set_states({1662, 1661, 1664, 1663}, kHidden); break;
-  }
-}
 
 std::int32_t* section_entry(model::Array<std::int32_t, model::kMaxSections>& values, int section) {
   if (section < 1 || section > static_cast<int>(values.size())) return nullptr;
@@ -344,8 +274,8 @@ const std::unordered_map<int, Row>& rows() {
     r[1418] = always([] { input::show_material_colour(app_state().project); });
     r[1702] = always([] { input::material_soil_type_change(app_state().project, show_material_again); });
     r[1373] = always([] { input::material_model_change(app_state().project, show_material_again); });
-    r[1596] = always(tz_model_fields);
-    r[1597] = always(qz_model_fields);
+    r[1596] = always([] { input::tz_model_menu_changed(app_state().project, advanced_input_layer()); });
+    r[1597] = always([] { input::qz_model_menu_changed(app_state().project, advanced_input_layer()); });
     r[1531] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
     r[1532] = routine("UPDATEPELLSCHECKBOXROCKTYPE");
     r[1534] = typical_value_grid("UPDATECHECKBOXTYPICALVALUEPELLS");

@@ -22,6 +22,7 @@
 #include "field_change_rows.h"
 #include "file_commands.h"
 #include "input/material_dialog.h"
+#include "input_entries_approach.h"
 #include "input/material_sets.h"
 #include "input/soil_layers.h"
 #include "input/typical_values.h"
@@ -145,6 +146,7 @@ void register_input_entries() {
   register_cpt_import_entries();
   register_options_entries();
   register_sections_entries();
+  register_approach_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -180,6 +180,12 @@ QString static_display(const WindowData& d, bool has_buddy) {
     if (d.text[i] == '\r' && i + 1 < d.text.size() && d.text[i + 1] == '\n') continue;
     t += d.text[i];
   }
+  if (d.symbol_face) {
+    TextFont symbol;
+    symbol.family = 0;
+    symbol.face = "Symbol";
+    return text_qstring(symbol, t);
+  }
   if ((d.style & style::static_no_prefix) != 0) return escaped_ampersands(t);
   return has_buddy ? from_latin1(t) : display_mnemonic_stripped(t);
 }
@@ -1171,6 +1177,9 @@ void set_control_font(Handle control, std::string_view face, int pixel_height, i
   f.setItalic(italic);
   w->setFont(f);
   b->wd.own_font = true;
+  b->wd.symbol_face = from_latin1(face).trimmed().compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0;
+  if (auto* s = dynamic_cast<StaticControl*>(w); s != nullptr && is_text_static(b->wd.style) && !b->wd.picture)
+    s->setText(static_display(b->wd, s->buddy() != nullptr));
 }
 
 bool has_own_font(Handle control) {

@@ -62,6 +62,8 @@ struct WindowData {
   std::unique_ptr<Surface> surface;
   bool picture = false;
   bool own_font = false;
+  // A text static in the Symbol face: its letters show as the Greek letters that face has there.
+  bool symbol_face = false;
   // Kind-specific state.
   int last_tab = -1;
   int selection_start = 0, selection_end = -1;

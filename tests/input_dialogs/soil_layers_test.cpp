@@ -16,11 +16,11 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "dialog_driving.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
+#include "input_dialogs_fixture.h"
 #include "input/material_state.h"
 #include "main_program.h"
 #include "main_window_driver.h"
@@ -39,9 +39,6 @@
 namespace {
 
 namespace pt = platform::testing;
-using dialog_driving::click;
-using dialog_driving::dispatch_until;
-using dialog_driving::shown;
 using main_window_test::click_menu;
 
 constexpr int kSoilLayersCommand = 40016;
@@ -59,19 +56,8 @@ struct Layer {
   double bottom;
 };
 
-class LayerDialogs : public main_window_test::MainWindowTest {
+class LayerDialogs : public input_dialogs_test::InputDialogs {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    // The real routines in place of the driver's recorders.
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::SoilLayerTable& layers() { return project().SOILLAYERTABLE; }
 
   // Layers of material 1 with the given levels.
@@ -92,29 +78,9 @@ class LayerDialogs : public main_window_test::MainWindowTest {
     return out;
   }
 
-  static void pump() {
-    for (int i = 0; i < 3; ++i) platform::pump(false);
-  }
-  static bool enabled(int dialog, int field) {
-    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
-  // The cell's editor opens on the value shown: it is rubbed out before the new one is typed.
-  static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
-    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
-  }
   static void open_layers() {
     click_menu(kSoilLayersCommand);
     pump();
-  }
-  static double field_double(int dialog, int field) {
-    double value = -1.0;
-    dialogs::WDialogSelect(dialog);
-    dialogs::WDialogGetDouble(field, value);
-    return value;
   }
 };
 

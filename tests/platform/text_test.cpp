@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -166,6 +167,33 @@ TEST_F(PlatformText, EveryByteComesBackFromADialogField) {
   auto* edit = qobject_cast<QLineEdit*>(platform::qt_bridge::widget_of(field));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->text(), QString(QChar(0x20AC)));
+  platform::destroy_dialog(dialog);
+}
+
+// A text static in the Symbol face shows that face's Greek letters at the Latin letters, as
+// drawn text does; in another face, or back in one, the letters stay Latin.
+TEST_F(PlatformText, SymbolFaceStaticsShowGreekLetters) {
+  platform::DialogOptions d;
+  d.width = 200;
+  d.height = 60;
+  const platform::Handle dialog = platform::create_dialog(d);
+  platform::ControlOptions c;
+  c.control_class = platform::ControlClass::static_text;
+  c.id = 7;
+  c.style = platform::style::visible | platform::style::static_left;
+  c.rect = {10, 10, 40, 20};
+  c.text = "g";
+  const platform::Handle label = platform::create_control(dialog, c);
+  auto* shown = qobject_cast<QLabel*>(platform::qt_bridge::widget_of(label));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), QStringLiteral("g"));
+  platform::set_control_font(label, "Symbol", 14, 400, false);
+  EXPECT_EQ(shown->text(), QString(QChar(0x3B3)));
+  platform::set_text(label, "fF");
+  EXPECT_EQ(shown->text(), QString(QChar(0x3C6)) + QChar(0x3A6));
+  EXPECT_EQ(platform::text(label), "fF");
+  platform::set_control_font(label, "Liberation Sans", 14, 400, false);
+  EXPECT_EQ(shown->text(), QStringLiteral("fF"));
   platform::destroy_dialog(dialog);
 }
 

@@ -1,0 +1,188 @@
+// The design factor dialogs of the seven design standards.
+
+#include "input/design_approach.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+
+namespace input {
+namespace {
+
+using Member = double model::DesignFactors::*;
+using model::DesignFactors;
+
+constexpr int kIcon = 2042;
+constexpr int kSingaporeStandard = 6;
+constexpr int kMalaysiaStandard = 7;
+constexpr int kSingaporeDialog = 176;
+constexpr int kMalaysiaDialog = 192;
+constexpr int kSingaporeSls = 1382;
+constexpr int kMalaysiaSls = 1489;
+
+// A field of a factor dialog and the value it holds; loads are in the project's force unit.
+struct Field {
+  int field;
+  Member member;
+  bool factor;
+};
+
+constexpr Field kShaft{1414, &DesignFactors::SHAFTFACTOR1, true};
+constexpr Field kBase{1415, &DesignFactors::BASEFACTOR1, true};
+constexpr Field kTotal{1416, &DesignFactors::TOTALFACTOR1, true};
+constexpr Field kTension{1417, &DesignFactors::TENSIONFACTOR1, true};
+constexpr Field kModel{1422, &DesignFactors::MODELFACTOR, true};
+constexpr Field kCompression{1423, &DesignFactors::COMPRESSIONLOAD1, false};
+constexpr Field kTensionLoad{1424, &DesignFactors::TENSIONLOAD1, false};
+
+constexpr Field kWorkingLoad[] = {kShaft, kBase, kTotal, kTension, kCompression, kTensionLoad};
+constexpr Field kAashto[] = {kShaft, kBase, kTension, kCompression, kTensionLoad};
+constexpr Field kUk[] = {kShaft,
+                         kBase,
+                         kTotal,
+                         kTension,
+                         kCompression,
+                         kTensionLoad,
+                         {1418, &DesignFactors::SHAFTFACTOR2, true},
+                         {1419, &DesignFactors::BASEFACTOR2, true},
+                         {1420, &DesignFactors::TOTALFACTOR2, true},
+                         {1421, &DesignFactors::TENSIONFACTOR2, true},
+                         {1425, &DesignFactors::COMPRESSIONLOAD2, false},
+                         {1426, &DesignFactors::TENSIONLOAD2, false},
+                         kModel};
+constexpr Field kEurocode[] = {kShaft, kBase, kTotal, kTension, kCompression, kTensionLoad, kModel};
+// AS 2159 calls the shaft factor the reduction factor for compression; its second field holds
+// the tension factor.
+constexpr Field kAustralian[] = {kShaft, {1415, &DesignFactors::TENSIONFACTOR1, true}, kCompression, kTensionLoad};
+
+struct Standard {
+  int dialog;
+  std::span<const Field> fields;
+};
+
+std::optional<Standard> standard_of(std::int32_t standard) {
+  switch (standard) {
+    case 1: return Standard{168, kWorkingLoad};
+    case 2: return Standard{169, kAashto};
+    case 3: return Standard{164, kUk};
+    case 4: return Standard{167, kEurocode};
+    case 5: return Standard{170, kAustralian};
+    case kSingaporeStandard: return Standard{kSingaporeDialog, kEurocode};
+    case kMalaysiaStandard: return Standard{kMalaysiaDialog, kEurocode};
+    default: return std::nullopt;
+  }
+}
+
+void put_fields(const DesignFactors& factors, std::span<const Field> fields) {
+  for (const Field& f : fields) dialogs::WDialogPutDouble(f.field, factors.*(f.member));
+}
+
+// The load labels of the current dialog, and its unit statics.
+void put_load_labels(std::int32_t standard, int dialog, bool si) {
+  const bool working = standard == 1;
+  const std::string_view compression =
+      working ? (si ? "Working Load - Compression (kN)" : "Working Load- Compression (kip)")
+              : (si ? "Factored Load - Compression (kN)" : "Factored Load- Compression (kip)");
+  const std::string_view tension = working ? (si ? "Working Load - Tension (kN)" : "Working Load - Tension (kip)")
+                                           : (si ? "Factored Load - Tension (kN)" : "Factored Load - Tension (kip)");
+  const std::string_view unit = si ? "(kN)" : "(kip)";
+  dialogs::WDialogPutString(1005, compression);
+  dialogs::WDialogPutString(1019, tension);
+  if (dialog == 164) {
+    dialogs::WDialogPutString(1009, compression);
+    dialogs::WDialogPutString(1044, tension);
+    for (const int field : {1319, 1320, 1321, 1322}) dialogs::WDialogPutString(field, unit);
+  } else if (standard == 4 || standard == kSingaporeStandard || standard == kMalaysiaStandard) {
+    for (const int field : {1319, 1320}) dialogs::WDialogPutString(field, unit);
+  }
+}
+
+void click_sls(model::ProjectModel& project, StandardPreset preset, std::int32_t standard, int dialog, int box) {
+  dialogs::WDialogLoad(dialog);
+  dialogs::WDialogSelect(dialog);
+  int ticked = 0;
+  dialogs::WDialogGetCheckBox(box, ticked);
+  DesignFactors& f = project.DESIGNFACTORS;
+  f.SLSCHECK = ticked == 1 ? 1 : 0;
+  // The preset of a newly chosen standard clears its loads; the box keeps them.
+  const double compression = f.COMPRESSIONLOAD1;
+  const double tension = f.TENSIONLOAD1;
+  if (preset != nullptr) preset(f, standard, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  f.COMPRESSIONLOAD1 = compression;
+  f.TENSIONLOAD1 = tension;
+  put_fields(f, kEurocode);
+}
+
+}  // namespace
+
+int design_dialog(std::int32_t standard) {
+  const std::optional<Standard> s = standard_of(standard);
+  return s ? s->dialog : 0;
+}
+
+void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t standard) {
+  const std::optional<Standard> s = standard_of(standard);
+  if (!s) return;
+  dialogs::WDialogLoad(s->dialog);
+  dialogs::WDialogSelect(s->dialog);
+  const DesignFactors& f = project.DESIGNFACTORS;
+  put_fields(f, s->fields);
+  put_load_labels(standard, s->dialog, project.ANALYSISOPTIONS.UNITFLAG == 1);
+  // The box shows the flag the factors were preset with.
+  if (standard == kSingaporeStandard) dialogs::WDialogPutCheckBox(kSingaporeSls, f.SLSCHECK == 1 ? 1 : 0);
+  if (standard == kMalaysiaStandard) dialogs::WDialogPutCheckBox(kMalaysiaSls, f.SLSCHECK == 1 ? 1 : 0);
+  dialogs::WDialogTitle(std::nullopt, kIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
+  DesignFactors& f = project.DESIGNFACTORS;
+  const std::optional<Standard> s = standard_of(f.STANDARD);
+  if (!s) return;
+  dialogs::WDialogSelect(s->dialog);
+  for (const Field& field : s->fields) {
+    double value = 0.0;
+    dialogs::WDialogGetDouble(field.field, value);
+    if (field.factor && !(value >= kLeastFactor)) continue;
+    f.*(field.member) = value;
+  }
+}
+
+void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) {
+  click_sls(project, preset, kSingaporeStandard, kSingaporeDialog, kSingaporeSls);
+}
+
+void CLICKSLSMALAYCHECK(model::ProjectModel& project, StandardPreset preset) {
+  click_sls(project, preset, kMalaysiaStandard, kMalaysiaDialog, kMalaysiaSls);
+}
+
+void CHANGEDESIGNAPPROACH(model::ProjectModel& project, StandardPreset preset) {
+  DesignFactors& f = project.DESIGNFACTORS;
+  const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+  switch (f.STANDARD) {
+    case 1:
+    case 2:
+    case 5:
+      if (preset != nullptr) preset(f, f.STANDARD, pile_type);
+      break;
+    case 3:
+      if (preset != nullptr) preset(f, 3, pile_type);
+      if (pile_type >= 1 && pile_type <= 3) f.TENSIONFACTOR1 = 1.3;
+      break;
+    case 4:
+      f.SHAFTFACTOR1 = f.BASEFACTOR1 = f.TOTALFACTOR1 = f.TENSIONFACTOR1 = 1.0;
+      f.MODELFACTOR = 1.4;
+      f.COMPRESSIONLOAD1 = 0.0;
+      f.TENSIONLOAD1 = 0.0;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace input

@@ -1,0 +1,224 @@
+// The T-Z and Q-Z curve model dialog of a soil layer.
+
+#include "input/tzqz_model.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <span>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "model/limits.h"
+#include "model/material_models.h"
+
+namespace input {
+namespace {
+
+constexpr int kIcon = 2041;
+constexpr int kTzMenu = 1596;
+constexpr int kQzMenu = 1597;
+constexpr int kTzCurves = 1744;
+constexpr int kQzCurves = 1639;
+constexpr int kTzLabel = 1659;
+constexpr int kTzValue = 1660;
+constexpr int kQzLabel = 1662;
+constexpr int kQzValue = 1661;
+constexpr int kPoissonLabel = 1664;
+constexpr int kPoissonValue = 1663;
+constexpr int kShaftLimitLabel = 1017;
+constexpr int kBaseLimitLabel = 1018;
+constexpr int kShaftLimit = 1598;
+constexpr int kBaseLimit = 1599;
+
+constexpr int kTzUserDefined = 9;
+constexpr int kQzUserDefined = 8;
+constexpr int kEnabled = 1;
+constexpr int kHidden = 3;
+constexpr std::size_t kItemLength = 256;
+
+constexpr std::string_view kTitle = "T-Z and Q-Z Curve Model Advanced Input - Soil Layer ";
+
+bool valid_layer(int layer) { return layer >= 1 && layer <= model::kMaxLayers; }
+
+// The material model number of the layer's material in the current set; 0 without one.
+std::int32_t layer_model_number(const model::ProjectModel& project, int layer) {
+  const int material = model::layer_material(project, layer);
+  if (material == 0) return 0;
+  return model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material];
+}
+
+int shown(std::int32_t stored, int items, std::int32_t automatic) {
+  if (stored >= 1 && stored <= items) return stored;
+  return automatic >= 1 && automatic <= items ? automatic : 1;
+}
+
+void set_states(std::initializer_list<int> fields, int state) {
+  for (const int field : fields) dialogs::WDialogFieldState(field, state);
+}
+
+void put_menu(int field, std::span<const std::string_view> items, int selected) {
+  // Blank-padded items, as the menu's item length takes them.
+  std::vector<std::string> padded;
+  std::vector<std::string_view> views;
+  padded.reserve(items.size());
+  for (const std::string_view item : items) {
+    std::string text(item);
+    text.resize(kItemLength, ' ');
+    padded.push_back(std::move(text));
+  }
+  for (const std::string& text : padded) views.push_back(text);
+  dialogs::WDialogPutMenu(field, views, static_cast<int>(views.size()), selected);
+}
+
+// The formats and one label differ between opening the dialog and a change of its menu.
+enum class Moment { opening, menu_change };
+
+// The layer's value of a per-layer list; nothing for a layer outside the table, whose field
+// keeps what it shows.
+void put_layer_value(int field, const model::Array<double, model::kMaxLayers>& values, int layer,
+                     std::string_view format) {
+  if (valid_layer(layer)) dialogs::WDialogPutDouble(field, values[layer], format);
+}
+
+void put_tz_parameter(const model::ProjectModel& project, int layer, int tz, Moment moment) {
+  const auto& table = project.TZQZMODELTABLE;
+  const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+  dialogs::WDialogFieldState(kTzCurves, tz == kTzUserDefined ? kEnabled : kHidden);
+  switch (tz) {
+    case 1:
+      set_states({kTzLabel, kTzValue}, kEnabled);
+      dialogs::WDialogPutString(kTzLabel, "API Residual Ratio");
+      dialogs::WDialogRangeDouble(kTzValue, 0.1, 0.9);
+      put_layer_value(kTzValue, table.TZRESIDUALRATIO, layer, "(F15.3)");
+      break;
+    case 5:
+    case 8:
+      set_states({kTzLabel, kTzValue}, kEnabled);
+      if (tz == 5) {
+        dialogs::WDialogPutString(kTzLabel, si ? "Initial modulus of shaft resistance, Ef (kPa/m)"
+                                               : "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)");
+      } else {
+        dialogs::WDialogPutString(kTzLabel, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
+      }
+      dialogs::WDialogRangeDouble(kTzValue, 0.1, std::nullopt);
+      put_layer_value(kTzValue, table.TZMODULUS, layer, moment == Moment::opening ? "(ES15.3)" : "(F15.3)");
+      break;
+    default: set_states({kTzLabel, kTzValue}, kHidden); break;
+  }
+}
+
+void put_qz_parameter(const model::ProjectModel& project, int layer, int qz, Moment moment) {
+  const auto& table = project.TZQZMODELTABLE;
+  dialogs::WDialogFieldState(kQzCurves, qz == kQzUserDefined ? kEnabled : kHidden);
+  switch (qz) {
+    case 3:
+      set_states({kQzLabel, kQzValue}, kEnabled);
+      set_states({kPoissonLabel, kPoissonValue}, kHidden);
+      dialogs::WDialogPutString(kQzLabel, "Strain Factor, Eps50");
+      put_layer_value(kQzValue, table.QZEPS50, layer, "(F10.4)");
+      break;
+    case 7: {
+      set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kEnabled);
+      const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+      const bool opening = moment == Moment::opening;
+      dialogs::WDialogPutString(kQzLabel, !si       ? "Young's Modulus, E (lbf/ft^2)"
+                                          : opening ? "Young's Modulus, E (kPa)"
+                                                    : "Young's Modulus, E (kN/m^2)");
+      put_layer_value(kQzValue, table.QZMODULUS, layer, opening ? "(ES15.3)" : "(F15.3)");
+      put_layer_value(kPoissonValue, table.QZPOISSON, layer, "(F15.3)");
+      break;
+    }
+    default: set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kHidden); break;
+  }
+}
+
+int menu_item(int field) {
+  int item = 0;
+  dialogs::WDialogGetMenu(field, item);
+  return item;
+}
+
+std::string layer_digits(int layer) {
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), layer);
+  return error == std::errc() ? std::string(digits.data(), end) : std::string();
+}
+
+}  // namespace
+
+int shown_tz_model(const model::ProjectModel& project, int layer) {
+  if (!valid_layer(layer)) return 1;
+  const std::int32_t stored = project.TZQZMODELTABLE.TZMODEL[layer];
+  return shown(stored, static_cast<int>(std::size(kTzModelItems)),
+               model::material_model(layer_model_number(project, layer)).tz_model);
+}
+
+int shown_qz_model(const model::ProjectModel& project, int layer) {
+  if (!valid_layer(layer)) return 1;
+  const std::int32_t stored = project.TZQZMODELTABLE.QZMODEL[layer];
+  return shown(stored, static_cast<int>(std::size(kQzModelItems)),
+               model::material_model(layer_model_number(project, layer)).qz_model);
+}
+
+void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
+  if (!valid_layer(layer)) return;
+  const int tz = shown_tz_model(project, layer);
+  const int qz = shown_qz_model(project, layer);
+  dialogs::WDialogLoad(kAdvancedInputDialog);
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_menu(kTzMenu, kTzModelItems, tz);
+  put_menu(kQzMenu, kQzModelItems, qz);
+  put_tz_parameter(project, layer, tz, Moment::opening);
+  put_qz_parameter(project, layer, qz, Moment::opening);
+  const auto& table = project.TZQZMODELTABLE;
+  dialogs::WDialogPutDouble(kShaftLimit, table.FSMAX[layer], "(F15.3)");
+  dialogs::WDialogPutDouble(kBaseLimit, table.FBMAX[layer], "(F15.3)");
+  const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
+  dialogs::WDialogPutString(kShaftLimitLabel, si ? "Maximum ultimate shaft resistance, fs-max (kPa)"
+                                                 : "Maximum ultimate shaft resistance, fs-max (lbf/ft^2)");
+  dialogs::WDialogPutString(kBaseLimitLabel, si ? "Maximum ultimate end bearing resistance, fb-max (kPa)"
+                                                : "Maximum ultimate end bearing resistance, fb-max (lbf/ft^2)");
+  dialogs::WDialogTitle(std::string(kTitle) + layer_digits(layer), kIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
+  if (!valid_layer(layer)) return;
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  auto& table = project.TZQZMODELTABLE;
+  const int tz = menu_item(kTzMenu);
+  const int qz = menu_item(kQzMenu);
+  table.TZMODEL[layer] = tz;
+  table.QZMODEL[layer] = qz;
+  if (tz == 1) dialogs::WDialogGetDouble(kTzValue, table.TZRESIDUALRATIO[layer]);
+  if (tz == 5 || tz == 8) dialogs::WDialogGetDouble(kTzValue, table.TZMODULUS[layer]);
+  if (qz == 3) dialogs::WDialogGetDouble(kQzValue, table.QZEPS50[layer]);
+  if (qz == 7) {
+    dialogs::WDialogGetDouble(kQzValue, table.QZMODULUS[layer]);
+    dialogs::WDialogGetDouble(kPoissonValue, table.QZPOISSON[layer]);
+  }
+  dialogs::WDialogGetDouble(kShaftLimit, table.FSMAX[layer]);
+  dialogs::WDialogGetDouble(kBaseLimit, table.FBMAX[layer]);
+}
+
+void tz_model_menu_changed(const model::ProjectModel& project, int layer) {
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_tz_parameter(project, layer, menu_item(kTzMenu), Moment::menu_change);
+}
+
+void qz_model_menu_changed(const model::ProjectModel& project, int layer) {
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_qz_parameter(project, layer, menu_item(kQzMenu), Moment::menu_change);
+}
+
+}  // namespace input

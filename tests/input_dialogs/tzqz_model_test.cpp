@@ -1,0 +1,259 @@
+// The Advanced Input dialog of a soil layer: the models it shows (the stored ones, or the ones
+// the analysis takes for the layer's material), their parameter fields, the limits, the title,
+// and OK and Apply.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input_dialogs_fixture.h"
+#include "dialogs/lists.h"
+#include "field_change_rows.h"
+#include "input/tzqz_model.h"
+#include "model/material_codes.h"
+#include "settlement/curve_models.h"
+
+namespace input_dialogs_test {
+namespace {
+
+constexpr int kDialog = 242;
+constexpr int kTzMenu = 1596;
+constexpr int kQzMenu = 1597;
+constexpr int kApply = 1687;
+constexpr int kOk = 1676;
+constexpr int kDownKey = 40;
+
+class AdvancedInput : public InputDialogs {
+ protected:
+  // Layer 1 of material 1 in the set of the pile type, of the given model number.
+  static void one_layer(int pile_type, int model_number) {
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = pile_type;
+    model::MaterialSet& set = model::material_set(project(), pile_type);
+    set.NUMMATERIALS = 1;
+    set.MODELNUMBER[1] = model_number;
+    set.MATERIALNAME[1].assign("Sand");
+    project().SOILLAYERTABLE.NUMLAYERS = 1;
+    project().SOILLAYERTABLE.LAYERMATERIAL[1] = 1;
+  }
+  // The layer grid's button of row `layer`: the routine takes the layer as the edited one.
+  static void open(int layer) {
+    (void)app::call_routine("LOADTZQZCURVEMODEL", {layer});
+    pump();
+  }
+  static int menu(int field) {
+    dialogs::WDialogSelect(kDialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(field, item);
+    return item;
+  }
+};
+
+// A layer whose indices are 0 opens on the curves the analysis takes for its material, and OK
+// stores exactly those: for a bored SPT sand (227) the analysis's Q-Z curve, not the sand
+// curve the dialog's own table would offer. A material without a curve (150), or a layer
+// without a material, shows the first entry.
+TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
+  struct Case {
+    int pile_type;
+    int model_number;
+    int material;  // 0: the layer names no material of the set
+  };
+  const std::vector<Case> cases{{2, 227, 1}, {2, 241, 1}, {1, 122, 1}, {1, 150, 1}, {2, 221, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("model " + std::to_string(c.model_number) + ", material " + std::to_string(c.material));
+    one_layer(c.pile_type, c.model_number);
+    project().SOILLAYERTABLE.LAYERMATERIAL[1] = c.material;
+    auto& table = project().TZQZMODELTABLE;
+    table.TZMODEL[1] = 0;
+    table.QZMODEL[1] = 0;
+    const int analysis_tz = c.material == 0 ? settlement::kNoCurve : settlement::tz_model_for_material(c.model_number);
+    const int analysis_qz = c.material == 0 ? settlement::kNoCurve : settlement::qz_model_for_material(c.model_number);
+    const int want_tz = analysis_tz >= 1 ? analysis_tz : 1;
+    const int want_qz = analysis_qz >= 1 ? analysis_qz : 1;
+    open(1);
+    ASSERT_TRUE(shown(kDialog));
+    EXPECT_EQ(menu(kTzMenu), want_tz);
+    EXPECT_EQ(menu(kQzMenu), want_qz);
+    click(kDialog, kOk);
+    EXPECT_FALSE(shown(kDialog));
+    EXPECT_EQ(table.TZMODEL[1], want_tz);
+    EXPECT_EQ(table.QZMODEL[1], want_qz);
+    // The curve the analysis uses for the layer is the same before and after.
+    if (analysis_qz >= 1) {
+      EXPECT_EQ(table.QZMODEL[1], analysis_qz);
+    }
+  }
+  one_layer(2, 227);
+  project().TZQZMODELTABLE.TZMODEL[1] = 0;
+  open(1);
+  EXPECT_EQ(menu(kTzMenu), 7);
+  EXPECT_EQ(std::string(input::kTzModelItems[6]), "TZ Curve - Reese and O'Neill Sand (1989)");
+}
+
+// A stored index outside the menus (a file may hold any) shows the automatic choice.
+TEST_F(AdvancedInput, UnknownIndicesShowTheAutomaticChoice) {
+  one_layer(1, 122);
+  for (const int stored : {-3, 10, 99}) {
+    project().TZQZMODELTABLE.TZMODEL[1] = stored;
+    project().TZQZMODELTABLE.QZMODEL[1] = stored == 10 ? 9 : stored;
+    open(1);
+    EXPECT_EQ(menu(kTzMenu), settlement::tz_model_for_material(122)) << stored;
+    EXPECT_EQ(menu(kQzMenu), settlement::qz_model_for_material(122)) << stored;
+    close_box(kDialog);
+  }
+}
+
+// Each model shows its own parameter with the layer's value and hides the others; the
+// user-curve buttons appear for the user-defined models only.
+TEST_F(AdvancedInput, ParameterFieldsFollowTheModels) {
+  struct Case {
+    int tz;
+    int qz;
+    int units;
+    const char* tz_label;  // nullptr: hidden
+    const char* qz_label;
+    bool poisson;
+  };
+  const std::vector<Case> cases{
+      {1, 3, 1, "API Residual Ratio", "Strain Factor, Eps50", false},
+      {5, 7, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", "Young's Modulus, E (kPa)", true},
+      {5, 7, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", "Young's Modulus, E (lbf/ft^2)", true},
+      {8, 1, 1, "Rock mass modulus, Em (kPa)", nullptr, false},
+      {9, 8, 1, nullptr, nullptr, false},
+      {2, 5, 2, nullptr, nullptr, false},
+  };
+  one_layer(2, 221);
+  project().SOILLAYERTABLE.NUMLAYERS = 2;
+  auto& table = project().TZQZMODELTABLE;
+  table.TZRESIDUALRATIO[2] = 0.75;
+  table.TZMODULUS[2] = 45000.0;
+  table.QZEPS50[2] = 0.02;
+  table.QZMODULUS[2] = 120000.0;
+  table.QZPOISSON[2] = 0.35;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("T-Z " + std::to_string(c.tz) + ", Q-Z " + std::to_string(c.qz));
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    table.TZMODEL[2] = c.tz;
+    table.QZMODEL[2] = c.qz;
+    open(2);
+    EXPECT_EQ(visible(kDialog, 1660), c.tz_label != nullptr);
+    if (c.tz_label != nullptr) {
+      EXPECT_EQ(field_text(kDialog, 1659), c.tz_label);
+      EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), c.tz == 1 ? 0.75 : 45000.0);
+    }
+    EXPECT_EQ(visible(kDialog, 1661), c.qz_label != nullptr);
+    if (c.qz_label != nullptr) {
+      EXPECT_EQ(field_text(kDialog, 1662), c.qz_label);
+      EXPECT_DOUBLE_EQ(field_double(kDialog, 1661), c.qz == 3 ? 0.02 : 120000.0);
+    }
+    EXPECT_EQ(visible(kDialog, 1663), c.poisson);
+    if (c.poisson) {
+      EXPECT_DOUBLE_EQ(field_double(kDialog, 1663), 0.35);
+    }
+    EXPECT_EQ(visible(kDialog, 1744), c.tz == 9);
+    EXPECT_EQ(visible(kDialog, 1639), c.qz == 8);
+    EXPECT_EQ(field_text(kDialog, 1017), c.units == 1 ? "Maximum ultimate shaft resistance, fs-max (kPa)"
+                                                      : "Maximum ultimate shaft resistance, fs-max (lbf/ft^2)");
+    close_box(kDialog);
+  }
+}
+
+// The title names the layer by its digits; OK stores the menus, the chosen models' parameters
+// and the limits; Apply stores and shows the layer again; a model's unused parameter stays.
+TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
+  one_layer(1, 101);
+  project().SOILLAYERTABLE.NUMLAYERS = 12;
+  for (int i = 2; i <= 12; ++i) project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+  auto& table = project().TZQZMODELTABLE;
+  table.TZMODEL[12] = 5;
+  table.QZMODEL[12] = 7;
+  table.TZRESIDUALRATIO[12] = 0.6;
+  open(12);
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(kDialog)),
+            "T-Z and Q-Z Curve Model Advanced Input - Soil Layer 12");
+  type(kDialog, 1660, "2500");
+  type(kDialog, 1661, "50000");
+  type(kDialog, 1663, "0.25");
+  type(kDialog, 1598, "150");
+  type(kDialog, 1599, "4000");
+  click(kDialog, kApply);
+  EXPECT_TRUE(shown(kDialog));
+  EXPECT_DOUBLE_EQ(table.TZMODULUS[12], 2500.0);
+  EXPECT_DOUBLE_EQ(table.QZMODULUS[12], 50000.0);
+  EXPECT_DOUBLE_EQ(table.QZPOISSON[12], 0.25);
+  EXPECT_DOUBLE_EQ(table.FSMAX[12], 150.0);
+  EXPECT_DOUBLE_EQ(table.FBMAX[12], 4000.0);
+  EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[12], 0.6);
+  EXPECT_DOUBLE_EQ(field_double(kDialog, 1599), 4000.0);
+  // The user moves the T-Z menu from Mosher sand to the rock model: the same field, relabelled,
+  // with the layer's stored value.
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  EXPECT_EQ(menu(kTzMenu), 8);
+  EXPECT_EQ(field_text(kDialog, 1659), "Rock mass modulus, Em (kPa)");
+  EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 2500.0);
+  click(kDialog, kOk);
+  EXPECT_FALSE(shown(kDialog));
+  EXPECT_EQ(table.TZMODEL[12], 8);
+  EXPECT_EQ(table.QZMODEL[12], 7);
+  EXPECT_EQ(app::advanced_input_layer(), 12);
+  EXPECT_EQ(table.TZMODEL[1], 0);
+}
+
+// The API residual ratio keeps to 0.1 to 0.9: OK refuses a value outside and stores one within.
+TEST_F(AdvancedInput, ResidualRatioKeepsItsRange) {
+  one_layer(1, 101);
+  auto& table = project().TZQZMODELTABLE;
+  table.TZMODEL[1] = 1;
+  table.TZRESIDUALRATIO[1] = 0.9;
+  open(1);
+  for (const char* typed : {"0.95", "0.05"}) {
+    type(kDialog, 1660, typed);
+    click_and_settle(kDialog, kOk);
+    EXPECT_TRUE(shown(kDialog)) << typed;
+    EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.9) << typed;
+  }
+  type(kDialog, 1660, "0.5");
+  click(kDialog, kOk);
+  EXPECT_FALSE(shown(kDialog));
+  EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.5);
+}
+
+// A layer beyond the table opens nothing, and the edited layer stays a layer of the table.
+TEST_F(AdvancedInput, LayersOutsideTheTableOpenNothing) {
+  one_layer(1, 101);
+  app::advanced_input_layer() = 1;
+  for (const int layer : {0, 2, 51, -1}) {
+    open(layer);
+    EXPECT_FALSE(shown(kDialog)) << layer;
+    EXPECT_EQ(app::advanced_input_layer(), 1) << layer;
+  }
+}
+
+// The Advanced Input button of a row of the Soil Layers grid opens the dialog for that layer.
+TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
+  one_layer(1, 101);
+  project().SOILLAYERTABLE.NUMLAYERS = 3;
+  for (int i = 1; i <= 3; ++i) {
+    project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+    project().SOILLAYERTABLE.LAYERTOP[i] = -5.0 * (i - 1);
+    project().SOILLAYERTABLE.LAYERBOTTOM[i] = -5.0 * i;
+  }
+  main_window_test::click_menu(40016);
+  pump();
+  ASSERT_TRUE(shown(186));
+  pt::inject(186, pt::at_cell(pt::click(1425), 5, 2));
+  dispatch_until(windows::kind::grid_button, 1425);
+  pump();
+  EXPECT_TRUE(shown(kDialog));
+  EXPECT_EQ(app::advanced_input_layer(), 2);
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(kDialog)),
+            "T-Z and Q-Z Curve Model Advanced Input - Soil Layer 2");
+  click(kDialog, kOk);
+  hide(186);
+}
+
+}  // namespace
+}  // namespace input_dialogs_test
