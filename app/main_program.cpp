@@ -24,6 +24,7 @@
 #include "input/material_sets.h"
 #include "input/soil_layers.h"
 #include "input/typical_values.h"
+#include "input_entries_lateral.h"
 #include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
@@ -140,6 +141,7 @@ void register_layer_entries() {
 
 void register_input_entries() {
   register_layer_entries();
+  register_lateral_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;
