@@ -122,16 +122,22 @@ void read_distributed_grid(model::ProjectModel& project) {
   select(kDistributedTable);
   grid::WGridSort(kDistributedGrid, 1);
   const int rows = load_rows(project);
-  in.LOADROWCOUNT = rows;
+  // The rows in the grid's order, those beyond the pile after them with their stored nodes.
+  std::vector<std::int32_t> nodes;
   for (int r = 1; r <= rows; ++r) {
     int node = 0;
     grid::WGridGetCellMenu(kDistributedGrid, 1, r, &node);
     if (!valid_node(project, node)) continue;
-    in.LOADROWNODE[r] = node;
+    nodes.push_back(node);
     grid::WGridGetCellDouble(kDistributedGrid, 3, r, in.NODESHEAR[node]);
     grid::WGridGetCellDouble(kDistributedGrid, 4, r, in.NODEMOMENT[node]);
     grid::WGridGetCellDouble(kDistributedGrid, 5, r, in.NODEDISPLACEMENT[node]);
   }
+  for (int r = 1; r <= rows; ++r)
+    if (!valid_node(project, in.LOADROWNODE[r])) nodes.push_back(in.LOADROWNODE[r]);
+  nodes.resize(static_cast<std::size_t>(rows), 1);
+  for (int r = 1; r <= rows; ++r) in.LOADROWNODE[r] = nodes[static_cast<std::size_t>(r - 1)];
+  in.LOADROWCOUNT = rows;
 }
 
 // The radio button of a two-way option page and its "Define..." button, shown for manual

@@ -224,6 +224,9 @@ TEST_F(LateralInputs, DistributedLoadsAreReadBackByNode) {
   EXPECT_DOUBLE_EQ(lateral().NODESHEAR[3], 4.25);
   EXPECT_DOUBLE_EQ(lateral().NODEMOMENT[3], -2.0);
   EXPECT_DOUBLE_EQ(lateral().NODESHEAR[20], 7.5);
+  EXPECT_EQ(lateral().LOADROWCOUNT, 2);
+  EXPECT_EQ(lateral().LOADROWNODE[1], 3);
+  EXPECT_EQ(lateral().LOADROWNODE[2], 20);
   close_box(input::kLoadsDialog);
   EXPECT_EQ(lateral().DISTRIBUTEDOPTION, 0);
 }
