@@ -13,6 +13,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
+#include "graphics/state.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "summaries_fixture.h"
 
@@ -284,6 +285,36 @@ TEST_F(LateralInputs, PilePanelGridForm) {
   EXPECT_EQ(cell(input::kPilePanelGrids, 1375, 2, 1), "2");
   EXPECT_EQ(cell(input::kPilePanelGrids, 1376, 1, 1), "Section Type");
   EXPECT_EQ(cell(input::kPilePanelGrids, 1376, 2, 1), "5");
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing area of a pile figure in window 3: the soil column and head depth, or half as
+// much again as the pile when the pile is longer, from 1.05 H below ground to 0.2 H above.
+TEST_F(LateralInputs, PileFigureUnitsCoverTheGroundOrThePile) {
+  struct Case {
+    double pile;
+    double height;
+  };
+  model::SoilLayerTable& layers = project().SOILLAYERTABLE;
+  layers.NUMLAYERS = 2;
+  layers.LAYERTHICKNESS[1] = 10.0;
+  layers.LAYERTHICKNESS[2] = 20.0;
+  layers.GROUNDELEVATION = 2.0;
+  project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.0;
+  for (const Case& c : std::vector<Case>{{20.0, 31.0}, {40.0, 60.0}}) {
+    project().ANALYSISOPTIONS.MAXPILELENGTH = c.pile;
+    (void)app::call_routine("SETGRAPHICUNIT");
+    const graphics::GraphicsState& g = graphics::state();
+    EXPECT_FLOAT_EQ(g.areaX1, 0.0F);
+    EXPECT_FLOAT_EQ(g.areaY2, 1.0F);
+    EXPECT_FLOAT_EQ(g.userX1, -50.0F);
+    EXPECT_FLOAT_EQ(g.userX2, 50.0F);
+    EXPECT_FLOAT_EQ(g.userY1, static_cast<float>(2.0 - 1.05 * c.height)) << c.pile;
+    EXPECT_FLOAT_EQ(g.userY2, static_cast<float>(2.0 + 0.2 * c.height)) << c.pile;
+  }
 }
 
 }  // namespace
