@@ -464,6 +464,12 @@ void close_request_step(std::int32_t step) {
       break;
     case 121: hide_then(163, "SAVENSFOPTION"); break;
     default: {
+      // The lateral load dialogs hide and read themselves back; their routine says the step
+      // the close leaves.
+      if (const std::int32_t after = call_routine("CLOSELATERALINPUT", {input_step}); after != 0) {
+        input_step = after;
+        break;
+      }
       // A page of an older dialog hands the step to the dialog's first page.
       constexpr std::array<std::pair<std::int32_t, std::int32_t>, 5> kRewrites{
           {{25, 21}, {26, 23}, {45, 43}, {46, 44}, {52, 51}}};

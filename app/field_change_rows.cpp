@@ -339,6 +339,8 @@ const std::unordered_map<int, Row>& rows() {
     r[1043] = always(short_pile_method);
     r[1085] = always([] { lateral_approach(280, 1085, false); });
     r[1718] = always([] { lateral_approach(276, 1718, true); });
+    // The segment list of the older bending stiffness dialog.
+    r[1147] = routine("DISPLAYPILESEGMENT");
     return r;
   }();
   return table;

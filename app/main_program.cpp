@@ -26,6 +26,7 @@
 #include "input/material_sets.h"
 #include "input/soil_layers.h"
 #include "input/typical_values.h"
+#include "input_entries_lateral.h"
 #include "input_entries_sections.h"
 #include "input_tree.h"
 #include "main_commands.h"
@@ -147,6 +148,7 @@ void register_input_entries() {
   register_options_entries();
   register_sections_entries();
   register_approach_entries();
+  register_lateral_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -26,8 +26,11 @@ struct OlderValues {
   std::int32_t LOADFLAG3;
   Array<double, kMaxLayers> LAYERREAL;  // compared only when LOADFLAG3 is not 1
 };
-// The options of the older lateral load dialogs (pile top connection, cyclic, distributed and
-// group loads). Not saved; a new model holds zeros.
+// The input of the older lateral load dialogs (pile top connection, cyclic, distributed and
+// group loads, the bending stiffness of pile segments). Not saved; a new model holds zeros.
+inline constexpr int kLateralLoadRows = 50;      // rows of the distributed-load table
+inline constexpr int kLateralNodes = kMaxNodes;  // pile nodes, N + 1
+inline constexpr int kPileSegments = 10;
 struct LateralLoadInput {
   std::int32_t CYCLICOPTION;       // 1 static loading, 0 cyclic
   std::int32_t CYCLECOUNT;         // load cycles, 0 for static loading
@@ -35,5 +38,16 @@ struct LateralLoadInput {
   std::int32_t GROUPOPTION;        // 1 no group effects, 0 manual p-multipliers
   std::int32_t HEADCONNECTION;     // 0 free head, 1 rigid head, 2 partially restrained
   double ROTATIONALSPRING;         // kN.m/rad of a partially restrained head, else 0
+  std::int32_t LOADROWCOUNT;       // rows of the distributed-load table, 1 to 50
+  Array<std::int32_t, kLateralLoadRows> LOADROWNODE;  // node of each row, 1 to N + 1
+  // Per node k, at depth (k - 1) x max pile length / N: shear, moment, imposed displacement.
+  Array<double, kLateralNodes> NODESHEAR;
+  Array<double, kLateralNodes> NODEMOMENT;
+  Array<double, kLateralNodes> NODEDISPLACEMENT;
+  Array<double, kMaxLayers> PMULTIPLIER;  // per soil layer
+  std::int32_t SEGMENTCOUNT;              // pile segments, 1 to 10
+  Array<double, kPileSegments> SEGMENTLENGTH;
+  Array<double, kPileSegments> SEGMENTSTIFFNESS;  // EI, or the plastic moment when BENDINGOPTION is 1
+  std::int32_t BENDINGOPTION;                     // 1 nonlinear bending (plastic moment), 0 elastic EI
 };
 }  // namespace model

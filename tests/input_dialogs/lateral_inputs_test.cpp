@@ -1,0 +1,320 @@
+// The older lateral load dialogs, which no command opens: reached through the step tree of
+// dialog 109 or their routines, edited as the user would and closed with their close box, whose
+// routing by the input step reads them back.
+
+#include "input/lateral_inputs.h"
+
+#include <string>
+#include <vector>
+
+#include "dialogs/buttons.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dialogs/trees.h"
+#include "graphics/state.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "summaries_fixture.h"
+
+namespace {
+
+using summary_test::InputDialogs;
+namespace pt = platform::testing;
+
+constexpr int kStepTree = 109;
+constexpr int kStepTreeField = 1033;
+constexpr int kHomeKey = 36;
+constexpr int kDownKey = 40;
+constexpr int kTabKey = 9;
+
+class LateralInputs : public InputDialogs {
+ protected:
+  void SetUp() override {
+    InputDialogs::SetUp();
+    dialogs::WDialogLoad(kStepTree);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    pump();
+  }
+  static model::LateralLoadInput& lateral() { return project().LATERALLOADINPUT; }
+  static std::int32_t step() { return app::app_state().input_step; }
+
+  static void dispatch_pending() {
+    for (int i = 0; i < 5; ++i) platform::pump(false);
+    for (int kind = 0;;) {
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) break;
+      (void)app::dispatch_event(kind, event);
+    }
+  }
+  // An item of the step tree chosen with the keys, then the tree's button as the loop gets it.
+  static void open_item(long long identifier) {
+    const std::vector<pt::TreeWalkItem> items = pt::walk_tree(kStepTree, kStepTreeField);
+    std::size_t row = 0;
+    while (row < items.size() && items[row].identifier != identifier) ++row;
+    ASSERT_LT(row, items.size()) << "no item " << identifier;
+    pt::inject(kStepTree, pt::press_key(kStepTreeField, kHomeKey));
+    for (std::size_t i = 0; i < row; ++i) pt::inject(kStepTree, pt::press_key(kStepTreeField, kDownKey));
+    dispatch_pending();
+    EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, kStepTree));
+    pump();
+  }
+  static void click(int dialog, int field) {
+    pt::inject(dialog, pt::click(field));
+    dispatch_pending();
+  }
+  // The field's text cleared, as the user selects it, the new one typed and Tab pressed.
+  static void type(int dialog, int field, const std::string& text) {
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogClearField(field);
+    pt::inject(dialog, pt::type_into(field, text));
+    pt::inject(dialog, pt::press_key(field, kTabKey));
+    dispatch_pending();
+  }
+  static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
+    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
+    dispatch_pending();
+  }
+  static bool enabled(int dialog, int field) {
+    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+  }
+  static void show_loaded(int dialog) {
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    pump();
+  }
+  static int grid_rows(int dialog, int grid) { return grid_record(dialog, grid).rowCount; }
+};
+
+// The pile top connection: the button chosen, the spring only for a partially restrained head.
+TEST_F(LateralInputs, TopConnectionIsStoredByTheCloseBox) {
+  struct Case {
+    int button;
+    std::string spring;
+    std::int32_t code;
+    double stored;
+  };
+  const std::vector<Case> cases{{1144, "250", 2, 250.0}, {1142, "", 0, 0.0}, {1143, "", 1, 0.0}};
+  lateral().HEADCONNECTION = 2;
+  lateral().ROTATIONALSPRING = 80.0;
+  for (const Case& c : cases) {
+    open_item(40027);
+    ASSERT_EQ(step(), 24);
+    ASSERT_TRUE(shown(input::kTopConnectionDialog));
+    click(input::kTopConnectionDialog, c.button);
+    if (!c.spring.empty()) type(input::kTopConnectionDialog, 1050, c.spring);
+    close_box(input::kTopConnectionDialog);
+    EXPECT_FALSE(shown(input::kTopConnectionDialog)) << c.button;
+    EXPECT_EQ(lateral().HEADCONNECTION, c.code) << c.button;
+    EXPECT_DOUBLE_EQ(lateral().ROTATIONALSPRING, c.stored) << c.button;
+  }
+}
+
+// Cyclic loads and group effects on their pages of the Loads dialog, stored by its close box;
+// the p-multiplier table's own close hands the step to its page.
+TEST_F(LateralInputs, CyclicAndGroupPagesAreStoredByTheCloseBox) {
+  lateral().CYCLICOPTION = 0;
+  lateral().CYCLECOUNT = 3;
+  open_item(40033);
+  ASSERT_EQ(step(), 42);
+  type(input::kCyclicPage, 1035, "12");
+  close_box(input::kLoadsDialog);
+  EXPECT_FALSE(shown(input::kLoadsDialog));
+  EXPECT_EQ(lateral().CYCLICOPTION, 0);
+  EXPECT_EQ(lateral().CYCLECOUNT, 12);
+  open_item(40033);
+  click(input::kCyclicPage, 1013);
+  close_box(input::kLoadsDialog);
+  EXPECT_EQ(lateral().CYCLICOPTION, 1);
+  EXPECT_EQ(lateral().CYCLECOUNT, 0);
+
+  project().SOILLAYERTABLE.NUMLAYERS = 3;
+  for (int k = 1; k <= 3; ++k) {
+    lateral().PMULTIPLIER[k] = 1.0;
+    project().SOILLAYERPROPS.OLDCOLOUR[k] = 1000 * k;
+  }
+  lateral().GROUPOPTION = 1;
+  open_item(40035);
+  ASSERT_EQ(step(), 44);
+  EXPECT_EQ(dialogs::DialogFieldQuery(1111, 6), dialogs::field_state::hidden);
+  click(input::kGroupPage, 1114);
+  (void)app::call_routine("LOADPMULTIPLIERTABLE");
+  show_loaded(input::kPMultiplierTable);
+  EXPECT_EQ(grid_rows(input::kPMultiplierTable, input::kPMultiplierGrid), 3);
+  EXPECT_EQ(cell(input::kPMultiplierTable, input::kPMultiplierGrid, 1, 2), "2");
+  type_cell(input::kPMultiplierTable, input::kPMultiplierGrid, 2, 2, "0.7");
+  // The table's close: step 46 becomes 44 and the page stays up.
+  app::app_state().input_step = 46;
+  close_box(input::kPMultiplierTable);
+  EXPECT_EQ(step(), 44);
+  EXPECT_FALSE(shown(input::kPMultiplierTable));
+  EXPECT_TRUE(shown(input::kLoadsDialog));
+  EXPECT_EQ(lateral().GROUPOPTION, 0);
+  EXPECT_DOUBLE_EQ(lateral().PMULTIPLIER[2], 0.7);
+  EXPECT_DOUBLE_EQ(lateral().PMULTIPLIER[1], 1.0);
+  click(input::kGroupPage, 1113);
+  close_box(input::kLoadsDialog);
+  EXPECT_EQ(lateral().GROUPOPTION, 1);
+  EXPECT_DOUBLE_EQ(lateral().PMULTIPLIER[2], 0.7);
+}
+
+// The distributed-load table holds 50 rows whatever the pile's node count: with N = 500 Add
+// stops there and is disabled; "No Distributed Loads" clears all 501 nodes.
+TEST_F(LateralInputs, DistributedLoadTableKeepsToItsRoom) {
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 500;
+  project().ANALYSISOPTIONS.MAXPILELENGTH = 50.0;
+  lateral().DISTRIBUTEDOPTION = 0;
+  lateral().LOADROWCOUNT = 49;
+  for (int r = 1; r <= 49; ++r) lateral().LOADROWNODE[r] = r;
+  lateral().NODESHEAR[49] = 3.5;
+  lateral().NODESHEAR[501] = 9.0;
+  open_item(40034);
+  ASSERT_EQ(step(), 43);
+  EXPECT_EQ(grid_rows(input::kDistributedTable, input::kDistributedGrid), 49);
+  EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedAdd));
+  (void)app::call_routine("ADDDISTRIBUTEDLOADS");
+  EXPECT_EQ(lateral().LOADROWCOUNT, 50);
+  EXPECT_EQ(lateral().LOADROWNODE[50], 50);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[50], 3.5);  // the last row's loads carried
+  EXPECT_EQ(grid_rows(input::kDistributedTable, input::kDistributedGrid), 50);
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 2, 50), "4.90");
+  EXPECT_FALSE(enabled(input::kDistributedTable, input::kDistributedAdd));
+  EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedDelete));
+  (void)app::call_routine("ADDDISTRIBUTEDLOADS");
+  EXPECT_EQ(lateral().LOADROWCOUNT, 50);
+  EXPECT_EQ(grid_rows(input::kDistributedTable, input::kDistributedGrid), 50);
+
+  // Delete the first row: the others move up, Add comes back.
+  dialogs::WDialogSelect(input::kDistributedTable);
+  grid::WGridSetCell(input::kDistributedGrid, 3, 1);
+  (void)app::call_routine("DELETEDISTRIBUTEDLOADS");
+  EXPECT_EQ(lateral().LOADROWCOUNT, 49);
+  EXPECT_EQ(lateral().LOADROWNODE[1], 2);
+  EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedAdd));
+
+  click(input::kDistributedPage, 1119);
+  close_box(input::kLoadsDialog);
+  EXPECT_EQ(lateral().DISTRIBUTEDOPTION, 1);
+  EXPECT_EQ(lateral().LOADROWCOUNT, 1);
+  EXPECT_EQ(lateral().LOADROWNODE[1], 1);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[501], 0.0);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[50], 0.0);
+}
+
+// Typed loads are stored at their row's node; a row whose node lies beyond the pile is neither
+// read nor written; the table's own close hands the step to its page.
+TEST_F(LateralInputs, DistributedLoadsAreReadBackByNode) {
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 10;
+  project().ANALYSISOPTIONS.MAXPILELENGTH = 20.0;
+  lateral().DISTRIBUTEDOPTION = 0;
+  lateral().LOADROWCOUNT = 2;
+  lateral().LOADROWNODE[1] = 3;
+  lateral().LOADROWNODE[2] = 20;
+  lateral().NODESHEAR[20] = 7.5;
+  open_item(40034);
+  show_loaded(input::kDistributedTable);
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 2, 1), "4.00");
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 3, 1, "4.25");
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 4, 1, "-2");
+  app::app_state().input_step = 45;
+  close_box(input::kDistributedTable);
+  EXPECT_EQ(step(), 43);
+  EXPECT_FALSE(shown(input::kDistributedTable));
+  EXPECT_TRUE(shown(input::kLoadsDialog));
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[3], 4.25);
+  EXPECT_DOUBLE_EQ(lateral().NODEMOMENT[3], -2.0);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[20], 7.5);
+  EXPECT_EQ(lateral().LOADROWCOUNT, 2);
+  EXPECT_EQ(lateral().LOADROWNODE[1], 3);
+  EXPECT_EQ(lateral().LOADROWNODE[2], 20);
+  close_box(input::kLoadsDialog);
+  EXPECT_EQ(lateral().DISTRIBUTEDOPTION, 0);
+}
+
+// Pile segments: Add copies the last one up to ten, Delete closes the gap, the close box stores
+// the shown segment, the step goes on to 23, and the pile length is the sum of the segments.
+TEST_F(LateralInputs, BendingStiffnessSegments) {
+  lateral().SEGMENTCOUNT = 2;
+  lateral().SEGMENTLENGTH[1] = 5.0;
+  lateral().SEGMENTLENGTH[2] = 7.0;
+  lateral().SEGMENTSTIFFNESS[1] = 1000.0;
+  lateral().SEGMENTSTIFFNESS[2] = 2000.0;
+  for (const int option : {0, 1}) {
+    lateral().BENDINGOPTION = option;
+    (void)app::call_routine("LOADBENDINGSTIFFNESSDIALOG");
+    EXPECT_EQ(step(), 26);
+    dialogs::WDialogSelect(input::kBendingDialog);
+    services::FixedText<64> label = services::FixedText<64>::blank();
+    dialogs::WDialogGetString(1209, label);
+    EXPECT_EQ(label.trimmed(), option == 1 ? "Nonlinear Bending Stiffness" : "Elastic Bending Stiffness");
+    EXPECT_EQ(dialogs::DialogFieldQuery(option == 1 ? 1213 : 1219, 6), dialogs::field_state::hidden);
+    close_box(input::kBendingDialog);
+    EXPECT_EQ(step(), 23);
+  }
+  lateral().BENDINGOPTION = 0;
+  (void)app::call_routine("LOADBENDINGSTIFFNESSDIALOG");
+  for (int k = 3; k <= 10; ++k) (void)app::call_routine("ADDPILESEGMENT");
+  EXPECT_EQ(lateral().SEGMENTCOUNT, 10);
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[10], 7.0);
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTSTIFFNESS[10], 2000.0);
+  EXPECT_FALSE(enabled(input::kBendingDialog, input::kSegmentAdd));
+  (void)app::call_routine("ADDPILESEGMENT");
+  EXPECT_EQ(lateral().SEGMENTCOUNT, 10);
+  (void)app::call_routine("DELETEPILESEGMENT", {1});
+  EXPECT_EQ(lateral().SEGMENTCOUNT, 9);
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[1], 7.0);
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[10], 0.0);
+  EXPECT_TRUE(enabled(input::kBendingDialog, input::kSegmentAdd));
+  // Segment 1 stays selected; its length typed and stored by the close box.
+  type(input::kBendingDialog, 1211, "4.5");
+  type(input::kBendingDialog, 1213, "1500");
+  close_box(input::kBendingDialog);
+  EXPECT_FALSE(shown(input::kBendingDialog));
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[1], 4.5);
+  EXPECT_DOUBLE_EQ(lateral().SEGMENTSTIFFNESS[1], 1500.0);
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 4.5 + 8 * 7.0);
+}
+
+// The pile panel's grid form: pile type and section type with their captions.
+TEST_F(LateralInputs, PilePanelGridForm) {
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  project().PILEINFO.CURRENTSECTIONTYPE = 5;
+  (void)app::call_routine("LOADPILEINFOV2");
+  EXPECT_EQ(cell(input::kPilePanelGrids, 1375, 1, 1), "Pile Type");
+  EXPECT_EQ(cell(input::kPilePanelGrids, 1375, 2, 1), "2");
+  EXPECT_EQ(cell(input::kPilePanelGrids, 1376, 1, 1), "Section Type");
+  EXPECT_EQ(cell(input::kPilePanelGrids, 1376, 2, 1), "5");
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing area of a pile figure in window 3: the soil column and head depth, or half as
+// much again as the pile when the pile is longer, from 1.05 H below ground to 0.2 H above.
+TEST_F(LateralInputs, PileFigureUnitsCoverTheGroundOrThePile) {
+  struct Case {
+    double pile;
+    double height;
+  };
+  model::SoilLayerTable& layers = project().SOILLAYERTABLE;
+  layers.NUMLAYERS = 2;
+  layers.LAYERTHICKNESS[1] = 10.0;
+  layers.LAYERTHICKNESS[2] = 20.0;
+  layers.GROUNDELEVATION = 2.0;
+  project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.0;
+  for (const Case& c : std::vector<Case>{{20.0, 31.0}, {40.0, 60.0}}) {
+    project().ANALYSISOPTIONS.MAXPILELENGTH = c.pile;
+    (void)app::call_routine("SETGRAPHICUNIT");
+    const graphics::GraphicsState& g = graphics::state();
+    EXPECT_FLOAT_EQ(g.areaX1, 0.0F);
+    EXPECT_FLOAT_EQ(g.areaY2, 1.0F);
+    EXPECT_FLOAT_EQ(g.userX1, -50.0F);
+    EXPECT_FLOAT_EQ(g.userX2, 50.0F);
+    EXPECT_FLOAT_EQ(g.userY1, static_cast<float>(2.0 - 1.05 * c.height)) << c.pile;
+    EXPECT_FLOAT_EQ(g.userY2, static_cast<float>(2.0 + 0.2 * c.height)) << c.pile;
+  }
+}
+
+}  // namespace
