@@ -24,6 +24,7 @@
 #include "grid/files.h"
 #include "grid/print.h"
 #include "picture_commands.h"
+#include "results/output_grid.h"
 #include "results/output_window.h"
 #include "results_values/capacity_values.h"
 #include "services/errors.h"
@@ -79,8 +80,7 @@ int design_plot_section() {
     const int single = menu_item(results::kSectionList);
     if (single >= 1 && single <= count) return single;
   }
-  const int selected = project.RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION;
-  return selected >= 1 && selected <= count ? selected : 1;
+  return results::selected_section(project);
 }
 
 void open_design_plot() {

@@ -14,6 +14,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "output_page_grid.h"
 #include "results/output_window.h"
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
@@ -107,6 +108,7 @@ void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names
   if (form == PageForm::load && window.OUTPUTWINDOWSTATE.rightPane > 0)
     windows::WindowSetCurrent(window.OUTPUTWINDOWSTATE.rightPane);
   dialogs::WDialogSelect(kGridPage);
+  fill_output_grid(project, form == PageForm::load || form == PageForm::redraw);
 }
 
 PageContext selected_sections(const model::ProjectModel& project) {

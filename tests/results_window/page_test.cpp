@@ -139,15 +139,17 @@ TEST_F(ResultsPage, PrintSendsOnePageOfChartsOrNothingOnCancel) {
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.front().find("title=Fundara Design Results"), std::string::npos) << log.front();
   int pages = 1;
+  int texts = 0;
   bool program_line = false;
   for (const std::string& l : log) {
     if (l == "page") ++pages;
+    if (l.starts_with("text ")) ++texts;
     if (l.find("Fundara Analysis Results") != std::string::npos || l.find("Axial pile analysis") != std::string::npos)
       program_line = true;
   }
   EXPECT_EQ(pages, 1);
   EXPECT_FALSE(program_line);
-  EXPECT_GT(log.size(), 20u);
+  EXPECT_GT(texts, 10);  // the charts' titles, scales and legend
 }
 
 // Without analysis results the window does not open: the box, nothing else.
