@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/grid_print.h"
 #include "dialogs/show.h"
 #include "event_dispatch.h"
 #include "hardcopy/documents.h"
@@ -18,8 +21,10 @@
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "results/output_grid.h"
 #include "results_window_fixture.h"
 #include "test_printers.h"
+#include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
 
 namespace results_window_test {
@@ -150,6 +155,41 @@ TEST_F(ResultsPage, PrintSendsOnePageOfChartsOrNothingOnCancel) {
   EXPECT_EQ(pages, 1);
   EXPECT_FALSE(program_line);
   EXPECT_GT(texts, 10);  // the charts' titles, scales and legend
+}
+
+// Print Current Results Table prints the grid across the page with its labels, the project
+// file's name in the header and the job under the table's title; Cancel prints nothing. A print
+// into a file never goes over the project file, whose name the header carries.
+TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto logged = [](std::string_view text) {
+    for (const std::string& l : platform::testing::printer_log())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(2)});
+  command(40171);
+  EXPECT_TRUE(platform::testing::printer_log().empty());
+
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  command(40171);
+  ASSERT_FALSE(platform::testing::printer_log().empty());
+  EXPECT_TRUE(logged("title=Tabulated results for the selected pile")) << platform::testing::printer_log().front();
+  const results::OutputGrid grid = results::output_grid(project(), results::selected_section(project()));
+  for (const std::string& label : grid.labels) EXPECT_TRUE(logged(label)) << label;
+  EXPECT_TRUE(logged(path_));
+
+  std::ifstream before_file(path_, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
+  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 1, 0);
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  command(40171);
+  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 0, 0);
+  std::ifstream after_file(path_, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(after_file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, before);
 }
 
 // Without analysis results the window does not open: the box, nothing else.
