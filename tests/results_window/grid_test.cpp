@@ -13,6 +13,7 @@
 #include "dialogs/trees.h"
 #include "grid/api.h"
 #include "grid/record.h"
+#include "grid/store.h"
 #include "platform/testing_desktop.h"
 #include "results/output_grid.h"
 #include "results_window_fixture.h"
@@ -55,6 +56,13 @@ TEST_F(ResultsWindow, TheGridTabulatesTheSelectedSection) {
       }
     }
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.CURRENTPIPEEND, model::kPipeOpen);
+    // The rows' colours, and read-only cells that show them.
+    EXPECT_NE(g.style & grid::grid_style::colour_locked_cells, 0u);
+    for (int r = 1; r <= 2; ++r) {
+      int text = 0, background = 0;
+      grid::GridCellColours(g, 3, r - 1, text, background);
+      EXPECT_EQ(background, expected.row_colours[static_cast<std::size_t>(r - 1)]) << r;
+    }
 
     // The picture form tabulates section 1 now, but leaves the label column as it was.
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = 1;
