@@ -24,7 +24,13 @@ void add(std::string_view name, Routine routine) {
 
 void register_results_selection_entries() {
   Entries& e = entries();
-  add("LOADFUNDARAPLOTSTYLESELECTION", [](const model::ProjectModel& p) { results::LOADFUNDARAPLOTSTYLESELECTION(p); });
+  // A double click on the charts passes the chart it picked, which the dialog opens on.
+  e.routines["LOADFUNDARAPLOTSTYLESELECTION"] = [](std::span<const std::int32_t> chart) {
+    model::ProjectModel& p = app_state().project;
+    if (!chart.empty() && chart[0] >= 1 && chart[0] <= 3) p.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = chart[0];
+    results::LOADFUNDARAPLOTSTYLESELECTION(p);
+    return std::int32_t{0};
+  };
   add("SELECTCHARTNUMMENU", [](const model::ProjectModel& p) { results::SELECTCHARTNUMMENU(p); });
   add("SELECTCHARTITEMMENU", [](model::ProjectModel& p) { results::SELECTCHARTITEMMENU(p); });
   add("SELECTPILESECTIONPLOTMENU", [](const model::ProjectModel& p) { results::SELECTPILESECTIONPLOTMENU(p); });

@@ -63,6 +63,8 @@ void pick_chart(const windows::ToolkitEvent& event) {
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   PointerPicks& picks = pointer_picks();
   picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(kChartField, 3));
+  // The pick is the current chart, whether or not a command follows it.
+  app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = picks.chart;
 }
 
 void picture_menu(const windows::ToolkitEvent& event) {

@@ -248,6 +248,20 @@ TEST_F(PlotSelection, ChartAndItemChoices) {
   EXPECT_EQ(entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
 }
 
+// A double click on the charts passes the chart it picked: the dialog opens on it, and it is
+// the current chart.
+TEST_F(PlotSelection, OpensOnAChartPassedByADoubleClick) {
+  (void)app::call_routine("LOADFUNDARAPLOTSTYLESELECTION", {2});
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(choice().CURRENTCHART, 2);
+  EXPECT_EQ(selected(kChartList), 2);
+  EXPECT_EQ(selected(kItemList), 7);
+  close_box();
+  EXPECT_EQ(choice().CURRENTCHART, 2);
+}
+
 // An item kept from another standard selects no entry, and stays stored until the user picks
 // one, whatever the list's refills.
 TEST_F(PlotSelection, AnItemBeyondTheListStaysUntilPicked) {
