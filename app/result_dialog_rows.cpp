@@ -152,12 +152,6 @@ std::int32_t* entry_of(Array& values, int k) {
   return &values[k];
 }
 
-void section_plot_colour() {
-  select(283);
-  std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, menu_item(1650));
-  if (colour != nullptr && choose_colour(*colour, "Select Plot colour", 1612)) call("UPDATEOUTPUTWINDOW");
-}
-
 void load_case_colour() {
   select(284);
   std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, edited_load_case_curve());
@@ -297,7 +291,7 @@ const Rows& button_rows() {
       {1627, [] { hide(250); }},
       {1738, [] { hide(288); }},
       {1611, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); }},
-      {1610, section_plot_colour},
+      {1610, [] { call("CHOOSEPLOTCOLOUR"); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
       {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},

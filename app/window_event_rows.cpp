@@ -65,6 +65,7 @@ void pick_chart(const windows::ToolkitEvent& event) {
   model::ChartSelection& selection = app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION;
   picks.charts_shown = selection.CHARTCOUNT;
   picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(kChartField, 3));
+  // The pick is the current chart, whether or not a command follows it.
   selection.CURRENTCHART = picks.chart;
 }
 

@@ -16,6 +16,7 @@
 #include "graphics/text.h"
 #include "output_page_grid.h"
 #include "results/output_window.h"
+#include "results/plot_selection.h"
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
 #include "windows/message_boxes.h"
@@ -64,9 +65,11 @@ void draw_chart(model::ProjectModel& project, const PageContext& context, int c)
     for (const float v : x) xs.push_back(item == 2 ? v * 0.001f : v);
     ys.insert(ys.end(), y.begin(), y.end());
     curve_names.push_back(context.names[static_cast<std::size_t>(p - 1)]);
-    colours.push_back(plot.SECTIONCOLOUR[p]);
-    types.push_back(plot.SECTIONLINETYPE[p]);
-    thicknesses.push_back(plot.SECTIONLINETHICKNESS[p]);
+    // Styles as a file may hold them are drawn within the charts' ranges.
+    const CurveStyle style = section_curve_style(plot, p);
+    colours.push_back(style.colour);
+    types.push_back(style.line_type);
+    thicknesses.push_back(style.thickness);
   }
   const int curves = static_cast<int>(curve_names.size());
   PLOTFUNDARADATA(project, xs, ys, npts, curves, item, c, CurveStyles{types, colours, thicknesses, curve_names});

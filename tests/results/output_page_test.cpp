@@ -110,5 +110,53 @@ TEST_F(OutputPage, CurvesComeFromTheStoreAndTheirStylesFromThePlotSettings) {
   EXPECT_EQ(p.PLOTSETTINGS.SECTIONSHOWN[2], 0);
 }
 
+// Styles a file may hold are drawn within the charts' ranges: colours by their 24 RGB bits,
+// line types outside 0 .. 7 solid, thicknesses below 1 as 1.
+TEST_F(OutputPage, StylesOutsideTheirRangesAreDrawnWithinThem) {
+  model::ProjectModel& p = *analysed_;
+  const int n = p.ANALYSISOPTIONS.NUMPILELENGTHS;
+  const int npts = n + 1;
+  model::PlotSettings& plot = p.PLOTSETTINGS;
+  plot.CHARTITEMOTHERS[1] = 3;
+  results::PageContext context;
+  context.curves = 2;
+  context.flags = {1, 1};
+  context.names[0].assign("Bored 600");
+  context.names[1].assign("Open pipe 900");
+  // Drawn once with thick curves first: a redraw's width is its own, not the last one's.
+  plot.SECTIONLINETHICKNESS[1] = 5;
+  plot.SECTIONLINETHICKNESS[2] = 5;
+  results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+  plot.SECTIONCOLOUR[1] = 0x7F0000C0;
+  plot.SECTIONLINETYPE[1] = 9;
+  plot.SECTIONLINETHICKNESS[1] = 0;
+  plot.SECTIONCOLOUR[2] = -1;
+  plot.SECTIONLINETYPE[2] = -3;
+  plot.SECTIONLINETHICKNESS[2] = -2;
+  rec().clear();
+  results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+  const std::vector<Drawn> page = drawn_ops();
+
+  std::vector<float> x, y;
+  for (int s = 1; s <= 2; ++s) {
+    std::vector<float> cx(static_cast<std::size_t>(npts)), cy(static_cast<std::size_t>(npts));
+    results_values::CALCULATEFUNDARAPLOTDATA(p, cx, cy, n, s, 3, s == 2 ? 0 : 1);
+    x.insert(x.end(), cx.begin(), cx.end());
+    y.insert(y.end(), cy.begin(), cy.end());
+  }
+  const std::vector<int> types{0, 0}, colours{0x0000C0, 0xFFFFFF}, thick{1, 1};
+  const std::vector<results::CurveName> names{context.names[0], context.names[1]};
+  rec().clear();
+  graphics::IGrArea(0.025f, 0.05f, 0.975f, 0.915f);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  results::PLOTFUNDARADATA(p, x, y, npts, 2, 3, 1, {types, colours, thick, names});
+  const std::vector<Drawn> direct = drawn_ops();
+  ASSERT_EQ(page.size(), direct.size() + 4);
+  EXPECT_TRUE(std::vector<Drawn>(page.begin() + 4, page.end()) == direct);
+  // The stored values are left as they are.
+  EXPECT_EQ(plot.SECTIONCOLOUR[1], 0x7F0000C0);
+  EXPECT_EQ(plot.SECTIONLINETHICKNESS[2], -2);
+}
+
 }  // namespace
 }  // namespace results_test
