@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/grid_print.h"
 #include "dialogs/show.h"
@@ -155,6 +156,56 @@ TEST_F(ResultsPage, PrintSendsOnePageOfChartsOrNothingOnCancel) {
   EXPECT_EQ(pages, 1);
   EXPECT_FALSE(program_line);
   EXPECT_GT(texts, 10);  // the charts' titles, scales and legend
+}
+
+// Printed into a PDF file (no printer installed): one page, inside its 30-point margins the
+// charts' axis titles, "Pile ID" and "Design Code:" within 0.1 to 0.95 of the page, and none of
+// the screen page's header lines.
+TEST_F(ResultsPage, PrintIntoAPdfHoldsTheChartsWithinThePageArea) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::string pdf = at("page.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  command(40170);
+  const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
+  const std::size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 6), 2), "1\n") << info;
+  EXPECT_NE(info.find("Fundara Design Results"), std::string::npos) << info;
+  // The scratch environment's PATH holds none of the system's programs.
+  const std::string html = test_support::command_output("PATH=/usr/bin:/bin pdftotext -bbox '" + pdf + "' -");
+  // The page's size and each word's box, in points from the top left.
+  const auto number = [](const std::string& text, const std::string& name, std::size_t from) {
+    const std::size_t at = text.find(name + "=\"", from);
+    return at == std::string::npos ? -1.0 : std::stod(text.substr(at + name.size() + 2));
+  };
+  const double page_width = number(html, "width", html.find("<page"));
+  const double page_height = number(html, "height", html.find("<page"));
+  ASSERT_GT(page_width, 0.0);
+  const double margin = 30.0;
+  const double inner_width = page_width - 2 * margin, inner_height = page_height - 2 * margin;
+  std::vector<std::string> words;
+  bool inside = true;
+  for (std::size_t at = html.find("<word"); at != std::string::npos; at = html.find("<word", at + 1)) {
+    const std::size_t open = html.find('>', at), close = html.find("</word>", at);
+    const std::string word = html.substr(open + 1, close - open - 1);
+    words.push_back(word);
+    if (word != "Pile" && word != "ID" && word != "Design" && word != "Code:" && word != "(kN)") continue;
+    // Fractions of the area inside the margins, y upwards.
+    const double x = (number(html, "xMin", at) - margin) / inner_width;
+    const double y = 1.0 - (number(html, "yMax", at) - margin) / inner_height;
+    inside = inside && x >= 0.1 && x <= 0.95 && y >= 0.1 && y <= 0.95;
+  }
+  EXPECT_TRUE(inside) << html;
+  std::string all;
+  for (const std::string& w : words) all += w + " ";
+  for (const std::string_view title : {"Pile ID", "Design Code:", "(kN)"})
+    EXPECT_NE(all.find(title), std::string::npos) << title << " in " << all;
+  for (const std::string_view header : {"Fundara Analysis Results", "Axial pile analysis"})
+    EXPECT_EQ(all.find(header), std::string::npos) << header;
 }
 
 // Print Current Results Table prints the grid across the page with its labels, the project
