@@ -18,6 +18,7 @@
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
+#include "results_entries_selection.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -182,6 +183,23 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   click_output_menu(40070);
   EXPECT_TRUE(entry_calls().empty());
   EXPECT_TRUE(results::output_window_open());
+}
+
+// "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
+// the window.
+TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
+  app::register_results_selection_entries();  // the real dialog in place of the recorder
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  click_output_toolbar(40132);
+  const platform::Handle selection = dialogs::dialog_window_by_id(283);
+  ASSERT_NE(selection, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(selection));
+  platform::testing::answer_message_box(7);  // no saving
+  main_window_test::click_menu(40041);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_shown(selection));
 }
 
 // A second Analysis Results while the window is open is refused with the box; the window stays.
