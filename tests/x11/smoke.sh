@@ -314,7 +314,7 @@ xdotool click 3
 sleep 1
 xdotool key Down Down Return
 xdotool mousemove --sync 5 5
-selection=$(find_window "$app_pid" "$work/app.err" '^Plot Selection$')
+selection=$(find_window "$app_pid" "$work/app.err" '^Plot results selection')
 sleep 1
 screenshot "$selection" plot-selection.png
 echo "results window: OK of the Analyze dialog opened it; charts, table and plot selection screenshots written"
