@@ -260,6 +260,20 @@ TEST_F(ResultsPage, NoResultsOpensNothing) {
   EXPECT_EQ(window(), 0);
 }
 
+// A file that fails to open leaves the project, and so the window showing its results, as they
+// were.
+TEST_F(ResultsPage, AFailedOpenLeavesTheWindowOpen) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::size_t before = boxes_before();
+  platform::testing::respond_to_message_box([](const platform::testing::MessageBoxSeen& box) { return box.buttons.front(); });
+  EXPECT_FALSE(app::OPENDEFAULTWINDOWINPUT(0, at("missing.fdr")));
+  EXPECT_EQ(boxes_since(before).size(), 1u);
+  EXPECT_TRUE(results::output_window_open());
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
 // A new project closes the open window; its redraw, picture and printer forms then do nothing.
 TEST_F(ResultsPage, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
   run_project();
