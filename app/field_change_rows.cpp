@@ -117,28 +117,6 @@ void soil_layer_grid(const windows::ToolkitEvent& event) {
 // The material dialog's menus; the material is shown again through the loop's routine.
 void show_material_again(int material) { call("DISPLAYLAYERPYINPUT", {material}); }
 
-std::int32_t* section_entry(model::Array<std::int32_t, model::kMaxSections>& values, int section) {
-  if (section < 1 || section > static_cast<int>(values.size())) return nullptr;
-  return &values[section];
-}
-
-void section_style_spin() {
-  select(283);
-  const int section = menu_item(1650);
-  int style = 0;
-  dialogs::WDialogGetInteger(1613, style);
-  if (std::int32_t* entry = section_entry(app_state().project.PLOTSETTINGS.SECTIONLINETHICKNESS, section))
-    *entry = style;
-}
-
-void section_line_combo() {
-  select(283);
-  const int section = menu_item(1650);
-  const int item = menu_item(1614);
-  if (std::int32_t* entry = section_entry(app_state().project.PLOTSETTINGS.SECTIONLINETYPE, section))
-    *entry = item - 1;
-}
-
 void design_curve_grid() {
   select(244);
   auto& shown = app_state().project.PLOTSETTINGS.CURVESHOWN;
@@ -325,8 +303,8 @@ const std::unordered_map<int, Row>& rows() {
     r[1737] = always([] {
       section_changed(288, 1737, chart_choices().fleming_section, "PSCURVEDIALOGCLICKPILESECTIONFLEMING");
     });
-    r[1613] = always(section_style_spin);
-    r[1614] = always(section_line_combo);
+    r[1613] = routine("STOREPLOTLINETHICKNESS");
+    r[1614] = routine("STOREPLOTLINETYPE");
     r[1649] = routine("SELECTCHARTITEMMENU");
     r[1650] = routine("SELECTPILESECTIONPLOTMENU");
     r[1720] = routine("SELECTCHARTNUMMENU");

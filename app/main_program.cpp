@@ -39,6 +39,8 @@
 #include "result_command_rows.h"
 #include "soil_layer_rows.h"
 #include "result_dialog_rows.h"
+#include "results_entries_selection.h"
+#include "results_entries_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -58,6 +60,7 @@ std::function<void()> g_started;
 
 constexpr std::string_view kProjectFilter = "Fundara File (*.fdr)|*.fdr|";
 constexpr int kOpenFlags = 40;
+constexpr int kAnalysisResultsCommand = 40050;
 
 void start_new_project() {
   dialogs::WDialogSelect(kStartupDialog);
@@ -91,9 +94,13 @@ void open_existing_project() {
   if (!OPENDEFAULTWINDOWINPUT(0, name) && app_state().project_shown == 0) show_startup_dialog();
 }
 
-void hide_analyze_dialog() {
+// OK of the analysis dialog hides it and goes on as "Analysis Results" does.
+void hide_analyze_dialog(const windows::ToolkitEvent& event) {
   dialogs::WDialogSelect(kAnalyzeDialog);
   dialogs::WDialogHide();
+  windows::ToolkitEvent results = event;
+  results.value1 = kAnalysisResultsCommand;
+  (void)dispatch_event(windows::kind::command, results);
 }
 
 
@@ -149,6 +156,8 @@ void register_input_entries() {
   register_sections_entries();
   register_approach_entries();
   register_lateral_entries();
+  register_results_window_entries();
+  register_results_selection_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;
@@ -228,7 +237,7 @@ void set_started_observer(std::function<void()> observer) { g_started = std::mov
 void register_main_program_rows() {
   register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
-  register_button(kAnalyzeOk, [](const windows::ToolkitEvent&) { hide_analyze_dialog(); });
+  register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
   register_button_rows();
   register_result_dialog_rows();

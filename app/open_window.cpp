@@ -63,6 +63,10 @@ void set_names(const std::string& name) {
 // The converted copy of an older file is opened from its own name by the reopen routine.
 void reopen(std::int32_t mode, std::string_view file_name) { (void)OPENDEFAULTWINDOWINPUT(mode, file_name); }
 
+// A project that replaced the one in the window: the results views of the old one go, so that
+// no redraw mixes the new sections with the old tables.
+void close_results_views() { (void)call_routine("CLOSEOUTPUTWINDOW"); }
+
 }  // namespace
 
 std::string absolute_file_name(std::string_view file_name) {
@@ -79,6 +83,7 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   AppState& s = app_state();
   if (mode == 1) {
     model::DEFAULTNEWINPUTFILE(s.project);
+    close_results_views();
     set_names({});
     bring_window_into_line();
     return true;
@@ -91,11 +96,13 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   windows::WindowSetCurrent(0);
   switch (report.open.status) {
     case model::OpenStatus::opened:
+      close_results_views();
       set_names(opened_name);
       model::FUNDARASETRECENT(opened_name);
       bring_window_into_line();
       return true;
     case model::OpenStatus::converted:
+      close_results_views();
       // Saved and reopened: the reopening put the converted file into the window. Not saved:
       // the converted project is in memory without a file.
       if (report.reopened) return true;

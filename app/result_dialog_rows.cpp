@@ -1,7 +1,9 @@
 #include "result_dialog_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/grid_print.h"
+#include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
@@ -21,6 +24,9 @@
 #include "grid/files.h"
 #include "grid/print.h"
 #include "picture_commands.h"
+#include "results/output_grid.h"
+#include "results/output_window.h"
+#include "results_values/capacity_values.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
@@ -57,13 +63,34 @@ std::int32_t pipe_end_of(int section) {
   return table.PIPEEND[section];
 }
 
+// The section that decides the design plot's view: the first chosen in the results window's
+// list, else the chart choice's selected section (1 when outside the sections); 0 without
+// sections.
+int design_plot_section() {
+  const model::ProjectModel& project = app_state().project;
+  const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  if (count < 1) return 0;
+  if (dialogs::dialog_window_by_id(results::kSectionPage) != platform::Handle::none) {
+    select(results::kSectionPage);
+    std::array<int, model::kMaxSections> flags{};
+    dialogs::WDialogGetMenu(results::kSectionList, std::span<int>(flags.data(), static_cast<std::size_t>(count)));
+    for (int p = 1; p <= count; ++p)
+      if (flags[static_cast<std::size_t>(p - 1)] > 0) return p;
+    // A list of one choice answers only the single read.
+    const int single = menu_item(results::kSectionList);
+    if (single >= 1 && single <= count) return single;
+  }
+  return results::selected_section(project);
+}
+
 void open_design_plot() {
-  select(273);
-  const int section = menu_item(1507);
+  const int section = design_plot_section();
+  if (section == 0) {
+    call("LOADFUNDARADESIGNPLOT");
+    return;
+  }
   design_pipe_end() = pipe_end_of(section);
-  const auto& table = app_state().project.PILESECTIONTABLE;
-  const bool open_pipe = section >= 1 && section <= static_cast<int>(table.SECTIONTYPE.size()) &&
-                         table.SECTIONTYPE[section] == model::kSectionPipe && table.PIPEEND[section] == model::kPipeOpen;
+  const bool open_pipe = results_values::open_ended_pipe(app_state().project.PILESECTIONTABLE, section);
   call(open_pipe ? "LOADFUNDARADESIGNPLOTPIPESECTION" : "LOADFUNDARADESIGNPLOT");
 }
 
@@ -123,12 +150,6 @@ template <class Array>
 std::int32_t* entry_of(Array& values, int k) {
   if (k < 1 || k > static_cast<int>(values.size())) return nullptr;
   return &values[k];
-}
-
-void section_plot_colour() {
-  select(283);
-  std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, menu_item(1650));
-  if (colour != nullptr && choose_colour(*colour, "Select Plot colour", 1612)) call("UPDATEOUTPUTWINDOW");
 }
 
 void load_case_colour() {
@@ -270,7 +291,7 @@ const Rows& button_rows() {
       {1627, [] { hide(250); }},
       {1738, [] { hide(288); }},
       {1611, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); }},
-      {1610, section_plot_colour},
+      {1610, [] { call("CHOOSEPLOTCOLOUR"); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
       {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},

@@ -62,7 +62,11 @@ void pick_chart(const windows::ToolkitEvent& event) {
   graphics::IGrSelect(kFieldTarget, kChartField);
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   PointerPicks& picks = pointer_picks();
+  model::ChartSelection& selection = app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION;
+  picks.charts_shown = selection.CHARTCOUNT;
   picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(kChartField, 3));
+  // The pick is the current chart, whether or not a command follows it.
+  selection.CURRENTCHART = picks.chart;
 }
 
 void picture_menu(const windows::ToolkitEvent& event) {
@@ -112,6 +116,8 @@ void results_charts() {
   graphics::IGrSelect(kFieldTarget, kChartField);
   ChartTextScale& scale = chart_text_scale();
   scale.size = chart_text_size(scale.w0, scale.h0, graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5), scale.size);
+  // The page and its charts read the size from the results' display state.
+  app_state().project.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = scale.size;
   call_routine("UPDATEOUTPUTWINDOW");
 }
 

@@ -10,8 +10,8 @@ namespace app {
 // What the pointer picked, kept for the commands that follow, and the cross-section figure
 // drawn last.
 struct PointerPicks {
-  int charts_shown = 1;         // charts side by side in the results window's chart field (1 to 3)
-  int chart = 1;                // the picked chart
+  int charts_shown = 1;         // charts side by side at the last pick (CHARTSELECTION's count)
+  int chart = 1;                // the picked chart, also CHARTSELECTION's current chart
   int cpt_column = 1;           // the picked column of the CPT plots (1 to 5)
   int last_section_figure = 1;  // PILESECTIONTYPE of the cross-section drawn last
 };

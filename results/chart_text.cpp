@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "results/output_grid.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 
@@ -46,7 +47,7 @@ ResultsDisplay results_display(const model::ProjectModel& project) {
   const auto& state = project.RESULTSDISPLAYSTATE;
   ResultsDisplay d;
   d.chartCount = std::clamp(state.CHARTSELECTION.CHARTCOUNT, 1, 3);
-  d.selectedSection = state.CHARTSELECTION.SELECTEDSECTION;
+  d.selectedSection = selected_section(project);
   d.designAction = state.CHARTSELECTION.DESIGNACTION;
   d.textScale = state.OUTPUTTEXTSCALE;
   return d;

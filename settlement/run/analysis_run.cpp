@@ -401,7 +401,9 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   bool all_steps_carried = true;
   std::optional<settlement::SummaryMessage> stop;
   try {
-    // Start of the run.
+    // Start of the run. From the first table written until the run completes the tables hold
+    // no analysis's results: a run stopped midway leaves them flagged as none.
+    project.RESULTSFLAG = 0;
     write_run_date(project, settings);
     project.UNITCONSTANTS.TEXTUNITSYSTEM = project.ANALYSISOPTIONS.UNITFLAG;
     if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToSI);

@@ -268,6 +268,7 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
     (void)app::dispatch_event(kind, event);
   }
   EXPECT_EQ(app::pointer_picks().chart, 2);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART, 2);
   EXPECT_EQ(opened, std::vector<int>{2});
   // A double click elsewhere does nothing.
   opened.clear();

@@ -132,6 +132,8 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/toolkit.fres");
   check_file("tests/demo/toolkit_demo.fres");
   check_file("resources/application.fres");
+  check_file("resources/results_window.fres");
+  check_file("resources/results_plot_selection.fres");
   check_file("tests/fixtures/resources/form_example.fres");
 }
 

@@ -261,6 +261,7 @@ class LegendColumn : public PageChart {
     f.TOTALFACTOR2 = 2.33;
     f.TENSIONFACTOR2 = 2.44;
     f.MODELFACTOR = 1.55;
+    project().PILESECTIONTABLE.NUMSECTIONS = 3;
     project().PILESECTIONTABLE.SECTIONNAME[2] = "Tabulated pipe";
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = 2;
     chart_count(1);
@@ -328,6 +329,21 @@ TEST_F(LegendColumn, DesignCodeAndFactorsOfEachStandard) {
       EXPECT_EQ(d->family == 4, greek) << d->text;  // the Greek face for the letters alone
     }
   }
+}
+
+// A selected section kept from a project with more sections names section 1, never a stale
+// name beyond the count.
+TEST_F(LegendColumn, ASelectedSectionBeyondTheCountNamesSectionOne) {
+  project().PILESECTIONTABLE.NUMSECTIONS = 2;
+  project().PILESECTIONTABLE.SECTIONNAME[1] = "First pile";
+  project().PILESECTIONTABLE.SECTIONNAME[5] = "Stale pile";
+  project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = 5;
+  Curves c = straight_curves(2, 3, 0.0f, 100.0f, 10.0f);
+  draw(c, 1, 1);
+  const DrawnText* named = drawn("First pile");
+  ASSERT_NE(named, nullptr);
+  EXPECT_NEAR(named->y, device(0.5f, 0.11f).second, 0.6f);
+  EXPECT_EQ(drawn("Stale pile"), nullptr);
 }
 
 TEST_F(LegendColumn, NamesTheCurvesAndTheTabulatedSectionInBlack) {

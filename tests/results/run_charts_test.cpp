@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysed_project.h"
 #include "analysis_run_driver.h"
 #include "command_output.h"
 #include "hardcopy/documents.h"
@@ -22,23 +23,6 @@
 
 namespace results_test {
 namespace {
-
-// The two-section project of the run tests (a solid pile and an open-ended pipe) run in SI or
-// English units, its sections named.
-std::unique_ptr<model::ProjectModel> analysed(int units) {
-  run_support::RunProjectSpec spec = run_test::two_section_spec();
-  spec.units = units;
-  auto project = run_support::make_run_project(spec);
-  project->PILESECTIONTABLE.SECTIONNAME[1] = "Bored 600";
-  project->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe 900";
-  const std::string folder = run_support::make_temp_folder();
-  const std::string file = folder + "/charts.fdr";
-  EXPECT_TRUE(run_support::write_project(*project, file));
-  const run_support::DriveResult run = run_support::open_and_run(*project, file, run_test::settings_for(nullptr));
-  EXPECT_TRUE(run.completed());
-  run_support::remove_temp_folder(folder);
-  return project;
-}
 
 // The curves the page loader charts: one per section, from the chart data routine.
 Curves store_curves(const model::ProjectModel& p, int item) {
@@ -57,8 +41,8 @@ Curves store_curves(const model::ProjectModel& p, int item) {
 class RunCharts : public Charts {
  protected:
   static void SetUpTestSuite() {
-    si_ = analysed(model::kUnitsSI).release();
-    english_ = analysed(model::kUnitsEnglish).release();
+    si_ = analysed_project(model::kUnitsSI).release();
+    english_ = analysed_project(model::kUnitsEnglish).release();
   }
   static void TearDownTestSuite() {
     delete si_;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,9 +160,30 @@ TEST(RunMends, RefusedInputChangesNeitherTheModelNorTheFile) {
   }
 }
 
+// A run that stops in its second section has rewritten part of the tables: the results of the
+// run before it (flagged 1) are no longer whole, so the project holds no results any more.
+TEST(RunMends, AStopInTheSecondSectionLeavesNoResultsFlagged) {
+  TempFolder folder;
+  auto project = run_support::make_run_project(two_section_spec());
+  ASSERT_TRUE(run_support::write_project(*project, folder.file("before.fdr")));
+  ASSERT_EQ(settlement_run::TESTFUNDARAREV3(*project, folder.file("before.fdr"), settings_for(nullptr)).outcome,
+            settlement_run::RunOutcome::completed);
+  ASSERT_EQ(project->RESULTSFLAG, 1);
+
+  RecordingObserver observer;
+  observer.on_value = [&](int) {
+    if (!observer.phases.empty() && observer.phases.back().second == 2) throw std::runtime_error("stopped");
+  };
+  const settlement_run::RunReport report =
+      settlement_run::TESTFUNDARAREV3(*project, folder.file("before.fdr"), settings_for(&observer));
+  ASSERT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  EXPECT_EQ(observer.phases.back().second, 2);
+  EXPECT_EQ(project->RESULTSFLAG, 0);
+}
+
 // A refusal that only a capacity step finds (here the CPT interpretation of the selected record,
 // whose atmospheric pressure cannot be used) stops the run where it is: the model back in the
-// user's units, RESULTSFLAG as it was, the file untouched, and the reason in red.
+// user's units, RESULTSFLAG 0, the file untouched, and the reason in red.
 TEST(RunMends, ARefusalInsideTheRunStopsItWithoutSaving) {
   TempFolder folder;
   const std::string file = folder.file("stopped.fdr");

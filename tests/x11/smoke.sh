@@ -13,6 +13,10 @@
 #     right click on the ground profile opens its pop-up menu (docs/screenshots/profile-menu.png);
 #     Alt+A, Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
 #     the window with the dialog is written to docs/screenshots/run-analysis.png.
+#     OK of the Analyze dialog then opens the window titled "Fundara Output  -  [<the file>]"
+#     (step 12 below, in the application's part): docs/screenshots/results-window.png with its
+#     charts, docs/screenshots/results-table.png after a click on its "Table" tab, and
+#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
 #     click in its client area prints a record of event kind 4 with button 1.
 #  3. In the demo, a right click opens the floating menu, whose Blue item (key b) prints a
@@ -304,6 +308,36 @@ xdotool windowraise "$analyze" 2>/dev/null || true
 sleep 0.3
 screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
+
+# ---- 12. OK of the Analyze dialog: the results window, its charts and its table --------------
+xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+xdotool key --window "$analyze" Return
+output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+sleep 1.5
+screenshot "$output" results-window.png
+# The "Table" tab, right of "Plots" at the top of the results page (the right pane, beyond the
+# list's pane and the page's upright toolbar).
+xdotool windowactivate --sync "$output" 2>/dev/null || true
+geometry "$output"
+xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 62)) $((Y + 59))
+xdotool click 1
+xdotool mousemove --sync 5 5
+sleep 1
+screenshot "$output" results-table.png
+# Back on "Plots", the charts' pop-up menu: its "Select Plot Results" opens the Plot Selection
+# dialog.
+xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
+xdotool click 1
+sleep 1
+xdotool mousemove --sync $((X + 700)) $((Y + 400))
+xdotool click 3
+sleep 1
+xdotool key Down Down Return
+xdotool mousemove --sync 5 5
+selection=$(find_window "$app_pid" "$work/app.err" '^Plot results selection')
+sleep 1
+screenshot "$selection" plot-selection.png
+echo "results window: OK of the Analyze dialog opened it; charts, table and plot selection screenshots written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -81,7 +81,7 @@ enum class RunOutcome {
   save_failed,      // results stored, RESULTSFLAG 1, input locked, but the file was not written
   refused,          // a check before the run failed: nothing changed
   stopped,          // a capacity step refused mid-run or the run failed: back in the user's units,
-                    // RESULTSFLAG as it was, nothing saved
+                    // RESULTSFLAG 0 (the tables are partly rewritten), nothing saved
   busy,             // called while a run is going on: nothing done
 };
 

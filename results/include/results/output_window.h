@@ -1,0 +1,102 @@
+#pragma once
+// The results window: a top-level window owned by the main window, with the pile-section list
+// and the tree of result views on the left and the results page (the capacity charts and the
+// results grid) on the right. One page loader draws the page in all its forms: on the screen
+// when the window is loaded or redrawn, into the picture the Copy command made current, and on
+// the printer page the print commands opened. None of them writes the project's input.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/project_model.h"
+#include "results/capacity_charts.h"
+
+namespace results {
+
+// Resources of the window.
+inline constexpr int kOutputMenu = 30006;
+inline constexpr int kOutputToolbar = 30106;
+inline constexpr int kOutputPaneToolbar = 30107;
+inline constexpr int kOutputIcon = 2040;
+inline constexpr int kSectionTabs = 274;     // upper-left pane: tab control 1699
+inline constexpr int kSectionPage = 273;     // its one page: the pile-section list
+inline constexpr int kSectionList = 1507;
+inline constexpr int kTreePage = 202;        // lower-left pane
+inline constexpr int kResultTree = 1504;
+inline constexpr int kOpenSelectedButton = 1152;
+inline constexpr int kPageTabs = 290;        // right pane: tab control 1745
+inline constexpr int kChartPage = 203;       // tab "Plots"
+inline constexpr int kChartField = 1030;
+inline constexpr int kGridPage = 204;        // tab "Table"
+inline constexpr int kResultGrid = 1505;
+inline constexpr int kCptDataPlotCommand = 40141;
+
+// What the page names besides the project: the program's name and notice line, and the project
+// file's name (blank when untitled), as the program gives them.
+struct OutputNames {
+  std::string_view projectFileName;
+  std::string_view programName;
+  std::string_view noticeLine;
+};
+
+// The page context: per pile section its curve name (the section's name and 25 blanks) and
+// whether it is charted, and the number charted.
+struct PageContext {
+  int curves = 0;
+  std::array<CurveName, model::kMaxSections> names{};
+  std::array<std::int32_t, model::kMaxSections> flags{};
+};
+
+// The forms of the page loader: load (the window built), redraw (the list's selection stored
+// first), picture (drawn into the target the caller selected) and printer (the charts alone in
+// the printed page's area).
+enum class PageForm { load, redraw, picture, printer };
+
+// The client size of the window for a primary screen of width x height pixels.
+struct ClientSize {
+  int width;
+  int height;
+};
+[[nodiscard]] ClientSize output_client_size(int screenWidth, int screenHeight);
+// "Fundara Output  -  [" the file name without its trailing blanks "]".
+[[nodiscard]] std::string output_window_title(std::string_view projectFileName);
+// The list text of section i (1 .. 10): its number, blanks to column 7 and the name.
+[[nodiscard]] std::string section_list_text(int section, std::string_view name);
+
+// The chart item the page draws for a stored item: item 1 for one outside the list of the
+// project's standard (kept from another standard, 0, any number from a file).
+[[nodiscard]] std::int32_t charted_item(const model::ProjectModel& project, std::int32_t stored);
+
+// Builds and shows the window, fills its list and tree and loads the page. Refused with the
+// "Information" box while the project holds no analysis results (RESULTSFLAG not 1). The
+// caller has refused a second window.
+void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names);
+// Whether the window is open.
+[[nodiscard]] bool output_window_open();
+// Closes the window (and the Plot Selection dialog beside it) when a project replaces the one
+// whose results it shows; nothing when it is not open.
+void CLOSEOUTPUTWINDOW();
+// The main loop's close of the window: the open flag goes back to 0.
+void output_window_closed();
+// Called after edits of the input; does nothing.
+void RESETRESULTSTOOLBAR();
+
+// The one page loader.
+void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names, PageForm form,
+                          const PageContext& context);
+// Stores the list's selection as the shown flags and redraws the page; with nothing selected
+// the message, the page kept. Nothing while the window is closed.
+void UPDATEOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names);
+// The page drawn into the current target from the list's selection, the shown flags left
+// alone. Returns false (after the message) when nothing is selected: nothing was drawn. Nothing
+// while the window is closed (false).
+[[nodiscard]] bool UPDATEOUTPUTWINDOWBITMAP(model::ProjectModel& project, const OutputNames& names);
+// The charts drawn on the open printer page from the list's selection; false as above.
+[[nodiscard]] bool UPDATEOUTPUTWINDOWHARDCOPY(model::ProjectModel& project, const OutputNames& names);
+// The sections selected in the list (1 .. the section count), without a message; empty while
+// the window is closed.
+[[nodiscard]] PageContext selected_sections(const model::ProjectModel& project);
+
+}  // namespace results

@@ -1,0 +1,172 @@
+// The results page: one loader for its four forms (load, redraw, picture, printer), and the
+// three hosts that read the pile-section list before they call it.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "graphics/text.h"
+#include "output_page_grid.h"
+#include "results/output_window.h"
+#include "results/plot_selection.h"
+#include "results/window_state.h"
+#include "results_values/capacity_values.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+
+namespace results {
+namespace {
+
+constexpr int kFieldTarget = 3;
+constexpr int kMaxCharts = 3;
+
+// The header of the screen page and its picture: program, notice and file lines, the title.
+void draw_header(const model::ProjectModel& project, const OutputNames& names, float s) {
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(0);
+  graphics::WGrTextPlacement(0, std::nullopt, 0);
+  graphics::IGrTextAttribute(3, 3);
+  graphics::WGrTextFont(102, 0, 0.0064998376f * s, 0.022499997f * s);
+  graphics::TextOutput(0.025f, 0.975f, services::trimmed(names.programName));
+  graphics::TextOutput(0.025f, 0.96f, services::trimmed(names.noticeLine));
+  graphics::TextOutput(0.025f, 0.015f, services::trimmed(names.projectFileName));
+  graphics::WGrTextFont(102, 1, 0.008233127f * s, 0.020860415f * s);
+  graphics::TextOutput(0.025f, 0.925f,
+                       "Fundara Analysis Results - " + std::string(project.PROJECTTITLE.TITLE.trimmed()));
+}
+
+// Chart c of the page: one curve per charted section, in section order.
+void draw_chart(model::ProjectModel& project, const PageContext& context, int c) {
+  const model::PileSectionTable& sections = project.PILESECTIONTABLE;
+  const model::PlotSettings& plot = project.PLOTSETTINGS;
+  const int count = std::clamp(sections.NUMSECTIONS, 0, model::kMaxSections);
+  const int n = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxNodes - 1);
+  const int npts = n + 1;
+  const std::int32_t item = charted_item(project, plot.CHARTITEMOTHERS[c]);
+
+  std::vector<float> x(static_cast<std::size_t>(npts)), y(static_cast<std::size_t>(npts));
+  std::vector<float> xs, ys;
+  std::vector<int> types, colours, thicknesses;
+  std::vector<CurveName> curve_names;
+  for (int p = 1; p <= count; ++p) {
+    if (context.flags[static_cast<std::size_t>(p - 1)] <= 0) continue;
+    project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = sections.PIPEEND[p];
+    std::fill(x.begin(), x.end(), 0.0f);
+    std::fill(y.begin(), y.end(), 0.0f);
+    results_values::CALCULATEFUNDARAPLOTDATA(project, x, y, n, p, item, results_values::plugged_flag(sections, p));
+    for (const float v : x) xs.push_back(item == 2 ? v * 0.001f : v);
+    ys.insert(ys.end(), y.begin(), y.end());
+    curve_names.push_back(context.names[static_cast<std::size_t>(p - 1)]);
+    // Styles as a file may hold them are drawn within the charts' ranges.
+    const CurveStyle style = section_curve_style(plot, p);
+    colours.push_back(style.colour);
+    types.push_back(style.line_type);
+    thicknesses.push_back(style.thickness);
+  }
+  const int curves = static_cast<int>(curve_names.size());
+  PLOTFUNDARADATA(project, xs, ys, npts, curves, item, c, CurveStyles{types, colours, thicknesses, curve_names});
+}
+
+}  // namespace
+
+void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names, PageForm form,
+                          const PageContext& context) {
+  model::ResultsDisplayState& display = project.RESULTSDISPLAYSTATE;
+  ResultsWindowState& window = results_window_state();
+  if (form == PageForm::load || form == PageForm::redraw) {
+    dialogs::WDialogSelect(kChartPage);
+    graphics::IGrSelect(kFieldTarget, kChartField);
+    if (form == PageForm::load) {
+      window.OUTPUTPICTURESIZE[0] = graphics::IGrDrawableInfo(4);
+      window.OUTPUTPICTURESIZE[1] = graphics::IGrDrawableInfo(5);
+    }
+  }
+  if (form == PageForm::printer) {
+    // The charts alone, above the title block the caller draws.
+    graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrAreaErase();
+  } else {
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrAreaErase();
+    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+    const float s = form == PageForm::load ? 1.0f : static_cast<float>(display.OUTPUTTEXTSCALE) * 0.1f;
+    draw_header(project, names, s);
+    graphics::IGrArea(0.025f, 0.05f, 0.975f, 0.915f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  }
+
+  const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
+  for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+
+  if (form == PageForm::load && window.OUTPUTWINDOWSTATE.rightPane > 0)
+    windows::WindowSetCurrent(window.OUTPUTWINDOWSTATE.rightPane);
+  dialogs::WDialogSelect(kGridPage);
+  fill_output_grid(project, form == PageForm::load || form == PageForm::redraw);
+}
+
+PageContext selected_sections(const model::ProjectModel& project) {
+  PageContext context;
+  if (!output_window_open()) return context;
+  const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  dialogs::WDialogSelect(kSectionPage);
+  std::array<int, model::kMaxSections> flags{};
+  dialogs::WDialogGetMenu(kSectionList, std::span<int>(flags.data(), static_cast<std::size_t>(count)));
+  for (int p = 1; p <= count; ++p) {
+    const auto k = static_cast<std::size_t>(p - 1);
+    context.flags[k] = flags[k] > 0 ? 1 : 0;
+    if (flags[k] > 0) ++context.curves;
+    context.names[k].assign(project.PILESECTIONTABLE.SECTIONNAME[p].view());
+  }
+  return context;
+}
+
+namespace {
+
+// The list's selection for a host form; nothing selected gives the message and no context.
+std::optional<PageContext> selection_for_page(model::ProjectModel& project, bool store) {
+  const PageContext context = selected_sections(project);
+  if (store) {
+    const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+    for (int p = 1; p <= count; ++p) project.PLOTSETTINGS.SECTIONSHOWN[p] = context.flags[static_cast<std::size_t>(p - 1)];
+  }
+  if (context.curves == 0) {
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1,
+                         "At least one pile shall be selected for results plot.", "Fundara");
+    return std::nullopt;
+  }
+  return context;
+}
+
+bool run_host(model::ProjectModel& project, const OutputNames& names, PageForm form) {
+  if (!output_window_open()) return false;
+  const std::optional<PageContext> context = selection_for_page(project, form == PageForm::redraw);
+  if (!context) return false;
+  LOADDATAOUTPUTWINDOW(project, names, form, *context);
+  return true;
+}
+
+}  // namespace
+
+void UPDATEOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
+  (void)run_host(project, names, PageForm::redraw);
+}
+
+bool UPDATEOUTPUTWINDOWBITMAP(model::ProjectModel& project, const OutputNames& names) {
+  return run_host(project, names, PageForm::picture);
+}
+
+bool UPDATEOUTPUTWINDOWHARDCOPY(model::ProjectModel& project, const OutputNames& names) {
+  return run_host(project, names, PageForm::printer);
+}
+
+}  // namespace results

@@ -1,0 +1,13 @@
+#pragma once
+// The results grid of the page, refilled by every form of the page loader.
+
+#include "model/project_model.h"
+
+namespace results {
+
+// Fills grid 1505 of the current dialog for the selected pile section; the row-label column's
+// label only when `labelColumn` (the screen forms: the picture and printer forms leave the
+// label the screen wrote).
+void fill_output_grid(model::ProjectModel& project, bool labelColumn);
+
+}  // namespace results

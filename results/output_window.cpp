@@ -1,0 +1,198 @@
+// The results window built: its frame, status panes and panes, the pile-section list and the
+// tree of result views; then the page loader fills the page.
+
+#include "results/output_window.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <span>
+#include <string>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/trees.h"
+#include "graphics/state.h"
+#include "results/window_state.h"
+#include "results_values/capacity_values.h"
+#include "services/fixed_text.h"
+#include "windows/child_windows.h"
+#include "windows/menus.h"
+#include "windows/message_boxes.h"
+#include "windows/split_windows.h"
+#include "windows/toolbars.h"
+#include "windows/window_ops.h"
+
+namespace results {
+namespace {
+
+constexpr int kWideScreen = 1365;  // wider screens get the fixed client size
+constexpr ClientSize kFixedClient{1366, 768};
+constexpr int kWindowFlags = 295;  // system menu, boxes, sizable, status bar, owned
+constexpr int kLeftPaneWidth = 2050;  // of 9999 window units
+constexpr int kStatusPaneWidth = 2250;
+constexpr int kPlotSelection = 283;
+
+constexpr int kTreeRoot = 10001;
+constexpr std::array<std::string_view, 6> kTreeTexts{
+    "Single Axial Design Capacity Plot",   "Multiple Axial Design Capacity Plot",
+    "Pile Axial Load Settlement Results",  "Pile Axial Force Distribution Results",
+    "T-Z Curve Results",                   "Q-Z Curve Results",
+};
+
+void status_texts(const model::ProjectTitle& title) {
+  constexpr std::array<int, 3> kWidths{kStatusPaneWidth, kStatusPaneWidth, -1};
+  windows::WindowStatusBarPanes(3, kWidths);
+  const auto line = [](std::string_view label, std::string_view value) {
+    return std::string(label) + std::string(services::trimmed(value));
+  };
+  windows::WindowOutStatusBar(1, line("Job Number: ", title.JOBNUMBER.view()));
+  windows::WindowOutStatusBar(2, line("Designed by: ", title.ENGINEER.view()));
+  windows::WindowOutStatusBar(3, line("Project Name: ", title.TITLE.view()));
+}
+
+void split_panes(OutputWindowState& state) {
+  windows::WindowSplitArgs sides;
+  sides.flags = 0;
+  sides.paneFlags = {{windows::pane_flag::no_caption, windows::pane_flag::no_caption}};
+  sides.size = kLeftPaneWidth;
+  sides.dialogs = {{0, kPageTabs}};
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, sides);
+  state.leftPane = panes[0];
+  state.rightPane = panes[1];
+  if (state.rightPane > 0) (void)windows::WMenuToolbar(kOutputPaneToolbar, state.rightPane, windows::kToolbarLeft);
+
+  if (state.leftPane > 0) windows::WindowSetCurrent(state.leftPane);
+  windows::WindowSplitArgs left;
+  left.flags = windows::split_flag::horizontal;
+  left.paneFlags = {{windows::pane_flag::no_caption, windows::pane_flag::no_caption}};
+  left.dialogs = {{kSectionTabs, kTreePage}};
+  std::array<int, 2> left_panes{-1, -1};
+  windows::WindowSplit(left_panes, left);
+  state.listPane = left_panes[0];
+  state.treePane = left_panes[1];
+}
+
+// The list's texts and selections from the shown flags; the context's names and curve count.
+PageContext fill_section_list(const model::ProjectModel& project) {
+  PageContext context;
+  const model::PileSectionTable& sections = project.PILESECTIONTABLE;
+  const int count = std::clamp(sections.NUMSECTIONS, 0, model::kMaxSections);
+  std::array<std::string, model::kMaxSections> texts;
+  std::array<std::string_view, model::kMaxSections> views;
+  std::array<int, model::kMaxSections> selected{};
+  for (int i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    texts[k] = section_list_text(i, sections.SECTIONNAME[i].trimmed());
+    views[k] = texts[k];
+    const std::int32_t shown = project.PLOTSETTINGS.SECTIONSHOWN[i];
+    selected[k] = shown == 1 ? 1 : 0;
+    if (shown > 0) ++context.curves;
+    context.flags[k] = shown > 0 ? 1 : 0;
+    context.names[k].assign(sections.SECTIONNAME[i].view());
+  }
+  dialogs::WDialogSelect(kSectionPage);
+  dialogs::WDialogPutMenu(kSectionList, std::span<const std::string_view>(views.data(), static_cast<std::size_t>(count)),
+                          count, std::span<const int>(selected.data(), static_cast<std::size_t>(count)));
+  return context;
+}
+
+void fill_tree() {
+  dialogs::WDialogSelect(kTreePage);
+  dialogs::WDialogClearField(kResultTree);
+  dialogs::WDialogInsertTreeviewItem(kResultTree, 0, 0, kTreeRoot, "Analysis Results");
+  int id = kTreeRoot;
+  for (const std::string_view text : kTreeTexts)
+    dialogs::WDialogInsertTreeviewItem(kResultTree, kTreeRoot, dialogs::tree_relation::last_child, ++id, text);
+  dialogs::WDialogSetTreeviewState(kResultTree, kTreeRoot, 2);
+}
+
+}  // namespace
+
+ClientSize output_client_size(int screenWidth, int screenHeight) {
+  if (screenWidth > kWideScreen) return kFixedClient;
+  return {screenWidth * 8 / 10, screenHeight * 8 / 10};
+}
+
+std::string output_window_title(std::string_view projectFileName) {
+  std::string title = "Fundara Output  -  [";
+  title += services::trimmed(projectFileName);
+  title += ']';
+  return title;
+}
+
+std::string section_list_text(int section, std::string_view name) {
+  std::array<char, 8> digits{};
+  std::string text(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), section).ptr);
+  text.append(section < 10 ? 5 : section < 100 ? 3 : 2, ' ');
+  text += services::trimmed(name);
+  // A field of 64 characters.
+  if (text.size() > 64) text.resize(64);
+  return text;
+}
+
+std::int32_t charted_item(const model::ProjectModel& project, std::int32_t stored) {
+  const auto group = results_values::standard_group(project.DESIGNFACTORS.STANDARD);
+  if (group && results_values::capacity_item(*group, stored)) return stored;
+  return 1;
+}
+
+void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
+  if (project.RESULTSFLAG != 1) {
+    // The tables may hold another project's values, or a stopped run's half.
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1,
+                         "No analysis results are available for this project.", "Information");
+    return;
+  }
+  OutputWindowState& state = results_window_state().OUTPUTWINDOWSTATE;
+  const ClientSize size = output_client_size(windows::WScreenInfo(1), windows::WScreenInfo(2));
+  const std::string title = output_window_title(names.projectFileName);
+
+  windows::WindowOpenChildArgs args;
+  args.flags = kWindowFlags;
+  args.width = size.width;
+  args.height = size.height;
+  args.menu = kOutputMenu;
+  args.toolbars = std::array<int, 4>{kOutputToolbar, 0, 0, 0};
+  args.title = title;
+  args.backgroundColour = graphics::RgbValue(239, 239, 239);
+  int window = -1;
+  windows::WindowOpenChild(window, args);
+  if (window < 1) return;
+  state.window = window;
+  state.open = 1;
+
+  windows::WindowSetCurrent(window);
+  windows::WindowTitle(std::nullopt, kOutputIcon);
+  (void)windows::WMenuSetState(kCptDataPlotCommand, 1, project.CPTSTORE.SELECTEDCPT > 0 ? 1 : 0);
+  status_texts(project.PROJECTTITLE);
+  split_panes(state);
+
+  const PageContext context = fill_section_list(project);
+  fill_tree();
+  if (project.DESIGNFACTORS.STANDARD < 1) project.DESIGNFACTORS.STANDARD = 1;
+  LOADDATAOUTPUTWINDOW(project, names, PageForm::load, context);
+}
+
+bool output_window_open() { return results_window_state().OUTPUTWINDOWSTATE.open == 1; }
+
+void output_window_closed() { results_window_state().OUTPUTWINDOWSTATE.open = 0; }
+
+void CLOSEOUTPUTWINDOW() {
+  if (dialogs::dialog_window_by_id(kPlotSelection) != platform::Handle::none) {
+    dialogs::WDialogSelect(kPlotSelection);
+    dialogs::WDialogHide();
+  }
+  OutputWindowState& state = results_window_state().OUTPUTWINDOWSTATE;
+  if (state.open != 1) return;
+  state.open = 0;
+  if (state.window > 0) windows::WindowCloseChild(state.window);
+  windows::WindowSetCurrent(0);
+}
+
+void RESETRESULTSTOOLBAR() {}
+
+}  // namespace results

@@ -1,0 +1,162 @@
+// The results page's chart step on the recording screen after a real run: each charted section
+// gives one curve from its stored values (unit end bearing times 0.001, the open-ended pipe's
+// unplugged value), with the name, colour, line type and thickness of its plot settings; the
+// picture form draws the sections chosen, not the shown flags, and leaves them alone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analysed_project.h"
+#include "results/output_window.h"
+#include "results_fixture.h"
+#include "results_values/capacity_values.h"
+
+namespace results_test {
+namespace {
+
+// What a drawing operation put on the screen: lines, polylines, filled polygons and texts, with
+// their colour and pen.
+using Drawn = std::tuple<int, std::vector<float>, std::vector<float>, int, int, int, std::string>;
+
+class OutputPage : public Charts {
+ protected:
+  void SetUp() override {
+    Charts::SetUp();
+    analysed_ = analysed_project(model::kUnitsSI);
+    model::PlotSettings& plot = analysed_->PLOTSETTINGS;
+    plot.SECTIONCOLOUR[1] = 0x0000C0;
+    plot.SECTIONCOLOUR[2] = 0x00A000;
+    plot.SECTIONLINETYPE[1] = 0;
+    plot.SECTIONLINETYPE[2] = 2;
+    plot.SECTIONLINETHICKNESS[1] = 1;
+    plot.SECTIONLINETHICKNESS[2] = 3;
+    plot.SECTIONSHOWN[1] = 0;  // the picture form charts the chosen sections, whatever these say
+    plot.SECTIONSHOWN[2] = 0;
+    analysed_->RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 1;
+  }
+  std::vector<Drawn> drawn_ops() {
+    std::vector<Drawn> out;
+    for (const graphics_test::Recorded& r : rec().log()) {
+      if (r.device != Device::screen) continue;
+      if (r.op != graphics::op::line && r.op != graphics::op::polyline && r.op != graphics::op::polygon_filled &&
+          r.op != graphics::op::draw_text)
+        continue;
+      std::string text;
+      if (r.op == graphics::op::draw_text)
+        text = std::string(r.p.text.view().substr(0, static_cast<std::size_t>(std::max(r.p.ix[1], 0))));
+      out.emplace_back(r.op, r.xs, r.ys, r.currentColour.rgb, r.lineType, r.penWidthScreen, text);
+    }
+    return out;
+  }
+  std::unique_ptr<model::ProjectModel> analysed_;
+};
+
+TEST_F(OutputPage, CurvesComeFromTheStoreAndTheirStylesFromThePlotSettings) {
+  model::ProjectModel& p = *analysed_;
+  const int n = p.ANALYSISOPTIONS.NUMPILELENGTHS;
+  const int npts = n + 1;
+  for (const std::int32_t item : {2, 3}) {
+    SCOPED_TRACE(item);
+    p.PLOTSETTINGS.CHARTITEMOTHERS[1] = item;
+    results::PageContext context;
+    context.curves = 2;
+    context.flags = {1, 1};
+    context.names[0].assign("Bored 600");
+    context.names[1].assign("Open pipe 900");
+    rec().clear();
+    results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+    const std::vector<Drawn> page = drawn_ops();
+
+    // The same chart drawn directly from values taken here: the end bearing of the store for
+    // item 2 (section 2 an open-ended pipe: unplugged), the chart module's values otherwise.
+    std::vector<float> x, y;
+    for (int s = 1; s <= 2; ++s) {
+      std::vector<float> cx(static_cast<std::size_t>(npts)), cy(static_cast<std::size_t>(npts));
+      results_values::CALCULATEFUNDARAPLOTDATA(p, cx, cy, n, s, item, s == 2 ? 0 : 1);
+      if (item == 2) {
+        const model::NodeValues& fb =
+            s == 2 ? p.ENDBEARINGRESULTS.unit_base_unplugged : p.ENDBEARINGRESULTS.unit_base_plugged;
+        for (int j = 1; j <= npts; ++j)
+          cx[static_cast<std::size_t>(j - 1)] = static_cast<float>(fb[s][j]) * 0.001f;
+      }
+      x.insert(x.end(), cx.begin(), cx.end());
+      y.insert(y.end(), cy.begin(), cy.end());
+    }
+    ASSERT_GT(x[static_cast<std::size_t>(npts - 1)], 0.0f);
+    const std::vector<int> types{0, 2}, colours{0x0000C0, 0x00A000}, thick{1, 3};
+    const std::vector<results::CurveName> names{context.names[0], context.names[1]};
+    rec().clear();
+    graphics::IGrArea(0.025f, 0.05f, 0.975f, 0.915f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    results::PLOTFUNDARADATA(p, x, y, npts, 2, item, 1, {types, colours, thick, names});
+    const std::vector<Drawn> direct = drawn_ops();
+
+    ASSERT_GE(page.size(), direct.size());
+    const std::vector<Drawn> chart(page.end() - static_cast<std::ptrdiff_t>(direct.size()), page.end());
+    EXPECT_TRUE(chart == direct);
+    // The header came first: program, notice, file and title lines.
+    ASSERT_EQ(page.size(), direct.size() + 4);
+    EXPECT_EQ(std::get<6>(page[0]), "Fundara");
+    EXPECT_EQ(std::get<6>(page[3]), "Fundara Analysis Results - " + std::string(p.PROJECTTITLE.TITLE.trimmed()));
+    // Both names reach the legend.
+    bool named = false;
+    for (const Drawn& d : direct) named = named || std::get<6>(d) == "Open pipe 900";
+    EXPECT_TRUE(named);
+  }
+  EXPECT_EQ(p.PLOTSETTINGS.SECTIONSHOWN[1], 0);
+  EXPECT_EQ(p.PLOTSETTINGS.SECTIONSHOWN[2], 0);
+}
+
+// Styles a file may hold are drawn within the charts' ranges: colours by their 24 RGB bits,
+// line types outside 0 .. 7 solid, thicknesses below 1 as 1.
+TEST_F(OutputPage, StylesOutsideTheirRangesAreDrawnWithinThem) {
+  model::ProjectModel& p = *analysed_;
+  const int n = p.ANALYSISOPTIONS.NUMPILELENGTHS;
+  const int npts = n + 1;
+  model::PlotSettings& plot = p.PLOTSETTINGS;
+  plot.CHARTITEMOTHERS[1] = 3;
+  results::PageContext context;
+  context.curves = 2;
+  context.flags = {1, 1};
+  context.names[0].assign("Bored 600");
+  context.names[1].assign("Open pipe 900");
+  // Drawn once with thick curves first: a redraw's width is its own, not the last one's.
+  plot.SECTIONLINETHICKNESS[1] = 5;
+  plot.SECTIONLINETHICKNESS[2] = 5;
+  results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+  plot.SECTIONCOLOUR[1] = 0x7F0000C0;
+  plot.SECTIONLINETYPE[1] = 9;
+  plot.SECTIONLINETHICKNESS[1] = 0;
+  plot.SECTIONCOLOUR[2] = -1;
+  plot.SECTIONLINETYPE[2] = -3;
+  plot.SECTIONLINETHICKNESS[2] = -2;
+  rec().clear();
+  results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+  const std::vector<Drawn> page = drawn_ops();
+
+  std::vector<float> x, y;
+  for (int s = 1; s <= 2; ++s) {
+    std::vector<float> cx(static_cast<std::size_t>(npts)), cy(static_cast<std::size_t>(npts));
+    results_values::CALCULATEFUNDARAPLOTDATA(p, cx, cy, n, s, 3, s == 2 ? 0 : 1);
+    x.insert(x.end(), cx.begin(), cx.end());
+    y.insert(y.end(), cy.begin(), cy.end());
+  }
+  const std::vector<int> types{0, 0}, colours{0x0000C0, 0xFFFFFF}, thick{1, 1};
+  const std::vector<results::CurveName> names{context.names[0], context.names[1]};
+  rec().clear();
+  graphics::IGrArea(0.025f, 0.05f, 0.975f, 0.915f);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  results::PLOTFUNDARADATA(p, x, y, npts, 2, 3, 1, {types, colours, thick, names});
+  const std::vector<Drawn> direct = drawn_ops();
+  ASSERT_EQ(page.size(), direct.size() + 4);
+  EXPECT_TRUE(std::vector<Drawn>(page.begin() + 4, page.end()) == direct);
+  // The stored values are left as they are.
+  EXPECT_EQ(plot.SECTIONCOLOUR[1], 0x7F0000C0);
+  EXPECT_EQ(plot.SECTIONLINETHICKNESS[2], -2);
+}
+
+}  // namespace
+}  // namespace results_test

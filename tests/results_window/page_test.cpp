@@ -1,0 +1,301 @@
+// The results page after a real run: the copy is the picture form pixel for pixel, the print
+// sends one page of charts; and the window's guards: no results, closed window, stale chart
+// items, nothing selected, a new project.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/grid_print.h"
+#include "dialogs/show.h"
+#include "event_dispatch.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/image_print.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
+#include "platform/printer.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "results/output_grid.h"
+#include "results_window_fixture.h"
+#include "test_printers.h"
+#include "windows/grid_print_options.h"
+#include "windows/hardcopy_settings.h"
+
+namespace results_window_test {
+namespace {
+
+using platform::testing::click;
+
+constexpr int kPageSetupDialog = 32010;
+constexpr std::string_view kNothingSelected = "At least one pile shall be selected for results plot.";
+
+class ResultsPage : public ResultsWindow {
+ protected:
+  void SetUp() override {
+    ResultsWindow::SetUp();
+    platform::testing::set_printers({test_printers::a4_recorder()});
+    platform::testing::printer_log().clear();
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+    windows::hardcopy_settings_reset();
+    hardcopy::IGrHardcopyDevice(1, 10);
+  }
+  void TearDown() override {
+    platform::testing::restore_printers();
+    ResultsWindow::TearDown();
+  }
+  static void command(int id) { main_window_test::dispatch(windows::kind::command, id); }
+  // A marker on the clipboard that only a put replaces.
+  static void mark_clipboard() {
+    const std::vector<int> one{0x123456};
+    ASSERT_TRUE(platform::clipboard_put_image(1, 1, one));
+  }
+};
+
+// Copy puts the page on the clipboard as 1800 x 1250 pixels, exactly what the picture form
+// draws into a memory bitmap of that size; the shown flags stay as they were although the list
+// differs from them.
+TEST_F(ResultsPage, CopyIsThePictureFormPixelForPixel) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  project().PLOTSETTINGS.SECTIONSHOWN[2] = 0;  // the list still has both
+  command(40074);
+  const Picture copied = clipboard_picture();
+  EXPECT_EQ(copied.width, 1800);
+  EXPECT_EQ(copied.height, 1250);
+  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[2], 0);
+  const Picture drawn = picture_form();
+  ASSERT_EQ(drawn.pixels.size(), copied.pixels.size());
+  EXPECT_TRUE(drawn.pixels == copied.pixels);
+  // The page is not blank: charts and header lines are drawn.
+  int dark = 0;
+  for (const int p : copied.pixels) dark += (p & 0xFFFFFF) == 0 ? 1 : 0;
+  EXPECT_GT(dark, 1000);
+}
+
+// An item outside the standard's list (0, negative, one from another standard) is charted as
+// item 1; the stored item stays.
+TEST_F(ResultsPage, StaleChartItemsAreChartedAsItemOne) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  auto& items = project().PLOTSETTINGS.CHARTITEMOTHERS;
+  items[1] = 1;
+  const Picture item_one = picture_form();
+  items[1] = 3;
+  const Picture item_three = picture_form();
+  EXPECT_FALSE(item_one.pixels == item_three.pixels);
+  for (const std::int32_t stale : {0, -4, 13, 2000000}) {
+    SCOPED_TRACE(stale);
+    items[1] = stale;
+    EXPECT_TRUE(picture_form().pixels == item_one.pixels);
+    EXPECT_EQ(items[1], stale);
+  }
+}
+
+// Nothing chosen in the list: copy and print show the message and touch neither the clipboard
+// nor the printer; a redraw shows it too and leaves every shown flag at 0.
+TEST_F(ResultsPage, NothingSelectedShowsTheMessageOnly) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  mark_clipboard();
+  const std::size_t before = boxes_before();
+  for (int i = 0; i < 3; ++i) platform::testing::answer_message_box(1);
+  choose_sections({0, 0});
+  command(40074);
+  command(40170);
+  const auto boxes = boxes_since(before);
+  // The redraw of the list's change and the two commands.
+  ASSERT_EQ(boxes.size(), 3u);
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.text, kNothingSelected);
+    EXPECT_EQ(box.title, "Fundara");
+    EXPECT_EQ(box.icon, 4);
+  }
+  const Picture kept = clipboard_picture();
+  EXPECT_EQ(kept.width, 1);
+  EXPECT_EQ(kept.pixels, std::vector<int>{0x123456});
+  EXPECT_TRUE(platform::testing::printer_log().empty());
+  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[1], 0);
+  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[2], 0);
+}
+
+// Print Current Plot: the page set-up, then one page under the job title with the charts and no
+// header lines; Cancel prints nothing.
+TEST_F(ResultsPage, PrintSendsOnePageOfChartsOrNothingOnCancel) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(2)});
+  command(40170);
+  EXPECT_TRUE(platform::testing::printer_log().empty());
+
+  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
+  command(40170);
+  const auto& log = platform::testing::printer_log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.front().find("title=Fundara Design Results"), std::string::npos) << log.front();
+  int pages = 1;
+  int texts = 0;
+  bool program_line = false;
+  for (const std::string& l : log) {
+    if (l == "page") ++pages;
+    if (l.starts_with("text ")) ++texts;
+    if (l.find("Fundara Analysis Results") != std::string::npos || l.find("Axial pile analysis") != std::string::npos)
+      program_line = true;
+  }
+  EXPECT_EQ(pages, 1);
+  EXPECT_FALSE(program_line);
+  EXPECT_GT(texts, 10);  // the charts' titles, scales and legend
+}
+
+// Printed into a PDF file (no printer installed): one page, inside its 30-point margins the
+// charts' axis titles, "Pile ID" and "Design Code:" within 0.1 to 0.95 of the page, and none of
+// the screen page's header lines.
+TEST_F(ResultsPage, PrintIntoAPdfHoldsTheChartsWithinThePageArea) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::string pdf = at("page.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  command(40170);
+  const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
+  const std::size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 6), 2), "1\n") << info;
+  EXPECT_NE(info.find("Fundara Design Results"), std::string::npos) << info;
+  // The scratch environment's PATH holds none of the system's programs.
+  const std::string html = test_support::command_output("PATH=/usr/bin:/bin pdftotext -bbox '" + pdf + "' -");
+  // The page's size and each word's box, in points from the top left.
+  const auto number = [](const std::string& text, const std::string& name, std::size_t from) {
+    const std::size_t at = text.find(name + "=\"", from);
+    return at == std::string::npos ? -1.0 : std::stod(text.substr(at + name.size() + 2));
+  };
+  const double page_width = number(html, "width", html.find("<page"));
+  const double page_height = number(html, "height", html.find("<page"));
+  ASSERT_GT(page_width, 0.0);
+  const double margin = 30.0;
+  const double inner_width = page_width - 2 * margin, inner_height = page_height - 2 * margin;
+  std::vector<std::string> words;
+  bool inside = true;
+  for (std::size_t at = html.find("<word"); at != std::string::npos; at = html.find("<word", at + 1)) {
+    const std::size_t open = html.find('>', at), close = html.find("</word>", at);
+    const std::string word = html.substr(open + 1, close - open - 1);
+    words.push_back(word);
+    if (word != "Pile" && word != "ID" && word != "Design" && word != "Code:" && word != "(kN)") continue;
+    // Fractions of the area inside the margins, y upwards.
+    const double x = (number(html, "xMin", at) - margin) / inner_width;
+    const double y = 1.0 - (number(html, "yMax", at) - margin) / inner_height;
+    inside = inside && x >= 0.1 && x <= 0.95 && y >= 0.1 && y <= 0.95;
+  }
+  EXPECT_TRUE(inside) << html;
+  std::string all;
+  for (const std::string& w : words) all += w + " ";
+  for (const std::string_view title : {"Pile ID", "Design Code:", "(kN)"})
+    EXPECT_NE(all.find(title), std::string::npos) << title << " in " << all;
+  for (const std::string_view header : {"Fundara Analysis Results", "Axial pile analysis"})
+    EXPECT_EQ(all.find(header), std::string::npos) << header;
+}
+
+// Print Current Results Table prints the grid across the page with its labels, the project
+// file's name in the header and the job under the table's title; Cancel prints nothing. A print
+// into a file never goes over the project file, whose name the header carries.
+TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto logged = [](std::string_view text) {
+    for (const std::string& l : platform::testing::printer_log())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(2)});
+  command(40171);
+  EXPECT_TRUE(platform::testing::printer_log().empty());
+
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  command(40171);
+  ASSERT_FALSE(platform::testing::printer_log().empty());
+  EXPECT_TRUE(logged("title=Tabulated results for the selected pile")) << platform::testing::printer_log().front();
+  const results::OutputGrid grid = results::output_grid(project(), results::selected_section(project()));
+  for (const std::string& label : grid.labels) EXPECT_TRUE(logged(label)) << label;
+  EXPECT_TRUE(logged(path_));
+
+  std::ifstream before_file(path_, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
+  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 1, 0);
+  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  command(40171);
+  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 0, 0);
+  std::ifstream after_file(path_, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(after_file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, before);
+}
+
+// Without analysis results the window does not open: the box, nothing else.
+TEST_F(ResultsPage, NoResultsOpensNothing) {
+  const std::string path = write_project("plain.fdr", 1, false);
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
+  ASSERT_EQ(project().RESULTSFLAG, 0);
+  const std::size_t before = boxes_before();
+  platform::testing::answer_message_box(1);
+  open_window();
+  const auto boxes = boxes_since(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
+  EXPECT_EQ(boxes[0].title, "Information");
+  EXPECT_EQ(boxes[0].icon, 4);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_EQ(window(), 0);
+}
+
+// A file that fails to open leaves the project, and so the window showing its results, as they
+// were.
+TEST_F(ResultsPage, AFailedOpenLeavesTheWindowOpen) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::size_t before = boxes_before();
+  platform::testing::respond_to_message_box([](const platform::testing::MessageBoxSeen& box) { return box.buttons.front(); });
+  EXPECT_FALSE(app::OPENDEFAULTWINDOWINPUT(0, at("missing.fdr")));
+  EXPECT_EQ(boxes_since(before).size(), 1u);
+  EXPECT_TRUE(results::output_window_open());
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// A new project closes the open window; its redraw, picture and printer forms then do nothing.
+TEST_F(ResultsPage, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const int closed = window();
+  platform::testing::answer_message_box(7);  // no saving
+  main_window_test::click_menu(40041);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_live(windows::window_slot(closed).frame));
+
+  project().PLOTSETTINGS.SECTIONSHOWN[1] = 1;
+  const std::size_t before = boxes_before();
+  (void)app::call_routine("UPDATEOUTPUTWINDOW");
+  EXPECT_EQ(app::call_routine("UPDATEOUTPUTWINDOWBITMAP"), 0);
+  EXPECT_EQ(app::call_routine("UPDATEOUTPUTWINDOWHARDCOPY"), 0);
+  command(40074);
+  command(40170);
+  EXPECT_TRUE(boxes_since(before).empty());
+  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[1], 1);
+  EXPECT_TRUE(platform::testing::printer_log().empty());
+}
+
+}  // namespace
+}  // namespace results_window_test

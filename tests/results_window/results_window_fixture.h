@@ -1,0 +1,133 @@
+#pragma once
+// The results window as the user meets it: a two-section project (a closed-ended pile and an
+// open-ended pipe) written, opened into the program's window and run for real, then the window
+// opened from the main window's menu. The entry table's other rows record their calls, so that
+// every command of the window can be followed to the routine it reaches.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "entries.h"
+#include "main_window_driver.h"
+#include "model/project_model.h"
+#include "open_window.h"
+#include "platform/clipboard.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "platform/window_system.h"
+#include "results/output_window.h"
+#include "results/window_state.h"
+#include "results_entries_window.h"
+#include "run_project_fixture.h"
+#include "settlement_run/analysis_run.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace results_window_test {
+
+// Routines of other parts that the window's commands reach by name.
+inline const std::vector<std::string>& recorded_routines() {
+  static const std::vector<std::string> names{
+      "SAVEFUNDARARESULTSINTOTEXTFILE", "PRINTFUNDARAOUTPUT", "LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT",
+      "LOADFUNDARADESIGNPLOTPIPESECTION", "LOADPSCURVEDIALOG", "LOADPSCURVEDIALOGFLEMING", "LOADAFCURVEDIALOG",
+      "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG", "LOADFUNDARAPLOTSTYLESELECTION", "CALCULATEDISPLAYCPTDATASIDMORA"};
+  return names;
+}
+
+class ResultsWindow : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    results::results_window_state_reset();
+    app::register_results_window_entries();
+    for (const std::string& name : recorded_routines()) {
+      app::entries().routines[name] = [name](std::span<const std::int32_t>) {
+        main_window_test::entry_calls().push_back(name);
+        return 0;
+      };
+    }
+  }
+  void TearDown() override {
+    results::CLOSEOUTPUTWINDOW();
+    results::results_window_state_reset();
+    MainWindowTest::TearDown();
+  }
+
+  static model::ProjectModel& project() { return app::app_state().project; }
+
+  // Writes the two-section project in the unit system, opens it into the window and runs it.
+  void run_project(int units = model::kUnitsSI) {
+    run_support::RunProjectSpec spec;
+    run_support::SectionSpec pipe;
+    pipe.type = model::kSectionPipe;
+    pipe.d1 = 0.6;
+    pipe.d2 = 0.56;
+    pipe.E = 2.0e8;
+    pipe.pipe_end = model::kPipeOpen;
+    spec.sections = {run_support::SectionSpec{}, pipe};
+    spec.N = 10;
+    spec.units = units;
+    auto built = run_support::make_run_project(spec);
+    built->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
+    built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
+    built->PROJECTTITLE.TITLE = "Quay wall";
+    built->PROJECTTITLE.JOBNUMBER = "J-12";
+    built->PROJECTTITLE.ENGINEER = "R. Engineer";
+    path_ = at("pile.fdr");
+    ASSERT_TRUE(run_support::write_project(*built, path_));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
+    ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  }
+
+  // Analysis Results from the main window's menu.
+  static void open_window() { main_window_test::click_menu(40050); }
+
+  static int window() { return results::results_window_state().OUTPUTWINDOWSTATE.window; }
+  static platform::Handle frame() { return windows::window_slot(window()).frame; }
+
+  // A click on the window's menu or toolbar, carried through the loop until its command ran.
+  static void click_output_menu(int command) {
+    platform::testing::click_menu_item(frame(), command);
+    main_window_test::dispatch_until_command(command);
+  }
+  static void click_output_toolbar(int command) {
+    platform::testing::toolbar_click(frame(), 0, command);
+    main_window_test::dispatch_until_command(command);
+  }
+  static void click_page_toolbar(int command) {
+    platform::testing::toolbar_click(windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.rightPane).frame,
+                                     1, command);
+    main_window_test::dispatch_until_command(command);
+  }
+
+  // The list's selection put as the user leaves it (flags per section), then reported as the
+  // list's change.
+  static void choose_sections(std::vector<int> flags);
+
+  // Message boxes shown from now on.
+  std::size_t boxes_before() const { return platform::testing::message_boxes_seen().size(); }
+  static std::vector<platform::testing::MessageBoxSeen> boxes_since(std::size_t before) {
+    const auto& all = platform::testing::message_boxes_seen();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+  }
+
+  std::string path_;
+};
+
+// The picture form drawn into a new memory bitmap of 1800 x 1250 pixels, read back through
+// the clipboard.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<int> pixels;
+};
+Picture picture_form();
+Picture clipboard_picture();
+
+}  // namespace results_window_test

@@ -1,0 +1,234 @@
+// The results window built from a real run: its size, title, status panes, menu, toolbars with
+// their tooltips, the pile-section list and the tree; every command clicked; the open, refused
+// and closed states.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/trees.h"
+#include "event_dispatch.h"
+#include "graphics/bitmaps.h"
+#include "graphics/clipboard.h"
+#include "graphics/targets.h"
+#include "platform/dialog_widgets.h"
+#include "results_entries_selection.h"
+#include "results_window_fixture.h"
+
+namespace results_window_test {
+
+void ResultsWindow::choose_sections(std::vector<int> flags) {
+  dialogs::WDialogSelect(results::kSectionPage);
+  const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
+  for (std::size_t i = 0; i < flags.size(); ++i) platform::set_item_selected(list, static_cast<int>(i), flags[i] != 0);
+  main_window_test::dispatch(windows::kind::field_changed, 0, results::kSectionList);
+}
+
+Picture clipboard_picture() {
+  Picture p;
+  EXPECT_TRUE(platform::clipboard_get_image(p.width, p.height, p.pixels));
+  return p;
+}
+
+Picture picture_form() {
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 1800, 1250);
+  graphics::IGrSelect(2, bitmap);
+  EXPECT_TRUE(results::UPDATEOUTPUTWINDOWBITMAP(app::app_state().project,
+                                                {app::PROJECTFILENAME(), app::kProductName, app::kNoticeLine}));
+  graphics::IGrSelect(1);
+  graphics::WClipboardPutBitmap(bitmap);
+  graphics::WBitmapDestroy(bitmap);
+  return clipboard_picture();
+}
+
+namespace {
+
+using main_window_test::entry_calls;
+using platform::testing::ShownMenuItem;
+
+TEST(OutputWindowRules, ClientSizeTitleAndListTexts) {
+  struct Size {
+    int w, h, cw, ch;
+  };
+  for (const Size& s : std::vector<Size>{{1366, 768, 1366, 768}, {1920, 1080, 1366, 768}, {1365, 1000, 1092, 800},
+                                         {1024, 767, 819, 613}}) {
+    const results::ClientSize size = results::output_client_size(s.w, s.h);
+    EXPECT_EQ(size.width, s.cw) << s.w;
+    EXPECT_EQ(size.height, s.ch) << s.w;
+  }
+  EXPECT_EQ(results::output_window_title(""), "Fundara Output  -  []");
+  EXPECT_EQ(results::output_window_title("/p/pile.fdr   "), "Fundara Output  -  [/p/pile.fdr]");
+  EXPECT_EQ(results::section_list_text(1, "Bored pile  "), "1     Bored pile");
+  EXPECT_EQ(results::section_list_text(9, "S9"), "9     S9");
+  EXPECT_EQ(results::section_list_text(10, "S10"), "10   S10");
+}
+
+TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  EXPECT_EQ(platform::title(frame()), "Fundara Output  -  [" + path_ + "]");
+  EXPECT_EQ(main_window_test::status_pane(window(), 1), "Job Number: J-12");
+  EXPECT_EQ(main_window_test::status_pane(window(), 2), "Designed by: R. Engineer");
+  EXPECT_EQ(main_window_test::status_pane(window(), 3), "Project Name: Quay wall");
+
+  std::vector<std::pair<int, std::string>> items;
+  bool cpt_plot_enabled = true;
+  for (const ShownMenuItem& item : platform::testing::menu_bar_items(frame())) {
+    if (item.separator) continue;
+    items.emplace_back(item.command, item.text);
+    if (item.command == 40141) cpt_plot_enabled = item.enabled;
+  }
+  const std::vector<std::pair<int, std::string>> expected{
+      {40067, "&File"}, {40068, "View Output File"}, {40069, "Export to CSV File"}, {40096, "Print Report"},
+      {40070, "Exit"}, {40071, "&Project"}, {40030, "Soil Layer Information"}, {40036, "Pile Section Information"},
+      {40072, "&More Results"}, {40094, "Single Axial Design Capacity Plot"},
+      {40046, "Multiple Axial Design Capacity Plot"}, {40092, "Axial Load Settlement Curve - T-Z and Q-Z Method"},
+      {40179, "Axial Load Settlement Curve - Fleming's Method"}, {40093, "More Pile Settlement Analysis Results"},
+      {40060, "T-Z Curve Plot"}, {40062, "Q-Z Curve Plot"}, {40141, "CPT Data Plot"}, {40073, "&Help"},
+      {40095, "About"}};
+  EXPECT_EQ(items, expected);
+  EXPECT_FALSE(cpt_plot_enabled);  // the project selects no CPT record
+
+  struct Tip {
+    int command;
+    std::string text;
+  };
+  std::vector<int> top;
+  for (const auto& b : platform::testing::toolbar_buttons(frame(), 0)) top.push_back(b.separator ? 0 : b.command);
+  EXPECT_EQ(top, (std::vector<int>{40140, 40128, 0, 40127, 40129, 0, 40102, 40131, 40105, 40172, 40109, 0, 40132}));
+  for (const Tip& t : std::vector<Tip>{{40140, "Print Report"},
+                                       {40128, "View Output File"},
+                                       {40127, "Single Axial Design Capacity Plot"},
+                                       {40129, "Multiple Axial Design Capacity Plot"},
+                                       {40102, "T-Z Curve Plot"},
+                                       {40131, "Q-Z Curve Plot"},
+                                       {40105, "Axial Load Settlement Curve - T-Z and Q-Z Method"},
+                                       {40172, "Axial Load Settlement Curve - Fleming's Method"},
+                                       {40109, "More Pile Settlement Analysis Results"},
+                                       {40132, "Chart Option"}})
+    EXPECT_EQ(platform::testing::toolbar_tooltip(frame(), 0, t.command), t.text) << t.command;
+  const platform::Handle page = windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.rightPane).frame;
+  EXPECT_EQ(platform::testing::toolbar_tooltip(page, 1, 40101), "Soil Layer Input Summary");
+  EXPECT_EQ(platform::testing::toolbar_tooltip(page, 1, 40104), "Pile Input Summary");
+
+  const platform::Handle list =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
+  ASSERT_EQ(platform::item_count(list), 2);
+  EXPECT_EQ(platform::item_text(list, 0), "1     Bored pile");
+  EXPECT_EQ(platform::item_text(list, 1), "2     Open pipe");
+  EXPECT_EQ(platform::item_selected(list, 0), project().PLOTSETTINGS.SECTIONSHOWN[1] == 1);
+  EXPECT_EQ(platform::item_selected(list, 1), project().PLOTSETTINGS.SECTIONSHOWN[2] == 1);
+
+  // The tree: the root, and the six views under it; pressing the button on the root opens the
+  // first view and moves the selection there.
+  dialogs::WDialogSelect(results::kTreePage);
+  dialogs::WDialogPutTreeview(results::kResultTree, 10001);
+  entry_calls().clear();
+  main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+  EXPECT_EQ(entry_calls(), std::vector<std::string>{"LOADFUNDARAMULTIPLEPLOT"});
+  int selected = 0;
+  dialogs::WDialogSelect(results::kTreePage);
+  dialogs::WDialogGetTreeview(results::kResultTree, selected);
+  EXPECT_EQ(selected, 10002);
+}
+
+// Every menu and toolbar command reaches its routine.
+TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  struct Case {
+    int command;
+    char where;  // m menu, t top toolbar, p page toolbar
+    std::string call;
+  };
+  const std::vector<Case> cases{
+      {40068, 'm', "SAVEFUNDARARESULTSINTOTEXTFILE"}, {40096, 'm', "PRINTFUNDARAOUTPUT"},
+      {40030, 'm', "SHOWSOILLAYERINPUTSUMMARY"},      {40036, 'm', "SHOWPILEINPUTSUMMARY"},
+      {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
+      {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
+      {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
+      {40062, 'm', "LOADQZCURVEDIALOG"},              {40095, 'm', "LOADABOUTINFO"},
+      {40140, 't', "PRINTFUNDARAOUTPUT"},             {40128, 't', "SAVEFUNDARARESULTSINTOTEXTFILE"},
+      {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
+      {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
+      {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
+      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "LOADFUNDARAPLOTSTYLESELECTION"},
+      {40101, 'p', "SHOWSOILLAYERINPUTSUMMARY"},      {40104, 'p', "SHOWPILEINPUTSUMMARY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    entry_calls().clear();
+    if (c.where == 'm') click_output_menu(c.command);
+    if (c.where == 't') click_output_toolbar(c.command);
+    if (c.where == 'p') click_page_toolbar(c.command);
+    EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
+    for (const int view : {103, 108, 146, 190, 241}) {
+      if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
+        dialogs::WDialogSelect(view);
+        dialogs::WDialogHide();
+      }
+    }
+  }
+  // Exit and the pop-up ids do nothing.
+  entry_calls().clear();
+  click_output_menu(40070);
+  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_TRUE(results::output_window_open());
+}
+
+// "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
+// the window.
+TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
+  app::register_results_selection_entries();  // the real dialog in place of the recorder
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  click_output_toolbar(40132);
+  const platform::Handle selection = dialogs::dialog_window_by_id(283);
+  ASSERT_NE(selection, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(selection));
+  platform::testing::answer_message_box(7);  // no saving
+  main_window_test::click_menu(40041);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_shown(selection));
+}
+
+// A second Analysis Results while the window is open is refused with the box; the window stays.
+// Its close request closes it and clears the open flag; it opens again afterwards.
+TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const int first = window();
+  const std::size_t before = boxes_before();
+  platform::testing::answer_message_box(1);
+  open_window();
+  const auto boxes = boxes_since(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(boxes[0].title, "Information");
+  EXPECT_EQ(window(), first);
+
+  platform::testing::request_close(frame());
+  for (int i = 0; i < 50 && results::output_window_open(); ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)app::dispatch_event(kind, event);
+  }
+  EXPECT_FALSE(results::output_window_open());
+  open_window();
+  EXPECT_TRUE(results::output_window_open());
+}
+
+}  // namespace
+}  // namespace results_window_test
