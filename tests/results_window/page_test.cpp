@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "results/output_grid.h"
 #include "results_window_fixture.h"
+#include "run_test_support.h"
 #include "test_printers.h"
 #include "windows/grid_print_options.h"
 #include "windows/hardcopy_settings.h"
@@ -256,6 +258,29 @@ TEST_F(ResultsPage, NoResultsOpensNothing) {
   EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
   EXPECT_EQ(boxes[0].title, "Information");
   EXPECT_EQ(boxes[0].icon, 4);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_EQ(window(), 0);
+}
+
+// A second run stopped in its second section has rewritten part of the tables: the results
+// it replaced are no longer whole, and Analysis Results refuses them with the box.
+TEST_F(ResultsPage, ARunStoppedMidwayLeavesNoResultsToShow) {
+  run_project();
+  run_test::RecordingObserver observer;
+  observer.on_value = [&observer](int) {
+    if (!observer.phases.empty() && observer.phases.back().second == 2) throw std::runtime_error("stopped");
+  };
+  settlement_run::RunSettings settings;
+  settings.observer = &observer;
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, settings);
+  ASSERT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  ASSERT_EQ(observer.phases.back().second, 2);
+  const std::size_t before = boxes_before();
+  platform::testing::answer_message_box(1);
+  open_window();
+  const auto boxes = boxes_since(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
   EXPECT_FALSE(results::output_window_open());
   EXPECT_EQ(window(), 0);
 }

@@ -185,6 +185,42 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   EXPECT_TRUE(results::output_window_open());
 }
 
+// "CPT Data Plot" follows the project's CPT selection at the window's load: greyed without a
+// selected record, enabled with one, and then its click reaches the CPT plots.
+TEST_F(ResultsWindow, CptDataPlotFollowsTheSelectedCptRecord) {
+  run_project();
+  struct Case {
+    std::int32_t selected;
+    bool enabled;
+  };
+  for (const Case c : {Case{0, false}, Case{2, true}, Case{-1, false}}) {
+    SCOPED_TRACE(c.selected);
+    project().CPTSTORE.SELECTEDCPT = c.selected;
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    bool found = false, enabled = !c.enabled;
+    for (const ShownMenuItem& item : platform::testing::menu_bar_items(frame())) {
+      if (item.command != 40141) continue;
+      found = true;
+      enabled = item.enabled;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(enabled, c.enabled);
+    if (c.enabled) {
+      entry_calls().clear();
+      click_output_menu(40141);
+      ASSERT_FALSE(entry_calls().empty());
+      EXPECT_EQ(entry_calls().front(), "CALCULATEDISPLAYCPTDATASIDMORA");
+      if (dialogs::dialog_window_by_id(259) != platform::Handle::none) {
+        dialogs::WDialogSelect(259);
+        dialogs::WDialogHide();
+      }
+    }
+    (void)app::call_routine("CLOSEOUTPUTWINDOW");
+    ASSERT_FALSE(results::output_window_open());
+  }
+}
+
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
 // the window.
 TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
