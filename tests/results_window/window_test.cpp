@@ -221,6 +221,30 @@ TEST_F(ResultsWindow, CptDataPlotFollowsTheSelectedCptRecord) {
   }
 }
 
+// The chart field's repaint sets the one text size against the picture's size at the load, and
+// the page is drawn at it: a field a quarter of its loaded area draws larger text.
+TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  std::int32_t& size = project().RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE;
+  EXPECT_EQ(size, 10);
+  const Picture at_load = picture_form();
+  auto& loaded = results::results_window_state().OUTPUTPICTURESIZE;
+  dialogs::WDialogSelect(results::kChartPage);
+  const int w = dialogs::DialogFieldQuery(results::kChartField, 3);
+  const int h = dialogs::DialogFieldQuery(results::kChartField, 4);
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  loaded[0] = 2 * w;
+  loaded[1] = 2 * h;
+  (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+  EXPECT_EQ(size, 19);
+  EXPECT_FALSE(picture_form().pixels == at_load.pixels);
+  size = 10;
+  EXPECT_TRUE(picture_form().pixels == at_load.pixels);
+}
+
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
 // the window.
 TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
