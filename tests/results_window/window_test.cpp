@@ -269,13 +269,9 @@ TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
   open_window();
   ASSERT_TRUE(results::output_window_open());
   const int first = window();
-  const std::size_t before = boxes_before();
-  platform::testing::answer_message_box(1);
-  open_window();
-  const auto boxes = boxes_since(before);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Fundara Output Window is already open. Please close the output window first.");
-  EXPECT_EQ(boxes[0].title, "Information");
+  const platform::testing::MessageBoxSeen box = open_window_for_box();
+  EXPECT_EQ(box.text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(box.title, "Information");
   EXPECT_EQ(window(), first);
 
   platform::testing::request_close(frame());
