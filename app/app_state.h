@@ -7,16 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "model/maker_notice.h"
 #include "model/project_model.h"
 #include "profile/display_settings.h"
 
 namespace app {
 
-using model::kProductName;
+inline constexpr std::string_view kProductName = "Fundara";
 inline constexpr std::string_view kProductVersion = "2.6.2";
 // The line under the product name in the start-up dialog and the boxes that name the program.
-using model::kNoticeLine;
+inline constexpr std::string_view kNoticeLine = "Axial pile analysis";
 
 // The ground profile's display options (DISPLAYSETTINGS) are the profile's own record.
 using profile::DisplaySettings;

@@ -30,7 +30,7 @@ model::ProjectModel& project() { return app_state().project; }
 void save_and_refresh(bool hides) {
   input::soil_layer_save_shown(project());
   if (hides) hide(input::kSoilLayerDialog);
-  compare_with_file();
+  call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")});
   redraw_profile();
 }
 
