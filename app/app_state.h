@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/maker_notice.h"
 #include "model/project_model.h"
 #include "profile/display_settings.h"
 
 namespace app {
 
-inline constexpr std::string_view kProductName = "Fundara";
+using model::kProductName;
 inline constexpr std::string_view kProductVersion = "2.6.2";
 // The line under the product name in the start-up dialog and the boxes that name the program.
-inline constexpr std::string_view kNoticeLine = "Axial pile analysis";
+using model::kNoticeLine;
 
 // The ground profile's display options (DISPLAYSETTINGS) are the profile's own record.
 using profile::DisplaySettings;

@@ -21,6 +21,7 @@
 #include "event_dispatch.h"
 #include "grid/api.h"
 #include "input/material_sets.h"
+#include "input/single_pile_panel.h"
 #include "main_window.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
@@ -89,8 +90,6 @@ void save_settlement_lengths() {
   hide(270);
 }
 
-void compare_with_file() { call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")}); }
-
 void after_pile_top_change() {
   compare_with_file();
   windows::WindowSetCurrent(ground_profile_pane());
@@ -101,6 +100,19 @@ void save_pile_length() {
   hide_then(133, "SAVEPILELENGTH");
   redraw_profile();
   compare_with_file();
+}
+
+// Apply of the single-pile panel: read back, the dimensions by section type, the panel filled
+// again from what was stored.
+void apply_single_pile_panel() {
+  select(input::kSinglePileDialog);
+  call("SAVEPILEINFO");
+  call("CLOSESECTIONPROPERTYDIALOG");
+  redraw_profile();
+  call("LOADPILEINFO");
+  call("LOADSECTIONPROPDIALOG");
+  compare_with_file();
+  redraw_profile_run_variant();
 }
 
 void put_display_checks(int state) {
@@ -230,7 +242,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1407,
        [] {
          hide_then(163, "SAVENSFOPTION");
-         call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")});
+         compare_with_file();
          redraw_profile_run_variant();
        }},
       // Soil dialogs.
@@ -425,20 +437,31 @@ int design_dialog_of_step(std::int32_t step) {
   return 0;
 }
 
-// The older dialog a step code of the step tree opened (none: 0).
-int older_dialog_of_step(std::int32_t step) {
+// The older dialog a step code of the step tree opened (none: 0), and the routine that reads it
+// back after it is hidden, where it has one here.
+struct OlderDialog {
+  int dialog = 0;
+  std::string_view read_back;
+};
+
+OlderDialog older_dialog_of_step(std::int32_t step) {
   switch (step) {
-    case 12: return 104;
-    case 21: return 124;
-    case 22: return 133;
-    case 24: return 135;
-    case 31: return 120;
+    case 12: return {104, {}};
+    case 21: return {input::kSinglePileDialog, "SAVEPILEINFO"};
+    case 22: return {133, {}};
+    case 24: return {135, {}};
+    case 31: return {120, {}};
     case 42:
     case 43:
-    case 44: return 110;
-    default: return 0;
+    case 44: return {110, {}};
+    default: return {};
   }
 }
+
+// The single-pile panel's section page: the step goes back to the panel's, the page is hidden
+// and the dimensions read back by section type.
+constexpr std::int32_t kSectionPageStep = 25;
+constexpr int kSectionPageDialog = 136;
 
 void close_request(const std::function<void()>* row) {
   // A SAVE routine reads an emptied number field as 0.
@@ -470,15 +493,21 @@ void close_request_step(std::int32_t step) {
         input_step = after;
         break;
       }
+      if (step == kSectionPageStep) {
+        input_step = 21;
+        hide_then(kSectionPageDialog, "CLOSESECTIONPROPERTYDIALOG");
+        break;
+      }
       // A page of an older dialog hands the step to the dialog's first page.
-      constexpr std::array<std::pair<std::int32_t, std::int32_t>, 5> kRewrites{
-          {{25, 21}, {26, 23}, {45, 43}, {46, 44}, {52, 51}}};
+      constexpr std::array<std::pair<std::int32_t, std::int32_t>, 4> kRewrites{
+          {{26, 23}, {45, 43}, {46, 44}, {52, 51}}};
       for (const auto& [from, to] : kRewrites)
         if (step == from) input_step = to;
       if (const int design = design_dialog_of_step(input_step); design != 0) {
         hide_then(design, "SAVEDESIGNAPPROACHINPUT");
-      } else if (const int older = older_dialog_of_step(input_step); older != 0) {
-        hide(older);
+      } else if (const OlderDialog older = older_dialog_of_step(input_step); older.dialog != 0) {
+        hide(older.dialog);
+        if (!older.read_back.empty()) call(older.read_back);
       }
       break;
     }
@@ -497,6 +526,11 @@ void register_button_rows() {
   for (const auto& [button, action] : button_rows())
     register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
   for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+  // Apply of the single-pile panel; the lateral grid form's button of the same number has no
+  // action.
+  register_button(1246, [](const windows::ToolkitEvent& event) {
+    if (event.window == input::kSinglePileDialog) apply_single_pile_panel();
+  });
   // Dialogs without a row of their own: the step's action alone.
   register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });
 }

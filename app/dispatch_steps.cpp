@@ -46,6 +46,8 @@ void redraw_profile_run_variant() {
   }
 }
 
+void compare_with_file() { call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")}); }
+
 std::int32_t unit_system() { return app_state().project.ANALYSISOPTIONS.UNITFLAG; }
 
 }  // namespace app::steps

@@ -24,6 +24,8 @@ void rebuild_tree();
 void redraw_profile();
 // The same after the input panel's older run, which leaves the profile empty.
 void redraw_profile_run_variant();
+// The project compared with its file, the result of which goes to the results toolbar.
+void compare_with_file();
 [[nodiscard]] std::int32_t unit_system();
 
 }  // namespace app::steps

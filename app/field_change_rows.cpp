@@ -22,6 +22,7 @@
 #include "grid/api.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
+#include "input/single_pile_panel.h"
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
@@ -211,6 +212,14 @@ void lateral_approach(int dialog, int combo, bool rock_socket) {
   call(rock_socket ? "DRAWROCKSOCKET" : "DRAWSHORTPILE");
 }
 
+// The loading type of the single-pile panel: 1 compression, 0 uplift.
+void single_pile_loading_type() {
+  select(input::kSinglePileDialog);
+  app_state().project.PILEINFO.LOADDIRECTION = menu_item(1069) == 1 ? 1 : 0;
+  redraw_profile();
+  compare_with_file();
+}
+
 Row always(std::function<void()> action) {
   return [action = std::move(action)](const windows::ToolkitEvent&) { action(); };
 }
@@ -243,6 +252,7 @@ const std::unordered_map<int, Row>& rows() {
     r[1382] = routine("CLICKSLSCHECK");
     r[1489] = routine("CLICKSLSMALAYCHECK");
     r[1308] = routine("CLICKPILESECTIONMENUTAB");
+    r[1069] = always(single_pile_loading_type);
     r[1361] = always([] {
       if (app_state().project_shown > 0) redraw_profile();
     });

@@ -30,7 +30,7 @@ model::ProjectModel& project() { return app_state().project; }
 void save_and_refresh(bool hides) {
   input::soil_layer_save_shown(project());
   if (hides) hide(input::kSoilLayerDialog);
-  call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")});
+  compare_with_file();
   redraw_profile();
 }
 

@@ -22,21 +22,19 @@
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
 #include "profile/figures.h"
+#include "section_fields.h"
 #include "services/fixed_text.h"
 
 namespace input {
 namespace {
 
+using namespace section_fields;
+
 constexpr int kAdd = 1362;
 constexpr int kDelete = 1364;
 constexpr int kEdit = 1438;
 
-constexpr int kPileTypeMenu = 1124;
-constexpr int kSectionTypeMenu = 1308;
-constexpr int kLengthLabel = 1380;
 constexpr int kLengthField = 1062;
-constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
-constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
 constexpr int kModulusLabel = 1302;
 constexpr int kModulusField = 1086;
 constexpr int kLineThickness = 1558;
@@ -52,8 +50,6 @@ constexpr int kIcon = 2039;
 
 constexpr int kEnabled = 1;
 constexpr int kDisabled = 2;
-constexpr int kShown = 1;
-constexpr int kHidden = 3;
 
 // pi as the user-defined section takes it, 3.1415926: d1 = Ls / pi, d4 = sqrt(4 Ab / pi).
 constexpr double kOneOverPi = 0.31830989161357204;
@@ -61,7 +57,6 @@ constexpr double kFourOverPi = 1.2732395664542882;
 // The longest name a typed name keeps, in bytes; the longest the panel's list shows.
 constexpr std::size_t kNameBytes = model::kSectionNameLength;
 
-constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
 constexpr std::array<std::string_view, 6> kDrivenTypes{"Circular", "Rectangular", "Octagonal",
                                                        "H Section", "Pipe Section", "User Defined"};
 constexpr std::array<std::string_view, 3> kBoredTypes{"Circular", "Rectangular", "User Defined"};
@@ -111,21 +106,11 @@ std::string& shown_name() {
   return text;
 }
 
-bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
-
-bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
-
 int section_count(const model::ProjectModel& project) {
   return std::clamp<int>(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
 }
 
 int pile_type_position(std::int32_t pile_type) { return pile_type == 1 ? 1 : 2; }
-
-int menu_position(int field) {
-  int position = 0;
-  dialogs::WDialogGetMenu(field, position);
-  return position;
-}
 
 void put_list_states(int n) {
   dialogs::WDialogFieldState(kAdd, n >= model::kMaxSections ? kDisabled : kEnabled);
@@ -175,12 +160,6 @@ void put_dimensions(std::int32_t layout, const std::array<double, 4>& shown) {
     return;
   }
   for (std::size_t k = 0; k < shown.size(); ++k) dialogs::WDialogPutDouble(kDimensionFields[k], shown[k]);
-}
-
-double field_double(int field) {
-  double value = 0.0;
-  dialogs::WDialogGetDouble(field, value);
-  return value;
 }
 
 std::string title_of(int section) {

@@ -3,7 +3,6 @@
 #include "input/settlement_lengths.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "dialogs/placement.h"
 #include "grid/api.h"
 #include "model/limits.h"
+#include "model/maker_notice.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/message_boxes.h"
@@ -33,7 +33,6 @@ constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 655
 constexpr int kGridLines = rgb(192, 192, 192);
 constexpr int kValueColumns = rgb(168, 210, 255);
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kNoneSelected =
     "The total number of selected pile lengths for settlement analysis cannot be 0. Please select at least one "
     "pile length.";
@@ -56,15 +55,12 @@ std::string fixed_text(double value, std::string_view format) {
 
 // The program's warning box: its name and line, a rule, the message and where to find help.
 void warn(std::string_view message) {
-  constexpr std::array<std::string_view, 7> kLines{
-      "Fundara", "Axial pile analysis", "_______________________________________________________", " ", {}, " ",
-      "www.fundara.com.au"};
-  std::string text;
-  for (std::size_t k = 0; k < kLines.size(); ++k) {
-    if (k > 0) text += kLineEnd;
-    text += k == 4 ? message : kLines[k];
+  std::string text = model::maker_box_head();
+  for (const std::string_view line : {message, std::string_view(" "), model::kSupportAddress}) {
+    text += "\r\n";
+    text += line;
   }
-  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Fundara");
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, model::kProductName);
 }
 
 double cell_double(int column, int row) {

@@ -12,6 +12,7 @@
 #include "dialogs/pictures.h"
 #include "dialogs/text_fields.h"
 #include "input/pile_sections.h"
+#include "section_fields.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
@@ -20,11 +21,8 @@
 namespace input {
 namespace {
 
-constexpr int kPileTypeMenu = 1124;
-constexpr int kSectionTypeMenu = 1308;
-constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
-constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
-constexpr int kLengthLabel = 1380;
+using namespace section_fields;
+
 constexpr int kLengthField = 1084;
 constexpr int kLoadingMenu = 1069;
 constexpr int kForceLabel = 1366;
@@ -33,31 +31,13 @@ constexpr int kRun = 1075;
 constexpr int kApply = 1246;
 constexpr int kRunIcon = 2014;
 
-constexpr int kShown = 1;
-constexpr int kHidden = 3;
-
 constexpr double kOneOverPi = 0.31830989161357204;
 // A bore typed at or beyond the outside diameter is taken as this share of it.
 constexpr double kBoreShare = 0.95;
 
-constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
 constexpr std::array<std::string_view, 2> kLoadings{"Comp", "Uplift"};
 
-bool loaded() { return dialogs::dialog_window_by_id(kSinglePileDialog) != platform::Handle::none; }
-
-bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
-
-double field_double(int field) {
-  double value = 0.0;
-  dialogs::WDialogGetDouble(field, value);
-  return value;
-}
-
-int menu_position(int field) {
-  int position = 0;
-  dialogs::WDialogGetMenu(field, position);
-  return position;
-}
+bool loaded() { return section_fields::loaded(kSinglePileDialog); }
 
 // The panel's layout follows the section type alone: one field for circular and octagonal,
 // four for the H section, two for the others.

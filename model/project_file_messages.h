@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "model/maker_notice.h"
 #include "model/project_file.h"
 #include "services/fixed_text.h"
 
 namespace model::detail {
 
-inline constexpr std::string_view kProductName = "Fundara";
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The program's notice line, as its 64-character identity texts hold it, and where users get
-// support: the boxes that send the user to the maker share them.
-inline constexpr std::string_view kNoticeLine = "Axial pile analysis";
-inline constexpr std::string_view kSupportContact = "your Fundara supplier or the Tarnwick Pty Ltd support team";
-inline constexpr std::string_view kSupportAddress = "www.fundara.com.au";
+using model::kNoticeLine;
+using model::kProductName;
+using model::kSupportAddress;
+using model::kSupportContact;
+using model::maker_box_head;
 
 // OK alone and the stop icon; the name without its trailing blanks. Callers add further lines
 // after a kLineEnd.
@@ -42,12 +42,6 @@ inline std::string joined_lines(std::initializer_list<std::string_view> lines) {
     text += line;
   }
   return text;
-}
-
-// The head of a box that sends the user to the maker: the product name, the notice line, a
-// rule and a blank line.
-inline std::string maker_box_head() {
-  return joined_lines({kProductName, kNoticeLine, "_______________________________________________________", " "});
 }
 
 }  // namespace model::detail

@@ -47,17 +47,8 @@ constexpr int kPreviewCancel = 1011;
 
 std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
 
-class CptImport : public main_window_test::MainWindowTest {
+class CptImport : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-
   static model::CptStore& store() { return app::app_state().project.CPTSTORE; }
 
   static int selected(int dialog, int field) {

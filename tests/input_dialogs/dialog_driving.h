@@ -1,17 +1,41 @@
 #pragma once
-// Driving the program's dialogs as the user does: events handed to the program's dispatch until
-// the one awaited has come, a push button clicked, a dialog's visibility.
+// Driving the program's dialogs as the user does: the program's window on a new project, events
+// handed to the program's dispatch until the one awaited has come, a push button or the close box
+// clicked, a dialog's visibility.
 
 #include <gtest/gtest.h>
 
+#include "app_state.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
+#include "entries.h"
 #include "event_dispatch.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/project_model.h"
+#include "open_window.h"
 #include "platform/dialog_widgets.h"
+#include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "windows/events.h"
 
 namespace dialog_driving {
+
+// The program's window on a new project, with the real input routines in the entry table in
+// place of the driver's recorders and field changes reported.
+class NewProjectTest : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    app::reset_entries();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+  static model::ProjectModel& project() { return app::app_state().project; }
+};
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
 inline void dispatch_until(int wanted_kind, int value) {
@@ -28,6 +52,29 @@ inline void dispatch_until(int wanted_kind, int value) {
 inline void click(int dialog, int button) {
   platform::testing::inject(dialog, platform::testing::click(button));
   dispatch_until(windows::kind::push_button, button);
+}
+
+inline void close_box(int dialog) {
+  platform::testing::request_close(dialogs::dialog_window_by_id(dialog));
+  dispatch_until(windows::kind::push_button, app::kCloseButton);
+}
+
+// What the injected input sent, handled without waiting for more.
+inline void dispatch_pending() {
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  for (int kind = 0;;) {
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+    (void)app::dispatch_event(kind, event);
+  }
+}
+
+// A dialog that was loaded is hidden; one never loaded is left alone.
+inline void hide(int dialog) {
+  if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
+  dialogs::WDialogSelect(dialog);
+  dialogs::WDialogHide();
 }
 
 inline bool shown(int dialog) {

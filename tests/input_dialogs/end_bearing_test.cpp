@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "entries.h"
@@ -34,41 +35,15 @@ constexpr int kGrid = 1637;
 constexpr int kOk = 1635;
 constexpr int kApply = 1636;
 
-class EndBearing : public main_window_test::MainWindowTest {
+class EndBearing : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::PileSectionTable& table() { return project().PILESECTIONTABLE; }
 
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && event.value1 == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
   static void pump() {
     for (int i = 0; i < 5; ++i) platform::pump(false);
   }
-  static void click(int button) {
-    pt::inject(input::kEndBearingDialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
-  }
-  static void close_box() {
-    pt::request_close(dialogs::dialog_window_by_id(input::kEndBearingDialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
+  static void click(int button) { dialog_driving::click(input::kEndBearingDialog, button); }
+  static void close_box() { dialog_driving::close_box(input::kEndBearingDialog); }
   static void type_cell(int column, int row, const std::string& text) {
     pt::inject(input::kEndBearingDialog, pt::at_cell(pt::type_into(kGrid, std::string(16, '\b') + text + '\r'), column, row));
     pump();
@@ -81,10 +56,7 @@ class EndBearing : public main_window_test::MainWindowTest {
     main_window_test::click_menu(kEndBearingCommand);
     pump();
   }
-  static bool shown() {
-    const platform::Handle h = dialogs::dialog_window_by_id(input::kEndBearingDialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
+  static bool shown() { return dialog_driving::shown(input::kEndBearingDialog); }
   static const grid::GridRecord& grid_record() {
     dialogs::WDialogSelect(input::kEndBearingDialog);
     return *grid::grid_of(kGrid);

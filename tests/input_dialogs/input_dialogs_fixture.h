@@ -32,33 +32,18 @@ namespace input_dialogs_test {
 
 namespace pt = platform::testing;
 
-class InputDialogs : public main_window_test::MainWindowTest {
+class InputDialogs : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    // The real routines in place of the driver's recorders.
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
   // The dialogs stay loaded from one test to the next when a program runs them all.
   void TearDown() override {
     for (const int dialog : {164, 167, 168, 169, 170, 176, 186, 192, 242, 266, 268}) hide(dialog);
     MainWindowTest::TearDown();
   }
 
-  static model::ProjectModel& project() { return app::app_state().project; }
-
   static void pump() {
     for (int i = 0; i < 3; ++i) platform::pump(false);
   }
-  static void hide(int dialog) {
-    if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
-    dialogs::WDialogSelect(dialog);
-    dialogs::WDialogHide();
-  }
+  static void hide(int dialog) { dialog_driving::hide(dialog); }
   static bool shown(int dialog) { return dialog_driving::shown(dialog); }
   static bool visible(int dialog, int field) {
     return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
@@ -91,10 +76,7 @@ class InputDialogs : public main_window_test::MainWindowTest {
       (void)app::dispatch_event(kind, event);
     }
   }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
+  static void close_box(int dialog) { dialog_driving::close_box(dialog); }
   // The field is rubbed out first, as the user selects its text before typing over it.
   static void type(int dialog, int field, std::string_view text) {
     dialogs::WDialogSelect(dialog);

@@ -39,15 +39,7 @@ class LateralInputs : public InputDialogs {
   static model::LateralLoadInput& lateral() { return project().LATERALLOADINPUT; }
   static std::int32_t step() { return app::app_state().input_step; }
 
-  static void dispatch_pending() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
-  }
+  static void dispatch_pending() { dialog_driving::dispatch_pending(); }
   // An item of the step tree chosen with the keys, then the tree's button as the loop gets it.
   static void open_item(long long identifier) {
     const std::vector<pt::TreeWalkItem> items = pt::walk_tree(kStepTree, kStepTreeField);

@@ -17,6 +17,7 @@
 
 #include "analysis_dialog.h"
 #include "app_state.h"
+#include "dialog_driving.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -66,35 +67,24 @@ constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 16
 
 constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-class OptionDialogs : public main_window_test::MainWindowTest {
+class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    // The real routines in place of the driver's recorders; the refreshes are counted.
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    NewProjectTest::SetUp();
+    // The refreshes are counted.
     auto draw = app::entries().PILEGROUNDPROFILE;
     app::entries().PILEGROUNDPROFILE = [this, draw](std::int32_t layer) {
       ++profile_redraws_;
       draw(layer);
     };
     app::entries().LOADFUNDARAINPUTTREEVIEW = [this] { ++tree_rebuilds_; };
-    windows::EventEnable(windows::kind::field_changed, 1);
   }
   void TearDown() override {
     for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);
     MainWindowTest::TearDown();
   }
 
-  static model::ProjectModel& project() { return app::app_state().project; }
-
-  static void hide(int dialog) {
-    if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
-    dialogs::WDialogSelect(dialog);
-    dialogs::WDialogHide();
-  }
+  static void hide(int dialog) { dialog_driving::hide(dialog); }
   // The injected input runs in a waiting pump; what it sent is handled.
   static void dispatch_pending() {
     platform::pump(true);
@@ -106,20 +96,8 @@ class OptionDialogs : public main_window_test::MainWindowTest {
       (void)app::dispatch_event(kind, event);
     }
   }
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void click(int dialog, int button) {
-    pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
-  }
+  static void dispatch_until(int wanted_kind, int value) { dialog_driving::dispatch_until(wanted_kind, value); }
+  static void click(int dialog, int button) { dialog_driving::click(dialog, button); }
   // A press the dialog may refuse: whatever it sent is handled.
   static void try_click(int dialog, int button) {
     pt::inject(dialog, pt::click(button));
@@ -129,10 +107,7 @@ class OptionDialogs : public main_window_test::MainWindowTest {
     pt::inject(dialog, pt::click(button));
     dispatch_until(windows::kind::field_changed, button);
   }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
+  static void close_box(int dialog) { dialog_driving::close_box(dialog); }
   // The field's text selected whole, then replaced by typing or pasting.
   // The focus arrives in a pump of its own: a field taking it counts as unedited from then on.
   static void replace(int dialog, int field, std::string_view text, bool paste = false) {
@@ -141,10 +116,7 @@ class OptionDialogs : public main_window_test::MainWindowTest {
     pt::inject(dialog, paste ? pt::paste_into(field, text) : pt::type_into(field, text));
     dispatch_pending();
   }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
+  static bool shown(int dialog) { return dialog_driving::shown(dialog); }
   static int state_of(int dialog, int field) {
     dialogs::WDialogSelect(dialog);
     return dialogs::DialogFieldQuery(field, 6);
@@ -599,6 +571,7 @@ TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
     EXPECT_EQ(box.title, "Fundara");
     EXPECT_EQ(box.icon, 3);
     EXPECT_EQ(box.text.substr(0, 28), "Fundara\nAxial pile analysis\n");
+    EXPECT_TRUE(box.text.ends_with("\n \nwww.fundara.com.au")) << box.text;
     EXPECT_TRUE(shown(270)) << (by_ok ? "OK" : "close box");
     EXPECT_EQ(stored_ticks(), before);
     EXPECT_DOUBLE_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[95], 0.004);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialog_driving.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -64,54 +65,19 @@ constexpr int kHidden = 3;
 
 constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-class PileSections : public main_window_test::MainWindowTest {
+class PileSections : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
   void TearDown() override {
-    if (dialogs::dialog_window_by_id(222) != platform::Handle::none) {
-      dialogs::WDialogSelect(222);
-      dialogs::WDialogHide();
-    }
+    dialog_driving::hide(222);
     MainWindowTest::TearDown();
   }
 
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::PileSectionTable& table() { return project().PILESECTIONTABLE; }
 
-  static void dispatch_pending() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
-  }
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void click(int dialog, int button) {
-    pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
-  }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
+  static void dispatch_pending() { dialog_driving::dispatch_pending(); }
+  static void dispatch_until(int wanted_kind, int value) { dialog_driving::dispatch_until(wanted_kind, value); }
+  static void click(int dialog, int button) { dialog_driving::click(dialog, button); }
+  static void close_box(int dialog) { dialog_driving::close_box(dialog); }
   // A menu or list entry chosen with the keys: Home, then Down; each move is a change.
   static void choose(int dialog, int field, int entry) {
     pt::inject(dialog, pt::press_key(field, kHomeKey));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -51,40 +53,19 @@ constexpr int kForce = 1083;
 constexpr int kHomeKey = 36;
 constexpr int kDownKey = 40;
 
-class SinglePilePanel : public main_window_test::MainWindowTest {
+class SinglePilePanel : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
   void TearDown() override {
-    for (const int dialog : {124, 109}) {
-      if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) continue;
-      dialogs::WDialogSelect(dialog);
-      dialogs::WDialogHide();
-    }
+    for (const int dialog : {124, 109}) dialog_driving::hide(dialog);
     MainWindowTest::TearDown();
   }
 
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::PileInfo& pile() { return project().PILEINFO; }
 
   static void pump() {
     for (int i = 0; i < 5; ++i) platform::pump(false);
   }
-  static void dispatch_pending() {
-    pump();
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
-  }
+  static void dispatch_pending() { dialog_driving::dispatch_pending(); }
   // The step tree's "Pile Section" item chosen, then a push button of the tree's dialog as the
   // loop hands it over.
   static void open_panel() {
@@ -104,6 +85,9 @@ class SinglePilePanel : public main_window_test::MainWindowTest {
   static void choose(int field, int entry) {
     pt::inject(input::kSinglePileDialog, pt::press_key(field, kHomeKey));
     for (int i = 1; i < entry; ++i) pt::inject(input::kSinglePileDialog, pt::press_key(field, kDownKey));
+    drain();
+  }
+  static void drain() {
     pump();
     for (int kind = 0;;) {
       windows::ToolkitEvent event;
@@ -111,10 +95,7 @@ class SinglePilePanel : public main_window_test::MainWindowTest {
       if (kind == windows::kind::none) break;
     }
   }
-  static bool shown() {
-    const platform::Handle h = dialogs::dialog_window_by_id(input::kSinglePileDialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
+  static bool shown() { return dialog_driving::shown(input::kSinglePileDialog); }
   static double value_of(int field) {
     dialogs::WDialogSelect(input::kSinglePileDialog);
     double value = -1.0;
@@ -135,6 +116,7 @@ class SinglePilePanel : public main_window_test::MainWindowTest {
     app::call_routine("SAVEPILEINFO");
     app::call_routine("CLOSESECTIONPROPERTYDIALOG");
   }
+  static void close_box() { dialog_driving::close_box(input::kSinglePileDialog); }
 };
 
 // The step tree opens the panel filled from the current pile: pile type, section type, the
@@ -236,6 +218,73 @@ TEST_F(SinglePilePanel, ABoredPilesThirdTypeIsUserDefined) {
   EXPECT_DOUBLE_EQ(value_of(kD1), 1.6);
   EXPECT_DOUBLE_EQ(value_of(kD2), 0.16);
   EXPECT_EQ(text_of(1355), "Pile Perimeter, Ls (m)");
+}
+
+// The panel's own rows: Apply reads the panel back (a pipe's bore by its rule) before the profile
+// is redrawn, the loading type is stored as it is chosen, and the close box of the panel's step
+// reads it back as it hides it. The section page's close reads the length back and leaves the
+// panel up; the lateral grid form's button of Apply's number leaves the pile alone. The profile
+// draws every section through the current pile, so the pile is looked at as each redraw finds it.
+TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
+  std::vector<model::PileInfo> redrawn;
+  auto draw = app::entries().PILEGROUNDPROFILE;
+  app::entries().PILEGROUNDPROFILE = [&redrawn, draw](std::int32_t layer) {
+    redrawn.push_back(pile());
+    draw(layer);
+  };
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  pile().CURRENTSECTIONTYPE = model::kSectionPipe;
+  pile().CURRENTDIMS[1] = 0.5;
+  pile().CURRENTDIMS[2] = 0.4;
+  pile().LOADDIRECTION = 1;
+  open_panel();
+  // The fill's menu changes would reach the pile-section dialog's handler: they are dropped.
+  drain();
+  type(kD1, "0.6");
+  type(kD2, "0.7");
+  type(kLength, "15");
+  type(kForce, "900");
+  redrawn.clear();
+  dialog_driving::click(input::kSinglePileDialog, 1246);
+  drain();
+  EXPECT_TRUE(shown());
+  ASSERT_EQ(redrawn.size(), 2U) << "after the read-back and after the refill";
+  EXPECT_EQ(redrawn[0].CURRENTSECTIONTYPE, model::kSectionPipe);
+  EXPECT_DOUBLE_EQ(redrawn[0].CURRENTDIMS[1], 0.6);
+  EXPECT_NEAR(redrawn[0].CURRENTDIMS[2], 0.57, 1e-12);
+  EXPECT_DOUBLE_EQ(redrawn[0].PILEWIDTH, 0.6);
+  EXPECT_DOUBLE_EQ(redrawn[0].PILELENGTH, 15.0);
+  EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 900.0);
+
+  struct Choice {
+    int key;
+    std::int32_t direction;
+  };
+  for (const Choice& c : {Choice{kDownKey, 0}, Choice{kHomeKey, 1}}) {
+    redrawn.clear();
+    pt::inject(input::kSinglePileDialog, pt::press_key(kLoading, c.key));
+    dialog_driving::dispatch_until(windows::kind::field_changed, kLoading);
+    dispatch_pending();
+    EXPECT_EQ(pile().LOADDIRECTION, c.direction) << c.key;
+    EXPECT_FALSE(redrawn.empty()) << c.key;
+  }
+
+  type(kLength, "21");
+  main_window_test::dispatch(windows::kind::push_button, 1246, 0, 0, 154);
+  EXPECT_DOUBLE_EQ(pile().PILELENGTH, 15.0) << "another dialog's button";
+
+  app::app_state().input_step = 25;
+  close_box();
+  EXPECT_EQ(app::app_state().input_step, 21);
+  EXPECT_TRUE(shown()) << "the section page's close leaves the panel";
+  EXPECT_DOUBLE_EQ(pile().PILELENGTH, 21.0);
+
+  type(kLength, "24");
+  type(kForce, "650");
+  close_box();
+  EXPECT_FALSE(shown());
+  EXPECT_DOUBLE_EQ(pile().PILELENGTH, 24.0);
+  EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 650.0);
 }
 
 // The older unit switch converts the current pile and refills the panel in the new units.

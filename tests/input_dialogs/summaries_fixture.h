@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_state.h"
+#include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -27,40 +28,14 @@ namespace summary_test {
 
 namespace pt = platform::testing;
 
-class InputDialogs : public main_window_test::MainWindowTest {
+class InputDialogs : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-
-  static model::ProjectModel& project() { return app::app_state().project; }
-
   static void pump() {
     for (int i = 0; i < 3; ++i) platform::pump(false);
   }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-    }
-    ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-  }
-  static void close_box(int dialog) {
-    pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton);
-  }
+  static bool shown(int dialog) { return dialog_driving::shown(dialog); }
+  static void dispatch_until(int wanted_kind, int value) { dialog_driving::dispatch_until(wanted_kind, value); }
+  static void close_box(int dialog) { dialog_driving::close_box(dialog); }
   static std::string cell(int dialog, int grid, int column, int row) {
     dialogs::WDialogSelect(dialog);
     services::FixedText<256> text = services::FixedText<256>::blank();

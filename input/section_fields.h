@@ -1,0 +1,43 @@
+#pragma once
+// What the pile-section dialog and the older single-pile panel share: the numbers of their
+// pile-type and section-type menus and dimension fields, the pile-type menu's texts, and the
+// reads of their fields.
+
+#include <array>
+#include <string_view>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "model/project_model.h"
+
+namespace input::section_fields {
+
+inline constexpr int kPileTypeMenu = 1124;
+inline constexpr int kSectionTypeMenu = 1308;
+inline constexpr int kLengthLabel = 1380;
+inline constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
+inline constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
+
+inline constexpr int kShown = 1;
+inline constexpr int kHidden = 3;
+
+inline constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
+
+inline bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
+
+inline bool si(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG == 1; }
+
+inline int menu_position(int field) {
+  int position = 0;
+  dialogs::WDialogGetMenu(field, position);
+  return position;
+}
+
+inline double field_double(int field) {
+  double value = 0.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
+}
+
+}  // namespace input::section_fields
