@@ -38,11 +38,8 @@ void load_output_window() {
   results::LOADOUTPUTWINDOW(project(), output_names());
   if (!results::output_window_open()) return;
   const results::ResultsWindowState& state = results::results_window_state();
-  // The loop's close of this window clears its open flag; its text-size rule starts from the
-  // picture's size at this load.
+  // The loop's close of this window clears its open flag.
   results_window_link() = {state.OUTPUTWINDOWSTATE.window, [] { results::output_window_closed(); }};
-  chart_text_scale() = {state.OUTPUTPICTURESIZE[0], state.OUTPUTPICTURESIZE[1],
-                        project().RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE};
 }
 
 // Copy and print need a section chosen in the list: without one the message, and no

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
@@ -14,6 +15,7 @@
 #include "main_program.h"
 #include "main_window.h"
 #include "profile/figures.h"
+#include "results/window_state.h"
 #include "windows/events.h"
 #include "windows/child_windows.h"
 #include "windows/menus.h"
@@ -114,10 +116,11 @@ void input_panel_pane(bool resized) {
 void results_charts() {
   dialogs::WDialogSelect(kResultsCharts);
   graphics::IGrSelect(kFieldTarget, kChartField);
-  ChartTextScale& scale = chart_text_scale();
-  scale.size = chart_text_size(scale.w0, scale.h0, graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5), scale.size);
-  // The page and its charts read the size from the results' display state.
-  app_state().project.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = scale.size;
+  // Against the picture's size at the window's load; the page and its charts read the result.
+  const results::ResultsWindowState& window = results::results_window_state();
+  std::int32_t& size = app_state().project.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE;
+  size = chart_text_size(window.OUTPUTPICTURESIZE[0], window.OUTPUTPICTURESIZE[1], graphics::IGrDrawableInfo(4),
+                         graphics::IGrDrawableInfo(5), size);
   call_routine("UPDATEOUTPUTWINDOW");
 }
 
@@ -230,11 +233,6 @@ void grid_button(const windows::ToolkitEvent& event) {
 }
 
 }  // namespace
-
-ChartTextScale& chart_text_scale() {
-  static ChartTextScale scale;
-  return scale;
-}
 
 int& cpt_plotted() {
   static int cpt = 0;

@@ -17,16 +17,6 @@ struct PointerPicks {
 };
 PointerPicks& pointer_picks();
 
-// The results charts' text size: T is 10 at the chart field's size when the results window was
-// filled (W0 x H0 pixels, recorded then) and follows the field's size on every repaint and
-// resize.
-struct ChartTextScale {
-  int w0 = 0;
-  int h0 = 0;
-  int size = 10;
-};
-ChartTextScale& chart_text_scale();
-
 // The CPT the CPT plots show (set when they open), which their repaints draw again.
 [[nodiscard]] int& cpt_plotted();
 
@@ -34,8 +24,9 @@ ChartTextScale& chart_text_scale();
 [[nodiscard]] int chart_pick(int charts, int x, int width);
 // The CPT plot column (1 to 5) under pixel x of a field `width` pixels wide.
 [[nodiscard]] int cpt_column_pick(int x, int width);
-// The chart text size for a chart field of w x h pixels, filled at w0 x h0 with size 10; a field
-// without area keeps `current`.
+// The results charts' text size for a chart field of w x h pixels, filled at w0 x h0 (the
+// results window's picture size at its load) with size 10; a field without area keeps
+// `current`. Every repaint and resize of the field sets OUTPUTTEXTSCALE by it.
 [[nodiscard]] int chart_text_size(int w0, int h0, int w, int h, int current);
 
 // The PILESECTIONTYPE whose cross-section to draw for entry `entry` of the section type menu

@@ -26,6 +26,7 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "results/window_state.h"
 #include "window_event_rows.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
@@ -159,10 +160,10 @@ class LaterPictures : public main_window_test::MainWindowTest {
     }
     app::cpt_plotted() = 4;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
-    app::chart_text_scale() = {};
+    results::results_window_state_reset();
   }
   void TearDown() override {
-    app::chart_text_scale() = {};
+    results::results_window_state_reset();
     app::cpt_plotted() = 0;
     MainWindowTest::TearDown();
   }
@@ -243,13 +244,20 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
   ASSERT_GT(w, 0);
   ASSERT_GT(h, 0);
 
-  // Filled at half the size each way: r = 0.25.
-  app::chart_text_scale() = {w / 2, h / 2, 10};
+  // Filled at half the size each way: r = 0.25. The size lives in the results' display state,
+  // which the page and its charts read.
+  std::int32_t& size = app::app_state().project.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE;
+  auto& filled = results::results_window_state().OUTPUTPICTURESIZE;
+  filled[0] = w / 2;
+  filled[1] = h / 2;
+  size = 10;
   (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, 1030, 203);
-  EXPECT_EQ(app::chart_text_scale().size, 6);
-  app::chart_text_scale() = {w * 2, h * 2, 10};
+  EXPECT_EQ(size, 6);
+  filled[0] = w * 2;
+  filled[1] = h * 2;
+  size = 10;
   (void)main_window_test::dispatch(windows::kind::resize, 0, 0, 1030, 203);
-  EXPECT_EQ(app::chart_text_scale().size, 19);
+  EXPECT_EQ(size, 19);
 
   // Three charts side by side; the double click lands in the middle of the field.
   std::vector<int> opened;

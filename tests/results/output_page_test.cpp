@@ -11,6 +11,7 @@
 
 #include "analysed_project.h"
 #include "results/output_window.h"
+#include "results/window_state.h"
 #include "results_fixture.h"
 #include "results_values/capacity_values.h"
 
@@ -156,6 +157,48 @@ TEST_F(OutputPage, StylesOutsideTheirRangesAreDrawnWithinThem) {
   // The stored values are left as they are.
   EXPECT_EQ(plot.SECTIONCOLOUR[1], 0x7F0000C0);
   EXPECT_EQ(plot.SECTIONLINETHICKNESS[2], -2);
+}
+
+// The header lines of the picture follow the text size alone: at 10 the small lines are
+// 0.0065 x 0.0225 of the picture whatever size the picture had at the window's load, at 12 they
+// are 1.2 times that (0.0078 x 0.027), at 8 0.8 times, and the title line scales with them.
+TEST_F(OutputPage, HeaderLinesFollowTheTextSize) {
+  model::ProjectModel& p = *analysed_;
+  results::PageContext context;
+  context.curves = 1;
+  context.flags = {1, 0};
+  context.names[0].assign("Bored 600");
+  const std::string title = "Fundara Analysis Results - " + std::string(p.PROJECTTITLE.TITLE.trimmed());
+  struct Case {
+    int scale;
+    int loaded_width, loaded_height;  // the picture's size at the window's load
+    float small_width, small_height;
+  };
+  float title_width_at_10 = 0.0f, title_height_at_10 = 0.0f;
+  for (const Case& c : {Case{10, 1, 1, 0.0065f, 0.0225f}, Case{10, 1800, 1250, 0.0065f, 0.0225f},
+                        Case{12, 900, 600, 0.0078f, 0.027f}, Case{8, 1, 1, 0.0052f, 0.018f}}) {
+    SCOPED_TRACE(c.scale);
+    p.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = c.scale;
+    results::results_window_state().OUTPUTPICTURESIZE[0] = c.loaded_width;
+    results::results_window_state().OUTPUTPICTURESIZE[1] = c.loaded_height;
+    forget_texts();
+    results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+    for (const std::string_view line : {"Fundara", "notice", "/p/x.fdr"}) {
+      const DrawnText* d = drawn(line);
+      ASSERT_NE(d, nullptr) << line;
+      EXPECT_NEAR(d->width, c.small_width, 1e-4f) << line;
+      EXPECT_NEAR(d->height, c.small_height, 1e-4f) << line;
+    }
+    const DrawnText* t = drawn(title);
+    ASSERT_NE(t, nullptr);
+    if (c.scale == 10) {
+      title_width_at_10 = t->width;
+      title_height_at_10 = t->height;
+    }
+    EXPECT_NEAR(t->width, title_width_at_10 * static_cast<float>(c.scale) / 10.0f, 1e-5f);
+    EXPECT_NEAR(t->height, title_height_at_10 * static_cast<float>(c.scale) / 10.0f, 1e-5f);
+  }
+  results::results_window_state_reset();
 }
 
 }  // namespace

@@ -118,6 +118,16 @@ class ResultsWindow : public main_window_test::MainWindowTest {
     return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
   }
 
+  // Analysis Results from the menu when it is to show one box, answered; that box.
+  platform::testing::MessageBoxSeen open_window_for_box() const {
+    const std::size_t before = boxes_before();
+    platform::testing::answer_message_box(1);
+    open_window();
+    const auto boxes = boxes_since(before);
+    EXPECT_EQ(boxes.size(), 1u);
+    return boxes.empty() ? platform::testing::MessageBoxSeen{} : boxes.front();
+  }
+
   std::string path_;
 };
 

@@ -185,6 +185,66 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   EXPECT_TRUE(results::output_window_open());
 }
 
+// "CPT Data Plot" follows the project's CPT selection at the window's load: greyed without a
+// selected record, enabled with one, and then its click reaches the CPT plots.
+TEST_F(ResultsWindow, CptDataPlotFollowsTheSelectedCptRecord) {
+  run_project();
+  struct Case {
+    std::int32_t selected;
+    bool enabled;
+  };
+  for (const Case c : {Case{0, false}, Case{2, true}, Case{-1, false}}) {
+    SCOPED_TRACE(c.selected);
+    project().CPTSTORE.SELECTEDCPT = c.selected;
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    bool found = false, enabled = !c.enabled;
+    for (const ShownMenuItem& item : platform::testing::menu_bar_items(frame())) {
+      if (item.command != 40141) continue;
+      found = true;
+      enabled = item.enabled;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(enabled, c.enabled);
+    if (c.enabled) {
+      entry_calls().clear();
+      click_output_menu(40141);
+      ASSERT_FALSE(entry_calls().empty());
+      EXPECT_EQ(entry_calls().front(), "CALCULATEDISPLAYCPTDATASIDMORA");
+      if (dialogs::dialog_window_by_id(259) != platform::Handle::none) {
+        dialogs::WDialogSelect(259);
+        dialogs::WDialogHide();
+      }
+    }
+    (void)app::call_routine("CLOSEOUTPUTWINDOW");
+    ASSERT_FALSE(results::output_window_open());
+  }
+}
+
+// The chart field's repaint sets the one text size against the picture's size at the load, and
+// the page is drawn at it: a field a quarter of its loaded area draws larger text.
+TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  std::int32_t& size = project().RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE;
+  EXPECT_EQ(size, 10);
+  const Picture at_load = picture_form();
+  auto& loaded = results::results_window_state().OUTPUTPICTURESIZE;
+  dialogs::WDialogSelect(results::kChartPage);
+  const int w = dialogs::DialogFieldQuery(results::kChartField, 3);
+  const int h = dialogs::DialogFieldQuery(results::kChartField, 4);
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  loaded[0] = 2 * w;
+  loaded[1] = 2 * h;
+  (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+  EXPECT_EQ(size, 19);
+  EXPECT_FALSE(picture_form().pixels == at_load.pixels);
+  size = 10;
+  EXPECT_TRUE(picture_form().pixels == at_load.pixels);
+}
+
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
 // the window.
 TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
@@ -209,13 +269,9 @@ TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
   open_window();
   ASSERT_TRUE(results::output_window_open());
   const int first = window();
-  const std::size_t before = boxes_before();
-  platform::testing::answer_message_box(1);
-  open_window();
-  const auto boxes = boxes_since(before);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Fundara Output Window is already open. Please close the output window first.");
-  EXPECT_EQ(boxes[0].title, "Information");
+  const platform::testing::MessageBoxSeen box = open_window_for_box();
+  EXPECT_EQ(box.text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(box.title, "Information");
   EXPECT_EQ(window(), first);
 
   platform::testing::request_close(frame());
