@@ -14,7 +14,7 @@
 #     Alt+A, Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
 #     the window with the dialog is written to docs/screenshots/run-analysis.png.
 #     OK of the Analyze dialog then opens the window titled "Fundara Output  -  [<the file>]"
-#     (step 12 below, in the application's part): docs/screenshots/results-window.png with its
+#     (continued below, in the application's part): docs/screenshots/results-window.png with its
 #     charts, docs/screenshots/results-table.png after a click on its "Table" tab, and
 #     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
@@ -309,7 +309,7 @@ sleep 0.3
 screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
 
-# ---- 12. OK of the Analyze dialog: the results window, its charts and its table --------------
+# ---- 1. (continued) OK of the Analyze dialog: the results window, its charts and its table ---
 xdotool windowactivate --sync "$analyze" 2>/dev/null || true
 xdotool key --window "$analyze" Return
 output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
@@ -329,11 +329,20 @@ screenshot "$output" results-table.png
 xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
 xdotool click 1
 sleep 1
-xdotool mousemove --sync $((X + 700)) $((Y + 400))
-xdotool click 3
-sleep 1
-xdotool key Down Down Return
-xdotool mousemove --sync 5 5
+# Without a window manager a pop-up menu opened by a synthetic click now and then does not show
+# (the click is delivered and the menu is asked for): the click is given again, at most three
+# times, until the dialog comes.
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  xdotool mousemove --sync $((X + 700)) $((Y + 400))
+  xdotool click 3
+  sleep 1
+  xdotool key Down Down Return
+  xdotool mousemove --sync 5 5
+  for ((i = 0; i < 20; ++i)); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name '^Plot results selection' >/dev/null 2>&1 && break 2
+    sleep 0.25
+  done
+done
 selection=$(find_window "$app_pid" "$work/app.err" '^Plot results selection')
 sleep 1
 screenshot "$selection" plot-selection.png
