@@ -2,18 +2,13 @@
 // ticks, states, Ms, Ke and Eb of every row) and read back with ten of them ticked.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
+#include <memory>
 
-#include <string>
-
+#include "bench_program_window.h"
 #include "input/settlement_lengths.h"
-#include "main_window.h"
 #include "model/limits.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
-#include "platform/testing.h"
-#include "resources/application.h"
-#include "windows/startup.h"
 
 namespace {
 
@@ -33,19 +28,9 @@ std::unique_ptr<model::ProjectModel> project_of_500_lengths() {
   return p;
 }
 
-char g_name[] = "fundara";
-
+// The program's window with a new project: the dialog loads from the program's resources.
 bool start_window(benchmark::State& state) {
-  char tmpl[] = "/tmp/fdr_bench_lengths_XXXXXX";
-  if (const char* dir = ::mkdtemp(tmpl)) {
-    ::setenv("HOME", dir, 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
-    ::setenv("XDG_STATE_HOME", (std::string(dir) + "/state").c_str(), 1);
-  }
-  resources::register_application();
-  platform::testing::ensure_test_application();
-  char* argv[] = {g_name, nullptr};
-  if (app::STARTFUNDARAMAINGUI(1, argv).empty()) return true;
+  if (bench::open_program_window()) return true;
   state.SkipWithError("no window system");
   return false;
 }
@@ -54,7 +39,7 @@ void load_settlement_lengths_500(benchmark::State& state) {
   if (!start_window(state)) return;
   const auto project = project_of_500_lengths();
   for (auto _ : state) input::LOADPILELENGTHSETTLEMENT(*project);
-  windows::WindowShutdown();
+  bench::close_program_window();
 }
 BENCHMARK(load_settlement_lengths_500)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +50,7 @@ void save_settlement_lengths_500(benchmark::State& state) {
   for (auto _ : state) {
     if (input::SAVEPILELENGTHSETTLEMENT(*project) != input::kLengthsAccepted) state.SkipWithError("refused");
   }
-  windows::WindowShutdown();
+  bench::close_program_window();
 }
 BENCHMARK(save_settlement_lengths_500)->Unit(benchmark::kMillisecond);
 

@@ -3,17 +3,12 @@
 // The first run loads the dialog; every later one rebuilds the grid of the loaded dialog.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
+#include <memory>
 
-#include <string>
-
+#include "bench_program_window.h"
 #include "input/input_summaries.h"
-#include "main_window.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
-#include "platform/testing.h"
-#include "resources/application.h"
-#include "windows/startup.h"
 
 namespace {
 
@@ -38,25 +33,14 @@ std::unique_ptr<model::ProjectModel> fifty_layers() {
   return p;
 }
 
-char g_name[] = "fundara";
-
 void soil_summary_50_layers(benchmark::State& state) {
-  char tmpl[] = "/tmp/fdr_bench_summary_XXXXXX";
-  if (const char* dir = ::mkdtemp(tmpl)) {
-    ::setenv("HOME", dir, 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
-    ::setenv("XDG_STATE_HOME", (std::string(dir) + "/state").c_str(), 1);
-  }
-  resources::register_application();
-  platform::testing::ensure_test_application();
-  char* argv[] = {g_name, nullptr};
-  if (!app::STARTFUNDARAMAINGUI(1, argv).empty()) {
+  if (!bench::open_program_window()) {
     state.SkipWithError("no window system");
     return;
   }
   const auto project = fifty_layers();
   for (auto _ : state) input::SHOWSOILLAYERINPUTSUMMARY(*project);
-  windows::WindowShutdown();
+  bench::close_program_window();
 }
 BENCHMARK(soil_summary_50_layers)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,17 @@
 #pragma once
 // Driving the program's dialogs as the user does: the program's window on a new project, events
 // handed to the program's dispatch until the one awaited has come, a push button or the close box
-// clicked, a dialog's visibility.
+// clicked, a dialog's visibility and what its fields show.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "entries.h"
 #include "event_dispatch.h"
 #include "main_program.h"
@@ -18,6 +22,7 @@
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace dialog_driving {
@@ -80,6 +85,32 @@ inline void hide(int dialog) {
 inline bool shown(int dialog) {
   const platform::Handle h = dialogs::dialog_window_by_id(dialog);
   return h != platform::Handle::none && platform::is_shown(h);
+}
+
+inline bool enabled(int dialog, int field) {
+  return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+}
+
+// The field's state as the dialog reports it (enabled, greyed, hidden).
+inline int state_of(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  return dialogs::DialogFieldQuery(field, 6);
+}
+
+// The field's text without its surrounding blanks.
+inline std::string text_of(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  std::string area(6000, ' ');
+  dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
+  return std::string(services::trimmed(area));
+}
+
+// The field's number; -1 when it holds none.
+inline double double_of(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  double value = -1.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
 }
 
 }  // namespace dialog_driving

@@ -48,9 +48,7 @@ class InputDialogs : public dialog_driving::NewProjectTest {
   static bool visible(int dialog, int field) {
     return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
   }
-  static bool enabled(int dialog, int field) {
-    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
+  static bool enabled(int dialog, int field) { return dialog_driving::enabled(dialog, field); }
   static void dispatch_until(int wanted_kind, int value) { dialog_driving::dispatch_until(wanted_kind, value); }
   static void click(int dialog, int button) { dialog_driving::click(dialog, button); }
   // A check box or menu the user changes: its field change runs through UPDATEINPUTINFO.

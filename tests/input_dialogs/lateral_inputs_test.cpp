@@ -68,9 +68,7 @@ class LateralInputs : public InputDialogs {
     pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
     dispatch_pending();
   }
-  static bool enabled(int dialog, int field) {
-    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
+  static bool enabled(int dialog, int field) { return dialog_driving::enabled(dialog, field); }
   static void show_loaded(int dialog) {
     dialogs::WDialogSelect(dialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);

@@ -49,6 +49,10 @@
 namespace {
 
 namespace pt = platform::testing;
+using dialog_driving::double_of;
+using dialog_driving::shown;
+using dialog_driving::state_of;
+using dialog_driving::text_of;
 using main_window_test::click_menu;
 
 constexpr int kAnalysisOptionCommand = 40005;
@@ -88,13 +92,7 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
   // The injected input runs in a waiting pump; what it sent is handled.
   static void dispatch_pending() {
     platform::pump(true);
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
+    dialog_driving::dispatch_pending();
   }
   static void dispatch_until(int wanted_kind, int value) { dialog_driving::dispatch_until(wanted_kind, value); }
   static void click(int dialog, int button) { dialog_driving::click(dialog, button); }
@@ -115,23 +113,6 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
     dispatch_pending();
     pt::inject(dialog, paste ? pt::paste_into(field, text) : pt::type_into(field, text));
     dispatch_pending();
-  }
-  static bool shown(int dialog) { return dialog_driving::shown(dialog); }
-  static int state_of(int dialog, int field) {
-    dialogs::WDialogSelect(dialog);
-    return dialogs::DialogFieldQuery(field, 6);
-  }
-  static std::string text_of(int dialog, int field) {
-    dialogs::WDialogSelect(dialog);
-    std::string area(6000, ' ');
-    dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
-    return std::string(services::trimmed(area));
-  }
-  static double double_of(int dialog, int field) {
-    dialogs::WDialogSelect(dialog);
-    double value = -1.0;
-    dialogs::WDialogGetDouble(field, value);
-    return value;
   }
   static int integer_of(int dialog, int field) {
     dialogs::WDialogSelect(dialog);

@@ -38,6 +38,11 @@
 namespace {
 
 namespace pt = platform::testing;
+using dialog_driving::double_of;
+using dialog_driving::enabled;
+using dialog_driving::shown;
+using dialog_driving::state_of;
+using dialog_driving::text_of;
 
 constexpr int kPileSectionsCommand = 40052;
 constexpr int kAdd = 1362;
@@ -98,29 +103,7 @@ class PileSections : public dialog_driving::NewProjectTest {
     main_window_test::click_menu(kPileSectionsCommand);
     dispatch_pending();
   }
-  static bool shown(int dialog) {
-    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-    return h != platform::Handle::none && platform::is_shown(h);
-  }
-  static bool enabled(int dialog, int field) {
-    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
-  }
-  static int state_of(int dialog, int field) {
-    dialogs::WDialogSelect(dialog);
-    return dialogs::DialogFieldQuery(field, 6);
-  }
-  static std::string text_of(int dialog, int field) {
-    dialogs::WDialogSelect(dialog);
-    services::FixedText<256> text = services::FixedText<256>::blank();
-    dialogs::WDialogGetString(field, text.ref());
-    return std::string(text.trimmed());
-  }
-  static double value_of(int field) {
-    dialogs::WDialogSelect(222);
-    double value = -1.0;
-    dialogs::WDialogGetDouble(field, value);
-    return value;
-  }
+  static double value_of(int field) { return double_of(222, field); }
   static int menu_of(int dialog, int field, std::string* text = nullptr) {
     dialogs::WDialogSelect(dialog);
     int entry = 0;

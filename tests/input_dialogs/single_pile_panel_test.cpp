@@ -96,22 +96,9 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
     }
   }
   static bool shown() { return dialog_driving::shown(input::kSinglePileDialog); }
-  static double value_of(int field) {
-    dialogs::WDialogSelect(input::kSinglePileDialog);
-    double value = -1.0;
-    dialogs::WDialogGetDouble(field, value);
-    return value;
-  }
-  static std::string text_of(int field) {
-    dialogs::WDialogSelect(input::kSinglePileDialog);
-    services::FixedText<128> text = services::FixedText<128>::blank();
-    dialogs::WDialogGetString(field, text.ref());
-    return std::string(text.trimmed());
-  }
-  static int state_of(int field) {
-    dialogs::WDialogSelect(input::kSinglePileDialog);
-    return dialogs::DialogFieldQuery(field, 6);
-  }
+  static double value_of(int field) { return dialog_driving::double_of(input::kSinglePileDialog, field); }
+  static std::string text_of(int field) { return dialog_driving::text_of(input::kSinglePileDialog, field); }
+  static int state_of(int field) { return dialog_driving::state_of(input::kSinglePileDialog, field); }
   static void apply() {
     app::call_routine("SAVEPILEINFO");
     app::call_routine("CLOSESECTIONPROPERTYDIALOG");

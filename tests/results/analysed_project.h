@@ -30,4 +30,20 @@ inline std::unique_ptr<model::ProjectModel> analysed_project(int units) {
   return project;
 }
 
+// A suite on the project analysed once in each unit system, for all of the suite's tests.
+template <class Base = ::testing::Test>
+class AnalysedRuns : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    si_ = analysed_project(model::kUnitsSI).release();
+    english_ = analysed_project(model::kUnitsEnglish).release();
+  }
+  static void TearDownTestSuite() {
+    delete si_;
+    delete english_;
+  }
+  static inline model::ProjectModel* si_ = nullptr;
+  static inline model::ProjectModel* english_ = nullptr;
+};
+
 }  // namespace results_test

@@ -96,22 +96,7 @@ std::vector<double> expected_row(const model::DesignFactors& f, const Node& v) {
   }
 }
 
-class OutputGridRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    si_ = analysed_project(model::kUnitsSI).release();
-    english_ = analysed_project(model::kUnitsEnglish).release();
-  }
-  static void TearDownTestSuite() {
-    delete si_;
-    delete english_;
-  }
-  static model::ProjectModel* si_;
-  static model::ProjectModel* english_;
-};
-
-model::ProjectModel* OutputGridRun::si_ = nullptr;
-model::ProjectModel* OutputGridRun::english_ = nullptr;
+class OutputGridRun : public AnalysedRuns<> {};
 
 TEST_F(OutputGridRun, EveryCellIsTheFormulaOfTheStoredResults) {
   for (model::ProjectModel* p : {si_, english_}) {

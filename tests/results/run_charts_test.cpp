@@ -38,22 +38,7 @@ Curves store_curves(const model::ProjectModel& p, int item) {
   return c;
 }
 
-class RunCharts : public Charts {
- protected:
-  static void SetUpTestSuite() {
-    si_ = analysed_project(model::kUnitsSI).release();
-    english_ = analysed_project(model::kUnitsEnglish).release();
-  }
-  static void TearDownTestSuite() {
-    delete si_;
-    delete english_;
-  }
-  static model::ProjectModel* si_;
-  static model::ProjectModel* english_;
-};
-
-model::ProjectModel* RunCharts::si_ = nullptr;
-model::ProjectModel* RunCharts::english_ = nullptr;
+class RunCharts : public AnalysedRuns<Charts> {};
 
 // Unit shaft resistance and effective vertical stress are the stored values in single
 // precision, point for point, and the chart draws its polyline through exactly those points.
