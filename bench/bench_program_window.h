@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "app_state.h"
@@ -28,18 +29,25 @@
 
 namespace bench {
 
-// A home of the benchmark's own: the recent list and the debug log stay out of the user's.
+// A home of the benchmark's own: the recent list and the debug log stay out of the user's. It
+// goes with the program.
 inline void scratch_home() {
-  static const bool done = [] {
-    char tmpl[] = "/tmp/fdr_bench_input_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    const std::string name = dir != nullptr ? dir : "/tmp";
-    ::setenv("HOME", name.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (name + "/config").c_str(), 1);
-    ::setenv("XDG_STATE_HOME", (name + "/state").c_str(), 1);
-    return true;
-  }();
-  (void)done;
+  struct Home {
+    std::string name;
+    Home() {
+      char tmpl[] = "/tmp/fdr_bench_input_XXXXXX";
+      if (const char* dir = ::mkdtemp(tmpl); dir != nullptr) name = dir;
+      const std::string home = name.empty() ? std::string("/tmp") : name;
+      ::setenv("HOME", home.c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+      ::setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+    }
+    ~Home() {
+      std::error_code ignored;
+      if (!name.empty()) std::filesystem::remove_all(name, ignored);
+    }
+  };
+  static const Home home;
 }
 
 inline void settle() {
