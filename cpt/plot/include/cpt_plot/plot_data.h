@@ -44,8 +44,9 @@ void CALCULATECPTPLOTDATA(const capacity::CptWork& work, CptPlotValues& x, std::
                           std::int32_t item, std::int32_t unit_system);
 
 // The x scale of `item` for the largest plotted value `maximum`, written into `values`. When the
-// item's rule gives no result for this maximum (or the maximum is NaN), `values` is left as it
-// is: each caller keeps its own block, and goes on with its previous scale.
+// item's rule gives no result for this maximum (also a NaN maximum, and an infinite one for the
+// items drawn with automatic ticks), `values` is left as it is: each caller keeps its own
+// block, and goes on with its previous scale.
 void CALCULATEUSERXSCALECPT(std::int32_t item, float maximum, CptScale& values);
 
 // The five ranges again from their stored maxima (the layout dialog's values, or the tops of the
@@ -62,7 +63,8 @@ void CALCULATEMAXMINXDATA(const CptPlotItems& items, std::int32_t unit_system,
 
 // The CPT views' interpretation: record cpt_number of the project's store into `work`, then the
 // five ranges from its values for the project's panel items. A refused interpretation (a record
-// number the store does not hold, a bad record) changes neither `work` nor the ranges.
+// number the store does not hold, a bad record) leaves the working arrays with no points, so
+// the views show nothing rather than the numbers of the CPT before.
 [[nodiscard]] capacity::CptStatus interpret_cpt_for_display(model::ProjectModel& project,
                                                             std::int32_t cpt_number,
                                                             std::int32_t unit_system,
