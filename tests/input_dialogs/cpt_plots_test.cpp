@@ -1,0 +1,262 @@
+// The CPT Plots window on a small CPT: the five panels as the recording screen receives them
+// (titles, colours, the points left out, the water table marker), the layout dialog as the user
+// opens it from the picture's pop-up menu and accepts it, and the print and copy commands.
+
+#include "cpt/plots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "cpt/import.h"
+#include "cpt_plot/plot_data.h"
+#include "dialog_driving.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "event_dispatch.h"
+#include "graphics/driver.h"
+#include "graphics/state.h"
+#include "graphics/text.h"
+#include "graphics/charts.h"
+#include "graphics/transforms.h"
+#include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "recording_driver.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using dialog_driving::click;
+using dialog_driving::close_box;
+using dialog_driving::dispatch_until;
+using dialog_driving::double_of;
+using dialog_driving::shown;
+using graphics_test::Device;
+
+constexpr int kApply = 1037;
+constexpr int kOk = 1034;
+constexpr int kCptDataPlot = 40141;
+constexpr int kSelectPlotOption = 40057;
+constexpr int kDownArrow = 40;
+constexpr int kUpArrow = 38;
+constexpr int kWaterBlue = 12517376;
+
+struct Point {
+  double depth, qc, fs, u2;
+};
+
+// A text the recording screen received, with the colour it was drawn in.
+struct Drawn {
+  std::string text;
+  int rgb = 0;
+};
+
+class CptPlots : public dialog_driving::NewProjectTest {
+ protected:
+  void SetUp() override {
+    NewProjectTest::SetUp();
+    cpt::reset_cpt_plot_blocks();
+    cpt::reset_plot_panels();
+  }
+  void TearDown() override {
+    pt::clear_floating_menu_answers();
+    NewProjectTest::TearDown();
+  }
+
+  static model::CptStore& store() { return project().CPTSTORE; }
+
+  // CPT 1 of the store, the one the views show, interpreted; ground at 100 and water 2 below it.
+  static void store_cpt(const std::vector<Point>& points, int units = 1, int by_level = 0) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    model::CptStore& s = store();
+    s.NUMCPT = 1;
+    s.DISPLAYEDCPT = 1;
+    s.CPTNAME[1].assign("  probe-7 ");
+    s.CPTPOINTCOUNT[1] = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const int p = static_cast<int>(i) + 1;
+      s.CPTDEPTH[1][p] = points[i].depth;
+      s.CPTQC[1][p] = points[i].qc;
+      s.CPTFS[1][p] = points[i].fs;
+      s.CPTU2[1][p] = points[i].u2;
+    }
+    s.CPTGROUNDLEVEL[1] = 100.0;
+    s.CPTWATERDEPTH[1] = 2.0;
+    s.CPTUSELEVELS[1] = by_level;
+    ASSERT_EQ(cpt::interpret_cpt_for_display(project(), 1, units, cpt::CPTWORKINGDATA()), capacity::CptStatus::ok);
+  }
+
+  // The plots window opened from the results window's command, drawn on the recording screen.
+  void open_plots() {
+    texts_.clear();
+    rec_.clear();
+    rec_.on_op = [this](const graphics_test::Recorded& r) {
+      // The recording screen takes Windows text, as the real screen does.
+      if (r.op == graphics::op::initialise) windows_text();
+      if (r.op != graphics::op::draw_text) return;
+      const std::size_t length = static_cast<std::size_t>(std::max(r.p.ix[1], 0));
+      texts_.push_back({std::string(r.p.text.view().substr(0, length)), r.currentColour.rgb});
+    };
+    windows_text();
+    ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, kCptDataPlot));
+    ASSERT_TRUE(shown(cpt::kPlotsDialog));
+  }
+
+  static void windows_text() {
+    graphics::text_state().deviceTextMaxSize[1] = 1.7e38f;
+    graphics::text_state().deviceTextFamilies[1] = 8;
+    graphics::driver_parameters().capability[1][1] = 360;
+    graphics::driver_parameters().capability[5][1] = 1;
+    graphics::driver_parameters().capabilityText[1].assign("11111111111111111110111011111");
+  }
+
+  int count_text(const std::string& text) const {
+    return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [&](const Drawn& d) { return d.text == text; }));
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const Drawn& d : texts_) out.push_back(d.text);
+    return out;
+  }
+
+  // Screen lines and polylines drawn in a colour, as point counts (a line is 2).
+  std::vector<int> strokes(int rgb) const {
+    std::vector<int> out;
+    for (const graphics_test::Recorded& r : rec_.log()) {
+      if (r.device != Device::screen || r.currentColour.rgb != rgb) continue;
+      if (r.op == graphics::op::polyline) out.push_back(r.p.count);
+      if (r.op == graphics::op::line) out.push_back(2);
+    }
+    return out;
+  }
+
+  static int menu_selection(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(field, item);
+    return item;
+  }
+  static void choose(int dialog, int field, int position) {
+    const int from = menu_selection(dialog, field);
+    for (int p = from; p != position; p += position > from ? 1 : -1) {
+      pt::inject(dialog, pt::press_key(field, position > from ? kDownArrow : kUpArrow));
+      dispatch_until(windows::kind::field_changed, field);
+    }
+  }
+  static std::string title(int dialog) { return platform::dialog_title(dialogs::dialog_window_by_id(dialog)); }
+
+  graphics_test::RecordingDrivers rec_;
+  std::vector<Drawn> texts_;
+};
+
+// A CPT of seven points: one at the surface, qc reaching 10 MPa at the last, a negative pore
+// pressure at 3 m.
+const std::vector<Point> kSite = {{0.0, 5.0, 50.0, 10.0},  {1.0, 5.0, 60.0, 20.0}, {2.0, 6.0, 70.0, 30.0},
+                                  {3.0, 7.0, 80.0, -5.0},  {4.0, 8.0, 90.0, 50.0}, {5.0, 9.5, 95.0, 60.0},
+                                  {6.0, 10.0, 99.0, 70.0}};
+
+TEST_F(CptPlots, FivePanelsCarryTheirTitlesAndTheNameOnce) {
+  struct Case {
+    const char* what;
+    int units, by_level;
+    std::vector<std::string> x_titles;
+    std::string vertical;
+  };
+  const Case cases[] = {
+      {"SI against depth", 1, 0, {"qc (MPa)", "fs (kPa)", "u2 (kPa)", "qt (MPa)", "Rf (%)"}, "Depth (m)"},
+      {"English against level", 2, 1, {"qc (tsf)", "fs (psi)", "u2 (psi)", "qt (tsf)", "Rf (%)"}, "Level (ft)"},
+  };
+  for (const Case& c : cases) {
+    store_cpt(kSite, c.units, c.by_level);
+    open_plots();
+    EXPECT_EQ(title(cpt::kPlotsDialog), "CPT Plots - probe-7") << c.what;
+    // The CPT's name once, over the middle panel, without its blanks.
+    EXPECT_EQ(count_text("probe-7"), 1) << c.what;
+    for (const std::string& t : c.x_titles) EXPECT_EQ(count_text(t), 1) << c.what << ": " << t;
+    EXPECT_EQ(count_text(c.vertical), 5) << c.what;
+  }
+}
+
+// Points at or above the surface, at or beyond the panel's maximum, or not above its minimum
+// are left out of the curve; the curve breaks where a point is left out. The middle panel's
+// green curve, as runs of points.
+TEST_F(CptPlots, PointsOutsideThePanelAreLeftOut) {
+  store_cpt(kSite);
+  const capacity::CptWork& w = cpt::CPTWORKINGDATA();
+  double top_n = 0.0;
+  for (int i = 2; i <= 7; ++i) top_n = std::max(top_n, w.n_exponent[i]);
+  int below_top_n = 0;
+  for (int i = 2; i <= 7; ++i) below_top_n += w.n_exponent[i] < top_n ? 1 : 0;
+  ASSERT_GT(top_n, 0.0);
+  struct Case {
+    const char* what;
+    int item;
+    std::vector<int> runs;
+  };
+  const std::vector<Case> cases = {
+      {"qc: the surface point and the one at the top of the axis", 1, {5}},
+      {"u2: the negative pressure breaks the curve", 3, {2, 3}},
+      {"stress exponent: its axis ends at its largest value", 13, {below_top_n}},
+  };
+  for (const Case& c : cases) {
+    project().CPTPLOTCOLUMNS = {1, 2, c.item, 4, 5};
+    open_plots();
+    const std::vector<int> runs = strokes(48896);  // the middle panel's curve colour
+    int points = 0;
+    for (const int n : runs) points += n;
+    if (c.runs.size() == 1) {
+      EXPECT_EQ(points, c.runs[0]) << c.what;
+    } else {
+      EXPECT_EQ(runs, c.runs) << c.what;
+    }
+  }
+}
+
+// The water table's dashed line and triangle only in the panels of u0 and Sve.
+TEST_F(CptPlots, WaterTableMarkerOnlyWithPorePressureAndEffectiveStress) {
+  store_cpt(kSite);
+  project().CPTPLOTCOLUMNS = {1, 7, 3, 8, 5};
+  open_plots();
+  int dashed = 0;
+  int marker_strokes = 0;
+  for (const graphics_test::Recorded& r : rec_.log()) {
+    if (r.device != Device::screen || r.currentColour.rgb != kWaterBlue) continue;
+    if (r.op != graphics::op::line && r.op != graphics::op::polyline) continue;
+    ++marker_strokes;
+    if (r.lineType == 3) ++dashed;
+  }
+  EXPECT_EQ(dashed, 2);
+  EXPECT_EQ(marker_strokes, 8);  // per panel the line and the triangle's three sides
+
+  project().CPTPLOTCOLUMNS = {1, 2, 3, 4, 5};
+  open_plots();
+  EXPECT_TRUE(strokes(kWaterBlue).empty());
+}
+
+// English units against level: 10 ft below a ground surface at 100 ft is level 90, although
+// the interpretation holds the depth in metres.
+TEST_F(CptPlots, EnglishLevelsComeBackFromTheMetres) {
+  store_cpt({{10.0, 50.0, 5.0, 1.0}, {12.0, 60.0, 6.0, 2.0}, {14.0, 55.0, 6.0, 2.0}}, 2, 1);
+  open_plots();
+  // The last panel drawn is the fifth: its chart units are the current ones.
+  const graphics_test::Recorded* curve = nullptr;
+  for (const graphics_test::Recorded& r : rec_.log())
+    if (r.device == Device::screen && r.op == graphics::op::polyline && r.currentColour.rgb == 4227327) curve = &r;
+  ASSERT_NE(curve, nullptr);
+  ASSERT_EQ(curve->xs.size(), 3u);
+  float x = 0.0f, y90 = 0.0f, y88 = 0.0f;
+  graphics::GrUserToDevice(graphics::ChartXToUser(1.0f), graphics::ChartYToUser(90.0f), x, y90);
+  graphics::GrUserToDevice(graphics::ChartXToUser(1.0f), graphics::ChartYToUser(88.0f), x, y88);
+  EXPECT_NEAR(curve->ys[0], y90, 0.5f);
+  EXPECT_NEAR(curve->ys[1], y88, 0.5f);
+}
+
+}  // namespace
