@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -257,6 +261,113 @@ TEST_F(CptPlots, EnglishLevelsComeBackFromTheMetres) {
   graphics::GrUserToDevice(graphics::ChartXToUser(1.0f), graphics::ChartYToUser(88.0f), x, y88);
   EXPECT_NEAR(curve->ys[0], y90, 0.5f);
   EXPECT_NEAR(curve->ys[1], y88, 0.5f);
+}
+
+class CptPlotLayout : public CptPlots {
+ protected:
+  // The plots window open, then a right click on its middle panel answered with "Select Plot
+  // Option".
+  void open_layout_of_middle_panel() {
+    open_plots();
+    windows::EventEnable(windows::kind::mouse_up, 1);
+    pt::answer_floating_menu(kSelectPlotOption);
+    pt::inject(cpt::kPlotsDialog, pt::right_click(cpt::kPlotsPicture));
+    main_window_test::dispatch_until_command(kSelectPlotOption);
+    ASSERT_TRUE(shown(cpt::kPlotLayoutDialog));
+  }
+  static void type(int field, double value) {
+    pt::inject(cpt::kPlotLayoutDialog, pt::type_into(field, std::string(20, '\b') + std::to_string(value)));
+    dialog_driving::dispatch_pending();
+  }
+  // Extremes of an item's values over the CPT's points, zeros included.
+  static std::pair<double, double> extremes(int item) {
+    const auto values = std::make_unique<cpt::CptPlotValues>();
+    const int n = cpt::CPTWORKINGDATA().settings.n;
+    cpt::CALCULATECPTPLOTDATA(cpt::CPTWORKINGDATA(), *values, n, item, project().ANALYSISOPTIONS.UNITFLAG);
+    double low = 1e300, high = -1e300;
+    for (int i = 1; i <= n; ++i) {
+      low = std::min(low, static_cast<double>((*values)[i]));
+      high = std::max(high, static_cast<double>((*values)[i]));
+    }
+    return {low, high};
+  }
+};
+
+// The right-clicked panel's item and range as the dialog opens; another item shows its own
+// extremes and name but stores nothing; Apply stores and refills; OK stores, hides and redraws
+// with the maximum raised to the scale's top and the typed minimum replaced by the scale's
+// first value.
+TEST_F(CptPlotLayout, RoundTripThroughTheShownDialog) {
+  store_cpt(kSite);
+  open_layout_of_middle_panel();
+  const model::CptPlotLayout& layout = project().CPTPLOTLAYOUT;
+  EXPECT_EQ(layout.PANEL, 3);
+  EXPECT_EQ(title(cpt::kPlotLayoutDialog), "3. Pore water pressure, u2 (kPa)");
+  EXPECT_EQ(menu_selection(cpt::kPlotLayoutDialog, cpt::kPlotItemList), 3);
+  EXPECT_DOUBLE_EQ(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMinField), 0.0);
+  EXPECT_DOUBLE_EQ(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMaxField), 100.0);
+
+  choose(cpt::kPlotLayoutDialog, cpt::kPlotItemList, 5);
+  EXPECT_EQ(title(cpt::kPlotLayoutDialog), "Friction Ratio, Rf (%)");
+  const auto [low, high] = extremes(5);
+  EXPECT_NEAR(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMinField), low, 1e-5);
+  EXPECT_NEAR(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMaxField), high, 1e-5);
+  EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 3);
+  EXPECT_DOUBLE_EQ(layout.XMAX[3], 100.0);
+
+  // "Reset Min and Max Values" does nothing.
+  type(cpt::kPlotMaxField, 7.0);
+  click(cpt::kPlotLayoutDialog, 1035);
+  EXPECT_DOUBLE_EQ(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMaxField), 7.0);
+  EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 3);
+
+  type(cpt::kPlotMinField, 2.0);
+  click(cpt::kPlotLayoutDialog, kApply);
+  EXPECT_TRUE(shown(cpt::kPlotLayoutDialog));
+  EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 5);
+  EXPECT_DOUBLE_EQ(layout.XMIN[3], 2.0);
+  EXPECT_DOUBLE_EQ(layout.XMAX[3], 7.0);
+  EXPECT_EQ(title(cpt::kPlotLayoutDialog), "5. Friction Ratio, Rf (%)");
+
+  rec_.clear();
+  click(cpt::kPlotLayoutDialog, kOk);
+  EXPECT_FALSE(shown(cpt::kPlotLayoutDialog));
+  EXPECT_DOUBLE_EQ(layout.XMIN[3], 0.0);
+  EXPECT_DOUBLE_EQ(layout.XMAX[3], 10.0);  // 7 raised to the ratio scale's top
+  EXPECT_FALSE(strokes(48896).empty()) << "the plots were drawn again";
+}
+
+// Items whose fields the dialog fixes: Ic always 1 to 4; SBTn up to 8; permeability from 1e-10.
+// The list speaks the project's units, the title after a change the SI names.
+TEST_F(CptPlotLayout, FixedExtremesAndEnglishTexts) {
+  store_cpt(kSite, 2);
+  open_layout_of_middle_panel();
+  EXPECT_EQ(title(cpt::kPlotLayoutDialog), "3. Pore water pressure, u2 (psi)");
+  struct Case {
+    int item;
+    double low, high;  // NaN: the data's own
+    std::string title;
+  };
+  const double data = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {11, 1.0, 4.0, "Soil Behaviour Type Index, Ic"},
+      {14, data, 8.0, "Normalised Soil Behaviour Type, SBTn"},
+      {19, 1e-10, data, "Coefficient of Permeability, K (m/s)"},
+      {1, data, data, "Tip resistance, qc (MPa)"},
+  };
+  for (const Case& c : cases) {
+    choose(cpt::kPlotLayoutDialog, cpt::kPlotItemList, c.item);
+    const auto [low, high] = extremes(c.item);
+    EXPECT_EQ(title(cpt::kPlotLayoutDialog), c.title);
+    EXPECT_NEAR(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMinField), std::isnan(c.low) ? low : c.low, 1e-12)
+        << c.item;
+    EXPECT_NEAR(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMaxField), std::isnan(c.high) ? high : c.high, 1e-6)
+        << c.item;
+  }
+  // The close box stores like OK.
+  close_box(cpt::kPlotLayoutDialog);
+  EXPECT_FALSE(shown(cpt::kPlotLayoutDialog));
+  EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 1);
 }
 
 }  // namespace
