@@ -31,7 +31,9 @@
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "platform/testing_printers.h"
 #include "recording_driver.h"
+#include "test_printers.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
@@ -52,6 +54,7 @@ constexpr int kSelectPlotOption = 40057;
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
 constexpr int kWaterBlue = 12517376;
+constexpr int kPageSetupDialog = 32010;
 
 struct Point {
   double depth, qc, fs, u2;
@@ -368,6 +371,49 @@ TEST_F(CptPlotLayout, FixedExtremesAndEnglishTexts) {
   close_box(cpt::kPlotLayoutDialog);
   EXPECT_FALSE(shown(cpt::kPlotLayoutDialog));
   EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 1);
+}
+
+// Print draws the window's five panels on the printer page and the screen again afterwards;
+// Cancel prints nothing and still redraws the screen. The curves are told by their colours.
+TEST_F(CptPlots, PrintDrawsThePanelsOnThePageThenTheScreen) {
+  platform::testing::set_printers({test_printers::a4_recorder()});
+  store_cpt(kSite);
+  open_plots();
+  const std::vector<int> curve_colours = {16711680, 48896, 16711808, 4227327};
+  const auto is_curve = [&](int rgb) {
+    return std::find(curve_colours.begin(), curve_colours.end(), rgb) != curve_colours.end();
+  };
+  const auto add = [](std::vector<int>& to, int rgb) {
+    if (std::find(to.begin(), to.end(), rgb) == to.end()) to.push_back(rgb);
+  };
+  struct Case {
+    const char* what;
+    int answer;
+    std::vector<int> on_page;
+  };
+  const Case cases[] = {{"Cancel", 2, {}}, {"OK", 1, curve_colours}};
+  for (const Case& c : cases) {
+    rec_.clear();
+    platform::testing::printer_log().clear();
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(c.answer)});
+    ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, cpt::kPrintPlotsCommand));
+    // The page: the printer's log of pens and strokes.
+    std::vector<int> on_page;
+    int pen = 0;
+    for (const std::string& l : platform::testing::printer_log()) {
+      if (l.starts_with("pen ")) pen = std::stoi(l.substr(4));
+      if ((l.starts_with("polyline ") || l.starts_with("line ")) && is_curve(pen)) add(on_page, pen);
+    }
+    EXPECT_EQ(on_page, c.on_page) << c.what;
+    // The screen, drawn again in every case.
+    std::vector<int> on_screen;
+    for (const graphics_test::Recorded& r : rec_.log())
+      if (r.device == Device::screen && (r.op == graphics::op::polyline || r.op == graphics::op::line) &&
+          is_curve(r.currentColour.rgb))
+        add(on_screen, r.currentColour.rgb);
+    EXPECT_EQ(on_screen, curve_colours) << c.what;
+  }
+  platform::testing::restore_printers();
 }
 
 }  // namespace
