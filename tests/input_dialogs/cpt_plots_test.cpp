@@ -28,6 +28,7 @@
 #include "graphics/transforms.h"
 #include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
+#include "platform/clipboard.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -104,6 +105,10 @@ class CptPlots : public dialog_driving::NewProjectTest {
   // The plots window opened from the results window's command, drawn on the recording screen.
   void open_plots() {
     texts_.clear();
+    if (!recorder_) {
+      ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, kCptDataPlot));
+      return;
+    }
     rec_.clear();
     rec_.on_op = [this](const graphics_test::Recorded& r) {
       // The recording screen takes Windows text, as the real screen does.
@@ -160,7 +165,9 @@ class CptPlots : public dialog_driving::NewProjectTest {
   }
   static std::string title(int dialog) { return platform::dialog_title(dialogs::dialog_window_by_id(dialog)); }
 
-  graphics_test::RecordingDrivers rec_;
+  // The recording screen, in place of the real one unless a test lets it go.
+  std::unique_ptr<graphics_test::RecordingDrivers> recorder_ = std::make_unique<graphics_test::RecordingDrivers>();
+  graphics_test::RecordingDrivers& rec_ = *recorder_;
   std::vector<Drawn> texts_;
 };
 
@@ -414,6 +421,27 @@ TEST_F(CptPlots, PrintDrawsThePanelsOnThePageThenTheScreen) {
     EXPECT_EQ(on_screen, curve_colours) << c.what;
   }
   platform::testing::restore_printers();
+}
+
+// Copy puts the picture as the window shows it on the clipboard, its border left out: the
+// curves drawn on the screen are in it.
+TEST_F(CptPlots, CopyTakesThePictureAsShown) {
+  recorder_.reset();
+  store_cpt(kSite);
+  open_plots();
+  dialog_driving::dispatch_pending();
+  platform::clipboard_clear();
+  ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, cpt::kCopyPlotsCommand));
+  int width = 0, height = 0;
+  std::vector<int> colours;
+  ASSERT_TRUE(platform::clipboard_get_image(width, height, colours));
+  const platform::Handle field =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(cpt::kPlotsDialog), cpt::kPlotsPicture);
+  const platform::Rect r = platform::control_client_rect(field);
+  EXPECT_NEAR(width, 0.98 * r.width, 2.0);
+  EXPECT_NEAR(height, 0.98 * r.height, 2.0);
+  for (const int curve : {16711680, 48896, 16711808, 4227327})
+    EXPECT_NE(std::find(colours.begin(), colours.end(), curve), colours.end()) << curve;
 }
 
 }  // namespace
