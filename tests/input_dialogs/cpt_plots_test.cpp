@@ -444,4 +444,57 @@ TEST_F(CptPlots, CopyTakesThePictureAsShown) {
     EXPECT_NE(std::find(colours.begin(), colours.end(), curve), colours.end()) << curve;
 }
 
+// Ic over its six coloured bands, in yellow; SBTn as bars in the colours of the points' zones,
+// with no curve.
+TEST_F(CptPlots, IcBandsAndZoneBars) {
+  store_cpt(kSite);
+  project().CPTPLOTCOLUMNS = {11, 14, 3, 4, 5};
+  open_plots();
+  std::vector<int> bands;
+  for (const graphics_test::Recorded& r : rec_.log())
+    if (r.device == Device::screen && r.op == graphics::op::shaded_polygon && !r.pointColour.empty())
+      bands.push_back(r.pointColour[0]);
+  EXPECT_EQ(bands, (std::vector<int>{4824047, 6595264, 10601852, 8753732, 7886665, 4090039}));
+  EXPECT_FALSE(strokes(65535).empty()) << "the Ic curve in yellow";
+  EXPECT_TRUE(strokes(0xFF0000).empty()) << "no curve in the second panel's own colour";
+
+  const int zone_colours[] = {1647319, 3958196, 7624006, 8490560, 8308599, 6201275, 4626412, 9539985};
+  const capacity::CptWork& w = cpt::CPTWORKINGDATA();
+  int bars = 0;
+  for (int zone = 1; zone <= 8; ++zone) {
+    int points = 0;
+    for (int i = 2; i <= w.settings.n; ++i) points += w.sbtn[i] == zone ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(strokes(zone_colours[zone - 1]).size()), points) << "zone " << zone;
+    bars += points;
+  }
+  EXPECT_EQ(bars, 6) << "every point below the surface has its bar";
+}
+
+// What a file or the store can hand the window: no points, a CPT the store does not hold, a
+// value that is no number. The panels are drawn; what cannot be drawn is missing.
+TEST_F(CptPlots, NoPointsAndNoNumbersDrawEmptyPanels) {
+  store_cpt(kSite);
+  store().CPTPOINTCOUNT[1] = 0;
+  (void)cpt::interpret_cpt_for_display(project(), 1, 1, cpt::CPTWORKINGDATA());
+  open_plots();
+  EXPECT_EQ(count_text("qc (MPa)"), 1);
+  EXPECT_TRUE(strokes(48896).empty());
+
+  // A CPT number beyond the store: no curve and no name.
+  store_cpt(kSite);
+  store().DISPLAYEDCPT = 3;
+  (void)cpt::interpret_cpt_for_display(project(), 3, 1, cpt::CPTWORKINGDATA());
+  open_plots();
+  EXPECT_EQ(title(cpt::kPlotsDialog), "CPT Plots -");
+  EXPECT_EQ(count_text("probe-7"), 0);
+  EXPECT_TRUE(strokes(48896).empty());
+
+  // A pore pressure that is no number breaks the curve there.
+  std::vector<Point> site = kSite;
+  site[3].u2 = std::numeric_limits<double>::quiet_NaN();
+  store_cpt(site);
+  open_plots();
+  EXPECT_EQ(strokes(48896), (std::vector<int>{2, 3}));
+}
+
 }  // namespace
