@@ -1,5 +1,6 @@
 #include "cpt/data_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "grid/api.h"
 #include "model/limits.h"
 #include "services/fixed_text.h"
+#include "services/number_casts.h"
 #include "services/number_text.h"
 
 namespace cpt {
@@ -29,14 +31,20 @@ std::string row_label(int i) {
   return std::string(text.view());
 }
 
-// A value without a number fills its field with asterisks, as one too wide for it does.
-void put_real(int column, int row, double value) {
-  const std::string_view format = cpt_table_format(column);
-  if (std::isfinite(value)) {
-    grid::WGridPutCellDouble(kDataTableGrid, column, row, value, format);
+// The cell's text in the column's format. A value without a number fills the field with
+// asterisks, as one too wide for it does.
+std::string cell_text(int column, double value) {
+  services::FixedText<16> text{};
+  if (cpt_table_integer_column(column)) {
+    services::IntegerToString(services::saturated_int(value), text.ref(), "(I10)");
+  } else if (std::isfinite(value)) {
+    services::IDoubleToString(value, text.ref(), cpt_table_format(column));
   } else {
-    grid::WGridPutCellString(kDataTableGrid, column, row, std::string(column == 21 ? 12 : 13, '*'));
+    return std::string(column == 21 ? 12 : 13, '*');
   }
+  std::string_view t = text.trimmed();
+  t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+  return std::string(t);
 }
 
 }  // namespace
@@ -75,12 +83,7 @@ void DISPLAYGENERALCPTDATA(model::ProjectModel& project, std::int32_t k, std::in
   for (int i = 1; i <= n; ++i) {
     grid::WGridLabelRow(kDataTableGrid, i, row_label(i));
     for (int c = 1; c <= kCptTableColumns; ++c) {
-      const double value = cpt_table_value(store, k, work, c, i, unit_system);
-      if (cpt_table_integer_column(c)) {
-        grid::WGridPutCellInteger(kDataTableGrid, c, i, static_cast<int>(value));
-      } else {
-        put_real(c, i, value);
-      }
+      grid::WGridPutCellString(kDataTableGrid, c, i, cell_text(c, cpt_table_value(store, k, work, c, i, unit_system)));
     }
   }
 
