@@ -13,6 +13,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
+#include "cpt_entries_data.h"
 #include "cpt_entries_import.h"
 #include "cpt_entries_plots.h"
 #include "dialogs/dialog_table.h"
@@ -153,6 +154,7 @@ void register_layer_entries() {
 void register_input_entries() {
   register_layer_entries();
   register_cpt_import_entries();
+  register_cpt_data_entries();
   register_cpt_plots_entries();
   register_options_entries();
   register_sections_entries();

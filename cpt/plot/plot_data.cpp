@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "item_value.h"
 #include "model/unit_constants.h"
 
 namespace cpt {
@@ -184,6 +185,18 @@ Family family(std::int32_t item) {
 
 }  // namespace
 
+double plot_item_value(const CptWork& w, std::int32_t item, int i, std::int32_t unit_system) {
+  const ItemRule rule = item_rule(item);
+  const double divisor = unit_system == model::kUnitsEnglish ? rule.english_divisor : 1.0;
+  switch (rule.source) {
+    case Source::measured: return measured(w, item, i);
+    case Source::real: return (w.*rule.real)[i] / divisor;
+    case Source::integer: return (w.*rule.integer)[i];
+    case Source::percent: return 100.0 * (w.*rule.real)[i];
+    default: return 0.0;
+  }
+}
+
 capacity::CptWork& CPTWORKINGDATA() {
   static const std::unique_ptr<CptWork> work = capacity::make_cpt_work();
   return *work;
@@ -194,22 +207,9 @@ void CALCULATECPTPLOTDATA(const CptWork& w, CptPlotValues& x, std::int32_t n, st
   const ItemRule rule = item_rule(item);
   if (rule.source == Source::none || n <= 0) return;
   const int count = n > model::kMaxCptPoints ? model::kMaxCptPoints : n;
-  const double divisor = unit_system == model::kUnitsEnglish ? rule.english_divisor : 1.0;
   switch (rule.source) {
-    case Source::measured:
-      for (int i = 1; i <= count; ++i) x[i] = plotted(measured(w, item, i));
-      break;
-    case Source::real:
-      for (int i = 1; i <= count; ++i) x[i] = plotted((w.*rule.real)[i] / divisor);
-      break;
     case Source::integer:
       for (int i = 1; i <= count; ++i) x[i] = static_cast<float>((w.*rule.integer)[i]);
-      break;
-    case Source::zeros:
-      for (int i = 1; i <= count; ++i) x[i] = 0.0f;
-      break;
-    case Source::percent:
-      for (int i = 1; i <= count; ++i) x[i] = plotted(100.0 * (w.*rule.real)[i]);
       break;
     case Source::sum_to_bottom: {
       double sum = 0.0;
@@ -219,7 +219,8 @@ void CALCULATECPTPLOTDATA(const CptWork& w, CptPlotValues& x, std::int32_t n, st
       }
       break;
     }
-    case Source::none:
+    default:
+      for (int i = 1; i <= count; ++i) x[i] = plotted(plot_item_value(w, item, i, unit_system));
       break;
   }
 }

@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cpt_plot/data_table.h"
 #include "model/records_project.h"
 #include "model/unit_constants.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
 
 namespace {
 
@@ -323,6 +328,52 @@ TEST(CptPlotTexts, ListEntriesAndAxisTitles) {
     EXPECT_EQ(cpt::cpt_plot_list_text(c.item, c.units), c.list) << c.item;
     EXPECT_EQ(cpt::cpt_plot_axis_title(c.item, c.units), c.axis) << c.item;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string shown(double value, std::string_view format) {
+  services::FixedText<16> text{};
+  services::IDoubleToString(value, text.ref(), format);
+  std::string_view t = text.trimmed();
+  t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+  return std::string(t);
+}
+
+// The table's measured columns come from the store as held; the level from the working ground
+// elevation; the derived ones from the working arrays, English ones divided into English units.
+TEST(CptDataTableColumns, ValuesInTheProjectUnits) {
+  auto project = model::make_project_model();
+  model::CptStore& store = project->CPTSTORE;
+  store.NUMCPT = 2;
+  store.CPTDEPTH[2][1] = 10.0, store.CPTQC[2][1] = 55.0, store.CPTFS[2][1] = 7.0, store.CPTU2[2][1] = -2.0;
+  auto w = capacity::make_cpt_work();
+  w->settings.ground_level = 120.0;
+  w->qt[1] = 1.0;
+  w->permeability[1] = 1e-6;
+  w->su[1] = 47.88025903135139;
+  w->sbtn[1] = 6;
+  constexpr int en = model::kUnitsEnglish;
+  struct Case {
+    int column;
+    std::int32_t units;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, en, "10.000"}, {2, en, "110.000"}, {3, en, "55.000"}, {4, en, "7.000"}, {5, en, "-2.000"},
+           {6, en, "9.324"}, {6, model::kUnitsSI, "1.000"}, {21, en, "3.28E-06"}, {21, model::kUnitsSI, "1.00E-06"},
+           {26, en, "1000.000"}, {16, en, "6.000"}, {31, en, "0.000"}, {0, en, "0.000"},
+       }) {
+    EXPECT_EQ(shown(cpt::cpt_table_value(store, 2, *w, c.column, 1, c.units), cpt::cpt_table_format(c.column)), c.text)
+        << "column " << c.column << ", units " << c.units;
+  }
+  EXPECT_TRUE(cpt::cpt_table_integer_column(16) && cpt::cpt_table_integer_column(18));
+  EXPECT_FALSE(cpt::cpt_table_integer_column(17));
+  EXPECT_EQ(cpt::cpt_table_heading(9, model::kUnitsSI), "U0 (kPa)");
+  EXPECT_EQ(cpt::cpt_table_heading(31, model::kUnitsSI), "");
+  EXPECT_EQ(cpt::cpt_table_value(store, 11, *w, 1, 1, en), 0.0);  // a CPT the store cannot hold
 }
 
 }  // namespace
