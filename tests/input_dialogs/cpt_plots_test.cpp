@@ -497,4 +497,20 @@ TEST_F(CptPlots, NoPointsAndNoNumbersDrawEmptyPanels) {
   EXPECT_EQ(strokes(48896), (std::vector<int>{2, 3}));
 }
 
+// A scale with no result on the window's first drawing (friction all 0 in the first panel: the
+// hundreds rule has none and no scale was drawn before it) still draws over a range: no
+// coordinate that is not a number.
+TEST_F(CptPlots, AScaleWithoutAResultStillDrawsOverARange) {
+  std::vector<Point> site = kSite;
+  for (Point& p : site) p.fs = 0.0;
+  project().CPTPLOTCOLUMNS = {2, 1, 3, 4, 5};
+  store_cpt(site);
+  open_plots();
+  for (const graphics_test::Recorded& r : rec_.log()) {
+    for (const float v : r.xs) ASSERT_TRUE(std::isfinite(v)) << "operation " << r.op;
+    for (const float v : r.ys) ASSERT_TRUE(std::isfinite(v)) << "operation " << r.op;
+  }
+  EXPECT_EQ(count_text("fs (kPa)"), 1);
+}
+
 }  // namespace
