@@ -497,20 +497,32 @@ TEST_F(CptPlots, NoPointsAndNoNumbersDrawEmptyPanels) {
   EXPECT_EQ(strokes(48896), (std::vector<int>{2, 3}));
 }
 
-// A scale with no result on the window's first drawing (friction all 0 in the first panel: the
-// hundreds rule has none and no scale was drawn before it) still draws over a range: no
-// coordinate that is not a number.
-TEST_F(CptPlots, AScaleWithoutAResultStillDrawsOverARange) {
-  std::vector<Point> site = kSite;
-  for (Point& p : site) p.fs = 0.0;
-  project().CPTPLOTCOLUMNS = {2, 1, 3, 4, 5};
-  store_cpt(site);
-  open_plots();
-  for (const graphics_test::Recorded& r : rec_.log()) {
-    for (const float v : r.xs) ASSERT_TRUE(std::isfinite(v)) << "operation " << r.op;
-    for (const float v : r.ys) ASSERT_TRUE(std::isfinite(v)) << "operation " << r.op;
+// Ranges with no extent still draw over one: a first panel whose scale rule has no result
+// (friction all 0: the hundreds rule has none and no scale was drawn before it), and a CPT whose
+// points all lie at the surface (a vertical range of no height). No coordinate that is not a
+// number reaches the screen.
+TEST_F(CptPlots, RangesWithoutExtentStillDrawOverOne) {
+  std::vector<Point> no_friction = kSite;
+  for (Point& p : no_friction) p.fs = 0.0;
+  std::vector<Point> at_surface = kSite;
+  for (Point& p : at_surface) p.depth = 0.0;
+  struct Case {
+    const char* what;
+    std::vector<Point> points;
+  };
+  const Case cases[] = {{"no friction", no_friction}, {"all at the surface", at_surface}};
+  for (const Case& c : cases) {
+    cpt::reset_cpt_plot_blocks();
+    cpt::reset_plot_panels();
+    project().CPTPLOTCOLUMNS = {2, 1, 3, 4, 5};
+    store_cpt(c.points);
+    open_plots();
+    for (const graphics_test::Recorded& r : rec_.log()) {
+      for (const float v : r.xs) ASSERT_TRUE(std::isfinite(v)) << c.what << ": operation " << r.op;
+      for (const float v : r.ys) ASSERT_TRUE(std::isfinite(v)) << c.what << ": operation " << r.op;
+    }
+    EXPECT_EQ(count_text("fs (kPa)"), 1) << c.what;
   }
-  EXPECT_EQ(count_text("fs (kPa)"), 1);
 }
 
 }  // namespace
