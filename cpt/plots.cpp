@@ -161,6 +161,8 @@ enum class Ranges { from_data, from_stored };
 
 void draw_panels(model::ProjectModel& project, const capacity::CptWork& work, std::int32_t unit_system,
                  Ranges ranges) {
+  // Nothing is drawn until the window exists: the picture would otherwise land elsewhere.
+  if (dialogs::dialog_window_by_id(kPlotsDialog) == platform::Handle::none) return;
   const int n = std::clamp(work.settings.n, 0, model::kMaxCptPoints);
   const bool english = unit_system == model::kUnitsEnglish;
   const bool by_level = work.settings.use_levels != 0;
@@ -175,8 +177,6 @@ void draw_panels(model::ProjectModel& project, const capacity::CptWork& work, st
     y[static_cast<std::size_t>(i - 1)] = by_level ? static_cast<float>(work.settings.ground_level) - d : d;
   }
 
-  // Nothing is drawn until the window exists: the picture would otherwise land elsewhere.
-  if (dialogs::dialog_window_by_id(kPlotsDialog) == platform::Handle::none) return;
   dialogs::WDialogSelect(kPlotsDialog);
   graphics::IGrSelect(graphics::kTargetField, kPlotsPicture);
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
