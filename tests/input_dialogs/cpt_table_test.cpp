@@ -18,6 +18,7 @@
 #include "app_state.h"
 #include "capacity/cpt_interpretation.h"
 #include "cpt_plot/data_table.h"
+#include "cpt_plot/plot_data.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "entries.h"
@@ -111,6 +112,11 @@ TEST_F(CptDataTable, EveryRowAndColumnIsOfTheDisplayedCpt) {
   store.SELECTEDCPT = 1;   // the analysis's CPT
   store.DISPLAYEDCPT = 2;  // the plots' CPT
   (void)app::call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {1, model::kUnitsEnglish});  // interpreted last
+  // The views' interpretation fills the program's working arrays and sets the plots' ranges:
+  // qc up to 90 tsf, fs up to 12 psi.
+  EXPECT_EQ(cpt::CPTWORKINGDATA().settings.n, 4);
+  EXPECT_EQ(project().CPTPLOTLAYOUT.XMAX[1], 90.0);
+  EXPECT_EQ(project().CPTPLOTLAYOUT.XMAX[2], 100.0);
 
   open_table();
   ASSERT_TRUE(shown(kTable));
