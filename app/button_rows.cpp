@@ -203,7 +203,7 @@ std::string cpt_first_name(int cpt) {
 
 void cpt_plots() {
   const int cpt = chosen_cpt();
-  cpt_plotted() = cpt;
+  app_state().project.CPTSTORE.DISPLAYEDCPT = cpt;
   call("CALCULATEDISPLAYCPTDATASIDMORA", {cpt, unit_system()});
   dialogs::WDialogLoad(259);
   select(259);

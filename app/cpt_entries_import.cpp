@@ -12,7 +12,6 @@
 #include "entries.h"
 #include "services/fixed_text.h"
 #include "services/resource_parse.h"
-#include "window_event_rows.h"
 
 namespace app {
 namespace {
@@ -27,7 +26,6 @@ void show_imported(std::int32_t n, std::int32_t units) {
   model::CptStore& store = app_state().project.CPTSTORE;
   cpt::refill_manager_after_import(store, n);
   store.DISPLAYEDCPT = n;
-  cpt_plotted() = n;
   (void)call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {n, units});
   if (services::find_dialog_template(cpt::kPlotsDialog) == nullptr) return;
   dialogs::WDialogLoad(cpt::kPlotsDialog);

@@ -25,8 +25,6 @@ constexpr int kTzCurves = 103;
 constexpr int kTzTable = 180;
 constexpr int kQzTable = 236;
 constexpr int kQzCurves = 241;
-constexpr int kCptManager = 256;
-constexpr int kCptAnalysisList = 1730;
 constexpr int kCptPlots = 259;
 constexpr int kCptPlotsIcon = 2032;
 constexpr int kCptPlotLayout = 275;
@@ -91,13 +89,9 @@ void cpt_data_plot() {
 }
 
 void cpt_data_table() {
-  // Without the CPT Manager loaded no other dialog's list is read: no selection.
-  int item = 0;
-  if (loaded(kCptManager)) {
-    dialogs::WDialogSelect(kCptManager);
-    dialogs::WDialogGetMenu(kCptAnalysisList, item);
-  }
-  (void)call_routine("DISPLAYGENERALCPTDATA", {cpt_table_record(item), unit_flag()});
+  // The table belongs to the plots whose menu opens it: the displayed CPT, never the CPT
+  // Manager's analysis choice, so that every column and row is of one CPT.
+  (void)call_routine("DISPLAYGENERALCPTDATA", {app_state().project.CPTSTORE.DISPLAYEDCPT, unit_flag()});
   show_loaded(kCptDataTable);
 }
 
@@ -123,8 +117,6 @@ std::string cpt_plots_title(const model::CptStore& store, int record) {
   title += name;
   return title;
 }
-
-int cpt_table_record(int item) { return item >= 2 ? item - 1 : 1; }
 
 void register_result_command_rows() {
   on({40068, 40128}, routine("SAVEFUNDARARESULTSINTOTEXTFILE"));

@@ -23,10 +23,6 @@ ToolWindows& tool_windows();
 // the names of the records before it).
 [[nodiscard]] std::string cpt_plots_title(const model::CptStore& store, int record);
 
-// The CPT record the CPT data table shows for item `item` of the CPT Manager's analysis list:
-// the CPT chosen for the analysis, record 1 for the first item ("none") or no selection.
-[[nodiscard]] int cpt_table_record(int item);
-
 // Registers the rows of the commands above in the event loop's command table.
 void register_result_command_rows();
 

@@ -87,7 +87,8 @@ void picture_menu(const windows::ToolkitEvent& event) {
     if (row.field == kChartField) pick_chart(event);
     if (row.field == kCptPlotField) {
       dialogs::WDialogSelect(row.dialog);
-      pointer_picks().cpt_column = cpt_column_pick(event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
+      // The panel the layout dialog works on is the project's display state.
+      app_state().project.CPTPLOTLAYOUT.PANEL = cpt_column_pick(event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
     }
     return;
   }
@@ -126,7 +127,7 @@ void results_charts() {
 
 void cpt_plots() {
   const std::int32_t units = app_state().project.ANALYSISOPTIONS.UNITFLAG;
-  call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {cpt_plotted(), units});
+  call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {app_state().project.CPTSTORE.DISPLAYEDCPT, units});
   call_routine("PLOTCPTDATASIDMORA", {units});
 }
 
@@ -233,11 +234,6 @@ void grid_button(const windows::ToolkitEvent& event) {
 }
 
 }  // namespace
-
-int& cpt_plotted() {
-  static int cpt = 0;
-  return cpt;
-}
 
 ResultsWindowLink& results_window_link() {
   static ResultsWindowLink link;

@@ -12,13 +12,9 @@ namespace app {
 struct PointerPicks {
   int charts_shown = 1;         // charts side by side at the last pick (CHARTSELECTION's count)
   int chart = 1;                // the picked chart, also CHARTSELECTION's current chart
-  int cpt_column = 1;           // the picked column of the CPT plots (1 to 5)
   int last_section_figure = 1;  // PILESECTIONTYPE of the cross-section drawn last
 };
 PointerPicks& pointer_picks();
-
-// The CPT the CPT plots show (set when they open), which their repaints draw again.
-[[nodiscard]] int& cpt_plotted();
 
 // The chart under pixel x of a field `width` pixels wide showing `charts` charts side by side.
 [[nodiscard]] int chart_pick(int charts, int x, int width);

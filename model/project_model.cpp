@@ -70,6 +70,7 @@ void set_start_values(ProjectModel& m) {
   const auto tbc = Text<kCalcTextLength>::from("TBC");
   m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);
+  m.CPTPLOTLAYOUT.PANEL = 1;
   m.CURRENTLCPCCATEGORIES.category = 1;
   m.CURRENTLCPCCATEGORIES.group = 1;
 

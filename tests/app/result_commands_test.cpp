@@ -197,7 +197,7 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40099}, {"SHOWSINGLEDESIGNCURVERESULTSTABLE"}, {}},
       {{40173}, {"SHOWPSCURVERESULTSTABLEFLEMING"}, {}},
       {{40162, 40180}, {"UPDATEPSCURVEDIALOG"}, {}},
-      {{40053}, {"DISPLAYGENERALCPTDATA 1 2"}, {262}},
+      {{40053}, {"DISPLAYGENERALCPTDATA 3 2"}, {262}},
       {{40057}, {"OPENPLOTSELECTION 2"}, {275}},
       {{40126}, {"LOADROCKSOCKETLATMETHOD"}, {}},
       {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
@@ -254,25 +254,20 @@ TEST_F(ResultCommands, TheCptPlotsTitleNamesTheDisplayedRecord) {
   EXPECT_EQ(title(259), "CPT Plots -");
 }
 
-// "Display CPT Data Table" shows the CPT chosen for the analysis in the CPT Manager, and
-// record 1 with none chosen, no selection, or no CPT Manager loaded.
-TEST_F(ResultCommands, TheCptDataTableShowsTheAnalysisCptOrTheFirst) {
-  struct Case {
-    int item;  // of the analysis list; -1: the CPT Manager not loaded
-    int record;
-  };
-  for (const Case c : {Case{-1, 1}, Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}}) {
-    SCOPED_TRACE(c.item);
+// "Display CPT Data Table" shows the CPT of the plots whose menu opens it (the displayed
+// one), whatever the CPT Manager's analysis list holds, or whether it is loaded at all.
+TEST_F(ResultCommands, TheCptDataTableShowsTheDisplayedCpt) {
+  app::app_state().project.CPTSTORE.DISPLAYEDCPT = 4;
+  for (const int item : {-1, 0, 1, 3}) {  // of the analysis list; -1: the CPT Manager not loaded
+    SCOPED_TRACE(item);
     unload(256);
-    if (c.item >= 0) cpt_manager(c.item);
+    if (item >= 0) cpt_manager(item);
     entry_calls().clear();
     EXPECT_TRUE(command(40053));
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYGENERALCPTDATA " + std::to_string(c.record) + " 2"});
+    EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYGENERALCPTDATA 4 2"});
     EXPECT_TRUE(shown(262));
     EXPECT_FALSE(shown(256));
   }
-  for (const auto& [item, record] : std::map<int, int>{{-1, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 2}, {11, 10}})
-    EXPECT_EQ(app::cpt_table_record(item), record) << item;
 }
 
 // A view whose routine loaded no dialog shows nothing: the dialog that happens to be current

@@ -158,13 +158,12 @@ class LaterPictures : public main_window_test::MainWindowTest {
         return 0;
       };
     }
-    app::cpt_plotted() = 4;
+    app::app_state().project.CPTSTORE.DISPLAYEDCPT = 4;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
     results::results_window_state_reset();
   }
   void TearDown() override {
     results::results_window_state_reset();
-    app::cpt_plotted() = 0;
     MainWindowTest::TearDown();
   }
 };

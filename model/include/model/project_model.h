@@ -41,6 +41,11 @@ struct ProjectModel {
   Array<double, kCptCalcParams> CPTCALCPARAMS;
   std::int32_t CPTPLOTOPTION;
 
+  // The CPT plots window's state that New and Open leave alone (not saved): the x range of each
+  // panel in the units of its item, set on every full redraw and by the layout dialog, and the
+  // panel last right-clicked.
+  CptPlotLayout CPTPLOTLAYOUT;
+
   // Display settings of the results views that New and Open leave alone (start values at
   // program start, not saved).
   ResultsDisplayState RESULTSDISPLAYSTATE;

@@ -39,6 +39,14 @@ struct CptStore {
   double TOPDISTANCE;
 };
 
+// The CPT plots' ranges and the panel their menu acts on. The item of each panel is
+// ProjectModel::CPTPLOTCOLUMNS, which a new project resets.
+struct CptPlotLayout {
+  Array<double, kCptPlotColumns> XMIN;
+  Array<double, kCptPlotColumns> XMAX;
+  std::int32_t PANEL;  // 1 to 5; 1 at program start
+};
+
 struct SelectedCptData {
   std::int32_t SELPOINTCOUNT;  // 2 when no record is selected
   Array<double, kMaxCptPoints> SELDEPTH;
