@@ -52,8 +52,9 @@ dialog 3192 popup
   BUTTON      4 120 0 40 12 "View" pushbutton
 end
 dialog 194 popup caption sysmenu
-  size 300 160
+  size 300 180
   KVQGRID 1176 5 5 280 140 "" 0x0200 tabstop
+  COMBOBOX 1175 5 150 120 60 "" dropdownlist tabstop
 end
 extension 194
 [Grids]
@@ -330,7 +331,9 @@ TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
     model::PlotSettings expected = plot;
 
     entry_calls().clear();
-    key(dialog, spin, kUpArrow);
+    pt::inject(dialog, pt::spin_arrow(spin, 1));
+    dispatch_until(windows::kind::field_changed, spin);
+    settle();
     section_entry(expected, design, 1, row) = 3;
     EXPECT_TRUE(same_settings(plot, expected)) << "thickness";
     EXPECT_TRUE(redrawn(redraw));
@@ -365,6 +368,20 @@ TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
     EXPECT_TRUE(same_settings(plot, expected)) << "close";
     EXPECT_EQ(entry_calls(), std::vector<std::string>{redraw});
   }
+}
+
+// The item combo of the multiple-load-case chart only redraws it: the curve style dialog, never
+// opened, gives no style to store.
+TEST_F(GridButtons, TheLoadCaseItemComboOnlyRedraws) {
+  show_view(kLoadCases, 3);
+  dialogs::WDialogSelect(194);
+  const std::vector<std::string_view> items{"Qult", "Qa"};
+  dialogs::WDialogPutMenu(1175, items, 2, 1);
+  const model::PlotSettings before = project().PLOTSETTINGS;
+  entry_calls().clear();
+  key(194, 1175, kDownArrow);
+  EXPECT_TRUE(same_settings(project().PLOTSETTINGS, before));
+  EXPECT_TRUE(redrawn("UPDATEFUNDARAMULTIPLEPLOT"));
 }
 
 // An edited curve outside its table (a state nothing but a fault could leave) writes nothing.
