@@ -79,6 +79,8 @@ void set_start_values(ProjectModel& m) {
                             .DESIGNACTION = 1};
   display.OUTPUTTEXTSCALE = 10;
   display.SETTLEMENTCURVEMODE = 1;
+  display.PLOTSETTINGEDITSTATE = {.EDITEDPLOTSECTION = 1, .EDITEDDESIGNCURVE = 1};
+  blank_all(display.DESIGNCURVENAMES);
 }
 
 void* ProjectModel::operator new(std::size_t size) {

@@ -3,6 +3,8 @@
 
 #include "platform/testing_toolkit_dialogs.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -158,14 +160,17 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
                      input.kind == Kind::wheel || input.kind == Kind::drag;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
   QPoint centre = w->rect().center();
-  if (input.column > 0 && input.row > 0) {
+  if (input.column >= 0 && input.row > 0) {
     // A grid's cell: click it (its editor then has the focus), and the keys go to the editor.
+    // Column 0 is the row's label, left of its first cell.
     Rect cell;
     const GridWidgetHooks& hooks = grid_widget_hooks();
-    if (hooks.cell_rect == nullptr || !hooks.cell_rect(field_handle(dialog_id, input.field), input.column - 1, input.row - 1, cell))
+    if (hooks.cell_rect == nullptr ||
+        !hooks.cell_rect(field_handle(dialog_id, input.field), std::max(input.column - 1, 0), input.row - 1, cell))
       return;
     QPointer<QWidget> viewport = mouse_target(control);
-    centre = QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    centre = input.column == 0 ? QPoint(cell.x / 2, cell.y + cell.height / 2)
+                               : QPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
     if (!mouse) {
       QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
       if (viewport.isNull()) return;

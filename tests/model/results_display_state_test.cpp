@@ -26,25 +26,37 @@ void expect_state(const model::ResultsDisplayState& d, int chart, int section, i
   EXPECT_EQ(d.SETTLEMENTCURVEMODE, curve_mode);
 }
 
+void expect_edit_state(const model::ResultsDisplayState& d, int section, int curve, const char* name) {
+  EXPECT_EQ(d.PLOTSETTINGEDITSTATE.EDITEDPLOTSECTION, section);
+  EXPECT_EQ(d.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE, curve);
+  EXPECT_EQ(d.DESIGNCURVENAMES[3].trimmed(), name);
+  EXPECT_EQ(d.DESIGNCURVENAMES[20].trimmed(), "");
+}
+
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   services::reset_services_state(true);
   auto m = model::make_project_model();
   expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0, 1);
+  expect_edit_state(m->RESULTSDISPLAYSTATE, 1, 1, "");
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
   m->RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = 14;
   m->RESULTSDISPLAYSTATE.CURRENTPIPEEND = 2;
   m->RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
+  m->RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {7, 13};
+  m->RESULTSDISPLAYSTATE.DESIGNCURVENAMES[3].assign("Rd,g");
 
   model::DEFAULTNEWINPUTFILE(*m);
   expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
+  expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
 
   for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     const auto file = fixture::build(fixture::small_project(v));
     ASSERT_TRUE(model::open_project_from_bytes(*m, std::span<const std::byte>(file.bytes), "/jobs/a.fdr")
                     .opened());
     expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
+    expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
   }
 }
 

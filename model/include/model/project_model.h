@@ -65,6 +65,8 @@ struct ProjectModel {
   CurveData TZCURVEDATA;  // displacement, shaft resistance
   CurveData QZCURVEDATA;  // displacement, end-bearing resistance
   CurrentLcpcCategories CURRENTLCPCCATEGORIES;
+  // Results of the older single-pile run; Run Analysis leaves them alone. Not saved.
+  CapacitySummaryResults CAPACITYSUMMARYRESULTS;
 
   // A model comes from zeroed memory: calloc hands a block this size out as untouched pages
   // that read as zero, where clearing it would write all 100 MB before a field is set.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/tables.h"
+
 namespace model {
 
 // The chart choice of the results page.
@@ -14,6 +16,14 @@ struct ChartSelection {
   std::int32_t DESIGNACTION;      // 1: draw the design-load lines, 0: not
 };
 
+// The curve whose style the "Edit Plot Setting" dialogs show; their edits go to it.
+struct PlotSettingEditState {
+  std::int32_t EDITEDPLOTSECTION;  // pile section of dialog 284, 1 to 10
+  std::int32_t EDITEDDESIGNCURVE;  // design-plot curve of dialog 286, 1 to 20
+};
+
+inline constexpr int kDesignCurveNameLength = 128;
+
 struct ResultsDisplayState {
   ChartSelection CHARTSELECTION;
   // Text size of the results page and its charts, in tenths of the sizes at 10.
@@ -22,6 +32,10 @@ struct ResultsDisplayState {
   std::int32_t CURRENTPIPEEND;
   // How far the load-transfer load-settlement curves go: 1 up to the applied load, 0 beyond it.
   std::int32_t SETTLEMENTCURVEMODE;
+  PlotSettingEditState PLOTSETTINGEDITSTATE;
+  // Curve names of the design capacity views, blank-padded; each view writes its own list
+  // before use, so the entries beyond it hold whatever the last view left.
+  Array<Text<kDesignCurveNameLength>, kDesignCurves> DESIGNCURVENAMES;
 };
 
 }  // namespace model

@@ -78,4 +78,19 @@ struct CurrentLcpcCategories {
   std::int32_t group;     // bearing group for kc, list index from 1
 };
 
+// The capacity summary of the older single-pile run, by pile length: entry i + 1 stands for
+// the pile whose toe is at node i + 1, entry n + 1 for the longest. Kept for that run's views;
+// never saved. Whether it holds results is PILEINFO.PROFILEWITHRESULTS.
+inline constexpr int kSummaryColumns = 7;
+inline constexpr int kSummaryColumnRoom = 504;  // entries 1 to 501 used
+inline constexpr int kSummaryShaft = 1;         // total ultimate shaft resistance Fs, kN (tons)
+inline constexpr int kSummaryBase = 2;          // ultimate base resistance Fb, kN (tons)
+inline constexpr int kSummarySelfWeight = 7;    // pile self weight down to the toe, kN (tons)
+
+struct CapacitySummaryResults {
+  Table2<double, kSummaryColumns, kSummaryColumnRoom> column;  // [column][entry]; 3 to 6 unused
+  Array<double, kMaxNodes> unit_shaft;  // ultimate unit shaft resistance fs, kPa (psf)
+  double pile_top_settlement;           // m (ft); nothing sets it
+};
+
 }  // namespace model

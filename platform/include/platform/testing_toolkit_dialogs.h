@@ -47,7 +47,8 @@ struct FieldInput {
   std::string text;
   KeyStroke stroke;
   // A grid field's cell (1-based, as on screen): clicks go to its centre, typing, keys and
-  // pastes go to its editor after a click on it. 0: the field as a whole.
+  // pastes go to its editor after a click on it. Column 0 of a row: that row's label. Both 0:
+  // the field as a whole.
   int column = 0;
   int row = 0;
   int direction = 0;
