@@ -77,8 +77,10 @@ std::string_view cpt_plot_axis_title(std::int32_t item, std::int32_t unit_system
 
 // A panel's x range made drawable: the chart units from `low` (the panel's XMIN) to `high` (the
 // top of its scale). A range that is not finite, not increasing, or (on a logarithmic axis) not
-// positive would divide by zero or take the logarithm of 0 in the charts: it is replaced by
-// the nearest drawable one (see the definition).
+// positive would divide by zero or take the logarithm of 0 in the charts. Linear: a low end
+// without a number becomes 0, and a high end not above it becomes low + max(1, |low|).
+// Logarithmic: a low end not above 0 becomes 1e-10 (the permeability scale's start), and a high
+// end not above it ten decades higher.
 struct CptXRange {
   double low;
   double high;
