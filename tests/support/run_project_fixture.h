@@ -249,8 +249,8 @@ inline std::unique_ptr<model::ProjectModel> make_run_project(const RunProjectSpe
   }
 
   // The conversion leaves alone what has no unit or is not saved (the current-pile record,
-  // the single Fleming values of old files, the CPT testing-top distance, 0 here); everything
-  // the run reads from the file is converted.
+  // the single Fleming values of old files); everything the run reads from the file is
+  // converted.
   if (spec.units == model::kUnitsEnglish) {
     model::FUNDARAINPUTUNITCONVERSION(p, model::kToEnglish);
     // The lengths that decide node counts and layer membership come back exactly.
