@@ -14,6 +14,7 @@
 #include "app_state.h"
 #include "button_rows.h"
 #include "cpt_entries_import.h"
+#include "cpt_entries_manager.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -152,6 +153,7 @@ void register_layer_entries() {
 void register_input_entries() {
   register_layer_entries();
   register_cpt_import_entries();
+  register_cpt_manager_entries();
   register_options_entries();
   register_sections_entries();
   register_approach_entries();
