@@ -106,6 +106,9 @@ TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
   ASSERT_TRUE(shown(256));
   click(256, cpt::kAddButton);
   ASSERT_TRUE(shown(cpt::kFileTypeDialog));
+  // Add gives the dialog its icon and keeps its title.
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(cpt::kFileTypeDialog)),
+            "Select CPT file type to import the CPT data");
   click(cpt::kFileTypeDialog, 1141);
   EXPECT_FALSE(shown(cpt::kFileTypeDialog));
   EXPECT_EQ(store().NUMCPT, 0);

@@ -4,6 +4,7 @@
 // its testing top below the pile head. Also the CPT Tool dialog 173, which no command opens.
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/project_model.h"
 #include "model/records_cpt.h"
