@@ -196,7 +196,10 @@ TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   add_cpts(3);
   store().SELECTEDCPT = 3;
   open_manager();
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-3.txt");
+  // A new selection in the list shows that CPT's file.
   choose(256, cpt::kManagerList, 2);
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-2.txt");
   click(256, cpt::kDeleteButton);
   EXPECT_EQ(store().NUMCPT, 2);
   EXPECT_EQ(item(256, cpt::kManagerList), 2);
