@@ -349,7 +349,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
        [] {
          dialogs::WDialogLoad(255);
          select(255);
-         dialogs::WDialogTitle(" ", 2032);
+         dialogs::WDialogTitle(std::nullopt, 2032);
          show(255);
        }},
       {1140, cpt_file_type},

@@ -145,8 +145,8 @@ void cpt_list() {
   select(256);
   const int cpt = menu_item(1633);
   const auto& store = app_state().project.CPTSTORE;
-  if (store.NUMCPT < 2 || cpt < 1 || cpt > static_cast<int>(store.CPTNAME.size())) return;
-  dialogs::WDialogPutString(1638, store.CPTNAME[cpt].view());
+  if (store.NUMCPT < 2 || cpt < 1 || cpt > store.NUMCPT || cpt > static_cast<int>(store.CPTFILE.size())) return;
+  dialogs::WDialogPutString(1638, store.CPTFILE[cpt].view());
 }
 
 void short_pile_method() {

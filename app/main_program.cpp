@@ -15,6 +15,7 @@
 #include "button_rows.h"
 #include "cpt_entries_data.h"
 #include "cpt_entries_import.h"
+#include "cpt_entries_manager.h"
 #include "cpt_entries_plots.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
@@ -157,6 +158,7 @@ void register_input_entries() {
   register_cpt_import_entries();
   register_cpt_data_entries();
   register_cpt_plots_entries();
+  register_cpt_manager_entries();
   register_options_entries();
   register_sections_entries();
   register_approach_entries();

@@ -41,6 +41,7 @@ void bring_window_into_line() {
   windows::WindowOutStatusBar(2, product, 0);
   windows::WindowOutStatusBar(3, services::trimmed(s.current_project_file), 0);
   call_entry(entries().LOADPILESECTIONLIST);
+  call_entry(entries().new_project_dialogs);
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
   windows::WindowSetCurrent(0);
   const bool si = s.project.ANALYSISOPTIONS.UNITFLAG == 1;

@@ -9,8 +9,6 @@
 namespace capacity {
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
-
 bool positive(double v) { return v > 0.0 && std::isfinite(v); }
 
 Status check_dimensions(const SectionInput& in) {
@@ -51,10 +49,6 @@ std::unique_ptr<SectionWorkspace> make_input_only_workspace() {
                        .properties = {},
                        .max_threads = 0,
                        .runner = {}});
-}
-
-double cpt_top_distance_si(double stored, std::int32_t unit_system) {
-  return unit_system == model::kUnitsEnglish ? stored * kMetresPerFoot : stored;
 }
 
 Status check_section_input(const SectionInput& in, const model::CptStore& store) {
@@ -111,8 +105,8 @@ Status fill_section_values(const model::ProjectModel& project, std::int32_t sect
   in.zw = soil.WATERTABLEDEPTH;
   in.layer_count = soil.NUMLAYERS;
   in.selected_cpt = project.CPTSTORE.SELECTEDCPT;
-  // Kept in the project's length unit while the rest of the model is in SI.
-  in.cpt_top_distance = cpt_top_distance_si(project.CPTSTORE.TOPDISTANCE, in.unit_system);
+  // In metres: the run converts it to SI with the other lengths.
+  in.cpt_top_distance = project.CPTSTORE.TOPDISTANCE;
 
   if (Status st = check_section_input(in, project.CPTSTORE); !st.ok()) return st;
   in.n_above = zone_nodes(sections.ZONEABOVE[section], in.N, in.Lmax);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cpt/manager.h"
 #include "cpt_reader/store.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -41,17 +42,6 @@ constexpr int kOpenFlags = 40;
 // Room for whatever the open-file dialog returns, so a name longer than the store keeps is
 // seen whole and refused rather than cut to a name of another file.
 constexpr std::size_t kChosenNameRoom = 4096;
-
-// Manager fields filled after an import.
-constexpr int kManagerList = 1633;
-constexpr int kAnalysisMenu = 1730;
-constexpr int kManagerFileName = 1638;
-constexpr int kAddButton = 1643;
-constexpr int kDeleteButton = 1644;
-constexpr int kTopDistance = 1640;
-constexpr int kEditButton = 1645;
-constexpr int kDisplayButton = 1634;
-constexpr int kOptionButton = 1675;
 
 std::string& kept_name() {
   static std::string name;
@@ -168,17 +158,8 @@ void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {
   if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
   if (n < 1 || n > store.NUMCPT) return;
   dialogs::WDialogSelect(kManagerDialog);
-  std::vector<std::string_view> names;
-  names.emplace_back("None");
-  for (int i = 1; i <= n; ++i) names.push_back(store.CPTNAME[i].view());
-  const std::span<const std::string_view> all(names);
-  dialogs::WDialogPutMenu(kManagerList, all.subspan(1), n, n);
-  dialogs::WDialogPutMenu(kAnalysisMenu, all, n + 1, 2);
-  dialogs::WDialogPutString(kManagerFileName, store.CPTFILE[n].view());
-  dialogs::WDialogFieldState(kAddButton, n < model::kMaxCptRecords ? dialogs::field_state::enabled
-                                                                      : dialogs::field_state::disabled);
-  for (int field : {kDeleteButton, kTopDistance, kAnalysisMenu, kEditButton, kDisplayButton, kOptionButton})
-    dialogs::WDialogFieldState(field, dialogs::field_state::enabled);
+  // The new CPT selected in the list, the first CPT in the analysis menu.
+  fill_manager(store, n, 2);
 }
 
 }  // namespace cpt

@@ -8,6 +8,7 @@
 #include "model/material_codes.h"
 #include "model/records_project.h"
 #include "model/section_properties.h"
+#include "model/unit_constants.h"
 #include "services/dates.h"
 
 namespace model {
@@ -199,17 +200,8 @@ void cpt(ProjectModel& m) {
   store.DISPLAYEDCPT = 1;
   m.SELECTEDCPTDATA.SELPOINTCOUNT = 2;
   m.SELECTEDCPTDATA.SELDEPTH.fill(0.0);
-  store.CPTGROUNDLEVEL.fill(m.SOILLAYERTABLE.GROUNDELEVATION);
   m.CPTPLOTCOLUMNS = {1, 2, 3, 4, 5};
-  store.CPTAREARATIO.fill(0.8);
-  store.CPTSOILWEIGHT.fill(19.0);
-  store.CPTWATERWEIGHT.fill(9.81);
-  store.CPTWATERDEPTH.fill(m.SOILLAYERTABLE.WATERTABLEDEPTH);
-  store.CPTATMPRESSURE.fill(100.0);
-  store.CPTNKT.fill(14.0);
-  store.CPTAVERAGING.fill(1);
-  store.CPTUSELEVELS.fill(0);
-  store.CPTDRILLOUT.fill(0.0);
+  for (int k = 1; k <= kMaxCptRecords; ++k) new_cpt_position_options(m, k);
   store.TOPDISTANCE = 0.0;
   m.CPTCALCOPTION = 1;
   m.CPTCALCPARAMS = {0.0, 0.0, 0.0};
@@ -217,6 +209,25 @@ void cpt(ProjectModel& m) {
 }
 
 }  // namespace
+
+void new_cpt_position_options(ProjectModel& project, std::int32_t k) {
+  if (k < 1 || k > kMaxCptRecords) return;
+  CptStore& store = project.CPTSTORE;
+  // The unit weights and the pressure are SI values; a position freed in an English project
+  // takes them in its units, as a unit switch would have left them.
+  const bool english = project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI;
+  const auto in_units = [english](double si, double factor) { return english ? si / factor : si; };
+  store.CPTGROUNDLEVEL[k] = project.SOILLAYERTABLE.GROUNDELEVATION;
+  store.CPTAREARATIO[k] = 0.8;
+  store.CPTSOILWEIGHT[k] = in_units(19.0, UnitConstants::knm3_per_pcf);
+  store.CPTWATERWEIGHT[k] = in_units(9.81, UnitConstants::knm3_per_pcf);
+  store.CPTWATERDEPTH[k] = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  store.CPTATMPRESSURE[k] = in_units(100.0, UnitConstants::kpa_per_psf);
+  store.CPTNKT[k] = 14.0;
+  store.CPTAVERAGING[k] = 1;
+  store.CPTUSELEVELS[k] = 0;
+  store.CPTDRILLOUT[k] = 0.0;
+}
 
 // The order of the steps matters: the section properties use the dimensions set before them,
 // and the CPT records take the ground level and water table depth as they stand by then.

@@ -154,6 +154,8 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
     convert(cpt.CPTWATERWEIGHT[c], kUnitWeight);
     convert(cpt.CPTATMPRESSURE[c], kStress);
   }
+  // Shown and entered in the project's length unit, so a switch keeps the same distance.
+  convert(cpt.TOPDISTANCE, kLength);
   // qt (CPTDERIVED1) is written by the CPT interpretation in MPa whatever the project's units,
   // and Ic (CPTDERIVED2) has none: neither is converted.
   const int records = clamped(cpt.NUMCPT, kMaxCptRecords);

@@ -515,19 +515,19 @@ TEST(NodeDataCpt, ValuesFromTheRecordAndItsFreshInterpretation) {
   EXPECT_GT(n.ic[5], 0.0);
 }
 
-TEST(NodeDataCpt, OffsetOfAnEnglishProjectIsInFeet) {
-  // The distance of the testing top is kept in the project's unit and converted by the caller.
+TEST(NodeDataCpt, OffsetOfTheTestingTopIsInMetresInEitherUnitSystem) {
+  // The run has converted the distance to metres; the unit system does not change its meaning.
   const auto node_qc = [](std::int32_t units, double distance) {
     Section s;
     s.in->unit_system = units;
-    s.in->cpt_top_distance = cpt_top_distance_si(distance, units);
+    s.in->cpt_top_distance = distance;
     s.layer(104, 40.0, 18.0, 20.0);
     s.cpt(41, 0.5, [](double d) { return 2.0 + d * d; });
     s.run_ok();
     return std::vector<double>(s.nodes->qc.begin(), s.nodes->qc.begin() + 11);
   };
   const std::vector<double> si = node_qc(1, 3.048);
-  EXPECT_EQ(node_qc(2, 10.0), si);
+  EXPECT_EQ(node_qc(2, 3.048), si);
   EXPECT_NE(node_qc(1, 10.0), si);
   EXPECT_EQ(si[3], 0.0);  // 3 m: above the first point
   EXPECT_GT(si[4], 2.0);  // 4 m

@@ -141,19 +141,16 @@ TEST(SectionInput, TakesTheSectionGroundAndOptionsFromTheProject) {
   set_section(*p, 1, 0.9, 0, 0, 0);
   ASSERT_TRUE(make_section_input(*p, 1, *in).ok());
   EXPECT_EQ(in->CLOSEDFLAG, 1);
-
-  EXPECT_DOUBLE_EQ(cpt_top_distance_si(10.0, 2), 3.048);
-  EXPECT_EQ(cpt_top_distance_si(10.0, 1), 10.0);
 }
 
-// The distance of the CPT testing top is held in the project's length unit even while the
-// model is in SI for a run; the section takes it in metres.
-TEST(SectionInput, TheCptTestingTopDistanceComesInMetres) {
+// The run converts the distance of the CPT testing top to SI with the other lengths: the
+// section takes it as the model holds it, whatever unit system the project names.
+TEST(SectionInput, TheCptTestingTopDistanceIsTakenAsTheModelHoldsIt) {
   struct Case {
     std::int32_t units;
     double stored, metres;
   };
-  for (const Case& c : {Case{2, 10.0, 3.048}, Case{1, 10.0, 10.0}, Case{1, 0.0, 0.0}}) {
+  for (const Case& c : {Case{2, 3.048, 3.048}, Case{1, 10.0, 10.0}, Case{1, 0.0, 0.0}}) {
     auto p = project();
     p->ANALYSISOPTIONS.UNITFLAG = c.units;
     p->CPTSTORE.TOPDISTANCE = c.stored;
@@ -164,11 +161,12 @@ TEST(SectionInput, TheCptTestingTopDistanceComesInMetres) {
 }
 
 TEST(SectionRun, NodesReadTheCptBelowItsTestingTop) {
-  // An English project during its run: the model in SI, the distance 10 ft = 3.048 m. The
-  // record's qc = 5 + 0.2 depth (5 mm steps from 5 mm) is read at node depth - 3.048 m.
+  // An English project during its run: the model in SI, the distance 10 ft converted to
+  // 3.048 m. The record's qc = 5 + 0.2 depth (5 mm steps from 5 mm) is read at node depth -
+  // 3.048 m.
   auto p = project();
   p->ANALYSISOPTIONS.UNITFLAG = 2;
-  p->CPTSTORE.TOPDISTANCE = 10.0;
+  p->CPTSTORE.TOPDISTANCE = 3.048;
   p->MATERIALSET[model::kDrivenSet].MODELNUMBER[1] = 104;  // ICP clay: P2 from the CPT
   select_cpt(*p, 4000);
   auto work = make_section_workspace();

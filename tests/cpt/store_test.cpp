@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -118,6 +119,137 @@ TEST(CptStore, EnglishPsiAndTsfAgreeWithTheInterpretation) {
       EXPECT_NEAR(work->qt[i], r.qc_kpa / 1000.0 + r.u2_kpa * 0.2 / 1000.0, 1e-12 * r.qc_kpa) << im.what;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Three CPTs whose every per-CPT value names its position, in a project of the given units.
+std::unique_ptr<model::ProjectModel> three_cpts(int unit_system) {
+  auto project = model::make_project_model();
+  project->ANALYSISOPTIONS.UNITFLAG = unit_system;
+  project->SOILLAYERTABLE.WATERTABLEDEPTH = 7.5;
+  project->SOILLAYERTABLE.GROUNDELEVATION = -2.0;
+  model::CptStore& s = project->CPTSTORE;
+  s.NUMCPT = 3;
+  s.SELECTEDCPT = 3;
+  s.DISPLAYEDCPT = 3;
+  for (int k = 1; k <= 3; ++k) {
+    s.CPTNAME[k] = "CPT-" + std::to_string(k);
+    s.CPTFILE[k] = "/site/CPT-" + std::to_string(k) + ".txt";
+    s.CPTPOINTCOUNT[k] = 2 + k;
+    for (int i = 1; i <= 2 + k; ++i) {
+      s.CPTDEPTH[k][i] = 0.1 * i;
+      s.CPTQC[k][i] = 10.0 * k + i;
+      s.CPTFS[k][i] = 100.0 * k + i;
+      s.CPTU2[k][i] = 1000.0 * k + i;
+      s.CPTDERIVED1[k][i] = 20.0 * k + i;  // qt
+      s.CPTDERIVED2[k][i] = 1.5 + 0.1 * k;  // Ic
+    }
+    s.CPTGROUNDLEVEL[k] = k;
+    s.CPTAREARATIO[k] = 0.7 + 0.01 * k;
+    s.CPTSOILWEIGHT[k] = 17.0 + k;
+    s.CPTWATERWEIGHT[k] = 9.0 + k;
+    s.CPTWATERDEPTH[k] = 1.0 + k;
+    s.CPTATMPRESSURE[k] = 90.0 + k;
+    s.CPTNKT[k] = 10.0 + k;
+    s.CPTAVERAGING[k] = k;
+    s.CPTUSELEVELS[k] = k % 2;
+    s.CPTDRILLOUT[k] = 0.25 * k;
+  }
+  return project;
+}
+
+template <class Points>
+bool same(const Points& a, const Points& b) {
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
+// Everything the CPT at position `from` of `before` held is at position `to` of `after`.
+void expect_moved(const model::CptStore& after, int to, const model::CptStore& before, int from) {
+  EXPECT_EQ(after.CPTNAME[to], before.CPTNAME[from]) << to;
+  EXPECT_EQ(after.CPTFILE[to], before.CPTFILE[from]) << to;
+  EXPECT_EQ(after.CPTPOINTCOUNT[to], before.CPTPOINTCOUNT[from]) << to;
+  EXPECT_TRUE(same(after.CPTDEPTH[to], before.CPTDEPTH[from])) << "CPTDEPTH " << to;
+  EXPECT_TRUE(same(after.CPTQC[to], before.CPTQC[from])) << "CPTQC " << to;
+  EXPECT_TRUE(same(after.CPTFS[to], before.CPTFS[from])) << "CPTFS " << to;
+  EXPECT_TRUE(same(after.CPTU2[to], before.CPTU2[from])) << "CPTU2 " << to;
+  EXPECT_TRUE(same(after.CPTDERIVED1[to], before.CPTDERIVED1[from])) << "CPTDERIVED1 " << to;
+  EXPECT_TRUE(same(after.CPTDERIVED2[to], before.CPTDERIVED2[from])) << "CPTDERIVED2 " << to;
+  EXPECT_EQ(after.CPTGROUNDLEVEL[to], before.CPTGROUNDLEVEL[from]) << to;
+  EXPECT_EQ(after.CPTAREARATIO[to], before.CPTAREARATIO[from]) << to;
+  EXPECT_EQ(after.CPTSOILWEIGHT[to], before.CPTSOILWEIGHT[from]) << to;
+  EXPECT_EQ(after.CPTWATERWEIGHT[to], before.CPTWATERWEIGHT[from]) << to;
+  EXPECT_EQ(after.CPTWATERDEPTH[to], before.CPTWATERDEPTH[from]) << to;
+  EXPECT_EQ(after.CPTATMPRESSURE[to], before.CPTATMPRESSURE[from]) << to;
+  EXPECT_EQ(after.CPTNKT[to], before.CPTNKT[from]) << to;
+  EXPECT_EQ(after.CPTAVERAGING[to], before.CPTAVERAGING[from]) << to;
+  EXPECT_EQ(after.CPTUSELEVELS[to], before.CPTUSELEVELS[from]) << to;
+  EXPECT_EQ(after.CPTDRILLOUT[to], before.CPTDRILLOUT[from]) << to;
+}
+
+// Deleting a CPT moves every CPT after it with all it carries, so none is interpreted with
+// another's options; the freed position takes a new project's options in the project's units.
+TEST(CptStore, DeletingMovesEveryCptWithItsOptionsAndFreesTheLastPosition) {
+  struct Case {
+    int units;
+    int deleted;
+    double soil_weight, water_weight, pressure;  // a new project's, in the project's units
+  };
+  const Case cases[] = {
+      {model::kUnitsSI, 2, 19.0, 9.81, 100.0},
+      {model::kUnitsSI, 3, 19.0, 9.81, 100.0},
+      {model::kUnitsSI, 1, 19.0, 9.81, 100.0},
+      {model::kUnitsEnglish, 2, 19.0 / U::knm3_per_pcf, 9.81 / U::knm3_per_pcf, 100.0 / U::kpa_per_psf},
+  };
+  for (const Case& c : cases) {
+    auto project = three_cpts(c.units);
+    const auto before = std::make_unique<model::CptStore>(project->CPTSTORE);
+    ASSERT_TRUE(cpt::remove_cpt(*project, c.deleted));
+    const model::CptStore& s = project->CPTSTORE;
+    EXPECT_EQ(s.NUMCPT, 2);
+    for (int k = 1; k < c.deleted; ++k) expect_moved(s, k, *before, k);
+    for (int k = c.deleted; k <= 2; ++k) expect_moved(s, k, *before, k + 1);
+    // The manager decides the selections.
+    EXPECT_EQ(s.SELECTEDCPT, 3);
+    EXPECT_EQ(s.DISPLAYEDCPT, 3);
+
+    EXPECT_TRUE(s.CPTNAME[3].is_blank());
+    EXPECT_TRUE(s.CPTFILE[3].is_blank());
+    EXPECT_EQ(s.CPTPOINTCOUNT[3], 1);
+    EXPECT_EQ(s.CPTQC[3][1], 0.0);
+    EXPECT_EQ(s.CPTDERIVED1[3][1], 0.0);
+    EXPECT_EQ(s.CPTDERIVED2[3][1], 0.0);
+    EXPECT_EQ(s.CPTGROUNDLEVEL[3], -2.0);
+    EXPECT_EQ(s.CPTAREARATIO[3], 0.8);
+    EXPECT_DOUBLE_EQ(s.CPTSOILWEIGHT[3], c.soil_weight);
+    EXPECT_DOUBLE_EQ(s.CPTWATERWEIGHT[3], c.water_weight);
+    EXPECT_DOUBLE_EQ(s.CPTATMPRESSURE[3], c.pressure);
+    EXPECT_EQ(s.CPTWATERDEPTH[3], 7.5);
+    EXPECT_EQ(s.CPTNKT[3], 14.0);
+    EXPECT_EQ(s.CPTAVERAGING[3], 1);
+    EXPECT_EQ(s.CPTUSELEVELS[3], 0);
+    EXPECT_EQ(s.CPTDRILLOUT[3], 0.0);
+  }
+}
+
+// A number that names no stored CPT deletes nothing.
+TEST(CptStore, DeletingANumberOutsideTheStoreChangesNothing) {
+  for (const int k : {0, -1, 4, 10, 11}) {
+    auto project = three_cpts(model::kUnitsSI);
+    const auto before = std::make_unique<model::CptStore>(project->CPTSTORE);
+    EXPECT_FALSE(cpt::remove_cpt(*project, k)) << k;
+    EXPECT_EQ(project->CPTSTORE.NUMCPT, 3) << k;
+    for (int p = 1; p <= 3; ++p) expect_moved(project->CPTSTORE, p, *before, p);
+    EXPECT_FALSE(cpt::cpt_stored(project->CPTSTORE, k)) << k;
+  }
+  auto project = three_cpts(model::kUnitsSI);
+  ASSERT_TRUE(cpt::remove_cpt(*project, 1));
+  ASSERT_TRUE(cpt::remove_cpt(*project, 1));
+  ASSERT_TRUE(cpt::remove_cpt(*project, 1));
+  EXPECT_EQ(project->CPTSTORE.NUMCPT, 0);
+  EXPECT_FALSE(cpt::remove_cpt(*project, 1));
 }
 
 }  // namespace

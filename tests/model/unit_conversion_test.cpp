@@ -169,6 +169,7 @@ Converted converted_fields(const ProjectModel& m) {
     c.add(cpt.CPTSOILWEIGHT[r], 'W'), c.add(cpt.CPTWATERWEIGHT[r], 'W');
     c.add(cpt.CPTATMPRESSURE[r], 'S');
   }
+  c.add(cpt.TOPDISTANCE, 'L');
   for (int r = 1; r <= at_most(cpt.NUMCPT, 10); ++r) {
     for (int p = 1; p <= at_most(cpt.CPTPOINTCOUNT[r], 10000); ++p) {
       c.add(cpt.CPTDEPTH[r][p], 'L'), c.add(cpt.CPTQC[r][p], 'C');

@@ -107,5 +107,63 @@ TEST(RunUnits, AnEnglishProjectEndsInEnglishUnitsWithEveryResultConverted) {
             english->AXIALCAPACITYRESULTS.shaft_capacity[2][spec.N + 1]);
 }
 
+
+// A clay whose shaft reads the CPT below its testing top: the distance is entered in the
+// project's length unit, so an English project's run, which converts it to SI with the other
+// lengths, gives every node the values of the same project in SI.
+TEST(RunUnits, ARunWithACptGivesTheSameNodeValuesInSiAndEnglishUnits) {
+  TempFolder folder;
+  const auto with_cpt = [](int units, double top_distance) {
+    RunProjectSpec spec = two_section_spec();
+    spec.units = units;
+    spec.in_si = [top_distance](model::ProjectModel& p) {
+      p.MATERIALSET[model::kDrivenSet].MODELNUMBER[run_support::kClay] = 104;  // ICP clay: from the CPT
+      model::CptStore& cpt = p.CPTSTORE;
+      cpt.NUMCPT = 1;
+      cpt.SELECTEDCPT = 1;
+      cpt.CPTPOINTCOUNT[1] = 700;
+      for (int i = 1; i <= 700; ++i) {
+        // A spacing that puts no point on a node or at the end of another point's averaging
+        // window, where a last-place difference of a depth brought back from feet could count
+        // a point in or out.
+        cpt.CPTDEPTH[1][i] = 0.0437 * i + 0.011;
+        cpt.CPTQC[1][i] = 1.0 + 0.4 * cpt.CPTDEPTH[1][i];
+        cpt.CPTFS[1][i] = 20.0 + cpt.CPTDEPTH[1][i];
+        cpt.CPTU2[1][i] = 10.0 * cpt.CPTDEPTH[1][i];
+      }
+      cpt.TOPDISTANCE = top_distance;
+      model::prepare_selected_cpt(p);
+    };
+    return run_support::make_run_project(spec);
+  };
+  const auto run = [&folder](model::ProjectModel& p, const char* name) {
+    const std::string file = folder.file(name);
+    ASSERT_TRUE(run_support::write_project(p, file));
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(p, file, settings_for(nullptr));
+    EXPECT_EQ(report.outcome, settlement_run::RunOutcome::completed) << name;
+  };
+
+  auto si = with_cpt(model::kUnitsSI, 2.0);
+  auto english = with_cpt(model::kUnitsEnglish, 2.0);
+  EXPECT_DOUBLE_EQ(english->CPTSTORE.TOPDISTANCE, 2.0 / 0.3048);
+  auto at_the_top = with_cpt(model::kUnitsSI, 0.0);
+  run(*si, "si.fdr");
+  run(*english, "english.fdr");
+  run(*at_the_top, "top.fdr");
+
+  const int N = two_section_spec().N;
+  MismatchLog log;
+  visit_results(*english, *si, 2, N, [&](const char* table, Quantity q, const std::string& where, double e, double s) {
+    const double expected = s / unit_of(q);
+    if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
+  });
+  EXPECT_EQ(log.count(), 0);
+  // The distance matters: with the testing top at the pile head a toe in the clay (node 5,
+  // 5 m down) bears otherwise.
+  EXPECT_NE(si->ENDBEARINGRESULTS.unit_base_plugged[1][5], at_the_top->ENDBEARINGRESULTS.unit_base_plugged[1][5]);
+  // And it is back in feet after the run.
+  EXPECT_NEAR(english->CPTSTORE.TOPDISTANCE, 2.0 / 0.3048, 1e-12);
+}
+
 }  // namespace
 }  // namespace run_test

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -56,6 +57,9 @@ struct RunProjectSpec {
   int units = model::kUnitsSI;        // 2: English units
   double zw = 2.0;                    // m, water table depth
   bool bored = false;                 // the bored-pile material set instead of the driven one
+  // Changes to the SI project before it is converted to the spec's units (a CPT, another
+  // material model), so that both unit systems describe the same ground.
+  std::function<void(model::ProjectModel&)> in_si;
 };
 
 // The ground below the deepest point the project reaches, in m.
@@ -249,8 +253,9 @@ inline std::unique_ptr<model::ProjectModel> make_run_project(const RunProjectSpe
   }
 
   // The conversion leaves alone what has no unit or is not saved (the current-pile record,
-  // the single Fleming values of old files, the CPT testing-top distance, 0 here); everything
-  // the run reads from the file is converted.
+  // the single Fleming values of old files); everything the run reads from the file is
+  // converted.
+  if (spec.in_si) spec.in_si(p);
   if (spec.units == model::kUnitsEnglish) {
     model::FUNDARAINPUTUNITCONVERSION(p, model::kToEnglish);
     // The lengths that decide node counts and layer membership come back exactly.

@@ -451,6 +451,66 @@ echo "pile section: the input panel's Edit opened \"$(xdotool getwindowname "$se
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
+# ---- 15. the CPT Manager by keys: a column file imported through Add ---------------------------
+# Define > CPT Manager (the ninth item) on a fresh copy of the project; Tab from the list to Add
+# and Space show the file type dialog, whose Next (Return) opens the file dialog, answered by
+# typing the fixture's path. In the preview "Load CPT File" nine Tabs lead from its grid past the
+# column and unit menus to the first data line, set to 3 (the fixture's two header lines), and
+# Return imports: the manager lists the CPT (docs/screenshots/cpt-manager.png) and the plots
+# window titled "CPT Plots - site_si" shows it (docs/screenshots/cpt-plots.png), where the
+# resources define that window.
+cpt_project=$work/project/cpt.fdr
+if [[ -n $example ]]; then cp "$example" "$cpt_project"; else cp "$work/project/seed_v261_input" "$cpt_project"; fi
+"$app" "$cpt_project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+define_item 9
+manager=$(find_window "$app_pid" "$work/app.err" '^CPT Manager$')
+xdotool windowactivate --sync "$manager" 2>/dev/null || true
+sleep 0.5
+# The keyboard follows a click into the list, at the top left of the dialog.
+geometry "$manager"
+xdotool mousemove --sync $((X + 40)) $((Y + 30))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key Tab space
+file_type=$(find_window "$app_pid" "$work/app.err" '^Select CPT file type to import the CPT data$')
+xdotool windowactivate --sync "$file_type" 2>/dev/null || true
+sleep 0.5
+xdotool key Return
+chooser=$(find_window "$app_pid" "$work/app.err" '^Input File for CPT Data$')
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+sleep 0.8
+xdotool type --delay 20 "$root/tests/fixtures/cpt/site_si.txt"
+xdotool key Return
+preview=$(find_window "$app_pid" "$work/app.err" '^Load CPT File$')
+xdotool windowactivate --sync "$preview" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a
+xdotool type "3"
+xdotool key Return
+# The import hides the preview and lists the CPT in the manager whatever else is built.
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Load CPT File$' >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Return in the preview \"Load CPT File\" did not import the file"
+  sleep 0.2
+done
+if grep -qE '^(form|dialog) 259( |$)' "$root"/resources/*.fres; then
+  plots=$(find_window "$app_pid" "$work/app.err" '^CPT Plots - site_si$')
+  sleep 1
+  screenshot "$plots" cpt-plots.png
+  shown_plots="and plotted"
+else
+  shown_plots="(no plots window in this build)"
+fi
+xdotool windowraise "$manager" 2>/dev/null || true
+sleep 0.8
+screenshot "$manager" cpt-manager.png
+echo "CPT Manager: a column file imported through Add by keys, listed $shown_plots; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 # ---- 2. the demo's event log ----------------------------------------------------------------
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
 demo_pid=$!

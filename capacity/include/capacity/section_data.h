@@ -102,9 +102,7 @@ struct SectionInput {
   model::Array<LayerInput, kMaxLayers> layers{};
 
   // CPT for the pile analysis: the record number (0 none) and the distance of its testing top
-  // below the pile head, m. The store keeps the distance in the project's length unit and the
-  // model's unit conversion leaves it alone: whoever fills this converts it
-  // (cpt_top_distance_si of section_run.h).
+  // below the pile head, m (the run converts the store's value with the other lengths).
   std::int32_t selected_cpt = 0;
   double cpt_top_distance = 0.0;
 };

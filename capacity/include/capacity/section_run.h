@@ -51,8 +51,8 @@ std::unique_ptr<SectionWorkspace> make_input_only_workspace();
 // 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
 // dimensions cannot make a section, the layer count is 0 or above 50, a layer names no
 // material of its set, the selected CPT is not a record of the store or its point count lies
-// outside 0..10,000. The distance of the CPT testing top is taken in metres from the store's
-// value in the project's length unit (cpt_top_distance_si).
+// outside 0..10,000. The model is in SI, as a run holds it: the distance of the CPT testing top
+// is taken as it stands, in metres.
 [[nodiscard]] Status make_section_input(const model::ProjectModel& project, std::int32_t section,
                                         SectionInput& input);
 
@@ -65,9 +65,6 @@ std::unique_ptr<SectionWorkspace> make_input_only_workspace();
 // Checks an input made by other means, with the rules of make_section_input (the material
 // indices excepted, which only the project knows).
 [[nodiscard]] Status check_section_input(const SectionInput& input, const model::CptStore& store);
-
-// The testing-top distance in metres from its value in the project's length unit.
-double cpt_top_distance_si(double stored, std::int32_t unit_system);
 
 // The capacity steps, in their order.
 enum class SectionStep { input_data, self_weight, shaft, section_properties, base, totals };

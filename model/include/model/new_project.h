@@ -10,4 +10,9 @@ namespace model {
 // Today's date comes from the services clock.
 void DEFAULTNEWINPUTFILE(ProjectModel& project);
 
+// The ground level and interpretation options a new project gives CPT position k (1 to 10), in
+// the project's unit system: the groundwater depth and ground level are the soil layer table's.
+// A position outside 1 to 10 is left alone.
+void new_cpt_position_options(ProjectModel& project, std::int32_t k);
+
 }  // namespace model

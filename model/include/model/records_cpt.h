@@ -34,8 +34,8 @@ struct CptStore {
   Array<std::int32_t, kMaxCptRecords> CPTUSELEVELS;  // 1: plots by level instead of depth
   Array<double, kMaxCptRecords> CPTDRILLOUT;         // m; not saved
   // Distance of the CPT testing top below the pile head, one value for every record, set in
-  // the CPT Manager. Held in the project's length unit (m or ft) whatever the model's units at
-  // the time: the unit conversion leaves it alone. Not saved; 0 in a new or opened project.
+  // the CPT Manager, in the project's length unit (m or ft), converted with the other lengths.
+  // Not saved; 0 in a new or opened project.
   double TOPDISTANCE;
 };
 

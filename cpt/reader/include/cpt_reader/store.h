@@ -1,10 +1,12 @@
 #pragma once
-// A CPT read from a column file, put into the next position of the CPT store.
+// The CPT store as the import and the manager change it: a CPT read from a column file put
+// into the next position, and a CPT removed with the gap closed.
 
 #include <cstdint>
 #include <string_view>
 
 #include "cpt_reader/column_file.h"
+#include "model/project_model.h"
 #include "model/records_cpt.h"
 
 namespace cpt {
@@ -15,5 +17,16 @@ namespace cpt {
 // store's 256 characters (a cut name would name another file).
 [[nodiscard]] std::int32_t store_imported_cpt(model::CptStore& store, const CptReadOutcome& outcome,
                                               std::string_view file_name);
+
+// Whether k names a CPT the store holds (1 to NUMCPT): what the CPT views and dialogs read a
+// CPT number through, so that a number left over from a deleted CPT shows nothing.
+[[nodiscard]] bool cpt_stored(const model::CptStore& store, std::int32_t k);
+
+// Removes CPT i (1 to NUMCPT) and closes the gap: every CPT after it moves down one position
+// with everything it carries (points, names, ground level, interpretation options, qt and Ic),
+// and the freed last position gets a new project's options in the project's units, blank
+// names, its arrays 0 and a point count of 1. SELECTEDCPT and DISPLAYEDCPT are left to the
+// manager. False, and nothing changed, when i names no stored CPT.
+bool remove_cpt(model::ProjectModel& project, std::int32_t i);
 
 }  // namespace cpt

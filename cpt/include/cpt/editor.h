@@ -1,0 +1,25 @@
+#pragma once
+// The Edit CPT Data dialog 257: the points of one CPT in a grid, its qc, fs and u2 editable
+// point by point and its name in a text field. It has no OK or Cancel: closing it keeps the
+// edits.
+
+#include <cstdint>
+
+#include "model/records_cpt.h"
+
+namespace cpt {
+
+inline constexpr int kEditorDialog = 257;
+inline constexpr int kEditorGrid = 1038;
+inline constexpr int kEditorName = 1153;
+
+// Loads or selects dialog 257 and fills it with CPT k in the store's units (unit system 1 SI,
+// else English), then shows it semi-modeless. A k that names no stored CPT opens nothing.
+void LOADCPTDATAEDITDIALOG(const model::CptStore& store, std::int32_t unit_system, std::int32_t k);
+
+// Writes the name and the qc, fs and u2 cells back into the displayed CPT (DISPLAYEDCPT); the
+// depths and the point count stay. The manager's list and analysis menu then show that CPT.
+// Nothing is written when DISPLAYEDCPT names no stored CPT. Nothing is interpreted again.
+void CLOSECPTDATAEDITDIALOG(model::CptStore& store);
+
+}  // namespace cpt

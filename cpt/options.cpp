@@ -1,0 +1,110 @@
+// The CPT Option Setting dialog.
+
+#include "cpt/options.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "cpt/import.h"
+#include "cpt_reader/store.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "model/records_project.h"
+
+namespace cpt {
+namespace {
+
+constexpr int kGroundLevel = 1042;
+constexpr int kWaterDepth = 1433;
+constexpr int kWaterWeight = 1046;
+constexpr int kSoilWeight = 1049;
+constexpr int kAreaRatio = 1051;
+constexpr int kPressure = 1053;
+constexpr int kNkt = 1156;
+constexpr int kAveraging = 1119;
+constexpr int kPlotByLevel = 1160;
+
+struct Label {
+  int field;
+  std::string_view si;
+  std::string_view english;
+};
+
+constexpr std::array<Label, 6> kLabels{{
+    {1043, "Ground Surface Level (m)", "Ground Surface Level (ft)"},
+    {1045, "Groundwater Depth (m)", "Groundwater Depth (ft)"},
+    {1047, "Water Unit Weight (kN/m^3)", "Water Unit Weight (lbf/ft^3)"},
+    {1048, "Soil Unit Weight (kN/m^3)", "Soil Unit Weight (lbf/ft^3)"},
+    {1052, "Atmosphere Pressure, Pa (kPa)", "Atmosphere Pressure, Pa (lbf/ft^2)"},
+    {1055, "Drill Out Depth (m)", "Drill Out Depth (ft)"},
+}};
+
+bool loaded() { return dialogs::dialog_window_by_id(kOptionDialog) != platform::Handle::none; }
+
+double get(int field) {
+  double value = 0.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
+}
+
+}  // namespace
+
+void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
+  const model::CptStore& store = project.CPTSTORE;
+  if (!cpt_stored(store, k)) return;
+  dialogs::WDialogLoad(kOptionDialog);
+  dialogs::WDialogSelect(kOptionDialog);
+  dialogs::WDialogTitle(std::nullopt, kCptIcon);
+  dialogs::WDialogPutDouble(kGroundLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
+  dialogs::WDialogPutDouble(kWaterDepth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
+  dialogs::WDialogPutDouble(kWaterWeight, store.CPTWATERWEIGHT[k]);
+  dialogs::WDialogPutDouble(kSoilWeight, store.CPTSOILWEIGHT[k]);
+  dialogs::WDialogPutDouble(kAreaRatio, store.CPTAREARATIO[k]);
+  dialogs::WDialogPutDouble(kPressure, store.CPTATMPRESSURE[k]);
+  dialogs::WDialogPutDouble(kNkt, store.CPTNKT[k]);
+  dialogs::WDialogPutDouble(kDrillOutField, store.CPTDRILLOUT[k]);
+  for (const int field : {kGroundLevel, kWaterDepth, kDrillOutField})
+    dialogs::WDialogFieldState(field, dialogs::field_state::disabled);
+  dialogs::WDialogPutCheckBox(kPlotByLevel, store.CPTUSELEVELS[k]);
+  dialogs::WDialogFieldState(kPlotByLevel, dialogs::field_state::disabled);
+  const std::array<std::string_view, 3> averaging{"1 Point", "3 Points", "5 Points"};
+  dialogs::WDialogPutMenu(kAveraging, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
+  const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
+  for (const Label& label : kLabels) dialogs::WDialogPutString(label.field, si ? label.si : label.english);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
+  model::CptStore& store = project.CPTSTORE;
+  if (!cpt_stored(store, k) || !loaded()) return false;
+  dialogs::WDialogSelect(kOptionDialog);
+  store.CPTWATERDEPTH[k] = get(kWaterDepth);
+  store.CPTWATERWEIGHT[k] = get(kWaterWeight);
+  store.CPTSOILWEIGHT[k] = get(kSoilWeight);
+  store.CPTAREARATIO[k] = get(kAreaRatio);
+  store.CPTATMPRESSURE[k] = get(kPressure);
+  store.CPTNKT[k] = get(kNkt);
+  store.CPTDRILLOUT[k] = get(kDrillOutField);
+  int averaging = 1;
+  dialogs::WDialogGetMenu(kAveraging, averaging);
+  store.CPTAVERAGING[k] = averaging;
+  int by_level = 0;
+  dialogs::WDialogGetCheckBox(kPlotByLevel, by_level);
+  store.CPTUSELEVELS[k] = by_level;
+  return true;
+}
+
+void clear_drill_out_field() {
+  if (!loaded()) return;
+  dialogs::WDialogSelect(kOptionDialog);
+  dialogs::WDialogPutDouble(kDrillOutField, 0.0);
+}
+
+}  // namespace cpt

@@ -1,0 +1,368 @@
+// The CPT Manager as the user works it: a whole import started with Add, the manager's states
+// by the number of CPTs, deleting a CPT, the analysis choice and the testing-top distance
+// through a unit switch; the data editor and the option dialog read back; the CPT Tool dialog.
+
+#include "cpt/manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cpt/editor.h"
+#include "cpt/import.h"
+#include "cpt/options.h"
+#include "dialogs/lists.h"
+#include "grid/api.h"
+#include "input_dialogs_fixture.h"
+#include "main_window_driver.h"
+#include "model/unit_constants.h"
+#include "services/resource_parse.h"
+
+namespace input_dialogs_test {
+namespace {
+
+constexpr int kCptManagerCommand = 40049;
+constexpr int kSiUnitsCommand = 40047;
+constexpr int kEnglishUnitsCommand = 40048;
+constexpr int kDownArrow = 40;
+constexpr int kUpArrow = 38;
+
+std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
+
+class CptManager : public InputDialogs {
+ protected:
+  void SetUp() override {
+    InputDialogs::SetUp();
+    // The interpretation is another part's: its calls are recorded here.
+    app::entries().routines["CALCULATEDISPLAYCPTDATASIDMORA"] = [this](std::span<const std::int32_t> a) {
+      interpreted_.push_back(a.empty() ? -1 : a[0]);
+      return 0;
+    };
+  }
+  void TearDown() override {
+    for (const int dialog : {256, 255, 260, 257, 264, 173, 259}) hide(dialog);
+    InputDialogs::TearDown();
+  }
+
+  static model::CptStore& store() { return project().CPTSTORE; }
+
+  // CPTs 1 to n, each with a few points and options that name it.
+  static void add_cpts(int n) {
+    model::CptStore& s = store();
+    for (int k = s.NUMCPT + 1; k <= n; ++k) {
+      s.CPTNAME[k] = "CPT-" + std::to_string(k);
+      s.CPTFILE[k] = "/site/CPT-" + std::to_string(k) + ".txt";
+      s.CPTPOINTCOUNT[k] = 3;
+      for (int i = 1; i <= 3; ++i) {
+        s.CPTDEPTH[k][i] = 0.5 * i;
+        s.CPTQC[k][i] = k + 0.25 * i;
+        s.CPTFS[k][i] = 10.0 * k + i;
+        s.CPTU2[k][i] = 100.0 * k + i;
+        s.CPTDERIVED1[k][i] = 2.0 * k + i;
+      }
+      s.CPTNKT[k] = 10.0 + k;
+      s.CPTSOILWEIGHT[k] = 16.0 + k;
+    }
+    s.NUMCPT = n;
+  }
+
+  static void open_manager() {
+    main_window_test::click_menu(kCptManagerCommand);
+    settle();
+  }
+  static int item(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int selected = 0;
+    dialogs::WDialogGetMenu(field, selected);
+    return selected;
+  }
+  static std::string item_text(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int selected = 0;
+    services::FixedText<300> text = services::FixedText<300>::blank();
+    dialogs::WDialogGetMenu(field, selected, text.ref());
+    return std::string(text.trimmed());
+  }
+  // The user moves a list's or menu's selection with the arrow keys.
+  static void choose(int dialog, int field, int position) {
+    const int from = item(dialog, field);
+    for (int p = from; p != position; p += position > from ? 1 : -1) {
+      pt::inject(dialog, pt::press_key(field, position > from ? kDownArrow : kUpArrow));
+      dispatch_until(windows::kind::field_changed, field);
+    }
+    settle();
+  }
+  static bool visible_field(int dialog, int field) { return dialog_driving::state_of(dialog, field) != 3; }
+
+  std::vector<int> interpreted_;
+};
+
+// Add, a file type, Next, the open-file dialog answered, the columns, units and first line
+// chosen, Import: the CPT is listed in the manager and shown in the plots window. A Cancel
+// before stores nothing.
+TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
+  open_manager();
+  ASSERT_TRUE(shown(256));
+  click(256, cpt::kAddButton);
+  ASSERT_TRUE(shown(cpt::kFileTypeDialog));
+  // Add gives the dialog its icon and keeps its title.
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(cpt::kFileTypeDialog)),
+            "Select CPT file type to import the CPT data");
+  click(cpt::kFileTypeDialog, 1141);
+  EXPECT_FALSE(shown(cpt::kFileTypeDialog));
+  EXPECT_EQ(store().NUMCPT, 0);
+  EXPECT_EQ(item_text(256, cpt::kManagerList), cpt::kNoCptHint);
+
+  click(256, cpt::kAddButton);
+  pt::inject(cpt::kFileTypeDialog, pt::click(1135));
+  const std::string file = fixture("site_si.txt");
+  pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
+  click(cpt::kFileTypeDialog, 1140);
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  choose(cpt::kPreviewDialog, 1686, 4);
+  choose(cpt::kPreviewDialog, 1750, 1);
+  choose(cpt::kPreviewDialog, 1021, 2);
+  choose(cpt::kPreviewDialog, 1024, 2);
+  pt::inject(cpt::kPreviewDialog, pt::type_into(cpt::kFirstDataLineField, std::string(6, '\b') + "3"));
+  click(cpt::kPreviewDialog, 1010);
+
+  ASSERT_EQ(store().NUMCPT, 1);
+  EXPECT_EQ(store().CPTPOINTCOUNT[1], 4);
+  EXPECT_EQ(store().CPTQC[1][2], 2.5);
+  EXPECT_EQ(store().CPTFS[1][2], 30.5);
+  EXPECT_EQ(item_text(256, cpt::kManagerList), "site_si");
+  EXPECT_EQ(item(256, cpt::kAnalysisMenu), 2);
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), file);
+  EXPECT_EQ(interpreted_, std::vector<int>{1});
+  EXPECT_EQ(store().DISPLAYEDCPT, 1);
+  // The analysis choice counts only once the manager is saved.
+  EXPECT_EQ(store().SELECTEDCPT, 0);
+  if (services::find_dialog_template(cpt::kPlotsDialog) != nullptr) {
+    EXPECT_TRUE(shown(cpt::kPlotsDialog));
+  }
+  click(256, 1641);
+  EXPECT_FALSE(shown(256));
+  EXPECT_EQ(store().SELECTEDCPT, 1);
+  EXPECT_EQ(project().SELECTEDCPTDATA.SELPOINTCOUNT, 4);
+  EXPECT_EQ(project().SELECTEDCPTDATA.SELQCMAX, 12.0);
+}
+
+// The list, the analysis menu, the file name and the buttons by the number of CPTs.
+TEST_F(CptManager, StatesFollowTheNumberOfCpts) {
+  struct Case {
+    int cpts;
+    int selected;  // the analysis CPT
+    std::string list, menu, file;
+    bool add, others;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, std::string(cpt::kNoCptHint), "None", std::string(cpt::kNoCptHint), true, false},
+      {5, 3, "CPT-5", "CPT-3", "/site/CPT-5.txt", true, true},
+      {10, 0, "CPT-10", "None", "/site/CPT-10.txt", false, true},
+  };
+  for (const Case& c : cases) {
+    add_cpts(c.cpts);
+    store().SELECTEDCPT = c.selected;
+    open_manager();
+    ASSERT_TRUE(shown(256)) << c.cpts;
+    EXPECT_EQ(item(256, cpt::kManagerList), std::max(c.cpts, 1)) << c.cpts;
+    EXPECT_EQ(item_text(256, cpt::kManagerList), c.list) << c.cpts;
+    EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), c.menu) << c.cpts;
+    EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), c.file) << c.cpts;
+    EXPECT_EQ(enabled(256, cpt::kAddButton), c.add) << c.cpts;
+    EXPECT_EQ(enabled(256, cpt::kDeleteButton), c.cpts > 0) << c.cpts;
+    for (const int field : {cpt::kTopDistanceField, cpt::kAnalysisMenu, cpt::kEditButton, cpt::kDisplayButton,
+                            cpt::kOptionButton})
+      EXPECT_EQ(enabled(256, field), c.others) << c.cpts << ", field " << field;
+    EXPECT_TRUE(enabled(256, 1641));
+    EXPECT_TRUE(enabled(256, 1642));
+    click(256, 1641);
+  }
+  // With ten, a delete enables Add again and hides Option until Apply fills the manager.
+  open_manager();
+  click(256, cpt::kDeleteButton);
+  EXPECT_EQ(store().NUMCPT, 9);
+  EXPECT_TRUE(enabled(256, cpt::kAddButton));
+  EXPECT_EQ(item(256, cpt::kManagerList), 9);
+  EXPECT_FALSE(visible_field(256, cpt::kOptionButton));
+  click(256, 1642);
+  EXPECT_TRUE(visible_field(256, cpt::kOptionButton));
+}
+
+// Deleting CPT 2 of 3: CPT 3 moves to position 2 with its points, name, options and qt; the
+// list selects it, the analysis menu the CPT before; OK makes that the analysis CPT.
+TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
+  add_cpts(3);
+  store().SELECTEDCPT = 3;
+  open_manager();
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-3.txt");
+  // A new selection in the list shows that CPT's file.
+  choose(256, cpt::kManagerList, 2);
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-2.txt");
+  click(256, cpt::kDeleteButton);
+  EXPECT_EQ(store().NUMCPT, 2);
+  EXPECT_EQ(item(256, cpt::kManagerList), 2);
+  EXPECT_EQ(item_text(256, cpt::kManagerList), "CPT-3");
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-3.txt");
+  EXPECT_EQ(item(256, cpt::kAnalysisMenu), 2);
+  EXPECT_EQ(store().CPTNKT[2], 13.0);
+  EXPECT_EQ(store().CPTSOILWEIGHT[2], 19.0);
+  EXPECT_EQ(store().CPTDERIVED1[2][1], 7.0);
+  EXPECT_EQ(store().CPTQC[2][3], 3.75);
+  EXPECT_EQ(store().CPTNKT[3], 14.0);
+  click(256, 1641);
+  EXPECT_EQ(store().SELECTEDCPT, 1);
+  EXPECT_EQ(interpreted_, std::vector<int>{1});
+
+  // Deleting the first: None. Deleting the only one: the hints, and OK clears the trace.
+  open_manager();
+  choose(256, cpt::kManagerList, 1);
+  click(256, cpt::kDeleteButton);
+  EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), "None");
+  click(256, cpt::kDeleteButton);
+  EXPECT_EQ(store().NUMCPT, 0);
+  EXPECT_EQ(item_text(256, cpt::kManagerList), cpt::kNoCptHint);
+  EXPECT_FALSE(enabled(256, cpt::kDeleteButton));
+  click(256, 1641);
+  EXPECT_EQ(store().SELECTEDCPT, 0);
+  EXPECT_EQ(project().SELECTEDCPTDATA.SELPOINTCOUNT, 2);
+  EXPECT_EQ(project().SELECTEDCPTDATA.SELQC[1], 0.0);
+}
+
+// The distance is entered in the project's length unit and stays the same distance through a
+// unit switch and back.
+TEST_F(CptManager, TestingTopDistanceFollowsTheUnitSystem) {
+  add_cpts(1);
+  open_manager();
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceLabel), "Distance of CPT testing top from pile head (m)");
+  type(256, cpt::kTopDistanceField, "3");
+  click(256, 1642);
+  EXPECT_EQ(store().TOPDISTANCE, 3.0);
+  click(256, 1641);
+
+  main_window_test::click_menu(kEnglishUnitsCommand);
+  settle();
+  ASSERT_EQ(project().ANALYSISOPTIONS.UNITFLAG, 2);
+  EXPECT_DOUBLE_EQ(store().TOPDISTANCE, 3.0 / 0.3048);
+  open_manager();
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceLabel), "Distance of CPT testing top from pile head (ft)");
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "9.84");
+  click(256, 1641);
+
+  main_window_test::click_menu(kSiUnitsCommand);
+  settle();
+  EXPECT_NEAR(store().TOPDISTANCE, 3.0, 1e-12);
+  open_manager();
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "3.00");
+}
+
+// Edit opens the list's CPT; closing writes the name and the edited cells back, depths and the
+// point count kept, and the manager shows the edited CPT as the analysis choice.
+TEST_F(CptManager, EditorRoundTrip) {
+  add_cpts(2);
+  project().ANALYSISOPTIONS.UNITFLAG = 2;
+  open_manager();
+  choose(256, cpt::kManagerList, 2);
+  choose(256, cpt::kAnalysisMenu, 1);
+  click(256, cpt::kEditButton);
+  ASSERT_TRUE(shown(cpt::kEditorDialog));
+  EXPECT_EQ(store().DISPLAYEDCPT, 2);
+  EXPECT_EQ(grid::WInfoGrid(cpt::kEditorGrid, 3), 3);
+  EXPECT_EQ(field_text(cpt::kEditorDialog, cpt::kEditorName), "CPT-2");
+  dialogs::WDialogSelect(cpt::kEditorDialog);
+  services::FixedText<40> cell = services::FixedText<40>::blank();
+  grid::WGridGetCellString(cpt::kEditorGrid, 3, 2, cell.ref());
+  EXPECT_EQ(cell.trimmed().substr(cell.trimmed().find_first_not_of(' ')), "2.500");
+
+  type(cpt::kEditorDialog, cpt::kEditorName, "Renamed");
+  pump();
+  pt::inject_now(cpt::kEditorDialog, pt::at_cell(pt::type_into(cpt::kEditorGrid, std::string(16, '\b') + "7.125\r"), 3, 2));
+  pt::inject_now(cpt::kEditorDialog, pt::at_cell(pt::type_into(cpt::kEditorGrid, std::string(16, '\b') + "-4\r"), 5, 3));
+  dialog_driving::dispatch_pending();
+  close_box(cpt::kEditorDialog);
+  EXPECT_FALSE(shown(cpt::kEditorDialog));
+  EXPECT_EQ(store().CPTNAME[2].trimmed(), "Renamed");
+  EXPECT_DOUBLE_EQ(store().CPTQC[2][2], 7.125);
+  EXPECT_EQ(store().CPTU2[2][3], -4.0);
+  EXPECT_EQ(store().CPTQC[2][1], 2.25);
+  EXPECT_EQ(store().CPTDEPTH[2][3], 1.5);
+  EXPECT_EQ(store().CPTPOINTCOUNT[2], 3);
+  EXPECT_EQ(store().CPTQC[1][2], 1.5);
+  EXPECT_EQ(item_text(256, cpt::kManagerList), "Renamed");
+  EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
+  EXPECT_TRUE(interpreted_.empty());
+
+  // A CPT without points opens a blank grid and stores only its name.
+  store().CPTPOINTCOUNT[1] = 0;
+  choose(256, cpt::kManagerList, 1);
+  click(256, cpt::kEditButton);
+  EXPECT_EQ(grid::WInfoGrid(cpt::kEditorGrid, 3), 1);
+  dialogs::WDialogSelect(cpt::kEditorDialog);
+  grid::WGridGetCellString(cpt::kEditorGrid, 3, 1, cell.ref());
+  EXPECT_TRUE(cell.is_blank());
+  close_box(cpt::kEditorDialog);
+  EXPECT_EQ(store().CPTPOINTCOUNT[1], 0);
+  EXPECT_EQ(store().CPTQC[1][1], 1.25);
+}
+
+// The option dialog shows CPT k's options, the drill-out depth disabled; OK, Apply and the close
+// box store them and interpret the CPT again. After New the loaded dialog shows drill-out 0.
+TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
+  add_cpts(2);
+  project().SOILLAYERTABLE.WATERTABLEDEPTH = 6.5;
+  store().CPTDRILLOUT[2] = 1.75;
+  store().CPTAVERAGING[2] = 2;
+  open_manager();
+  choose(256, cpt::kManagerList, 2);
+  click(256, cpt::kOptionButton);
+  ASSERT_TRUE(shown(cpt::kOptionDialog));
+  EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 12.0);
+  EXPECT_EQ(field_double(cpt::kOptionDialog, 1049), 18.0);
+  EXPECT_EQ(field_double(cpt::kOptionDialog, 1433), 6.5);
+  EXPECT_EQ(field_double(cpt::kOptionDialog, cpt::kDrillOutField), 1.75);
+  EXPECT_EQ(item(cpt::kOptionDialog, 1119), 2);
+  for (const int field : {1042, 1433, cpt::kDrillOutField, 1160})
+    EXPECT_FALSE(enabled(cpt::kOptionDialog, field)) << field;
+  EXPECT_EQ(field_text(cpt::kOptionDialog, 1055), "Drill Out Depth (m)");
+
+  type(cpt::kOptionDialog, 1156, "20");
+  choose(cpt::kOptionDialog, 1119, 3);
+  click(cpt::kOptionDialog, 1594);
+  EXPECT_TRUE(shown(cpt::kOptionDialog));
+  EXPECT_EQ(store().CPTNKT[2], 20.0);
+  EXPECT_EQ(store().CPTAVERAGING[2], 3);
+  EXPECT_EQ(store().CPTWATERDEPTH[2], 6.5);
+  EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
+  EXPECT_EQ(store().CPTNKT[1], 11.0);
+  EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 20.0);
+  EXPECT_EQ(interpreted_, std::vector<int>{2});
+
+  type(cpt::kOptionDialog, 1049, "17.5");
+  close_box(cpt::kOptionDialog);
+  EXPECT_FALSE(shown(cpt::kOptionDialog));
+  EXPECT_EQ(store().CPTSOILWEIGHT[2], 17.5);
+  EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
+  EXPECT_EQ(interpreted_, (std::vector<int>{2, 2}));
+  click(256, 1641);
+
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+  EXPECT_EQ(field_double(cpt::kOptionDialog, cpt::kDrillOutField), 0.0);
+  EXPECT_EQ(store().CPTDRILLOUT[2], 0.0);
+}
+
+// Nothing opens the CPT Tool dialog but its routine; Close and the close box hide it.
+TEST_F(CptManager, CptToolDialogLoadsAndCloses) {
+  (void)app::call_routine("LOADCPTTOOLDIALOG");
+  ASSERT_TRUE(shown(cpt::kToolDialog));
+  EXPECT_EQ(dialog_driving::text_of(cpt::kToolDialog, 1447), "Import CPT File");
+  click(cpt::kToolDialog, 1448);
+  EXPECT_FALSE(shown(cpt::kToolDialog));
+  (void)app::call_routine("LOADCPTTOOLDIALOG");
+  ASSERT_TRUE(shown(cpt::kToolDialog));
+  close_box(cpt::kToolDialog);
+  EXPECT_FALSE(shown(cpt::kToolDialog));
+}
+
+}  // namespace
+}  // namespace input_dialogs_test
