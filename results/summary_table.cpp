@@ -67,13 +67,19 @@ std::string row_label(double length) {
   return std::string(services::trimmed(std::string_view(field.data(), field.size())));
 }
 
-// The main window's centre, or dialog 140's top centre when it is on screen: the window's left
-// and top edges.
+// The window's left and top edges: centred on the picture pane and level with it while the pane
+// is on screen, else centred on the main window. The pane is a page of the results dialog, and
+// a page reports its place in units of that dialog, not in pixels: the dialog holding it is
+// measured instead.
 std::pair<int, int> table_place() {
   const platform::Handle pane = dialogs::dialog_window_by_id(kResultsPicturePane);
   const dialogs::DialogRecord* record = pane != platform::Handle::none ? dialogs::dialog_record(pane) : nullptr;
-  if (record != nullptr && record->visible != 0) {
-    dialogs::WDialogSelect(kResultsPicturePane);
+  const platform::Handle holder = dialogs::dialog_window_by_id(kResultsDialog);
+  const dialogs::DialogRecord* shown_holder = holder != platform::Handle::none ? dialogs::dialog_record(holder) : nullptr;
+  // A page counts as on screen while the dialog holding it is.
+  const bool on_screen = (record != nullptr && record->visible != 0) || (shown_holder != nullptr && shown_holder->visible != 0);
+  if (on_screen) {
+    dialogs::WDialogSelect(holder != platform::Handle::none ? kResultsDialog : kResultsPicturePane);
     const int x = windows::WDialogInfo(6);
     const int y = windows::WDialogInfo(7);
     const int w = windows::WDialogInfo(8);

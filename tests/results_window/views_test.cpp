@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -135,8 +136,7 @@ class PlotStyle : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     app::register_results_selection_entries();
     app::register_results_views_entries();
-    for (const char* name : {"UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "STOREPLOTLINETYPE", "STOREPLOTLINETHICKNESS",
-                             "CHOOSEPLOTCOLOUR"}) {
+    for (const char* name : kRecorded) {
       app::entries().routines[name] = [name](std::span<const std::int32_t>) {
         entry_calls().push_back(name);
         return 0;
@@ -167,6 +167,15 @@ class PlotStyle : public main_window_test::MainWindowTest {
     MainWindowTest::TearDown();
   }
   static model::ProjectModel& project() { return app::app_state().project; }
+  // The calls of the results routines recorded here (the input rows record theirs too).
+  static std::vector<std::string> routine_calls() {
+    std::vector<std::string> out;
+    for (const std::string& call : entry_calls())
+      if (std::find(std::begin(kRecorded), std::end(kRecorded), call) != std::end(kRecorded)) out.push_back(call);
+    return out;
+  }
+  static constexpr const char* kRecorded[] = {"UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "STOREPLOTLINETYPE",
+                                              "STOREPLOTLINETHICKNESS", "CHOOSEPLOTCOLOUR"};
 
   static void open(int section) {
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = section;
@@ -228,7 +237,7 @@ TEST_F(PlotStyle, OpenPipeListAndOk) {
   EXPECT_EQ(list[10], "11  Total Characteristic Shaft Resistance - Rsk Unplugged");
   EXPECT_EQ(list[19], "20  Effective Vertical Stress");
   EXPECT_EQ(selected(1514), 3);
-  EXPECT_EQ(platform::title(dialogs::dialog_window_by_id(results::kPlotStyleDialog)),
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(results::kPlotStyleDialog)),
             "Plot results selection - Eurocode 7 - UK (DA1)");
   EXPECT_EQ(p.RESULTSDISPLAYSTATE.DESIGNCURVENAMES[20].trimmed(), "Effective Vertical Stress");
   EXPECT_EQ(p.RESULTSDISPLAYSTATE.CURRENTPIPEEND, model::kPipeOpen);
@@ -250,7 +259,7 @@ TEST_F(PlotStyle, OpenPipeListAndOk) {
     EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOPENPIPE[c], plot_before.CHARTITEMOPENPIPE[c]);
   }
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOTHERS[2], 4);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
+  EXPECT_EQ(routine_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
 }
 
 // A closed-ended pipe shows the list for other sections; its entries map onto the page's item
@@ -285,7 +294,7 @@ TEST_F(PlotStyle, ColourOfTheChartAndDefaults) {
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.COLOUR[2], 0x00FF80);
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.COLOUR[1], 0xC08000);
   for (int s = 1; s <= 3; ++s) EXPECT_EQ(p.PLOTSETTINGS.SECTIONCOLOUR[s], plot_before.SECTIONCOLOUR[s]);
-  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_TRUE(routine_calls().empty());
 
   model::DEFAULTNEWINPUTFILE(p);
   const int colours[] = {0xC08000, 0xFF0000, 0x00BF00};
@@ -371,12 +380,12 @@ TEST_F(SummaryWindow, AllLengthsInAGridEditorPlacedAsSpecified) {
   EXPECT_EQ(y, my + mh / 2 - 300);
   windows::WindowCloseChild(window_);
 
-  // Dialog 140 on screen: centred on it and level with its top.
+  // Dialog 140 on screen, a page of the results dialog: centred on that dialog, level with it.
   results::OPENRESULTSPLOT(project());
   dialogs::WDialogSelect(results::kResultsDialog);
   dialogs::WDialogShow(40, 30, std::nullopt, 3);
   for (int i = 0; i < 3; ++i) platform::pump(false);
-  dialogs::WDialogSelect(results::kResultsPicturePane);
+  dialogs::WDialogSelect(results::kResultsDialog);
   const int px = windows::WDialogInfo(6), py = windows::WDialogInfo(7), pw = windows::WDialogInfo(8);
   window_ = results::SHOWTABULATEDRESULTS(project());
   ASSERT_GT(window_, 0);
@@ -412,9 +421,9 @@ TEST_F(ResultsDialog, TitlesListAndBitmap) {
   for (int s = 1; s <= 7; ++s) {
     p.DESIGNFACTORS.STANDARD = s;
     results::LOADRESULTSDIALOG(p, 1);
-    EXPECT_EQ(platform::title(dialogs::dialog_window_by_id(results::kResultsDialog)), results::results_dialog_title(s));
+    EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(results::kResultsDialog)), results::results_dialog_title(s));
   }
-  EXPECT_EQ(platform::title(dialogs::dialog_window_by_id(results::kResultsDialog)),
+  EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(results::kResultsDialog)),
             "Analysis Results - Eurocode 7 Malaysia Annex");
   results::UPDATERESULTSPLOT(p);
   results::UPDATERESULTSPLOT(p);
