@@ -128,8 +128,8 @@ TEST_F(PipeGrid, EveryCellIsTheStandardsFormulaOverTheStore) {
   }
 }
 
-// The mended values differ from the ones the older formulas give: Rtd2 over the total factor of
-// the second combination, and the AS 2159 base times the base factor.
+// Each quantity takes its own factor, and a mix-up would show: Rtd2 is not over the total factor
+// of the second combination, nor is the AS 2159 base times the base factor.
 TEST_F(PipeGrid, RtdTwoAndTheAs2159BaseTakeTheirOwnFactors) {
   model::ProjectModel& p = *si_;
   distinct_factors(p.DESIGNFACTORS);

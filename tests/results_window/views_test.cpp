@@ -350,7 +350,7 @@ class SummaryWindow : public main_window_test::MainWindowTest {
   int window_ = 0;
 };
 
-TEST_F(SummaryWindow, AllLengthsInAGridEditorPlacedAsSpecified) {
+TEST_F(SummaryWindow, AllLengthsInAGridEditorCentredOnItsOwner) {
   const results::SummaryTable table = results::summary_table(project());
   window_ = results::SHOWTABULATEDRESULTS(project());
   ASSERT_GT(window_, 0);
