@@ -27,6 +27,7 @@
 #include "model/material_codes.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
+#include "results/grid_buttons.h"
 #include "result_dialog_rows.h"
 #include "soil_layer_rows.h"
 
@@ -292,8 +293,9 @@ const std::unordered_map<int, Row>& rows() {
       dialogs::WDialogGetCheckBox(1493, chart_choices().multiple_design_action);
       call("UPDATEFUNDARAMULTIPLEPLOT");
     });
-    for (const int field : {1175, 1189, 1494}) r[field] = always([] {
-        read_load_case_curve_style();
+    r[1175] = always([] { call("UPDATEFUNDARAMULTIPLEPLOT"); });
+    for (const int field : {1189, 1494}) r[field] = always([] {
+        results::store_section_curve_style(app_state().project);
         call("UPDATEFUNDARAMULTIPLEPLOT");
       });
     r[1602] = always([] {
@@ -307,7 +309,7 @@ const std::unordered_map<int, Row>& rows() {
     });
     r[1618] = on_value_change(design_curve_grid);
     for (const int field : {1605, 1606}) r[field] = always([] {
-        read_design_curve_style();
+        results::store_design_curve_style(app_state().project);
         call("UPDATEFUNDARADESIGNPLOT");
       });
     r[1619] = on_value_change([] { call("UPDATEPSCURVEDIALOG"); });

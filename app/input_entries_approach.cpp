@@ -1,6 +1,7 @@
 // The design factor dialogs, the Advanced Input dialog of a soil layer and its user-defined
 // curves in the entry table. The layer they edit is ADVANCEDINPUTLAYER; a routine given a
-// layer (the layer grid's button) makes it the edited one first.
+// layer (the layer grid's button, through the grid buttons' routine) makes it the edited one
+// first.
 
 #include "input_entries_approach.h"
 
@@ -49,27 +50,6 @@ void layer_routine(std::string_view name, void (*routine)(Project&, int)) {
   };
 }
 
-constexpr int kSoilLayersDialog = 186;
-constexpr int kSoilLayerGrid = 1425;
-
-// The grid buttons' routine (arguments: dialog, field, the event's values 2 to 4, column,
-// row): the Advanced Input button of the Soil Layers grid opens the dialog for its row's layer.
-// Other grids go to the routine registered before, which the results window fills.
-void register_grid_button() {
-  auto& routines = entries().routines;
-  Entries::Routine before;
-  if (const auto it = routines.find("PUSHBUTTONGRIDFUNDARA"); it != routines.end()) before = it->second;
-  routines["PUSHBUTTONGRIDFUNDARA"] = [before](std::span<const std::int32_t> arguments) -> std::int32_t {
-    constexpr std::size_t kRow = 6;
-    if (arguments.size() > kRow && arguments[0] == kSoilLayersDialog && arguments[1] == kSoilLayerGrid) {
-      if (const int layer = edited_layer(arguments.subspan(kRow, 1)); layer != 0)
-        input::LOADTZQZCURVEMODEL(app_state().project, layer);
-      return 0;
-    }
-    return before ? before(arguments) : 0;
-  };
-}
-
 }  // namespace
 
 void register_approach_entries() {
@@ -86,7 +66,6 @@ void register_approach_entries() {
   project_routine("CHANGEDESIGNAPPROACH", input::CHANGEDESIGNAPPROACH);
 
   layer_routine("LOADTZQZCURVEMODEL", input::LOADTZQZCURVEMODEL);
-  register_grid_button();
   layer_routine("SAVETZQZCURVEMODEL", input::SAVETZQZCURVEMODEL);
 
   layer_routine("LOADUSERDEFINEDTZMODEL", input::LOADUSERDEFINEDTZMODEL);

@@ -24,6 +24,7 @@
 #include "grid/files.h"
 #include "grid/print.h"
 #include "picture_commands.h"
+#include "results/grid_buttons.h"
 #include "results/output_grid.h"
 #include "results/output_window.h"
 #include "results_values/capacity_values.h"
@@ -41,8 +42,6 @@ namespace {
 using namespace steps;
 
 struct ResultState {
-  std::int32_t load_case_curve = 1;
-  std::int32_t design_curve = 1;
   std::string export_name;
   CurveGridRows rows;
   ChartChoices choices;
@@ -137,64 +136,24 @@ void select_all_design_curves() {
   call("UPDATEFUNDARADESIGNPLOT");
 }
 
-// A colour dialog on a curve colour: the colour kept and shown only on OK.
-bool choose_colour(std::int32_t& colour, std::string_view title, int shown_field) {
-  int chosen = colour;
-  windows::WSelectColour(chosen, title);
-  if (windows::WDialogInfo(15) != 1) return false;
-  colour = chosen;
-  dialogs::WDialogColour(shown_field, std::nullopt, colour);
-  return true;
-}
-
-template <class Array>
-std::int32_t* entry_of(Array& values, int k) {
-  if (k < 1 || k > static_cast<int>(values.size())) return nullptr;
-  return &values[k];
-}
-
 void load_case_colour() {
-  select(284);
-  std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.SECTIONCOLOUR, edited_load_case_curve());
-  if (colour != nullptr && choose_colour(*colour, "Select Plot colour", 1187)) call("UPDATEFUNDARAMULTIPLEPLOT");
+  if (results::choose_section_curve_colour(app_state().project)) call("UPDATEFUNDARAMULTIPLEPLOT");
 }
 
-// The work colour of the design curves' colour dialog: it starts from the colour chosen last.
-std::int32_t g_design_work_colour = 0;
-
+// The design plot is redrawn whether a colour was confirmed or not.
 void design_curve_colour() {
-  select(286);
-  int chosen = g_design_work_colour;
-  windows::WSelectColour(chosen, "Select Plot Colour");
-  if (windows::WDialogInfo(15) == 1) {
-    g_design_work_colour = chosen;
-    if (std::int32_t* colour = entry_of(app_state().project.PLOTSETTINGS.CURVECOLOUR, edited_design_curve()))
-      *colour = chosen;
-    dialogs::WDialogColour(1607, std::nullopt, chosen);
-  }
+  (void)results::choose_design_curve_colour(app_state().project);
   design_section_from_combo();
   call("UPDATEFUNDARADESIGNPLOT");
 }
 
-// The style and line type of an edited curve, read from its spin field and line combo.
-void read_curve_style(int dialog, int spin, int combo, std::int32_t* thickness, std::int32_t* line_type) {
-  select(dialog);
-  int style = 0;
-  dialogs::WDialogGetInteger(spin, style);
-  const int item = menu_item(combo);
-  if (thickness != nullptr) *thickness = style;
-  if (line_type != nullptr) *line_type = item == 1 ? 0 : 2;
-}
-
 void close_load_case_settings() {
-  read_load_case_curve_style();
-  hide(284);
+  results::close_section_curve_style(app_state().project);
   call("UPDATEFUNDARAMULTIPLEPLOT");
 }
 
 void close_design_settings() {
-  read_design_curve_style();
-  hide(286);
+  results::close_design_curve_style(app_state().project);
   call("UPDATEFUNDARADESIGNPLOT");
 }
 
@@ -331,8 +290,6 @@ const Rows& close_rows() {
 }  // namespace
 
 std::int32_t& design_pipe_end() { return app_state().project.RESULTSDISPLAYSTATE.CURRENTPIPEEND; }
-std::int32_t& edited_load_case_curve() { return state().load_case_curve; }
-std::int32_t& edited_design_curve() { return state().design_curve; }
 std::string& export_file_name() { return state().export_name; }
 CurveGridRows& curve_grid_rows() { return state().rows; }
 ChartChoices& chart_choices() { return state().choices; }
@@ -342,21 +299,7 @@ void design_section_from_combo() {
   design_pipe_end() = pipe_end_of(menu_item(1602));
 }
 
-void read_load_case_curve_style() {
-  auto& plot = app_state().project.PLOTSETTINGS;
-  const int k = edited_load_case_curve();
-  read_curve_style(284, 1189, 1494, entry_of(plot.SECTIONLINETHICKNESS, k), entry_of(plot.SECTIONLINETYPE, k));
-}
-
-void read_design_curve_style() {
-  auto& plot = app_state().project.PLOTSETTINGS;
-  const int k = edited_design_curve();
-  read_curve_style(286, 1605, 1606, entry_of(plot.CURVELINETHICKNESS, k), entry_of(plot.CURVELINETYPE, k));
-}
-void reset_result_dialog_state() {
-  state() = ResultState{};
-  g_design_work_colour = 0;
-}
+void reset_result_dialog_state() { state() = ResultState{}; }
 
 void export_table(int dialog, int grid) {
   services::FixedText<256> name = services::FixedText<256>::blank();

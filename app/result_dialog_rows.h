@@ -12,10 +12,6 @@ namespace app {
 // The design charts' current pipe end (1 closed, 2 open), the results display state's: copied
 // from the section about to be plotted before a design chart draws.
 [[nodiscard]] std::int32_t& design_pipe_end();
-// The curves the two Edit Plot Setting dialogs edit (set by the result grids' buttons): the
-// multiple-load-case curve (a pile section) and the design-plot curve.
-[[nodiscard]] std::int32_t& edited_load_case_curve();
-[[nodiscard]] std::int32_t& edited_design_curve();
 // The name of the last CSV export (blank at start), where the next export's dialog starts.
 [[nodiscard]] std::string& export_file_name();
 // The curve grids' row counts that the chart dialogs' LOAD routines record: the design plot
@@ -38,10 +34,6 @@ struct ChartChoices {
 [[nodiscard]] ChartChoices& chart_choices();
 void reset_result_dialog_state();
 
-// The edited curve's style integer and line type read back from its Edit Plot Setting dialog
-// (284: the multiple-load-case curve, 286: the design-plot curve).
-void read_load_case_curve_style();
-void read_design_curve_style();
 // The design charts' pipe end taken from the section chosen in the design plot's combo.
 void design_section_from_combo();
 

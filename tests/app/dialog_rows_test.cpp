@@ -468,8 +468,7 @@ TEST_F(ButtonRows, ThePlotSettingCloseKeepsTheEditedCurvesStyle) {
   auto& plot = app::app_state().project.PLOTSETTINGS;
   plot.SECTIONLINETYPE[2] = 0;
   plot.CURVELINETYPE[3] = 0;
-  app::edited_load_case_curve() = 2;
-  app::edited_design_curve() = 3;
+  app::app_state().project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {2, 3};
   // Neither stand-in has the spin or the combo: the style reads 0, the line type "dashed".
   open(284);
   close_box(284);
@@ -945,8 +944,7 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
   project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
   // The material list's three lines are the set's three materials.
   model::material_set(project, 2).NUMMATERIALS = 3;
-  app::edited_load_case_curve() = 3;
-  app::edited_design_curve() = 2;
+  project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {3, 2};
   const std::array<std::string_view, 3> items{"one", "two", "three"};
   constexpr int kOld = 111;
   constexpr int kNew = 65280;
