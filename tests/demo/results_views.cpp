@@ -7,12 +7,15 @@
 //   summary-table    the results summary table window
 //   results-dialog   the results dialog with its picture pane
 //   pipe-page        the results window with the open-pipe page loaded into it
+//   curve-style      the curve style dialog of pile section 1, as its grid button opens it
+//   calc-text        the t-z calculation text of the middle node of pile section 1
 //
 // The program's own event loop runs the view; it ends as the program does (File > Exit, or the
 // main window's close).
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,8 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "main_program.h"
+#include "model/limits.h"
+#include "results/grid_buttons.h"
 #include "results/output_window.h"
 #include "results/results_views.h"
 #include "resources/application.h"
@@ -68,6 +73,12 @@ bool open_view(std::string_view view) {
       return false;
     }
     app::call_routine("LOADDATAOUTPUTWINDOWPIPESECTION", {1});
+  } else if (view == "curve-style") {
+    if (!results::open_section_curve_style(project, 1)) say("results-views: no pile section 1\n");
+  } else if (view == "calc-text") {
+    const int middle = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) / 2 + 1;
+    if (!results::open_calculation_text(project, results::CurveText::tz, 1, middle))
+      say("results-views: no calculation text of pile section 1\n");
   } else {
     say("results-views: unknown view\n");
     return false;
@@ -79,7 +90,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -640,12 +640,15 @@ echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape ca
 # ---- 15. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window
-# (summary-table.png) and the results dialog with its picture pane (results-dialog.png).
+# (summary-table.png), the results dialog with its picture pane (results-dialog.png), a pile
+# section's curve style dialog (curve-style.png) and a node's t-z calculation text
+# (calc-text.png).
 views=$(find "$build/tests" -name results-views -type f -perm -u+x 2>/dev/null | head -n 1)
 [[ -n $views ]] || fail "results-views is not built under $build/tests"
 mkdir -p "$work/views"
 for shot in "plot-style|^Plot results selection - " "summary-table|^Analysis Results Summary" \
-            "results-dialog|^Analysis Results - "; do
+            "results-dialog|^Analysis Results - " "curve-style|^Edit Plot Setting - " \
+            "calc-text|^Detailed Calculation Information for T-Z Curve - "; do
   view=${shot%%|*}
   title=${shot#*|}
   cp "$project" "$work/views/pile.fdr"
