@@ -16,6 +16,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/targets.h"
@@ -303,6 +304,27 @@ TEST_F(PlotStyle, ColourOfTheChartAndDefaults) {
     EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETHICKNESS[c], 2);
     EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.COLOUR[c], colours[c - 1]);
   }
+}
+
+// Styles no dialog writes (from a damaged state) show within the dialog's choices; a chart
+// choice outside the three charts edits chart 1.
+TEST_F(PlotStyle, StylesOutsideTheirRanges) {
+  model::ProjectModel& p = project();
+  p.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = 9;
+  p.CAPACITYCHARTCURVESTYLE.LINETYPE[1] = -4;
+  p.CAPACITYCHARTCURVESTYLE.LINETHICKNESS[1] = -2;
+  p.PLOTSETTINGS.CHARTITEMOTHERS[1] = 77;
+  open(1);
+  EXPECT_EQ(selected(1614), 2);
+  dialogs::WDialogSelect(results::kPlotStyleDialog);
+  int thickness = 0;
+  dialogs::WDialogGetInteger(1613, thickness);
+  EXPECT_EQ(thickness, 1);
+  EXPECT_LT(selected(1514), 1);  // a stored item beyond the list selects nothing
+  click(1611);
+  EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETYPE[1], 7);
+  EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETHICKNESS[1], 1);
+  EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOTHERS[1], 77);
 }
 
 // The summary table: a grid editor window without menu, every one of 401 lengths, the row
