@@ -235,6 +235,13 @@ Row routine(std::string_view name) {
   return always([name] { call(name); });
 }
 
+// A routine of the Plot Selection dialog's field, not run for the same id in another dialog.
+Row from_plot_selection(std::string_view name) {
+  return [name](const windows::ToolkitEvent& event) {
+    if (event.window != 239) call(name);
+  };
+}
+
 // A typical-value grid: the changed cell's code goes to the routine that keeps one tick per
 // parameter. A click that ticks a box in another row reports the cell it left as x and the
 // ticked one as y: y is the cell whose value changed.
@@ -315,12 +322,14 @@ const std::unordered_map<int, Row>& rows() {
     r[1737] = always([] {
       section_changed(288, 1737, chart_choices().fleming_section, "PSCURVEDIALOGCLICKPILESECTIONFLEMING");
     });
-    r[1613] = routine("STOREPLOTLINETHICKNESS");
-    r[1614] = routine("STOREPLOTLINETYPE");
+    // The Plot Style dialog (239) shares these ids; its style is read back when it closes.
+    r[1613] = from_plot_selection("STOREPLOTLINETHICKNESS");
+    r[1614] = from_plot_selection("STOREPLOTLINETYPE");
     r[1649] = routine("SELECTCHARTITEMMENU");
     r[1650] = routine("SELECTPILESECTIONPLOTMENU");
     r[1720] = routine("SELECTCHARTNUMMENU");
     r[1507] = routine("UPDATEOUTPUTWINDOW");
+    r[1170] = routine("CHANGERESULTSPLOTITEM");
     r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
     r[1633] = always(cpt_list);
     // The older Soil Layer dialog: its list, soil class, strength input and default boxes.

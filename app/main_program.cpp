@@ -44,6 +44,7 @@
 #include "result_dialog_rows.h"
 #include "results_entries_buttons.h"
 #include "results_entries_selection.h"
+#include "results_entries_views.h"
 #include "results_entries_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -165,6 +166,7 @@ void register_input_entries() {
   register_lateral_entries();
   register_results_window_entries();
   register_results_selection_entries();
+  register_results_views_entries();
   register_results_buttons_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {

@@ -54,6 +54,7 @@ ResultState& state() {
 }
 
 constexpr int kResultsTree = 1504;
+constexpr int kPlotStyleDialog = 239;
 
 // The pipe end of a section of the project (closed outside the table).
 std::int32_t pipe_end_of(int section) {
@@ -249,8 +250,6 @@ const Rows& button_rows() {
       {1622, [] { hide(245); }},
       {1627, [] { hide(250); }},
       {1738, [] { hide(288); }},
-      {1611, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); }},
-      {1610, [] { call("CHOOSEPLOTCOLOUR"); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
       {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},
@@ -331,6 +330,21 @@ void print_table(int dialog, int grid, std::string_view title) {
 void register_result_dialog_rows() {
   for (const auto& [button, action] : button_rows())
     register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+  // The Plot Style dialog's OK and Color carry the Plot Selection dialog's ids: the dialog that
+  // raised them decides. Its OK is its close.
+  register_button(1611, [](const windows::ToolkitEvent& event) {
+    if (event.window == kPlotStyleDialog) {
+      hide(kPlotStyleDialog);
+      call("SAVEPLOTSTYLESELECTION");
+      return;
+    }
+    hide(283);
+    call("SAVEPLOTSELECTION");
+    call("UPDATEOUTPUTWINDOW");
+  });
+  register_button(1610, [](const windows::ToolkitEvent& event) {
+    call(event.window == kPlotStyleDialog ? "CHOOSEPLOTSTYLECOLOUR" : "CHOOSEPLOTCOLOUR");
+  });
   for (const Table& t : kTables) {
     register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
     register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });

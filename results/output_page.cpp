@@ -75,10 +75,41 @@ void draw_chart(model::ProjectModel& project, const PageContext& context, int c)
   PLOTFUNDARADATA(project, xs, ys, npts, curves, item, c, CurveStyles{types, colours, thicknesses, curve_names});
 }
 
-}  // namespace
+// Open-pipe chart c: every section of the project, the open-pipe item's values as computed.
+void draw_pipe_chart(model::ProjectModel& project, int c) {
+  const model::PileSectionTable& sections = project.PILESECTIONTABLE;
+  const model::PlotSettings& plot = project.PLOTSETTINGS;
+  const int count = std::clamp(sections.NUMSECTIONS, 0, model::kMaxSections);
+  const int n = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxNodes - 1);
+  const int npts = n + 1;
+  std::int32_t item = plot.CHARTITEMOPENPIPE[c];
+  const auto group = results_values::standard_group(project.DESIGNFACTORS.STANDARD);
+  if (!group || !results_values::pipe_capacity_item(*group, item)) item = 1;
 
-void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names, PageForm form,
-                          const PageContext& context) {
+  std::vector<float> x(static_cast<std::size_t>(npts)), y(static_cast<std::size_t>(npts));
+  std::vector<float> xs, ys;
+  std::vector<int> types, colours, thicknesses;
+  std::vector<CurveName> curve_names;
+  for (int p = 1; p <= count; ++p) {
+    std::fill(x.begin(), x.end(), 0.0f);
+    std::fill(y.begin(), y.end(), 0.0f);
+    results_values::CALCULATEFUNDARAPLOTDATAPIPESECTION(project, x, y, n, p, item);
+    xs.insert(xs.end(), x.begin(), x.end());
+    ys.insert(ys.end(), y.begin(), y.end());
+    curve_names.emplace_back().assign(sections.SECTIONNAME[p].view());
+    const CurveStyle style = section_curve_style(plot, p);
+    colours.push_back(style.colour);
+    types.push_back(style.line_type);
+    thicknesses.push_back(style.thickness);
+  }
+  PLOTFUNDARADATAPIPESECTION(project, xs, ys, npts, count, item, c,
+                             CurveStyles{types, colours, thicknesses, curve_names});
+}
+
+// The loader of both pages: the results page, or its open-pipe option (no header, every
+// section charted with the open-pipe items, the plugged and unplugged grid).
+void load_page(model::ProjectModel& project, const OutputNames& names, PageForm form,
+               const PageContext& context, bool open_pipe) {
   model::ResultsDisplayState& display = project.RESULTSDISPLAYSTATE;
   ResultsWindowState& window = results_window_state();
   if (form == PageForm::load || form == PageForm::redraw) {
@@ -89,7 +120,13 @@ void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names
       window.OUTPUTPICTURESIZE[1] = graphics::IGrDrawableInfo(5);
     }
   }
-  if (form == PageForm::printer) {
+  if (open_pipe) {
+    // The charts alone, over the whole target.
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrAreaErase();
+    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+  } else if (form == PageForm::printer) {
     // The charts alone, above the title block the caller draws.
     graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
@@ -105,13 +142,35 @@ void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
   }
 
-  const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
-  for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+  if (open_pipe) {
+    // A count of none draws no chart and leaves the pane cleared.
+    const int charts = std::min(display.CHARTSELECTION.CHARTCOUNT, kMaxCharts);
+    for (int c = 1; c <= charts; ++c) draw_pipe_chart(project, c);
+  } else {
+    const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
+    for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+  }
 
   if (form == PageForm::load && window.OUTPUTWINDOWSTATE.rightPane > 0)
     windows::WindowSetCurrent(window.OUTPUTWINDOWSTATE.rightPane);
   dialogs::WDialogSelect(kGridPage);
-  fill_output_grid(project, form == PageForm::load || form == PageForm::redraw);
+  if (open_pipe)
+    fill_pipe_grid(project, form == PageForm::load);
+  else
+    fill_output_grid(project, form == PageForm::load || form == PageForm::redraw);
+}
+
+}  // namespace
+
+void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names, PageForm form,
+                          const PageContext& context) {
+  load_page(project, names, form, context, false);
+}
+
+void LOADDATAOUTPUTWINDOWPIPESECTION(model::ProjectModel& project, PageForm form) {
+  // The open-pipe page has no printer form.
+  if (form == PageForm::printer) return;
+  load_page(project, OutputNames{}, form, PageContext{}, true);
 }
 
 PageContext selected_sections(const model::ProjectModel& project) {

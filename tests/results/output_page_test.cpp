@@ -201,5 +201,46 @@ TEST_F(OutputPage, HeaderLinesFollowTheTextSize) {
   results::results_window_state_reset();
 }
 
+// The open-pipe option: no header, every section charted whatever its shown flag, each chart's
+// open-pipe item with the values exactly as computed, over the whole target.
+TEST_F(OutputPage, OpenPipeChartsEverySectionWithTheirItems) {
+  model::ProjectModel& p = *analysed_;
+  const int n = p.ANALYSISOPTIONS.NUMPILELENGTHS;
+  const int npts = n + 1;
+  p.RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 3;
+  const std::int32_t items[] = {2, 10, 18};
+  for (int c = 1; c <= 3; ++c) p.PLOTSETTINGS.CHARTITEMOPENPIPE[c] = items[c - 1];
+  rec().clear();
+  results::LOADDATAOUTPUTWINDOWPIPESECTION(p, results::PageForm::picture);
+  const std::vector<Drawn> page = drawn_ops();
+
+  rec().clear();
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  const std::vector<int> types{0, 2}, colours{0x0000C0, 0x00A000}, thick{1, 3};
+  const std::vector<results::CurveName> names{results::CurveName::from("Bored 600"),
+                                              results::CurveName::from("Open pipe 900")};
+  for (int c = 1; c <= 3; ++c) {
+    std::vector<float> x, y;
+    for (int s = 1; s <= 2; ++s) {
+      std::vector<float> cx(static_cast<std::size_t>(npts)), cy(static_cast<std::size_t>(npts));
+      results_values::CALCULATEFUNDARAPLOTDATAPIPESECTION(p, cx, cy, n, s, items[c - 1]);
+      x.insert(x.end(), cx.begin(), cx.end());
+      y.insert(y.end(), cy.begin(), cy.end());
+    }
+    ASSERT_NE(x[static_cast<std::size_t>(2 * npts - 1)], 0.0f) << c;
+    results::PLOTFUNDARADATAPIPESECTION(p, x, y, npts, 2, items[c - 1], c, {types, colours, thick, names});
+  }
+  const std::vector<Drawn> direct = drawn_ops();
+  ASSERT_FALSE(direct.empty());
+  EXPECT_TRUE(page == direct);
+
+  // No chart at a count of 0: nothing drawn on the cleared target.
+  p.RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 0;
+  rec().clear();
+  results::LOADDATAOUTPUTWINDOWPIPESECTION(p, results::PageForm::picture);
+  EXPECT_TRUE(drawn_ops().empty());
+}
+
 }  // namespace
 }  // namespace results_test

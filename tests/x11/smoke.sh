@@ -697,4 +697,31 @@ wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+wind
   "a field change from Shift+Right in the trackbar" "$demo_pid"
 escape_cancels "$track_win" 175 "the trackbar dialog"
 echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape cancelled it; screenshot written"
+# ---- 15. the results views no command opens, by tests/results-views -------------------------
+# Each view over the program's window on a fresh copy of the project (analysed first): the Plot
+# Style dialog (docs/screenshots/plot-style.png), the summary table window
+# (summary-table.png), the results dialog with its picture pane (results-dialog.png), a pile
+# section's curve style dialog (curve-style.png) and a node's t-z calculation text
+# (calc-text.png).
+views=$(find "$build/tests" -name results-views -type f -perm -u+x 2>/dev/null | head -n 1)
+[[ -n $views ]] || fail "results-views is not built under $build/tests"
+mkdir -p "$work/views"
+for shot in "plot-style|^Plot results selection - " "summary-table|^Analysis Results Summary" \
+            "results-dialog|^Analysis Results - " "curve-style|^Edit Plot Setting - " \
+            "calc-text|^Detailed Calculation Information for T-Z Curve - "; do
+  view=${shot%%|*}
+  title=${shot#*|}
+  cp "$project" "$work/views/pile.fdr"
+  "$views" "$view" "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
+  views_pid=$!
+  pids+=("$views_pid")
+  view_win=$(find_window "$views_pid" "$work/views.err" "$title")
+  xdotool windowraise "$view_win" 2>/dev/null || true
+  xdotool mousemove --sync 5 5
+  sleep 0.8
+  screenshot "$view_win" "$view.png"
+  kill "$views_pid"
+  wait "$views_pid" 2>/dev/null || true
+  echo "results views: $view shown over the program's window; screenshot written"
+done
 echo "x11 smoke test passed"

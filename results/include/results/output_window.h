@@ -86,6 +86,11 @@ void RESETRESULTSTOOLBAR();
 // The one page loader.
 void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names, PageForm form,
                           const PageContext& context);
+// The open-pipe option of the page loader, in its load, redraw and picture forms (the printer
+// form has none and draws nothing): the charts alone over the whole target, every pile section
+// charted with the open-pipe items of PLOTSETTINGS, and the grid of the selected section with
+// each capacity plugged and unplugged. Charts a count of CHARTCOUNT (none at 0 or less).
+void LOADDATAOUTPUTWINDOWPIPESECTION(model::ProjectModel& project, PageForm form);
 // Stores the list's selection as the shown flags and redraws the page; with nothing selected
 // the message, the page kept. Nothing while the window is closed.
 void UPDATEOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names);

@@ -20,11 +20,14 @@ struct OutputWindowState {
 struct ResultsWindowState {
   OutputWindowState OUTPUTWINDOWSTATE;
   std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
+  // The memory bitmap the results dialog's picture pane shows; -1: none.
+  std::int32_t RESULTSPLOTBITMAP;
 };
 
 // The one state of the results window, in its program-start values until reset.
 ResultsWindowState& results_window_state();
-// Program-start values: closed, no numbers, a picture of 1 by 1 pixels.
+// Program-start values: closed, no numbers, a picture of 1 by 1 pixels, no results dialog
+// bitmap.
 void results_window_state_reset();
 
 }  // namespace results
