@@ -138,9 +138,11 @@ TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
   EXPECT_EQ(store().DISPLAYEDCPT, 1);
   // The analysis choice counts only once the manager is saved.
   EXPECT_EQ(store().SELECTEDCPT, 0);
-  if (services::find_dialog_template(cpt::kPlotsDialog) != nullptr) {
-    EXPECT_TRUE(shown(cpt::kPlotsDialog));
-  }
+  // The plots window shows over the manager, which waits for it as for any dialog shown while
+  // a semi-modeless one is open.
+  ASSERT_TRUE(shown(cpt::kPlotsDialog));
+  dialog_driving::close_box(cpt::kPlotsDialog);
+  EXPECT_FALSE(shown(cpt::kPlotsDialog));
   click(256, 1641);
   EXPECT_FALSE(shown(256));
   EXPECT_EQ(store().SELECTEDCPT, 1);

@@ -72,6 +72,13 @@
 # 14. app/fundara on a fresh copy of the project: a click on
 #     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
 #     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
+# 15. Define > CPT Manager by keys, its Add button, the file type dialog's Next, the file dialog
+#     answered by typing a fixture's path, then Import: the manager lists the CPT
+#     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
+#     (docs/screenshots/cpt-plots.png).
+# 16. tests/results-views opens each results view that no command opens, over the program's
+#     window on the project: plot-style.png, summary-table.png, results-dialog.png,
+#     curve-style.png and calc-text.png in docs/screenshots/.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -457,8 +464,7 @@ wait "$app_pid" 2>/dev/null || true
 # typing the fixture's path. In the preview "Load CPT File" nine Tabs lead from its grid past the
 # column and unit menus to the first data line, set to 3 (the fixture's two header lines), and
 # Return imports: the manager lists the CPT (docs/screenshots/cpt-manager.png) and the plots
-# window titled "CPT Plots - site_si" shows it (docs/screenshots/cpt-plots.png), where the
-# resources define that window.
+# window titled "CPT Plots - site_si" shows it (docs/screenshots/cpt-plots.png).
 cpt_project=$work/project/cpt.fdr
 if [[ -n $example ]]; then cp "$example" "$cpt_project"; else cp "$work/project/seed_v261_input" "$cpt_project"; fi
 "$app" "$cpt_project" >"$work/app.out" 2>"$work/app.err" &
@@ -496,18 +502,13 @@ while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Load CPT File
   ((SECONDS < deadline)) || fail "Return in the preview \"Load CPT File\" did not import the file"
   sleep 0.2
 done
-if grep -qE '^(form|dialog) 259( |$)' "$root"/resources/*.fres; then
-  plots=$(find_window "$app_pid" "$work/app.err" '^CPT Plots - site_si$')
-  sleep 1
-  screenshot "$plots" cpt-plots.png
-  shown_plots="and plotted"
-else
-  shown_plots="(no plots window in this build)"
-fi
+plots=$(find_window "$app_pid" "$work/app.err" '^CPT Plots - site_si$')
+sleep 1
+screenshot "$plots" cpt-plots.png
 xdotool windowraise "$manager" 2>/dev/null || true
 sleep 0.8
 screenshot "$manager" cpt-manager.png
-echo "CPT Manager: a column file imported through Add by keys, listed $shown_plots; screenshots written"
+echo "CPT Manager: a column file imported through Add by keys, listed and plotted; screenshots written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
@@ -697,7 +698,7 @@ wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+wind
   "a field change from Shift+Right in the trackbar" "$demo_pid"
 escape_cancels "$track_win" 175 "the trackbar dialog"
 echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape cancelled it; screenshot written"
-# ---- 15. the results views no command opens, by tests/results-views -------------------------
+# ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window
 # (summary-table.png), the results dialog with its picture pane (results-dialog.png), a pile
