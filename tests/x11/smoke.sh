@@ -461,9 +461,9 @@ wait "$app_pid" 2>/dev/null || true
 # ---- 15. the CPT Manager by keys: a column file imported through Add ---------------------------
 # Define > CPT Manager (the ninth item) on a fresh copy of the project; Tab from the list to Add
 # and Space show the file type dialog, whose Next (Return) opens the file dialog, answered by
-# typing the fixture's path. In the preview "Load CPT File" nine Tabs lead from its grid past the
-# column and unit menus to the first data line, set to 3 (the fixture's two header lines), and
-# Return imports: the manager lists the CPT (docs/screenshots/cpt-manager.png) and the plots
+# typing the fixture's path. In the preview "Load CPT File" Tabs lead from its grid through the
+# column and unit menus, where Down sets the fs and u2 units to kPa (the fixture's), to the first
+# data line, set to 3 (the fixture's two header lines), and Return imports: the manager lists the CPT (docs/screenshots/cpt-manager.png) and the plots
 # window titled "CPT Plots - site_si" shows it (docs/screenshots/cpt-plots.png).
 cpt_project=$work/project/cpt.fdr
 if [[ -n $example ]]; then cp "$example" "$cpt_project"; else cp "$work/project/seed_v261_input" "$cpt_project"; fi
@@ -493,7 +493,7 @@ xdotool key Return
 preview=$(find_window "$app_pid" "$work/app.err" '^Load CPT File$')
 xdotool windowactivate --sync "$preview" 2>/dev/null || true
 sleep 0.5
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a
+xdotool key Tab Tab Tab Tab Tab Tab Down Tab Tab Down Tab ctrl+a
 xdotool type "3"
 xdotool key Return
 # The import hides the preview and lists the CPT in the manager whatever else is built.
