@@ -21,6 +21,7 @@
 #include "platform/window_system.h"
 #include "resources/application.h"
 #include "run_project_fixture.h"
+#include "windows/events.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
@@ -158,15 +159,28 @@ std::string MainWindowTest::write_project(const std::string& name, int units, bo
   return path;
 }
 
-void dispatch_until_command(int command) {
-  for (int i = 0; i < 100; ++i) {
+void dispatch_until_event(int kind_wanted, int value) {
+  for (int i = 0; i < 400; ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
     (void)app::dispatch_event(kind, event);
-    if (kind == windows::kind::command && event.value1 == command) return;
+    const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
+    if (kind == kind_wanted && got == value) return;
   }
-  ADD_FAILURE() << "command " << command << " never arrived";
+  ADD_FAILURE() << "event of kind " << kind_wanted << " for " << value << " never arrived";
+}
+
+void dispatch_until_command(int command) { dispatch_until_event(windows::kind::command, command); }
+
+void settle() {
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  for (int kind = 0;;) {
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+    (void)app::dispatch_event(kind, event);
+  }
 }
 
 void click_menu(int command) {

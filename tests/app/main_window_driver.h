@@ -38,6 +38,11 @@ void record_entries(const bool* output_open);
 // The user's click on a menu item, a button of the main toolbar or of the ground-profile pane's
 // toolbar, carried through the loop's dispatch until its command has run.
 void dispatch_until_command(int command);
+// Runs the loop's dispatch until an event of `kind` for `value` (a command's or a button's number
+// in value1, a changed field's in value2) has been handled.
+void dispatch_until_event(int kind, int value);
+// Every event waiting dispatched, as the loop would before the user's next move.
+void settle();
 void click_menu(int command);
 void click_toolbar(int command);
 void click_pane_toolbar(int command);

@@ -139,46 +139,23 @@ class PlotSelection : public MainWindowTest {
     return pt::grab_colour(h, 3, 3);
   }
 
-  // Runs the loop's dispatch until an event of `kind` for `value` (a button's or a changed
-  // field's number) has been handled.
-  static void dispatch_until(int kind_wanted, int value) {
-    for (int i = 0; i < 400; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      const int got = kind == windows::kind::push_button ? event.value1 : event.value2;
-      if (kind == kind_wanted && got == value) return;
-    }
-    ADD_FAILURE() << "event of kind " << kind_wanted << " for " << value << " never arrived";
-  }
-  // Every event waiting dispatched, as the loop would before the user's next move.
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
-  }
   // The arrow keys from the selected entry to `position` of a list or combo, each change
   // dispatched.
   static void choose(int id, int position) {
     const int from = selected(id);
     for (int p = from; p != position; p += position > from ? 1 : -1) {
       pt::inject(kDialog, pt::press_key(id, position > from ? kDownArrow : kUpArrow));
-      dispatch_until(windows::kind::field_changed, id);
-      settle();
+      main_window_test::dispatch_until_event(windows::kind::field_changed, id);
+      main_window_test::settle();
     }
   }
   static void click(int button) {
     pt::inject(kDialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
+    main_window_test::dispatch_until_event(windows::kind::push_button, button);
   }
   static void close_box() {
     pt::request_close(dialogs::dialog_window_by_id(kDialog));
-    dispatch_until(windows::kind::push_button, kCloseButton);
+    main_window_test::dispatch_until_event(windows::kind::push_button, kCloseButton);
   }
 };
 
@@ -327,8 +304,8 @@ TEST_F(PlotSelection, ThicknessIsStoredForTheChosenSection) {
   open();
   choose(kSectionList, 3);
   pt::inject(kDialog, pt::press_key(kThickness, kUpArrow));
-  dispatch_until(windows::kind::field_changed, kThickness);
-  settle();
+  main_window_test::dispatch_until_event(windows::kind::field_changed, kThickness);
+  main_window_test::settle();
   EXPECT_EQ(project().PLOTSETTINGS.SECTIONLINETHICKNESS[3], 5);
   EXPECT_EQ(project().PLOTSETTINGS.SECTIONLINETHICKNESS[1], 2);
   close_box();

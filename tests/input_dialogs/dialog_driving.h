@@ -43,16 +43,7 @@ class NewProjectTest : public main_window_test::MainWindowTest {
 };
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
-inline void dispatch_until(int wanted_kind, int value) {
-  for (int i = 0; i < 200; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
-    if (kind == wanted_kind && (kind == windows::kind::field_changed ? event.value2 : event.value1) == value) return;
-  }
-  ADD_FAILURE() << "event " << wanted_kind << " of " << value << " never arrived";
-}
+inline void dispatch_until(int wanted_kind, int value) { main_window_test::dispatch_until_event(wanted_kind, value); }
 
 inline void click(int dialog, int button) {
   platform::testing::inject(dialog, platform::testing::click(button));
@@ -65,15 +56,7 @@ inline void close_box(int dialog) {
 }
 
 // What the injected input sent, handled without waiting for more.
-inline void dispatch_pending() {
-  for (int i = 0; i < 5; ++i) platform::pump(false);
-  for (int kind = 0;;) {
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) break;
-    (void)app::dispatch_event(kind, event);
-  }
-}
+inline void dispatch_pending() { main_window_test::settle(); }
 
 // A dialog that was loaded is hidden; one never loaded is left alone.
 inline void hide(int dialog) {

@@ -140,51 +140,29 @@ class GridButtons : public ResultsWindow {
       dialogs::WDialogPutMenu(v.combo, names, 3, section);
     }
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
-    settle();
+    main_window_test::settle();
   }
 
-  // Runs the loop's dispatch until an event of `kind` for `value` (a button's, a changed
-  // field's or a grid's number) has been handled.
-  static void dispatch_until(int kind_wanted, int value) {
-    for (int i = 0; i < 400; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
-      if (kind == kind_wanted && got == value) return;
-    }
-    ADD_FAILURE() << "event of kind " << kind_wanted << " for " << value << " never arrived";
-  }
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
-    }
-  }
   // A click on the button cell of a row.
   static void click_row(const GridView& v, int row) {
     const int column = v.combo != 0 ? 4 : 1;
     pt::inject(v.dialog, pt::at_cell(pt::click(v.grid), column, row));
-    dispatch_until(windows::kind::grid_button, v.grid);
-    settle();
+    main_window_test::dispatch_until_event(windows::kind::grid_button, v.grid);
+    main_window_test::settle();
   }
   static void click(int dialog, int button) {
     pt::inject(dialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
+    main_window_test::dispatch_until_event(windows::kind::push_button, button);
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, kCloseButton);
-    settle();
+    main_window_test::dispatch_until_event(windows::kind::push_button, kCloseButton);
+    main_window_test::settle();
   }
   static void key(int dialog, int field, int vk) {
     pt::inject(dialog, pt::press_key(field, vk));
-    dispatch_until(windows::kind::field_changed, field);
-    settle();
+    main_window_test::dispatch_until_event(windows::kind::field_changed, field);
+    main_window_test::settle();
   }
 
   static bool shown(int dialog) {
@@ -332,8 +310,8 @@ TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
 
     entry_calls().clear();
     pt::inject(dialog, pt::spin_arrow(spin, 1));
-    dispatch_until(windows::kind::field_changed, spin);
-    settle();
+    main_window_test::dispatch_until_event(windows::kind::field_changed, spin);
+    main_window_test::settle();
     section_entry(expected, design, 1, row) = 3;
     EXPECT_TRUE(same_settings(plot, expected)) << "thickness";
     EXPECT_TRUE(redrawn(redraw));
@@ -448,7 +426,7 @@ TEST_F(GridButtons, NodeFiveHundredAndOneHasItsOwnText) {
   event.x = 4;
   event.y = 501;
   ASSERT_TRUE(app::dispatch_event(windows::kind::grid_button, event));
-  settle();
+  main_window_test::settle();
   EXPECT_EQ(text(188, results::kCalcTextField), "Toe of the longest pile");
   close_box(188);
 }
@@ -461,14 +439,14 @@ TEST_F(GridButtons, ARowLabelOfTheCptPreviewIsTheFirstDataLine) {
   grid::WGridRows(results::kCptPreviewGrid, 20);
   dialogs::WDialogPutInteger(1546, 1);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
-  settle();
+  main_window_test::settle();
   pt::inject(260, pt::at_cell(pt::click(results::kCptPreviewGrid), 0, 12));
-  dispatch_until(windows::kind::grid_button, results::kCptPreviewGrid);
-  settle();
+  main_window_test::dispatch_until_event(windows::kind::grid_button, results::kCptPreviewGrid);
+  main_window_test::settle();
   EXPECT_EQ(integer(260, 1546), 12);
 
   pt::inject(260, pt::at_cell(pt::click(results::kCptPreviewGrid), 1, 5));
-  settle();
+  main_window_test::settle();
   EXPECT_EQ(integer(260, 1546), 12);
 }
 
@@ -520,7 +498,7 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     event.x = 1;
     event.y = c.row;
     (void)app::dispatch_event(windows::kind::grid_button, event);
-    settle();
+    main_window_test::settle();
 
     for (const int dialog : {284, 286, 188, kAdvancedInput}) EXPECT_FALSE(shown(dialog)) << dialog;
     EXPECT_TRUE(same_settings(project().PLOTSETTINGS, plot));

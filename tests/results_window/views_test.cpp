@@ -200,27 +200,16 @@ class PlotStyle : public main_window_test::MainWindowTest {
     dialogs::WDialogGetMenu(id, item);
     return item;
   }
-  static void dispatch_until(int kind_wanted, int value) {
-    for (int i = 0; i < 400; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
-      const int got = kind == windows::kind::push_button ? event.value1 : event.value2;
-      if (kind == kind_wanted && got == value) return;
-    }
-    ADD_FAILURE() << "event of kind " << kind_wanted << " for " << value << " never arrived";
-  }
   static void choose(int id, int position) {
     const int from = selected(id);
     for (int p = from; p != position; p += position > from ? 1 : -1) {
       pt::inject(results::kPlotStyleDialog, pt::press_key(id, position > from ? kDownArrow : kUpArrow));
-      dispatch_until(windows::kind::field_changed, id);
+      main_window_test::dispatch_until_event(windows::kind::field_changed, id);
     }
   }
   static void click(int button) {
     pt::inject(results::kPlotStyleDialog, pt::click(button));
-    dispatch_until(windows::kind::push_button, button);
+    main_window_test::dispatch_until_event(windows::kind::push_button, button);
   }
 };
 
@@ -248,7 +237,7 @@ TEST_F(PlotStyle, OpenPipeListAndOk) {
   choose(1614, 2);
   choose(1514, 5);
   pt::inject(results::kPlotStyleDialog, pt::press_key(1613, kUpArrow));
-  dispatch_until(windows::kind::field_changed, 1613);
+  main_window_test::dispatch_until_event(windows::kind::field_changed, 1613);
   click(1611);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETYPE[2], 7);
@@ -276,7 +265,7 @@ TEST_F(PlotStyle, ClosedPipeListMapsOntoThePageItems) {
   choose(1614, 1);
   choose(1514, 6);
   pt::request_close(dialogs::dialog_window_by_id(results::kPlotStyleDialog));
-  dispatch_until(windows::kind::push_button, 2);
+  main_window_test::dispatch_until_event(windows::kind::push_button, 2);
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETYPE[2], 0);
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOTHERS[2], 7);
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOPENPIPE[2], 3);
