@@ -57,7 +57,7 @@ struct RunProjectSpec {
   int units = model::kUnitsSI;        // 2: English units
   double zw = 2.0;                    // m, water table depth
   bool bored = false;                 // the bored-pile material set instead of the driven one
-  // Changes to the SI project before it is converted to the spec's units (a CPT, another
+  // Changes to the SI project before it is converted to the fixture's unit system (a CPT, another
   // material model), so that both unit systems describe the same ground.
   std::function<void(model::ProjectModel&)> in_si;
 };
