@@ -1,0 +1,134 @@
+#include "reports_text/report_lines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "services/number_text.h"
+
+namespace reports_text {
+
+namespace {
+
+constexpr std::string_view kAsterisks = "**********";
+
+std::string trimmed_number(std::string_view field) {
+  std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string(kAsterisks);
+  std::size_t last = field.find_last_not_of(' ');
+  std::string_view value = field.substr(first, last - first + 1);
+  // The formatter fills a field that does not fit with asterisks of its own width.
+  if (value.find_first_not_of('*') == std::string_view::npos) return std::string(kAsterisks);
+  return std::string(value);
+}
+
+}  // namespace
+
+std::string number_text(double value, std::string_view format) {
+  char field[45];
+  services::IDoubleToString(value, services::TextRef(field, sizeof field), format);
+  return trimmed_number(std::string_view(field, sizeof field));
+}
+
+std::string integer_text(std::int32_t value, std::string_view format) {
+  char field[45];
+  services::IntegerToString(value, services::TextRef(field, sizeof field), format);
+  return trimmed_number(std::string_view(field, sizeof field));
+}
+
+void ReportLines::clear() {
+  std::memset(buffer_, ' ', sizeof buffer_);
+  end_ = 0;
+}
+
+ReportLines& ReportLines::text(std::string_view piece) {
+  if (end_ < kLineLength) {
+    const std::size_t n = std::min(piece.size(), kLineLength - end_);
+    std::memcpy(buffer_ + end_, piece.data(), n);
+  }
+  end_ = std::min(end_ + piece.size(), kLineLength);
+  return *this;
+}
+
+ReportLines& ReportLines::trimmed(std::string_view field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return *this;
+  return text(field.substr(first, field.find_last_not_of(' ') - first + 1));
+}
+
+ReportLines& ReportLines::number(double value, std::string_view format) {
+  return text(number_text(value, format));
+}
+
+ReportLines& ReportLines::integer(std::int32_t value, std::string_view format) {
+  return text(integer_text(value, format));
+}
+
+ReportLines& ReportLines::column(std::string_view piece, std::size_t width) {
+  const std::size_t start = end_;
+  text(piece.substr(0, std::min(piece.size(), width)));
+  return at(start + width);
+}
+
+ReportLines& ReportLines::at(std::size_t position) {
+  // Whatever lay beyond the new position stays; the buffer was blank there unless a longer
+  // piece ran past it, which a column cuts.
+  end_ = std::min(position, kLineLength);
+  return *this;
+}
+
+void ReportLines::write_buffer(std::size_t indent, std::size_t length) {
+  bytes_.append(indent, ' ');
+  bytes_.append(buffer_, length);
+  bytes_.append("\r\n");
+}
+
+void ReportLines::write_indented() { write_buffer(kIndent, kShortLength); }
+void ReportLines::write_plain() { write_buffer(0, kShortLength); }
+void ReportLines::write_long() { write_buffer(kIndent, kLineLength); }
+
+void ReportLines::write_description(std::string_view text) {
+  bytes_.append(kIndent, ' ');
+  const std::size_t n = std::min(text.size(), kDescriptionLength);
+  bytes_.append(text.substr(0, n));
+  bytes_.append(kDescriptionLength - n, ' ');
+  bytes_.append("\r\n");
+}
+
+void ReportLines::indented(std::string_view piece) {
+  clear();
+  text(piece);
+  write_indented();
+}
+
+void ReportLines::plain(std::string_view piece) {
+  clear();
+  text(piece);
+  write_plain();
+}
+
+void ReportLines::empty_indented() {
+  clear();
+  write_indented();
+}
+
+void ReportLines::empty_plain() {
+  clear();
+  write_plain();
+}
+
+void ReportLines::rule(char c, std::size_t count) {
+  clear();
+  text(std::string(count, c));
+  write_indented();
+}
+
+void ReportLines::section_open(std::string_view title) {
+  rule('*');
+  indented(title);
+  rule('*');
+  empty_plain();
+}
+
+void ReportLines::section_close() { empty_plain(); }
+
+}  // namespace reports_text
