@@ -1,9 +1,11 @@
+#include "reports_text/report_sections.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "reports_text/report_sections.h"
 #include "results_values/capacity_values.h"
 
 namespace reports_text {
@@ -83,7 +85,8 @@ enum class Table : std::uint8_t { single, plugged, unplugged };
 
 std::span<const std::string_view> header_fields(std::int32_t standard, Table table) {
   switch (standard) {
-    case 1: return table == Table::single ? std::span(kWorkingLoadSingle) : std::span(kWorkingLoadPipe);
+    case 1:
+      return table == Table::single ? std::span(kWorkingLoadSingle) : std::span(kWorkingLoadPipe);
     case 2: return kAashto;
     case 3: return kEurocodeUk;
     case kAs2159: return kAs2159Header;
@@ -143,7 +146,8 @@ void write_table(ReportLines& out, const model::ProjectModel& project, const Rep
     out.write_long();
   }
 
-  const std::span<const results_values::Quantity> quantities = results_values::quantity_table(group);
+  const std::span<const results_values::Quantity> quantities =
+      results_values::quantity_table(group);
   std::array<results_values::PreparedQuantity, 12> prepared{};
   for (int c = 2; c <= columns; ++c) {
     prepared[static_cast<std::size_t>(c - 1)] = results_values::prepare(

@@ -1,8 +1,8 @@
+#include "reports_text/report_sections.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
-
-#include "reports_text/report_sections.h"
 
 namespace reports_text {
 

@@ -146,7 +146,8 @@ inline std::string field_text(const std::string& record, int f) {
 
 // Compares bytes with a golden file of tests/fixtures/reports; FUNDARA_REGENERATE_GOLDEN=1
 // writes the file instead.
-inline ::testing::AssertionResult matches_golden(const std::string& bytes, const std::string& name) {
+inline ::testing::AssertionResult matches_golden(const std::string& bytes,
+                                                 const std::string& name) {
   const std::filesystem::path path = std::filesystem::path(FUNDARA_FIXTURES_DIR) / "reports" / name;
   const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
   if (regenerate != nullptr && std::string(regenerate) == "1") {

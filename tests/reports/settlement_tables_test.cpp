@@ -88,8 +88,9 @@ TEST(SettlementTables, SectionsWithoutListedLengthsSaySo) {
     p->ANALYSISOPTIONS.NUMPILELENGTHS = c.lengths;
     p->PILEHEADLOAD.LOADINCREMENTS = c.steps;
     if (c.lengths == 2 && c.steps == 3) {
+      auto& status = p->AXIALFORCEDISTRIBUTIONRESULTS.step_status;
       for (int s = 1; s <= kSections; ++s)
-        for (int m = 1; m <= kLengths; ++m) p->AXIALFORCEDISTRIBUTIONRESULTS.step_status[s][m][3] = 0;
+        for (int m = 1; m <= kLengths; ++m) status[s][m][3] = 0;
     }
     const std::string rule(94, '*');
     std::vector<std::string> want = {"", rule, "Pile Settlement Analysis Results", rule, ""};
