@@ -182,10 +182,14 @@ TEST(MaterialLines, AutomaticCurvesNameTheCurvesTheAnalysisApplies) {
   EXPECT_EQ(in_sets, std::size(cases));
 }
 
-// One layer of a new project with material `number` and the given curve choices.
+// One layer of a project with a material of model `number` and the given curve choices. A model
+// is large: one serves a whole test, set again for each case.
 struct LayerCase {
   std::unique_ptr<model::ProjectModel> project = reports_test::new_project();
   LayerCase(std::int32_t number, std::int32_t tz, std::int32_t qz, std::int32_t unit_flag = 1) {
+    set(number, tz, qz, unit_flag);
+  }
+  LayerCase& set(std::int32_t number, std::int32_t tz, std::int32_t qz, std::int32_t unit_flag = 1) {
     model::ProjectModel& p = *project;
     p.ANALYSISOPTIONS.SELECTEDPILETYPE = number >= 200 ? 2 : 1;
     p.ANALYSISOPTIONS.UNITFLAG = unit_flag;
@@ -198,6 +202,7 @@ struct LayerCase {
     p.TZQZMODELTABLE.QZEPS50[1] = 0.01;
     p.TZQZMODELTABLE.FSMAX[1] = 3000.0;
     p.TZQZMODELTABLE.FBMAX[1] = 900000.0;
+    return *this;
   }
   Strings lines(MaterialLinesFor target = MaterialLinesFor::text_file) const {
     return texts(layer_material_lines(*project, 1, target).load_transfer);
@@ -205,40 +210,43 @@ struct LayerCase {
 };
 
 TEST(MaterialLines, CurveModelsWithTheirParameters) {
-  EXPECT_EQ(LayerCase(241, 0, 0).lines(),
+  LayerCase layer(241, 0, 0);
+  EXPECT_EQ(layer.lines(),
             (Strings{"- TZ Curve Model - O'Neill and Hassan Rock (1994)", "- Rock mass modulus, Em (kPa): 5.000E+05",
                      "- QZ Curve Model - Elastic-Plastic Model", "- Young's Modulus, E (kPa): 3.000E+05",
                      "- Poisson's Ratio: 0.300", "- Maximum ultimate shaft resistance, fs-max (kPa): 3000.000",
                      "- Maximum end bearing resistance, fb-max (kPa): 900000.000"}));
   // The null material: API clay shaft lines and no base curve, as the analysis applies none.
-  EXPECT_EQ(LayerCase(100, 0, 0).lines(),
+  EXPECT_EQ(layer.set(100, 0, 0).lines(),
             (Strings{"- TZ Curve Model - API Clay", "- API Residual Ratio: 0.500",
                      "- Maximum ultimate shaft resistance, fs-max (kPa): 3000.000",
                      "- Maximum end bearing resistance, fb-max (kPa): 900000.000"}));
-  EXPECT_EQ(LayerCase(221, 7, 3).lines()[1], "- QZ Curve Model - Skempton (1951)");
-  EXPECT_EQ(LayerCase(221, 7, 3).lines()[2], "- Strain Factor, Eps50: 0.01000");
+  const Strings skempton = layer.set(221, 7, 3).lines();
+  EXPECT_EQ(skempton[1], "- QZ Curve Model - Skempton (1951)");
+  EXPECT_EQ(skempton[2], "- Strain Factor, Eps50: 0.01000");
   // The LCPC methods name the curves their analysis applies.
-  EXPECT_EQ(LayerCase(130, 0, 0).lines()[0], "- TZ Curve Model - API Sand");
-  EXPECT_EQ(LayerCase(130, 0, 0).lines()[1], "- QZ Curve Model - API Clay");
-  EXPECT_EQ(LayerCase(229, 0, 0).lines()[0], "- TZ Curve Model - Reese and O'Neill Clay (1989)");
-  EXPECT_EQ(LayerCase(229, 0, 0).lines()[1], "- QZ Curve Model - Reese and O'Neill Clay (1989)");
+  EXPECT_EQ(layer.set(130, 0, 0).lines()[0], "- TZ Curve Model - API Sand");
+  EXPECT_EQ(layer.lines()[1], "- QZ Curve Model - API Clay");
+  EXPECT_EQ(layer.set(229, 0, 0).lines()[0], "- TZ Curve Model - Reese and O'Neill Clay (1989)");
+  EXPECT_EQ(layer.lines()[1], "- QZ Curve Model - Reese and O'Neill Clay (1989)");
   // A choice of 6 or 7 writes what the automatic choice writes for 201 or 221.
-  EXPECT_EQ(LayerCase(101, 6, 6).lines()[0], LayerCase(201, 0, 0).lines()[0]);
-  EXPECT_EQ(LayerCase(101, 7, 6).lines()[0], LayerCase(221, 0, 0).lines()[0]);
+  const std::string clay = layer.set(201, 0, 0).lines()[0], sand = layer.set(221, 0, 0).lines()[0];
+  EXPECT_EQ(layer.set(101, 6, 6).lines()[0], clay);
+  EXPECT_EQ(layer.set(101, 7, 6).lines()[0], sand);
 }
 
 TEST(MaterialLines, EnglishLabelsNameTheStoredUnits) {
-  LayerCase mosher(128, 0, 7, 2);
-  EXPECT_EQ(mosher.lines(),
+  LayerCase layer(128, 0, 7, 2);
+  EXPECT_EQ(layer.lines(),
             (Strings{"- TZ Curve Model - Mosher Sand (1984)", "- Initial modulus of shaft resistance, Ef (pcf): 500000.000",
                      "- QZ Curve Model - Elastic-Plastic Model", "- Young's Modulus, E (kip/ft^2): 3.000E+05",
                      "- Poisson's Ratio: 0.300", "- Maximum ultimate shaft resistance, fs-max (lbf/ft^2): 3000.000",
                      "- Maximum end bearing resistance, fb-max (lbf/ft^2): 900000.000"}));
-  const Strings page = mosher.lines(MaterialLinesFor::printed_page);
+  const Strings page = layer.lines(MaterialLinesFor::printed_page);
   EXPECT_EQ(page[5], "- Maximum ultimate shaft resistance, fs-max (psf): 3000.000");
   EXPECT_EQ(page[6], "- Maximum end bearing resistance, fb-max (psf): 900000.000");
-  EXPECT_EQ(LayerCase(241, 8, 0, 2).lines()[1], "- Rock mass modulus, Em (psf): 5.000E+05");
-  EXPECT_EQ(LayerCase(128, 5, 0, 1).lines()[1], "- Initial modulus of shaft resistance, Ef (kPa/m): 500000.000");
+  EXPECT_EQ(layer.set(241, 8, 0, 2).lines()[1], "- Rock mass modulus, Em (psf): 5.000E+05");
+  EXPECT_EQ(layer.set(128, 5, 0, 1).lines()[1], "- Initial modulus of shaft resistance, Ef (kPa/m): 500000.000");
 }
 
 TEST(MaterialLines, UserCurvesInTheFileAndOnThePage) {
@@ -278,13 +286,13 @@ TEST(MaterialLines, UserCurvesInTheFileAndOnThePage) {
 
 TEST(MaterialLines, CodesOutsideTheirLists) {
   // Curve indices outside their lists write no model line; the limits always follow.
-  EXPECT_EQ(LayerCase(101, 10, -1).lines().size(), 2u);
-  EXPECT_EQ(LayerCase(101, -3, 9).lines().size(), 2u);
+  LayerCase layer(101, 10, -1);
+  EXPECT_EQ(layer.lines().size(), 2u);
+  EXPECT_EQ(layer.set(101, -3, 9).lines().size(), 2u);
   // A layer naming no material of its set: no name, no capacity model, no automatic curves; an
   // explicit curve choice is the layer's own and stays.
-  LayerCase none(101, 0, 4);
-  none.project->SOILLAYERTABLE.LAYERMATERIAL[1] = 7;
-  const LayerMaterialLines lines = layer_material_lines(*none.project, 1, MaterialLinesFor::text_file);
+  layer.set(101, 0, 4).project->SOILLAYERTABLE.LAYERMATERIAL[1] = 7;
+  const LayerMaterialLines lines = layer_material_lines(*layer.project, 1, MaterialLinesFor::text_file);
   EXPECT_FALSE(lines.has_material);
   EXPECT_TRUE(lines.name.empty());
   EXPECT_TRUE(lines.capacity.empty());
