@@ -128,6 +128,9 @@ TEST(CptSections, LcpcCategoriesAreTheSections) {
                                "     LCPC Pile Category for Bearing Capacity: Group II: Driven Precast Piles",
                                "     Pile Section No: 2", "     LCPC Pile Category for Skin Friction: IIB: Driven Metal Piles",
                                "     LCPC Pile Category for Bearing Capacity:", ""}));
+  // Without sections there is no pair to name.
+  p.PILESECTIONTABLE.NUMSECTIONS = 0;
+  EXPECT_EQ(lcpc_lines(p), (std::vector<std::string>{"", ""}));
 }
 
 TEST(CptSections, SectionLines) {
