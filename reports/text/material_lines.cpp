@@ -1,5 +1,6 @@
 #include "reports_text/material_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
