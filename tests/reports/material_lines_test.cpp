@@ -284,6 +284,38 @@ TEST(MaterialLines, UserCurvesInTheFileAndOnThePage) {
   EXPECT_EQ(eight.lines()[7], "**********   0.5000");
 }
 
+TEST(MaterialLines, FileAndPageDifferOnlyInTheirKnownPlaces) {
+  const Params p = params({{1, 18.0}, {2, 25.0}, {3, 0.5}, {4, 9.0}, {5, 30.0}, {6, 40.0}, {8, 1.5}});
+  for (const model::MaterialModel& row : model::material_models()) {
+    for (std::int32_t unit_flag : {1, 2}) {
+      for (bool cpt : {false, true}) {
+        Strings file = texts(capacity_model_lines(row.number, p, cpt, unit_flag, MaterialLinesFor::text_file));
+        const Strings page = texts(capacity_model_lines(row.number, p, cpt, unit_flag, MaterialLinesFor::printed_page));
+        if (row.number == 101) file[1].replace(0, 14, "- Total Unit Weight ");
+        EXPECT_EQ(file, page) << row.number;
+      }
+    }
+  }
+  // The curve lines: the file's empty lines and its English limit units apart, the same.
+  LayerCase layer(101, 0, 0);
+  reports_test::put_user_curves(*layer.project, 1, 3, 2);
+  for (std::int32_t unit_flag : {1, 2}) {
+    for (std::int32_t tz = 0; tz <= 9; ++tz) {
+      for (std::int32_t qz = 0; qz <= 8; ++qz) {
+        layer.set(241, tz, qz, unit_flag);
+        Strings file;
+        for (std::string& l : layer.lines()) {
+          if (l.empty()) continue;
+          const std::size_t at = l.find("(lbf/ft^2)");
+          if (at != std::string::npos) l.replace(at, 10, "(psf)");
+          file.push_back(l);
+        }
+        EXPECT_EQ(file, layer.lines(MaterialLinesFor::printed_page)) << tz << " " << qz;
+      }
+    }
+  }
+}
+
 TEST(MaterialLines, CodesOutsideTheirLists) {
   // Curve indices outside their lists write no model line; the limits always follow.
   LayerCase layer(101, 10, -1);
