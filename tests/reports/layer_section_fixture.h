@@ -1,7 +1,6 @@
 #pragma once
 // Projects built in code for the layer model and pile section listings of the text results
-// file, and the comparison of a listing with its golden file (FUNDARA_REGENERATE_GOLDEN=1
-// writes the golden files again; read every changed line before committing one).
+// file.
 
 #include <gtest/gtest.h>
 
@@ -12,40 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "golden_file.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "model/unit_conversion.h"
 
 namespace reports_test {
-
-inline ::testing::AssertionResult matches_golden(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path golden = std::filesystem::path(FUNDARA_FIXTURES_DIR) / "reports" / name;
-  const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << bytes;
-    return ::testing::AssertionSuccess();
-  }
-  std::ifstream in(golden, std::ios::binary);
-  if (!in) return ::testing::AssertionFailure() << "no golden file " << golden;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  const std::string want = expected.str();
-  if (want == bytes) return ::testing::AssertionSuccess();
-  // Name the first line that differs (lines end in CR LF in both).
-  std::size_t a = 0, b = 0;
-  for (int line = 1;; ++line) {
-    const std::size_t ea = want.find('\n', a), eb = bytes.find('\n', b);
-    const std::string la = want.substr(a, ea == std::string::npos ? std::string::npos : ea - a);
-    const std::string lb = bytes.substr(b, eb == std::string::npos ? std::string::npos : eb - b);
-    if (la != lb || ea == std::string::npos || eb == std::string::npos) {
-      return ::testing::AssertionFailure() << name << " line " << line << ": expected \"" << la << "\", written \""
-                                           << lb << "\"";
-    }
-    a = ea + 1;
-    b = eb + 1;
-  }
-}
 
 inline std::unique_ptr<model::ProjectModel> new_project() {
   auto project = model::make_project_model();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "golden_file.h"
 #include "model/project_model.h"
 #include "reports_text/report_labels.h"
 #include "reports_text/report_lines.h"
@@ -142,37 +143,6 @@ inline std::string field(const std::string& record, int f) {
 inline std::string field_text(const std::string& record, int f) {
   const std::string text = field(record, f);
   return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-// Compares bytes with a golden file of tests/fixtures/reports; FUNDARA_REGENERATE_GOLDEN=1
-// writes the file instead.
-inline ::testing::AssertionResult matches_golden(const std::string& bytes,
-                                                 const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(FUNDARA_FIXTURES_DIR) / "reports" / name;
-  const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    return file ? ::testing::AssertionSuccess() << "regenerated " << path
-                : ::testing::AssertionFailure() << "cannot write " << path;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ::testing::AssertionFailure() << "no golden " << path;
-  std::ostringstream golden;
-  golden << file.rdbuf();
-  if (golden.str() == bytes) return ::testing::AssertionSuccess();
-  const std::vector<std::string> want = records(golden.str());
-  const std::vector<std::string> got = records(bytes);
-  for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-    const std::string w = i < want.size() ? want[i] : "<none>";
-    const std::string g = i < got.size() ? got[i] : "<none>";
-    if (w != g) {
-      return ::testing::AssertionFailure() << name << " record " << i + 1 << "\n  golden: [" << w
-                                           << "]\n  written: [" << g << "]";
-    }
-  }
-  return ::testing::AssertionFailure() << name << ": the line ends differ";
 }
 
 }  // namespace reports_test
