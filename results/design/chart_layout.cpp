@@ -71,7 +71,10 @@ results_values::Ticks x_ticks(const model::ProjectModel& project) {
 std::string load_text(double value) {
   auto text = services::FixedText<60>::blank();
   services::IDoubleToString(value, text, "(F15.2)");
-  return std::string(text.trimmed());
+  // Without the leading blanks of the field, and the trailing ones of the text.
+  const std::string_view v = text.trimmed();
+  const std::size_t first = v.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(v.substr(first));
 }
 
 void design_load(const model::ProjectModel& project, const ChartLayout& layout, bool compression,
