@@ -204,6 +204,7 @@ TEST_F(DesignChart, TitlesByStandardAndForm) {
   // The printer twin names the section it is given, with its own depth title; a blank name
   // leaves the prefix alone.
   project().PILESECTIONTABLE.SECTIONNAME[1].assign("");
+  forget_texts();
   ChartRecording recording;
   results_design::DESIGNPLOTFUNDARADATAHARDCOPY(project(), data.chart(), 2);
   results_design::DESIGNPLOTFUNDARADATAHARDCOPY(project(), data.chart(), 1);
@@ -212,6 +213,10 @@ TEST_F(DesignChart, TitlesByStandardAndForm) {
   EXPECT_EQ(x_titles[0]->text, "Axial Capacity (kN) - Open pipe 610");
   EXPECT_EQ(x_titles[1]->text, "Axial Capacity (kN) - ");
   EXPECT_EQ(recording.title("IPgYAxisTitle"), "Pile Toe Depth (m)");
+  // Turned to run up the left edge; the x-axis title stays upright.
+  ASSERT_NE(drawn("Pile Toe Depth (m)"), nullptr);
+  EXPECT_FLOAT_EQ(drawn("Pile Toe Depth (m)")->angle, 90.0f);
+  EXPECT_FLOAT_EQ(drawn("Axial Capacity (kN) - Open pipe 610")->angle, 0.0f);
   // Without dialog 244 the screen form has no section to name.
   recording.clear();
   results_design::DESIGNPLOTFUNDARADATA(project(), data.chart());
