@@ -161,24 +161,25 @@ int design_plot_section(const model::ProjectModel& project) {
   return s >= 1 && s <= section_count(project) ? s : 0;
 }
 
-// The design table of one family: the single set (plugged flag of the section) or the
-// plugged and unplugged set of an open-ended pipe.
-void design_table(model::ProjectModel& project, bool pipe_family) {
-  if (!results_available(project, ViewKind::capacity)) return;
-  const std::optional<int> n = increments(project);
-  const int s = design_plot_section(project);
-  if (!n || s == 0) return;
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
-  const std::optional<results_values::StandardGroup> group = results_values::standard_group(standard);
-  if (!group) return;
-
-  // Curve list.
+// The curve names of a family: the short names, or each with " (Plugged)" and again with
+// " (Unplugged)".
+std::vector<std::string> family_names(std::int32_t standard, bool pipe_family) {
   const std::span<const std::string_view> short_names = design_table_names(standard);
   std::vector<std::string> names;
   for (const std::string_view name : short_names)
     names.emplace_back(pipe_family ? std::string(name) + " (Plugged)" : std::string(name));
   if (pipe_family)
     for (const std::string_view name : short_names) names.push_back(std::string(name) + " (Unplugged)");
+  return names;
+}
+
+// The design table of one family as the plot's pop-up menu opens it: the single set (plugged
+// flag of the section) or the plugged and unplugged set of an open-ended pipe.
+void design_table(model::ProjectModel& project, bool pipe_family) {
+  if (!results_available(project, ViewKind::capacity)) return;
+  const int s = design_plot_section(project);
+  if (!increments(project) || s == 0) return;
+  const std::vector<std::string> names = family_names(project.DESIGNFACTORS.STANDARD, pipe_family);
   write_names(project, names);
 
   // Selection: the plot's ticks become the shown flags.
@@ -195,33 +196,7 @@ void design_table(model::ProjectModel& project, bool pipe_family) {
     warn(kNoCurveTicked);
     return;
   }
-
-  // Values.
-  const int rows = *n + 1;
-  std::vector<Column> columns;
-  const std::int32_t plugged = results_values::plugged_flag(project.PILESECTIONTABLE, s);
-  for (const int c : selected) {
-    Column column;
-    column.label = label_of(names[static_cast<std::size_t>(c - 1)], kLegendNameLength) +
-                   (si(project) ? " - (kN)" : " - (kip)");
-    column.values.assign(static_cast<std::size_t>(rows), 0.0f);
-    column.lengths.assign(static_cast<std::size_t>(rows), 0.0f);
-    if (pipe_family) {
-      // The pipe numbering's item c + 1 is design curve c in the state its half gives.
-      results_values::CALCULATEFUNDARAPLOTDATAPIPESECTION(project, column.values, column.lengths, *n, s, c + 1);
-    } else {
-      project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[s];
-      // Design curve c is result item c + 2.
-      results_values::CALCULATEFUNDARAPLOTDATA(project, column.values, column.lengths, *n, s, c + 2, plugged);
-    }
-    columns.push_back(std::move(column));
-  }
-
-  Layout layout;
-  layout.title = "Axial Pile Design Caspacity - " + std::string(design_table_standard_text(standard));
-  layout.length_label = si(project) ? "L (m)" : "L (ft)";
-  layout.length_width = layout.value_width = pipe_family ? 100 : 80;
-  show_table(layout, rows, columns);
+  show_design_table(project, s, pipe_family, selected);
 }
 
 // The result items of the multiple load case plot: their count R for the standard.
@@ -245,6 +220,45 @@ std::span<const std::string_view> design_table_names(std::int32_t standard) {
 std::string_view design_table_standard_text(std::int32_t standard) {
   if (standard < 1 || standard > static_cast<std::int32_t>(kStandardTexts.size())) return {};
   return kStandardTexts[static_cast<std::size_t>(standard - 1)];
+}
+
+void show_design_table(model::ProjectModel& project, int section, bool pipe_family, std::span<const int> curves) {
+  const std::optional<int> n = increments(project);
+  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  if (!n || section < 1 || section > section_count(project) || design_table_names(standard).empty()) return;
+  const std::vector<std::string> names = family_names(standard, pipe_family);
+  write_names(project, names);
+  const int count = static_cast<int>(names.size());
+  std::vector<int> listed;
+  for (const int c : curves)
+    if (c >= 1 && c <= count) listed.push_back(c);
+  if (listed.empty()) return;
+
+  const int rows = *n + 1;
+  std::vector<Column> columns;
+  const std::int32_t plugged = results_values::plugged_flag(project.PILESECTIONTABLE, section);
+  for (const int c : listed) {
+    Column column;
+    column.label = label_of(names[static_cast<std::size_t>(c - 1)], kLegendNameLength) +
+                   (si(project) ? " - (kN)" : " - (kip)");
+    column.values.assign(static_cast<std::size_t>(rows), 0.0f);
+    column.lengths.assign(static_cast<std::size_t>(rows), 0.0f);
+    if (pipe_family) {
+      // The pipe numbering's item c + 1 is design curve c in the state its half gives.
+      results_values::CALCULATEFUNDARAPLOTDATAPIPESECTION(project, column.values, column.lengths, *n, section, c + 1);
+    } else {
+      project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[section];
+      // Design curve c is result item c + 2.
+      results_values::CALCULATEFUNDARAPLOTDATA(project, column.values, column.lengths, *n, section, c + 2, plugged);
+    }
+    columns.push_back(std::move(column));
+  }
+
+  Layout layout;
+  layout.title = "Axial Pile Design Caspacity - " + std::string(design_table_standard_text(standard));
+  layout.length_label = si(project) ? "L (m)" : "L (ft)";
+  layout.length_width = layout.value_width = pipe_family ? 100 : 80;
+  show_table(layout, rows, columns);
 }
 
 void SHOWDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {

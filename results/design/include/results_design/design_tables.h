@@ -33,6 +33,13 @@ void SHOWDESIGNCURVERESULTSTABLE(model::ProjectModel& project);
 // The plugged and unplugged curves (16, or 18 under Eurocode 7 UK) of the chosen section.
 void SHOWDESIGNCURVERESULTSTABLEPIPESECTION(model::ProjectModel& project);
 
+// The table those two show once they have read the plot: the curves listed (numbers of the
+// family, in the order given; numbers outside it are left out) of pile section `section`,
+// with the family's short names written into DESIGNCURVENAMES. Shows nothing without a listed
+// curve, a section of the project or a design standard of 1 to 7. No results guard: for
+// callers that have run it, and for the benchmarks.
+void show_design_table(model::ProjectModel& project, int section, bool pipe_family, std::span<const int> curves);
+
 // The Table item of the multiple load case plot's pop-up menu (dialog 194): the chosen result
 // item of every ticked pile section, one column each. Writes the short names and "Sigma-V'"
 // into DESIGNCURVENAMES and the grid's ticks into the sections' shown flags; with no section
