@@ -122,6 +122,12 @@ struct Layout {
 // from the first column's lengths.
 void show_table(const Layout& layout, int rows, const std::vector<Column>& columns) {
   const int k = static_cast<int>(columns.size());
+  // A table left loaded would keep what the other table set (the row labels' heading, the
+  // size the user gave it): it goes first.
+  if (loaded(kDesignTableDialog)) {
+    dialogs::WDialogSelect(kDesignTableDialog);
+    dialogs::WDialogUnload();
+  }
   dialogs::WDialogLoad(kDesignTableDialog);
   dialogs::WDialogSelect(kDesignTableDialog);
   dialogs::WDialogTitle(layout.title, kTableIcon);

@@ -382,8 +382,8 @@ TEST_F(DesignTables, NothingToTabulateShowsItsBoxAndNoTable) {
 }
 
 // The multiple load case table: the chosen item of each ticked section, each with the plugged
-// state of its own section; labels by item, standard and unit system; a section name is read
-// from the plot's grid to its first 25 characters.
+// state of its own section; labels by item, standard and unit system, the row labels' column
+// headed "No"; a section name is read from the plot's grid to its first 25 characters.
 TEST_F(DesignTables, TheLoadCaseTableShowsTheItemOfEachTickedSection) {
   struct Case {
     int units;
@@ -460,6 +460,12 @@ TEST_F(DesignTables, TheLoadCaseTableShowsTheItemOfEachTickedSection) {
     hide(kDesignTableDialog);
     hide(kLoadCasePlot);
   }
+  // The design table opened next is loaded afresh: its row labels' column has no heading.
+  design_plot(1, 8, {1});
+  choose_table(kDesignPlot, kDesignPicture, 40085);
+  const std::optional<Table> t = shown_table();
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->labels.front(), "");
 }
 
 // A value without a number (a factor of 0 read from a file) shows the formatter's text; with no
