@@ -14,6 +14,7 @@
 #include "model/limits.h"
 #include "results_design/results_guard.h"
 #include "results_values/capacity_values.h"
+#include "results_values/design_curves.h"
 #include "services/fixed_text.h"
 #include "windows/message_boxes.h"
 
@@ -240,23 +241,22 @@ void show_design_table(model::ProjectModel& project, int section, bool pipe_fami
     if (c >= 1 && c <= count) listed.push_back(c);
   if (listed.empty()) return;
 
-  const int rows = *n + 1;
+  const results_values::DesignCurves data = results_values::design_curves(
+      project, section, pipe_family ? results_values::CurveFamily::open_pipe : results_values::CurveFamily::single,
+      listed);
+  if (data.points != *n + 1) return;
+  // The single set is the section as built; the pipe family computes both states itself.
+  if (!pipe_family) project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[section];
   std::vector<Column> columns;
-  const std::int32_t plugged = results_values::plugged_flag(project.PILESECTIONTABLE, section);
-  for (const int c : listed) {
+  for (int k = 0; k < data.count(); ++k) {
     Column column;
-    column.label = label_of(names[static_cast<std::size_t>(c - 1)], kLegendNameLength) +
+    column.label = label_of(names[static_cast<std::size_t>(listed[static_cast<std::size_t>(k)] - 1)],
+                            kLegendNameLength) +
                    (si(project) ? " - (kN)" : " - (kip)");
-    column.values.assign(static_cast<std::size_t>(rows), 0.0f);
-    column.lengths.assign(static_cast<std::size_t>(rows), 0.0f);
-    if (pipe_family) {
-      // The pipe numbering's item c + 1 is design curve c in the state its half gives.
-      results_values::CALCULATEFUNDARAPLOTDATAPIPESECTION(project, column.values, column.lengths, *n, section, c + 1);
-    } else {
-      project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[section];
-      // Design curve c is result item c + 2.
-      results_values::CALCULATEFUNDARAPLOTDATA(project, column.values, column.lengths, *n, section, c + 2, plugged);
-    }
+    const std::span<const float> values = data.capacity_column(k);
+    const std::span<const float> lengths = data.depth_column(k);
+    column.values.assign(values.begin(), values.end());
+    column.lengths.assign(lengths.begin(), lengths.end());
     columns.push_back(std::move(column));
   }
 
@@ -264,7 +264,7 @@ void show_design_table(model::ProjectModel& project, int section, bool pipe_fami
   layout.title = "Axial Pile Design Caspacity - " + std::string(design_table_standard_text(standard));
   layout.length_label = si(project) ? "L (m)" : "L (ft)";
   layout.length_width = layout.value_width = pipe_family ? 100 : 80;
-  show_table(layout, rows, columns);
+  show_table(layout, data.points, columns);
 }
 
 void SHOWDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
