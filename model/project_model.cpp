@@ -81,6 +81,9 @@ void set_start_values(ProjectModel& m) {
   display.SETTLEMENTCURVEMODE = 1;
   display.PLOTSETTINGEDITSTATE = {.EDITEDPLOTSECTION = 1, .EDITEDDESIGNCURVE = 1};
   blank_all(display.DESIGNCURVENAMES);
+  display.DESIGNACTIONFLAG = 1;
+  display.MULTIPLEPLOTITEM = 1;
+  display.MULTIPLEPLOTACTIONFLAG = 1;
 }
 
 void* ProjectModel::operator new(std::size_t size) {
