@@ -33,11 +33,27 @@ void expect_edit_state(const model::ResultsDisplayState& d, int section, int cur
   EXPECT_EQ(d.DESIGNCURVENAMES[20].trimmed(), "");
 }
 
+struct DesignViewState {
+  int rows, action, item, multiple_action;
+  float axis_end;
+};
+
+void expect_design_state(const model::ResultsDisplayState& d, const DesignViewState& want) {
+  EXPECT_EQ(d.DESIGNPLOTROWCOUNT, want.rows);
+  EXPECT_EQ(d.DESIGNACTIONFLAG, want.action);
+  EXPECT_EQ(d.MULTIPLEPLOTITEM, want.item);
+  EXPECT_EQ(d.MULTIPLEPLOTACTIONFLAG, want.multiple_action);
+  EXPECT_EQ(d.XAXISTICKVALUES[1], 0.0f);
+  EXPECT_EQ(d.XAXISTICKVALUES[6], want.axis_end);
+}
+
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   services::reset_services_state(true);
   auto m = model::make_project_model();
   expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0, 1);
   expect_edit_state(m->RESULTSDISPLAYSTATE, 1, 1, "");
+  // The design views' boxes start ticked and the multiple plot on its first item.
+  expect_design_state(m->RESULTSDISPLAYSTATE, {0, 1, 1, 1, 0.0f});
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
@@ -46,10 +62,17 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   m->RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
   m->RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {7, 13};
   m->RESULTSDISPLAYSTATE.DESIGNCURVENAMES[3].assign("Rd,g");
+  m->RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT = 18;
+  m->RESULTSDISPLAYSTATE.XAXISTICKVALUES[6] = 2500.0f;
+  m->RESULTSDISPLAYSTATE.DESIGNACTIONFLAG = 0;
+  m->RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = 12;
+  m->RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG = 0;
+  const DesignViewState used{18, 0, 12, 0, 2500.0f};
 
   model::DEFAULTNEWINPUTFILE(*m);
   expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
   expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
+  expect_design_state(m->RESULTSDISPLAYSTATE, used);
 
   for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     const auto file = fixture::build(fixture::small_project(v));
@@ -57,6 +80,7 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
                     .opened());
     expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
     expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
+    expect_design_state(m->RESULTSDISPLAYSTATE, used);
   }
 }
 

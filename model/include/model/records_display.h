@@ -36,14 +36,16 @@ struct ResultsDisplayState {
   // Curve names of the design capacity views, blank-padded; each view writes its own list
   // before use, so the entries beyond it hold whatever the last view left.
   Array<Text<kDesignCurveNameLength>, kDesignCurves> DESIGNCURVENAMES;
-  // Rows the design capacity plot's grid lists: 8 or 9, 16 or 18 in the open-pipe form.
+  // Rows the design capacity plot dialog lists: n, or 2n in its open-pipe form; Select all and
+  // Select none run over them. 0 until the dialog first opens.
   std::int32_t DESIGNPLOTROWCOUNT;
-  // Ticks of the capacity axis: 0, then five equal steps to the axis end.
+  // The capacity axis of the design and multiple load case charts: 0 and five equal steps to
+  // the axis end, written by whoever calls a chart, read by the chart.
   Array<float, 6> XAXISTICKVALUES;
-  // The design plot's "Display the design action information" box (1 at start).
+  // "Display the design action information" of the design capacity plot: above 0 draws the
+  // factored design loads.
   std::int32_t DESIGNACTIONFLAG;
-  // The result item last chosen in the multiple load case plot (1 at start) and its design
-  // action box (1 at start).
+  // The result item last chosen in the multiple load case plot, and its design action box.
   std::int32_t MULTIPLEPLOTITEM;
   std::int32_t MULTIPLEPLOTACTIONFLAG;
 };

@@ -112,20 +112,40 @@ void grid_draw(bool x_axis, int lineType) {
 }  // namespace
 
 void IPgXAxisCrossing(int axis, std::optional<float> y) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgXAxisCrossing",
+                        .values = y ? std::vector<float>{*y} : std::vector<float>{},
+                        .ints = {axis}});
+  }
   crossing_set(axis, y, chart_state().crossX, chart_state().crossXValue);
 }
 
 void IPgYAxisCrossing(int axis, std::optional<float> x) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgYAxisCrossing",
+                        .values = x ? std::vector<float>{*x} : std::vector<float>{},
+                        .ints = {axis}});
+  }
   crossing_set(axis, x, chart_state().crossY, chart_state().crossYValue);
 }
 
 void IPgScaleDecimals(int decimals) { chart_state().decimals = std::min(decimals, 9); }
 
 void IPgXTickValues(std::optional<std::span<const float>> values, int count) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgXTickValues",
+                        .values = values ? std::vector<float>(values->begin(), values->end()) : std::vector<float>{},
+                        .ints = {count}});
+  }
   ticks_set(values, count, 1, chart_state().userTicksX);
 }
 
 void IPgYTickValues(std::optional<std::span<const float>> values, int count) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgYTickValues",
+                        .values = values ? std::vector<float>(values->begin(), values->end()) : std::vector<float>{},
+                        .ints = {count}});
+  }
   ticks_set(values, count, 2, chart_state().userTicksY);
 }
 

@@ -271,12 +271,19 @@ void ChartDataPlot(std::span<const float> x, std::span<const float> y, std::span
 }
 
 void IPgPlotData(std::span<const float> x, std::span<const float> y, std::optional<int> count) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgPlotData",
+                        .values = std::vector<float>(x.begin(), x.end()),
+                        .yValues = std::vector<float>(y.begin(), y.end()),
+                        .ints = count ? std::vector<int>{*count} : std::vector<int>{}});
+  }
   const ChartState& c = chart_state();
   const int n = count.has_value() ? std::min(c.valueCount, std::max(1, *count)) : c.valueCount;
   ChartDataPlot(x, y, {}, n);
 }
 
 void IPgSegment(float x1, float y1, float x2, float y2) {
+  if (chart_front_observed()) chart_front_report({.routine = "IPgSegment", .values = {x1, y1, x2, y2}});
   float a = 0.0f, b = 0.0f, cx = 0.0f, d = 0.0f;
   chart_drawn([&] {
     IPgToUserUnits(x1, y1, a, b);

@@ -33,8 +33,20 @@ int log_kind(std::string_view text) {
 
 }  // namespace
 
+ChartFrontObserver& chart_front_observer() {
+  static ChartFrontObserver observer;
+  return observer;
+}
+
+void chart_front_report(const ChartFrontCall& call) {
+  if (chart_front_observer()) chart_front_observer()(call);
+}
+
 void IPgChartStart(int type, int sets, int values, std::optional<int> options,
                    std::optional<int> reset) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgChartStart", .ints = {type, sets, values, options.value_or(0), reset.value_or(0)}});
+  }
   ChartSetUp(type, sets, &values, 1, options.value_or(0), reset.value_or(0));
 }
 
@@ -43,10 +55,12 @@ void IPgChartOptions(std::string_view options) {
 }
 
 void IPgChartUnits(float x1, float y1, float x2, float y2) {
+  if (chart_front_observed()) chart_front_report({.routine = "IPgChartUnits", .values = {x1, y1, x2, y2}});
   IPgUnitsXYZ(x1, y1, std::nullopt, x2, y2, std::nullopt);
 }
 
 void IPgChartArea(float x1, float y1, float x2, float y2) {
+  if (chart_front_observed()) chart_front_report({.routine = "IPgChartArea", .values = {x1, y1, x2, y2}});
   ChartState& c = chart_state();
   if (x1 >= 0.0f && x1 < 1.0f) c.areaX1 = x1;
   if (y1 >= 0.0f && y1 < 1.0f) c.areaY1 = y1;
@@ -115,6 +129,11 @@ void IPgNoDataMarkers(std::optional<float> real, std::optional<int> integer,
 void IPgDataSetStyle(int set, std::optional<int> lineType, std::optional<int> markerKind,
                      std::optional<int> closed, std::optional<int> lineColour,
                      std::optional<int> markerColour, std::optional<int> widthFactor) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgDataSetStyle",
+                        .ints = {set, lineType.value_or(-1), markerKind.value_or(-1), closed.value_or(-1),
+                                 lineColour.value_or(-1), markerColour.value_or(-1), widthFactor.value_or(-1)}});
+  }
   if (!set_in_range(set)) return;
   DataSetStyle& s = chart_state().styles;
   const std::size_t i = set_index(set);

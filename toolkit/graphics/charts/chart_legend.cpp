@@ -124,6 +124,9 @@ void box_sample(const ChartState& c, std::size_t i, int kind, float cx, float cy
 }  // namespace
 
 void IPgLegendEntry(int set, float x, float y, std::string_view text) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgLegendEntry", .values = {x, y}, .ints = {set}, .text = std::string(text)});
+  }
   ChartState& c = chart_state();
   if (set < 1 || set > c.setCount || set > c.capacity) return;
   const std::size_t i = static_cast<std::size_t>(set - 1);

@@ -102,14 +102,23 @@ void ChartTitleDraw(std::string_view text, std::optional<std::string_view> optio
 }
 
 void IPgChartTitle(std::string_view text, std::string_view options) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgChartTitle", .text = std::string(text), .options = std::string(options)});
+  }
   ChartTitleDraw(text, options, 0, 0, 0, 0, 1.0f - chart_state().placeMain, 1);
 }
 
 void IPgXAxisTitle(std::string_view text, std::string_view options) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgXAxisTitle", .text = std::string(text), .options = std::string(options)});
+  }
   ChartTitleDraw(text, options, 1, 0, -1, 0, 1.0f - chart_state().placeX, 2);
 }
 
 void IPgYAxisTitle(std::string_view text, std::string_view options) {
+  if (chart_front_observed()) {
+    chart_front_report({.routine = "IPgYAxisTitle", .text = std::string(text), .options = std::string(options)});
+  }
   ChartTitleDraw(text, options, 2, 1, 0, -1, 1.0f - chart_state().placeY, 2);
 }
 

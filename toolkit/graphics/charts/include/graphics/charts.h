@@ -3,8 +3,10 @@
 // reset its defaults, set its units and axis kinds, and the IPg front ends that check their
 // arguments and store them. Chart units, area fractions and places are 4-byte reals.
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -285,6 +287,25 @@ void IPgValueTableColumn(std::span<const std::string_view> texts);
 // The column labels in a band above the table, centred in their columns, the characters
 // shrunk to fit a cell; no more than count labels, the labels given or the columns.
 void IPgValueTableLabels(std::span<const std::string_view> labels, int count);
+
+// ---- test seam ---------------------------------------------------------------------------
+// The calls of the front ends that carry a chart's content (start, units, area, data-set
+// styles, crossings, ticks, titles, data, segments and legend entries), as their callers made
+// them, for tests that check what a chart was asked to draw. No observer outside such tests;
+// an observer set costs the copies, none costs one test.
+struct ChartFrontCall {
+  std::string_view routine{};  // the front end's name, e.g. "IPgPlotData"
+  std::vector<float> values{};  // its numbers in argument order (IPgPlotData: x)
+  std::vector<float> yValues{};  // IPgPlotData's y
+  std::vector<int> ints{};  // its integers in argument order (absent optionals: none)
+  std::string text{};  // its text
+  std::string options{};  // a title's placement letters
+};
+using ChartFrontObserver = std::function<void(const ChartFrontCall&)>;
+ChartFrontObserver& chart_front_observer();
+// Reports a call to the observer, when there is one.
+void chart_front_report(const ChartFrontCall& call);
+[[nodiscard]] inline bool chart_front_observed() { return static_cast<bool>(chart_front_observer()); }
 
 // Installs ChartDefaults as the graphics reset's option-G step. Called once at toolkit
 // start-up (after GraphicsInstall) and by the chart tests.
