@@ -13,7 +13,9 @@
 #include "model/limits.h"
 #include "plot_curves.h"
 #include "results_design/results_guard.h"
+#include "results_design/design_curves.h"
 #include "results_values/capacity_values.h"
+#include "results_values/design_curves.h"
 
 namespace results_design {
 namespace {
@@ -124,36 +126,15 @@ void read_grid_ticks(model::ProjectModel& project, int rows) {
 std::int32_t chosen_section(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kDesignPlotDialog);
   int section = 0;
-  dialogs::WDialogGetMenu(kDesignSectionCombo, section);
+  dialogs::WDialogGetMenu(kDesignPlotSectionCombo, section);
   return section >= 1 && section <= section_count(project) ? section : 1;
 }
 
-// The curves of `section`: the single set in the section's own state, or the open-pipe rows.
-PlotCurves compute_curves(model::ProjectModel& project, const std::vector<int>& curves,
-                          const std::vector<std::string>& names, std::int32_t section, bool open_pipe) {
-  PlotCurves out;
-  out.points = plot_points(project);
-  const std::int32_t n = out.points - 1;
-  const auto& settings = project.PLOTSETTINGS;
-  for (const int c : curves) {
-    out.add(settings.CURVECOLOUR[c], settings.CURVELINETHICKNESS[c], settings.CURVELINETYPE[c],
-            names[static_cast<std::size_t>(c - 1)]);
-    const int k = out.curves() - 1;
-    std::span<float> x(out.x_of(k), static_cast<std::size_t>(out.points));
-    std::span<float> y(out.y_of(k), static_cast<std::size_t>(out.points));
-    if (open_pipe) {
-      pipe_design_curve_data(project, x, y, n, section, c);
-    } else {
-      project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[section];
-      design_curve_data(project, x, y, n, section, c, results_values::plugged_flag(project.PILESECTIONTABLE, section));
-    }
-  }
-  return out;
-}
-
-void draw(model::ProjectModel& project, const PlotCurves& curves) {
-  store_axis_ticks(project, scaled_maximum(curves));
-  draw_design_chart(project, curves);
+// The curves of `section` with their styles and legends, the capacity axis written.
+DesignChartData compute_curves(model::ProjectModel& project, const std::vector<int>& curves, std::int32_t section,
+                               bool open_pipe) {
+  const auto family = open_pipe ? results_values::CurveFamily::open_pipe : results_values::CurveFamily::single;
+  return design_chart_data(project, section, family, curves);
 }
 
 // The combo's items: numbered for the single set, plain names for the open-pipe form.
@@ -184,18 +165,18 @@ bool load(model::ProjectModel& project, bool open_pipe, std::int32_t section) {
   const std::vector<std::string> items = section_items(project, !open_pipe);
   std::vector<std::string_view> views(items.begin(), items.end());
   if (section < 1 || section > static_cast<std::int32_t>(items.size())) section = 1;
-  dialogs::WDialogPutMenu(kDesignSectionCombo, views, static_cast<int>(views.size()), section);
+  dialogs::WDialogPutMenu(kDesignPlotSectionCombo, views, static_cast<int>(views.size()), section);
   dialogs::WDialogPutCheckBox(kDesignActionBox, project.RESULTSDISPLAYSTATE.DESIGNACTIONFLAG > 0 ? 1 : 0);
   fill_grid(project, names);
 
   const std::int32_t chosen = chosen_section(project);
-  const PlotCurves curves =
-      compute_curves(project, shown_curves(project, static_cast<int>(names.size())), names, chosen, open_pipe);
+  const DesignChartData data =
+      compute_curves(project, shown_curves(project, static_cast<int>(names.size())), chosen, open_pipe);
 
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-  prepare_picture(kDesignPlotDialog, kDesignPicture, true);
+  prepare_picture(kDesignPlotDialog, kDesignPlotPicture, true);
   // With no curve shown the chart still draws its frame, titles and axes.
-  draw(project, curves);
+  DESIGNPLOTFUNDARADATA(project, data.chart());
   return true;
 }
 
@@ -274,14 +255,14 @@ bool update_design_plot(model::ProjectModel& project, PlotForm form) {
     warn_nothing_selected(kNothingSelected);
     return false;
   }
-  const PlotCurves curves = compute_curves(project, s.curves, s.names, s.section, s.open_pipe);
+  const DesignChartData data = compute_curves(project, s.curves, s.section, s.open_pipe);
   const bool screen = form == PlotForm::screen;
   if (screen && s.open_pipe) {
     dialogs::WDialogSelect(kDesignPlotDialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   }
-  prepare_picture(kDesignPlotDialog, kDesignPicture, screen);
-  draw(project, curves);
+  prepare_picture(kDesignPlotDialog, kDesignPlotPicture, screen);
+  DESIGNPLOTFUNDARADATA(project, data.chart());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "results_design/multiple_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <span>
 #include <string_view>
@@ -16,8 +17,7 @@
 #include "model/limits.h"
 #include "plot_curves.h"
 #include "results_design/results_guard.h"
-#include "results_values/capacity_values.h"
-#include "services/fixed_text.h"
+#include "results_design/design_curves.h"
 
 namespace results_design {
 namespace {
@@ -27,8 +27,6 @@ constexpr int kGridLines = 16185078;  // RGB 246, 246, 246
 constexpr int kWhite = 16777215;
 constexpr int kHidden = 3;
 constexpr std::size_t kEntryLength = 128;
-constexpr std::size_t kSectionNameLength = 35;
-constexpr std::int32_t kUnitBaseItem = 2;
 constexpr std::string_view kTitle = "Single Axial Design Capacity Plot for Multiple Pile Sections";
 constexpr std::string_view kNothingSelected =
     "No pile section has been selected for the plot.Please select at least one pile section to continue.";
@@ -51,11 +49,6 @@ int section_count(const model::ProjectModel& project) {
   return std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
 }
 
-// The section's 35-character name and 25 blanks.
-std::string legend_of(const model::ProjectModel& project, int section) {
-  return padded(project.PILESECTIONTABLE.SECTIONNAME[section].view().substr(0, kSectionNameLength), kLegendLength);
-}
-
 // The item chosen in the combo, within the standard's list.
 std::int32_t chosen_item(std::int32_t items) {
   int item = 0;
@@ -63,45 +56,18 @@ std::int32_t chosen_item(std::int32_t items) {
   return std::clamp<std::int32_t>(item, 1, std::max<std::int32_t>(items, 1));
 }
 
-// One column per section in `sections`, the item's values (unit base resistance / 1000).
-PlotCurves compute_curves(model::ProjectModel& project, const std::vector<int>& sections,
-                          const std::vector<std::string>& legends, std::int32_t item) {
-  PlotCurves out;
-  out.points = plot_points(project);
-  const std::int32_t n = out.points - 1;
-  const auto& settings = project.PLOTSETTINGS;
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    const int s = sections[i];
-    out.add(settings.SECTIONCOLOUR[s], settings.SECTIONLINETHICKNESS[s], settings.SECTIONLINETYPE[s], legends[i]);
-    const int k = out.curves() - 1;
-    project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[s];
-    std::span<float> x(out.x_of(k), static_cast<std::size_t>(out.points));
-    std::span<float> y(out.y_of(k), static_cast<std::size_t>(out.points));
-    results_values::CALCULATEFUNDARAPLOTDATA(project, x, y, n, s, item,
-                                             results_values::plugged_flag(project.PILESECTIONTABLE, s));
-    if (item == kUnitBaseItem)
-      for (float& v : x) v *= 0.001f;
-  }
-  return out;
-}
-
-// Fields 1180 and 1184, the target, the ticks and the chart.
-void show_values_and_draw(model::ProjectModel& project, const PlotCurves& curves, std::int32_t item, bool screen) {
-  float smallest = 0.0f;
-  float largest = 0.0f;
-  value_extremes(curves, smallest, largest);
+// Fields 1180 and 1184, the target and the chart of the item for the sections.
+void draw_sections(model::ProjectModel& project, const std::vector<int>& sections, std::int32_t item, bool screen) {
+  const DesignChartData data = multiple_chart_data(project, item, sections);
   dialogs::WDialogSelect(kMultiplePlotDialog);
-  dialogs::WDialogPutDouble(kMinValueField, smallest);
-  dialogs::WDialogPutDouble(kMaxValueField, largest);
-  prepare_picture(kMultiplePlotDialog, kMultiplePicture, screen);
-  const float xmax = scaled_maximum(curves);
-  store_axis_ticks(project, xmax);
-  draw_multiple_chart(project, curves, smallest, xmax, item);
+  dialogs::WDialogPutDouble(kMinValueField, data.smallest);
+  dialogs::WDialogPutDouble(kMaxValueField, std::isfinite(data.largest) ? data.largest : 0.0f);
+  prepare_picture(kMultiplePlotDialog, kMultiplePlotPicture, screen);
+  MULTIPLEPLOTFUNDARADATA(project, data.chart(), data.smallest, 1.2f * data.largest, item);
 }
 
 struct Selection {
   std::vector<int> sections;
-  std::vector<std::string> legends;
   std::int32_t item = 1;
 };
 
@@ -112,15 +78,10 @@ Selection select_sections(model::ProjectModel& project) {
   dialogs::WDialogSelect(kMultiplePlotDialog);
   const int count = section_count(project);
   for (int row = 1; row <= count; ++row) {
-    services::FixedText<kLegendLength> text = services::FixedText<kLegendLength>::blank();
-    grid::WGridGetCellString(kSectionGrid, 1, row, services::TextRef(text));
     int ticked = 0;
     grid::WGridGetCellCheckBox(kSectionGrid, 2, row, ticked);
     project.PLOTSETTINGS.SECTIONSHOWN[row] = ticked;
-    if (ticked == 1) {
-      s.sections.push_back(row);
-      s.legends.emplace_back(text.view());
-    }
+    if (ticked == 1) s.sections.push_back(row);
   }
   const auto items = static_cast<std::int32_t>(result_item_names(project.DESIGNFACTORS.STANDARD).size());
   s.item = chosen_item(items);
@@ -174,34 +135,28 @@ bool LOADFUNDARAMULTIPLEPLOT(model::ProjectModel& project) {
   dialogs::WDialogTitle(kTitle, kTitleIcon);
   std::vector<std::string_view> views(entries.begin(), entries.end());
   // An item kept from a standard with a longer list is the last of this one.
-  const std::int32_t item = std::clamp<std::int32_t>(project.RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM, 1, items);
+  const std::int32_t item = multiple_plot_item(project);
   dialogs::WDialogPutMenu(kMultipleItemCombo, views, items, item);
 
   const int count = section_count(project);
   std::vector<int> sections;
-  std::vector<std::string> legends;
-  for (int s = 1; s <= count; ++s) {
-    sections.push_back(s);
-    legends.push_back(legend_of(project, s));
-  }
+  for (int s = 1; s <= count; ++s) sections.push_back(s);
   dialogs::WDialogPutCheckBox(kMultipleActionBox, project.RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG > 0 ? 1 : 0);
   grid::WGridRows(kSectionGrid, count);
   grid::WGridColourLines(kSectionGrid, kGridLines);
   grid::WGridLabelColumn(kSectionGrid, 0, "No");
   for (int row = 1; row <= count; ++row) {
-    grid::WGridPutCellString(kSectionGrid, 1, row, stripped(legends[static_cast<std::size_t>(row - 1)]));
+    grid::WGridPutCellString(kSectionGrid, 1, row, stripped(project.PILESECTIONTABLE.SECTIONNAME[row].view()));
     grid::WGridPutCellCheckBox(kSectionGrid, 2, row, project.PLOTSETTINGS.SECTIONSHOWN[row] == 1 ? 1 : 0);
     grid::WGridPutCellString(kSectionGrid, 2, row, "Select");
   }
   for (const int column : {1, 2}) grid::WGridColourColumn(kSectionGrid, column, -1, kWhite);
 
   const std::int32_t chosen = chosen_item(items);
-  // The first chart shows every section, ticked or not.
-  const PlotCurves curves = compute_curves(project, sections, legends, chosen);
-  dialogs::WDialogSelect(kMultiplePlotDialog);
   dialogs::WDialogFieldState(kCustomerData, kHidden);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-  show_values_and_draw(project, curves, chosen, true);
+  // The first chart shows every section, ticked or not.
+  draw_sections(project, sections, chosen, true);
   return true;
 }
 
@@ -219,8 +174,7 @@ bool update_multiple_plot(model::ProjectModel& project, PlotForm form) {
     warn_nothing_selected(kNothingSelected);
     return false;
   }
-  const PlotCurves curves = compute_curves(project, s.sections, s.legends, s.item);
-  show_values_and_draw(project, curves, s.item, form == PlotForm::screen);
+  draw_sections(project, s.sections, s.item, form == PlotForm::screen);
   return true;
 }
 

@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "results_design/design_chart.h"
 
 namespace results_design {
 
-inline constexpr int kDesignPlotDialog = 244;
-inline constexpr int kDesignPicture = 1601;
-inline constexpr int kDesignSectionCombo = 1602;
 inline constexpr int kDesignActionBox = 1603;
 inline constexpr int kDesignCurveGrid = 1618;
 

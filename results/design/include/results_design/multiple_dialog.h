@@ -12,9 +12,7 @@
 
 namespace results_design {
 
-inline constexpr int kMultiplePlotDialog = 194;
 inline constexpr int kMultipleItemCombo = 1175;
-inline constexpr int kMultiplePicture = 1492;
 inline constexpr int kSectionGrid = 1176;
 inline constexpr int kCustomerData = 1091;
 inline constexpr int kMinValueField = 1180;
