@@ -17,6 +17,7 @@
 #include "cpt_entries_import.h"
 #include "cpt_entries_manager.h"
 #include "cpt_entries_plots.h"
+#include "design_table_entries.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -170,6 +171,7 @@ void register_input_entries() {
   register_results_views_entries();
   register_design_entries();
   register_results_buttons_entries();
+  register_design_table_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

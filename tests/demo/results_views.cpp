@@ -9,6 +9,7 @@
 //   pipe-page        the results window with the open-pipe page loaded into it
 //   curve-style      the curve style dialog of pile section 1, as its grid button opens it
 //   calc-text        the t-z calculation text of the middle node of pile section 1
+//   design-table     the design capacity table of pile section 1 with every curve of its family
 //
 // The program's own event loop runs the view; it ends as the program does (File > Exit, or the
 // main window's close).
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
@@ -30,6 +32,8 @@
 #include "results/output_window.h"
 #include "results/results_views.h"
 #include "resources/application.h"
+#include "results_design/design_tables.h"
+#include "results_values/capacity_values.h"
 #include "settlement_run/analysis_run.h"
 #include "windows/events.h"
 
@@ -79,6 +83,12 @@ bool open_view(std::string_view view) {
     const int middle = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) / 2 + 1;
     if (!results::open_calculation_text(project, results::CurveText::tz, 1, middle))
       say("results-views: no calculation text of pile section 1\n");
+  } else if (view == "design-table") {
+    const bool pipe = results_values::open_ended_pipe(project.PILESECTIONTABLE, 1);
+    const int count = static_cast<int>(results_design::design_table_names(project.DESIGNFACTORS.STANDARD).size());
+    std::vector<int> curves;
+    for (int c = 1; c <= (pipe ? 2 * count : count); ++c) curves.push_back(c);
+    results_design::show_design_table(project, 1, pipe, curves);
   } else {
     say("results-views: unknown view\n");
     return false;
@@ -90,7 +100,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -725,4 +725,30 @@ for shot in "plot-style|^Plot results selection - " "summary-table|^Analysis Res
   wait "$views_pid" 2>/dev/null || true
   echo "results views: $view shown over the program's window; screenshot written"
 done
+# ---- the design capacity table, by tests/results-views (design-table) ----------------------
+# The table of pile section 1 with every design curve of its family over the program's window on
+# a fresh copy of the project: titled "Axial Pile Design Caspacity - <standard>"
+# (docs/screenshots/design-table.png); Escape in it is its close box, which hides it.
+cp "$project" "$work/views/pile.fdr"
+"$views" design-table "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
+views_pid=$!
+pids+=("$views_pid")
+table_win=$(find_window "$views_pid" "$work/views.err" "^Axial Pile Design Caspacity - ")
+xdotool windowraise "$table_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$table_win" "design-table.png"
+xdotool windowactivate --sync "$table_win" 2>/dev/null || true
+geometry "$table_win"
+xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20))
+xdotool click 1
+xdotool key Escape
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$views_pid" --name "^Axial Pile Design Caspacity - " >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Escape did not close the design table within 10 s"
+  sleep 0.2
+done
+kill "$views_pid"
+wait "$views_pid" 2>/dev/null || true
+echo "design table: shown over the program's window; screenshot written; Escape closed it"
 echo "x11 smoke test passed"
