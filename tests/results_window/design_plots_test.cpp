@@ -479,5 +479,63 @@ TEST_F(DesignPlots, CopyAndPrintFromThePopUps) {
   }
 }
 
+// The curves are drawn in their own colours on the screen and on the clipboard; a colour chosen
+// in the curve's plot settings redraws the picture in it.
+TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {
+  run();
+  project().DESIGNFACTORS.STANDARD = 1;
+  auto& plot = project().PLOTSETTINGS;
+  plot.CURVESHOWN.fill(0);
+  plot.CURVESHOWN[1] = plot.CURVESHOWN[3] = 1;
+  constexpr int kFirst = 0x10E060, kThird = 0xC01080, kChosen = 0x30A0F0;
+  plot.CURVECOLOUR[1] = kFirst;
+  plot.CURVECOLOUR[3] = kThird;
+  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  const auto holds = [](const std::vector<int>& pixels, int colour) {
+    return std::find(pixels.begin(), pixels.end(), colour) != pixels.end();
+  };
+  std::vector<int> screen = picture(rd::kDesignPlotDialog, rd::kDesignPlotPicture);
+  EXPECT_TRUE(holds(screen, kFirst));
+  EXPECT_TRUE(holds(screen, kThird));
+
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignCopyCommand);
+  const Picture copied = clipboard_picture();
+  EXPECT_TRUE(holds(copied.pixels, kFirst));
+  EXPECT_TRUE(holds(copied.pixels, kThird));
+
+  // The name of curve 3 opens its settings; Color, answered, redraws.
+  pt::inject(rd::kDesignPlotDialog, pt::at_cell(pt::click(rd::kDesignCurveGrid), 1, 3));
+  main_window_test::dispatch_until_event(windows::kind::grid_button, rd::kDesignCurveGrid);
+  settle();
+  ASSERT_TRUE(shown(286));
+  pt::answer_colour_dialog(kChosen);
+  press(286, 1604);
+  EXPECT_EQ(plot.CURVECOLOUR[3], kChosen);
+  screen = picture(rd::kDesignPlotDialog, rd::kDesignPlotPicture);
+  EXPECT_TRUE(holds(screen, kChosen));
+  EXPECT_FALSE(holds(screen, kThird));
+  EXPECT_TRUE(holds(screen, kFirst));
+}
+
+// Printed into a PDF file (no printer): one page under the job title, with the chart's title.
+TEST_F(DesignPlots, PrintIntoAPdfIsOnePageWithTheChart) {
+  run();
+  project().DESIGNFACTORS.STANDARD = 1;
+  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  const std::string pdf = at("design.pdf");
+  pt::set_printers({});
+  pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
+  pt::answer_file_dialog(pdf);
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignPrintCommand);
+  const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
+  const std::size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 6), 2), "1\n") << info;
+  EXPECT_NE(info.find("Fundara Design Results"), std::string::npos) << info;
+  const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("Working Load Design"), std::string::npos) << text;
+  EXPECT_NE(text.find("Ultimate Total Shaft Resistance - Qs"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace results_window_test
