@@ -46,6 +46,7 @@
 #include "results_entries_buttons.h"
 #include "results_entries_selection.h"
 #include "results_entries_views.h"
+#include "design_entries.h"
 #include "results_entries_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
@@ -168,6 +169,7 @@ void register_input_entries() {
   register_results_window_entries();
   register_results_selection_entries();
   register_results_views_entries();
+  register_design_entries();
   register_results_buttons_entries();
   register_design_table_entries();
   auto& routines = entries().routines;

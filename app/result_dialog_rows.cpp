@@ -91,7 +91,12 @@ void open_design_plot() {
   }
   design_pipe_end() = pipe_end_of(section);
   const bool open_pipe = results_values::open_ended_pipe(app_state().project.PILESECTIONTABLE, section);
-  call(open_pipe ? "LOADFUNDARADESIGNPLOTPIPESECTION" : "LOADFUNDARADESIGNPLOT");
+  // The open-pipe form opens on the section tested here, which need not be the first.
+  if (open_pipe) {
+    call("LOADFUNDARADESIGNPLOTPIPESECTION", {section});
+    return;
+  }
+  call("LOADFUNDARADESIGNPLOT");
 }
 
 void open_selected_results() {

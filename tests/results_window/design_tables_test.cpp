@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,10 @@ class DesignTables : public ResultsWindow {
   void SetUp() override {
     ResultsWindow::SetUp();
     app::register_design_table_entries();
+    // The plots here are filled by the test, not by their LOAD routines: their redraws, which
+    // rebuild the grids from the stored settings, stay out.
+    for (const char* redraw : {"UPDATEFUNDARADESIGNPLOT", "UPDATEFUNDARAMULTIPLEPLOT"})
+      app::entries().routines[redraw] = [](std::span<const std::int32_t>) { return 0; };
     if (services::find_dialog_template(kDesignPlot) == nullptr ||
         services::find_dialog_template(kLoadCasePlot) == nullptr) {
       for (const auto& d : grid_support::resources_register(kPlotStandIns, "plot_stand_ins.fres"))
@@ -167,6 +172,12 @@ class DesignTables : public ResultsWindow {
       grid::WGridSetCell(grid_id, 1, r);
       main_window_test::settle();
       pt::inject_now(dialog, pt::at_cell(pt::click(grid_id), 2, r));
+      // A click on a cell that is not current may only make it current: the user clicks again.
+      main_window_test::settle();
+      dialogs::WDialogSelect(dialog);
+      int state = 0;
+      grid::WGridGetCellCheckBox(grid_id, 2, r, state);
+      if (state == 0) pt::inject_now(dialog, pt::at_cell(pt::click(grid_id), 2, r));
     }
     main_window_test::settle();
   }

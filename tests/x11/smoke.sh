@@ -751,4 +751,89 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
+# ---- the design capacity plot and the multiple load case plot, opened by keys -----------------
+# The application on a copy of the project, run by Analyze > Run Analysis and OK; in the results
+# window More Results (Alt+M) and its first item open "Single Axial Design Capacity Plot for
+# Multiple Pile Sections" (docs/screenshots/multiple-plot.png), Escape closes it; More Results
+# and its second item open "Axial Pile Design Caspacity - <standard>"
+# (docs/screenshots/design-plot.png), opened on the example's first section, an open-ended pipe,
+# with the single curve set; Down and Up in its section combo choose the second section and the
+# pipe again, whose redraw lists its plugged and unplugged curves
+# (docs/screenshots/design-plot-open-pipe.png).
+mkdir -p "$work/plots"
+cp "$project" "$work/plots/pile.fdr"
+"$app" "$work/plots/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+before=$(stat -c %Y.%s "$work/plots/pile.fdr")
+# The window takes keys once its project is shown: the menu's keys are given again, at most three
+# times, until the run's dialog comes.
+sleep 2
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  keyboard_to_main_window
+  xdotool key alt+a
+  sleep 0.5
+  xdotool key Return
+  for ((i = 0; i < 20; ++i)); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analyze$' >/dev/null 2>&1 && break 2
+    sleep 0.25
+  done
+done
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while [[ $(stat -c %Y.%s "$work/plots/pile.fdr") == "$before" ]]; do
+  ((SECONDS < deadline)) || fail "the run for the design plots did not save the project within 60 s"
+  sleep 0.3
+done
+sleep 1
+xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+xdotool key --window "$analyze" Return
+output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+sleep 1.5
+# A click on the page's "Plots" tab gives the window the keyboard.
+results_keys() {
+  xdotool windowactivate --sync "$output" 2>/dev/null || true
+  geometry "$output"
+  xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  sleep 0.3
+  xdotool key alt+m
+  sleep 0.5
+}
+results_keys
+xdotool key Return
+multiple=$(find_window "$app_pid" "$work/app.err" '^Single Axial Design Capacity Plot for Multiple Pile Sections$')
+xdotool windowraise "$multiple" 2>/dev/null || true
+sleep 1
+screenshot "$multiple" multiple-plot.png
+xdotool windowactivate --sync "$multiple" 2>/dev/null || true
+xdotool key Escape
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Single Axial Design Capacity Plot' >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Escape did not close the multiple load case plot within 10 s"
+  sleep 0.2
+done
+results_keys
+xdotool key Down Return
+design=$(find_window "$app_pid" "$work/app.err" '^Axial Pile Design Caspacity - ')
+xdotool windowraise "$design" 2>/dev/null || true
+sleep 1
+screenshot "$design" design-plot.png
+# The section combo has the dialog's first focus; a click on its "Pile Section" label gives the
+# dialog the keyboard.
+xdotool windowactivate --sync "$design" 2>/dev/null || true
+geometry "$design"
+xdotool mousemove --sync $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key Down
+sleep 1
+xdotool key Up
+sleep 1.5
+screenshot "$design" design-plot-open-pipe.png
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+echo "design plots by keys: the multiple load case plot and the design capacity plot in both forms; screenshots written"
 echo "x11 smoke test passed"
