@@ -203,6 +203,38 @@ TEST_F(LoadSettlementCharts, ScreenFormsDrawIntoTheirPicture) {
   EXPECT_NE(drawn("Pile Head Axial Load (kN) for   Bored 600"), nullptr);
 }
 
+// Each curve through its first point-count rows, held to 0..p; a curve of none keeps its data
+// set, so the curves after it keep their styles.
+TEST_F(LoadSettlementCharts, PointCountsHoldEachCurveToItsRows) {
+  const Matrices m = straight_matrices(3, 5, 100.0, 10.0);
+  const WorkingCopies copies = working_copies(m.x, m.y, 3, 5, Scaled::none);
+  ChartDescription d;
+  d.title = "Counts";
+  const std::vector<int> counts{0, 3, 9};
+  d.pointCounts = counts;
+  d.xEnd = 500.0f;
+  d.yEnd = 50.0f;
+  draw_settlement_chart(d, copies);
+  EXPECT_TRUE(curve_points(160).empty());
+  EXPECT_EQ(curve_points(45).size(), 3u);
+  EXPECT_EQ(curve_points(170).size(), 5u);
+  EXPECT_TRUE(plotted(170, 300.0f, 30.0f));
+  EXPECT_EQ(cs().currentSet, 3);
+}
+
+// A screen form whose dialog is not loaded draws into the current target; nothing is read from
+// a list that is not there.
+TEST_F(LoadSettlementCharts, WithoutTheirDialogs) {
+  dialogs::dialogs_destroy_all();
+  const Matrices m = straight_matrices(2, 3, 100.0, 0.01);
+  draw(Chart::load_transfer, m, 1);
+  draw(Chart::fleming, m, 2);
+  DRAWTZCURVE(project(), m.x, m.y, 0, m.nodes, 1);
+  // No section: the title ends at the word "for".
+  EXPECT_NE(drawn("Pile Head Axial Load (kN) for"), nullptr);
+  EXPECT_NE(drawn("T-Z curve plot for the selected nodes"), nullptr);
+}
+
 class CurveCharts : public SettlementCharts {
  protected:
   // c curves of 51 points, displacement k d_end t and resistance k r_end t.
