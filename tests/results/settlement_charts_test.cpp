@@ -92,20 +92,26 @@ TEST_F(LoadSettlementCharts, TextsAndDecimalsOfEachAxesStateAndUnitSystem) {
 // vertically; with the load across the settlement grows downward from 0 at the top.
 TEST_F(LoadSettlementCharts, PlottedValuesAndRanges) {
   struct Case {
+    Chart chart;
     int axes, units;
     double settlement;
     float plotted;
   };
-  for (const Case c : {Case{2, 1, 0.025, static_cast<float>(0.025) * 1000.0f}, Case{1, 1, 0.025, static_cast<float>(0.025) * 1000.0f},
-                       Case{2, 2, 0.08, static_cast<float>(0.08)}, Case{1, 2, 0.08, static_cast<float>(0.08)}}) {
+  const float mm = 1000.0f;
+  for (const Case c : {Case{Chart::load_transfer, 2, 1, 0.025, static_cast<float>(0.025) * mm},
+                       Case{Chart::load_transfer, 1, 1, 0.025, static_cast<float>(0.025) * mm},
+                       Case{Chart::load_transfer, 2, 2, 0.08, static_cast<float>(0.08)},
+                       Case{Chart::load_transfer, 1, 2, 0.08, static_cast<float>(0.08)},
+                       Case{Chart::fleming, 1, 1, 0.004, static_cast<float>(0.004) * mm},
+                       Case{Chart::fleming, 2, 2, 0.004, static_cast<float>(0.004)}}) {
     SCOPED_TRACE(std::to_string(c.axes) + " " + std::to_string(c.units));
     forget_texts();
-    axes(Chart::load_transfer, c.axes);
+    axes(c.chart, c.axes);
     Matrices loads = straight_matrices(1, 3, 0.0, 0.0);
     const std::vector<double> load{0.0, 400.0, 800.0}, settlement{0.0, c.settlement / 4, c.settlement};
     loads.x = c.axes == 1 ? settlement : load;
     loads.y = c.axes == 1 ? load : settlement;
-    draw(Chart::load_transfer, loads, c.units);
+    draw(c.chart, loads, c.units);
     const float x_end = c.axes == 1 ? 1.05f * c.plotted : 1.05f * 800.0f;
     const float y_end = c.axes == 1 ? 1.2f * 800.0f : 1.2f * c.plotted;
     EXPECT_EQ(cs().unitX1, 0.0f);
