@@ -84,6 +84,14 @@ void set_start_values(ProjectModel& m) {
   display.DESIGNACTIONFLAG = 1;
   display.MULTIPLEPLOTITEM = 1;
   display.MULTIPLEPLOTACTIONFLAG = 1;
+  display.LOADTRANSFERAXESMODE = 2;
+  display.FLEMINGAXESMODE = 2;
+  display.DISTRIBUTIONAXESMODE = 2;
+  display.DISTRIBUTIONGRIDROWS = 1;
+  display.DISTRIBUTIONSECTION = 1;
+  display.DISTRIBUTIONPLOTTYPE = 1;
+  display.QZNODESELECTION.count = 1;
+  display.QZNODESELECTION.nodes[1] = 2;
 }
 
 void* ProjectModel::operator new(std::size_t size) {

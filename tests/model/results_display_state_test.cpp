@@ -45,6 +45,19 @@ void expect_design_state(const model::ResultsDisplayState& d, const DesignViewSt
   EXPECT_EQ(d.MULTIPLEPLOTACTIONFLAG, want.multiple_action);
   EXPECT_EQ(d.XAXISTICKVALUES[1], 0.0f);
   EXPECT_EQ(d.XAXISTICKVALUES[6], want.axis_end);
+struct SettlementViews {
+  int loadTransferAxes, flemingAxes, distributionAxes, rows, section, plotType, qzCount, qzNode;
+};
+
+void expect_settlement_views(const model::ResultsDisplayState& d, const SettlementViews& e) {
+  EXPECT_EQ(d.LOADTRANSFERAXESMODE, e.loadTransferAxes);
+  EXPECT_EQ(d.FLEMINGAXESMODE, e.flemingAxes);
+  EXPECT_EQ(d.DISTRIBUTIONAXESMODE, e.distributionAxes);
+  EXPECT_EQ(d.DISTRIBUTIONGRIDROWS, e.rows);
+  EXPECT_EQ(d.DISTRIBUTIONSECTION, e.section);
+  EXPECT_EQ(d.DISTRIBUTIONPLOTTYPE, e.plotType);
+  EXPECT_EQ(d.QZNODESELECTION.count, e.qzCount);
+  EXPECT_EQ(d.QZNODESELECTION.nodes[1], e.qzNode);
 }
 
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
@@ -54,6 +67,7 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   expect_edit_state(m->RESULTSDISPLAYSTATE, 1, 1, "");
   // The design views' boxes start ticked and the multiple plot on its first item.
   expect_design_state(m->RESULTSDISPLAYSTATE, {0, 1, 1, 1, 0.0f});
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, {2, 2, 2, 1, 1, 1, 1, 2});
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
@@ -67,12 +81,22 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   m->RESULTSDISPLAYSTATE.DESIGNACTIONFLAG = 0;
   m->RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = 12;
   m->RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG = 0;
-  const DesignViewState used{18, 0, 12, 0, 2500.0f};
+  const DesignViewState design{18, 0, 12, 0, 2500.0f};
+  const SettlementViews used{1, 1, 1, 7, 3, 5, 2, 40};
+  m->RESULTSDISPLAYSTATE.LOADTRANSFERAXESMODE = used.loadTransferAxes;
+  m->RESULTSDISPLAYSTATE.FLEMINGAXESMODE = used.flemingAxes;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONAXESMODE = used.distributionAxes;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS = used.rows;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONSECTION = used.section;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONPLOTTYPE = used.plotType;
+  m->RESULTSDISPLAYSTATE.QZNODESELECTION.count = used.qzCount;
+  m->RESULTSDISPLAYSTATE.QZNODESELECTION.nodes[1] = used.qzNode;
 
   model::DEFAULTNEWINPUTFILE(*m);
   expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
   expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
-  expect_design_state(m->RESULTSDISPLAYSTATE, used);
+  expect_design_state(m->RESULTSDISPLAYSTATE, design);
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, used);
 
   for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     const auto file = fixture::build(fixture::small_project(v));
@@ -80,7 +104,8 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
                     .opened());
     expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
     expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
-    expect_design_state(m->RESULTSDISPLAYSTATE, used);
+    expect_design_state(m->RESULTSDISPLAYSTATE, design);
+    expect_settlement_views(m->RESULTSDISPLAYSTATE, used);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/records_project.h"
 #include "model/tables.h"
 
 namespace model {
@@ -48,6 +49,18 @@ struct ResultsDisplayState {
   // The result item last chosen in the multiple load case plot, and its design action box.
   std::int32_t MULTIPLEPLOTITEM;
   std::int32_t MULTIPLEPLOTACTIONFLAG;
+
+  // The settlement views: axes of the load-settlement, Fleming and distributions charts
+  // (1: settlement or depth across, 2: load or quantity across), the distributions dialog's
+  // section, plot type (1 to 5) and listed pile lengths, and the nodes the q-z curves show
+  // (the t-z curves' nodes are the project's TZCURVESELECTION).
+  std::int32_t LOADTRANSFERAXESMODE;
+  std::int32_t FLEMINGAXESMODE;
+  std::int32_t DISTRIBUTIONAXESMODE;
+  std::int32_t DISTRIBUTIONGRIDROWS;
+  std::int32_t DISTRIBUTIONSECTION;
+  std::int32_t DISTRIBUTIONPLOTTYPE;
+  TzCurveSelection QZNODESELECTION;
 };
 
 }  // namespace model
