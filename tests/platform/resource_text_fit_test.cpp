@@ -134,6 +134,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/application.fres");
   check_file("resources/results_window.fres");
   check_file("resources/results_plot_selection.fres");
+  check_file("resources/settlement_charts.fres");
   check_file("tests/fixtures/resources/form_example.fres");
 }
 
