@@ -81,6 +81,14 @@ void set_start_values(ProjectModel& m) {
   display.SETTLEMENTCURVEMODE = 1;
   display.PLOTSETTINGEDITSTATE = {.EDITEDPLOTSECTION = 1, .EDITEDDESIGNCURVE = 1};
   blank_all(display.DESIGNCURVENAMES);
+  display.LOADTRANSFERAXESMODE = 2;
+  display.FLEMINGAXESMODE = 2;
+  display.DISTRIBUTIONAXESMODE = 2;
+  display.DISTRIBUTIONGRIDROWS = 1;
+  display.DISTRIBUTIONSECTION = 1;
+  display.DISTRIBUTIONPLOTTYPE = 1;
+  display.QZNODESELECTION.count = 1;
+  display.QZNODESELECTION.nodes[1] = 2;
 }
 
 void* ProjectModel::operator new(std::size_t size) {

@@ -33,11 +33,27 @@ void expect_edit_state(const model::ResultsDisplayState& d, int section, int cur
   EXPECT_EQ(d.DESIGNCURVENAMES[20].trimmed(), "");
 }
 
+struct SettlementViews {
+  int loadTransferAxes, flemingAxes, distributionAxes, rows, section, plotType, qzCount, qzNode;
+};
+
+void expect_settlement_views(const model::ResultsDisplayState& d, const SettlementViews& e) {
+  EXPECT_EQ(d.LOADTRANSFERAXESMODE, e.loadTransferAxes);
+  EXPECT_EQ(d.FLEMINGAXESMODE, e.flemingAxes);
+  EXPECT_EQ(d.DISTRIBUTIONAXESMODE, e.distributionAxes);
+  EXPECT_EQ(d.DISTRIBUTIONGRIDROWS, e.rows);
+  EXPECT_EQ(d.DISTRIBUTIONSECTION, e.section);
+  EXPECT_EQ(d.DISTRIBUTIONPLOTTYPE, e.plotType);
+  EXPECT_EQ(d.QZNODESELECTION.count, e.qzCount);
+  EXPECT_EQ(d.QZNODESELECTION.nodes[1], e.qzNode);
+}
+
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   services::reset_services_state(true);
   auto m = model::make_project_model();
   expect_state(m->RESULTSDISPLAYSTATE, 1, 1, 3, 1, 10, 0, 1);
   expect_edit_state(m->RESULTSDISPLAYSTATE, 1, 1, "");
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, {2, 2, 2, 1, 1, 1, 1, 2});
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
@@ -46,10 +62,20 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   m->RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
   m->RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {7, 13};
   m->RESULTSDISPLAYSTATE.DESIGNCURVENAMES[3].assign("Rd,g");
+  const SettlementViews used{1, 1, 1, 7, 3, 5, 2, 40};
+  m->RESULTSDISPLAYSTATE.LOADTRANSFERAXESMODE = used.loadTransferAxes;
+  m->RESULTSDISPLAYSTATE.FLEMINGAXESMODE = used.flemingAxes;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONAXESMODE = used.distributionAxes;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS = used.rows;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONSECTION = used.section;
+  m->RESULTSDISPLAYSTATE.DISTRIBUTIONPLOTTYPE = used.plotType;
+  m->RESULTSDISPLAYSTATE.QZNODESELECTION.count = used.qzCount;
+  m->RESULTSDISPLAYSTATE.QZNODESELECTION.nodes[1] = used.qzNode;
 
   model::DEFAULTNEWINPUTFILE(*m);
   expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
   expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, used);
 
   for (FileVersion v : {FileVersion::v24, FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     const auto file = fixture::build(fixture::small_project(v));
@@ -57,6 +83,8 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
                     .opened());
     expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);
     expect_edit_state(m->RESULTSDISPLAYSTATE, 7, 13, "Rd,g");
+    expect_settlement_views(m->RESULTSDISPLAYSTATE, used);
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, used);
   }
 }
 

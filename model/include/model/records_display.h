@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/records_project.h"
 #include "model/tables.h"
 
 namespace model {
@@ -36,6 +37,18 @@ struct ResultsDisplayState {
   // Curve names of the design capacity views, blank-padded; each view writes its own list
   // before use, so the entries beyond it hold whatever the last view left.
   Array<Text<kDesignCurveNameLength>, kDesignCurves> DESIGNCURVENAMES;
+
+  // The settlement views: axes of the load-settlement, Fleming and distributions charts
+  // (1: settlement or depth across, 2: load or quantity across), the distributions dialog's
+  // section, plot type (1 to 5) and listed pile lengths, and the nodes the q-z curves show
+  // (the t-z curves' nodes are the project's TZCURVESELECTION).
+  std::int32_t LOADTRANSFERAXESMODE;
+  std::int32_t FLEMINGAXESMODE;
+  std::int32_t DISTRIBUTIONAXESMODE;
+  std::int32_t DISTRIBUTIONGRIDROWS;
+  std::int32_t DISTRIBUTIONSECTION;
+  std::int32_t DISTRIBUTIONPLOTTYPE;
+  TzCurveSelection QZNODESELECTION;
 };
 
 }  // namespace model
