@@ -24,6 +24,7 @@
 #include "event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
+#include "settlement_entries.h"
 #include "input/material_dialog.h"
 #include "input_entries_approach.h"
 #include "input/material_sets.h"
@@ -168,6 +169,7 @@ void register_input_entries() {
   register_results_selection_entries();
   register_results_views_entries();
   register_results_buttons_entries();
+  register_settlement_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

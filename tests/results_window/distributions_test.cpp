@@ -1,0 +1,287 @@
+// The distributions dialog opened from the results window after a real run: the pile lengths
+// solved at the full load listed and ticked with their labels, the remembered choices in the
+// lists, the chart of every listed length from the stored profiles, and the box when no length
+// was solved.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "graphics/charts.h"
+#include "grid/api.h"
+#include "grid/record.h"
+#include "platform/dialog_widgets.h"
+#include "result_dialog_rows.h"
+#include "results_settlement/distributions.h"
+#include "results_values/distribution_values.h"
+#include "results_window_fixture.h"
+#include "services/fixed_text.h"
+#include "settlement_entries.h"
+
+namespace results_window_test {
+namespace {
+
+namespace rs = results_settlement;
+namespace pt = platform::testing;
+
+constexpr int kMoreResults = 40093;
+constexpr int kMoreResultsButton = 40109;
+
+class Distributions : public ResultsWindow {
+ protected:
+  void TearDown() override {
+    if (dialogs::dialog_window_by_id(rs::kDistributionDialog) != platform::Handle::none) {
+      dialogs::WDialogSelect(rs::kDistributionDialog);
+      dialogs::WDialogUnload();
+    }
+    ResultsWindow::TearDown();
+  }
+
+  // Two sections (the second an open pipe), lengths 4, 7 and 10 of N = 10 over 20 m selected for
+  // settlement, 5 load increments of the load P; the results window open on it, and the
+  // distributions dialog's routine in the entry table in place of the fixture's recorder.
+  void run(int units, double load = 500.0, std::vector<int> selected = {4, 7, 10}) {
+    run_support::RunProjectSpec spec;
+    run_support::SectionSpec pipe;
+    pipe.type = model::kSectionPipe;
+    pipe.d1 = 0.6;
+    pipe.d2 = 0.56;
+    pipe.E = 2.0e8;
+    pipe.pipe_end = model::kPipeOpen;
+    spec.sections = {run_support::SectionSpec{}, pipe};
+    spec.N = 10;
+    spec.K = 5;
+    spec.P = load;
+    spec.units = units;
+    spec.selected = std::move(selected);
+    auto built = run_support::make_run_project(spec);
+    built->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
+    built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
+    path_ = at(units == model::kUnitsSI ? "pile.fdr" : "pile-ft.fdr");
+    ASSERT_TRUE(run_support::write_project(*built, path_));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
+    ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+    open_window();
+    ASSERT_GT(window(), 0);
+    app::register_settlement_entries();
+  }
+
+  static platform::Handle dialog() { return dialogs::dialog_window_by_id(rs::kDistributionDialog); }
+  static platform::Handle field(int id) { return dialogs::dialog_field(dialog(), id); }
+
+  static std::vector<std::string> grid_labels() {
+    dialogs::WDialogSelect(rs::kDistributionDialog);
+    std::vector<std::string> labels;
+    const grid::GridRecord* g = grid::grid_of(rs::kDistributionGrid);
+    if (g == nullptr) return labels;
+    for (int r = 1; r <= g->rowCount; ++r) {
+      std::string text(20, ' ');
+      grid::WGridGetCellString(rs::kDistributionGrid, 1, r, services::TextRef(text.data(), text.size()));
+      labels.emplace_back(services::trimmed(text));
+    }
+    return labels;
+  }
+  static std::vector<int> ticks() {
+    dialogs::WDialogSelect(rs::kDistributionDialog);
+    std::vector<int> states;
+    const grid::GridRecord* g = grid::grid_of(rs::kDistributionGrid);
+    for (int r = 1; g != nullptr && r <= g->rowCount; ++r) {
+      int state = -1;
+      grid::WGridGetCellCheckBox(rs::kDistributionGrid, 2, r, state);
+      states.push_back(state);
+    }
+    return states;
+  }
+  static std::vector<std::string> items(int list) {
+    std::vector<std::string> out;
+    const platform::Handle h = field(list);
+    for (int i = 0; i < platform::item_count(h); ++i) out.push_back(platform::item_text(h, i));
+    return out;
+  }
+  static graphics::ChartState& cs() { return graphics::chart_state(); }
+
+  void expect_opens(int units, int command, const std::vector<std::string>& labels);
+  void expect_settlements(int units);
+};
+
+// From the menu in SI and from the toolbar in English units: the lengths 4, 7 and 10 of
+// section 1, ticked, labelled by their toe depths (the heading says "(m)" either way), and the
+// axial force of each drawn to its toe as stored, rounded to single precision.
+void Distributions::expect_opens(int units, int command, const std::vector<std::string>& labels) {
+  run(units);
+  if (command == kMoreResults) {
+    click_output_menu(command);
+  } else {
+    click_output_toolbar(command);
+  }
+  ASSERT_NE(dialog(), platform::Handle::none);
+  EXPECT_TRUE(platform::is_really_visible(dialog()));
+  EXPECT_EQ(platform::dialog_title(dialog()), "More Pile Settlement Analysis Results");
+  EXPECT_EQ(grid_labels(), labels);
+  EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(grid::grid_of(rs::kDistributionGrid)->columnLabels[1], "Pile Length (m)");
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 3);
+  EXPECT_EQ(app::curve_grid_rows().distribution, 3);
+
+  EXPECT_EQ(items(rs::kDistributionSectionList).size(), 2u);
+  EXPECT_EQ(platform::current_item(field(rs::kDistributionSectionList)), 0);
+  const std::vector<std::string> plots = items(rs::kDistributionPlotList);
+  ASSERT_EQ(plots.size(), 5u);
+  EXPECT_EQ(plots[3], "Mobilised Shaft Resistance Ratio, t");
+  EXPECT_EQ(platform::current_item(field(rs::kDistributionPlotList)), 0);
+  EXPECT_EQ(platform::check(field(rs::kDistributionAxesBox)), 1);
+
+  // The force across and the depth downward; each curve ends at its toe.
+  ASSERT_EQ(cs().setCount, 3);
+  const auto& r = project().AXIALFORCEDISTRIBUTIONRESULTS;
+  const int lengths[] = {4, 7, 10};
+  for (int j = 0; j < 3; ++j) {
+    const int m = lengths[j];
+    EXPECT_EQ(cs().lastX[static_cast<std::size_t>(j)], static_cast<float>(r.force[1][m][m + 1])) << m;
+    EXPECT_EQ(cs().lastY[static_cast<std::size_t>(j)], static_cast<float>(project().RESULTNODETABLE.node_depth[m + 1]))
+        << m;
+  }
+}
+
+TEST_F(Distributions, OpensFromTheMenuOnTheSolvedLengths) {
+  expect_opens(model::kUnitsSI, kMoreResults, {"L = 8.000 m", "L = 14.000 m", "L = 20.000 m"});
+}
+
+TEST_F(Distributions, OpensFromTheToolbarInEnglishUnits) {
+  expect_opens(model::kUnitsEnglish, kMoreResultsButton, {"L = 26.247 ft", "L = 45.932 ft", "L = 65.617 ft"});
+}
+
+// Settlements show in mm in SI and unchanged in feet; with the depth across (box cleared) the
+// quantity goes upward.
+void Distributions::expect_settlements(int units) {
+  run(units);
+  project().RESULTSDISPLAYSTATE.DISTRIBUTIONPLOTTYPE = 2;
+  project().RESULTSDISPLAYSTATE.DISTRIBUTIONAXESMODE = 1;
+  click_output_menu(kMoreResults);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  EXPECT_EQ(platform::check(field(rs::kDistributionAxesBox)), 0);
+  EXPECT_EQ(platform::current_item(field(rs::kDistributionPlotList)), 1);
+  ASSERT_EQ(cs().setCount, 3);
+  const double z = project().AXIALFORCEDISTRIBUTIONRESULTS.displacement[1][10][11];
+  ASSERT_GT(z, 0.0);
+  const float shown = units == model::kUnitsSI ? static_cast<float>(z) * 1000.0f : static_cast<float>(z);
+  EXPECT_EQ(cs().lastY[2], shown);
+  EXPECT_EQ(cs().lastX[2], static_cast<float>(project().RESULTNODETABLE.node_depth[11]));
+  // Upward from 0 with the depth across from 0.
+  EXPECT_EQ(cs().unitX1, 0.0f);
+  EXPECT_EQ(cs().unitY1, 0.0f);
+  EXPECT_GT(cs().unitY2, shown);
+}
+
+TEST_F(Distributions, SettlementsInMillimetresInSI) { expect_settlements(model::kUnitsSI); }
+
+TEST_F(Distributions, SettlementsInFeetUnchanged) { expect_settlements(model::kUnitsEnglish); }
+
+// An uplift load: the force axis runs to 1.05 times the most negative force and the depth axis
+// down to 1.2 times the deepest node (not to the shallowest, 0).
+TEST_F(Distributions, UpliftAxesRunToTheirExtremes) {
+  run(model::kUnitsSI, -300.0);
+  click_output_menu(kMoreResults);
+  ASSERT_EQ(cs().setCount, 3);
+  float smallest = 0.0f;
+  const auto& r = project().AXIALFORCEDISTRIBUTIONRESULTS;
+  for (const int m : {4, 7, 10})
+    for (int i = 1; i <= m + 1; ++i) smallest = std::min(smallest, static_cast<float>(r.force[1][m][i]));
+  ASSERT_LT(smallest, 0.0f);
+  EXPECT_FLOAT_EQ(cs().unitX2, 1.05f * smallest);
+  EXPECT_FLOAT_EQ(cs().unitY1, 1.2f * static_cast<float>(project().RESULTNODETABLE.node_depth[11]));
+  EXPECT_EQ(cs().unitY2, 0.0f);
+}
+
+// No length solved at the full load: the box, line by line, and no dialog on screen.
+TEST_F(Distributions, NoSolvedLengthShowsTheBoxOnly) {
+  run(model::kUnitsSI, 500.0, {});
+  std::vector<std::string> lines;
+  const std::size_t before = boxes_before();
+  pt::answer_message_box(1);
+  click_output_menu(kMoreResults);
+  const auto boxes = boxes_since(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  const pt::MessageBoxSeen& box = boxes.front();
+  std::istringstream in(box.text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> want = {"Fundara", "Axial pile analysis", std::string(55, '_'), " ",
+                                         "No valid pile lengths have been found from the pile settlement analysis. ",
+                                         " "};
+  ASSERT_GE(lines.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << "line " << i + 1;
+  EXPECT_LE(lines.size(), want.size() + 1);  // the web address, blank without one
+  EXPECT_EQ(box.title, "Fundara");
+  EXPECT_EQ(box.icon, 3);
+  EXPECT_EQ(box.buttons, (std::vector<int>{1}));
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 0);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  EXPECT_FALSE(platform::is_really_visible(dialog()));
+}
+
+// A remembered section beyond the project's shows section 1, a plot type outside the list the
+// first; a file's 0 load increments leaves no last step, so no length qualifies.
+TEST_F(Distributions, RememberedChoicesOutsideTheirListsAndNoLoadSteps) {
+  run(model::kUnitsSI);
+  project().RESULTSDISPLAYSTATE.DISTRIBUTIONSECTION = 7;
+  project().RESULTSDISPLAYSTATE.DISTRIBUTIONPLOTTYPE = 9;
+  click_output_menu(kMoreResults);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  EXPECT_EQ(platform::current_item(field(rs::kDistributionSectionList)), 0);
+  EXPECT_EQ(platform::current_item(field(rs::kDistributionPlotList)), 0);
+  EXPECT_EQ(grid_labels().size(), 3u);
+
+  const std::size_t before = boxes_before();
+  pt::answer_message_box(1);
+  project().PILEHEADLOAD.LOADINCREMENTS = 0;
+  rs::LOADAFCURVEDIALOG(project());
+  EXPECT_EQ(boxes_since(before).size(), 1u);
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 0);
+}
+
+TEST(DistributionTexts, TitlesAxisTitlesAndDecimals) {
+  struct Case {
+    int type, axes, units;
+    const char *title, *x, *y;
+    std::string_view placement;
+    int x_decimals, y_decimals;
+  };
+  const Case cases[] = {
+      {1, 2, model::kUnitsSI, "Axial force plot for the selected pile length", "Pile Head Axial Load (kN) for Pile A",
+       "Depth below pile top (m)", "C9", 1, 1},
+      {1, 1, model::kUnitsEnglish, "Axial force plot for the selected pile length",
+       "Depth below pile top (ft) for Pile A", "Pile Head Axial Load (kip)", "C", 2, 1},
+      {2, 1, model::kUnitsSI, "Node settlement plot for the selected pile length", "Depth below pile top (m) for Pile A",
+       "Node Settlement (mm)", "C", 2, 2},
+      {2, 2, model::kUnitsEnglish, "Node settlement plot for the selected pile length",
+       "Node Settlement (ft) for Pile A", "Depth below pile top (ft)", "C9", 2, 2},
+      {3, 2, model::kUnitsEnglish, "Mobilised shaft resistance plot for the selected pile length",
+       "Mobilised Shaft Resistance (psf) for Pile A", "Depth below pile top (ft)", "C9", 1, 1},
+      {4, 1, model::kUnitsSI, "Mobilised shaft resistance ratio plot for the selected pile length",
+       "Depth below pile top (m) for Pile A", "Mobilised Shaft Resistance Ratio", "C", 2, 2},
+      {5, 2, model::kUnitsSI, "Mobilised soil spring plot for the selected pile length",
+       "Mobilised Soil Spring (kPa/m) for Pile A", "Depth below pile top (m)", "C9", 1, 1},
+      {5, 1, model::kUnitsEnglish, "Mobilised soil spring plot for the selected pile length",
+       "Depth below pile top (ft) for Pile A", "Mobilised Soil Spring (psf/ft)", "C", 2, 1},
+  };
+  for (const Case& c : cases) {
+    const rs::DistributionTexts t = rs::distribution_texts(c.type, c.axes, c.units, "Pile A");
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(t.title, c.title);
+    EXPECT_EQ(t.xTitle, c.x);
+    EXPECT_EQ(t.yTitle, c.y);
+    EXPECT_EQ(t.xPlacement, c.placement);
+    EXPECT_EQ(t.xDecimals, c.x_decimals);
+    EXPECT_EQ(t.yDecimals, c.y_decimals);
+    EXPECT_EQ(t.legendHeading, c.units == model::kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
+  }
+}
+
+}  // namespace
+}  // namespace results_window_test
