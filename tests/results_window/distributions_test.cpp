@@ -9,13 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "graphics/bitmaps.h"
 #include "graphics/charts.h"
+#include "graphics/clipboard.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid/record.h"
+#include "picture_commands.h"
 #include "platform/dialog_widgets.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "result_dialog_rows.h"
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
@@ -243,6 +252,77 @@ TEST_F(Distributions, RememberedChoicesOutsideTheirListsAndNoLoadSteps) {
   rs::LOADAFCURVEDIALOG(project());
   EXPECT_EQ(boxes_since(before).size(), 1u);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 0);
+}
+
+// The chart's arguments for section 1's listed lengths and plot type 1, force across.
+struct ChartArguments {
+  results_values::DistributionCurves curves;
+  std::vector<rs::LegendText> labels;
+  int c = 0;
+};
+ChartArguments chart_arguments(const model::ProjectModel& p) {
+  ChartArguments a;
+  a.curves = results_values::distribution_curves(p, 1, 1, results_values::qualifying_lengths(p, 1));
+  for (const std::string& label : a.curves.labels) a.labels.push_back(rs::LegendText::from(label));
+  a.c = static_cast<int>(a.curves.counts.size());
+  return a;
+}
+
+// The palette colour of a curve style entry as the screen shows it.
+int palette_rgb(int entry) {
+  graphics::IGrColourNumbering(8);
+  graphics::IGrColourN(entry);
+  return graphics::state().currentColour.rgb;
+}
+
+// The bitmap form into the copy's 1800 x 900 bitmap: the clipboard picture holds the first three
+// curves' colours.
+TEST_F(Distributions, BitmapFormCopiesTheCurvesInTheirColours) {
+  run(model::kUnitsSI);
+  click_output_menu(kMoreResults);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  const ChartArguments a = chart_arguments(project());
+  ASSERT_EQ(a.c, 3);
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 1800, 900);
+  ASSERT_GT(bitmap, 0);
+  graphics::IGrSelect(2, bitmap);
+  rs::DRAWAFCURVEBITMAP(project(), a.curves.value, a.curves.depth, a.c, a.curves.rows, a.curves.counts, a.labels,
+                        model::kUnitsSI);
+  graphics::IGrSelect(1);
+  graphics::WClipboardPutBitmap(bitmap);
+  graphics::WBitmapDestroy(bitmap);
+  const Picture copied = clipboard_picture();
+  EXPECT_EQ(copied.width, 1800);
+  EXPECT_EQ(copied.height, 900);
+  for (const int entry : {160, 45, 170}) {
+    const int rgb = palette_rgb(entry);
+    int count = 0;
+    for (const int pixel : copied.pixels) count += (pixel & 0xFFFFFF) == rgb ? 1 : 0;
+    EXPECT_GT(count, 100) << entry;
+  }
+}
+
+// The screen form drawn while a printer page is open (a PDF file, no printer installed) puts
+// the chart on the page: its title is in the page's text.
+TEST_F(Distributions, ScreenFormPrintsTheChartTitle) {
+  run(model::kUnitsSI);
+  click_output_menu(kMoreResults);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  const std::string pdf = at("distributions.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  const app::PrintRow row{"Fundara Axial Force Distribution Results", [this] {
+                            const ChartArguments a = chart_arguments(project());
+                            rs::DRAWAFCURVE(project(), a.curves.value, a.curves.depth, a.c, a.curves.rows,
+                                            a.curves.counts, a.labels, model::kUnitsSI);
+                          },
+                          {}, {}};
+  ASSERT_TRUE(app::run_print_sequence(row));
+  const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext -raw '" + pdf + "' -");
+  EXPECT_NE(text.find("Axial force plot for the selected pile length"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pile Length (m)"), std::string::npos) << text;
 }
 
 TEST(DistributionTexts, TitlesAxisTitlesAndDecimals) {
