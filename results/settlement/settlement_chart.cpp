@@ -238,7 +238,9 @@ void draw_settlement_chart(const ChartDescription& d, const WorkingCopies& copie
     int points = p;
     const std::size_t i = static_cast<std::size_t>(k - 1);
     if (i < d.pointCounts.size()) points = std::clamp(d.pointCounts[i], 0, p);
-    graphics::IPgPlotData(copies.x_column(k), copies.y_column(k), points);
+    // The chart layer plots at least one point of a set; a curve of none still takes its set.
+    graphics::IPgPlotData(copies.x_column(k).first(static_cast<std::size_t>(points)),
+                          copies.y_column(k).first(static_cast<std::size_t>(points)), std::max(points, 1));
   }
 
   // The legend beside the chart.
