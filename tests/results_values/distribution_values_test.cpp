@@ -43,6 +43,11 @@ TEST_F(Distributions, LengthsSolvedAtTheLastLoadStep) {
   EXPECT_TRUE(qualifying_lengths(p(), 11).empty());
   p().ANALYSISOPTIONS.NUMPILELENGTHS = 69;
   EXPECT_EQ(qualifying_lengths(p(), 2), (std::vector<int>{40}));
+  // A file's N of 0 (or beyond the tables) lists nothing beyond what the tables hold.
+  p().ANALYSISOPTIONS.NUMPILELENGTHS = 0;
+  EXPECT_TRUE(qualifying_lengths(p(), 2).empty());
+  p().ANALYSISOPTIONS.NUMPILELENGTHS = 100000;
+  EXPECT_EQ(qualifying_lengths(p(), 2), (std::vector<int>{40, 70, 100}));
 }
 
 // A file may hold 0 load increments (or more than the table's 100): there is no last step to
