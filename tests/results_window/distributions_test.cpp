@@ -13,6 +13,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "dialogs/trees.h"
 #include "graphics/bitmaps.h"
 #include "graphics/charts.h"
 #include "graphics/clipboard.h"
@@ -164,6 +165,17 @@ TEST_F(Distributions, OpensFromTheMenuOnTheSolvedLengths) {
 
 TEST_F(Distributions, OpensFromTheToolbarInEnglishUnits) {
   expect_opens(model::kUnitsEnglish, kMoreResultsButton, {"L = 26.247 ft", "L = 45.932 ft", "L = 65.617 ft"});
+}
+
+// The results tree's item 10005 with "Open Selected Analysis Results" opens the same dialog.
+TEST_F(Distributions, OpensFromTheResultsTree) {
+  run(model::kUnitsSI);
+  dialogs::WDialogSelect(results::kTreePage);
+  dialogs::WDialogPutTreeview(results::kResultTree, 10005);
+  main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  EXPECT_TRUE(platform::is_really_visible(dialog()));
+  EXPECT_EQ(grid_labels().size(), 3u);
 }
 
 // Settlements show in mm in SI and unchanged in feet; with the depth across (box cleared) the
