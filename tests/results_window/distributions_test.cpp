@@ -325,7 +325,7 @@ TEST_F(Distributions, ScreenFormPrintsTheChartTitle) {
   platform::testing::set_printers({});
   platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
   platform::testing::answer_file_dialog(pdf);
-  const app::PrintRow row{"Fundara Axial Force Distribution Results", [this] {
+  const app::PrintRow row{"Fundara Axial Force Distribution Results", [] {
                             const ChartArguments a = chart_arguments(project());
                             rs::DRAWAFCURVE(project(), a.curves.value, a.curves.depth, a.c, a.curves.rows,
                                             a.curves.counts, a.labels, model::kUnitsSI);
