@@ -25,6 +25,7 @@
 #include "event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
+#include "settlement_entries.h"
 #include "input/material_dialog.h"
 #include "input_entries_approach.h"
 #include "input/material_sets.h"
@@ -172,6 +173,7 @@ void register_input_entries() {
   register_design_entries();
   register_results_buttons_entries();
   register_design_table_entries();
+  register_settlement_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -10,6 +10,10 @@
 //   curve-style      the curve style dialog of pile section 1, as its grid button opens it
 //   calc-text        the t-z calculation text of the middle node of pile section 1
 //   design-table     the design capacity table of pile section 1 with every curve of its family
+//   distributions    the results window, then its "More Pile Settlement Analysis Results"
+//   axial-load-transfer  the axial load transfer plot, its force ratios taken from the axial
+//                    force profile of the longest solved pile length of section 1
+//   lateral-plot     the lateral load-deflection plot of a made-up pile head curve
 //
 // The program's own event loop runs the view; it ends as the program does (File > Exit, or the
 // main window's close).
@@ -17,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,18 +39,40 @@
 #include "resources/application.h"
 #include "results_design/design_tables.h"
 #include "results_values/capacity_values.h"
+#include "results_settlement/hy_plot.h"
+#include "results_settlement/load_transfer.h"
+#include "results_values/distribution_values.h"
 #include "settlement_run/analysis_run.h"
 #include "windows/events.h"
 
 namespace {
 
 constexpr int kAnalysisResults = 40050;
+constexpr int kMoreSettlementResults = 40093;
 
 void say(std::string_view text) { (void)!::write(STDERR_FILENO, text.data(), text.size()); }
 
 void show_semi_modeless(int dialog) {
   dialogs::WDialogSelect(dialog);
   dialogs::WDialogShow(60, 60, std::nullopt, 3);
+}
+
+// The force ratios nothing in the program fills: the axial force profile of the longest pile
+// length of section 1 solved at the full load, sampled at the load increments' n + 1 points.
+void fill_load_transfer_ratios(const model::ProjectModel& project) {
+  auto& ratio = results_settlement::AXIALLOADTRANSFERTABLE().ratio;
+  const std::vector<int> lengths = results_values::qualifying_lengths(project, 1);
+  const int n = std::clamp(project.PILEHEADLOAD.LOADINCREMENTS, 1, model::kMaxNodes - 1);
+  for (int i = 1; i <= n + 1; ++i) {
+    const double share = static_cast<double>(i - 1) / n;
+    if (lengths.empty()) {
+      ratio[i] = 1.0 - 0.6 * share;  // a shaft that takes 60 % of the head load
+      continue;
+    }
+    const int m = lengths.back();
+    const int node = 1 + static_cast<int>(std::lround(share * m));
+    ratio[i] = project.AXIALFORCEDISTRIBUTIONRESULTS.force[1][m][node];
+  }
 }
 
 bool open_view(std::string_view view) {
@@ -89,6 +116,31 @@ bool open_view(std::string_view view) {
     std::vector<int> curves;
     for (int c = 1; c <= (pipe ? 2 * count : count); ++c) curves.push_back(c);
     results_design::show_design_table(project, 1, pipe, curves);
+  } else if (view == "distributions") {
+    windows::ToolkitEvent command;
+    command.value1 = kAnalysisResults;
+    (void)app::dispatch_event(windows::kind::command, command);
+    if (!results::output_window_open()) {
+      say("results-views: the results window did not open\n");
+      return false;
+    }
+    command.value1 = kMoreSettlementResults;
+    (void)app::dispatch_event(windows::kind::command, command);
+  } else if (view == "axial-load-transfer") {
+    fill_load_transfer_ratios(project);
+    results_settlement::LOADAXIALLOADTRANSFERCURVEDIALOG(project);
+    show_semi_modeless(results_settlement::kLoadTransferDialog);
+  } else if (view == "lateral-plot") {
+    // Force against deflection of a pile head that softens towards 120 kN.
+    std::vector<double> force, deflection;
+    for (int i = 0; i <= 12; ++i) {
+      const double y = 0.002 * i;
+      deflection.push_back(y);
+      force.push_back(120.0 * (1.0 - std::exp(-y / 0.006)));
+    }
+    dialogs::WDialogLoad(results_settlement::kLateralPlotDialog);
+    show_semi_modeless(results_settlement::kLateralPlotDialog);
+    results_settlement::HYCURVESPLOT(force, deflection, static_cast<int>(force.size()), 1);
   } else {
     say("results-views: unknown view\n");
     return false;
@@ -100,7 +152,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -136,6 +136,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/results_plot_selection.fres");
   check_file("resources/design_plots.fres");
   check_file("resources/design_tables.fres");
+  check_file("resources/settlement_charts.fres");
   check_file("tests/fixtures/resources/form_example.fres");
 }
 

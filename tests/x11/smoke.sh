@@ -79,6 +79,9 @@
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png and calc-text.png in docs/screenshots/.
+# 17. tests/results-views opens the results window and from it "More Pile Settlement Analysis
+#     Results" (distributions.png), then the axial load transfer plot and the lateral
+#     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -725,7 +728,7 @@ for shot in "plot-style|^Plot results selection - " "summary-table|^Analysis Res
   wait "$views_pid" 2>/dev/null || true
   echo "results views: $view shown over the program's window; screenshot written"
 done
-# ---- the design capacity table, by tests/results-views (design-table) ----------------------
+# ---- 17. the design capacity table, by tests/results-views (design-table) ------------------
 # The table of pile section 1 with every design curve of its family over the program's window on
 # a fresh copy of the project: titled "Axial Pile Design Caspacity - <standard>"
 # (docs/screenshots/design-table.png); Escape in it is its close box, which hides it.
@@ -751,7 +754,7 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
-# ---- the design capacity plot and the multiple load case plot, opened by keys -----------------
+# ---- 18. the design capacity plot and the multiple load case plot, opened by keys -------------
 # The application on a copy of the project, run by Analyze > Run Analysis and OK; in the results
 # window More Results (Alt+M) and its first item open "Single Axial Design Capacity Plot for
 # Multiple Pile Sections" (docs/screenshots/multiple-plot.png), Escape closes it; More Results
@@ -836,4 +839,26 @@ screenshot "$design" design-plot-open-pipe.png
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 echo "design plots by keys: the multiple load case plot and the design capacity plot in both forms; screenshots written"
+# ---- 19. the settlement distributions and the two plots no command opens ------------------------
+# The distributions dialog from the results window's command (docs/screenshots/distributions.png),
+# the axial load transfer plot over its soil bands (axial-load-transfer.png) and the lateral
+# load-deflection plot (lateral-plot.png), each over the program's window on a fresh copy.
+for shot in "distributions|^More Pile Settlement Analysis Results$" \
+            "axial-load-transfer|^Axial Load Transfer Plot$" \
+            "lateral-plot|^Load Deflection Curve for Pile Base$"; do
+  view=${shot%%|*}
+  title=${shot#*|}
+  cp "$project" "$work/views/pile.fdr"
+  "$views" "$view" "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
+  views_pid=$!
+  pids+=("$views_pid")
+  view_win=$(find_window "$views_pid" "$work/views.err" "$title")
+  xdotool windowraise "$view_win" 2>/dev/null || true
+  xdotool mousemove --sync 5 5
+  sleep 0.8
+  screenshot "$view_win" "$view.png"
+  kill "$views_pid"
+  wait "$views_pid" 2>/dev/null || true
+  echo "settlement views: $view shown over the program's window; screenshot written"
+done
 echo "x11 smoke test passed"

@@ -22,12 +22,14 @@ struct ResultsWindowState {
   std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
   // The memory bitmap the results dialog's picture pane shows; -1: none.
   std::int32_t RESULTSPLOTBITMAP;
+  // The memory bitmap the lateral load-deflection plot draws into while it draws; -1: none.
+  std::int32_t LATERALPLOTBITMAP;
 };
 
 // The one state of the results window, in its program-start values until reset.
 ResultsWindowState& results_window_state();
 // Program-start values: closed, no numbers, a picture of 1 by 1 pixels, no results dialog
-// bitmap.
+// bitmap and no lateral plot bitmap.
 void results_window_state_reset();
 
 }  // namespace results
