@@ -45,6 +45,8 @@ void expect_design_state(const model::ResultsDisplayState& d, const DesignViewSt
   EXPECT_EQ(d.MULTIPLEPLOTACTIONFLAG, want.multiple_action);
   EXPECT_EQ(d.XAXISTICKVALUES[1], 0.0f);
   EXPECT_EQ(d.XAXISTICKVALUES[6], want.axis_end);
+}
+
 struct SettlementViews {
   int loadTransferAxes, flemingAxes, distributionAxes, rows, section, plotType, qzCount, qzNode;
 };
