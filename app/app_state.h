@@ -3,6 +3,7 @@
 // One instance lives for the program's life; tests reset it with reset_app_state().
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ struct AppState {
   // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
   std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG
   std::int32_t panel_run = 0;                                // PANELRUNFLAG
+
+  // The state is mostly its model: it takes its memory the way a model does, zeroed and in
+  // large pages where the system has them.
+  static void* operator new(std::size_t size) { return model::ProjectModel::operator new(size); }
+  static void operator delete(void* block) noexcept { model::ProjectModel::operator delete(block); }
 };
 
 AppState& app_state();

@@ -1,7 +1,10 @@
 #include "model/project_model.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 #include <type_traits>
 #include <new>
@@ -94,9 +97,30 @@ void set_start_values(ProjectModel& m) {
   display.QZNODESELECTION.nodes[1] = 2;
 }
 
+namespace {
+
+// Asks for large pages over the whole 2 MB units inside a block not yet touched, where the
+// system hands them out on request: the first write to the model then costs one page fault per
+// 2 MB instead of one per 4 KB, and those faults cost more than setting the start values.
+void ask_for_large_pages(void* block, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kUnit = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kUnit - 1) / kUnit * kUnit;
+  const std::uintptr_t last = (start + size) / kUnit * kUnit;
+  if (last > first) (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)block;
+  (void)size;
+#endif
+}
+
+}  // namespace
+
 void* ProjectModel::operator new(std::size_t size) {
   void* block = std::calloc(1, size);
   if (block == nullptr) throw std::bad_alloc();
+  ask_for_large_pages(block, size);
   return block;
 }
 

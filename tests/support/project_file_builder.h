@@ -257,14 +257,8 @@ class Appender {
  public:
   explicit Appender(BuiltFile& out) : out_(out) {}
 
-  void i32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int k = 0; k < 4; ++k) out_.bytes.push_back(static_cast<std::byte>((u >> (8 * k)) & 0xffu));
-  }
-  void f64(double v) {
-    const auto u = std::bit_cast<std::uint64_t>(v);
-    for (int k = 0; k < 8; ++k) out_.bytes.push_back(static_cast<std::byte>((u >> (8 * k)) & 0xffu));
-  }
+  void i32(std::int32_t v) { little_endian(static_cast<std::uint32_t>(v)); }
+  void f64(double v) { little_endian(std::bit_cast<std::uint64_t>(v)); }
   // A text field of exactly `length` bytes: the text, then blanks.
   void text(std::string_view t, std::size_t length) {
     assert(t.size() <= length && "text longer than its field");
@@ -272,7 +266,8 @@ class Appender {
     out_.bytes.insert(out_.bytes.end(), length - std::min(t.size(), length), std::byte{' '});
   }
   void raw(std::string_view t) {
-    for (char c : t) out_.bytes.push_back(static_cast<std::byte>(c));
+    const auto* first = reinterpret_cast<const std::byte*>(t.data());
+    out_.bytes.insert(out_.bytes.end(), first, first + t.size());
   }
   void mark(std::string name) { out_.marks.push_back({std::move(name), out_.bytes.size()}); }
   void count(std::string name, std::int32_t v) {
@@ -281,6 +276,15 @@ class Appender {
   }
 
  private:
+  // A value's bytes, least significant first, appended in one step: the full-size files run to
+  // many megabytes, and a byte at a time is slow in the unoptimised sanitizer builds.
+  template <typename Unsigned>
+  void little_endian(Unsigned u) {
+    std::byte bytes[sizeof u];
+    for (std::size_t k = 0; k < sizeof u; ++k) bytes[k] = static_cast<std::byte>((u >> (8 * k)) & 0xffu);
+    out_.bytes.insert(out_.bytes.end(), bytes, bytes + sizeof u);
+  }
+
   BuiltFile& out_;
 };
 
