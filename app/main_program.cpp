@@ -36,6 +36,7 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "reports_entries.h"
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
@@ -168,6 +169,7 @@ void register_input_entries() {
   register_results_selection_entries();
   register_results_views_entries();
   register_results_buttons_entries();
+  register_reports_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;
