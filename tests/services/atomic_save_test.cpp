@@ -156,6 +156,10 @@ TEST_F(AtomicSave, EveryFailureLeavesTheOldFileWhole) {
     EXPECT_EQ(file_contents(path), "the file before");
     EXPECT_EQ(listing(dir_), std::set<std::string>{"pier.fdr"});
   }
+  // A new file that fails as it takes its final bits is not left behind half made.
+  services::atomic_save_fault(SaveStep::permissions, EPERM);
+  EXPECT_EQ(services::atomic_save((dir_ / "new.fdr").string(), writing("new")), EPERM);
+  EXPECT_EQ(listing(dir_), std::set<std::string>{"pier.fdr"});
   // A fault fires once: the next save goes through.
   services::atomic_save_fault(SaveStep::rename, EXDEV);
   EXPECT_EQ(services::atomic_save(path.string(), writing("first")), EXDEV);
