@@ -41,7 +41,8 @@ void ReportLines::clear() {
 }
 
 ReportLines& ReportLines::text(std::string_view piece) {
-  if (end_ < kLineLength) {
+  // An empty view may hold no pointer at all, which memcpy must not see.
+  if (end_ < kLineLength && !piece.empty()) {
     const std::size_t n = std::min(piece.size(), kLineLength - end_);
     std::memcpy(buffer_ + end_, piece.data(), n);
   }
