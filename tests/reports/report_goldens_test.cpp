@@ -1,18 +1,17 @@
 // The whole text results file of each fixture project against its golden in
-// tests/fixtures/reports/. FUNDARA_WRITE_REPORT_GOLDENS=1 writes them instead; a golden is
-// committed only after it was read line by line against what the file must hold.
+// tests/fixtures/reports/whole_file_*.txt. FUNDARA_REGENERATE_GOLDEN=1 writes them instead; a
+// golden is committed only after it was read line by line against what the file must hold.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "golden_file.h"
 #include "report_fixtures.h"
 #include "reports_text/results_text.h"
 
@@ -37,41 +36,21 @@ std::vector<Golden> goldens() {
   return list;
 }
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The 1-based number of the first record that differs, 0 when none does.
-std::size_t first_difference(const std::string& a, const std::string& b) {
-  std::size_t line = 1;
-  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
-    if (a[k] != b[k]) return line;
-    if (a[k] == '\n') ++line;
-  }
-  return a.size() == b.size() ? 0 : line;
-}
-
 TEST(ReportGoldens, EachFixtureWritesItsGolden) {
   const fs::path folder = fs::path(FUNDARA_FIXTURES_DIR) / "reports";
-  const bool write = std::getenv("FUNDARA_WRITE_REPORT_GOLDENS") != nullptr;
+  const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
+  const bool write = regenerate != nullptr && std::string(regenerate) == "1";
   int compared = 0;
   for (const Golden& g : goldens()) {
     SCOPED_TRACE(g.name);
     const std::string text = reports_text::results_text(*g.make(), "/site/" + g.name + ".fdr");
     ASSERT_TRUE(text.ends_with("\r\n"));
-    const fs::path path = folder / (g.name + ".txt");
-    if (write) {
-      fs::create_directories(folder);
-      std::ofstream(path, std::ios::binary) << text;
-      continue;
-    }
-    if (!fs::exists(path)) continue;
+    const std::string name = "whole_file_" + g.name + ".txt";
+    if (!write && !fs::exists(folder / name)) continue;
     ++compared;
-    const std::string golden = read(path);
-    EXPECT_EQ(first_difference(text, golden), 0u) << "first differing line of " << path;
+    EXPECT_TRUE(reports_test::matches_golden(text, name));
   }
-  if (!write && compared == 0) GTEST_SKIP() << "no golden in " << folder << " yet";
+  if (compared == 0) GTEST_SKIP() << "no whole-file golden in " << folder << " yet";
 }
 
 // The twin holds the same input converted: its labels name English units and its values are

@@ -135,14 +135,16 @@ TEST_F(TextResultsFile, RunAnalysisAndOkLeadToTheFile) {
 // Old tables under input changed since the run are not written; the file is, and it opens.
 TEST_F(TextResultsFile, TablesOfAnEarlierRunAreLeftOutUnlessTheyAreCurrent) {
   run_project();
+  const char* const titles[] = {"Axial Pile Capacity Analysis Results", "Pile Settlement Analysis Results",
+                                "Axial Load Distribution Results"};
+  const std::string current = text_of(path_);
+  for (const char* title : titles) EXPECT_NE(current.find(title), std::string::npos) << title;
   project().RESULTSFLAG = 0;  // the arrays still hold the run's values
   std::vector<MessageBoxSeen> boxes;
   ASSERT_EQ(save(path_, boxes).status, TextFileStatus::written);
   EXPECT_TRUE(boxes.empty());
   const std::string written = file_contents(at("pile.txt"));
-  for (const char* title : {"Axial Pile Capacity Analysis Results", "Pile Settlement Analysis Results",
-                            "Axial Load Distribution Results"})
-    EXPECT_EQ(written.find(title), std::string::npos) << title;
+  for (const char* title : titles) EXPECT_EQ(written.find(title), std::string::npos) << title;
   EXPECT_NE(written.find("Soil Layer Thickness Input"), std::string::npos);
   // A second write replaces the first whole.
   project().PROJECTTITLE.TITLE = "Renamed";
