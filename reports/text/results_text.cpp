@@ -27,12 +27,8 @@ std::string results_text(const model::ProjectModel& project, std::string_view pr
   write_project_sections(out, project, labels);
   write_layer_models(out, project, labels);
   write_cpt_and_sections(out, project, labels);
-  // Tables kept from a run under input changed since (or a run stopped midway) are not this
-  // project's results.
-  if (project.RESULTSFLAG == 1) {
-    write_capacity_results(out, project, labels);
-    write_settlement_results(out, project, labels);
-  }
+  write_capacity_results(out, project, labels);
+  write_settlement_results(out, project, labels);
   return out.take();
 }
 
