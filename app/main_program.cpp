@@ -38,6 +38,7 @@
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
+#include "reports_entries.h"
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
@@ -174,6 +175,7 @@ void register_input_entries() {
   register_results_buttons_entries();
   register_design_table_entries();
   register_settlement_entries();
+  register_reports_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

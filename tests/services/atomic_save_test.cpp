@@ -74,6 +74,7 @@ TEST_F(AtomicSave, TheBytesGoToAFileBesideTheTargetUntilComplete) {
 }
 
 // A new file takes 0666 less the umask; a replaced one keeps its own bits whatever the umask.
+// Either way the bytes are the user's alone while they are written.
 TEST_F(AtomicSave, NewFilesTakeTheUmaskAndOldFilesKeepTheirBits) {
   constexpr int kNone = -1;  // no old file
   struct Case {
@@ -92,9 +93,15 @@ TEST_F(AtomicSave, NewFilesTakeTheUmaskAndOldFilesKeepTheirBits) {
       ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.old_bits)), 0);
     }
     const mode_t before = ::umask(c.mask);
-    const int e = services::atomic_save(path.string(), writing("new"));
+    unsigned while_written = 0;
+    const int e = services::atomic_save(path.string(), [&](int fd) {
+      struct stat info {};
+      if (::fstat(fd, &info) == 0) while_written = info.st_mode & 07777;
+      return writing("new")(fd);
+    });
     ::umask(before);
     ASSERT_EQ(e, 0);
+    EXPECT_EQ(while_written, 0600u);
     EXPECT_EQ(mode_of(path), c.expected);
     EXPECT_EQ(file_contents(path), "new");
   }
@@ -149,6 +156,10 @@ TEST_F(AtomicSave, EveryFailureLeavesTheOldFileWhole) {
     EXPECT_EQ(file_contents(path), "the file before");
     EXPECT_EQ(listing(dir_), std::set<std::string>{"pier.fdr"});
   }
+  // A new file that fails as it takes its final bits is not left behind half made.
+  services::atomic_save_fault(SaveStep::permissions, EPERM);
+  EXPECT_EQ(services::atomic_save((dir_ / "new.fdr").string(), writing("new")), EPERM);
+  EXPECT_EQ(listing(dir_), std::set<std::string>{"pier.fdr"});
   // A fault fires once: the next save goes through.
   services::atomic_save_fault(SaveStep::rename, EXDEV);
   EXPECT_EQ(services::atomic_save(path.string(), writing("first")), EXDEV);

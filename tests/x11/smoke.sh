@@ -79,7 +79,17 @@
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png and calc-text.png in docs/screenshots/.
-# 17. tests/results-views opens the results window and from it "More Pile Settlement Analysis
+# 17. tests/results-views opens the design capacity table of pile section 1
+#     (docs/screenshots/design-table.png); Escape closes it.
+# 18. The application on a copy of the project, run to results: More Results opens the multiple
+#     load case plot (multiple-plot.png) and the design capacity plot in both forms
+#     (design-plot.png, design-plot-open-pipe.png).
+# 19. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
+#     Run Analysis and OK open the results window, whose View Output File toolbar button writes
+#     pile.txt beside the project and asks xdg-open to open it; with the project's folder
+#     removed, the button shows the "Could not save file:" box
+#     (docs/screenshots/text-results-failure.png).
+# 20. tests/results-views opens the results window and from it "More Pile Settlement Analysis
 #     Results" (distributions.png), then the axial load transfer plot and the lateral
 #     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
 #
@@ -790,6 +800,37 @@ while [[ $(stat -c %Y.%s "$work/plots/pile.fdr") == "$before" ]]; do
   sleep 0.3
 done
 sleep 1
+
+# ---- 19. View Output File from the results window's toolbar, and its failure box -------------
+# xdg-open replaced by a recorder: the desktop's open of the text file lands in a log.
+mkdir -p "$work/text/project" "$work/text/bin"
+cat >"$work/text/bin/xdg-open" <<RECORDER
+#!/bin/sh
+printf '%s\n' "\$@" >>"$work/text/opened.log"
+RECORDER
+chmod +x "$work/text/bin/xdg-open"
+# The example as it comes (the copy of step 1 holds its results and locked input).
+if [[ -n $example ]]; then
+  cp "$example" "$work/text/project/pile.fdr"
+else
+  cp "$work/project/seed_v261_input" "$work/text/project/pile.fdr"
+fi
+PATH="$work/text/bin:$PATH" "$app" "$work/text/project/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+sleep 1
+before=$(stat -c %Y.%s "$work/text/project/pile.fdr")
+keyboard_to_main_window
+xdotool key alt+a
+sleep 0.5
+xdotool key Return
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  [[ $(stat -c %Y.%s "$work/text/project/pile.fdr") != "$before" ]] && break
+  sleep 0.3
+done
 xdotool windowactivate --sync "$analyze" 2>/dev/null || true
 xdotool key --window "$analyze" Return
 output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
@@ -839,7 +880,7 @@ screenshot "$design" design-plot-open-pipe.png
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 echo "design plots by keys: the multiple load case plot and the design capacity plot in both forms; screenshots written"
-# ---- 19. the settlement distributions and the two plots no command opens ------------------------
+# ---- 20. the settlement distributions and the two plots no command opens ------------------------
 # The distributions dialog from the results window's command (docs/screenshots/distributions.png),
 # the axial load transfer plot over its soil bands (axial-load-transfer.png) and the lateral
 # load-deflection plot (lateral-plot.png), each over the program's window on a fresh copy.
@@ -861,4 +902,39 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   wait "$views_pid" 2>/dev/null || true
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
+# View Output File is the toolbar's second button, right of Print.
+xdotool windowactivate --sync "$output" 2>/dev/null || true
+geometry "$output"
+xdotool mousemove --sync $((X + 38)) $((Y + 34))
+xdotool click 1
+xdotool mousemove --sync 5 5
+text_file=$work/text/project/pile.txt
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  [[ -s $work/text/opened.log ]] && break
+  sleep 0.2
+done
+[[ -s $text_file ]] || fail "View Output File wrote no $text_file"
+grep -q "Program: Fundara" "$text_file" || fail "$text_file has no program line"
+grep -q "Soil Layer Thickness Input" "$text_file" || fail "$text_file has no soil layer table"
+grep -q "pile.txt" "$work/text/opened.log" 2>/dev/null ||
+  fail "xdg-open was not asked to open pile.txt (log: $(cat "$work/text/opened.log" 2>/dev/null))"
+echo "view output file: the toolbar button wrote pile.txt beside the project and xdg-open was asked to open it"
+
+# The project's folder removed under the open project: the same button shows why it cannot save.
+rm -rf "$work/text/project"
+xdotool windowactivate --sync "$output" 2>/dev/null || true
+xdotool mousemove --sync $((X + 38)) $((Y + 34))
+xdotool click 1
+xdotool mousemove --sync 5 5
+failure=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
+sleep 0.8
+screenshot "$failure" text-results-failure.png
+xdotool windowactivate --sync "$failure" 2>/dev/null || true
+xdotool key --window "$failure" Return
+[[ $(grep -c "pile.txt" "$work/text/opened.log") == 1 ]] || fail "the failed write was opened all the same"
+echo "view output file: with the folder removed the save box showed; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 echo "x11 smoke test passed"

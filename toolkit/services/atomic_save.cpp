@@ -153,6 +153,39 @@ class TemporaryFile {
   std::string path_;
 };
 
+// The process's umask, read without changing it where the system tells it (the kernel's status
+// file); otherwise set and put back at once.
+mode_t current_umask() {
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char buffer[4096];
+    ssize_t n;
+    do n = ::read(fd, buffer, sizeof buffer - 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n > 0) {
+      const std::string_view status(buffer, static_cast<std::size_t>(n));
+      constexpr std::string_view kKey = "\nUmask:";
+      std::size_t at = status.find(kKey);
+      if (at != std::string_view::npos) {
+        at += kKey.size();
+        while (at < status.size() && (status[at] == ' ' || status[at] == '\t')) ++at;
+        mode_t mask = 0;
+        bool digits = false;
+        while (at < status.size() && status[at] >= '0' && status[at] <= '7') {
+          mask = static_cast<mode_t>(mask * 8 + static_cast<mode_t>(status[at] - '0'));
+          digits = true;
+          ++at;
+        }
+        if (digits) return mask & 0777;
+      }
+    }
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
 int sync_descriptor(int fd) {
   int r;
   do r = ::fsync(fd);
@@ -203,10 +236,9 @@ int atomic_save(const std::string& path, const std::function<int(int fd)>& write
 
   const std::string folder = folder_of(target);
   TemporaryFile temp;
-  // A new file gets 0666 less the umask. In place of an old one, the file stays the owner's
-  // alone until it is complete: whoever opened it with wider bits would keep reading what
-  // follows, though the old file may not have let them.
-  if (const int e = temp.create(folder, exists ? 0600 : 0666); e != 0) return e;
+  // The file stays the owner's alone until it is complete: whoever opened it with wider bits
+  // would keep reading what follows, though the old file (or the umask) may not have let them.
+  if (const int e = temp.create(folder, 0600); e != 0) return e;
 
   if (const int e = write(temp.fd()); e != 0) return e;
   if (exists) {
@@ -219,6 +251,10 @@ int atomic_save(const std::string& path, const std::function<int(int fd)>& write
     }
     if (const int fault = take_fault(SaveStep::permissions); fault != 0) return fault;
     if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return errno;
+  } else {
+    // A new file gets what any new file gets: 0666 less the umask.
+    if (const int fault = take_fault(SaveStep::permissions); fault != 0) return fault;
+    if (::fchmod(temp.fd(), 0666 & ~current_umask()) != 0) return errno;
   }
   if (const int fault = take_fault(SaveStep::sync); fault != 0) return fault;
   if (const int e = sync_descriptor(temp.fd()); e != 0) return e;

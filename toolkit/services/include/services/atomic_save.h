@@ -21,7 +21,8 @@ inline constexpr int kSaveAbandoned = -1;
 // Writes the file at path through `write`, which gets the descriptor of the new file. When
 // path is a symbolic link, the file it points to is replaced and the link stays. An existing
 // file keeps its permission bits, and its owner and group as far as the system lets the user
-// give them; a new one gets 0666 less the umask. A folder, a file that is not a regular one and
+// give them; a new one gets 0666 less the umask. Until it is complete the new file is the
+// user's alone (0600), whatever bits it ends with. A folder, a file that is not a regular one and
 // a file that is not writable are not replaced. 0 when the file is in place; otherwise the
 // errno of the step that failed, or kSaveAbandoned when the writer gave up.
 [[nodiscard]] int atomic_save(const std::string& path, const std::function<int(int fd)>& write);

@@ -1,0 +1,280 @@
+// View Output File on a project run for real: the file beside the project, opened from the
+// results window's menu and toolbar, printed to PDF; and every way the write can fail, each
+// leaving the old file whole, nothing behind and a box saying why.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analyze_command.h"
+#include "command_output.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
+#include "platform/desktop.h"
+#include "platform/testing_desktop.h"
+#include "platform/testing_printers.h"
+#include "reports/text_results_file.h"
+#include "reports_entries.h"
+#include "reports_text/results_text.h"
+#include "results_window_fixture.h"
+#include "services/atomic_save.h"
+#include "scratch_files.h"
+#include "test_printers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fundara_test::file_contents;
+using fundara_test::listing;
+using fundara_test::put_file;
+using platform::testing::MessageBoxSeen;
+using reports::TextFileStatus;
+
+class TextResultsFile : public results_window_test::ResultsWindow {
+ protected:
+  void SetUp() override {
+    ResultsWindow::SetUp();
+    app::register_reports_entries();  // the real routine in place of the recorder
+    platform::testing::record_desktop_opens();
+  }
+  void TearDown() override {
+    platform::testing::stop_recording_desktop_opens();
+    ResultsWindow::TearDown();
+  }
+
+  // The write on its own, with the box it shows (answered OK) when it shows one.
+  reports::TextFileOutcome save(const std::string& project_file, std::vector<MessageBoxSeen>& boxes,
+                                std::string_view web_address = {}, int print_mode = 0) {
+    const std::size_t before = boxes_before();
+    platform::testing::answer_message_box(1);
+    const reports::TextFileOutcome outcome =
+        reports::SAVEFUNDARARESULTSINTOTEXTFILE(project(), project_file, print_mode, web_address);
+    boxes = boxes_since(before);
+    if (boxes.empty()) platform::testing::reset_dialog_responders();  // the answer unused
+    return outcome;
+  }
+
+  static std::string text_of(const std::string& project_file) {
+    return reports_text::results_text(project(), project_file);
+  }
+};
+
+std::string joined(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+// From the window's File menu and from its toolbar alike: the file beside the project holds
+// the whole text, and the desktop is asked to open exactly that file.
+TEST_F(TextResultsFile, MenuAndToolbarWriteTheFileBesideTheProjectAndOpenIt) {
+  for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    SCOPED_TRACE(units);
+    run_project(units);
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    const std::string text_file = at("pile.txt");
+    for (const bool toolbar : {false, true}) {
+      fs::remove(text_file);
+      const std::size_t opens = platform::testing::desktop_opens().size();
+      if (toolbar)
+        click_output_toolbar(40128);
+      else
+        click_output_menu(40068);
+      const std::string written = file_contents(text_file);
+      EXPECT_EQ(written, text_of(path_));
+      EXPECT_NE(written.find("     Project Name: Quay wall"), std::string::npos);
+      EXPECT_NE(written.find(units == 1 ? "Minimum Pile Length, Lmin (m): " : "Minimum Pile Length, Lmin (ft): "),
+                std::string::npos);
+      const std::vector<std::string> opened = platform::testing::desktop_opens();
+      ASSERT_EQ(opened.size(), opens + 1);
+      EXPECT_EQ(opened.back(), platform::file_url(text_file));
+    }
+    results::CLOSEOUTPUTWINDOW();
+  }
+}
+
+// The user's whole road: Run Analysis from the main window's menu, OK of the Analyze dialog
+// opens the results window, and its View Output File writes the file the desktop is asked to
+// open.
+TEST_F(TextResultsFile, RunAnalysisAndOkLeadToTheFile) {
+  run_support::RunProjectSpec spec;
+  spec.N = 6;
+  auto built = run_support::make_run_project(spec);
+  built->PROJECTTITLE.TITLE = "Road test";
+  path_ = at("road.fdr");
+  ASSERT_TRUE(run_support::write_project(*built, path_));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+  main_window_test::click_menu(40026);
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+  ASSERT_TRUE(platform::is_live(dialog));
+  platform::testing::mouse_click(dialogs::dialog_field(dialog, app::kAnalyzeOk), 1, 5, 5);
+  main_window_test::dispatch_until_event(windows::kind::push_button, app::kAnalyzeOk);
+  ASSERT_TRUE(results::output_window_open());
+  click_output_toolbar(40128);
+  const std::string written = file_contents(at("road.txt"));
+  EXPECT_EQ(written, text_of(path_));
+  EXPECT_NE(written.find("     Project Name: Road test"), std::string::npos);
+  const std::vector<std::string> opened = platform::testing::desktop_opens();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], platform::file_url(at("road.txt")));
+}
+
+// Old tables under input changed since the run are not written; the file is, and it opens.
+TEST_F(TextResultsFile, TablesOfAnEarlierRunAreLeftOutUnlessTheyAreCurrent) {
+  run_project();
+  const char* const titles[] = {"Axial Pile Capacity Analysis Results", "Pile Settlement Analysis Results",
+                                "Axial Load Distribution Results"};
+  const std::string current = text_of(path_);
+  for (const char* title : titles) EXPECT_NE(current.find(title), std::string::npos) << title;
+  project().RESULTSFLAG = 0;  // the arrays still hold the run's values
+  std::vector<MessageBoxSeen> boxes;
+  ASSERT_EQ(save(path_, boxes).status, TextFileStatus::written);
+  EXPECT_TRUE(boxes.empty());
+  const std::string written = file_contents(at("pile.txt"));
+  for (const char* title : titles) EXPECT_EQ(written.find(title), std::string::npos) << title;
+  EXPECT_NE(written.find("Soil Layer Thickness Input"), std::string::npos);
+  // A second write replaces the first whole.
+  project().PROJECTTITLE.TITLE = "Renamed";
+  ASSERT_EQ(save(path_, boxes).status, TextFileStatus::written);
+  EXPECT_EQ(file_contents(at("pile.txt")), text_of(path_));
+  EXPECT_EQ(platform::testing::desktop_opens().size(), 2u);
+}
+
+// A project file named like its own text file, directly or through a link: nothing is written
+// over it and nothing opens.
+TEST_F(TextResultsFile, TheProjectFileItselfIsNeverOverwritten) {
+  run_project();
+  const std::string p = at("p.txt");
+  put_file(p, "project bytes");
+  put_file(at("q.fdr"), "other project bytes");
+  ASSERT_EQ(::symlink("q.fdr", at("q.txt").c_str()), 0);
+  struct Case {
+    std::string project_file, text_file, kept;
+  };
+  for (const Case& c : {Case{p, p, "project bytes"}, Case{at("q.fdr"), at("q.txt"), "other project bytes"}}) {
+    std::vector<MessageBoxSeen> boxes;
+    EXPECT_EQ(save(c.project_file, boxes).status, TextFileStatus::is_project_file);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, joined({"Could not save file:", c.text_file, "It is the project file."}));
+    EXPECT_EQ(boxes[0].title, "Fundara");
+    EXPECT_EQ(boxes[0].icon, 1);
+    EXPECT_EQ(file_contents(c.project_file), c.kept);
+  }
+  EXPECT_TRUE(platform::testing::desktop_opens().empty());
+}
+
+// The folder gone since the project was opened: the system's reason in the save box.
+TEST_F(TextResultsFile, AFolderRemovedGivesTheSaveBoxWithTheReason) {
+  run_project();
+  const std::string gone = at("gone/pile.fdr");
+  std::vector<MessageBoxSeen> boxes;
+  const reports::TextFileOutcome outcome = save(gone, boxes);
+  EXPECT_EQ(outcome.status, TextFileStatus::failed);
+  EXPECT_EQ(outcome.system_error, ENOENT);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, joined({"Could not save file:", at("gone/pile.txt"), "No such file or directory"}));
+  EXPECT_TRUE(platform::testing::desktop_opens().empty());
+}
+
+// A folder that refuses the file names the text file's folder, not the current one; the web
+// address is the last line only when there is one. A name of four characters or fewer makes
+// ".txt" in the current folder, which is then the one named.
+TEST_F(TextResultsFile, AFolderWithoutAccessIsNamedInItsOwnBox) {
+  run_project();
+  fs::create_directories(at("elsewhere"));
+  const std::string head = joined({"Fundara", std::string(55, '_'), " "});
+  const auto expected = [&head](const std::string& folder, bool address) {
+    std::string text = head + "\n" + joined({"No access right in the folder of " + folder, "Please try a different folder."});
+    return address ? text + "\nwww.example.test" : text;
+  };
+  for (const int error : {EACCES, EPERM, EROFS}) {
+    SCOPED_TRACE(error);
+    std::vector<MessageBoxSeen> boxes;
+    services::atomic_save_fault(services::SaveStep::create, error);
+    EXPECT_EQ(save(at("quay/pile.fdr"), boxes, "www.example.test").status, TextFileStatus::no_access);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, expected(at("quay"), true));
+    EXPECT_EQ(boxes[0].icon, 3);
+    EXPECT_EQ(boxes[0].title, "Fundara");
+
+    ASSERT_EQ(::chdir(at("elsewhere").c_str()), 0);
+    services::atomic_save_fault(services::SaveStep::create, error);
+    EXPECT_EQ(save("a.fd", boxes).status, TextFileStatus::no_access);
+    ASSERT_EQ(::chdir(root().c_str()), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, expected(at("elsewhere"), false));
+  }
+
+  if (::geteuid() != 0) {  // root writes into any folder
+    fs::create_directories(at("locked"));
+    fs::permissions(at("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<MessageBoxSeen> boxes;
+    EXPECT_EQ(save(at("locked/pile.fdr"), boxes).status, TextFileStatus::no_access);
+    fs::permissions(at("locked"), fs::perms::owner_all);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, expected(at("locked"), false));
+    EXPECT_TRUE(listing(at("locked")).empty());
+  }
+  EXPECT_TRUE(platform::testing::desktop_opens().empty());
+}
+
+// The file size limit reached mid-write: the old file stays whole, no temporary file is left,
+// the save box gives the reason and nothing opens.
+TEST_F(TextResultsFile, AWriteCutShortKeepsTheOldFile) {
+  run_project();
+  put_file(at("pile.txt"), "the earlier file");
+  const std::set<std::string> before = listing(root());
+  rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 4096;  // far less than the text
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::vector<MessageBoxSeen> boxes;
+  const reports::TextFileOutcome outcome = save(path_, boxes);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(outcome.status, TextFileStatus::failed);
+  EXPECT_EQ(outcome.system_error, EFBIG);
+  EXPECT_EQ(file_contents(at("pile.txt")), "the earlier file");
+  EXPECT_EQ(listing(root()), before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, joined({"Could not save file:", at("pile.txt"), "File too large"}));
+  EXPECT_TRUE(platform::testing::desktop_opens().empty());
+}
+
+// Print mode 1 prints the file instead of opening it; on a PDF printer its lines are there.
+TEST_F(TextResultsFile, PrintModeOnePrintsTheFile) {
+  run_project();
+  platform::testing::set_printers({test_printers::test_printer("Office", false)});
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  hardcopy::IGrHardcopyDevice(1, 10);
+  hardcopy::IGrHardcopySet(41, 1);
+  const std::string pdf = at("pile.pdf");
+  hardcopy::settings().output_file.assign(pdf);
+  std::vector<MessageBoxSeen> boxes;
+  EXPECT_EQ(save(path_, boxes, {}, 1).status, TextFileStatus::written);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(platform::testing::desktop_opens().empty());
+  hardcopy::IGrHardcopy("S");
+  const std::string text =
+      test_support::command_output("PATH=/usr/local/bin:/usr/bin:/bin pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("Program: Fundara"), std::string::npos) << text;
+  EXPECT_NE(text.find("Project Name: Quay wall"), std::string::npos) << text;
+  EXPECT_NE(text.find("Soil Layer Thickness Input"), std::string::npos) << text;
+}
+
+}  // namespace
