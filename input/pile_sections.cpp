@@ -17,6 +17,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "model/code_labels.h"
 #include "model/limits.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
@@ -61,44 +62,6 @@ constexpr std::array<std::string_view, 6> kDrivenTypes{"Circular", "Rectangular"
                                                        "H Section", "Pipe Section", "User Defined"};
 constexpr std::array<std::string_view, 3> kBoredTypes{"Circular", "Rectangular", "User Defined"};
 
-constexpr std::array<std::string_view, 18> kLcpcCategories{
-    "IA: Plain Bored Piles",
-    "IA: Mud Bored Piles",
-    "IA: Hollow Auger Bored Piles",
-    "IA: Micropiles (grouted under low pressure)",
-    "IA: Cast Screwed Piles",
-    "IA: Piers",
-    "IA: Barrettes",
-    "IB: Cased Bored Piles",
-    "IB: Driven Cast Piles",
-    "IIA: Driven Precast Piles",
-    "IIA: Prestressed Tubular Piles",
-    "IIA: Jacked Concrete Piles",
-    "IIB: Driven Metal Piles",
-    "IIB: Jacked Metal Piles",
-    "IIIA: Driven Grouted Piles",
-    "IIIA: Driven Rammed Piles",
-    "IIIB: High Pressure Grouted Piles",
-    "IIIB: Micropile (grouted under high pressure)"};
-constexpr std::array<std::string_view, 18> kLcpcGroups{
-    "Group I: Plain Bored Piles",
-    "Group I: Mud Bored Piles",
-    "Group I: Hollow Auger Bored Piles",
-    "Group I: Micropiles (grouted under low pressure)",
-    "Group I: Cast Bored Piles",
-    "Group I: Piers",
-    "Group I: Barrettes",
-    "Group II: Cased Screwed Piles",
-    "Group II: Driven Cast Piles",
-    "Group II: Driven Precast Piles",
-    "Group II: Prestressed Tubular Piles",
-    "Group II: Jacket Concrete Piles",
-    "Group II: Driven Metal Piles",
-    "Group II: Jacked Metal Piles",
-    "Group II: Driven Grouted Piles (low pressure)",
-    "Group II: Driven Rammed Piles",
-    "Group II: High Pressure Grouted Piles",
-    "Group II: Micropile (grouted under high pressure)"};
 
 // What the name field showed when the dialog was filled: an unedited name is stored as it was.
 std::string& shown_name() {
@@ -361,8 +324,8 @@ void LOADPILESECTION(model::ProjectModel& project) {
   dialogs::WDialogTitle(title_of(s));
   shown_name() = std::string(table.SECTIONNAME[s].view());
   dialogs::WDialogPutString(kNameField, shown_name());
-  dialogs::WDialogPutMenu(kCategoryMenu, kLcpcCategories, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
-  dialogs::WDialogPutMenu(kGroupMenu, kLcpcGroups, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
+  dialogs::WDialogPutMenu(kCategoryMenu, model::kLcpcClassNames, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
+  dialogs::WDialogPutMenu(kGroupMenu, model::kLcpcGroupNames, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
   dialogs::WDialogSetField(kOk);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/code_labels.h"
 #include "model/project_model.h"
 
 namespace input {
@@ -12,25 +13,8 @@ namespace input {
 inline constexpr int kAdvancedInputDialog = 242;
 
 // The menus' items; the position is the stored model index.
-inline constexpr std::string_view kTzModelItems[] = {
-    "TZ Curve - API Clay",
-    "TZ Curve - API Sand",
-    "TZ Curve - API RP2GEO Sand",
-    "TZ Curve - Coyle and Reese Clay (1966)",
-    "TZ Curve - Mosher Sand (1984)",
-    "TZ Curve - Reese and O'Neill Clay (1989)",
-    "TZ Curve - Reese and O'Neill Sand (1989)",
-    "TZ Curve - O'Neill and Hassan Rock (1994)",
-    "TZ Curve - User-defined"};
-inline constexpr std::string_view kQzModelItems[] = {
-    "QZ Curve - API Clay",
-    "QZ Curve - API Sand",
-    "QZ Curve - Skempton (1951)",
-    "QZ Curve - Vijayvergiya (1977)",
-    "QZ Curve - Reese and O'Neill Clay (1989)",
-    "QZ Curve - Reese and O'Neill Sand (1989)",
-    "QZ Curve - Elastic-Plastic Model",
-    "QZ Curve - User-defined"};
+inline constexpr const auto& kTzModelItems = model::kTzCurveNames;
+inline constexpr const auto& kQzModelItems = model::kQzCurveNames;
 
 // The model the dialog shows for a layer: its stored index when that is a menu item, otherwise
 // the one the analysis takes for the layer's material (index 0), or the first item where the
