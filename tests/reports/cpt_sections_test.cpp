@@ -1,5 +1,5 @@
-// "CPT Data Records", the LCPC categories and "Pile Section Input", against
-// golden files and in the lines whose form or choice is easy to get wrong.
+// "CPT Data Records", the LCPC categories and "Pile Section Input", against golden files and in
+// the lines whose form or choice is easy to get wrong.
 
 #include <gtest/gtest.h>
 
@@ -12,41 +12,26 @@
 namespace reports_text {
 namespace {
 
-std::string cpt_and_sections(const model::ProjectModel &project) {
+std::string cpt_and_sections(const model::ProjectModel& project) {
   ReportLines out;
-  write_cpt_and_sections(out, project,
-                         report_labels(project.ANALYSISOPTIONS.UNITFLAG));
+  write_cpt_and_sections(out, project, report_labels(project.ANALYSISOPTIONS.UNITFLAG));
   return out.take();
 }
 
-std::vector<std::string> records(const std::string &bytes) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    out.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
+// The file's records, CR LF removed.
+std::vector<std::string> records(const std::string& bytes) { return reports_test::golden_records(bytes); }
 
 // The records with trailing blanks cut, for reading lines by their text.
-std::vector<std::string> texts(const std::string &bytes) {
+std::vector<std::string> texts(const std::string& bytes) {
   std::vector<std::string> out = records(bytes);
-  for (std::string &s : out)
-    s.erase(s.find_last_not_of(' ') + 1);
+  for (std::string& s : out) s.erase(s.find_last_not_of(' ') + 1);
   return out;
 }
 
 TEST(CptSections, Goldens) {
-  EXPECT_TRUE(reports_test::matches_golden(
-      cpt_and_sections(*reports_test::driven_project()),
-      "cpt_sections_driven_si.txt"));
-  EXPECT_TRUE(reports_test::matches_golden(
-      cpt_and_sections(*reports_test::driven_project_english()),
-      "cpt_sections_driven_english.txt"));
-  EXPECT_TRUE(reports_test::matches_golden(
-      cpt_and_sections(*reports_test::bored_project()),
-      "cpt_sections_bored.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(cpt_and_sections(*reports_test::driven_project()), "cpt_sections_driven_si.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(cpt_and_sections(*reports_test::driven_project_english()), "cpt_sections_driven_english.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(cpt_and_sections(*reports_test::bored_project()), "cpt_sections_bored.txt"));
 }
 
 TEST(CptSections, EmptyLinesTheirFormsAndThePathsLongLine) {
@@ -65,7 +50,7 @@ TEST(CptSections, EmptyLinesTheirFormsAndThePathsLongLine) {
     }
   }
   EXPECT_EQ(plain_count, 2 + 8);
-  EXPECT_EQ(lines[3], indented); // under the heading
+  EXPECT_EQ(lines[3], indented);  // under the heading
   const std::string path = "     - CPT File Path: /site/cpt/CPT-01 north.cpt";
   EXPECT_EQ(lines[7], path + std::string(5 + 256 - path.size(), ' '));
 }
@@ -73,31 +58,21 @@ TEST(CptSections, EmptyLinesTheirFormsAndThePathsLongLine) {
 TEST(CptSections, RecordsWithAndWithoutPoints) {
   const auto project = reports_test::driven_project();
   const std::vector<std::string> t = texts(cpt_and_sections(*project));
-  const std::vector<std::string> first = {
-      "     CPT Data Record No: 1",
-      "",
-      "     - CPT File Name: CPT-01 north",
-      "     - CPT File Path: /site/cpt/CPT-01 north.cpt",
-      "     Depth        Qc           fs           fu           Qt",
-      "     (m)          (MPa)        (kPa)        (kPa)        (MPa)",
-      "     0.02         1.87         15.10        3.70         2.01"};
+  const std::vector<std::string> first = {"     CPT Data Record No: 1", "", "     - CPT File Name: CPT-01 north",
+                                          "     - CPT File Path: /site/cpt/CPT-01 north.cpt",
+                                          "     Depth        Qc           fs           fu           Qt",
+                                          "     (m)          (MPa)        (kPa)        (kPa)        (MPa)",
+                                          "     0.02         1.87         15.10        3.70         2.01"};
   EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 4));
-  // The empty record: its head, the column and unit lines, then the closing
-  // empty line.
-  const std::vector<std::string> second = {
-      "     CPT Data Record No: 2",
-      "",
-      "     - CPT File Name: CPT-02 empty",
-      "     - CPT File Path: /site/cpt/CPT-02 empty.cpt",
-      "     Depth        Qc           fs           fu           Qt",
-      "     (m)          (MPa)        (kPa)        (kPa)        (MPa)",
-      ""};
-  EXPECT_TRUE(
-      std::equal(second.begin(), second.end(), t.begin() + 4 + 6 + 5 + 1));
+  // The empty record: its head, the column and unit lines, then the closing empty line.
+  const std::vector<std::string> second = {"     CPT Data Record No: 2", "", "     - CPT File Name: CPT-02 empty",
+                                           "     - CPT File Path: /site/cpt/CPT-02 empty.cpt",
+                                           "     Depth        Qc           fs           fu           Qt",
+                                           "     (m)          (MPa)        (kPa)        (kPa)        (MPa)", ""};
+  EXPECT_TRUE(std::equal(second.begin(), second.end(), t.begin() + 4 + 6 + 5 + 1));
   // Names keep their leading blanks.
   project->CPTSTORE.CPTNAME[1] = "  indented";
-  EXPECT_EQ(texts(cpt_and_sections(*project))[6],
-            "     - CPT File Name:   indented");
+  EXPECT_EQ(texts(cpt_and_sections(*project))[6], "     - CPT File Name:   indented");
 }
 
 TEST(CptSections, WithoutCptRecordsThePileSectionsFollowDirectly) {
@@ -110,54 +85,40 @@ TEST(CptSections, WithoutCptRecordsThePileSectionsFollowDirectly) {
 }
 
 // The LCPC lines of a project: the CPT section's tail after its heading.
-std::vector<std::string> lcpc_lines(const model::ProjectModel &project) {
+std::vector<std::string> lcpc_lines(const model::ProjectModel& project) {
   const std::vector<std::string> t = texts(cpt_and_sections(project));
   const auto head = std::find(t.begin(), t.end(),
-                              "     LCPC CPT Method Input Parameters "
-                              "(Bustamante and Gianeselli, 1982)");
+                              "     LCPC CPT Method Input Parameters (Bustamante and Gianeselli, 1982)");
   const auto end = std::find(head, t.end(), "     Pile Section Input");
-  return std::vector<std::string>(
-      head + 2, end - 1); // from the empty line under the heading
+  return std::vector<std::string>(head + 2, end - 1);  // from the empty line under the heading
 }
 
 TEST(CptSections, LcpcCategoriesAreTheSections) {
   auto project = reports_test::bored_project();
-  model::ProjectModel &p = *project;
+  model::ProjectModel& p = *project;
   // What a run left behind is no section's pair.
   p.CURRENTLCPCCATEGORIES.category = 5;
   p.CURRENTLCPCCATEGORIES.group = 5;
-  const std::vector<std::string> shared = {
-      "", "     LCPC Pile Category for Skin Friction: IA: Plain Bored Piles",
-      "     LCPC Pile Category for Bearing Capacity: Group I: Plain Bored "
-      "Piles",
-      ""};
+  const std::vector<std::string> shared = {"", "     LCPC Pile Category for Skin Friction: IA: Plain Bored Piles",
+                                           "     LCPC Pile Category for Bearing Capacity: Group I: Plain Bored Piles",
+                                           ""};
   EXPECT_EQ(lcpc_lines(p), shared);
   p.PILESECTIONTABLE.NUMSECTIONS = 1;
   p.PILESECTIONTABLE.LCPCCATEGORY[1] = 10;
   p.PILESECTIONTABLE.LCPCGROUP[1] = 10;
   EXPECT_EQ(lcpc_lines(p), (std::vector<std::string>{
-                               "",
-                               "     LCPC Pile Category for Skin Friction: "
-                               "IIA: Driven Precast Piles",
-                               "     LCPC Pile Category for Bearing Capacity: "
-                               "Group II: Driven Precast Piles",
-                               ""}));
-  // Pairs that differ: each under its section's number; a code outside the list
-  // names nothing.
+                               "", "     LCPC Pile Category for Skin Friction: IIA: Driven Precast Piles",
+                               "     LCPC Pile Category for Bearing Capacity: Group II: Driven Precast Piles", ""}));
+  // Pairs that differ: each under its section's number; a code outside the list names nothing.
   p.PILESECTIONTABLE.NUMSECTIONS = 2;
   p.PILESECTIONTABLE.LCPCCATEGORY[2] = 13;
   p.PILESECTIONTABLE.LCPCGROUP[2] = 19;
-  EXPECT_EQ(
-      lcpc_lines(p),
-      (std::vector<std::string>{
-          "", "     Pile Section No: 1",
-          "     LCPC Pile Category for Skin Friction: IIA: Driven Precast "
-          "Piles",
-          "     LCPC Pile Category for Bearing Capacity: Group II: Driven "
-          "Precast Piles",
-          "     Pile Section No: 2",
-          "     LCPC Pile Category for Skin Friction: IIB: Driven Metal Piles",
-          "     LCPC Pile Category for Bearing Capacity:", ""}));
+  EXPECT_EQ(lcpc_lines(p), (std::vector<std::string>{
+                               "", "     Pile Section No: 1",
+                               "     LCPC Pile Category for Skin Friction: IIA: Driven Precast Piles",
+                               "     LCPC Pile Category for Bearing Capacity: Group II: Driven Precast Piles",
+                               "     Pile Section No: 2", "     LCPC Pile Category for Skin Friction: IIB: Driven Metal Piles",
+                               "     LCPC Pile Category for Bearing Capacity:", ""}));
   // Without sections there is no pair to name.
   p.PILESECTIONTABLE.NUMSECTIONS = 0;
   EXPECT_EQ(lcpc_lines(p), (std::vector<std::string>{"", ""}));
@@ -168,46 +129,36 @@ TEST(CptSections, SectionLines) {
   const std::vector<std::string> t = texts(cpt_and_sections(*project));
   auto block = [&](int s) {
     const auto input = std::find(t.begin(), t.end(), "     Pile Section Input");
-    const auto head =
-        std::find(input, t.end(), "     Pile Section No: " + std::to_string(s));
+    const auto head = std::find(input, t.end(), "     Pile Section No: " + std::to_string(s));
     return std::vector<std::string>(head, std::find(head + 2, t.end(), ""));
   };
-  EXPECT_EQ(block(1),
-            (std::vector<std::string>{
-                "     Pile Section No: 1", "",
-                "     - Section Type: Circular Section",
-                "     - Pile Name: Circular 650",
-                "     - Section Diameter (m): 0.6500",
-                "     - Elastic Modulus (kPa): 2.0000E+08",
-                "     - End bearing distance above the pile toe (m): 1.5000",
-                "     - End bearing distance below the pile toe (m): 2.2500"}));
+  EXPECT_EQ(block(1), (std::vector<std::string>{
+                          "     Pile Section No: 1", "", "     - Section Type: Circular Section",
+                          "     - Pile Name: Circular 650", "     - Section Diameter (m): 0.6500",
+                          "     - Elastic Modulus (kPa): 2.0000E+08",
+                          "     - End bearing distance above the pile toe (m): 1.5000",
+                          "     - End bearing distance below the pile toe (m): 2.2500"}));
   const std::vector<std::string> open_pipe = block(6);
   EXPECT_EQ(open_pipe[6], "     - Elastic Modulus (kPa): 1.5000E+08");
-  EXPECT_EQ(open_pipe[7],
-            "     - Pipe Pile Toe Condition: Open-ended pipe pile");
+  EXPECT_EQ(open_pipe[7], "     - Pipe Pile Toe Condition: Open-ended pipe pile");
   // The second moment keeps its digits.
   EXPECT_EQ(block(7)[7], "     - Moment Inertia, I (m^4): 2.5000E-05");
-  // A type outside the list: its line alone, no dimensions, the end bearing
-  // lines.
+  // A type outside the list: its line alone, no dimensions, the end bearing lines.
   const std::vector<std::string> seventh = block(8);
   ASSERT_EQ(seventh.size(), 6u);
   EXPECT_EQ(seventh[2], "     - Section Type:");
-  EXPECT_EQ(seventh[4],
-            "     - End bearing distance above the pile toe (m): 5.0000");
+  EXPECT_EQ(seventh[4], "     - End bearing distance above the pile toe (m): 5.0000");
 }
 
 TEST(CptSections, PileNameIsWrittenAsStored) {
   auto project = reports_test::driven_project();
   project->PILESECTIONTABLE.SECTIONNAME[1] = "  padded name";
   const std::vector<std::string> lines = records(cpt_and_sections(*project));
-  const auto name =
-      std::find_if(lines.begin(), lines.end(), [](const std::string &l) {
-        return l.starts_with("     - Pile Name: ");
-      });
+  const auto name = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.starts_with("     - Pile Name: "); });
   ASSERT_NE(name, lines.end());
-  EXPECT_EQ(name->substr(0, 5 + 13 + 35),
-            "     - Pile Name:   padded name" + std::string(35 - 13, ' '));
+  EXPECT_EQ(name->substr(0, 5 + 13 + 35), "     - Pile Name:   padded name" + std::string(35 - 13, ' '));
 }
 
-} // namespace
-} // namespace reports_text
+}  // namespace
+}  // namespace reports_text

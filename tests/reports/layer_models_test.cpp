@@ -1,6 +1,5 @@
-// "Detailed Pile Axial Capacity Analysis Model Input": every soil layer's name,
-// capacity model and curve models, against golden files and in the places where
-// its empty lines differ.
+// "Detailed Pile Axial Capacity Analysis Model Input": every soil layer's name, capacity model and
+// curve models, against golden files and in the places where its empty lines differ.
 
 #include <gtest/gtest.h>
 
@@ -13,43 +12,27 @@
 namespace reports_text {
 namespace {
 
-std::string layer_models(const model::ProjectModel &project) {
+std::string layer_models(const model::ProjectModel& project) {
   ReportLines out;
-  write_layer_models(out, project,
-                     report_labels(project.ANALYSISOPTIONS.UNITFLAG));
+  write_layer_models(out, project, report_labels(project.ANALYSISOPTIONS.UNITFLAG));
   return out.take();
 }
 
 // The file's records, CR LF removed.
-std::vector<std::string> records(const std::string &bytes) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    out.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
+std::vector<std::string> records(const std::string& bytes) { return reports_test::golden_records(bytes); }
 
-std::string indented(const std::string &text) {
-  return "     " + text + std::string(128 - text.size(), ' ');
-}
+std::string indented(const std::string& text) { return "     " + text + std::string(128 - text.size(), ' '); }
 std::string plain_empty() { return std::string(128, ' '); }
 
 TEST(LayerModels, Goldens) {
-  EXPECT_TRUE(reports_test::matches_golden(
-      layer_models(*reports_test::driven_project()),
-      "layer_models_driven_si.txt"));
-  EXPECT_TRUE(reports_test::matches_golden(
-      layer_models(*reports_test::driven_project_english()),
-      "layer_models_driven_english.txt"));
-  EXPECT_TRUE(reports_test::matches_golden(
-      layer_models(*reports_test::bored_project()), "layer_models_bored.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(layer_models(*reports_test::driven_project()), "layer_models_driven_si.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(layer_models(*reports_test::driven_project_english()), "layer_models_driven_english.txt"));
+  EXPECT_TRUE(reports_test::matches_golden(layer_models(*reports_test::bored_project()), "layer_models_bored.txt"));
 }
 
 TEST(LayerModels, OneLayerBlock) {
   auto project = reports_test::new_project();
-  model::ProjectModel &p = *project;
+  model::ProjectModel& p = *project;
   p.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
   reports_test::put_material(p, model::kDrivenSet, 1, 101, "  Soft clay");
   p.MATERIALSET[model::kDrivenSet].MATERIALPARAMS[1][1] = 18.0;
@@ -66,7 +49,7 @@ TEST(LayerModels, OneLayerBlock) {
       indented(std::string(94, '*')),
       plain_empty(),
       indented("Soil Layer No: 1"),
-      plain_empty(), // the one empty line of a layer block without the indent
+      plain_empty(),  // the one empty line of a layer block without the indent
       indented("- Soil Layer Name:   Soft clay"),
       indented("- Axial Capacity Analysis Model: API Soft Clay - Driven Pile"),
       indented("- Unit Weight (kN/m^3): 18.00"),
@@ -81,8 +64,7 @@ TEST(LayerModels, OneLayerBlock) {
   };
   EXPECT_EQ(records(layer_models(p)), expected);
 
-  // The same material under a second layer gives the same block under its own
-  // number.
+  // The same material under a second layer gives the same block under its own number.
   reports_test::put_layer(p, 2, 1, 0, 0);
   p.TZQZMODELTABLE.TZRESIDUALRATIO[2] = 0.5;
   p.TZQZMODELTABLE.FSMAX[2] = 3000.0;
@@ -108,7 +90,7 @@ TEST(LayerModels, HeadingAloneWithoutLayersAndNeverPastTheTable) {
 
 TEST(LayerModels, LongNamesAreCutAtTheLineEnd) {
   auto project = reports_test::new_project();
-  model::ProjectModel &p = *project;
+  model::ProjectModel& p = *project;
   p.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
   reports_test::put_material(p, model::kDrivenSet, 1, 100, "");
   p.MATERIALSET[model::kDrivenSet].MATERIALNAME[1] = std::string(200, 'n');
@@ -118,5 +100,5 @@ TEST(LayerModels, LongNamesAreCutAtTheLineEnd) {
   EXPECT_EQ(lines[6], "     - Soil Layer Name: " + std::string(128 - 19, 'n'));
 }
 
-} // namespace
-} // namespace reports_text
+}  // namespace
+}  // namespace reports_text

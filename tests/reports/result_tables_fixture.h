@@ -113,19 +113,7 @@ inline std::string settlement_block(const model::ProjectModel& p) {
 
 // The records of a block, without their CR LF; a last record without one is kept as it is so
 // that a missing terminator shows.
-inline std::vector<std::string> records(std::string_view bytes) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find("\r\n");
-    if (end == std::string_view::npos) {
-      lines.emplace_back(bytes);
-      break;
-    }
-    lines.emplace_back(bytes.substr(0, end));
-    bytes.remove_prefix(end + 2);
-  }
-  return lines;
-}
+inline std::vector<std::string> records(std::string_view bytes) { return golden_records(bytes); }
 
 // The text of a record without the 5-blank indent and the trailing blanks.
 inline std::string content(const std::string& record) {
