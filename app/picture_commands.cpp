@@ -1,6 +1,7 @@
 #include "picture_commands.h"
 
 #include <optional>
+#include <string>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
@@ -30,6 +31,18 @@ constexpr int kWindowTarget = 1;
 void tell_copy_failed() {
   windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1,
                        "The picture could not be copied to the clipboard.", "Copying");
+}
+
+// The system's reason follows the text when the failing routine left one.
+void tell_print_failed(int system_code) {
+  std::string text = "The picture could not be printed.";
+  auto reason = services::FixedText<300>::blank();
+  if (system_code != 0) services::ErrorText(system_code, reason, services::kTextOsCode);
+  if (!reason.is_blank()) {
+    text += "\r\n";
+    text += reason.trimmed();
+  }
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Print");
 }
 
 }  // namespace
@@ -75,18 +88,33 @@ bool run_print_sequence(const PrintRow& row) {
   if (row.before) row.before();
   hardcopy::WHardcopyOptions();
   const bool printing = windows::WDialogInfo(15) == 1;
+  bool sent = false;
   if (printing) {
     hardcopy::IGrHardcopyDevice(1, kPrinterDevice);
     graphics::IGrStateReset("HP");
     for (const int margin : {34, 36, 35, 37}) hardcopy::IGrHardcopySet(margin, kPrintMargin);
+    // Only the job's own start and end count below, and only their reasons.
+    const auto clear_errors = [] {
+      (void)services::ErrorQuery(1);
+      (void)services::ErrorQuery(2);
+    };
+    clear_errors();
     hardcopy::IGrHardcopy(std::nullopt, row.job_title);
-    if (row.draw) row.draw();
-    hardcopy::IGrEndPage();
-    hardcopy::IGrHardcopy("S");
+    int failure = services::ErrorQuery(1);
+    if (failure == 0) {
+      // A job that did not start has no page: the picture would land on the screen instead.
+      if (row.draw) row.draw();
+      hardcopy::IGrEndPage();
+      clear_errors();
+      hardcopy::IGrHardcopy("S");
+      failure = services::ErrorQuery(1);
+    }
     graphics::IGrStateReset("P");
+    sent = failure == 0;
+    if (!sent) tell_print_failed(services::ErrorQuery(2));
   }
   if (row.redraw) row.redraw();
-  return printing;
+  return sent;
 }
 
 namespace {

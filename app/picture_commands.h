@@ -45,8 +45,8 @@ enum class CopyResult {
 // told in a box. The bitmap never outlives the call.
 CopyResult run_copy_sequence(const CopyRow& row);
 
-// The print sequence. Cancel in the page set-up prints nothing. Returns true when a page was
-// sent.
+// The print sequence. Cancel in the page set-up prints nothing. A job that fails to start or
+// to end is told in a box. Returns true when a page was sent.
 bool run_print_sequence(const PrintRow& row);
 
 // The "Copying" notice, up long enough to be painted, then hidden again.

@@ -34,6 +34,7 @@ constexpr const char* kPdfPrinter = "PDF file";
 
 struct PrinterLists {
   std::optional<std::vector<PrinterInfo>> test_list;
+  std::map<std::string, testing::PrintFailure, std::less<>> failures;
   std::vector<std::string> log;
   std::deque<std::function<testing::PrintSetupAnswer(const PrintSetup&)>> print_setups;
   std::deque<std::function<testing::PageSetupAnswer(const PageSetup&)>> page_setups;
@@ -102,6 +103,7 @@ QPageSize page_size_of(const PrinterInfo& printer, int number) {
 struct Job {
   PrinterInfo printer;
   bool recording = false;
+  bool fails_at_end = false;  // a recording printer told to fail
   std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QPrinter> queue;
   QPagedPaintDevice* device = nullptr;
@@ -205,6 +207,14 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
   job->info.height = full.height();
   job->recording = job->printer.recording && spec.output_file.empty();
   if (job->recording) {
+    const auto failure = lists().failures.find(spec.printer);
+    const testing::PrintFailure fails =
+        failure == lists().failures.end() ? testing::PrintFailure::none : failure->second;
+    if (fails == testing::PrintFailure::begin) {
+      error = EIO;
+      return PrintJob::none;
+    }
+    job->fails_at_end = fails == testing::PrintFailure::end;
     log_line(QStringLiteral("begin %1 %2 %3 %4 file=%5 title=%6")
                  .arg(detail::from_latin1(spec.printer))
                  .arg(spec.landscape ? 1 : 0)
@@ -279,12 +289,18 @@ void print_new_page(PrintJob j) {
   job->device->newPage();
 }
 
-void print_end(PrintJob j) {
+bool print_end(PrintJob j) {
   const auto it = jobs().find(static_cast<std::uint64_t>(j));
-  if (it == jobs().end()) return;
-  if (it->second->recording) log_line(QStringLiteral("end"));
-  else it->second->painter.end();
+  if (it == jobs().end()) return false;
+  bool ended = true;
+  if (it->second->recording) {
+    ended = !it->second->fails_at_end;
+    if (ended) log_line(QStringLiteral("end"));
+  } else {
+    ended = it->second->painter.end();
+  }
   jobs().erase(it);
+  return ended;
 }
 
 void print_set_pen(PrintJob j, const PenSpec& pen) {
@@ -561,7 +577,18 @@ bool page_setup_dialog(PageSetup& setup, Handle owner) {
 
 namespace testing {
 void set_printers(std::vector<PrinterInfo> list) { lists().test_list = std::move(list); }
-void restore_printers() { lists().test_list.reset(); }
+void restore_printers() {
+  lists().test_list.reset();
+  lists().failures.clear();
+}
+void fail_printer_at(std::string_view printer, PrintFailure at) {
+  if (at == PrintFailure::none) {
+    const auto it = lists().failures.find(printer);
+    if (it != lists().failures.end()) lists().failures.erase(it);
+    return;
+  }
+  lists().failures[std::string(printer)] = at;
+}
 std::vector<std::string>& printer_log() { return lists().log; }
 void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> responder) {
   lists().print_setups.push_back(std::move(responder));

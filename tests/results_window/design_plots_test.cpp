@@ -479,6 +479,63 @@ TEST_F(DesignPlots, CopyAndPrintFromThePopUps) {
   }
 }
 
+// A job that fails to start or to end is told in a box with the system's reason, not passed
+// off as printed; one that fails to start puts nothing on the printer. The printer mended, the
+// same print goes through without a box.
+TEST_F(DesignPlots, PrintThatFailsIsToldInABox) {
+  run();
+  struct Case {
+    pt::PrintFailure at;
+    const char* load;
+    int dialog, picture, print, ok;
+  };
+  constexpr std::string_view kFailed = "The picture could not be printed.\n";
+  for (const Case& c :
+       {Case{pt::PrintFailure::begin, "LOADFUNDARADESIGNPLOT", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
+             app::kDesignPrintCommand, 1617},
+        Case{pt::PrintFailure::end, "LOADFUNDARADESIGNPLOT", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
+             app::kDesignPrintCommand, 1617},
+        Case{pt::PrintFailure::begin, "LOADFUNDARAMULTIPLEPLOT", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
+             app::kMultiplePrintCommand, 1179},
+        Case{pt::PrintFailure::end, "LOADFUNDARAMULTIPLEPLOT", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
+             app::kMultiplePrintCommand, 1179}}) {
+    const bool at_begin = c.at == pt::PrintFailure::begin;
+    SCOPED_TRACE(std::string(c.load) + (at_begin ? " failing at begin" : " failing at end"));
+    ASSERT_EQ(app::call_routine(c.load), 1);
+    pt::fail_printer_at("Recorder", c.at);
+    pt::printer_log().clear();
+    std::size_t before = boxes_before();
+    pt::answer_message_box(1);
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
+    popup(c.dialog, c.picture, c.print);
+    const auto boxes = boxes_since(before);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Print");
+    EXPECT_EQ(boxes[0].icon, 3);
+    EXPECT_EQ(boxes[0].text.substr(0, kFailed.size()), kFailed) << boxes[0].text;
+    EXPECT_GT(boxes[0].text.size(), kFailed.size()) << "no reason given";
+    const auto& log = pt::printer_log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("end")), 0);
+    if (at_begin) {
+      EXPECT_TRUE(log.empty()) << log.front();
+    } else {
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log.front().rfind("begin Recorder", 0), 0u) << log.front();
+      EXPECT_GT(log.size(), 2u);  // the page was drawn before the job failed to end
+    }
+
+    pt::fail_printer_at("Recorder", pt::PrintFailure::none);
+    pt::printer_log().clear();
+    before = boxes_before();
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
+    popup(c.dialog, c.picture, c.print);
+    EXPECT_TRUE(boxes_since(before).empty());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "end");
+    press(c.dialog, c.ok);
+  }
+}
+
 // The curves are drawn in their own colours on the screen and on the clipboard; a colour chosen
 // in the curve's plot settings redraws the picture in it.
 TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {

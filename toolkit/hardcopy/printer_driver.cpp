@@ -284,11 +284,13 @@ void end_document() {
   Driver& d = drv();
   if (!d.open) return;
   platform::print_clear_clip(d.job);
-  platform::print_end(d.job);
+  const bool ended = platform::print_end(d.job);
   d.job = platform::PrintJob::none;
   d.open = false;
   d.page_pending = false;
   d.font_valid = false;
+  // A document that did not end may never reach the printer: the caller must hear of it.
+  if (!ended) report(EIO);
 }
 
 void line() {

@@ -65,8 +65,9 @@ struct PrintJobInfo {
 PrintJob print_begin(const PrintJobSpec& spec, int& error);
 PrintJobInfo print_job_info(PrintJob job);
 void print_new_page(PrintJob job);
-// Ends the document (the file is complete, the job spooled) and makes the handle stale.
-void print_end(PrintJob job);
+// Ends the document (the file is complete, the job spooled) and makes the handle stale. False
+// when the document could not be finished (or the handle was stale): the page may be lost.
+bool print_end(PrintJob job);
 
 // Drawing, in device pixels (reals: the printer's own resolution); pens as on canvases, their
 // dashes in pen-width units when dashes_in_widths is set by the pen (see print_set_pen).

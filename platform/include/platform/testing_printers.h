@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/printer.h"
@@ -16,6 +17,11 @@ namespace platform::testing {
 // none (the PDF file printer stands in). restore_printers goes back to the desktop's.
 void set_printers(std::vector<PrinterInfo> list);
 void restore_printers();
+// Makes the recording printer of that name fail its jobs: at begin print_begin returns none
+// (EIO) and logs nothing, at end print_end returns false and logs no "end". none mends it;
+// restore_printers mends every printer.
+enum class PrintFailure { none, begin, end };
+void fail_printer_at(std::string_view printer, PrintFailure at);
 // What the recording printers did, one line per call: "begin <printer> landscape copies
 // paper file=<name> title=<title>", "page", "pen colour width cap join dashes", "brush c",
 // "clip x y w h", "noclip", "line x1 y1 x2 y2", "polyline n x y ...", "polygon n x y ...",
