@@ -401,6 +401,196 @@ class ThinLine {
   long long phase_ = 0;
 };
 
+// ---- two-pixel lines --------------------------------------------------------------------
+
+// Two-pixel polylines (most chart curves, many of them dashed) are set here: the painter's
+// dashing and outline building for such short dashes cost far more than the pixels. Each
+// column (or row) along the major axis gets the pixels whose centres lie within the pen's
+// band, as the painter's fill does; a dash pattern runs on along the polyline by arc length,
+// square caps lengthening every dash by half the width at each end. Anything that would
+// look different is left to the painter: XOR (overlaps would cancel), scaled images, other
+// pixel formats and sharp mitred corners, whose spikes stick out beyond the band.
+constexpr int kWideWidth = 2;
+
+bool wide_pen(const CanvasRecord& r, const Point* points, int n) {
+  const QImage& img = r.image();
+  if (r.pen.none || pen_width(r.pen) != kWideWidth || r.pen.cap == 1 || r.rop == 3 ||
+      img.devicePixelRatio() != 1.0 || n < 2) {
+    return false;
+  }
+  const QImage::Format f = img.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+      f != QImage::Format_ARGB32_Premultiplied) {
+    return false;
+  }
+  // A mitred corner reaches more than a pixel beyond the band once the segments meet at
+  // less than 60 degrees (the direction turns by more than 120).
+  bool moved = false;
+  double px = 0.0, py = 0.0;  // the last segment's direction
+  bool have_last = false;
+  for (int i = 0; i + 1 < n; ++i) {
+    const double dx = static_cast<double>(points[i + 1].x) - points[i].x;
+    const double dy = static_cast<double>(points[i + 1].y) - points[i].y;
+    if (dx == 0.0 && dy == 0.0) continue;
+    moved = true;
+    if (r.pen.join == 0 && have_last) {
+      const double cosine = (dx * px + dy * py) / (std::hypot(dx, dy) * std::hypot(px, py));
+      if (cosine < -0.5) return false;
+    }
+    px = dx;
+    py = dy;
+    have_last = true;
+  }
+  return moved;
+}
+
+class WideLine {
+ public:
+  // total: the polyline's length.
+  WideLine(CanvasRecord& r, double total) : r_(r), image_(r.image()), total_(total) {
+    colour_ = colour_of(r.pen.colour).rgb() & 0xffffffu;
+    other_ = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu)
+                                       : colour_;
+    cap_ = r.pen.cap == 2 ? kWideWidth / 2.0 : 0.0;
+    const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
+    if (n >= 2) {
+      // In pixels, at least a hundredth, as the painter is given them.
+      double at = 0.0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double length = std::max(r.pen.dashes[i], 0.01);
+        if (i % 2 == 0) {
+          on_.push_back({at - cap_, length + 2 * cap_});
+        }
+        at += length;
+      }
+      period_ = at;
+      // A dash that covers the whole pattern, caps and all, leaves no gap.
+      const bool gapless =
+          std::any_of(on_.begin(), on_.end(), [&](const Dash& d) { return d.length >= period_; });
+      dashed_ = !gapless;
+    }
+    area_ = QRect(0, 0, image_.width(), image_.height());
+    if (r.clip) area_ = area_.intersected(r.clip_rect);
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
+  }
+
+  // The segment from a to b, at arc length walked_ from the polyline's start; first and last
+  // say whether the polyline's ends (and their caps) lie here.
+  void segment(const Point& a, const Point& b, bool first, bool last) {
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    if (dx == 0.0 && dy == 0.0) return;
+    const double length = std::hypot(dx, dy);
+    const bool x_major = std::fabs(dx) >= std::fabs(dy);
+    const double major0 = x_major ? a.x : a.y;
+    const double minor0 = x_major ? a.y : a.x;
+    const double d_major = x_major ? dx : dy;
+    const double d_minor = x_major ? dy : dx;
+    const double slope = d_minor / d_major;
+    const double per_step = length / std::fabs(d_major);  // arc length per major step
+    const double half = std::sqrt(1.0 + slope * slope) * (kWideWidth / 2.0);  // band, minor axis
+    // Arc lengths this segment owns; the ends carry the caps.
+    const double s_lo = first ? -cap_ : 0.0;
+    const double s_hi = last ? length + cap_ : length;
+    const double u_lo = s_lo / per_step;
+    const double u_hi = s_hi / per_step;
+    long long k_first = 0;
+    long long k_last = 0;
+    if (d_major > 0) {
+      k_first = static_cast<long long>(std::ceil(major0 + u_lo - 0.5));
+      k_last = static_cast<long long>(std::ceil(major0 + u_hi - 0.5)) - 1;
+    } else {
+      k_first = static_cast<long long>(std::floor(major0 - u_hi - 0.5)) + 1;
+      k_last = static_cast<long long>(std::floor(major0 - u_lo - 0.5));
+    }
+    const long long lo = x_major ? area_.left() : area_.top();
+    const long long hi = x_major ? area_.right() : area_.bottom();
+    const long long m_lo = x_major ? area_.top() : area_.left();
+    const long long m_hi = x_major ? area_.bottom() : area_.right();
+    k_first = std::max(k_first, lo);
+    k_last = std::min(k_last, hi);
+    const double sign = d_major > 0 ? 1.0 : -1.0;
+    for (long long k = k_first; k <= k_last; ++k) {
+      const double u = (static_cast<double>(k) + 0.5 - major0) * sign;  // major steps along
+      if (dashed_ && !on(walked_ + u * per_step)) continue;
+      const double c = minor0 + u * sign * slope;
+      long long j0 = static_cast<long long>(std::ceil(c - half - 0.5));
+      long long j1 = static_cast<long long>(std::ceil(c + half - 0.5)) - 1;
+      j0 = std::max(j0, m_lo);
+      j1 = std::min(j1, m_hi);
+      for (long long j = j0; j <= j1; ++j) {
+        if (x_major) {
+          plot(static_cast<int>(k), static_cast<int>(j));
+        } else {
+          plot(static_cast<int>(j), static_cast<int>(k));
+        }
+      }
+    }
+    walked_ += length;
+  }
+
+  QRect changed() const {
+    if (changed_left_ > changed_right_) return {};
+    return QRect(QPoint(changed_left_, changed_top_), QPoint(changed_right_, changed_bottom_));
+  }
+
+ private:
+  struct Dash {
+    double start;   // within the pattern, caps included (may be negative)
+    double length;  // caps included
+  };
+
+  // Caps lengthen the dashes that lie on the polyline, but add none beyond its ends.
+  bool on(double s) const {
+    for (const Dash& d : on_) {
+      const double turns = std::floor((s - d.start) / period_);
+      const double t = s - d.start - turns * period_;
+      if (t >= d.length) continue;
+      const double begins = d.start + cap_ + turns * period_;
+      if (begins < total_ && begins + d.length - 2 * cap_ > 0.0) return true;
+    }
+    return false;
+  }
+
+  void plot(int x, int y) {
+    const QRgb c = ((x + y) % 2 == 0) ? colour_ : other_;
+    auto* px = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_) + x;
+    const QRgb d = *px & 0xffffffu;
+    QRgb out = c;
+    switch (r_.rop) {
+      case 1: out = d | c; break;
+      case 2: out = d & c; break;
+      default: break;
+    }
+    *px = 0xff000000u | out;
+    if (changed_left_ > changed_right_) {
+      changed_left_ = changed_right_ = x;
+      changed_top_ = changed_bottom_ = y;
+    } else {
+      changed_left_ = std::min(changed_left_, x);
+      changed_right_ = std::max(changed_right_, x);
+      changed_top_ = std::min(changed_top_, y);
+      changed_bottom_ = std::max(changed_bottom_, y);
+    }
+  }
+
+  CanvasRecord& r_;
+  QImage& image_;
+  double total_ = 0.0;
+  QRgb colour_ = 0;
+  QRgb other_ = 0;
+  double cap_ = 0.0;
+  std::vector<Dash> on_;
+  double period_ = 1.0;
+  bool dashed_ = false;
+  QRect area_;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  int changed_left_ = 1, changed_right_ = 0, changed_top_ = 0, changed_bottom_ = 0;
+  double walked_ = 0.0;
+};
+
 // Draws an open polyline, cut into the runs that lie within the guard when its points are
 // beyond the rasteriser's reach; a dashed pen keeps its phase along the whole line.
 void stroke_polyline(CanvasRecord& r, QPainter& p, const QPointF* pts, int n) {
@@ -759,6 +949,23 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
       line.segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
     }
     if (!moved) line.point(points[0].x, points[0].y);
+    mark(*r, line.changed());
+    return;
+  }
+  if (wide_pen(*r, points, n)) {
+    double total = 0.0;
+    for (int i = 0; i + 1 < n; ++i) {
+      total += std::hypot(static_cast<double>(points[i + 1].x) - points[i].x,
+                          static_cast<double>(points[i + 1].y) - points[i].y);
+    }
+    WideLine line(*r, total);
+    int first = 0;
+    while (points[first].x == points[first + 1].x && points[first].y == points[first + 1].y) {
+      ++first;
+    }
+    int last = n - 2;
+    while (points[last].x == points[last + 1].x && points[last].y == points[last + 1].y) --last;
+    for (int i = first; i <= last; ++i) line.segment(points[i], points[i + 1], i == first, i == last);
     mark(*r, line.changed());
     return;
   }
