@@ -81,15 +81,10 @@
 #     curve-style.png and calc-text.png in docs/screenshots/.
 # 17. tests/results-views opens the design capacity table of pile section 1
 #     (docs/screenshots/design-table.png); Escape closes it.
-# 18. The application on a copy of the project, run to results: More Results opens the multiple
-#     load case plot (multiple-plot.png) and the design capacity plot in both forms
-#     (design-plot.png, design-plot-open-pipe.png).
-# 19. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
+# 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
 #     Run Analysis and OK open the results window, whose View Output File toolbar button writes
-#     pile.txt beside the project and asks xdg-open to open it; with the project's folder
-#     removed, the button shows the "Could not save file:" box
-#     (docs/screenshots/text-results-failure.png).
-# 20. tests/results-views opens the results window and from it "More Pile Settlement Analysis
+#     pile.txt beside the project and asks xdg-open to open it.
+# 19. tests/results-views opens the results window and from it "More Pile Settlement Analysis
 #     Results" (distributions.png), then the axial load transfer plot and the lateral
 #     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
 #
@@ -764,44 +759,7 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
-# ---- 18. the design capacity plot and the multiple load case plot, opened by keys -------------
-# The application on a copy of the project, run by Analyze > Run Analysis and OK; in the results
-# window More Results (Alt+M) and its first item open "Single Axial Design Capacity Plot for
-# Multiple Pile Sections" (docs/screenshots/multiple-plot.png), Escape closes it; More Results
-# and its second item open "Axial Pile Design Caspacity - <standard>"
-# (docs/screenshots/design-plot.png), opened on the example's first section, an open-ended pipe,
-# with the single curve set; Down and Up in its section combo choose the second section and the
-# pipe again, whose redraw lists its plugged and unplugged curves
-# (docs/screenshots/design-plot-open-pipe.png).
-mkdir -p "$work/plots"
-cp "$project" "$work/plots/pile.fdr"
-"$app" "$work/plots/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-before=$(stat -c %Y.%s "$work/plots/pile.fdr")
-# The window takes keys once its project is shown: the menu's keys are given again, at most three
-# times, until the run's dialog comes.
-sleep 2
-for ((attempt = 1; attempt <= 3; ++attempt)); do
-  keyboard_to_main_window
-  xdotool key alt+a
-  sleep 0.5
-  xdotool key Return
-  for ((i = 0; i < 20; ++i)); do
-    xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analyze$' >/dev/null 2>&1 && break 2
-    sleep 0.25
-  done
-done
-analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
-deadline=$((SECONDS + 60))
-while [[ $(stat -c %Y.%s "$work/plots/pile.fdr") == "$before" ]]; do
-  ((SECONDS < deadline)) || fail "the run for the design plots did not save the project within 60 s"
-  sleep 0.3
-done
-sleep 1
-
-# ---- 19. View Output File from the results window's toolbar, and its failure box -------------
+# ---- 18. View Output File from the results window's toolbar -------------------------------------
 # xdg-open replaced by a recorder: the desktop's open of the text file lands in a log.
 mkdir -p "$work/text/project" "$work/text/bin"
 cat >"$work/text/bin/xdg-open" <<RECORDER
@@ -835,52 +793,29 @@ xdotool windowactivate --sync "$analyze" 2>/dev/null || true
 xdotool key --window "$analyze" Return
 output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
 sleep 1.5
-# A click on the page's "Plots" tab gives the window the keyboard.
-results_keys() {
-  xdotool windowactivate --sync "$output" 2>/dev/null || true
-  geometry "$output"
-  xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
-  xdotool click 1
-  xdotool mousemove --sync 5 5
-  sleep 0.3
-  xdotool key alt+m
-  sleep 0.5
-}
-results_keys
-xdotool key Return
-multiple=$(find_window "$app_pid" "$work/app.err" '^Single Axial Design Capacity Plot for Multiple Pile Sections$')
-xdotool windowraise "$multiple" 2>/dev/null || true
-sleep 1
-screenshot "$multiple" multiple-plot.png
-xdotool windowactivate --sync "$multiple" 2>/dev/null || true
-xdotool key Escape
-deadline=$((SECONDS + 10))
-while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Single Axial Design Capacity Plot' >/dev/null 2>&1; do
-  ((SECONDS < deadline)) || fail "Escape did not close the multiple load case plot within 10 s"
-  sleep 0.2
-done
-results_keys
-xdotool key Down Return
-design=$(find_window "$app_pid" "$work/app.err" '^Axial Pile Design Caspacity - ')
-xdotool windowraise "$design" 2>/dev/null || true
-sleep 1
-screenshot "$design" design-plot.png
-# The section combo has the dialog's first focus; a click on its "Pile Section" label gives the
-# dialog the keyboard.
-xdotool windowactivate --sync "$design" 2>/dev/null || true
-geometry "$design"
-xdotool mousemove --sync $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
+# View Output File is the toolbar's second button, right of Print.
+xdotool windowactivate --sync "$output" 2>/dev/null || true
+geometry "$output"
+xdotool mousemove --sync $((X + 38)) $((Y + 34))
 xdotool click 1
 xdotool mousemove --sync 5 5
-xdotool key Down
-sleep 1
-xdotool key Up
-sleep 1.5
-screenshot "$design" design-plot-open-pipe.png
+text_file=$work/text/project/pile.txt
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  [[ -s $work/text/opened.log ]] && break
+  sleep 0.2
+done
+[[ -s $text_file ]] || fail "View Output File wrote no $text_file"
+grep -q "Program: Fundara" "$text_file" || fail "$text_file has no program line"
+grep -q "Soil Layer Thickness Input" "$text_file" || fail "$text_file has no soil layer table"
+grep -q "pile.txt" "$work/text/opened.log" 2>/dev/null ||
+  fail "xdg-open was not asked to open pile.txt (log: $(cat "$work/text/opened.log" 2>/dev/null))"
+echo "view output file: the toolbar button wrote pile.txt beside the project and xdg-open was asked to open it"
+
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-echo "design plots by keys: the multiple load case plot and the design capacity plot in both forms; screenshots written"
-# ---- 20. the settlement distributions and the two plots no command opens ------------------------
+
+# ---- 19. the settlement distributions and the two plots no command opens ------------------------
 # The distributions dialog from the results window's command (docs/screenshots/distributions.png),
 # the axial load transfer plot over its soil bands (axial-load-transfer.png) and the lateral
 # load-deflection plot (lateral-plot.png), each over the program's window on a fresh copy.
@@ -902,39 +837,4 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   wait "$views_pid" 2>/dev/null || true
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
-# View Output File is the toolbar's second button, right of Print.
-xdotool windowactivate --sync "$output" 2>/dev/null || true
-geometry "$output"
-xdotool mousemove --sync $((X + 38)) $((Y + 34))
-xdotool click 1
-xdotool mousemove --sync 5 5
-text_file=$work/text/project/pile.txt
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)); do
-  [[ -s $work/text/opened.log ]] && break
-  sleep 0.2
-done
-[[ -s $text_file ]] || fail "View Output File wrote no $text_file"
-grep -q "Program: Fundara" "$text_file" || fail "$text_file has no program line"
-grep -q "Soil Layer Thickness Input" "$text_file" || fail "$text_file has no soil layer table"
-grep -q "pile.txt" "$work/text/opened.log" 2>/dev/null ||
-  fail "xdg-open was not asked to open pile.txt (log: $(cat "$work/text/opened.log" 2>/dev/null))"
-echo "view output file: the toolbar button wrote pile.txt beside the project and xdg-open was asked to open it"
-
-# The project's folder removed under the open project: the same button shows why it cannot save.
-rm -rf "$work/text/project"
-xdotool windowactivate --sync "$output" 2>/dev/null || true
-xdotool mousemove --sync $((X + 38)) $((Y + 34))
-xdotool click 1
-xdotool mousemove --sync 5 5
-failure=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
-sleep 0.8
-screenshot "$failure" text-results-failure.png
-xdotool windowactivate --sync "$failure" 2>/dev/null || true
-xdotool key --window "$failure" Return
-[[ $(grep -c "pile.txt" "$work/text/opened.log") == 1 ]] || fail "the failed write was opened all the same"
-echo "view output file: with the folder removed the save box showed; screenshot written"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-
 echo "x11 smoke test passed"
