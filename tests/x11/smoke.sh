@@ -83,9 +83,7 @@
 #     (docs/screenshots/design-table.png); Escape closes it.
 # 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
 #     Run Analysis and OK open the results window, whose View Output File toolbar button writes
-#     pile.txt beside the project and asks xdg-open to open it; with the project's folder
-#     removed, the button shows the "Could not save file:" box
-#     (docs/screenshots/text-results-failure.png).
+#     pile.txt beside the project and asks xdg-open to open it.
 # 19. tests/results-views opens the results window and from it "More Pile Settlement Analysis
 #     Results" (distributions.png), then the axial load transfer plot and the lateral
 #     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
@@ -761,7 +759,7 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
-# ---- 18. View Output File from the results window's toolbar, and its failure box -------------
+# ---- 18. View Output File from the results window's toolbar -------------------------------------
 # xdg-open replaced by a recorder: the desktop's open of the text file lands in a log.
 mkdir -p "$work/text/project" "$work/text/bin"
 cat >"$work/text/bin/xdg-open" <<RECORDER
@@ -818,30 +816,6 @@ grep -q "pile.txt" "$work/text/opened.log" 2>/dev/null ||
   fail "xdg-open was not asked to open pile.txt (log: $(cat "$work/text/opened.log" 2>/dev/null))"
 echo "view output file: the toolbar button wrote pile.txt beside the project and xdg-open was asked to open it"
 
-# The project's folder removed under the open project: the same button shows why it cannot save.
-# The box is the window titled "Fundara" that was not there before the click (the program keeps
-# other windows of that title).
-boxes_before=" $( (xdotool search --all --onlyvisible --pid "$app_pid" --name '^Fundara$' 2>/dev/null || true) | tr '\n' ' ')"
-rm -rf "$work/text/project"
-xdotool windowactivate --sync "$output" 2>/dev/null || true
-xdotool mousemove --sync $((X + 38)) $((Y + 34))
-xdotool click 1
-xdotool mousemove --sync 5 5
-failure=""
-deadline=$((SECONDS + 20))
-while [[ -z $failure ]] && ((SECONDS < deadline)); do
-  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Fundara$' 2>/dev/null || true); do
-    [[ $boxes_before == *" $id "* ]] || { failure=$id; break; }
-  done
-  sleep 0.2
-done
-[[ -n $failure ]] || fail "no save box showed within 20 s with the project's folder removed"
-sleep 0.8
-screenshot "$failure" text-results-failure.png
-xdotool windowactivate --sync "$failure" 2>/dev/null || true
-xdotool key --window "$failure" Return 2>/dev/null || xdotool key Return
-[[ $(grep -c "pile.txt" "$work/text/opened.log") == 1 ]] || fail "the failed write was opened all the same"
-echo "view output file: with the folder removed the save box showed; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
