@@ -13,7 +13,7 @@
 #include "bench_program_window.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "full_run_spec.h"
+#include "full_run_project.h"
 #include "model/project_model.h"
 #include "results_design/design_chart.h"
 #include "results_design/design_dialog.h"

@@ -36,7 +36,7 @@
 
 #include "analysis_run_driver.h"
 #include "model/project_model.h"
-#include "full_run_spec.h"
+#include "full_run_project.h"
 #include "run_project_fixture.h"
 #include "settlement_run/analysis_run.h"
 

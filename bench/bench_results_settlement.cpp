@@ -22,7 +22,7 @@
 #include "graphics/targets.h"
 #include "model/project_model.h"
 #include "results_settlement/settlement_curves.h"
-#include "full_run_spec.h"
+#include "full_run_project.h"
 #include "run_project_fixture.h"
 #include "services/resource_parse.h"
 

@@ -279,12 +279,61 @@ bool thin_pen(const CanvasRecord& r) {
   return !r.pen.none && pen_width(r.pen) <= 1 && img.devicePixelRatio() == 1.0;
 }
 
+// One pixel set by a direct line writer: the colour (or, on odd pixels of a hatched pen, the other
+// colour) combined with what the pixel holds by the raster operation (0 copy, 1 OR, 2 AND,
+// 3 XOR), and the rectangle of the pixels changed so far (empty while left > right).
+struct PixelWriter {
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  int rop = 0;
+  QRgb colour = 0;
+  QRgb other = 0;
+  int changed_left = 1, changed_right = 0, changed_top = 0, changed_bottom = 0;
+
+  void set(int x, int y) {
+    const QRgb c = ((x + y) % 2 == 0) ? colour : other;
+    auto* px = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride) + x;
+    const QRgb d = *px & 0xffffffu;
+    QRgb out = c;
+    switch (rop) {
+      case 1: out = d | c; break;
+      case 2: out = d & c; break;
+      case 3: out = d ^ c; break;
+      default: break;
+    }
+    *px = 0xff000000u | out;
+    if (changed_left > changed_right) {
+      changed_left = changed_right = x;
+      changed_top = changed_bottom = y;
+    } else {
+      changed_left = std::min(changed_left, x);
+      changed_right = std::max(changed_right, x);
+      changed_top = std::min(changed_top, y);
+      changed_bottom = std::max(changed_bottom, y);
+    }
+  }
+
+  QRect changed() const {
+    if (changed_left > changed_right) return {};
+    return QRect(QPoint(changed_left, changed_top), QPoint(changed_right, changed_bottom));
+  }
+};
+
+// The pixel writer of a line drawn on the record's image in its pen's colours.
+PixelWriter pixel_writer(const CanvasRecord& r, QImage& image) {
+  PixelWriter w;
+  w.colour = colour_of(r.pen.colour).rgb() & 0xffffffu;
+  w.other = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu) : w.colour;
+  w.rop = r.rop;
+  // One detach for the whole line; scanLine() would check for one at every pixel.
+  w.bits = image.bits();
+  w.stride = image.bytesPerLine();
+  return w;
+}
+
 class ThinLine {
  public:
-  explicit ThinLine(CanvasRecord& r) : r_(r), image_(r.image()) {
-    colour_ = colour_of(r.pen.colour).rgb() & 0xffffffu;
-    other_ = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu)
-                                       : colour_;
+  explicit ThinLine(CanvasRecord& r) : image_(r.image()) {
     const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
     for (std::size_t i = 0; i < n; ++i) {
       const int length = std::max(1, static_cast<int>(std::lround(r.pen.dashes[i])));
@@ -292,9 +341,7 @@ class ThinLine {
     }
     area_ = QRect(0, 0, image_.width(), image_.height());
     if (r.clip) area_ = area_.intersected(r.clip_rect);
-    // One detach for the whole line; scanLine() would check for one at every pixel.
-    bits_ = image_.bits();
-    stride_ = image_.bytesPerLine();
+    pixels_ = pixel_writer(r, image_);
   }
 
   // From (x1, y1) towards (x2, y2), the last pixel left out.
@@ -353,10 +400,7 @@ class ThinLine {
   // The single pixel of a line of length 0.
   void point(long long x, long long y) { plot(x, y, phase_); }
 
-  QRect changed() const {
-    if (changed_left_ > changed_right_) return {};
-    return QRect(QPoint(changed_left_, changed_top_), QPoint(changed_right_, changed_bottom_));
-  }
+  QRect changed() const { return pixels_.changed(); }
 
  private:
   void plot(long long x, long long y, long long along) {
@@ -364,40 +408,13 @@ class ThinLine {
     if (!dash_.empty() && !dash_[static_cast<std::size_t>(along % static_cast<long long>(dash_.size()))]) {
       return;
     }
-    const QRgb c = ((x + y) % 2 == 0) ? colour_ : other_;
-    auto* px = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_) + x;
-    const QRgb d = *px & 0xffffffu;
-    QRgb out = c;
-    switch (r_.rop) {
-      case 1: out = d | c; break;
-      case 2: out = d & c; break;
-      case 3: out = d ^ c; break;
-      default: break;
-    }
-    *px = 0xff000000u | out;
-    const int ix = static_cast<int>(x);
-    const int iy = static_cast<int>(y);
-    if (changed_left_ > changed_right_) {
-      changed_left_ = changed_right_ = ix;
-      changed_top_ = changed_bottom_ = iy;
-    } else {
-      changed_left_ = std::min(changed_left_, ix);
-      changed_right_ = std::max(changed_right_, ix);
-      changed_top_ = std::min(changed_top_, iy);
-      changed_bottom_ = std::max(changed_bottom_, iy);
-    }
+    pixels_.set(static_cast<int>(x), static_cast<int>(y));
   }
 
-  CanvasRecord& r_;
   QImage& image_;
-  QRgb colour_ = 0;
-  QRgb other_ = 0;
   std::vector<bool> dash_;
   QRect area_;
-  uchar* bits_ = nullptr;
-  qsizetype stride_ = 0;
-  // Changed pixels; empty while left > right.
-  int changed_left_ = 1, changed_right_ = 0, changed_top_ = 0, changed_bottom_ = 0;
+  PixelWriter pixels_;
   long long phase_ = 0;
 };
 
@@ -447,10 +464,7 @@ bool wide_pen(const CanvasRecord& r, const Point* points, int n) {
 class WideLine {
  public:
   // total: the polyline's length.
-  WideLine(CanvasRecord& r, double total) : r_(r), image_(r.image()), total_(total) {
-    colour_ = colour_of(r.pen.colour).rgb() & 0xffffffu;
-    other_ = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu)
-                                       : colour_;
+  WideLine(CanvasRecord& r, double total) : image_(r.image()), total_(total) {
     cap_ = r.pen.cap == 2 ? kWideWidth / 2.0 : 0.0;
     const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
     if (n >= 2) {
@@ -471,8 +485,7 @@ class WideLine {
     }
     area_ = QRect(0, 0, image_.width(), image_.height());
     if (r.clip) area_ = area_.intersected(r.clip_rect);
-    bits_ = image_.bits();
-    stride_ = image_.bytesPerLine();
+    pixels_ = pixel_writer(r, image_);
   }
 
   // The segment from a to b, at arc length walked_ from the polyline's start; first and last
@@ -530,10 +543,7 @@ class WideLine {
     walked_ += length;
   }
 
-  QRect changed() const {
-    if (changed_left_ > changed_right_) return {};
-    return QRect(QPoint(changed_left_, changed_top_), QPoint(changed_right_, changed_bottom_));
-  }
+  QRect changed() const { return pixels_.changed(); }
 
  private:
   struct Dash {
@@ -553,41 +563,16 @@ class WideLine {
     return false;
   }
 
-  void plot(int x, int y) {
-    const QRgb c = ((x + y) % 2 == 0) ? colour_ : other_;
-    auto* px = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_) + x;
-    const QRgb d = *px & 0xffffffu;
-    QRgb out = c;
-    switch (r_.rop) {
-      case 1: out = d | c; break;
-      case 2: out = d & c; break;
-      default: break;
-    }
-    *px = 0xff000000u | out;
-    if (changed_left_ > changed_right_) {
-      changed_left_ = changed_right_ = x;
-      changed_top_ = changed_bottom_ = y;
-    } else {
-      changed_left_ = std::min(changed_left_, x);
-      changed_right_ = std::max(changed_right_, x);
-      changed_top_ = std::min(changed_top_, y);
-      changed_bottom_ = std::max(changed_bottom_, y);
-    }
-  }
+  void plot(int x, int y) { pixels_.set(x, y); }
 
-  CanvasRecord& r_;
   QImage& image_;
   double total_ = 0.0;
-  QRgb colour_ = 0;
-  QRgb other_ = 0;
   double cap_ = 0.0;
   std::vector<Dash> on_;
   double period_ = 1.0;
   bool dashed_ = false;
   QRect area_;
-  uchar* bits_ = nullptr;
-  qsizetype stride_ = 0;
-  int changed_left_ = 1, changed_right_ = 0, changed_top_ = 0, changed_bottom_ = 0;
+  PixelWriter pixels_;
   double walked_ = 0.0;
 };
 
