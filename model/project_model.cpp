@@ -95,6 +95,12 @@ void set_start_values(ProjectModel& m) {
   display.DISTRIBUTIONPLOTTYPE = 1;
   display.QZNODESELECTION.count = 1;
   display.QZNODESELECTION.nodes[1] = 2;
+  for (auto& section : display.LOADTRANSFERCURVETICKS) section.fill(1);
+  display.LOADTRANSFERGRIDROWS = 1;
+  display.LOADTRANSFERSHOWNSECTION = 1;
+  for (auto& section : display.FLEMINGCURVETICKS) section.fill(1);
+  display.FLEMINGGRIDROWS = 1;
+  display.FLEMINGSHOWNSECTION = 1;
 }
 
 namespace {

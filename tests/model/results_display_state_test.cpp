@@ -49,6 +49,8 @@ void expect_design_state(const model::ResultsDisplayState& d, const DesignViewSt
 
 struct SettlementViews {
   int loadTransferAxes, flemingAxes, distributionAxes, rows, section, plotType, qzCount, qzNode;
+  // The load-settlement windows' grid rows, shown sections and the tick of length 7, section 3.
+  int loadTransferRows, loadTransferShown, loadTransferTick, flemingRows, flemingShown, flemingTick;
 };
 
 void expect_settlement_views(const model::ResultsDisplayState& d, const SettlementViews& e) {
@@ -60,6 +62,15 @@ void expect_settlement_views(const model::ResultsDisplayState& d, const Settleme
   EXPECT_EQ(d.DISTRIBUTIONPLOTTYPE, e.plotType);
   EXPECT_EQ(d.QZNODESELECTION.count, e.qzCount);
   EXPECT_EQ(d.QZNODESELECTION.nodes[1], e.qzNode);
+  EXPECT_EQ(d.LOADTRANSFERGRIDROWS, e.loadTransferRows);
+  EXPECT_EQ(d.LOADTRANSFERSHOWNSECTION, e.loadTransferShown);
+  EXPECT_EQ(d.LOADTRANSFERCURVETICKS[3][7], e.loadTransferTick);
+  EXPECT_EQ(d.FLEMINGGRIDROWS, e.flemingRows);
+  EXPECT_EQ(d.FLEMINGSHOWNSECTION, e.flemingShown);
+  EXPECT_EQ(d.FLEMINGCURVETICKS[3][7], e.flemingTick);
+  // Every other tick starts set and is left alone.
+  EXPECT_EQ(d.LOADTRANSFERCURVETICKS[10][500], 1);
+  EXPECT_EQ(d.FLEMINGCURVETICKS[1][1], 1);
 }
 
 TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
@@ -69,7 +80,7 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   expect_edit_state(m->RESULTSDISPLAYSTATE, 1, 1, "");
   // The design views' boxes start ticked and the multiple plot on its first item.
   expect_design_state(m->RESULTSDISPLAYSTATE, {0, 1, 1, 1, 0.0f});
-  expect_settlement_views(m->RESULTSDISPLAYSTATE, {2, 2, 2, 1, 1, 1, 1, 2});
+  expect_settlement_views(m->RESULTSDISPLAYSTATE, {2, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
 
   // As the views leave it after some use.
   m->RESULTSDISPLAYSTATE.CHARTSELECTION = {2, 4, 2, 0};
@@ -84,7 +95,7 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   m->RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = 12;
   m->RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG = 0;
   const DesignViewState design{18, 0, 12, 0, 2500.0f};
-  const SettlementViews used{1, 1, 1, 7, 3, 5, 2, 40};
+  const SettlementViews used{1, 1, 1, 7, 3, 5, 2, 40, 4, 2, 0, 6, 3, 0};
   m->RESULTSDISPLAYSTATE.LOADTRANSFERAXESMODE = used.loadTransferAxes;
   m->RESULTSDISPLAYSTATE.FLEMINGAXESMODE = used.flemingAxes;
   m->RESULTSDISPLAYSTATE.DISTRIBUTIONAXESMODE = used.distributionAxes;
@@ -93,6 +104,12 @@ TEST(ResultsDisplayState, StartValuesKeptAcrossNewAndOpen) {
   m->RESULTSDISPLAYSTATE.DISTRIBUTIONPLOTTYPE = used.plotType;
   m->RESULTSDISPLAYSTATE.QZNODESELECTION.count = used.qzCount;
   m->RESULTSDISPLAYSTATE.QZNODESELECTION.nodes[1] = used.qzNode;
+  m->RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS = used.loadTransferRows;
+  m->RESULTSDISPLAYSTATE.LOADTRANSFERSHOWNSECTION = used.loadTransferShown;
+  m->RESULTSDISPLAYSTATE.LOADTRANSFERCURVETICKS[3][7] = used.loadTransferTick;
+  m->RESULTSDISPLAYSTATE.FLEMINGGRIDROWS = used.flemingRows;
+  m->RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION = used.flemingShown;
+  m->RESULTSDISPLAYSTATE.FLEMINGCURVETICKS[3][7] = used.flemingTick;
 
   model::DEFAULTNEWINPUTFILE(*m);
   expect_state(m->RESULTSDISPLAYSTATE, 2, 4, 2, 0, 14, 2, 0);

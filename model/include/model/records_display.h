@@ -61,6 +61,20 @@ struct ResultsDisplayState {
   std::int32_t DISTRIBUTIONSECTION;
   std::int32_t DISTRIBUTIONPLOTTYPE;
   TzCurveSelection QZNODESELECTION;
+
+  // The load-settlement windows' ticks per pile section and analysed pile length ([section]
+  // [length], 1 when the curve is drawn), the rows their grids hold as last counted and the
+  // section last shown after a change of their section lists.
+  Table2<std::int32_t, kMaxSections, kMaxPileLengths> LOADTRANSFERCURVETICKS;
+  std::int32_t LOADTRANSFERGRIDROWS;
+  std::int32_t LOADTRANSFERSHOWNSECTION;
+  Table2<std::int32_t, kMaxSections, kMaxPileLengths> FLEMINGCURVETICKS;
+  std::int32_t FLEMINGGRIDROWS;
+  std::int32_t FLEMINGSHOWNSECTION;
+  // The distributions window's scratch list of the section last scanned ([section][slot]):
+  // the redraw puts the k-th pile length with results in slot k, the opening a 0/1 mark per
+  // analysed pile length. Every routine fills it before reading it.
+  Table2<std::int32_t, kMaxSections, kMaxPileLengths> DISTRIBUTIONLENGTHLIST;
 };
 
 }  // namespace model
