@@ -230,6 +230,78 @@ keyboard_to_main_window() {
   xdotool mousemove --sync 5 5
 }
 
+# The application on a fresh copy of the example (else the seed project) in folder $1, run by
+# Analyze > Run Analysis and OK of the Analyze dialog: sets app_pid, win and output, the results
+# window. Settings for the program's environment come in the array run_env.
+run_env=()
+results_window_on_example() {
+  local dir=$1 file=$1/pile.fdr before deadline attempt i
+  mkdir -p "$dir"
+  if [[ -n $example ]]; then cp "$example" "$file"; else cp "$work/project/seed_v261_input" "$file"; fi
+  env "${run_env[@]}" "$app" "$file" >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  pids+=("$app_pid")
+  win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+  before=$(stat -c %Y.%s "$file")
+  # The window takes keys once its project is shown: the menu's keys are given again, at most
+  # three times, until the run's dialog comes.
+  sleep 1
+  for ((attempt = 1; attempt <= 3; ++attempt)); do
+    keyboard_to_main_window
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Return
+    for ((i = 0; i < 20; ++i)); do
+      xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analyze$' >/dev/null 2>&1 && break 2
+      sleep 0.25
+    done
+  done
+  analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+  deadline=$((SECONDS + 60))
+  while [[ $(stat -c %Y.%s "$file") == "$before" ]]; do
+    ((SECONDS < deadline)) || fail "the run on $file did not save the project within 60 s"
+    sleep 0.3
+  done
+  xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+  xdotool key --window "$analyze" Return
+  output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+  sleep 1.5
+}
+
+# Clicks the results window's toolbar button of a command until a visible window of the program
+# whose title matches the pattern shows, at most three times (a busy display may drop a click);
+# prints the window's id. The buttons are 23 pixels apart, a separator takes 7.
+results_toolbar() {
+  local command=$1 pattern=$2 x attempt i id
+  case $command in
+    40140) x=15 ;; 40128) x=38 ;; 40127) x=67 ;; 40129) x=90 ;; 40102) x=122 ;;
+    40131) x=145 ;; 40105) x=168 ;; 40172) x=190 ;; 40109) x=213 ;; 40132) x=243 ;;
+    *) fail "the results toolbar has no button $command" ;;
+  esac
+  for ((attempt = 1; attempt <= 3; ++attempt)); do
+    xdotool windowactivate --sync "$output" 2>/dev/null || true
+    geometry "$output"
+    xdotool mousemove --sync $((X + x)) $((Y + 34))
+    xdotool click 1
+    xdotool mousemove --sync 5 5
+    for ((i = 0; i < 32; ++i)); do
+      id=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" 2>/dev/null | head -n 1 || true)
+      [[ -n $id ]] && { echo "$id"; return 0; }
+      sleep 0.25
+    done
+  done
+  fail "the results toolbar's button $command opened no window titled \"$pattern\""
+}
+
+# Waits until no visible window of the program has a title matching the pattern.
+wait_gone() {
+  local pattern=$1 what=$2 deadline=$((SECONDS + 10))
+  while xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "$what did not close within 10 s"
+    sleep 0.2
+  done
+}
+
 # ---- 1. the application: the start-up dialog, a project, Run Analysis -----------------------
 # A home of its own: no recent files of the user's, and the debug log stays in the scratch folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_STATE_HOME=$work/home/state
@@ -759,43 +831,58 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
-# ---- 18. View Output File from the results window's toolbar -------------------------------------
-# xdg-open replaced by a recorder: the desktop's open of the text file lands in a log.
-mkdir -p "$work/text/project" "$work/text/bin"
+# ---- 18. the design capacity plots and View Output File, from the results window's toolbar ----
+# The application on the example, run to its results window (the copy of step 1 holds results and
+# a locked input). Its toolbar's "Single Axial Design Capacity Plot" opens "Single Axial Design
+# Capacity Plot for Multiple Pile Sections" (docs/screenshots/multiple-plot.png), Escape closes it;
+# "Multiple Axial Design Capacity Plot" opens "Axial Pile Design Caspacity - <standard>" on the
+# example's first section, an open-ended pipe, with the single curve set
+# (docs/screenshots/design-plot.png); Down and Up in its section combo choose the second section
+# and the pipe again, whose redraw lists its plugged and unplugged curves
+# (design-plot-open-pipe.png). Then "View Output File" writes pile.txt beside the project and asks
+# the desktop (xdg-open, replaced by a recorder) to open it; with the project's folder removed it
+# shows the "Could not save file:" box (text-results-failure.png).
+mkdir -p "$work/text/bin"
 cat >"$work/text/bin/xdg-open" <<RECORDER
 #!/bin/sh
 printf '%s\n' "\$@" >>"$work/text/opened.log"
 RECORDER
 chmod +x "$work/text/bin/xdg-open"
-# The example as it comes (the copy of step 1 holds its results and locked input).
-if [[ -n $example ]]; then
-  cp "$example" "$work/text/project/pile.fdr"
-else
-  cp "$work/project/seed_v261_input" "$work/text/project/pile.fdr"
-fi
-PATH="$work/text/bin:$PATH" "$app" "$work/text/project/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+run_env=("PATH=$work/text/bin:$PATH")
+results_window_on_example "$work/text/project"
+run_env=()
+
+multiple=$(results_toolbar 40127 '^Single Axial Design Capacity Plot for Multiple Pile Sections$')
+xdotool windowraise "$multiple" 2>/dev/null || true
 sleep 1
-before=$(stat -c %Y.%s "$work/text/project/pile.fdr")
-keyboard_to_main_window
-xdotool key alt+a
-sleep 0.5
-xdotool key Return
-analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
-deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)); do
-  [[ $(stat -c %Y.%s "$work/text/project/pile.fdr") != "$before" ]] && break
-  sleep 0.3
-done
-xdotool windowactivate --sync "$analyze" 2>/dev/null || true
-xdotool key --window "$analyze" Return
-output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+screenshot "$multiple" multiple-plot.png
+xdotool windowactivate --sync "$multiple" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Single Axial Design Capacity Plot' "Escape in the multiple load case plot"
+
+design=$(results_toolbar 40129 '^Axial Pile Design Caspacity - ')
+xdotool windowraise "$design" 2>/dev/null || true
+sleep 1
+screenshot "$design" design-plot.png
+# The section combo has the dialog's first focus; a click on its "Pile Section" label gives the
+# dialog the keyboard.
+xdotool windowactivate --sync "$design" 2>/dev/null || true
+geometry "$design"
+xdotool mousemove --sync $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key Down
+sleep 1
+xdotool key Up
 sleep 1.5
-# View Output File is the toolbar's second button, right of Print.
-# A busy display may drop the first click: it is given again, at most three times, until the
-# file is opened.
+screenshot "$design" design-plot-open-pipe.png
+xdotool windowactivate --sync "$design" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Axial Pile Design Caspacity - ' "Escape in the design capacity plot"
+echo "design plots: the multiple load case plot and the design capacity plot in both forms from the toolbar; screenshots written"
+
+# View Output File: the toolbar's second button, right of Print Report. No window comes of it,
+# so the click is given again, at most three times, until the desktop is asked to open the file.
 text_file=$work/text/project/pile.txt
 for ((attempt = 1; attempt <= 3; ++attempt)); do
   xdotool windowactivate --sync "$output" 2>/dev/null || true
@@ -815,6 +902,38 @@ grep -q "Soil Layer Thickness Input" "$text_file" || fail "$text_file has no soi
 grep -q "pile.txt" "$work/text/opened.log" 2>/dev/null ||
   fail "xdg-open was not asked to open pile.txt (log: $(cat "$work/text/opened.log" 2>/dev/null))"
 echo "view output file: the toolbar button wrote pile.txt beside the project and xdg-open was asked to open it"
+
+# The project's folder removed: the box. Pop-up menus and tooltips of the program are titled
+# "Fundara" too, so the box is the window of that title of a message box's size.
+rm -rf "$work/text/project"
+: >"$work/text/opened.log"
+failure_box() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Fundara$' 2>/dev/null); do
+    geometry "$id"
+    ((WIDTH >= 200 && HEIGHT >= 80)) && { echo "$id"; return 0; }
+  done
+  return 1
+}
+box=""
+for ((attempt = 1; attempt <= 3 && ${#box} == 0; ++attempt)); do
+  xdotool windowactivate --sync "$output" 2>/dev/null || true
+  geometry "$output"
+  xdotool mousemove --sync $((X + 38)) $((Y + 34))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  for ((i = 0; i < 32; ++i)); do
+    box=$(failure_box) && break
+    sleep 0.25
+  done
+done
+[[ -n $box ]] || fail "View Output File with the project's folder removed showed no box"
+sleep 0.8
+screenshot "$box" text-results-failure.png
+[[ ! -s $work/text/opened.log ]] || fail "the desktop was asked to open a file that could not be written"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+echo "view output file: with the project's folder removed the box showed and nothing was opened; screenshot written"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
