@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -21,20 +24,28 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "graphics/bitmaps.h"
 #include "graphics/pens.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/install.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
 #include "model/material_models.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "platform/testing.h"
+#include "platform/testing_printers.h"
 #include "platform/window_system.h"
 #include "recording_driver.h"
 #include "reports/material_page.h"
 #include "reports_text/report_lines.h"
 #include "services/errors.h"
+#include "test_printers.h"
+#include "windows/hardcopy_settings.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
@@ -640,6 +651,127 @@ TEST_F(MaterialPage, NameKeepsItsInnerBlanks) {
   set_layer(p, 1, 1);
   print(p, 1);
   EXPECT_EQ(texts()[2].text.rfind("- Soil Layer Name:   Clay  with  gapsxx", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- on a printed page ----------------------------------------------------------------------------
+
+// A scratch folder of the test's own, removed with everything in it.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fundara-material-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+// The hardcopy layer started as the program starts it, and everything its start-up filled put
+// back afterwards.
+struct HardcopyLayer {
+  graphics::DriverSeams saved = graphics::driver_seams();
+  HardcopyLayer() {
+    hardcopy::printer_driver_reset();
+    hardcopy::HardcopyInstall();
+    windows::hardcopy_settings_reset();
+  }
+  ~HardcopyLayer() {
+    hardcopy::IGrHardcopy("S");
+    hardcopy::printer_driver_reset();
+    graphics::state().hardcopyOutput = 0;
+    windows::hardcopy_hooks() = windows::HardcopyHooks{};
+    graphics::TargetSeams& t = graphics::target_seams();
+    t.hardcopy_device = nullptr;
+    t.hardcopy_options = nullptr;
+    t.hardcopy_option = nullptr;
+    t.hardcopy_set_option = nullptr;
+    t.page_aspect_update = nullptr;
+    graphics::driver_seams() = saved;
+    platform::testing::restore_printers();
+  }
+  HardcopyLayer(const HardcopyLayer&) = delete;
+  HardcopyLayer& operator=(const HardcopyLayer&) = delete;
+};
+
+// Two layers printed to PDF as the report prints them, each page closed by a stand-in frame
+// that writes "FRAME" in the title block: the long column's last lines on a page of their own,
+// above the title block there as well, then the second layer's page.
+TEST_F(MaterialPage, ContinuationPageOfAPrintedReport) {
+  model::ProjectModel& p = new_project();
+  set_material(p, 1, 141, 0x705040, "Weathered rock", kParams);
+  set_material(p, 2, 101, 0x60a0c0, "Soft grey clay", kParams);
+  set_layer(p, 1, 1, model::kTzUserDefined, model::kQzUserDefined);
+  set_user_curves(p, 1, 10, 10);
+  set_layer(p, 2, 2);
+
+  platform::testing::set_printers({test_printers::test_printer("Office", false)});
+  const HardcopyLayer layer_started;
+  const ScratchFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::string pdf = (folder.path / "report.pdf").string();
+  constexpr int kMargin = 20;
+  hardcopy::IGrHardcopyDevice(1, 10);
+  graphics::IGrStateReset("HP");
+  for (const int n : {34, 36, 35, 37}) hardcopy::IGrHardcopySet(n, kMargin);
+  hardcopy::IGrHardcopySet(41, 1);  // into the file
+  hardcopy::IGrHardcopy(pdf, "Fundara Calculation Report");
+  const std::function<void()> frame = [] {
+    graphics::WGrTextFont(100, 0, 0.01f, 0.015f, "Arial");
+    graphics::TextOutput(0.05f, 0.05f, "FRAME");
+  };
+  for (const int layer : {1, 2}) {
+    reports::PRINTFUNDARAMATERIAL(p, layer, frame);
+    frame();
+    hardcopy::IGrEndPage();
+  }
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrStateReset("P");
+
+  EXPECT_NE(test_support::command_output("pdfinfo '" + pdf + "'").find("Pages:           3"), std::string::npos);
+  // A page's text with each run of blanks as one blank (the reader spaces words its own way).
+  const auto page = [&](int n) {
+    const std::string k = std::to_string(n);
+    std::string text = test_support::command_output("pdftotext -layout -f " + k + " -l " + k + " '" + pdf + "' -");
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+    return text;
+  };
+  const std::string first = page(1), second = page(2), third = page(3);
+  EXPECT_NE(first.find("Soil Layer No: 1"), std::string::npos) << first;
+  EXPECT_NE(first.find("0.6400 0.8000"), std::string::npos) << first;
+  EXPECT_EQ(second.find("Material Set Information"), std::string::npos) << second;
+  EXPECT_NE(second.find("1.0000 1.0000"), std::string::npos) << second;
+  EXPECT_NE(second.find("- Maximum ultimate shaft resistance, fs-max (kPa): 3000.000"), std::string::npos) << second;
+  EXPECT_NE(second.find("- Maximum end bearing resistance, fb-max (kPa): 15000.000"), std::string::npos) << second;
+  EXPECT_NE(second.find("FRAME"), std::string::npos) << second;
+  EXPECT_NE(third.find("Soil Layer No: 2"), std::string::npos) << third;
+
+  // Every word but the frame's above the title block: y 0.1 of the area inside the margins.
+  const std::string html = test_support::command_output("pdftotext -bbox '" + pdf + "' -");
+  const auto number = [&](std::string_view name, std::size_t from) {
+    const std::size_t at = html.find(std::string(name) + "=\"", from);
+    return at == std::string::npos ? -1.0 : std::strtod(html.c_str() + at + name.size() + 2, nullptr);
+  };
+  int words = 0;
+  for (std::size_t at = html.find("<page"); at != std::string::npos; at = html.find("<page", at + 1)) {
+    const double height = number("height", at);
+    ASSERT_GT(height, 0.0);
+    const double lowest = height - kMargin - 0.1 * (height - 2 * kMargin);  // from the top
+    const std::size_t end = html.find("</page>", at);
+    for (std::size_t w = html.find("<word", at); w != std::string::npos && w < end; w = html.find("<word", w + 1)) {
+      const std::size_t open = html.find('>', w), close = html.find("</word>", w);
+      const std::string word = html.substr(open + 1, close - open - 1);
+      if (word == "FRAME") continue;
+      ++words;
+      EXPECT_LE(number("yMax", w), lowest) << word;
+    }
+  }
+  EXPECT_GT(words, 100);
 }
 
 }  // namespace
