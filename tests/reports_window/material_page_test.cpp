@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -522,8 +523,11 @@ TEST_F(MaterialPage, CapacityValuesReadBackAsTheModelHoldsThem) {
   };
   // clang-format on
   // Ordinary values, then values the formats cannot hold (the SPT-N value among them).
-  const std::array<std::array<double, 8>, 2> value_sets = {
-      kParams, std::array<double, 8>{-3.75, 1e300, -1e300, 12.7, 4.4e9, -0.004, 0.0, 1e15}};
+  const std::array<std::array<double, 8>, 3> value_sets = {
+      kParams, std::array<double, 8>{-3.75, 1e300, -1e300, 12.7, 4.4e9, -0.004, 0.0, 1e15},
+      std::array<double, 8>{std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::infinity(), -0.0, 0.0049, 1e-300, 0.0,
+                            std::numeric_limits<double>::quiet_NaN()}};
   for (const auto& params : value_sets) {
     for (const ReadBackCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << "model " << c.model_number << (c.cpt ? " with a CPT" : "")
@@ -625,13 +629,14 @@ TEST_F(MaterialPage, LayerOutsideTheTableDrawsNothing) {
   }
 }
 
-// A layer naming no material of the pile type's set (an index past the set, or a driven
-// material under a bored pile): a white bar, the name line alone, the limits.
+// A layer naming no material of the pile type's set: a white bar, the name line alone, the
+// limits.
 TEST_F(MaterialPage, LayerWithoutAMaterialOfTheSet) {
   for (const std::int32_t index : {0, 2, -7, 51}) {
     SCOPED_TRACE(index);
     model::ProjectModel& p = new_project();
     set_material(p, 1, 101, 0x60a0c0, "Clay", kParams);
+    model::material_set(p, model::kDrivenPile).NUMMATERIALS = 1;
     set_layer(p, 1, index);
     print(p, 1);
     const std::vector<Drawn> t = texts();
