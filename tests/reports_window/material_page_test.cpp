@@ -647,15 +647,30 @@ TEST_F(MaterialPage, LayerWithoutAMaterialOfTheSet) {
   }
 }
 
-// Blanks around the name line go, those inside the name stay.
-TEST_F(MaterialPage, NameKeepsItsInnerBlanks) {
-  model::ProjectModel& p = new_project();
-  std::string name = "  Clay  with  gaps";
-  name.resize(model::kNameLength, 'x');
-  set_material(p, 1, 101, 0x60a0c0, name, kParams);
-  set_layer(p, 1, 1);
-  print(p, 1);
-  EXPECT_EQ(texts()[2].text.rfind("- Soil Layer Name:   Clay  with  gapsxx", 0), 0u);
+// Blanks around the name line go, those inside the name stay; an all-blank name leaves the
+// label alone.
+TEST_F(MaterialPage, NameLine) {
+  std::string long_name = "  Clay  with  gaps";
+  long_name.resize(model::kNameLength, 'x');
+  const struct {
+    std::string name;
+    std::string line_start;
+    bool whole;  // the line is exactly line_start
+  } cases[] = {{long_name, "- Soil Layer Name:   Clay  with  gapsxx", false},
+               {std::string(model::kNameLength, ' '), "- Soil Layer Name:", true},
+               {"", "- Soil Layer Name:", true}};
+  for (const auto& c : cases) {
+    model::ProjectModel& p = new_project();
+    set_material(p, 1, 101, 0x60a0c0, c.name, kParams);
+    set_layer(p, 1, 1);
+    print(p, 1);
+    const std::string line = texts().at(2).text;
+    if (c.whole) {
+      EXPECT_EQ(line, c.line_start);
+    } else {
+      EXPECT_EQ(line.rfind(c.line_start, 0), 0u) << line;
+    }
+  }
 }
 
 }  // namespace
