@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -413,6 +414,27 @@ TEST_F(ResultsHardcopy, RangesAndRowCountsOutsideTheTable) {
   // Node 1 of a project without length steps lies at the pile top.
   ASSERT_EQ(expected[11].size(), 1u);
   EXPECT_EQ(expected[11][0][0], "0.00000");
+}
+
+// Stored values the format cannot hold: too wide a number is written as asterisks, NaN
+// and infinities get the formatter's texts, and the page is drawn all the same.
+TEST_F(ResultsHardcopy, ValuesTheFormatCannotHold) {
+  run_project();
+  project().DESIGNFACTORS.STANDARD = 1;
+  auto& qs = project().AXIALCAPACITYRESULTS.shaft_capacity[kPileSection];
+  qs[2] = 1e12;
+  qs[3] = std::numeric_limits<double>::quiet_NaN();
+  qs[4] = -std::numeric_limits<double>::infinity();
+  const reports::CapacityTableTexts t =
+      reports::capacity_table_texts(project(), CapacityTable::as_computed, kPileSection, 2, 4, 3);
+  const std::string stars(t.cells[2][0].trimmed());
+  EXPECT_FALSE(stars.empty());
+  EXPECT_EQ(stars.find_first_not_of('*'), std::string::npos) << stars;
+  const std::string pdf = print({[] { draw(CapacityTable::as_computed, kPileSection, 2, 4, 3); }});
+  const std::vector<std::string> lines = page_lines(pdf, 1);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(drawn_rows(lines), expected_rows(CapacityTable::as_computed, kPileSection, {2, 3, 4}));
+  EXPECT_EQ(drawn_rows(lines)[0][2], stars);
 }
 
 }  // namespace
