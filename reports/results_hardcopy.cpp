@@ -203,7 +203,8 @@ CapacityTableTexts capacity_table_texts(const model::ProjectModel& project, Capa
 
   // Nodes the analysis did not reach are never read.
   const int n = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths);
-  const bool range_fits = last_node >= first_node && last_node - first_node < t.rows;
+  const std::int64_t span = static_cast<std::int64_t>(last_node) - first_node;  // any two int32s
+  const bool range_fits = span >= 0 && span < t.rows;
   const bool nodes_exist = first_node >= 1 && last_node <= n + 1;
   const bool section_exists = section >= 1 && section <= model::kMaxSections;
   if (range_fits && nodes_exist && section_exists)

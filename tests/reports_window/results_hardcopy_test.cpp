@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -369,6 +370,7 @@ TEST_F(ResultsHardcopy, RangesAndRowCountsOutsideTheTable) {
       {"negative rows", CapacityTable::as_computed, kPileSection, 3, 3, -4, 1, {3}},
       {"past node N + 1", CapacityTable::as_computed, kPileSection, 5, 12, 20, 20, {}},
       {"before node 1", CapacityTable::as_computed, kPileSection, 0, 4, 20, 20, {}},
+      {"the ends of the integers", CapacityTable::as_computed, kPileSection, INT32_MIN, INT32_MAX, 20, 20, {}},
       {"section 0", CapacityTable::as_computed, 0, 1, 4, 20, 20, {}},
       {"section 11", CapacityTable::unplugged, 11, 1, 4, 20, 20, {}},
       {"55 nodes in 80 rows", CapacityTable::as_computed, kPileSection, 1, 55, 80, 50, {},
@@ -412,8 +414,11 @@ TEST_F(ResultsHardcopy, RangesAndRowCountsOutsideTheTable) {
     EXPECT_EQ(drawn_rows(lines), expected[i]);
   }
   // Node 1 of a project without length steps lies at the pile top.
-  ASSERT_EQ(expected[11].size(), 1u);
-  EXPECT_EQ(expected[11][0][0], "0.00000");
+  const auto at_top = std::ranges::find(cases, std::string("no length steps"), &Case::name);
+  ASSERT_NE(at_top, cases.end());
+  const Rows& top = expected[static_cast<std::size_t>(at_top - cases.begin())];
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0][0], "0.00000");
 }
 
 // Stored values the format cannot hold: too wide a number is written as asterisks, NaN
