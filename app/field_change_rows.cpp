@@ -314,7 +314,8 @@ const std::unordered_map<int, Row>& rows() {
       });
     r[1619] = on_value_change([] { call("UPDATEPSCURVEDIALOG"); });
     r[1748] = routine("UPDATEPSCURVEDIALOG");
-    r[1682] = always([] { section_changed(245, 1682, chart_choices().settlement_section, "UPDATEPSCURVEDIALOG"); });
+    // The section change itself keeps the shown section, and puts the list back when it refuses.
+    r[1682] = routine("PSCURVEDIALOGCLICKPILESECTION");
     r[1624] = on_value_change([] { call("UPDATEAFCURVEDIALOG"); });
     for (const int field : {1683, 1741, 1746}) r[field] = routine("UPDATEAFCURVEDIALOG");
     r[1734] = on_value_change([] { call("UPDATEPSCURVEDIALOGFLEMING"); });

@@ -17,14 +17,23 @@
 #include "analysis_run_driver.h"
 #include "bench_toolkit.h"
 #include "dialogs/combined.h"
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "graphics/bitmaps.h"
 #include "graphics/charts.h"
 #include "graphics/targets.h"
+#include "grid/install.h"
+#include "model/new_project.h"
 #include "model/project_model.h"
+#include "resources/application.h"
+#include "results_settlement/load_settlement_window.h"
 #include "results_settlement/settlement_curves.h"
+#include "results_settlement/settlement_tables.h"
 #include "full_run_project.h"
 #include "run_project_fixture.h"
 #include "services/resource_parse.h"
+#include "windows/resources.h"
 
 namespace {
 
@@ -91,3 +100,100 @@ void BM_TzCurves501(benchmark::State& state) {
 BENCHMARK(BM_TzCurves501)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The load-transfer load-settlement curves window on the same project, its dialogs the
+// program's own: the opening (list, chart of the ten curves of section 1, grid), each redraw
+// (up to and beyond the applied load, both axes states), the copy's drawing into its 1800 x 900
+// bitmap, the section change and the data table of the ten curves beyond the applied load.
+// Each should stay within a 16 ms frame.
+namespace load_settlement_bench {
+
+model::ProjectModel& project() {
+  static std::unique_ptr<model::ProjectModel> copy;
+  if (!copy) {
+    copy = model::make_project_model();
+    *copy = analysed();
+  }
+  return *copy;
+}
+
+void start() {
+  static bool started = false;
+  if (started) return;
+  dialogs::DialogsInstall();
+  grid::GridInstall();
+  graphics::GraphicsInstall();
+  graphics::ChartsInstall();
+  bench::open_main_window();
+  graphics::ChartDefaults();
+  resources::register_application();
+  (void)windows::resources_load_embedded();
+  started = true;
+}
+
+// The window shown on section 1, every length ticked, up to the applied load, load across.
+void opened() {
+  start();
+  model::ResultsDisplayState& s = project().RESULTSDISPLAYSTATE;
+  s.SETTLEMENTCURVEMODE = 1;
+  s.LOADTRANSFERAXESMODE = 2;
+  results_settlement::LOADPSCURVEDIALOG(project());
+}
+
+void BM_LoadSettlementOpening(benchmark::State& state) {
+  opened();
+  for (auto _ : state) results_settlement::LOADPSCURVEDIALOG(project());
+  state.counters["curves"] = project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS;
+}
+BENCHMARK(BM_LoadSettlementOpening)->Unit(benchmark::kMillisecond);
+
+// Arguments: curve mode (1 up to the load, 0 beyond it) and the axes box (1 checked).
+void BM_LoadSettlementRedraw(benchmark::State& state) {
+  opened();
+  project().RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = static_cast<int>(state.range(0));
+  dialogs::WDialogSelect(results_settlement::kLoadSettlementDialog);
+  dialogs::WDialogPutCheckBox(results_settlement::kLoadSettlementAxesBox, static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    if (!results_settlement::UPDATEPSCURVEDIALOG(project())) state.SkipWithError("nothing drawn");
+  }
+}
+BENCHMARK(BM_LoadSettlementRedraw)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+// The copy's drawing: the bitmap made, drawn into and destroyed (the notice and the clipboard
+// are the program's and left out).
+void BM_LoadSettlementCopy(benchmark::State& state) {
+  opened();
+  project().RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
+  for (auto _ : state) {
+    int bitmap = 0;
+    graphics::WBitmapCreate(bitmap, 1800, 900);
+    graphics::IGrSelect(2, bitmap);
+    if (!results_settlement::UPDATEPSCURVEDIALOGBITMAP(project())) state.SkipWithError("nothing drawn");
+    graphics::IGrSelect(1);
+    graphics::WBitmapDestroy(bitmap);
+  }
+}
+BENCHMARK(BM_LoadSettlementCopy)->Unit(benchmark::kMillisecond);
+
+// Sections 2 and 1 in turn through the section list.
+void BM_LoadSettlementSectionChange(benchmark::State& state) {
+  opened();
+  int section = 1;
+  for (auto _ : state) {
+    section = 3 - section;
+    dialogs::WDialogSelect(results_settlement::kLoadSettlementDialog);
+    dialogs::WDialogPutOption(results_settlement::kLoadSettlementSection, section);
+    if (!results_settlement::PSCURVEDIALOGCLICKPILESECTION(project())) state.SkipWithError("nothing drawn");
+  }
+}
+BENCHMARK(BM_LoadSettlementSectionChange)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSettlementTable(benchmark::State& state) {
+  opened();
+  project().RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE = 0;
+  for (auto _ : state) results_settlement::SHOWPSCURVERESULTSTABLE(project());
+  state.counters["columns"] = 2 * project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS;
+}
+BENCHMARK(BM_LoadSettlementTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace load_settlement_bench

@@ -1,19 +1,23 @@
 #pragma once
-// The settlement charts on the capacity charts' recording harness, with the dialogs they read
-// loaded from test resources: 245 and 288 with a pile-section list (section 2 chosen) and a
-// picture, 103 and 241 with a picture. Curves are built in the callers' matrix layout.
+// The settlement charts on the capacity charts' recording harness, with the dialogs they read:
+// the program's own 245, and from test resources 288 with a pile-section list and a picture,
+// 103 and 241 with a picture; both lists on section 2. Curves are built in the callers' matrix
+// layout.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
 #include "results_fixture.h"
 #include "results_settlement/settlement_chart.h"
 #include "services/resource_parse.h"
@@ -21,20 +25,6 @@
 namespace results_test {
 
 inline constexpr std::string_view kSettlementDialogs = R"(
-dialog 245 popup caption sysmenu
-  title "Load Settlement Curves"
-  size 400 250
-  STATIC      1608   5   5 300 200 ""   left
-  COMBOBOX    1682 310   5  80  60 ""   dropdownlist vscroll tabstop group
-end
-
-extension 245
-[Menus]
-1682 2 2
-Pile A
-Pile B
-end
-
 dialog 288 popup caption sysmenu
   title "Load Settlement Curves"
   size 400 250
@@ -91,13 +81,23 @@ class SettlementCharts : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    const services::ParsedResources parsed = services::parse_resources(kSettlementDialogs, "settlement.fres");
+    register_resources(kSettlementDialogs, "settlement.fres");
+    register_resources(program_resource("resources/settlement_windows.fres"), "settlement_windows.fres");
+    for (const int dialog : {245, 288, 103, 241}) dialogs::WDialogLoad(dialog);
+    dialogs::WDialogSelect(245);
+    dialogs::WDialogPutOption(1682, 2);
+    project().PILESECTIONTABLE.SECTIONNAME[2] = "  Bored 600   ";
+    project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
+  }
+  static void register_resources(std::string_view text, const char* name) {
+    const services::ParsedResources parsed = services::parse_resources(text, name);
     for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
     for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
     for (const auto& e : parsed.extensions) services::extension_block_register(e);
-    for (const int dialog : {245, 288, 103, 241}) dialogs::WDialogLoad(dialog);
-    project().PILESECTIONTABLE.SECTIONNAME[2] = "  Bored 600   ";
-    project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
+  }
+  static std::string program_resource(const std::string& relative) {
+    std::ifstream in(std::string(FUNDARA_FIXTURES_DIR) + "/../../" + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   void TearDown() override {
     dialogs::dialogs_destroy_all();

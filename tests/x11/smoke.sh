@@ -960,4 +960,73 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   wait "$views_pid" 2>/dev/null || true
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
+
+# ---- 20. the load-settlement curves window from the results window's toolbar --------------------
+# The application on a fresh copy of the example, run and its results window opened as in step
+# 18; the toolbar's "Axial Load Settlement Curve - T-Z and Q-Z Method" button (the seventh, after
+# two separators) shows "Load Settlement Curves" (docs/screenshots/load-settlement-curves.png);
+# a right click on its chart and the pop-up's first item, Table, show "Pile Settlement Curve Data
+# Table" (docs/screenshots/settlement-table.png).
+mkdir -p "$work/curves"
+if [[ -n $example ]]; then
+  cp "$example" "$work/curves/pile.fdr"
+else
+  cp "$work/project/seed_v261_input" "$work/curves/pile.fdr"
+fi
+"$app" "$work/curves/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+sleep 1
+before=$(stat -c %Y.%s "$work/curves/pile.fdr")
+keyboard_to_main_window
+xdotool key alt+a
+sleep 0.5
+xdotool key Return
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  [[ $(stat -c %Y.%s "$work/curves/pile.fdr") != "$before" ]] && break
+  sleep 0.3
+done
+xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+xdotool key --window "$analyze" Return
+output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+sleep 1.5
+# A busy display may drop the first click: it is given again, at most three times, until the
+# window shows.
+curves=""
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  xdotool windowactivate --sync "$output" 2>/dev/null || true
+  geometry "$output"
+  xdotool mousemove --sync $((X + 167)) $((Y + 34))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
+    curves=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Load Settlement Curves$' 2>/dev/null |
+      head -n 1 || true)
+    [[ -n $curves ]] && break 2
+    sleep 0.2
+  done
+done
+[[ -n $curves ]] || fail "the toolbar button showed no \"Load Settlement Curves\" window"
+sleep 1
+screenshot "$curves" load-settlement-curves.png
+echo "load-settlement curves: shown from the results window's toolbar; screenshot written"
+
+# The chart fills the left two thirds of the window; Table is the pop-up's first item.
+geometry "$curves"
+xdotool mousemove --sync $((X + WIDTH / 3)) $((Y + HEIGHT / 2))
+xdotool click 3
+sleep 0.7
+xdotool key Down Return
+xdotool mousemove --sync 5 5
+table=$(find_window "$app_pid" "$work/app.err" '^Pile Settlement Curve Data Table$')
+sleep 1
+screenshot "$table" settlement-table.png
+echo "settlement table: Table of the chart's pop-up menu shown; screenshot written"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
 echo "x11 smoke test passed"
