@@ -1,19 +1,22 @@
 #pragma once
 // The settlement charts on the capacity charts' recording harness, with the dialogs they read
-// loaded from test resources: 245 and 288 with a pile-section list (section 2 chosen) and a
-// picture, 103 and 241 with a picture. Curves are built in the callers' matrix layout.
+// loaded: 245 from test resources and the program's own 288, each with its pile-section list on
+// section 2, 103 and 241 with a picture. Curves are built in the callers' matrix layout.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
 #include "results_fixture.h"
 #include "results_settlement/settlement_chart.h"
 #include "services/resource_parse.h"
@@ -31,20 +34,6 @@ end
 extension 245
 [Menus]
 1682 2 2
-Pile A
-Pile B
-end
-
-dialog 288 popup caption sysmenu
-  title "Load Settlement Curves"
-  size 400 250
-  STATIC      1733   5   5 300 200 ""   left
-  COMBOBOX    1737 310   5  80  60 ""   dropdownlist vscroll tabstop group
-end
-
-extension 288
-[Menus]
-1737 2 2
 Pile A
 Pile B
 end
@@ -95,7 +84,18 @@ class SettlementCharts : public Charts {
     for (const auto& d : parsed.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
     for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
     for (const auto& e : parsed.extensions) services::extension_block_register(e);
+    // The Fleming window's dialog as the program has it.
+    std::ifstream in(std::string(FUNDARA_FIXTURES_DIR) + "/../../resources/fleming_window.fres", std::ios::binary);
+    const std::string fleming((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const services::ParsedResources program = services::parse_resources(fleming, "fleming_window.fres");
+    EXPECT_FALSE(fleming.empty());
+    for (const auto& d : program.diagnostics) ADD_FAILURE() << services::diagnostic_text(d);
+    for (const auto& d : program.dialogs) services::dialog_template_register(d);
+    for (const auto& e : program.extensions) services::extension_block_register(e);
     for (const int dialog : {245, 288, 103, 241}) dialogs::WDialogLoad(dialog);
+    dialogs::WDialogSelect(288);
+    const std::vector<std::string_view> piles{"Pile A", "Pile B"};
+    dialogs::WDialogPutMenu(1737, piles, 2, 2);
     project().PILESECTIONTABLE.SECTIONNAME[2] = "  Bored 600   ";
     project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
   }
