@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "results_settlement/settlement_curves.h"  // the dialog, its picture and its list
 
 namespace results_settlement {
 
