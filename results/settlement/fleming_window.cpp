@@ -110,7 +110,10 @@ bool show_section(model::ProjectModel& project, int section) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   draw(project, Form::screen, curves);
   fill_grid(project, section, offered);
-  project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS = static_cast<std::int32_t>(offered.size());
+  // Select ALL and Select None tick no row beyond those the grid took.
+  dialogs::WDialogSelect(kFlemingDialog);
+  project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS =
+      std::min(static_cast<int>(offered.size()), grid::WInfoGrid(kFlemingGrid, kGridRowCountCode));
   project.RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION = section;
   return true;
 }

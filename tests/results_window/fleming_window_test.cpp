@@ -419,6 +419,32 @@ TEST_F(FlemingWindow, ASectionWithNothingToShowPutsTheListBack) {
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 0);
 }
 
+// A file may select more lengths than the grid has rows: the grid lists what it can take,
+// Select ALL and Select None go no further, the redraw reads no row beyond it and the lengths
+// past it keep their ticks.
+TEST_F(FlemingWindow, MoreSelectedLengthsThanTheGridHolds) {
+  run(model::kUnitsSI);
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 200;
+  for (int m = 1; m <= 200; ++m) project().SETTLEMENTPILELENGTHS.SELECTED[m] = 1;
+  click_output_menu(kMenuCommand);
+  ASSERT_TRUE(platform::is_really_visible(dialog()));
+  dialogs::WDialogSelect(rs::kFlemingDialog);
+  const int rows = grid::grid_of(rs::kFlemingGrid)->rowCount;
+  EXPECT_GE(rows, 10);
+  EXPECT_LE(rows, 200);
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, rows);
+  EXPECT_EQ(app::curve_grid_rows().fleming, rows);
+  const auto boxes = boxes_of([] { press(rs::kFlemingSelectNone); }, rows < 200 ? 0 : 1);
+  const auto& t = project().RESULTSDISPLAYSTATE.FLEMINGCURVETICKS;
+  EXPECT_EQ(t[1][1], 0);
+  EXPECT_EQ(t[1][rows], 0);
+  if (rows < 200) {
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(t[1][rows + 1], 1);
+    EXPECT_EQ(t[1][200], 1);
+  }
+}
+
 // Copy Plot after a section change: the clipboard holds the 1800 x 900 bitmap form of the
 // section chosen; Print sends one page under the job title.
 TEST_F(FlemingWindow, CopyIsTheBitmapFormAndPrintOnePage) {
