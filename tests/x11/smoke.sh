@@ -841,4 +841,58 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   wait "$views_pid" 2>/dev/null || true
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
+# ---- 21. the Fleming load-settlement window from the results window's toolbar -------------------
+# Run Analysis on the example as step 18 does, then the toolbar's Fleming button (the eighth
+# button: two groups of two before the settlement group) opens "Load Settlement Curves" with
+# the curves of section 1 (docs/screenshots/fleming-curves.png).
+mkdir -p "$work/fleming"
+if [[ -n $example ]]; then
+  cp "$example" "$work/fleming/pile.fdr"
+else
+  cp "$work/project/seed_v261_input" "$work/fleming/pile.fdr"
+fi
+"$app" "$work/fleming/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+sleep 1
+before=$(stat -c %Y.%s "$work/fleming/pile.fdr")
+keyboard_to_main_window
+xdotool key alt+a
+sleep 0.5
+xdotool key Return
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  [[ $(stat -c %Y.%s "$work/fleming/pile.fdr") != "$before" ]] && break
+  sleep 0.3
+done
+xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+xdotool key --window "$analyze" Return
+output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+sleep 1.5
+# A busy display may drop the first click: it is given again, at most three times, until the
+# window shows.
+fleming_win=""
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  xdotool windowactivate --sync "$output" 2>/dev/null || true
+  geometry "$output"
+  xdotool mousemove --sync $((X + 190)) $((Y + 34))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
+    fleming_win=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Load Settlement Curves$' 2>/dev/null |
+      head -n 1 || true)
+    [[ -n $fleming_win ]] && break 2
+    sleep 0.2
+  done
+done
+[[ -n $fleming_win ]] || fail "the Fleming toolbar button showed no \"Load Settlement Curves\" window"
+xdotool windowraise "$fleming_win" 2>/dev/null || true
+sleep 0.8
+screenshot "$fleming_win" "fleming-curves.png"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+echo "fleming window: opened by the results window's toolbar button; screenshot written"
 echo "x11 smoke test passed"
