@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
+#include "dialogs/grid_print.h"
 #include "dialogs/show.h"
 #include "fleming_window_entries.h"
 #include "graphics/bitmaps.h"
@@ -57,6 +59,7 @@ constexpr int kPageSetupDialog = 32010;
 constexpr int kTableDialog = 247;
 constexpr int kTableGrid = 1369;
 constexpr int kExportButton = 1694;
+constexpr int kPrintButton = 1722;
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
 const std::vector<int> kSelected{4, 7, 10};
@@ -591,6 +594,26 @@ TEST_F(FlemingWindow, TableHoldsTheTickedCurvesOfTheChosenSection) {
   EXPECT_EQ(lines[0], heading_line);
   EXPECT_EQ(lines[1], "\"1\",\"0.00000\",\"0.00\",\"0.00000\",\"0.00\"");
   EXPECT_NE(lines[51].find(rv::fleming_cell_text(f.load[2][10][50], rv::kFlemingLoadFormat)), std::string::npos);
+
+  // Print: one landscape page into the PDF file printer, under the table's title, with the
+  // headings.
+  const std::string pdf = at("fleming-table.pdf");
+  pt::set_printers({});
+  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  pt::answer_file_dialog(pdf);
+  pt::inject(kTableDialog, pt::click(kPrintButton));
+  main_window_test::dispatch_until_event(windows::kind::push_button, kPrintButton);
+  settle();
+  const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Tabulated results for settlement"), std::string::npos) << info;
+  double width = 0.0, height = 0.0;
+  const std::size_t size = info.find("Page size:");
+  ASSERT_NE(size, std::string::npos) << info;
+  ASSERT_EQ(std::sscanf(info.c_str() + size + 10, "%lf x %lf", &width, &height), 2) << info;
+  EXPECT_GT(width, height) << info;
+  const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("Settlement (m) - L = 8.000 m"), std::string::npos) << text;
+  EXPECT_NE(text.find("Axial Load (kN) - L = 20.000 m"), std::string::npos) << text;
 }
 
 }  // namespace
