@@ -138,7 +138,9 @@ void section_changed(int dialog, int combo, std::int32_t& stored, std::string_vi
   const int section = menu_item(combo);
   if (section == stored) return;
   call(routine);
-  stored = section;
+  // The routine may have put the list back on the section still drawn.
+  select(dialog);
+  stored = menu_item(combo);
 }
 
 void cpt_list() {

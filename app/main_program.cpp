@@ -27,6 +27,7 @@
 #include "file_commands.h"
 #include "settlement_entries.h"
 #include "settlement_window_entries.h"
+#include "fleming_window_entries.h"
 #include "input/material_dialog.h"
 #include "input_entries_approach.h"
 #include "input/material_sets.h"
@@ -177,6 +178,7 @@ void register_input_entries() {
   register_design_table_entries();
   register_settlement_entries();
   register_settlement_window_entries();
+  register_fleming_window_entries();
   register_reports_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {

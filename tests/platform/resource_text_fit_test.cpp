@@ -138,6 +138,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/design_tables.fres");
   check_file("resources/settlement_charts.fres");
   check_file("resources/settlement_windows.fres");
+  check_file("resources/fleming_window.fres");
   check_file("tests/fixtures/resources/form_example.fres");
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The settlement charts on the capacity charts' recording harness, with the dialogs they read:
-// the program's own 245, and from test resources 288 with a pile-section list and a picture,
-// 103 and 241 with a picture; both lists on section 2. Curves are built in the callers' matrix
-// layout.
+// the program's own 245 and 288, each with its pile-section list on section 2, and from test
+// resources 103 and 241 with a picture. Curves are built in the callers' matrix layout.
 
 #include <gtest/gtest.h>
 
@@ -25,20 +24,6 @@
 namespace results_test {
 
 inline constexpr std::string_view kSettlementDialogs = R"(
-dialog 288 popup caption sysmenu
-  title "Load Settlement Curves"
-  size 400 250
-  STATIC      1733   5   5 300 200 ""   left
-  COMBOBOX    1737 310   5  80  60 ""   dropdownlist vscroll tabstop group
-end
-
-extension 288
-[Menus]
-1737 2 2
-Pile A
-Pile B
-end
-
 dialog 103 popup caption sysmenu
   title "T-Z Curves Output"
   size 400 300
@@ -83,9 +68,12 @@ class SettlementCharts : public Charts {
     Charts::SetUp();
     register_resources(kSettlementDialogs, "settlement.fres");
     register_resources(program_resource("resources/settlement_windows.fres"), "settlement_windows.fres");
+    register_resources(program_resource("resources/fleming_window.fres"), "fleming_window.fres");
     for (const int dialog : {245, 288, 103, 241}) dialogs::WDialogLoad(dialog);
     dialogs::WDialogSelect(245);
     dialogs::WDialogPutOption(1682, 2);
+    dialogs::WDialogSelect(288);
+    dialogs::WDialogPutOption(1737, 2);
     project().PILESECTIONTABLE.SECTIONNAME[2] = "  Bored 600   ";
     project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
   }

@@ -961,71 +961,63 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
 
-# ---- 20. the load-settlement curves window from the results window's toolbar --------------------
-# The application on a fresh copy of the example, run and its results window opened as in step
-# 18; the toolbar's "Axial Load Settlement Curve - T-Z and Q-Z Method" button (the seventh, after
-# two separators) shows "Load Settlement Curves" (docs/screenshots/load-settlement-curves.png);
-# a right click on its chart and the pop-up's first item, Table, show "Pile Settlement Curve Data
-# Table" (docs/screenshots/settlement-table.png).
-mkdir -p "$work/curves"
-if [[ -n $example ]]; then
-  cp "$example" "$work/curves/pile.fdr"
-else
-  cp "$work/project/seed_v261_input" "$work/curves/pile.fdr"
-fi
-"$app" "$work/curves/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-sleep 1
-before=$(stat -c %Y.%s "$work/curves/pile.fdr")
-keyboard_to_main_window
-xdotool key alt+a
-sleep 0.5
-xdotool key Return
-analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
-deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)); do
-  [[ $(stat -c %Y.%s "$work/curves/pile.fdr") != "$before" ]] && break
-  sleep 0.3
-done
-xdotool windowactivate --sync "$analyze" 2>/dev/null || true
-xdotool key --window "$analyze" Return
-output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
-sleep 1.5
-# A busy display may drop the first click: it is given again, at most three times, until the
-# window shows.
-curves=""
-for ((attempt = 1; attempt <= 3; ++attempt)); do
-  xdotool windowactivate --sync "$output" 2>/dev/null || true
-  geometry "$output"
-  xdotool mousemove --sync $((X + 167)) $((Y + 34))
-  xdotool click 1
-  xdotool mousemove --sync 5 5
-  deadline=$((SECONDS + 8))
-  while ((SECONDS < deadline)); do
-    curves=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Load Settlement Curves$' 2>/dev/null |
-      head -n 1 || true)
-    [[ -n $curves ]] && break 2
-    sleep 0.2
+# ---- 20. the settlement windows from the results window's toolbar --------------------------------
+# The application on a fresh copy of the example, run to its results window. The toolbar's "Axial
+# Load Settlement Curve - T-Z and Q-Z Method" button shows "Load Settlement Curves"
+# (docs/screenshots/load-settlement-curves.png); a right click on its chart and the pop-up's first
+# item, Table, show "Pile Settlement Curve Data Table" (settlement-table.png). Escape hides each.
+# "Axial Load Settlement Curve - Fleming's Method" then shows Fleming's "Load Settlement Curves"
+# with the curves of section 1 (fleming-curves.png).
+results_window_on_example "$work/curves"
+
+# A right click at a window's point, then keys in its pop-up menu, until a window of the title
+# shows: a pop-up opened by a synthetic click now and then does not show, so it is tried again,
+# at most three times. Prints the window's id.
+popup_item() {
+  local id=$1 x=$2 y=$3 keys=$4 pattern=$5 attempt i shown
+  for ((attempt = 1; attempt <= 3; ++attempt)); do
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    geometry "$id"
+    xdotool mousemove --sync $((X + x)) $((Y + y))
+    xdotool click 3
+    sleep 0.7
+    xdotool key $keys
+    xdotool mousemove --sync 5 5
+    for ((i = 0; i < 20; ++i)); do
+      shown=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" 2>/dev/null | head -n 1 || true)
+      [[ -n $shown ]] && { echo "$shown"; return 0; }
+      sleep 0.25
+    done
+    # A menu left open takes the next click: Escape closes it.
+    xdotool key Escape
   done
-done
-[[ -n $curves ]] || fail "the toolbar button showed no \"Load Settlement Curves\" window"
+  fail "the pop-up's $keys showed no window titled \"$pattern\""
+}
+
+curves=$(results_toolbar 40105 '^Load Settlement Curves$')
 sleep 1
 screenshot "$curves" load-settlement-curves.png
 echo "load-settlement curves: shown from the results window's toolbar; screenshot written"
-
 # The chart fills the left two thirds of the window; Table is the pop-up's first item.
 geometry "$curves"
-xdotool mousemove --sync $((X + WIDTH / 3)) $((Y + HEIGHT / 2))
-xdotool click 3
-sleep 0.7
-xdotool key Down Return
-xdotool mousemove --sync 5 5
-table=$(find_window "$app_pid" "$work/app.err" '^Pile Settlement Curve Data Table$')
+table=$(popup_item "$curves" $((WIDTH / 3)) $((HEIGHT / 2)) "Down Return" '^Pile Settlement Curve Data Table$')
 sleep 1
 screenshot "$table" settlement-table.png
 echo "settlement table: Table of the chart's pop-up menu shown; screenshot written"
+xdotool windowactivate --sync "$table" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Pile Settlement Curve Data Table$' "Escape in the settlement table"
+xdotool windowactivate --sync "$curves" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Load Settlement Curves$' "Escape in the load-settlement curves window"
+
+fleming=$(results_toolbar 40172 '^Load Settlement Curves$')
+sleep 1
+screenshot "$fleming" fleming-curves.png
+echo "fleming window: opened by the results window's toolbar button; screenshot written"
+xdotool windowactivate --sync "$fleming" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Load Settlement Curves$' "Escape in the Fleming window"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
