@@ -13,6 +13,7 @@
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "results_settlement/chart_message.h"
+#include "results_settlement/distribution_window.h"
 #include "results_settlement/distributions.h"
 #include "results_settlement/load_transfer.h"
 #include "results_values/distribution_values.h"
@@ -40,7 +41,13 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
   const int plot = state.DISTRIBUTIONPLOTTYPE >= 1 && state.DISTRIBUTIONPLOTTYPE <= 5 ? state.DISTRIBUTIONPLOTTYPE : 1;
   dialogs::WDialogPutMenu(kDistributionPlotList, views, static_cast<int>(views.size()), plot);
 
-  const std::vector<int> lengths = results_values::qualifying_lengths(project, s);
+  // A length count outside 1 .. 500 lists nothing.
+  const std::vector<int> lengths = distribution_lengths(project, s);
+  const int m = project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  if (m >= 1 && m <= model::kMaxPileLengths) {
+    auto& marks = state.DISTRIBUTIONLENGTHLIST[s];
+    for (int l = 1; l <= m; ++l) marks[l] = std::binary_search(lengths.begin(), lengths.end(), l) ? 1 : 0;
+  }
   const int k = static_cast<int>(lengths.size());
   state.DISTRIBUTIONGRIDROWS = k;
   if (k == 0) {
@@ -62,13 +69,8 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
   }
 
   dialogs::WDialogSelect(kDistributionDialog);
-  grid::WGridRows(kDistributionGrid, k);
-  grid::WGridColourLines(kDistributionGrid, kDistributionGridLines);
-  for (int j = 1; j <= k; ++j) {
-    grid::WGridPutCellCheckBox(kDistributionGrid, 2, j, 1);
-    grid::WGridPutCellString(kDistributionGrid, 2, j, "Select");
-    grid::WGridPutCellString(kDistributionGrid, 1, j, curves.labels[static_cast<std::size_t>(j - 1)]);
-  }
+  // Select ALL and Select None go over the rows the grid could hold.
+  state.DISTRIBUTIONGRIDROWS = fill_distribution_grid(project, lengths);
 }
 
 }  // namespace results_settlement

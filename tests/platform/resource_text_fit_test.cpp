@@ -137,6 +137,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/design_plots.fres");
   check_file("resources/design_tables.fres");
   check_file("resources/settlement_charts.fres");
+  check_file("resources/distribution_table.fres");
   check_file("tests/fixtures/resources/form_example.fres");
 }
 
