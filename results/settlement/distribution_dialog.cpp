@@ -55,6 +55,8 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
     return;
   }
 
+  // The section drawn: a redraw refused on another section shows it again.
+  state.DISTRIBUTIONSECTION = s;
   dialogs::WDialogSelect(kDistributionDialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 

@@ -167,6 +167,7 @@ TEST_F(DistributionWindow, TheGridFollowsTheSectionShown) {
 // What the redraw refuses: a section without results (its box, the list back on the section
 // still drawn, which the run state keeps and the next opening shows) and no length ticked (its
 // box); the chart is not drawn again either time. A repaint with nothing ticked shows no box.
+// The section kept is always one the project has.
 TEST_F(DistributionWindow, RefusedRedrawsWarnAndKeepTheChart) {
   open(model::kUnitsSI);
   choose(rs::kDistributionSectionList, 2);
@@ -209,6 +210,14 @@ TEST_F(DistributionWindow, RefusedRedrawsWarnAndKeepTheChart) {
   press(rs::kDistributionOk);
   click_output_menu(kMoreResults);
   EXPECT_EQ(chosen(rs::kDistributionSectionList), 2);
+
+  // A remembered section the project does not have opens the first, which is then the one
+  // drawn.
+  press(rs::kDistributionOk);
+  project().RESULTSDISPLAYSTATE.DISTRIBUTIONSECTION = 7;
+  click_output_menu(kMoreResults);
+  EXPECT_EQ(chosen(rs::kDistributionSectionList), 1);
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONSECTION, 1);
 }
 
 // A length count outside 1 .. 500 lists nothing: the opening shows its box and no window, the

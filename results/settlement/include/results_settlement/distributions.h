@@ -57,7 +57,8 @@ inline constexpr std::string_view kNoDistributionLengths =
 // pile lengths solved at the full load, shows it and draws all of them; every listed length
 // starts ticked. With no such length (or a length count outside 1 .. 500) it shows the message
 // and leaves the dialog hidden. Writes DISTRIBUTIONGRIDROWS and marks each analysed length 1
-// (with results) or 0 in the section's DISTRIBUTIONLENGTHLIST.
+// (with results) or 0 in the section's DISTRIBUTIONLENGTHLIST; keeps the section it shows in
+// DISTRIBUTIONSECTION.
 void LOADAFCURVEDIALOG(model::ProjectModel& project);
 
 }  // namespace results_settlement
