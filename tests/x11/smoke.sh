@@ -841,4 +841,79 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   wait "$views_pid" 2>/dev/null || true
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
+# ---- 22. the distribution table from the distributions window's pop-up ---------------------
+# Run Analysis on the example as step 18 does, the distributions window from the results
+# window's toolbar (40109, its ninth button), then the chart's pop-up > Table:
+# docs/screenshots/distribution-table.png.
+mkdir -p "$work/table/project"
+if [[ -n $example ]]; then
+  cp "$example" "$work/table/project/pile.fdr"
+else
+  cp "$work/project/seed_v261_input" "$work/table/project/pile.fdr"
+fi
+"$app" "$work/table/project/pile.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+sleep 1
+before=$(stat -c %Y.%s "$work/table/project/pile.fdr")
+keyboard_to_main_window
+xdotool key alt+a
+sleep 0.5
+xdotool key Return
+analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  [[ $(stat -c %Y.%s "$work/table/project/pile.fdr") != "$before" ]] && break
+  sleep 0.3
+done
+xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+xdotool key --window "$analyze" Return
+output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
+sleep 1.5
+# A busy display may drop the first click: it is given again, at most three times.
+distributions=""
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  xdotool windowactivate --sync "$output" 2>/dev/null || true
+  geometry "$output"
+  xdotool mousemove --sync $((X + 213)) $((Y + 34))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
+    distributions=$(xdotool search --all --onlyvisible --pid "$app_pid" \
+      --name '^More Pile Settlement Analysis Results$' 2>/dev/null | head -n 1 || true)
+    [[ -n $distributions ]] && break 2
+    sleep 0.2
+  done
+done
+[[ -n $distributions ]] || fail "the results window's toolbar opened no distributions window"
+sleep 1
+# The table has the window's title: it is the other window of that name.
+table=""
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  xdotool windowactivate --sync "$distributions" 2>/dev/null || true
+  geometry "$distributions"
+  xdotool mousemove --sync $((X + WIDTH / 3)) $((Y + HEIGHT / 2))
+  xdotool click 3
+  sleep 0.5
+  xdotool key Down Return
+  xdotool mousemove --sync 5 5
+  deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" \
+                  --name '^More Pile Settlement Analysis Results$' 2>/dev/null || true); do
+      [[ $id != "$distributions" ]] && { table=$id; break 3; }
+    done
+    sleep 0.2
+  done
+done
+[[ -n $table ]] || fail "Table of the distributions chart's pop-up opened no table"
+xdotool windowraise "$table" 2>/dev/null || true
+sleep 0.8
+screenshot "$table" "distribution-table.png"
+echo "distribution table: opened from the distributions chart's pop-up; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 echo "x11 smoke test passed"
