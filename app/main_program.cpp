@@ -18,6 +18,7 @@
 #include "cpt_entries_manager.h"
 #include "cpt_entries_plots.h"
 #include "design_table_entries.h"
+#include "distribution_window_entries.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -179,6 +180,7 @@ void register_input_entries() {
   register_settlement_entries();
   register_settlement_window_entries();
   register_fleming_window_entries();
+  register_distribution_window_entries();
   register_reports_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {

@@ -9,6 +9,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "distribution_window_entries.h"
 #include "graphics/targets.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -158,7 +159,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       if (!resized) call_routine("UPDATEQZCURVEPLOT");
       return;
     case 1623:
-      if (!resized) call_routine("UPDATEAFCURVEDIALOG");
+      if (!resized) call_routine("UPDATEAFCURVEDIALOG", {kRepaintRedraw});
       return;
     case 1658:
       if (resized) {

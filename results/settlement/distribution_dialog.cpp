@@ -13,6 +13,7 @@
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "results_settlement/chart_message.h"
+#include "results_settlement/distribution_window.h"
 #include "results_settlement/distributions.h"
 #include "results_settlement/load_transfer.h"
 #include "results_values/distribution_values.h"
@@ -40,7 +41,13 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
   const int plot = state.DISTRIBUTIONPLOTTYPE >= 1 && state.DISTRIBUTIONPLOTTYPE <= 5 ? state.DISTRIBUTIONPLOTTYPE : 1;
   dialogs::WDialogPutMenu(kDistributionPlotList, views, static_cast<int>(views.size()), plot);
 
-  const std::vector<int> lengths = results_values::qualifying_lengths(project, s);
+  // A length count outside 1 .. 500 lists nothing.
+  const std::vector<int> lengths = distribution_lengths(project, s);
+  const int m = project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  if (m >= 1 && m <= model::kMaxPileLengths) {
+    auto& marks = state.DISTRIBUTIONLENGTHLIST[s];
+    for (int l = 1; l <= m; ++l) marks[l] = std::binary_search(lengths.begin(), lengths.end(), l) ? 1 : 0;
+  }
   const int k = static_cast<int>(lengths.size());
   state.DISTRIBUTIONGRIDROWS = k;
   if (k == 0) {
@@ -48,6 +55,8 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
     return;
   }
 
+  // The section drawn: a redraw refused on another section shows it again.
+  state.DISTRIBUTIONSECTION = s;
   dialogs::WDialogSelect(kDistributionDialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 
@@ -62,13 +71,8 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
   }
 
   dialogs::WDialogSelect(kDistributionDialog);
-  grid::WGridRows(kDistributionGrid, k);
-  grid::WGridColourLines(kDistributionGrid, kDistributionGridLines);
-  for (int j = 1; j <= k; ++j) {
-    grid::WGridPutCellCheckBox(kDistributionGrid, 2, j, 1);
-    grid::WGridPutCellString(kDistributionGrid, 2, j, "Select");
-    grid::WGridPutCellString(kDistributionGrid, 1, j, curves.labels[static_cast<std::size_t>(j - 1)]);
-  }
+  // Select ALL and Select None go over the rows the grid could hold.
+  state.DISTRIBUTIONGRIDROWS = fill_distribution_grid(project, lengths);
 }
 
 }  // namespace results_settlement

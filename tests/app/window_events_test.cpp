@@ -180,7 +180,7 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1030, {"UPDATEOUTPUTWINDOW"}}, {resize, 1030, {"UPDATEOUTPUTWINDOW"}},
       {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
       {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
-      {repaint, 1623, {"UPDATEAFCURVEDIALOG"}}, {resize, 1623, {}},
+      {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
       {repaint, 1547, cpt},                     {resize, 1547, cpt},
       {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},

@@ -967,12 +967,15 @@ done
 # (docs/screenshots/load-settlement-curves.png); a right click on its chart and the pop-up's first
 # item, Table, show "Pile Settlement Curve Data Table" (settlement-table.png). Escape hides each.
 # "Axial Load Settlement Curve - Fleming's Method" then shows Fleming's "Load Settlement Curves"
-# with the curves of section 1 (fleming-curves.png).
+# with the curves of section 1 (fleming-curves.png); "More Pile Settlement Analysis Results" the
+# distributions window, whose chart's Table shows the distribution table, titled as the window
+# (distribution-table.png).
 results_window_on_example "$work/curves"
 
 # A right click at a window's point, then keys in its pop-up menu, until a window of the title
 # shows: a pop-up opened by a synthetic click now and then does not show, so it is tried again,
-# at most three times. Prints the window's id.
+# at most three times. Prints the window's id. A window of the title other than the one clicked
+# counts: a table may share its chart window's title.
 popup_item() {
   local id=$1 x=$2 y=$3 keys=$4 pattern=$5 attempt i shown
   for ((attempt = 1; attempt <= 3; ++attempt)); do
@@ -984,8 +987,9 @@ popup_item() {
     xdotool key $keys
     xdotool mousemove --sync 5 5
     for ((i = 0; i < 20; ++i)); do
-      shown=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" 2>/dev/null | head -n 1 || true)
-      [[ -n $shown ]] && { echo "$shown"; return 0; }
+      for shown in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" 2>/dev/null || true); do
+        [[ $shown != "$id" ]] && { echo "$shown"; return 0; }
+      done
       sleep 0.25
     done
     # A menu left open takes the next click: Escape closes it.
@@ -1018,6 +1022,15 @@ echo "fleming window: opened by the results window's toolbar button; screenshot 
 xdotool windowactivate --sync "$fleming" 2>/dev/null || true
 xdotool key Escape
 wait_gone '^Load Settlement Curves$' "Escape in the Fleming window"
+
+distributions=$(results_toolbar 40109 '^More Pile Settlement Analysis Results$')
+sleep 1
+geometry "$distributions"
+table=$(popup_item "$distributions" $((WIDTH / 3)) $((HEIGHT / 2)) "Down Return" '^More Pile Settlement Analysis Results$')
+xdotool windowraise "$table" 2>/dev/null || true
+sleep 0.8
+screenshot "$table" distribution-table.png
+echo "distribution table: opened from the distributions chart's pop-up; screenshot written"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true

@@ -55,8 +55,10 @@ inline constexpr std::string_view kNoDistributionLengths =
 // Opens the dialog: loads it with icon 2022, puts the remembered section (1 when it is beyond
 // the project's sections), axes and plot type (1 outside 1 .. 5) into its fields, lists the
 // pile lengths solved at the full load, shows it and draws all of them; every listed length
-// starts ticked. With no such length it shows the message and leaves the dialog hidden.
-// Writes DISTRIBUTIONGRIDROWS.
+// starts ticked. With no such length (or a length count outside 1 .. 500) it shows the message
+// and leaves the dialog hidden. Writes DISTRIBUTIONGRIDROWS and marks each analysed length 1
+// (with results) or 0 in the section's DISTRIBUTIONLENGTHLIST; keeps the section it shows in
+// DISTRIBUTIONSECTION.
 void LOADAFCURVEDIALOG(model::ProjectModel& project);
 
 }  // namespace results_settlement
