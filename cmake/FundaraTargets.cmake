@@ -28,6 +28,15 @@ function(fundara_test_program folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${dir}
                                                ${PROJECT_SOURCE_DIR}/tests/support)
+  # GoogleTest's header takes longer to parse than most test files take to compile: each program
+  # parses it once, into a precompiled header that every one of its files starts from.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # Read from a precompiled header, the standard library's lines no longer count as the system's,
+  # and GCC's flow warnings at -O3 fire on its string copies; they stay on for the libraries.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                             -Wno-stringop-overread -Wno-restrict)
+  endif()
   target_compile_definitions(${target} PRIVATE
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(home ${PROJECT_BINARY_DIR}/test-home)

@@ -37,8 +37,8 @@ double result_unit(std::int32_t system, ResultQuantity quantity) {
   return 1.0;
 }
 
-double to_project_units(std::int32_t system, ResultQuantity quantity, double si_value) {
-  return si_value / result_unit(system, quantity);
+double to_project_units(std::int32_t system, ResultQuantity quantity, double value_in_si) {
+  return value_in_si / result_unit(system, quantity);
 }
 
 void store_load_step(ProjectModel& project, int section, int length, int step, double load,
@@ -125,9 +125,9 @@ void store_qz_curve(ProjectModel& project, int section, int node,
 }
 
 void store_node_value(ProjectModel& project, NodeValues& table, ResultQuantity quantity,
-                      int section, int node, double si_value) {
+                      int section, int node, double value_in_si) {
   if (!in_range(section, kMaxSections) || !in_range(node, kMaxNodes)) return;
-  table[section][node] = to_project_units(unit_system(project), quantity, si_value);
+  table[section][node] = to_project_units(unit_system(project), quantity, value_in_si);
 }
 
 void store_node_text(NodeTextTable& table, int section, int node, std::string_view text) {

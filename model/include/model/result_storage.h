@@ -46,7 +46,7 @@ enum class ResultQuantity { length, stress, force };
 double result_unit(std::int32_t unit_system, ResultQuantity quantity);
 
 // An SI value as the unit system stores it: divided by result_unit().
-double to_project_units(std::int32_t unit_system, ResultQuantity quantity, double si_value);
+double to_project_units(std::int32_t unit_system, ResultQuantity quantity, double value_in_si);
 
 // One load step of the load-transfer settlement of pile length i (1..500) in section s (1..10),
 // step k (1..100): head load (kN), head settlement (m) and the solver's status.
@@ -82,7 +82,7 @@ void store_qz_curve(ProjectModel& project, int section, int node,
 
 // A per-node value of section s (1..10), node n (1..501) in a [section][node] table.
 void store_node_value(ProjectModel& project, NodeValues& table, ResultQuantity quantity,
-                      int section, int node, double si_value);
+                      int section, int node, double value_in_si);
 
 // The calculation text of node n of section s, through the node text layout of the store.
 void store_node_text(NodeTextTable& table, int section, int node, std::string_view text);
