@@ -150,6 +150,16 @@ TEST_F(ReportPrint, MenuAndToolbarPrintSixPagesWithTheirTitleBlocks) {
     const std::string pdf = print_to_pdf(si ? "report.pdf" : "report-english.pdf", !si);
     ASSERT_EQ(pdf_pages(pdf), 6);
     EXPECT_NE(pdf_command("pdfinfo '" + pdf + "'").find("Fundara Calculation Report"), std::string::npos);
+    // The faces embedded: Liberation only (the first two lines of the listing are its heading).
+    const std::string fonts = pdf_command("pdffonts '" + pdf + "'");
+    int faces = 0;
+    for (std::size_t at = fonts.find('\n', fonts.find('\n') + 1); at != std::string::npos && at + 1 < fonts.size();
+         at = fonts.find('\n', at + 1)) {
+      const std::string line = fonts.substr(at + 1, fonts.find('\n', at + 1) - at - 1);
+      ++faces;
+      EXPECT_NE(line.find("Liberation"), std::string::npos) << line;
+    }
+    EXPECT_GT(faces, 0) << fonts;
 
     std::vector<std::string> texts;
     for (int page = 1; page <= 6; ++page) texts.push_back(page_text(pdf, page));
