@@ -17,11 +17,12 @@ namespace {
 enum class Unit : std::uint8_t { none, unit_weight, stress, stress_rate, length };
 
 std::string_view unit_text(Unit unit, bool si) {
+  const UnitTexts units = UNITTEXTS(si ? model::kUnitsSI : model::kUnitsEnglish);
   switch (unit) {
-    case Unit::unit_weight: return si ? "(kN/m^3)" : "(pcf)";
-    case Unit::stress: return si ? "(kPa)" : "(psf)";
-    case Unit::stress_rate: return si ? "(kPa/m)" : "(pcf)";
-    case Unit::length: return si ? "(m)" : "(ft)";
+    case Unit::unit_weight: return units.unit_weight;
+    case Unit::stress: return units.stress;
+    case Unit::stress_rate: return units.stress_per_depth;
+    case Unit::length: return units.length;
     case Unit::none: break;
   }
   return {};
@@ -331,6 +332,11 @@ void qz_lines(std::vector<MaterialLine>& out, const model::ProjectModel& project
 
 }  // namespace
 
+UnitTexts UNITTEXTS(std::int32_t unit_flag) {
+  if (unit_flag == model::kUnitsSI) return {"(kN/m^3)", "(kPa)", "(kPa/m)", "(m)"};
+  return {"(pcf)", "(psf)", "(pcf)", "(ft)"};
+}
+
 std::string_view capacity_model_title(std::int32_t model_number) {
   const ModelSpec* spec = model_spec(model_number);
   return spec ? spec->title : std::string_view{};
@@ -383,7 +389,7 @@ std::vector<MaterialLine> load_transfer_lines(const model::ProjectModel& project
   qz_lines(out, project, layer, qz, si, target);
 
   const bool file = target == MaterialLinesFor::text_file;
-  const std::string_view stress = si ? "(kPa)" : file ? "(lbf/ft^2)" : "(psf)";
+  const std::string_view stress = !si && file ? "(lbf/ft^2)" : UNITTEXTS(project.ANALYSISOPTIONS.UNITFLAG).stress;
   out.push_back(value_line("- Maximum ultimate shaft resistance, fs-max " + std::string(stress) + ":", t.FSMAX[layer],
                            F3));
   out.push_back(value_line("- Maximum end bearing resistance, fb-max " + std::string(stress) + ":", t.FBMAX[layer],

@@ -23,6 +23,17 @@ enum class MaterialLineKind : std::uint8_t {
   curve_row,     // one point of a user curve
 };
 
+// UNITTEXTS: the units the material lines name between a label and its value, by quantity.
+struct UnitTexts {
+  std::string_view unit_weight;       // "(kN/m^3)", "(pcf)"
+  std::string_view stress;            // "(kPa)", "(psf)"
+  std::string_view stress_per_depth;  // "(kPa/m)", "(pcf)"
+  std::string_view length;            // "(m)", "(ft)"
+};
+
+// The unit texts of a unit system: unit_flag 1 is SI, any other value English.
+UnitTexts UNITTEXTS(std::int32_t unit_flag);
+
 struct MaterialLine {
   MaterialLineKind kind = MaterialLineKind::parameter;
   std::string text;  // trailing blanks cut
