@@ -336,6 +336,27 @@ TEST_F(ReportPrint, NoSectionChosenGivesTheMessageOnceAndAnEmptyFirstPage) {
   EXPECT_EQ(pages[0], title_block());
 }
 
+// One page per layer and per section whatever the counts hold: none of either, and counts a
+// damaged file could carry, kept within the tables.
+TEST_F(ReportPrint, PagesFollowTheCountsKeptWithinTheTables) {
+  open_run_project();
+  struct Case {
+    int layers, sections, pages;
+  };
+  for (const Case c : {Case{0, 2, 3}, Case{3, 0, 4}, Case{-4, -1, 1}, Case{60, 12, 61}}) {
+    project().SOILLAYERTABLE.NUMLAYERS = c.layers;
+    project().PILESECTIONTABLE.NUMSECTIONS = c.sections;
+    // Without sections the results page has none chosen: its message, as ever.
+    if (c.sections <= 0) platform::testing::answer_message_box(1);
+    const auto pages = print_recorded();
+    EXPECT_EQ(pages.size(), static_cast<std::size_t>(c.pages)) << c.layers << " layers, " << c.sections << " sections";
+    for (const auto& page : pages) {
+      ASSERT_GE(page.size(), 4u);
+      EXPECT_EQ(std::vector<std::string>(page.end() - 7, page.end()), title_block());
+    }
+  }
+}
+
 // The main window's File > Print: one page, the profile and the title block.
 TEST_F(ReportPrint, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
   open_run_project();
