@@ -42,6 +42,7 @@
 #include "model/new_project.h"
 #include "open_window.h"
 #include "reports_entries.h"
+#include "report_print_entries.h"
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
@@ -118,8 +119,7 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-// The printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the reports and
-// stay empty until then.
+// The printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the report's rows.
 void register_profile_entries() {
   Entries& e = entries();
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
@@ -182,6 +182,7 @@ void register_input_entries() {
   register_fleming_window_entries();
   register_distribution_window_entries();
   register_reports_entries();
+  register_report_print_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

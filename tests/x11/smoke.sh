@@ -1031,6 +1031,68 @@ xdotool windowraise "$table" 2>/dev/null || true
 sleep 0.8
 screenshot "$table" distribution-table.png
 echo "distribution table: opened from the distributions chart's pop-up; screenshot written"
+xdotool windowactivate --sync "$table" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+xdotool windowactivate --sync "$distributions" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^More Pile Settlement Analysis Results$' "Escape in the distributions table and window"
+
+# ---- 21. Print Report from the results window's toolbar, on the same run ------------------------
+# Print Report, the toolbar's first button: the Page Setup dialog
+# (docs/screenshots/report-page-setup.png) confirmed by Enter, the PDF file printer's prompt (no
+# printer is installed) answered with a name, and the PDF holding 1 + layers + sections pages;
+# its pages 1 and 2 at 80 pixels per inch (where the frame's lines along the page's edges all
+# show) as docs/screenshots/report-page-1.png and report-page-2.png.
+mkdir -p "$work/report"
+report_pdf=$work/report/report.pdf
+page_setup=$(results_toolbar 40140 '^Page Setup$')
+xdotool windowraise "$page_setup" 2>/dev/null || true
+sleep 0.8
+screenshot "$page_setup" report-page-setup.png
+xdotool windowactivate --sync "$page_setup" 2>/dev/null || true
+xdotool key --window "$page_setup" Return
+prompt=$(find_window "$app_pid" "$work/app.err" '^Print to PDF$')
+# The name typed into the prompt's name field, given again (at most three times) while the
+# prompt stays up: keys sent before the field has the focus are lost.
+for ((attempt = 1; attempt <= 3; ++attempt)); do
+  sleep 0.8
+  xdotool windowactivate --sync "$prompt" 2>/dev/null || true
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$report_pdf"
+  xdotool key Return
+  for ((i = 0; i < 20; ++i)); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name '^Print to PDF$' >/dev/null 2>&1 || break 2
+    sleep 0.25
+  done
+done
+# The job ends when the last page is written: pdfinfo reads the file once it is whole.
+pages=""
+deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+  pages=$(pdfinfo "$report_pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }' || true)
+  [[ -n $pages ]] && break
+  sleep 0.5
+done
+[[ -n $pages ]] || fail "Print Report wrote no readable $report_pdf within 60 s"
+dump=$build/tests/fdrdump
+[[ -x $dump ]] || fail "$dump is not built"
+"$dump" "$work/curves/pile.fdr" >"$work/report/dump.txt" || fail "fdrdump could not read the project"
+layers=$(awk '$1 == "NUMLAYERS" { print $3; exit }' "$work/report/dump.txt")
+sections=$(awk '$1 == "NUMSECTIONS" { print $3; exit }' "$work/report/dump.txt")
+[[ -n $layers && -n $sections ]] || fail "fdrdump gave no layer or section count"
+((pages == 1 + layers + sections)) ||
+  fail "the report has $pages pages, expected 1 + $layers layers + $sections sections"
+pdfinfo "$report_pdf" >"$work/report/info.txt" 2>&1 || true
+grep -q "Fundara Calculation Report" "$work/report/info.txt" || fail "the report's PDF is not titled for the report"
+for page in 1 2; do
+  pdftoppm -f "$page" -l "$page" -r 80 -png -singlefile "$report_pdf" "$work/report/page-$page" ||
+    fail "pdftoppm could not render page $page"
+  convert "$work/report/page-$page.png" -define png:exclude-chunks=date,time \
+    "$root/docs/screenshots/report-page-$page.png"
+done
+echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; pages 1 and 2 and the set-up written"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
