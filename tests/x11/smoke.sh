@@ -82,11 +82,22 @@
 # 17. tests/results-views opens the design capacity table of pile section 1
 #     (docs/screenshots/design-table.png); Escape closes it.
 # 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
-#     Run Analysis and OK open the results window, whose View Output File toolbar button writes
-#     pile.txt beside the project and asks xdg-open to open it.
+#     Run Analysis and OK open the results window. Its toolbar opens the multiple load case plot
+#     (multiple-plot.png) and the design capacity plot (design-plot.png, and after a section
+#     change design-plot-open-pipe.png); View Output File writes pile.txt beside the project and
+#     asks xdg-open to open it; with the project's folder removed it shows the "Could not save
+#     file:" box (text-results-failure.png) and opens nothing.
 # 19. tests/results-views opens the results window and from it "More Pile Settlement Analysis
 #     Results" (distributions.png), then the axial load transfer plot and the lateral
 #     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
+# 20. The application on another fresh copy of the example, run to its results window: its
+#     toolbar opens the load-settlement curves window (load-settlement-curves.png), whose chart's
+#     pop-up Table shows the data table (settlement-table.png); the Fleming window
+#     (fleming-curves.png); the distributions window, whose chart's Table shows the distribution
+#     table (distribution-table.png).
+# 21. In the same session, Print Report from the toolbar: Page Setup (report-page-setup.png)
+#     confirmed by Enter, the PDF prompt answered, the PDF's page count checked against the
+#     project's layers and sections, pages 1 and 2 as report-page-1.png and report-page-2.png.
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
