@@ -1288,6 +1288,7 @@ std::string font_face_name(int family, std::string_view face) {
     if (is("Arial") || is("Tahoma")) return "Liberation Sans";
     if (is("Times New Roman") || is("Georgia")) return "Liberation Serif";
     if (is("Courier New") || is("Lucida Console")) return "Liberation Mono";
+    if (is("Symbol")) return "Liberation Serif";
     return nullptr;
   };
   const char* chosen = nullptr;
@@ -1299,6 +1300,9 @@ std::string font_face_name(int family, std::string_view face) {
     case 6: chosen = "Liberation Sans"; break;
     case 3:
     case 7: chosen = "Liberation Serif"; break;
+    // The Symbol family's text reaches the painter as Unicode Greek and signs, which the serif
+    // face holds.
+    case 4: chosen = "Liberation Serif"; break;
     default: break;
   }
   if (chosen == nullptr) return "DejaVu Sans";

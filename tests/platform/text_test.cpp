@@ -77,10 +77,10 @@ TEST_F(PlatformText, FamiliesAndFaceNamesResolveToTheirFaces) {
     const char* package;
   } cases[] = {
       {1, "", "Liberation Mono", "fonts-liberation"},  {2, "", "Liberation Sans", "fonts-liberation"},
-      {3, "", "Liberation Serif", "fonts-liberation"}, {4, "", "DejaVu Sans", "fonts-dejavu-core"},
+      {3, "", "Liberation Serif", "fonts-liberation"}, {4, "", "Liberation Serif", "fonts-liberation"},
       {5, "", "Liberation Mono", "fonts-liberation"},  {6, "", "Liberation Sans", "fonts-liberation"},
       {7, "", "Liberation Serif", "fonts-liberation"}, {0, "Arial", "Liberation Sans", "fonts-liberation"},
-      {0, "georgia ", "Liberation Serif", "fonts-liberation"},
+      {0, "georgia ", "Liberation Serif", "fonts-liberation"}, {0, "Symbol", "Liberation Serif", "fonts-liberation"},
       {0, "Wingdings", "DejaVu Sans", "fonts-dejavu-core"},
       {0, "No Such Face", "DejaVu Sans", "fonts-dejavu-core"},
       {0, "\xff\xfe", "DejaVu Sans", "fonts-dejavu-core"},

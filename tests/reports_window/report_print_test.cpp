@@ -150,10 +150,9 @@ TEST_F(ReportPrint, MenuAndToolbarPrintSixPagesWithTheirTitleBlocks) {
     const std::string pdf = print_to_pdf(si ? "report.pdf" : "report-english.pdf", !si);
     ASSERT_EQ(pdf_pages(pdf), 6);
     EXPECT_NE(pdf_command("pdfinfo '" + pdf + "'").find("Fundara Calculation Report"), std::string::npos);
-    // The faces embedded in the pages the report draws itself and the profile's: Liberation only
-    // (the first two lines of the listing are its heading). The first page's Greek letters are
-    // the chart's Symbol family, which the platform sets in its fallback face.
-    const std::string fonts = pdf_command("pdffonts -f 2 -l 6 '" + pdf + "'");
+    // The faces embedded in every page, the chart page's Greek letters of the Symbol family
+    // among them: Liberation only (the first two lines of the listing are its heading).
+    const std::string fonts = pdf_command("pdffonts '" + pdf + "'");
     int faces = 0;
     for (std::size_t at = fonts.find('\n', fonts.find('\n') + 1); at != std::string::npos && at + 1 < fonts.size();
          at = fonts.find('\n', at + 1)) {
