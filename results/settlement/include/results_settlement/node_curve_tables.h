@@ -1,0 +1,64 @@
+#pragma once
+// The data tables of the t-z and q-z curve windows, dialogs 180 and 236: for each node ticked in
+// the window, the displacement and resistance of its 51 curve points in the pile section the
+// window shows. A snapshot: rebuilt on every Table command, it does not follow later changes of
+// the window. Its Export and Print buttons and its close box are the main program's, alike for
+// every table.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/project_model.h"
+
+namespace results_settlement {
+
+inline constexpr int kTzTableDialog = 180;
+inline constexpr int kTzTableGrid = 1195;
+inline constexpr int kTzTableExport = 1196;
+inline constexpr int kTzTablePrint = 1724;
+inline constexpr int kTzTableCommand = 40088;
+inline constexpr std::string_view kTzTableTitle = "Tabulated results for t-z curves";
+inline constexpr int kQzTableDialog = 236;
+inline constexpr int kQzTableGrid = 1593;
+inline constexpr int kQzTableExport = 1197;
+inline constexpr int kQzTablePrint = 1725;
+inline constexpr int kQzTableCommand = 40091;
+inline constexpr std::string_view kQzTableTitle = "Tabulated results for q-z curves";
+
+inline constexpr int kNodeTableRows = 51;                     // one per curve point
+inline constexpr int kNodeTableColumnWidth = 85;              // every column, dialog units
+inline constexpr int kDisplacementColumnColour = 10283244;    // RGB (236, 232, 156)
+inline constexpr int kResistanceColumnColour = 9172321;       // RGB (97, 245, 139)
+inline constexpr std::string_view kDisplacementFormat = "(F15.5)";
+inline constexpr std::string_view kResistanceFormat = "(F15.2)";
+
+// What tells the two tables apart. The window's own grid, list and selection store are the
+// window's; these are the table's.
+struct NodeCurveTable {
+  int dialog;
+  int grid;
+  int icon;
+  int lineColour;
+  std::string_view resistanceSi;       // the resistance heading before the node number
+  std::string_view resistanceEnglish;
+  std::string_view rowLabelHeading;    // empty: the toolkit's heading stays
+};
+
+inline constexpr NodeCurveTable kTzTable{kTzTableDialog, kTzTableGrid, 2002, 12632256,  // RGB (192, 192, 192)
+                                         "fs (kPa) for Node ", "fs (psf) for Node ", "No"};
+inline constexpr NodeCurveTable kQzTable{kQzTableDialog, kQzTableGrid, 2020, 8421504,  // RGB (128, 128, 128)
+                                         "fb (kPa) for Node ", "fb (psf) for Node ", ""};
+
+// A column heading: the prefix and the node number "(I3)", left-adjusted and trimmed.
+std::string node_column_heading(std::string_view prefix, int node);
+
+// Loads (or selects) the table's dialog and fills its grid with two columns per listed node:
+// the displacements (times 1000 in SI, so millimetres) "(F15.5)" and the resistances as stored
+// "(F15.2)". Column k of the matrices (from (k - 1) 51) holds node k's points. It does not
+// show the dialog; without the dialog nothing happens, and with no node it fills nothing.
+void fill_node_curve_table(const NodeCurveTable& table, std::span<const int> nodes,
+                           std::span<const double> displacements, std::span<const double> resistances,
+                           int unitSystem);
+
+}  // namespace results_settlement
