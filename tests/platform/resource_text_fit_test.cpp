@@ -139,6 +139,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/settlement_charts.fres");
   check_file("resources/settlement_windows.fres");
   check_file("resources/fleming_window.fres");
+  check_file("resources/node_curves.fres");
   check_file("resources/distribution_table.fres");
   check_file("resources/node_curve_tables.fres");
   check_file("tests/fixtures/resources/form_example.fres");

@@ -1,7 +1,7 @@
 #pragma once
 // The settlement charts on the capacity charts' recording harness, with the dialogs they read:
-// the program's own 245 and 288, each with its pile-section list on section 2, and from test
-// resources 103 and 241 with a picture. Curves are built in the callers' matrix layout.
+// the program's own 245 and 288, each with its pile-section list on section 2, and the t-z and
+// q-z windows 103 and 241. Curves are built in the callers' matrix layout.
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,6 @@
 #include "services/resource_parse.h"
 
 namespace results_test {
-
-inline constexpr std::string_view kSettlementDialogs = R"(
-dialog 103 popup caption sysmenu
-  title "T-Z Curves Output"
-  size 400 300
-  STATIC      1451   5   5 300 250 ""   left
-end
-
-dialog 241 popup caption sysmenu
-  title "Q-Z Curves Output"
-  size 400 300
-  STATIC      1591   5   5 300 250 ""   left
-end
-)";
 
 // c curves of p points in the callers' layout: column k from (k - 1) p.
 struct Matrices {
@@ -66,9 +52,9 @@ class SettlementCharts : public Charts {
  protected:
   void SetUp() override {
     Charts::SetUp();
-    register_resources(kSettlementDialogs, "settlement.fres");
     register_resources(program_resource("resources/settlement_windows.fres"), "settlement_windows.fres");
     register_resources(program_resource("resources/fleming_window.fres"), "fleming_window.fres");
+    register_resources(program_resource("resources/node_curves.fres"), "node_curves.fres");
     for (const int dialog : {245, 288, 103, 241}) dialogs::WDialogLoad(dialog);
     dialogs::WDialogSelect(245);
     dialogs::WDialogPutOption(1682, 2);
