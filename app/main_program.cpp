@@ -40,6 +40,7 @@
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
+#include "node_curve_table_entries.h"
 #include "open_window.h"
 #include "reports_entries.h"
 #include "report_print_entries.h"
@@ -183,6 +184,7 @@ void register_input_entries() {
   register_distribution_window_entries();
   register_reports_entries();
   register_report_print_entries();
+  register_node_curve_table_entries();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

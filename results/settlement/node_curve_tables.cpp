@@ -11,6 +11,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "grid/api.h"
+#include "results_settlement/node_curve_window.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 
@@ -34,17 +35,17 @@ std::string node_column_heading(std::string_view prefix, int node) {
   return std::string(prefix) + std::string(services::trimmed(std::string_view(number).substr(first)));
 }
 
-void fill_node_curve_table(const NodeCurveTable& table, std::span<const int> nodes,
+bool fill_node_curve_table(const NodeCurveTable& table, std::span<const int> nodes,
                            std::span<const double> displacements, std::span<const double> resistances,
                            int unitSystem) {
   const std::size_t points = static_cast<std::size_t>(kNodeTableRows);
   // A node whose points the matrices do not hold gets no columns.
   std::size_t m = nodes.size();
   m = std::min({m, displacements.size() / points, resistances.size() / points});
-  if (m == 0) return;
+  if (m == 0) return false;
 
   dialogs::WDialogLoad(table.dialog);
-  if (!loaded(table.dialog)) return;
+  if (!loaded(table.dialog)) return false;
   dialogs::WDialogSelect(table.dialog);
   dialogs::WDialogTitle(std::nullopt, table.icon);
 
@@ -79,6 +80,23 @@ void fill_node_curve_table(const NodeCurveTable& table, std::span<const int> nod
     }
   }
   if (!table.rowLabelHeading.empty()) grid::WGridLabelColumn(table.grid, kRowLabelColumn, table.rowLabelHeading);
+  return true;
 }
+
+bool show_node_curve_table(model::ProjectModel& project, const NodeCurveTable& table) {
+  const std::optional<NodeCurveChoice> choice = read_node_curve_choice(project, table.kind);
+  if (!choice) return false;
+  const results_values::NodeCurveSet curves =
+      results_values::node_curve_set(project, table.kind, choice->section, choice->nodes);
+  const int units = project.ANALYSISOPTIONS.UNITFLAG;
+  const bool filled = fill_node_curve_table(table, curves.nodes, curves.displacement, curves.resistance, units);
+  if (table.redraw != nullptr)
+    table.redraw(project, curves.displacement, curves.resistance, curves.count(), curves.nodes, units);
+  return filled;
+}
+
+void SHOWTZCURVERESULTSTABLE(model::ProjectModel& project) { (void)show_node_curve_table(project, kTzTable); }
+
+void SHOWQZCURVERESULTSTABLE(model::ProjectModel& project) { (void)show_node_curve_table(project, kQzTable); }
 
 }  // namespace results_settlement
