@@ -29,6 +29,7 @@
 #include "settlement_entries.h"
 #include "settlement_window_entries.h"
 #include "fleming_window_entries.h"
+#include "node_curve_entries.h"
 #include "input/material_dialog.h"
 #include "input_entries_approach.h"
 #include "input/material_sets.h"
@@ -181,6 +182,7 @@ void register_input_entries() {
   register_settlement_entries();
   register_settlement_window_entries();
   register_fleming_window_entries();
+  register_node_curve_entries();
   register_distribution_window_entries();
   register_reports_entries();
   register_report_print_entries();

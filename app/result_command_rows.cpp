@@ -15,6 +15,7 @@
 #include "entries.h"
 #include "event_dispatch.h"
 #include "model/limits.h"
+#include "node_curve_entries.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 
@@ -129,11 +130,13 @@ void register_result_command_rows() {
   on({40179, 40172}, routine("LOADPSCURVEDIALOGFLEMING"));
   on({40093, 40109}, routine("LOADAFCURVEDIALOG"));
   on({40060, 40102}, [] {
+    if (!node_curve_results_ready()) return;
     (void)load_and_select(kTzCurves);
     (void)call_routine("LOADTZCURVEDIALOG");
     show_loaded(kTzCurves);
   });
   on({40062, 40131}, [] {
+    if (!node_curve_results_ready()) return;
     (void)load_and_select(kQzCurves);
     (void)call_routine("LOADQZCURVEDIALOG");
     show_loaded(kQzCurves);

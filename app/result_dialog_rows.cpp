@@ -23,6 +23,7 @@
 #include "grid/api.h"
 #include "grid/files.h"
 #include "grid/print.h"
+#include "node_curve_entries.h"
 #include "picture_commands.h"
 #include "results/grid_buttons.h"
 #include "results/output_grid.h"
@@ -109,11 +110,13 @@ void open_selected_results() {
     case 10004: call("LOADPSCURVEDIALOG"); break;
     case 10005: call("LOADAFCURVEDIALOG"); break;
     case 10006:
+      if (!node_curve_results_ready()) break;
       call("LOADTZCURVEDIALOG");
       dialogs::WDialogLoad(103);
       show(103);
       break;
     case 10007:
+      if (!node_curve_results_ready()) break;
       dialogs::WDialogLoad(241);
       call("LOADQZCURVEDIALOG");
       show(241);

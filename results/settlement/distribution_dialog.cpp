@@ -16,6 +16,7 @@
 #include "results_settlement/distribution_window.h"
 #include "results_settlement/distributions.h"
 #include "results_settlement/load_transfer.h"
+#include "results_settlement/section_list.h"
 #include "results_values/distribution_values.h"
 
 namespace results_settlement {
@@ -30,9 +31,7 @@ void LOADAFCURVEDIALOG(model::ProjectModel& project) {
   // A section remembered from a project with more sections shows the first.
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
   const int s = state.DISTRIBUTIONSECTION >= 1 && state.DISTRIBUTIONSECTION <= sections ? state.DISTRIBUTIONSECTION : 1;
-  std::vector<std::string_view> names;
-  for (int k = 1; k <= sections; ++k) names.push_back(project.PILESECTIONTABLE.SECTIONNAME[k].view());
-  dialogs::WDialogPutMenu(kDistributionSectionList, names, static_cast<int>(names.size()), s);
+  put_section_list(project, kDistributionSectionList, s);
 
   dialogs::WDialogPutCheckBox(kDistributionAxesBox, state.DISTRIBUTIONAXESMODE == 1 ? 0 : 1);
 

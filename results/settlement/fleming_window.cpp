@@ -16,6 +16,7 @@
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "results_settlement/chart_message.h"
+#include "results_settlement/section_list.h"
 #include "results_settlement/settlement_chart.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/distribution_values.h"
@@ -172,10 +173,7 @@ bool LOADPSCURVEDIALOGFLEMING(model::ProjectModel& project) {
   dialogs::WDialogSelect(kFlemingDialog);
   dialogs::WDialogTitle(std::nullopt, kWindowIcon);
 
-  const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
-  std::vector<std::string_view> names;
-  for (int s = 1; s <= sections; ++s) names.push_back(project.PILESECTIONTABLE.SECTIONNAME[s].view());
-  dialogs::WDialogPutMenu(kFlemingSection, names, static_cast<int>(names.size()), 1);
+  put_section_list(project, kFlemingSection, 1);
   state.FLEMINGSHOWNSECTION = 1;
   dialogs::WDialogPutCheckBox(kFlemingAxesBox, state.FLEMINGAXESMODE == 1 ? 0 : 1);
   state.FLEMINGGRIDROWS = static_cast<std::int32_t>(rv::fleming_offered_lengths(project).size());

@@ -20,6 +20,7 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "results_settlement/chart_message.h"
+#include "results_settlement/section_list.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/distribution_values.h"
 #include "results_values/load_transfer_values.h"
@@ -172,10 +173,7 @@ void LOADPSCURVEDIALOG(model::ProjectModel& project) {
   select();
   dialogs::WDialogTitle(std::nullopt, kLoadSettlementIcon);
 
-  const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
-  std::vector<std::string_view> names;
-  for (int k = 1; k <= sections; ++k) names.push_back(project.PILESECTIONTABLE.SECTIONNAME[k].view());
-  dialogs::WDialogPutMenu(kLoadSettlementSection, names, static_cast<int>(names.size()), 1);
+  put_section_list(project, kLoadSettlementSection, 1);
   st.LOADTRANSFERSHOWNSECTION = 1;
   dialogs::WDialogPutCheckBox(kLoadSettlementAxesBox, st.LOADTRANSFERAXESMODE == 1 ? 0 : 1);
 
