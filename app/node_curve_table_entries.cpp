@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "entries.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/node_curve_tables.h"

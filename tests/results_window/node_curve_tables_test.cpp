@@ -15,6 +15,7 @@
 #include "chart_recording.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "dialogs/grid_print.h"
 #include "dialogs/lists.h"
 #include "event_dispatch.h"
