@@ -20,14 +20,19 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
+#include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "graphics/charts.h"
 #include "graphics/targets.h"
 #include "grid/install.h"
+#include "grid/record.h"
+#include "grid/api.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "resources/application.h"
 #include "results_settlement/load_settlement_window.h"
+#include "results_settlement/node_curve_tables.h"
+#include "results_settlement/node_curve_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
 #include "full_run_project.h"
@@ -197,3 +202,35 @@ void BM_LoadSettlementTable(benchmark::State& state) {
 BENCHMARK(BM_LoadSettlementTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace load_settlement_bench
+
+// The t-z curve table at its largest: every one of the 501 nodes of the same project ticked in
+// the T-Z window, tabulated in 1002 columns of 51 rows each time (the window's ticks read, the
+// grid rebuilt and filled). The table is a one-off command; its figure is set against a frame
+// to see how far it lies from one.
+namespace node_curve_table_bench {
+
+void BM_TzCurveTable501(benchmark::State& state) {
+  load_settlement_bench::start();
+  model::ProjectModel& p = load_settlement_bench::project();
+  // The chart benchmark's stand-in of dialog 103 has no node grid: the program's own is loaded.
+  if (dialogs::dialog_window_by_id(results_settlement::kTzDialog) != platform::Handle::none) {
+    dialogs::WDialogSelect(results_settlement::kTzDialog);
+    dialogs::WDialogUnload();
+  }
+  resources::register_application();
+  const int nodes = results_values::node_count(p);
+  std::vector<int> all;
+  for (int node = 1; node <= nodes; ++node) all.push_back(node);
+  results_values::store_selection(p.TZCURVESELECTION, all);
+  results_settlement::LOADTZCURVEDIALOG(p);
+  for (auto _ : state) results_settlement::SHOWTZCURVERESULTSTABLE(p);
+  dialogs::WDialogSelect(results_settlement::kTzTableDialog);
+  const grid::GridRecord* g = grid::grid_of(results_settlement::kTzTableGrid);
+  const int columns = g == nullptr ? 0 : g->columnCount;
+  if (columns != 2 * nodes) state.SkipWithError("not every node tabulated");
+  state.counters["columns"] = columns;
+  state.SetItemsProcessed(state.iterations() * columns * results_settlement::kNodeTableRows);
+}
+BENCHMARK(BM_TzCurveTable501)->Unit(benchmark::kMillisecond);
+
+}  // namespace node_curve_table_bench
