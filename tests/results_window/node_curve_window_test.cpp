@@ -1,0 +1,367 @@
+// The t-z and q-z curve windows after real runs, opened by the results window's menu, toolbar and
+// tree and driven through their widgets and the program's dispatch: the node grid against the
+// result node table, the plotted curves against the stored ones, the selection stores, the
+// section list, the buttons, the View cells, repaints, Copy and Print, and the numbers, names
+// and colours that older files, other analyses and unlisted materials can bring.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dialogs/trees.h"
+#include "graphics/bitmaps.h"
+#include "graphics/clipboard.h"
+#include "graphics/targets.h"
+#include "node_curve_window_fixture.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "results/grid_buttons.h"
+#include "results_settlement/settlement_curves.h"
+#include "services/number_text.h"
+
+namespace results_window_test {
+namespace {
+
+namespace pt = platform::testing;
+
+std::string f72(double value) {
+  std::string text(7, ' ');
+  services::IDoubleToString(value, services::TextRef(text.data(), text.size()), "(F7.2)");
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// Every road into each window opens it on section 1 with the stored nodes ticked: the rows are
+// the analysis's nodes with their depths, model names and layer colours, and the chart holds
+// the stored curves of those nodes.
+TEST_F(NodeCurveWindow, OpensOnSectionOneFromMenuToolbarAndTree) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    for (int road = 0; road < 3; ++road) {
+      SCOPED_TRACE(testing::Message() << v.caption << "road " << road);
+      chart_recording::ChartRecording recording;
+      if (road == 0) {
+        menu(v);
+      } else if (road == 1) {
+        click_output_toolbar(v.toolbar_command);
+      } else {
+        dialogs::WDialogSelect(results::kTreePage);
+        dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
+        main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+      }
+      ASSERT_TRUE(shown(v.dialog));
+      EXPECT_EQ(title(v.dialog), std::string(v.caption) + "Bored pile");
+      EXPECT_EQ(platform::item_count(field(v, v.list)), 2);
+      EXPECT_EQ(platform::item_text(field(v, v.list), 1), "Open pipe");
+      EXPECT_EQ(chosen_section(v), 1);
+      ASSERT_EQ(rows(v), 11);
+      EXPECT_EQ(ticked(v), (std::vector<int>{2}));
+      EXPECT_EQ(stored(v), (std::vector<int>{2}));
+      const grid::GridRecord* g = grid_of(v);
+      EXPECT_EQ(g->columnLabels[0], "Node");
+      EXPECT_EQ(g->columnLabels[1], "Depth (m)");
+      EXPECT_EQ(g->columnLabels[2], v.model_heading);
+      EXPECT_EQ(g->lineColour, rs::kNodeGridLines);
+      const model::ResultNodeTable& nodes = project().RESULTNODETABLE;
+      for (int r = 1; r <= 11; ++r) {
+        EXPECT_EQ(cell(v, 1, r), f72(nodes.node_depth[r])) << r;
+        EXPECT_EQ(cell(v, 2, r), rv::node_model_name(project(), v.kind, r)) << r;
+        EXPECT_FALSE(cell(v, 2, r).empty()) << r;
+        EXPECT_EQ(colours(v, 1, r), std::make_pair(0, nodes.node_colour[r])) << r;
+        EXPECT_EQ(colours(v, 2, r), std::make_pair(0, nodes.node_colour[r])) << r;
+      }
+      expect_curves(recording, v, 1, {2});
+      EXPECT_EQ(recording.title("IPgChartTitle"), v.chart_title);
+      EXPECT_EQ(legend(recording), (std::vector<std::string>{"     2.000"}));
+      press(v, v.close);
+      EXPECT_FALSE(shown(v.dialog));
+    }
+  }
+}
+
+// A tick redraws at once and is stored; the section list redraws with that section's curves and
+// names it in the caption; Select and Unselect All change only the ticks; a redraw with none
+// ticks node 1 and draws it. Reopened, the window shows section 1 and the stored nodes.
+TEST_F(NodeCurveWindow, TicksSectionsAndButtons) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    menu(v);
+    {
+      chart_recording::ChartRecording recording;
+      toggle(v, 5);
+      EXPECT_EQ(ticked(v), (std::vector<int>{2, 5}));
+      EXPECT_EQ(stored(v), (std::vector<int>{2, 5}));
+      expect_curves(recording, v, 1, {2, 5});
+    }
+    {
+      chart_recording::ChartRecording recording;
+      next_section(v);
+      EXPECT_EQ(title(v.dialog), std::string(v.caption) + "Open pipe");
+      expect_curves(recording, v, 2, {2, 5});
+    }
+    {
+      chart_recording::ChartRecording recording;
+      press(v, v.select_all);
+      EXPECT_EQ(ticked(v).size(), 11u);
+      press(v, v.unselect_all);
+      EXPECT_TRUE(ticked(v).empty());
+      EXPECT_TRUE(recording.data_sets().empty());
+      EXPECT_EQ(stored(v), (std::vector<int>{2, 5}));
+    }
+    {
+      chart_recording::ChartRecording recording;
+      press(v, v.plot);
+      EXPECT_EQ(ticked(v), (std::vector<int>{1}));
+      EXPECT_EQ(stored(v), (std::vector<int>{1}));
+      expect_curves(recording, v, 2, {1});
+    }
+    toggle(v, 11);
+    press(v, v.close);
+    chart_recording::ChartRecording recording;
+    menu(v);
+    EXPECT_EQ(chosen_section(v), 1);
+    EXPECT_EQ(title(v.dialog), std::string(v.caption) + "Bored pile");
+    EXPECT_EQ(ticked(v), (std::vector<int>{1, 11}));
+    expect_curves(recording, v, 1, {1, 11});
+    press(v, v.close);
+  }
+}
+
+// Opening a project resets the t-z nodes to node 2; the q-z nodes are the run's and stay.
+TEST_F(NodeCurveWindow, QzNodesOutliveOpenTzNodesDoNot) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    menu(v);
+    toggle(v, 7);
+    press(v, v.close);
+  }
+  open();
+  menu(kTzView);
+  EXPECT_EQ(ticked(kTzView), (std::vector<int>{2}));
+  menu(kQzView);
+  EXPECT_EQ(ticked(kQzView), (std::vector<int>{2, 7}));
+  EXPECT_EQ(stored(kQzView), (std::vector<int>{2, 7}));
+}
+
+// Repaints of both charts redraw, and so does a resize of the t-z chart; a resize of the q-z
+// chart draws nothing, nor does a repaint of the Q-W curve page's picture.
+TEST_F(NodeCurveWindow, RepaintsAndResizes) {
+  open();
+  menu(kTzView);
+  menu(kQzView);
+  struct Case {
+    int kind, field;
+    bool draws;
+  };
+  for (const Case& c : {Case{windows::kind::repaint, 1451, true}, Case{windows::kind::resize, 1451, true},
+                        Case{windows::kind::repaint, 1591, true}, Case{windows::kind::resize, 1591, false},
+                        Case{windows::kind::repaint, rs::kQwPicture, false}}) {
+    chart_recording::ChartRecording recording;
+    main_window_test::dispatch(c.kind, 0, 0, c.field);
+    EXPECT_EQ(!recording.data_sets().empty(), c.draws) << c.kind << " " << c.field;
+  }
+}
+
+// View shows the calculation text of that node in the section chosen in the list.
+TEST_F(NodeCurveWindow, ViewShowsTheNodesTextOfTheChosenSection) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    menu(v);
+    next_section(v);
+    view(v, 4);
+    ASSERT_TRUE(shown(results::kCalcTextDialog));
+    EXPECT_EQ(title(results::kCalcTextDialog),
+              std::string(v.kind == NodeCurveKind::tz ? "Detailed Calculation Information for T-Z Curve - "
+                                                      : "Detailed Calculation Information for Q-Z Curve - ") +
+                  "Open pipe");
+    const model::NodeTextTable& texts = v.kind == NodeCurveKind::tz ? project().SHAFTRESISTANCERESULTS.calc_text
+                                                                    : project().ENDBEARINGRESULTS.calc_text;
+    const std::string first_line(model::node_text(texts, 2, 4).trimmed().substr(0, 20));
+    ASSERT_FALSE(first_line.empty());
+    dialogs::WDialogSelect(results::kCalcTextDialog);
+    std::string area(4000, ' ');
+    dialogs::WDialogGetString(results::kCalcTextField, services::TextRef(area.data(), area.size()));
+    EXPECT_EQ(area.find(first_line), 0u) << area.substr(0, 80);
+    dialogs::WDialogHide();
+    press(v, v.close);
+  }
+}
+
+// Copy puts the 1800 x 1435 bitmap form of the ticks and section shown on the clipboard; Print
+// makes one page under the window's job title with the chart title and the legend's depths.
+TEST_F(NodeCurveWindow, CopyIsTheBitmapFormAndPrintOnePage) {
+  open();
+  pt::set_printers({});
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    menu(v);
+    next_section(v);
+    toggle(v, 6);
+    toggle(v, 9);
+    toggle(v, 2);
+    mark_clipboard();
+    {
+      chart_recording::ChartRecording recording;
+      popup(v, v.copy);
+      expect_curves(recording, v, 2, {6, 9});
+    }
+    const Picture copied = clipboard_picture();
+    EXPECT_EQ(copied.width, 1800);
+    EXPECT_EQ(copied.height, 1435);
+    int bitmap = 0;
+    graphics::WBitmapCreate(bitmap, 1800, 1435);
+    ASSERT_GT(bitmap, 0);
+    graphics::IGrSelect(2, bitmap);
+    (v.kind == NodeCurveKind::tz ? rs::UPDATETZCURVEPLOTBITMAP : rs::UPDATEQZCURVEPLOTBITMAP)(project());
+    graphics::IGrSelect(1);
+    graphics::WClipboardPutBitmap(bitmap);
+    graphics::WBitmapDestroy(bitmap);
+    EXPECT_TRUE(clipboard_picture().pixels == copied.pixels);
+
+    const std::string pdf = at(std::string(v.job_title.substr(0, 3)) + ".pdf");
+    pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
+    pt::answer_file_dialog(pdf);
+    popup(v, v.print);
+    const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
+    const std::size_t title_at = info.find("Title:");
+    ASSERT_NE(title_at, std::string::npos) << info;
+    EXPECT_EQ(info.substr(info.find_first_not_of(' ', title_at + 6), v.job_title.size() + 1),
+              std::string(v.job_title) + "\n")
+        << info;
+    const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext -raw '" + pdf + "' -");
+    for (const int node : {6, 9}) {
+      const std::string depth(rs::node_depth_label(project(), node).trimmed());
+      EXPECT_NE(text.find(depth.substr(depth.find_first_not_of(' '))), std::string::npos) << node << " in " << text;
+    }
+    EXPECT_NE(text.find(v.chart_title), std::string::npos) << text;
+    EXPECT_EQ(stored(v), (std::vector<int>{6, 9}));
+    press(v, v.close);
+  }
+}
+
+// Numbers the analysis has no node for (another analysis, an older file) are dropped at the
+// opening, so grid, store and chart agree; an empty store clears every tick a previous opening
+// left and draws no curve.
+TEST_F(NodeCurveWindow, StoredNodesBeyondTheAnalysisAreDropped) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    rv::store_selection(rs::node_selection_store(project(), v.kind), std::vector<int>{2, 11, 12, 300, 0, -3});
+    {
+      chart_recording::ChartRecording recording;
+      menu(v);
+      EXPECT_EQ(ticked(v), (std::vector<int>{2, 11}));
+      EXPECT_EQ(stored(v), (std::vector<int>{2, 11}));
+      expect_curves(recording, v, 1, {2, 11});
+      EXPECT_EQ(recording.data_sets().size(), 2u);
+    }
+    press(v, v.close);
+    rs::node_selection_store(project(), v.kind).count = 0;
+    chart_recording::ChartRecording recording;
+    menu(v);
+    EXPECT_TRUE(ticked(v).empty());
+    EXPECT_TRUE(recording.data_sets().empty());
+    press(v, v.close);
+  }
+}
+
+// A node of automatic model whose material no name table lists shows the model the analysis
+// used for it, not the row above's name; a row without a layer keeps the grid's own colours,
+// also where an earlier opening had coloured it.
+TEST_F(NodeCurveWindow, UnlistedMaterialsAndNodesWithoutALayer) {
+  open();
+  model::ResultNodeTable& nodes = project().RESULTNODETABLE;
+  nodes.node_qz_model[2] = 3;  // Skempton above
+  nodes.node_tz_model[2] = 6;  // Reese and O'Neill clay above
+  nodes.node_qz_model[3] = 0;
+  nodes.node_tz_model[3] = 0;
+  nodes.node_model[3] = 227;
+  nodes.node_qz_model[4] = 0;
+  nodes.node_tz_model[4] = 0;
+  nodes.node_model[4] = 999;
+  menu(kQzView);
+  EXPECT_EQ(cell(kQzView, 2, 2), "Skempton (1951)");
+  EXPECT_EQ(cell(kQzView, 2, 3), "API Clay");
+  EXPECT_EQ(cell(kQzView, 2, 4), "API Clay");
+  press(kQzView, kQzView.close);
+  menu(kTzView);
+  EXPECT_EQ(cell(kTzView, 2, 2), "Reese and O'Neill Clay (1989)");
+  EXPECT_EQ(cell(kTzView, 2, 3), "Reese and O'Neill Sand (1989)");
+  EXPECT_EQ(cell(kTzView, 2, 4), "API Clay");
+  ASSERT_EQ(colours(kTzView, 1, 5).first, 0);
+  press(kTzView, kTzView.close);
+
+  project().SOILLAYERTABLE.NUMLAYERS = 0;
+  for (const NodeView& v : kNodeViews) {
+    menu(v);
+    for (const int r : {1, 5, 11}) {
+      EXPECT_EQ(colours(v, 1, r), std::make_pair(-1, -1)) << v.caption << r;
+      EXPECT_EQ(colours(v, 2, r), std::make_pair(-1, -1)) << v.caption << r;
+    }
+    press(v, v.close);
+  }
+}
+
+// English units head the depths in feet and list them as stored; 100 increments give 101 rows,
+// the last at the longest pile's toe.
+TEST_F(NodeCurveWindow, EnglishUnitsAndAHundredIncrements) {
+  open(Run::english);
+  for (const NodeView& v : kNodeViews) {
+    chart_recording::ChartRecording recording;
+    menu(v);
+    EXPECT_EQ(grid_of(v)->columnLabels[1], "Depth (ft)");
+    EXPECT_EQ(cell(v, 1, 11), f72(project().RESULTNODETABLE.node_depth[11]));
+    EXPECT_EQ(cell(v, 1, 11), "65.62");
+    expect_curves(recording, v, 1, {2});
+    EXPECT_EQ(recording.title("IPgXAxisTitle"), "Displacement (ft)");
+    press(v, v.close);
+  }
+  open(Run::hundred);
+  menu(kTzView);
+  ASSERT_EQ(rows(kTzView), 101);
+  EXPECT_EQ(cell(kTzView, 1, 101), "20.00");
+  EXPECT_EQ(platform::item_count(field(kTzView, kTzView.list)), 1);
+}
+
+// 500 increments: 501 rows; every node ticked is stored and drawn, in order.
+TEST_F(NodeCurveWindow, FiveHundredIncrementsDrawEveryNode) {
+  open(Run::hundred);
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 500;
+  menu(kTzView);
+  ASSERT_EQ(rows(kTzView), 501);
+  press(kTzView, kTzView.select_all);
+  chart_recording::ChartRecording recording;
+  press(kTzView, kTzView.plot);
+  ASSERT_EQ(stored(kTzView).size(), 501u);
+  EXPECT_EQ(stored(kTzView).back(), 501);
+  EXPECT_EQ(recording.data_sets().size(), 501u);
+  EXPECT_EQ(legend(recording).size(), 80u);
+}
+
+// Without current results the menu, the toolbar and the tree show the results guard's box and
+// neither window.
+TEST_F(NodeCurveWindow, NothingOpensWithoutResults) {
+  open();
+  project().RESULTSFLAG = 0;
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    EXPECT_EQ(boxes_of([&] { menu(v); }).size(), 1u);
+    EXPECT_EQ(boxes_of([&] { click_output_toolbar(v.toolbar_command); }).size(), 1u);
+    EXPECT_EQ(boxes_of([&] {
+                dialogs::WDialogSelect(results::kTreePage);
+                dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
+                main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+              }).size(),
+              1u);
+    EXPECT_FALSE(shown(v.dialog));
+  }
+}
+
+}  // namespace
+}  // namespace results_window_test
