@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,49 +14,39 @@
 #include "chart_recording.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/show.h"
 #include "dialogs/grid_print.h"
-#include "dialogs/lists.h"
-#include "event_dispatch.h"
+#include "dialogs/show.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
-#include "node_curve_entries.h"
 #include "node_curve_table_entries.h"
-#include "platform/dialog_widgets.h"
+#include "node_curve_window_fixture.h"
+#include "platform/testing.h"
 #include "platform/testing_desktop.h"
-#include "platform/testing_menus.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "results_settlement/node_curve_tables.h"
-#include "results_settlement/node_curve_window.h"
-#include "results_window_fixture.h"
 #include "services/number_text.h"
 #include "windows/events.h"
-#include "windows/grid_print_options.h"
 
 namespace results_window_test {
 namespace {
 
 namespace pt = platform::testing;
-namespace rs = results_settlement;
-using results_values::NodeCurveKind;
 using chart_recording::ChartRecording;
 
 constexpr int kNodes = 11;  // N = 10
 
-// What a node curve window and its table are reached by.
-struct Window {
-  NodeCurveKind kind;
-  int dialog, grid, picture, list, open_command, select_all, unselect_all, close;
-  int table_command;
+// A window's table: its description, the pop-up's Table command and the dialog's title.
+struct TableOf {
   const rs::NodeCurveTable* table;
+  int command;
   std::string_view title;
 };
-const Window kTz{NodeCurveKind::tz, rs::kTzDialog, rs::kTzGrid, rs::kTzPicture, rs::kTzSectionList,
-                 40060, 1582, 1583, 1199, rs::kTzTableCommand, &rs::kTzTable, "Tabulated results for t-z curves"};
-const Window kQz{NodeCurveKind::qz, rs::kQzDialog, rs::kQzGrid, rs::kQzPicture, rs::kQzSectionList,
-                 40062, 1587, 1588, 1589, rs::kQzTableCommand, &rs::kQzTable, "q-z curve table"};
+TableOf table_of(const NodeView& v) {
+  return v.kind == NodeCurveKind::tz ? TableOf{&rs::kTzTable, rs::kTzTableCommand, "Tabulated results for t-z curves"}
+                                     : TableOf{&rs::kQzTable, rs::kQzTableCommand, "q-z curve table"};
+}
 
 std::string trimmed_both(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -80,149 +69,70 @@ struct Table {
   int lines = 0;
 };
 
-bool shown(int dialog) {
-  const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-  return h != platform::Handle::none && platform::is_shown(h);
-}
-
-std::optional<Table> shown_table(const rs::NodeCurveTable& table) {
-  if (!shown(table.dialog)) return std::nullopt;
-  dialogs::WDialogSelect(table.dialog);
-  const grid::GridRecord* g = grid::grid_of(table.grid);
-  if (g == nullptr) return std::nullopt;
-  Table t;
-  t.title = platform::dialog_title(dialogs::dialog_window_by_id(table.dialog));
-  t.lines = g->lineColour;
-  t.row_heading = g->columnLabels[0];
-  for (int c = 1; c <= g->columnCount; ++c) t.headings.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
-  for (int r = 0; r < g->rowCount; ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < g->columnCount; ++c) row.push_back(trimmed_both(grid::GridCellText(*g, c, r)));
-    t.cells.push_back(std::move(row));
-  }
-  for (int c = 0; c < g->columnCount; ++c) {
-    int text = 0, background = 0;
-    grid::GridCellColours(*g, c, 0, text, background);
-    t.backgrounds.push_back(background);
-  }
-  return t;
-}
-
-// The project of the results window's fixture (a solid pile and an open pipe, N = 10), run once
-// per unit system for the suite and opened from its file by each test.
-class NodeCurveTables : public ResultsWindow {
+// On the node curve windows' fixture, the table of a window shown from its chart's pop-up.
+class NodeCurveTables : public NodeCurveWindow {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = run_support::make_temp_folder();
-    for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
-      run_support::RunProjectSpec spec;
-      run_support::SectionSpec pipe;
-      pipe.type = model::kSectionPipe;
-      pipe.d1 = 0.6;
-      pipe.d2 = 0.56;
-      pipe.E = 2.0e8;
-      pipe.pipe_end = model::kPipeOpen;
-      spec.sections = {run_support::SectionSpec{}, pipe};
-      spec.N = kNodes - 1;
-      spec.units = units;
-      auto project = run_support::make_run_project(spec);
-      project->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
-      project->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
-      const std::string file = file_of(units);
-      ASSERT_TRUE(run_support::write_project(*project, file));
-      const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, {});
-      ASSERT_EQ(project->RESULTSFLAG, 1) << report.message.text.trimmed();
-      ASSERT_TRUE(run_support::write_project(*project, file));
-    }
-  }
-  static void TearDownTestSuite() { run_support::remove_temp_folder(folder_); }
-  static std::string file_of(int units) {
-    return folder_ + (units == model::kUnitsSI ? "/node-curves.fdr" : "/node-curves-ft.fdr");
-  }
-
   void TearDown() override {
-    for (const int dialog : {rs::kTzTableDialog, rs::kQzTableDialog, rs::kTzDialog, rs::kQzDialog}) {
+    for (const int dialog : {rs::kTzTableDialog, rs::kQzTableDialog}) {
       if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) continue;
       dialogs::WDialogSelect(dialog);
       dialogs::WDialogUnload();
     }
-    ResultsWindow::TearDown();
+    NodeCurveWindow::TearDown();
   }
 
-  // The analysed project opened, its results window open and the node curve window opened from
-  // the results window's menu.
-  void open(int units, const Window& w) {
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_of(units)));
-    ASSERT_EQ(project().RESULTSFLAG, 1);
-    open_window();
-    ASSERT_GT(window(), 0);
-    app::register_node_curve_entries();
+  // The analysed project opened and the window shown from the results window's menu.
+  void open_view(Run run, const NodeView& v) {
+    open(run);
     app::register_node_curve_table_entries();
-    windows::EventEnable(windows::kind::field_changed, 1);
-    windows::EventEnable(windows::kind::mouse_up, 1);
-    click_output_menu(w.open_command);
-    ASSERT_TRUE(shown(w.dialog));
+    menu(v);
+    ASSERT_TRUE(shown(v.dialog));
   }
+  static void table(const NodeView& v) { popup(v, table_of(v).command); }
 
-  static std::vector<int> ticked(const Window& w) {
-    dialogs::WDialogSelect(w.dialog);
-    std::vector<int> rows;
-    for (int r = 1; r <= kNodes; ++r) {
-      int state = 0;
-      grid::WGridGetCellCheckBox(w.grid, rs::kNodeTickColumn, r, state);
-      if (state == 1) rows.push_back(r);
+  static std::optional<Table> shown_table(const NodeView& v) {
+    const rs::NodeCurveTable& table = *table_of(v).table;
+    if (!shown(table.dialog)) return std::nullopt;
+    dialogs::WDialogSelect(table.dialog);
+    const grid::GridRecord* g = grid::grid_of(table.grid);
+    if (g == nullptr) return std::nullopt;
+    Table t;
+    t.title = title(table.dialog);
+    t.lines = g->lineColour;
+    t.row_heading = g->columnLabels[0];
+    for (int c = 1; c <= g->columnCount; ++c) t.headings.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
+    for (int r = 0; r < g->rowCount; ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < g->columnCount; ++c) row.push_back(trimmed_both(grid::GridCellText(*g, c, r)));
+      t.cells.push_back(std::move(row));
     }
-    return rows;
-  }
-  static void press(const Window& w, int button) {
-    pt::inject(w.dialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
-    main_window_test::settle();
-  }
-  // A click on a row's box, handled; a click on a cell that is not current may only make it
-  // current, and the user clicks again.
-  static void toggle(const Window& w, int row) {
-    dialogs::WDialogSelect(w.dialog);
-    grid::WGridSetCell(w.grid, rs::kNodeTickColumn, row);
-    main_window_test::settle();
-    pt::inject(w.dialog, pt::at_cell(pt::click(w.grid), rs::kNodeTickColumn, row));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, w.grid);
-    main_window_test::settle();
-  }
-  static void choose_section(const Window& w, int section) {
-    dialogs::WDialogSelect(w.dialog);
-    dialogs::WDialogPutOption(w.list, section);
-  }
-  // A right click on the chart answered with Table, carried to the command.
-  static void table(const Window& w) {
-    pt::answer_floating_menu(w.table_command);
-    pt::inject(w.dialog, pt::right_click(w.picture));
-    main_window_test::dispatch_until_command(w.table_command);
-    main_window_test::settle();
-  }
-  static model::CurveData& curves(const Window& w) {
-    return w.kind == NodeCurveKind::tz ? project().TZCURVEDATA : project().QZCURVEDATA;
-  }
-  // The table's close box, then the window's Close: both hidden, the results window takes
-  // input again.
-  static void close_all(const Window& w) {
-    if (shown(w.table->dialog)) {
-      pt::request_close(dialogs::dialog_window_by_id(w.table->dialog));
-      main_window_test::dispatch_until_event(windows::kind::push_button, 2);
-      main_window_test::settle();
+    for (int c = 0; c < g->columnCount; ++c) {
+      int text = 0, background = 0;
+      grid::GridCellColours(*g, c, 0, text, background);
+      t.backgrounds.push_back(background);
     }
-    if (shown(w.dialog)) press(w, w.close);
+    return t;
+  }
+  static void close_table(const NodeView& v) {
+    const int dialog = table_of(v).table->dialog;
+    if (!shown(dialog)) return;
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    main_window_test::dispatch_until_event(windows::kind::push_button, 2);
+    main_window_test::settle();
+  }
+  // The table's close box, then the window's Close: the results window takes input again.
+  static void close_all(const NodeView& v) {
+    close_table(v);
+    if (shown(v.dialog)) press(v, v.close);
   }
   // Only the given rows ticked, by the user's clicks (each redraws).
-  static void tick_only(const Window& w, const std::vector<int>& rows) {
-    press(w, w.unselect_all);
-    for (const int r : rows) toggle(w, r);
+  static void tick_only(const NodeView& v, const std::vector<int>& rows) {
+    press(v, v.unselect_all);
+    for (const int r : rows) toggle(v, r);
   }
-  static const model::TzCurveSelection& selection(const Window& w) {
-    return w.kind == NodeCurveKind::tz ? project().TZCURVESELECTION : project().RESULTSDISPLAYSTATE.QZNODESELECTION;
+  static model::CurveData& curves(const NodeView& v) {
+    return v.kind == NodeCurveKind::tz ? project().TZCURVEDATA : project().QZCURVEDATA;
   }
-
-  static inline std::string folder_;
 };
 
 // Nodes 2 and 7 of section 2, each table in both unit systems: four columns of 51 rows, every
@@ -230,27 +140,28 @@ class NodeCurveTables : public ResultsWindow {
 // with the node numbers, the column colours and grid lines, the "No" heading on the t-z table
 // alone; the nodes become the window's selection. A stored 0.0012 m reads 1.20000 mm.
 TEST_F(NodeCurveTables, TheTableHoldsTheTickedNodesAsStored) {
-  for (const Window* w : {&kTz, &kQz}) {
-    for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
-      const bool si = units == model::kUnitsSI;
-      SCOPED_TRACE(std::string(w->title) + (si ? " SI" : " English"));
-      open(units, *w);
+  for (const NodeView& v : kNodeViews) {
+    for (const Run run : {Run::si, Run::english}) {
+      const bool si = run == Run::si;
+      const NodeView* w = &v;
+      SCOPED_TRACE(std::string(table_of(v).title) + (si ? " SI" : " English"));
+      open_view(run, v);
       tick_only(*w, {2, 7});
       ASSERT_EQ(ticked(*w), (std::vector<int>{2, 7}));
-      choose_section(*w, 2);
+      next_section(*w);
       model::CurveData& data = curves(*w);
       data.displacement[2][7][3] = 0.0012;
       table(*w);
-      const std::optional<Table> t = shown_table(*w->table);
+      const std::optional<Table> t = shown_table(*w);
       ASSERT_TRUE(t.has_value());
-      EXPECT_EQ(t->title, w->title);
+      EXPECT_EQ(t->title, table_of(v).title);
       const std::string z = si ? "z (mm) for Node " : "z (ft) for Node ";
       const std::string f = std::string(w->kind == NodeCurveKind::tz ? "fs" : "fb") + (si ? " (kPa) for Node " : " (psf) for Node ");
       EXPECT_EQ(t->headings, (std::vector<std::string>{z + "2", f + "2", z + "7", f + "7"}));
       EXPECT_EQ(t->row_heading, w->kind == NodeCurveKind::tz ? "No" : "");
       EXPECT_EQ(t->backgrounds, (std::vector<int>{rs::kDisplacementColumnColour, rs::kResistanceColumnColour,
                                                   rs::kDisplacementColumnColour, rs::kResistanceColumnColour}));
-      EXPECT_EQ(t->lines, w->table->lineColour);
+      EXPECT_EQ(t->lines, table_of(v).table->lineColour);
       ASSERT_EQ(t->cells.size(), 51u);
       const int nodes[] = {2, 7};
       for (int k = 0; k < 2; ++k) {
@@ -263,10 +174,7 @@ TEST_F(NodeCurveTables, TheTableHoldsTheTickedNodesAsStored) {
         }
       }
       EXPECT_EQ(t->cells[2][2], si ? "1.20000" : "0.00120");
-      const model::TzCurveSelection& s = selection(*w);
-      EXPECT_EQ(s.count, 2);
-      EXPECT_EQ(s.nodes[1], 2);
-      EXPECT_EQ(s.nodes[2], 7);
+      EXPECT_EQ(stored(*w), (std::vector<int>{2, 7}));
       close_all(*w);
     }
   }
@@ -274,20 +182,20 @@ TEST_F(NodeCurveTables, TheTableHoldsTheTickedNodesAsStored) {
 
 // Nothing ticked: Table ticks row 1 again and lists node 1 alone, as a redraw would.
 TEST_F(NodeCurveTables, NothingTickedListsNode1) {
-  for (const Window* w : {&kTz, &kQz}) {
-    SCOPED_TRACE(w->title);
-    open(model::kUnitsSI, *w);
+  for (const NodeView& v : kNodeViews) {
+    const NodeView* w = &v;
+    SCOPED_TRACE(table_of(v).title);
+    open_view(Run::si, v);
     press(*w, w->unselect_all);
     ASSERT_TRUE(ticked(*w).empty());
     table(*w);
     EXPECT_EQ(ticked(*w), (std::vector<int>{1}));
-    const std::optional<Table> t = shown_table(*w->table);
+    const std::optional<Table> t = shown_table(*w);
     ASSERT_TRUE(t.has_value());
     ASSERT_EQ(t->headings.size(), 2u);
     EXPECT_EQ(t->headings[0], "z (mm) for Node 1");
     EXPECT_EQ(t->cells[50][1], written(curves(*w).resistance[1][1][51], "(F15.2)"));
-    EXPECT_EQ(selection(*w).count, 1);
-    EXPECT_EQ(selection(*w).nodes[1], 1);
+    EXPECT_EQ(stored(*w), (std::vector<int>{1}));
     close_all(*w);
   }
 }
@@ -296,30 +204,27 @@ TEST_F(NodeCurveTables, NothingTickedListsNode1) {
 // redraws the window's chart with those nodes' curves of the section; the t-z chart stays as
 // it was.
 TEST_F(NodeCurveTables, TheQzTableRedrawsItsChartAndTheTzTableLeavesIt) {
-  for (const Window* w : {&kTz, &kQz}) {
-    SCOPED_TRACE(w->title);
-    open(model::kUnitsSI, *w);
+  for (const NodeView& v : kNodeViews) {
+    const NodeView* w = &v;
+    SCOPED_TRACE(table_of(v).title);
+    open_view(Run::si, v);
+    next_section(*w);
     press(*w, w->select_all);
-    choose_section(*w, 2);
     ChartRecording rec;
     table(*w);
-    const std::optional<Table> t = shown_table(*w->table);
+    const std::optional<Table> t = shown_table(*w);
     ASSERT_TRUE(t.has_value());
     ASSERT_EQ(t->headings.size(), 2u * kNodes);
     EXPECT_EQ(t->headings.back(), (w->kind == NodeCurveKind::tz ? "fs" : "fb") + std::string(" (kPa) for Node 11"));
-    EXPECT_EQ(selection(*w).count, kNodes);
+    std::vector<int> every(kNodes);
+    for (int k = 1; k <= kNodes; ++k) every[static_cast<std::size_t>(k - 1)] = k;
+    EXPECT_EQ(stored(*w), every);
     if (w->kind == NodeCurveKind::tz) {
       EXPECT_TRUE(rec.data_sets().empty());
     } else {
       EXPECT_EQ(rec.title("IPgChartTitle"), "Q-Z curve plot for the selected nodes");
-      const auto sets = rec.data_sets();
-      ASSERT_EQ(sets.size(), static_cast<std::size_t>(kNodes));
-      for (int k = 1; k <= kNodes; ++k) {
-        const auto& set = *sets[static_cast<std::size_t>(k - 1)];
-        ASSERT_EQ(set.values.size(), 51u) << k;
-        EXPECT_FLOAT_EQ(set.values[50], static_cast<float>(curves(*w).displacement[2][k][51]) * 1000.0f) << k;
-        EXPECT_FLOAT_EQ(set.yValues[50], static_cast<float>(curves(*w).resistance[2][k][51])) << k;
-      }
+      EXPECT_EQ(rec.data_sets().size(), static_cast<std::size_t>(kNodes));
+      expect_curves(rec, *w, 2, every);
     }
     close_all(*w);
   }
@@ -328,20 +233,14 @@ TEST_F(NodeCurveTables, TheQzTableRedrawsItsChartAndTheTzTableLeavesIt) {
 // Results that are no longer current: the results guard's box, and no table shown, not even
 // the one filled before.
 TEST_F(NodeCurveTables, ResultsNoLongerCurrentShowNoTable) {
-  open(model::kUnitsSI, kTz);
-  table(kTz);
-  ASSERT_TRUE(shown_table(rs::kTzTable).has_value());
-  pt::request_close(dialogs::dialog_window_by_id(rs::kTzTableDialog));
-  main_window_test::dispatch_until_event(windows::kind::push_button, 2);
-  main_window_test::settle();
+  open_view(Run::si, kTzView);
+  table(kTzView);
+  ASSERT_TRUE(shown_table(kTzView).has_value());
+  close_table(kTzView);
   ASSERT_FALSE(shown(rs::kTzTableDialog));
   project().RESULTSFLAG = 0;
-  const std::size_t before = boxes_before();
-  pt::answer_message_box(1);
-  table(kTz);
-  const auto boxes = boxes_since(before);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
+  EXPECT_EQ(boxes_of([] { table(kTzView); }),
+            (std::vector<std::string>{"No analysis results are available for this project."}));
   EXPECT_FALSE(shown(rs::kTzTableDialog));
   project().RESULTSFLAG = 1;
 }
@@ -349,10 +248,10 @@ TEST_F(NodeCurveTables, ResultsNoLongerCurrentShowNoTable) {
 // Export to CSV File writes the grid with its headings and opens the file; Print gives a
 // landscape page under the table's title with its headings.
 TEST_F(NodeCurveTables, ExportAndPrintWriteWhatTheTableShows) {
-  open(model::kUnitsSI, kTz);
-  tick_only(kTz, {3});
-  table(kTz);
-  const std::optional<Table> t = shown_table(rs::kTzTable);
+  open_view(Run::si, kTzView);
+  tick_only(kTzView, {3});
+  table(kTzView);
+  const std::optional<Table> t = shown_table(kTzView);
   ASSERT_TRUE(t.has_value());
   const auto click_table_button = [](int button) {
     pt::inject(rs::kTzTableDialog, pt::click(button));
