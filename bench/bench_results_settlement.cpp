@@ -20,6 +20,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
+#include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "graphics/charts.h"
 #include "graphics/targets.h"
@@ -27,7 +28,9 @@
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "resources/application.h"
+#include "results_values/node_curve_values.h"
 #include "results_settlement/load_settlement_window.h"
+#include "results_settlement/node_curve_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
 #include "full_run_project.h"
@@ -197,3 +200,45 @@ void BM_LoadSettlementTable(benchmark::State& state) {
 BENCHMARK(BM_LoadSettlementTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace load_settlement_bench
+
+// The t-z curves window on the same project (N = 500), its dialog the program's own: the opening
+// with every one of the 501 nodes ticked (grid rows, names, colours and the chart of 501
+// curves), and the redraw that reads the 501 ticks back and draws them. Each against the 16 ms
+// frame.
+namespace node_curves_bench {
+
+void opened() {
+  load_settlement_bench::start();
+  model::ProjectModel& p = load_settlement_bench::project();
+  static bool fresh = false;
+  if (!fresh) {
+    // The chart benchmark above loaded a picture-only stand-in of the same dialog.
+    if (dialogs::dialog_window_by_id(results_settlement::kTzDialog) != platform::Handle::none) {
+      dialogs::WDialogSelect(results_settlement::kTzDialog);
+      dialogs::WDialogUnload();
+    }
+    fresh = true;
+  }
+  std::vector<int> all;
+  for (int node = 1; node <= p.ANALYSISOPTIONS.NUMPILELENGTHS + 1; ++node) all.push_back(node);
+  results_values::store_selection(p.TZCURVESELECTION, all);
+  results_settlement::LOADTZCURVEDIALOG(p);
+}
+
+void BM_TzWindowOpeningAllNodes(benchmark::State& state) {
+  opened();
+  model::ProjectModel& p = load_settlement_bench::project();
+  for (auto _ : state) results_settlement::LOADTZCURVEDIALOG(p);
+  state.counters["nodes"] = p.TZCURVESELECTION.count;
+}
+BENCHMARK(BM_TzWindowOpeningAllNodes)->Unit(benchmark::kMillisecond);
+
+void BM_TzWindowRedrawAllNodes(benchmark::State& state) {
+  opened();
+  model::ProjectModel& p = load_settlement_bench::project();
+  for (auto _ : state) results_settlement::UPDATETZCURVEPLOT(p);
+  state.counters["curves"] = p.TZCURVESELECTION.count;
+}
+BENCHMARK(BM_TzWindowRedrawAllNodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace node_curves_bench
