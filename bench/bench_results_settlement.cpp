@@ -30,6 +30,7 @@
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "resources/application.h"
+#include "results_values/node_curve_values.h"
 #include "results_settlement/load_settlement_window.h"
 #include "results_settlement/node_curve_tables.h"
 #include "results_settlement/node_curve_window.h"
@@ -203,6 +204,48 @@ BENCHMARK(BM_LoadSettlementTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace load_settlement_bench
 
+// The t-z curves window on the same project (N = 500), its dialog the program's own: the opening
+// with every one of the 501 nodes ticked (grid rows, names, colours and the chart of 501
+// curves), and the redraw that reads the 501 ticks back and draws them. Each against the 16 ms
+// frame.
+namespace node_curves_bench {
+
+void opened() {
+  load_settlement_bench::start();
+  model::ProjectModel& p = load_settlement_bench::project();
+  static bool fresh = false;
+  if (!fresh) {
+    // The chart benchmark above loaded a picture-only stand-in of the same dialog.
+    if (dialogs::dialog_window_by_id(results_settlement::kTzDialog) != platform::Handle::none) {
+      dialogs::WDialogSelect(results_settlement::kTzDialog);
+      dialogs::WDialogUnload();
+    }
+    fresh = true;
+  }
+  std::vector<int> all;
+  for (int node = 1; node <= p.ANALYSISOPTIONS.NUMPILELENGTHS + 1; ++node) all.push_back(node);
+  results_values::store_selection(p.TZCURVESELECTION, all);
+  results_settlement::LOADTZCURVEDIALOG(p);
+}
+
+void BM_TzWindowOpeningAllNodes(benchmark::State& state) {
+  opened();
+  model::ProjectModel& p = load_settlement_bench::project();
+  for (auto _ : state) results_settlement::LOADTZCURVEDIALOG(p);
+  state.counters["nodes"] = p.TZCURVESELECTION.count;
+}
+BENCHMARK(BM_TzWindowOpeningAllNodes)->Unit(benchmark::kMillisecond);
+
+void BM_TzWindowRedrawAllNodes(benchmark::State& state) {
+  opened();
+  model::ProjectModel& p = load_settlement_bench::project();
+  for (auto _ : state) results_settlement::UPDATETZCURVEPLOT(p);
+  state.counters["curves"] = p.TZCURVESELECTION.count;
+}
+BENCHMARK(BM_TzWindowRedrawAllNodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace node_curves_bench
+
 // The t-z curve table at its largest: every one of the 501 nodes of the same project ticked in
 // the T-Z window, tabulated in 1002 columns of 51 rows each time (the window's ticks read, the
 // grid rebuilt and filled). The table is a one-off command; its figure is set against a frame
@@ -210,19 +253,9 @@ BENCHMARK(BM_LoadSettlementTable)->Unit(benchmark::kMillisecond);
 namespace node_curve_table_bench {
 
 void BM_TzCurveTable501(benchmark::State& state) {
-  load_settlement_bench::start();
+  node_curves_bench::opened();
   model::ProjectModel& p = load_settlement_bench::project();
-  // The chart benchmark's stand-in of dialog 103 has no node grid: the program's own is loaded.
-  if (dialogs::dialog_window_by_id(results_settlement::kTzDialog) != platform::Handle::none) {
-    dialogs::WDialogSelect(results_settlement::kTzDialog);
-    dialogs::WDialogUnload();
-  }
-  resources::register_application();
   const int nodes = results_values::node_count(p);
-  std::vector<int> all;
-  for (int node = 1; node <= nodes; ++node) all.push_back(node);
-  results_values::store_selection(p.TZCURVESELECTION, all);
-  results_settlement::LOADTZCURVEDIALOG(p);
   for (auto _ : state) results_settlement::SHOWTZCURVERESULTSTABLE(p);
   dialogs::WDialogSelect(results_settlement::kTzTableDialog);
   const grid::GridRecord* g = grid::grid_of(results_settlement::kTzTableGrid);

@@ -636,6 +636,8 @@ TEST_F(ButtonRows, TheResultsTreeOpensTheSelectedView) {
   sections.PIPEEND[1] = model::kPipeOpen;
   sections.SECTIONTYPE[2] = model::kSectionPipe;
   sections.PIPEEND[2] = model::kPipeClosed;
+  // The t-z and q-z windows open only over current results.
+  app::app_state().project.RESULTSFLAG = 1;
   dialogs::WDialogLoad(273);  // the results window's section list, not shown
   const std::array<std::string_view, 2> names{"Pipe open", "Pipe closed"};
   open(202);

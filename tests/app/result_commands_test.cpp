@@ -174,6 +174,9 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
   app::app_state().project.CPTSTORE.NUMCPT = 3;
   app::app_state().project.CPTSTORE.DISPLAYEDCPT = 3;
   app::app_state().project.CPTSTORE.CPTNAME[3] = "  CPT-07.txt";
+  // The t-z and q-z windows open only over current results.
+  app::app_state().project.RESULTSFLAG = 1;
+  if (app::app_state().project.PILESECTIONTABLE.NUMSECTIONS < 1) app::app_state().project.PILESECTIONTABLE.NUMSECTIONS = 1;
   const std::vector<CommandCase> cases{
       {{40068, 40128}, {"SAVEFUNDARARESULTSINTOTEXTFILE"}, {}},
       {{40096, 40140}, {"PRINTFUNDARAOUTPUT"}, {}},
