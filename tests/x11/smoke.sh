@@ -1107,4 +1107,29 @@ echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; 
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+# ---- 23. the t-z curve table from the T-Z window's chart ------------------------------------------
+# The application on a fresh copy of the example, run to its results window; the toolbar's "T-Z
+# Curve Plot" button shows the T-Z window on section 1; a right click on its chart and the
+# pop-up's third item, Table, show "Tabulated results for t-z curves" with the ticked node's
+# displacement and shaft resistance columns (docs/screenshots/tz-table.png). Escape hides the
+# table and the window.
+results_window_on_example "$work/tz-table"
+tz=$(results_toolbar 40102 '^T-Z Curve Dialog for ')
+sleep 1
+# The chart takes the right 56 % of the window; Table follows Copy and Print.
+geometry "$tz"
+tz_table=$(popup_item "$tz" $((WIDTH * 3 / 4)) $((HEIGHT / 2)) "Down Down Down Return" '^Tabulated results for t-z curves$')
+xdotool windowraise "$tz_table" 2>/dev/null || true
+sleep 0.8
+screenshot "$tz_table" tz-table.png
+echo "t-z table: Table of the T-Z chart's pop-up menu shown; screenshot written"
+xdotool windowactivate --sync "$tz_table" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Tabulated results for t-z curves$' "Escape in the t-z table"
+xdotool windowactivate --sync "$tz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^T-Z Curve Dialog for ' "Escape in the T-Z window"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 echo "x11 smoke test passed"
