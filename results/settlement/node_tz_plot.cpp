@@ -91,7 +91,6 @@ void TZCURVESPLOT(const model::ProjectModel& project, std::span<const double> di
                   std::span<const double> resistances, int n, std::span<const int> nodes) {
   const NodeTzPlot plot = node_tz_plot(project, displacements, resistances, n, nodes);
   if (dialogs::dialog_window_by_id(kNodeTzPlotDialog) == platform::Handle::none) dialogs::WDialogLoad(kNodeTzPlotDialog);
-  if (dialogs::dialog_window_by_id(kNodeTzPlotDialog) == platform::Handle::none) return;
   dialogs::WDialogSelect(kNodeTzPlotDialog);
   (void)hand_plot_into_field(results::results_window_state().TZCURVESPLOTBITMAP, kNodeTzPlotDialog, kNodeTzPlotField,
                              [&plot] { node_tz_plot_draw(plot); });
