@@ -71,11 +71,10 @@ void node_tz_plot_draw(const NodeTzPlot& plot) {
   for (int k = 1; k <= plot.curves; ++k) {
     hand_palette(node_curve_colour(k));
     const auto first = static_cast<std::size_t>(k - 1) * kNodeCurvePoints;
-    for (std::size_t i = first; i < first + kNodeCurvePoints; ++i) {
-      if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
-      graphics::WGrTextFont(100, std::nullopt, 0.01071f, 0.017852625f);
-      graphics::MarkerDraw(xs[i], ys[i], node_curve_marker(k));
-    }
+    // The marker size once a curve: nothing between the markers changes it.
+    graphics::WGrTextFont(100, std::nullopt, 0.01071f, 0.017852625f);
+    for (std::size_t i = first; i < first + kNodeCurvePoints; ++i)
+      if (std::isfinite(xs[i]) && std::isfinite(ys[i])) graphics::MarkerDraw(xs[i], ys[i], node_curve_marker(k));
     const std::size_t last = first + kNodeCurvePoints - 1;
     if (!std::isfinite(xs[last]) || !std::isfinite(ys[last])) continue;
     // "(I3)" right-justifies: only the trailing blanks go, so the numbers line up by their ends.
