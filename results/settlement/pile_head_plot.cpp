@@ -122,7 +122,9 @@ void pile_head_plot_draw(const PileHeadPlot& plot) {
     if (std::isfinite(p.x[i]) && std::isfinite(p.y[i])) graphics::MarkerDraw(p.x[i], p.y[i], kMarker);
 
   // The applied load: across from the first point to its settlement, then down to the axis.
+  // Style 8 boxes a text in the colour set before the current one: white, so the labels read.
   graphics::IGrColourNumbering(kRgbNumbering);
+  graphics::IGrColourN(graphics::RgbValue(255, 255, 255));
   graphics::IGrColourN(graphics::RgbValue(0, 132, 0));
   const float s = plot.settlement, papp = plot.applied, f = p.x_step, e = p.y_step;
   const float first = std::isfinite(p.x.front()) ? p.x.front() : p.xmin;
