@@ -34,6 +34,8 @@
 #include "results_settlement/load_settlement_window.h"
 #include "results_settlement/node_curve_tables.h"
 #include "results_settlement/node_curve_window.h"
+#include "results/window_state.h"
+#include "results_settlement/node_tz_plot.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
 #include "full_run_project.h"
@@ -267,3 +269,36 @@ void BM_TzCurveTable501(benchmark::State& state) {
 BENCHMARK(BM_TzCurveTable501)->Unit(benchmark::kMillisecond);
 
 }  // namespace node_curve_table_bench
+
+// The node t-z curves plot at its largest: the 501 curves of section 1, each marked at its 51
+// points and labelled with its node, drawn into a bitmap of 720 x 700 pixels made here (the
+// plot's bitmap number names it) and not put anywhere, as dialog 103 has no field 1200.
+namespace node_tz_plot_bench {
+
+void BM_NodeTzPlot501(benchmark::State& state) {
+  load_settlement_bench::start();
+  const model::ProjectModel& p = analysed();
+  constexpr int section = 1;
+  const int curves = p.ANALYSISOPTIONS.NUMPILELENGTHS + 1;
+  constexpr int points = results_settlement::kNodeCurvePoints;
+  std::vector<double> displacement, resistance;
+  std::vector<int> nodes;
+  for (int node = 1; node <= curves; ++node) {
+    for (int j = 1; j <= points; ++j) {
+      displacement.push_back(p.TZCURVEDATA.displacement[section][node][j]);
+      resistance.push_back(p.TZCURVEDATA.resistance[section][node][j]);
+    }
+    nodes.push_back(node);
+  }
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 720, 700);
+  results::results_window_state().TZCURVESPLOTBITMAP = bitmap;
+  for (auto _ : state) results_settlement::TZCURVESPLOT(p, displacement, resistance, curves, nodes);
+  results::results_window_state().TZCURVESPLOTBITMAP = -1;
+  graphics::WBitmapDestroy(bitmap);
+  state.counters["curves"] = curves;
+  state.SetItemsProcessed(state.iterations() * curves * points);
+}
+BENCHMARK(BM_NodeTzPlot501)->Unit(benchmark::kMillisecond);
+
+}  // namespace node_tz_plot_bench

@@ -14,6 +14,9 @@
 //   axial-load-transfer  the axial load transfer plot, its force ratios taken from the axial
 //                    force profile of the longest solved pile length of section 1
 //   lateral-plot     the lateral load-deflection plot of a made-up pile head curve
+//   single-pile-plot the single-pile load-settlement plot of a made-up curve and summary, drawn
+//                    into a bitmap of its picture's size that this program makes
+//   qw-table         the Q-W curve table of the first q-z curve, beside its plot's dialog
 //
 // The program's own event loop runs the view; it ends as the program does (File > Exit, or the
 // main window's close).
@@ -39,7 +42,12 @@
 #include "resources/application.h"
 #include "results_design/design_tables.h"
 #include "results_values/capacity_values.h"
+#include "graphics/bitmaps.h"
+#include "graphics/targets.h"
+#include "results/window_state.h"
 #include "results_settlement/hy_plot.h"
+#include "results_settlement/pile_head_plot.h"
+#include "results_settlement/qw_plot.h"
 #include "results_settlement/load_transfer.h"
 #include "results_values/distribution_values.h"
 #include "settlement_run/analysis_run.h"
@@ -141,6 +149,30 @@ bool open_view(std::string_view view) {
     dialogs::WDialogLoad(results_settlement::kLateralPlotDialog);
     show_semi_modeless(results_settlement::kLateralPlotDialog);
     results_settlement::HYCURVESPLOT(force, deflection, static_cast<int>(force.size()), 1);
+  } else if (view == "single-pile-plot") {
+    // A pile that takes 1500 kN at 30 mm, its summary and an applied load of 900 kN.
+    std::vector<double> load, settlement;
+    for (int i = 0; i <= 15; ++i) {
+      const double s = 0.002 * i;
+      settlement.push_back(s);
+      load.push_back(1500.0 * (1.0 - std::exp(-s / 0.01)) / (1.0 - std::exp(-3.0)));
+    }
+    auto& summary = project.RESULTSDISPLAYSTATE.PILEHEADSUMMARY;
+    summary[1] = 950.0;
+    summary[2] = 550.0;
+    summary[3] = 180.0;
+    summary[4] = 0.0084;
+    project.PILEHEADLOAD.SETTLEMENTLOAD = 900.0;
+    dialogs::WDialogLoad(results_settlement::kPileHeadPlotDialog);
+    show_semi_modeless(results_settlement::kPileHeadPlotDialog);
+    graphics::IGrSelect(3, results_settlement::kPileHeadPicture);
+    std::int32_t& bitmap = results::results_window_state().PSCURVESPLOTBITMAP;
+    graphics::WBitmapCreate(bitmap, graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5));
+    results_settlement::PSCURVESPLOT(project, load, settlement, static_cast<int>(load.size()));
+  } else if (view == "qw-table") {
+    dialogs::WDialogLoad(results_settlement::kLateralPlotDialog);
+    show_semi_modeless(results_settlement::kLateralPlotDialog);
+    if (results_settlement::SHOWQWCURVERESULTSTABLE(project) < 1) say("results-views: the Q-W table did not open\n");
   } else {
     say("results-views: unknown view\n");
     return false;
@@ -152,7 +184,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot|single-pile-plot|qw-table PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -291,8 +291,8 @@ TEST(HyPlot, TextsRangesAndPoints) {
   EXPECT_EQ(rs::hy_plot(q, m, 1000, 1).x.size(), 4u);
   // A huge span: the tick loops stop at their bound.
   const rs::HyPlot wide = rs::hy_plot(std::vector<double>{1.0, 2.0}, std::vector<double>{0.0, 1.0e30}, 2, 1);
-  EXPECT_LE(rs::hy_minor_x_ticks(wide).size(), 2000u);
-  EXPECT_LE(rs::hy_x_ticks(wide, 5.0f * wide.x_step).size(), 2000u);
+  EXPECT_LE(rs::hand_minor_x_ticks(wide).size(), 2000u);
+  EXPECT_LE(rs::hand_x_ticks(wide, 5.0f * wide.x_step).size(), 2000u);
 }
 
 // Nothing gave the plot a bitmap: it makes one the picture's size, draws, puts it and lets it
@@ -303,7 +303,7 @@ TEST_F(SettlementPlots, LateralPlotDrawsThroughABitmapOfItsOwn) {
   const std::vector<double> m = {0.0, 0.004, 0.01, 0.02};
   rs::HYCURVESPLOT(q, m, 4, 1);
   EXPECT_EQ(bitmaps_in_use(), before);
-  EXPECT_EQ(results::results_window_state().LATERALPLOTBITMAP, -1);
+  EXPECT_EQ(results::results_window_state().QWCURVESPLOTBITMAP, -1);
   EXPECT_GT(field_pixels(at("picture.png"), rs::kLateralPlotPage, rs::kLateralPicture, -2).coloured, 100);
   rs::HYCURVESPLOT({}, {}, 0, 2);
   EXPECT_EQ(bitmaps_in_use(), before);

@@ -78,7 +78,7 @@
 #     (docs/screenshots/cpt-plots.png).
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
-#     curve-style.png and calc-text.png in docs/screenshots/.
+#     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
 # 17. tests/results-views opens the design capacity table of pile section 1
 #     (docs/screenshots/design-table.png); Escape closes it.
 # 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
@@ -793,14 +793,17 @@ echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape ca
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window
 # (summary-table.png), the results dialog with its picture pane (results-dialog.png), a pile
-# section's curve style dialog (curve-style.png) and a node's t-z calculation text
-# (calc-text.png).
+# section's curve style dialog (curve-style.png), a node's t-z calculation text
+# (calc-text.png), the single-pile load-settlement plot (single-pile-plot.png) and the Q-W curve
+# table (qw-table.png).
 views=$(find "$build/tests" -name results-views -type f -perm -u+x 2>/dev/null | head -n 1)
 [[ -n $views ]] || fail "results-views is not built under $build/tests"
 mkdir -p "$work/views"
 for shot in "plot-style|^Plot results selection - " "summary-table|^Analysis Results Summary" \
             "results-dialog|^Analysis Results - " "curve-style|^Edit Plot Setting - " \
-            "calc-text|^Detailed Calculation Information for T-Z Curve - "; do
+            "calc-text|^Detailed Calculation Information for T-Z Curve - " \
+            "single-pile-plot|^Load Settlement Curve at Pile Head$" \
+            "qw-table|^Q-W Curve Results Table"; do
   view=${shot%%|*}
   title=${shot#*|}
   cp "$project" "$work/views/pile.fdr"

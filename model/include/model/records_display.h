@@ -25,6 +25,24 @@ struct PlotSettingEditState {
 
 inline constexpr int kDesignCurveNameLength = 128;
 
+// The load steps of a laterally loaded pile head that the lateral load-deflection views read;
+// no routine fills them, so they hold zeros for the whole run.
+inline constexpr int kLateralCurveSteps = 500;
+struct LateralCurveResults {
+  std::int32_t count;  // load steps held, 0 to 500
+  Array<double, kLateralCurveSteps> LOADFACTOR;
+  Array<double, kLateralCurveSteps> TOPDEFLECTION;     // m
+  Array<double, kLateralCurveSteps> TOPROTATION;       // rad
+  Array<double, kLateralCurveSteps> MAXIMUMMOMENT;     // kN.m, the largest in the pile
+};
+
+// The lateral load at the pile head, shear and bending moment, as the pile head load input
+// gives them; 0 until it does.
+struct PileHeadLateralLoad {
+  double SHEAR;   // kN
+  double MOMENT;  // kN.m
+};
+
 struct ResultsDisplayState {
   ChartSelection CHARTSELECTION;
   // Text size of the results page and its charts, in tenths of the sizes at 10.
@@ -75,6 +93,13 @@ struct ResultsDisplayState {
   // the redraw puts the k-th pile length with results in slot k, the opening a 0/1 mark per
   // analysed pile length. Every routine fills it before reading it.
   Table2<std::int32_t, kMaxSections, kMaxPileLengths> DISTRIBUTIONLENGTHLIST;
+
+  // The single-pile load-settlement plot's summary: ultimate shaft and end-bearing resistance,
+  // pile weight (kN or tons) and the head settlement under the applied load (m or inches).
+  // Nothing fills it; zeros for the whole run.
+  Array<double, 4> PILEHEADSUMMARY;
+  LateralCurveResults LATERALCURVERESULTS;
+  PileHeadLateralLoad PILEHEADLATERALLOAD;
 };
 
 }  // namespace model

@@ -22,14 +22,18 @@ struct ResultsWindowState {
   std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
   // The memory bitmap the results dialog's picture pane shows; -1: none.
   std::int32_t RESULTSPLOTBITMAP;
-  // The memory bitmap the lateral load-deflection plot draws into while it draws; -1: none.
-  std::int32_t LATERALPLOTBITMAP;
+  // The memory bitmaps the hand-drawn plots draw into: the Q-W and lateral load-deflection
+  // plots', the single-pile load-settlement plot's and the node t-z plot's. Nothing gives them
+  // a bitmap; -1: none, and a plot then makes one of its own while it draws.
+  std::int32_t QWCURVESPLOTBITMAP;
+  std::int32_t PSCURVESPLOTBITMAP;
+  std::int32_t TZCURVESPLOTBITMAP;
 };
 
 // The one state of the results window, in its program-start values until reset.
 ResultsWindowState& results_window_state();
 // Program-start values: closed, no numbers, a picture of 1 by 1 pixels, no results dialog
-// bitmap and no lateral plot bitmap.
+// bitmap and no plot bitmaps.
 void results_window_state_reset();
 
 }  // namespace results
