@@ -1107,4 +1107,28 @@ echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; 
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+
+# ---- 22. the t-z and q-z curve windows from the results window's toolbar -------------------------
+# The application on a fresh copy of the example, run to its results window. The toolbar's "T-Z
+# Curve Plot" button shows the t-z curves window, titled "T-Z Curve Dialog for " and the name of
+# section 1, its node grid with node 2 ticked and that node's curve drawn
+# (docs/screenshots/tz-curves.png); "Q-Z Curve Plot" shows the q-z curves window likewise
+# (qz-curves.png). Escape hides each.
+results_window_on_example "$work/nodes"
+tz=$(results_toolbar 40102 '^T-Z Curve Dialog for ')
+sleep 1
+screenshot "$tz" tz-curves.png
+echo "t-z curves: shown from the results window's toolbar; screenshot written"
+xdotool windowactivate --sync "$tz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^T-Z Curve Dialog for ' "Escape in the t-z curves window"
+qz=$(results_toolbar 40131 '^Q-Z Curve Dialog for ')
+sleep 1
+screenshot "$qz" qz-curves.png
+echo "q-z curves: shown from the results window's toolbar; screenshot written"
+xdotool windowactivate --sync "$qz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Q-Z Curve Dialog for ' "Escape in the q-z curves window"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
 echo "x11 smoke test passed"
