@@ -118,12 +118,13 @@ void open(model::ProjectModel& project, const NodeWindow& w) {
   const std::vector<int> listed = rv::selected_nodes(store, count);
   rv::store_selection(store, listed);
 
+  std::array<bool, model::kMaxNodes + 1> marked{};
+  for (const int node : listed) marked[static_cast<std::size_t>(node)] = true;
   const std::vector<int> colours = node_colours(project);
   dialogs::WDialogSelect(w.dialog);
   const int rows = node_rows(project, w);
   for (int node = 1; node <= rows; ++node) {
-    const bool ticked = std::find(listed.begin(), listed.end(), node) != listed.end();
-    fill_row(project, w, node, ticked, colours[static_cast<std::size_t>(node - 1)]);
+    fill_row(project, w, node, marked[static_cast<std::size_t>(node)], colours[static_cast<std::size_t>(node - 1)]);
   }
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   grid::WGridLabelColumn(w.grid, kNodeDepthColumn, si ? "Depth (m)" : "Depth (ft)");

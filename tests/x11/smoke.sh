@@ -98,6 +98,11 @@
 # 21. In the same session, Print Report from the toolbar: Page Setup (report-page-setup.png)
 #     confirmed by Enter, the PDF prompt answered, the PDF's page count checked against the
 #     project's layers and sections, pages 1 and 2 as report-page-1.png and report-page-2.png.
+# 22. The application on another fresh copy of the example, run to its results window: its
+#     toolbar opens the t-z curves window (tz-curves.png) and the q-z curves window
+#     (qz-curves.png).
+# 23. Between the two, in the t-z window, the chart's pop-up Table shows the t-z curve table
+#     (tz-table.png).
 #
 # What the demo prints on standard output, one line each, flushed at once:
 #   client <width> x <height>                  once, after the main window is open
@@ -1110,15 +1115,23 @@ echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; 
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-# ---- 23. the t-z curve table from the T-Z window's chart ------------------------------------------
-# The application on a fresh copy of the example, run to its results window; the toolbar's "T-Z
-# Curve Plot" button shows the T-Z window on section 1; a right click on its chart and the
-# pop-up's third item, Table, show "Tabulated results for t-z curves" with the ticked node's
-# displacement and shaft resistance columns (docs/screenshots/tz-table.png). Escape hides the
-# table and the window.
-results_window_on_example "$work/tz-table"
+
+# ---- 22. the t-z and q-z curve windows from the results window's toolbar -------------------------
+# The application on a fresh copy of the example, run to its results window. The toolbar's "T-Z
+# Curve Plot" button shows the t-z curves window, titled "T-Z Curve Dialog for " and the name of
+# section 1, its node grid with node 2 ticked and that node's curve drawn
+# (docs/screenshots/tz-curves.png); "Q-Z Curve Plot" shows the q-z curves window likewise
+# (qz-curves.png), after step 23 has used the t-z window. Escape hides each.
+results_window_on_example "$work/nodes"
 tz=$(results_toolbar 40102 '^T-Z Curve Dialog for ')
 sleep 1
+screenshot "$tz" tz-curves.png
+echo "t-z curves: shown from the results window's toolbar; screenshot written"
+
+# ---- 23. the t-z curve table from the T-Z window's chart ------------------------------------------
+# On step 22's run, in its t-z window: a right click on the chart and the pop-up's third item,
+# Table, show "Tabulated results for t-z curves" with the ticked node's displacement and shaft
+# resistance columns (docs/screenshots/tz-table.png). Escape hides the table and the window.
 # The chart takes the right 56 % of the window; Table follows Copy and Print.
 geometry "$tz"
 tz_table=$(popup_item "$tz" $((WIDTH * 3 / 4)) $((HEIGHT / 2)) "Down Down Down Return" '^Tabulated results for t-z curves$')
@@ -1132,7 +1145,14 @@ wait_gone '^Tabulated results for t-z curves$' "Escape in the t-z table"
 xdotool windowactivate --sync "$tz" 2>/dev/null || true
 xdotool key Escape
 wait_gone '^T-Z Curve Dialog for ' "Escape in the T-Z window"
+
+qz=$(results_toolbar 40131 '^Q-Z Curve Dialog for ')
+sleep 1
+screenshot "$qz" qz-curves.png
+echo "q-z curves: shown from the results window's toolbar; screenshot written"
+xdotool windowactivate --sync "$qz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Q-Z Curve Dialog for ' "Escape in the q-z curves window"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-
 echo "x11 smoke test passed"
