@@ -14,6 +14,12 @@ function(fundara_library target)
   endif()
 endfunction()
 
+# The test programs compiled one run a file even in a unity build: files of each of them define
+# helpers or fixtures of the same name in their anonymous namespaces, which one batch cannot hold.
+# A program whose unity build fails with "redefinition of '{anonymous}::...'" goes here (or the
+# clashing helper gets a name of its own).
+set(FUNDARA_UNITY_OPT_OUT capacity grid reports resources results_values services settlement_run)
+
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
 # Anything that opens a window does so on Qt's offscreen platform. What Qt keeps between runs
@@ -29,8 +35,15 @@ function(fundara_test_program folder)
   target_include_directories(${target} PRIVATE ${dir}
                                                ${PROJECT_SOURCE_DIR}/tests/support)
   # GoogleTest's header takes longer to parse than most test files take to compile: each program
-  # parses it once, into a precompiled header that every one of its files starts from.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # parses it once, into a precompiled header that every one of its files starts from; in a unity
+  # build (FUNDARA_UNITY) each batch of files parses it once instead.
+  if(FUNDARA_TEST_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
+  if(FUNDARA_UNITY AND NOT folder IN_LIST FUNDARA_UNITY_OPT_OUT)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${FUNDARA_UNITY_BATCH})
+  endif()
   # Read from a precompiled header, the standard library's lines no longer count as the system's,
   # and GCC's flow warnings at -O3 fire on its string copies; they stay on for the libraries.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
