@@ -14,11 +14,20 @@ function(fundara_library target)
   endif()
 endfunction()
 
-# The test programs compiled one run a file even in a unity build: files of each of them define
-# helpers or fixtures of the same name in their anonymous namespaces, which one batch cannot hold.
-# A program whose unity build fails with "redefinition of '{anonymous}::...'" goes here (or the
-# clashing helper gets a name of its own).
-set(FUNDARA_UNITY_OPT_OUT capacity grid reports resources results_values services settlement_run)
+# Test files compiled on their own even in a unity build: each defines a helper or fixture in its
+# anonymous namespace under a name that another file of its program uses too, which one batch
+# cannot hold. A unity build that fails with "redefinition of '{anonymous}::...'" names the file
+# to add here (or the clashing helper gets a name of its own). A whole program can be left out
+# of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
+set(FUNDARA_UNITY_ALONE
+    grid/store_test.cpp
+    reports/layer_models_test.cpp reports/project_sections_test.cpp
+    resources/resource_parse_test.cpp
+    results_values/design_curves_test.cpp results_values/hostile_values_test.cpp
+    services/os_services_test.cpp
+    settlement_run/run_engine_test.cpp)
+# capacity: most of its files build their sections with helpers of the same names.
+set(FUNDARA_UNITY_OPT_OUT capacity)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
@@ -43,6 +52,12 @@ function(fundara_test_program folder)
   if(FUNDARA_UNITY AND NOT folder IN_LIST FUNDARA_UNITY_OPT_OUT)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${FUNDARA_UNITY_BATCH})
+    foreach(file IN LISTS FUNDARA_UNITY_ALONE)
+      if(file MATCHES "^${folder}/")
+        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
   endif()
   # Read from a precompiled header, the standard library's lines no longer count as the system's,
   # and GCC's flow warnings at -O3 fire on its string copies; they stay on for the libraries.
