@@ -20,14 +20,17 @@ endfunction()
 # to add here (or the clashing helper gets a name of its own). A whole program can be left out
 # of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
 set(FUNDARA_UNITY_ALONE
+    graphics/canvas_test.cpp graphics/clipboard_test.cpp
     grid/store_test.cpp
+    profile/guards_test.cpp
     reports/layer_models_test.cpp reports/project_sections_test.cpp
     resources/resource_parse_test.cpp
     results_values/design_curves_test.cpp results_values/hostile_values_test.cpp
     services/os_services_test.cpp
     settlement_run/run_engine_test.cpp)
-# capacity: most of its files build their sections with helpers of the same names.
-set(FUNDARA_UNITY_OPT_OUT capacity)
+# capacity: most of its files build their sections with helpers of the same names; the programs
+# on the program's main window: their files share fixture and helper names across the board.
+set(FUNDARA_UNITY_OPT_OUT capacity app input_dialogs reports_window results_window)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
