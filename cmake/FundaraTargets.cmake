@@ -27,10 +27,12 @@ set(FUNDARA_UNITY_ALONE
     resources/resource_parse_test.cpp
     results_values/design_curves_test.cpp results_values/hostile_values_test.cpp
     services/os_services_test.cpp
-    settlement_run/run_engine_test.cpp)
-# capacity: most of its files build their sections with helpers of the same names; the programs
-# on the program's main window: their files share fixture and helper names across the board.
-set(FUNDARA_UNITY_OPT_OUT capacity app input_dialogs reports_window results_window)
+    settlement_run/run_engine_test.cpp
+    windows/window_test.cpp)
+# capacity and dialogs: most of their files build their fixtures with helpers of the same names;
+# the programs on the program's main window: their files share fixture and helper names across
+# the board.
+set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
