@@ -14,6 +14,26 @@ function(fundara_library target)
   endif()
 endfunction()
 
+# Test files compiled on their own even in a unity build: each defines a helper or fixture in its
+# anonymous namespace under a name that another file of its program uses too, which one batch
+# cannot hold. A unity build that fails with "redefinition of '{anonymous}::...'" names the file
+# to add here (or the clashing helper gets a name of its own). A whole program can be left out
+# of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
+set(FUNDARA_UNITY_ALONE
+    graphics/canvas_test.cpp graphics/clipboard_test.cpp
+    grid/store_test.cpp
+    profile/guards_test.cpp
+    reports/layer_models_test.cpp reports/project_sections_test.cpp
+    resources/resource_parse_test.cpp
+    results_values/design_curves_test.cpp results_values/hostile_values_test.cpp
+    services/os_services_test.cpp
+    settlement_run/run_engine_test.cpp
+    windows/window_test.cpp)
+# capacity and dialogs: most of their files build their fixtures with helpers of the same names;
+# the programs on the program's main window: their files share fixture and helper names across
+# the board.
+set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
+
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
 # Anything that opens a window does so on Qt's offscreen platform. What Qt keeps between runs
@@ -29,8 +49,21 @@ function(fundara_test_program folder)
   target_include_directories(${target} PRIVATE ${dir}
                                                ${PROJECT_SOURCE_DIR}/tests/support)
   # GoogleTest's header takes longer to parse than most test files take to compile: each program
-  # parses it once, into a precompiled header that every one of its files starts from.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # parses it once, into a precompiled header that every one of its files starts from; in a unity
+  # build (FUNDARA_UNITY) each batch of files parses it once instead.
+  if(FUNDARA_TEST_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
+  if(FUNDARA_UNITY AND NOT folder IN_LIST FUNDARA_UNITY_OPT_OUT)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${FUNDARA_UNITY_BATCH})
+    foreach(file IN LISTS FUNDARA_UNITY_ALONE)
+      if(file MATCHES "^${folder}/")
+        set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   # Read from a precompiled header, the standard library's lines no longer count as the system's,
   # and GCC's flow warnings at -O3 fire on its string copies; they stay on for the libraries.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
