@@ -34,6 +34,14 @@ std::map<platform::Handle, Entry>& entries() {
 
 EditorGridFinder g_editor_finder = nullptr;
 
+// The grid last looked up: a program filling a grid cell by cell names the same field each
+// time. A handle stays live only while its window does, and a live handle never changes class.
+struct LastRecord {
+  platform::Handle field = platform::Handle::none;
+  GridRecord* record = nullptr;
+};
+LastRecord g_last;
+
 int dialog_unit_base() {
   int x = 0;
   int y = 0;
@@ -66,6 +74,7 @@ bool define(platform::Handle field, std::string_view text) {
   // Records of fields destroyed since are dropped here, where grids come and go.
   std::erase_if(entries(), [](const auto& e) { return !platform::is_live(e.first); });
   if (!ok) {
+    if (g_last.field == field) g_last = LastRecord{};
     entries().erase(field);
     return false;
   }
@@ -102,6 +111,7 @@ GridRecord* find(int identifier) {
 }  // namespace
 
 GridRecord* grid_record(platform::Handle field) {
+  if (field != platform::Handle::none && field == g_last.field && platform::is_live(field)) return g_last.record;
   if (field == platform::Handle::none || !platform::is_live(field) ||
       platform::control_class(field) != platform::ControlClass::grid)
     return nullptr;
@@ -116,6 +126,7 @@ GridRecord* grid_record(platform::Handle field) {
     style_sync(*e.record, field);
     if (e.record->has_header()) e.record->headerHeight = e.record->rowHeight + 1;
   }
+  g_last = LastRecord{field, e.record.get()};
   return e.record.get();
 }
 

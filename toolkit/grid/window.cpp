@@ -154,13 +154,18 @@ class WindowView final : public GridView {
   void selection_set(GridRecord& g, int left, int top, int right, int bottom) override {
     GridWindowSelectionSet(g, left, top, right, bottom);
   }
+  // Inside a batch nothing is laid out or marked: its end lays out and repaints the whole grid.
   void invalidate_cell(GridRecord& g, int column, int row) override {
-    if (g.windowHandle == 0) return;
+    if (g.windowHandle == 0 || !immediate_repaint()) return;
     cell_rect_invalidate(g, column, row);
   }
   void invalidate_all(GridRecord& g) override {
-    if (g.windowHandle == 0) return;
+    if (g.windowHandle == 0 || !immediate_repaint()) return;
     GridLayout(g);
+    repaint_all(g);
+  }
+  void repaint_cells(GridRecord& g) override {
+    if (g.windowHandle == 0 || !immediate_repaint()) return;
     repaint_all(g);
   }
   void editor_changed(GridRecord& g) override {

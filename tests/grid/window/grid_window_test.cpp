@@ -1,6 +1,7 @@
 // Grid fields in dialogs: definition from [Grids] lines, painting, editing through the
 // in-cell editor, the clipboard, scrolling and the keys, and what is posted.
 
+#include <span>
 #include <string>
 
 #include "grid_window_fixture.h"
@@ -57,6 +58,32 @@ TEST_F(GridWindow, CellsPaintTheirColoursLockedCellsTheButtonFaceAndLinesTheirCo
   EXPECT_EQ(pt::grab_colour(field(1117), locked.x + locked.width - 4, locked.y + 3),
             platform::grid_system_colour(platform::GridColour::button_face));
   EXPECT_EQ(pt::grab_colour(field(1117), locked.x, locked.y + 4), 0x0000FF);
+}
+
+// Program puts and colours reach the shown editor and cells, singly and inside a batched put.
+TEST_F(GridWindow, PutsAndColumnColoursOnAShownGridReachTheEditorAndTheCells) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  ASSERT_TRUE(g.editor.open);
+  ASSERT_TRUE(g.is_current(0, 0));
+  const auto editor_length = [&] { return platform::grid_editor_text_state(field(1117)).length; };
+  grid::WGridPutCellDouble(1117, 1, 1, 5.0);
+  EXPECT_FALSE(g.editor.text.empty());
+  EXPECT_EQ(editor_length(), static_cast<int>(g.editor.text.size()));
+  grid::WGridPutDouble(1117, 1, std::span<const double>(), 0);  // every row of the column emptied
+  EXPECT_EQ(editor_length(), 0);
+  const double values[] = {7.5, 8.5};
+  grid::WGridPutDouble(1117, 1, values, 2);
+  EXPECT_FALSE(g.editor.text.empty());
+  EXPECT_EQ(editor_length(), static_cast<int>(g.editor.text.size()));
+
+  grid::WGridColourColumn(1117, 1, 0x000000, 0xFF0000);
+  grid::WGridColourColumn(1117, 2, 0x000000, 0x00FF00);
+  settle();
+  const platform::Rect current = cell(1117, 1, 1);
+  EXPECT_EQ(pt::grab_colour(field(1117), current.x + current.width - 4, current.y + 3), 0xFF0000);
+  const platform::Rect other = cell(1117, 2, 3);
+  EXPECT_EQ(pt::grab_colour(field(1117), other.x + other.width - 4, other.y + 3), 0x00FF00);
 }
 
 TEST_F(GridWindow, TypingAndDownStoresTheNumberAndAnOutOfRangeNumberKeepsTheFocus) {

@@ -94,7 +94,7 @@ void GridCellStore(GridRecord& g, int column, int row, double value, std::string
   }
   if (c.templ.displayFormat.empty() || !equal_no_case(c.templ.displayFormat, format)) {
     c.templ.displayFormat = std::string(format);
-    if (type == column_type::real || type == column_type::double_value) grid_view().invalidate_all(g);
+    if (type == column_type::real || type == column_type::double_value) grid_view().repaint_cells(g);
   }
   switch (type) {
     case column_type::string:
@@ -374,13 +374,13 @@ int GridColumnColourSet(GridRecord& g, int column, int text, int background) {
     if (background != -2) g.editor.backgroundColour = background;
     grid_view().editor_changed(g);
   }
-  grid_view().invalidate_all(g);
+  grid_view().repaint_cells(g);
   return 0;
 }
 
 void GridLineColourSet(GridRecord& g, int colour) {
   g.lineColour = colour;
-  grid_view().invalidate_all(g);
+  grid_view().repaint_cells(g);
 }
 
 void GridRowLabelSet(GridRecord& g, int row, std::string_view text) {
@@ -397,7 +397,7 @@ std::string GridRowLabelGet(const GridRecord& g, int row) {
 void GridColumnLabelSet(GridRecord& g, int column, std::string_view text) {
   if (!g.has_header() || column < 0 || column >= static_cast<int>(g.columnLabels.size())) return;
   g.columnLabels[static_cast<std::size_t>(column)] = std::string(text);
-  grid_view().invalidate_all(g);
+  grid_view().repaint_cells(g);
 }
 
 std::string GridColumnLabelGet(const GridRecord& g, int column) {

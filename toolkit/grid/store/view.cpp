@@ -31,6 +31,7 @@ void GridView::selection_set(GridRecord& g, int left, int top, int right, int bo
 
 void GridView::invalidate_cell(GridRecord&, int, int) {}
 void GridView::invalidate_all(GridRecord&) {}
+void GridView::repaint_cells(GridRecord&) {}
 void GridView::editor_changed(GridRecord&) {}
 void GridView::row_label_changed(GridRecord&, int) {}
 

@@ -27,6 +27,8 @@ class GridView {
   virtual void invalidate_cell(GridRecord& g, int column, int row);
   // Everything may have changed (columns rebuilt, colours of a column, a batch ended).
   virtual void invalidate_all(GridRecord& g);
+  // Only the cells' look changed (colours, formats, headings): the layout stands as it is.
+  virtual void repaint_cells(GridRecord& g);
   // The editor's state changed in the record: the window shows it.
   virtual void editor_changed(GridRecord& g);
   // GridWindowRowsSet: a new row count (within the capacity).
