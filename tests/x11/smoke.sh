@@ -91,11 +91,16 @@
 #     Results" (distributions.png), then the axial load transfer plot and the lateral
 #     load-deflection plot that no command opens (axial-load-transfer.png, lateral-plot.png).
 # 20. The application on another fresh copy of the example, run to its results window: its
+#     toolbar opens the t-z curves window (tz-curves.png) and the q-z curves window
+#     (qz-curves.png).
+# 21. Between the two, in the t-z window, the chart's pop-up Table shows the t-z curve table
+#     (tz-table.png).
+# 22. The application on another fresh copy of the example, run to its results window: its
 #     toolbar opens the load-settlement curves window (load-settlement-curves.png), whose chart's
 #     pop-up Table shows the data table (settlement-table.png); the Fleming window
 #     (fleming-curves.png); the distributions window, whose chart's Table shows the distribution
 #     table (distribution-table.png).
-# 21. In the same session, Print Report from the toolbar: Page Setup (report-page-setup.png)
+# 23. In the same session, Print Report from the toolbar: Page Setup (report-page-setup.png)
 #     confirmed by Enter, the PDF prompt answered, the PDF's page count checked against the
 #     project's layers and sections, pages 1 and 2 as report-page-1.png and report-page-2.png.
 #
@@ -275,6 +280,10 @@ results_window_on_example() {
   done
   xdotool windowactivate --sync "$analyze" 2>/dev/null || true
   xdotool key --window "$analyze" Return
+  # The key goes down through the server and, once OK has hidden the dialog, may come up as an
+  # event sent to that window alone: the server would keep Return down and repeat it into
+  # whichever window shows next. Let it go for certain.
+  xdotool keyup Return
   output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
   sleep 1.5
 }
@@ -1001,7 +1010,47 @@ for shot in "distributions|^More Pile Settlement Analysis Results$" \
   echo "settlement views: $view shown over the program's window; screenshot written"
 done
 
-# ---- 20. the settlement windows from the results window's toolbar --------------------------------
+# ---- 20. the t-z and q-z curve windows from the results window's toolbar -------------------------
+# The application on a fresh copy of the example, run to its results window. The toolbar's "T-Z
+# Curve Plot" button shows the t-z curves window, titled "T-Z Curve Dialog for " and the name of
+# section 1, its node grid with node 2 ticked and that node's curve drawn
+# (docs/screenshots/tz-curves.png); "Q-Z Curve Plot" shows the q-z curves window likewise
+# (qz-curves.png), after step 21 has used the t-z window. Escape hides each.
+results_window_on_example "$work/nodes"
+tz=$(results_toolbar 40102 '^T-Z Curve Dialog for ')
+sleep 1
+screenshot "$tz" tz-curves.png
+echo "t-z curves: shown from the results window's toolbar; screenshot written"
+
+# ---- 21. the t-z curve table from the T-Z window's chart ------------------------------------------
+# On step 20's run, in its t-z window: a right click on the chart and the pop-up's third item,
+# Table, show "Tabulated results for t-z curves" with the ticked node's displacement and shaft
+# resistance columns (docs/screenshots/tz-table.png). Escape hides the table and the window.
+# The chart takes the right 56 % of the window; Table follows Copy and Print.
+geometry "$tz"
+tz_table=$(popup_item "$tz" $((WIDTH * 3 / 4)) $((HEIGHT / 2)) "Down Down Down Return" '^Tabulated results for t-z curves$')
+xdotool windowraise "$tz_table" 2>/dev/null || true
+sleep 0.8
+screenshot "$tz_table" tz-table.png
+echo "t-z table: Table of the T-Z chart's pop-up menu shown; screenshot written"
+xdotool windowactivate --sync "$tz_table" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Tabulated results for t-z curves$' "Escape in the t-z table"
+xdotool windowactivate --sync "$tz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^T-Z Curve Dialog for ' "Escape in the T-Z window"
+
+qz=$(results_toolbar 40131 '^Q-Z Curve Dialog for ')
+sleep 1
+screenshot "$qz" qz-curves.png
+echo "q-z curves: shown from the results window's toolbar; screenshot written"
+xdotool windowactivate --sync "$qz" 2>/dev/null || true
+xdotool key Escape
+wait_gone '^Q-Z Curve Dialog for ' "Escape in the q-z curves window"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 22. the settlement windows from the results window's toolbar --------------------------------
 # The application on a fresh copy of the example, run to its results window. The toolbar's "Axial
 # Load Settlement Curve - T-Z and Q-Z Method" button shows "Load Settlement Curves"
 # (docs/screenshots/load-settlement-curves.png); a right click on its chart and the pop-up's first
@@ -1052,7 +1101,7 @@ xdotool windowactivate --sync "$distributions" 2>/dev/null || true
 xdotool key Escape
 wait_gone '^More Pile Settlement Analysis Results$' "Escape in the distributions table and window"
 
-# ---- 21. Print Report from the results window's toolbar, on the same run ------------------------
+# ---- 23. Print Report from the results window's toolbar, on the same run ------------------------
 # Print Report, the toolbar's first button: the Page Setup dialog
 # (docs/screenshots/report-page-setup.png) confirmed by Enter, the PDF file printer's prompt (no
 # printer is installed) answered with a name, and the PDF holding 1 + layers + sections pages;
