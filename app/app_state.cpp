@@ -29,7 +29,6 @@ void reset_app_state_values() {
   s.input_step = 10;
   s.soil_layer_selection = 1;
   s.pile_length_bitmap = -1;
-  s.plot_bitmaps = {-1, -1, -1, -1};
   s.display = DisplaySettings{};
   s.project_shown = 0;
   s.panel_run = 0;

@@ -2,7 +2,6 @@
 // The main program's shared state: what the event loop's handlers read and set between events.
 // One instance lives for the program's life; tests reset it with reset_app_state().
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,8 +30,6 @@ struct AppState {
   std::int32_t input_step = 10;            // INPUTSTEP
   std::int32_t soil_layer_selection = 1;   // SOILLAYERSELECTION
   std::int32_t pile_length_bitmap = -1;    // memory bitmap of the pile-length figure
-  // Memory bitmaps of the older plot windows: results, t-z, h-y/q-w (shared), load-settlement.
-  std::array<std::int32_t, 4> plot_bitmaps{-1, -1, -1, -1};
   DisplaySettings display{};                                 // DISPLAYSETTINGS
   // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
   std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG

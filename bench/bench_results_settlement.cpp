@@ -68,6 +68,13 @@ const model::ProjectModel& analysed() {
   return *project;
 }
 
+// The t-z curves of every node of section 1, as stored.
+results_values::NodeCurveSet every_node_of_section_1(const model::ProjectModel& p) {
+  std::vector<int> nodes;
+  for (int node = 1; node <= p.ANALYSISOPTIONS.NUMPILELENGTHS + 1; ++node) nodes.push_back(node);
+  return results_values::node_curve_set(p, results_values::NodeCurveKind::tz, 1, nodes);
+}
+
 void BM_TzCurves501(benchmark::State& state) {
   const model::ProjectModel& p = analysed();
   static bool started = false;
@@ -82,25 +89,16 @@ void BM_TzCurves501(benchmark::State& state) {
     dialogs::WDialogLoad(103);
     started = true;
   }
-  constexpr int section = 1;
   const int curves = p.ANALYSISOPTIONS.NUMPILELENGTHS + 1;
   constexpr int points = results_settlement::kCurvePoints;
-  std::vector<double> displacement, resistance;
-  std::vector<int> nodes;
-  for (int node = 1; node <= curves; ++node) {
-    for (int j = 1; j <= points; ++j) {
-      displacement.push_back(p.TZCURVEDATA.displacement[section][node][j]);
-      resistance.push_back(p.TZCURVEDATA.resistance[section][node][j]);
-    }
-    nodes.push_back(node);
-  }
+  const results_values::NodeCurveSet set = every_node_of_section_1(p);
   // As the dialog's opening leaves the picture: the whole of it, units 0 to 1.
   dialogs::WDialogSelect(103);
   graphics::IGrSelect(3, 1451);
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
   for (auto _ : state) {
-    results_settlement::DRAWTZCURVE(p, displacement, resistance, curves, nodes, p.ANALYSISOPTIONS.UNITFLAG);
+    results_settlement::DRAWTZCURVE(p, set.displacement, set.resistance, curves, set.nodes, p.ANALYSISOPTIONS.UNITFLAG);
   }
   state.counters["curves"] = curves;
   state.SetItemsProcessed(state.iterations() * curves * points);
@@ -278,22 +276,13 @@ namespace node_tz_plot_bench {
 void BM_NodeTzPlot501(benchmark::State& state) {
   load_settlement_bench::start();
   const model::ProjectModel& p = analysed();
-  constexpr int section = 1;
   const int curves = p.ANALYSISOPTIONS.NUMPILELENGTHS + 1;
   constexpr int points = results_settlement::kNodeCurvePoints;
-  std::vector<double> displacement, resistance;
-  std::vector<int> nodes;
-  for (int node = 1; node <= curves; ++node) {
-    for (int j = 1; j <= points; ++j) {
-      displacement.push_back(p.TZCURVEDATA.displacement[section][node][j]);
-      resistance.push_back(p.TZCURVEDATA.resistance[section][node][j]);
-    }
-    nodes.push_back(node);
-  }
+  const results_values::NodeCurveSet set = every_node_of_section_1(p);
   int bitmap = 0;
   graphics::WBitmapCreate(bitmap, 720, 700);
   results::results_window_state().TZCURVESPLOTBITMAP = bitmap;
-  for (auto _ : state) results_settlement::TZCURVESPLOT(p, displacement, resistance, curves, nodes);
+  for (auto _ : state) results_settlement::TZCURVESPLOT(p, set.displacement, set.resistance, curves, set.nodes);
   results::results_window_state().TZCURVESPLOTBITMAP = -1;
   graphics::WBitmapDestroy(bitmap);
   state.counters["curves"] = curves;

@@ -95,6 +95,27 @@ void hand_point(HandPlot& p, float x, float y) {
   p.y.push_back(finite ? y : std::nanf(""));
 }
 
+void hand_single_points(HandPlot& p, std::span<const double> y, std::span<const double> x, int n, float factor) {
+  p.count = n;
+  const int count = std::clamp(n, 0, static_cast<int>(std::min(x.size(), y.size())));
+  for (int i = 0; i < count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    hand_point(p, std::fabs(services::saturated_float(x[k])) * factor, plotted(y[k]));
+  }
+}
+
+void hand_moment_titles(HandPlot& p, int kind) {
+  if (kind == 2) {
+    p.title = "Top Bending Moment vs Top Rotation";
+    p.x_title = "Rotation (Rad x 10^3)";
+    p.y_title = "Bending Moment at Pile Head (kN.m)";
+  } else {
+    p.title = "Maximum Bending Moment Vs Top Deflection";
+    p.x_title = "Horizontal Displacement (mm)";
+    p.y_title = "Maximum Bending Moment in Pile (kN.m)";
+  }
+}
+
 void hand_plot_ranges(HandPlot& p, const HandPlotLook& look) {
   float xlow = kLargest, xhigh = 0.0f, ylow = kLargest, yhigh = 0.0f;
   bool any_x = false, any_y = false;
@@ -212,9 +233,10 @@ void dotted(float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
-void hand_plot_frame(const HandPlot& p, const HandPlotLook& look) {
+bool hand_plot_frame(const HandPlot& p, const HandPlotLook& look) {
   const float w = p.width, h = p.height;
   hand_plot_erase();
+  if (p.count < 1) return false;
   graphics::IGrUnits(p.left, p.bottom, p.right, p.top);
   hand_palette(kGrey);
   graphics::IGrPenWidth(1);
@@ -245,6 +267,7 @@ void hand_plot_frame(const HandPlot& p, const HandPlotLook& look) {
   graphics::IGrRectangle(p.left, p.bottom, p.right, p.top);
   graphics::IGrSegment(p.xmin, p.ymax, p.xmax, p.ymax);
   graphics::IGrSegment(p.xmax, p.ymax, p.xmax, p.ymin);
+  return true;
 }
 
 void hand_single_curve(const HandPlot& p) {
@@ -257,6 +280,10 @@ void hand_single_curve(const HandPlot& p) {
   graphics::WGrTextFont(kArial, std::nullopt, 0.012716f, 0.021196453f);
   for (std::size_t i = 0; i < p.x.size() && i < p.y.size(); ++i)
     if (std::isfinite(p.x[i]) && std::isfinite(p.y[i])) graphics::MarkerDraw(p.x[i], p.y[i], 33);
+}
+
+void hand_single_curve_plot(const HandPlot& p, const HandPlotLook& look) {
+  if (hand_plot_frame(p, look)) hand_single_curve(p);
 }
 
 bool hand_plot_into_field(std::int32_t& bitmap, int dialog, int field, const std::function<void()>& draw) {

@@ -52,11 +52,7 @@ NodeTzPlot node_tz_plot(const model::ProjectModel& project, std::span<const doub
 
 void node_tz_plot_draw(const NodeTzPlot& plot) {
   const HandPlot& p = plot.frame;
-  if (p.count < 1) {
-    hand_plot_erase();
-    return;
-  }
-  hand_plot_frame(p, kNodeTzLook);
+  if (!hand_plot_frame(p, kNodeTzLook)) return;
   hand_palette(160);
   hand_text((p.right + p.xmax) / 2.0f, p.ymax + 0.012121213f * p.height, "Node", kTextSize, 5);
 

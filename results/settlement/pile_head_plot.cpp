@@ -98,11 +98,11 @@ PileHeadPlot pile_head_plot(const model::ProjectModel& project, std::span<const 
 
 void pile_head_plot_draw(const PileHeadPlot& plot) {
   const HandPlot& p = plot.frame;
-  if (p.count < 1 || p.x.empty()) {
+  if (p.x.empty()) {
     hand_plot_erase();
     return;
   }
-  hand_plot_frame(p, kPileHeadLook);
+  if (!hand_plot_frame(p, kPileHeadLook)) return;
 
   hand_palette(kSummaryColour);
   const float xm = (p.left + p.right) / 2.0f, xl = 0.45f * (p.left + p.right);

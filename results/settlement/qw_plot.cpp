@@ -3,7 +3,6 @@
 #include "results_settlement/qw_plot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
@@ -11,7 +10,7 @@
 #include "grid/editor_window.h"
 #include "results/window_state.h"
 #include "results_settlement/hy_plot.h"
-#include "services/number_casts.h"
+#include "results_values/node_curve_values.h"
 #include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -23,7 +22,6 @@ constexpr int kWindowFlags = 167;      // system menu, minimise and maximise box
                                        // sizing border, created hidden
 constexpr int kEditorMode = 3;
 constexpr int kEditorFlags = 8397088;  // none of the editor's menu or toolbar commands
-constexpr int kCurvePointsOfTable = 51;
 
 }  // namespace
 
@@ -36,29 +34,13 @@ HandPlot qw_plot(const model::ProjectModel& project, std::span<const double> y, 
                  int mode) {
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
   HandPlot p;
-  p.count = n;
-  const float factor = si ? 1000.0f : 1.0f;
-  const int count = std::clamp(n, 0, static_cast<int>(std::min(x.size(), y.size())));
-  for (int i = 0; i < count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    hand_point(p, std::fabs(services::saturated_float(x[k])) * factor, plotted(y[k]));
-  }
-  switch (mode) {
-    case 1:
-      p.title = "Q-W Curve Plot at Pile Toe";
-      p.x_title = si ? "Toe Displacement (mm)" : "Toe Displacement (in)";
-      p.y_title = si ? "Ultimate Unit End Bearing Resistance (kPa)" : "Ultimate Unit End Bearing Resistance (lbs/ft^2)";
-      break;
-    case 2:
-      p.title = "Top Bending Moment vs Top Rotation";
-      p.x_title = "Rotation (Rad x 10^3)";
-      p.y_title = "Bending Moment at Pile Head (kN.m)";
-      break;
-    default:
-      p.title = "Maximum Bending Moment Vs Top Deflection";
-      p.x_title = "Horizontal Displacement (mm)";
-      p.y_title = "Maximum Bending Moment in Pile (kN.m)";
-      break;
+  hand_single_points(p, y, x, n, si ? 1000.0f : 1.0f);
+  if (mode == 1) {
+    p.title = "Q-W Curve Plot at Pile Toe";
+    p.x_title = si ? "Toe Displacement (mm)" : "Toe Displacement (in)";
+    p.y_title = si ? "Ultimate Unit End Bearing Resistance (kPa)" : "Ultimate Unit End Bearing Resistance (lbs/ft^2)";
+  } else {
+    hand_moment_titles(p, mode);
   }
   hand_plot_ranges(p, kQwLook);
   return p;
@@ -70,14 +52,7 @@ void QWCURVESPLOT(const model::ProjectModel& project, std::span<const double> y,
   if (dialogs::dialog_window_by_id(kLateralPlotPage) == platform::Handle::none) return;
   dialogs::WDialogSelect(kLateralPlotPage);
   (void)hand_plot_into_field(results::results_window_state().QWCURVESPLOTBITMAP, kLateralPlotPage, kLateralPicture,
-                             [&p] {
-                               if (p.count < 1) {
-                                 hand_plot_erase();
-                                 return;
-                               }
-                               hand_plot_frame(p, kQwLook);
-                               hand_single_curve(p);
-                             });
+                             [&p] { hand_single_curve_plot(p, kQwLook); });
 }
 
 int open_curve_table(const CurveTable& table) {
@@ -135,9 +110,9 @@ CurveTable qw_curve_table(const model::ProjectModel& project) {
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
   CurveTable table;
   table.title = "Q-W Curve Results Table";
-  table.rows = kCurvePointsOfTable;
+  table.rows = results_values::kNodeCurvePoints;
   std::vector<double> settlement, resistance;
-  for (int i = 1; i <= kCurvePointsOfTable; ++i) {
+  for (int i = 1; i <= results_values::kNodeCurvePoints; ++i) {
     const double d = project.QZCURVEDATA.displacement[1][1][i];
     settlement.push_back(si ? d * 1000.0 : d);
     resistance.push_back(project.QZCURVEDATA.resistance[1][1][i]);

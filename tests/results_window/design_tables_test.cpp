@@ -30,6 +30,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "results_design/design_tables.h"
 #include "results_values/capacity_values.h"
+#include "grid_table_reading.h"
 #include "results_window_fixture.h"
 #include "command_output.h"
 #include "services/number_text.h"
@@ -88,11 +89,6 @@ std::string f155(double value) {
   return std::string(services::trimmed(area.substr(area.find_first_not_of(' ') == std::string::npos
                                                        ? area.size()
                                                        : area.find_first_not_of(' '))));
-}
-
-std::string trimmed_both(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(services::trimmed(text.substr(first)));
 }
 
 struct Table {

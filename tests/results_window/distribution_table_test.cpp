@@ -16,6 +16,7 @@
 #include "distribution_window_fixture.h"
 #include "event_dispatch.h"
 #include "grid/store.h"
+#include "grid_table_reading.h"
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "services/number_text.h"
@@ -26,47 +27,12 @@ namespace {
 
 namespace pt = platform::testing;
 
-std::string trimmed_both(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(services::trimmed(text.substr(first)));
-}
-
-// A value as the formatter writes it, left-adjusted and trimmed.
-std::string written(double value, std::string_view format) {
-  std::string area(15, ' ');
-  services::IDoubleToString(value, services::TextRef(area.data(), area.size()), format);
-  return trimmed_both(area);
-}
-
-struct Table {
-  std::string title;
-  std::vector<std::string> headings;            // columns 1 .. 2K
-  std::vector<std::vector<std::string>> cells;  // [row][column], from 0
-  std::vector<int> backgrounds;                 // of row 1's cells
-  int lines = 0;
-};
+using Table = GridTable;
 
 std::optional<Table> shown_table() {
   const platform::Handle h = dialogs::dialog_window_by_id(rs::kDistributionTableDialog);
   if (h == platform::Handle::none || !platform::is_shown(h)) return std::nullopt;
-  dialogs::WDialogSelect(rs::kDistributionTableDialog);
-  const grid::GridRecord* g = grid::grid_of(rs::kDistributionTableGrid);
-  if (g == nullptr) return std::nullopt;
-  Table t;
-  t.title = platform::dialog_title(h);
-  t.lines = g->lineColour;
-  for (int c = 1; c <= g->columnCount; ++c) t.headings.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
-  for (int r = 0; r < g->rowCount; ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < g->columnCount; ++c) row.push_back(trimmed_both(grid::GridCellText(*g, c, r)));
-    t.cells.push_back(std::move(row));
-  }
-  for (int c = 0; c < g->columnCount; ++c) {
-    int text = 0, background = 0;
-    grid::GridCellColours(*g, c, 0, text, background);
-    t.backgrounds.push_back(background);
-  }
-  return t;
+  return read_grid_table(rs::kDistributionTableDialog, rs::kDistributionTableGrid);
 }
 
 class DistributionTable : public DistributionWindow {

@@ -30,6 +30,7 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
+#include "grid_table_reading.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing_desktop.h"
@@ -61,11 +62,6 @@ constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
 constexpr int kSteps = 10;
 const std::vector<int> kLengths{4, 7, 10};
-
-std::string trimmed_both(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(services::trimmed(text.substr(first)));
-}
 
 class LoadSettlement : public ResultsWindow {
  protected:

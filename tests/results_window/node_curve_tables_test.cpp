@@ -16,6 +16,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/grid_print.h"
 #include "dialogs/show.h"
+#include "grid_table_reading.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
@@ -48,26 +49,7 @@ TableOf table_of(const NodeView& v) {
                                      : TableOf{&rs::kQzTable, rs::kQzTableCommand, "q-z curve table"};
 }
 
-std::string trimmed_both(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(services::trimmed(text.substr(first)));
-}
-
-// A value as the formatter writes it, left-adjusted and trimmed.
-std::string written(double value, std::string_view format) {
-  std::string area(15, ' ');
-  services::IDoubleToString(value, services::TextRef(area.data(), area.size()), format);
-  return trimmed_both(area);
-}
-
-struct Table {
-  std::string title;
-  std::string row_heading;
-  std::vector<std::string> headings;            // columns 1 .. 2M
-  std::vector<std::vector<std::string>> cells;  // [row][column], from 0
-  std::vector<int> backgrounds;                 // of row 1's cells
-  int lines = 0;
-};
+using Table = GridTable;
 
 // On the node curve windows' fixture, the table of a window shown from its chart's pop-up.
 class NodeCurveTables : public NodeCurveWindow {
@@ -93,25 +75,7 @@ class NodeCurveTables : public NodeCurveWindow {
   static std::optional<Table> shown_table(const NodeView& v) {
     const rs::NodeCurveTable& table = *table_of(v).table;
     if (!shown(table.dialog)) return std::nullopt;
-    dialogs::WDialogSelect(table.dialog);
-    const grid::GridRecord* g = grid::grid_of(table.grid);
-    if (g == nullptr) return std::nullopt;
-    Table t;
-    t.title = title(table.dialog);
-    t.lines = g->lineColour;
-    t.row_heading = g->columnLabels[0];
-    for (int c = 1; c <= g->columnCount; ++c) t.headings.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
-    for (int r = 0; r < g->rowCount; ++r) {
-      std::vector<std::string> row;
-      for (int c = 0; c < g->columnCount; ++c) row.push_back(trimmed_both(grid::GridCellText(*g, c, r)));
-      t.cells.push_back(std::move(row));
-    }
-    for (int c = 0; c < g->columnCount; ++c) {
-      int text = 0, background = 0;
-      grid::GridCellColours(*g, c, 0, text, background);
-      t.backgrounds.push_back(background);
-    }
-    return t;
+    return read_grid_table(table.dialog, table.grid);
   }
   static void close_table(const NodeView& v) {
     const int dialog = table_of(v).table->dialog;

@@ -65,6 +65,12 @@ struct HandPlot {
 // Appends a point; when either value is not finite both are NaN, so the point breaks its curve
 // and takes part in no range.
 void hand_point(HandPlot& p, float x, float y);
+// The points of a single-curve plot: |x| x factor across, y up, the first n of the arrays (n is
+// held within their sizes); n itself is the count asked for.
+void hand_single_points(HandPlot& p, std::span<const double> y, std::span<const double> x, int n, float factor);
+// The titles of the pile-head moment charts: kind 2 the top moment against the top rotation,
+// any other the largest moment in the pile against the top deflection.
+void hand_moment_titles(HandPlot& p, int kind);
 
 // Ranges and steps of the points held in p.x and p.y: x from the smallest to the largest |x|
 // (a span of no width widens to 1), y from the smallest |y| to 1.1 x the largest (50 when that
@@ -87,8 +93,9 @@ void hand_plot_ranges(HandPlot& p, const HandPlotLook& look);
 // Drawing in the current target. The erase: the whole target as area, white, erased.
 void hand_plot_erase();
 // The erase, the user units, the tick rows with their labels and grid lines, the axes with
-// their titles and the frames: palette colour 208 lines, Arial texts.
-void hand_plot_frame(const HandPlot& p, const HandPlotLook& look);
+// their titles and the frames: palette colour 208 lines, Arial texts. With no point asked for
+// the area is erased only, and false says there is nothing to draw over it.
+bool hand_plot_frame(const HandPlot& p, const HandPlotLook& look);
 // Palette colour by number (colour numbering 8).
 void hand_palette(int entry);
 // A text in Arial of the style and size at (x, y): justification 1 centred, 0 left.
@@ -100,6 +107,8 @@ void hand_polyline(std::span<const float> x, std::span<const float> y);
 // The single-curve plots' top and curve: the title in palette colour 160, Arial bold, centred
 // above the plot; the curve in palette colour 16 with marker 33 at every point.
 void hand_single_curve(const HandPlot& p);
+// A whole single-curve plot: the frame, then the title and the curve.
+void hand_single_curve_plot(const HandPlot& p, const HandPlotLook& look);
 
 // The road into a picture field: when bitmap names a memory bitmap the plot draws into it and
 // puts it into the field; when it names none, a bitmap the size of the field is made, drawn,

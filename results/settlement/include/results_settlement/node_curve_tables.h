@@ -28,7 +28,7 @@ inline constexpr int kQzTablePrint = 1725;
 inline constexpr int kQzTableCommand = 40091;
 inline constexpr std::string_view kQzTableTitle = "Tabulated results for q-z curves";
 
-inline constexpr int kNodeTableRows = 51;                     // one per curve point
+inline constexpr int kNodeTableRows = kCurvePoints;           // one per curve point
 inline constexpr int kNodeTableColumnWidth = 85;              // every column, dialog units
 inline constexpr int kDisplacementColumnColour = 10283244;    // RGB (236, 232, 156)
 inline constexpr int kResistanceColumnColour = 9172321;       // RGB (97, 245, 139)

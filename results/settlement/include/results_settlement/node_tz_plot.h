@@ -9,12 +9,13 @@
 
 #include "model/project_model.h"
 #include "results_settlement/hand_plot.h"
+#include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
 inline constexpr int kNodeTzPlotDialog = 103;
 inline constexpr int kNodeTzPlotField = 1200;
-inline constexpr int kNodeCurvePoints = 51;
+using results_values::kNodeCurvePoints;
 
 extern const HandPlotLook kNodeTzLook;
 

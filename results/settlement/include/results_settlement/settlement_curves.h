@@ -12,6 +12,7 @@
 
 #include "model/project_model.h"
 #include "results_settlement/settlement_chart.h"
+#include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
@@ -26,7 +27,7 @@ inline constexpr int kTzPicture = 1451;
 inline constexpr int kQzDialog = 241;
 inline constexpr int kQzPicture = 1591;
 // Every t-z and q-z curve has this many points.
-inline constexpr int kCurvePoints = 51;
+inline constexpr int kCurvePoints = results_values::kNodeCurvePoints;
 
 // Pile head load against pile head settlement of each curve, for the pile section chosen in
 // the dialog's list; LOADTRANSFERAXESMODE 1 puts the settlement across, any other value the
