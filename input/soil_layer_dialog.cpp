@@ -750,6 +750,11 @@ void UPDATELAYERLISTDELETE(const model::ProjectModel& project, std::int32_t laye
   put_list(project, std::min(layer, project.SOILLAYERTABLE.NUMLAYERS), 256);
 }
 
+// Nothing to do: the list and page routines above already show and select the layer.
+void DISPLAYLAYEROPTIONFORINPUT() {}
+void UPDATELAYERDIALOG() {}
+void UPDATELAYERSELECTION() {}
+
 void soil_layer_add(model::ProjectModel& project) {
   std::int32_t& count = project.SOILLAYERTABLE.NUMLAYERS;
   if (count >= kMaxSoilLayers) return;

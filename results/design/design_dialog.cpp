@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 
 #include "dialogs/buttons.h"
@@ -9,6 +10,8 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "graphics/colours.h"
+#include "graphics/targets.h"
 #include "grid/api.h"
 #include "model/limits.h"
 #include "plot_curves.h"
@@ -213,6 +216,38 @@ bool LOADFUNDARADESIGNPLOT(model::ProjectModel& project) { return load(project, 
 
 bool LOADFUNDARADESIGNPLOTPIPESECTION(model::ProjectModel& project, std::int32_t section) {
   return load(project, true, section);
+}
+
+namespace {
+
+// The printer twins: every row of the family for `section`, whatever its shown flag, on the
+// page the caller opened. The single set takes the whole target, the open-pipe form a margin
+// of a twentieth at each side.
+void print_every_curve(model::ProjectModel& project, std::int32_t section, bool open_pipe) {
+  if (!results_current(project, ViewKind::capacity)) return;
+  if (section < 1 || section > section_count(project)) return;
+  // On paper AS 2159's factored shaft and base rows carry the copied chart's shorter names.
+  const std::vector<std::string> names = write_curve_list(project, open_pipe, true);
+  std::vector<int> curves(names.size());
+  std::iota(curves.begin(), curves.end(), 1);
+  const DesignChartData data = compute_curves(project, curves, section, open_pipe);
+  if (open_pipe) {
+    graphics::IGrArea(0.05f, 0.05f, 0.95f, 0.95f);
+    graphics::IGrAreaErase();
+  } else {
+    prepare_picture(kDesignPlotDialog, kDesignPlotPicture, false);
+  }
+  DESIGNPLOTFUNDARADATAHARDCOPY(project, data.chart(), section);
+}
+
+}  // namespace
+
+void LOADFUNDARADESIGNPLOTHARDCOPY(model::ProjectModel& project, std::int32_t section) {
+  print_every_curve(project, section, false);
+}
+
+void LOADFUNDARADESIGNPLOTPIPESECTIONHARDCOPY(model::ProjectModel& project, std::int32_t section) {
+  print_every_curve(project, section, true);
 }
 
 namespace {

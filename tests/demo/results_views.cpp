@@ -17,6 +17,10 @@
 //   single-pile-plot the single-pile load-settlement plot of a made-up curve and summary, drawn
 //                    into a bitmap of its picture's size that this program makes
 //   qw-table         the Q-W curve table of the first q-z curve, beside its plot's dialog
+//   design-print     the design capacity chart's printer twins into design-plot-print.pdf beside
+//                    the project, one landscape page each: every row of the first section that is
+//                    not an open-ended pipe, then the plugged and unplugged rows of the first that
+//                    is (section 1 where there is none); then the program ends
 //
 // The program's own event loop runs the view; it ends as the program does (File > Exit, or the
 // main window's close).
@@ -25,11 +29,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app_state.h"
+#include "design_twins_print.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "entries.h"
@@ -81,6 +87,14 @@ void fill_load_transfer_ratios(const model::ProjectModel& project) {
     const int node = 1 + static_cast<int>(std::lround(share * m));
     ratio[i] = project.AXIALFORCEDISTRIBUTIONRESULTS.force[1][m][node];
   }
+}
+
+// The first section that is (or is not) an open-ended pipe; 1 when there is none.
+int first_section(const model::ProjectModel& project, bool open_pipe) {
+  for (int s = 1; s <= std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections); ++s) {
+    if (results_values::open_ended_pipe(project.PILESECTIONTABLE, s) == open_pipe) return s;
+  }
+  return 1;
 }
 
 bool open_view(std::string_view view) {
@@ -173,6 +187,13 @@ bool open_view(std::string_view view) {
     dialogs::WDialogLoad(results_settlement::kLateralPlotDialog);
     show_semi_modeless(results_settlement::kLateralPlotDialog);
     if (results_settlement::SHOWQWCURVERESULTSTABLE(project) < 1) say("results-views: the Q-W table did not open\n");
+  } else if (view == "design-print") {
+    const std::string pdf =
+        std::filesystem::path(std::string(app::PROJECTFILENAME())).replace_filename("design-plot-print.pdf").string();
+    std::filesystem::remove(pdf);
+    test_support::print_design_twins(project, first_section(project, false), first_section(project, true), pdf);
+    if (!std::filesystem::is_regular_file(pdf)) say("results-views: the design chart's PDF was not written\n");
+    app::end_program();
   } else {
     say("results-views: unknown view\n");
     return false;
@@ -184,7 +205,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot|single-pile-plot|qw-table PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot|single-pile-plot|qw-table|design-print PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -14,10 +14,14 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "model_digest.h"
+#include "platform/testing_dialogs.h"
 #include "results_design/design_chart.h"
 #include "results_design/design_curves.h"
+#include "results_design/design_dialog.h"
 #include "results_fixture.h"
 #include "results_values/capacity_values.h"
+#include "results_values/design_curves.h"
 #include "services/resource_parse.h"
 
 namespace results_test {
@@ -395,6 +399,151 @@ TEST_F(DesignChart, LegendDownTheRight) {
   EXPECT_NEAR(entries[9]->values[1], 0.495f, 1e-6f);
 }
 
+// The printer twins chart every row of the standard for the section they are given, whatever
+// the shown flags, under the names they write, through the chart's printer form: the single set
+// over the whole target, the plugged and unplugged rows inside a margin of 0.05. No dialog is
+// loaded, read or told anything.
+TEST_F(DesignChart, PrinterTwinsChartEveryRowOfTheirSection) {
+  struct Case {
+    const char* what;
+    int standard;
+    bool open_pipe;
+    int section;
+    std::size_t rows;
+    float low, high;  // the graphics area left, both ways
+  };
+  const Case cases[] = {
+      {"single set, Eurocode 7 UK", 3, false, 1, 9, 0.0f, 1.0f},
+      {"single set of an open pipe: its unplugged values", 1, false, 2, 8, 0.0f, 1.0f},
+      {"single set, AS 2159's paper names", 5, false, 1, 8, 0.0f, 1.0f},
+      {"open-pipe rows, Eurocode 7 UK", 3, true, 2, 18, 0.05f, 0.95f},
+      {"open-pipe rows, AS 2159", 5, true, 2, 16, 0.05f, 0.95f},
+      {"open-pipe rows of a closed section", 4, true, 1, 16, 0.05f, 0.95f},
+  };
+  model::PlotSettings& settings = project().PLOTSETTINGS;
+  for (int c = 1; c <= model::kDesignCurves; ++c) settings.CURVESHOWN[c] = c == 2 ? 1 : 0;
+  model::ResultsDisplayState& display = project().RESULTSDISPLAYSTATE;
+  const model::PileSectionTable& table = project().PILESECTIONTABLE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project().DESIGNFACTORS.STANDARD = c.standard;
+    for (int i = 1; i <= model::kDesignCurves; ++i) display.DESIGNCURVENAMES[i].assign("earlier");
+    display.DESIGNPLOTROWCOUNT = 0;
+    display.CURRENTPIPEEND = -7;
+    graphics::IGrArea(0.2f, 0.2f, 0.4f, 0.4f);  // a caller's earlier area
+    const std::size_t boxes = platform::testing::message_boxes_seen().size();
+    forget_texts();
+    ChartRecording recording;
+    if (c.open_pipe) {
+      results_design::LOADFUNDARADESIGNPLOTPIPESECTIONHARDCOPY(project(), c.section);
+    } else {
+      results_design::LOADFUNDARADESIGNPLOTHARDCOPY(project(), c.section);
+    }
+
+    const std::vector<std::string> names = results_design::design_curve_names(c.standard, c.open_pipe, true);
+    ASSERT_EQ(names.size(), c.rows);
+    EXPECT_EQ(display.DESIGNPLOTROWCOUNT, static_cast<int>(c.rows));
+    for (int i = 1; i <= model::kDesignCurves; ++i) {
+      const auto row = static_cast<std::size_t>(i);
+      EXPECT_EQ(display.DESIGNCURVENAMES[i].trimmed(), row <= c.rows ? names[row - 1] : "earlier") << i;
+    }
+    if (!c.open_pipe) {
+      EXPECT_EQ(display.CURRENTPIPEEND, table.PIPEEND[c.section]);
+    }
+
+    // Row j, whatever its flag, is data set j with its own style and legend.
+    const auto sets = recording.data_sets();
+    const auto styles = recording.of("IPgDataSetStyle");
+    const auto legend = recording.of("IPgLegendEntry");
+    ASSERT_EQ(sets.size(), c.rows);
+    ASSERT_EQ(styles.size(), c.rows);
+    ASSERT_EQ(legend.size(), c.rows);
+    float largest = -std::numeric_limits<float>::infinity();
+    for (int j = 1; j <= static_cast<int>(c.rows); ++j) {
+      const auto at = static_cast<std::size_t>(j - 1);
+      std::vector<float> x(5), y(5);
+      if (c.open_pipe) {
+        results_values::CALCULATEFUNDARADESIGNPLOTDATAPIPESECTION(project(), x, y, 4, c.section, j);
+      } else {
+        results_values::CALCULATEFUNDARADESIGNPLOTDATA(project(), x, y, 4, c.section, j,
+                                                       results_values::plugged_flag(table, c.section));
+      }
+      for (float v : x) largest = std::max(largest, v);
+      EXPECT_EQ(bits(sets[at]->values), bits(x)) << "row " << j;
+      EXPECT_EQ(sets[at]->yValues, y) << "row " << j;
+      EXPECT_EQ(styles[at]->ints, (std::vector<int>{j, settings.CURVELINETYPE[j], 0, 0, settings.CURVECOLOUR[j],
+                                                    settings.CURVECOLOUR[j], std::max(settings.CURVELINETHICKNESS[j], 1)}));
+      EXPECT_EQ(legend[at]->text, names[at].substr(0, 60)) << "row " << j;
+    }
+    // The capacity axis from 1.2 times the largest capacity of all rows.
+    results_values::Ticks want{};
+    results_values::CALCULATEUSERXSCALE(1.2f * largest, want);
+    EXPECT_EQ(ticks(), std::vector<float>(want.begin(), want.end()));
+    ASSERT_NE(recording.first("IPgXTickValues"), nullptr);
+    EXPECT_EQ(recording.first("IPgXTickValues")->values, ticks());
+
+    // The printer form: its depth title, the section it was given.
+    EXPECT_EQ(recording.title("IPgYAxisTitle"), "Pile Toe Depth (m)");
+    EXPECT_EQ(recording.title("IPgXAxisTitle"),
+              "Axial Capacity (kN) - " + std::string(table.SECTIONNAME[c.section].trimmed()));
+    const graphics::GraphicsState& g = graphics::state();
+    EXPECT_EQ((std::vector<float>{g.areaX1, g.areaY1, g.areaX2, g.areaY2}),
+              (std::vector<float>{c.low, c.low, c.high, c.high}));
+    EXPECT_EQ(dialogs::dialog_window_by_id(results_design::kDesignPlotDialog), platform::Handle::none);
+    EXPECT_EQ(platform::testing::message_boxes_seen().size(), boxes);
+  }
+
+  // AS 2159's factored shaft and base rows by their paper names.
+  project().DESIGNFACTORS.STANDARD = 5;
+  ChartRecording recording;
+  results_design::LOADFUNDARADESIGNPLOTHARDCOPY(project(), 1);
+  const auto legend = recording.of("IPgLegendEntry");
+  ASSERT_EQ(legend.size(), 8u);
+  EXPECT_EQ(legend[3]->text, "Factored Total Shaft Resistance");
+  EXPECT_EQ(legend[4]->text, "Factored End Bearing Resistance");
+}
+
+// A section outside 1 .. the number of sections, or results no longer current: the twins draw
+// nothing, write nothing and tell nothing.
+TEST_F(DesignChart, PrinterTwinsRefuseASectionOutsideTheProject) {
+  struct Case {
+    const char* what;
+    int section;
+    int results_flag;
+  };
+  const Case cases[] = {
+      {"section 0", 0, 1}, {"past the count", 3, 1}, {"negative", -1, 1}, {"past the table", 11, 1},
+      {"results stale", 1, 0},
+  };
+  model::ResultsDisplayState& display = project().RESULTSDISPLAYSTATE;
+  for (const Case& c : cases) {
+    for (const bool open_pipe : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (open_pipe ? ", open-pipe form" : ", single set"));
+      project().RESULTSFLAG = c.results_flag;
+      axis_to(700.0f);
+      display.DESIGNPLOTROWCOUNT = 4;
+      display.CURRENTPIPEEND = -7;
+      graphics::IGrArea(0.2f, 0.2f, 0.4f, 0.4f);
+      const std::uint64_t before = fundara_test::model_digest(project());
+      const std::size_t boxes = platform::testing::message_boxes_seen().size();
+      graphics_test::reported_errors().clear();
+      forget_texts();
+      ChartRecording recording;
+      if (open_pipe) {
+        results_design::LOADFUNDARADESIGNPLOTPIPESECTIONHARDCOPY(project(), c.section);
+      } else {
+        results_design::LOADFUNDARADESIGNPLOTHARDCOPY(project(), c.section);
+      }
+      EXPECT_TRUE(recording.calls().empty());
+      EXPECT_TRUE(rec().log().empty());
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_EQ(graphics::state().areaX1, 0.2f);
+      EXPECT_EQ(platform::testing::message_boxes_seen().size(), boxes);
+      EXPECT_TRUE(graphics_test::reported_errors().empty());
+    }
+  }
+}
+
 // Nothing shown, one point at depth 0, points that are not finite, an axis never written:
 // the chart still has its frame, titles and axes, on ranges the chart layer can draw.
 TEST_F(DesignChart, DegenerateChartsStillDrawFrameTitlesAndAxes) {
@@ -445,6 +594,9 @@ TEST_F(DesignChart, DegenerateChartsStillDrawFrameTitlesAndAxes) {
   results_design::DESIGNPLOTFUNDARADATAHARDCOPY(project(), data.chart(), 1);
   const auto sets = recording.data_sets();
   ASSERT_EQ(sets.size(), 2u);
+  // Every point of the curve reaches the chart layer, none of them finite.
+  ASSERT_EQ(sets[0]->values.size(), 5u);
+  ASSERT_EQ(sets[0]->ints, std::vector<int>{5});
   for (float v : sets[0]->values) EXPECT_FALSE(std::isfinite(v));
   EXPECT_TRUE(std::isfinite(data.largest));
   EXPECT_EQ(recording.first("IPgChartUnits")->values[2], ticks()[5]);

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "analysed_project.h"
 #include "chart_recording.h"
+#include "command_output.h"
+#include "design_twins_print.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_printers.h"
 #include "results_design/design_chart.h"
 #include "results_design/design_curves.h"
 #include "results_fixture.h"
@@ -81,6 +87,84 @@ TEST_F(DesignRuns, ChartsDrawTheStoreInSinglePrecision) {
     }
     EXPECT_EQ(bits(item_sets[0]->values), bits(fb1));
     EXPECT_EQ(bits(item_sets[1]->values), bits(fbu2));
+  }
+}
+
+// The texts of the recording printer's log, page by page.
+std::vector<std::vector<std::string>> printed_pages(const std::vector<std::string>& log) {
+  std::vector<std::vector<std::string>> pages(1);
+  for (const std::string& line : log) {
+    if (line == "page") pages.emplace_back();
+    if (line.rfind("text ", 0) == 0) pages.back().push_back(line.substr(line.find('|') + 1));
+  }
+  return pages;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// With no row ticked in the dialog's settings, each twin still prints every row of its
+// family: the legend names them all, each curve is one line through all its points.
+TEST_F(DesignRuns, TwinsPrintEveryRowOnTheRecordingPrinter) {
+  model::ProjectModel& p = *si_;
+  for (int c = 1; c <= model::kDesignCurves; ++c) p.PLOTSETTINGS.CURVESHOWN[c] = 0;
+  p.RESULTSDISPLAYSTATE.DESIGNACTIONFLAG = 1;
+  p.DESIGNFACTORS.COMPRESSIONLOAD1 = 800.0;
+  log().clear();
+  test_support::print_design_twins(p, 1, 2, "");
+  ASSERT_FALSE(logged("begin").empty());
+  EXPECT_EQ(logged("begin")[0].substr(0, 17), "begin Recorder 1 ");  // landscape
+  EXPECT_EQ(logged("end").size(), 1u);
+
+  const std::vector<std::vector<std::string>> pages = printed_pages(log());
+  ASSERT_EQ(pages.size(), 2u);
+  const int standard = p.DESIGNFACTORS.STANDARD;
+  const std::size_t points = static_cast<std::size_t>(p.ANALYSISOPTIONS.NUMPILELENGTHS) + 1;
+  const struct {
+    bool open_pipe;
+    std::string section;
+  } forms[] = {{false, "Bored 600"}, {true, "Open pipe 900"}};
+  for (std::size_t page = 0; page < 2; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    const std::vector<std::string>& texts = pages[page];
+    EXPECT_TRUE(has(texts, "Australian Standard AS 2159-2009"));
+    EXPECT_TRUE(has(texts, "Axial Capacity (kN) - " + forms[page].section));
+    EXPECT_TRUE(has(texts, "Pile Toe Depth (m)"));
+    EXPECT_TRUE(has(texts, "Design Compression (kN) - 800.00"));
+    const std::vector<std::string> names = results_design::design_curve_names(standard, forms[page].open_pipe, true);
+    ASSERT_EQ(names.size(), forms[page].open_pipe ? 16u : 8u);
+    for (const std::string& name : names) EXPECT_TRUE(has(texts, name.substr(0, 60))) << name;
+  }
+  EXPECT_TRUE(has(pages[0], "Factored Total Shaft Resistance"));
+  EXPECT_TRUE(has(pages[1], "Factored Total Shaft Resistance (Unplugged)"));
+  EXPECT_EQ(p.RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, 16);
+
+  // The curves: one polyline of every point per row.
+  std::vector<std::size_t> curves_per_page(1, 0);
+  for (const std::string& line : log()) {
+    if (line == "page") curves_per_page.push_back(0);
+    if (line.rfind("polyline " + std::to_string(points) + " ", 0) == 0) ++curves_per_page.back();
+  }
+  EXPECT_EQ(curves_per_page, (std::vector<std::size_t>{8, 16}));
+}
+
+TEST_F(DesignRuns, TwinsPrintToPdf) {
+  platform::testing::set_printers({hardcopy_test::test_printer("Office", false)});
+  const std::filesystem::path folder = run_support::make_temp_folder();
+  const std::string file = (folder / "design-twins.pdf").string();
+  test_support::print_design_twins(*english_, 1, 2, file);
+  const std::string info = test_support::command_output("pdfinfo '" + file + "'");
+  const std::string text = test_support::command_output("pdftotext -raw '" + file + "' -");
+  run_support::remove_temp_folder(folder.string());
+  EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +2\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("(^|\n)Title: +Fundara Design Results\n"))) << info;
+  // The turned depth title comes out a word a line.
+  for (const char* printed :
+       {"Australian Standard AS 2159-2009", "Axial Capacity (kip) - Bored 600", "Axial Capacity (kip) - Open pipe 900",
+        "Pile\nToe\nDepth\n(ft)", "Ultimate Total Shaft Resistance - Qs", "Factored End Bearing Resistance",
+        "Design Geotechnical Strength in Uplift - Rd,g (Unplugged)"}) {
+    EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
   }
 }
 

@@ -80,7 +80,9 @@
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
 # 17. tests/results-views opens the design capacity table of pile section 1
-#     (docs/screenshots/design-table.png); Escape closes it.
+#     (docs/screenshots/design-table.png); Escape closes it. Then it prints the design capacity
+#     chart's printer twins, which no command prints, into a PDF of two pages, shown side by
+#     side as design-plot-print.png.
 # 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
 #     Run Analysis and OK open the results window. Its toolbar opens the multiple load case plot
 #     (multiple-plot.png) and the design capacity plot (design-plot.png, and after a section
@@ -880,6 +882,23 @@ done
 kill "$views_pid"
 wait "$views_pid" 2>/dev/null || true
 echo "design table: shown over the program's window; screenshot written; Escape closed it"
+# The printer twins: results-views prints them into design-plot-print.pdf beside a fresh copy of
+# the project and ends, on two landscape pages (every row of a section that is not an open-ended
+# pipe, then the plugged and unplugged rows of an open-ended pipe); both pages at 80 pixels per
+# inch, framed and side by side, are docs/screenshots/design-plot-print.png.
+mkdir -p "$work/print"
+cp "$project" "$work/print/pile.fdr"
+print_pdf=$work/print/design-plot-print.pdf
+timeout 60 "$views" design-print "$work/print/pile.fdr" >"$work/print.out" 2>"$work/print.err" ||
+  { cat "$work/print.err" >&2; fail "results-views design-print did not end well within 60 s"; }
+pages=$(pdfinfo "$print_pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }' || true)
+[[ $pages == 2 ]] || { cat "$work/print.err" >&2; fail "the design chart's PDF has \"$pages\" pages, expected 2"; }
+pdftotext -raw "$print_pdf" "$work/print/text.txt" || fail "pdftotext could not read the design chart's PDF"
+grep -q "(Unplugged)" "$work/print/text.txt" || fail "the design chart's PDF has no unplugged row"
+pdftoppm -r 80 -png "$print_pdf" "$work/print/page" || fail "pdftoppm could not render the design chart's PDF"
+convert "$work/print/page-1.png" "$work/print/page-2.png" -bordercolor '#808080' -border 1 +append \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/design-plot-print.png"
+echo "design chart printer twins: two pages printed to PDF; screenshot written"
 # ---- 18. the design capacity plots and View Output File, from the results window's toolbar ----
 # The application on the example, run to its results window (the copy of step 1 holds results and
 # a locked input). Its toolbar's "Single Axial Design Capacity Plot" opens "Single Axial Design

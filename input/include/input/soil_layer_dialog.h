@@ -51,6 +51,11 @@ void UPDATEBASICINPUTTAB(const BasicInput& input);
 // Lays out page 122 for the layer selected in the list.
 void UPDATEADVANCEINPUTTAB(model::ProjectModel& project);
 
+// Empty and uncalled: the routines above already show, redraw and select the layer.
+void DISPLAYLAYEROPTIONFORINPUT();
+void UPDATELAYERDIALOG();
+void UPDATELAYERSELECTION();
+
 // The layer selected in the list (0 when none).
 [[nodiscard]] std::int32_t soil_layer_on_list();
 

@@ -41,6 +41,15 @@ bool LOADFUNDARADESIGNPLOT(model::ProjectModel& project);
 // outside the sections).
 bool LOADFUNDARADESIGNPLOTPIPESECTION(model::ProjectModel& project, std::int32_t section);
 
+// The printer page twins: the chart of every curve of the standard (the single set, or the
+// plugged and unplugged rows) for pile section `section`, whatever the shown flags, onto the
+// current target (the caller has opened the page) through the chart's printer form; no dialog
+// is loaded or read. The single set fills the whole target, the open-pipe form the target less
+// a twentieth at each side. Both write the curve names and their count. A section outside 1 ..
+// the number of sections, or results that are not current, draw nothing and report nothing.
+void LOADFUNDARADESIGNPLOTHARDCOPY(model::ProjectModel& project, std::int32_t section);
+void LOADFUNDARADESIGNPLOTPIPESECTIONHARDCOPY(model::ProjectModel& project, std::int32_t section);
+
 // The redraw. Stores the grid's ticks as the shown flags; with none ticked shows the warning
 // and draws nothing. True when it drew.
 bool update_design_plot(model::ProjectModel& project, PlotForm form);
