@@ -103,6 +103,7 @@ bool Parser::tokenize(std::string_view line, std::vector<Token>& tokens) {
     }
     if (c == '#') break;
     Token token;
+    token.offset = static_cast<std::size_t>(line.data() - text_.data()) + i;
     if (c == '"') {
       token.quoted = true;
       std::string raw;
@@ -282,10 +283,12 @@ void Parser::dialog_block(const std::vector<Token>& header) {
   DialogTemplate dialog;
   dialog.line = line_number_;
   bool header_ok = header.size() >= 2 && block_number(header[1], "dialog number", dialog.number);
-  if (header.size() < 2) error("expected \"dialog NUMBER [popup|child] [flags...]\"");
+  if (header.size() < 2) error("expected \"dialog NUMBER [NAME] [popup|child] [flags...]\"");
   for (std::size_t i = 2; i < header.size(); ++i) {
     long long bits = 0;
-    if (integer(header[i], bits)) {
+    if (i == 2 && name_word(header[i]) && find_style(kDialogStyles, header[i].text) == nullptr) {
+      header_ok = take_name(header[i], ResourceName::Kind::Dialog, dialog.number) && header_ok;
+    } else if (integer(header[i], bits)) {
       if (bits < 0) {
         error("dialog style " + header[i].text + " is negative");
         header_ok = false;
@@ -371,26 +374,31 @@ void Parser::dialog_block(const std::vector<Token>& header) {
   out_.dialogs.push_back(std::move(dialog));
 }
 
-// CLASS ID X Y WIDTH HEIGHT ["TEXT"] [style names or numbers...] [transparent] [image N]
+// CLASS ID [NAME] X Y WIDTH HEIGHT ["TEXT"] [style names or numbers...] [transparent] [image N]
 void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
                           const std::vector<Token>& tokens) {
   DialogControl control;
   control.control_class = control_class;
   control.line = line_number_;
   control.style = kChild | kVisible;
-  if (tokens.size() < 6) {
-    error("expected \"CLASS ID X Y WIDTH HEIGHT [\"TEXT\"] [styles...]\"");
+  // Where X stands: a name goes between the id and X.
+  const std::size_t at = tokens.size() > 2 && name_word(tokens[2]) ? 3 : 2;
+  if (tokens.size() < at + 4) {
+    error("expected \"CLASS ID [NAME] X Y WIDTH HEIGHT [\"TEXT\"] [styles...]\"");
     return;
   }
   if (!integer_in(tokens[1], -1, 65535, "control id", control.id) ||
-      !integer_in(tokens[2], -32768, 32767, "x", control.x) ||
-      !integer_in(tokens[3], -32768, 32767, "y", control.y) ||
-      !integer_in(tokens[4], 0, 32767, "width", control.width) ||
-      !integer_in(tokens[5], 0, 32767, "height", control.height)) {
+      !integer_in(tokens[at], -32768, 32767, "x", control.x) ||
+      !integer_in(tokens[at + 1], -32768, 32767, "y", control.y) ||
+      !integer_in(tokens[at + 2], 0, 32767, "width", control.width) ||
+      !integer_in(tokens[at + 3], 0, 32767, "height", control.height)) {
+    return;
+  }
+  if (at == 3 && !take_name(tokens[2], ResourceName::Kind::Control, control.id, dialog.number)) {
     return;
   }
   control.image = control.id;
-  std::size_t i = 6;
+  std::size_t i = at + 4;
   if (i < tokens.size() && tokens[i].quoted) control.text = tokens[i++].text;
   std::uint32_t types_set = 0;
   const bool ok = control_styles(tokens, i, control, types_set);

@@ -58,15 +58,31 @@ void default_field_styles(DialogControl& control, std::uint32_t types_set) {
   }
 }
 
+// The words an item line knows where a name may stand, after an id: its options and styles.
+bool item_word(ControlClass c, std::string_view word) {
+  static constexpr std::string_view kOptions[] = {"width", "height",  "at",   "beside",
+                                                  "label", "unit",    "more", "columns",
+                                                  "rows",  "dialog",  "labels", "hidden",
+                                                  "transparent", "image"};
+  return find_style(class_styles(c), word) != nullptr ||
+         find_style(kCommonStyles, word) != nullptr ||
+         std::any_of(std::begin(kOptions), std::end(kOptions),
+                     [&](std::string_view o) { return equal_no_case(o, word); });
+}
+
 }  // namespace
 
 void Parser::form_block(const std::vector<Token>& header) {
   forms::Form form;
   form.line = line_number_;
   bool header_ok = header.size() >= 2 && block_number(header[1], "form number", form.number);
-  if (header.size() < 2) error("expected \"form NUMBER [popup|child] [flags...]\"");
+  if (header.size() < 2) error("expected \"form NUMBER [NAME] [popup|child] [flags...]\"");
   for (std::size_t i = 2; i < header.size(); ++i) {
     const StyleName* s = header[i].quoted ? nullptr : find_style(kDialogStyles, header[i].text);
+    if (s == nullptr && i == 2 && name_word(header[i])) {
+      header_ok = take_name(header[i], ResourceName::Kind::Dialog, form.number) && header_ok;
+      continue;
+    }
     if (s == nullptr) {
       error("unknown dialog flag \"" + header[i].text +
             "\" (popup, child, caption, sysmenu, minbox, maxbox, thickframe, visible, control)");
@@ -191,12 +207,19 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
   };
 
   std::size_t i = 1;
+  // A name after the id just read (at tokens[i - 1]), when tokens[i] is one.
+  const auto name_after = [&](ControlClass c, int id) {
+    if (i >= tokens.size() || !name_word(tokens[i]) || item_word(c, tokens[i].text)) return true;
+    return take_name(tokens[i++], ResourceName::Kind::Control, id, form.number);
+  };
   DialogControl main;
   if (item.kind == ItemKind::Group) {
     int id = -1;
-    if (i < tokens.size() && !tokens[i].quoted &&
-        !integer_in(tokens[i++], -1, 65535, "control id", id)) {
-      return false;
+    if (i < tokens.size() && !tokens[i].quoted) {
+      if (!integer_in(tokens[i++], -1, 65535, "control id", id) ||
+          !name_after(ControlClass::Button, id)) {
+        return false;
+      }
     }
     if (i < tokens.size() && tokens[i].quoted) {
       DialogControl frame = new_control(ControlClass::Button, id, tokens[i++].text);
@@ -207,7 +230,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       return false;
     }
     if (i < tokens.size()) {
-      error("expected \"group [ID] [\"CAPTION\"]\"");
+      error("expected \"group [ID [NAME]] [\"CAPTION\"]\"");
       return false;
     }
     form.items.push_back(std::move(item));
@@ -215,7 +238,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
   }
   if (item.kind == ItemKind::Row) {
     if (tokens.size() < 4 || !text_token(tokens[1], "the row's label")) {
-      if (tokens.size() < 4) error("expected \"row \"LABEL\" CLASS ID [options and styles...]\"");
+      if (tokens.size() < 4) error("expected \"row \"LABEL\" CLASS ID [NAME] [options and styles...]\"");
       return false;
     }
     const auto control_class =
@@ -229,6 +252,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
     item.controls.push_back(new_control(ControlClass::Static, -1, tokens[1].text));
     main = new_control(*control_class, id, "");
     i = 4;
+    if (!name_after(*control_class, id)) return false;
     if (i < tokens.size() && tokens[i].quoted) main.text = tokens[i++].text;
   } else {
     int id = 0;
@@ -241,12 +265,6 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
     const bool needs_text = item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
                             item.kind == ItemKind::Note || item.kind == ItemKind::Button ||
                             item.kind == ItemKind::Command;
-    if (i < tokens.size() && tokens[i].quoted) {
-      text = tokens[i++].text;
-    } else if (needs_text) {
-      error("expected \"" + word.text + " ID \"TEXT\" ...\"");
-      return false;
-    }
     ControlClass c = ControlClass::Static;
     if (item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
         item.kind == ItemKind::Button || item.kind == ItemKind::Command) {
@@ -257,6 +275,13 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       c = ControlClass::ComboBox;
     } else if (item.kind == ItemKind::Grid) {
       c = ControlClass::Grid;
+    }
+    if (!name_after(c, id)) return false;
+    if (i < tokens.size() && tokens[i].quoted) {
+      text = tokens[i++].text;
+    } else if (needs_text) {
+      error("expected \"" + word.text + " ID [NAME] \"TEXT\" ...\"");
+      return false;
     }
     main = new_control(c, id, std::move(text));
   }
@@ -274,6 +299,14 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       return false;
     }
     return integer_in(tokens[++i], low, high, what, value);
+  };
+  // A name after the id an option just read (at tokens[i]).
+  const auto name_next = [&](int id) {
+    if (i + 1 >= tokens.size() || !name_word(tokens[i + 1]) ||
+        item_word(main.control_class, tokens[i + 1].text)) {
+      return true;
+    }
+    return take_name(tokens[++i], ResourceName::Kind::Control, id, form.number);
   };
   bool have_columns = false;
   bool have_rows = false;
@@ -294,6 +327,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       item.beside = true;
     } else if (item.kind == ItemKind::Row && w == "label") {
       ok = number_after("label id", -1, 65535, item.controls[0].id) && ok;
+      ok = name_next(item.controls[0].id) && ok;
     } else if (item.kind == ItemKind::Row && w == "unit") {
       if (i + 1 >= tokens.size() || !tokens[i + 1].quoted) {
         error("\"unit\" needs its text");
@@ -305,6 +339,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
         long long v = 0;
         if (integer(tokens[i + 1], v)) {
           ok = integer_in(tokens[++i], -1, 65535, "unit id", unit.id) && ok;
+          ok = name_next(unit.id) && ok;
         }
       }
       item.controls.push_back(std::move(unit));
@@ -312,6 +347,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
     } else if (item.kind == ItemKind::Row && w == "more") {
       int id = 0;
       ok = number_after("more id", -1, 65535, id) && ok;
+      ok = name_next(id) && ok;
       DialogControl more = new_control(ControlClass::Button, id, "...");
       more.style |= kTabStop | kGroup;
       item.controls.push_back(std::move(more));

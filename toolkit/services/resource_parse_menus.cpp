@@ -66,7 +66,7 @@ bool Parser::accelerator_key(const Token& token, ParsedAccelerator& accelerator)
       return true;
     }
   }
-  Token number{std::string(s), false};
+  Token number{std::string(s), false, 0};
   long long vk = 0;
   if (integer(number, vk) && vk >= 1 && vk <= 254) {
     accelerator.key = static_cast<int>(vk);
@@ -79,8 +79,12 @@ bool Parser::accelerator_key(const Token& token, ParsedAccelerator& accelerator)
 void Parser::menu_block(const std::vector<Token>& header) {
   ParsedMenu menu;
   menu.line = line_number_;
-  const bool header_ok = expect_count(header, 2, 2, "menu NUMBER") &&
-                         block_number(header[1], "menu number", menu.number);
+  bool header_ok = expect_count(header, 2, 3, "menu NUMBER [NAME]") &&
+                   block_number(header[1], "menu number", menu.number);
+  if (header_ok && header.size() == 3) {
+    header_ok = name_word(header[2]) ? take_name(header[2], ResourceName::Kind::Menu, menu.number)
+                                     : expect_count(header, 2, 2, "menu NUMBER [NAME]");
+  }
   // The open pop-ups, innermost last; the bar when empty.
   std::vector<ParsedMenuItem*> open;
   std::vector<int> open_lines;
@@ -116,7 +120,7 @@ void Parser::menu_block(const std::vector<Token>& header) {
     } else if (keyword == "item" || keyword == "popup") {
       ParsedMenuItem item;
       item.popup = keyword == "popup";
-      if (!expect_count(tokens, 3, 5, keyword + " \"TEXT\" ID [grey] [checked]") ||
+      if (!expect_count(tokens, 3, 6, keyword + " \"TEXT\" ID [NAME] [grey] [checked]") ||
           !text_token(tokens[1], "the item's text") ||
           !integer_in(tokens[2], 0, 65535, "command id", item.command)) {
         if (item.popup) {
@@ -129,7 +133,11 @@ void Parser::menu_block(const std::vector<Token>& header) {
       }
       item.text = tokens[1].text;
       for (std::size_t i = 3; i < tokens.size(); ++i) {
-        if (!tokens[i].quoted && (tokens[i].text == "grey" || tokens[i].text == "gray")) {
+        const bool flag = tokens[i].text == "grey" || tokens[i].text == "gray" ||
+                          tokens[i].text == "checked";
+        if (i == 3 && !flag && name_word(tokens[i])) {
+          (void)take_name(tokens[i], ResourceName::Kind::Command, item.command);
+        } else if (!tokens[i].quoted && (tokens[i].text == "grey" || tokens[i].text == "gray")) {
           item.grey = true;
         } else if (!tokens[i].quoted && tokens[i].text == "checked") {
           item.checked = true;
@@ -158,9 +166,13 @@ void Parser::menu_block(const std::vector<Token>& header) {
       }
     } else if (keyword == "accelerator") {
       ParsedAccelerator accelerator;
-      if (expect_count(tokens, 3, 3, "accelerator KEY ID") && !tokens[1].quoted &&
+      if (expect_count(tokens, 3, 4, "accelerator KEY ID [NAME]") && !tokens[1].quoted &&
           accelerator_key(tokens[1], accelerator) &&
-          integer_in(tokens[2], 0, 65535, "command id", accelerator.command)) {
+          integer_in(tokens[2], 0, 65535, "command id", accelerator.command) &&
+          (tokens.size() == 3 ||
+           (name_word(tokens[3])
+                ? take_name(tokens[3], ResourceName::Kind::Command, accelerator.command)
+                : expect_count(tokens, 3, 3, "accelerator KEY ID [NAME]")))) {
         menu.accelerators.push_back(accelerator);
       }
     } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
@@ -190,8 +202,12 @@ void Parser::menu_block(const std::vector<Token>& header) {
 void Parser::toolbar_block(const std::vector<Token>& header) {
   ParsedToolbar toolbar;
   toolbar.line = line_number_;
-  bool ok = expect_count(header, 2, 2, "toolbar NUMBER") &&
+  bool ok = expect_count(header, 2, 3, "toolbar NUMBER [NAME]") &&
             block_number(header[1], "toolbar number", toolbar.number);
+  if (ok && header.size() == 3) {
+    ok = name_word(header[2]) ? take_name(header[2], ResourceName::Kind::Toolbar, toolbar.number)
+                              : expect_count(header, 2, 2, "toolbar NUMBER [NAME]");
+  }
   bool have_size = false;
   bool closed = false;
   std::vector<Token> tokens;

@@ -64,6 +64,7 @@ const StyleName* find_style(std::span<const StyleName> table, std::string_view n
 struct Token {
   std::string text;  // quoted: the decoded 8-bit text
   bool quoted = false;
+  std::size_t offset = 0;  // where it starts in the file's text
 };
 
 bool utf8_to_latin1(std::string_view in, std::string& out, std::string& message);
@@ -142,6 +143,12 @@ class Parser {
   void note_number(std::map<std::string, int>& seen, const std::string& key, std::string_view what,
                    int line);
 
+  // Names (resource_parse_names.cpp). A word that is not a number may name the number before
+  // it; the callers leave out the words the line itself knows there (flags, styles, options).
+  [[nodiscard]] bool name_word(const Token& token);
+  // Checks the name and records it; false (with its error) when it is malformed or used again.
+  bool take_name(const Token& token, ResourceName::Kind kind, int number, int dialog = 0);
+
   std::string_view text_;
   std::string_view file_;
   const ImageResolver& images_;
@@ -160,6 +167,7 @@ class Parser {
   std::map<std::string, int> icon_names_;
   std::map<std::string, int> cursor_numbers_;
   std::map<std::string, int> bitmap_numbers_;
+  std::map<std::string, int> names_;
 };
 
 }  // namespace services::resource_parser
