@@ -22,6 +22,29 @@ function(build expect_work what)
   endif()
 endfunction()
 
+# A project in WORK/<source> on the tool and FundaraResources, with its own lines, configured in
+# WORK/<binary>.
+function(configured name source binary)
+  string(JOIN "" lines ${ARGN})
+  file(WRITE ${WORK}/${source}/CMakeLists.txt
+"cmake_minimum_required(VERSION 3.25)
+project(${name} LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 20)
+list(APPEND CMAKE_MODULE_PATH ${MODULES})
+include(FundaraResources)
+add_executable(fundara_rescomp IMPORTED)
+set_target_properties(fundara_rescomp PROPERTIES IMPORTED_LOCATION ${TOOL})
+add_library(services INTERFACE)
+target_include_directories(services INTERFACE ${INCLUDE})
+${lines}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/${source} -B ${WORK}/${binary} -G Ninja
+                          -DCMAKE_CXX_COMPILER=${COMPILER}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the ${name} project did not configure:\n${output}")
+  endif()
+endfunction()
+
 # Modification times of a second's resolution must not hide a change.
 function(newer file)
   execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
@@ -36,25 +59,7 @@ file(COPY_FILE ${PICTURE} "${WORK}/src/images/pé.png")
 set(fres ${WORK}/src/probe.fres)
 file(WRITE ${fres} "bitmap 1 \"images/x+,_:.~(){}%=@[]!-.png\"\nbitmap 2 \"images/two words.png\"\n"
                    "bitmap 3 \"images/pé.png\"\n")
-file(WRITE ${WORK}/src/CMakeLists.txt
-"cmake_minimum_required(VERSION 3.25)
-project(embeds LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-list(APPEND CMAKE_MODULE_PATH ${MODULES})
-include(FundaraResources)
-add_executable(fundara_rescomp IMPORTED)
-set_target_properties(fundara_rescomp PROPERTIES IMPORTED_LOCATION ${TOOL})
-add_library(services INTERFACE)
-target_include_directories(services INTERFACE ${INCLUDE})
-add_library(probe STATIC)
-fundara_resources(probe probe.fres)
-")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/src -B ${WORK}/build -G Ninja
-                        -DCMAKE_CXX_COMPILER=${COMPILER}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the probe project did not configure:\n${output}")
-endif()
+configured(embeds src build "add_library(probe STATIC)\nfundara_resources(probe probe.fres)\n")
 set(generated ${WORK}/build/probe_resources.cpp)
 
 build(TRUE "first build")
@@ -144,27 +149,9 @@ file(WRITE ${WORK}/names_src/user.cpp
 static_assert(res::dialogs::options == 195 && res::dialogs::use_it == 1001 && res::dialogs::ok == 1);
 int run_command() { return res::dialogs::run; }
 ")
-file(WRITE ${WORK}/names_src/CMakeLists.txt
-"cmake_minimum_required(VERSION 3.25)
-project(names LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-list(APPEND CMAKE_MODULE_PATH ${MODULES})
-include(FundaraResources)
-add_executable(fundara_rescomp IMPORTED)
-set_target_properties(fundara_rescomp PROPERTIES IMPORTED_LOCATION ${TOOL})
-add_library(services INTERFACE)
-target_include_directories(services INTERFACE ${INCLUDE})
-add_library(named STATIC)
-fundara_resources(named dialogs.fres)
-add_library(user STATIC user.cpp)
-target_link_libraries(user PRIVATE named_names)
-")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/names_src -B ${WORK}/names_build -G Ninja
-                        -DCMAKE_CXX_COMPILER=${COMPILER}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the names project did not configure:\n${output}")
-endif()
+configured(names names_src names_build
+           "add_library(named STATIC)\nfundara_resources(named dialogs.fres)\n"
+           "add_library(user STATIC user.cpp)\ntarget_link_libraries(user PRIVATE named_names)\n")
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/names_build --target user
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
