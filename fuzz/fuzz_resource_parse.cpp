@@ -1,7 +1,8 @@
 // Resource files are written by hand and read by the build and again at run time: any bytes
 // must give diagnostics, never a crash. Image files resolve to PNG headers whose size comes
 // from the name, so the size checks of toolbars and icons run too; the same bytes also go
-// through the PNG header reader. Every parsed extension block must keep its stored shape.
+// through the PNG header reader. Every parsed extension block must keep its stored shape, and
+// a file's names must come out of it cleanly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& d : parsed.diagnostics) {
     if (d.line < 1 || d.message.empty()) std::abort();
+  }
+  // A file that reads without errors reads the same without its names, as the build embeds it:
+  // no name left, no error, every record there.
+  if (!parsed.has_errors() && !parsed.names.empty()) {
+    const std::string plain = services::text_without_names(text, parsed.names);
+    const services::ParsedResources again = services::parse_resources(plain, "fuzz.fres");
+    if (again.has_errors() || !again.names.empty() ||
+        again.dialogs.size() != parsed.dialogs.size() ||
+        again.extensions.size() != parsed.extensions.size() ||
+        again.menus.size() != parsed.menus.size() || again.toolbars.size() != parsed.toolbars.size()) {
+      std::abort();
+    }
+    for (std::size_t i = 0; i < parsed.dialogs.size(); ++i) {
+      if (again.dialogs[i].controls.size() != parsed.dialogs[i].controls.size()) std::abort();
+    }
   }
   return 0;
 }

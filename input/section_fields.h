@@ -10,11 +10,12 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "model/project_model.h"
+#include "resources/names/input_sections.h"
 
 namespace input::section_fields {
 
 inline constexpr int kPileTypeMenu = 1124;
-inline constexpr int kSectionTypeMenu = 1308;
+inline constexpr int kSectionTypeMenu = res::input_sections::section_type_menu;
 inline constexpr int kLengthLabel = 1380;
 inline constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
 inline constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};

@@ -376,9 +376,11 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
        "not a number"},
       {"dialog without size", "dialog 5\n title \"x\"\nend\n", 1, "has no size"},
       {"popup and child", "dialog 5 popup child\n size 10 10\nend\n", 1, "not both"},
-      {"unknown dialog flag", "dialog 5 resizable\n size 10 10\nend\n", 1, "unknown dialog flag"},
+      // (A word right after the number is the dialog's name: a flag comes after a flag here.)
+      {"unknown dialog flag", "dialog 5 caption resizable\n size 10 10\nend\n", 1,
+       "unknown dialog flag"},
       {"title not a text", "dialog 5\n title Options\n size 10 10\nend\n", 2, "double quotes"},
-      {"unknown item flag", "menu 5\n item \"a\" 1 bold\nend\n", 2, "unknown item flag"},
+      {"unknown item flag", "menu 5\n item \"a\" 1 grey bold\nend\n", 2, "unknown item flag"},
       {"unknown key", "menu 5\n accelerator Ctrl+Pause 1\nend\n", 2, "unknown key"},
       {"unknown modifier", "menu 5\n accelerator Win+A 1\nend\n", 2, "unknown key modifier"},
       {"not UTF-8", "strings\n 1 \"a\xFF\"\nend\n", 2, "not UTF-8"},
@@ -422,6 +424,24 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
        "duplicate icon icon1"},
       {"duplicate bitmap", "bitmap 3 \"square.png\"\nbitmap 3 \"square.png\"\n", 2,
        "duplicate bitmap 3"},
+      // Names
+      {"name of capitals", "dialog 5 Options\n size 1 1\nend\n", 1, "\"Options\" is no name"},
+      {"name with a hyphen", "dialog 5\n size 9 9\n EDIT 1 depth-field 1 1 1 1\nend\n", 3,
+       "\"depth-field\" is no name"},
+      {"name starting with a digit", "menu 5\n item \"a\" 1 2nd_item\nend\n", 2, "is no name"},
+      {"name with a double _", "form 5 soil__layers\n note 1 \"x\"\nend\n", 1, "is no name"},
+      {"name ending in _", "form 5\n button 7 add_ \"Add\"\nend\n", 2, "is no name"},
+      {"name a C++ keyword", "toolbar 5 delete\n size 16 16\n image \"bar.png\"\nend\n", 1,
+       "C++ keyword"},
+      {"name twice in a file", "form 5 layers\n note 1 \"x\"\nend\nmenu 6\n item \"a\" 40001 layers\nend\n",
+       5, "\"layers\" is used again (first on line 1)"},
+      {"name of a control without id", "form 5\n group -1 frame \"Frame\"\nend\n", 2,
+       "names no control"},
+      {"misspelt flag", "dialog 5 popop caption\n size 1 1\nend\n", 1, "misspelt \"popup\""},
+      {"misspelt style", "form 5\n list 7 notfy\nend\n", 2, "misspelt \"notify\""},
+      {"a keyword elsewhere", "form 5\n note 7 sort \"x\"\nend\n", 2, "cannot be a name"},
+      {"name after the flags", "dialog 5 caption options\n size 1 1\nend\n", 1, "unknown dialog flag"},
+      {"two names", "menu 5 edit_menu popup_menu\nend\n", 1, "expected"},
       // Images
       {"missing image", "\nbitmap 3 \"nothere.png\"\n", 2, "not found"},
       {"not a PNG", "bitmap 3 \"text.png\"\n", 1, "not a PNG"},
@@ -460,6 +480,137 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
                        << all_diagnostics(r);
     EXPECT_EQ(r.diagnostics[0].file, "test.fres");
   }
+}
+
+// What the program would load from a parse: every record the names could touch, as text.
+std::string loaded(const ParsedResources& r) {
+  std::string out;
+  const auto n = [](long long v) { return std::to_string(v) + " "; };
+  for (const auto& d : r.dialogs) {
+    out += "dialog " + n(d.number) + n(d.style) + n(d.width) + n(d.height) + d.title + "\n";
+    for (const auto& c : d.controls) {
+      out += n(static_cast<int>(c.control_class)) + n(c.id) + n(c.style) + n(c.x) + n(c.y) +
+             n(c.width) + n(c.height) + n(c.image) + n(c.transparent) + c.text + "\n";
+    }
+  }
+  for (const auto& e : r.extensions) out += "extension " + n(e.number) + e.text + "\n";
+  const auto items = [&](const auto& self, const std::vector<services::ParsedMenuItem>& list) -> void {
+    for (const auto& i : list) {
+      out += n(i.command) + n(i.popup) + n(i.grey) + n(i.checked) + n(i.separator) + i.text + "\n";
+      self(self, i.items);
+    }
+  };
+  for (const auto& m : r.menus) {
+    out += "menu " + n(m.number) + "\n";
+    items(items, m.bar);
+    for (const auto& a : m.accelerators) out += n(a.key) + n(a.control) + n(a.command) + "\n";
+  }
+  for (const auto& t : r.toolbars) {
+    out += "toolbar " + n(t.number);
+    for (const int id : t.ids) out += n(id);
+    out += "\n";
+  }
+  return out;
+}
+
+TEST(ResourceNames, ANumberMayBeNamedWhereverItIsGivenAndTheNameChangesNothing) {
+  const std::string named = R"fres(dialog 120 soil_layer popup caption
+  size 262 198
+  STATIC      -1            7   9  50   8 "&Description" left
+  EDIT      1002 description 60  7 195  12 "" autohscroll border tabstop group
+end
+form 186 soil_layers caption
+  grid 1425 layers_grid width 180 height 150 columns 5 rows 50 dialog 120 vscroll
+  picture 1427 layers_picture width 120 height 200 beside
+  button 1428 add_layer "Add"
+  group 1513 information "Additional Information"
+  row "Depth of water table (m)" REALEDIT 1433 water_table label 1424 water_table_label unit "m" 1439 water_table_unit more 1440 water_table_more
+  row "Elevation (m)" REALEDIT 1434 "" readonly
+  list 1436 notify
+  command 1432 ok "OK" defpushbutton
+end
+menu 30001 main_menu
+  popup "&File" 40001 file_menu
+    item "&Open" 40002 file_open grey
+    item "&Save" 40003 checked
+  end
+  accelerator Ctrl+O 40002
+  accelerator Ctrl+S 40003 file_save
+end
+toolbar 30101 main_toolbar
+  size 16 16
+  image "bar.png"
+  buttons 40002 40003
+end
+)fres";
+  const std::string plain = R"fres(dialog 120 popup caption
+  size 262 198
+  STATIC      -1            7   9  50   8 "&Description" left
+  EDIT      1002 60  7 195  12 "" autohscroll border tabstop group
+end
+form 186 caption
+  grid 1425 width 180 height 150 columns 5 rows 50 dialog 120 vscroll
+  picture 1427 width 120 height 200 beside
+  button 1428 "Add"
+  group 1513 "Additional Information"
+  row "Depth of water table (m)" REALEDIT 1433 label 1424 unit "m" 1439 more 1440
+  row "Elevation (m)" REALEDIT 1434 "" readonly
+  list 1436 notify
+  command 1432 "OK" defpushbutton
+end
+menu 30001
+  popup "&File" 40001
+    item "&Open" 40002 grey
+    item "&Save" 40003 checked
+  end
+  accelerator Ctrl+O 40002
+  accelerator Ctrl+S 40003
+end
+toolbar 30101
+  size 16 16
+  image "bar.png"
+  buttons 40002 40003
+end
+)fres";
+  const ParsedResources r = parse(named);
+  ASSERT_TRUE(r.diagnostics.empty()) << all_diagnostics(r);
+  using Kind = services::ResourceName::Kind;
+  struct Expected {
+    const char* name;
+    Kind kind;
+    int number;
+    int dialog;
+    int line;
+  };
+  const Expected expected[] = {
+      {"soil_layer", Kind::Dialog, 120, 0, 1},         {"description", Kind::Control, 1002, 120, 4},
+      {"soil_layers", Kind::Dialog, 186, 0, 6},        {"layers_grid", Kind::Control, 1425, 186, 7},
+      {"layers_picture", Kind::Control, 1427, 186, 8}, {"add_layer", Kind::Control, 1428, 186, 9},
+      {"information", Kind::Control, 1513, 186, 10},   {"water_table", Kind::Control, 1433, 186, 11},
+      {"water_table_label", Kind::Control, 1424, 186, 11},
+      {"water_table_unit", Kind::Control, 1439, 186, 11},
+      {"water_table_more", Kind::Control, 1440, 186, 11},
+      {"ok", Kind::Control, 1432, 186, 14},            {"main_menu", Kind::Menu, 30001, 0, 16},
+      {"file_menu", Kind::Command, 40001, 0, 17},      {"file_open", Kind::Command, 40002, 0, 18},
+      {"file_save", Kind::Command, 40003, 0, 22},      {"main_toolbar", Kind::Toolbar, 30101, 0, 24},
+  };
+  ASSERT_EQ(r.names.size(), std::size(expected));
+  for (std::size_t i = 0; i < r.names.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(r.names[i].name, expected[i].name);
+    EXPECT_EQ(r.names[i].kind, expected[i].kind);
+    EXPECT_EQ(r.names[i].number, expected[i].number);
+    EXPECT_EQ(r.names[i].dialog, expected[i].dialog);
+    EXPECT_EQ(r.names[i].line, expected[i].line);
+    EXPECT_EQ(named.substr(r.names[i].offset, r.names[i].name.size()), expected[i].name);
+  }
+  // Taken out, the names leave the file as written without them, and both read the same.
+  EXPECT_EQ(services::text_without_names(named, r.names), plain);
+  const ParsedResources p = parse(plain);
+  ASSERT_TRUE(p.diagnostics.empty()) << all_diagnostics(p);
+  EXPECT_TRUE(p.names.empty());
+  EXPECT_EQ(loaded(r), loaded(p));
+  EXPECT_FALSE(loaded(p).empty());
 }
 
 TEST(ResourceParse, ReadsCursorsWithTheirHotSpots) {

@@ -1,270 +1,24 @@
 // Resource files: the parser, the PNG header reader and the run-time registry of dialog
-// templates and extension blocks. The grammar is in docs/resource-format.md.
+// templates and extension blocks. The grammar is in docs/resource-format.md. Forms, menus and
+// toolbars, and the style names are read in resource_parse_forms.cpp, resource_parse_menus.cpp
+// and resource_parse_styles.cpp.
 
 #include "services/resource_parse.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <map>
 #include <set>
 #include <utility>
 
-#include "form_layout.h"
+#include "resource_parser.h"
 
 namespace services {
-namespace {
-
-constexpr std::array<std::string_view, kControlClassCount> kClassNames = {"STATIC",
-                                                                          "EDIT",
-                                                                          "BUTTON",
-                                                                          "COMBOBOX",
-                                                                          "LISTBOX",
-                                                                          "INTEGEREDIT",
-                                                                          "INTEGERSPIN",
-                                                                          "REALEDIT",
-                                                                          "REALSPIN",
-                                                                          "DOUBLEEDIT",
-                                                                          "DOUBLESPIN",
-                                                                          "SysTabControl32",
-                                                                          "msctls_progress32",
-                                                                          "msctls_trackbar32",
-                                                                          "SysTreeView32",
-                                                                          "KVQGRID",
-                                                                          "SCROLLBAR"};
-
-// The longest line the extension parser keeps; longer ones are cut when they are read.
-constexpr std::size_t kExtensionLineLimit = 1024;
-// Images larger than this either way are a mistake, not a picture of a dialog.
-constexpr std::uint32_t kImageSideLimit = 8192;
-constexpr int kIconSideLimit = 256;
-// Pop-ups nest at most this deep below the menu bar.
-constexpr std::size_t kMenuDepthLimit = 32;
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-bool equal_no_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-std::string decimal(long long value) {
-  std::array<char, 24> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  return std::string(buffer.data(), end);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Style names
-
-struct StyleName {
-  std::string_view name;
-  std::uint32_t bits;
-  std::uint32_t type_mask;  // non-zero for a type kept in a field of the style word
-};
+namespace resource_parser {
 
 using namespace style;
 
-constexpr StyleName kCommonStyles[] = {
-    {"group", kGroup, 0},     {"tabstop", kTabStop, 0}, {"disabled", kDisabled, 0},
-    {"border", kBorder, 0},   {"vscroll", kVScroll, 0}, {"hscroll", kHScroll, 0},
-    {"visible", kVisible, 0},
-};
-
-constexpr StyleName kButtonStyles[] = {
-    {"pushbutton", kPushButton, kButtonTypeMask},
-    {"defpushbutton", kDefPushButton, kButtonTypeMask},
-    {"checkbox", kCheckBox, kButtonTypeMask},
-    {"autocheckbox", kAutoCheckBox, kButtonTypeMask},
-    {"radiobutton", kRadioButton, kButtonTypeMask},
-    {"3state", kThreeState, kButtonTypeMask},
-    {"auto3state", kAutoThreeState, kButtonTypeMask},
-    {"groupbox", kGroupBox, kButtonTypeMask},
-    {"autoradiobutton", kAutoRadioButton, kButtonTypeMask},
-    {"lefttext", kButtonLeftText, 0},
-    {"icon", kButtonIcon, 0},
-    {"bitmap", kButtonBitmap, 0},
-    {"left", 0x100, 0x300},
-    {"right", 0x200, 0x300},
-    {"center", 0x300, 0x300},
-    {"top", 0x400, 0xC00},
-    {"bottom", 0x800, 0xC00},
-    {"vcenter", 0xC00, 0xC00},
-    {"pushlike", kButtonPushLike, 0},
-    {"multiline", kButtonMultiLine, 0},
-    {"notify", kButtonNotify, 0},
-    {"flat", 0x8000, 0},
-};
-
-constexpr StyleName kStaticStyles[] = {
-    {"left", kStaticLeft, kStaticTypeMask},
-    {"center", kStaticCenter, kStaticTypeMask},
-    {"right", kStaticRight, kStaticTypeMask},
-    {"icon", kStaticIcon, kStaticTypeMask},
-    {"blackrect", 0x4, kStaticTypeMask},
-    {"grayrect", 0x5, kStaticTypeMask},
-    {"whiterect", 0x6, kStaticTypeMask},
-    {"blackframe", kStaticBlackFrame, kStaticTypeMask},
-    {"grayframe", kStaticGrayFrame, kStaticTypeMask},
-    {"whiteframe", kStaticWhiteFrame, kStaticTypeMask},
-    {"leftnowordwrap", kStaticLeftNoWordWrap, kStaticTypeMask},
-    {"bitmap", kStaticBitmap, kStaticTypeMask},
-    {"enhmetafile", kStaticEnhMetafile, kStaticTypeMask},
-    {"etchedhorz", kStaticEtchedHorz, kStaticTypeMask},
-    {"etchedvert", kStaticEtchedVert, kStaticTypeMask},
-    {"etchedframe", kStaticEtchedFrame, kStaticTypeMask},
-    {"noprefix", kStaticNoPrefix, 0},
-    {"notify", kStaticNotify, 0},
-    {"centerimage", kStaticCenterImage, 0},
-    {"realsizeimage", kStaticRealSizeImage, 0},
-    {"sunken", kStaticSunken, 0},
-};
-
-constexpr StyleName kEditStyles[] = {
-    {"left", kEditLeft, 0x3},
-    {"center", kEditCenter, 0x3},
-    {"right", kEditRight, 0x3},
-    {"multiline", kEditMultiLine, 0},
-    {"uppercase", kEditUpperCase, 0},
-    {"lowercase", kEditLowerCase, 0},
-    {"password", kEditPassword, 0},
-    {"autovscroll", kEditAutoVScroll, 0},
-    {"autohscroll", kEditAutoHScroll, 0},
-    {"nohidesel", kEditNoHideSel, 0},
-    {"readonly", kEditReadOnly, 0},
-    {"wantreturn", kEditWantReturn, 0},
-    {"number", kEditNumber, 0},
-};
-
-constexpr StyleName kComboStyles[] = {
-    {"simple", kComboSimple, 0x3},
-    {"dropdown", kComboDropDown, 0x3},
-    {"dropdownlist", kComboDropDownList, 0x3},
-    {"autohscroll", kComboAutoHScroll, 0},
-    {"sort", kComboSort, 0},
-    {"hasstrings", kComboHasStrings, 0},
-    {"nointegralheight", kComboNoIntegralHeight, 0},
-    {"disablenoscroll", kComboDisableNoScroll, 0},
-};
-
-constexpr StyleName kListStyles[] = {
-    {"notify", kListNotify, 0},           {"sort", kListSort, 0},
-    {"multiplesel", kListMultipleSel, 0}, {"hasstrings", kListHasStrings, 0},
-    {"usetabstops", kListUseTabStops, 0}, {"nointegralheight", kListNoIntegralHeight, 0},
-    {"extendedsel", kListExtendedSel, 0}, {"disablenoscroll", kListDisableNoScroll, 0},
-};
-
-constexpr StyleName kTabStyles[] = {
-    {"buttons", kTabButtons, 0},
-    {"multiline", kTabMultiLine, 0},
-};
-
-constexpr StyleName kProgressStyles[] = {
-    {"smooth", kProgressSmooth, 0},
-    {"vertical", kProgressVertical, 0},
-};
-
-constexpr StyleName kTrackbarStyles[] = {
-    {"autoticks", kTrackAutoTicks, 0}, {"vertical", kTrackVertical, 0},
-    {"left", kTrackLeft, 0},           {"top", kTrackLeft, 0},
-    {"both", kTrackBoth, 0},           {"noticks", kTrackNoTicks, 0},
-    {"selrange", kTrackSelRange, 0},   {"fixedlength", kTrackFixedLength, 0},
-    {"nothumb", kTrackNoThumb, 0},     {"tooltips", kTrackToolTips, 0},
-};
-
-constexpr StyleName kTreeStyles[] = {
-    {"hasbuttons", kTreeHasButtons, 0},           {"haslines", kTreeHasLines, 0},
-    {"linesatroot", kTreeLinesAtRoot, 0},         {"editlabels", kTreeEditLabels, 0},
-    {"disabledragdrop", kTreeDisableDragDrop, 0}, {"showselalways", kTreeShowSelAlways, 0},
-    {"checkboxes", kTreeCheckBoxes, 0},           {"trackselect", kTreeTrackSelect, 0},
-    {"singleexpand", kTreeSingleExpand, 0},       {"fullrowselect", kTreeFullRowSelect, 0},
-};
-
-constexpr StyleName kGridStyles[] = {
-    {"readonly", kEditReadOnly, 0},
-    {"wantallkeys", kGridWantAllKeys, 0},
-    {"wanttab", kGridWantTab, 0},
-};
-
-constexpr StyleName kScrollStyles[] = {
-    {"horizontal", kScrollHorizontal, 0x1},
-    {"vertical", kScrollVertical, 0x1},
-    {"sizegrip", kScrollSizeGrip, 0},
-};
-
-std::span<const StyleName> class_styles(ControlClass c) {
-  switch (c) {
-    case ControlClass::Static:
-      return kStaticStyles;
-    case ControlClass::Button:
-      return kButtonStyles;
-    case ControlClass::ComboBox:
-      return kComboStyles;
-    case ControlClass::ListBox:
-      return kListStyles;
-    case ControlClass::Edit:
-    case ControlClass::IntegerEdit:
-    case ControlClass::IntegerSpin:
-    case ControlClass::RealEdit:
-    case ControlClass::RealSpin:
-    case ControlClass::DoubleEdit:
-    case ControlClass::DoubleSpin:
-      return kEditStyles;
-    case ControlClass::Tab:
-      return kTabStyles;
-    case ControlClass::Progress:
-      return kProgressStyles;
-    case ControlClass::Trackbar:
-      return kTrackbarStyles;
-    case ControlClass::TreeView:
-      return kTreeStyles;
-    case ControlClass::Grid:
-      return kGridStyles;
-    case ControlClass::ScrollBar:
-      return kScrollStyles;
-  }
-  return {};
-}
-
-constexpr StyleName kDialogStyles[] = {
-    {"popup", kPopup, 0},           {"child", kChild, 0},        {"caption", kCaption, 0},
-    {"sysmenu", kSysMenu, 0},       {"minbox", kMinimizeBox, 0}, {"maxbox", kMaximizeBox, 0},
-    {"thickframe", kThickFrame, 0}, {"visible", kVisible, 0},    {"control", kControlParent, 0},
-};
-
-const StyleName* find_style(std::span<const StyleName> table, std::string_view name) {
-  for (const auto& entry : table) {
-    if (equal_no_case(entry.name, name)) return &entry;
-  }
-  return nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keys of accelerators
-
-struct KeyName {
-  std::string_view name;
-  int vk;
-};
-
-constexpr KeyName kKeyNames[] = {
-    {"backspace", 8}, {"tab", 9},     {"enter", 13},   {"return", 13},   {"escape", 27},
-    {"esc", 27},      {"space", 32},  {"pageup", 33},  {"pagedown", 34}, {"end", 35},
-    {"home", 36},     {"left", 37},   {"up", 38},      {"right", 39},    {"down", 40},
-    {"insert", 45},   {"ins", 45},    {"delete", 46},  {"del", 46},      {"plus", 187},
-    {"minus", 189},   {"comma", 188}, {"period", 190},
-};
-
 // ---------------------------------------------------------------------------------------------
 // Lines and tokens
-
-struct Token {
-  std::string text;  // quoted: the decoded 8-bit text
-  bool quoted = false;
-};
 
 // Decodes UTF-8 into the 8-bit text the toolkit keeps (code points up to U+00FF). Returns false
 // with a message for bytes that are not UTF-8 or characters that do not fit.
@@ -327,100 +81,6 @@ bool utf8_to_latin1(std::string_view in, std::string& out, std::string& message)
   return true;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-class Parser {
- public:
-  Parser(std::string_view text, std::string_view file, const ImageResolver& images)
-      : text_(text), file_(file), images_(images) {}
-
-  ParsedResources run();
-
- private:
-  // Input
-  bool next_line();
-  bool tokenize(std::string_view line, std::vector<Token>& tokens);
-
-  // Diagnostics
-  void error(int line, std::string message) {
-    out_.diagnostics.push_back({std::string(file_), line, false, std::move(message)});
-  }
-  void warning(int line, std::string message) {
-    out_.diagnostics.push_back({std::string(file_), line, true, std::move(message)});
-  }
-  void error(std::string message) { error(line_number_, std::move(message)); }
-
-  // Values
-  bool integer(const Token& token, long long& value);
-  bool integer_in(const Token& token, long long low, long long high, std::string_view what,
-                  int& value);
-  bool block_number(const Token& token, std::string_view what, int& value) {
-    return integer_in(token, 1, 65535, what, value);
-  }
-  bool expect_count(const std::vector<Token>& tokens, std::size_t low, std::size_t high,
-                    std::string_view usage);
-  bool text_token(const Token& token, std::string_view what);
-
-  // Blocks
-  void top_level(const std::vector<Token>& tokens);
-  // A block cut short by the next block's first line hands that line back to run(), which
-  // reads it as a top-level line (no recursion: a file of unclosed blocks nests no calls).
-  void hand_back(std::vector<Token>& tokens) {
-    pending_ = std::move(tokens);
-    has_pending_ = true;
-  }
-  void dialog_block(const std::vector<Token>& header);
-  void control_line(DialogTemplate& dialog, ControlClass control_class,
-                    const std::vector<Token>& tokens);
-  bool control_styles(const std::vector<Token>& tokens, std::size_t i, DialogControl& control,
-                      std::uint32_t& types_set);
-  void form_block(const std::vector<Token>& header);
-  bool form_item(forms::Form& form, const std::vector<Token>& tokens);
-  void extension_block(const std::vector<Token>& header);
-  [[nodiscard]] bool extension_lines(std::string& text, bool& closed);
-  void menu_block(const std::vector<Token>& header);
-  void toolbar_block(const std::vector<Token>& header);
-  void strings_block(const std::vector<Token>& header);
-  void icon_line(const std::vector<Token>& tokens);
-  void cursor_line(const std::vector<Token>& tokens);
-  bool icon_name(const Token& name, std::string& out);
-  void bitmap_line(const std::vector<Token>& tokens);
-  bool accelerator_key(const Token& token, ParsedAccelerator& accelerator);
-
-  // Images
-  void resolve(ImageRef& image);
-  void check_images();
-
-  // Number bookkeeping: the first line of every number of a kind.
-  void note_number(std::map<std::string, int>& seen, const std::string& key, std::string_view what,
-                   int line);
-
-  std::string_view text_;
-  std::string_view file_;
-  const ImageResolver& images_;
-  std::size_t position_ = 0;
-  int line_number_ = 0;
-  std::string_view line_;  // raw, without its line feed
-  std::vector<Token> pending_;
-  bool has_pending_ = false;
-  ParsedResources out_;
-
-  std::map<std::string, int> dialog_numbers_;
-  std::map<std::string, int> extension_numbers_;
-  std::map<std::string, int> menu_numbers_;
-  std::map<std::string, int> toolbar_numbers_;
-  std::map<std::string, int> string_ids_;
-  std::map<std::string, int> icon_names_;
-  std::map<std::string, int> cursor_numbers_;
-  std::map<std::string, int> bitmap_numbers_;
-};
-
 bool Parser::next_line() {
   if (position_ >= text_.size()) return false;
   const std::size_t end = text_.find('\n', position_);
@@ -443,6 +103,7 @@ bool Parser::tokenize(std::string_view line, std::vector<Token>& tokens) {
     }
     if (c == '#') break;
     Token token;
+    token.offset = static_cast<std::size_t>(line.data() - text_.data()) + i;
     if (c == '"') {
       token.quoted = true;
       std::string raw;
@@ -622,10 +283,12 @@ void Parser::dialog_block(const std::vector<Token>& header) {
   DialogTemplate dialog;
   dialog.line = line_number_;
   bool header_ok = header.size() >= 2 && block_number(header[1], "dialog number", dialog.number);
-  if (header.size() < 2) error("expected \"dialog NUMBER [popup|child] [flags...]\"");
+  if (header.size() < 2) error("expected \"dialog NUMBER [NAME] [popup|child] [flags...]\"");
   for (std::size_t i = 2; i < header.size(); ++i) {
     long long bits = 0;
-    if (integer(header[i], bits)) {
+    if (i == 2 && name_word(header[i]) && find_style(kDialogStyles, header[i].text) == nullptr) {
+      header_ok = take_name(header[i], ResourceName::Kind::Dialog, dialog.number) && header_ok;
+    } else if (integer(header[i], bits)) {
       if (bits < 0) {
         error("dialog style " + header[i].text + " is negative");
         header_ok = false;
@@ -711,26 +374,31 @@ void Parser::dialog_block(const std::vector<Token>& header) {
   out_.dialogs.push_back(std::move(dialog));
 }
 
-// CLASS ID X Y WIDTH HEIGHT ["TEXT"] [style names or numbers...] [transparent] [image N]
+// CLASS ID [NAME] X Y WIDTH HEIGHT ["TEXT"] [style names or numbers...] [transparent] [image N]
 void Parser::control_line(DialogTemplate& dialog, ControlClass control_class,
                           const std::vector<Token>& tokens) {
   DialogControl control;
   control.control_class = control_class;
   control.line = line_number_;
   control.style = kChild | kVisible;
-  if (tokens.size() < 6) {
-    error("expected \"CLASS ID X Y WIDTH HEIGHT [\"TEXT\"] [styles...]\"");
+  // Where X stands: a name goes between the id and X.
+  const std::size_t at = tokens.size() > 2 && name_word(tokens[2]) ? 3 : 2;
+  if (tokens.size() < at + 4) {
+    error("expected \"CLASS ID [NAME] X Y WIDTH HEIGHT [\"TEXT\"] [styles...]\"");
     return;
   }
   if (!integer_in(tokens[1], -1, 65535, "control id", control.id) ||
-      !integer_in(tokens[2], -32768, 32767, "x", control.x) ||
-      !integer_in(tokens[3], -32768, 32767, "y", control.y) ||
-      !integer_in(tokens[4], 0, 32767, "width", control.width) ||
-      !integer_in(tokens[5], 0, 32767, "height", control.height)) {
+      !integer_in(tokens[at], -32768, 32767, "x", control.x) ||
+      !integer_in(tokens[at + 1], -32768, 32767, "y", control.y) ||
+      !integer_in(tokens[at + 2], 0, 32767, "width", control.width) ||
+      !integer_in(tokens[at + 3], 0, 32767, "height", control.height)) {
+    return;
+  }
+  if (at == 3 && !take_name(tokens[2], ResourceName::Kind::Control, control.id, dialog.number)) {
     return;
   }
   control.image = control.id;
-  std::size_t i = 6;
+  std::size_t i = at + 4;
   if (i < tokens.size() && tokens[i].quoted) control.text = tokens[i++].text;
   std::uint32_t types_set = 0;
   const bool ok = control_styles(tokens, i, control, types_set);
@@ -799,378 +467,6 @@ bool Parser::control_styles(const std::vector<Token>& tokens, std::size_t i, Dia
   return ok;
 }
 
-
-// ---------------------------------------------------------------------------------------------
-// form N [flags...]: a dialog described by its items in reading order, laid out into a dialog
-// template and its extension block (form_layout.cpp).
-
-namespace {
-
-// The styles an item's control starts with; a type written on the line replaces the default
-// type of its field.
-void add_default_styles(DialogControl& control, std::uint32_t types_set,
-                        std::initializer_list<std::string_view> names) {
-  const auto table = class_styles(control.control_class);
-  for (const std::string_view name : names) {
-    const StyleName* s = find_style(table, name);
-    if (s == nullptr) s = find_style(kCommonStyles, name);
-    if (s == nullptr || (s->type_mask != 0 && (types_set & s->type_mask) != 0)) continue;
-    control.style |= s->bits;
-  }
-}
-
-bool is_edit_class(ControlClass c) {
-  switch (c) {
-    case ControlClass::Edit:
-    case ControlClass::IntegerEdit:
-    case ControlClass::IntegerSpin:
-    case ControlClass::RealEdit:
-    case ControlClass::RealSpin:
-    case ControlClass::DoubleEdit:
-    case ControlClass::DoubleSpin:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void default_field_styles(DialogControl& control, std::uint32_t types_set) {
-  if (is_edit_class(control.control_class)) {
-    add_default_styles(control, types_set, {"autohscroll", "border", "tabstop", "group"});
-  } else if (control.control_class == ControlClass::ComboBox) {
-    add_default_styles(control, types_set, {"dropdownlist", "vscroll", "tabstop", "group"});
-  } else if (control.control_class == ControlClass::ListBox) {
-    add_default_styles(control, types_set, {"notify", "vscroll", "border", "tabstop", "group"});
-  } else if (control.control_class == ControlClass::Static) {
-    add_default_styles(control, types_set, {"left"});
-  } else {
-    add_default_styles(control, types_set, {"tabstop", "group"});
-  }
-}
-
-}  // namespace
-
-void Parser::form_block(const std::vector<Token>& header) {
-  forms::Form form;
-  form.line = line_number_;
-  bool header_ok = header.size() >= 2 && block_number(header[1], "form number", form.number);
-  if (header.size() < 2) error("expected \"form NUMBER [popup|child] [flags...]\"");
-  for (std::size_t i = 2; i < header.size(); ++i) {
-    const StyleName* s = header[i].quoted ? nullptr : find_style(kDialogStyles, header[i].text);
-    if (s == nullptr) {
-      error("unknown dialog flag \"" + header[i].text +
-            "\" (popup, child, caption, sysmenu, minbox, maxbox, thickframe, visible, control)");
-      header_ok = false;
-      continue;
-    }
-    form.style |= s->bits;
-  }
-  if ((form.style & kPopup) != 0 && (form.style & kChild) != 0) {
-    error("a form is popup or child, not both");
-    header_ok = false;
-  }
-  if ((form.style & (kPopup | kChild)) == 0) form.style |= kPopup;
-
-  bool ok = true;
-  bool closed = false;
-  std::vector<Token> tokens;
-  while (next_line()) {
-    if (!tokenize(line_, tokens) || tokens.empty()) continue;
-    const Token& word = tokens[0];
-    const std::string keyword = word.quoted ? std::string() : word.text;
-    if (keyword == "end") {
-      if (tokens.size() > 1) error("nothing may follow \"end\"");
-      closed = true;
-      break;
-    }
-    if (keyword == "title") {
-      if (expect_count(tokens, 2, 2, "title \"TEXT\"") && text_token(tokens[1], "the title")) {
-        form.title = tokens[1].text;
-      }
-    } else if (keyword == "icon") {
-      if (expect_count(tokens, 2, 2, "icon NAME")) (void)icon_name(tokens[1], form.icon);
-    } else if (keyword == "size") {
-      if (expect_count(tokens, 3, 3, "size WIDTH HEIGHT") &&
-          integer_in(tokens[1], 1, 32767, "dialog width", form.width) &&
-          integer_in(tokens[2], 1, 32767, "dialog height", form.height)) {
-        form.sized = true;
-      } else {
-        ok = false;
-      }
-    } else if (keyword == "extension" && tokens.size() == 1) {
-      // The form's own extension lines, up to "end", kept as an extension block keeps them.
-      const int start = line_number_;
-      bool ended = false;
-      if (!extension_lines(form.extension, ended)) ok = false;
-      if (!ended) error(start, "extension not closed by \"end\"");
-    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" ||
-               keyword == "toolbar" || keyword == "strings") {
-      // ("menu" is an item here: a list of choices.)
-      error(form.line, "form not closed by \"end\"");
-      hand_back(tokens);
-      return;
-    } else if (!form_item(form, tokens)) {
-      ok = false;
-    }
-  }
-  if (!closed) {
-    error(form.line, "form not closed by \"end\"");
-    return;
-  }
-  if (!header_ok || !ok) return;
-
-  // Every addressed control once: a form is its dialog's only description.
-  std::map<int, int> ids;
-  for (const forms::FormItem& item : form.items) {
-    for (const DialogControl& c : item.controls) {
-      if (c.id == -1) continue;
-      const auto [it, inserted] = ids.emplace(c.id, item.line);
-      if (!inserted) {
-        error(item.line, "control id " + decimal(c.id) + " is used again (first on line " +
-                             decimal(it->second) + ")");
-        ok = false;
-      }
-    }
-  }
-  if (!ok) return;
-  forms::Layout layout = forms::form_layout(form);
-  for (const auto& fault : layout.faults) error(fault.line, fault.message);
-  if (!layout.faults.empty()) return;
-  note_number(dialog_numbers_, decimal(form.number), "dialog", form.line);
-  out_.dialogs.push_back(std::move(layout.dialog));
-  if (!layout.extension.text.empty()) {
-    note_number(extension_numbers_, decimal(form.number), "extension", form.line);
-    out_.extensions.push_back(std::move(layout.extension));
-  }
-}
-
-// One item line of a form. Options (width, height, at, beside; a row's label, unit and more; a
-// grid's columns, rows and dialog) may stand anywhere among the style names after the item's
-// fixed part.
-bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
-  using forms::ItemKind;
-  static constexpr std::pair<std::string_view, ItemKind> kKinds[] = {
-      {"group", ItemKind::Group},   {"row", ItemKind::Row},         {"check", ItemKind::Check},
-      {"radio", ItemKind::Radio},   {"list", ItemKind::List},       {"menu", ItemKind::Menu},
-      {"grid", ItemKind::Grid},     {"picture", ItemKind::Picture}, {"note", ItemKind::Note},
-      {"button", ItemKind::Button}, {"command", ItemKind::Command}};
-  const Token& word = tokens[0];
-  const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) {
-    return !word.quoted && k.first == word.text;
-  });
-  if (kind == std::end(kKinds)) {
-    error("unknown form item \"" + latin1_to_utf8(word.text) +
-          "\" (expected title, icon, size, extension, group, row, check, radio, list, menu, "
-          "grid, picture, note, button, command or end)");
-    return false;
-  }
-  forms::FormItem item;
-  item.kind = kind->second;
-  item.line = line_number_;
-  const ItemKind previous = form.items.empty() ? ItemKind::Group : form.items.back().kind;
-
-  const auto new_control = [&](ControlClass c, int id, std::string text) {
-    DialogControl control;
-    control.control_class = c;
-    control.id = id;
-    control.image = id;
-    control.text = std::move(text);
-    control.style = kChild | kVisible;
-    control.line = line_number_;
-    return control;
-  };
-
-  std::size_t i = 1;
-  DialogControl main;
-  if (item.kind == ItemKind::Group) {
-    int id = -1;
-    if (i < tokens.size() && !tokens[i].quoted &&
-        !integer_in(tokens[i++], -1, 65535, "control id", id)) {
-      return false;
-    }
-    if (i < tokens.size() && tokens[i].quoted) {
-      DialogControl frame = new_control(ControlClass::Button, id, tokens[i++].text);
-      frame.style |= kGroupBox;
-      item.controls.push_back(std::move(frame));
-    } else if (id != -1) {
-      error("a group with an id needs its caption");
-      return false;
-    }
-    if (i < tokens.size()) {
-      error("expected \"group [ID] [\"CAPTION\"]\"");
-      return false;
-    }
-    form.items.push_back(std::move(item));
-    return true;
-  }
-  if (item.kind == ItemKind::Row) {
-    if (tokens.size() < 4 || !text_token(tokens[1], "the row's label")) {
-      if (tokens.size() < 4) error("expected \"row \"LABEL\" CLASS ID [options and styles...]\"");
-      return false;
-    }
-    const auto control_class =
-        tokens[2].quoted ? std::nullopt : control_class_from_name(tokens[2].text);
-    if (!control_class) {
-      error("unknown control class \"" + latin1_to_utf8(tokens[2].text) + "\"");
-      return false;
-    }
-    int id = 0;
-    if (!integer_in(tokens[3], -1, 65535, "control id", id)) return false;
-    item.controls.push_back(new_control(ControlClass::Static, -1, tokens[1].text));
-    main = new_control(*control_class, id, "");
-    i = 4;
-    if (i < tokens.size() && tokens[i].quoted) main.text = tokens[i++].text;
-  } else {
-    int id = 0;
-    if (tokens.size() < 2 || !integer_in(tokens[1], -1, 65535, "control id", id)) {
-      if (tokens.size() < 2) error("expected \"" + word.text + " ID ...\"");
-      return false;
-    }
-    i = 2;
-    std::string text;
-    const bool needs_text = item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
-                            item.kind == ItemKind::Note || item.kind == ItemKind::Button ||
-                            item.kind == ItemKind::Command;
-    if (i < tokens.size() && tokens[i].quoted) {
-      text = tokens[i++].text;
-    } else if (needs_text) {
-      error("expected \"" + word.text + " ID \"TEXT\" ...\"");
-      return false;
-    }
-    ControlClass c = ControlClass::Static;
-    if (item.kind == ItemKind::Check || item.kind == ItemKind::Radio ||
-        item.kind == ItemKind::Button || item.kind == ItemKind::Command) {
-      c = ControlClass::Button;
-    } else if (item.kind == ItemKind::List) {
-      c = ControlClass::ListBox;
-    } else if (item.kind == ItemKind::Menu) {
-      c = ControlClass::ComboBox;
-    } else if (item.kind == ItemKind::Grid) {
-      c = ControlClass::Grid;
-    }
-    main = new_control(c, id, std::move(text));
-  }
-
-  // Options first; what is left are the control's styles.
-  std::vector<Token> styles;
-  bool ok = true;
-  const auto number_after = [&](std::string_view what, long long low, long long high, int& value) {
-    if (i + 1 >= tokens.size()) {
-      error("\"" + std::string(what) + "\" needs a number");
-      return false;
-    }
-    return integer_in(tokens[++i], low, high, what, value);
-  };
-  bool have_columns = false;
-  bool have_rows = false;
-  bool have_dialog = false;
-  for (; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    const std::string_view w = t.quoted ? std::string_view() : std::string_view(t.text);
-    if (w == "width") {
-      ok = number_after("width", 1, 32767, item.width) && ok;
-    } else if (w == "height") {
-      ok = number_after("height", 1, 32767, item.height) && ok;
-    } else if (w == "at" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
-      // Rows keep their group's columns and commands the bottom right corner.
-      ok = number_after("x", -32768, 32767, item.x) &&
-           number_after("y", -32768, 32767, item.y) && ok;
-      item.placed = true;
-    } else if (w == "beside" && item.kind != ItemKind::Row && item.kind != ItemKind::Command) {
-      item.beside = true;
-    } else if (item.kind == ItemKind::Row && w == "label") {
-      ok = number_after("label id", -1, 65535, item.controls[0].id) && ok;
-    } else if (item.kind == ItemKind::Row && w == "unit") {
-      if (i + 1 >= tokens.size() || !tokens[i + 1].quoted) {
-        error("\"unit\" needs its text");
-        return false;
-      }
-      DialogControl unit = new_control(ControlClass::Static, -1, tokens[++i].text);
-      unit.style |= kStaticLeft;
-      if (i + 1 < tokens.size() && !tokens[i + 1].quoted) {
-        long long v = 0;
-        if (integer(tokens[i + 1], v)) {
-          ok = integer_in(tokens[++i], -1, 65535, "unit id", unit.id) && ok;
-        }
-      }
-      item.controls.push_back(std::move(unit));
-      item.has_unit = true;
-    } else if (item.kind == ItemKind::Row && w == "more") {
-      int id = 0;
-      ok = number_after("more id", -1, 65535, id) && ok;
-      DialogControl more = new_control(ControlClass::Button, id, "...");
-      more.style |= kTabStop | kGroup;
-      item.controls.push_back(std::move(more));
-      item.has_more = true;
-    } else if (item.kind == ItemKind::Grid && w == "columns") {
-      ok = number_after("column count", 1, 65535, item.grid_columns) && ok;
-      have_columns = true;
-    } else if (item.kind == ItemKind::Grid && w == "rows") {
-      ok = number_after("row count", 0, 262143, item.grid_rows) && ok;
-      have_rows = true;
-    } else if (item.kind == ItemKind::Grid && w == "dialog") {
-      ok = number_after("column-definition dialog", 1, 65535, item.grid_dialog) && ok;
-      have_dialog = true;
-    } else if (item.kind == ItemKind::Grid && w == "labels") {
-      ok = number_after("row-label width", 0, 65535, item.grid_label_width) && ok;
-    } else {
-      styles.push_back(t);
-    }
-  }
-  if (!ok) return false;
-  // (The field goes in after the label below.) The unit label stands before the button.
-  if (item.has_unit && item.has_more && item.controls[1].control_class == ControlClass::Button) {
-    std::swap(item.controls[1], item.controls[2]);
-  }
-  std::vector<Token> style_tokens(1);
-  style_tokens.insert(style_tokens.end(), styles.begin(), styles.end());
-  std::uint32_t types_set = 0;
-  if (!control_styles(style_tokens, 1, main, types_set)) return false;
-  if (item.kind == ItemKind::Grid && !(have_columns && have_rows && have_dialog)) {
-    error("a grid needs its columns, rows and column-definition dialog");
-    return false;
-  }
-  if ((item.kind == ItemKind::Grid || item.kind == ItemKind::Picture) &&
-      (item.width == 0 || item.height == 0)) {
-    error("a " + word.text + " needs its width and height");
-    return false;
-  }
-  switch (item.kind) {
-    case ItemKind::Row:
-      item.controls[0].style |= kStaticLeft;
-      default_field_styles(main, types_set);
-      break;
-    case ItemKind::Check:
-      add_default_styles(main, types_set, {"autocheckbox", "tabstop", "group"});
-      break;
-    case ItemKind::Radio:
-      // A run of radio buttons is one group, in the order written.
-      add_default_styles(main, types_set, {"autoradiobutton"});
-      if (previous != ItemKind::Radio) add_default_styles(main, types_set, {"tabstop", "group"});
-      break;
-    case ItemKind::Button:
-      add_default_styles(main, types_set, {"pushbutton", "tabstop", "group"});
-      break;
-    case ItemKind::Command:
-      add_default_styles(main, types_set, {"pushbutton", "tabstop"});
-      if (std::none_of(form.items.begin(), form.items.end(),
-                       [](const forms::FormItem& f) { return f.kind == ItemKind::Command; })) {
-        add_default_styles(main, types_set, {"group"});
-      }
-      break;
-    default:  // lists, menus, grids, pictures, notes
-      default_field_styles(main, types_set);
-      break;
-  }
-  if (item.kind == ItemKind::Row) {
-    item.controls.insert(item.controls.begin() + 1, std::move(main));
-  } else {
-    item.controls.push_back(std::move(main));
-  }
-  form.items.push_back(std::move(item));
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // extension N ... end: the lines between, kept as the extension parser reads them.
 
@@ -1224,238 +520,6 @@ void Parser::extension_block(const std::vector<Token>& header) {
   if (!ok) return;
   note_number(extension_numbers_, decimal(block.number), "extension", block.line);
   out_.extensions.push_back(std::move(block));
-}
-
-// ---------------------------------------------------------------------------------------------
-// menu N: popup/item/separator/end, help ID "TEXT", accelerator KEY ID
-
-bool Parser::accelerator_key(const Token& token, ParsedAccelerator& accelerator) {
-  std::string_view s = token.text;
-  while (true) {
-    const std::size_t plus = s.find('+');
-    if (plus == std::string_view::npos || plus + 1 == s.size()) break;
-    const std::string_view modifier = s.substr(0, plus);
-    if (equal_no_case(modifier, "ctrl") || equal_no_case(modifier, "control")) {
-      accelerator.control = true;
-    } else if (equal_no_case(modifier, "shift")) {
-      accelerator.shift = true;
-    } else if (equal_no_case(modifier, "alt")) {
-      accelerator.alt = true;
-    } else {
-      error("unknown key modifier \"" + std::string(modifier) + "\" (Ctrl, Shift, Alt)");
-      return false;
-    }
-    s.remove_prefix(plus + 1);
-  }
-  if (s.size() == 1) {
-    const char c = s[0];
-    if (c >= 'a' && c <= 'z') {
-      accelerator.key = c - 'a' + 'A';
-      return true;
-    }
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      accelerator.key = c;
-      return true;
-    }
-  }
-  if (s.size() >= 2 && (s[0] == 'F' || s[0] == 'f')) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), n);
-    if (ec == std::errc() && end == s.data() + s.size() && n >= 1 && n <= 24) {
-      accelerator.key = 0x70 + n - 1;
-      return true;
-    }
-  }
-  for (const auto& key : kKeyNames) {
-    if (equal_no_case(key.name, s)) {
-      accelerator.key = key.vk;
-      return true;
-    }
-  }
-  Token number{std::string(s), false};
-  long long vk = 0;
-  if (integer(number, vk) && vk >= 1 && vk <= 254) {
-    accelerator.key = static_cast<int>(vk);
-    return true;
-  }
-  error("unknown key \"" + std::string(s) + "\"");
-  return false;
-}
-
-void Parser::menu_block(const std::vector<Token>& header) {
-  ParsedMenu menu;
-  menu.line = line_number_;
-  const bool header_ok = expect_count(header, 2, 2, "menu NUMBER") &&
-                         block_number(header[1], "menu number", menu.number);
-  // The open pop-ups, innermost last; the bar when empty.
-  std::vector<ParsedMenuItem*> open;
-  std::vector<int> open_lines;
-  const auto items = [&]() -> std::vector<ParsedMenuItem>& {
-    return open.empty() ? menu.bar : open.back()->items;
-  };
-  // Pop-ups opened below the deepest level kept: their lines are read up to their ends and
-  // dropped, so that a runaway nesting neither grows the records nor their recursive uses.
-  int too_deep = 0;
-  std::vector<Token> tokens;
-  bool closed = false;
-  while (next_line()) {
-    if (!tokenize(line_, tokens) || tokens.empty()) continue;
-    const Token& word = tokens[0];
-    const std::string keyword = word.quoted ? std::string() : word.text;
-    if (too_deep > 0 &&
-        (keyword == "end" || keyword == "item" || keyword == "popup" || keyword == "separator")) {
-      too_deep += keyword == "end" ? -1 : keyword == "popup" ? 1 : 0;
-      continue;
-    }
-    if (keyword == "end") {
-      if (tokens.size() > 1) error("nothing may follow \"end\"");
-      if (open.empty()) {
-        closed = true;
-        break;
-      }
-      open.pop_back();
-      open_lines.pop_back();
-    } else if (keyword == "popup" && open.size() >= kMenuDepthLimit) {
-      error("pop-ups nested deeper than " + decimal(static_cast<long long>(kMenuDepthLimit)) +
-            " levels");
-      too_deep = 1;
-    } else if (keyword == "item" || keyword == "popup") {
-      ParsedMenuItem item;
-      item.popup = keyword == "popup";
-      if (!expect_count(tokens, 3, 5, keyword + " \"TEXT\" ID [grey] [checked]") ||
-          !text_token(tokens[1], "the item's text") ||
-          !integer_in(tokens[2], 0, 65535, "command id", item.command)) {
-        if (item.popup) {
-          // Keep the nesting so that its end does not close the menu.
-          items().push_back(item);
-          open.push_back(&items().back());
-          open_lines.push_back(line_number_);
-        }
-        continue;
-      }
-      item.text = tokens[1].text;
-      for (std::size_t i = 3; i < tokens.size(); ++i) {
-        if (!tokens[i].quoted && (tokens[i].text == "grey" || tokens[i].text == "gray")) {
-          item.grey = true;
-        } else if (!tokens[i].quoted && tokens[i].text == "checked") {
-          item.checked = true;
-        } else {
-          error("unknown item flag \"" + tokens[i].text + "\" (grey, checked)");
-        }
-      }
-      auto& list = items();
-      list.push_back(std::move(item));
-      if (list.back().popup) {
-        open.push_back(&list.back());
-        open_lines.push_back(line_number_);
-      }
-    } else if (keyword == "separator") {
-      if (tokens.size() > 1) error("nothing may follow \"separator\"");
-      ParsedMenuItem item;
-      item.separator = true;
-      items().push_back(std::move(item));
-    } else if (keyword == "help") {
-      ParsedMenuHelp help;
-      if (expect_count(tokens, 3, 3, "help ID \"TEXT\"") &&
-          integer_in(tokens[1], 0, 65535, "command id", help.command) &&
-          text_token(tokens[2], "the help text")) {
-        help.text = tokens[2].text;
-        menu.help.push_back(std::move(help));
-      }
-    } else if (keyword == "accelerator") {
-      ParsedAccelerator accelerator;
-      if (expect_count(tokens, 3, 3, "accelerator KEY ID") && !tokens[1].quoted &&
-          accelerator_key(tokens[1], accelerator) &&
-          integer_in(tokens[2], 0, 65535, "command id", accelerator.command)) {
-        menu.accelerators.push_back(accelerator);
-      }
-    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
-               keyword == "toolbar" || keyword == "strings") {
-      error(menu.line, "menu not closed by \"end\"");
-      hand_back(tokens);
-      return;
-    } else {
-      error("expected item, popup, separator, help, accelerator or end; found \"" + word.text +
-            "\"");
-    }
-  }
-  // Pointers into the item vectors were only used while the lists grew at their ends.
-  if (!closed) {
-    error(open.empty() ? menu.line : open_lines.back(),
-          open.empty() ? "menu not closed by \"end\"" : "popup not closed by \"end\"");
-    return;
-  }
-  if (!header_ok) return;
-  note_number(menu_numbers_, decimal(menu.number), "menu", menu.line);
-  out_.menus.push_back(std::move(menu));
-}
-
-// ---------------------------------------------------------------------------------------------
-// toolbar N: size W H, image "FILE", buttons IDS...
-
-void Parser::toolbar_block(const std::vector<Token>& header) {
-  ParsedToolbar toolbar;
-  toolbar.line = line_number_;
-  bool ok = expect_count(header, 2, 2, "toolbar NUMBER") &&
-            block_number(header[1], "toolbar number", toolbar.number);
-  bool have_size = false;
-  bool closed = false;
-  std::vector<Token> tokens;
-  while (next_line()) {
-    if (!tokenize(line_, tokens) || tokens.empty()) continue;
-    const std::string keyword = tokens[0].quoted ? std::string() : tokens[0].text;
-    if (keyword == "end") {
-      closed = true;
-      break;
-    }
-    if (keyword == "size") {
-      if (expect_count(tokens, 3, 3, "size WIDTH HEIGHT") &&
-          integer_in(tokens[1], 1, kIconSideLimit, "button width", toolbar.button_width) &&
-          integer_in(tokens[2], 1, kIconSideLimit, "button height", toolbar.button_height)) {
-        have_size = true;
-      } else {
-        ok = false;
-      }
-    } else if (keyword == "image") {
-      if (expect_count(tokens, 2, 2, "image \"FILE\"") && text_token(tokens[1], "the image file")) {
-        toolbar.strip.file = tokens[1].text;
-        toolbar.strip.line = line_number_;
-      } else {
-        ok = false;
-      }
-    } else if (keyword == "buttons") {
-      for (std::size_t i = 1; i < tokens.size(); ++i) {
-        int id = 0;
-        if (integer_in(tokens[i], 0, 65535, "command id", id)) {
-          toolbar.ids.push_back(id);
-        } else {
-          ok = false;
-        }
-      }
-    } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
-               keyword == "toolbar" || keyword == "strings") {
-      error(toolbar.line, "toolbar not closed by \"end\"");
-      hand_back(tokens);
-      return;
-    } else {
-      error("expected size, image, buttons or end; found \"" + tokens[0].text + "\"");
-    }
-  }
-  if (!closed) {
-    error(toolbar.line, "toolbar not closed by \"end\"");
-    return;
-  }
-  if (!have_size && ok) {
-    error(toolbar.line, "toolbar " + decimal(toolbar.number) + " has no button size");
-    ok = false;
-  }
-  if (toolbar.strip.file.empty() && ok) {
-    error(toolbar.line, "toolbar " + decimal(toolbar.number) + " has no image");
-    ok = false;
-  }
-  if (!ok) return;
-  note_number(toolbar_numbers_, decimal(toolbar.number), "toolbar", toolbar.line);
-  out_.toolbars.push_back(std::move(toolbar));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1650,6 +714,10 @@ std::uint32_t big_endian(std::span<const std::uint8_t> bytes, std::size_t at) {
          (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
 }
 
+}  // namespace resource_parser
+
+namespace {
+
 // ---------------------------------------------------------------------------------------------
 // Registry
 
@@ -1666,16 +734,9 @@ Registry& registry() {
 
 }  // namespace
 
-std::string_view control_class_name(ControlClass control_class) {
-  return kClassNames[static_cast<std::size_t>(control_class)];
-}
-
-std::optional<ControlClass> control_class_from_name(std::string_view name) {
-  for (std::size_t i = 0; i < kClassNames.size(); ++i) {
-    if (equal_no_case(kClassNames[i], name)) return static_cast<ControlClass>(i);
-  }
-  return std::nullopt;
-}
+using resource_parser::big_endian;
+using resource_parser::decimal;
+using resource_parser::Parser;
 
 const DialogControl* DialogTemplate::find_control(int id) const {
   for (const auto& control : controls) {

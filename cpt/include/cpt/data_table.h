@@ -6,11 +6,12 @@
 
 #include "capacity/cpt_interpretation.h"
 #include "model/project_model.h"
+#include "resources/names/cpt_table.h"
 
 namespace cpt {
 
-inline constexpr int kDataTableDialog = 262;
-inline constexpr int kDataTableGrid = 1412;
+inline constexpr int kDataTableDialog = res::cpt_table::cpt_table_dialog;
+inline constexpr int kDataTableGrid = res::cpt_table::cpt_table_grid;
 inline constexpr int kDataTableIcon = 2044;
 
 // Interprets CPT k into `work` (ranges of the plots included) and fills dialog 262 from that

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "model/records_cpt.h"
+#include "resources/names/cpt_manager.h"
 
 namespace cpt {
 
-inline constexpr int kEditorDialog = 257;
-inline constexpr int kEditorGrid = 1038;
-inline constexpr int kEditorName = 1153;
+inline constexpr int kEditorDialog = res::cpt_manager::cpt_data_dialog;
+inline constexpr int kEditorGrid = res::cpt_manager::cpt_data_grid;
+inline constexpr int kEditorName = res::cpt_manager::cpt_file_name;
 
 // Loads or selects dialog 257 and fills it with CPT k in the store's units (unit system 1 SI,
 // else English), then shows it semi-modeless. A k that names no stored CPT opens nothing.

@@ -9,16 +9,19 @@
 
 #include "cpt_reader/column_file.h"
 #include "model/records_cpt.h"
+#include "resources/names/cpt_import.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
 
 namespace cpt {
 
-inline constexpr int kFileTypeDialog = 255;
-inline constexpr int kPreviewDialog = 260;
-inline constexpr int kManagerDialog = 256;
-inline constexpr int kPlotsDialog = 259;
+inline constexpr int kFileTypeDialog = res::cpt_import::cpt_file_type_dialog;
+inline constexpr int kPreviewDialog = res::cpt_import::cpt_file_preview_dialog;
+inline constexpr int kManagerDialog = res::cpt_manager::cpt_manager_dialog;
+inline constexpr int kPlotsDialog = res::cpt_plots::cpt_plots_dialog;
 inline constexpr int kCptIcon = 2032;
-inline constexpr int kPreviewGrid = 1542;
-inline constexpr int kFirstDataLineField = 1546;
+inline constexpr int kPreviewGrid = res::cpt_import::cpt_file_preview_grid;
+inline constexpr int kFirstDataLineField = res::cpt_import::first_data_line;
 inline constexpr int kLinesReadField = 1029;
 inline constexpr std::string_view kCptToolTitle = "Fundara CPT Tool";
 

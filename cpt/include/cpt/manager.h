@@ -8,20 +8,21 @@
 
 #include "model/project_model.h"
 #include "model/records_cpt.h"
+#include "resources/names/cpt_manager.h"
 
 namespace cpt {
 
-inline constexpr int kToolDialog = 173;
-inline constexpr int kManagerList = 1633;
-inline constexpr int kManagerFileName = 1638;
-inline constexpr int kTopDistanceField = 1640;
-inline constexpr int kTopDistanceLabel = 1017;
-inline constexpr int kAnalysisMenu = 1730;
-inline constexpr int kAddButton = 1643;
-inline constexpr int kDeleteButton = 1644;
-inline constexpr int kEditButton = 1645;
-inline constexpr int kDisplayButton = 1634;
-inline constexpr int kOptionButton = 1675;
+inline constexpr int kToolDialog = res::cpt_manager::cpt_tool_dialog;
+inline constexpr int kManagerList = res::cpt_manager::cpt_manager_list;
+inline constexpr int kManagerFileName = res::cpt_manager::cpt_file_name_text;
+inline constexpr int kTopDistanceField = res::cpt_manager::top_distance;
+inline constexpr int kTopDistanceLabel = res::cpt_manager::top_distance_label;
+inline constexpr int kAnalysisMenu = res::cpt_manager::cpt_manager_menu;
+inline constexpr int kAddButton = res::cpt_manager::cpt_manager_add_button;
+inline constexpr int kDeleteButton = res::cpt_manager::cpt_manager_delete_button;
+inline constexpr int kEditButton = res::cpt_manager::cpt_manager_edit_button;
+inline constexpr int kDisplayButton = res::cpt_manager::cpt_manager_display_button;
+inline constexpr int kOptionButton = res::cpt_manager::cpt_manager_option_button;
 inline constexpr std::string_view kNoCptHint = "<<Click add button to import CPT file>>";
 
 // Fills the selected manager dialog from the store: with CPTs, the list with item

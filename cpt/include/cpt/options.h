@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/cpt_manager.h"
 
 namespace cpt {
 
-inline constexpr int kOptionDialog = 264;
-inline constexpr int kDrillOutField = 1194;
+inline constexpr int kOptionDialog = res::cpt_manager::cpt_options_dialog;
+inline constexpr int kDrillOutField = res::cpt_manager::drill_out_depth;
 
 // Loads or selects dialog 264, fills it for CPT k in the project's units and shows it
 // semi-modeless. A k that names no stored CPT opens nothing.

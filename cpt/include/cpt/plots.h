@@ -11,17 +11,19 @@
 
 #include "capacity/cpt_interpretation.h"
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/cpt_plots.h"
 
 namespace cpt {
 
-inline constexpr int kPlotsPicture = 1547;
-inline constexpr int kPlotLayoutDialog = 275;
-inline constexpr int kPlotItemList = 1031;
-inline constexpr int kPlotMinField = 1032;
-inline constexpr int kPlotMaxField = 1033;
-inline constexpr int kPlotsMenu = 30011;
-inline constexpr int kCopyPlotsCommand = 40054;
-inline constexpr int kPrintPlotsCommand = 40055;
+inline constexpr int kPlotsPicture = res::cpt_plots::cpt_plots_picture;
+inline constexpr int kPlotLayoutDialog = res::cpt_plots::cpt_plot_layout_dialog;
+inline constexpr int kPlotItemList = res::cpt_plots::cpt_data_plot_menu;
+inline constexpr int kPlotMinField = res::cpt_plots::min_value;
+inline constexpr int kPlotMaxField = res::cpt_plots::max_value;
+inline constexpr int kPlotsMenu = res::application::cpt_plots_menu;
+inline constexpr int kCopyPlotsCommand = res::application::cpt_plots_copy;
+inline constexpr int kPrintPlotsCommand = res::application::cpt_plots_print;
 
 // The whole picture of dialog 259 from the working arrays, the five x ranges set from the data
 // first. Nothing is drawn while the window has never been loaded.

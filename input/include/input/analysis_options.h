@@ -4,11 +4,12 @@
 // the design standard.
 
 #include "model/project_model.h"
+#include "resources/names/input_options.h"
 
 namespace input {
 
-inline constexpr int kAnalysisOptionDialog = 195;
-inline constexpr int kPileTypeMenu = 1124;
+inline constexpr int kAnalysisOptionDialog = res::input_options::analysis_option_dialog;
+inline constexpr int kPileTypeMenu = res::input_options::pile_type_menu;
 inline constexpr int kLengthCountField = 1174;
 
 // Fills dialog 195 from the model (loading it the first time) and shows it.

@@ -6,11 +6,12 @@
 
 #include "model/project_model.h"
 #include "model/tables.h"
+#include "resources/names/input_sections.h"
 
 namespace input {
 
-inline constexpr int kEndBearingDialog = 197;
-inline constexpr int kEndBearingGrid = 1637;
+inline constexpr int kEndBearingDialog = res::input_sections::end_bearing_option_dialog;
+inline constexpr int kEndBearingGrid = res::input_sections::end_bearing_option_grid;
 
 // The state of each section's check box in the grid: ticked for every section when the program
 // starts, kept while it runs (also across projects), never stored in a project file.

@@ -9,14 +9,15 @@
 #include <string>
 
 #include "model/project_model.h"
+#include "resources/names/input_summaries.h"
 
 namespace input {
 
-inline constexpr int kSoilSummaryDialog = 108;
-inline constexpr int kPileSummaryDialog = 190;
-inline constexpr int kOlderPileSummaryDialog = 206;
-inline constexpr int kSummaryGrid = 1115;
-inline constexpr int kOlderPileSummaryGrid = 1506;
+inline constexpr int kSoilSummaryDialog = res::input_summaries::soil_summary_dialog;
+inline constexpr int kPileSummaryDialog = res::input_summaries::pile_summary_dialog;
+inline constexpr int kOlderPileSummaryDialog = res::input_summaries::older_pile_summary_dialog;
+inline constexpr int kSummaryGrid = res::input_summaries::soil_summary_grid;
+inline constexpr int kOlderPileSummaryGrid = res::input_summaries::older_pile_summary_grid;
 inline constexpr int kSoilSummaryRows = 44;
 inline constexpr int kPileSummaryRows = 14;
 inline constexpr int kOlderPileSummaryRows = 13;

@@ -9,26 +9,28 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/input_lateral.h"
 
 namespace input {
 
 
-inline constexpr int kLoadsDialog = 110;
-inline constexpr int kCyclicPage = 125;
-inline constexpr int kDistributedPage = 112;
-inline constexpr int kGroupPage = 123;
-inline constexpr int kDistributedTable = 131;
-inline constexpr int kDistributedGrid = 1116;
-inline constexpr int kPMultiplierTable = 127;
-inline constexpr int kPMultiplierGrid = 1117;
-inline constexpr int kTopConnectionDialog = 135;
-inline constexpr int kBendingDialog = 137;
-inline constexpr int kPilePanelGrids = 154;
-inline constexpr int kDistributedAdd = 1166;
-inline constexpr int kDistributedDelete = 1167;
-inline constexpr int kSegmentAdd = 1165;
-inline constexpr int kSegmentDelete = 1162;
-inline constexpr int kSegmentList = 1147;
+inline constexpr int kLoadsDialog = res::application::loads_dialog;
+inline constexpr int kCyclicPage = res::input_lateral::cyclic_loads_page;
+inline constexpr int kDistributedPage = res::input_lateral::distributed_loads_page;
+inline constexpr int kGroupPage = res::input_lateral::group_effects_page;
+inline constexpr int kDistributedTable = res::input_lateral::distributed_load_table_dialog;
+inline constexpr int kDistributedGrid = res::input_lateral::distributed_load_table_grid;
+inline constexpr int kPMultiplierTable = res::input_lateral::p_multipliers_dialog;
+inline constexpr int kPMultiplierGrid = res::input_lateral::p_multipliers_grid;
+inline constexpr int kTopConnectionDialog = res::input_lateral::pile_top_connection_dialog;
+inline constexpr int kBendingDialog = res::input_lateral::bending_stiffness_dialog;
+inline constexpr int kPilePanelGrids = res::input_lateral::pile_grid_form_dialog;
+inline constexpr int kDistributedAdd = res::input_lateral::distributed_load_table_add_button;
+inline constexpr int kDistributedDelete = res::input_lateral::distributed_load_table_delete_button;
+inline constexpr int kSegmentAdd = res::input_lateral::bending_stiffness_add_button;
+inline constexpr int kSegmentDelete = res::input_lateral::bending_stiffness_delete_button;
+inline constexpr int kSegmentList = res::input_lateral::bending_stiffness_list;
 
 // The pages open on the Loads dialog at their tab, shown semi-modeless.
 void OPENCYCLICLOADDIALOG(const model::ProjectModel& project, std::int32_t& input_step);

@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/input_materials.h"
 
 namespace input {
 
-inline constexpr int kMaterialDialog = 207;
+inline constexpr int kMaterialDialog = res::input_materials::soil_material_dialog;
 
 // Loads (once) and fills dialog 207 for material `material` of the current set; the caller
 // shows it. Opening another material, or this one while the dialog is hidden, backs it up

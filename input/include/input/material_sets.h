@@ -7,10 +7,11 @@
 #include <string>
 
 #include "model/project_model.h"
+#include "resources/names/input_materials.h"
 
 namespace input {
 
-inline constexpr int kMaterialSetsDialog = 208;
+inline constexpr int kMaterialSetsDialog = res::input_materials::material_sets_dialog;
 
 // The set's number (model::kDrivenSet or model::kBoredSet) for a pile type: 1 is driven.
 [[nodiscard]] int material_set_number(std::int32_t pile_type);

@@ -12,12 +12,14 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/input_sections.h"
 
 namespace input {
 
-inline constexpr int kPileSectionDialog = 222;
-inline constexpr int kPileSectionPanel = 223;
-inline constexpr int kPileSectionList = 1361;
+inline constexpr int kPileSectionDialog = res::input_sections::pile_section_dialog;
+inline constexpr int kPileSectionPanel = res::application::input_panel_page;
+inline constexpr int kPileSectionList = res::application::pile_sections_list;
 
 // What a new section starts with, in SI: E (kPa) and the diameter (m).
 inline constexpr double kNewSectionModulus = 3.28e7;

@@ -7,13 +7,14 @@
 
 #include "model/project_model.h"
 #include "profile/display_settings.h"
+#include "resources/names/input_options.h"
 
 namespace input {
 
-inline constexpr int kProjectPropertiesDialog = 101;
-inline constexpr int kDisplayOptionsDialog = 161;
-inline constexpr int kPileHeadLoadDialog = 281;
-inline constexpr int kPileTopDialog = 165;
+inline constexpr int kProjectPropertiesDialog = res::input_options::project_properties_dialog;
+inline constexpr int kDisplayOptionsDialog = res::input_options::display_options_dialog;
+inline constexpr int kPileHeadLoadDialog = res::input_options::pile_head_loads_dialog;
+inline constexpr int kPileTopDialog = res::input_options::pile_top_position_dialog;
 inline constexpr int kPileLengthDialog = 133;
 
 // Fills the current dialog 101 (the caller loads and shows it). `file_name` is the project's

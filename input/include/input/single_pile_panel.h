@@ -4,10 +4,11 @@
 // dialog opens it.
 
 #include "model/project_model.h"
+#include "resources/names/input_sections.h"
 
 namespace input {
 
-inline constexpr int kSinglePileDialog = 124;
+inline constexpr int kSinglePileDialog = res::input_sections::single_pile_dialog;
 
 // Fills dialog 124, when it is loaded, from the current pile.
 void LOADPILEINFO(model::ProjectModel& project);

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/input_soil120.h"
 
 namespace input {
 
-inline constexpr int kSoilLayerDialog = 120;
-inline constexpr int kSoilBasicPage = 121;
-inline constexpr int kSoilAdvancedPage = 122;
+inline constexpr int kSoilLayerDialog = res::input_soil120::soil_layer_dialog;
+inline constexpr int kSoilBasicPage = res::input_soil120::soil_layer_basic_page;
+inline constexpr int kSoilAdvancedPage = res::input_soil120::soil_layer_advanced_page;
 
 // What page 121 shows of a layer.
 struct BasicInput {

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "model/project_model.h"
+#include "resources/names/input_layers.h"
 
 namespace input {
 
-inline constexpr int kSoilLayersDialog = 186;
-inline constexpr int kSoilLayerGrid = 1425;
-inline constexpr int kDowndragDialog = 163;
-inline constexpr int kDowndragGrid = 1698;
+inline constexpr int kSoilLayersDialog = res::input_layers::soil_layers_dialog;
+inline constexpr int kSoilLayerGrid = res::input_layers::soil_layers_grid;
+inline constexpr int kDowndragDialog = res::input_layers::downdrag_option_dialog;
+inline constexpr int kDowndragGrid = res::input_layers::downdrag_option_grid;
 
 // Fills dialog 186 from the layer table (loading it the first time) and draws the figure.
 void LOADLAYERGEOMETRY(model::ProjectModel& project);

@@ -7,10 +7,11 @@
 
 #include "model/code_labels.h"
 #include "model/project_model.h"
+#include "resources/names/input_approach.h"
 
 namespace input {
 
-inline constexpr int kAdvancedInputDialog = 242;
+inline constexpr int kAdvancedInputDialog = res::input_approach::advanced_input_dialog;
 
 // The menus' items; the position is the stored model index.
 inline constexpr const auto& kTzModelItems = model::kTzCurveNames;

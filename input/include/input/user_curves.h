@@ -4,11 +4,12 @@
 // curve's start and stays. Every routine works on one layer (1..50); another does nothing.
 
 #include "model/project_model.h"
+#include "resources/names/input_approach.h"
 
 namespace input {
 
-inline constexpr int kUserTzDialog = 266;
-inline constexpr int kUserQzDialog = 268;
+inline constexpr int kUserTzDialog = res::input_approach::user_tz_curves_dialog;
+inline constexpr int kUserQzDialog = res::input_approach::user_qz_curves_dialog;
 
 // Loads (once), fills the grid from the stored points, shows the dialog semi-modeless and
 // draws the preview.

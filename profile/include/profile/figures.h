@@ -8,18 +8,21 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
 
 namespace profile {
 
 // The dialogs and picture fields the figures draw into.
-inline constexpr int kLayerColumnDialog = 186;      // "Soil Layers"
-inline constexpr int kLayerColumnField = 1427;
-inline constexpr int kEndBearingDialog = 197;       // "End Bearing Option"
-inline constexpr int kEndBearingField = 1315;
-inline constexpr int kPileSectionDialog = 222;      // "Define Pile Section"
-inline constexpr int kPileSectionField = 1453;
-inline constexpr int kPileLoadDialog = 281;         // "Define Pile Head Loads"
-inline constexpr int kPileLoadField = 1565;
+inline constexpr int kLayerColumnDialog = res::input_layers::soil_layers_dialog;      // "Soil Layers"
+inline constexpr int kLayerColumnField = res::input_layers::soil_layers_picture;
+inline constexpr int kEndBearingDialog = res::input_sections::end_bearing_option_dialog;       // "End Bearing Option"
+inline constexpr int kEndBearingField = res::input_sections::end_bearing_option_picture;
+inline constexpr int kPileSectionDialog = res::input_sections::pile_section_dialog;      // "Define Pile Section"
+inline constexpr int kPileSectionField = res::input_sections::pile_section_picture;
+inline constexpr int kPileLoadDialog = res::input_options::pile_head_loads_dialog;         // "Define Pile Head Loads"
+inline constexpr int kPileLoadField = res::input_options::pile_head_loads_picture;
 
 // Fixed schematics of dialogs 197 and 281.
 void DRAWENDBEARINGFIGURE();

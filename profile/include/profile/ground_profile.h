@@ -9,14 +9,15 @@
 #include "model/project_model.h"
 #include "profile/display_settings.h"
 #include "profile/profile_texts.h"
+#include "resources/names/application.h"
 
 namespace profile {
 
 // The dialog and field of the main window's picture, and the input panel's section list.
-inline constexpr int kProfileDialog = 130;
-inline constexpr int kProfileField = 1031;
-inline constexpr int kPilePanelDialog = 223;
-inline constexpr int kSectionListField = 1361;
+inline constexpr int kProfileDialog = res::application::profile_page;
+inline constexpr int kProfileField = res::application::profile_picture;
+inline constexpr int kPilePanelDialog = res::application::input_panel_page;
+inline constexpr int kSectionListField = res::application::pile_sections_list;
 
 // The one drawing. argument: the layer highlighted (screen and bitmap, 0 none) or the pile
 // section printed (printer). It writes the layer thicknesses, the null layers' colour and the

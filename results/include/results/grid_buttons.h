@@ -14,20 +14,23 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/design_plots.h"
+#include "resources/names/node_curves.h"
+#include "resources/names/results_buttons.h"
 #include "windows/events.h"
 
 namespace results {
 
-inline constexpr int kSectionStyleDialog = 284;
-inline constexpr int kDesignStyleDialog = 286;
-inline constexpr int kCalcTextDialog = 188;
-inline constexpr int kCalcTextField = 1600;
+inline constexpr int kSectionStyleDialog = res::results_buttons::plot_setting_dialog;
+inline constexpr int kDesignStyleDialog = res::results_buttons::curve_plot_setting_dialog;
+inline constexpr int kCalcTextDialog = res::results_buttons::node_text_dialog;
+inline constexpr int kCalcTextField = res::results_buttons::node_text;
 
 // The grids (field ids) and the dialogs that hold them.
-inline constexpr int kLoadCaseGrid = 1176;     // dialog 194, row = pile section
-inline constexpr int kDesignCurveGrid = 1618;  // dialog 244, row = design-plot curve
-inline constexpr int kTzNodeGrid = 1065;       // dialog 103, row = node of the section in combo 1719
-inline constexpr int kQzNodeGrid = 1585;       // dialog 241, row = node of the section in combo 1590
+inline constexpr int kLoadCaseGrid = res::design_plots::multiple_sections_grid;     // dialog 194, row = pile section
+inline constexpr int kDesignCurveGrid = res::design_plots::design_plots_grid;  // dialog 244, row = design-plot curve
+inline constexpr int kTzNodeGrid = res::node_curves::tz_curves_grid;       // dialog 103, row = node of the section in combo 1719
+inline constexpr int kQzNodeGrid = res::node_curves::qz_curves_grid;       // dialog 241, row = node of the section in combo 1590
 inline constexpr int kLayerGrid = 1425;        // dialog 186, row = soil layer
 inline constexpr int kCptPreviewGrid = 1542;   // dialog 260, row label = line of the file
 

@@ -11,27 +11,28 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/results_window.h"
 #include "results/capacity_charts.h"
 
 namespace results {
 
 // Resources of the window.
-inline constexpr int kOutputMenu = 30006;
-inline constexpr int kOutputToolbar = 30106;
-inline constexpr int kOutputPaneToolbar = 30107;
+inline constexpr int kOutputMenu = res::results_window::results_menu;
+inline constexpr int kOutputToolbar = res::results_window::results_toolbar;
+inline constexpr int kOutputPaneToolbar = res::results_window::results_pane_toolbar;
 inline constexpr int kOutputIcon = 2040;
-inline constexpr int kSectionTabs = 274;     // upper-left pane: tab control 1699
-inline constexpr int kSectionPage = 273;     // its one page: the pile-section list
-inline constexpr int kSectionList = 1507;
-inline constexpr int kTreePage = 202;        // lower-left pane
-inline constexpr int kResultTree = 1504;
-inline constexpr int kOpenSelectedButton = 1152;
-inline constexpr int kPageTabs = 290;        // right pane: tab control 1745
-inline constexpr int kChartPage = 203;       // tab "Plots"
-inline constexpr int kChartField = 1030;
-inline constexpr int kGridPage = 204;        // tab "Table"
-inline constexpr int kResultGrid = 1505;
-inline constexpr int kCptDataPlotCommand = 40141;
+inline constexpr int kSectionTabs = res::results_window::section_list_pane;     // upper-left pane: tab control 1699
+inline constexpr int kSectionPage = res::results_window::section_list_page;     // its one page: the pile-section list
+inline constexpr int kSectionList = res::results_window::section_list;
+inline constexpr int kTreePage = res::results_window::result_tree_pane;        // lower-left pane
+inline constexpr int kResultTree = res::results_window::result_tree;
+inline constexpr int kOpenSelectedButton = res::results_window::open_selected_analysis_results_button;
+inline constexpr int kPageTabs = res::results_window::results_page_pane;        // right pane: tab control 1745
+inline constexpr int kChartPage = res::results_window::plots_page;       // tab "Plots"
+inline constexpr int kChartField = res::results_window::plots_picture;
+inline constexpr int kGridPage = res::results_window::table_page;        // tab "Table"
+inline constexpr int kResultGrid = res::results_window::table_grid;
+inline constexpr int kCptDataPlotCommand = res::results_window::cpt_data_plot;
 
 // What the page names besides the project: the program's name and notice line, and the project
 // file's name (blank when untitled), as the program gives them.

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/results_plot_selection.h"
 
 namespace results {
 
-inline constexpr int kPlotSelectionDialog = 283;
+inline constexpr int kPlotSelectionDialog = res::results_plot_selection::plot_selection_dialog;
 
 // Line types the dialog stores: "Solid Line" 0, "Dash Line" 2 (the dash the load-case curve
 // dialog stores too). A stored 1, from older files, still draws its own pattern.

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/results_views.h"
 
 namespace results {
 
 // ---------------------------------------------------------------------------------------------
 // Plot Style.
-inline constexpr int kPlotStyleDialog = 239;
+inline constexpr int kPlotStyleDialog = res::results_views::plot_style_dialog;
 
 // The item texts (without numbers) of the Plot Style list for a standard (none outside 1 .. 7):
 // the Plot Selection list without its unit end bearing for a section that is no open-ended
@@ -42,8 +43,8 @@ void SAVEPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart);
 
 // ---------------------------------------------------------------------------------------------
 // Results summary table.
-inline constexpr int kSummaryCarrierDialog = 141;
-inline constexpr int kSummaryGrid = 1191;
+inline constexpr int kSummaryCarrierDialog = res::results_views::results_summary_dialog;
+inline constexpr int kSummaryGrid = res::results_views::results_summary_grid;
 inline constexpr int kSummaryRows = 501;
 inline constexpr int kSummaryWidth = 640;
 inline constexpr int kSummaryHeight = 600;
@@ -66,11 +67,11 @@ std::int32_t SHOWTABULATEDRESULTS(const model::ProjectModel& project);
 
 // ---------------------------------------------------------------------------------------------
 // Results dialog and its picture pane.
-inline constexpr int kResultsDialog = 177;
-inline constexpr int kResultsPicturePane = 140;
-inline constexpr int kResultsTablePane = 178;
-inline constexpr int kResultsPicture = 1169;
-inline constexpr int kResultsItemList = 1170;
+inline constexpr int kResultsDialog = res::results_views::results_dialog;
+inline constexpr int kResultsPicturePane = res::results_views::results_picture_pane;
+inline constexpr int kResultsTablePane = res::results_views::results_table_pane;
+inline constexpr int kResultsPicture = res::results_views::results_picture;
+inline constexpr int kResultsItemList = res::results_views::results_menu;
 
 // The title of dialog 177 for a standard (blank outside 1 .. 7).
 std::string results_dialog_title(std::int32_t standard);

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "model/project_model.h"
+#include "resources/names/design_plots.h"
 #include "results/capacity_charts.h"
 
 namespace results_design {
@@ -20,11 +21,11 @@ using results::CurveName;
 
 // The design capacity plot dialog and the multiple load case plot dialog, as the charts read
 // and draw into them.
-inline constexpr int kDesignPlotDialog = 244;
-inline constexpr int kDesignPlotPicture = 1601;
-inline constexpr int kDesignPlotSectionCombo = 1602;
-inline constexpr int kMultiplePlotDialog = 194;
-inline constexpr int kMultiplePlotPicture = 1492;
+inline constexpr int kDesignPlotDialog = res::design_plots::design_plots_dialog;
+inline constexpr int kDesignPlotPicture = res::design_plots::design_plots_picture;
+inline constexpr int kDesignPlotSectionCombo = res::design_plots::design_plots_pile_section_menu;
+inline constexpr int kMultiplePlotDialog = res::design_plots::multiple_sections_plot_dialog;
+inline constexpr int kMultiplePlotPicture = res::design_plots::multiple_sections_picture;
 
 // k curves of m points: column j (0-based) of x and y starts at j * m. Every style span holds
 // k entries: RGB colour, line thickness (1 or more; 2 and more widen the pen), line type (0

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/design_plots.h"
 #include "results_design/design_chart.h"
 
 namespace results_design {
 
-inline constexpr int kDesignActionBox = 1603;
-inline constexpr int kDesignCurveGrid = 1618;
+inline constexpr int kDesignActionBox = res::design_plots::display_design_action_information_check;
+inline constexpr int kDesignCurveGrid = res::design_plots::design_plots_grid;
 
 // Where a redraw draws.
 enum class PlotForm {

@@ -14,14 +14,15 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/design_tables.h"
 
 namespace results_design {
 
-inline constexpr int kDesignTableDialog = 254;
-inline constexpr int kDesignTableGrid = 1629;
-inline constexpr int kDesignTableColumns = 253;  // the grid's column kinds
-inline constexpr int kDesignTableExport = 1630;
-inline constexpr int kDesignTablePrint = 1728;
+inline constexpr int kDesignTableDialog = res::design_tables::design_table_dialog;
+inline constexpr int kDesignTableGrid = res::design_tables::design_table_grid;
+inline constexpr int kDesignTableColumns = res::design_tables::design_table_columns;  // the grid's column kinds
+inline constexpr int kDesignTableExport = res::design_tables::export_csv_file_button;
+inline constexpr int kDesignTablePrint = res::design_tables::print_button;
 
 // The Table item of the design capacity plot's pop-up menu (dialog 244): the ticked curves of
 // the section chosen in the plot, one column each. An open-ended pipe section gets the plugged

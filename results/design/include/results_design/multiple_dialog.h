@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/design_plots.h"
 #include "results_design/design_dialog.h"
 
 namespace results_design {
 
-inline constexpr int kMultipleItemCombo = 1175;
-inline constexpr int kSectionGrid = 1176;
-inline constexpr int kCustomerData = 1091;
+inline constexpr int kMultipleItemCombo = res::design_plots::multiple_sections_menu;
+inline constexpr int kSectionGrid = res::design_plots::multiple_sections_grid;
+inline constexpr int kCustomerData = res::design_plots::customer_data_button;
 inline constexpr int kMinValueField = 1180;
 inline constexpr int kMaxValueField = 1184;
-inline constexpr int kMultipleActionBox = 1493;
+inline constexpr int kMultipleActionBox = res::design_plots::multiple_sections_design_action_check;
 
 // The result item names of a standard (1 .. 7; none outside): the unit shaft and base
 // resistances, the design curves and the effective vertical stress, 11 (12 for Eurocode 7 UK).

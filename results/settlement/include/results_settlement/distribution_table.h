@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/distribution_table.h"
 
 namespace results_settlement {
 
-inline constexpr int kDistributionTableDialog = 252;
-inline constexpr int kDistributionTableGrid = 1628;
-inline constexpr int kDistributionTableColumns = 251;  // the grid's column kinds
-inline constexpr int kDistributionTableExport = 1693;
-inline constexpr int kDistributionTablePrint = 1723;
+inline constexpr int kDistributionTableDialog = res::distribution_table::distribution_table_dialog;
+inline constexpr int kDistributionTableGrid = res::distribution_table::distribution_table_grid;
+inline constexpr int kDistributionTableColumns = res::distribution_table::distribution_table_columns;  // the grid's column kinds
+inline constexpr int kDistributionTableExport = res::distribution_table::export_csv_file_button;
+inline constexpr int kDistributionTablePrint = res::distribution_table::print_button;
 inline constexpr std::string_view kDistributionTableTitle = "Tabulated results for axial force distribution";
 inline constexpr int kDistributionTableLines = 8421504;     // RGB (128, 128, 128)
 inline constexpr int kDistributionDepthColour = 16764315;   // RGB (155, 205, 255)

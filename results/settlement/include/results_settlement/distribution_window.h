@@ -15,16 +15,18 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/settlement_charts.h"
 
 namespace results_settlement {
 
-inline constexpr int kDistributionSelectAll = 1625;
-inline constexpr int kDistributionSelectNone = 1626;
-inline constexpr int kDistributionOk = 1627;
-inline constexpr int kDistributionMenu = 30009;
-inline constexpr int kDistributionTableCommand = 40077;
-inline constexpr int kDistributionCopyCommand = 40083;
-inline constexpr int kDistributionPrintCommand = 40084;
+inline constexpr int kDistributionSelectAll = res::settlement_charts::distributions_select_all_button;
+inline constexpr int kDistributionSelectNone = res::settlement_charts::distributions_select_none_button;
+inline constexpr int kDistributionOk = res::settlement_charts::distributions_ok_button;
+inline constexpr int kDistributionMenu = res::application::distributions_menu;
+inline constexpr int kDistributionTableCommand = res::application::distributions_table;
+inline constexpr int kDistributionCopyCommand = res::application::distributions_copy;
+inline constexpr int kDistributionPrintCommand = res::application::distributions_print;
 inline constexpr int kDistributionBitmapHeight = 900;
 inline constexpr std::string_view kDistributionJobTitle = "Fundara Axial Force Distribution Results";
 

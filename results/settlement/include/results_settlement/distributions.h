@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/settlement_charts.h"
 #include "results_settlement/settlement_chart.h"
 
 namespace results_settlement {
 
-inline constexpr int kDistributionDialog = 250;
-inline constexpr int kDistributionPicture = 1623;
-inline constexpr int kDistributionGrid = 1624;
-inline constexpr int kDistributionAxesBox = 1741;
-inline constexpr int kDistributionSectionList = 1683;
-inline constexpr int kDistributionPlotList = 1746;
+inline constexpr int kDistributionDialog = res::settlement_charts::distributions_dialog;
+inline constexpr int kDistributionPicture = res::settlement_charts::distributions_picture;
+inline constexpr int kDistributionGrid = res::settlement_charts::distributions_grid;
+inline constexpr int kDistributionAxesBox = res::settlement_charts::distributions_exchange_axes_check;
+inline constexpr int kDistributionSectionList = res::settlement_charts::distributions_section_menu;
+inline constexpr int kDistributionPlotList = res::settlement_charts::distributions_plot_menu;
 inline constexpr int kDistributionGridLines = 16185078;  // RGB (246, 246, 246)
 inline constexpr int kPlotTypeTextLength = 35;
 

@@ -9,16 +9,18 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/fleming_window.h"
 #include "results_settlement/settlement_curves.h"  // the dialog, its picture and its list
 
 namespace results_settlement {
 
-inline constexpr int kFlemingGrid = 1734;
-inline constexpr int kFlemingAxesBox = 1749;
-inline constexpr int kFlemingSelectAll = 1735;
-inline constexpr int kFlemingSelectNone = 1736;
-inline constexpr int kFlemingOk = 1738;
-inline constexpr int kFlemingMenu = 30017;
+inline constexpr int kFlemingGrid = res::fleming_window::fleming_curves_grid;
+inline constexpr int kFlemingAxesBox = res::fleming_window::exchange_axes_check;
+inline constexpr int kFlemingSelectAll = res::fleming_window::select_all_button;
+inline constexpr int kFlemingSelectNone = res::fleming_window::select_none_button;
+inline constexpr int kFlemingOk = res::fleming_window::ok_button;
+inline constexpr int kFlemingMenu = res::application::fleming_menu;
 inline constexpr int kFlemingGridLines = 16185078;  // RGB (246, 246, 246)
 
 // The window's messages, as the opening and section change, the redraws and the table show

@@ -6,13 +6,14 @@
 
 #include <span>
 
+#include "resources/names/settlement_charts.h"
 #include "results_settlement/hand_plot.h"
 
 namespace results_settlement {
 
-inline constexpr int kLateralPlotDialog = 143;
-inline constexpr int kLateralPlotPage = 182;
-inline constexpr int kLateralPicture = 1221;
+inline constexpr int kLateralPlotDialog = res::settlement_charts::base_deflection_dialog;
+inline constexpr int kLateralPlotPage = res::settlement_charts::base_deflection_plot_page;
+inline constexpr int kLateralPicture = res::settlement_charts::base_deflection_plot_picture;
 
 using HyPlot = HandPlot;
 

@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/settlement_windows.h"
 
 namespace results_settlement {
 
-inline constexpr int kLoadSettlementGrid = 1619;
-inline constexpr int kLoadSettlementAxesBox = 1748;
+inline constexpr int kLoadSettlementGrid = res::settlement_windows::load_settlement_grid;
+inline constexpr int kLoadSettlementAxesBox = res::settlement_windows::load_settlement_exchange_axes_check;
 inline constexpr int kLoadSettlementIcon = 2018;
 inline constexpr int kCurveGridLines = 16185078;  // RGB (246, 246, 246)
 

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/settlement_charts.h"
 
 namespace results_settlement {
 
-inline constexpr int kLoadTransferDialog = 145;
-inline constexpr int kLoadTransferTabs = 1226;
-inline constexpr int kLoadTransferPlotPage = 184;
-inline constexpr int kLoadTransferPicture = 1187;
-inline constexpr int kLoadTransferTablePage = 185;
-inline constexpr int kLoadTransferGrid = 1228;
+inline constexpr int kLoadTransferDialog = res::settlement_charts::load_transfer_dialog;
+inline constexpr int kLoadTransferTabs = res::settlement_charts::load_transfer_tabs;
+inline constexpr int kLoadTransferPlotPage = res::settlement_charts::load_transfer_plot_page;
+inline constexpr int kLoadTransferPicture = res::settlement_charts::load_transfer_plot_picture;
+inline constexpr int kLoadTransferTablePage = res::settlement_charts::load_transfer_table_page;
+inline constexpr int kLoadTransferGrid = res::settlement_charts::load_transfer_table_grid;
 inline constexpr int kSettlementChartIcon = 2022;
 
 // The force ratios along the pile the plot scales by the head load: r(i) at entry i. Nothing in

@@ -10,22 +10,24 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/node_curve_tables.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
-inline constexpr int kTzTableDialog = 180;
-inline constexpr int kTzTableGrid = 1195;
-inline constexpr int kTzTableExport = 1196;
-inline constexpr int kTzTablePrint = 1724;
-inline constexpr int kTzTableCommand = 40088;
+inline constexpr int kTzTableDialog = res::node_curve_tables::tz_table_dialog;
+inline constexpr int kTzTableGrid = res::node_curve_tables::tz_table_grid;
+inline constexpr int kTzTableExport = res::node_curve_tables::tz_table_export_csv_file_button;
+inline constexpr int kTzTablePrint = res::node_curve_tables::tz_table_print_button;
+inline constexpr int kTzTableCommand = res::application::tz_curves_table;
 inline constexpr std::string_view kTzTableTitle = "Tabulated results for t-z curves";
-inline constexpr int kQzTableDialog = 236;
-inline constexpr int kQzTableGrid = 1593;
-inline constexpr int kQzTableExport = 1197;
-inline constexpr int kQzTablePrint = 1725;
-inline constexpr int kQzTableCommand = 40091;
+inline constexpr int kQzTableDialog = res::node_curve_tables::qz_table_dialog;
+inline constexpr int kQzTableGrid = res::node_curve_tables::qz_table_grid;
+inline constexpr int kQzTableExport = res::node_curve_tables::qz_table_export_csv_file_button;
+inline constexpr int kQzTablePrint = res::node_curve_tables::qz_table_print_button;
+inline constexpr int kQzTableCommand = res::application::qz_curves_table;
 inline constexpr std::string_view kQzTableTitle = "Tabulated results for q-z curves";
 
 inline constexpr int kNodeTableRows = kCurvePoints;           // one per curve point

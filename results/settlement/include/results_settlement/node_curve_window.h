@@ -12,15 +12,17 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/node_curves.h"
+#include "resources/names/settlement_charts.h"
 #include "results_settlement/settlement_curves.h"  // the dialogs and their pictures
 #include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
-inline constexpr int kTzGrid = 1065;
-inline constexpr int kTzSectionList = 1719;
-inline constexpr int kQzGrid = 1585;
-inline constexpr int kQzSectionList = 1590;
+inline constexpr int kTzGrid = res::node_curves::tz_curves_grid;
+inline constexpr int kTzSectionList = res::node_curves::tz_curves_menu;
+inline constexpr int kQzGrid = res::node_curves::qz_curves_grid;
+inline constexpr int kQzSectionList = res::node_curves::qz_curves_menu;
 // The node grids' columns.
 inline constexpr int kNodeDepthColumn = 1;
 inline constexpr int kNodeModelColumn = 2;
@@ -28,7 +30,7 @@ inline constexpr int kNodeTickColumn = 3;
 inline constexpr int kNodeViewColumn = 4;
 inline constexpr int kNodeGridLines = 12632256;  // RGB (192, 192, 192)
 // The picture of the Q-W curve page, which only an empty routine redraws.
-inline constexpr int kQwPicture = 1221;
+inline constexpr int kQwPicture = res::settlement_charts::base_deflection_plot_picture;
 
 // Opens the window on pile section 1: the section names into the list, one grid row per node
 // (its depth, model name and layer colour), each row's tick following the stored selection,

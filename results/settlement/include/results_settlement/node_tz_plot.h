@@ -8,12 +8,13 @@
 #include <span>
 
 #include "model/project_model.h"
+#include "resources/names/node_curves.h"
 #include "results_settlement/hand_plot.h"
 #include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
-inline constexpr int kNodeTzPlotDialog = 103;
+inline constexpr int kNodeTzPlotDialog = res::node_curves::tz_curves_dialog;
 inline constexpr int kNodeTzPlotField = 1200;
 using results_values::kNodeCurvePoints;
 

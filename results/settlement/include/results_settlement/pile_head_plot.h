@@ -9,12 +9,13 @@
 #include <string>
 
 #include "model/project_model.h"
+#include "resources/names/pile_plots.h"
 #include "results_settlement/hand_plot.h"
 
 namespace results_settlement {
 
-inline constexpr int kPileHeadPlotDialog = 144;
-inline constexpr int kPileHeadPicture = 1181;
+inline constexpr int kPileHeadPlotDialog = res::pile_plots::pile_head_curve_dialog;
+inline constexpr int kPileHeadPicture = res::pile_plots::pile_head_curve_picture;
 
 extern const HandPlotLook kPileHeadLook;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "resources/names/pile_plots.h"
 #include "results_settlement/hand_plot.h"
 
 namespace results_settlement {
@@ -40,8 +41,8 @@ struct CurveTable {
   int rows = 0;
   std::vector<CurveTableColumn> columns;
 };
-inline constexpr int kCurveTableDialog = 142;
-inline constexpr int kCurveTableGrid = 1201;
+inline constexpr int kCurveTableDialog = res::pile_plots::curve_results_dialog;
+inline constexpr int kCurveTableGrid = res::pile_plots::curve_results_grid;
 inline constexpr int kCurveTableWidth = 640;
 // Opens the window (it stays open) and returns its number, -1 when it could not be opened.
 int open_curve_table(const CurveTable& table);

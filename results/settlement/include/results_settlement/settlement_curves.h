@@ -11,21 +11,24 @@
 #include <span>
 
 #include "model/project_model.h"
+#include "resources/names/fleming_window.h"
+#include "resources/names/node_curves.h"
+#include "resources/names/settlement_windows.h"
 #include "results_settlement/settlement_chart.h"
 #include "results_values/node_curve_values.h"
 
 namespace results_settlement {
 
-inline constexpr int kLoadSettlementDialog = 245;
-inline constexpr int kLoadSettlementPicture = 1608;
-inline constexpr int kLoadSettlementSection = 1682;
-inline constexpr int kFlemingDialog = 288;
-inline constexpr int kFlemingPicture = 1733;
-inline constexpr int kFlemingSection = 1737;
-inline constexpr int kTzDialog = 103;
-inline constexpr int kTzPicture = 1451;
-inline constexpr int kQzDialog = 241;
-inline constexpr int kQzPicture = 1591;
+inline constexpr int kLoadSettlementDialog = res::settlement_windows::load_settlement_dialog;
+inline constexpr int kLoadSettlementPicture = res::settlement_windows::load_settlement_picture;
+inline constexpr int kLoadSettlementSection = res::settlement_windows::load_settlement_pile_section_menu;
+inline constexpr int kFlemingDialog = res::fleming_window::fleming_curves_dialog;
+inline constexpr int kFlemingPicture = res::fleming_window::fleming_curves_picture;
+inline constexpr int kFlemingSection = res::fleming_window::pile_section_menu;
+inline constexpr int kTzDialog = res::node_curves::tz_curves_dialog;
+inline constexpr int kTzPicture = res::node_curves::tz_curves_picture;
+inline constexpr int kQzDialog = res::node_curves::qz_curves_dialog;
+inline constexpr int kQzPicture = res::node_curves::qz_curves_picture;
 // Every t-z and q-z curve has this many points.
 inline constexpr int kCurvePoints = results_values::kNodeCurvePoints;
 

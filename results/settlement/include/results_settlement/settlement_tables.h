@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/settlement_windows.h"
 
 namespace results_settlement {
 
-inline constexpr int kSettlementTableDialog = 247;
-inline constexpr int kSettlementTableGrid = 1369;
-inline constexpr int kSettlementTableExport = 1694;
-inline constexpr int kSettlementTablePrint = 1722;
+inline constexpr int kSettlementTableDialog = res::settlement_windows::settlement_data_table_dialog;
+inline constexpr int kSettlementTableGrid = res::settlement_windows::settlement_data_table_grid;
+inline constexpr int kSettlementTableExport = res::settlement_windows::settlement_data_table_export_csv_file_button;
+inline constexpr int kSettlementTablePrint = res::settlement_windows::settlement_data_table_print_button;
 inline constexpr int kSettlementColumnWidth = 120;
 inline constexpr int kSettlementTableLines = 8421504;         // RGB (128, 128, 128)
 inline constexpr int kSettlementColumnColour = 16764315;      // RGB (155, 205, 255)

@@ -311,6 +311,18 @@ struct ParsedCursor {
   int line = 0;
 };
 
+// A name a line gives to its number ("form 195 analysis_options"): the build writes the names
+// of each file as C++ constants. Names never change what the file describes.
+struct ResourceName {
+  enum class Kind : std::uint8_t { Dialog, Control, Command, Menu, Toolbar };
+  std::string name;
+  Kind kind = Kind::Dialog;
+  int number = 0;
+  int dialog = 0;  // a control's dialog
+  int line = 0;
+  std::size_t offset = 0;  // where the name stands in the file's text, in bytes
+};
+
 struct ResourceDiagnostic {
   std::string file;
   int line = 0;
@@ -327,6 +339,7 @@ struct ParsedResources {
   std::vector<ParsedIcon> icons;
   std::vector<ParsedBitmap> bitmaps;
   std::vector<ParsedCursor> cursors;
+  std::vector<ResourceName> names;  // in the order written
   std::vector<ResourceDiagnostic> diagnostics;
 
   [[nodiscard]] bool has_errors() const;
@@ -342,6 +355,12 @@ using ImageResolver =
 // wrongly sized image is an error. Never throws; errors are diagnostics.
 [[nodiscard]] ParsedResources parse_resources(std::string_view text, std::string_view file,
                                               const ImageResolver& images = {});
+
+// The text with the names of a parse of it taken out, each with the blanks before it: the same
+// file as it reads without names. (The build embeds this text, so names cost nothing at run
+// time and cannot change what the program loads.)
+[[nodiscard]] std::string text_without_names(std::string_view text,
+                                             std::span<const ResourceName> names);
 
 // The size in the IHDR chunk of a PNG file, without decoding it; nullopt when the bytes do not
 // start like a PNG file.
