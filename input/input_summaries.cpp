@@ -79,7 +79,7 @@ constexpr std::string_view kPlasticRock = "Elastic-Plastic Model Rock";
 // The SPT-N row, which only the SPT methods fill: it is written as an integer.
 constexpr int kSptRow = 23;
 
-// Rows filled from the parameters (row:parameter); the SPT-N row 23 is written as an integer.
+// Rows filled from the parameters (row:parameter).
 const std::vector<ModelRows>& model_rows() {
   static const std::vector<ModelRows> rows{
       {100, "Null Material - Air", {}, kApiClay, kApiClay},
