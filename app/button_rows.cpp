@@ -22,6 +22,7 @@
 #include "grid/api.h"
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
+#include "input/typical_values.h"
 #include "main_window.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
@@ -157,18 +158,8 @@ void typical_values(bool second) {
   const int soil_type = menu_item(1702);
   const std::int32_t model =
       call("GETMODELNUMFROMMENUNUM", {family, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
-  std::string_view routine;
-  switch (model) {
-    case 121: routine = second ? "LOADAPITYPICALVALUE" : ""; break;
-    case 122: routine = "LOADAPIRP2GEOTYPICALVALUE"; break;
-    case 241: routine = second ? "" : "LOADROWETYPICALVALUE"; break;
-    case 242: routine = second ? "LOADWILLIAMTYPICALBETA" : "LOADWILLIAMTYPICALVALUE"; break;
-    case 243:
-    case 246: routine = "LOADGENERALTYPICALVALUE"; break;
-    case 244: routine = "LOADPELLSPARATYPICALVALUE"; break;
-    case 245: routine = second ? "" : "LOADKULHAWYTYPICALVALUE"; break;
-    default: break;
-  }
+  const std::string_view routine = input::typical_table_loader(
+      model::typical_table(model, second ? model::TypicalButton::second : model::TypicalButton::first));
   if (!routine.empty()) call(routine);
 }
 
@@ -272,7 +263,8 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
          select(207);
          const std::int32_t model = call("GETMODELNUMFROMMENUNUM", {menu_item(1373), menu_item(1702),
                                                                    app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
-         if (model == 244) call("LOADPELLSPARATYPICALVALUE");
+         const std::string_view routine = input::typical_table_loader(model::typical_table(model, model::TypicalButton::third));
+         if (!routine.empty()) call(routine);
        }},
       {1526, [] { hide_then(214, "SAVECHECKBOXTYPICALVALUEPELLS"); }},
       {1541, [] { hide_then(216, "SAVECHECKBOXTYPICALVALUEKULHAWY"); }},

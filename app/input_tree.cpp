@@ -17,6 +17,7 @@
 #include "dialogs/trees.h"
 #include "entries.h"
 #include "main_window.h"
+#include "model/material_models.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 
@@ -323,7 +324,7 @@ std::vector<Entry> layer_entries(const model::ProjectModel& project, int n, cons
   out.push_back({"Axial Capacity Model", std::string(row->name)});
   out.push_back({"Layer Thickness",
                  with_unit(real_text(project.SOILLAYERTABLE.LAYERTHICKNESS[n], "(F10.3)"), units.text(Unit::length))});
-  if (row->number == 100) return out;
+  if (row->number == model::kNullMaterial) return out;
   const auto& params = material.set->MATERIALPARAMS[material.index];
   out.push_back({"Unit Weight", with_unit(real_text(params[1], "(F10.3)"), units.text(Unit::unit_weight))});
   const bool imported = row->cpt && project.CPTSTORE.SELECTEDCPT > 0;
@@ -362,33 +363,15 @@ constexpr std::array<std::string_view, 8> kQzNames = {"API Clay",
                                                       "Elastic-Plastic Model",
                                                       "User-defined"};
 
-bool within(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= low && v <= high; }
-
 // The automatic choices by the material's model number; 0 when there is none.
 int automatic_tz(std::optional<std::int32_t> number) {
   if (!number || model_row(*number) == nullptr) return 0;
-  const std::int32_t m = *number;
-  if (m == 100 || m == 101 || m == 102 || m == 107) return 1;
-  if (within(m, 103, 106) || m == 108 || m == 129) return 4;
-  if (m == 121 || within(m, 123, 127)) return 2;
-  if (m == 122) return 3;
-  if (m == 128 || m == 141) return 5;
-  if (within(m, 201, 203)) return 6;
-  if (within(m, 221, 227)) return 7;
-  if (within(m, 241, 247)) return 8;
-  return 0;
+  return model::tree_tz_model(*number);
 }
 
 int automatic_qz(std::optional<std::int32_t> number) {
   if (!number || model_row(*number) == nullptr) return 0;
-  const std::int32_t m = *number;
-  if (m == 100 || m == 101 || m == 102 || m == 107 || m == 129) return 1;
-  if (m == 121 || m == 122) return 2;
-  if (within(m, 103, 106) || m == 108 || within(m, 123, 128) || m == 141) return 4;
-  if (within(m, 201, 203)) return 5;
-  if (within(m, 221, 227)) return 6;
-  if (within(m, 241, 247)) return 7;
-  return 0;
+  return model::tree_qz_model(*number);
 }
 
 // The name item and the captions with values under a layer's model caption.

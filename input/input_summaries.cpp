@@ -76,7 +76,10 @@ constexpr std::string_view kReeseSand = "Reese and O'Neill (1987) Sand";
 constexpr std::string_view kHassanRock = "O'Neill and Hassan (1988) Rock";
 constexpr std::string_view kPlasticRock = "Elastic-Plastic Model Rock";
 
-// Rows filled from the parameters (row:parameter); the SPT-N row 23 is written as an integer.
+// The SPT-N row, which only the SPT methods fill: it is written as an integer.
+constexpr int kSptRow = 23;
+
+// Rows filled from the parameters (row:parameter).
 const std::vector<ModelRows>& model_rows() {
   static const std::vector<ModelRows> rows{
       {100, "Null Material - Air", {}, kApiClay, kApiClay},
@@ -141,8 +144,6 @@ bool cone_rows_follow_cpt(std::int32_t model) {
   constexpr std::array<std::int32_t, 9> kModels{104, 106, 124, 125, 126, 127, 130, 228, 229};
   return std::find(kModels.begin(), kModels.end(), model) != kModels.end();
 }
-
-bool spt_model(std::int32_t model) { return model == 129 || model == 227; }
 
 constexpr std::array<std::string_view, 9> kTzTexts{
     kApiClay, kApiSand, "API RP2GEO 2014 Sand", kCoyleClay, kCoyleSand, kReeseClay, kReeseSand, kHassanRock,
@@ -355,7 +356,7 @@ SoilSummaryTexts GETPROPERTYVALTXT(const model::ProjectModel& project, int layer
     for (const ParameterRow& r : rows->rows) {
       if ((r.row == 9 || r.row == 10) && cpt_selected && cone_rows_follow_cpt(rows->model)) continue;
       const double value = set.MATERIALPARAMS[material][r.parameter];
-      if (r.row == 23 && spt_model(rows->model)) row(r.row) = trimmed_both(integer_text(static_cast<int>(value), "(I10)"));
+      if (r.row == kSptRow) row(r.row) = trimmed_both(integer_text(static_cast<int>(value), "(I10)"));
       else row(r.row) = real_text(value, "(F13.3)");
     }
   }

@@ -262,6 +262,21 @@ constexpr std::array<TypicalRoutine, 24> kRoutines{{
     {"SAVECHECKBOXTYPICALVALUEPELLS", TypicalRoutineKind::copy, 214},
 }};
 
+struct TableDialog {
+  model::TypicalTable table;
+  int dialog;
+};
+constexpr std::array<TableDialog, 8> kTableDialogs{{
+    {model::TypicalTable::kulhawy_phoon, 216},
+    {model::TypicalTable::rowe_armitage, 218},
+    {model::TypicalTable::williams_pells_alpha, 227},
+    {model::TypicalTable::williams_pells_beta, 229},
+    {model::TypicalTable::general_rock, 220},
+    {model::TypicalTable::api_sand, 232},
+    {model::TypicalTable::api_rp2geo_sand, 234},
+    {model::TypicalTable::pells_sydney, kPellsDialog},
+}};
+
 const Table* table_of(int dialog) {
   for (const Table& table : kTables)
     if (table.dialog == dialog) return &table;
@@ -404,6 +419,19 @@ void UPDATEPELLSCHECKBOXROCKTYPE() {
   put_values(*table, shown_rows(*table)[0]);
   clear_ticks(*table);
   grid::WGridPutCellCheckBox(table->grid, table->tick_column, 1, 1);
+}
+
+int typical_table_dialog(model::TypicalTable table) {
+  for (const TableDialog& t : kTableDialogs)
+    if (t.table == table) return t.dialog;
+  return 0;
+}
+
+std::string_view typical_table_loader(model::TypicalTable table) {
+  const int dialog = typical_table_dialog(table);
+  for (const TypicalRoutine& r : kRoutines)
+    if (r.kind == TypicalRoutineKind::load && r.dialog == dialog) return r.name;
+  return {};
 }
 
 std::span<const TypicalRoutine> typical_value_routines() { return kRoutines; }

@@ -38,6 +38,7 @@ struct Row : MaterialModel {
     tz_model = tz;
     qz_model = qz;
     base_title = title;
+    qz_title = qz;
   }
   constexpr Row grid(TzGrid g) const {
     Row r = *this;
@@ -54,83 +55,143 @@ struct Row : MaterialModel {
     r.plug_at_least_annulus = true;
     return r;
   }
+  constexpr Row tables(TypicalTable first, TypicalTable second, TypicalTable third = TypicalTable::none) const {
+    Row r = *this;
+    r.typical_tables = {first, second, third};
+    return r;
+  }
+  constexpr Row tree(std::int32_t tz, std::int32_t qz) const {
+    Row r = *this;
+    r.tree_tz = tz;
+    r.tree_qz = qz;
+    return r;
+  }
+  constexpr Row named_qz(std::int32_t qz) const {
+    Row r = *this;
+    r.qz_title = qz;
+    return r;
+  }
 };
 
 constexpr Row kUnknown{0, kNullSoil, none, as_entered, kNoUnits, kTzApiClay, kQzApiClay};
 
 // clang-format off
 constexpr MaterialModel kRows[] = {
-    Row{100, kNullSoil, both,   as_entered,     kNoUnits,         kTzApiClay,          kNoCurve},
+    Row{100, kNullSoil, both,   as_entered,     kNoUnits,         kTzApiClay,          kNoCurve}
+        .tree(kTzApiClay, kQzApiClay),
     // Driven piles in clay.
     Row{101, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay,
-        "API Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+        "API Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzApiClay, kQzApiClay),
     Row{102, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay,
-        "API Common Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+        "API Common Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzApiClay, kQzApiClay),
     Row{103, kClay,     driven, strength_grows, kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "USACE Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+        "USACE Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzCoyleReeseClay, kQzVijayvergiya),
     Row{104, kClay,     driven, cone_strength,  kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+        "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzCoyleReeseClay, kQzVijayvergiya),
     Row{105, kClay,     driven, strength_grows, kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "NGI Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+        "NGI Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzCoyleReeseClay, kQzVijayvergiya),
     Row{106, kClay,     driven, cone_strength,  kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)"},
-    Row{107, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay},
-    Row{108, kClay,     driven, entered_values, kEnteredUnits,    kTzCoyleReeseClay,   kQzVijayvergiya},
+        "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)"}
+        .tree(kTzCoyleReeseClay, kQzVijayvergiya),
+    Row{107, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay}
+        .tree(kTzApiClay, kQzApiClay),
+    Row{108, kClay,     driven, entered_values, kEnteredUnits,    kTzCoyleReeseClay,   kQzVijayvergiya}
+        .tree(kTzCoyleReeseClay, kQzVijayvergiya),
     // Driven piles in sand; the SPT and LCPC methods are listed for clay too.
     Row{121, kSand,     driven, as_entered,     kApiSandUnits,    kTzApiSand,          kQzApiClay}
-        .grid(TzGrid::api_sand),
+        .grid(TzGrid::api_sand)
+        .tables(TypicalTable::none, TypicalTable::api_sand)
+        .tree(kTzApiSand, kQzApiSand).named_qz(kQzApiSand),
     Row{122, kSand,     driven, as_entered,     kApiSandUnits,    kTzApiRp2GeoSand,    kQzApiClay}
-        .grid(TzGrid::api_clay),
+        .grid(TzGrid::api_clay)
+        .tables(TypicalTable::api_rp2geo_sand, TypicalTable::api_rp2geo_sand)
+        .tree(kTzApiRp2GeoSand, kQzApiSand).named_qz(kQzApiSand),
     Row{123, kSand,     driven, as_entered,     kWeightUnits,     kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand).critical_depth(),
+        .grid(TzGrid::api_sand).critical_depth()
+        .tree(kTzApiSand, kQzVijayvergiya),
     Row{124, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand).plug_bears_annulus(),
+        .grid(TzGrid::api_sand).plug_bears_annulus()
+        .tree(kTzApiSand, kQzVijayvergiya),
     Row{125, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand),
+        .grid(TzGrid::api_sand)
+        .tree(kTzApiSand, kQzVijayvergiya),
     Row{126, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand),
+        .grid(TzGrid::api_sand)
+        .tree(kTzApiSand, kQzVijayvergiya),
     Row{127, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand),
-    Row{128, kSand,     driven, entered_values, kEnteredUnits,    kTzMosherSand,       kQzVijayvergiya},
-    Row{129, kSand,     driven, as_entered,     kWeightUnits,     kTzCoyleReeseClay,   kQzApiClay},
+        .grid(TzGrid::api_sand)
+        .tree(kTzApiSand, kQzVijayvergiya),
+    Row{128, kSand,     driven, entered_values, kEnteredUnits,    kTzMosherSand,       kQzVijayvergiya}
+        .tree(kTzMosherSand, kQzVijayvergiya),
+    Row{129, kSand,     driven, as_entered,     kWeightUnits,     kTzCoyleReeseClay,   kQzApiClay}
+        .tree(kTzCoyleReeseClay, kQzApiClay),
     Row{130, kSand,     driven, lcpc,           kLcpcUnits,       kTzApiSand,          kQzApiClay},
     // Driven piles in rock.
-    Row{141, kRock,     driven, strength_grows, kDrivenRockUnits, kTzMosherSand,       kQzVijayvergiya},
+    Row{141, kRock,     driven, strength_grows, kDrivenRockUnits, kTzMosherSand,       kQzVijayvergiya}
+        .tree(kTzMosherSand, kQzVijayvergiya),
     // Method codes of older projects.
     Row{150, kNullSoil, none,   as_entered,     kNoUnits,         kNoCurve,            kNoCurve},
     Row{200, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzSkempton},
     // Bored piles in clay.
-    Row{201, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
-    Row{202, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
-    Row{203, kClay,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillClay,  kQzReeseONeillClay},
+    Row{201, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay}
+        .tree(kTzReeseONeillClay, kQzReeseONeillClay),
+    Row{202, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay}
+        .tree(kTzReeseONeillClay, kQzReeseONeillClay),
+    Row{203, kClay,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillClay,  kQzReeseONeillClay}
+        .tree(kTzReeseONeillClay, kQzReeseONeillClay),
     // Bored piles in sand and gravel; the SPT and CPT methods are listed for clay too.
     Row{221, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "FHWA Sand - Ultimate End Bearing Resistance (Bored Pile)"},
+        "FHWA Sand - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
     Row{222, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rollins Gravelly Sand - Ultimate End Bearing Resistance (Bored Pile)"},
+        "Rollins Gravelly Sand - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
     Row{223, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rollins Gravel - Ultimate End Bearing Resistance (Bored Pile)"},
+        "Rollins Gravel - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
     Row{224, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rational Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
+        "Rational Beta Method - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
     Row{225, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
-    Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand},
-    Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay},
+        "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
+    Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
+    Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay}
+        .tree(kTzReeseONeillSand, kQzReeseONeillSand),
     Row{228, kSand,     bored,  uwa_cpt,        kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
     Row{229, kSand,     bored,  lcpc,           kLcpcUnits,       kTzReeseONeillClay,  kQzReeseONeillClay},
     // Bored piles in rock, and an older rock code.
     Row{240, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzElasticPlastic},
     Row{241, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
-        "Rowe and Armitage (1987) rock - Ultimate End Bearing Resistance (Bored Pile)"},
+        "Rowe and Armitage (1987) rock - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tables(TypicalTable::rowe_armitage, TypicalTable::none)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
     Row{242, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
-        "William and Pells (1981) rock - Ultimate End Bearing Resistance (Bored Pile)"},
-    Row{243, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic},
-    Row{244, kRock,     bored,  strength_grows, kPellsUnits,      kTzONeillHassanRock, kQzElasticPlastic},
+        "William and Pells (1981) rock - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tables(TypicalTable::williams_pells_alpha, TypicalTable::williams_pells_beta)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
+    Row{243, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic}
+        .tables(TypicalTable::general_rock, TypicalTable::general_rock)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
+    Row{244, kRock,     bored,  strength_grows, kPellsUnits,      kTzONeillHassanRock, kQzElasticPlastic}
+        .tables(TypicalTable::pells_sydney, TypicalTable::pells_sydney, TypicalTable::pells_sydney)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
     Row{245, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
-        "Kulhawy and Phoon (1993) rock - Ultimate End Bearing Resistance (Bored Pile)"},
+        "Kulhawy and Phoon (1993) rock - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tables(TypicalTable::kulhawy_phoon, TypicalTable::none)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
     Row{246, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
-        "Weathered Rock - General - Ultimate End Bearing Resistance (Bored Pile)"},
-    Row{247, kRock,     bored,  as_entered,     kUserRockUnits,   kTzONeillHassanRock, kQzElasticPlastic},
+        "Weathered Rock - General - Ultimate End Bearing Resistance (Bored Pile)"}
+        .tables(TypicalTable::general_rock, TypicalTable::general_rock)
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
+    Row{247, kRock,     bored,  as_entered,     kUserRockUnits,   kTzONeillHassanRock, kQzElasticPlastic}
+        .tree(kTzONeillHassanRock, kQzElasticPlastic),
     // The user rock code of older projects.
     Row{400, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzElasticPlastic},
 };
@@ -203,6 +264,14 @@ bool in_material_set(const MaterialModel& row, std::int32_t pile_type) {
   if (row.set == MaterialSetKind::both) return true;
   return row.set == (pile_type == kDrivenPile ? MaterialSetKind::driven : MaterialSetKind::bored);
 }
+
+TypicalTable typical_table(std::int32_t number, TypicalButton button) {
+  return material_model(number).typical_tables[static_cast<std::size_t>(button)];
+}
+
+std::int32_t tree_tz_model(std::int32_t number) { return material_model(number).tree_tz; }
+
+std::int32_t tree_qz_model(std::int32_t number) { return material_model(number).tree_qz; }
 
 std::span<const OlderMethod> older_methods() { return kOlderMethods; }
 

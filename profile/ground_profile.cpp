@@ -15,6 +15,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "model/material_codes.h"
 #include "profile/profile_rules.h"
 #include "blank_strip.h"
 #include "services/errors.h"
@@ -226,7 +227,7 @@ void layers_step(model::ProjectModel& m, const DisplaySettings& display, const F
       for (int k = 1; k <= 8; ++k) params[static_cast<std::size_t>(k - 1)] = set.MATERIALPARAMS[material][k];
       texts = layer_texts(number, params, f.units, f.cpt_selected, f.form);
       material_name = shown_name(set.MATERIALNAME[material].view());
-      if (number == 100) {
+      if (number == model::kNullMaterial) {
         m.SOILLAYERPROPS.OLDCOLOUR[i] = kWhite;
       } else {
         colour = set.MATERIALCOLOUR[material];

@@ -12,6 +12,7 @@
 #include "graphics/targets.h"
 #include "graphics/text.h"
 #include "hardcopy/documents.h"
+#include "model/material_codes.h"
 #include "reports_text/material_lines.h"
 #include "reports_text/report_lines.h"
 
@@ -126,7 +127,7 @@ void PRINTFUNDARAMATERIAL(const model::ProjectModel& project, std::int32_t layer
   const int material = model::layer_material(project, layer);
   if (material != 0) {
     const model::MaterialSet& set = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-    if (set.MODELNUMBER[material] != 100) colour = set.MATERIALCOLOUR[material];
+    if (set.MODELNUMBER[material] != model::kNullMaterial) colour = set.MATERIALCOLOUR[material];
   }
   graphics::IGrColourN(colour);
   graphics::IGrFillStyle(4);

@@ -14,6 +14,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "model/material_codes.h"
 #include "results_values/chart_ranges.h"
 #include "services/number_casts.h"
 
@@ -157,7 +158,7 @@ void soil_bands(const model::ProjectModel& project, const results_values::Ticks&
     const float t = on_axis(top), b = on_axis(band_bottom);
     if (drawn && t < b) {
       const int m = model::layer_material(project, k);
-      const int colour = m == 0 || set.MODELNUMBER[m] == 100 ? graphics::RgbValue(255, 255, 255)
+      const int colour = m == 0 || set.MODELNUMBER[m] == model::kNullMaterial ? graphics::RgbValue(255, 255, 255)
                                                               : set.MATERIALCOLOUR[m];
       graphics::IGrColourNumbering(24);
       const float xs[4] = {ticks[0], ticks[0], ticks[5], ticks[5]};

@@ -370,10 +370,7 @@ std::int32_t automatic_tz_model(std::int32_t model_number) {
 }
 
 std::int32_t automatic_qz_model(std::int32_t model_number) {
-  const std::int32_t qz = model::material_model(model_number).qz_model;
-  // The API sand methods bear on the one API curve, which carries the sand's name for them.
-  if (qz == model::kQzApiClay && (model_number == 121 || model_number == 122)) return model::kQzApiSand;
-  return qz;
+  return model::material_model(model_number).qz_title;
 }
 
 std::vector<MaterialLine> load_transfer_lines(const model::ProjectModel& project, int layer,

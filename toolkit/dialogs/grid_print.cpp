@@ -107,7 +107,7 @@ void WPrintGridOptions(int units, std::optional<std::string_view> title) {
     units = measure == 1 ? 1 : 3;
   }
   if (windows::ImagePrintSettings().printer_available == 0) {
-    services::ErrorReport(63, "WPrintGridOptions");
+    services::ErrorReport(services::status::kPrinterNotAvailable, "WPrintGridOptions");
     return;
   }
   const int previous = dialog_state().CurrentDialogId;

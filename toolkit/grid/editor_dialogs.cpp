@@ -146,7 +146,7 @@ int GridEditorPrint(int window, int firstRow, int lastRow, int firstColumn, int 
   dialogs::WDialogUnload();
   if (windows::ModalAnswer() != 1) return 0;
   const int printed = GridPrintPages(*g, firstRow, lastRow, firstColumn, lastColumn, 1, e->fileName, "", "");
-  if (printed == 0) services::ErrorReport(1, "WGridEdit");
+  if (printed == 0) services::ErrorReport(services::status::kOpenFailed, "WGridEdit");
   return printed;
 }
 

@@ -369,12 +369,12 @@ void WGridPrint(int grid, std::optional<int> firstColumn, std::optional<int> las
   constexpr std::string_view kRoutine = "WGridPrint";
   const GridResolver& resolver = grid_resolver();
   if (grid != 0 && (resolver.dialog_current == nullptr || !resolver.dialog_current())) {
-    services::ErrorReport(1005, kRoutine);
+    services::ErrorReport(services::status::kNoDialog, kRoutine);
     return;
   }
   const GridRecord* g = resolver.find != nullptr ? resolver.find(grid) : nullptr;
   if (g == nullptr || g->defined == 0) {
-    services::ErrorReport(1006, kRoutine);
+    services::ErrorReport(services::status::kInvalidField, kRoutine);
     return;
   }
   const int fc = firstColumn.value_or(1), lc = lastColumn.value_or(g->columnCount);
@@ -382,7 +382,7 @@ void WGridPrint(int grid, std::optional<int> firstColumn, std::optional<int> las
   const auto inside = [](int v, int n) { return v >= 1 && v <= n; };
   if (!inside(fc, g->columnCount) || !inside(lc, g->columnCount) || !inside(fr, g->rowCount) ||
       !inside(lr, g->rowCount) || fr > lr || fc > lc) {
-    services::ErrorReport(1017, kRoutine);
+    services::ErrorReport(services::status::kCellOutOfRange, kRoutine);
     return;
   }
   // Errors of the graphics and hardcopy layers beneath are reported under this routine.
@@ -393,7 +393,7 @@ void WGridPrint(int grid, std::optional<int> firstColumn, std::optional<int> las
     return v;
   };
   if (GridPrintPages(*g, fr - 1, lr - 1, fc - 1, lc - 1, 0, {}, trimmed(outputName), trimmed(documentTitle)) == 0) {
-    services::ErrorReport(1, kRoutine);
+    services::ErrorReport(services::status::kOpenFailed, kRoutine);
   }
 }
 

@@ -241,7 +241,7 @@ void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef>
   // Every way out that shows no set-up answers 2, so that an earlier OK does not print.
   windows::ModalAnswer() = 2;
   if (s.selected_device == 0) {
-    services::ErrorReport(46, kRoutine);
+    services::ErrorReport(services::status::kNoHardcopyDriver, kRoutine);
     return;
   }
   int status = 0;
@@ -255,7 +255,7 @@ void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef>
 
   if (s.selected_device == 10) {
     if (image_print().printer_available == 0) {
-      services::ErrorReport(63, kRoutine);
+      services::ErrorReport(services::status::kPrinterNotAvailable, kRoutine);
     } else {
       Options& o = plot_options();
       const float factor = code <= 1 ? 1000.0f / 72.0f : 2540.0f / 72.0f;

@@ -94,7 +94,7 @@ void colour_set() {
 
 void report(int code) {
   services::error_detail_set(code, 2);
-  services::ErrorReport(1, graphics::state().routineName.trimmed());
+  services::ErrorReport(services::status::kOpenFailed, graphics::state().routineName.trimmed());
   graphics::state().hardcopyOutput = 0;
 }
 

@@ -95,7 +95,7 @@ void IGrHardcopyTextFile(std::string_view file_name, std::optional<std::string_v
   services::FileHandleOpen(services::kFileRead, handle, status, path.c_str());
   if (status != 0 || handle < 0) {
     services::error_detail_set(status, 2);
-    services::ErrorReport(1, kRoutine);
+    services::ErrorReport(services::status::kOpenFailed, kRoutine);
     return;
   }
   graphics::GraphicsState& g = graphics::state();
@@ -183,7 +183,7 @@ void IGrHardcopyTextFile(std::string_view file_name, std::optional<std::string_v
   }
   if (status != 0) {
     services::error_detail_set(status, 2);
-    services::ErrorReport(2, kRoutine);
+    services::ErrorReport(services::status::kReadWriteFailed, kRoutine);
   }
   services::FileHandleClose(handle);
   if ((o[110] & 2) != 0) IGrHardcopy("S");

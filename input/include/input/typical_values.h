@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/material_models.h"
+
 namespace input {
 
 // The table of alpha for clay around driven piles was never made: it does nothing, and no
@@ -31,6 +33,11 @@ void copy_typical_values(int dialog, std::int32_t unit_flag);
 // The rock type of the Pells table changed: both grids show that rock's classes, the value
 // fields its class I values, and row 1 is ticked alone.
 void UPDATEPELLSCHECKBOXROCKTYPE();
+
+// The table dialog of a typical-value table, and the routine that loads it (0 and empty for
+// none).
+[[nodiscard]] int typical_table_dialog(model::TypicalTable table);
+[[nodiscard]] std::string_view typical_table_loader(model::TypicalTable table);
 
 // The routines the tables' buttons and grids reach by name.
 enum class TypicalRoutineKind : std::uint8_t { load, choose, copy };

@@ -2,7 +2,8 @@
 // The material models: one row per MATERIALMODELNUMBER with what the program knows of it beside
 // its capacity method: the soil type and material set it belongs to, how its parameters vary
 // with depth at the nodes, the unit of each parameter, the curves that an automatic T-Z or Q-Z
-// index picks. The capacity engine's case table binds a number to its shaft and base case; every
+// index picks, the typical-value tables its material dialog offers, what the input tree shows for
+// it. The capacity engine's case table binds a number to its shaft and base case; every
 // other rule that depends on the number reads it here.
 
 #include <array>
@@ -72,6 +73,27 @@ enum class TzGrid : std::uint8_t {
   api_clay,  // the API clay break points, then 2 % to 6.4 %
 };
 
+// The typical-value tables of the soil material dialog, by what they tabulate.
+enum class TypicalTable : std::uint8_t {
+  none,
+  api_sand,              // sand design parameters after API (2002)
+  api_rp2geo_sand,       // sand design parameters after API RP2GEO (2011)
+  rowe_armitage,         // rock socket alpha
+  williams_pells_alpha,  // rock socket alpha by UCS
+  williams_pells_beta,   // rock socket beta by mass factor
+  general_rock,          // alpha and beta after several authors
+  pells_sydney,          // Sydney sandstone and shale classes
+  kulhawy_phoon,         // rock socket chi
+};
+
+// The "..." buttons of the soil material dialog that may open a table: the two beside the
+// advanced group's first two fields, and the one beside the basic group's fourth field.
+enum class TypicalButton : std::uint8_t { first, second, third };
+
+// What the input tree shows under a layer's T-Z or Q-Z caption for an automatic choice: an index
+// of the T-Z or Q-Z list, or this for nothing.
+inline constexpr std::int32_t kTreeShowsNone = 0;
+
 struct MaterialModel {
   std::int32_t number = 0;
   std::int32_t soil_type = kSoilNull;  // SOILTYPE of the number in its set
@@ -88,6 +110,18 @@ struct MaterialModel {
   bool plug_at_least_annulus = false;
   // The title of the base text where one base case serves several numbers.
   std::string_view base_title;
+  // The table each "..." button opens (by TypicalButton); none: the button does nothing.
+  std::array<TypicalTable, 3> typical_tables{};
+  // The input tree's automatic T-Z and Q-Z choices. They differ from the run's (tz_model,
+  // qz_model) on purpose, and neither may be derived from the other: the tree shows a fixed table
+  // of its own, which names no model for the LCPC and UWA CPT methods, the API Q-Z curve for the
+  // null material, the sand's name for the API sand methods' Q-Z curve, and the Reese and
+  // O'Neill sand Q-Z model for the bored SPT method.
+  std::int32_t tree_tz = kTreeShowsNone;
+  std::int32_t tree_qz = kTreeShowsNone;
+  // The Q-Z model whose name the text results give for an automatic choice: the run's curve,
+  // except that the API sand methods' curve (the API one) carries the sand's name.
+  std::int32_t qz_title = kQzApiClay;
 };
 
 // Every row, by rising number.
@@ -100,6 +134,15 @@ const MaterialModel& material_model(std::int32_t number);
 // True when the pile type's material set holds the number (pile type 1: the driven-pile set;
 // any other: the bored-pile set). The null material is in both.
 bool in_material_set(const MaterialModel& row, std::int32_t pile_type);
+
+// The typical-value table a "..." button of the soil material dialog opens for a number (none
+// for a number without a row).
+TypicalTable typical_table(std::int32_t number, TypicalButton button);
+
+// The input tree's automatic T-Z and Q-Z choices for a number (kTreeShowsNone for a number
+// without a row).
+std::int32_t tree_tz_model(std::int32_t number);
+std::int32_t tree_qz_model(std::int32_t number);
 
 // The older layer records (projects of versions 2.0 to 2.3) number their methods with codes of
 // their own, some of which look like material model numbers but mean other methods. Their
