@@ -179,8 +179,6 @@ check_list() {  # NAME, then "file" entries; reads the files that break the rule
 # ---- 5. long files ----
 # One line each: the file and why it may be longer than 1,500 lines.
 long_files=(
-  # Its split along its own sections is under way; the entry goes with it.
-  "toolkit/services/resource_parse.cpp|being split"
 )
 find . \( -path ./.git -o -path './build*' -o -path ./tests \) -prune -o -type f \
      \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inc' -o -name '*.c' -o -name '*.py' \
