@@ -14,12 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "command_output.h"
 #include "graphics/bitmaps.h"
+#include "graphics/primitives.h"
 #include "graphics/targets.h"
+#include "hardcopy/image_files.h"
 #include "hardcopy/image_print.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing_printers.h"
@@ -215,6 +218,36 @@ TEST_F(ImagePrint, ACallersPixelArray) {
   EXPECT_TRUE(near(image.at(5, 3), green)) << std::hex << image.at(5, 3);
   EXPECT_TRUE(near(image.at(1, 12), red)) << std::hex << image.at(1, 12);
   EXPECT_TRUE(near(image.at(8, 12), blue)) << std::hex << image.at(8, 12);
+}
+
+// The run takes the picture through the two routines it is given: a blit that fails is
+// reported under the routine's name and the document still ends; the PostScript dump writes
+// what the copy gives.
+TEST_F(ImagePrint, TheRunUsesTheRoutinesItIsGiven) {
+  picture();
+  graphics::routine_name_set("IGrPrintImage");
+  hardcopy::ImagePrintRun(
+      hardcopy::PixelsFromDC,
+      [](const hardcopy::ImagePage&, int, int, int, int, int& status) { status = 64; }, std::nullopt, "Failing");
+  ASSERT_EQ(errors().size(), 1U);
+  EXPECT_EQ(errors()[0].number, 64);
+  EXPECT_EQ(errors()[0].routine, "IGrPrintImage");
+  EXPECT_EQ(logged("begin").size(), 1U);
+  EXPECT_TRUE(logged("image").empty());
+  EXPECT_EQ(logged("end").size(), 1U);
+
+  windows::ImagePrintDefaults(2);
+  hardcopy::image_print().options[22] = 1;
+  const fs::path eps = folder_ / "given.eps";
+  hardcopy::ImagePrintRun(
+      [](std::span<std::int32_t> pixels, int, int, int, int, int& status) {
+        std::fill(pixels.begin(), pixels.end(), 0x123456);
+        status = 0;
+      },
+      hardcopy::ImagePrintScreenBlit, eps.string(), std::nullopt);
+  const std::string text = command_output("cat '" + eps.string() + "'");
+  EXPECT_NE(text.find("\n563412563412"), std::string::npos);
+  EXPECT_EQ(text.find("ff"), std::string::npos);  // nothing of the red and white picture
 }
 
 TEST(DibColourTable, BytesByHeaderAndBitCount) {

@@ -128,24 +128,7 @@ int dib_stretch(const ImagePage& page, std::span<const std::uint8_t> dib) {
   return 0;
 }
 
-// The area's pixels as a bottom-up device-independent bitmap, stretched over the plot area;
-// 64 when they cannot be had. The drawing targets are true-colour images: 24 bits a pixel.
-int ImagePrintScreenBlit(const ImagePage& page, const ImageArea& a) {
-  if (a.width < 1 || a.height < 1) return st::kImageTransferFailed;
-  std::vector<std::int32_t> pixels(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height));
-  int status = 0;
-  PixelsFromDC(pixels, a.firstColumn, a.firstRow, a.width, a.height, status);
-  if (status != 0) return st::kImageTransferFailed;
-  Dib24 dib(a.width, a.height);
-  const auto w = static_cast<std::size_t>(a.width);
-  for (int y = 0; y < a.height; ++y) {
-    std::uint8_t* row = dib.row(a.height - 1 - y);  // the area's top row stored last
-    for (std::size_t x = 0; x < w; ++x) Dib24::put(row + 3 * x, pixels[static_cast<std::size_t>(y) * w + x]);
-  }
-  return dib_stretch(page, dib.bytes);
-}
-
-void print_on_printer(const ImageArea& area, std::optional<std::string_view> fileName,
+void print_on_printer(const ImageArea& area, ImageScreenBlit blit_area, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
   windows::ImagePrintSettingsState& ip = image_print();
   windows::HardcopySettingsState& s = settings();
@@ -164,7 +147,8 @@ void print_on_printer(const ImageArea& area, std::optional<std::string_view> fil
     report_open_failed();
     return;
   }
-  const int blit = ImagePrintScreenBlit(page, area);
+  int blit = 0;
+  blit_area(page, area.firstColumn, area.firstRow, area.width, area.height, blit);
   ImagePrintPageEnd(page);
   if (blit != 0) services::ErrorReport(blit, routine());
 }
@@ -196,7 +180,7 @@ void media_texts(std::string_view name, int width, int height, std::string& comm
 // holding " @ " is a print command: the image goes to the temporary image-print file, which
 // the command then prints (its "@" word) and which is deleted afterwards. Any other "@"
 // belongs to a plain file name.
-void print_postscript(const ImageArea& area, std::optional<std::string_view> fileName,
+void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
   windows::ImagePrintSettingsState& ip = image_print();
   const Options& o = ip.options;
@@ -253,7 +237,7 @@ void print_postscript(const ImageArea& area, std::optional<std::string_view> fil
   line("colorimage");
   std::vector<std::int32_t> pixels(static_cast<std::size_t>(std::max(area.width, 0)) * static_cast<std::size_t>(std::max(area.height, 0)));
   int status = 0;
-  PixelsFromDC(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
+  copy(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   for (const std::int32_t p : pixels) {
@@ -345,6 +329,31 @@ void ImagePrintPageEnd(ImagePage& page) {
   page.job = platform::PrintJob::none;
 }
 
+void ImagePrintScreenBlit(const ImagePage& page, int firstColumn, int firstRow, int width, int height, int& status) {
+  status = st::kImageTransferFailed;
+  if (width < 1 || height < 1) return;
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<std::int32_t> pixels(w * static_cast<std::size_t>(height));
+  int copied = 0;
+  PixelsFromDC(pixels, firstColumn, firstRow, width, height, copied);
+  if (copied != 0) return;
+  Dib24 dib(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = dib.row(height - 1 - y);  // the area's top row stored last
+    for (std::size_t x = 0; x < w; ++x) Dib24::put(row + 3 * x, pixels[static_cast<std::size_t>(y) * w + x]);
+  }
+  status = dib_stretch(page, dib.bytes);
+}
+
+void ImagePrintRun(ImagePixelCopy copy, ImageScreenBlit blit, std::optional<std::string_view> fileName,
+                   std::optional<std::string_view> title) {
+  if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
+  const ImageArea area = image_area();
+  // The raster printer dump (device 4) comes with its driver.
+  if (image_print().device == 10) print_on_printer(area, blit, fileName, title);
+  if (image_print().device == 2) print_postscript(area, copy, fileName, title);
+}
+
 void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::string_view> title) {
   graphics::GraphicsState& g = graphics::state();
   if (g.targetKind == graphics::kTargetMetafile) {
@@ -353,11 +362,7 @@ void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::
   }
   g.routineName = services::FixedText<32>::blank();
   g.routineName.assign("IGrPrintImage");
-  if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
-  const ImageArea area = image_area();
-  // The raster printer dump (device 4) comes with its driver.
-  if (image_print().device == 10) print_on_printer(area, fileName, title);
-  if (image_print().device == 2) print_postscript(area, fileName, title);
+  ImagePrintRun(PixelsFromDC, ImagePrintScreenBlit, fileName, title);
 }
 
 }  // namespace hardcopy

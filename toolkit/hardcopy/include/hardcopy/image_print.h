@@ -59,6 +59,23 @@ void ImagePrintArrayBlit(const ImagePage& page, std::span<const std::int32_t> pi
                          int& status);
 // Ends the page and the document.
 void ImagePrintPageEnd(ImagePage& page);
+// Copies width x height pixels of the drawing target from (firstColumn, firstRow), rows from
+// the top, onto the page as a 24-bit device-independent bitmap stretched over the plot area;
+// status 0, or 64 when the pixels cannot be had or printed.
+void ImagePrintScreenBlit(const ImagePage& page, int firstColumn, int firstRow, int width, int height, int& status);
+
+// How the image print gets the picture: the pixels of a rectangle of the drawing target (as
+// PixelsFromDC: pixels, first column, first row, width, height, status), and the blit of one
+// onto the printer's page (as ImagePrintScreenBlit).
+using ImagePixelCopy = void (*)(std::span<std::int32_t> pixels, int x, int y, int width, int height, int& status);
+using ImageScreenBlit = void (*)(const ImagePage& page, int firstColumn, int firstRow, int width, int height,
+                                 int& status);
+// The current graphics area on the image-print device: on the printer (device 10) a document
+// of one page with the area blitted over the plot area, a blit status other than 0 reported
+// under the current routine name; as a PostScript or EPS file (device 2) the copied pixels as
+// one colour image. fileName and title as IGrPrintImage's.
+void ImagePrintRun(ImagePixelCopy copy, ImageScreenBlit blit, std::optional<std::string_view> fileName,
+                   std::optional<std::string_view> title);
 
 // Bytes of the colour table that follows a device-independent bitmap's header: for a 12-byte
 // header 3 bytes an entry, 2, 16 or 256 entries at 1, 4 or 8 bits a pixel, none otherwise;
