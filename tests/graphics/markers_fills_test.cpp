@@ -160,14 +160,32 @@ TEST_F(Fills, GradientRowsFollowTheEdges) {
   int two = 0;
   for (const auto& [row, n] : spans) two += n == 2 ? 1 : 0;
   EXPECT_GT(two, 10);
-  // A polygon under one scan step deep: one line in the middle colour.
-  const float fx[] = {10, 90, 90, 10};
-  const float fy[] = {50, 50, 50.1f, 50.1f};
-  rec().clear();
-  graphics::IGrPolygonGrad(fx, fy, 4, 1, std::array<int, 2>{graphics::RgbValue(0, 0, 0),
-                                                            graphics::RgbValue(200, 100, 50)});
-  const auto rows = row_colours();
-  for (const auto& [row, rgb] : rows) EXPECT_EQ(rgb, graphics::RgbValue(100, 50, 25));
+  // A polygon under one scan step deep: one line where it covers the middle of a pixel row, in
+  // the start colour (the first row's); none where it covers no row's middle, as any fill.
+  float x50 = 0.0f, y50 = 0.0f, x51 = 0.0f, y51 = 0.0f;
+  graphics::GrUserToDevice(50.0f, 50.0f, x50, y50);
+  graphics::GrUserToDevice(51.0f, 51.0f, x51, y51);
+  const float row = std::floor(y50);
+  const auto user_y = [&](float device) { return 50.0f + (device - y50) / (y51 - y50); };
+  const int start = graphics::RgbValue(10, 20, 30), end = graphics::RgbValue(200, 100, 50);
+  struct Thin {
+    float low, high;  // device rows: row + fraction
+    bool drawn;
+  };
+  for (const Thin t : {Thin{0.2f, 0.8f, true}, Thin{0.55f, 0.95f, false}}) {
+    SCOPED_TRACE(t.low);
+    const float fx[] = {10, 90, 90, 10};
+    const float fy[] = {user_y(row + t.low), user_y(row + t.low), user_y(row + t.high), user_y(row + t.high)};
+    rec().clear();
+    graphics::IGrPolygonGrad(fx, fy, 4, 1, std::array<int, 2>{start, end});
+    const auto rows = row_colours();
+    if (!t.drawn) {
+      EXPECT_TRUE(rows.empty());
+      continue;
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin()->second, start);
+  }
   // More than 100 edges active at once: error 49, everything put back.
   std::vector<float> zx, zy;
   for (int i = 0; i < 120; ++i) {

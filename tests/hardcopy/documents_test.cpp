@@ -1,8 +1,12 @@
 // Documents, the device switch, the print command, the output files, and the printer driver
 // on a recording printer: the application's print sequence and the driver's arithmetic.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -155,6 +159,44 @@ TEST_F(Documents, DriverArithmeticAtSixHundredDots) {
   hardcopy::PrinterDriver(op);
   EXPECT_EQ(q.x[1], 0.0f);
   EXPECT_EQ(q.count, 1);
+}
+
+// A gradient on paper steps by the printer's dot, not by the plot's unit (a point): every dot
+// row (or column) it covers gets its line, each one dot from the last.
+TEST_F(Documents, GradientBandsAreOneDotApart) {
+  hardcopy::IGrHardcopyDevice(1, 10);
+  graphics::IGrStateReset("HP");
+  for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+  hardcopy::IGrHardcopy();  // 732 x 552 points, 6100 x 4600 dots
+  const float xs[] = {0.2f, 0.8f, 0.8f, 0.2f};
+  const float ys[] = {0.2f, 0.2f, 0.8f, 0.8f};
+  const int red = graphics::RgbValue(255, 0, 0), blue = graphics::RgbValue(0, 0, 255);
+  struct Case {
+    int direction;
+    double dots;  // the rectangle's extent along the scan axis
+  };
+  for (const Case c : {Case{1, 0.6 * 4600}, Case{2, 0.6 * 6100}}) {
+    SCOPED_TRACE(c.direction);
+    log().clear();
+    graphics::IGrPolygonGrad(xs, ys, 4, c.direction, std::array<int, 2>{red, blue});
+    std::set<int> positions;
+    for (const std::string& l : logged("line")) {
+      const std::vector<double> n = numbers(l);
+      ASSERT_EQ(n.size(), 4u) << l;
+      // Horizontal lines for direction 1, vertical ones for 2.
+      const int along = c.direction == 1 ? 1 : 0;
+      EXPECT_EQ(n[static_cast<std::size_t>(along)], n[static_cast<std::size_t>(along) + 2]) << l;
+      positions.insert(static_cast<int>(n[static_cast<std::size_t>(along)]));
+    }
+    ASSERT_GT(positions.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(positions.size()), c.dots, 3.0);
+    int widest = 0;
+    for (auto it = std::next(positions.begin()); it != positions.end(); ++it) {
+      widest = std::max(widest, *it - *std::prev(it));
+    }
+    EXPECT_EQ(widest, 1);
+  }
+  hardcopy::IGrHardcopy("S");
 }
 
 TEST_F(Documents, EndingAndStarting) {

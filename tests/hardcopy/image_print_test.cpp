@@ -7,14 +7,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "command_output.h"
 #include "graphics/bitmaps.h"
+#include "graphics/primitives.h"
 #include "graphics/targets.h"
+#include "hardcopy/image_files.h"
 #include "hardcopy/image_print.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing_printers.h"
@@ -24,6 +32,38 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_support::command_output;
+
+// The first image of a PDF file as the PDF tools take it out: width, height and pixels red +
+// 256 green + 65536 blue, rows from the top. Empty when there is none.
+struct PdfImage {
+  int width = 0, height = 0;
+  std::vector<int> pixels;
+  int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+// The PDF writer stores images compressed with loss: colours come back close, not equal.
+bool near(int a, int b) {
+  for (const int shift : {0, 8, 16}) {
+    if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > 40) return false;
+  }
+  return true;
+}
+PdfImage first_image(const fs::path& pdf) {
+  const fs::path prefix = pdf.parent_path() / "extracted";
+  command_output("pdfimages -f 1 -l 1 '" + pdf.string() + "' '" + prefix.string() + "' 2>&1");
+  std::ifstream in(prefix.string() + "-000.ppm", std::ios::binary);
+  PdfImage image;
+  std::string magic;
+  int depth = 0;
+  if (!(in >> magic >> image.width >> image.height >> depth) || magic != "P6" || depth != 255) return PdfImage{};
+  in.get();
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < static_cast<std::size_t>(image.width * image.height * 3)) return PdfImage{};
+  for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
+    const auto byte = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(bytes[i + k])); };
+    image.pixels.push_back(byte(0) + 256 * byte(1) + 65536 * byte(2));
+  }
+  return image;
+}
 
 class ImagePrint : public hardcopy_test::Hardcopy {
  protected:
@@ -78,6 +118,7 @@ TEST_F(ImagePrint, AreaStretchedOverThePlotAreaAtThePrintersResolution) {
 
 TEST_F(ImagePrint, ToAPdfFileTheImageKeepsItsPixels) {
   picture();
+  graphics::BitmapFillRect(bitmap_ - 1, 200, 0, 399, 4, 0xFF0000);
   auto& o = hardcopy::image_print().options;
   o[41] = 1;  // print to file
   const fs::path pdf = folder_ / "picture.pdf";
@@ -86,6 +127,14 @@ TEST_F(ImagePrint, ToAPdfFileTheImageKeepsItsPixels) {
   ASSERT_TRUE(fs::exists(pdf));
   const std::string list = command_output("pdfimages -list '" + pdf.string() + "' 2>&1");
   EXPECT_NE(list.find(" 400   300 "), std::string::npos) << list;
+  // Through the device-independent bitmap and back: the left half red, a blue band at the top.
+  const PdfImage image = first_image(pdf);
+  ASSERT_EQ(image.width, 400);
+  ASSERT_EQ(image.height, 300);
+  EXPECT_TRUE(near(image.at(10, 150), 0x0000FF)) << std::hex << image.at(10, 150);
+  EXPECT_TRUE(near(image.at(390, 150), 0xFFFFFF)) << std::hex << image.at(390, 150);
+  EXPECT_TRUE(near(image.at(390, 2), 0xFF0000)) << std::hex << image.at(390, 2);
+  EXPECT_TRUE(near(image.at(390, 297), 0xFFFFFF)) << std::hex << image.at(390, 297);
   // Without print to file the name is not used.
   o[41] = 0;
   platform::testing::printer_log().clear();
@@ -115,6 +164,123 @@ TEST_F(ImagePrint, FailuresAreReportedUnderItsName) {
   hardcopy::IGrPrintImage();
   ASSERT_EQ(errors().size(), 3U);
   EXPECT_EQ(errors()[2].number, 1064);
+}
+
+// A caller's pixels on the page: stretched over the plot area like the screen's, as a 24-bit
+// bitmap whose rows are padded to four bytes and whose first stored row is the picture's
+// bottom one.
+TEST_F(ImagePrint, ACallersPixelArray) {
+  auto& o = hardcopy::image_print().options;
+  o[1] = 720;
+  o[2] = 540;
+  o[3] = 36;
+  o[4] = 72;
+  // Ten columns (thirty bytes a row, padded to 32), sixteen rows: the first eight red on the
+  // left and blue on the right, the other eight green; the fourth byte is not read.
+  const int red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+  std::vector<std::int32_t> pixels;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 10; ++x) pixels.push_back(y >= 8 ? green : x < 5 ? red : blue | 0x7F000000);
+  }
+  int status = -1;
+  hardcopy::ImagePage page = hardcopy::ImagePrintPageStart(o, 1, 0, 0, status, "Pixels", "");
+  ASSERT_EQ(status, 0);
+  hardcopy::ImagePrintArrayBlit(page, pixels, 10, 16, status);
+  EXPECT_EQ(status, 0);
+  // Nothing to print: no pixels, or fewer than the size asks for.
+  struct Refused {
+    int width, height;
+  };
+  for (const Refused r : {Refused{0, 16}, Refused{10, 0}, Refused{-10, 16}, Refused{10, -16}, Refused{10, 17}}) {
+    status = 0;
+    hardcopy::ImagePrintArrayBlit(page, pixels, r.width, r.height, status);
+    EXPECT_EQ(status, 64) << r.width << " x " << r.height;
+  }
+  hardcopy::ImagePrintPageEnd(page);
+  EXPECT_EQ(logged("image"), std::vector<std::string>{"image 300 600 6000 4500 10 16"});
+  EXPECT_EQ(logged("end").size(), 1U);
+  // After the page there is nowhere to print.
+  status = 0;
+  hardcopy::ImagePrintArrayBlit(page, pixels, 10, 16, status);
+  EXPECT_EQ(status, 64);
+
+  // Into a PDF file: each pixel's colour kept, the array's first row at the bottom.
+  const fs::path pdf = folder_ / "array.pdf";
+  page = hardcopy::ImagePrintPageStart(o, 1, 0, 0, status, "Pixels", pdf.string());
+  ASSERT_EQ(status, 0);
+  hardcopy::ImagePrintArrayBlit(page, pixels, 10, 16, status);
+  hardcopy::ImagePrintPageEnd(page);
+  EXPECT_EQ(status, 0);
+  const PdfImage image = first_image(pdf);
+  ASSERT_EQ(image.width, 10);
+  ASSERT_EQ(image.height, 16);
+  // Rows from the top: the green rows first.
+  EXPECT_TRUE(near(image.at(5, 3), green)) << std::hex << image.at(5, 3);
+  EXPECT_TRUE(near(image.at(1, 12), red)) << std::hex << image.at(1, 12);
+  EXPECT_TRUE(near(image.at(8, 12), blue)) << std::hex << image.at(8, 12);
+}
+
+// The run takes the picture through the two routines it is given: a blit that fails is
+// reported under the routine's name and the document still ends; the PostScript dump writes
+// what the copy gives.
+TEST_F(ImagePrint, TheRunUsesTheRoutinesItIsGiven) {
+  picture();
+  graphics::routine_name_set("IGrPrintImage");
+  hardcopy::ImagePrintRun(
+      hardcopy::PixelsFromDC,
+      [](const hardcopy::ImagePage&, int, int, int, int, int& status) { status = 64; }, std::nullopt, "Failing");
+  ASSERT_EQ(errors().size(), 1U);
+  EXPECT_EQ(errors()[0].number, 64);
+  EXPECT_EQ(errors()[0].routine, "IGrPrintImage");
+  EXPECT_EQ(logged("begin").size(), 1U);
+  EXPECT_TRUE(logged("image").empty());
+  EXPECT_EQ(logged("end").size(), 1U);
+
+  windows::ImagePrintDefaults(2);
+  hardcopy::image_print().options[22] = 1;
+  const fs::path eps = folder_ / "given.eps";
+  hardcopy::ImagePrintRun(
+      [](std::span<std::int32_t> pixels, int, int, int, int, int& status) {
+        std::fill(pixels.begin(), pixels.end(), 0x123456);
+        status = 0;
+      },
+      hardcopy::ImagePrintScreenBlit, eps.string(), std::nullopt);
+  const std::string text = command_output("cat '" + eps.string() + "'");
+  EXPECT_NE(text.find("\n563412563412"), std::string::npos);
+  EXPECT_EQ(text.find("ff"), std::string::npos);  // nothing of the red and white picture
+}
+
+TEST(DibColourTable, BytesByHeaderAndBitCount) {
+  // A header of size bytes with its bit count (and, at 40 bytes, its used-colour count).
+  const auto header = [](std::uint32_t size, int bits, std::uint32_t used = 0) {
+    std::vector<std::uint8_t> h(size, 0);
+    const auto put = [&h](std::size_t at, std::uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) h[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    if (size >= 4) put(0, size, 4);
+    if (size == 12) put(10, static_cast<std::uint32_t>(bits), 2);
+    if (size >= 40) {
+      put(14, static_cast<std::uint32_t>(bits), 2);
+      put(32, used, 4);
+    }
+    return h;
+  };
+  struct Case {
+    std::uint32_t size;
+    int bits;
+    std::uint32_t used;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {12, 1, 0, 6},    {12, 4, 0, 48},   {12, 8, 0, 768},   {12, 24, 0, 0},  {12, 16, 0, 0},
+      {40, 1, 0, 8},    {40, 4, 0, 64},   {40, 8, 0, 1024},  {40, 24, 0, 0},  {40, 32, 0, 0},
+      {40, 8, 5, 20},   {40, 24, 3, 12},  {124, 8, 0, 1024},  // a longer header as the 40-byte one
+      {20, 8, 0, 0},    {3, 8, 0, 0},  // no header this knows
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hardcopy::DibColourTableSize(header(c.size, c.bits, c.used)), c.bytes)
+        << c.size << " bytes, " << c.bits << " bits, " << c.used << " used";
+  }
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 // Page set-up: the Page Setup dialog through its fields, the platform's dialogs in its place,
 // the scale state, and the options dialog's answers.
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/buttons.h"
+#include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
 #include "hardcopy/page_setup.h"
+#include "hardcopy/page_setup_fields.h"
+#include "platform/dialog_pictures.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing_dialogs.h"
 #include "stepped_input.h"
@@ -31,6 +39,16 @@ constexpr int kUp = 38;
 std::vector<FieldInput> then(std::vector<FieldInput> a, const std::vector<FieldInput>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// Called before each piece of input reaches the dialog: what the dialog shows by then.
+std::function<void()>& watcher() {
+  static std::function<void()> watch;
+  return watch;
+}
+void watched_pump(bool wait) {
+  if (watcher() && !stepped_input().empty()) watcher()();
+  stepped_pump<kDialog>(wait);
 }
 
 double field_number(int field) {
@@ -64,10 +82,11 @@ class PageSetup : public Hardcopy {
       return std::vector<FieldInput>{};
     });
     const auto saved_pump = windows::event_loop_seams().pump;
-    windows::event_loop_seams().pump = stepped_pump<kDialog>;
+    windows::event_loop_seams().pump = watched_pump;
     hardcopy::PageSetupDialog(r.paper_w, r.paper_h, r.left, r.top, r.right, r.bottom, r.orientation, r.copies, units,
                               r.answer, "Recorder");
     windows::event_loop_seams().pump = saved_pump;
+    watcher() = nullptr;
     EXPECT_TRUE(stepped_input().empty());
     hardcopy::printer_setup().current = nullptr;
     record_ = record;
@@ -116,23 +135,143 @@ TEST_F(PageSetup, WhatTheDialogShows) {
   EXPECT_EQ(copies, 1);
 }
 
-TEST_F(PageSetup, ThePreviewShowsTheSheet) {
-  const int kind = gs().targetKind, number = gs().targetNumber;
-  rec().clear();
-  run(0, 0, 1000, {click(2)});
-  // Drawn into field 1701: the background, the white sheet, and the dotted margins.
-  int fills = 0, white = 0, dotted = 0;
-  for (const auto& r : rec().log()) {
-    if (r.device != graphics_test::Device::screen || r.targetKind != 3 || r.targetNumber != 1701) continue;
-    if (r.op == 9) ++fills;
-    if (r.op == 9 && (r.currentColour.rgb & 0xffffff) == 0xffffff) ++white;
-    if (r.op == 32 && r.lineType == 1) ++dotted;
+// The preview as the field shows it.
+struct Preview {
+  platform::Picture picture;
+  std::uint32_t at(int x, int y) const {
+    return picture.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
   }
-  EXPECT_GE(fills, 2);
-  EXPECT_GE(white, 1);
-  EXPECT_GE(dotted, 1);
+  // The first and last pixel of a row (or column) that is not the background.
+  std::pair<int, int> sheet_along(bool row, int at_, std::uint32_t background) const {
+    const int n = row ? picture.width : picture.height;
+    int first = -1, last = -1;
+    for (int i = 0; i < n; ++i) {
+      if ((row ? at(i, at_) : at(at_, i)) == background) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return {first, last};
+  }
+};
+
+TEST_F(PageSetup, ThePreviewIsDrawnInMemoryAndShownInTheField) {
+  // The screen driver itself draws, so that the preview has pixels to look at; the caller
+  // draws combined with what is there (exclusive or) with a wide pen.
+  graphics::driver_seams().screen = nullptr;
+  hardcopy::ScreenPlotModeSet(3);
+  graphics::IGrPenWidth(4);
+  const int kind = gs().targetKind, number = gs().targetNumber;
+  const int system = windows::WScreenInfo(9);
+  const std::uint32_t background = 0xff000000u | static_cast<std::uint32_t>(graphics::rgb_red(system)) << 16 |
+                                   static_cast<std::uint32_t>(graphics::rgb_green(system)) << 8 |
+                                   static_cast<std::uint32_t>(graphics::rgb_blue(system));
+  constexpr std::uint32_t kWhite = 0xffffffffu, kBlack = 0xff000000u;
+  for (const int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    Preview p;
+    watcher() = [&p] { p.picture = platform::shown_picture(dialogs::field_window(1701)); };
+    run(0, orientation, 1000, {click(2)});  // Letter, margins of 1 inch
+    ASSERT_GT(p.picture.width, 20);
+    ASSERT_GT(p.picture.height, 20);
+    ASSERT_EQ(p.picture.argb.size(), static_cast<std::size_t>(p.picture.width * p.picture.height));
+    const int cx = p.picture.width / 2, cy = p.picture.height / 2;
+    EXPECT_EQ(p.at(cx, cy), kWhite);
+    const auto [left, right] = p.sheet_along(true, cy, background);
+    const auto [top, bottom] = p.sheet_along(false, cx, background);
+    ASSERT_GE(left, 0);
+    ASSERT_GE(top, 0);
+    // The sheet in proportion (8.5 by 11), its long side across the field's smaller extent.
+    const double across = right - left + 1, down = bottom - top + 1;
+    const double side = std::min(p.picture.width, p.picture.height);
+    EXPECT_NEAR(orientation == 0 ? across / down : down / across, 8.5 / 11.0, 0.03);
+    EXPECT_NEAR(std::max(across, down), side, 1.5);
+    // Its border black and one pixel wide, the sheet white inside; the margins dotted an inch
+    // in.
+    EXPECT_EQ(p.at(left, cy), kBlack);
+    EXPECT_EQ(p.at(left + 1, cy), kWhite);
+    EXPECT_EQ(p.at(cx, top), kBlack);
+    EXPECT_EQ(p.at(cx, top + 1), kWhite);
+    const int inch = static_cast<int>((orientation == 0 ? across / 8.5 : across / 11.0) + 0.5);
+    int black = 0, white = 0;
+    for (int y = top + inch + 2; y < bottom - inch - 2; ++y) {
+      for (int x = left + inch - 1; x <= left + inch + 1; ++x) (p.at(x, y) == kBlack ? black : white) += 1;
+    }
+    EXPECT_GT(black, 2);
+    EXPECT_GT(white, black);  // dotted
+  }
+  // The caller's drawing state is back.
+  EXPECT_EQ(gs().plotMode, 3);
+  EXPECT_EQ(gs().penWidthScreen, 4);
   EXPECT_EQ(gs().targetKind, kind);
   EXPECT_EQ(gs().targetNumber, number);
+}
+
+TEST_F(PageSetup, ThePreviewWithoutABitmapDrawsIntoTheField) {
+  hardcopy::ScreenPlotModeSet(2);
+  bool drawn = false;
+  run(0, 0, 1000, {click(2)}, [&] {
+    rec().clear();
+    hardcopy::PagePreviewDraw(-1, 0, 8.5, 11.0);
+    // The background, the white sheet, its outline as one closed polyline in copy mode and
+    // one pixel wide, and the dotted margins: all in field 1701.
+    int fills = 0, white = 0, outlines = 0, dotted = 0;
+    for (const auto& r : rec().log()) {
+      if (r.device != graphics_test::Device::screen) continue;
+      if (r.op != 9 && r.op != 32) continue;  // the drawing
+      EXPECT_EQ(r.targetKind, 3) << r.op;
+      EXPECT_EQ(r.targetNumber, 1701) << r.op;
+      if (r.op == 9) ++fills;
+      if (r.op == 9 && (r.currentColour.rgb & 0xffffff) == 0xffffff) ++white;
+      if (r.op == 32 && r.lineType == 0 && r.p.count == 5 && r.plotMode == 0 && r.penWidthScreen == 1) ++outlines;
+      if (r.op == 32 && r.lineType == 1) ++dotted;
+    }
+    EXPECT_GE(fills, 2);
+    EXPECT_EQ(white, 1);
+    EXPECT_EQ(outlines, 1);
+    EXPECT_GE(dotted, 1);
+    drawn = true;
+  });
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(gs().plotMode, 2);
+}
+
+TEST_F(PageSetup, ThePaperListSortedWithoutBlankNames) {
+  platform::PrinterInfo printer = hardcopy_test::test_printer("Recorder");
+  printer.papers = {{"Letter", 1, 2159, 2794}, {"   ", 5, 1, 1}, {"B5", 9, 1820, 2570},
+                    {std::string("Legal\0junk", 10), 5, 2159, 3556}, {"A4", 9, 2100, 2970}};
+  platform::testing::set_printers({printer});
+  hardcopy::PaperLists lists;
+  int selected = 0;
+  run(0, 0, 1000, {click(2)}, [&] {
+    hardcopy::printer_setup().current->paper = 9;
+    lists = hardcopy::PageSetupPaperLists();
+    dialogs::WDialogGetMenu(1407, selected);
+  });
+  EXPECT_EQ(lists.paper_names, (std::vector<std::string>{"A4", "B5", "Legal", "Letter"}));
+  EXPECT_EQ(lists.paper_numbers, (std::vector<int>{9, 9, 5, 1}));
+  EXPECT_EQ(lists.paper_positions, (std::vector<int>{4, 2, 3, 0}));
+  EXPECT_EQ(selected, 2);  // the later of the two papers numbered 9
+  EXPECT_TRUE(lists.bin_names.empty());
+}
+
+TEST_F(PageSetup, ScaleThroughTheDialog) {
+  // Letter, margins of 1 inch, no minimum margins: the height limits, 9 of 11 inches.
+  int shown = 0;
+  std::vector<FieldInput> in = then({click(1801)}, retype(1005, "51"));
+  in.push_back(platform::testing::spin_arrow(1005, -1));  // down to 50
+  in.push_back(click(1));
+  const std::size_t after_the_click = in.size() - 1;  // Scale ticked
+  watcher() = [&] {
+    if (stepped_input().size() == after_the_click) dialogs::WDialogGetInteger(1005, shown);
+  };
+  const Result r = run(0, 0, 1000, in);
+  EXPECT_EQ(shown, 82);
+  ASSERT_EQ(r.answer, 1);
+  // Half of it about the same centre: 5.5 down, 6.5 / 9 of it across.
+  EXPECT_EQ(r.top, 2750);
+  EXPECT_EQ(r.bottom, 2750);
+  EXPECT_EQ(r.left, 2263);  // 4.25 - 1.986
+  EXPECT_EQ(r.right, 2263);
 }
 
 TEST_F(PageSetup, TurningAndCentringTheMargins) {
@@ -204,21 +343,39 @@ TEST_F(PageSetup, AnotherPrinterThroughThePrintDialog) {
 }
 
 TEST_F(PageSetup, ScaleStateAndItsUndefinedCases) {
-  // Letter portrait, margins of 1 inch, minimum margins of 0.25: the width limits.
+  // Margins of 1 inch, minimum margins of 0.25 on Letter: upright the height limits (5.25 is
+  // not above 9 x 4 / 6.5), turned the width. At 50 % the printable area keeps its shape about
+  // its centre: half of its limiting extent, ratio x that across.
   const double m[4] = {1.0, 1.0, 1.0, 1.0};
   const double mins[4] = {0.25, 0.25, 0.25, 0.25};
-  const hardcopy::PageScale s = hardcopy::page_scale_of(8.5, 11.0, m, mins);
-  EXPECT_EQ(s.mode, 1);  // the height limits: 5.25 is not above 9 x 4 / 6.5
-  ASSERT_TRUE(s.percent.has_value());
-  EXPECT_EQ(*s.percent, 86);  // 100 x 9 / (2 x 5.25), rounded
-  double out[4] = {};
-  hardcopy::margins_from_scale(s, 50, 8.5, 11.0, mins, out);
-  EXPECT_DOUBLE_EQ(out[0], out[2]);
-  EXPECT_DOUBLE_EQ(out[1], out[3]);
-  hardcopy::margins_from_scale(s, 100, 8.5, 11.0, mins, out);
-  EXPECT_DOUBLE_EQ(out[1], 0.25);  // never below the minimum
-  hardcopy::margins_from_scale(s, 200, 8.5, 11.0, mins, out);
-  EXPECT_DOUBLE_EQ(out[0], 0.25);
+  struct Case {
+    double width, height;
+    int mode;
+    double half, ratio;
+    double at_half[4];  // left, top, right, bottom at 50 %
+  };
+  const double across = 4.25 - 0.5 * 5.25 * 6.5 / 9.0;  // 2.354...
+  const Case cases[] = {
+      {8.5, 11.0, 1, 5.25, 6.5 / 9.0, {across, 2.875, across, 2.875}},
+      {11.0, 8.5, 0, 5.25, 6.5 / 9.0, {2.875, across, 2.875, across}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    const hardcopy::PageScale s = hardcopy::page_scale_of(c.width, c.height, m, mins);
+    EXPECT_EQ(s.mode, c.mode);
+    EXPECT_DOUBLE_EQ(s.half, c.half);
+    EXPECT_DOUBLE_EQ(s.ratio, c.ratio);
+    ASSERT_TRUE(s.percent.has_value());
+    EXPECT_EQ(*s.percent, 86);  // 100 x 9 / (2 x 5.25), rounded
+    double out[4] = {};
+    hardcopy::margins_from_scale(s, 50, c.width, c.height, mins, out);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(out[i], c.at_half[i], 1e-12) << i;
+    // Never below the minimum: at 100 % the limiting side reaches it, beyond it both do.
+    hardcopy::margins_from_scale(s, 100, c.width, c.height, mins, out);
+    EXPECT_DOUBLE_EQ(out[c.mode == 1 ? 1 : 0], 0.25);
+    hardcopy::margins_from_scale(s, 200, c.width, c.height, mins, out);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(out[i], 0.25) << i;
+  }
   // No printable width, or a centre on a minimum margin: no percentage, no scaling.
   const double none[4] = {4.25, 1.0, 4.25, 1.0};
   const hardcopy::PageScale z = hardcopy::page_scale_of(8.5, 11.0, none, mins);

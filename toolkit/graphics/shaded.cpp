@@ -1,5 +1,5 @@
 // Polygons with a colour per vertex (handed to the drivers as operation 40) and polygons
-// with a linear gradient, drawn here as one line per device row or column.
+// with a linear gradient, drawn here as one line per pixel row or column (per dot on paper).
 
 #include <algorithm>
 #include <array>
@@ -64,6 +64,25 @@ bool sort_edges(std::vector<Edge>& edges) {
     }
   }
   return true;
+}
+
+// One line per pixel on the screen, per output dot on paper: the hardcopy driver publishes
+// its dots per device unit along each axis when its document starts. A device that does not
+// keeps one line per device unit.
+float scan_step(int pass, bool rows) {
+  if (pass == 1) return 1.0f;
+  const DriverParameters& p = driver_parameters();
+  const float dots = rows ? p.hardcopyScaleY : p.hardcopyScaleX;
+  return std::isfinite(dots) && dots > 0.0f ? 1.0f / dots : 1.0f;
+}
+
+// The first scan position: the middle of the first pixel on the screen, whose driver
+// truncates device units to pixels; on paper the centre of the first dot, the hardcopy
+// drivers rounding device units to dots (a line half-way between two dots would fall into
+// either, leaving its neighbour's dot empty).
+float scan_start(int pass, float low, float step) {
+  if (pass == 1) return std::trunc(low) + (low < 0.0f ? -0.5f : 0.5f);
+  return std::ceil(low / step) * step;
 }
 
 int pack(int red, int green, int blue) {
@@ -186,14 +205,12 @@ void IGrPolygonGrad(const float* x, const float* y, int n, int direction,
     if ((pass == 1 && screen <= 0) || (pass == 2 && hardcopy <= 0)) continue;
     g.screenOutput = pass == 1 ? screen : 0;
     g.hardcopyOutput = pass == 2 ? hardcopy : 0;
-    // One device unit a line on both devices; the hardcopy layer's dot size is not known
-    // here.
-    const float step = 1.0f;
+    const float step = scan_step(pass, rows);
     if (edges.empty()) {
       draw(s_of(0), c_low, c_high);
       continue;
     }
-    const float s0 = std::trunc(s_low) + (s_low < 0.0f ? -0.5f : 0.5f);
+    const float s0 = scan_start(pass, s_low, step);
     int colour = -1;
     std::vector<std::size_t> active;
     std::size_t next = 0;
@@ -203,7 +220,8 @@ void IGrPolygonGrad(const float* x, const float* y, int n, int direction,
     const long long count = positions > 1e7 ? 10000000LL : static_cast<long long>(std::max(positions, 0.0));
     for (long long index = 0; index < count && !too_complex; ++index) {
       const float s = s0 + static_cast<float>(index) * step;
-      // A polygon less than one step deep takes the middle colour.
+      // No fraction where the scan ends where it starts: no edge is active there, the line
+      // is not drawn, and the middle colour keeps the value defined.
       const float f = s_high > s0 ? 1.0f - (s_high - s) / (s_high - s0) : 0.5f;
       const int rgb = pack(r0 + static_cast<int>(static_cast<float>(dr) * f),
                            g0 + static_cast<int>(static_cast<float>(dg) * f),

@@ -1,9 +1,13 @@
 // Printing the picture on the screen: the current graphics area's pixels on the image-print
 // device, apart from any hardcopy document.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,55 +55,80 @@ void report_open_failed() {
   services::ErrorReport(st::kOpenFailed, routine());
 }
 
-// The image-print page on the printer: the job and where the plot area lies on it.
-struct ImagePage {
-  platform::PrintJob job = platform::PrintJob::none;
-  platform::Rect destination{};
-};
-
-// Starts the document and its page with the plot area of o1-o5; status 1 when the printer
-// is gone or the document cannot start.
-ImagePage ImagePrintPageStart(const Options& o, int copies, int header, int footer, int& status,
-                              std::string_view document, std::string_view output) {
-  ImagePage page;
-  status = st::kOpenFailed;
-  PrinterPage query;
-  PrinterPageQuery(0, query);
-  platform::PrintJobSpec spec;
-  if (!PrinterDcCreate(o[5], copies, spec)) return page;
-  spec.title = std::string(document);
-  spec.output_file = std::string(output);
-  int error = 0;
-  page.job = platform::print_begin(spec, error);
-  if (page.job == platform::PrintJob::none) return page;
-  PageHeaderFooterInit(header, footer, page.job);
-  // The painter covers the whole paper: no printable-area offsets.
-  const platform::PrintJobInfo info = platform::print_job_info(page.job);
-  const int rx = info.dpi;
-  const int ry = info.dpi;
-  page.destination = {o[3] * rx / 72, o[4] * ry / 72, o[1] * rx / 72, o[2] * ry / 72};
-  TwipsRect rect;
-  rect.left = o[3] * 1440 / 72;
-  rect.top = o[4] * 1440 / 72;
-  rect.right = rect.left + o[1] * 1440 / 72;
-  rect.bottom = rect.top + o[2] * 1440 / 72;
-  PageHeaderFooterDraw(header, footer, page.job, rect, 1, {}, output, document);
-  status = 0;
-  return page;
+// Little-endian fields of a bitmap header.
+std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint32_t le16(std::span<const std::uint8_t> b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
+}
+void put_le(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// The area's pixels stretched over the plot area; 64 when they cannot be had.
-int ImagePrintScreenBlit(const ImagePage& page, const ImageArea& a) {
-  if (a.width < 1 || a.height < 1) return st::kImageTransferFailed;
-  std::vector<std::int32_t> pixels(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height));
-  int status = 0;
-  PixelsFromDC(pixels, a.firstColumn, a.firstRow, a.width, a.height, status);
-  if (status != 0) return st::kImageTransferFailed;
-  platform::print_image(page.job, page.destination, reinterpret_cast<const int*>(pixels.data()), a.width, a.height);
+constexpr std::size_t kInfoHeader = 40;
+constexpr std::size_t kCoreHeader = 12;
+
+// Bytes of a row of width pixels at bit_count bits, padded to a multiple of 4.
+std::size_t dib_stride(std::size_t width, std::size_t bit_count) { return (width * bit_count + 31) / 32 * 4; }
+
+// A 24-bit device-independent bitmap of width x height pixels: its 40-byte header, its
+// colour table (none at 24 bits) and the rows, zero-filled; stored row 0 is the picture's
+// bottom row.
+struct Dib24 {
+  std::vector<std::uint8_t> bytes;
+  std::size_t stride = 0;
+  std::size_t offset = 0;  // of the first row
+  Dib24(int width, int height) : stride(dib_stride(static_cast<std::size_t>(width), 24)) {
+    std::vector<std::uint8_t> header(kInfoHeader, 0);
+    put_le(header, 0, kInfoHeader, 4);
+    put_le(header, 4, static_cast<std::uint32_t>(width), 4);
+    put_le(header, 8, static_cast<std::uint32_t>(height), 4);
+    put_le(header, 12, 1, 2);  // one plane
+    put_le(header, 14, 24, 2);
+    offset = kInfoHeader + DibColourTableSize(header);
+    bytes.assign(offset + stride * static_cast<std::size_t>(height), 0);
+    std::copy(header.begin(), header.end(), bytes.begin());
+  }
+  std::uint8_t* row(int k) { return bytes.data() + offset + stride * static_cast<std::size_t>(k); }
+  // A pixel red + 256 green + 65536 blue (the fourth byte unread) as blue, green, red.
+  static void put(std::uint8_t* at, std::int32_t pixel) {
+    at[0] = static_cast<std::uint8_t>(pixel >> 16);
+    at[1] = static_cast<std::uint8_t>(pixel >> 8);
+    at[2] = static_cast<std::uint8_t>(pixel);
+  }
+};
+
+// Stretches a true-colour device-independent bitmap (a header of 40 bytes or more, its colour
+// table, 24- or 32-bit rows uncompressed, bottom-up unless the height is negative) over the
+// plot area of the page; 64 when there is no page or the bitmap is not one of those.
+int dib_stretch(const ImagePage& page, std::span<const std::uint8_t> dib) {
+  const int failed = st::kImageTransferFailed;
+  if (page.job == platform::PrintJob::none || dib.size() < kInfoHeader) return failed;
+  const std::size_t header = le32(dib, 0);
+  if (header < kInfoHeader || header > dib.size()) return failed;
+  const long long width = static_cast<std::int32_t>(le32(dib, 4));
+  const long long signed_height = static_cast<std::int32_t>(le32(dib, 8));
+  const std::uint32_t bit_count = le16(dib, 14);
+  if (width < 1 || signed_height == 0 || le32(dib, 16) != 0 || (bit_count != 24 && bit_count != 32)) return failed;
+  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(std::llabs(signed_height));
+  const std::size_t stride = dib_stride(w, bit_count);
+  const std::size_t offset = header + DibColourTableSize(dib.first(header));
+  if (offset > dib.size() || (dib.size() - offset) / stride < h) return failed;
+  std::vector<int> pixels(w * h);
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint8_t* row = dib.data() + offset + stride * (signed_height < 0 ? y : h - 1 - y);
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint8_t* bgr = row + x * (bit_count / 8);
+      pixels[y * w + x] = bgr[2] | bgr[1] << 8 | bgr[0] << 16;
+    }
+  }
+  platform::print_image(page.job, page.destination, pixels.data(), static_cast<int>(w), static_cast<int>(h));
   return 0;
 }
 
-void print_on_printer(const ImageArea& area, std::optional<std::string_view> fileName,
+void print_on_printer(const ImageArea& area, ImageScreenBlit blit_area, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
   windows::ImagePrintSettingsState& ip = image_print();
   windows::HardcopySettingsState& s = settings();
@@ -113,13 +142,14 @@ void print_on_printer(const ImageArea& area, std::optional<std::string_view> fil
   if (ip.options[41] != 0) output = std::string(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
   const Options& plot = plot_options();
   int status = 0;
-  const ImagePage page = ImagePrintPageStart(ip.options, ip.options[38], plot[42], plot[43], status, document, output);
+  ImagePage page = ImagePrintPageStart(ip.options, ip.options[38], plot[42], plot[43], status, document, output);
   if (status != 0) {
     report_open_failed();
     return;
   }
-  const int blit = ImagePrintScreenBlit(page, area);
-  platform::print_end(page.job);
+  int blit = 0;
+  blit_area(page, area.firstColumn, area.firstRow, area.width, area.height, blit);
+  ImagePrintPageEnd(page);
   if (blit != 0) services::ErrorReport(blit, routine());
 }
 
@@ -150,7 +180,7 @@ void media_texts(std::string_view name, int width, int height, std::string& comm
 // holding " @ " is a print command: the image goes to the temporary image-print file, which
 // the command then prints (its "@" word) and which is deleted afterwards. Any other "@"
 // belongs to a plain file name.
-void print_postscript(const ImageArea& area, std::optional<std::string_view> fileName,
+void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
   windows::ImagePrintSettingsState& ip = image_print();
   const Options& o = ip.options;
@@ -207,7 +237,7 @@ void print_postscript(const ImageArea& area, std::optional<std::string_view> fil
   line("colorimage");
   std::vector<std::int32_t> pixels(static_cast<std::size_t>(std::max(area.width, 0)) * static_cast<std::size_t>(std::max(area.height, 0)));
   int status = 0;
-  PixelsFromDC(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
+  copy(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   for (const std::int32_t p : pixels) {
@@ -236,6 +266,94 @@ void print_postscript(const ImageArea& area, std::optional<std::string_view> fil
 
 }  // namespace
 
+std::size_t DibColourTableSize(std::span<const std::uint8_t> header) {
+  if (header.size() < 4) return 0;
+  const std::uint32_t size = le32(header, 0);
+  const auto entries_by_bits = [](std::uint32_t bits) -> std::size_t {
+    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
+  };
+  if (size == kCoreHeader && header.size() >= kCoreHeader) return entries_by_bits(le16(header, 10)) * 3;
+  if (size >= kInfoHeader && header.size() >= kInfoHeader) {
+    const std::uint32_t used = le32(header, 32);
+    return (used != 0 ? used : entries_by_bits(le16(header, 14))) * std::size_t{4};
+  }
+  return 0;
+}
+
+ImagePage ImagePrintPageStart(const Options& o, int copies, int header, int footer, int& status,
+                              std::string_view document, std::string_view output) {
+  ImagePage page;
+  status = st::kOpenFailed;
+  PrinterPage query;
+  PrinterPageQuery(0, query);
+  platform::PrintJobSpec spec;
+  if (!PrinterDcCreate(o[5], copies, spec)) return page;
+  spec.title = std::string(document);
+  spec.output_file = std::string(output);
+  int error = 0;
+  page.job = platform::print_begin(spec, error);
+  if (page.job == platform::PrintJob::none) return page;
+  PageHeaderFooterInit(header, footer, page.job);
+  // The painter covers the whole paper: no printable-area offsets.
+  const platform::PrintJobInfo info = platform::print_job_info(page.job);
+  const int rx = info.dpi;
+  const int ry = info.dpi;
+  page.destination = {o[3] * rx / 72, o[4] * ry / 72, o[1] * rx / 72, o[2] * ry / 72};
+  TwipsRect rect;
+  rect.left = o[3] * 1440 / 72;
+  rect.top = o[4] * 1440 / 72;
+  rect.right = rect.left + o[1] * 1440 / 72;
+  rect.bottom = rect.top + o[2] * 1440 / 72;
+  PageHeaderFooterDraw(header, footer, page.job, rect, 1, {}, output, document);
+  status = 0;
+  return page;
+}
+
+void ImagePrintArrayBlit(const ImagePage& page, std::span<const std::int32_t> pixels, int width, int height,
+                         int& status) {
+  status = st::kImageTransferFailed;
+  if (width < 1 || height < 1) return;
+  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  if (pixels.size() / w < h) return;
+  Dib24 dib(width, height);
+  for (std::size_t y = 0; y < h; ++y) {
+    std::uint8_t* row = dib.row(static_cast<int>(y));
+    for (std::size_t x = 0; x < w; ++x) Dib24::put(row + 3 * x, pixels[y * w + x]);
+  }
+  status = dib_stretch(page, dib.bytes);
+}
+
+void ImagePrintPageEnd(ImagePage& page) {
+  if (page.job == platform::PrintJob::none) return;
+  platform::print_end(page.job);
+  page.job = platform::PrintJob::none;
+}
+
+void ImagePrintScreenBlit(const ImagePage& page, int firstColumn, int firstRow, int width, int height, int& status) {
+  status = st::kImageTransferFailed;
+  if (width < 1 || height < 1) return;
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<std::int32_t> pixels(w * static_cast<std::size_t>(height));
+  int copied = 0;
+  PixelsFromDC(pixels, firstColumn, firstRow, width, height, copied);
+  if (copied != 0) return;
+  Dib24 dib(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = dib.row(height - 1 - y);  // the area's top row stored last
+    for (std::size_t x = 0; x < w; ++x) Dib24::put(row + 3 * x, pixels[static_cast<std::size_t>(y) * w + x]);
+  }
+  status = dib_stretch(page, dib.bytes);
+}
+
+void ImagePrintRun(ImagePixelCopy copy, ImageScreenBlit blit, std::optional<std::string_view> fileName,
+                   std::optional<std::string_view> title) {
+  if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
+  const ImageArea area = image_area();
+  // The raster printer dump (device 4) comes with its driver.
+  if (image_print().device == 10) print_on_printer(area, blit, fileName, title);
+  if (image_print().device == 2) print_postscript(area, copy, fileName, title);
+}
+
 void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::string_view> title) {
   graphics::GraphicsState& g = graphics::state();
   if (g.targetKind == graphics::kTargetMetafile) {
@@ -244,11 +362,7 @@ void IGrPrintImage(std::optional<std::string_view> fileName, std::optional<std::
   }
   g.routineName = services::FixedText<32>::blank();
   g.routineName.assign("IGrPrintImage");
-  if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
-  const ImageArea area = image_area();
-  // The raster printer dump (device 4) comes with its driver.
-  if (image_print().device == 10) print_on_printer(area, fileName, title);
-  if (image_print().device == 2) print_postscript(area, fileName, title);
+  ImagePrintRun(PixelsFromDC, ImagePrintScreenBlit, fileName, title);
 }
 
 }  // namespace hardcopy

@@ -1,17 +1,10 @@
-// The toolkit's Page Setup dialog (template 32010) and its scale state.
+// The toolkit's Page Setup dialog (template 32010).
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "dialogs/buttons.h"
-#include "graphics/colours.h"
-#include "graphics/pens.h"
-#include "graphics/primitives.h"
-#include "graphics/state.h"
-#include "graphics/targets.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -19,8 +12,11 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "graphics/bitmaps.h"
 #include "hardcopy/page_setup.h"
+#include "hardcopy/page_setup_fields.h"
 #include "hardcopy/settings.h"
+#include "platform/dialog_widgets.h"
 #include "services/errors.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -38,8 +34,6 @@ constexpr int kPreview = 1701;
 // Margins in the order left, top, right, bottom.
 constexpr int kMarginFields[4] = {1001, 1003, 1002, 1004};
 
-double round_away(double v) { return v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
-
 struct Run {
   bool inches = true;
   double scale_factor = 1000.0;  // device units per display unit
@@ -47,10 +41,12 @@ struct Run {
   double minimums[4] = {};              // left, top, right, bottom of the portrait sheet
   int orientation = 0;
   PageScale scale;
-  std::vector<std::string> paper_names;
-  std::vector<int> paper_numbers, paper_positions;
+  PaperLists lists;
   int scale_on = 0;
-  int size = 0;  // the Size selection last taken
+  int size = 0;    // the Size selection last taken
+  int source = 0;  // the Source selection last taken
+  int bitmap = -1;  // the preview's memory bitmap
+  int unit_code() const { return inches ? 1 : 3; }
   std::string_view format() const { return inches ? "(F8.2)" : "(F8.1)"; }
 };
 
@@ -62,23 +58,8 @@ void mapped_minimums(const Run& r, double out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = r.minimums[map[i]];
 }
 
-void margins_get(double m[4]) {
-  for (int i = 0; i < 4; ++i) {
-    double v = 0.0;
-    int status = 0;
-    dialogs::FieldNumberGet(kMarginFields[i], v, status);
-    m[i] = status == 0 && std::isfinite(v) ? v : 0.0;
-  }
-}
-
 void margins_put(const Run& r, const double m[4]) {
   for (int i = 0; i < 4; ++i) dialogs::WDialogPutReal(kMarginFields[i], static_cast<float>(m[i]), r.format());
-}
-
-void sheet(const Run& r, double& w, double& h) {
-  const double small = std::min(r.paper_w, r.paper_h), large = std::max(r.paper_w, r.paper_h);
-  w = r.orientation == 0 ? small : large;
-  h = r.orientation == 0 ? large : small;
 }
 
 void lower_ranges(const Run& r) {
@@ -93,79 +74,58 @@ int orientation_shown(int fallback) {
   return id == kPortrait || id == kLandscape ? id - kPortrait : fallback;
 }
 
-void scale_state(Run& r) {
-  int on = 0;
-  dialogs::WDialogGetCheckBox(kScaleBox, on);
-  dialogs::WDialogFieldState(kPercent, on != 0 ? 1 : 0);
-  for (const int f : kMarginFields) dialogs::WDialogFieldState(f, on != 0 ? 0 : 1);
-  if (on == 0) {
-    dialogs::WDialogClearField(kPercent);
-    r.scale = PageScale{};
-    return;
-  }
-  double m[4], mins[4], w = 0.0, h = 0.0;
-  margins_get(m);
-  r.orientation = orientation_shown(r.orientation);
-  sheet(r, w, h);
-  mapped_minimums(r, mins);
-  r.scale = page_scale_of(w, h, m, mins);
-  if (r.scale.percent.has_value()) dialogs::WDialogPutInteger(kPercent, *r.scale.percent);
-  else dialogs::WDialogClearField(kPercent);
-}
+void scale_state(Run& r) { PageScaleState(r.paper_w, r.paper_h, r.minimums, r.scale); }
 
-// The papers of the current record's printer, sorted by name; the current paper selected.
-void paper_lists(Run& r) {
-  int paper = 0, source = -1;
-  PrinterPaperGet(paper, source);
-  const PrinterLists lists = PrinterCapabilities();
-  r.paper_names.clear();
-  r.paper_numbers.clear();
-  r.paper_positions.clear();
-  for (std::size_t i = 0; i < lists.paper_names.size(); ++i) {
-    if (services::is_blank(lists.paper_names[i])) continue;
-    r.paper_names.push_back(lists.paper_names[i]);
-    r.paper_numbers.push_back(lists.paper_numbers[i]);
-    r.paper_positions.push_back(static_cast<int>(i));
-  }
-  const std::size_t n = r.paper_names.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    std::size_t smallest = i;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (r.paper_names[j] < r.paper_names[smallest]) smallest = j;
-    }
-    std::swap(r.paper_names[i], r.paper_names[smallest]);
-    std::swap(r.paper_numbers[i], r.paper_numbers[smallest]);
-    std::swap(r.paper_positions[i], r.paper_positions[smallest]);
-  }
-  int selected = 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (r.paper_numbers[i] == paper) selected = static_cast<int>(i) + 1;
-  }
-  std::vector<std::string_view> names(r.paper_names.begin(), r.paper_names.end());
-  dialogs::WDialogPutMenu(kSize, names, static_cast<int>(names.size()), selected);
-  dialogs::WDialogClearField(kSource);  // no bins
-}
+void preview(const Run& r) { PagePreviewDraw(r.bitmap, r.orientation, r.paper_w, r.paper_h); }
 
 int size_selected(const Run& r) {
   int selected = 0;
   dialogs::WDialogGetMenu(kSize, selected);
-  return selected >= 1 && selected <= static_cast<int>(r.paper_names.size()) ? selected : 0;
+  return selected >= 1 && selected <= static_cast<int>(r.lists.paper_names.size()) ? selected : 0;
 }
 
-// The selected paper's size in display units; false when nothing is selected.
-bool paper_of_selection(Run& r) {
+int source_selected(const Run& r) {
+  int selected = 0;
+  if (!r.lists.bin_numbers.empty()) dialogs::WDialogGetMenu(kSource, selected);
+  return selected >= 1 && selected <= static_cast<int>(r.lists.bin_numbers.size()) ? selected : 0;
+}
+
+// The paper number of the Size selection and the bin number of the Source selection (-1
+// without bins).
+int paper_of(const Run& r, int size) {
+  return size != 0 ? r.lists.paper_numbers[static_cast<std::size_t>(size - 1)] : 0;
+}
+int bin_of(const Run& r, int source) {
+  return source != 0 ? r.lists.bin_numbers[static_cast<std::size_t>(source - 1)] : -1;
+}
+
+void paper_lists(Run& r) {
+  r.lists = PageSetupPaperLists();
+  r.size = size_selected(r);
+  r.source = source_selected(r);
+}
+
+// The selected paper's size in tenths of a millimetre; false when nothing is selected.
+bool selected_dimensions(const Run& r, int& w, int& h) {
+  w = h = 0;
   const int s = size_selected(r);
   if (s == 0) return false;
+  PrinterPaperDimensions(r.lists.paper_positions[static_cast<std::size_t>(s - 1)],
+                         static_cast<int>(r.lists.paper_names.size()), w, h);
+  return true;
+}
+
+// The selected paper's size in display units.
+void paper_of_selection(Run& r) {
   int w = 0, h = 0;
-  PrinterPaperDimensions(r.paper_positions[static_cast<std::size_t>(s - 1)], static_cast<int>(r.paper_names.size()), w, h);
+  if (!selected_dimensions(r, w, h)) return;
   r.paper_w = r.inches ? static_cast<int>(static_cast<float>(w) / 0.254f) / 1000.0 : w / 10.0;
   r.paper_h = r.inches ? static_cast<int>(static_cast<float>(h) / 0.254f) / 1000.0 : h / 10.0;
-  return true;
 }
 
 void minimums_read(Run& r) {
   int m[4];
-  PrinterMinimumMargins(r.inches ? 1 : 3, m[0], m[1], m[2], m[3]);
+  PrinterMinimumMargins(r.unit_code(), m[0], m[1], m[2], m[3]);
   for (int i = 0; i < 4; ++i) r.minimums[i] = m[i] / r.scale_factor;
 }
 
@@ -176,71 +136,13 @@ void turn_margins(double m[4], int to) {
   for (int i = 0; i < 4; ++i) m[i] = to == 1 ? old[(i + 3) % 4] : old[(i + 1) % 4];
 }
 
-// The preview: the sheet in the current orientation, square in the field, with the margins'
-// rectangle dotted inside it. Drawn into the field itself; the drawing state is put back.
-void preview(const Run& r) {
-  graphics::GraphicsState& g = graphics::state();
-  const int kind = g.targetKind, number = g.targetNumber;
-  const float area[4] = {g.areaX1, g.areaY1, g.areaX2, g.areaY2};
-  const float units[4] = {g.userX1, g.userY1, g.userX2, g.userY2};
-  const graphics::ColourValue colour = g.currentColour, previous = g.previousColour;
-  const int model = g.colourModel, fill = g.fillStyle, outline = g.fillOutline, line = g.lineType;
-  const int density = g.fillDensity, direction = g.fillDirection;
-  double m[4];
-  margins_get(m);
-  graphics::IGrSelect(3, kPreview);
-  if (g.targetKind == 3 && g.targetNumber == kPreview && g.targetWidth > 0 && g.targetHeight > 0) {
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrColourNumbering(24);
-    graphics::IGrColourN(windows::WScreenInfo(9));
-    graphics::IGrFillStyle(4);
-    graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
-    const double w = g.targetWidth, h = g.targetHeight;
-    const double a = w < h ? (h - w) / (2.0 * h) : 0.0;
-    const double b = w > h ? (w - h) / (2.0 * w) : 0.0;
-    const double small = std::min(r.paper_w, r.paper_h), large = std::max(r.paper_w, r.paper_h);
-    double sw = 0.0, sh = 0.0;
-    sheet(r, sw, sh);
-    if (large > 0.0) {
-      if (r.orientation == 0) {
-        const double t = (0.5 - a) * small / large - b;
-        graphics::IGrArea(static_cast<float>(0.5 - t), static_cast<float>(a), static_cast<float>(0.5 + t), static_cast<float>(1.0 - a));
-      } else {
-        const double t = (0.5 - b) * small / large - a;
-        graphics::IGrArea(static_cast<float>(b), static_cast<float>(0.5 - t), static_cast<float>(1.0 - b), static_cast<float>(0.5 + t));
-      }
-      // Across 0..W, up 0..H: the margins' top measured down from H.
-      graphics::IGrUnits(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
-      graphics::IGrColourN(0xFFFFFF);
-      graphics::IGrRectangle(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
-      graphics::IGrColourN(0);
-      graphics::IGrFillStyle(0);
-      graphics::IGrRectangle(0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh));
-      if (sw > m[0] + m[2] && sh > m[1] + m[3]) {
-        graphics::IGrLineStyle(1);
-        graphics::IGrRectangle(static_cast<float>(m[0]), static_cast<float>(m[3]), static_cast<float>(sw - m[2]),
-                               static_cast<float>(sh - m[1]));
-      }
-    }
-  }
-  graphics::IGrLineStyle(line);
-  graphics::IGrFillStyle(outline != 0 ? fill : -fill, density, direction);
-  if (kind != 0) graphics::IGrSelect(kind, number);
-  graphics::IGrArea(area[0], area[1], area[2], area[3]);
-  graphics::IGrUnits(units[0], units[1], units[2], units[3]);
-  g.colourModel = model;
-  g.currentColour = colour;
-  g.previousColour = previous;
-}
-
 // Follows what the user changed: the orientation (the margins turn with the sheet), the Scale
-// check box, the paper size.
+// check box, the paper size and source, which go to the printer's settings at once.
 void sync(Run& r) {
   const int o = orientation_shown(r.orientation);
   if (o != r.orientation) {
     double m[4];
-    margins_get(m);
+    MarginFieldsGet(m);
     turn_margins(m, o);
     r.orientation = o;
     lower_ranges(r);
@@ -253,50 +155,19 @@ void sync(Run& r) {
     r.scale_on = on;
     scale_state(r);
   }
-  const int s = size_selected(r);
+  const int s = size_selected(r), source = source_selected(r);
   if (s != r.size) {
     r.size = s;
+    r.source = source;
     paper_of_selection(r);
-    if (s != 0) PrinterPaperSet(r.paper_numbers[static_cast<std::size_t>(s - 1)], -1);
+    if (s != 0) PrinterPaperSet(paper_of(r, s), bin_of(r, source));
+  } else if (source != r.source) {
+    r.source = source;
+    PrinterPaperSet(paper_of(r, s), bin_of(r, source));
   }
 }
 
 }  // namespace
-
-PageScale page_scale_of(double width, double height, const double margins[4], const double minimums[4]) {
-  PageScale s;
-  const double pw = width - margins[0] - margins[2];
-  const double ph = height - margins[1] - margins[3];
-  s.centre_x = margins[0] + pw / 2.0;
-  s.centre_y = margins[1] + ph / 2.0;
-  const double hx = std::min(s.centre_x - minimums[0], width - minimums[2] - s.centre_x);
-  const double hy = std::min(s.centre_y - minimums[1], height - minimums[3] - s.centre_y);
-  // No printable extent, or a centre on a minimum margin: no percentage, and no scaling.
-  if (!(pw > 0.0) || !(ph > 0.0) || !(hx > 0.0) || !(hy > 0.0)) return s;
-  if (hy > ph * hx / pw) {
-    s.half = hx;
-    s.ratio = ph / pw;
-    s.mode = 0;
-    s.percent = static_cast<int>(round_away(100.0 * pw / (2.0 * hx)));
-  } else {
-    s.half = hy;
-    s.ratio = pw / ph;
-    s.mode = 1;
-    s.percent = static_cast<int>(round_away(100.0 * ph / (2.0 * hy)));
-  }
-  return s;
-}
-
-void margins_from_scale(const PageScale& scale, int percent, double width, double height,
-                        const double minimums[4], double margins[4]) {
-  if (scale.mode < 0) return;
-  const double e = 2.0 * scale.half * percent / 100.0;
-  const double across = scale.mode == 0 ? e : scale.ratio * e;
-  const double down = scale.mode == 0 ? scale.ratio * e : e;
-  const double m[4] = {scale.centre_x - across / 2.0, scale.centre_y - down / 2.0,
-                       width - across / 2.0 - scale.centre_x, height - down / 2.0 - scale.centre_y};
-  for (int i = 0; i < 4; ++i) margins[i] = std::max(m[i], minimums[i]);
-}
 
 void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, int& right,
                      int& bottom, int& orientation, int& copies, int units, int& answer,
@@ -318,9 +189,15 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   r.inches = units < 2;
   r.scale_factor = r.inches ? 1000.0 : 100.0;
   r.orientation = orientation == 0 ? 0 : 1;
+  // The preview is drawn in a bitmap the size of its field.
+  const platform::Rect field = platform::control_client_rect(dialogs::field_window(kPreview));
+  if (field.width > 0 && field.height > 0) {
+    int bitmap = 0;
+    graphics::WBitmapCreate(bitmap, field.width, field.height);
+    if (bitmap > 0) r.bitmap = bitmap;
+  }
   paper_lists(r);
-  r.size = size_selected(r);
-  dialogs::DialogPutUnitsLabel(kMarginsGroup, r.inches ? 1 : 3);
+  dialogs::DialogPutUnitsLabel(kMarginsGroup, r.unit_code());
   dialogs::WDialogPutRadioButton(kPortrait + r.orientation);
   minimums_read(r);
   r.paper_w = paper_width / r.scale_factor;
@@ -361,17 +238,13 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
       if (event.value1 == 2) break;
       sync(r);
       if (event.value1 == 1) {
-        const int s = size_selected(r);
-        const int paper = s != 0 ? r.paper_numbers[static_cast<std::size_t>(s - 1)] : 0;
-        PrinterPaperSet(paper, -1);
+        PrinterPaperSet(paper_of(r, size_selected(r)), bin_of(r, source_selected(r)));
         int w = 0, h = 0;
-        if (s != 0) {
-          PrinterPaperDimensions(r.paper_positions[static_cast<std::size_t>(s - 1)], static_cast<int>(r.paper_names.size()), w, h);
-        }
+        selected_dimensions(r, w, h);
         const int dw = r.inches ? static_cast<int>(static_cast<float>(w) / 0.254f) : w * 10;
         const int dh = r.inches ? static_cast<int>(static_cast<float>(h) / 0.254f) : h * 10;
         double m[4];
-        margins_get(m);
+        MarginFieldsGet(m);
         const int o = orientation_shown(r.orientation);
         const int pw = o == 0 ? std::min(dw, dh) : std::max(dw, dh);
         const int ph = o == 0 ? std::max(dw, dh) : std::min(dw, dh);
@@ -403,13 +276,12 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
         PrintDialog(o, n, ok, name);
         if (ok == 1) {
           paper_lists(r);
-          r.size = size_selected(r);
           copies = n;
           dialogs::WDialogPutInteger(kCopies, n);
           minimums_read(r);
           dialogs::WDialogPutRadioButton(kPortrait + o);
           double m[4];
-          margins_get(m);
+          MarginFieldsGet(m);
           if (o != r.orientation) turn_margins(m, o);
           r.orientation = o;
           double mins[4];
@@ -425,7 +297,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
         preview(r);
       } else if (event.value1 == kCentre) {
         double m[4];
-        margins_get(m);
+        MarginFieldsGet(m);
         const double lr = (m[0] + m[2]) / 2.0, tb = (m[1] + m[3]) / 2.0;
         const double centred[4] = {lr, tb, lr, tb};
         margins_put(r, centred);
@@ -437,17 +309,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
       // from the fields' states.
       const bool percent_touched = event.value1 == kPercent || event.value2 == kPercent;
       sync(r);
-      if (percent_touched && r.scale.mode >= 0) {
-        int percent = 0;
-        dialogs::WDialogGetInteger(kPercent, percent);
-        double w = 0.0, h = 0.0, mins[4], m[4];
-        sheet(r, w, h);
-        mapped_minimums(r, mins);
-        if (percent >= 1) {
-          margins_from_scale(r.scale, percent, w, h, mins, m);
-          margins_put(r, m);
-        }
-      }
+      if (percent_touched) MarginsFromScale(r.paper_w, r.paper_h, r.minimums, r.unit_code(), r.scale);
       preview(r);
     }
   }
@@ -456,6 +318,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   windows::empty_field_values() = kept_empty;
   dialogs::WDialogHide();
   dialogs::WDialogUnload();
+  if (r.bitmap != -1) graphics::WBitmapDestroy(r.bitmap);
   if (previous != 0 && previous != kDialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none) {
     dialogs::WDialogSelect(previous);
   }
