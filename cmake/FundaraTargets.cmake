@@ -106,6 +106,12 @@ set(FUNDARA_UNITY_ALONE
 # the board.
 set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
 
+# Programs whose tests, in the unity build's order, meet state an earlier test of the same
+# process left behind (the input dialogs' held values, the graphics tables): with shards, each of
+# their tests still runs in a process of its own in the unity build. A program leaves this list
+# once its tests pass when run as one process (`tests/test_<folder>` with no filter).
+set(FUNDARA_TEST_OWN_PROCESS graphics input)
+
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
 # Anything that opens a window does so on Qt's offscreen platform. What Qt keeps between runs
@@ -146,7 +152,7 @@ function(fundara_test_program folder)
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(home ${PROJECT_BINARY_DIR}/test-home)
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state")
-  if(FUNDARA_TEST_SHARDS GREATER 0)
+  if(FUNDARA_TEST_SHARDS GREATER 0 AND NOT (FUNDARA_UNITY AND folder IN_LIST FUNDARA_TEST_OWN_PROCESS))
     # The test run (scripts/test) runs each program in a few shards, each a process running its
     # share of the tests one after another: starting a process (Qt, its fonts, the resources, and
     # under the sanitizers their instrumentation) costs far more than most tests, and a shared
