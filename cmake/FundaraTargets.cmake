@@ -14,6 +14,78 @@ function(fundara_library target)
   endif()
 endfunction()
 
+# The libraries' unity build (FUNDARA_UNITY_LIBRARIES): every static library of the tree, those
+# added later included, compiles its files in batches of FUNDARA_UNITY_BATCH, one compiler run a
+# batch. The files below, relative to the top folder, compile on their own: each defines a helper
+# or constant in its anonymous namespace (or a static one) under a name that another file of its
+# library uses too. Every pair of files in a library that clashes has one of its two here, so
+# any batching of the rest compiles. A build that fails with "redefinition of
+# '...{anonymous}::...'" or "reference to '...' is ambiguous" after a file is added names the
+# file to add here (or the clashing helper gets a name of its own). A whole library is left out
+# by its target name in FUNDARA_UNITY_LIBRARY_OPT_OUT: in input and the results libraries most
+# files share helper names with another, so that a batch would hold little but the files left
+# out; the program's window, the CPT dialogs and the printed reports are still to be sorted out.
+set(FUNDARA_UNITY_LIBRARY_ALONE
+    capacity/cpt_interpretation.cpp capacity/driven_clay_cone.cpp capacity/driven_sand_icp.cpp
+    capacity/layer_qc.cpp capacity/pile_cpt.cpp capacity/resistance.cpp
+    model/binary_change_check.cpp
+    platform/testing_dialogs.cpp
+    profile/ground_profile.cpp
+    reports/text/capacity_tables.cpp reports/text/settlement_tables.cpp
+    settlement/run/settlement_stages.cpp
+    toolkit/dialogs/fields.cpp toolkit/dialogs/pictures.cpp toolkit/dialogs/procedure.cpp
+    toolkit/dialogs/text_fields.cpp
+    toolkit/graphics/charts/chart_arrows.cpp toolkit/graphics/charts/chart_legend.cpp
+    toolkit/graphics/charts/chart_polar.cpp toolkit/graphics/charts/chart_scales.cpp
+    toolkit/graphics/charts/chart_state.cpp
+    toolkit/graphics/fontgen/encode.cpp
+    toolkit/grid/editor_commands.cpp toolkit/grid/editor_find.cpp toolkit/grid/file_import.cpp
+    toolkit/grid/store/csv.cpp
+    toolkit/hardcopy/printer_driver.cpp
+    toolkit/services/os_files.cpp toolkit/services/settings_store.cpp
+    toolkit/services/text_helpers.cpp toolkit/services/text_units.cpp
+    toolkit/windows/folder_font_dialogs.cpp)
+set(FUNDARA_UNITY_LIBRARY_OPT_OUT input cpt results results_design results_settlement reports
+    app_window app_files)
+
+# The targets of <dir> and of every folder below it.
+function(fundara_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    fundara_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Run once the whole tree is configured, so that libraries made with add_library() directly get
+# the unity build as those of fundara_library() do.
+function(fundara_unity_libraries)
+  fundara_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY" OR target IN_LIST FUNDARA_UNITY_LIBRARY_OPT_OUT)
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${FUNDARA_UNITY_BATCH})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+      if(relative IN_LIST FUNDARA_UNITY_LIBRARY_ALONE)
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+if(FUNDARA_UNITY_LIBRARIES)
+  cmake_language(DEFER CALL fundara_unity_libraries)
+endif()
+
 # Test files compiled on their own even in a unity build: each defines a helper or fixture in its
 # anonymous namespace under a name that another file of its program uses too, which one batch
 # cannot hold. A unity build that fails with "redefinition of '{anonymous}::...'" names the file
@@ -33,6 +105,14 @@ set(FUNDARA_UNITY_ALONE
 # the programs on the program's main window: their files share fixture and helper names across
 # the board.
 set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
+
+# Programs whose tests, in the optimised build's order, meet state an earlier test of the same
+# process left behind (the input dialogs' held values, the graphics tables, the results windows
+# and the output file's window on the program's main window): with shards, each of their tests
+# still runs in a process of its own there (the sanitizer builds, whose order differs, shard
+# graphics as before). A program leaves this list once its tests pass run as one process
+# (`tests/test_<folder>`, no filter).
+set(FUNDARA_TEST_OWN_PROCESS graphics input results_window reports_window)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
@@ -74,10 +154,12 @@ function(fundara_test_program folder)
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(home ${PROJECT_BINARY_DIR}/test-home)
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state")
-  if(FUNDARA_TEST_SHARDS GREATER 0)
-    # Sanitizer builds run each program in a few shards, each a process running its share of the
-    # tests one after another: the instrumented start-up of a process costs far more than most
-    # tests, and a shared process also shows state one test leaves to the next.
+  if(FUNDARA_TEST_SHARDS GREATER 0 AND NOT (FUNDARA_UNITY AND folder IN_LIST FUNDARA_TEST_OWN_PROCESS))
+    # The test run (scripts/test) runs each program in a few shards, each a process running its
+    # share of the tests one after another: starting a process (Qt, its fonts, the resources, and
+    # under the sanitizers their instrumentation) costs far more than most tests, and a shared
+    # process also shows state one test leaves to the next. A failing shard's output names each
+    # failed test (GoogleTest's "[  FAILED  ]" lines), which scripts/test lists again at the end.
     math(EXPR last "${FUNDARA_TEST_SHARDS} - 1")
     foreach(index RANGE ${last})
       math(EXPR number "${index} + 1")
