@@ -88,9 +88,10 @@ TEST(HostileResults, EveryItemOfEveryStandardStaysDefined) {
                 design_value(*m, item, section, item * 23 + 1, plugged, Precision::real64);
             ASSERT_EQ(value.has_value(), entry_known(*m, item))
                 << "standard " << standard << ", entry " << item << ", section " << section;
-            if (value && section == kOrdinary && setting.ordinary)
+            if (value && section == kOrdinary && setting.ordinary) {
               ASSERT_TRUE(std::isfinite(*value))
                   << "standard " << standard << ", entry " << item << ", plugged " << plugged << ": " << *value;
+            }
           }
         }
       }
