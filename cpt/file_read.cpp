@@ -2,6 +2,7 @@
 
 #include "cpt/import.h"
 #include "services/file_io.h"
+#include "services/os_directory.h"
 
 namespace cpt {
 
@@ -9,6 +10,8 @@ bool read_cpt_column_file(const std::string& name, const CptReadSettings& settin
   outcome = {};
   // A zero byte would end the name early and open another file.
   if (name.empty() || name.find('\0') != std::string::npos) return false;
+  // A pipe would hold the open until something writes into it, and a device may never end.
+  if (services::regular_file_size(name) < 0) return false;
   int handle = -1;
   int status = 0;
   services::FileHandleOpen(services::kFileRead, handle, status, name.c_str());

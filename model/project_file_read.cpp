@@ -27,6 +27,7 @@
 #include "project_file_messages.h"
 #include "project_file_names.h"
 #include "services/file_io.h"
+#include "services/os_directory.h"
 #include "services/fixed_text.h"
 
 namespace model {
@@ -473,8 +474,8 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
   if (path.empty()) return cannot_open(name);
 
   // Only regular files: a FIFO would block the open and a directory fails to read.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return cannot_open(name);
+  const std::int64_t size = services::regular_file_size(path);
+  if (size < 0) return cannot_open(name);
 
   if (detail::after_look_for_tests != nullptr) detail::after_look_for_tests(path.c_str());
   int handle = -1;
@@ -483,7 +484,7 @@ OpenOutcome OPENINPUTBINARYFILE(ProjectModel& project, std::string_view file_nam
 
   // Never more than the largest project: what lies beyond it is trailing bytes.
   const std::size_t want =
-      std::min(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0), max_project_file_size());
+      std::min(static_cast<std::size_t>(size), max_project_file_size());
   // An open started while another is still in its question box (a modal loop runs inside the
   // confirm routine) gets a buffer of its own: the kept one still holds the first file's bytes.
   ReadBuffer& kept = read_buffer();

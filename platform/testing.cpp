@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "internal.h"
 #include "testing_state.h"
@@ -289,7 +290,10 @@ int beep_count() { return testing_state().beeps; }
 void reset_beep_count() {
   testing_state().beeps = 0;
   testing_state().beeps_by_kind.clear();
+  testing_state().plain_bells = 0;
 }
+void set_sound_player(SoundPlayer player) { testing_state().sound_player = std::move(player); }
+int plain_bell_count() { return testing_state().plain_bells; }
 int beep_count(int kind) {
   const auto& by_kind = testing_state().beeps_by_kind;
   const auto it = by_kind.find(kind);

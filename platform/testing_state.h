@@ -20,6 +20,8 @@ struct TestingState {
   int beeps = 0;
   std::map<int, int> beeps_by_kind;
   bool silent_beeps = false;
+  testing::SoundPlayer sound_player;  // answers for the desktop's sound player when set
+  int plain_bells = 0;                // beeps that fell back to the window system's bell
   int pinned_paper = -1;
 
   int watchdog_limit_ms = 0;  // 0: disarmed

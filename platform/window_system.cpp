@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop_sound.h"
 #include "internal.h"
 #include "testing_state.h"
 
@@ -726,7 +727,21 @@ void beep(int kind) {
   TestingState& ts = testing_state();
   ++ts.beeps;
   ++ts.beeps_by_kind[kind];
-  if (!ts.silent_beeps && QApplication::instance() != nullptr) QApplication::beep();
+  // Only a program with windows beeps; a test hears nothing unless it answers for the player.
+  if (QApplication::instance() == nullptr) return;
+  const std::string_view sound = detail::beep_sound_name(kind);
+  bool played = false;
+  if (ts.sound_player) {
+    played = ts.sound_player(sound);
+  } else if (ts.silent_beeps) {
+    return;
+  } else {
+    played = detail::play_desktop_sound(sound);
+  }
+  if (played) return;
+  // No sound could play: the window system's bell.
+  ++ts.plain_bells;
+  if (!ts.silent_beeps) QApplication::beep();
 }
 
 int system_colour(SystemColour role) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogs/text_fields.h"
 #include "services/hooks.h"
@@ -59,6 +61,7 @@ class Numeric : public Shown {
   }
   void TearDown() override {
     services::service_hooks().tick_count = nullptr;
+    platform::testing::set_sound_player(nullptr);
     Shown::TearDown();
   }
   // Lets injected input and the calls it queued run. An event it posts is not kept: input
@@ -228,23 +231,32 @@ TEST_F(Numeric, AnInvalidFieldKeepsTheFocus) {
 }
 
 // A refused character sounds the plain beep; a refused value the sound DialogDefaultsSet
-// chose, each counted under its own kind.
+// chose, each counted under its own kind and played as the desktop's sound of that kind.
 TEST_F(Numeric, BeepsAreOfTheirKind) {
+  std::vector<std::string> heard;
+  platform::testing::set_sound_player([&heard](std::string_view sound) {
+    heard.emplace_back(sound);
+    return true;
+  });
   const struct {
     int sound;
     int kind;
-  } cases[] = {{1, 0}, {2, 64}, {3, 48}};
+    const char* played;
+  } cases[] = {{1, 0, "bell"}, {2, 64, "dialog-information"}, {3, 48, "dialog-warning"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sound);
     dialogs::DialogDefaultsSet(1, c.sound);
     start_in(751, "5");
+    heard.clear();
     user(type_into(751, "x2"));  // "52": out of range; "x" refused
     EXPECT_EQ(platform::testing::beep_count(0), 1);
     user(press_key(751, kTab));
     EXPECT_EQ(platform::testing::beep_count(c.kind), c.kind == 0 ? 2 : 1);
     EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"bell", c.played}));
     dialogs::WDialogPutString(751, "5");
   }
+  EXPECT_EQ(platform::testing::plain_bell_count(), 0) << "every sound played";
   dialogs::DialogDefaultsSet(1, 3);
 }
 

@@ -5,11 +5,17 @@
 
 #include "cpt/import.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app_state.h"
@@ -46,6 +52,41 @@ constexpr int kImport = 1010;
 constexpr int kPreviewCancel = 1011;
 
 std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
+
+// A FIFO with a writer waiting for its reader: a read that opens it sees an empty file at once
+// instead of hanging the test for good, and the writer is let go at the end when nothing did.
+class WaitingFifo {
+ public:
+  explicit WaitingFifo(std::string path) : path_(std::move(path)) {
+    made_ = ::mkfifo(path_.c_str(), 0600) == 0;
+    if (!made_) return;
+    writer_ = std::thread([this] {
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+      opened_ = true;
+    });
+  }
+  ~WaitingFifo() {
+    if (!made_) return;
+    // A reader that opens and goes at once lets the writer's open return.
+    while (!opened_) {
+      const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::yield();
+    }
+    writer_.join();
+  }
+  WaitingFifo(const WaitingFifo&) = delete;
+  WaitingFifo& operator=(const WaitingFifo&) = delete;
+  [[nodiscard]] bool made() const { return made_; }
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  bool made_ = false;
+  std::atomic<bool> opened_{false};
+  std::thread writer_;
+};
 
 class CptImport : public dialog_driving::NewProjectTest {
  protected:
@@ -230,6 +271,44 @@ TEST_F(CptImport, AFileThatCannotBeOpenedIsReported) {
   cpt::CptReadOutcome outcome;
   EXPECT_FALSE(cpt::read_cpt_column_file(at("data"), {}, outcome));
   EXPECT_FALSE(cpt::read_cpt_column_file(std::string("data\0x", 6), {}, outcome));
+}
+
+// A pipe chosen as the CPT file is refused before it is opened, with the box of a file that
+// cannot be read: at Next, and at Import when the previewed file was replaced by one since.
+TEST_F(CptImport, APipeIsRefusedBeforeItIsOpened) {
+  std::filesystem::create_directories(at("data"));
+  std::vector<pt::MessageBoxSeen> boxes;
+  const auto answer_box = [&boxes] {
+    pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
+      boxes.push_back(seen);
+      return 1;
+    });
+  };
+  answer_box();
+  {
+    const WaitingFifo fifo(at("data/pipe.txt"));
+    ASSERT_TRUE(fifo.made());
+    preview(1135, fifo.path());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The CPT file could not be opened:\n" + fifo.path());
+    EXPECT_FALSE(shown(cpt::kPreviewDialog));
+    EXPECT_NE(cpt::kept_cpt_file(), fifo.path());
+  }
+
+  const std::string file = write("data/swapped.txt", "1 2 3 4\n");
+  preview(1135, file);
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  std::filesystem::remove(file);
+  {
+    const WaitingFifo fifo(file);
+    ASSERT_TRUE(fifo.made());
+    set_first_line(1);
+    answer_box();
+    click(cpt::kPreviewDialog, kImport);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "The CPT file could not be opened:\n" + file);
+  }
+  EXPECT_EQ(store().NUMCPT, 0);
 }
 
 // Cancel in the file-type dialog, in the open-file dialog and in the preview store nothing.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # House rules that a compiler cannot check, run as a test:
-#  1. only platform/ (and its tests) includes Qt headers, or the Qt bridge of platform/;
+#  1. only platform/ (and its tests) includes Qt headers, or the Qt bridge of platform/; only
+#     platform/ includes the sound player's (libcanberra);
 #  2. the libraries use no locale-dependent number conversion: numbers become text and text
 #     becomes numbers only through the conversion routines of toolkit/services;
 #  3. statuses by name: outside tests no ErrorReport( is given a bare number that has a name in
@@ -49,6 +50,13 @@ bridge=$(grep -rnE '^\s*#\s*include\s*[<"]platform/qt_bridge\.h' "${existing[@]}
            --include='*.h' --include='*.hpp' --include='*.cpp' 2>/dev/null | grep -v '^tests/platform/')
 if [[ -n $bridge ]]; then
   echo "platform/qt_bridge.h included outside platform/ and tests/platform/:"; echo "$bridge"; status=1
+fi
+
+# The desktop's sound player is an outside service like Qt: platform/ alone talks to it.
+sound=$(grep -rnE '^\s*#\s*include\s*[<"]canberra' "${existing[@]}" tests bench fuzz \
+          --include='*.h' --include='*.hpp' --include='*.cpp' 2>/dev/null)
+if [[ -n $sound ]]; then
+  echo "The sound player's header included outside platform/:"; echo "$sound"; status=1
 fi
 
 calls='\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\('

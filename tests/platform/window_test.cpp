@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/qt_bridge.h"
 #include "support.h"
@@ -382,6 +384,38 @@ TEST_F(Window, BeepsAreCounted) {
   EXPECT_EQ(platform::testing::beep_count(), 2);
   platform::testing::reset_beep_count();
   EXPECT_EQ(platform::testing::beep_count(), 0);
+}
+
+// Each kind asks the sound player for the desktop's sound of that kind; a sound that does not
+// play (no sound device, none in the theme) rings the bell instead, once per beep.
+TEST_F(Window, EachKindAsksForItsSoundAndFallsBackToTheBell) {
+  std::vector<std::string> heard;
+  bool playable = true;
+  platform::testing::set_sound_player([&](std::string_view sound) {
+    heard.emplace_back(sound);
+    return playable;
+  });
+  const struct {
+    int kind;
+    const char* sound;
+  } cases[] = {{0, "bell"},         {48, "dialog-warning"},  {64, "dialog-information"},
+               {16, "dialog-error"}, {32, "dialog-question"}, {5, "bell"}};
+  for (const bool can_play : {true, false}) {
+    playable = can_play;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.kind);
+      platform::testing::reset_beep_count();
+      heard.clear();
+      platform::beep(c.kind);
+      EXPECT_EQ(heard, std::vector<std::string>{c.sound});
+      EXPECT_EQ(platform::testing::beep_count(c.kind), 1);
+      EXPECT_EQ(platform::testing::plain_bell_count(), can_play ? 0 : 1);
+    }
+  }
+  platform::testing::set_sound_player(nullptr);
+  platform::testing::reset_beep_count();
+  platform::beep(48);
+  EXPECT_EQ(platform::testing::plain_bell_count(), 0) << "a test without a player hears nothing";
 }
 
 TEST_F(Window, GrabWritesWhatTheWindowShowsAsPng) {

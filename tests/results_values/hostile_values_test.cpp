@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "model/project_model.h"
@@ -31,27 +32,38 @@ void expect_usable_axes(const std::vector<float>& x, const std::vector<float>& y
   ASSERT_GT(depth, 0.0f);
 }
 
+// Whether the project's standard has the entry: a design value is refused exactly when not.
+bool entry_known(const model::ProjectModel& m, int entry) {
+  const auto group = standard_group(m.DESIGNFACTORS.STANDARD);
+  return group && entry >= 1 && entry <= static_cast<int>(quantity_table(*group).size());
+}
+
 TEST(HostileResults, EveryItemOfEveryStandardStaysDefined) {
   auto m = model::make_project_model();
   const int n = model::kMaxPileLengths;
+  // Every section hostile but one of ordinary, distinct results: with ordinary factors too, its
+  // design values are finite, whatever the hostile ones around it hold.
+  constexpr int kOrdinary = 4;
   for (int s = 1; s <= model::kMaxSections; ++s) {
     for (int node = 1; node <= model::kMaxNodes; ++node) {
-      const double v = kHostile[(node + s) % std::size(kHostile)];
-      const double w = kHostile[(3 * node + s) % std::size(kHostile)];
+      const bool ordinary = s == kOrdinary;
+      const double v = ordinary ? 120.0 + node : kHostile[(node + s) % std::size(kHostile)];
+      const double w = ordinary ? 80.0 + node : kHostile[(3 * node + s) % std::size(kHostile)];
       m->AXIALCAPACITYRESULTS.shaft_capacity[s][node] = v;
       m->AXIALCAPACITYRESULTS.base_capacity_plugged[s][node] = w;
-      m->AXIALCAPACITYRESULTS.base_capacity_unplugged[s][node] = -w;
-      m->AXIALCAPACITYRESULTS.unit_shaft[s][node] = w;
-      m->AXIALCAPACITYRESULTS.effective_stress[s][node] = v;
-      m->ENDBEARINGRESULTS.unit_base_plugged[s][node] = v;
-      m->ENDBEARINGRESULTS.unit_base_unplugged[s][node] = -v;
+      m->AXIALCAPACITYRESULTS.base_capacity_unplugged[s][node] = ordinary ? 0.75 * w : -w;
+      m->AXIALCAPACITYRESULTS.unit_shaft[s][node] = ordinary ? 0.2 * w : w;
+      m->AXIALCAPACITYRESULTS.effective_stress[s][node] = ordinary ? 0.9 * v : v;
+      m->ENDBEARINGRESULTS.unit_base_plugged[s][node] = ordinary ? 30.0 * v : v;
+      m->ENDBEARINGRESULTS.unit_base_unplugged[s][node] = ordinary ? 20.0 * v : -v;
     }
   }
   struct Setting {
     double factor, eta, length;
+    bool ordinary;
   } const settings[] = {
-      {0.0, 1e308, 1e308}, {kNaN, kNaN, kNaN}, {-1.5, -1.0, -20.0}, {1e-308, kInf, kInf},
-      {1e308, 0.8, 0.0},
+      {0.0, 1e308, 1e308, false}, {kNaN, kNaN, kNaN, false}, {-1.5, -1.0, -20.0, false},
+      {1e-308, kInf, kInf, false}, {1e308, 0.8, 0.0, false}, {0.65, 0.5, 30.0, true},
   };
   for (const Setting& setting : settings) {
     model::DesignFactors& f = m->DESIGNFACTORS;
@@ -63,14 +75,24 @@ TEST(HostileResults, EveryItemOfEveryStandardStaysDefined) {
     for (int standard = 0; standard <= 8; ++standard) {
       f.STANDARD = standard;
       for (int item = 0; item <= 21; ++item) {
-        for (int section : {1, 7}) {
+        for (int section : {1, 7, kOrdinary}) {
           std::vector<float> x(n + 1), y(n + 1);
           CALCULATEFUNDARAPLOTDATA(*m, x, y, n, section, item, item % 2);
           expect_usable_axes(x, y);
           CALCULATEFUNDARAPLOTDATAPIPESECTION(*m, x, y, n, section, item);
           expect_usable_axes(x, y);
-          for (bool plugged : {true, false})
-            (void)design_value(*m, item, section, item * 23 + 1, plugged, Precision::real64);
+          for (bool plugged : {true, false}) {
+            // Refused only where the standard has no such entry; otherwise a number, finite
+            // where the results and the factors are ordinary (elsewhere their IEEE result).
+            const std::optional<double> value =
+                design_value(*m, item, section, item * 23 + 1, plugged, Precision::real64);
+            ASSERT_EQ(value.has_value(), entry_known(*m, item))
+                << "standard " << standard << ", entry " << item << ", section " << section;
+            if (value && section == kOrdinary && setting.ordinary) {
+              ASSERT_TRUE(std::isfinite(*value))
+                  << "standard " << standard << ", entry " << item << ", plugged " << plugged << ": " << *value;
+            }
+          }
         }
       }
     }

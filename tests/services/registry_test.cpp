@@ -236,6 +236,30 @@ TEST_F(Registry, HandleWrappers) {
   EXPECT_EQ(file_contents(user_file()), "[Top]\n");
 }
 
+// A line that ends in CR (the reader drops only the CR before each LF) is written so that it
+// reads back whole: "[]\r" is no section header, and must not become one once written, or a
+// value set after it would land in the root. The first case is the fuzzer's finding.
+TEST(SettingsDocument, LinesEndingInCarriageReturnReadBackAsTheyWere) {
+  const std::string odd(11, '\xff');
+  const std::vector<std::string> files = {
+      "i" + odd + "\n[i" + odd + "]\n[]\r\r",
+      "[Top]\n[]\r\r\nname=x\r\r\n",
+      "[Top]\r\r\n[Top]\r\n\r\r\r\n",
+  };
+  for (const std::string& file : files) {
+    services::SettingsDocument doc = services::SettingsDocument::parse(file);
+    const std::string key = file.front() == 'i' ? "i" + odd : "Top";
+    const std::string raw = services::settings_value_encode(1, file);
+    doc.set(key, "Value", raw);
+    const std::string written = doc.text();
+    const services::SettingsDocument again = services::SettingsDocument::parse(written);
+    std::string back;
+    EXPECT_TRUE(again.find(key, "Value", back)) << written;
+    EXPECT_EQ(back, raw) << written;
+    EXPECT_EQ(again.text(), written) << "every line as it was";
+  }
+}
+
 TEST(SettingsValues, EncodeAndDecodeRoundTrip) {
   struct Case {
     int type;

@@ -44,6 +44,7 @@ class Toolkit : public ::testing::Test {
     windows::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     platform::testing::clear_screen_override();
+    platform::testing::set_sound_player(nullptr);
     remeasure();
     windows::event_queue_reset();
     services::ErrorModeSet(0);

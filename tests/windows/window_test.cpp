@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit_fixture.h"
 #include "windows/procedures.h"
@@ -326,6 +328,33 @@ TEST_F(MainWindow, BeepsFollowTheSwitch) {
   EXPECT_EQ(platform::testing::beep_count(), 2);
   windows::BeepIfEnabled(0);
   EXPECT_EQ(platform::testing::beep_count(), 3);
+}
+
+// The toolkit's beep plays the desktop's default sound, whether the switch lets it or force asks
+// for it; where that sound cannot play, the window system's bell rings in its place.
+TEST_F(MainWindow, TheBeepPlaysTheDesktopsSoundOrElseTheBell) {
+  open_main();
+  platform::testing::reset_beep_count();
+  std::vector<std::string> heard;
+  bool playable = true;
+  platform::testing::set_sound_player([&](std::string_view sound) {
+    heard.emplace_back(sound);
+    return playable;
+  });
+  windows::BeepEnableSet(1);
+  windows::BeepIfEnabled(0);
+  windows::BeepEnableSet(0);
+  windows::BeepIfEnabled(0);
+  windows::BeepIfEnabled(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"bell", "bell"}));
+  EXPECT_EQ(platform::testing::plain_bell_count(), 0);
+
+  playable = false;
+  windows::BeepIfEnabled(1);
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(platform::testing::plain_bell_count(), 1) << "no sound: the bell";
+  EXPECT_EQ(platform::testing::beep_count(), 3);
+  windows::BeepEnableSet(1);
 }
 
 }  // namespace

@@ -253,8 +253,45 @@ bool locked_from(const GridRecord& g, int row) {
   return false;
 }
 
-// The containing splits from the pane's own up to split (which must contain it) that show no
-// menu of their own show the editor's.
+// The editor's menu bar: its own menus, then the caller's.
+std::vector<MenuEntry> editor_bar(const windows::GridEditorRecord& e) {
+  std::vector<MenuEntry> bar = menus(e);
+  if (const windows::MenuResource* caller =
+          e.loadedAccelerators != 0 ? windows::MenuResourceFind(e.loadedAccelerators) : nullptr)
+    for (const windows::MenuItem& i : caller->bar) bar.push_back(entry_of(i));
+  return bar;
+}
+
+// The outermost split around window n that shows its panes' menus; -1 none.
+int pane_menus_split(int window) {
+  int outer = -1;
+  for (int s = windows::split_of_pane(window); s >= 0; s = windows::split_of_pane(s))
+    if (const windows::SplitWindowRecord* r = windows::split_record(s); r != nullptr && r->paneMenus) outer = s;
+  return outer;
+}
+
+// Two frames of one window holding the same key give nothing (the window system cannot tell
+// which one is meant), so inside a split that shows its panes' menus the outermost such split
+// holds the keys of the pane whose menu it shows, and the editor panes hold none of their own.
+void keys_place() {
+  for (int n = 1; n < windows::kWindowCount; ++n) {
+    const windows::GridEditorRecord* e = grid_editor_record(n);
+    if (e == nullptr) continue;
+    const bool own = e->builtAccelerators && pane_menus_split(n) < 0;
+    platform::set_shortcuts(windows::window_slot(n).frame, own ? keys(*e) : std::vector<platform::Shortcut>{});
+  }
+  for (int s = 1; s < windows::kWindowCount; ++s) {
+    const windows::SplitWindowRecord* r = windows::split_record(s);
+    if (r == nullptr || !r->paneMenus || pane_menus_split(s) >= 0) continue;
+    // A split showing its own menu has its own keys (split_own_menu_show).
+    if (const windows::GridEditorRecord* owner = r->menuOwner > 0 ? grid_editor_record(r->menuOwner) : nullptr)
+      platform::set_shortcuts(windows::window_slot(s).frame,
+                              owner->builtAccelerators ? keys(*owner) : std::vector<platform::Shortcut>{});
+  }
+}
+
+// The containing splits from the pane's own up to split (which must contain it) show their
+// panes' menus from now on; those that show no menu yet show the editor's.
 void split_menus_take(int window, int split, const std::vector<MenuEntry>& bar) {
   std::vector<int> chain;
   for (int s = windows::split_of_pane(window); s >= 0; s = windows::split_of_pane(s)) {
@@ -263,10 +300,12 @@ void split_menus_take(int window, int split, const std::vector<MenuEntry>& bar) 
   }
   if (chain.empty() || chain.back() != split) return;
   for (const int s : chain) {
+    windows::SplitWindowRecord* r = windows::split_record(s);
+    r->paneMenus = true;
     const platform::Handle frame = windows::window_slot(s).frame;
     if (windows::window_slot(s).menu != 0 || platform::has_menu_bar(frame)) continue;
     platform::set_menu_bar(frame, bar);
-    windows::split_record(s)->menuOwner = window;
+    r->menuOwner = window;
   }
 }
 
@@ -315,16 +354,39 @@ void GridEditorMenuStates(int window) {
   state(kCommandClearBookmark, e->bookmarkColumn >= 0);
 }
 
+void GridEditorSplitMenusFollow(int window) {
+  const windows::GridEditorRecord* e = grid_editor_record(window);
+  if (e == nullptr) return;
+  bool changed = false;
+  for (int s = windows::split_of_pane(window); s >= 0; s = windows::split_of_pane(s)) {
+    windows::SplitWindowRecord* r = windows::split_record(s);
+    if (r == nullptr || !r->paneMenus || r->menuOwner == window) continue;
+    if (e->hasMenu) {
+      platform::set_menu_bar(windows::window_slot(s).frame, editor_bar(*e));
+      r->menuOwner = window;
+    } else if (r->menuOwner >= 0) {
+      windows::split_own_menu_show(s);
+    } else {
+      continue;
+    }
+    changed = true;
+  }
+  if (changed) keys_place();
+}
+
+void GridEditorSplitMenusRelease(int window) {
+  for (int s = 1; s < windows::kWindowCount; ++s) {
+    const windows::SplitWindowRecord* r = windows::split_record(s);
+    if (r != nullptr && r->menuOwner == window) windows::split_own_menu_show(s);
+  }
+}
+
 int GridEditorMenuReplace(int window, int menu) {
   windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr || !e->hasMenu) return 0;
-  std::vector<MenuEntry> bar = menus(*e);
-  if (menu != 0) {
-    const windows::MenuResource* caller = windows::MenuResourceFind(menu);
-    if (caller == nullptr) return services::status::kMenuOrToolbarMissing;
-    for (const windows::MenuItem& i : caller->bar) bar.push_back(entry_of(i));
-  }
+  if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return services::status::kMenuOrToolbarMissing;
   e->loadedAccelerators = menu;
+  const std::vector<MenuEntry> bar = editor_bar(*e);
   for (const platform::Handle frame : GridEditorMenuFrames(window)) platform::set_menu_bar(frame, bar);
   return 0;
 }
@@ -339,21 +401,21 @@ void GridEditorBarsBuild(int window, int menu, int split, int& status) {
   platform::set_shortcuts(frame, keys(*e));
   e->builtAccelerators = true;
   if (!no_menu && !GridEditorCountsInside(window)) {
-    std::vector<MenuEntry> bar = menus(*e);
     if (menu != 0) {
       if (e->mode == 1) {
         status = services::status::kUserMenuNotSupported;
-      } else if (const windows::MenuResource* caller = windows::MenuResourceFind(menu); caller == nullptr) {
+      } else if (windows::MenuResourceFind(menu) == nullptr) {
         status = services::status::kMenuOrToolbarMissing;
       } else {
-        for (const windows::MenuItem& i : caller->bar) bar.push_back(entry_of(i));
         e->loadedAccelerators = menu;
       }
     }
+    const std::vector<MenuEntry> bar = editor_bar(*e);
     platform::set_menu_bar(frame, bar);
     e->hasMenu = true;
     split_menus_take(window, split, bar);
   }
+  if (pane_menus_split(window) >= 0) keys_place();
   if (!no_toolbar) toolbar_build(*e, frame);
 }
 

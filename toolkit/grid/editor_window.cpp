@@ -213,13 +213,8 @@ void window_destroyed(int n) {
       if (platform::is_live(h)) platform::set_enabled(h, true);
   }
   if (platform::is_live(e.gridHolder)) platform::destroy_dialog(e.gridHolder);
-  // Split windows that showed its menu show none again.
-  for (int s = 1; s < windows::kWindowCount; ++s) {
-    windows::SplitWindowRecord* r = windows::split_record(s);
-    if (r == nullptr || r->menuOwner != n) continue;
-    r->menuOwner = -1;
-    if (platform::is_live(windows::window_slot(s).frame)) platform::set_menu_bar(windows::window_slot(s).frame, {});
-  }
+  // Split windows that showed its menu show their own again.
+  GridEditorSplitMenusRelease(n);
   windows::window_slot(n).kind = windows::window_kind::plain;
   windows::window_slot(n).record = nullptr;
   editors().erase(it);
@@ -495,8 +490,12 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
     windows::GridEditorRecord& e = editor->record;
     if (grid_record(e.gridWindow) != &g) continue;
     panes_show(e, position);
-    // A pane's move makes it its split's active pane, up through nested splits.
-    if (windows::split_of_pane(n) >= 0) windows::split_focus_follow(n);
+    // A pane's move makes it its split's active pane, up through nested splits, whose frames
+    // then show its menu.
+    if (windows::split_of_pane(n) >= 0) {
+      windows::split_focus_follow(n);
+      GridEditorSplitMenusFollow(n);
+    }
     if (e.mode != 1) {
       int enabled = 0;
       windows::EventIsEnabled(windows::kind::field_changed, enabled);

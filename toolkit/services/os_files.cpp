@@ -186,6 +186,12 @@ int OsFindFile(int flags, const char* pattern, FoundFile& found) {
 
 void OsFindClose() { detail::file_search_state() = detail::FileSearchState{}; }
 
+std::int64_t regular_file_size(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<std::int64_t>(info.st_size);
+}
+
 int OsPathKind(const char* name) {
   FoundFile found{};
   const int code = OsFindFile(kFindNew, name, found);

@@ -104,7 +104,13 @@ SettingsDocument SettingsDocument::parse(std::string_view bytes) {
 
 std::string SettingsDocument::text() const {
   std::string out;
-  for (const std::string& line : lines_) out.append(line).push_back('\n');
+  for (const std::string& line : lines_) {
+    out.append(line);
+    // The reader drops one CR before each LF: a line that ends in CR itself gets one more, or
+    // it would read back without it (and "[x]\r", no header, would come back as one).
+    if (!line.empty() && line.back() == '\r') out.push_back('\r');
+    out.push_back('\n');
+  }
   return out;
 }
 

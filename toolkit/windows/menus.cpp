@@ -143,6 +143,21 @@ void menu_bar_refresh(int window) {
   platform::set_menu_bar(window_slot(window).frame, menu_entries(window_menus(window).bar));
 }
 
+void menu_keys_refresh(int window) {
+  if (WindowExists(window) == 0) return;
+  std::vector<platform::Shortcut> keys;
+  for (const Accelerator& a : window_menus(window).accelerators) {
+    platform::Shortcut k;
+    k.vk = a.key;
+    k.modifiers.control = a.control;
+    k.modifiers.shift = a.shift;
+    k.modifiers.alt = a.alt;
+    k.command = a.command;
+    keys.push_back(k);
+  }
+  platform::set_shortcuts(window_slot(window).frame, keys);
+}
+
 int menu_load(int window, int menu) {
   const MenuResource* resource = MenuResourceFind(menu);
   if (resource == nullptr) return status::kMenuOrToolbarMissing;
@@ -152,21 +167,8 @@ int menu_load(int window, int menu) {
   MenuDisabledToGrey(wm.bar);
   wm.help = resource->help;
   wm.accelerators = resource->accelerators;
-  if (WindowExists(window) != 0) {
-    const platform::Handle frame = window_slot(window).frame;
-    platform::set_menu_bar(frame, menu_entries(wm.bar));
-    std::vector<platform::Shortcut> keys;
-    for (const Accelerator& a : wm.accelerators) {
-      platform::Shortcut k;
-      k.vk = a.key;
-      k.modifiers.control = a.control;
-      k.modifiers.shift = a.shift;
-      k.modifiers.alt = a.alt;
-      k.command = a.command;
-      keys.push_back(k);
-    }
-    platform::set_shortcuts(frame, keys);
-  }
+  menu_bar_refresh(window);
+  menu_keys_refresh(window);
   return 0;
 }
 

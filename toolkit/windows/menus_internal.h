@@ -81,8 +81,9 @@ auto* menu_item_find(Items& items, int command, Items** holder = nullptr, std::s
 
 // The platform's menu entries of a menu.
 [[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
-// Shows a window's menu as it now stands.
+// Shows a window's menu as it now stands; gives its frame the menu's keys.
 void menu_bar_refresh(int window);
+void menu_keys_refresh(int window);
 
 // Hooks of the window table.
 int menu_load(int window, int menu);

@@ -7,7 +7,8 @@
 //
 // Pane menus: a pane's menu would be shown on the nearest top-level frame; this window system
 // gives a frame only its own menu bar, so the menus argument is accepted and not shown. The
-// application's splits have none.
+// application's splits have none. A grid editor pane's menu is the exception: the splits it names
+// show the menu of whichever editor pane is active in them (the grid layer does that).
 
 #include "windows/split_windows.h"
 
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "internal.h"
+#include "menus_internal.h"
 #include "platform/menus.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
@@ -421,6 +423,12 @@ void split_focus_follow(int n) {
   }
 }
 
+void split_own_menu_show(int n) {
+  if (SplitWindowRecord* r = split_record(n)) r->menuOwner = -1;
+  detail::menu_bar_refresh(n);
+  detail::menu_keys_refresh(n);
+}
+
 void split_window_close_panes(int n) {
   SplitWindowRecord* r = split_record(n);
   if (r == nullptr) return;
@@ -431,8 +439,11 @@ void split_window_close_panes(int n) {
   platform::destroy_splitter(record->splitter);
   WindowCloseTree(record->pane1);
   WindowCloseTree(record->pane2);
-  // A grid editor pane's menu goes with the pane.
-  if (record->menuOwner >= 0 && platform::is_live(slot.frame)) platform::set_menu_bar(slot.frame, {});
+  // A grid editor pane's menu and keys go with the pane: the window's own come back.
+  if (record->paneMenus) {
+    detail::menu_bar_refresh(n);
+    detail::menu_keys_refresh(n);
+  }
   HighestSlotUpdate();
   refresh_bars();
 }

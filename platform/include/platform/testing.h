@@ -9,6 +9,7 @@
 // once, inside the call, at dispatch depth 0, for cases that need a message outside a wait.
 // Injection into a stale handle does nothing.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ int beep_count();
 void reset_beep_count();
 // The beeps of one kind (window_system.h's beep(kind)) since the start or the last reset.
 int beep_count(int kind);
+// Answers in place of the desktop's sound player: called with the sound theme's name of each
+// beep's sound, it returns whether the sound played; when it did not, the beep rings the window
+// system's bell (counted, not sounded, while a test runs). An empty player: nothing is asked.
+using SoundPlayer = std::function<bool(std::string_view sound)>;
+void set_sound_player(SoundPlayer player);
+// The beeps that fell back to the bell since the start or the last reset_beep_count.
+int plain_bell_count();
 
 // Pins locale_paper_code() to a code; a negative code unpins it (back to LC_PAPER).
 void pin_locale_paper(int code);

@@ -415,9 +415,12 @@ void desktop_font(int which, std::string& face, int& points);
 int mouse_button_count();
 int double_click_ms();
 // A beep of a kind: 0 the plain beep, 48 the exclamation, 64 the asterisk (the kinds the
-// toolkit's sounds name; any other number is a kind of its own). The window system has one
-// bell, so every kind sounds it once; the test facility counts each kind (testing.h).
-// beep() is the plain beep.
+// toolkit's sounds name; 16 and 32 the error and question sounds; any other number is a kind
+// of its own). Each kind plays the desktop's sound for it from its sound theme ("bell",
+// "dialog-warning", "dialog-information", "dialog-error", "dialog-question"); where no sound can
+// play (no sound device, no such sound) the window system's bell rings instead. Nothing sounds
+// without a running application. The test facility counts each kind and can answer for the
+// sound player (testing.h). beep() is the plain beep.
 void beep(int kind);
 
 }  // namespace platform

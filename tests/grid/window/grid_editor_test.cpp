@@ -537,6 +537,115 @@ TEST_F(GridEditor, TheSplitWindowNamedShowsThePanesMenuUntilTheEditorGoes) {
   windows::WindowCloseChild(split);
 }
 
+// Editor panes of a split window with a menu of its own, named by one of them: the pane a cell
+// move makes active lends the split frame its menu and its keys, which then reach that pane's
+// editor alone; a pane without a menu gives the split its own menu and keys back, and so does
+// the last editor going.
+TEST_F(GridEditor, TheActivePaneLendsTheSplitItsMenuAndKeys) {
+  source();
+  windows::resource_set().menus[4000].bar = {windows::menu_popup("&Plot", 4001, {windows::menu_command("Plot", 40111)})};
+  windows::MenuResource own;
+  own.bar = {windows::menu_popup("&Chart", 4002, {windows::menu_command("Chart", 40112)})};
+  own.accelerators = {{'K', true, false, false, 40112}};
+  windows::resource_set().menus[4010] = own;
+  int split = -1;
+  windows::WindowOpenChildArgs args;
+  args.flags = 7;
+  args.width = 600;
+  args.height = 400;
+  args.menu = 4010;
+  windows::WindowOpenChild(split, args);
+  settle();
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, {});
+  ASSERT_GT(panes[1], 0);
+  const int a = panes[0];
+  const int b = panes[1];
+  const auto make = [](int pane, const grid::GridEditArgs& editor) {
+    windows::WindowSetCurrent(pane);
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(1117, editor);
+    settle();
+    EXPECT_EQ(last_error(), 0) << pane;
+  };
+  make(a, {.menu = 4000, .flags = ef::no_toolbar, .splitWindow = split});
+  make(b, {.flags = ef::no_toolbar});
+  const auto bar = [&] {
+    std::vector<int> items;
+    for (const auto& item : pt::menu_bar_items(frame(split))) items.push_back(item.command);
+    return items;
+  };
+  const auto shows = [&](int command) {
+    const std::vector<int> items = bar();
+    return std::count(items.begin(), items.end(), command) == 1;
+  };
+  const auto move_in = [&](int pane) {
+    pt::key_click(grid::grid_window(editor_grid(pane)), pt::KeyStroke{40, {}, false});  // down
+    settle();
+  };
+  // Ctrl+I (insert a row before the current one) pressed in a pane's grid: the window the
+  // command event names, 0 for none.
+  const auto insert_key = [&](int pane) {
+    drain();
+    platform::activate_frame(frame(split));
+    settle();
+    pt::key_click(grid::grid_window(editor_grid(pane)), pt::KeyStroke{'I', {true, false, false}, false});
+    const auto taken = next_of_kind(windows::kind::command);
+    return taken.event.value1 == grid::kCommandInsertBefore ? taken.event.window : 0;
+  };
+  const windows::SplitWindowRecord* r = windows::split_record(split);
+  ASSERT_NE(r, nullptr);
+  // The pane made last is the active one: its grid took the focus on a cell.
+  EXPECT_EQ(r->menuOwner, b);
+  EXPECT_TRUE(shows(32141));
+  EXPECT_FALSE(shows(40111) || shows(40112));
+
+  move_in(a);
+  EXPECT_TRUE(shows(32141) && shows(40111)) << "the first pane's menu with its caller's items";
+  EXPECT_FALSE(shows(40112));
+  EXPECT_EQ(r->menuOwner, a);
+  EXPECT_EQ(insert_key(a), a);
+  EXPECT_EQ(editor_grid(a).unsavedChanges, 1);
+  EXPECT_EQ(editor_grid(b).unsavedChanges, 0);
+
+  move_in(b);
+  EXPECT_TRUE(shows(32141)) << "the other pane's menu, without the first one's items";
+  EXPECT_FALSE(shows(40111));
+  EXPECT_EQ(r->menuOwner, b);
+  EXPECT_EQ(insert_key(b), b);
+  EXPECT_EQ(editor_grid(b).unsavedChanges, 1);
+  drain();
+  pt::click_menu_item(frame(split), grid::kCommandDeleteRow);
+  EXPECT_EQ(next_of_kind(windows::kind::command).event.window, b) << "the split's menu works the active pane";
+
+  // Pane b again, now an editor without a menu: the split's own menu and keys come back.
+  windows::WindowSetCurrent(b);
+  ASSERT_EQ(windows::WindowContentRemove(0), 0);
+  settle();
+  make(b, {.flags = ef::no_menu | ef::no_toolbar});
+  move_in(a);
+  ASSERT_EQ(r->menuOwner, a);
+  move_in(b);
+  EXPECT_TRUE(shows(40112));
+  EXPECT_FALSE(shows(32141));
+  EXPECT_EQ(r->menuOwner, -1);
+  drain();
+  pt::key_click(grid::grid_window(editor_grid(b)), pt::KeyStroke{'K', {true, false, false}, false});
+  const auto own_key = next_of_kind(windows::kind::command);
+  EXPECT_EQ(own_key.event.value1, 40112);
+  EXPECT_EQ(own_key.event.window, split);
+
+  move_in(a);
+  ASSERT_EQ(r->menuOwner, a);
+  windows::WindowCloseChild(a);
+  settle();
+  EXPECT_TRUE(shows(40112)) << "the editor gone, the split's own menu";
+  EXPECT_FALSE(shows(32141));
+  windows::WindowCloseChild(split);
+  windows::resource_set().menus.erase(4000);
+  windows::resource_set().menus.erase(4010);
+}
+
 // Turned back into a plain window, the editor's window loses its grid, menu, keys, toolbar and
 // panes, gets its title back, lets the other windows take input again, and can be converted anew.
 TEST_F(GridEditor, ContentRemoveLeavesAPlainWindowThatCanBeConvertedAgain) {

@@ -42,6 +42,12 @@ inline constexpr int kCommandSelectToBookmark = 32151;
 // Builds the editor's menus, keys and toolbar as its flags allow; status takes 1026 or 1002
 // when the caller's menu cannot be used (an empty bar is used then).
 void GridEditorBarsBuild(int window, int menu, int split, int& status);
+// Editor window n, a pane of a split window, became active: the splits around it that show
+// their panes' menus show its menu and take its keys (their own menu and keys when it has no
+// menu).
+void GridEditorSplitMenusFollow(int window);
+// Editor window n goes: the splits that show its menu show their own again.
+void GridEditorSplitMenusRelease(int window);
 // The frames showing the editor's menu bar: its own, then the split windows that show it.
 [[nodiscard]] std::vector<platform::Handle> GridEditorMenuFrames(int window);
 // The window's menu replaced by menu N (0 none): an editor with a menu bar shows its own items

@@ -7,6 +7,7 @@
 // name only, case-sensitively; the matches come in byte order of their names, links followed,
 // and only regular files and folders count.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,6 +100,11 @@ void OsSystemDirectory(char* buffer, int size);
 [[nodiscard]] int OsMoveFile(const char* source, const char* target);
 // Names have no short form: the name itself, when it fits the buffer (ENAMETOOLONG else).
 [[nodiscard]] int OsShortPathName(const char* name, char* buffer, int size);
+
+// The size of a regular file, links followed; -1 for no file and for anything else (a folder, a
+// pipe, a device). Readers ask it before they open a name the user chose: opening a pipe waits
+// until something writes into it, and a device may never end.
+[[nodiscard]] std::int64_t regular_file_size(const std::string& path);
 
 // Makes every missing folder on the path up to its last "/", for the user alone (0700).
 // 0, or the errno.

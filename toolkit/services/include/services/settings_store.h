@@ -13,8 +13,8 @@
 // Keys and value names are compared ignoring ASCII case; the first of duplicates counts. A
 // plain value is a text (type 1); "expand:" an expandable text (2), "dword:" eight hex digits a
 // 32-bit number (4, little-endian bytes), "hex(T):" comma-separated byte pairs a value of type T
-// (T in hex). Lines end in LF; a CR before it is dropped. Editing keeps every other line as it
-// was.
+// (T in hex). Lines end in LF; a CR before it is dropped, so a line that ends in CR itself is
+// written with CR LF. Editing keeps every other line as it was.
 
 #include <cstddef>
 #include <string>

@@ -44,6 +44,9 @@ struct SplitWindowRecord {
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // a grid editor pane whose menu bar this window shows; -1 none
+  // The frame shows the menu of the grid-editor pane last active in it (its own where that
+  // pane has none): a grid editor in one of its panes named this split, or one around it.
+  bool paneMenus = false;
   // The split window's frame size (inner, as frame_inner_size): a split whose panes fix its
   // width or height holds the frame to it. resizing: WindowMoveSize is changing it.
   int parentWidth = 0;
@@ -96,6 +99,9 @@ void split_pane_extent(int n, int extent);
 // The focus went to the client of window n: a pane becomes its split's focus frame (up through
 // nested splits); a split window hands the focus on to its focus frame.
 void split_focus_follow(int n);
+
+// Split window n's frame shows its own menu and keys again (menuOwner -1).
+void split_own_menu_show(int n);
 
 // Closes the panes of split window n, destroys its bar and frees its record: the window is a
 // plain window again.
