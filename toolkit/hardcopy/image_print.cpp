@@ -101,8 +101,8 @@ int ImagePrintScreenBlit(const ImagePage& page, const ImageArea& a) {
 
 void print_on_printer(const ImageArea& area, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
-  windows::ImagePrintSettingsState& ip = image_print();
-  windows::HardcopySettingsState& s = settings();
+  ImagePrintSettingsState& ip = image_print();
+  HardcopySettingsState& s = settings();
   if (ip.printer_available == 0) {
     report_open_failed();
     return;
@@ -152,7 +152,7 @@ void media_texts(std::string_view name, int width, int height, std::string& comm
 // belongs to a plain file name.
 void print_postscript(const ImageArea& area, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   const Options& o = ip.options;
   const std::string chosen(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
   const bool command = chosen.find(" @ ") != std::string::npos;

@@ -301,7 +301,7 @@ void margins_from_scale(const PageScale& scale, int percent, double width, doubl
 void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, int& right,
                      int& bottom, int& orientation, int& copies, int units, int& answer,
                      std::string_view printer_name) {
-  windows::HardcopySettingsState& hs = settings();
+  HardcopySettingsState& hs = settings();
   const int previous = dialogs::dialog_state().CurrentDialogId;
   const int kept_error = services::ErrorQuery(1);
   dialogs::WDialogLoad(kDialog);
