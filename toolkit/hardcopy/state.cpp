@@ -2,6 +2,7 @@
 
 #include "state.h"
 
+#include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
 
@@ -43,6 +44,7 @@ void hardcopy_settings_reset() {
 void hardcopy_layer_reset() {
   // A document still open is ended first, so no print job outlives the reset.
   printer_driver_reset();
+  codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();
 }

@@ -6,8 +6,8 @@ namespace hardcopy {
 
 void HardcopyInstall();
 
-// Every global of the layer back to its value at load, the settings at their start-up values
-// (tests).
+// Every global of the layer and its codec back to its value at load, the settings at their
+// start-up values (tests).
 void hardcopy_layer_reset();
 
 }  // namespace hardcopy
