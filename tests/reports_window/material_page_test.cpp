@@ -698,9 +698,9 @@ struct ScratchFolder {
 struct HardcopyLayer {
   graphics::DriverSeams saved = graphics::driver_seams();
   HardcopyLayer() {
-    hardcopy::printer_driver_reset();
+    // Start-up chose its printer among the desktop's: the layer starts afresh on the test's.
+    hardcopy::hardcopy_layer_reset();
     hardcopy::HardcopyInstall();
-    hardcopy::hardcopy_settings_reset();
   }
   ~HardcopyLayer() {
     hardcopy::IGrHardcopy("S");
