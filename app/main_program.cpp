@@ -59,6 +59,7 @@
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
+#include "toolkit/startup.h"
 #include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
@@ -255,7 +256,7 @@ std::string debug_log_name() {
 
 void end_program() {
   g_ended = true;
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   services::IOsEndProgram(0);
 }
 

@@ -3,13 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "dialogs/combined.h"
-#include "graphics/charts.h"
-#include "grid/install.h"
 #include "graphics/state.h"
-#include "graphics/targets.h"
-#include "hardcopy/install.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -24,12 +20,7 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
                                                std::array<int, 4> toolbars) {
   std::string problem = windows::WindowSystemStart(argc, argv);
   if (!problem.empty()) return problem;
-  graphics::GraphicsInstall();
-  graphics::ChartsInstall();
-  dialogs::DialogsInstall();
-  grid::GridInstall();
-  hardcopy::HardcopyInstall();
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   services::ErrorModeSet(0);
 
   int width = 1366;

@@ -12,7 +12,7 @@
 #include "button_rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/show.h"
@@ -33,7 +33,7 @@
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
 #include "windows/documents.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 #include "windows/message_boxes.h"
 #include "window_event_rows.h"
 
@@ -328,10 +328,10 @@ void export_table(int dialog, int grid) {
 }
 
 void print_table(int dialog, int grid, std::string_view title) {
-  dialogs::WPrintGridOptions();
+  hardcopy::WPrintGridOptions();
   if (windows::WDialogInfo(15) != 1) return;
   select(dialog);
-  windows::GridPrintOptionSet(5, 1, 0);
+  hardcopy::GridPrintOptionSet(5, 1, 0);
   grid::WGridPrint(grid, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, title);
 }
 

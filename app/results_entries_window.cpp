@@ -9,7 +9,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "event_dispatch.h"
@@ -20,7 +20,7 @@
 #include "results/window_state.h"
 #include "window_event_rows.h"
 #include "windows/events.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 #include "windows/message_boxes.h"
 
 namespace app {
@@ -73,15 +73,15 @@ void print_page() {
 
 void print_grid() {
   if (!results::output_window_open()) return;
-  dialogs::WPrintGridOptions();
+  hardcopy::WPrintGridOptions();
   if (windows::WDialogInfo(15) != 1) return;
   dialogs::WDialogSelect(results::kGridPage);
-  windows::GridPrintOptionSet(windows::grid_print::orientation, 1, 0);
-  windows::GridPrintOptionSet(windows::grid_print::header_mode, 2, 0);
-  windows::GridPrintOptionSet(windows::grid_print::footer_mode, 3, 0);
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::orientation, 1, 0);
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::header_mode, 2, 0);
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::footer_mode, 3, 0);
   // The header's text is also where a print to a file goes: never the project file itself.
   std::string header(PROJECTFILENAME());
-  if (windows::grid_print_settings(0).printToFile != 0 && !header.empty()) header += ".pdf";
+  if (hardcopy::grid_print_settings(0).printToFile != 0 && !header.empty()) header += ".pdf";
   grid::WGridPrint(results::kResultGrid, std::nullopt, std::nullopt, std::nullopt, std::nullopt, header, kTableTitle);
 }
 

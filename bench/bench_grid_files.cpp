@@ -20,7 +20,7 @@
 #include "platform/testing.h"
 #include "platform/testing_printers.h"
 #include "services/errors.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace {
 
@@ -107,9 +107,9 @@ void BM_GridPrintToPdf(benchmark::State& state) {
   p.paper = 1;
   p.papers = {{"Letter", 1, 2159, 2794}};
   platform::testing::set_printers({p});
-  windows::grid_print_options_reset();
-  windows::GridPrintOptionStore(windows::grid_print::print_to_file, 1, 0);
-  windows::GridPrintOptionStore(windows::grid_print::footer_mode, 1, 0);
+  hardcopy::grid_print_options_reset();
+  hardcopy::GridPrintOptionStore(hardcopy::grid_print::print_to_file, 1, 0);
+  hardcopy::GridPrintOptionStore(hardcopy::grid_print::footer_mode, 1, 0);
   const std::string name = "/tmp/fundara_bench_grid_print_" + std::to_string(::getpid()) + ".pdf";
   for (auto _ : state) grid::WGridPrint(kGrid, std::nullopt, std::nullopt, std::nullopt, std::nullopt, name, "Grid");
   if (services::ErrorQuery(1) != 0) state.SkipWithError("the print failed");

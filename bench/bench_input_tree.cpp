@@ -13,6 +13,7 @@
 #include "model/project_model.h"
 #include "platform/testing.h"
 #include "resources/application.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 
 namespace {
@@ -59,7 +60,7 @@ void rebuild_input_tree_10_sections_50_layers(benchmark::State& state) {
   }
   const auto project = largest_project();
   for (auto _ : state) app::LOADFUNDARAINPUTTREEVIEW(*project);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
 }
 BENCHMARK(rebuild_input_tree_10_sections_50_layers)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include "project_file_builder.h"
 #include "resources/application.h"
 #include "services/hooks.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 
 namespace {
@@ -95,7 +96,7 @@ void open_full_size_project_into_the_window(benchmark::State& state) {
     if (!app::OPENDEFAULTWINDOWINPUT(0, path)) state.SkipWithError("the project did not open");
     benchmark::DoNotOptimize(app::app_state().project_shown);
   }
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
 }
 BENCHMARK(open_full_size_project_into_the_window)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "resources/application.h"
+#include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/resources.h"
 #include "windows/startup.h"
@@ -60,7 +61,7 @@ inline bool open_program_window() {
   resources::register_application();
   (void)windows::resources_load_embedded();
   platform::testing::ensure_test_application();
-  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+  if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
   app::reset_app_state();
   app::clear_dispatch_tables();
   app::reset_startup_dialog();
@@ -76,7 +77,7 @@ inline bool open_program_window() {
 }
 
 inline void close_program_window() {
-  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+  if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
   app::clear_dispatch_tables();
 }
 

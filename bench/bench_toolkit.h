@@ -5,6 +5,7 @@
 #include "graphics/state.h"
 #include "platform/testing.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
@@ -13,7 +14,7 @@ namespace bench {
 
 inline void open_main_window() {
   platform::testing::ensure_test_application();
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   services::ErrorModeSet(0);
   windows::WindowOpenArgs args;
   args.flags = 39;

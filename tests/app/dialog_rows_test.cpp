@@ -25,7 +25,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/trees.h"
@@ -56,8 +56,8 @@
 #include "recent_files.h"
 #include "result_dialog_rows.h"
 #include "windows/events.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/settings.h"
 #include "window_event_rows.h"
 #include "test_printers.h"
 
@@ -762,10 +762,10 @@ class Printing : public ButtonRows {
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
-    windows::grid_print_options_reset();
+    hardcopy::hardcopy_settings_reset();
+    hardcopy::grid_print_options_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
-    windows::ImagePrintDefaults(0);  // as the toolkit's start: the printer
+    hardcopy::ImagePrintDefaults(0);  // as the toolkit's start: the printer
     hardcopy::image_print().printer_available = 1;
   }
   // The print settings go back to the toolkit's start for the tests after these in the process.
@@ -773,8 +773,8 @@ class Printing : public ButtonRows {
     hardcopy::image_print().printer_available = 0;
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
-    windows::grid_print_options_reset();
+    hardcopy::hardcopy_settings_reset();
+    hardcopy::grid_print_options_reset();
     pt::restore_printers();
     ButtonRows::TearDown();
   }
@@ -797,11 +797,11 @@ TEST_F(Printing, EveryTablePrintsItsGridLandscapeUnderItsTitle) {
     grid::WGridPutCellString(t.grid, 1, 1, row);
 
     pt::printer_log().clear();
-    pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(2)});
+    pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(2)});
     click(t.dialog, t.print_button);
     EXPECT_TRUE(pt::printer_log().empty());
 
-    pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+    pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
     click(t.dialog, t.print_button);
     ASSERT_FALSE(pt::printer_log().empty());
     EXPECT_TRUE(pt::printer_log().front().starts_with("begin Recorder 1 ")) << pt::printer_log().front();
@@ -857,13 +857,13 @@ TEST_F(ResultPictures, CopyButtonsPutTheirPictureOnTheClipboard) {
   for (const Case& c : {Case{144, 1181, 1182}, Case{182, 1221, 1231}, Case{148, 1357, 1346}}) {
     SCOPED_TRACE(testing::Message() << "dialog " << c.dialog);
     open(c.dialog);
-    windows::ImageSaveOptions().jpeg_quality = 50;
+    hardcopy::image_save_options().jpeg_quality = 50;
     const std::size_t shows = pt::toolkit_dialogs_seen().size();
     click(c.dialog, c.button);
     ASSERT_GT(pt::toolkit_dialogs_seen().size(), shows);
     EXPECT_EQ(pt::toolkit_dialogs_seen()[shows].dialog_id, 162);
     EXPECT_FALSE(shown(162));
-    EXPECT_EQ(windows::ImageSaveOptions().jpeg_quality, 100);
+    EXPECT_EQ(hardcopy::image_save_options().jpeg_quality, 100);
     int width = 0;
     graphics::ClipboardQuery(3, 2, width);
     const int field = field_width(c.dialog, c.field);

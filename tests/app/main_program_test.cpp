@@ -42,6 +42,7 @@
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "settlement/summary_message.h"
+#include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
@@ -71,7 +72,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
   }
   void TearDown() override {
     EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
-    if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+    if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
     app::set_started_observer(nullptr);
     app::clear_dispatch_tables();
     app::reset_entries();

@@ -21,6 +21,7 @@
 #include "platform/window_system.h"
 #include "resources/application.h"
 #include "run_project_fixture.h"
+#include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
@@ -113,7 +114,7 @@ bool dispatch(int kind, int value1, int value2, int value4, int window) {
 void fresh_toolkit() {
   resources::register_application();
   platform::testing::ensure_test_application();
-  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+  if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
 }
 
 void MainWindowTest::SetUp() {
@@ -137,7 +138,7 @@ void MainWindowTest::SetUp() {
 
 void MainWindowTest::TearDown() {
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
-  if (platform::is_live(windows::window_slot(0).frame)) windows::WindowShutdown();
+  if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
   app::clear_dispatch_tables();
   app::reset_entries();
   app::set_input_lock_routine(nullptr);

@@ -30,7 +30,7 @@
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "run_project_fixture.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 #include "windows/window_table.h"
 #include "test_printers.h"
 
@@ -59,7 +59,7 @@ class PictureCommands : public ::testing::Test {
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     // Nor are the page and margins an earlier case left behind.
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
     hardcopy::image_print().printer_available = 1;
     boxes_before_ = platform::testing::message_boxes_seen().size();

@@ -35,7 +35,7 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
 #include "dialogs/pictures.h"
@@ -56,6 +56,7 @@
 #include "graphics/targets.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
+#include "toolkit/startup.h"
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
@@ -629,11 +630,11 @@ void dialog_button(int dialog, int button) {
     text += button == 1 ? " (OK)" : " (Cancel)";
   } else if (dialog == kGrid && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kGrid);
-    dialogs::DialogHideUnload(0);
+    hardcopy::DialogHideUnload(0);
     text += button == 1 ? " (OK)" : " (Cancel)";
   } else if (dialog == kFields && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kFields);
-    dialogs::DialogHideUnload(0);
+    hardcopy::DialogHideUnload(0);
     text += button == 1 ? " (OK)" : " (Cancel)";
   } else if (dialog == kTrackbar && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kTrackbar);
@@ -642,7 +643,7 @@ void dialog_button(int dialog, int button) {
     int start = 0;
     int end = 0;
     dialogs::TrackbarGet(kTrackbarField, position, start, end, status);
-    dialogs::DialogHideUnload(0);
+    hardcopy::DialogHideUnload(0);
     text += " (selection";
     add(text, "", start);
     text += " to";
@@ -868,6 +869,6 @@ int main(int argc, char** argv) {
         break;
     }
   } while (!(kind == windows::kind::close && event.window == 0) && !state.quit);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   return 0;
 }

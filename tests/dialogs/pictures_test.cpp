@@ -10,6 +10,7 @@
 #include "graphics/drawables.h"
 #include "graphics/targets.h"
 #include "platform/dialog_pictures.h"
+#include "toolkit/startup.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
   // The table goes with the windows at shutdown.
   dialogs::DialogsInstall();
   dialogs::DialogImageTableReset(3);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_TRUE(dialogs::memory_icon_table().empty());
 }
 

@@ -20,6 +20,7 @@
 #include "graphics_fixture.h"
 #include "platform/canvas.h"
 #include "platform/canvas_bitmap.h"
+#include "toolkit/startup.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ constexpr int kBlue = 16711680;
 
 class Bitmaps : public graphics_test::Graphics {
  protected:
+  void SetUp() override {
+    Graphics::SetUp();
+    // The graphics layer on its own: the hardcopy layer's PNG loader, which start-up installs,
+    // stands aside; the tests put in their own.
+    graphics::bitmap_seams().PngBitmapLoad = nullptr;
+  }
   void TearDown() override {
     graphics::bitmap_seams() = graphics::BitmapSeams{};
     graphics::bitmap_transfer_settings() = graphics::BitmapTransferSettings{};
@@ -223,13 +230,13 @@ TEST_F(Bitmaps, ShutdownDeletesEveryBitmap) {
   make(10, 10);
   const platform::Canvas first = bitmap_canvas(0);
   const platform::Canvas second = bitmap_canvas(1);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_FALSE(platform::canvas_live(first));
   EXPECT_FALSE(platform::canvas_live(second));
   EXPECT_EQ(graphics::bitmap_table().bitmapCount, 0);
   EXPECT_EQ(graphics::bitmap_handle_count(), 1);
   // A later creation starts a fresh table.
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   EXPECT_EQ(make(2, 2), 1);
 }
 

@@ -20,6 +20,7 @@
 #include "recording_driver.h"
 #include "services/errors.h"
 #include "services/hooks.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -61,7 +62,7 @@ class Graphics : public ::testing::Test {
   void SetUp() override {
     platform::testing::ensure_test_application();
     graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
+    toolkit::ToolkitStartUp();
     saved_status_hook_ = services::service_hooks().status_bar_text;
     services::service_hooks().status_bar_text = capture_report;
     services::ErrorModeSet(services::kErrorStatusBar);
@@ -76,7 +77,7 @@ class Graphics : public ::testing::Test {
     rec_.reset();
     services::ErrorModeSet(0);
     services::service_hooks().status_bar_text = saved_status_hook_;
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);

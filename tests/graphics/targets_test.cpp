@@ -13,6 +13,7 @@
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
 #include "graphics_fixture.h"
+#include "toolkit/startup.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/graphics_calls.h"
@@ -315,7 +316,7 @@ TEST_F(Targets, ResizeEventOfTheWindowReachesTheArea) {
 
 TEST_F(Targets, ClosingTheWindowEndsItsDeviceTarget) {
   EXPECT_EQ(graphics::device_target().marker, 1);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_EQ(graphics::device_target().marker, 0);
   EXPECT_EQ(graphics::device_target().canvas, platform::Canvas::none);
 }

@@ -33,19 +33,16 @@ class Hardcopy : public graphics_test::Graphics {
     Graphics::SetUp();
     platform::testing::set_printers({test_printer("Recorder")});
     platform::testing::printer_log().clear();
-    hardcopy::printer_driver_reset();
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+    hardcopy::hardcopy_layer_reset();
     saved_seams_ = graphics::driver_seams();
     hardcopy::HardcopyInstall();
-    windows::hardcopy_settings_reset();
     graphics_test::reported_errors().clear();
   }
   void TearDown() override {
     hardcopy::IGrHardcopy("S");
     hardcopy::printer_driver_reset();
     gs().hardcopyOutput = 0;
-    windows::hardcopy_hooks() = windows::HardcopyHooks{};
+    graphics::target_seams().hardcopy_end = nullptr;
     graphics::target_seams().hardcopy_device = nullptr;
     graphics::target_seams().hardcopy_options = nullptr;
     graphics::target_seams().hardcopy_option = nullptr;
@@ -58,7 +55,7 @@ class Hardcopy : public graphics_test::Graphics {
   }
 
   static hardcopy::Options& opt() { return hardcopy::plot_options(); }
-  static windows::HardcopySettingsState& hs() { return hardcopy::settings(); }
+  static hardcopy::HardcopySettingsState& hs() { return hardcopy::settings(); }
   static std::vector<std::string>& log() { return platform::testing::printer_log(); }
   // Log lines that start with the word.
   static std::vector<std::string> logged(std::string_view word) {

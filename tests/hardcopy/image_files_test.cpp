@@ -22,7 +22,7 @@
 #include "hardcopy/install.h"
 #include "platform/clipboard.h"
 #include "scratch_files.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ class ImageSave : public graphics_test::Graphics {
     hardcopy::HardcopyInstall();
     folder_ = fs::temp_directory_path() / ("image_save_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    windows::ImageSaveOptions() = {};
+    hardcopy::image_save_options() = {};
     platform::clipboard_clear();
   }
   void TearDown() override {
@@ -208,8 +208,8 @@ TEST_F(ImageSave, HeadersOfTheFileFormats) {
   paint(100, 100, [](int x, int) { return x * 2; });
   hardcopy::IGrSaveImageSet(32, 96);
   hardcopy::IGrSaveImageSet(31, 0);  // out of range: quality stays
-  EXPECT_EQ(windows::ImageSaveOptions().jpeg_quality, 80);
-  EXPECT_EQ(windows::ImageSaveOptions().dots_per_inch, 96);
+  EXPECT_EQ(hardcopy::image_save_options().jpeg_quality, 80);
+  EXPECT_EQ(hardcopy::image_save_options().dots_per_inch, 96);
   hardcopy::IGrSaveImage((folder_ / "h.bmp").string());
   hardcopy::IGrSaveImage((folder_ / "h.png").string());
   const std::string bmp = fundara_test::file_contents(folder_ / "h.bmp");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/dialog_table.h"
-#include "dialogs/eps_dialog.h"
+#include "hardcopy/eps_dialog.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "hardcopy/image_print.h"
@@ -39,7 +39,7 @@ class ImagePrintOptions : public hardcopy_test::Hardcopy {
     platform::testing::reset_toolkit_dialog_responders();
     Hardcopy::TearDown();
   }
-  static windows::ImagePrintSettingsState& ip() { return hardcopy::image_print(); }
+  static hardcopy::ImagePrintSettingsState& ip() { return hardcopy::image_print(); }
 };
 
 TEST_F(ImagePrintOptions, SetterRules) {
@@ -136,7 +136,7 @@ TEST_F(ImagePrintOptions, EpsOptionsOpenWithTheImagePrintValuesAndOkStoresThemBa
   ip().options[5] = 1;
   ip().dump_file.assign("halvdump.eps");
   std::string file, width, height;
-  platform::testing::respond_to_toolkit_dialog(dialogs::kEpsOptionsDialog, [&](const platform::testing::ToolkitDialogSeen&) {
+  platform::testing::respond_to_toolkit_dialog(hardcopy::kEpsOptionsDialog, [&](const platform::testing::ToolkitDialogSeen&) {
     file = field_text(1405);
     width = field_text(1001);
     height = field_text(1002);
@@ -152,7 +152,7 @@ TEST_F(ImagePrintOptions, EpsOptionsOpenWithTheImagePrintValuesAndOkStoresThemBa
 
   // OK with a name typed into the empty field and the other orientation: stored back.
   ip().dump_file = services::FixedText<260>::blank();
-  platform::testing::respond_to_toolkit_dialog(dialogs::kEpsOptionsDialog, [](const platform::testing::ToolkitDialogSeen&) {
+  platform::testing::respond_to_toolkit_dialog(hardcopy::kEpsOptionsDialog, [](const platform::testing::ToolkitDialogSeen&) {
     return std::vector<FieldInput>{type_into(1405, "picture.eps"), click(1201), click(1)};
   });
   hardcopy::WPrintImageOptions(0);
@@ -163,7 +163,7 @@ TEST_F(ImagePrintOptions, EpsOptionsOpenWithTheImagePrintValuesAndOkStoresThemBa
 
   // A caller's name is shown and replaced, the output name left.
   services::FixedText<260> given = services::FixedText<260>::blank();
-  platform::testing::respond_to_toolkit_dialog(dialogs::kEpsOptionsDialog, [](const platform::testing::ToolkitDialogSeen&) {
+  platform::testing::respond_to_toolkit_dialog(hardcopy::kEpsOptionsDialog, [](const platform::testing::ToolkitDialogSeen&) {
     return std::vector<FieldInput>{type_into(1405, "given.eps"), click(1)};
   });
   hardcopy::WPrintImageOptions(0, given.ref());
@@ -176,7 +176,7 @@ TEST_F(ImagePrintOptions, EpsOptionsOpenWithTheImagePrintValuesAndOkStoresThemBa
 // 1000 thousandths; Cancel keeps them, OK takes margins and paper back into the image-print
 // values.
 TEST_F(ImagePrintOptions, PrinterSetUpOnTheImagePrintValues) {
-  windows::ImagePrintDefaults(10);
+  hardcopy::ImagePrintDefaults(10);
   ip().printer_available = 1;
   ASSERT_EQ(ip().device, 10);
   ASSERT_EQ(ip().options[34], 72);
@@ -203,7 +203,7 @@ TEST_F(ImagePrintOptions, PrinterSetUpOnTheImagePrintValues) {
 }
 
 TEST_F(ImagePrintOptions, ImageDumpDialogsShowAndStoreTheirOptions) {
-  windows::HardcopySettingsState& s = hardcopy::settings();
+  hardcopy::HardcopySettingsState& s = hardcopy::settings();
   s.raster_resolution_count = 2;
   s.raster_resolutions[1] = 150;
   s.raster_resolutions[2] = 300;

@@ -69,7 +69,7 @@ class ImagePrint : public hardcopy_test::Hardcopy {
  protected:
   void SetUp() override {
     Hardcopy::SetUp();
-    windows::ImagePrintDefaults(10);
+    hardcopy::ImagePrintDefaults(10);
     hardcopy::image_print().printer_available = 1;
     folder_ = fs::temp_directory_path() / ("image_print_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
@@ -306,7 +306,7 @@ class PostScriptDump : public ImagePrint {
  protected:
   void SetUp() override {
     ImagePrint::SetUp();
-    windows::ImagePrintDefaults(2);
+    hardcopy::ImagePrintDefaults(2);
     ::setenv("TEMP", folder_.c_str(), 1);
     hardcopy::HardcopyTempNames();
     picture();

@@ -14,7 +14,7 @@
 #include "graphics/pens.h"
 #include "graphics/transforms.h"
 #include "services/fixed_text.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(Hardcopy, PrinterModelsAndTheirNames) {
   EXPECT_EQ(hs().raster_language, 7);  // "4" becomes 7
   EXPECT_EQ(hs().raster_resolutions[1], 600);
   EXPECT_EQ(hs().raster_compression, 2);
-  windows::HardcopyDeviceName(1, name);
+  hardcopy::HardcopyDeviceName(1, name);
   EXPECT_EQ(name.trimmed(), "HP LaserJet 4/5 series");
   hardcopy::RasterPrinterModelSet(27);  // refused
   EXPECT_EQ(hs().raster_model_in_use, 29);
@@ -151,24 +151,24 @@ TEST_F(Hardcopy, PrinterModelsAndTheirNames) {
   hardcopy::RasterPrinterModelSet(35);
   EXPECT_EQ(hs().hpgl2_device_in_use, 2);
   hardcopy::PlotterModelSet(4);
-  windows::HardcopyDeviceName(2, name);
+  hardcopy::HardcopyDeviceName(2, name);
   EXPECT_EQ(name.trimmed(), "HP 7475A A4 paper (6 pens)");
   hardcopy::HpGl2DeviceSet(4);
-  windows::HardcopyDeviceName(3, name);
+  hardcopy::HardcopyDeviceName(3, name);
   EXPECT_EQ(name.trimmed(), "HP DesignJet");
   hardcopy::IGrHardcopyDevice(1, 10);
-  windows::HardcopyDeviceName(4, name);
+  hardcopy::HardcopyDeviceName(4, name);
   EXPECT_EQ(name.trimmed(), "Recorder");
-  windows::HardcopyDeviceName(6, name);
+  hardcopy::HardcopyDeviceName(6, name);
   EXPECT_TRUE(name.is_blank());
   // Codes 9 and 10: the printers of the grid's print sets 0 and 1.
-  windows::grid_print_options_reset();
-  windows::grid_print_printer_set(1, "Second");
+  hardcopy::grid_print_options_reset();
+  hardcopy::grid_print_printer_set(1, "Second");
   hardcopy::HardcopyDeviceName(9, name);
   EXPECT_EQ(name.trimmed(), "Recorder");
   hardcopy::HardcopyDeviceName(10, name);
   EXPECT_EQ(name.trimmed(), "Second");
-  windows::grid_print_options_reset();
+  hardcopy::grid_print_options_reset();
 }
 
 TEST_F(Hardcopy, ImagePrintDefaultsOnThePrinter) {

@@ -31,6 +31,7 @@
 #include "profile/ground_profile.h"
 #include "recording_driver.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -147,7 +148,7 @@ class ProfileTest : public ::testing::Test {
   void SetUp() override {
     platform::testing::ensure_test_application();
     graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
+    toolkit::ToolkitStartUp();
     services::ErrorModeSet(0);
     services::ErrorNumberSet(0);
     windows::WindowOpenArgs args;
@@ -165,7 +166,7 @@ class ProfileTest : public ::testing::Test {
     graphics::target_seams().DialogFieldDrawableSelect = nullptr;
     if (field_ != platform::Canvas::none) platform::canvas_destroy(field_);
     field_ = platform::Canvas::none;
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);

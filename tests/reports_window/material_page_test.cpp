@@ -46,7 +46,8 @@
 #include "reports_text/report_lines.h"
 #include "services/errors.h"
 #include "test_printers.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
@@ -139,7 +140,7 @@ class MaterialPage : public ::testing::Test {
   void SetUp() override {
     platform::testing::ensure_test_application();
     graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
+    toolkit::ToolkitStartUp();
     services::ErrorModeSet(0);
     services::ErrorNumberSet(0);
     windows::WindowOpenArgs args;
@@ -158,7 +159,7 @@ class MaterialPage : public ::testing::Test {
   void TearDown() override {
     rec_.reset();
     if (bitmap_ != 0) graphics::WBitmapDestroy(bitmap_);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);
@@ -697,16 +698,16 @@ struct ScratchFolder {
 struct HardcopyLayer {
   graphics::DriverSeams saved = graphics::driver_seams();
   HardcopyLayer() {
-    hardcopy::printer_driver_reset();
+    // Start-up chose its printer among the desktop's: the layer starts afresh on the test's.
+    hardcopy::hardcopy_layer_reset();
     hardcopy::HardcopyInstall();
-    windows::hardcopy_settings_reset();
   }
   ~HardcopyLayer() {
     hardcopy::IGrHardcopy("S");
     hardcopy::printer_driver_reset();
     graphics::state().hardcopyOutput = 0;
-    windows::hardcopy_hooks() = windows::HardcopyHooks{};
     graphics::TargetSeams& t = graphics::target_seams();
+    t.hardcopy_end = nullptr;
     t.hardcopy_device = nullptr;
     t.hardcopy_options = nullptr;
     t.hardcopy_option = nullptr;

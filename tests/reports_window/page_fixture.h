@@ -24,6 +24,7 @@
 #include "platform/window_system.h"
 #include "recording_driver.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -48,7 +49,7 @@ class PageTest : public ::testing::Test {
   void SetUp() override {
     platform::testing::ensure_test_application();
     graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
+    toolkit::ToolkitStartUp();
     services::ErrorModeSet(0);
     services::ErrorNumberSet(0);
     windows::WindowOpenArgs args;
@@ -65,7 +66,7 @@ class PageTest : public ::testing::Test {
   void TearDown() override {
     rec_.reset();
     if (bitmap_ != 0) graphics::WBitmapDestroy(bitmap_);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     graphics::graphics_layer_reset();
     services::ErrorNumberSet(0);

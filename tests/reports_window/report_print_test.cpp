@@ -79,7 +79,7 @@ class ReportPrint : public ResultsWindow {
     app::register_report_print_entries();  // the real routine in place of the recorder
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
   }
   void TearDown() override {

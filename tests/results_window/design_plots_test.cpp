@@ -41,7 +41,7 @@
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
 #include "test_printers.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 
 namespace results_window_test {
 namespace {
@@ -66,7 +66,7 @@ class DesignPlots : public ResultsWindow {
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
   }
   void TearDown() override {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/dialog_table.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "design_table_entries.h"
@@ -35,7 +35,7 @@
 #include "command_output.h"
 #include "services/number_text.h"
 #include "services/resource_parse.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace results_window_test {
 namespace {
@@ -555,8 +555,8 @@ TEST_F(DesignTables, PrintIsOneLandscapePageWithTheLabels) {
 
   const std::string pdf = at("table.pdf");
   pt::set_printers({});
-  windows::GridPrintOptionSet(windows::grid_print::orientation, 0, 0);  // portrait chosen
-  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::orientation, 0, 0);  // portrait chosen
+  pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   click_table_button(results_design::kDesignTablePrint);
   pt::restore_printers();

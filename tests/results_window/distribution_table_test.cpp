@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "command_output.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "distribution_window_fixture.h"
 #include "event_dispatch.h"
 #include "grid/store.h"
@@ -20,7 +20,7 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "services/number_text.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace results_window_test {
 namespace {
@@ -226,8 +226,8 @@ TEST_F(DistributionTable, ExportAndPrintWriteWhatTheTableShows) {
 
   const std::string pdf = at("distribution-table.pdf");
   pt::set_printers({});
-  windows::GridPrintOptionSet(windows::grid_print::orientation, 0, 0);  // portrait chosen
-  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::orientation, 0, 0);  // portrait chosen
+  pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   click_table_button(rs::kDistributionTablePrint);
   pt::restore_printers();

@@ -18,7 +18,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
 #include "fleming_window_entries.h"
 #include "graphics/bitmaps.h"
@@ -43,7 +43,7 @@
 #include "results_window_fixture.h"
 #include "services/fixed_text.h"
 #include "test_printers.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 
 namespace results_window_test {
 namespace {
@@ -72,7 +72,7 @@ class FlemingWindow : public ResultsWindow {
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
   }
   void TearDown() override {
@@ -599,7 +599,7 @@ TEST_F(FlemingWindow, TableHoldsTheTickedCurvesOfTheChosenSection) {
   // headings.
   const std::string pdf = at("fleming-table.pdf");
   pt::set_printers({});
-  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   pt::inject(kTableDialog, pt::click(kPrintButton));
   main_window_test::dispatch_until_event(windows::kind::push_button, kPrintButton);

@@ -19,7 +19,7 @@
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
@@ -44,7 +44,7 @@
 #include "results_window_fixture.h"
 #include "services/fixed_text.h"
 #include "settlement_window_entries.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace results_window_test {
 namespace {
@@ -550,8 +550,8 @@ TEST_F(LoadSettlement, TableExportsAndPrints) {
 
   const std::string pdf = at("table.pdf");
   pt::set_printers({});
-  windows::GridPrintOptionSet(windows::grid_print::orientation, 0, 0);
-  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::orientation, 0, 0);
+  pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   press(rs::kSettlementTableDialog, rs::kSettlementTablePrint);
   pt::restore_printers();

@@ -14,7 +14,7 @@
 #include "chart_recording.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
 #include "grid_table_reading.h"
 #include "grid/api.h"
@@ -242,7 +242,7 @@ TEST_F(NodeCurveTables, ExportAndPrintWriteWhatTheTableShows) {
 
   const std::string pdf = at("tz-table.pdf");
   pt::set_printers({});
-  pt::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {pt::click(1)});
+  pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   click_table_button(rs::kTzTablePrint);
   pt::restore_printers();

@@ -14,7 +14,7 @@
 
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
 #include "event_dispatch.h"
 #include "graphics/state.h"
@@ -32,8 +32,8 @@
 #include "results_window_fixture.h"
 #include "run_test_support.h"
 #include "test_printers.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/settings.h"
 
 namespace results_window_test {
 namespace {
@@ -69,7 +69,7 @@ class ResultsPage : public ResultsWindow {
     platform::testing::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     hardcopy::IGrHardcopyDevice(1, 10);
   }
   void TearDown() override {
@@ -271,11 +271,11 @@ TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
       if (l.find(text) != std::string::npos) return true;
     return false;
   };
-  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(2)});
+  platform::testing::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {click(2)});
   command(40171);
   EXPECT_TRUE(platform::testing::printer_log().empty());
 
-  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  platform::testing::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {click(1)});
   command(40171);
   ASSERT_FALSE(platform::testing::printer_log().empty());
   EXPECT_TRUE(logged("title=Tabulated results for the selected pile")) << platform::testing::printer_log().front();
@@ -285,10 +285,10 @@ TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
 
   std::ifstream before_file(path_, std::ios::binary);
   const std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
-  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 1, 0);
-  platform::testing::answer_toolkit_dialog(dialogs::kGridPrintOptionsDialog, {click(1)});
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::print_to_file, 1, 0);
+  platform::testing::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {click(1)});
   command(40171);
-  windows::GridPrintOptionSet(windows::grid_print::print_to_file, 0, 0);
+  hardcopy::GridPrintOptionSet(hardcopy::grid_print::print_to_file, 0, 0);
   std::ifstream after_file(path_, std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(after_file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, before);

@@ -17,6 +17,7 @@
 #include "platform/menus.h"
 #include "platform/testing_menus.h"
 #include "services/fixed_text.h"
+#include "toolkit/startup.h"
 #include "windows/common_dialogs.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
@@ -160,7 +161,7 @@ TEST_F(Bars, ChangingTheMenuWhileItIsOpenEndsTheMenuLoop) {
     shown::close_menus(frame_of(0));
     settle();
     EXPECT_FALSE(platform::status_bar_is_simple(status));
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 

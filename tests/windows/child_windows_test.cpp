@@ -7,6 +7,7 @@
 #include <string>
 
 #include "panes_fixture.h"
+#include "toolkit/startup.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ChildWindows, AWindowInsideAParentIsRefusedForAParentThatCannotHoldIt) {
     EXPECT_EQ(windows::FreeSlotFind(), free_before);
     EXPECT_EQ(windows::current_window().number, current_before);
     windows::window_slot(0).kind = windows::window_kind::plain;
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 

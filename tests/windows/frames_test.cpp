@@ -11,6 +11,7 @@
 #include "platform/frames.h"
 #include "platform/testing_frames.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/cursors.h"
 #include "windows/message_boxes.h"
 #include "windows/procedures.h"
@@ -63,7 +64,7 @@ TEST_F(SplitFrames, FixedPanesHoldTheFrameToItsSizeAlongTheSplitOnlyWhenBothAreF
     const platform::SizeLimits limits = platform::frame_size_limits(frame_of(0));
     EXPECT_EQ(limits.maximum.x, c.width_held ? before.x : platform::kNoSizeLimit);
     EXPECT_EQ(limits.minimum.y, c.height_held ? before.y : 0);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/testing_menus.h"
 #include "toolkit_fixture.h"
+#include "toolkit/startup.h"
 #include "windows/child_windows.h"
 #include "windows/editor_windows.h"
 #include "windows/menus.h"
@@ -284,7 +285,7 @@ TEST_F(Menus, AMissingMenuOrToolbarGives1002AndTheWindowStillOpens) {
     EXPECT_EQ(client_size().x, 800);
     EXPECT_EQ(client_size().y, 400);
     EXPECT_EQ(buttons().size(), c.buttons);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     settle();
   }
 }
@@ -805,7 +806,7 @@ TEST_F(Menus, TooltipsComeFromTheStringTableUnlessTheWindowSetOne) {
 TEST_F(Menus, ClosingTheWindowForgetsItsMenusAndToolbars) {
   open_with(kMainMenu, {kMainToolbar, 0, 0, 0});
   EXPECT_EQ(windows::WMenuSelect(std::nullopt, 1), 0);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_TRUE(windows::window_menu(0).empty());
   EXPECT_FALSE(windows::menu_floating_flag());
   EXPECT_FALSE(windows::WindowHasMenuOrToolbar(0));

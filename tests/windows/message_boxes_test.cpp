@@ -85,7 +85,10 @@ TEST_F(MessageBox, EveryAnswerThroughTheQuery) {
     EXPECT_EQ(windows::WDialogInfo(15), c.click);
   }
   // The dialog layer's items answer nothing without it.
+  const windows::ModalHooks installed = windows::modal_hooks();
+  windows::modal_hooks() = windows::ModalHooks{};
   for (int item : {1, 2, 3, 5, 6, 9, 10, 14, 16, 19, 20, 0, -3}) EXPECT_EQ(windows::WDialogInfo(item), 0) << item;
+  windows::modal_hooks() = installed;
 }
 
 TEST_F(MessageBox, EscapeClosesWithCancelOrTheOnlyButtonAndOtherwiseNot) {

@@ -18,6 +18,7 @@
 #include "services/statuses.h"
 #include "toolkit_fixture.h"
 #include "../../toolkit/windows/internal.h"
+#include "toolkit/startup.h"
 #include "windows/input_hold.h"
 #include "windows/processes.h"
 
@@ -179,7 +180,7 @@ TEST_F(Processes, WithoutWaitTheHandlesLiveUntilClosedOrShutdown) {
   EXPECT_EQ(r.job, 0);
   const int pid = box.number_in("pid");
   EXPECT_EQ(platform::child_handle_count(), 1);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_EQ(platform::child_handle_count(), 0);
   // The shutdown ends the table, not the program it started.
   EXPECT_FALSE(process_gone(pid));

@@ -8,6 +8,7 @@
 
 #include "panes_fixture.h"
 #include "platform/testing_dialogs.h"
+#include "toolkit/startup.h"
 #include "windows/graphics_calls.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
@@ -103,7 +104,7 @@ TEST_F(SplitWindows, ASizedFirstPaneGetsItsShareOfTheWidthAndTheSecondTheRest) {
     EXPECT_EQ(r.pane1Size, first);
     EXPECT_EQ(r.pane2Size, width - first - thickness());
     EXPECT_EQ(r.dragCoordinate, windows::kNoDrag);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -136,7 +137,7 @@ TEST_F(SplitWindows, AbsentOrNegativeSizeSplitsEvenly) {
     expect_tiled(0, false);
     EXPECT_EQ(windows::split_record(0)->pane1Size, 1);
     EXPECT_EQ(windows::split_record(0)->pane2Size, 1);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -185,7 +186,7 @@ TEST_F(SplitWindows, ADialogOnlyInPaneTwoSizesPaneTwo) {
       EXPECT_EQ(client_box(1).x, 1300 - 300 - thickness());
     }
     expect_tiled(0, false);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -223,7 +224,7 @@ TEST_F(SplitWindows, ABarBesideAFixedPaneCannotBeDraggedAndShowsNoSizingCursor) 
     }
     EXPECT_EQ(windows::split_record(0)->dragCoordinate, windows::kNoDrag);
     expect_tiled(0, false);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -266,7 +267,7 @@ TEST_F(SplitWindows, ResizingKeepsPaneOneOrPaneTwoOrTheRatioAsTheFlagsSay) {
     }
     EXPECT_EQ(client_box(1).x + client_box(2).x, room);
     expect_tiled(0, false);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -328,7 +329,7 @@ TEST_F(SplitWindows, SplittingIsRefusedForASplitWindowAWindowWithChildrenInsideA
     EXPECT_EQ(windows::current_window().number, 0);
     windows::window_slot(0).kind = windows::split_record(0) != nullptr ? windows::window_kind::split
                                                                        : windows::window_kind::plain;
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 
@@ -639,7 +640,7 @@ TEST_F(SplitWindows, APaneToolbarPutOnOrTakenOffAfterTheSplitKeepsThePanesTiled)
     EXPECT_EQ(windows::WMenuToolbar(0, pane, c.position), 0);
     drain();
     expect_tiled(0, across);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
   windows::resources_clear();
 }
@@ -651,7 +652,7 @@ TEST_F(SplitWindows, ShutdownWithSplitsLeavesNoWindowAndAFreshStart) {
   split(split_flag::horizontal, {0, 0}, 5000);
   const platform::Splitter outer = bar_of(0);
   const platform::Splitter inner = bar_of(1);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   for (int n = 0; n <= 4; ++n) EXPECT_EQ(windows::WindowExists(n), 0) << n;
   EXPECT_FALSE(platform::splitter_live(outer));
   EXPECT_FALSE(platform::splitter_live(inner));
@@ -668,7 +669,7 @@ TEST_F(SplitWindows, ShutdownWithSplitsLeavesNoWindowAndAFreshStart) {
 TEST(SplitWindowsReset, ALayerResetClosesLiveWindowsAndKeepsTheLinksAbove) {
   platform::testing::ensure_test_application();
   graphics::GraphicsInstall();
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   windows::WindowOpenArgs args;
   args.flags = flag::defaults;
   args.width = 800;
@@ -708,9 +709,9 @@ TEST(SplitWindowsReset, ALayerResetClosesLiveWindowsAndKeepsTheLinksAbove) {
   windows::window_layer_hooks() = kept;
 
   // The layer starts again from scratch.
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   windows::WindowOpen(args);
   EXPECT_NE(windows::window_slot(0).frame, platform::Handle::none);
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   for (int i = 0; i < 3; ++i) platform::pump(false);
 }

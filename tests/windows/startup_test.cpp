@@ -15,8 +15,9 @@
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/os_directory.h"
+#include "toolkit/startup.h"
 #include "windows/editor_buffers.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
 
@@ -52,7 +53,7 @@ TEST_F(StartUp, HalvdebugOfOneDigitSetsTheInitialErrorMode) {
     EXPECT_EXIT(
         {
           set_env("HALVDEBUG", c.value);
-          windows::ToolkitStartUp();
+          toolkit::ToolkitStartUp();
           // The mode, and no trace of a value that did not fit in the last error.
           std::_Exit(services::ErrorQuery(4) * 10 + (services::ErrorQuery(1) != 0 ? 1 : 0));
         },
@@ -86,7 +87,7 @@ TEST_F(StartUp, HalvenGivesTheToolkitFolderWithASlash) {
     EXPECT_EXIT(
         {
           set_env("HALVEN", c.value);
-          windows::ToolkitStartUp();
+          toolkit::ToolkitStartUp();
           const auto& f = windows::toolkit_folders();
           const bool ok = std::string(f.toolkit.trimmed()) == c.folder &&
                           std::string(f.charsets.trimmed()) == c.charsets &&
@@ -106,8 +107,8 @@ TEST_F(StartUp, DefaultPaperComesFromTheLocale) {
     EXPECT_EXIT(
         {
           platform::testing::pin_locale_paper(locale);
-          windows::ToolkitStartUp();
-          std::_Exit(windows::HardcopySettings().default_paper);
+          toolkit::ToolkitStartUp();
+          std::_Exit(hardcopy::settings().default_paper);
         },
         testing::ExitedWithCode(locale == 1 ? 9 : 5), "");
   }
@@ -116,15 +117,15 @@ TEST_F(StartUp, DefaultPaperComesFromTheLocale) {
 TEST_F(StartUp, TablesAndDefaults) {
   EXPECT_EXIT(
       {
-        windows::ToolkitStartUp();
+        toolkit::ToolkitStartUp();
         int x = 0;
         int y = 0;
         windows::dialog_placement_default(x, y);
         const auto& g = graphics::state();
         const auto& buffers = windows::EditorBufferTable();
         const bool ok =
-            windows::ImageSaveOptions().jpeg_quality == 80 &&
-            windows::ImageSaveOptions().dots_per_inch == 75 &&
+            hardcopy::image_save_options().jpeg_quality == 80 &&
+            hardcopy::image_save_options().dots_per_inch == 75 &&
             windows::empty_field_values().integer == -999 &&
             windows::empty_field_values().real == -999.0f &&
             windows::empty_field_values().dbl == -999.0 && x == 20 && y == 20 &&
@@ -132,12 +133,12 @@ TEST_F(StartUp, TablesAndDefaults) {
             g.aspectRatio == 1.32f && g.colourNumbering == 1 && g.screenOutput == 0 &&
             g.hardcopyOutput == 0 && buffers[0].count == 0 &&
             buffers[0].records.size() == 35u * 200u && buffers[1].records.empty() &&
-            windows::HardcopySettings().raster_model_in_use == 29 &&
-            windows::HardcopySettings().plotter_model_in_use == 2 &&
-            windows::HardcopySettings().output_file.is_blank() &&
-            windows::ImagePrintSettings().dump_file.trimmed() == "halvdump.prn" &&
-            windows::ImagePrintSettings().orientation == 1 &&
-            !windows::HardcopySettings().spool_plot.is_blank() && windows::MonitorTable().count >= 1;
+            hardcopy::settings().raster_model_in_use == 29 &&
+            hardcopy::settings().plotter_model_in_use == 2 &&
+            hardcopy::settings().output_file.is_blank() &&
+            hardcopy::image_print().dump_file.trimmed() == "halvdump.prn" &&
+            hardcopy::image_print().orientation == 1 &&
+            !hardcopy::settings().spool_plot.is_blank() && windows::MonitorTable().count >= 1;
         std::_Exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
@@ -148,7 +149,7 @@ TEST_F(StartUp, FileNamesAndSystemFactsReachTheServices) {
   EXPECT_EXIT(
       {
         set_env("HALVEN", "/opt/halv");
-        windows::ToolkitStartUp();
+        toolkit::ToolkitStartUp();
         std::string names;
         const auto name_of = [&](int item) {
           services::FixedText<260> name{};
@@ -173,13 +174,13 @@ TEST_F(StartUp, FileNamesAndSystemFactsReachTheServices) {
 
 TEST_F(StartUp, ASecondStartUpChangesNothing) {
   set_env("HALVEN", "/first");
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   const std::string folder(windows::toolkit_folders().toolkit.trimmed());
   services::ErrorModeSet(3);
   windows::BeepEnableSet(0);
   set_env("HALVEN", "/second");
   set_env("HALVDEBUG", "4");
-  windows::ToolkitStartUp();
+  toolkit::ToolkitStartUp();
   EXPECT_TRUE(windows::toolkit_started());
   EXPECT_EQ(std::string(windows::toolkit_folders().toolkit.trimmed()), folder);
   EXPECT_EQ(services::ErrorQuery(4), 3);
@@ -195,41 +196,6 @@ TEST_F(StartUp, KeepsTheCommandLine) {
   services::OsCommandLineText(line);
   EXPECT_NE(std::string(line.trimmed()).find("test_windows"), std::string::npos)
       << line.trimmed();
-}
-
-TEST(HardcopyTempNames, FirstFreeNumberInTheTempFolder) {
-  char pattern[] = "/tmp/fundara-temp-XXXXXX";
-  const char* dir = ::mkdtemp(pattern);
-  ASSERT_NE(dir, nullptr);
-  const std::string folder = dir;
-  const std::string taken = folder + "/kvq$$00.plt";
-  FILE* f = std::fopen(taken.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fclose(f);
-  const char* old_temp = std::getenv("TEMP");
-  const std::string saved = old_temp ? old_temp : "";
-  // A file left by a run that ended (unlocked, written long ago) does not keep its name.
-  const std::string left = folder + "/kvq$$00.dmp";
-  f = std::fopen(left.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fclose(f);
-  const timespec long_ago[2] = {{0, UTIME_OMIT}, {1'000'000, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), long_ago, 0), 0);
-  ::setenv("TEMP", dir, 1);
-  windows::HardcopyTempNames();
-  EXPECT_EQ(windows::HardcopySettings().spool_plot.trimmed(), folder + "/kvq$$01.plt");
-  EXPECT_EQ(windows::HardcopySettings().spool_dump.trimmed(), folder + "/kvq$$00.dmp");
-  std::remove(left.c_str());
-  ::unsetenv("TEMP");
-  const char* old_tmp = std::getenv("TMP");
-  const std::string saved_tmp = old_tmp ? old_tmp : "";
-  ::unsetenv("TMP");
-  windows::HardcopyTempNames();
-  EXPECT_EQ(windows::HardcopySettings().spool_dump.trimmed().substr(0, 10), "/tmp/kvq$$");
-  if (old_temp) ::setenv("TEMP", saved.c_str(), 1);
-  if (old_tmp) ::setenv("TMP", saved_tmp.c_str(), 1);
-  std::remove(taken.c_str());
-  ::rmdir(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
+#include "toolkit/startup.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/startup.h"
@@ -33,7 +34,7 @@ class Toolkit : public ::testing::Test {
   void SetUp() override {
     platform::testing::ensure_test_application();
     graphics::GraphicsInstall();
-    windows::ToolkitStartUp();
+    toolkit::ToolkitStartUp();
     services::ErrorModeSet(0);
     services::ErrorNumberSet(0);
     windows::reset_event_loop_seams();
@@ -41,7 +42,7 @@ class Toolkit : public ::testing::Test {
   }
 
   void TearDown() override {
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
     for (int i = 0; i < 3; ++i) platform::pump(false);
     platform::testing::clear_screen_override();
     platform::testing::set_sound_player(nullptr);

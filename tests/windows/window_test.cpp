@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit_fixture.h"
+#include "toolkit/startup.h"
 #include "windows/procedures.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(MainWindow, MissingMenuAndDialogAreReportedAndTheWindowOpens) {
   windows::WindowOpen(args);
   EXPECT_EQ(services::ErrorQuery(1), 1002);
   EXPECT_TRUE(platform::is_live(frame()));
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   args.menu = 0;
   args.dialog = 291;
   windows::WindowOpen(args);
@@ -119,7 +120,7 @@ TEST_F(MainWindow, ShutdownLeavesNoWindow) {
   open_main();
   const platform::Handle f = frame();
   const platform::Handle c = client();
-  windows::WindowShutdown();
+  toolkit::WindowShutdown();
   EXPECT_FALSE(platform::is_live(f));
   EXPECT_FALSE(platform::is_live(c));
   EXPECT_EQ(windows::WindowExists(0), 0);
@@ -211,7 +212,7 @@ TEST_F(MainWindow, StatusBarAtOpeningLeavesGripRoomOnlyOnASizableFrame) {
     const platform::Rect pane = platform::status_bar_part_rect(bar(), 1);
     const int grip = (c.flags & 64) != 0 ? 0 : windows::kSizeGripRoom;
     EXPECT_EQ(pane.x + pane.width, platform::frame_inner_size(frame()).x - grip);
-    windows::WindowShutdown();
+    toolkit::WindowShutdown();
   }
 }
 

@@ -20,7 +20,6 @@
 #include "services/text_helpers.h"
 #include "windows/child_windows.h"
 #include "windows/graphics_calls.h"
-#include "windows/hardcopy_settings.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -57,8 +56,6 @@ void GraphicsInstall() {
   hooks.state_reset = IGrStateReset;
   hooks.target_resize = GrTargetResize;
   hooks.dash_pattern_scale = DashPatternScale;
-  hooks.drawables_startup = drawable_tables_startup;
-  hooks.drawables_shutdown = drawable_tables_shutdown;
   windows::bitmap_viewer_remove() = BitmapViewerRemove;
 }
 
@@ -357,7 +354,7 @@ void IGrStateReset(std::string_view options) {
   stroke_font_reset();
 
   // Any hardcopy job ends here; the hardcopy layer closes its device.
-  windows::IGrHardcopy("S");
+  if (detail::layer_state().target_seams.hardcopy_end != nullptr) detail::layer_state().target_seams.hardcopy_end();
   g.hardcopyOutput = 0;
 
   const bool keep = keep_requested && detail::layer_state().target_seams.hardcopy_device != nullptr &&

@@ -9,7 +9,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
@@ -20,11 +20,12 @@
 #include "grid/sort.h"
 #include "grid/store.h"
 #include "services/errors.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
+#include "state.h"
 
 namespace grid {
 namespace {
@@ -35,15 +36,7 @@ constexpr int kGotoCellDialog = 32107;
 constexpr int kGotoLineDialog = 32108;
 constexpr int kSortDialog = 32109;
 
-// The sort dialog's choices, kept for every editor for the life of the program.
-struct SortChoice {
-  int order = 1;  // 1 ascending, 2 descending
-  int caseSensitive = 0;
-};
-SortChoice& sort_choice() {
-  static SortChoice choice;
-  return choice;
-}
+detail::SortChoice& sort_choice() { return detail::layer_state().sort_choice; }
 
 // Loads a dialog after clearing the last error; false after the message when it failed.
 bool load(int dialog, std::string_view failure) {
@@ -136,13 +129,13 @@ int GridEditorPrint(int window, int firstRow, int lastRow, int firstColumn, int 
   const windows::GridEditorRecord* e = grid_editor_record(window);
   const GridRecord* g = grid_editor_grid(window);
   if (e == nullptr || g == nullptr) return 0;
-  if (windows::ImagePrintSettings().printer_available == 0) {
+  if (hardcopy::image_print().printer_available == 0) {
     windows::WMessageBox(0, exclamation, 1, "No printer installed", "Error");
     return 0;
   }
-  if (!load(dialogs::kGridPrintOptionsDialog, "Unable to load grid print dialog")) return 0;
+  if (!load(hardcopy::kGridPrintOptionsDialog, "Unable to load grid print dialog")) return 0;
   windows::ModalAnswer() = 2;
-  dialogs::GridPrintOptionsRun(-1, 1, window);
+  hardcopy::GridPrintOptionsRun(-1, 1, window);
   dialogs::WDialogUnload();
   if (windows::ModalAnswer() != 1) return 0;
   const int printed = GridPrintPages(*g, firstRow, lastRow, firstColumn, lastColumn, 1, e->fileName, "", "");

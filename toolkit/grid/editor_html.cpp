@@ -27,6 +27,7 @@
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
+#include "state.h"
 
 namespace grid {
 namespace {
@@ -42,21 +43,7 @@ constexpr std::size_t kNameLength = 260;
 constexpr std::array<std::string_view, 5> kFontNames{"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana"};
 constexpr std::array<std::string_view, 9> kFontSizes{"8", "9", "10", "11", "12", "14", "16", "18", "24"};
 
-// What the dialog remembers from one use to the next, for every editor.
-struct HtmlChoice {
-  int fileType = 1;    // 1 complete document, 2 fragment
-  int centre = 0;
-  int checkStyle = 1;  // 1 bullet, 2 Y/N, 3 check mark
-  int useColour = 1;
-  int border = 1;
-  std::string title;
-  std::string fontName;
-  std::string fontSize;
-};
-HtmlChoice& html_choice() {
-  static HtmlChoice choice;
-  return choice;
-}
+detail::HtmlChoice& html_choice() { return detail::layer_state().html_choice; }
 
 std::string field_text(int field, std::size_t length) {
   std::string area(length, ' ');
@@ -110,7 +97,7 @@ std::string proposed_name(const std::string& fileName) {
 
 // The dialog's loop: true on OK with the chosen name, false on Cancel.
 bool run_dialog(int window, bool block, const std::string& fileName, std::string& chosen, bool& selection) {
-  HtmlChoice& c = html_choice();
+  detail::HtmlChoice& c = html_choice();
   dialogs::WDialogPutString(kName, proposed_name(fileName));
   dialogs::WDialogPutRadioButton(block ? kSelection : kEntire);
   if (!block) dialogs::WDialogFieldState(kSelection, dialogs::field_state::disabled);
@@ -213,7 +200,7 @@ int GridEditorSaveHtml(int window, int firstRow, int lastRow, int firstColumn, i
     (void)services::ErrorQuery(1);
     services::ErrorModeSet(mode);
   }
-  const HtmlChoice& c = html_choice();
+  const detail::HtmlChoice& c = html_choice();
   std::string style;
   if (!c.fontSize.empty()) style.append("font-size: ").append(c.fontSize).append("pt");
   if (!c.fontName.empty()) {

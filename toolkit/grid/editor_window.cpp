@@ -34,6 +34,7 @@
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
+#include "state.h"
 
 namespace grid {
 namespace {
@@ -45,25 +46,11 @@ using platform::Handle;
 constexpr int kEditorGridId = 1002;
 constexpr int kMaxContent = 10000;
 
-struct Editor {
-  windows::GridEditorRecord record;
-  // The frames a semi-modal or waiting editor disabled, enabled again when it goes.
-  std::vector<Handle> disabled;
-};
+using Editor = detail::GridEditor;
 
-std::map<int, std::unique_ptr<Editor>>& editors() {
-  static std::map<int, std::unique_ptr<Editor>> map;
-  return map;
-}
+std::map<int, std::unique_ptr<Editor>>& editors() { return detail::layer_state().editors; }
 
-// What the last waited-for editor left behind for identifier -1.
-struct ClosedTexts {
-  std::string findText, replaceText, fileName, windowTitle;
-};
-ClosedTexts& closed_texts() {
-  static ClosedTexts texts;
-  return texts;
-}
+detail::ClosedTexts& closed_texts() { return detail::layer_state().closed_texts; }
 
 int current_number() { return windows::current_window().number; }
 
@@ -219,8 +206,6 @@ void window_destroyed(int n) {
   windows::window_slot(n).record = nullptr;
   editors().erase(it);
 }
-
-GridRecord* current_editor_grid() { return grid_editor_grid(current_number()); }
 
 // Saves the whole grid as Save does; the file commands fill this in.
 int save_for_question(int window) { return GridEditorSaveWhole(window); }
@@ -436,7 +421,7 @@ void GridEditorFitToContent(int window) {
 int GridEditorText(int identifier, int code, services::TextRef text) {
   std::string_view value;
   if (identifier == -1) {
-    const ClosedTexts& t = closed_texts();
+    const detail::ClosedTexts& t = closed_texts();
     const std::array<std::string_view, 4> texts{t.findText, t.replaceText, t.fileName, t.windowTitle};
     if (code >= 1 && code <= 4) value = texts[static_cast<std::size_t>(code - 1)];
     else return 0;
@@ -508,6 +493,8 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
   }
   return false;
 }
+
+GridRecord* current_editor_grid() { return grid_editor_grid(current_number()); }
 
 void GridEditorInstall() {
   editor_grid_finder_set(&current_editor_grid);

@@ -18,29 +18,14 @@
 #include "platform/grid_field.h"
 #include "platform/dialog_widgets.h"
 #include "windows/startup.h"
+#include "state.h"
 
 namespace grid {
 namespace {
 
-struct Entry {
-  platform::Handle window = platform::Handle::none;
-  std::unique_ptr<GridRecord> record;
-};
+using detail::LastRecord;
 
-std::map<platform::Handle, Entry>& entries() {
-  static std::map<platform::Handle, Entry> map;
-  return map;
-}
-
-EditorGridFinder g_editor_finder = nullptr;
-
-// The grid last looked up: a program filling a grid cell by cell names the same field each
-// time. A handle stays live only while its window does, and a live handle never changes class.
-struct LastRecord {
-  platform::Handle field = platform::Handle::none;
-  GridRecord* record = nullptr;
-};
-LastRecord g_last;
+std::map<platform::Handle, detail::GridEntry>& entries() { return detail::layer_state().entries; }
 
 int dialog_unit_base() {
   int x = 0;
@@ -74,7 +59,7 @@ bool define(platform::Handle field, std::string_view text) {
   // Records of fields destroyed since are dropped here, where grids come and go.
   std::erase_if(entries(), [](const auto& e) { return !platform::is_live(e.first); });
   if (!ok) {
-    if (g_last.field == field) g_last = LastRecord{};
+    if (detail::layer_state().last.field == field) detail::layer_state().last = LastRecord{};
     entries().erase(field);
     return false;
   }
@@ -104,18 +89,21 @@ void style_changed(platform::Handle field) {
 }
 
 GridRecord* find(int identifier) {
-  if (identifier == 0) return g_editor_finder != nullptr ? g_editor_finder() : nullptr;
+  if (identifier == 0) {
+    const EditorGridFinder finder = detail::layer_state().editor_finder;
+    return finder != nullptr ? finder() : nullptr;
+  }
   return grid_record(dialogs::field_of_class(identifier, platform::ControlClass::grid));
 }
 
 }  // namespace
 
 GridRecord* grid_record(platform::Handle field) {
-  if (field != platform::Handle::none && field == g_last.field && platform::is_live(field)) return g_last.record;
+  if (field != platform::Handle::none && field == detail::layer_state().last.field && platform::is_live(field)) return detail::layer_state().last.record;
   if (field == platform::Handle::none || !platform::is_live(field) ||
       platform::control_class(field) != platform::ControlClass::grid)
     return nullptr;
-  Entry& e = entries()[field];
+  detail::GridEntry& e = entries()[field];
   if (e.record == nullptr) {
     e.window = field;
     e.record = std::make_unique<GridRecord>();
@@ -126,7 +114,7 @@ GridRecord* grid_record(platform::Handle field) {
     style_sync(*e.record, field);
     if (e.record->has_header()) e.record->headerHeight = e.record->rowHeight + 1;
   }
-  g_last = LastRecord{field, e.record.get()};
+  detail::layer_state().last = LastRecord{field, e.record.get()};
   return e.record.get();
 }
 
@@ -134,7 +122,23 @@ platform::Handle grid_window(const GridRecord& g) {
   return static_cast<platform::Handle>(g.windowHandle);
 }
 
-void editor_grid_finder_set(EditorGridFinder finder) { g_editor_finder = finder; }
+namespace detail {
+
+GridLayerState& layer_state() {
+  static GridLayerState state;
+  return state;
+}
+
+}  // namespace detail
+
+void editor_grid_finder_set(EditorGridFinder finder) { detail::layer_state().editor_finder = finder; }
+
+void grid_layer_reset() {
+  const EditorGridFinder finder = detail::layer_state().editor_finder;
+  detail::layer_state() = detail::GridLayerState{};
+  detail::layer_state().editor_finder = finder;
+  grid_store_reset();
+}
 
 void GridInstall() {
   dialogs::GridFieldHooks& h = dialogs::grid_field_hooks();
@@ -150,7 +154,6 @@ void GridInstall() {
   r.dialog_unit_base = &dialog_unit_base;
   GridWindowInstall();
   GridEditorInstall();
-  grid_print_install();
 }
 
 }  // namespace grid

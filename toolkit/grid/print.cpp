@@ -17,7 +17,7 @@
 #include "platform/grid_field.h"
 #include "platform/printer.h"
 #include "services/errors.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 namespace grid {
 namespace {
@@ -36,7 +36,7 @@ int scaled(int v, double num, double den) { return static_cast<int>(static_cast<
 // One print: the job, its fonts and measures, and where the page stands.
 struct Print {
   const GridRecord& g;
-  const windows::GridPrintSettings& s;
+  const hardcopy::GridPrintSettings& s;
   platform::PrintJob job = platform::PrintJob::none;
   platform::TextFont cell;
   platform::TextFont symbol;
@@ -55,7 +55,7 @@ struct Print {
   mutable int labels_width = -1;
   mutable std::vector<int> mark_align;
 
-  Print(const GridRecord& grid, const windows::GridPrintSettings& settings) : g(grid), s(settings) {}
+  Print(const GridRecord& grid, const hardcopy::GridPrintSettings& settings) : g(grid), s(settings) {}
 
   void page_start() {
     if (fresh) fresh = false;
@@ -215,43 +215,13 @@ void column_cells(const Print& p, const Band& band, int column, int x, int W) {
   }
 }
 
-int run_page_setup(windows::GridPrintPage& page) {
-  hardcopy::PageSetupRecord r;
-  r.printer = page.printer;
-  r.paper = page.paper;
-  r.orientation = page.orientation;
-  r.copies = std::max(page.copies, 1);
-  r.unit_flag = page.pageUnits;
-  r.paper_x = page.paperWidth;
-  r.paper_y = page.paperHeight;
-  r.left = page.marginLeft;
-  r.top = page.marginTop;
-  r.right = page.marginRight;
-  r.bottom = page.marginBottom;
-  if (!hardcopy::PageSetupRun(r)) return 0;
-  if (r.printer != page.printer) {
-    platform::PrinterInfo printer;
-    if (platform::printer_find(r.printer, printer)) page.colours = printer.colours;
-  }
-  page.printer = r.printer;
-  page.paper = r.paper;
-  page.orientation = r.orientation;
-  page.copies = r.copies;
-  page.paperWidth = r.paper_x;
-  page.paperHeight = r.paper_y;
-  page.marginLeft = r.left;
-  page.marginTop = r.top;
-  page.marginRight = r.right;
-  page.marginBottom = r.bottom;
-  return 1;
-}
 
 }  // namespace
 
 int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColumn, int lastColumn, int set,
                    std::string_view fileName, std::string_view text2, std::string_view text3) {
-  windows::GridPrintSettings& s = windows::grid_print_settings(set);
-  const windows::GridPrintPage& page = s.page;
+  hardcopy::GridPrintSettings& s = hardcopy::grid_print_settings(set);
+  const hardcopy::GridPrintPage& page = s.page;
   const std::string_view named = set != 0 ? fileName : text3;
   platform::PrintJobSpec spec;
   spec.printer = page.printer;
@@ -294,7 +264,7 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
   p.R = s.horizontalLines != 0 ? p.H * 3 / 2 : p.H;
 
   // The page in printer pixels and in twips.
-  const int upi = windows::grid_print_units_per_inch(page);
+  const int upi = hardcopy::grid_print_units_per_inch(page);
   const auto px = [&](int units, int dpi) { return static_cast<int>(static_cast<std::int64_t>(units) * dpi / upi); };
   const auto tw = [&](int units) { return static_cast<int>(static_cast<std::int64_t>(units) * 1440 / upi); };
   s.pageLeft = px(page.marginLeft, p.dpi_x);
@@ -396,7 +366,5 @@ void WGridPrint(int grid, std::optional<int> firstColumn, std::optional<int> las
     services::ErrorReport(services::status::kOpenFailed, kRoutine);
   }
 }
-
-void grid_print_install() { windows::grid_print_hooks().page_setup = run_page_setup; }
 
 }  // namespace grid

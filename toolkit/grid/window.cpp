@@ -21,6 +21,7 @@
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
+#include "state.h"
 
 namespace grid {
 namespace {
@@ -185,19 +186,15 @@ class WindowView final : public GridView {
 };
 
 WindowView g_view;
-GridFlags g_flags;
-// Set while the grid hands the focus to its editor itself (as through the grid window): the
-// focus then never counts as coming from outside the grid.
-bool g_focus_through_grid = false;
 
 void focus_through_grid(GridRecord& g) {
-  FlagScope through(g_focus_through_grid, true);
+  FlagScope through(detail::layer_state().focus_through_grid, true);
   platform::grid_editor_focus(window_of(g), false);
 }
 
 // The grid takes the focus for its own header selections without reporting a cell.
 void focus_quietly(GridRecord& g) {
-  FlagScope quiet(g_flags.suppressFocusNotify, true);
+  FlagScope quiet(detail::layer_state().flags.suppressFocusNotify, true);
   focus_through_grid(g);
 }
 
@@ -411,21 +408,7 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
 }
 
 
-// A column being sized through the header: its number and where the drag started.
-struct ColumnDrag {
-  int column = -1;
-  int startX = 0;
-  int startWidth = 0;
-};
-ColumnDrag g_drag;
 
-// The cell last clicked in any grid, where a drag starts: while the pointer stays over it the
-// editor keeps its caret and text selection; once it has left, the selection follows it.
-struct DragCell {
-  int column = -1;
-  int row = -1;
-};
-DragCell g_drag_cell;
 
 // The column whose right line lies within 3 pixels of x on the header, or -1.
 int divider_at(const GridRecord& g, int x) {
@@ -505,10 +488,10 @@ void context_menu(GridRecord& g, const platform::GridInput& in) {
 
 }  // namespace
 
-GridFlags& grid_flags() { return g_flags; }
+GridFlags& grid_flags() { return detail::layer_state().flags; }
 
 int GridEditorValidate(GridRecord& g) {
-  if (g_flags.layoutInProgress || dialogs::numeric_state().ValidationSuspended != 0) return 0;
+  if (detail::layer_state().flags.layoutInProgress || dialogs::numeric_state().ValidationSuspended != 0) return 0;
   if (!g.editor.open || !g.editor.modified) return 0;
   const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
   if (!is_numeric(c.columnType)) return 0;
@@ -576,7 +559,7 @@ void GridWindowSelectionClear(GridRecord& g) {
 }
 
 bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool extend) {
-  if (g.is_current(column, row) && g.editor.open && !g_flags.focusFromOutside) return true;
+  if (g.is_current(column, row) && g.editor.open && !detail::layer_state().flags.focusFromOutside) return true;
   if (!g.is_current(column, row) && g.editor.open && GridEditorValidate(g) != 0) return false;
   const int old_column = g.currentColumn;
   const int old_row = g.currentRow;
@@ -589,7 +572,7 @@ bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool e
   const bool inside = focus_in_grid(g);
   if (takeFocus) {
     focus_through_grid(g);
-    if (!g_flags.suppressFocusNotify) notify(g, 0);
+    if (!detail::layer_state().flags.suppressFocusNotify) notify(g, 0);
   } else if (inside) {
     notify(g, 0);
   }
@@ -617,7 +600,7 @@ int GridWindowCurrentCellSet(GridRecord& g, int column, int row, int caret) {
   GridWindowSelectionClear(g);
   const Handle dialog = dialog_of(g);
   const bool focus = platform::is_shown(dialog) && platform::is_enabled(dialog);
-  FlagScope quiet(g_flags.suppressFocusNotify, true);
+  FlagScope quiet(detail::layer_state().flags.suppressFocusNotify, true);
   (void)GridWindowMoveTo(g, column, row, focus, false);
   if (caret >= 0 && text_editor(g) && platform::grid_editor_has_focus(window_of(g)))
     platform::grid_editor_caret(window_of(g), caret);
@@ -748,7 +731,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
   if (g.defined == 0) return false;
   switch (in.kind) {
     case K::resize: {
-      FlagScope layout(g_flags.layoutInProgress, true);
+      FlagScope layout(detail::layer_state().flags.layoutInProgress, true);
       GridLayout(g);
       // Unless it keeps its template height, the field is made to end on a row's lower line
       // when it is first laid out.
@@ -790,7 +773,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         if (on_header && (g.style & grid_style::column_sizing) != 0) {
           const int c = divider_at(g, in.x);
           if (c >= g.firstVisibleColumn && c >= 0) {
-            g_drag = ColumnDrag{c, in.x, g.columns[static_cast<std::size_t>(c)].width};
+            detail::layer_state().drag = detail::ColumnDrag{c, in.x, g.columns[static_cast<std::size_t>(c)].width};
             return false;
           }
         }
@@ -835,10 +818,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         return false;
       }
       if (!GridWindowMoveTo(g, column, row, false, false)) return false;
-      g_drag_cell = DragCell{column, row};
+      detail::layer_state().drag_cell = detail::DragCell{column, row};
       {
         // The click reaches the editor directly: focus from outside the grid reports the cell.
-        FlagScope quiet(g_flags.suppressFocusNotify, true);
+        FlagScope quiet(detail::layer_state().flags.suppressFocusNotify, true);
         platform::grid_editor_focus(window_of(g), false);
         if (in.button == 1) platform::grid_editor_click(window_of(g), in.x, in.y);
       }
@@ -847,12 +830,12 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       return false;
     }
     case K::move: {
-      if (g_drag.column >= 0 && g_drag.column < g.columnCount) {
+      if (detail::layer_state().drag.column >= 0 && detail::layer_state().drag.column < g.columnCount) {
         // Sizing a column: at least its narrowest, at most the cell area.
-        const int wanted = g_drag.startWidth + in.x - g_drag.startX;
-        const int width = std::clamp(wanted, narrowest(g, g_drag.column), std::max(narrowest(g, g_drag.column), area_width(g)));
-        if (width != g.columns[static_cast<std::size_t>(g_drag.column)].width) {
-          g.columns[static_cast<std::size_t>(g_drag.column)].width = width;
+        const int wanted = detail::layer_state().drag.startWidth + in.x - detail::layer_state().drag.startX;
+        const int width = std::clamp(wanted, narrowest(g, detail::layer_state().drag.column), std::max(narrowest(g, detail::layer_state().drag.column), area_width(g)));
+        if (width != g.columns[static_cast<std::size_t>(detail::layer_state().drag.column)].width) {
+          g.columns[static_cast<std::size_t>(detail::layer_state().drag.column)].width = width;
           GridLayout(g);
           repaint_all(g);
         }
@@ -861,9 +844,9 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       int column = 0;
       int row = 0;
       if (!GridHitCell(g, in.x, in.y, column, row)) return false;
-      if (g_drag_cell.column >= 0) {
-        if (column == g_drag_cell.column && row == g_drag_cell.row) return false;
-        g_drag_cell = DragCell{};
+      if (detail::layer_state().drag_cell.column >= 0) {
+        if (column == detail::layer_state().drag_cell.column && row == detail::layer_state().drag_cell.row) return false;
+        detail::layer_state().drag_cell = detail::DragCell{};
       }
       if (g.is_current(column, row)) GridWindowSelectionClear(g);
       else select_block(g, g.currentColumn, g.currentRow, column, row);
@@ -886,10 +869,10 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
     case K::focus_in: {
       // While this entry from outside is handled, a move to the current cell reopens its
       // editor, and the cell is reported even inside the grid's own quiet focus moves.
-      const bool outside = in.value != 0 && !g_focus_through_grid;
-      FlagScope from_outside(g_flags.focusFromOutside, g_flags.focusFromOutside || outside);
+      const bool outside = in.value != 0 && !detail::layer_state().focus_through_grid;
+      FlagScope from_outside(detail::layer_state().flags.focusFromOutside, detail::layer_state().flags.focusFromOutside || outside);
       if (g.has_selection()) repaint_all(g);
-      if (!g_flags.suppressFocusNotify || g_flags.focusFromOutside) notify(g, 0);
+      if (!detail::layer_state().flags.suppressFocusNotify || detail::layer_state().flags.focusFromOutside) notify(g, 0);
       return false;
     }
     case K::focus_out:
@@ -925,9 +908,9 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       return false;
     }
     case K::release:
-      if (g_drag.column >= 0) {
-        g_drag = ColumnDrag{};
-        FlagScope layout(g_flags.layoutInProgress, true);
+      if (detail::layer_state().drag.column >= 0) {
+        detail::layer_state().drag = detail::ColumnDrag{};
+        FlagScope layout(detail::layer_state().flags.layoutInProgress, true);
         keep_current_on_screen(g);
       }
       return false;

@@ -16,6 +16,7 @@
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "services/text_helpers.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
@@ -52,7 +53,7 @@ void end_output() {
 }
 
 void run_print_command() {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   if (s.print_command.is_blank()) return;
   const std::string command(s.print_command.trimmed());
   const std::string file(s.spool_plot.trimmed());
@@ -63,14 +64,7 @@ void run_print_command() {
 
 }  // namespace
 
-std::array<graphics::DriverRoutine, 13>& device_drivers() {
-  static std::array<graphics::DriverRoutine, 13> table = [] {
-    std::array<graphics::DriverRoutine, 13> t{};
-    t[10] = PrinterDriver;
-    return t;
-  }();
-  return table;
-}
+std::array<graphics::DriverRoutine, 13>& device_drivers() { return detail::layer_state().device_drivers; }
 
 void HardcopyDeviceSwitch(int& operation) {
   const int device = settings().selected_device;
@@ -90,7 +84,7 @@ void IGrHardcopyDevice(int mode, int device) {
 }
 
 void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string_view> title) {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   graphics::GraphicsState& g = graphics::state();
   graphics::DriverParameters& p = graphics::driver_parameters();
   routine_name("IGrHardcopy");

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "services/dates.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
@@ -18,10 +19,7 @@ platform::TextFont header_font() {
 
 }  // namespace
 
-HeaderFooterState& header_footer() {
-  static HeaderFooterState s;
-  return s;
-}
+HeaderFooterState& header_footer() { return detail::layer_state().header_footer; }
 
 void PageHeaderFooterInit(int header, int footer, platform::PrintJob job) {
   if (header == 0 && footer == 0) return;

@@ -17,7 +17,7 @@
 #include "hardcopy/png_blocks.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 
 namespace hardcopy {
 
@@ -274,7 +274,7 @@ void PixelsFromDC(std::span<std::int32_t> pixels, int x, int y, int width, int h
 }
 
 void IGrSaveImageSet(int option, int value) {
-  windows::ImageSaveOptionsState& o = windows::ImageSaveOptions();
+  ImageSaveOptionsState& o = image_save_options();
   if (option == 31 && value >= 1 && value <= 100) o.jpeg_quality = value;
   if (option == 32 && value > 0) o.dots_per_inch = value;
 }
@@ -351,7 +351,7 @@ void IGrSaveImage(std::string_view name) {
   const int x2 = g.pixelViewX2;
   const int y1 = g.targetHeight - g.pixelViewY2 - 1;
   const int y2 = g.targetHeight - g.pixelViewY1 - 1;
-  const windows::ImageSaveOptionsState& o = windows::ImageSaveOptions();
+  const ImageSaveOptionsState& o = image_save_options();
   int status = 0;
   int detail = 0;
   ImageAreaSave(type, x1, y1, x2, y2, o.jpeg_quality, o.dots_per_inch, status, detail, file);

@@ -130,8 +130,8 @@ int dib_stretch(const ImagePage& page, std::span<const std::uint8_t> dib) {
 
 void print_on_printer(const ImageArea& area, ImageScreenBlit blit_area, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
-  windows::ImagePrintSettingsState& ip = image_print();
-  windows::HardcopySettingsState& s = settings();
+  ImagePrintSettingsState& ip = image_print();
+  HardcopySettingsState& s = settings();
   if (ip.printer_available == 0) {
     report_open_failed();
     return;
@@ -182,7 +182,7 @@ void media_texts(std::string_view name, int width, int height, std::string& comm
 // belongs to a plain file name.
 void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<std::string_view> fileName,
                       std::optional<std::string_view> title) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   const Options& o = ip.options;
   const std::string chosen(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
   const bool command = chosen.find(" @ ") != std::string::npos;

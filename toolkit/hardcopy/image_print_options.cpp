@@ -7,7 +7,7 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/eps_dialog.h"
+#include "hardcopy/eps_dialog.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
@@ -19,6 +19,7 @@
 #include "services/errors.h"
 #include "windows/message_boxes.h"
 #include "windows/system_info.h"
+#include "state.h"
 
 namespace hardcopy {
 
@@ -27,13 +28,10 @@ namespace {
 namespace st = services::status;
 
 // The layout mode ImagePrintOptionSet used last (0 none yet).
-int& image_layout_mode() {
-  static int mode = 0;
-  return mode;
-}
+int& image_layout_mode() { return detail::layer_state().image_layout_mode; }
 
 void image_layout(int mode) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   image_layout_mode() = mode;
   HardcopyPageLayout(ip.options, ip.page_width, ip.page_height, mode, ip.flags);
 }
@@ -60,14 +58,14 @@ int units_of(std::optional<int> units) {
 
 // The EPS options on a block of the image-print values; OK takes them back.
 void eps_options(int units, services::FixedText<260>& working) {
-  windows::ImagePrintSettingsState& ip = image_print();
-  windows::ImagePrintSettingsState block;
+  ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState block;
   block.width_pt = ip.options[1];
   block.height_pt = ip.options[2];
   block.orientation = ip.options[5];
   block.dump_file = working;
   int answer = 0;
-  dialogs::ImagePrintEpsDialog(block, -1, units, 0, answer, working.ref());
+  ImagePrintEpsDialog(block, -1, units, 0, answer, working.ref());
   windows::ModalAnswer() = answer == 1 ? 1 : 2;
   if (answer != 1) return;
   ip.options[1] = block.width_pt;
@@ -80,7 +78,7 @@ void eps_options(int units, services::FixedText<260>& working) {
 // lengths go to it in thousandths of an inch or hundredths of a millimetre. The printer's
 // colour count is not used.
 void printer_options(int units) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   Options& o = ip.options;
   const float factor = units <= 1 ? 1000.0f / 72.0f : 2540.0f / 72.0f;
   std::array<int, 4> m{};
@@ -124,8 +122,8 @@ constexpr std::array<std::string_view, 3> kColourItems = {"Original Colours", "M
 }  // namespace
 
 void ImagePrintOptionSet(int n, int value) {
-  windows::ImagePrintSettingsState& ip = image_print();
-  const windows::HardcopySettingsState& s = settings();
+  ImagePrintSettingsState& ip = image_print();
+  const HardcopySettingsState& s = settings();
   Options& o = ip.options;
   switch (n) {
     case 1: case 2: case 3: case 4:
@@ -181,7 +179,7 @@ void ImagePrintOptionSet(int n, int value) {
 
 void WPrintImageOptions(std::optional<int> units, std::optional<services::TextRef> fileName,
                         std::optional<std::string_view> title) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   const int unit = units_of(units);
   services::FixedText<260> working = services::FixedText<260>::blank();
   working.assign(fileName ? fileName->view() : ip.dump_file.view());
@@ -213,8 +211,8 @@ void ImageDumpOptionsDialog(int dialog) {
     return;
   }
   if (!settings().once_name.is_blank()) dialogs::WDialogTitle(settings().once_name.trimmed());
-  windows::ImagePrintSettingsState& ip = image_print();
-  const windows::HardcopySettingsState& s = settings();
+  ImagePrintSettingsState& ip = image_print();
+  const HardcopySettingsState& s = settings();
   const Options& o = ip.options;
   const bool resetList = s.raster_language >= 7;
   if (field_exists(kField + 6)) put_list(kField + 6, kColourItems, o[6]);

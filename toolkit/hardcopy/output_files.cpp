@@ -13,19 +13,14 @@
 #include "services/errors.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
 
-std::array<int, 3>& units() {
-  static std::array<int, 3> u{-1, -1, -1};
-  return u;
-}
+std::array<int, 3>& units() { return detail::layer_state().output_units; }
 
-services::FixedText<50>& instruction() {
-  static services::FixedText<50> b = services::FixedText<50>::blank();
-  return b;
-}
+services::FixedText<50>& instruction() { return detail::layer_state().instruction; }
 
 void fail(int status, int os_code) {
   output_state() = -1;
@@ -54,10 +49,7 @@ void six_columns(float v, char* out) {
 
 }  // namespace
 
-int& output_state() {
-  static int s = 0;
-  return s;
-}
+int& output_state() { return detail::layer_state().output_state; }
 
 void HardcopyFileOpen(int unit, std::string_view name) {
   if (!unit_ok(unit)) return;

@@ -13,6 +13,7 @@
 #include "services/errors.h"
 #include "services/resource_parse.h"
 #include "windows/message_boxes.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
@@ -53,20 +54,11 @@ bool current_printer(platform::PrinterInfo& printer) {
 
 }  // namespace
 
-PrinterSetupState& printer_setup() {
-  static PrinterSetupState s;
-  return s;
-}
+PrinterSetupState& printer_setup() { return detail::layer_state().printer_setup; }
 
-bool& page_setup_template_hidden() {
-  static bool hidden = false;
-  return hidden;
-}
+bool& page_setup_template_hidden() { return detail::layer_state().page_setup_template_hidden; }
 
-int& printer_colours() {
-  static int colours = 256;
-  return colours;
-}
+int& printer_colours() { return detail::layer_state().printer_colours; }
 
 void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_width,
                       int& paper_height, int& orientation, int& copies, int units, int& colours,
@@ -237,7 +229,7 @@ void PrinterPaperSet(int paper, int source) {
 void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef> file_name,
                       std::optional<std::string_view> title) {
   constexpr std::string_view kRoutine = "WHardcopyOptions";
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   // Every way out that shows no set-up answers 2, so that an earlier OK does not print.
   windows::ModalAnswer() = 2;
   if (s.selected_device == 0) {

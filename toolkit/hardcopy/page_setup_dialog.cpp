@@ -172,7 +172,7 @@ void sync(Run& r) {
 void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, int& right,
                      int& bottom, int& orientation, int& copies, int units, int& answer,
                      std::string_view printer_name) {
-  windows::HardcopySettingsState& hs = settings();
+  HardcopySettingsState& hs = settings();
   const int previous = dialogs::dialog_state().CurrentDialogId;
   const int kept_error = services::ErrorQuery(1);
   dialogs::WDialogLoad(kDialog);

@@ -17,47 +17,16 @@
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
 #include "services/errors.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
 
-constexpr int kWhite = 0xffffff;
+using Driver = detail::PrinterDriverState;
+using detail::kWhite;
+using detail::PenKey;
 
-struct PenKey {
-  int colour = -1, type = -1, width = -1, end = -1, join = -1;
-  friend bool operator==(const PenKey&, const PenKey&) = default;
-};
-
-struct Driver {
-  platform::PrintJob job = platform::PrintJob::none;
-  bool open = false;
-  bool page_pending = false;
-  bool first_page_fresh = false;  // the job's first page is there and not yet counted
-  int page = 0;
-  int dpi_x = 600, dpi_y = 600;
-  int origin_x = 0, origin_y = 0;  // the plot's top-left corner on the page, pixels
-  int device_width = 0, device_height = 0;
-  double scale_x = 1.0, scale_y = 1.0;
-  int colour = 0, previous = kWhite;
-  int saved_colour = 0, saved_previous = kWhite;
-  platform::TextFont font;
-  bool font_valid = false;
-  int cell_height = 0, ascent = 0;
-  PenKey pen_made;
-  int pen_width = 1;
-  int line_type = 0;
-  int line_end = 0, line_join = 0;
-  int header = 0, footer = 0;
-  TwipsRect rect;
-  std::string output, title;
-  int query_error = 0;
-  int colours = 256;
-};
-
-Driver& drv() {
-  static Driver d;
-  return d;
-}
+Driver& drv() { return detail::layer_state().printer_driver; }
 
 double round_away(double v) { return v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 bool finite(double v) { return std::isfinite(v) && std::abs(v) < 1.0e7; }
@@ -178,7 +147,7 @@ std::vector<platform::Point> points_of(int n) {
 
 void initialise() {
   Driver& d = drv();
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   graphics::DriverParameters& p = graphics::driver_parameters();
   graphics::TextState& t = graphics::text_state();
   const bool query = p.value != -998;
@@ -225,7 +194,7 @@ void scales() {
 void start_output() {
   Driver& d = drv();
   graphics::DriverParameters& p = graphics::driver_parameters();
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   const Options& o = plot_options();
   if (p.value <= 0) {
     scales();

@@ -4,13 +4,11 @@
 #include <cerrno>
 
 #include "hardcopy/printer.h"
+#include "state.h"
 
 namespace hardcopy {
 
-PrinterSelectionState& printer_selection() {
-  static PrinterSelectionState s;
-  return s;
-}
+PrinterSelectionState& printer_selection() { return detail::layer_state().printer_selection; }
 
 void PrinterPageQuery(int mode, PrinterPage& page) {
   PrinterSelectionState& s = printer_selection();

@@ -8,7 +8,8 @@
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "hardcopy/printer.h"
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
+#include "state.h"
 
 namespace hardcopy {
 namespace {
@@ -86,21 +87,11 @@ void layout_again() {
                      settings().driver_flags);
 }
 
-// What the reset keeps across the driver's initialisation.
-struct KeptOptions {
-  Options options{};
-  services::FixedText<260> output = services::FixedText<260>::blank();
-};
-KeptOptions& kept() {
-  static KeptOptions k;
-  return k;
-}
+detail::KeptOptions& kept() { return detail::layer_state().kept; }
 
 }  // namespace
 
 const std::array<PaperSize, kPaperSizes>& paper_sizes() { return kPapers; }
-windows::HardcopySettingsState& settings() { return windows::HardcopySettings(); }
-windows::ImagePrintSettingsState& image_print() { return windows::ImagePrintSettings(); }
 Options& plot_options() { return settings().options; }
 
 bool orientation_option_set(Options& o, int value) {
@@ -120,7 +111,7 @@ bool orientation_option_set(Options& o, int value) {
 
 void IGrHardcopySet(int number, int value) {
   Options& o = plot_options();
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   switch (number) {
     case 1:
     case 2:
@@ -302,7 +293,7 @@ void PageAspectUpdate() {
 }
 
 void RasterPrinterModelSet(int model) {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   if (raster_code_valid(model)) {
     s.raster_model = model;
     s.raster_model_in_use = model;
@@ -342,7 +333,7 @@ void RasterPrinterModelSet(int model) {
 }
 
 void PlotterModelSet(int model) {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   if (!plotter_name(model).empty()) {
     s.plotter_model = model;
     s.plotter_model_in_use = model;
@@ -353,7 +344,7 @@ void PlotterModelSet(int model) {
 }
 
 void HpGl2DeviceSet(int device) {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   if (device >= 1 && device <= 6) {
     s.hpgl2_device = device;
     s.hpgl2_device_in_use = device;
@@ -365,7 +356,7 @@ void HpGl2DeviceSet(int device) {
 }
 
 void ImagePrintDefaults(int device) {
-  windows::ImagePrintSettingsState& ip = image_print();
+  ImagePrintSettingsState& ip = image_print();
   Options& o = ip.options;
   for (int n = 1; n <= 110; ++n) o[n] = 0;
   int mode = 2;
@@ -422,7 +413,7 @@ void ImagePrintDefaults(int device) {
 }
 
 void HardcopyDeviceName(int code, services::TextRef text) {
-  const windows::HardcopySettingsState& s = settings();
+  const HardcopySettingsState& s = settings();
   switch (code) {
     case 1:
       text.assign(kRasterModels[static_cast<std::size_t>(s.raster_model_in_use - 2)].name);
@@ -440,7 +431,7 @@ void HardcopyDeviceName(int code, services::TextRef text) {
       return;
     case 9:
     case 10:
-      windows::GridPrintDeviceName(code, text);
+      GridPrintDeviceName(code, text);
       return;
     default:
       text.fill_blank();
@@ -449,7 +440,7 @@ void HardcopyDeviceName(int code, services::TextRef text) {
 }
 
 void reset_options_step(int step) {
-  windows::HardcopySettingsState& s = settings();
+  HardcopySettingsState& s = settings();
   Options& o = plot_options();
   if (step == 1) {
     kept().options = o;

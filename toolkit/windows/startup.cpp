@@ -16,9 +16,6 @@
 #include "windows/common_dialogs.h"
 #include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
-#include "windows/graphics_calls.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
 #include "windows/processes.h"
 #include "windows/resources.h"
@@ -44,32 +41,6 @@ void end_with_separator(services::TextRef text) {
     return;
   }
   text[t.size()] = kPathSeparator;
-}
-
-// WInfoFilename's names that this layer keeps.
-void toolkit_file_name(int item, std::string& name) {
-  switch (item) {
-    case 1:
-      name = ImagePrintSettings().dump_file.trimmed();
-      return;
-    case 2:
-      name = HardcopySettings().output_file.trimmed();
-      return;
-    case 3:
-      name = graphics::state().strokeFontName.trimmed();
-      return;
-    case 5:
-      name = detail::layer_state().folders.charsets.trimmed();
-      return;
-    case 7:
-      name = detail::layer_state().folders.toolkit.trimmed();
-      return;
-    case 9:
-      if (graphics::state().userFontSet) name = graphics::state().userFontFile.trimmed();
-      return;
-    default:
-      return;
-  }
 }
 
 // IOsInformation's items of the system lookup and of the system's version.
@@ -160,80 +131,31 @@ void error_status_bar_text(std::string_view text) {
   if (previous != 0) WindowSetCurrent(previous);
 }
 
-void ToolkitStartUp(std::optional<int> /*unused*/) {
-  if (toolkit_started()) return;
+bool ToolkitStartedSet() {
+  if (toolkit_started()) return false;
   // Everything as at load; the links the layers above installed stay.
   windows_layer_reset();
-  detail::WindowsState& s = detail::layer_state();
-  s.started = true;
+  detail::layer_state().started = true;
+  return true;
+}
 
-  graphics::graphics_state_reset();
-  int width_mm = 0;
-  int height_mm = 0;
-  int colours = 0;
-  int colour_class = 0;
-  SystemInterfacesLoad(width_mm, height_mm, colours, colour_class);
-
-  ToolkitFolderInit();
-
-  // Error state: reset_services_state above set every field to 0.
-  services::ErrorModeSet(0);
-
-  graphics::GraphicsState& g = graphics::state();
-  g.screenOutput = 0;
-  g.hardcopyOutput = 0;
-  g.targetNumber = 0;
-  g.aspectRatio = 1.32f;
-  g.colourNumbering = 1;
-  hardcopy_settings_reset();
-  ImageSaveOptions() = ImageSaveOptionsState{80, 75};
-
-  event_queue_reset();
-  editor_buffer_table_create();
-
-  // The memory-bitmap and metafile tables belong to the graphics layer.
-  if (const auto hook = graphics_hooks().drawables_startup) hook();
-
-  int paper = HardcopySettings().default_paper;
-  OsInformationLookup(101, paper);
-  HardcopySettings().default_paper = paper;
-
-  DialogPlacementDefaultSet(20, 20);
-  BeepEnableSet(1);
-
-  // The resource files the build embedded: menus, toolbars, dialog templates, ...
-  (void)resources_load_embedded();
-
-  s.folders.charsets.fill_blank();
-  if (!s.folders.toolkit.is_blank()) {
-    const std::string charsets = std::string(s.folders.toolkit.trimmed()) + "charsets";
-    if (charsets.size() < kPathLength) s.folders.charsets.assign(charsets);
+void CharsetFolderInit() {
+  ToolkitFolders& folders = detail::layer_state().folders;
+  folders.charsets.fill_blank();
+  if (!folders.toolkit.is_blank()) {
+    const std::string charsets = std::string(folders.toolkit.trimmed()) + "charsets";
+    if (charsets.size() < kPathLength) folders.charsets.assign(charsets);
   }
-  HardcopySettings().output_file.fill_blank();
-  ImagePrintSettings().dump_file.fill_blank();
-  g.strokeFontName.assign("standard.chr");
+}
 
-  HardcopyTempNames();
+void CharsetFolderSeparatorAppend() { end_with_separator(detail::layer_state().folders.charsets); }
 
-  services::FixedText<1> debug{};
-  services::IOsVariable("HALVDEBUG", debug);
-  services::ErrorModeSet(debug[0] - '0');
-
-  services::ErrorNumberSet(0);
-  services::OsCommandLineKeep();
-  end_with_separator(s.folders.charsets);
-
-  RasterPrinterModelSet(0);
-  PlotterModelSet(0);
-  HpGl2DeviceSet(0);
-  ImagePrintDefaults(0);
-
+void WindowLayerHooksInstall() {
   // The error reporter reaches the status bar through its hook; the toolkit's programs are
   // windowed programs.
   services::ServiceHooks& hooks = services::service_hooks();
   hooks.status_bar_text = error_status_bar_text;
   hooks.executable_subsystem = windowed_program;
-  hooks.toolkit_file_name = toolkit_file_name;
   hooks.os_information = os_information_item;
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
@@ -242,12 +164,7 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   hooks.run_program = run_and_wait;
 }
 
-void WindowShutdown() {
-  IGrHardcopy("S");
-  // Every memory bitmap and metafile goes with the graphics layer's tables; dialog pictures
-  // go with the dialog layer's own shutdown.
-  if (const auto hook = graphics_hooks().drawables_shutdown) hook();
-
+void WindowLayerShutdown() {
   MainWindowShutdown();
 
   window_table().mainOpen = false;

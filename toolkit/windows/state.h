@@ -20,8 +20,6 @@
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
 #include "windows/grid_editor.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
@@ -50,8 +48,6 @@ struct LayerLinks {
   WindowLayerHooks window;
   GraphicsHooks graphics;
   ModalHooks modal;
-  GridPrintHooks grid_print;
-  HardcopyHooks hardcopy;
   EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
   GridEditorProcedure grid_editor_procedure = nullptr;
@@ -83,13 +79,8 @@ struct WindowsState {
   int placement_y = 20;
   EmptyFieldValues empty_values;
   int beep_enabled = 1;
-  // Settings kept for the program: hardcopy and image output, the grid's print options, the
-  // editor buffers, the common dialogs' offset, title and custom colours, a modal answer.
-  HardcopySettingsState hardcopy;
-  ImageSaveOptionsState image_save;
-  ImagePrintSettingsState image_print;
-  std::array<GridPrintSettings, kGridPrintSets> grid_print_sets{};
-  bool grid_print_ready = false;  // the sets were taken from the default printer
+  // Settings kept for the program: the editor buffers, the common dialogs' offset, title and
+  // custom colours, a modal answer.
   EditorBufferTableState editor_buffers;
   platform::Point dialog_offset{20, 20};
   services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();

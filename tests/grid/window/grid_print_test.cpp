@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "command_output.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "grid/print.h"
 #include "grid_window_fixture.h"
 #include "hardcopy/page_setup.h"
 #include "platform/testing_printers.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/settings.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
 #include "test_printers.h"
@@ -28,7 +28,7 @@ namespace {
 
 using grid_window_test::GridWindow;
 using test_support::command_output;
-namespace gp = windows::grid_print;
+namespace gp = hardcopy::grid_print;
 
 // Dialog 190: grid 1190 with a header and row labels, 8 columns of dialog 191 and room for 200
 // rows. Dialog 192: the same grid without a header.
@@ -159,14 +159,14 @@ class GridPrinting : public GridWindow {
     resources(kPrintGrids);
     platform::testing::set_printers({printer("Office", false), printer("Recorder", true), printer("Grey", true, 2)});
     platform::testing::printer_log().clear();
-    windows::grid_print_options_reset();
-    windows::ImagePrintSettings().printer_available = 1;
+    hardcopy::grid_print_options_reset();
+    hardcopy::image_print().printer_available = 1;
     hardcopy::page_setup_template_hidden() = true;
   }
   void TearDown() override {
     hardcopy::page_setup_template_hidden() = false;
-    windows::grid_print_options_reset();
-    windows::ImagePrintSettings().printer_available = 0;
+    hardcopy::grid_print_options_reset();
+    hardcopy::image_print().printer_available = 0;
     platform::testing::restore_printers();
     GridWindow::TearDown();
   }
@@ -187,12 +187,12 @@ class GridPrinting : public GridWindow {
   }
 
   static void use_printer(const std::string& name) {
-    for (const int set : {0, 1}) windows::grid_print_printer_set(set, name);
+    for (const int set : {0, 1}) hardcopy::grid_print_printer_set(set, name);
   }
 
   // The print of a whole grid into a PDF file by its name.
   static void print_pdf(int id, const std::string& path, std::string_view title = {}) {
-    windows::GridPrintOptionStore(gp::print_to_file, 1, 0);
+    hardcopy::GridPrintOptionStore(gp::print_to_file, 1, 0);
     grid::WGridPrint(id, std::nullopt, std::nullopt, std::nullopt, std::nullopt, path, title);
   }
 
@@ -221,11 +221,11 @@ class GridPrinting : public GridWindow {
 TEST_F(GridPrinting, AGridWiderAndLongerThanAPagePrintsBandByBandWithItsLabels) {
   constexpr int kRows = 150;
   fill(190, kGrid, kRows);
-  windows::GridPrintOptionStore(gp::header_mode, 3, 0);
-  windows::GridPrintOptionStore(gp::footer_mode, 1, 0);
+  hardcopy::GridPrintOptionStore(gp::header_mode, 3, 0);
+  hardcopy::GridPrintOptionStore(gp::footer_mode, 1, 0);
   for (const int repeat : {1, 0}) {
     SCOPED_TRACE(repeat);
-    windows::GridPrintOptionStore(gp::repeat_labels, repeat, 0);
+    hardcopy::GridPrintOptionStore(gp::repeat_labels, repeat, 0);
     const std::string path = scratch_.at("table" + std::to_string(repeat) + ".pdf");
     print_pdf(kGrid, path, "Soil table");
     ASSERT_EQ(last_error(), 0);
@@ -278,7 +278,7 @@ TEST_F(GridPrinting, AGridWiderAndLongerThanAPagePrintsBandByBandWithItsLabels) 
 TEST_F(GridPrinting, AColumnHeaderCostsABandOneRowAndTheFilePrinterAsksForItsFile) {
   constexpr int kRows = 60;
   platform::testing::set_printers({});  // the desktop has none: the PDF file printer stands in
-  windows::grid_print_options_reset();
+  hardcopy::grid_print_options_reset();
   std::vector<std::size_t> rows_first_page;
   for (const auto& [dialog, id] : {std::pair{190, kGrid}, std::pair{192, kBareGrid}}) {
     fill(dialog, id, kRows);
@@ -326,18 +326,18 @@ TEST_F(GridPrinting, MarginsOrAScaleLeavingNoRoomStillEnd) {
   use_printer("Recorder");
   for (const bool margins : {true, false}) {
     SCOPED_TRACE(margins);
-    windows::grid_print_options_reset();
+    hardcopy::grid_print_options_reset();
     use_printer("Recorder");
     if (margins) {
       // Margins wider and taller than the letter page: nothing left either way.
-      for (const int code : {gp::left_margin, gp::right_margin}) windows::GridPrintOptionStore(code, 310, 0);
-      for (const int code : {gp::top_margin, gp::bottom_margin}) windows::GridPrintOptionStore(code, 400, 0);
+      for (const int code : {gp::left_margin, gp::right_margin}) hardcopy::GridPrintOptionStore(code, 310, 0);
+      for (const int code : {gp::top_margin, gp::bottom_margin}) hardcopy::GridPrintOptionStore(code, 400, 0);
     } else {
       // An inch by less than half an inch left, at four times the size.
-      windows::GridPrintOptionStore(gp::scaling, 400, 0);
-      for (const int code : {gp::left_margin, gp::right_margin}) windows::GridPrintOptionStore(code, 270, 0);
-      windows::GridPrintOptionStore(gp::top_margin, 380, 0);
-      windows::GridPrintOptionStore(gp::bottom_margin, 380, 0);
+      hardcopy::GridPrintOptionStore(gp::scaling, 400, 0);
+      for (const int code : {gp::left_margin, gp::right_margin}) hardcopy::GridPrintOptionStore(code, 270, 0);
+      hardcopy::GridPrintOptionStore(gp::top_margin, 380, 0);
+      hardcopy::GridPrintOptionStore(gp::bottom_margin, 380, 0);
     }
     platform::testing::printer_log().clear();
     grid::WGridPrint(kGrid, 1, 2, 1, 3);
@@ -354,7 +354,7 @@ TEST_F(GridPrinting, TheCellFontScalesFromTheScreenFont) {
   const platform::GridFontInfo screen = platform::grid_font_info(field(kGrid));
   ASSERT_GT(screen.em, 0);
   for (const int scale : {100, 250}) {
-    windows::GridPrintOptionStore(gp::scaling, scale, 0);
+    hardcopy::GridPrintOptionStore(gp::scaling, scale, 0);
     platform::testing::printer_log().clear();
     grid::WGridPrint(kGrid, 1, 1, 1, 1);
     ASSERT_EQ(last_error(), 0);
@@ -386,7 +386,7 @@ TEST_F(GridPrinting, AGreyscalePrinterStartsWithoutColours) {
   for (const auto& [name, colour] : {std::pair{"Recorder", true}, std::pair{"Grey", false}}) {
     SCOPED_TRACE(name);
     platform::testing::set_printers({printer(name, true, colour ? 256 : 2)});
-    windows::grid_print_options_reset();
+    hardcopy::grid_print_options_reset();
     platform::testing::printer_log().clear();
     grid::WGridPrint(kGrid, 1, 1, 1, 1);
     ASSERT_EQ(last_error(), 0);
@@ -404,7 +404,7 @@ TEST_F(GridPrinting, AGreyscalePrinterStartsWithoutColours) {
 // The options dialog's Page Setup runs the printer's page set-up on set 0: its orientation
 // and margins are the set's and print the grid; the dialog shows the set's printer.
 TEST_F(GridPrinting, PageSetupOfTheOptionsDialogChoosesThePrinter) {
-  constexpr int kDialog = dialogs::kGridPrintOptionsDialog;
+  constexpr int kDialog = hardcopy::kGridPrintOptionsDialog;
   fill(190, kGrid, 2);
   use_printer("Recorder");
   platform::testing::respond_to_page_setup([](const platform::PageSetup& seen) {
@@ -418,17 +418,16 @@ TEST_F(GridPrinting, PageSetupOfTheOptionsDialogChoosesThePrinter) {
   });
   dialogs::WDialogLoad(kDialog);  // loaded before: it stays loaded, hidden, to be read
   platform::testing::answer_toolkit_dialog(kDialog, {platform::testing::click(1014)});
-  ASSERT_NE(windows::grid_print_hooks().page_setup, nullptr);
-  dialogs::WPrintGridOptions(1);
+  hardcopy::WPrintGridOptions(1);
   EXPECT_EQ(windows::ModalAnswer(), 1);
   dialogs::WDialogSelect(kDialog);
   services::FixedText<80> text = services::FixedText<80>::blank();
   dialogs::WDialogGetString(1011, text.ref());
   EXPECT_EQ(text.trimmed(), "Recorder");
   int value = 0;
-  windows::GridPrintOptionGet(gp::left_margin, value, 0);
+  hardcopy::GridPrintOptionGet(gp::left_margin, value, 0);
   EXPECT_EQ(value, 36);
-  windows::GridPrintOptionGet(gp::orientation, value, 0);
+  hardcopy::GridPrintOptionGet(gp::orientation, value, 0);
   EXPECT_EQ(value, 1);
   dialogs::WDialogSelect(190);
   grid::WGridPrint(kGrid, 1, 1, 1, 1);

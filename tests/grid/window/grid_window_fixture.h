@@ -122,7 +122,7 @@ class GridWindow : public Shown {
   }
   void TearDown() override {
     Shown::TearDown();
-    grid::grid_view_set(nullptr);
+    grid::grid_layer_reset();
   }
   // Loads the dialog and shows it as it is, without the show routines' bookkeeping.
   void open(int id) {

@@ -8,25 +8,12 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
 
-// What ChartAreaSaveRestore keeps: one copy, never nested.
-struct AreaSave {
-  bool area = false;  // the graphics area was narrowed (option P at the save)
-  float ax1 = 0.0f, ay1 = 0.0f, ax2 = 1.0f, ay2 = 1.0f;
-  float ux1 = 0.0f, uy1 = 0.0f, ux2 = 1.0f, uy2 = 1.0f;
-  float cx1 = 0.0f, cy1 = 0.0f, cx2 = 1.0f, cy2 = 1.0f;
-  int temporaryUnits = 0;
-  int outline = 0, justification = 1;
-  float slant = 0.0f;
-};
-
-AreaSave& area_save() {
-  static AreaSave s;
-  return s;
-}
+detail::AreaSave& area_save() { return detail::chart_layer_state().area; }
 
 }  // namespace
 
@@ -79,7 +66,7 @@ void ChartAreaSaveRestore(int code) {
   ChartState& c = chart_state();
   GraphicsState& g = state();
   TextState& t = text_state();
-  AreaSave& s = area_save();
+  detail::AreaSave& s = area_save();
   if (code % 2 != 0) {
     s.area = c.savesArea != 0;
     if (s.area) {

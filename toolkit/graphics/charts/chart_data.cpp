@@ -17,6 +17,7 @@
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "services/number_text.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
@@ -65,18 +66,7 @@ int marker_symbol(int set, int kind) {
 
 namespace {
 
-// What DataMarkerSetUp keeps between its prepare and finish: one copy, never nested.
-struct MarkerSave {
-  bool sized = false;
-  int strokeText = 0;
-  float givenWidth = 0.0f, givenHeight = 0.0f;
-  float characterWidth = 0.0f, characterHeight = 0.0f;
-};
-
-MarkerSave& marker_save() {
-  static MarkerSave s;
-  return s;
-}
+detail::MarkerSave& marker_save() { return detail::chart_layer_state().marker; }
 
 // The size of set n's markers: above 0 a factor of the base size, else the default.
 float set_marker_size(int n) {
@@ -92,7 +82,7 @@ void DataMarkerSetUp(int start, int kind) {
   ChartState& c = chart_state();
   TextState& t = text_state();
   GraphicsState& g = state();
-  MarkerSave& m = marker_save();
+  detail::MarkerSave& m = marker_save();
   if (start % 2 == 0) {
     if ((kind == 1 || kind == 2) && m.sized) {
       t.strokeText = m.strokeText;

@@ -7,14 +7,12 @@
 #include "graphics/charts.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "layer_state.h"
 
 namespace graphics {
 
 // The aspect of the device being drawn on; a pass of per_device sets it for its device.
-inline float& pass_aspect() {
-  static float aspect = 0.0f;
-  return aspect;
-}
+inline float& pass_aspect() { return detail::chart_layer_state().pass_aspect; }
 
 [[nodiscard]] inline float current_aspect() {
   return pass_aspect() != 0.0f ? pass_aspect() : state().deviceAspect;

@@ -11,6 +11,7 @@
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "services/text_helpers.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
@@ -33,10 +34,7 @@ int log_kind(std::string_view text) {
 
 }  // namespace
 
-ChartFrontObserver& chart_front_observer() {
-  static ChartFrontObserver observer;
-  return observer;
-}
+ChartFrontObserver& chart_front_observer() { return detail::chart_layer_state().front_observer; }
 
 void chart_front_report(const ChartFrontCall& call) {
   if (chart_front_observer()) chart_front_observer()(call);

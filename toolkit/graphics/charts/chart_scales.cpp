@@ -17,22 +17,14 @@
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "services/number_text.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
 
 constexpr float kRadiansToDegrees = 57.29578f;
 
-// The tick flags of the scale being drawn (ChartTickDraw reads them).
-struct TickFlags {
-  bool on = false;
-  bool both = false;
-};
-
-TickFlags& tick_flags() {
-  static TickFlags f;
-  return f;
-}
+detail::TickFlags& tick_flags() { return detail::chart_layer_state().ticks; }
 
 struct ScaleOptions {
   bool inward = false, both = false, ticks = false, numbers = false;
@@ -306,7 +298,7 @@ void power_of_ten_label(float x, float y, std::string_view base, int e, float an
 }
 
 void ChartTickDraw(float x, float y, float dx, float dy) {
-  const TickFlags& f = tick_flags();
+  const detail::TickFlags& f = tick_flags();
   if (!f.on) return;
   if (f.both)
     IGrSegment(x - dx, y - dy, x + dx, y + dy);

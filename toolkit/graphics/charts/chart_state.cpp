@@ -12,6 +12,7 @@
 #include "graphics/pens.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "layer_state.h"
 #include "services/errors.h"
 #include "services/statuses.h"
 
@@ -22,22 +23,9 @@ constexpr int kTrue = -1;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHalfRoot = 0.70710677f;
 
-// What GrStyleSaveRestore and ChartWidthFactor keep: one copy each, never nested.
-struct ChartSaves {
-  ColourSave colours{};
-  int lineType = 0, lineEnd = 0, stacking = 0, fillStyle = 0, fillDensity = 0, fillDirection = 0;
-  int widthScreen = 0, widthHardcopy = 0, widthMetafile = 0;
-};
+ChartState& record() { return detail::chart_layer_state().record; }
 
-ChartState& record() {
-  static ChartState s;
-  return s;
-}
-
-ChartSaves& saves() {
-  static ChartSaves s;
-  return s;
-}
+detail::ChartSaves& saves() { return detail::chart_layer_state().saves; }
 
 int flag(bool b) { return b ? kTrue : 0; }
 
@@ -251,9 +239,20 @@ void styles_reset(ChartState& c, int options) {
 
 ChartState& chart_state() { return record(); }
 
+namespace detail {
+
+ChartLayerState& chart_layer_state() {
+  static ChartLayerState state;
+  return state;
+}
+
+}  // namespace detail
+
 void chart_layer_reset() {
-  record() = ChartState{};
-  saves() = ChartSaves{};
+  detail::ChartLayerState& s = detail::chart_layer_state();
+  ChartFrontObserver observer = std::move(s.front_observer);
+  s = detail::ChartLayerState{};
+  s.front_observer = std::move(observer);
 }
 
 void ChartsInstall() { target_seams().ChartDefaults = [] { ChartDefaults(); }; }
@@ -438,7 +437,7 @@ void ChartNumberAngleSet(int index, std::optional<float> tickAngle, std::optiona
 
 void ChartWidthFactor(int n) {
   GraphicsState& g = state();
-  ChartSaves& s = saves();
+  detail::ChartSaves& s = saves();
   if (n >= 1) {
     s.widthScreen = g.penWidthScreen;
     s.widthHardcopy = g.penWidthHardcopy;
@@ -475,7 +474,7 @@ void ColourStateSaveRestore(int code, ColourSave& save) {
 
 void GrStyleSaveRestore(int code) {
   GraphicsState& g = state();
-  ChartSaves& s = saves();
+  detail::ChartSaves& s = saves();
   if (code == 1) {
     ColourStateSaveRestore(1, s.colours);
     s.lineType = g.lineType;

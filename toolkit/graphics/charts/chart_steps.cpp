@@ -11,6 +11,7 @@
 #include "graphics/state.h"
 #include "graphics/transforms.h"
 #include "services/number_text.h"
+#include "layer_state.h"
 
 namespace graphics {
 namespace {
@@ -76,10 +77,7 @@ int category_label_step(int c) {
 }
 
 // The scale text buffer: one number at a time.
-std::array<char, 200>& scale_text() {
-  static std::array<char, 200> buffer;
-  return buffer;
-}
+std::array<char, 200>& scale_text() { return detail::chart_layer_state().scale_text; }
 
 }  // namespace
 

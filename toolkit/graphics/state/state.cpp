@@ -8,28 +8,35 @@
 namespace graphics {
 namespace {
 
-GraphicsState g_state{};
-TextState g_text{};
-StrokeFont g_stroke_font{};
-StrokeFontSave g_stroke_save{};
-CharacterWidthTable g_widths{};
-DeviceTarget g_device{};
+// The library's writable globals in one record. The reset leaves the device target (its
+// painter ends only through DrawableReleaseDC) and the window-closing seam (an installation
+// link of the layer above).
+struct DrawingStateRecord {
+  GraphicsState state;
+  TextState text;
+  StrokeFont stroke_font;
+  StrokeFontSave stroke_save;
+  CharacterWidthTable widths;
+  DeviceTarget device;
+  WindowClosingSeam window_closing = nullptr;
+};
+DrawingStateRecord g_record{};
 
 }  // namespace
 
-GraphicsState& state() { return g_state; }
-TextState& text_state() { return g_text; }
-StrokeFont& stroke_font() { return g_stroke_font; }
-StrokeFontSave& stroke_font_save() { return g_stroke_save; }
-CharacterWidthTable& character_width_table() { return g_widths; }
-DeviceTarget& device_target() { return g_device; }
+GraphicsState& state() { return g_record.state; }
+TextState& text_state() { return g_record.text; }
+StrokeFont& stroke_font() { return g_record.stroke_font; }
+StrokeFontSave& stroke_font_save() { return g_record.stroke_save; }
+CharacterWidthTable& character_width_table() { return g_record.widths; }
+DeviceTarget& device_target() { return g_record.device; }
 
 void graphics_state_reset() {
-  g_state = GraphicsState{};
-  g_text = TextState{};
-  g_stroke_font = StrokeFont{};
-  g_stroke_save = StrokeFontSave{};
-  g_widths = CharacterWidthTable{};
+  g_record.state = GraphicsState{};
+  g_record.text = TextState{};
+  g_record.stroke_font = StrokeFont{};
+  g_record.stroke_save = StrokeFontSave{};
+  g_record.widths = CharacterWidthTable{};
 }
 
 void RgbToHls(int rgb, float& hue, float& saturation, float& value) {
@@ -64,31 +71,28 @@ void RgbToHls(int rgb, float& hue, float& saturation, float& value) {
 }
 
 void DrawableReleaseDC() {
-  if (g_device.canvas != platform::Canvas::none) platform::canvas_end(g_device.canvas);
-  g_device = DeviceTarget{};
+  if (g_record.device.canvas != platform::Canvas::none) platform::canvas_end(g_record.device.canvas);
+  g_record.device = DeviceTarget{};
 }
 
 void DrawableWindowSelect(int window, platform::Canvas canvas) {
-  if (g_device.canvas == canvas && g_device.marker == kTargetWindow && g_device.number == window) {
+  if (g_record.device.canvas == canvas && g_record.device.marker == kTargetWindow && g_record.device.number == window) {
     return;
   }
   DrawableReleaseDC();
-  g_device = DeviceTarget{canvas, kTargetWindow, window};
+  g_record.device = DeviceTarget{canvas, kTargetWindow, window};
   platform::canvas_begin(canvas);
 }
 
-WindowClosingSeam& window_closing_seam() {
-  static WindowClosingSeam seam = nullptr;
-  return seam;
-}
+WindowClosingSeam& window_closing_seam() { return g_record.window_closing; }
 
 void DrawableWindowClosing(int window) {
-  if (g_device.marker == kTargetWindow && g_device.number == window) DrawableReleaseDC();
+  if (g_record.device.marker == kTargetWindow && g_record.device.number == window) DrawableReleaseDC();
   if (const WindowClosingSeam seam = window_closing_seam()) seam(window);
 }
 
 void gr_map_area(int width, int height) {
-  auto& g = g_state;
+  auto& g = g_record.state;
   g.targetWidth = width;
   g.targetHeight = height;
   const float w = static_cast<float>(width);
@@ -100,7 +104,7 @@ void gr_map_area(int width, int height) {
 }
 
 void GrDeviceToUser(float device_x, float device_y, float& user_x, float& user_y) {
-  const auto& g = g_state;
+  const auto& g = g_record.state;
   // An empty area (no target yet) maps everything to the units' origin.
   if (g.mapSpanX == 0.0f || g.mapSpanY == 0.0f) {
     user_x = g.userX1;

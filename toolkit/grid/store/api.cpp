@@ -14,6 +14,7 @@
 #include "services/text_helpers.h"
 #include "routine_grid.h"
 #include "text_forms.h"
+#include "state.h"
 
 namespace grid {
 namespace {
@@ -109,8 +110,6 @@ int rebuild(GridRecord& g, int count, const std::vector<int>& ordinals, const st
   return s;
 }
 
-ClosedEditorValues g_closed;
-GridResolver g_resolver;
 
 }  // namespace
 
@@ -129,17 +128,17 @@ GridRecord* grid_for(int grid, std::string_view routine) {
   return g;
 }
 
-GridResolver& grid_resolver() { return g_resolver; }
-ClosedEditorValues& closed_editor_values() { return g_closed; }
+GridResolver& grid_resolver() { return detail::store_state().resolver; }
+ClosedEditorValues& closed_editor_values() { return detail::store_state().closed; }
 
-GridRecord* grid_of(int grid) { return g_resolver.find != nullptr ? g_resolver.find(grid) : nullptr; }
+GridRecord* grid_of(int grid) { return detail::store_state().resolver.find != nullptr ? detail::store_state().resolver.find(grid) : nullptr; }
 
 int GridLookup(int grid, int code, int& value) {
   value = 0;
   if (grid == -1) {
-    if (code == 6) value = 1 - g_closed.unsavedChanges;
-    else if (code == 7) value = g_closed.changed;
-    else if (code == 14) value = g_closed.findFlags;
+    if (code == 6) value = 1 - detail::store_state().closed.unsavedChanges;
+    else if (code == 7) value = detail::store_state().closed.changed;
+    else if (code == 14) value = detail::store_state().closed.findFlags;
     return 0;
   }
   const GridRecord* g = grid_of(grid);
@@ -158,7 +157,7 @@ int GridLookup(int grid, int code, int& value) {
     case 11: value = g->selectionTopRow + 1; break;
     case 12: value = g->selectionRightColumn + 1; break;
     case 13: value = g->selectionBottomRow + 1; break;
-    case 14: value = g_resolver.find_flags != nullptr ? g_resolver.find_flags(*g) : 0; break;
+    case 14: value = detail::store_state().resolver.find_flags != nullptr ? detail::store_state().resolver.find_flags(*g) : 0; break;
     case 15: value = g->rowsInView; break;
     case 16: value = g->columnDefinitionCount; break;
     case 17: value = g->lineColour; break;
@@ -169,7 +168,7 @@ int GridLookup(int grid, int code, int& value) {
 
 int WInfoGrid(int grid, int code) {
   int value = 0;
-  if (grid != -1 && grid != 0 && (g_resolver.dialog_current == nullptr || !g_resolver.dialog_current())) return 0;
+  if (grid != -1 && grid != 0 && (detail::store_state().resolver.dialog_current == nullptr || !detail::store_state().resolver.dialog_current())) return 0;
   const int s = GridLookup(grid, code, value);
   report(s, "WInfoGrid");
   return s == 0 ? value : 0;
@@ -341,7 +340,7 @@ void WGridGetCellDouble(int grid, int column, int row, double& value) {
   bool undefined = true;
   GridCellValue(*g, column - 1, row - 1, value, undefined);
   if (undefined) {
-    value = g_resolver.empty_double != nullptr ? g_resolver.empty_double() : -999.0;
+    value = detail::store_state().resolver.empty_double != nullptr ? detail::store_state().resolver.empty_double() : -999.0;
     report(status::kValueUndefined, routine);
   }
 }

@@ -4,18 +4,37 @@
 #include <algorithm>
 
 #include "grid/store.h"
+#include "state.h"
 
 namespace grid {
 namespace {
 
+// The record-only view keeps nothing of its own: one shared instance serves every grid.
 GridView g_default_view;
-GridView* g_view = &g_default_view;
-bool g_immediate = true;
 
 }  // namespace
 
-GridView& grid_view() { return *g_view; }
-void grid_view_set(GridView* view) { g_view = view != nullptr ? view : &g_default_view; }
+namespace detail {
+
+StoreState& store_state() {
+  static StoreState state;
+  return state;
+}
+
+}  // namespace detail
+
+void grid_store_reset() {
+  detail::StoreState& s = detail::store_state();
+  const GridResolver resolver = s.resolver;
+  s = detail::StoreState{};
+  s.resolver = resolver;
+}
+
+GridView& grid_view() {
+  GridView* view = detail::store_state().view;
+  return view != nullptr ? *view : g_default_view;
+}
+void grid_view_set(GridView* view) { detail::store_state().view = view; }
 
 void GridView::selection_clear(GridRecord& g) {
   g.selectionTopRow = g.selectionBottomRow = g.selectionLeftColumn = g.selectionRightColumn = -1;
@@ -63,13 +82,13 @@ int GridView::current_cell_set(GridRecord& g, int column, int row, int) {
   return 0;
 }
 
-void GridUpdateBegin(GridRecord&) { g_immediate = false; }
+void GridUpdateBegin(GridRecord&) { detail::store_state().immediate = false; }
 
 void GridUpdateEnd(GridRecord& g) {
-  g_immediate = true;
+  detail::store_state().immediate = true;
   grid_view().invalidate_all(g);
 }
 
-bool immediate_repaint() { return g_immediate; }
+bool immediate_repaint() { return detail::store_state().immediate; }
 
 }  // namespace grid

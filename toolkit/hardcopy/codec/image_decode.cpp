@@ -5,6 +5,7 @@
 
 #include "hardcopy/jpeg_access.h"
 #include "hardcopy/png_blocks.h"
+#include "codec_state.h"
 #include "services/errors.h"
 #include "services/file_io.h"
 
@@ -12,15 +13,9 @@ namespace hardcopy {
 
 namespace {
 
-struct MemorySource {
-  std::vector<std::uint8_t> bytes;
-  std::int64_t position = 1;  // of the next byte, from 1
-};
+using detail::MemorySource;
 
-MemorySource& memory_source() {
-  static MemorySource m;
-  return m;
-}
+MemorySource& memory_source() { return detail::codec_state().memory; }
 
 constexpr int kTrueColour = 16777216;
 

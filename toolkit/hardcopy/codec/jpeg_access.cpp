@@ -14,6 +14,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include "codec_state.h"
 #include "services/os_services.h"
 #include "services/statuses.h"
 
@@ -21,25 +22,9 @@ namespace hardcopy {
 
 namespace {
 
-struct JpegState {
-  jpeg_decompress_struct in{};
-  jpeg_compress_struct out{};
-  jpeg_error_mgr errors{};
-  std::jmp_buf jump{};
-  int message_code = 0;
-  int fatal = 0;
-  std::FILE* input = nullptr;
-  std::FILE* output = nullptr;
-  bool reading = false;
-  bool writing = false;
-  JSAMPARRAY row = nullptr;
-  int row_length = 0;
-};
+using detail::JpegState;
 
-JpegState& state() {
-  static JpegState s;
-  return s;
-}
+JpegState& state() { return detail::codec_state().jpeg; }
 
 void JpegMessageHook(j_common_ptr cinfo) {
   JpegState& s = state();

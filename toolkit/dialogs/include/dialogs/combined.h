@@ -5,7 +5,7 @@
 namespace dialogs {
 
 // Fills the window layer's hooks (window table, modal state) and the graphics layer's field
-// seam with the dialog layer's routines. Called before ToolkitStartUp.
+// seam with the dialog layer's routines. Toolkit start-up calls it; calling it again is harmless.
 void DialogsInstall();
 
 // Combines the dialog with resource number dialog with the current window; identifier (default

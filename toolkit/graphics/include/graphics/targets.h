@@ -39,6 +39,9 @@ struct TargetSeams {
                                     int& height) = nullptr;
   // Chart layer: ChartDefaults with its capacity absent.
   void (*ChartDefaults)() = nullptr;
+  // Hardcopy layer: the reset ends any hardcopy job (IGrHardcopy with "S"). Unset: nothing
+  // to end.
+  void (*hardcopy_end)() = nullptr;
   // Hardcopy layer: the selected device number (0 none), and the plot options the reset
   // keeps: step 1 copy them aside, 2 clear all of them, 3 copy them back and apply each.
   int (*hardcopy_device)() = nullptr;
@@ -52,9 +55,8 @@ struct TargetSeams {
 };
 TargetSeams& target_seams();
 
-// Fills the window layer's graphics hooks with this layer's routines (the start-up reset,
-// target resize, dash pattern, the bitmap and metafile tables). Called once at toolkit
-// start-up by the program, and by every test fixture; calling it again is harmless.
+// Fills the window layer's graphics hooks with this layer's routines (the drawing state reset,
+// target resize, dash pattern). Toolkit start-up calls it; calling it again is harmless.
 void GraphicsInstall();
 
 // The layer's own globals back to their values as at load: no seams installed, the driver

@@ -60,5 +60,7 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position);
 
 // Installs the editor's window procedure, identifier 0 and the save hook (part of GridInstall).
 void GridEditorInstall();
+// The grid of the current grid editor window; null when the current window is none.
+[[nodiscard]] GridRecord* current_editor_grid();
 
 }  // namespace grid

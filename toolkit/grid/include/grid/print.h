@@ -27,7 +27,4 @@ void WGridPrint(int grid, std::optional<int> firstColumn = std::nullopt, std::op
 [[nodiscard]] int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColumn, int lastColumn,
                                  int set, std::string_view fileName, std::string_view text2, std::string_view text3);
 
-// Fills the print sets' page set-up seam with the printer's page set-up (part of GridInstall).
-void grid_print_install();
-
 }  // namespace grid

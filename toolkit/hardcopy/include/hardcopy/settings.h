@@ -1,15 +1,14 @@
 #pragma once
 // Hardcopy settings: the numbered plot options with their ranges and side effects, the rule
 // that keeps the plot area and the margins consistent with the page, the paper sizes, the
-// spool file names and the printer model selections. The records themselves are the window
-// layer's (windows/hardcopy_settings.h).
+// spool file names and the printer model selections, with the records that hold them.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "services/array1.h"
 #include "services/fixed_text.h"
-#include "windows/hardcopy_settings.h"
 
 namespace hardcopy {
 
@@ -30,9 +29,82 @@ struct PaperSize {
 inline constexpr int kPaperSizes = 22;
 const std::array<PaperSize, kPaperSizes>& paper_sizes();  // entry n at [n - 1]
 
-windows::HardcopySettingsState& settings();
-windows::ImagePrintSettingsState& image_print();
+struct HardcopySettingsState {
+  int default_paper = 5;  // toolkit paper code (4-22)
+  services::FixedText<260> output_file{};
+  services::FixedText<100> once_name{};  // one-time output name of the printing dialogs
+  int output_kind = 0;                   // 0 none
+  int raster_model = 0;                  // as selected: 0 until a model is set
+  int plotter_model = 0;
+  int hpgl2_device = 0;
+  int raster_model_in_use = 29;  // what 0 selects
+  int plotter_model_in_use = 2;
+  int hpgl2_device_in_use = 0;
+  services::FixedText<260> spool_plot{};  // temporary spool files
+  services::FixedText<260> spool_dump{};
+
+  // The hardcopy layer's own fields: the selected device and what its driver wrote at its
+  // initialisation (0 until one ran), the numbered plot options 1-110, the page in points
+  // (short side first), the layout mode (1 plot size given, 2 margins given), the aspect of
+  // the plot, the name a document writes to, its title and a print command.
+  int selected_device = 10;
+  int options_device = 0;
+  int driver_flags = 0;
+  services::Array1<int, 110> options{};
+  int page_width = 0;
+  int page_height = 0;
+  int layout_mode = 0;
+  float page_aspect = 0.0f;
+  services::FixedText<260> current_output = services::FixedText<260>::blank();
+  services::FixedText<200> title = services::FixedText<200>::blank();
+  services::FixedText<260> print_command = services::FixedText<260>::blank();
+  // The raster printer model's explicitly-chosen flags and what the model gives.
+  int raster_chosen = 0;
+  int plotter_chosen = 0;
+  int hpgl2_chosen = 0;
+  int raster_language = 0;
+  int raster_planes = 0;
+  int raster_colour_kind = 0;
+  int raster_compression = 0;
+  int raster_hpgl2 = 0;
+  int raster_pins = 0;
+  int raster_line_feed = 0;
+  services::Array1<int, 4> raster_resolutions{};
+  int raster_resolution_count = 0;
+};
+
+struct ImageSaveOptionsState {
+  int jpeg_quality = 80;
+  int dots_per_inch = 75;
+};
+
+struct ImagePrintSettingsState {
+  int width_pt = 0;
+  int height_pt = 0;
+  int orientation = 1;  // 0 portrait, 1 landscape
+  int flag1 = 0;
+  int flag2 = 0;
+  int device = 0;
+  services::FixedText<260> dump_file{};
+  // The image-print device's driver flags, options and page (points, short side first); the
+  // printer's page as last queried, whether the query found it, and whether the next query
+  // looks the default printer up again.
+  int flags = 0;
+  services::Array1<int, 110> options{};
+  int page_width = 0;
+  int page_height = 0;
+  int printer_page_width = 0;
+  int printer_page_height = 0;
+  int printer_available = 0;
+  int query_mode = 0;
+};
+
+HardcopySettingsState& settings();
+ImagePrintSettingsState& image_print();
+ImageSaveOptionsState& image_save_options();
 Options& plot_options();
+// Start-up values of all three records.
+void hardcopy_settings_reset();
 
 // Sets one plot option with its checks and side effects; anything out of range is ignored.
 void IGrHardcopySet(int number, int value);

@@ -1,7 +1,7 @@
 #pragma once
-// The drawing routines that start-up, window opening, window selection, resizes and shutdown
-// call at run time. The drawing layer sits above this one (its target selection makes a
-// window current), so it fills these slots at toolkit start-up; while a slot is unset the
+// The drawing routines that window opening, window selection and resizes call at run time.
+// The drawing layer sits above this one (its target selection makes a window current), so it
+// fills these slots at toolkit start-up; while a slot is unset the
 // window layer leaves that drawing step out. The drawing state itself is graphics/state.h,
 // which this layer links.
 
@@ -19,10 +19,6 @@ struct GraphicsHooks {
   // A window made the target rescales the screen driver's dash pattern: DashPatternScale.
   // Why: the screen driver is the drawing layer's.
   void (*dash_pattern_scale)() = nullptr;
-  // Start-up and WindowShutdown empty the drawing layer's bitmap and metafile tables. Why:
-  // the tables are the drawing layer's, start-up and shutdown are run from here.
-  void (*drawables_startup)() = nullptr;
-  void (*drawables_shutdown)() = nullptr;
 };
 GraphicsHooks& graphics_hooks();
 

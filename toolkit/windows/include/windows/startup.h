@@ -1,8 +1,8 @@
 #pragma once
-// Toolkit start-up and shutdown: tables and defaults in a known state before the first window
-// opens, and every window and table closed down at program end.
+// The window layer's part of toolkit start-up and shutdown (the sequence itself is the
+// toolkit's, toolkit/startup.h): its tables and defaults in a known state before the first
+// window opens, and every window closed down at program end.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,22 +33,28 @@ const OsVersionValues& os_version();
 // the reason it cannot start (no display), for the program to print before it ends.
 [[nodiscard]] std::string WindowSystemStart(int argc, const char* const* argv);
 
-// Runs the start-up sequence once per process; later calls do nothing. Starting the window
-// system is the caller's (the application's main or a test's); start-up only measures it.
-void ToolkitStartUp(std::optional<int> unused = std::nullopt);
+// Whether start-up ran. Set: false when it ran before; the first time, the window layer is
+// put back as at load and start-up counts as run.
 [[nodiscard]] bool toolkit_started();
+[[nodiscard]] bool ToolkitStartedSet();
 
 // Measures the screen and its monitors.
 void SystemInterfacesLoad(int& width_mm, int& height_mm, int& colours, int& colour_class);
 void ToolkitFolderInit();
+// The character-set folder: the toolkit folder and "charsets", or blank; then, as a later
+// step, its trailing separator.
+void CharsetFolderInit();
+void CharsetFolderSeparatorAppend();
+// What this layer puts into the services' hooks and the platform's message sink: the status
+// bar line, the program kind, the system facts, message boxes, menus and the mail runner.
+void WindowLayerHooksInstall();
 
 // Default placement of dialogs and common dialogs (20, 20 after start-up).
 void DialogPlacementDefaultSet(int x, int y);
 void dialog_placement_default(int& x, int& y);
 
-// Closes hardcopy output, frees the bitmap, metafile and editor tables and closes every
-// window and dialog.
-void WindowShutdown();
+// Closes every window and dialog and frees the editor tables and the runner's handles.
+void WindowLayerShutdown();
 
 // Puts the window layer back as at load: whatever window is live is closed as at shutdown,
 // the resources are emptied and every table, setting and seam starts afresh, start-up

@@ -41,6 +41,9 @@ class GridView {
 [[nodiscard]] GridView& grid_view();
 // Installs the window side's view (null: the record-only default).
 void grid_view_set(GridView* view);
+// The store's globals back to their values at load (the record-only view, no batch, no
+// closed editor's values); the resolver the window side installed stays.
+void grid_store_reset();
 
 // GridUpdateBegin / GridUpdateEnd: one repaint for a batch of changes.
 void GridUpdateBegin(GridRecord& g);

@@ -61,4 +61,8 @@ void png_bitmap_pixels(int width, int height, int count, int& status,
                        std::span<const std::uint8_t> data, std::span<std::int32_t> pixels,
                        std::string_view routine);
 
+// The memory source and the JPEG state back to their values at load, an open JPEG file closed
+// (tests).
+void codec_reset();
+
 }  // namespace hardcopy

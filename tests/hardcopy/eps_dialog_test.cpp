@@ -12,12 +12,12 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
-#include "dialogs/eps_dialog.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/eps_dialog.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
 #include "stepped_input.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 #include "windows/resources.h"
 
 namespace {
@@ -32,7 +32,7 @@ using test_support::stepped_input;
 using test_support::stepped_pump;
 using namespace shown_test::keys;
 
-constexpr int kDialog = dialogs::kEpsOptionsDialog;
+constexpr int kDialog = hardcopy::kEpsOptionsDialog;
 
 std::string field_text(int field) {
   services::FixedText<260> text = services::FixedText<260>::blank();
@@ -54,8 +54,8 @@ class EpsDialog : public Shown {
     Shown::SetUp();
     windows::resources_clear();
     windows::resources_load_embedded();
-    windows::hardcopy_settings_reset();
-    settings_ = windows::ImagePrintSettingsState{};
+    hardcopy::hardcopy_settings_reset();
+    settings_ = hardcopy::ImagePrintSettingsState{};
     settings_.width_pt = 400;
     settings_.height_pt = 300;
     settings_.orientation = 1;
@@ -63,7 +63,7 @@ class EpsDialog : public Shown {
   }
   void TearDown() override {
     windows::event_loop_seams().pump = nullptr;
-    windows::hardcopy_settings_reset();
+    hardcopy::hardcopy_settings_reset();
     Shown::TearDown();
   }
 
@@ -80,17 +80,17 @@ class EpsDialog : public Shown {
     });
     file_name_.assign(given);
     int result = -1;
-    dialogs::ImagePrintEpsDialog(settings_, -1, unit, 0, result, file_name_.ref());
+    hardcopy::ImagePrintEpsDialog(settings_, -1, unit, 0, result, file_name_.ref());
     return result;
   }
 
-  windows::ImagePrintSettingsState settings_;
+  hardcopy::ImagePrintSettingsState settings_;
   services::FixedText<260> file_name_ = services::FixedText<260>::blank();
   Shown_ seen_;
 };
 
 TEST_F(EpsDialog, TheSettingsShowInTheUnitAndOkWithoutChangesStoresThemAgain) {
-  dialogs::WDialogLoad(dialogs::kGridPrintOptionsDialog);  // current before
+  dialogs::WDialogLoad(hardcopy::kGridPrintOptionsDialog);  // current before
   EXPECT_EQ(run(1, {click(1)}), 1);
   EXPECT_EQ(seen_.title, "EPS (Encapsulated PostScript)");
   EXPECT_EQ(seen_.file, "halvdump.ps");
@@ -104,7 +104,7 @@ TEST_F(EpsDialog, TheSettingsShowInTheUnitAndOkWithoutChangesStoresThemAgain) {
   EXPECT_EQ(settings_.dump_file.trimmed(), "halvdump.ps");
   EXPECT_EQ(file_name_.trimmed(), "halvdump.ps");
   EXPECT_FALSE(loaded(kDialog));
-  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, dialogs::kGridPrintOptionsDialog);
+  EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, hardcopy::kGridPrintOptionsDialog);
   EXPECT_EQ(last_error(), 0);
 }
 
@@ -173,7 +173,7 @@ TEST_F(EpsDialog, PointsRoundHalvesAwayFromZeroAndHoldWithinTheIntRange) {
   for (const Case c : {Case{2.5, 0, 3}, Case{-2.5, 0, -3}, Case{2.49, 0, 2}, Case{5.56, 1, 400}, Case{4.17, 1, 300},
                        Case{1e300, 1, INT_MAX}, Case{-1e300, 0, INT_MIN}, Case{2147483647.4, 0, INT_MAX},
                        Case{1.0, 9, 28}}) {
-    EXPECT_EQ(dialogs::eps_points_of(c.value, c.unit), c.points) << c.value << " " << c.unit;
+    EXPECT_EQ(hardcopy::eps_points_of(c.value, c.unit), c.points) << c.value << " " << c.unit;
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(EpsDialog, CancelAfterEditingChangesNothing) {
   std::vector<FieldInput> in = retype(1001, "1");
   in.push_back(click(1201));
   in.push_back(click(2));
-  const windows::ImagePrintSettingsState before = settings_;
+  const hardcopy::ImagePrintSettingsState before = settings_;
   EXPECT_EQ(run(1, in, "given.eps"), 2);
   EXPECT_EQ(seen_.file, "given.eps");  // a given name is shown before the settings' one
   EXPECT_EQ(settings_.width_pt, before.width_pt);
@@ -193,10 +193,10 @@ TEST_F(EpsDialog, CancelAfterEditingChangesNothing) {
 }
 
 TEST_F(EpsDialog, TheOneTimeNameTitlesTheDialogOnce) {
-  windows::HardcopySettings().once_name.assign("Ground profile");
+  hardcopy::settings().once_name.assign("Ground profile");
   EXPECT_EQ(run(1, {click(1)}), 1);
   EXPECT_EQ(seen_.title, "Ground profile");
-  EXPECT_TRUE(windows::HardcopySettings().once_name.is_blank());
+  EXPECT_TRUE(hardcopy::settings().once_name.is_blank());
   EXPECT_EQ(run(1, {click(2)}), 2);
   EXPECT_EQ(seen_.title, "EPS (Encapsulated PostScript)");
 }
@@ -232,9 +232,9 @@ TEST_F(EpsDialog, BrowseChoosesAnEpsFileAndANameWithoutExtensionGetsOne) {
 TEST_F(EpsDialog, AMissingDialogAnswersZeroAndReportsIt) {
   services::dialog_resources_clear();
   services::ErrorNumberSet(0);
-  const windows::ImagePrintSettingsState before = settings_;
+  const hardcopy::ImagePrintSettingsState before = settings_;
   int result = -1;
-  dialogs::ImagePrintEpsDialog(settings_, -1, 1, 0, result, file_name_.ref());
+  hardcopy::ImagePrintEpsDialog(settings_, -1, 1, 0, result, file_name_.ref());
   EXPECT_EQ(result, 0);
   EXPECT_EQ(last_error(), services::status::kDialogMissing);
   EXPECT_EQ(settings_.width_pt, before.width_pt);

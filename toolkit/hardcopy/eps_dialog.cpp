@@ -1,6 +1,6 @@
 // The EPS image print options dialog.
 
-#include "dialogs/eps_dialog.h"
+#include "hardcopy/eps_dialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
 
-namespace dialogs {
+namespace hardcopy {
 namespace {
 
 // Fields of dialog 32035.
@@ -49,7 +49,7 @@ float unit_factor(int unit) {
 double size_shown(int field) {
   double value = 0.0;
   int status = 0;
-  FieldNumberGet(field, value, status);
+  dialogs::FieldNumberGet(field, value, status);
   return status == 0 ? value : 0.0;
 }
 
@@ -57,7 +57,7 @@ int orientation_shown(int fallback) {
   int index = 0;
   int id = 0;
   int status = 0;
-  RadioGroupGet(dialog_field(current_dialog_window(), kPortrait), index, id, status);
+  dialogs::RadioGroupGet(dialogs::dialog_field(dialogs::current_dialog_window(), kPortrait), index, id, status);
   return status == 0 && (id == kPortrait || id == kLandscape) ? id - kPortrait : fallback;
 }
 
@@ -66,8 +66,8 @@ void sizes_follow_orientation(int orientation) {
   const double width = size_shown(kWidth);
   const double height = size_shown(kHeight);
   const bool portrait = orientation == 0;
-  WDialogPutDouble(kWidth, portrait ? std::min(width, height) : std::max(width, height), kSizeFormat);
-  WDialogPutDouble(kHeight, portrait ? std::max(width, height) : std::min(width, height), kSizeFormat);
+  dialogs::WDialogPutDouble(kWidth, portrait ? std::min(width, height) : std::max(width, height), kSizeFormat);
+  dialogs::WDialogPutDouble(kHeight, portrait ? std::max(width, height) : std::min(width, height), kSizeFormat);
 }
 
 // The Browse button: a save dialog for the name in the file field, without the freeze of the
@@ -75,13 +75,13 @@ void sizes_follow_orientation(int orientation) {
 // without an extension gets ".eps".
 void browse(int flags) {
   services::FixedText<260> name = services::FixedText<260>::blank();
-  WDialogGetString(kFile, name.ref());
+  dialogs::WDialogGetString(kFile, name.ref());
   // The options dialog is modal already: the file dialog adds no freeze of its own.
   if (!windows::select_file_body(kFilter, flags, name.ref(), "EPS", nullptr, false)) return;
   std::string path(name.trimmed());
   const std::size_t slash = path.rfind('/');
   if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += ".eps";
-  WDialogPutString(kFile, path);
+  dialogs::WDialogPutString(kFile, path);
 }
 
 }  // namespace
@@ -94,11 +94,11 @@ int eps_points_of(double value, int unit) {
   return static_cast<int>(points);
 }
 
-void ImagePrintEpsDialog(windows::ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
+void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
                          int& result, services::TextRef fileName) {
-  const int previous = dialog_state().CurrentDialogId;
+  const int previous = dialogs::dialog_state().CurrentDialogId;
   const int kept_error = services::ErrorQuery(1);
-  WDialogLoad(kEpsOptionsDialog);
+  dialogs::WDialogLoad(kEpsOptionsDialog);
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(failed);
     result = 0;
@@ -106,19 +106,19 @@ void ImagePrintEpsDialog(windows::ImagePrintSettingsState& settings, int owner, 
   }
   services::ErrorNumberSet(kept_error);
 
-  windows::HardcopySettingsState& hardcopy = windows::HardcopySettings();
-  if (!hardcopy.once_name.is_blank()) WDialogTitle(hardcopy.once_name.trimmed());
+  HardcopySettingsState& s = hardcopy::settings();
+  if (!s.once_name.is_blank()) dialogs::WDialogTitle(s.once_name.trimmed());
 
   const std::string_view given = services::trimmed(services::up_to_zero(fileName.view()));
-  WDialogPutString(kFile, given.empty() ? settings.dump_file.trimmed() : given);
+  dialogs::WDialogPutString(kFile, given.empty() ? settings.dump_file.trimmed() : given);
   // An orientation that names neither button leaves the group unselected.
-  if (settings.orientation == 0 || settings.orientation == 1) WDialogPutRadioButton(kPortrait + settings.orientation);
+  if (settings.orientation == 0 || settings.orientation == 1) dialogs::WDialogPutRadioButton(kPortrait + settings.orientation);
   const float factor = unit_factor(unit);
-  WDialogPutReal(kWidth, static_cast<float>(settings.width_pt) * factor, kSizeFormat);
-  WDialogPutReal(kHeight, static_cast<float>(settings.height_pt) * factor, kSizeFormat);
-  DialogPutUnitsLabel(kSizeGroup, unit);
+  dialogs::WDialogPutReal(kWidth, static_cast<float>(settings.width_pt) * factor, kSizeFormat);
+  dialogs::WDialogPutReal(kHeight, static_cast<float>(settings.height_pt) * factor, kSizeFormat);
+  dialogs::DialogPutUnitsLabel(kSizeGroup, unit);
 
-  DialogShowAtOffset(std::nullopt, show_mode::semi_modeless, owner);
+  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless, owner);
   int changes_enabled = 0;
   windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
   windows::EventEnable(windows::kind::field_changed, 1);
@@ -143,7 +143,7 @@ void ImagePrintEpsDialog(windows::ImagePrintSettingsState& settings, int owner, 
 
   if (result == kOk) {
     services::FixedText<260> file = services::FixedText<260>::blank();
-    WDialogGetString(kFile, file.ref());
+    dialogs::WDialogGetString(kFile, file.ref());
     fileName.assign(file.trimmed());
     settings.dump_file = file;
     settings.orientation = orientation_shown(settings.orientation);
@@ -152,11 +152,11 @@ void ImagePrintEpsDialog(windows::ImagePrintSettingsState& settings, int owner, 
   }
 
   windows::EventEnable(windows::kind::field_changed, changes_enabled);
-  WDialogHide();
-  WDialogUnload();
-  if (previous != 0 && previous != kEpsOptionsDialog && dialog_window_by_id(previous) != platform::Handle::none)
-    WDialogSelect(previous);
-  hardcopy.once_name.fill_blank();
+  dialogs::WDialogHide();
+  dialogs::WDialogUnload();
+  if (previous != 0 && previous != kEpsOptionsDialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none)
+    dialogs::WDialogSelect(previous);
+  s.once_name.fill_blank();
 }
 
-}  // namespace dialogs
+}  // namespace hardcopy

@@ -1,17 +1,17 @@
 // The grid's two print settings sets.
 
-#include "windows/grid_print_options.h"
+#include "hardcopy/grid_print_options.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "hardcopy/page_setup.h"
 #include "platform/printer.h"
 #include "state.h"
-#include "windows/hardcopy_settings.h"
 #include "windows/system_info.h"
 
-namespace windows {
+namespace hardcopy {
 namespace {
 
 // The margins a set starts with: the default printer's page set-up gives none of its own, so
@@ -22,7 +22,7 @@ constexpr int kInitialMarginMetric = 2540;
 // The unit flag of the user's locale measurement.
 int locale_units() {
   int measure = 0;
-  OsInformationLookup(24, measure);
+  windows::OsInformationLookup(24, measure);
   return measure == 1 ? kUnitsInch : kUnitsMetric;
 }
 
@@ -80,7 +80,7 @@ int flag_of(int value) { return value == 1 ? 1 : 0; }
 }  // namespace
 
 void GridPrintSettingsInit() {
-  detail::WindowsState& st = detail::layer_state();
+  detail::HardcopyState& st = detail::layer_state();
   if (st.grid_print_ready) return;
   st.grid_print_ready = true;
   const int units = locale_units();
@@ -182,6 +182,37 @@ void GridPrintDeviceName(int code, services::TextRef name) {
   name.assign(grid_print_settings(code == 9 ? 0 : 1).page.printer);
 }
 
+int run_page_setup(GridPrintPage& page) {
+  PageSetupRecord r;
+  r.printer = page.printer;
+  r.paper = page.paper;
+  r.orientation = page.orientation;
+  r.copies = std::max(page.copies, 1);
+  r.unit_flag = page.pageUnits;
+  r.paper_x = page.paperWidth;
+  r.paper_y = page.paperHeight;
+  r.left = page.marginLeft;
+  r.top = page.marginTop;
+  r.right = page.marginRight;
+  r.bottom = page.marginBottom;
+  if (!PageSetupRun(r)) return 0;
+  if (r.printer != page.printer) {
+    platform::PrinterInfo printer;
+    if (platform::printer_find(r.printer, printer)) page.colours = printer.colours;
+  }
+  page.printer = r.printer;
+  page.paper = r.paper;
+  page.orientation = r.orientation;
+  page.copies = r.copies;
+  page.paperWidth = r.paper_x;
+  page.paperHeight = r.paper_y;
+  page.marginLeft = r.left;
+  page.marginTop = r.top;
+  page.marginRight = r.right;
+  page.marginBottom = r.bottom;
+  return 1;
+}
+
 int GridPrintPageSetup(int units, int set) {
   GridPrintPage& p = grid_print_settings(set).page;
   const int flag = units == 0 || units == 1 ? kUnitsInch : (units == 2 || units == 3 ? kUnitsMetric : locale_units());
@@ -196,20 +227,7 @@ int GridPrintPageSetup(int units, int set) {
     }
     p.pageUnits = flag;
   }
-  if (grid_print_hooks().page_setup == nullptr) return 0;
-  return grid_print_hooks().page_setup(p);
-}
-
-void HardcopyDeviceName(int code, services::TextRef text) {
-  if (code == 9 || code == 10) {
-    GridPrintDeviceName(code, text);
-    return;
-  }
-  if (hardcopy_hooks().device_name != nullptr) {
-    hardcopy_hooks().device_name(code, text);
-    return;
-  }
-  text.fill_blank();
+  return run_page_setup(p);
 }
 
 void grid_print_printer_set(int set, std::string_view name) {
@@ -217,11 +235,9 @@ void grid_print_printer_set(int set, std::string_view name) {
   grid_print_settings(set).page.printer.assign(name);
 }
 
-GridPrintHooks& grid_print_hooks() { return detail::layer_state().links_above.grid_print; }
-
 void grid_print_options_reset() {
   detail::layer_state().grid_print_sets = {};
   detail::layer_state().grid_print_ready = false;
 }
 
-}  // namespace windows
+}  // namespace hardcopy

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "dialogs/buttons.h"
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
 #include "platform/testing_printers.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/settings.h"
 #include "windows/system_info.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
@@ -22,9 +23,9 @@ using platform::testing::FieldInput;
 using platform::testing::press_key;
 using platform::testing::type_into;
 using shown_test::Shown;
-namespace gp = windows::grid_print;
+namespace gp = hardcopy::grid_print;
 
-constexpr int kDialog = dialogs::kGridPrintOptionsDialog;
+constexpr int kDialog = hardcopy::kGridPrintOptionsDialog;
 using namespace shown_test::keys;
 
 struct Options {
@@ -44,20 +45,20 @@ platform::PrinterInfo printer(std::string name, int colours) {
 
 Options stored(int set = 0) {
   Options o{};
-  windows::GridPrintOptionGet(gp::horizontal_lines, o.horizontal, set);
-  windows::GridPrintOptionGet(gp::vertical_lines, o.vertical, set);
-  windows::GridPrintOptionGet(gp::repeat_labels, o.repeat, set);
-  windows::GridPrintOptionGet(gp::colour_mode, o.colour, set);
-  windows::GridPrintOptionGet(gp::scaling, o.scaling, set);
+  hardcopy::GridPrintOptionGet(gp::horizontal_lines, o.horizontal, set);
+  hardcopy::GridPrintOptionGet(gp::vertical_lines, o.vertical, set);
+  hardcopy::GridPrintOptionGet(gp::repeat_labels, o.repeat, set);
+  hardcopy::GridPrintOptionGet(gp::colour_mode, o.colour, set);
+  hardcopy::GridPrintOptionGet(gp::scaling, o.scaling, set);
   return o;
 }
 
 void store(const Options& o, int set = 0) {
-  windows::GridPrintOptionStore(gp::horizontal_lines, o.horizontal, set);
-  windows::GridPrintOptionStore(gp::vertical_lines, o.vertical, set);
-  windows::GridPrintOptionStore(gp::repeat_labels, o.repeat, set);
-  windows::GridPrintOptionStore(gp::colour_mode, o.colour, set);
-  windows::GridPrintOptionStore(gp::scaling, o.scaling, set);
+  hardcopy::GridPrintOptionStore(gp::horizontal_lines, o.horizontal, set);
+  hardcopy::GridPrintOptionStore(gp::vertical_lines, o.vertical, set);
+  hardcopy::GridPrintOptionStore(gp::repeat_labels, o.repeat, set);
+  hardcopy::GridPrintOptionStore(gp::colour_mode, o.colour, set);
+  hardcopy::GridPrintOptionStore(gp::scaling, o.scaling, set);
 }
 
 // The options as the fields of the shown dialog hold them.
@@ -87,13 +88,9 @@ std::vector<FieldInput> retype(int field, std::string_view text) {
   return in;
 }
 
-struct PageSetupCall {
-  int units = -1;  // the record's page units
-  int calls = 0;
-};
-PageSetupCall& page_setup_calls() {
-  static PageSetupCall c;
-  return c;
+int& page_setup_calls() {
+  static int calls = 0;
+  return calls;
 }
 
 class GridPrint : public Shown {
@@ -104,14 +101,14 @@ class GridPrint : public Shown {
     windows::resources_clear();
     windows::resources_load_embedded();
     platform::testing::set_printers({printer("Office laser", 256), printer("Grey laser", 2)});
-    windows::grid_print_options_reset();
-    windows::ImagePrintSettings().printer_available = 1;
-    page_setup_calls() = {};
+    hardcopy::grid_print_options_reset();
+    hardcopy::image_print().printer_available = 1;
+    page_setup_calls() = 0;
   }
   void TearDown() override {
-    windows::grid_print_hooks() = {};
-    windows::grid_print_options_reset();
-    windows::ImagePrintSettings().printer_available = 0;
+    hardcopy::page_setup_template_hidden() = false;
+    hardcopy::grid_print_options_reset();
+    hardcopy::image_print().printer_available = 0;
     platform::testing::restore_printers();
     Shown::TearDown();
   }
@@ -120,7 +117,7 @@ class GridPrint : public Shown {
 TEST_F(GridPrint, TheOptionsOfSetZeroAreShownAndOkStoresTheEditedOnes) {
   store({1, 0, 0, 1, 250});
   store({0, 0, 0, 0, 50}, 1);
-  windows::grid_print_printer_set(0, "Office laser");
+  hardcopy::grid_print_printer_set(0, "Office laser");
   Options seen{};
   std::string printer;
   platform::Point at{};
@@ -136,7 +133,7 @@ TEST_F(GridPrint, TheOptionsOfSetZeroAreShownAndOkStoresTheEditedOnes) {
     return in;
   });
   windows::ModalAnswer() = 0;
-  dialogs::WPrintGridOptions();
+  hardcopy::WPrintGridOptions();
   EXPECT_EQ(seen, (Options{1, 0, 0, 1, 250}));
   EXPECT_EQ(printer, "Office laser");
   const platform::Point origin = platform::client_to_screen(main_client(), {20, 20});
@@ -159,37 +156,43 @@ TEST_F(GridPrint, CancelAndEscapeStoreNothing) {
   };
   for (const auto& answer : answers) {
     platform::testing::answer_toolkit_dialog(kDialog, answer);
-    dialogs::WPrintGridOptions();
+    hardcopy::WPrintGridOptions();
     EXPECT_EQ(windows::ModalAnswer(), 2);
     EXPECT_EQ(stored(), before);
     EXPECT_FALSE(loaded(kDialog));
   }
 }
 
-TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpShowsTheNewPrinter) {
-  windows::grid_print_hooks().page_setup = [](windows::GridPrintPage& page) {
-    page_setup_calls() = {page.pageUnits, page_setup_calls().calls + 1};
-    page.printer = "PDF file";
+// Page Setup runs the hardcopy layer's page set-up (here the window system's) on set 0.
+TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpRunsOnSetZero) {
+  hardcopy::grid_print_printer_set(0, "Office laser");
+  hardcopy::page_setup_template_hidden() = true;
+  platform::testing::respond_to_page_setup([](const platform::PageSetup& seen) {
+    ++page_setup_calls();
     // The user goes on once the page set-up is over: one press at a time.
     platform::testing::inject(kDialog, click(1));
-    return 1;
-  };
+    platform::testing::PageSetupAnswer a;
+    a.values = seen;
+    a.values.landscape = !seen.landscape;
+    return a;
+  });
+  const int orientation = hardcopy::grid_print_settings(0).page.orientation;
   dialogs::WDialogLoad(kDialog);
   platform::testing::answer_toolkit_dialog(kDialog, {click(1014)});
-  dialogs::WPrintGridOptions(7, "Print the soil table");
+  hardcopy::WPrintGridOptions(7, "Print the soil table");
   EXPECT_EQ(windows::ModalAnswer(), 1);
-  EXPECT_EQ(page_setup_calls().calls, 1);
+  EXPECT_EQ(page_setup_calls(), 1);
   // Units outside 0-3 are the locale's measurement.
   int measure = 0;
   windows::OsInformationLookup(24, measure);
-  EXPECT_EQ(page_setup_calls().units, measure == 1 ? windows::kUnitsInch : windows::kUnitsMetric);
-  EXPECT_EQ(windows::grid_print_settings(0).page.printer, "PDF file");
-  EXPECT_EQ(windows::grid_print_settings(1).page.printer, "Office laser");
+  EXPECT_EQ(hardcopy::grid_print_settings(0).page.pageUnits, measure == 1 ? hardcopy::kUnitsInch : hardcopy::kUnitsMetric);
+  EXPECT_EQ(hardcopy::grid_print_settings(0).page.orientation, 1 - orientation);
+  EXPECT_EQ(hardcopy::grid_print_settings(1).page.orientation, orientation);
   ASSERT_TRUE(loaded(kDialog));
   EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kDialog)));
   EXPECT_EQ(platform::dialog_title(dialog_of_id(kDialog)), "Print the soil table");
   dialogs::WDialogSelect(kDialog);
-  EXPECT_EQ(printer_shown(), "PDF file");
+  EXPECT_EQ(printer_shown(), "Office laser");
 }
 
 // The set keeps the colour as two flags: a mode outside 0-2 is stored as the flags read it,
@@ -206,7 +209,7 @@ TEST_F(GridPrint, AColourModeOutsideTheGroupIsStoredAsItsFlags) {
       seen = shown();
       return std::vector<FieldInput>{click(1)};
     });
-    dialogs::WPrintGridOptions();
+    hardcopy::WPrintGridOptions();
     EXPECT_EQ(seen, before);
     EXPECT_EQ(windows::ModalAnswer(), 1);
     EXPECT_EQ(stored(), before);
@@ -218,19 +221,19 @@ TEST_F(GridPrint, AColourModeOutsideTheGroupIsStoredAsItsFlags) {
 TEST_F(GridPrint, TheStoreClampsTheScaling) {
   const std::pair<int, int> cases[] = {{5, 10}, {10, 10}, {400, 400}, {401, 400}, {-3, 10}, {123, 123}};
   for (const auto& [given, kept] : cases) {
-    windows::GridPrintOptionStore(gp::scaling, given, 1);
+    hardcopy::GridPrintOptionStore(gp::scaling, given, 1);
     int value = 0;
-    windows::GridPrintOptionGet(gp::scaling, value, 1);
+    hardcopy::GridPrintOptionGet(gp::scaling, value, 1);
     EXPECT_EQ(value, kept) << given;
   }
   int untouched = 77;
-  windows::GridPrintOptionGet(11, untouched, 0);
-  windows::GridPrintOptionGet(gp::scaling, untouched, 2);
+  hardcopy::GridPrintOptionGet(11, untouched, 0);
+  hardcopy::GridPrintOptionGet(gp::scaling, untouched, 2);
   EXPECT_EQ(untouched, 77);
-  windows::GridPrintOptionStore(gp::scaling, 200, 2);
+  hardcopy::GridPrintOptionStore(gp::scaling, 200, 2);
   EXPECT_EQ(stored(0).scaling, 100);
   services::FixedText<80> name = services::FixedText<80>::from("old");
-  windows::HardcopyDeviceName(8, name.ref());
+  hardcopy::HardcopyDeviceName(8, name.ref());
   EXPECT_TRUE(name.is_blank());
 }
 
@@ -238,18 +241,18 @@ TEST_F(GridPrint, TheStoreClampsTheScaling) {
 // does not print: no printer (error 63), or the dialog not loadable (the loader's error stays,
 // the dialog current before is current again).
 TEST_F(GridPrint, NoPrinterOrNoDialogAnswersCancel) {
-  windows::ImagePrintSettings().printer_available = 0;
+  hardcopy::image_print().printer_available = 0;
   windows::ModalAnswer() = 1;
-  dialogs::WPrintGridOptions();
+  hardcopy::WPrintGridOptions();
   EXPECT_EQ(windows::ModalAnswer(), 2);
   EXPECT_EQ(last_error(), 63);
   EXPECT_FALSE(loaded(kDialog));
 
-  windows::ImagePrintSettings().printer_available = 1;
+  hardcopy::image_print().printer_available = 1;
   load_and_show(32010);  // another toolkit dialog, current
   windows::resources_clear();
   windows::ModalAnswer() = 1;
-  dialogs::WPrintGridOptions();
+  hardcopy::WPrintGridOptions();
   EXPECT_EQ(windows::ModalAnswer(), 2);
   EXPECT_NE(last_error(), 0);
   EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, 32010);
@@ -262,19 +265,19 @@ TEST_F(GridPrint, TheFirstUseTakesBothSetsFromTheDefaultPrinter) {
   for (const auto& [colours, mode] : {std::pair{256, 2}, std::pair{2, 0}}) {
     SCOPED_TRACE(colours);
     platform::testing::set_printers({printer("First", colours), printer("Other", 256)});
-    windows::grid_print_options_reset();
+    hardcopy::grid_print_options_reset();
     for (const int set : {0, 1}) {
       int value = -1;
-      windows::GridPrintOptionGet(gp::colour_mode, value, set);
+      hardcopy::GridPrintOptionGet(gp::colour_mode, value, set);
       EXPECT_EQ(value, mode);
-      windows::GridPrintOptionGet(gp::printable_width, value, set);
+      hardcopy::GridPrintOptionGet(gp::printable_width, value, set);
       EXPECT_EQ(value, 612 - 144);  // letter less an inch a side, in points
-      windows::GridPrintOptionGet(gp::printable_height, value, set);
+      hardcopy::GridPrintOptionGet(gp::printable_height, value, set);
       EXPECT_EQ(value, 792 - 144);
-      windows::GridPrintOptionGet(gp::orientation, value, set);
+      hardcopy::GridPrintOptionGet(gp::orientation, value, set);
       EXPECT_EQ(value, 0);
       services::FixedText<80> name = services::FixedText<80>::blank();
-      windows::HardcopyDeviceName(9 + set, name.ref());
+      hardcopy::HardcopyDeviceName(9 + set, name.ref());
       EXPECT_EQ(name.trimmed(), "First");
     }
     EXPECT_EQ(stored(0).scaling, 100);
@@ -284,56 +287,68 @@ TEST_F(GridPrint, TheFirstUseTakesBothSetsFromTheDefaultPrinter) {
 // Lengths in points against page units, the unit switch of the page set-up, and the options
 // kept by their rules.
 TEST_F(GridPrint, MarginsOrientationAndModesFollowTheirRules) {
-  windows::GridPrintPage& page = windows::grid_print_settings(0).page;
-  EXPECT_EQ(windows::GridPrintPageSetup(1, 0), 0);  // no page set-up installed: inches only
-  ASSERT_EQ(page.pageUnits, windows::kUnitsInch);
-  windows::GridPrintOptionStore(gp::left_margin, 72, 0);
+  hardcopy::GridPrintPage& page = hardcopy::grid_print_settings(0).page;
+  // The page set-up (the window system's) cancelled: only the units change.
+  hardcopy::page_setup_template_hidden() = true;
+  const auto cancel_page_setup = [] {
+    platform::testing::respond_to_page_setup([](const platform::PageSetup&) {
+      platform::testing::PageSetupAnswer a;
+      a.cancel = true;
+      return a;
+    });
+  };
+  cancel_page_setup();
+  EXPECT_EQ(hardcopy::GridPrintPageSetup(1, 0), 0);
+  ASSERT_EQ(page.pageUnits, hardcopy::kUnitsInch);
+  hardcopy::GridPrintOptionStore(gp::left_margin, 72, 0);
   EXPECT_EQ(page.marginLeft, 1000);
   int value = 0;
-  windows::GridPrintOptionGet(34, value, 0);
+  hardcopy::GridPrintOptionGet(34, value, 0);
   EXPECT_EQ(value, 72);
-  windows::GridPrintOptionStore(gp::printable_width, 432, 0);  // six inches
+  hardcopy::GridPrintOptionStore(gp::printable_width, 432, 0);  // six inches
   EXPECT_EQ(page.marginRight, page.paperWidth - 6000 - 1000);
-  (void)windows::GridPrintPageSetup(3, 0);
-  EXPECT_EQ(page.pageUnits, windows::kUnitsMetric);
+  cancel_page_setup();
+  (void)hardcopy::GridPrintPageSetup(3, 0);
+  EXPECT_EQ(page.pageUnits, hardcopy::kUnitsMetric);
   EXPECT_EQ(page.marginLeft, 2540);  // 1000 x 2.54065, truncated
-  (void)windows::GridPrintPageSetup(0, 0);
+  cancel_page_setup();
+  (void)hardcopy::GridPrintPageSetup(0, 0);
   EXPECT_EQ(page.marginLeft, 999);
 
   // Landscape exchanges the paper's sides once; 2 and 3 also turn the margins.
   const int width = page.paperWidth, height = page.paperHeight;
-  windows::GridPrintOptionStore(gp::orientation, 1, 0);
+  hardcopy::GridPrintOptionStore(gp::orientation, 1, 0);
   EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(height, width));
-  windows::GridPrintOptionStore(gp::orientation, 1, 0);
+  hardcopy::GridPrintOptionStore(gp::orientation, 1, 0);
   EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(height, width));
   page.marginLeft = 1000;
   page.marginRight = 2000;
   page.marginTop = 1000;
   page.marginBottom = 1500;
-  windows::GridPrintOptionStore(gp::orientation, 2, 0);
+  hardcopy::GridPrintOptionStore(gp::orientation, 2, 0);
   EXPECT_EQ(std::pair(page.paperWidth, page.paperHeight), std::pair(width, height));
   EXPECT_EQ(page.marginRight, 1500);
   EXPECT_EQ(page.marginBottom, 2000);
-  windows::GridPrintOptionStore(gp::orientation, 7, 0);
+  hardcopy::GridPrintOptionStore(gp::orientation, 7, 0);
   EXPECT_EQ(page.orientation, 0);
 
   // Header and footer modes only 0-3; copies marked as asked for.
   for (const int code : {gp::header_mode, gp::footer_mode}) {
-    windows::GridPrintOptionStore(code, 3, 0);
-    windows::GridPrintOptionStore(code, 4, 0);
-    windows::GridPrintOptionGet(code, value, 0);
+    hardcopy::GridPrintOptionStore(code, 3, 0);
+    hardcopy::GridPrintOptionStore(code, 4, 0);
+    hardcopy::GridPrintOptionGet(code, value, 0);
     EXPECT_EQ(value, 3);
   }
-  windows::GridPrintOptionStore(gp::copies, 3, 0);
-  windows::GridPrintOptionGet(gp::copies, value, 0);
+  hardcopy::GridPrintOptionStore(gp::copies, 3, 0);
+  hardcopy::GridPrintOptionGet(gp::copies, value, 0);
   EXPECT_EQ(value, 3);
   EXPECT_EQ(page.copiesSet, 1);
-  windows::GridPrintOptionGet(gp::paper_size, value, 0);
+  hardcopy::GridPrintOptionGet(gp::paper_size, value, 0);
   EXPECT_EQ(value, 0);
 
   // The front end: 2 writes set 1, 3 both, anything else set 0.
   for (const auto& [which, s0, s1] : {std::tuple{2, 100, 40}, std::tuple{3, 50, 50}, std::tuple{7, 60, 50}}) {
-    windows::GridPrintOptionSet(gp::scaling, which == 2 ? 40 : (which == 3 ? 50 : 60), which);
+    hardcopy::GridPrintOptionSet(gp::scaling, which == 2 ? 40 : (which == 3 ? 50 : 60), which);
     EXPECT_EQ(stored(0).scaling, s0) << which;
     EXPECT_EQ(stored(1).scaling, s1) << which;
   }
@@ -341,12 +356,12 @@ TEST_F(GridPrint, MarginsOrientationAndModesFollowTheirRules) {
 
 TEST_F(GridPrint, HideUnloadHidesOrUnloads) {
   load_and_show(kDialog);
-  dialogs::DialogHideUnload(0);
+  hardcopy::DialogHideUnload(0);
   ASSERT_TRUE(loaded(kDialog));
   EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kDialog)));
   dialogs::WDialogShow();
   settle();
-  dialogs::DialogHideUnload(1);
+  hardcopy::DialogHideUnload(1);
   EXPECT_FALSE(loaded(kDialog));
 }
 

@@ -3,9 +3,9 @@
 // image size of the image print settings.
 
 #include "services/fixed_text.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/settings.h"
 
-namespace dialogs {
+namespace hardcopy {
 
 inline constexpr int kEpsOptionsDialog = 32035;
 
@@ -16,11 +16,11 @@ inline constexpr int kEpsOptionsDialog = 32035;
 // cannot be loaded (reported). OK stores the file (also into fileName), the orientation and
 // the sizes (rounded to whole points, a field left empty 0); Cancel changes nothing. The
 // hardcopy layer's one-time name, when not blank, is the dialog's title and is blanked.
-void ImagePrintEpsDialog(windows::ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
+void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
                          int& result, services::TextRef fileName);
 
 // What OK stores of a size shown in a unit: value / factor rounded to the nearest whole point,
 // halves away from zero, held within the int range.
 [[nodiscard]] int eps_points_of(double value, int unit);
 
-}  // namespace dialogs
+}  // namespace hardcopy

@@ -1,16 +1,15 @@
 #pragma once
 // The grid's two print settings sets: each a printer with its paper, orientation, copies and
 // margins (its page set-up record) and the grid-print options. Both are taken from the default
-// printer the first time any of these routines runs. The grid and hardcopy layers above read
-// them; the page set-up dialog belongs to the hardcopy layer, which the grid reaches through
-// the page set-up seam it fills at start-up.
+// printer the first time any of these routines runs; the grid's printing reads them, and the
+// page set-up dialog edits a set's page.
 
 #include <string>
 #include <string_view>
 
 #include "services/fixed_text.h"
 
-namespace windows {
+namespace hardcopy {
 
 inline constexpr int kGridPrintSets = 2;  // sets 0 and 1
 
@@ -86,23 +85,16 @@ void GridPrintOptionSet(int code, int value, int which = 0);
 // The printer of set 0 for code 9, of set 1 for any other code, blank-padded into name.
 void GridPrintDeviceName(int code, services::TextRef name);
 // Runs the page set-up on a set's record with its margins in units: -1 the locale's
-// measurement, 0 and 1 inches, 2 and 3 metric. Returns 1 after OK, else 0 (also when no page
-// set-up is installed).
+// measurement, 0 and 1 inches, 2 and 3 metric. Returns 1 after OK, else 0.
 int GridPrintPageSetup(int units, int set);
-// The name of a device by code into text (blank-padded): codes 9 and 10 the printers of the
-// grid-print sets; other codes the hardcopy layer's names, blank without it.
-void HardcopyDeviceName(int code, services::TextRef text);
 
 // What a page set-up leaves: the printer of a set.
 void grid_print_printer_set(int set, std::string_view name);
-// The page set-up the grid installs from the hardcopy layer: runs on the record and answers 1
-// after OK (the record then holds the new values), else 0.
-struct GridPrintHooks {
-  int (*page_setup)(GridPrintPage& page) = nullptr;
-};
-GridPrintHooks& grid_print_hooks();
+// The page set-up on a set's page record: 1 after OK (the record then holds the new values),
+// else 0.
+int run_page_setup(GridPrintPage& page);
 
 // Both sets back to not yet taken from the default printer.
 void grid_print_options_reset();
 
-}  // namespace windows
+}  // namespace hardcopy

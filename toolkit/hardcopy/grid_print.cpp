@@ -1,6 +1,6 @@
 // The grid's printing options dialog.
 
-#include "dialogs/grid_print.h"
+#include "hardcopy/grid_print.h"
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -11,15 +11,15 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
-#include "windows/grid_print_options.h"
-#include "windows/hardcopy_settings.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/settings.h"
 #include "windows/message_boxes.h"
 #include "windows/system_info.h"
 
-namespace dialogs {
+namespace hardcopy {
 namespace {
 
-namespace gp = windows::grid_print;
+namespace gp = grid_print;
 
 // Fields of dialog 32112.
 constexpr int kHorizontal = 1002;
@@ -33,37 +33,37 @@ constexpr int kPageSetup = 1014;
 
 void show_printer(int set) {
   services::FixedText<80> name = services::FixedText<80>::blank();
-  windows::HardcopyDeviceName(9 + set, name.ref());
-  WDialogPutString(kPrinter, name.view());
+  HardcopyDeviceName(9 + set, name.ref());
+  dialogs::WDialogPutString(kPrinter, name.view());
 }
 
 int option(int code, int set) {
   int value = 0;
-  windows::GridPrintOptionGet(code, value, set);
+  GridPrintOptionGet(code, value, set);
   return value;
 }
 
 }  // namespace
 
 void DialogHideUnload(int flag) {
-  if ((flag & 1) != 0) WDialogUnload();
-  else WDialogHide();
+  if ((flag & 1) != 0) dialogs::WDialogUnload();
+  else dialogs::WDialogHide();
 }
 
 void GridPrintOptionsRun(int units, int set, int window) {
-  WDialogPutCheckBox(kHorizontal, option(gp::horizontal_lines, set));
-  WDialogPutCheckBox(kVertical, option(gp::vertical_lines, set));
-  WDialogPutRadioButton(option(gp::repeat_labels, set) == 1 ? kRepeat : kOnceOnly);
+  dialogs::WDialogPutCheckBox(kHorizontal, option(gp::horizontal_lines, set));
+  dialogs::WDialogPutCheckBox(kVertical, option(gp::vertical_lines, set));
+  dialogs::WDialogPutRadioButton(option(gp::repeat_labels, set) == 1 ? kRepeat : kOnceOnly);
   // The set reads only 0-2; a mode outside would name no button of the colour group (it would
   // land on the labels' radios or the scaling field): the group is then left unselected.
   const int colour = option(gp::colour_mode, set);
-  if (colour >= 0 && colour <= 2) WDialogPutRadioButton(kColourNone + colour);
-  WDialogPutInteger(kScaling, option(gp::scaling, set));
+  if (colour >= 0 && colour <= 2) dialogs::WDialogPutRadioButton(kColourNone + colour);
+  dialogs::WDialogPutInteger(kScaling, option(gp::scaling, set));
   show_printer(set);
 
   int freeze = 0;
   windows::ModalFreeze(1, window, freeze);
-  DialogShowAtOffset(0, show_mode::semi_modeless, window);
+  dialogs::DialogShowAtOffset(0, dialogs::show_mode::semi_modeless, window);
 
   for (;;) {
     int kind = 0;
@@ -77,23 +77,23 @@ void GridPrintOptionsRun(int units, int set, int window) {
       return;
     }
     if (event.value1 == kPageSetup) {
-      (void)windows::GridPrintPageSetup(units, set);
+      (void)GridPrintPageSetup(units, set);
       show_printer(set);
     }
   }
 
   int value = 0;
-  WDialogGetCheckBox(kHorizontal, value);
-  windows::GridPrintOptionStore(gp::horizontal_lines, value, set);
-  WDialogGetCheckBox(kVertical, value);
-  windows::GridPrintOptionStore(gp::vertical_lines, value, set);
-  WDialogGetCheckBox(kRepeat, value);
-  windows::GridPrintOptionStore(gp::repeat_labels, value, set);
+  dialogs::WDialogGetCheckBox(kHorizontal, value);
+  GridPrintOptionStore(gp::horizontal_lines, value, set);
+  dialogs::WDialogGetCheckBox(kVertical, value);
+  GridPrintOptionStore(gp::vertical_lines, value, set);
+  dialogs::WDialogGetCheckBox(kRepeat, value);
+  GridPrintOptionStore(gp::repeat_labels, value, set);
   int position = 0;
-  WDialogGetRadioButton(kColourNone, position);
-  if (position >= 1 && position <= 3) windows::GridPrintOptionStore(gp::colour_mode, position - 1, set);
-  WDialogGetInteger(kScaling, value);
-  windows::GridPrintOptionStore(gp::scaling, value, set);
+  dialogs::WDialogGetRadioButton(kColourNone, position);
+  if (position >= 1 && position <= 3) GridPrintOptionStore(gp::colour_mode, position - 1, set);
+  dialogs::WDialogGetInteger(kScaling, value);
+  GridPrintOptionStore(gp::scaling, value, set);
   windows::ModalFreeze(0, window, freeze);
 }
 
@@ -106,24 +106,24 @@ void WPrintGridOptions(int units, std::optional<std::string_view> title) {
     windows::OsInformationLookup(24, measure);
     units = measure == 1 ? 1 : 3;
   }
-  if (windows::ImagePrintSettings().printer_available == 0) {
+  if (image_print().printer_available == 0) {
     services::ErrorReport(services::status::kPrinterNotAvailable, "WPrintGridOptions");
     return;
   }
-  const int previous = dialog_state().CurrentDialogId;
+  const int previous = dialogs::dialog_state().CurrentDialogId;
   const int saved_error = services::ErrorQuery(1);
-  WDialogLoad(kGridPrintOptionsDialog);
-  if (dialog_state().CurrentDialogId != kGridPrintOptionsDialog) {
+  dialogs::WDialogLoad(kGridPrintOptionsDialog);
+  if (dialogs::dialog_state().CurrentDialogId != kGridPrintOptionsDialog) {
     // The loader's error stays the last error.
-    if (previous != 0 && previous != kGridPrintOptionsDialog) WDialogSelect(previous);
+    if (previous != 0 && previous != kGridPrintOptionsDialog) dialogs::WDialogSelect(previous);
     return;
   }
   services::ErrorNumberSet(saved_error);
-  const bool loaded_here = dialog_state().DialogLoadedBefore == 0;
-  if (title) WDialogTitle(*title);
+  const bool loaded_here = dialogs::dialog_state().DialogLoadedBefore == 0;
+  if (title) dialogs::WDialogTitle(*title);
   GridPrintOptionsRun(units, 0, -1);
   DialogHideUnload(loaded_here ? 1 : 0);
-  if (previous != 0 && previous != kGridPrintOptionsDialog) WDialogSelect(previous);
+  if (previous != 0 && previous != kGridPrintOptionsDialog) dialogs::WDialogSelect(previous);
 }
 
-}  // namespace dialogs
+}  // namespace hardcopy

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace dialogs {
+namespace hardcopy {
 
 inline constexpr int kGridPrintOptionsDialog = 32112;
 
@@ -22,4 +22,4 @@ void GridPrintOptionsRun(int units, int set, int window);
 // Hides the current dialog; bit 1 of flag unloads it instead.
 void DialogHideUnload(int flag);
 
-}  // namespace dialogs
+}  // namespace hardcopy

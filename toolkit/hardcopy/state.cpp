@@ -1,0 +1,52 @@
+// The hardcopy layer's gathered globals and their reset.
+
+#include "state.h"
+
+#include "hardcopy/image_decode.h"
+#include "hardcopy/install.h"
+#include "hardcopy/printer.h"
+
+namespace hardcopy {
+namespace detail {
+namespace {
+
+HardcopyState fresh_state() {
+  HardcopyState s;
+  s.device_drivers[10] = PrinterDriver;
+  return s;
+}
+
+}  // namespace
+
+HardcopyState& layer_state() {
+  static HardcopyState state = fresh_state();
+  return state;
+}
+
+}  // namespace detail
+
+HardcopySettingsState& settings() { return detail::layer_state().settings; }
+ImagePrintSettingsState& image_print() { return detail::layer_state().image_print; }
+ImageSaveOptionsState& image_save_options() { return detail::layer_state().image_save; }
+
+void hardcopy_settings_reset() {
+  HardcopySettingsState& s = settings();
+  s = HardcopySettingsState{};
+  s.output_file.fill_blank();
+  s.once_name.fill_blank();
+  s.spool_plot.fill_blank();
+  s.spool_dump.fill_blank();
+  image_save_options() = ImageSaveOptionsState{};
+  image_print() = ImagePrintSettingsState{};
+  image_print().dump_file.fill_blank();
+}
+
+void hardcopy_layer_reset() {
+  // A document still open is ended first, so no print job outlives the reset.
+  printer_driver_reset();
+  codec_reset();
+  detail::layer_state() = detail::fresh_state();
+  hardcopy_settings_reset();
+}
+
+}  // namespace hardcopy
