@@ -12,7 +12,7 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 
 namespace app {
 namespace {
@@ -128,7 +128,7 @@ void SHOWANALYSISDIALOG() {
 }
 
 void register_analysis_dialog_rows() {
-  register_dialog_buttons_first(kAnalysisTreeDialog, [](const windows::ToolkitEvent&) { SHOWANALYSISDIALOG(); });
+  dispatch::register_dialog_buttons_first(kAnalysisTreeDialog, [](const windows::ToolkitEvent&) { SHOWANALYSISDIALOG(); });
 }
 
 }  // namespace app

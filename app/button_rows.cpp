@@ -18,7 +18,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
@@ -463,13 +463,6 @@ OlderDialog older_dialog_of_step(std::int32_t step) {
 constexpr std::int32_t kSectionPageStep = 25;
 constexpr int kSectionPageDialog = 136;
 
-void close_request(const std::function<void()>* row) {
-  // A SAVE routine reads an emptied number field as 0.
-  windows::WDialogSetEmptyValues(0, 0.0f, 0.0);
-  if (row != nullptr) (*row)();
-  close_request_step(app_state().input_step);
-}
-
 }  // namespace
 
 void close_request_step(std::int32_t step) {
@@ -518,21 +511,18 @@ void close_request_step(std::int32_t step) {
   }
 }
 
-void register_close_row(int dialog, std::function<void()> row) {
-  register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent&) { close_request(&row); });
-}
-
 void register_button_rows() {
   for (const auto& [button, action] : button_rows())
-    register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
-  for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+    dispatch::register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+  for (const auto& [dialog, action] : close_rows()) dispatch::register_close_row(dialog, action);
   // Apply of the single-pile panel; the lateral grid form's button of the same number has no
   // action.
-  register_button(1246, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1246, [](const windows::ToolkitEvent& event) {
     if (event.window == input::kSinglePileDialog) apply_single_pile_panel();
   });
   // Dialogs without a row of their own: the step's action alone.
-  register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });
+  dispatch::register_close_step([] { close_request_step(app_state().input_step); });
+  dispatch::register_close_fallback();
 }
 
 }  // namespace app

@@ -18,7 +18,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
@@ -366,6 +366,6 @@ void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
   if (row != table.end()) row->second(event);
 }
 
-void register_field_change_rows() { register_field_change(UPDATEINPUTINFO); }
+void register_field_change_rows() { dispatch::register_field_change(UPDATEINPUTINFO); }
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "model/unit_conversion.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
@@ -47,7 +47,7 @@ void show_dialog(int dialog) {
 }
 
 void on(std::initializer_list<int> ids, const std::function<void()>& action) {
-  for (const int id : ids) register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+  for (const int id : ids) dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 bool output_window_open() {

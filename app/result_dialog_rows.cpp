@@ -19,7 +19,7 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/files.h"
 #include "grid/print.h"
@@ -201,8 +201,8 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
 
 // The short-pile tool's Print: the page drawn by the tool's own analysis.
 void print_short_pile() {
-  const PrintRow row{"Short Pile Lateral Force Analysis", [] { call("RUNSHORTPILE"); }, {}, {}};
-  (void)run_print_sequence(row);
+  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call("RUNSHORTPILE"); }, {}, {}};
+  (void)dispatch::run_print_sequence(row);
 }
 
 struct Table {
@@ -337,10 +337,10 @@ void print_table(int dialog, int grid, std::string_view title) {
 
 void register_result_dialog_rows() {
   for (const auto& [button, action] : button_rows())
-    register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+    dispatch::register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
   // The Plot Style dialog's OK and Color carry the Plot Selection dialog's ids: the dialog that
   // raised them decides. Its OK is its close.
-  register_button(1611, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1611, [](const windows::ToolkitEvent& event) {
     if (event.window == kPlotStyleDialog) {
       hide(kPlotStyleDialog);
       call("SAVEPLOTSTYLESELECTION");
@@ -350,20 +350,20 @@ void register_result_dialog_rows() {
     call("SAVEPLOTSELECTION");
     call("UPDATEOUTPUTWINDOW");
   });
-  register_button(1610, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1610, [](const windows::ToolkitEvent& event) {
     call(event.window == kPlotStyleDialog ? "CHOOSEPLOTSTYLECOLOUR" : "CHOOSEPLOTCOLOUR");
   });
   for (const Table& t : kTables) {
-    register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
-    register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
+    dispatch::register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
+    dispatch::register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
   }
   for (const ScreenPicture& p : kScreenPictures) {
-    register_button(p.copy_button, [p](const windows::ToolkitEvent&) { copy_picture_on_screen(p.dialog, p.field); });
+    dispatch::register_button(p.copy_button, [p](const windows::ToolkitEvent&) { dispatch::copy_picture_on_screen(p.dialog, p.field); });
     if (p.print_button != 0)
-      register_button(p.print_button,
-                      [p](const windows::ToolkitEvent&) { (void)print_picture_on_screen(p.dialog, p.field, p.title); });
+      dispatch::register_button(p.print_button,
+                      [p](const windows::ToolkitEvent&) { (void)dispatch::print_picture_on_screen(p.dialog, p.field, p.title); });
   }
-  for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+  for (const auto& [dialog, action] : close_rows()) dispatch::register_close_row(dialog, action);
 }
 
 }  // namespace app

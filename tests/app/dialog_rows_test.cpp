@@ -31,7 +31,7 @@
 #include "dialogs/trees.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/clipboard.h"
 #include "grid/api.h"
 #include "grid/record.h"
@@ -209,7 +209,7 @@ class ButtonRows : public MainWindowTest {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == windows::kind::push_button && event.value1 == button) return;
     }
     ADD_FAILURE() << "button " << button << " never arrived";
@@ -220,11 +220,11 @@ class ButtonRows : public MainWindowTest {
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until_button(app::kCloseButton);
+    dispatch_until_button(dispatch::kCloseButton);
   }
   static void escape(int dialog) {
     pt::inject(dialog, pt::press_key(0, kEscapeKey));
-    dispatch_until_button(app::kCloseButton);
+    dispatch_until_button(dispatch::kCloseButton);
   }
 
   std::map<std::string, std::int32_t> answers_;
@@ -1038,7 +1038,7 @@ class FieldChanges : public ButtonRows {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == windows::kind::field_changed && event.value2 == field) return;
     }
     ADD_FAILURE() << "field " << field << " never changed";

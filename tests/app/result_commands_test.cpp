@@ -18,7 +18,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/targets.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
@@ -127,7 +127,7 @@ class ResultCommands : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  static bool command(int id) { return dispatch(windows::kind::command, id); }
+  static bool command(int id) { return dispatch_one(windows::kind::command, id); }
   static bool shown(int dialog) {
     const platform::Handle h = dialogs::dialog_window_by_id(dialog);
     return h != platform::Handle::none && platform::is_shown(h);

@@ -21,7 +21,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/install.h"
 #include "grid/store.h"
@@ -75,7 +75,7 @@ class TypicalValues : public toolkit_test::Modal {
     for (const auto& d : grid_support::resources_register(kMaterialStandIn, "material.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
     app::reset_app_state();
-    app::clear_dispatch_tables();
+    dispatch::clear_dispatch_tables();
     app::reset_entries();
     app::register_main_program_rows();
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
@@ -89,7 +89,7 @@ class TypicalValues : public toolkit_test::Modal {
     settle();
   }
   void TearDown() override {
-    app::clear_dispatch_tables();
+    dispatch::clear_dispatch_tables();
     app::reset_entries();
     Modal::TearDown();
   }
@@ -102,7 +102,7 @@ class TypicalValues : public toolkit_test::Modal {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == kind_wanted && (by_field ? event.value2 : event.value1) == value &&
           (!value_change || event.value3 == kValueChanged))
         return;
@@ -119,7 +119,7 @@ class TypicalValues : public toolkit_test::Modal {
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton, false);
+    dispatch_until(windows::kind::push_button, dispatch::kCloseButton, false);
   }
   static bool shown(int dialog) {
     const platform::Handle h = dialogs::dialog_window_by_id(dialog);

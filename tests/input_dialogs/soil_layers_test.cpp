@@ -17,7 +17,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
 #include "input_dialogs_fixture.h"
