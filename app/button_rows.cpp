@@ -23,6 +23,7 @@
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
 #include "main_window.h"
+#include "model/material_codes.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
 #include "window_event_rows.h"
@@ -150,13 +151,20 @@ void section_colour() {
   dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
 }
 
+// The model the material dialog's menus show, for the current pile type (0 for a choice
+// outside the lists).
+std::int32_t model_of_menus(int family, int soil_type) {
+  std::int32_t number = 0;
+  model::GETMODELNUMFROMMENUNUM(family, number, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  return number;
+}
+
 // The typical-value dialogs of the material's model, for the first and second "..." buttons.
 void typical_values(bool second) {
   select(207);
   const int family = menu_item(1373);
   const int soil_type = menu_item(1702);
-  const std::int32_t model =
-      call("GETMODELNUMFROMMENUNUM", {family, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
+  const std::int32_t model = model_of_menus(family, soil_type);
   std::string_view routine;
   switch (model) {
     case 121: routine = second ? "LOADAPITYPICALVALUE" : ""; break;
@@ -270,9 +278,8 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1523,
        [] {
          select(207);
-         const std::int32_t model = call("GETMODELNUMFROMMENUNUM", {menu_item(1373), menu_item(1702),
-                                                                   app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
-         if (model == 244) call("LOADPELLSPARATYPICALVALUE");
+         const int family = menu_item(1373);
+         if (model_of_menus(family, menu_item(1702)) == 244) call("LOADPELLSPARATYPICALVALUE");
        }},
       {1526, [] { hide_then(214, "SAVECHECKBOXTYPICALVALUEPELLS"); }},
       {1541, [] { hide_then(216, "SAVECHECKBOXTYPICALVALUEKULHAWY"); }},

@@ -2,6 +2,8 @@
 
 #include "app_state.h"
 #include "entries.h"
+#include "input/change_check.h"
+#include "results/output_window.h"
 
 namespace app::steps {
 
@@ -21,7 +23,13 @@ void redraw_profile_run_variant() {
   }
 }
 
-void compare_with_file() { call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")}); }
+// The check's code goes nowhere: the results toolbar's routine takes nothing from it. What the
+// check does is tell the user when the saved file cannot be opened, and save the project again.
+void compare_with_file() {
+  std::int32_t code = 0;
+  input::CHECKINPUTBINARYFILECHANGE(app_state().project, app_state().current_project_file, code);
+  results::RESETRESULTSTOOLBAR();
+}
 
 std::int32_t unit_system() { return app_state().project.ANALYSISOPTIONS.UNITFLAG; }
 

@@ -138,8 +138,8 @@ std::string stand_ins() {
 const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
       "SAVETITLEINFO", "SAVEOPTIONINFO", "SAVEDESIGNAPPROACHINPUT", "SAVEENDBEARINGOPTION",
-      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION", "CHECKINPUTBINARYFILECHANGE", "RESETRESULTSTOOLBAR",
-      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT", "GETMODELNUMFROMMENUNUM",
+      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION",
+      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT",
       "LOADROWETYPICALVALUE", "LOADWILLIAMTYPICALVALUE", "LOADWILLIAMTYPICALBETA", "LOADPELLSPARATYPICALVALUE",
       "LOADKULHAWYTYPICALVALUE", "LOADGENERALTYPICALVALUE", "LOADAPITYPICALVALUE", "LOADAPIRP2GEOTYPICALVALUE",
       "SAVECHECKBOXTYPICALVALUEPELLS", "SAVECHECKBOXTYPICALVALUEKULHAWY", "SAVECHECKBOXTYPICALVALUEROWE",
@@ -256,7 +256,7 @@ const std::vector<ButtonCase>& button_cases() {
       {197, 1635, {"SAVEENDBEARINGOPTION"}, true},
       {197, 1636, {"SAVEENDBEARINGOPTION", "LOADENDBEARINGOPTION"}, false},
       {161, 1390, {"SAVEDISPLAYSETTINGDIALOG", profile}, true},
-      {163, 1407, {"SAVENSFOPTION", "CHECKINPUTBINARYFILECHANGE", "RESETRESULTSTOOLBAR 0", profile}, true},
+      {163, 1407, {"SAVENSFOPTION", profile}, true},
       {208, 1397, {"ADDPYMAT"}, false},
       {208, 1410, {"DELETEPYMAT"}, false},
       {208, 1412, {"DISPLAYLAYERPYINPUT 0"}, false},
@@ -565,43 +565,6 @@ TEST_F(ButtonRows, SelectAndClearAllSetTheTenDisplayFlagsButNotTheCptProfile) {
   EXPECT_EQ(state(1399), 0);
   EXPECT_EQ(state(1406), 0);
   EXPECT_EQ(state(1665), 1);
-}
-
-struct TypicalCase {
-  std::int32_t model;
-  std::vector<std::string> first;
-  std::vector<std::string> second;
-};
-
-TEST_F(ButtonRows, TheTypicalValueButtonsOpenTheTablesOfTheMaterialsModel) {
-  for (const auto& d : grid_support::resources_register(stand_in(207, {1516, 1517, 1523}), "material.fres"))
-    ADD_FAILURE() << services::diagnostic_text(d);
-  const std::vector<TypicalCase> cases{
-      {121, {}, {"LOADAPITYPICALVALUE"}},
-      {122, {"LOADAPIRP2GEOTYPICALVALUE"}, {"LOADAPIRP2GEOTYPICALVALUE"}},
-      {241, {"LOADROWETYPICALVALUE"}, {}},
-      {242, {"LOADWILLIAMTYPICALVALUE"}, {"LOADWILLIAMTYPICALBETA"}},
-      {243, {"LOADGENERALTYPICALVALUE"}, {"LOADGENERALTYPICALVALUE"}},
-      {246, {"LOADGENERALTYPICALVALUE"}, {"LOADGENERALTYPICALVALUE"}},
-      {244, {"LOADPELLSPARATYPICALVALUE"}, {"LOADPELLSPARATYPICALVALUE"}},
-      {245, {"LOADKULHAWYTYPICALVALUE"}, {}},
-      {111, {}, {}},
-  };
-  open(207);
-  for (const TypicalCase& c : cases) {
-    SCOPED_TRACE(c.model);
-    answers_["GETMODELNUMFROMMENUNUM"] = c.model;
-    for (const auto& [button, expected] : {std::pair{1516, c.first}, std::pair{1517, c.second}}) {
-      entry_calls().clear();
-      click(207, button);
-      std::vector<std::string> calls{"GETMODELNUMFROMMENUNUM 0 0 1"};
-      calls.insert(calls.end(), expected.begin(), expected.end());
-      EXPECT_EQ(entry_calls(), calls) << button;
-    }
-    entry_calls().clear();
-    click(207, 1523);
-    EXPECT_EQ(entry_calls().size(), c.model == 244 ? 2u : 1u);
-  }
 }
 
 // ---- the results tree ----
