@@ -36,7 +36,7 @@ struct StepItem {
 model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT; }
 
 void fill_pile_length() {
-  call("DRAWPILELENGTH");
+  call_entry(entries().later.DRAWPILELENGTH);
   select(133);
   const model::ProjectModel& project = app_state().project;
   dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);

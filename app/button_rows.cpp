@@ -320,7 +320,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1362, [] { call("ADDPILESECTION"); }},
       {1364, [] { call("DELETEPILESECTION"); }},
       {1438, [] { call_entry(entries().LOADPILESECTION); }},
-      {1075, [] { call("RUNFUNDARA"); }},
+      {1075, [] { call_entry(entries().later.RUNFUNDARA); }},
       {1560, section_colour},
       {1561, save_pile_section},
       {1562, [] { call("SAVEPILESECTION"); call_entry(entries().LOADPILESECTION); }},

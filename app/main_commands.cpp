@@ -195,11 +195,11 @@ void register_main_window_commands() {
   });
   on({40056}, [&e, &s] {
     s.input_step = 47;
-    call_entry(e.LOADSHORTPILEDIALOG);
+    call_entry(e.later.LOADSHORTPILEDIALOG);
   });
   on({40065}, [&e] {
-    call_entry(e.LOADROCKSOCKETLAT);
-    call_entry(e.LOADSOCKETLAT);
+    call_entry(e.later.LOADROCKSOCKETLAT);
+    call_entry(e.later.LOADSOCKETLAT);
   });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });

@@ -167,12 +167,12 @@ void register_result_command_rows() {
     (void)call_routine("OPENPLOTSELECTION", {unit_flag()});
     show_loaded(kCptPlotLayout);
   });
-  on({40126}, routine("LOADROCKSOCKETLATMETHOD"));
-  on({40146}, routine("LOADROCKSOCKETLATINPUTS"));
-  on({40166}, routine("RUNROCKSOCKET"));
+  on({40126}, [] { call_entry(entries().later.LOADROCKSOCKETLATMETHOD); });
+  on({40146}, [] { call_entry(entries().later.LOADROCKSOCKETLATINPUTS); });
+  on({40166}, [] { call_entry(entries().later.RUNROCKSOCKET); });
   on({40155}, [] { close_tool(tool_windows().rock_socket); });
-  on({40148}, routine("LOADSHORTPILEINPUTS"));
-  on({40164}, routine("RUNSHORTPILE"));
+  on({40148}, [] { call_entry(entries().later.LOADSHORTPILEINPUTS); });
+  on({40164}, [] { call_entry(entries().later.RUNSHORTPILE); });
   on({40161}, [] { close_tool(tool_windows().short_pile); });
 }
 

@@ -201,7 +201,7 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
 
 // The short-pile tool's Print: the page drawn by the tool's own analysis.
 void print_short_pile() {
-  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call("RUNSHORTPILE"); }, {}, {}};
+  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call_entry(entries().later.RUNSHORTPILE); }, {}, {}};
   (void)dispatch::run_print_sequence(row);
 }
 
@@ -260,16 +260,16 @@ const Rows& button_rows() {
       {1738, [] { hide(288); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
-      {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},
-      {1709, [] { call("SAVEROCKSOCKETLATINPUTS"); call("LOADROCKSOCKETLATINPUTS"); }},
-      {1711, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); }},
-      {1716, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); }},
-      {1352, [] { select(280); call("SAVESHORTPILEINPUTS"); call("LOADSHORTPILEINPUTS"); }},
+      {1708, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); }},
+      {1709, [] { call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); call_entry(entries().later.LOADROCKSOCKETLATINPUTS); }},
+      {1711, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); }},
+      {1716, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); }},
+      {1352, [] { select(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.LOADSHORTPILEINPUTS); }},
       // Result dialogs no command opens.
       {1186, toggle_settlement_table},
       {1185, [] { hide(177); }},
       {1227, [] { hide(145); }},
-      {1351, [] { call("RUNSHORTPILE"); }},
+      {1351, [] { call_entry(entries().later.RUNSHORTPILE); }},
       {1688, print_short_pile},
       {1448, [] { hide(173); }},
   };
@@ -285,9 +285,9 @@ const Rows& close_rows() {
     r.emplace_back(283, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); });
     r.emplace_back(284, close_load_case_settings);
     r.emplace_back(286, close_design_settings);
-    r.emplace_back(276, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); });
-    r.emplace_back(278, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); });
-    r.emplace_back(280, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); });
+    r.emplace_back(276, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); });
+    r.emplace_back(278, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); });
+    r.emplace_back(280, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); });
     // The plot style of the chart last picked on the results page is read back.
     r.emplace_back(239, [] { hide(239); call("SAVEPLOTSTYLESELECTION", {pointer_picks().chart}); });
     return r;

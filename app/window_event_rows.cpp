@@ -168,10 +168,10 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       }
       return;
     case 1710:
-      call_routine("RUNROCKSOCKET");
+      call_entry(entries().later.RUNROCKSOCKET);
       return;
     case 1715:
-      call_routine("RUNSHORTPILE");
+      call_entry(entries().later.RUNSHORTPILE);
       return;
     // Pictures of the older result and tool dialogs no command opens.
     case 1169:
@@ -188,7 +188,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       if (!resized) call_routine("LOADQWCURVEDIALOG");
       return;
     case 1357:
-      if (!resized) call_routine("DRAWSHORTPILE");
+      if (!resized) call_entry(entries().later.DRAWSHORTPILE);
       return;
     default:
       break;

@@ -135,7 +135,7 @@ class AnalysisDialog : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const char* name : {"LOADPILEINFO", "DRAWPILELENGTH", "INITIALSOILINPUT", "LOADDISTRIBUTEDLOADSTABLE"}) {
+    for (const char* name : {"LOADPILEINFO", "INITIALSOILINPUT", "LOADDISTRIBUTEDLOADSTABLE"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t>) {
         entry_calls().emplace_back(name);
         return 0;

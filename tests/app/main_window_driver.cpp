@@ -95,9 +95,9 @@ void record_entries(const bool* output_open) {
   e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
   e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
   e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
-  e.LOADSHORTPILEDIALOG = rec("LOADSHORTPILEDIALOG");
-  e.LOADROCKSOCKETLAT = rec("LOADROCKSOCKETLAT");
-  e.LOADSOCKETLAT = rec("LOADSOCKETLAT");
+  // The later tools' routines stand in until their issues build them.
+  for (const auto& [name, slot] : app::later_routines())
+    e.later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
   e.LOADABOUTINFO = rec("LOADABOUTINFO");
 }
 

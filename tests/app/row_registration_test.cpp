@@ -1,6 +1,6 @@
 // The program's row registration, as the main program runs it: every routine a row of app/
-// calls has its routine bound, but the routines the later tools and the older analysis bring,
-// which are listed here by name and must still be empty.
+// calls by name has its routine bound; the routines the later tools and the older analysis
+// bring are the named empty rows of one list, which the test spells out.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,6 @@
 #include "scratch_files.h"
 
 namespace {
-
-// Rows whose routine no part of the program provides yet: the lateral tools (short pile, rock
-// socket), the older single-pile Run of the input panel and the older analysis dialog's
-// pile-length figure. Such a row does nothing.
-const std::set<std::string> kWaveFourRoutines{
-    "RUNFUNDARA",          "DRAWPILELENGTH",         "DRAWSHORTPILE",           "DRAWROCKSOCKET",
-    "LOADSHORTPILEINPUTS", "SAVESHORTPILEINPUTS",    "RUNSHORTPILE",            "LOADROCKSOCKETLATINPUTS",
-    "RUNROCKSOCKET",       "SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD"};
 
 // Upper-case texts of app/ that name no routine (a design standard's name in the input tree).
 const std::set<std::string> kNotRoutines{"AASHTO"};
@@ -54,17 +46,23 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
   };
   const std::set<std::string> names = names_in_app_sources();
   ASSERT_GT(names.size(), 100u) << "the sources of app/ were not found";
+  // The later routines, by name: still empty (one that its issue built leaves the list).
+  const app::Entries& e = app::entries();
+  std::set<std::string> later;
+  for (const auto& [name, slot] : app::later_routines()) {
+    later.insert(std::string(name));
+    EXPECT_FALSE(e.later.*slot) << name;
+  }
+  // Every other name is a routine of the table, bound.
   std::set<std::string> unbound;
   for (const std::string& name : names)
-    if (!bound(name)) unbound.insert(name);
-  EXPECT_EQ(unbound, kWaveFourRoutines);
-  // A later routine, once provided, leaves this list.
-  for (const std::string& name : kWaveFourRoutines) EXPECT_FALSE(bound(name)) << name;
-  // The lateral tools' dialogs of the Tool menu are still empty rows too.
-  const app::Entries& e = app::entries();
-  EXPECT_FALSE(e.LOADSHORTPILEDIALOG);
-  EXPECT_FALSE(e.LOADROCKSOCKETLAT);
-  EXPECT_FALSE(e.LOADSOCKETLAT);
+    if (!later.contains(name) && !bound(name)) unbound.insert(name);
+  EXPECT_EQ(unbound, std::set<std::string>{});
+  EXPECT_EQ(later, (std::set<std::string>{"LOADSHORTPILEDIALOG", "LOADROCKSOCKETLAT", "LOADSOCKETLAT",
+                                          "LOADSHORTPILEINPUTS", "SAVESHORTPILEINPUTS", "DRAWSHORTPILE",
+                                          "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
+                                          "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
+                                          "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
   for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
                           &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
                           &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,

@@ -145,9 +145,8 @@ class LaterPictures : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const char* name :
          {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
-          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE", "RUNROCKSOCKET",
-          "RUNSHORTPILE", "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT",
-          "LOADQWCURVEDIALOG", "DRAWSHORTPILE"}) {
+          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE",
+          "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
         std::string call = name;
         for (const std::int32_t a : arguments) {
