@@ -12,7 +12,7 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ struct StepItem {
 model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT; }
 
 void fill_pile_length() {
-  call("DRAWPILELENGTH");
+  call_entry(entries().later.DRAWPILELENGTH);
   select(133);
   const model::ProjectModel& project = app_state().project;
   dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);
@@ -128,7 +128,7 @@ void SHOWANALYSISDIALOG() {
 }
 
 void register_analysis_dialog_rows() {
-  register_dialog_buttons_first(kAnalysisTreeDialog, [](const windows::ToolkitEvent&) { SHOWANALYSISDIALOG(); });
+  dispatch::register_dialog_buttons_first(kAnalysisTreeDialog, [](const windows::ToolkitEvent&) { SHOWANALYSISDIALOG(); });
 }
 
 }  // namespace app

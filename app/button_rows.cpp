@@ -18,12 +18,13 @@
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
 #include "input/typical_values.h"
 #include "main_window.h"
+#include "model/material_codes.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
 #include "window_event_rows.h"
@@ -151,13 +152,20 @@ void section_colour() {
   dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
 }
 
+// The model the material dialog's menus show, for the current pile type (0 for a choice
+// outside the lists).
+std::int32_t model_of_menus(int family, int soil_type) {
+  std::int32_t number = 0;
+  model::GETMODELNUMFROMMENUNUM(family, number, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  return number;
+}
+
 // The typical-value dialogs of the material's model, for the first and second "..." buttons.
 void typical_values(bool second) {
   select(207);
   const int family = menu_item(1373);
   const int soil_type = menu_item(1702);
-  const std::int32_t model =
-      call("GETMODELNUMFROMMENUNUM", {family, soil_type, app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
+  const std::int32_t model = model_of_menus(family, soil_type);
   const std::string_view routine = input::typical_table_loader(
       model::typical_table(model, second ? model::TypicalButton::second : model::TypicalButton::first));
   if (!routine.empty()) call(routine);
@@ -261,8 +269,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1523,
        [] {
          select(207);
-         const std::int32_t model = call("GETMODELNUMFROMMENUNUM", {menu_item(1373), menu_item(1702),
-                                                                   app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE});
+         const std::int32_t model = model_of_menus(menu_item(1373), menu_item(1702));
          const std::string_view routine = input::typical_table_loader(model::typical_table(model, model::TypicalButton::third));
          if (!routine.empty()) call(routine);
        }},
@@ -305,7 +312,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1362, [] { call("ADDPILESECTION"); }},
       {1364, [] { call("DELETEPILESECTION"); }},
       {1438, [] { call_entry(entries().LOADPILESECTION); }},
-      {1075, [] { call("RUNFUNDARA"); }},
+      {1075, [] { call_entry(entries().later.RUNFUNDARA); }},
       {1560, section_colour},
       {1561, save_pile_section},
       {1562, [] { call("SAVEPILESECTION"); call_entry(entries().LOADPILESECTION); }},
@@ -455,13 +462,6 @@ OlderDialog older_dialog_of_step(std::int32_t step) {
 constexpr std::int32_t kSectionPageStep = 25;
 constexpr int kSectionPageDialog = 136;
 
-void close_request(const std::function<void()>* row) {
-  // A SAVE routine reads an emptied number field as 0.
-  windows::WDialogSetEmptyValues(0, 0.0f, 0.0);
-  if (row != nullptr) (*row)();
-  close_request_step(app_state().input_step);
-}
-
 }  // namespace
 
 void close_request_step(std::int32_t step) {
@@ -510,21 +510,18 @@ void close_request_step(std::int32_t step) {
   }
 }
 
-void register_close_row(int dialog, std::function<void()> row) {
-  register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent&) { close_request(&row); });
-}
-
 void register_button_rows() {
   for (const auto& [button, action] : button_rows())
-    register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
-  for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+    dispatch::register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+  for (const auto& [dialog, action] : close_rows()) dispatch::register_close_row(dialog, action);
   // Apply of the single-pile panel; the lateral grid form's button of the same number has no
   // action.
-  register_button(1246, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1246, [](const windows::ToolkitEvent& event) {
     if (event.window == input::kSinglePileDialog) apply_single_pile_panel();
   });
   // Dialogs without a row of their own: the step's action alone.
-  register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });
+  dispatch::register_close_step([] { close_request_step(app_state().input_step); });
+  dispatch::register_close_fallback();
 }
 
 }  // namespace app

@@ -4,7 +4,6 @@
 // the row of the input step opened last, then the redraw of the ground profile.
 
 #include <cstdint>
-#include <functional>
 
 namespace app {
 
@@ -12,10 +11,6 @@ inline constexpr int kZeroThicknessFlag = 1;
 
 // Registers the rows in the event loop's button and close tables.
 void register_button_rows();
-
-// Registers a dialog's own close action; its close request runs it between the emptied-field
-// values and the step action.
-void register_close_row(int dialog, std::function<void()> row);
 
 // The step action of a close request for INPUTSTEP `step` (it may rewrite INPUTSTEP), then the
 // redraw that some steps ask for.

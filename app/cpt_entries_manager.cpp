@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "button_rows.h"
+#include "dispatch/event_dispatch.h"
 #include "cpt/editor.h"
 #include "cpt/manager.h"
 #include "cpt/options.h"
@@ -80,7 +81,7 @@ void register_cpt_manager_entries() {
     if (cpt::SAVECPTOPTIONDIALOG(app_state().project, k)) interpret(k);
     return 0;
   };
-  register_close_row(cpt::kToolDialog, [] { steps::hide(cpt::kToolDialog); });
+  dispatch::register_close_row(cpt::kToolDialog, [] { steps::hide(cpt::kToolDialog); });
 }
 
 }  // namespace app

@@ -8,8 +8,8 @@
 #include "cpt/plots.h"
 #include "cpt_plot/plot_data.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "windows/events.h"
 
 namespace app {
@@ -27,8 +27,8 @@ void plot_all(std::int32_t units) { cpt::PLOTCPTDATASIDMORA(app_state().project,
 // (also after Cancel), since the drawing went to the page.
 void print_plots() {
   const std::int32_t units = app_state().project.ANALYSISOPTIONS.UNITFLAG;
-  const PrintRow row{kPrintJobTitle, [units] { plot_all(units); }, {}, [units] { plot_all(units); }};
-  (void)run_print_sequence(row);
+  const dispatch::PrintRow row{kPrintJobTitle, [units] { plot_all(units); }, {}, [units] { plot_all(units); }};
+  (void)dispatch::run_print_sequence(row);
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ void register_cpt_plots_entries() {
     return 0;
   };
   // Copy takes the picture as the window shows it; nothing is drawn again.
-  register_command(cpt::kCopyPlotsCommand,
-                   [](const windows::ToolkitEvent&) { copy_picture_on_screen(cpt::kPlotsDialog, cpt::kPlotsPicture); });
-  register_command(cpt::kPrintPlotsCommand, [](const windows::ToolkitEvent&) { print_plots(); });
+  dispatch::register_command(cpt::kCopyPlotsCommand,
+                   [](const windows::ToolkitEvent&) { dispatch::copy_picture_on_screen(cpt::kPlotsDialog, cpt::kPlotsPicture); });
+  dispatch::register_command(cpt::kPrintPlotsCommand, [](const windows::ToolkitEvent&) { print_plots(); });
 }
 
 }  // namespace app

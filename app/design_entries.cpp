@@ -6,8 +6,8 @@
 
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "result_dialog_rows.h"
 #include "results_design/design_dialog.h"
 #include "results_design/multiple_dialog.h"
@@ -63,8 +63,8 @@ void copy_design() {
   if (!results_design::design_plot_open()) return;
   dispatch_to_design_state();
   if (!results_design::design_plot_selection(project())) return;
-  const CopyRow row{kDesignBitmapHeight, [] { (void)update_design(results_design::PlotForm::bitmap); }, {}};
-  (void)run_copy_sequence(row);
+  const dispatch::CopyRow row{kDesignBitmapHeight, [] { (void)update_design(results_design::PlotForm::bitmap); }, {}};
+  (void)dispatch::run_copy_sequence(row);
   design_state_to_dispatch();
 }
 
@@ -74,32 +74,32 @@ void print_design() {
   if (!results_design::design_plot_open()) return;
   dispatch_to_design_state();
   if (!results_design::design_plot_selection(project())) return;
-  const PrintRow row{kJobTitle,
+  const dispatch::PrintRow row{kJobTitle,
                      [] { (void)update_design(results_design::PlotForm::screen); },
                      {},
                      [] { (void)update_design(results_design::PlotForm::screen); }};
-  (void)run_print_sequence(row);
+  (void)dispatch::run_print_sequence(row);
 }
 
 void copy_multiple() {
   if (!results_design::multiple_plot_open()) return;
   if (!results_design::multiple_plot_selection(project())) return;
-  const CopyRow row{kDesignBitmapHeight, [] { (void)update_multiple(results_design::PlotForm::bitmap); }, {}};
-  (void)run_copy_sequence(row);
+  const dispatch::CopyRow row{kDesignBitmapHeight, [] { (void)update_multiple(results_design::PlotForm::bitmap); }, {}};
+  (void)dispatch::run_copy_sequence(row);
 }
 
 void print_multiple() {
   if (!results_design::multiple_plot_open()) return;
   if (!results_design::multiple_plot_selection(project())) return;
-  const PrintRow row{kJobTitle,
+  const dispatch::PrintRow row{kJobTitle,
                      [] { (void)update_multiple(results_design::PlotForm::bitmap); },
                      {},
                      [] { (void)update_multiple(results_design::PlotForm::screen); }};
-  (void)run_print_sequence(row);
+  (void)dispatch::run_print_sequence(row);
 }
 
 void on(int command, void (*action)()) {
-  register_command(command, [action](const windows::ToolkitEvent&) { action(); });
+  dispatch::register_command(command, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 }  // namespace

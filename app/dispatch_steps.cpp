@@ -1,34 +1,11 @@
 #include "dispatch_steps.h"
 
 #include "app_state.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/lists.h"
-#include "dialogs/show.h"
 #include "entries.h"
+#include "input/change_check.h"
+#include "results/output_window.h"
 
 namespace app::steps {
-
-void select(int dialog) { dialogs::WDialogSelect(dialog); }
-
-// A dialog that is not loaded cannot be selected, and the hide would then take whichever
-// dialog is current: the one being closed, or any other on the screen.
-void hide(int dialog) {
-  if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
-  dialogs::WDialogSelect(dialog);
-  dialogs::WDialogHide();
-}
-
-void show(int dialog) {
-  if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
-  dialogs::WDialogSelect(dialog);
-  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-}
-
-int menu_item(int field) {
-  int item = 0;
-  dialogs::WDialogGetMenu(field, item);
-  return item;
-}
 
 std::int32_t call(std::string_view routine, std::initializer_list<std::int32_t> arguments) {
   return call_routine(routine, arguments);
@@ -46,7 +23,13 @@ void redraw_profile_run_variant() {
   }
 }
 
-void compare_with_file() { call("RESETRESULTSTOOLBAR", {call("CHECKINPUTBINARYFILECHANGE")}); }
+// The check's code goes nowhere: the results toolbar's routine takes nothing from it. What the
+// check does is tell the user when the saved file cannot be opened, and save the project again.
+void compare_with_file() {
+  std::int32_t code = 0;
+  input::CHECKINPUTBINARYFILECHANGE(app_state().project, app_state().current_project_file, code);
+  results::RESETRESULTSTOOLBAR();
+}
 
 std::int32_t unit_system() { return app_state().project.ANALYSISOPTIONS.UNITFLAG; }
 

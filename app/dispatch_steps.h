@@ -1,22 +1,21 @@
 #pragma once
-// The small steps the button and field-change rows are made of: selecting and hiding dialogs,
-// calling the routines of the other parts through the entry table, and the refresh of the
-// input tree and the ground profile after an input change.
+// The steps of the main program's rows that need its state: calling the routines of the other
+// parts through the entry table, and the refresh of the input tree and the ground profile after
+// an input change. The plain dialog steps are the dispatch core's.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
+#include "dispatch/steps.h"
+
 namespace app::steps {
 
-void select(int dialog);
-// Selects the dialog and hides it (it stays loaded). A dialog that is not loaded is left
-// alone: the toolkit would refuse the selection and hide or show the current dialog instead.
-void hide(int dialog);
-// Selects the dialog and shows it semi-modeless where its resource places it.
-void show(int dialog);
-// The selected item of a list or combo of the selected dialog (0 when none).
-[[nodiscard]] int menu_item(int field);
+using dispatch::steps::hide;
+using dispatch::steps::menu_item;
+using dispatch::steps::select;
+using dispatch::steps::show;
+
 // A named routine of another part (nothing until that part fills its row).
 std::int32_t call(std::string_view routine, std::initializer_list<std::int32_t> arguments = {});
 void rebuild_tree();

@@ -4,8 +4,8 @@
 
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/distribution_table.h"
@@ -36,20 +36,20 @@ bool drawable() {
 
 void copy_plot() {
   if (!drawable()) return;
-  const CopyRow row{rs::kDistributionBitmapHeight, [] { (void)redraw(rs::RedrawForm::bitmap, rs::Warnings::quiet); },
+  const dispatch::CopyRow row{rs::kDistributionBitmapHeight, [] { (void)redraw(rs::RedrawForm::bitmap, rs::Warnings::quiet); },
                     {}};
-  (void)run_copy_sequence(row);
+  (void)dispatch::run_copy_sequence(row);
 }
 
 // The page is drawn by the screen form while the job is open; the picture is drawn again
 // afterwards, printed or cancelled.
 void print_plot() {
   if (!drawable()) return;
-  const PrintRow row{rs::kDistributionJobTitle,
+  const dispatch::PrintRow row{rs::kDistributionJobTitle,
                      [] { (void)redraw(rs::RedrawForm::screen, rs::Warnings::quiet); },
                      {},
                      [] { (void)redraw(rs::RedrawForm::screen, rs::Warnings::quiet); }};
-  (void)run_print_sequence(row);
+  (void)dispatch::run_print_sequence(row);
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ void register_distribution_window_entries() {
     curve_grid_rows().distribution = project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS;
     return 0;
   };
-  register_command(rs::kDistributionCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
-  register_command(rs::kDistributionPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
+  dispatch::register_command(rs::kDistributionCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
+  dispatch::register_command(rs::kDistributionPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
 }
 
 }  // namespace app

@@ -18,4 +18,23 @@ std::int32_t call_routine(std::string_view name, std::initializer_list<std::int3
   return routine(std::span<const std::int32_t>(arguments.begin(), arguments.size()));
 }
 
+std::vector<std::pair<std::string_view, std::function<void()> Entries::Later::*>> later_routines() {
+  using L = Entries::Later;
+  return {{"LOADSHORTPILEDIALOG", &L::LOADSHORTPILEDIALOG},
+          {"LOADROCKSOCKETLAT", &L::LOADROCKSOCKETLAT},
+          {"LOADSOCKETLAT", &L::LOADSOCKETLAT},
+          {"LOADSHORTPILEINPUTS", &L::LOADSHORTPILEINPUTS},
+          {"SAVESHORTPILEINPUTS", &L::SAVESHORTPILEINPUTS},
+          {"DRAWSHORTPILE", &L::DRAWSHORTPILE},
+          {"RUNSHORTPILE", &L::RUNSHORTPILE},
+          {"LOADROCKSOCKETLATINPUTS", &L::LOADROCKSOCKETLATINPUTS},
+          {"SAVEROCKSOCKETLATINPUTS", &L::SAVEROCKSOCKETLATINPUTS},
+          {"LOADROCKSOCKETLATMETHOD", &L::LOADROCKSOCKETLATMETHOD},
+          {"SAVEROCKSOCKETLATMETHOD", &L::SAVEROCKSOCKETLATMETHOD},
+          {"DRAWROCKSOCKET", &L::DRAWROCKSOCKET},
+          {"RUNROCKSOCKET", &L::RUNROCKSOCKET},
+          {"RUNFUNDARA", &L::RUNFUNDARA},
+          {"DRAWPILELENGTH", &L::DRAWPILELENGTH}};
+}
+
 }  // namespace app

@@ -18,7 +18,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
@@ -154,7 +154,7 @@ void cpt_list() {
 void short_pile_method() {
   select(280);
   const int method = menu_item(1043);
-  call("DRAWSHORTPILE");
+  call_entry(entries().later.DRAWSHORTPILE);
   select(280);
   struct Method {
     std::string_view label;
@@ -212,7 +212,7 @@ void lateral_approach(int dialog, int combo, bool rock_socket) {
     dialogs::WDialogPutDouble(1356, value, "(F9.2)");
     if (rock_socket) dialogs::WDialogFieldState(1058, approach == 1 ? 3 : 1);
   }
-  call(rock_socket ? "DRAWROCKSOCKET" : "DRAWSHORTPILE");
+  call_entry(rock_socket ? entries().later.DRAWROCKSOCKET : entries().later.DRAWSHORTPILE);
 }
 
 // The loading type of the single-pile panel: 1 compression, 0 uplift.
@@ -366,6 +366,6 @@ void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
   if (row != table.end()) row->second(event);
 }
 
-void register_field_change_rows() { register_field_change(UPDATEINPUTINFO); }
+void register_field_change_rows() { dispatch::register_field_change(UPDATEINPUTINFO); }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "model/project_file_write.h"
@@ -116,7 +116,7 @@ void exit_command() { end_program(); }
 
 void register_file_commands() {
   const auto row = [](int id, void (*body)()) {
-    register_command(id, [body](const windows::ToolkitEvent&) { body(); });
+    dispatch::register_command(id, [body](const windows::ToolkitEvent&) { body(); });
   };
   row(kExitCommand, exit_command);
   row(kOpenCommand, open_command);
@@ -129,12 +129,12 @@ void register_file_commands() {
   row(kSaveAsButton, [] { (void)save_as_command(); });
   row(kExampleFolderCommand, example_folder_command);
   for (int entry = 1; entry <= static_cast<int>(kRecentItems.size()); ++entry) {
-    register_command(kRecentItems[static_cast<std::size_t>(entry - 1)],
+    dispatch::register_command(kRecentItems[static_cast<std::size_t>(entry - 1)],
                      [entry](const windows::ToolkitEvent&) { recent_file_command(entry); });
   }
   register_picture_commands();
   entries().LOADABOUTINFO = LOADABOUTINFO;
-  register_button(kAboutOk, [](const windows::ToolkitEvent&) { hide_about_box(); });
+  dispatch::register_button(kAboutOk, [](const windows::ToolkitEvent&) { hide_about_box(); });
 }
 
 }  // namespace app

@@ -6,8 +6,8 @@
 
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/fleming_window.h"
@@ -45,19 +45,19 @@ std::int32_t change_section() {
 // neither a bitmap (the clipboard keeps what it held) nor a job (no empty page).
 void copy_plot() {
   if (!rs::fleming_window_open() || !rs::fleming_plot_selection(project())) return;
-  const CopyRow row{kFlemingBitmapHeight, [] { (void)rs::UPDATEPSCURVEDIALOGFLEMINGBITMAP(project()); }, {}};
-  (void)run_copy_sequence(row);
+  const dispatch::CopyRow row{kFlemingBitmapHeight, [] { (void)rs::UPDATEPSCURVEDIALOGFLEMINGBITMAP(project()); }, {}};
+  (void)dispatch::run_copy_sequence(row);
 }
 
 // The page is drawn by the screen form while the job is open; the chart is drawn again
 // afterwards, printed or cancelled.
 void print_plot() {
   if (!rs::fleming_window_open() || !rs::fleming_plot_selection(project())) return;
-  const PrintRow row{kJobTitle,
+  const dispatch::PrintRow row{kJobTitle,
                      [] { (void)rs::UPDATEPSCURVEDIALOGFLEMING(project()); },
                      {},
                      [] { (void)rs::UPDATEPSCURVEDIALOGFLEMING(project()); }};
-  (void)run_print_sequence(row);
+  (void)dispatch::run_print_sequence(row);
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ void register_fleming_window_entries() {
   table["SHOWPSCURVERESULTSTABLEFLEMING"] = [](std::span<const std::int32_t>) {
     return rs::SHOWPSCURVERESULTSTABLEFLEMING(project()) ? 1 : 0;
   };
-  register_command(kFlemingCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
-  register_command(kFlemingPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
+  dispatch::register_command(kFlemingCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
+  dispatch::register_command(kFlemingPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
 }
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "model/unit_conversion.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
@@ -47,7 +47,7 @@ void show_dialog(int dialog) {
 }
 
 void on(std::initializer_list<int> ids, const std::function<void()>& action) {
-  for (const int id : ids) register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+  for (const int id : ids) dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 bool output_window_open() {
@@ -195,11 +195,11 @@ void register_main_window_commands() {
   });
   on({40056}, [&e, &s] {
     s.input_step = 47;
-    call_entry(e.LOADSHORTPILEDIALOG);
+    call_entry(e.later.LOADSHORTPILEDIALOG);
   });
   on({40065}, [&e] {
-    call_entry(e.LOADROCKSOCKETLAT);
-    call_entry(e.LOADSOCKETLAT);
+    call_entry(e.later.LOADROCKSOCKETLAT);
+    call_entry(e.later.LOADSOCKETLAT);
   });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });

@@ -23,7 +23,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
 #include "settlement_entries.h"
@@ -116,7 +116,7 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
   dialogs::WDialogHide();
   windows::ToolkitEvent results = event;
   results.value1 = kAnalysisResultsCommand;
-  (void)dispatch_event(windows::kind::command, results);
+  (void)dispatch::dispatch_event(windows::kind::command, results);
 }
 
 
@@ -265,9 +265,9 @@ bool program_ended() { return g_ended; }
 void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
 
 void register_main_program_rows() {
-  register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
-  register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
-  register_button(kAnalyzeOk, hide_analyze_dialog);
+  dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
+  dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
+  dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
   register_button_rows();
   register_result_dialog_rows();
@@ -313,7 +313,7 @@ int TAVIRW(int argc, char** argv) {
   windows::ToolkitEvent event;
   while (!g_ended) {
     windows::EventWait(kind, event);
-    (void)dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
   return 0;
 }

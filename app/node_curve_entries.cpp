@@ -6,8 +6,8 @@
 
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/node_curve_window.h"
 
@@ -32,16 +32,16 @@ void routine(std::string_view name, Routine r) {
 // selection; a window that is not loaded copies nothing.
 void copy_plot(NodeCurveKind kind, Routine bitmap_redraw) {
   if (!rs::node_curve_window_open(kind)) return;
-  const CopyRow row{kNodeCurveBitmapHeight, [bitmap_redraw] { bitmap_redraw(project()); }, {}};
-  (void)run_copy_sequence(row);
+  const dispatch::CopyRow row{kNodeCurveBitmapHeight, [bitmap_redraw] { bitmap_redraw(project()); }, {}};
+  (void)dispatch::run_copy_sequence(row);
 }
 
 // The page is drawn by the screen redraw while the job is open; the chart is drawn again
 // afterwards, printed or cancelled.
 void print_plot(NodeCurveKind kind, std::string_view title, Routine redraw) {
   if (!rs::node_curve_window_open(kind)) return;
-  const PrintRow row{title, [redraw] { redraw(project()); }, {}, [redraw] { redraw(project()); }};
-  (void)run_print_sequence(row);
+  const dispatch::PrintRow row{title, [redraw] { redraw(project()); }, {}, [redraw] { redraw(project()); }};
+  (void)dispatch::run_print_sequence(row);
 }
 
 }  // namespace
@@ -61,16 +61,16 @@ void register_node_curve_entries() {
     rs::LOADQWCURVEDIALOG();
     return std::int32_t{0};
   };
-  register_command(kTzCopyCommand, [](const windows::ToolkitEvent&) {
+  dispatch::register_command(kTzCopyCommand, [](const windows::ToolkitEvent&) {
     copy_plot(NodeCurveKind::tz, rs::UPDATETZCURVEPLOTBITMAP);
   });
-  register_command(kTzPrintCommand, [](const windows::ToolkitEvent&) {
+  dispatch::register_command(kTzPrintCommand, [](const windows::ToolkitEvent&) {
     print_plot(NodeCurveKind::tz, "t-z curves", rs::UPDATETZCURVEPLOT);
   });
-  register_command(kQzCopyCommand, [](const windows::ToolkitEvent&) {
+  dispatch::register_command(kQzCopyCommand, [](const windows::ToolkitEvent&) {
     copy_plot(NodeCurveKind::qz, rs::UPDATEQZCURVEPLOTBITMAP);
   });
-  register_command(kQzPrintCommand, [](const windows::ToolkitEvent&) {
+  dispatch::register_command(kQzPrintCommand, [](const windows::ToolkitEvent&) {
     print_plot(NodeCurveKind::qz, "q-z curves", rs::UPDATEQZCURVEPLOT);
   });
 }

@@ -13,7 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "model/limits.h"
 #include "node_curve_entries.h"
 #include "windows/child_windows.h"
@@ -56,7 +56,7 @@ void show_loaded(int dialog) {
 }
 
 void on(std::initializer_list<int> ids, const std::function<void()>& action) {
-  for (const int id : ids) register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+  for (const int id : ids) dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 // A routine of another part with no arguments.
@@ -66,10 +66,10 @@ std::function<void()> routine(std::string_view name) {
 
 // The results window's twins of the main window's commands run the main window's rows.
 void twin_of(int command, int main_command) {
-  register_command(command, [main_command](const windows::ToolkitEvent& event) {
+  dispatch::register_command(command, [main_command](const windows::ToolkitEvent& event) {
     windows::ToolkitEvent twin = event;
     twin.value1 = main_command;
-    (void)dispatch_event(windows::kind::command, twin);
+    (void)dispatch::dispatch_event(windows::kind::command, twin);
   });
 }
 
@@ -167,12 +167,12 @@ void register_result_command_rows() {
     (void)call_routine("OPENPLOTSELECTION", {unit_flag()});
     show_loaded(kCptPlotLayout);
   });
-  on({40126}, routine("LOADROCKSOCKETLATMETHOD"));
-  on({40146}, routine("LOADROCKSOCKETLATINPUTS"));
-  on({40166}, routine("RUNROCKSOCKET"));
+  on({40126}, [] { call_entry(entries().later.LOADROCKSOCKETLATMETHOD); });
+  on({40146}, [] { call_entry(entries().later.LOADROCKSOCKETLATINPUTS); });
+  on({40166}, [] { call_entry(entries().later.RUNROCKSOCKET); });
   on({40155}, [] { close_tool(tool_windows().rock_socket); });
-  on({40148}, routine("LOADSHORTPILEINPUTS"));
-  on({40164}, routine("RUNSHORTPILE"));
+  on({40148}, [] { call_entry(entries().later.LOADSHORTPILEINPUTS); });
+  on({40164}, [] { call_entry(entries().later.RUNSHORTPILE); });
   on({40161}, [] { close_tool(tool_windows().short_pile); });
 }
 

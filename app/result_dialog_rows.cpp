@@ -19,7 +19,7 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/files.h"
 #include "grid/print.h"
@@ -201,8 +201,8 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
 
 // The short-pile tool's Print: the page drawn by the tool's own analysis.
 void print_short_pile() {
-  const PrintRow row{"Short Pile Lateral Force Analysis", [] { call("RUNSHORTPILE"); }, {}, {}};
-  (void)run_print_sequence(row);
+  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call_entry(entries().later.RUNSHORTPILE); }, {}, {}};
+  (void)dispatch::run_print_sequence(row);
 }
 
 struct Table {
@@ -260,16 +260,16 @@ const Rows& button_rows() {
       {1738, [] { hide(288); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
-      {1708, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); }},
-      {1709, [] { call("SAVEROCKSOCKETLATINPUTS"); call("LOADROCKSOCKETLATINPUTS"); }},
-      {1711, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); }},
-      {1716, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); }},
-      {1352, [] { select(280); call("SAVESHORTPILEINPUTS"); call("LOADSHORTPILEINPUTS"); }},
+      {1708, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); }},
+      {1709, [] { call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); call_entry(entries().later.LOADROCKSOCKETLATINPUTS); }},
+      {1711, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); }},
+      {1716, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); }},
+      {1352, [] { select(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.LOADSHORTPILEINPUTS); }},
       // Result dialogs no command opens.
       {1186, toggle_settlement_table},
       {1185, [] { hide(177); }},
       {1227, [] { hide(145); }},
-      {1351, [] { call("RUNSHORTPILE"); }},
+      {1351, [] { call_entry(entries().later.RUNSHORTPILE); }},
       {1688, print_short_pile},
       {1448, [] { hide(173); }},
   };
@@ -285,9 +285,9 @@ const Rows& close_rows() {
     r.emplace_back(283, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); });
     r.emplace_back(284, close_load_case_settings);
     r.emplace_back(286, close_design_settings);
-    r.emplace_back(276, [] { hide(276); call("SAVEROCKSOCKETLATINPUTS"); });
-    r.emplace_back(278, [] { hide(278); call("SAVEROCKSOCKETLATMETHOD"); });
-    r.emplace_back(280, [] { hide(280); call("SAVESHORTPILEINPUTS"); call("DRAWSHORTPILE"); });
+    r.emplace_back(276, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); });
+    r.emplace_back(278, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); });
+    r.emplace_back(280, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); });
     // The plot style of the chart last picked on the results page is read back.
     r.emplace_back(239, [] { hide(239); call("SAVEPLOTSTYLESELECTION", {pointer_picks().chart}); });
     return r;
@@ -337,10 +337,10 @@ void print_table(int dialog, int grid, std::string_view title) {
 
 void register_result_dialog_rows() {
   for (const auto& [button, action] : button_rows())
-    register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
+    dispatch::register_button(button, [&action = action](const windows::ToolkitEvent&) { action(); });
   // The Plot Style dialog's OK and Color carry the Plot Selection dialog's ids: the dialog that
   // raised them decides. Its OK is its close.
-  register_button(1611, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1611, [](const windows::ToolkitEvent& event) {
     if (event.window == kPlotStyleDialog) {
       hide(kPlotStyleDialog);
       call("SAVEPLOTSTYLESELECTION");
@@ -350,20 +350,20 @@ void register_result_dialog_rows() {
     call("SAVEPLOTSELECTION");
     call("UPDATEOUTPUTWINDOW");
   });
-  register_button(1610, [](const windows::ToolkitEvent& event) {
+  dispatch::register_button(1610, [](const windows::ToolkitEvent& event) {
     call(event.window == kPlotStyleDialog ? "CHOOSEPLOTSTYLECOLOUR" : "CHOOSEPLOTCOLOUR");
   });
   for (const Table& t : kTables) {
-    register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
-    register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
+    dispatch::register_button(t.export_button, [t](const windows::ToolkitEvent&) { export_table(t.dialog, t.grid); });
+    dispatch::register_button(t.print_button, [t](const windows::ToolkitEvent&) { print_table(t.dialog, t.grid, t.title); });
   }
   for (const ScreenPicture& p : kScreenPictures) {
-    register_button(p.copy_button, [p](const windows::ToolkitEvent&) { copy_picture_on_screen(p.dialog, p.field); });
+    dispatch::register_button(p.copy_button, [p](const windows::ToolkitEvent&) { dispatch::copy_picture_on_screen(p.dialog, p.field); });
     if (p.print_button != 0)
-      register_button(p.print_button,
-                      [p](const windows::ToolkitEvent&) { (void)print_picture_on_screen(p.dialog, p.field, p.title); });
+      dispatch::register_button(p.print_button,
+                      [p](const windows::ToolkitEvent&) { (void)dispatch::print_picture_on_screen(p.dialog, p.field, p.title); });
   }
-  for (const auto& [dialog, action] : close_rows()) register_close_row(dialog, action);
+  for (const auto& [dialog, action] : close_rows()) dispatch::register_close_row(dialog, action);
 }
 
 }  // namespace app

@@ -12,9 +12,9 @@
 #include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/print.h"
-#include "picture_commands.h"
+#include "dispatch/picture_sequences.h"
 #include "result_dialog_rows.h"
 #include "results/output_window.h"
 #include "results/window_state.h"
@@ -53,22 +53,22 @@ bool sections_chosen() {
 
 void copy_page() {
   if (!results::output_window_open() || !sections_chosen()) return;
-  const CopyRow row{kOutputBitmapHeight,
+  const dispatch::CopyRow row{kOutputBitmapHeight,
                     [] { (void)results::UPDATEOUTPUTWINDOWBITMAP(project(), output_names()); },
                     {}};
-  (void)run_copy_sequence(row);
+  (void)dispatch::run_copy_sequence(row);
 }
 
 void print_page() {
   if (!results::output_window_open() || !sections_chosen()) return;
-  const PrintRow row{kPlotJobTitle,
+  const dispatch::PrintRow row{kPlotJobTitle,
                      [] {
                        (void)results::UPDATEOUTPUTWINDOWHARDCOPY(project(), output_names());
                        call_entry(entries().FUNDARAOUTPUTTEMPLATE);
                      },
                      {},
                      {}};
-  (void)run_print_sequence(row);
+  (void)dispatch::run_print_sequence(row);
 }
 
 void print_grid() {
@@ -86,7 +86,7 @@ void print_grid() {
 }
 
 void on(int command, void (*action)()) {
-  register_command(command, [action](const windows::ToolkitEvent&) { action(); });
+  dispatch::register_command(command, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "entries.h"
-#include "event_dispatch.h"
-#include "picture_commands.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/load_settlement_window.h"
@@ -67,16 +67,16 @@ void copy_plot() {
   const bool drawable = rs::load_settlement_drawable(project());
   state_to_dispatch();
   if (!drawable) return;
-  const CopyRow row{kLoadSettlementBitmapHeight, [] { (void)redraw(true); }, {}};
-  (void)run_copy_sequence(row);
+  const dispatch::CopyRow row{kLoadSettlementBitmapHeight, [] { (void)redraw(true); }, {}};
+  (void)dispatch::run_copy_sequence(row);
 }
 
 void print_plot() {
   const bool drawable = rs::load_settlement_drawable(project());
   state_to_dispatch();
   if (!drawable) return;
-  const PrintRow row{kLoadSettlementJobTitle, [] { (void)redraw(false); }, {}, [] { (void)redraw(false); }};
-  (void)run_print_sequence(row);
+  const dispatch::PrintRow row{kLoadSettlementJobTitle, [] { (void)redraw(false); }, {}, [] { (void)redraw(false); }};
+  (void)dispatch::run_print_sequence(row);
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void register_settlement_window_entries() {
   table["UPDATEPSCURVEDIALOGBITMAP"] = [](std::span<const std::int32_t>) { return redraw(true); };
   table["PSCURVEDIALOGCLICKPILESECTION"] = [](std::span<const std::int32_t>) { return section_change(); };
   table["SHOWPSCURVERESULTSTABLE"] = [](std::span<const std::int32_t>) { return show_table(); };
-  register_command(kLoadSettlementCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
-  register_command(kLoadSettlementPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
+  dispatch::register_command(kLoadSettlementCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
+  dispatch::register_command(kLoadSettlementPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include "button_rows.h"
 #include "dispatch_steps.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "input/soil_layer_dialog.h"
 
 namespace app {
@@ -35,7 +35,7 @@ void save_and_refresh(bool hides) {
 }
 
 void on_button(int button, void (*action)()) {
-  register_button(button, [action](const windows::ToolkitEvent&) { action(); });
+  dispatch::register_button(button, [action](const windows::ToolkitEvent&) { action(); });
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void register_soil_layer_rows() {
   on_button(kColour, [] { input::soil_layer_colour(project()); });
   // The close box saves the shown layer; the step's own action then hides the dialog and
   // redraws the profile.
-  register_close_row(input::kSoilLayerDialog, [] {
+  dispatch::register_close_row(input::kSoilLayerDialog, [] {
     if (app_state().input_step == kSoilLayerStep) input::soil_layer_save_shown(project());
   });
 }

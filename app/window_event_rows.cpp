@@ -12,7 +12,7 @@
 #include "distribution_window_entries.h"
 #include "graphics/targets.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "profile/figures.h"
@@ -168,10 +168,10 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       }
       return;
     case 1710:
-      call_routine("RUNROCKSOCKET");
+      call_entry(entries().later.RUNROCKSOCKET);
       return;
     case 1715:
-      call_routine("RUNSHORTPILE");
+      call_entry(entries().later.RUNSHORTPILE);
       return;
     // Pictures of the older result and tool dialogs no command opens.
     case 1169:
@@ -188,7 +188,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       if (!resized) call_routine("LOADQWCURVEDIALOG");
       return;
     case 1357:
-      if (!resized) call_routine("DRAWSHORTPILE");
+      if (!resized) call_entry(entries().later.DRAWSHORTPILE);
       return;
     default:
       break;
@@ -295,13 +295,13 @@ int chart_text_size(int w0, int h0, int w, int h, int current) {
 }
 
 void register_window_event_rows() {
-  register_window_event(windows::kind::mouse_up, picture_menu);
-  register_window_event(windows::kind::close, close_request);
-  register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
-  register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
-  register_window_event(windows::kind::tab_changed, tab_change);
-  register_window_event(windows::kind::double_click, double_click);
-  register_window_event(windows::kind::grid_button, grid_button);
+  dispatch::register_window_event(windows::kind::mouse_up, picture_menu);
+  dispatch::register_window_event(windows::kind::close, close_request);
+  dispatch::register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
+  dispatch::register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
+  dispatch::register_window_event(windows::kind::tab_changed, tab_change);
+  dispatch::register_window_event(windows::kind::double_click, double_click);
+  dispatch::register_window_event(windows::kind::grid_button, grid_button);
 }
 
 }  // namespace app

@@ -49,7 +49,7 @@ void cpt_plots_redraw_10000_points(benchmark::State& state) {
   (void)cpt::interpret_cpt_for_display(project, 1, units, cpt::CPTWORKINGDATA());
   windows::ToolkitEvent open{};
   open.value1 = kCptDataPlot;
-  (void)app::dispatch_event(windows::kind::command, open);
+  (void)dispatch::dispatch_event(windows::kind::command, open);
   bench::settle();
   if (!bench::dialog_shown(cpt::kPlotsDialog)) {
     state.SkipWithError("the CPT Plots window did not open");

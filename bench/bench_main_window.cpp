@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app_state.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "model/recent_files.h"

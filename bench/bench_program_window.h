@@ -12,7 +12,7 @@
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "open_window.h"
@@ -63,7 +63,7 @@ inline bool open_program_window() {
   platform::testing::ensure_test_application();
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
   app::reset_app_state();
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
   app::reset_startup_dialog();
   static char name[] = "fundara";
   char* argv[] = {name, nullptr};
@@ -78,7 +78,7 @@ inline bool open_program_window() {
 
 inline void close_program_window() {
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
 }
 
 // Runs the program's loop until an event of the kind has run (its command, button or field is
@@ -91,7 +91,7 @@ inline bool dispatch_until(int wanted_kind, int value) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
     if (kind != wanted_kind) continue;
     if (kind == windows::kind::field_changed && event.value3 != kValueChanged) continue;
     const int which = kind == windows::kind::field_changed ? event.value2 : event.value1;

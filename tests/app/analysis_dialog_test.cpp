@@ -20,7 +20,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
 #include "platform/testing.h"
@@ -135,7 +135,7 @@ class AnalysisDialog : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const char* name : {"LOADPILEINFO", "DRAWPILELENGTH", "INITIALSOILINPUT", "LOADDISTRIBUTEDLOADSTABLE"}) {
+    for (const char* name : {"LOADPILEINFO", "INITIALSOILINPUT", "LOADDISTRIBUTEDLOADSTABLE"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t>) {
         entry_calls().emplace_back(name);
         return 0;
@@ -177,13 +177,13 @@ class AnalysisDialog : public main_window_test::MainWindowTest {
       windows::ToolkitEvent event;
       windows::EventPeek(kind, event);
       if (kind == windows::kind::none) break;
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
     }
   }
 
   // A push button of dialog 109 (it has none of its own: its default, 1) as the loop gets it.
   static void press_button() {
-    EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+    EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
     for (int i = 0; i < 3; ++i) platform::pump(false);
   }
 };
@@ -312,7 +312,7 @@ TEST_F(AnalysisDialog, NothingOpensWithoutTheTreeDialog) {
   dialogs::WDialogGetTreeview(app::kAnalysisTreeField, selected);
   ASSERT_EQ(selected, 40022);
   app::app_state().input_step = kBefore;
-  EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
   EXPECT_EQ(app::app_state().input_step, kBefore);
   EXPECT_TRUE(entry_calls().empty());
   EXPECT_FALSE(shown(101));

@@ -31,7 +31,7 @@
 #include "dialogs/trees.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/clipboard.h"
 #include "grid/api.h"
 #include "grid/record.h"
@@ -138,8 +138,8 @@ std::string stand_ins() {
 const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
       "SAVETITLEINFO", "SAVEOPTIONINFO", "SAVEDESIGNAPPROACHINPUT", "SAVEENDBEARINGOPTION",
-      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION", "CHECKINPUTBINARYFILECHANGE", "RESETRESULTSTOOLBAR",
-      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT", "GETMODELNUMFROMMENUNUM",
+      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION",
+      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT",
       "LOADROWETYPICALVALUE", "LOADWILLIAMTYPICALVALUE", "LOADWILLIAMTYPICALBETA", "LOADPELLSPARATYPICALVALUE",
       "LOADKULHAWYTYPICALVALUE", "LOADGENERALTYPICALVALUE", "LOADAPITYPICALVALUE", "LOADAPIRP2GEOTYPICALVALUE",
       "SAVECHECKBOXTYPICALVALUEPELLS", "SAVECHECKBOXTYPICALVALUEKULHAWY", "SAVECHECKBOXTYPICALVALUEROWE",
@@ -152,11 +152,9 @@ const std::set<std::string>& routine_names() {
       "ADDUSERDEFINEDQZMODEL", "DELETEUSERDEFINEDQZMODEL", "IMPORTCPTFILEFUNDARA", "OPENCPTFILEFUNDARA",
       "SAVECPTFILEMANAGER", "DELETECPTFILE", "LOADCPTDATAEDITDIALOG", "CLOSECPTDATAEDITDIALOG",
       "LOADCPTOPTIONDIALOG", "SAVECPTOPTIONDIALOG", "OPENPLOTSELECTION", "CLOSEPLOTSELECTION", "UPDATEPLOTCPTDATA",
-      "RUNFUNDARA", "UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "UPDATEFUNDARAMULTIPLEPLOT",
+      "UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
-      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING", "SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS",
-      "SAVEROCKSOCKETLATMETHOD", "SAVESHORTPILEINPUTS", "LOADSHORTPILEINPUTS", "DRAWSHORTPILE", "RUNSHORTPILE",
-      "SAVEPLOTSTYLESELECTION"};
+      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING", "SAVEPLOTSTYLESELECTION"};
   return names;
 }
 
@@ -209,7 +207,7 @@ class ButtonRows : public MainWindowTest {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == windows::kind::push_button && event.value1 == button) return;
     }
     ADD_FAILURE() << "button " << button << " never arrived";
@@ -220,11 +218,11 @@ class ButtonRows : public MainWindowTest {
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until_button(app::kCloseButton);
+    dispatch_until_button(dispatch::kCloseButton);
   }
   static void escape(int dialog) {
     pt::inject(dialog, pt::press_key(0, kEscapeKey));
-    dispatch_until_button(app::kCloseButton);
+    dispatch_until_button(dispatch::kCloseButton);
   }
 
   std::map<std::string, std::int32_t> answers_;
@@ -256,7 +254,7 @@ const std::vector<ButtonCase>& button_cases() {
       {197, 1635, {"SAVEENDBEARINGOPTION"}, true},
       {197, 1636, {"SAVEENDBEARINGOPTION", "LOADENDBEARINGOPTION"}, false},
       {161, 1390, {"SAVEDISPLAYSETTINGDIALOG", profile}, true},
-      {163, 1407, {"SAVENSFOPTION", "CHECKINPUTBINARYFILECHANGE", "RESETRESULTSTOOLBAR 0", profile}, true},
+      {163, 1407, {"SAVENSFOPTION", profile}, true},
       {208, 1397, {"ADDPYMAT"}, false},
       {208, 1410, {"DELETEPYMAT"}, false},
       {208, 1412, {"DISPLAYLAYERPYINPUT 0"}, false},
@@ -565,43 +563,6 @@ TEST_F(ButtonRows, SelectAndClearAllSetTheTenDisplayFlagsButNotTheCptProfile) {
   EXPECT_EQ(state(1399), 0);
   EXPECT_EQ(state(1406), 0);
   EXPECT_EQ(state(1665), 1);
-}
-
-struct TypicalCase {
-  std::int32_t model;
-  std::vector<std::string> first;
-  std::vector<std::string> second;
-};
-
-TEST_F(ButtonRows, TheTypicalValueButtonsOpenTheTablesOfTheMaterialsModel) {
-  for (const auto& d : grid_support::resources_register(stand_in(207, {1516, 1517, 1523}), "material.fres"))
-    ADD_FAILURE() << services::diagnostic_text(d);
-  const std::vector<TypicalCase> cases{
-      {121, {}, {"LOADAPITYPICALVALUE"}},
-      {122, {"LOADAPIRP2GEOTYPICALVALUE"}, {"LOADAPIRP2GEOTYPICALVALUE"}},
-      {241, {"LOADROWETYPICALVALUE"}, {}},
-      {242, {"LOADWILLIAMTYPICALVALUE"}, {"LOADWILLIAMTYPICALBETA"}},
-      {243, {"LOADGENERALTYPICALVALUE"}, {"LOADGENERALTYPICALVALUE"}},
-      {246, {"LOADGENERALTYPICALVALUE"}, {"LOADGENERALTYPICALVALUE"}},
-      {244, {"LOADPELLSPARATYPICALVALUE"}, {"LOADPELLSPARATYPICALVALUE"}},
-      {245, {"LOADKULHAWYTYPICALVALUE"}, {}},
-      {111, {}, {}},
-  };
-  open(207);
-  for (const TypicalCase& c : cases) {
-    SCOPED_TRACE(c.model);
-    answers_["GETMODELNUMFROMMENUNUM"] = c.model;
-    for (const auto& [button, expected] : {std::pair{1516, c.first}, std::pair{1517, c.second}}) {
-      entry_calls().clear();
-      click(207, button);
-      std::vector<std::string> calls{"GETMODELNUMFROMMENUNUM 0 0 1"};
-      calls.insert(calls.end(), expected.begin(), expected.end());
-      EXPECT_EQ(entry_calls(), calls) << button;
-    }
-    entry_calls().clear();
-    click(207, 1523);
-    EXPECT_EQ(entry_calls().size(), c.model == 244 ? 2u : 1u);
-  }
 }
 
 // ---- the results tree ----
@@ -1038,7 +999,7 @@ class FieldChanges : public ButtonRows {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == windows::kind::field_changed && event.value2 == field) return;
     }
     ADD_FAILURE() << "field " << field << " never changed";

@@ -27,7 +27,7 @@
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "file_commands.h"
 #include "main_window_driver.h"
@@ -290,7 +290,7 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   const std::size_t shows = platform::testing::toolkit_dialogs_seen().size();
   click_menu(app::kCopyGraphCommands[0]);
   ASSERT_GT(platform::testing::toolkit_dialogs_seen().size(), shows);
-  EXPECT_EQ(platform::testing::toolkit_dialogs_seen()[shows].dialog_id, app::kCopyingDialog);
+  EXPECT_EQ(platform::testing::toolkit_dialogs_seen()[shows].dialog_id, dispatch::kCopyingDialog);
   int width = 0, height = 0;
   graphics::ClipboardQuery(3, 2, width);
   graphics::ClipboardQuery(4, 2, height);
@@ -505,7 +505,7 @@ TEST_F(FileCommands, AboutOkHidesTheBox) {
   windows::ToolkitEvent ok_button;
   ok_button.window = 146;
   ok_button.value1 = 1242;
-  EXPECT_TRUE(app::dispatch_event(windows::kind::push_button, ok_button));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::push_button, ok_button));
   EXPECT_FALSE(platform::is_shown(about));
   EXPECT_EQ(window_names(), before);
 }

@@ -14,7 +14,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -95,7 +95,7 @@ TEST_F(GroundProfileWindow, OpeningDrawsTheProfileAndAResizeRedrawsItInFull) {
     windows::ToolkitEvent event;
     windows::EventPeek(kind, event);
     if (kind == windows::kind::none) break;
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
   int w2 = 0, h2 = 0;
   const std::vector<int> resized = picture_pixels(w2, h2);

@@ -16,7 +16,7 @@
 
 #include "app_state.h"
 #include "dialogs/trees.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "input_tree.h"
 #include "main_window.h"
@@ -301,7 +301,7 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
       windows::EventPeek(kind, event);
       if (kind == windows::kind::none) break;
       if (kind == windows::kind::field_changed && event.value2 == app::kInputTreeField) ++tree_changes;
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
     }
   }
   EXPECT_GT(tree_changes, 0);

@@ -13,7 +13,7 @@
 
 #include "app_state.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_commands.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -74,7 +74,7 @@ class MainCommands : public MainWindowTest {
     app::app_state().project.DESIGNFACTORS.STANDARD = 3;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
   }
-  static bool command(int id) { return dispatch(windows::kind::command, id); }
+  static bool command(int id) { return dispatch_one(windows::kind::command, id); }
   static std::size_t boxes() { return platform::testing::message_boxes_seen().size(); }
   static const platform::testing::MessageBoxSeen& last_box() { return platform::testing::message_boxes_seen().back(); }
 };
@@ -82,12 +82,12 @@ class MainCommands : public MainWindowTest {
 TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
   // The window's own rows alone: the file, copy and print rows (Exit among them) are the file
   // commands' tests'.
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
   app::register_main_window_commands();
   std::map<int, const CommandCase*> by_id;
   for (const CommandCase& c : command_cases())
     for (const int id : c.ids) by_id[id] = &c;
-  for (int id = app::kFirstCommandId; id <= app::kLastCommandId + 1; ++id) {
+  for (int id = dispatch::kFirstCommandId; id <= dispatch::kLastCommandId + 1; ++id) {
     SCOPED_TRACE(id);
     entry_calls().clear();
     app::app_state().input_step = 10;
@@ -115,8 +115,8 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
     }
   }
   // Kinds the loop does not handle do nothing.
-  EXPECT_FALSE(dispatch(windows::kind::mouse_down, 1));
-  EXPECT_FALSE(dispatch(windows::kind::key, 65));
+  EXPECT_FALSE(dispatch_one(windows::kind::mouse_down, 1));
+  EXPECT_FALSE(dispatch_one(windows::kind::key, 65));
 }
 
 TEST_F(MainCommands, RunAnalysisWithoutAFileAsksForSaveAs) {
@@ -212,10 +212,10 @@ TEST_F(MainCommands, ClosingTheMainWindowEndsTheProgramWithoutAQuestion) {
   services::service_hooks().exit_process = [](int code) { exits.push_back(code); };
   app::app_state().project.RESULTSFLAG = 0;
   // Another window's close request does not end it.
-  EXPECT_TRUE(dispatch(windows::kind::close, 0, 0, 0, 3));
+  EXPECT_TRUE(dispatch_one(windows::kind::close, 0, 0, 0, 3));
   EXPECT_TRUE(exits.empty());
   const std::size_t before = boxes();
-  EXPECT_TRUE(dispatch(windows::kind::close, 0, 0, 0, 0));
+  EXPECT_TRUE(dispatch_one(windows::kind::close, 0, 0, 0, 0));
   EXPECT_EQ(exits, std::vector<int>{0});
   EXPECT_TRUE(app::program_ended());
   EXPECT_EQ(boxes(), before);

@@ -21,7 +21,7 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
@@ -74,7 +74,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
     EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
     if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
     app::set_started_observer(nullptr);
-    app::clear_dispatch_tables();
+    dispatch::clear_dispatch_tables();
     app::reset_entries();
     app::set_input_lock_routine(nullptr);
     app::set_reopen_routine(nullptr);
@@ -216,7 +216,7 @@ TEST_F(MainProgram, RunAnalysisFromTheMenuAndCloseTheWindow) {
   EXPECT_EQ(run({"A/pile.fdr"},
                 [&] {
                   EXPECT_EQ(window_title(), "Fundara  -  [" + path + "]");
-                  app::register_window_event(windows::kind::timer, script);
+                  dispatch::register_window_event(windows::kind::timer, script);
                   windows::EventTimerSet(50, 1, 1);
                   services::DebugLogWriteLine("started");
                 }),

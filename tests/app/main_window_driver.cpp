@@ -7,7 +7,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "model/recent_files.h"
@@ -96,19 +96,19 @@ void record_entries(const bool* output_open) {
   e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
   e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
   e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
-  e.LOADSHORTPILEDIALOG = rec("LOADSHORTPILEDIALOG");
-  e.LOADROCKSOCKETLAT = rec("LOADROCKSOCKETLAT");
-  e.LOADSOCKETLAT = rec("LOADSOCKETLAT");
+  // The later tools' routines stand in until their issues build them.
+  for (const auto& [name, slot] : app::later_routines())
+    e.later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
   e.LOADABOUTINFO = rec("LOADABOUTINFO");
 }
 
-bool dispatch(int kind, int value1, int value2, int value4, int window) {
+bool dispatch_one(int kind, int value1, int value2, int value4, int window) {
   windows::ToolkitEvent event;
   event.window = window;
   event.value1 = value1;
   event.value2 = value2;
   event.value4 = value4;
-  return app::dispatch_event(kind, event);
+  return dispatch::dispatch_event(kind, event);
 }
 
 void fresh_toolkit() {
@@ -121,7 +121,7 @@ void MainWindowTest::SetUp() {
   fundara_test::ScratchEnvironment::SetUp();
   fresh_toolkit();
   app::reset_app_state();
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
   app::reset_entries();
   app::reset_startup_dialog();
   model::reset_recent_files_state();
@@ -139,7 +139,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
   app::reset_entries();
   app::set_input_lock_routine(nullptr);
   app::set_reopen_routine(nullptr);
@@ -165,7 +165,7 @@ void dispatch_until_event(int kind_wanted, int value) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
     const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
     if (kind == kind_wanted && got == value) return;
   }
@@ -180,7 +180,7 @@ void settle() {
     windows::ToolkitEvent event;
     windows::EventPeek(kind, event);
     if (kind == windows::kind::none) break;
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
 }
 

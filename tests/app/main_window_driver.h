@@ -48,7 +48,7 @@ void click_toolbar(int command);
 void click_pane_toolbar(int command);
 
 // Hands an event to its row as the program's loop does; true when a row took it.
-bool dispatch(int kind, int value1, int value2 = 0, int value4 = 0, int window = 0);
+bool dispatch_one(int kind, int value1, int value2 = 0, int value4 = 0, int window = 0);
 
 class MainWindowTest : public fundara_test::ScratchEnvironment {
  protected:

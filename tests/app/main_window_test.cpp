@@ -142,11 +142,11 @@ TEST_F(MainWindow, TheGroundProfileStaysWhiteUntilAProjectIsShown) {
   ASSERT_NE(picture, platform::Handle::none);
   EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
   // A repaint before a project only erases; once shown the profile draws.
-  EXPECT_TRUE(dispatch(windows::kind::repaint, 0, 0, app::kProfileField));
+  EXPECT_TRUE(dispatch_one(windows::kind::repaint, 0, 0, app::kProfileField));
   EXPECT_TRUE(entry_calls().empty());
   EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
   app::app_state().project_shown = 1;
-  EXPECT_TRUE(dispatch(windows::kind::resize, 0, 0, app::kProfileField));
+  EXPECT_TRUE(dispatch_one(windows::kind::resize, 0, 0, app::kProfileField));
   EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
 }
 

@@ -65,7 +65,7 @@ bool startup_dialog_shown() {
 void select_startup_row(int row) {
   dialogs::WDialogSelect(app::kStartupDialog);
   dialogs::WDialogPutOption(app::kStartupList, row);
-  EXPECT_TRUE(dispatch(windows::kind::field_changed, 0, app::kStartupList));
+  EXPECT_TRUE(dispatch_one(windows::kind::field_changed, 0, app::kStartupList));
 }
 
 std::vector<std::string> recent_menu_texts() {
@@ -284,7 +284,7 @@ TEST_F(OpenWindow, NineEntriesFillTheMenuAndTenRows) {
 TEST_F(OpenWindow, StartANewProjectFromTheStartUpDialog) {
   app::show_startup_dialog();
   app::app_state().project.RESULTSFLAG = 1;
-  EXPECT_TRUE(dispatch(windows::kind::push_button, app::kStartNewProject));
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, app::kStartNewProject));
   EXPECT_FALSE(startup_dialog_shown());
   EXPECT_EQ(window_title(), "Fundara  -  Untitled");
   EXPECT_EQ(app::app_state().project.RESULTSFLAG, 0);
@@ -302,7 +302,7 @@ TEST_F(OpenWindow, OpenAnExistingProjectFromTheStartUpDialog) {
 
   // Row 1: the file dialog; Cancel keeps the dialog and changes nothing.
   platform::testing::cancel_file_dialog();
-  EXPECT_TRUE(dispatch(windows::kind::push_button, app::kOpenExistingProject));
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, app::kOpenExistingProject));
   ASSERT_FALSE(platform::testing::file_dialogs_seen().empty());
   EXPECT_EQ(platform::testing::file_dialogs_seen().back().title, "Open file");
   EXPECT_TRUE(startup_dialog_shown());
@@ -311,13 +311,13 @@ TEST_F(OpenWindow, OpenAnExistingProjectFromTheStartUpDialog) {
   // A listed file that is gone: the reader says so and the start-up dialog comes back.
   select_startup_row(3);
   platform::testing::answer_message_box(ok);
-  EXPECT_TRUE(dispatch(windows::kind::push_button, app::kOpenExistingProject));
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, app::kOpenExistingProject));
   EXPECT_TRUE(startup_dialog_shown());
   EXPECT_EQ(app::app_state().project_shown, 0);
   EXPECT_EQ(window_title(), "Fundara");
 
   select_startup_row(2);
-  EXPECT_TRUE(dispatch(windows::kind::push_button, app::kOpenExistingProject));
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, app::kOpenExistingProject));
   EXPECT_FALSE(startup_dialog_shown());
   EXPECT_EQ(window_title(), "Fundara  -  [" + path + "]");
   EXPECT_EQ(status_pane(0, 3), path);
@@ -327,7 +327,7 @@ TEST_F(OpenWindow, OpenMoreFilesThroughTheFileDialog) {
   const std::string path = write_project("chosen.fdr", 1, false);
   app::show_startup_dialog();
   platform::testing::answer_file_dialog(path);
-  EXPECT_TRUE(dispatch(windows::kind::push_button, app::kOpenExistingProject));
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, app::kOpenExistingProject));
   EXPECT_FALSE(startup_dialog_shown());
   EXPECT_EQ(app::app_state().current_project_file, path);
   EXPECT_EQ(window_title(), "Fundara  -  [" + path + "]");

@@ -1,15 +1,13 @@
-// The copy and print sequences that every picture command runs with its row.
+// The ground profile's copy commands, through the program's rows.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app_run_driver.h"
-#include "command_output.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "dialogs/dialog_table.h"
 #include "graphics/bitmap_info.h"
 #include "graphics/bitmaps.h"
@@ -35,13 +33,6 @@
 #include "test_printers.h"
 
 namespace {
-
-using platform::testing::click;
-
-using test_support::command_output;
-
-constexpr int kPageSetupDialog = 32010;
-constexpr int kFreeBitmapSlots = 6;
 
 // What a drawing step saw: the target it drew into and its size.
 struct Drawn {
@@ -88,136 +79,10 @@ class PictureCommands : public ::testing::Test {
   std::size_t boxes_before_ = 0;
 };
 
-TEST_F(PictureCommands, CopyDrawsIntoABitmapOfTheRowsHeightForTheClipboard) {
-  const int free_before = graphics::WBitmapInfo(1, kFreeBitmapSlots);
-  bool notice_hidden_first = false;
-  app::CopyRow row{1250, recorder(), [&] {
-                     notice_hidden_first = !platform::is_shown(dialogs::dialog_window_by_id(app::kCopyingDialog));
-                   }};
-  const std::size_t shows = platform::testing::toolkit_dialogs_seen().size();
-  EXPECT_EQ(app::run_copy_sequence(row), app::CopyResult::copied);
-
-  const auto& seen = platform::testing::toolkit_dialogs_seen();
-  ASSERT_EQ(seen.size(), shows + 1);
-  EXPECT_EQ(seen.back().dialog_id, app::kCopyingDialog);
-  EXPECT_EQ(seen.back().title, "Copying");
-  EXPECT_FALSE(seen.back().waits);
-  EXPECT_TRUE(notice_hidden_first);
-  ASSERT_EQ(drawn_.size(), 1u);
-  EXPECT_EQ(drawn_[0].kind, 2);
-  EXPECT_EQ(drawn_[0].width, 1800);
-  EXPECT_EQ(drawn_[0].height, 1250);
-  int width = 0, height = 0;
-  graphics::ClipboardQuery(3, 2, width);
-  graphics::ClipboardQuery(4, 2, height);
-  EXPECT_EQ(width, 1800);
-  EXPECT_EQ(height, 1250);
-  EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);  // the window is the target again
-  EXPECT_EQ(graphics::WBitmapInfo(1, kFreeBitmapSlots), free_before);
-  EXPECT_TRUE(new_boxes().empty());
-}
-
-// With every bitmap slot taken the copy stops before drawing, so nothing lands in the window,
-// and says so.
-TEST_F(PictureCommands, CopyWithoutABitmapDrawsNothingAndTellsTheUser) {
-  const platform::Handle client = windows::window_slot(0).client;
-  const int pixel = platform::testing::grab_colour(client, 40, 40);
-  std::vector<int> taken;
-  while (graphics::WBitmapInfo(1, kFreeBitmapSlots) > 0) {
-    int handle = 0;
-    graphics::WBitmapCreate(handle, 4, 4);
-    ASSERT_GT(handle, 0);
-    taken.push_back(handle);
-  }
-  platform::testing::answer_message_box(platform::box_answer::ok);
-  EXPECT_EQ(app::run_copy_sequence({1250, recorder(), {}}), app::CopyResult::no_bitmap);
-  for (const int handle : taken) graphics::WBitmapDestroy(handle);
-
-  EXPECT_TRUE(drawn_.empty());
-  EXPECT_EQ(platform::testing::grab_colour(client, 40, 40), pixel);
-  const auto boxes = new_boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, "Copying");
-  EXPECT_EQ(boxes[0].icon, 3);
-}
-
-// A clipboard that does not take the picture is told, and the bitmap still goes. (A drawing step
-// that drops its own bitmap stands in for a refusing clipboard.)
-TEST_F(PictureCommands, AFailedClipboardPutIsTold) {
-  const int free_before = graphics::WBitmapInfo(1, kFreeBitmapSlots);
-  platform::testing::answer_message_box(platform::box_answer::ok);
-  const app::CopyRow row{900, [] { graphics::WBitmapDestroy(graphics::IGrDrawableInfo(2)); }, {}};
-  EXPECT_EQ(app::run_copy_sequence(row), app::CopyResult::not_on_clipboard);
-  ASSERT_EQ(new_boxes().size(), 1u);
-  EXPECT_EQ(new_boxes()[0].text, "The picture could not be copied to the clipboard.");
-  EXPECT_EQ(graphics::WBitmapInfo(1, kFreeBitmapSlots), free_before);
-}
-
-TEST_F(PictureCommands, PrintCancelledPrintsNothingButRedraws) {
-  int redraws = 0;
-  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(2)});
-  EXPECT_FALSE(app::run_print_sequence({"Fundara Ground Profile", recorder(), {}, [&] { ++redraws; }}));
-  EXPECT_TRUE(drawn_.empty());
-  EXPECT_TRUE(platform::testing::printer_log().empty());
-  EXPECT_EQ(redraws, 1);
-}
-
-// Where no printer is installed the PDF printer stands in: one page, titled with the job.
-TEST_F(PictureCommands, PrintOkOnThePdfPrinterWritesOnePageUnderTheJobTitle) {
-  const std::string folder = run_support::make_temp_folder();
-  const std::string pdf = folder + "/page.pdf";
-  platform::testing::set_printers({});
-  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
-  platform::testing::answer_file_dialog(pdf);
-  EXPECT_TRUE(app::run_print_sequence({"Fundara Ground Profile", recorder(), {}, {}}));
-  const std::string info = "\n" + command_output("pdfinfo '" + pdf + "'");
-  run_support::remove_temp_folder(folder);
-  // pdfinfo's fields: the name, blanks, the value.
-  const auto field = [&info](const std::string& name) {
-    const std::size_t at = info.find("\n" + name + ":");
-    if (at == std::string::npos) return std::string();
-    const std::size_t value = info.find_first_not_of(' ', at + name.size() + 2);
-    return info.substr(value, info.find('\n', value) - value);
-  };
-  EXPECT_EQ(field("Pages"), "1") << info;
-  EXPECT_EQ(field("Title"), "Fundara Ground Profile") << info;
-  ASSERT_EQ(drawn_.size(), 1u);
-}
-
-// OK prints one page under the job title, drawn inside margins of 30 points (250 dots at 600
-// dots per inch), and gives the screen back.
-TEST_F(PictureCommands, PrintOkSendsOnePageWithTheTitleInsideThirtyPointMargins) {
-  std::vector<std::string> order;
-  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
-  const app::PrintRow row{"Fundara Ground Profile",
-                          [&] {
-                            order.push_back("draw");
-                            graphics::IGrSegment(0.0f, 0.5f, 1.0f, 0.5f);
-                          },
-                          [&] { order.push_back("before"); }, [&] { order.push_back("redraw"); }};
-  EXPECT_TRUE(app::run_print_sequence(row));
-  EXPECT_EQ(order, (std::vector<std::string>{"before", "draw", "redraw"}));
-
-  const auto& log = platform::testing::printer_log();
-  ASSERT_FALSE(log.empty());
-  EXPECT_NE(log.front().find("title=Fundara Ground Profile"), std::string::npos) << log.front();
-  EXPECT_EQ(log.back(), "end");
-  int pages = 1;
-  std::string line;
-  for (const std::string& l : log) {
-    if (l == "page") ++pages;
-    if (l.starts_with("line ")) line = l;
-  }
-  EXPECT_EQ(pages, 1);
-  ASSERT_FALSE(line.empty());
-  EXPECT_TRUE(line.starts_with("line 250 ")) << line;
-  EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);
-}
-
 // The ground profile's copy rows (menu, toolbar, pop-up) draw its bitmap form, no layer
 // highlighted, into 1800 x 1250 pixels, whatever the picture's size on the screen.
 TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
   app::register_picture_commands();
   std::vector<int> layers;
   app::entries().PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
@@ -228,7 +93,7 @@ TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
     SCOPED_TRACE(id);
     windows::ToolkitEvent command;
     command.value1 = id;
-    EXPECT_TRUE(app::dispatch_event(windows::kind::command, command));
+    EXPECT_TRUE(dispatch::dispatch_event(windows::kind::command, command));
     int width = 0, height = 0;
     graphics::ClipboardQuery(3, 2, width);
     graphics::ClipboardQuery(4, 2, height);
@@ -239,7 +104,7 @@ TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
   ASSERT_EQ(drawn_.size(), 3u);
   EXPECT_EQ(drawn_[2].kind, 2);
   app::reset_entries();
-  app::clear_dispatch_tables();
+  dispatch::clear_dispatch_tables();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
 #include "model/new_project.h"
@@ -34,7 +34,7 @@
 namespace {
 
 namespace pt = platform::testing;
-using main_window_test::dispatch;
+using main_window_test::dispatch_one;
 using main_window_test::entry_calls;
 using main_window_test::MainWindowTest;
 
@@ -105,7 +105,7 @@ class PlotSelection : public MainWindowTest {
 
   // "Chart Option" of the results window's menu.
   static void open() {
-    ASSERT_TRUE(dispatch(windows::kind::command, 40132));
+    ASSERT_TRUE(dispatch_one(windows::kind::command, 40132));
     for (int i = 0; i < 3; ++i) platform::pump(false);
     ASSERT_TRUE(shown());
   }
@@ -155,7 +155,7 @@ class PlotSelection : public MainWindowTest {
   }
   static void close_box() {
     pt::request_close(dialogs::dialog_window_by_id(kDialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, kCloseButton);
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
   }
 };
 

@@ -18,7 +18,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/targets.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
@@ -97,8 +97,7 @@ const std::map<std::string, int>& routines() {
       {"SHOWPSCURVERESULTSTABLE", 0}, {"SHOWAFCURVERESULTSTABLE", 0}, {"SHOWDESIGNCURVERESULTSTABLE", 0},
       {"SHOWTZCURVERESULTSTABLE", 180}, {"SHOWQZCURVERESULTSTABLE", 236}, {"SHOWSINGLEDESIGNCURVERESULTSTABLE", 0},
       {"SHOWPSCURVERESULTSTABLEFLEMING", 0}, {"UPDATEPSCURVEDIALOG", 0}, {"DISPLAYGENERALCPTDATA", 262},
-      {"OPENPLOTSELECTION", 0}, {"LOADROCKSOCKETLATMETHOD", 0}, {"LOADROCKSOCKETLATINPUTS", 0},
-      {"RUNROCKSOCKET", 0}, {"LOADSHORTPILEINPUTS", 0}, {"RUNSHORTPILE", 0}};
+      {"OPENPLOTSELECTION", 0}};
   return names;
 }
 
@@ -127,7 +126,7 @@ class ResultCommands : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  static bool command(int id) { return dispatch(windows::kind::command, id); }
+  static bool command(int id) { return dispatch_one(windows::kind::command, id); }
   static bool shown(int dialog) {
     const platform::Handle h = dialogs::dialog_window_by_id(dialog);
     return h != platform::Handle::none && platform::is_shown(h);

@@ -17,7 +17,7 @@
 #include "dialogs/show.h"
 #include "entries.h"
 #include "services/resource_parse.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
@@ -106,7 +106,7 @@ TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
   for (const Case& c : cases) {
     app::app_state().project_shown = c.shown;
     main_window_test::entry_calls().clear();
-    (void)main_window_test::dispatch(c.kind, 0, 0, c.field, c.window);
+    (void)main_window_test::dispatch_one(c.kind, 0, 0, c.field, c.window);
     EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
   }
 }
@@ -132,7 +132,7 @@ TEST_F(PictureEvents, AnInputPanelResizeBeforeTheSectionDialogExistsLeavesTheMai
     return all;
   };
   const std::vector<int> before = main_window();
-  (void)main_window_test::dispatch(windows::kind::resize, 0, 0, -1, 3);
+  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, -1, 3);
   EXPECT_TRUE(main_window() == before);
 }
 
@@ -145,9 +145,8 @@ class LaterPictures : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const char* name :
          {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
-          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE", "RUNROCKSOCKET",
-          "RUNSHORTPILE", "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT",
-          "LOADQWCURVEDIALOG", "DRAWSHORTPILE"}) {
+          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE",
+          "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
         std::string call = name;
         for (const std::int32_t a : arguments) {
@@ -194,7 +193,7 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
   };
   for (const Case& c : cases) {
     main_window_test::entry_calls().clear();
-    (void)main_window_test::dispatch(c.kind, 0, 0, c.field, 7);
+    (void)main_window_test::dispatch_one(c.kind, 0, 0, c.field, 7);
     EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field;
   }
 }
@@ -202,10 +201,10 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
 // Only the Plots tab of the results window redraws its charts; a grid's button cell hands the
 // event's numbers to the results window's grid routine.
 TEST_F(LaterPictures, TabChangesAndGridButtonsGoToTheResultsWindow) {
-  (void)main_window_test::dispatch(windows::kind::tab_changed, 0, 203, 0, 202);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, 203, 0, 202);
   EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
   main_window_test::entry_calls().clear();
-  (void)main_window_test::dispatch(windows::kind::tab_changed, 0, 204, 0, 202);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, 204, 0, 202);
   EXPECT_TRUE(main_window_test::entry_calls().empty());
 
   windows::ToolkitEvent event;
@@ -215,7 +214,7 @@ TEST_F(LaterPictures, TabChangesAndGridButtonsGoToTheResultsWindow) {
   event.value3 = 3;
   event.value4 = 4;
   event.x = event.y = 3 * (1 << 18) + 5;
-  (void)app::dispatch_event(windows::kind::grid_button, event);
+  (void)dispatch::dispatch_event(windows::kind::grid_button, event);
   EXPECT_EQ(main_window_test::entry_calls(),
             std::vector<std::string>{"PUSHBUTTONGRIDFUNDARA 244 1618 2 3 4 786437 786437"});
 }
@@ -250,12 +249,12 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
   filled[0] = w / 2;
   filled[1] = h / 2;
   size = 10;
-  (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, 1030, 203);
+  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, 1030, 203);
   EXPECT_EQ(size, 6);
   filled[0] = w * 2;
   filled[1] = h * 2;
   size = 10;
-  (void)main_window_test::dispatch(windows::kind::resize, 0, 0, 1030, 203);
+  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, 1030, 203);
   EXPECT_EQ(size, 19);
 
   // Three charts side by side; the double click lands in the middle of the field.
@@ -272,14 +271,14 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
   EXPECT_EQ(app::pointer_picks().chart, 2);
   EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART, 2);
   EXPECT_EQ(opened, std::vector<int>{2});
   // A double click elsewhere does nothing.
   opened.clear();
-  (void)main_window_test::dispatch(windows::kind::double_click, 0, 0, 1031, 130);
+  (void)main_window_test::dispatch_one(windows::kind::double_click, 0, 0, 1031, 130);
   EXPECT_TRUE(opened.empty());
   app::pointer_picks() = {};
   dialogs::WDialogSelect(203);
@@ -310,7 +309,7 @@ class ChildWindowCloses : public main_window_test::MainWindowTest {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == windows::kind::close && event.window == window) return;
     }
     ADD_FAILURE() << "no close request of window " << window;
@@ -355,7 +354,7 @@ class PictureMenus : public main_window_test::MainWindowTest {
 
 TEST_F(PictureMenus, ARightClickOnTheGroundProfileOpensItsMenuAtThePointer) {
   std::vector<int> chosen;
-  app::register_command(40177, [&](const windows::ToolkitEvent& e) { chosen.push_back(e.value1); });
+  dispatch::register_command(40177, [&](const windows::ToolkitEvent& e) { chosen.push_back(e.value1); });
   const platform::Handle page = dialogs::dialog_window_by_id(app::kProfilePage);
   const platform::Handle field = dialogs::dialog_field(page, app::kProfileField);
   ASSERT_NE(field, platform::Handle::none);
@@ -368,7 +367,7 @@ TEST_F(PictureMenus, ARightClickOnTheGroundProfileOpensItsMenuAtThePointer) {
     windows::ToolkitEvent event;
     windows::EventPeek(kind, event);
     if (kind == windows::kind::none) break;
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
   EXPECT_EQ(platform::testing::floating_menus_shown(), before);
 

@@ -39,7 +39,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "model/limits.h"
 #include "results/grid_buttons.h"
@@ -120,7 +120,7 @@ bool open_view(std::string_view view) {
     // "Analysis Results" of the main window's menu, then the open-pipe page in its load form.
     windows::ToolkitEvent command;
     command.value1 = kAnalysisResults;
-    (void)app::dispatch_event(windows::kind::command, command);
+    (void)dispatch::dispatch_event(windows::kind::command, command);
     if (!results::output_window_open()) {
       say("results-views: the results window did not open\n");
       return false;
@@ -141,13 +141,13 @@ bool open_view(std::string_view view) {
   } else if (view == "distributions") {
     windows::ToolkitEvent command;
     command.value1 = kAnalysisResults;
-    (void)app::dispatch_event(windows::kind::command, command);
+    (void)dispatch::dispatch_event(windows::kind::command, command);
     if (!results::output_window_open()) {
       say("results-views: the results window did not open\n");
       return false;
     }
     command.value1 = kMoreSettlementResults;
-    (void)app::dispatch_event(windows::kind::command, command);
+    (void)dispatch::dispatch_event(windows::kind::command, command);
   } else if (view == "axial-load-transfer") {
     fill_load_transfer_ratios(project);
     results_settlement::LOADAXIALLOADTRANSFERCURVEDIALOG(project);

@@ -15,7 +15,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
 #include "input/material_state.h"
@@ -88,7 +88,7 @@ class MaterialDialogs : public main_window_test::MainWindowTest {
       int k = 0;
       windows::ToolkitEvent event;
       windows::EventWait(k, event);
-      (void)app::dispatch_event(k, event);
+      (void)dispatch::dispatch_event(k, event);
       if (k != kind) continue;
       if (kind == windows::kind::push_button && event.value1 == value) return;
       if (kind == windows::kind::field_changed && event.value2 == value) return;

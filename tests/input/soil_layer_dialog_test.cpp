@@ -18,7 +18,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "input/soil_layer_dialog.h"
 #include "input/soil_layer_record.h"
 #include "main_window_driver.h"
@@ -44,7 +44,7 @@ void dispatch_pending() {
     windows::ToolkitEvent event;
     windows::EventPeek(kind, event);
     if (kind == windows::kind::none) break;
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
 }
 
@@ -55,7 +55,7 @@ void dispatch_until(int kind_wanted, int value, int count = 1) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
     const int got = kind == windows::kind::push_button ? event.value1 : event.value2;
     if (kind == kind_wanted && got == value) --count;
   }
@@ -183,7 +183,7 @@ class SoilLayerDialog : public main_window_test::MainWindowTest {
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
     dispatch_pending();
     choose_in_tree(kSoilLayerInputItem);
-    EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+    EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
     dispatch_pending();
     ASSERT_TRUE(shown(input::kSoilLayerDialog));
   }
@@ -423,7 +423,7 @@ TEST_F(SoilLayerDialog, TheCloseBoxSavesTheShownLayer) {
   const std::string typed = text_of(120, 1019);
   main_window_test::entry_calls().clear();
   pt::request_close(dialogs::dialog_window_by_id(120));
-  dispatch_until(windows::kind::push_button, app::kCloseButton);
+  dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
   EXPECT_FALSE(shown(120));
   EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[1].trimmed(), typed);
   EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});

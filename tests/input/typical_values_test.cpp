@@ -1,7 +1,7 @@
-// The typical-value tables as the user meets them: opened by the "..." buttons of a stand-in
-// material dialog (the fields and buttons the tables read and write) through the program's
-// rows, a row ticked by a click on its grid cell, then OK, Cancel or the close box. The values
-// expected are the published ones, written out here.
+// The typical-value tables as the user meets them: opened by the "..." buttons of the material
+// dialog, showing a material of the model in its menus, through the program's rows, a row
+// ticked by a click on its grid cell, then OK, Cancel or the close box. The values expected are
+// the published ones, written out here.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +20,13 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "input/material_dialog.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/install.h"
 #include "grid/store.h"
-#include "grid_column_dialog.h"
 #include "main_program.h"
+#include "model/material_codes.h"
 #include "modal_fixture.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/application.h"
@@ -40,28 +40,9 @@ namespace pt = platform::testing;
 constexpr double kPsfInKpa = 0.04788025903135139;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlue = 0 + 256 * 127 + 65536 * 192;
-// What the stand-in's fields hold before a table writes them.
+// What the material dialog's fields hold before a table writes them.
 constexpr double kUntouched = -7.0;
 constexpr std::array<int, 5> kTargets{1372, 1398, 1404, 1407, 1408};
-
-// The material dialog as far as the tables see it: its menus, the fields they fill and the
-// "..." buttons that open them.
-constexpr std::string_view kMaterialStandIn = R"(
-dialog 207 popup caption sysmenu
-  title "Material"
-  size 329 336
-  COMBOBOX   1702   7   7 100 80 "" dropdownlist
-  COMBOBOX   1373   7  24 100 80 "" dropdownlist
-  DOUBLEEDIT 1372   7  40  60 12 "0"
-  DOUBLEEDIT 1398   7  56  60 12 "0"
-  DOUBLEEDIT 1404   7  72  60 12 "0"
-  DOUBLEEDIT 1407   7  88  60 12 "0"
-  DOUBLEEDIT 1408   7 104  60 12 "0"
-  BUTTON     1516  80  56  16 12 "..." pushbutton
-  BUTTON     1517  80  72  16 12 "..." pushbutton
-  BUTTON     1523  80  40  16 12 "..." pushbutton
-end
-)";
 
 class TypicalValues : public toolkit_test::Modal {
  protected:
@@ -72,24 +53,15 @@ class TypicalValues : public toolkit_test::Modal {
     // Registered after an earlier test started the toolkit, the program's files load now.
     (void)windows::resources_load_embedded();
     ASSERT_NE(services::find_dialog_template(216), nullptr);
-    for (const auto& d : grid_support::resources_register(kMaterialStandIn, "material.fres"))
-      ADD_FAILURE() << services::diagnostic_text(d);
     app::reset_app_state();
-    app::clear_dispatch_tables();
+    dispatch::clear_dispatch_tables();
     app::reset_entries();
     app::register_main_program_rows();
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
-    // The material dialog's model, as its menus would give it.
-    app::entries().routines["GETMODELNUMFROMMENUNUM"] = [this](std::span<const std::int32_t>) { return model_; };
     windows::EventEnable(windows::kind::field_changed, 1);
-    dialogs::WDialogLoad(207);
-    dialogs::WDialogSelect(207);
-    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
-    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    settle();
   }
   void TearDown() override {
-    app::clear_dispatch_tables();
+    dispatch::clear_dispatch_tables();
     app::reset_entries();
     Modal::TearDown();
   }
@@ -102,7 +74,7 @@ class TypicalValues : public toolkit_test::Modal {
       int kind = 0;
       windows::ToolkitEvent event;
       windows::EventWait(kind, event);
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
       if (kind == kind_wanted && (by_field ? event.value2 : event.value1) == value &&
           (!value_change || event.value3 == kValueChanged))
         return;
@@ -119,7 +91,7 @@ class TypicalValues : public toolkit_test::Modal {
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    dispatch_until(windows::kind::push_button, app::kCloseButton, false);
+    dispatch_until(windows::kind::push_button, dispatch::kCloseButton, false);
   }
   static bool shown(int dialog) {
     const platform::Handle h = dialogs::dialog_window_by_id(dialog);
@@ -155,14 +127,29 @@ class TypicalValues : public toolkit_test::Modal {
     grid::GridCellColours(grid_of(dialog, grid), column - 1, row - 1, text, background);
     return {text, background};
   }
-  // The model the stand-in's menus stand for, then a click on one of its "..." buttons.
-  void open_from(std::int32_t model, int button) {
-    model_ = model;
+  // A material of the model shown in the material dialog (driven piles' models are below 200),
+  // the fields the tables write marked, then a click on one of its "..." buttons. A layout may
+  // hide a button whose model has no table: it is shown here so that its row runs.
+  static void open_from(std::int32_t model_number, int button) {
+    model::ProjectModel& project = app::app_state().project;
+    const std::int32_t pile_type = model_number < 200 ? 1 : 2;
+    project.ANALYSISOPTIONS.SELECTEDPILETYPE = pile_type;
+    model::MaterialSet& set = model::material_set(project, pile_type);
+    set.NUMMATERIALS = 1;
+    set.MATERIALNAME[1].assign("Soil 1");
+    set.MODELNUMBER[1] = model_number;
+    std::int32_t soil_type = 1;
+    model::GETSOILTYPEFROMMODELNUM(model_number, pile_type, soil_type);
+    set.MATERIALSOILTYPE[1] = soil_type;
+    input::DISPLAYLAYERPYINPUT(project, 1);
+    dialogs::WDialogSelect(207);
+    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
+    dialogs::WDialogFieldState(button, 1);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    settle();
     click(207, button);
     settle();
   }
-
-  std::int32_t model_ = 0;
 };
 
 struct TableCase {
@@ -196,8 +183,6 @@ TEST_F(TypicalValues, EachTableWritesItsTickedRowIntoTheMaterialDialog) {
   };
   for (const TableCase& c : cases) {
     SCOPED_TRACE("dialog " + std::to_string(c.dialog) + " row " + std::to_string(c.row));
-    dialogs::WDialogSelect(207);
-    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
     open_from(c.model, c.button);
     ASSERT_TRUE(shown(c.dialog));
     EXPECT_EQ(cell(c.dialog, c.grid, 1, c.row), c.first_cell);
@@ -212,10 +197,41 @@ TEST_F(TypicalValues, EachTableWritesItsTickedRowIntoTheMaterialDialog) {
   }
 }
 
+// Which table each "..." button opens, by the model the material dialog's menus show: the
+// first and second buttons by the model, the third for Pells alone.
+TEST_F(TypicalValues, TheButtonsOpenTheTablesOfTheModelInTheMenus) {
+  constexpr int kNone = 0;
+  struct Case {
+    std::int32_t model;
+    int first;
+    int second;
+    int third;
+  };
+  const std::vector<Case> cases{
+      {121, kNone, 232, kNone}, {122, 234, 234, kNone}, {241, 218, kNone, kNone}, {242, 227, 229, kNone},
+      {243, 220, 220, kNone},   {246, 220, 220, kNone}, {244, 214, 214, 214},     {245, 216, kNone, kNone},
+      {111, kNone, kNone, kNone},
+  };
+  constexpr std::array<int, 8> kTables{214, 216, 218, 220, 227, 229, 232, 234};
+  for (const Case& c : cases) {
+    for (const auto& [button, table] : {std::pair{1516, c.first}, std::pair{1517, c.second}, std::pair{1523, c.third}}) {
+      SCOPED_TRACE(testing::Message() << "model " << c.model << " button " << button);
+      open_from(c.model, button);
+      for (const int dialog : kTables) {
+        EXPECT_EQ(shown(dialog), dialog == table) << dialog;
+        if (shown(dialog)) {
+          dialogs::WDialogSelect(dialog);
+          dialogs::WDialogHide();
+        }
+      }
+    }
+  }
+}
+
 // A button with no table for the model opens nothing.
 TEST_F(TypicalValues, OtherButtonsAndModelsOpenNothing) {
   const std::vector<std::pair<std::int32_t, int>> cases{
-      {121, 1516}, {241, 1517}, {245, 1517}, {245, 1523}, {101, 1516}, {123, 1517}, {0, 1516}};
+      {121, 1516}, {241, 1517}, {245, 1517}, {245, 1523}, {101, 1516}, {123, 1517}, {100, 1516}};
   for (const auto& [model, button] : cases) {
     open_from(model, button);
     for (const int dialog : {214, 216, 218, 220, 227, 229, 232, 234})
@@ -269,8 +285,6 @@ TEST_F(TypicalValues, OkAndCloseBoxCopyCancelDoesNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.leave));
-    dialogs::WDialogSelect(207);
-    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
     open_from(241, 1516);
     if (c.type_alpha) {
       tick(218, 1543, 3, 2);
@@ -343,8 +357,6 @@ TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
-    dialogs::WDialogSelect(207);
-    for (const int field : kTargets) dialogs::WDialogPutDouble(field, kUntouched, "(F15.3)");
     open_from(c.model, c.button);
     tick(c.dialog, c.grid, c.tick_column, c.row);
     // The table's own fields keep the published unit.

@@ -25,7 +25,7 @@
 #include "dialog_driving.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "main_program.h"
 #include "main_window_driver.h"

@@ -20,7 +20,7 @@
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "graphics/text.h"
@@ -106,7 +106,7 @@ class CptPlots : public dialog_driving::NewProjectTest {
   void open_plots() {
     texts_.clear();
     if (!recorder_) {
-      ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, kCptDataPlot));
+      ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kCptDataPlot));
       return;
     }
     rec_.clear();
@@ -118,7 +118,7 @@ class CptPlots : public dialog_driving::NewProjectTest {
       texts_.push_back({std::string(r.p.text.view().substr(0, length)), r.currentColour.rgb});
     };
     windows_text();
-    ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, kCptDataPlot));
+    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kCptDataPlot));
     ASSERT_TRUE(shown(cpt::kPlotsDialog));
   }
 
@@ -403,7 +403,7 @@ TEST_F(CptPlots, PrintDrawsThePanelsOnThePageThenTheScreen) {
     rec_.clear();
     platform::testing::printer_log().clear();
     pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(c.answer)});
-    ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, cpt::kPrintPlotsCommand));
+    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, cpt::kPrintPlotsCommand));
     // The page: the printer's log of pens and strokes.
     std::vector<int> on_page;
     int pen = 0;
@@ -431,7 +431,7 @@ TEST_F(CptPlots, CopyTakesThePictureAsShown) {
   open_plots();
   dialog_driving::dispatch_pending();
   platform::clipboard_clear();
-  ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, cpt::kCopyPlotsCommand));
+  ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, cpt::kCopyPlotsCommand));
   int width = 0, height = 0;
   std::vector<int> colours;
   ASSERT_TRUE(platform::clipboard_get_image(width, height, colours));

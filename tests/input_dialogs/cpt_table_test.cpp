@@ -76,7 +76,7 @@ class CptDataTable : public dialog_driving::NewProjectTest {
   }
 
   static void open_table() {
-    ASSERT_TRUE(main_window_test::dispatch(windows::kind::command, kDisplayCptDataTable));
+    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kDisplayCptDataTable));
   }
   static const grid::GridRecord& table() {
     dialogs::WDialogSelect(kTable);

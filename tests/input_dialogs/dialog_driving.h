@@ -13,7 +13,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
@@ -52,7 +52,7 @@ inline void click(int dialog, int button) {
 
 inline void close_box(int dialog) {
   platform::testing::request_close(dialogs::dialog_window_by_id(dialog));
-  dispatch_until(windows::kind::push_button, app::kCloseButton);
+  dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
 }
 
 // What the injected input sent, handled without waiting for more.

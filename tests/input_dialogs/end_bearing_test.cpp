@@ -14,7 +14,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
 #include "main_program.h"

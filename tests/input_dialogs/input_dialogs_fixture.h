@@ -15,7 +15,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
@@ -71,7 +71,7 @@ class InputDialogs : public dialog_driving::NewProjectTest {
       windows::ToolkitEvent event;
       windows::EventPeek(kind, event);
       if (kind <= 0) break;
-      (void)app::dispatch_event(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
     }
   }
   static void close_box(int dialog) { dialog_driving::close_box(dialog); }

@@ -49,7 +49,7 @@ class LateralInputs : public InputDialogs {
     pt::inject(kStepTree, pt::press_key(kStepTreeField, kHomeKey));
     for (std::size_t i = 0; i < row; ++i) pt::inject(kStepTree, pt::press_key(kStepTreeField, kDownKey));
     dispatch_pending();
-    EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, kStepTree));
+    EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, kStepTree));
     pump();
   }
   static void click(int dialog, int field) {

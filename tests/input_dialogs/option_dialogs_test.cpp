@@ -25,7 +25,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
@@ -333,7 +333,7 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
   t.PROJECTDATE.assign("13/12/2026");
   t.DESCRIPTION.assign("First line\r\nSecond line\r\n\r\n  indented \xe9");
   const model::ProjectTitle kept = t;
-  for (const int way : {1347, 1348, app::kCloseButton}) {
+  for (const int way : {1347, 1348, dispatch::kCloseButton}) {
     click_menu(kProjectPropertiesCommand);
     EXPECT_EQ(text_of(101, 1098), "");
     services::FixedText<256> directory = services::FixedText<256>::blank();
@@ -343,7 +343,7 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
     pt::inject(101, pt::type_into(1073, "99"));
     dispatch_pending();
     EXPECT_EQ(text_of(101, 1073), "13/12/2026");
-    if (way == app::kCloseButton) close_box(101);
+    if (way == dispatch::kCloseButton) close_box(101);
     else click(101, way);
     EXPECT_EQ(shown(101), way == 1348) << way;
     EXPECT_EQ(t.TITLE.view(), kept.TITLE.view()) << way;
@@ -660,7 +660,7 @@ TEST_F(OptionDialogs, PileLengthFromTheStepTree) {
   pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, 36));
   for (std::size_t i = 0; i < row; ++i) pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownKey));
   dispatch_pending();
-  EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
   dispatch_pending();
   ASSERT_TRUE(shown(133));
   EXPECT_EQ(app::app_state().input_step, 22);

@@ -23,7 +23,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/records_pile.h"
@@ -73,7 +73,7 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
     dialogs::WDialogSelect(109);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
     dialogs::WDialogPutTreeview(1033, 1122);
-    EXPECT_TRUE(main_window_test::dispatch(windows::kind::push_button, 1, 0, 0, 109));
+    EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, 109));
     pump();
   }
   static void type(int field, const std::string& text) {
@@ -257,7 +257,7 @@ TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
   }
 
   type(kLength, "21");
-  main_window_test::dispatch(windows::kind::push_button, 1246, 0, 0, 154);
+  main_window_test::dispatch_one(windows::kind::push_button, 1246, 0, 0, 154);
   EXPECT_DOUBLE_EQ(pile().PILELENGTH, 15.0) << "another dialog's button";
 
   app::app_state().input_step = 25;

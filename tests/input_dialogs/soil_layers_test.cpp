@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,16 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
 #include "input_dialogs_fixture.h"
 #include "input/material_state.h"
 #include "main_program.h"
 #include "main_window_driver.h"
+#include "model/binary_change_check.h"
 #include "model/limits.h"
+#include "model/project_file_write.h"
 #include "model/records_soil.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -34,6 +37,7 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "run_project_fixture.h"
 #include "windows/events.h"
 
 namespace {
@@ -360,6 +364,44 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     EXPECT_EQ(limits.FBMAX[3], 0.0) << c.units;
     EXPECT_EQ(options[3][4], 0) << c.units;
   }
+}
+
+// OK of the Downdrag Option compares the project with its saved file. A file deleted behind the
+// program's back is told in the check's box and the project saved again under its name; a file
+// in place, or a project never saved, shows nothing.
+TEST_F(LayerDialogs, DowndragOkChecksTheSavedProjectFile) {
+  const std::string folder = run_support::make_temp_folder();
+  const std::string name = folder + "/pier.fdr";
+  put_layers(kThree);
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
+  app::app_state().current_project_file = name;
+  std::string box_text;
+  for (const char c : model::inaccessible_file_box().text)
+    if (c != '\r') box_text += c;
+  struct Case {
+    bool deleted;
+    bool untitled;
+    bool told;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "deleted " << c.deleted << " untitled " << c.untitled);
+    if (c.deleted) std::filesystem::remove(name);
+    if (c.untitled) app::app_state().current_project_file.clear();
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    if (c.told) pt::answer_message_box(platform::box_answer::ok);
+    click_menu(kDowndragCommand);
+    pump();
+    click(163, kDowndragOk);
+    EXPECT_FALSE(shown(163));
+    ASSERT_EQ(pt::message_boxes_seen().size(), boxes + (c.told ? 1u : 0u));
+    if (c.told) {
+      EXPECT_EQ(pt::message_boxes_seen().back().text, box_text);
+      EXPECT_EQ(pt::message_boxes_seen().back().title, "Fundara");
+      EXPECT_EQ(pt::message_boxes_seen().back().icon, 3);
+    }
+    EXPECT_EQ(std::filesystem::exists(name), !c.deleted || c.told);
+  }
+  run_support::remove_temp_folder(folder);
 }
 
 // The material colours show on the screen, although the cells that carry them are read-only:

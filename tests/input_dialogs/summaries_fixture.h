@@ -11,7 +11,7 @@
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "entries.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "main_program.h"
 #include "main_window_driver.h"

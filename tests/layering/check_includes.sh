@@ -230,7 +230,6 @@ app_violators=(
   # The results window's tests, through the program's result rows and entries.
   tests/results_window/design_plots_test.cpp
   tests/results_window/design_tables_test.cpp
-  tests/results_window/distribution_table_test.cpp
   tests/results_window/distribution_window_fixture.h
   tests/results_window/distribution_window_test.cpp
   tests/results_window/distributions_test.cpp
@@ -240,7 +239,6 @@ app_violators=(
   tests/results_window/load_settlement_test.cpp
   tests/results_window/node_curve_tables_test.cpp
   tests/results_window/node_curve_window_fixture.h
-  tests/results_window/page_test.cpp
   tests/results_window/pile_plots_test.cpp
   tests/results_window/results_window_fixture.h
   tests/results_window/settlement_plots_test.cpp
@@ -253,6 +251,8 @@ app_violators=(
   tests/reports_window/text_results_rows_test.cpp
   # The toolkit's demo starts through the program's start-up.
   tests/demo/toolkit_demo.cpp
+  # The picture sequences run in the program's main window, opened as the program opens it.
+  tests/dispatch/picture_sequences_test.cpp
 )
 # shellcheck disable=SC2016
 app_check='

@@ -22,7 +22,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "result_dialog_rows.h"
 #include "grid/api.h"
 #include "grid/record.h"
@@ -79,7 +79,7 @@ class DesignPlots : public ResultsWindow {
     run_project();
     windows::EventEnable(windows::kind::field_changed, 1);
   }
-  static void command(int id) { main_window_test::dispatch(windows::kind::command, id); }
+  static void command(int id) { main_window_test::dispatch_one(windows::kind::command, id); }
   static void settle() { main_window_test::settle(); }
 
   static int rows(int dialog, int grid) {
@@ -262,7 +262,7 @@ TEST_F(DesignPlots, MenuAndTreeOpenTheDialog) {
   choose_sections({0, 1});
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10003);
-  main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   ASSERT_TRUE(shown(rd::kDesignPlotDialog));
   EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), 16);
   EXPECT_EQ(chosen(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo), (std::pair<int, std::string>{2, "Open pipe"}));

@@ -14,7 +14,7 @@
 #include "command_output.h"
 #include "hardcopy/grid_print.h"
 #include "distribution_window_fixture.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "grid/store.h"
 #include "grid_table_reading.h"
 #include "platform/testing_desktop.h"
@@ -41,7 +41,7 @@ class DistributionTable : public DistributionWindow {
   // The table's close box: the table is hidden and the window takes input again.
   static void close_table() {
     pt::request_close(dialogs::dialog_window_by_id(rs::kDistributionTableDialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, app::kCloseButton);
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
     main_window_test::settle();
   }
   static void click_table_button(int button) {

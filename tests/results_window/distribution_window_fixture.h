@@ -184,7 +184,7 @@ class DistributionWindow : public ResultsWindow {
   }
   // The chart's picture repainted, as the window system asks for it.
   static void repaint() {
-    main_window_test::dispatch(windows::kind::repaint, 0, 0, rs::kDistributionPicture);
+    main_window_test::dispatch_one(windows::kind::repaint, 0, 0, rs::kDistributionPicture);
   }
   // A right click on the chart answered with the pop-up's command, carried to the command.
   static void popup(int command) {

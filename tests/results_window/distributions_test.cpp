@@ -22,7 +22,7 @@
 #include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid/record.h"
-#include "picture_commands.h"
+#include "dispatch/picture_sequences.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -172,7 +172,7 @@ TEST_F(Distributions, OpensFromTheResultsTree) {
   run(model::kUnitsSI);
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10005);
-  main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   ASSERT_NE(dialog(), platform::Handle::none);
   EXPECT_TRUE(platform::is_really_visible(dialog()));
   EXPECT_EQ(grid_labels().size(), 3u);
@@ -325,13 +325,13 @@ TEST_F(Distributions, ScreenFormPrintsTheChartTitle) {
   platform::testing::set_printers({});
   platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
   platform::testing::answer_file_dialog(pdf);
-  const app::PrintRow row{"Fundara Axial Force Distribution Results", [] {
+  const dispatch::PrintRow row{"Fundara Axial Force Distribution Results", [] {
                             const ChartArguments a = chart_arguments(project());
                             rs::DRAWAFCURVE(project(), a.curves.value, a.curves.depth, a.c, a.curves.rows,
                                             a.curves.counts, a.labels, model::kUnitsSI);
                           },
                           {}, {}};
-  ASSERT_TRUE(app::run_print_sequence(row));
+  ASSERT_TRUE(dispatch::run_print_sequence(row));
   const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext -raw '" + pdf + "' -");
   EXPECT_NE(text.find("Axial force plot for the selected pile length"), std::string::npos) << text;
   EXPECT_NE(text.find("Pile Length (m)"), std::string::npos) << text;

@@ -16,7 +16,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "field_change_rows.h"
 #include "grid/api.h"
 #include "grid_column_dialog.h"
@@ -156,7 +156,7 @@ class GridButtons : public ResultsWindow {
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, kCloseButton);
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
     main_window_test::settle();
   }
   static void key(int dialog, int field, int vk) {
@@ -425,7 +425,7 @@ TEST_F(GridButtons, NodeFiveHundredAndOneHasItsOwnText) {
   event.value1 = results::kTzNodeGrid;
   event.x = 4;
   event.y = 501;
-  ASSERT_TRUE(app::dispatch_event(windows::kind::grid_button, event));
+  ASSERT_TRUE(dispatch::dispatch_event(windows::kind::grid_button, event));
   main_window_test::settle();
   EXPECT_EQ(text(188, results::kCalcTextField), "Toe of the longest pile");
   close_box(188);
@@ -497,7 +497,7 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     event.value1 = c.grid;
     event.x = 1;
     event.y = c.row;
-    (void)app::dispatch_event(windows::kind::grid_button, event);
+    (void)dispatch::dispatch_event(windows::kind::grid_button, event);
     main_window_test::settle();
 
     for (const int dialog : {284, 286, 188, kAdvancedInput}) EXPECT_FALSE(shown(dialog)) << dialog;

@@ -135,7 +135,7 @@ TEST_F(ResultsWindow, TheDesignPlotViewFollowsTheChosenSection) {
     dialogs::WDialogSelect(results::kTreePage);
     dialogs::WDialogPutTreeview(results::kResultTree, 10003);
     entry_calls().clear();
-    main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+    main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
     EXPECT_EQ(entry_calls(), std::vector<std::string>{c.view});
   }
 }

@@ -23,7 +23,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -270,7 +270,7 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
       rec_.clear();
       dialogs::WDialogSelect(results::kTreePage);
       dialogs::WDialogPutTreeview(results::kResultTree, 10004);
-      main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+      main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
     } else {
       open(c.command);
     }
@@ -490,7 +490,7 @@ TEST_F(LoadSettlement, TableCellsAreTheStoredValues) {
       }
       // The close box hides the table.
       pt::request_close(dialogs::dialog_window_by_id(rs::kSettlementTableDialog));
-      main_window_test::dispatch_until_event(windows::kind::push_button, app::kCloseButton);
+      main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
       EXPECT_FALSE(shown_table().has_value());
     }
     TearDown();

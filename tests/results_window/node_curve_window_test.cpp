@@ -51,7 +51,7 @@ TEST_F(NodeCurveWindow, OpensOnSectionOneFromMenuToolbarAndTree) {
       } else {
         dialogs::WDialogSelect(results::kTreePage);
         dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
-        main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+        main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
       }
       ASSERT_TRUE(shown(v.dialog));
       EXPECT_EQ(title(v.dialog), std::string(v.caption) + "Bored pile");
@@ -162,7 +162,7 @@ TEST_F(NodeCurveWindow, RepaintsAndResizes) {
                         Case{windows::kind::repaint, 1591, true}, Case{windows::kind::resize, 1591, false},
                         Case{windows::kind::repaint, rs::kQwPicture, false}}) {
     chart_recording::ChartRecording recording;
-    main_window_test::dispatch(c.kind, 0, 0, c.field);
+    main_window_test::dispatch_one(c.kind, 0, 0, c.field);
     EXPECT_EQ(!recording.data_sets().empty(), c.draws) << c.kind << " " << c.field;
   }
 }
@@ -356,7 +356,7 @@ TEST_F(NodeCurveWindow, NothingOpensWithoutResults) {
     EXPECT_EQ(boxes_of([&] {
                 dialogs::WDialogSelect(results::kTreePage);
                 dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
-                main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+                main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
               }).size(),
               1u);
     EXPECT_FALSE(shown(v.dialog));

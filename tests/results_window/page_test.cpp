@@ -16,7 +16,7 @@
 #include "dialogs/dialog_table.h"
 #include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
@@ -76,7 +76,7 @@ class ResultsPage : public ResultsWindow {
     platform::testing::restore_printers();
     ResultsWindow::TearDown();
   }
-  static void command(int id) { main_window_test::dispatch(windows::kind::command, id); }
+  static void command(int id) { main_window_test::dispatch_one(windows::kind::command, id); }
   // Analysis Results without results: the box alone, no window.
   void expect_refused() const {
     const platform::testing::MessageBoxSeen box = open_window_for_box();

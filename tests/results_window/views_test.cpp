@@ -17,7 +17,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/targets.h"
 #include "grid/api.h"

@@ -13,7 +13,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -27,7 +27,7 @@ void ResultsWindow::choose_sections(std::vector<int> flags) {
   dialogs::WDialogSelect(results::kSectionPage);
   const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
   for (std::size_t i = 0; i < flags.size(); ++i) platform::set_item_selected(list, static_cast<int>(i), flags[i] != 0);
-  main_window_test::dispatch(windows::kind::field_changed, 0, results::kSectionList);
+  main_window_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
 }
 
 Picture clipboard_picture() {
@@ -132,7 +132,7 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10001);
   entry_calls().clear();
-  main_window_test::dispatch(windows::kind::push_button, results::kOpenSelectedButton);
+  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   EXPECT_EQ(entry_calls(), std::vector<std::string>{"LOADFUNDARAMULTIPLEPLOT"});
   int selected = 0;
   dialogs::WDialogSelect(results::kTreePage);
@@ -238,7 +238,7 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
   ASSERT_GT(h, 0);
   loaded[0] = 2 * w;
   loaded[1] = 2 * h;
-  (void)main_window_test::dispatch(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
   EXPECT_EQ(size, 19);
   EXPECT_FALSE(picture_form().pixels == at_load.pixels);
   size = 10;
@@ -279,7 +279,7 @@ TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
-    (void)app::dispatch_event(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
   }
   EXPECT_FALSE(results::output_window_open());
   open_window();

@@ -62,8 +62,13 @@
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
 #     materials (docs/screenshots/material-sets.png); Tab to its Edit button and Space shows
 #     "Driven Pile Material Input  - Material No 1" (207; docs/screenshots/material.png);
-#     Escape closes both. Define > Soil Layers the same way shows "Soil Layers" (186) with the
-#     example's layers in their materials' colours (docs/screenshots/soil-layers.png).
+#     Escape closes both. The second material (the example's API sand) by Down and Edit, and a
+#     click on the "..." button beside its bearing capacity factor shows the typical-value table
+#     "Design Parameters (API 2002)" (docs/screenshots/typical-values.png). Define > Soil Layers
+#     the same way shows "Soil Layers" (186) with the example's layers in their materials'
+#     colours (docs/screenshots/soil-layers.png). With the project file deleted behind the
+#     program's back, OK of Define > Downdrag Option shows the change check's box titled
+#     "Fundara" (docs/screenshots/change-check.png), whose OK saves the project again.
 # 13. In the same session: Define > Analysis Option by keys shows the dialog
 #     titled "Analysis Option" (docs/screenshots/analysis-option.png); Define > Pile Axial Load
 #     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
@@ -529,6 +534,26 @@ material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  
 dialog_shot "$material" material.png
 xdotool windowactivate --sync "$material" 2>/dev/null || true
 xdotool key Escape
+# The second material, the example's API sand: Down in the list, Edit, and a click on the "..."
+# button beside its bearing capacity factor (the second of the advanced properties, 422 and 372
+# pixels into the dialog) opens the API table of typical values.
+xdotool windowactivate --sync "$sets" 2>/dev/null || true
+xdotool key Down
+sleep 0.3
+xdotool key Tab Tab Tab space
+sand=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 2$')
+xdotool windowraise "$sand" 2>/dev/null || true
+sleep 0.8
+geometry "$sand"
+xdotool mousemove --sync $((X + 422)) $((Y + 372))
+xdotool click 1
+xdotool mousemove --sync 5 5
+typical=$(find_window "$app_pid" "$work/app.err" '^Design Parameters \(API 2002\)$')
+dialog_shot "$typical" typical-values.png
+echo "typical values: the material's \"...\" button opened \"$(xdotool getwindowname "$typical")\"; screenshot written"
+close_by_escape "$typical" "Design Parameters \(API 2002\)"
+xdotool windowactivate --sync "$sand" 2>/dev/null || true
+xdotool key Escape
 xdotool windowactivate --sync "$sets" 2>/dev/null || true
 xdotool key Escape
 sleep 0.5
@@ -542,6 +567,28 @@ clay=$(convert "$root/docs/screenshots/soil-layers.png" -crop "1x${HEIGHT}+20+0"
 ((clay > 0)) || fail "no pixel of the clay's colour #966E4A down the colour column of the Soil Layers grid"
 echo "soil dialogs by keys: Material Sets, the material of its Edit and Soil Layers shown; screenshots written"
 close_by_escape "$layers_win" "Soil Layers"
+
+# ---- 12b. the change check: the project file deleted behind the program's back ---------------
+# Define > Downdrag Option (the eleventh item) and Return (its OK) compare the project with its
+# file: the box says the file cannot be accessed, and OK saves the project again under its name.
+# The file as it was comes back afterwards, for the steps that copy it.
+cp "$project" "$work/project/pile.kept"
+rm -f "$project"
+define_item 11
+downdrag=$(find_window "$app_pid" "$work/app.err" '^Downdrag Option$')
+xdotool windowactivate --sync "$downdrag" 2>/dev/null || true
+sleep 0.5
+xdotool key Return
+check_box=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
+sleep 0.5
+screenshot "$check_box" change-check.png
+xdotool windowactivate --sync "$check_box" 2>/dev/null || true
+xdotool key Return
+deadline=$((SECONDS + 10))
+while [[ ! -s $project ]] && ((SECONDS < deadline)); do sleep 0.2; done
+[[ -s $project ]] || fail "OK of the change check's box did not save the project again"
+mv "$work/project/pile.kept" "$project"
+echo "change check: OK of the Downdrag Option over a deleted project file showed the box; the project was saved again"
 
 # ---- 13. Analysis Option and the pile lengths for settlement, opened by keys --------------------
 define_item 1

@@ -9,7 +9,7 @@
 
 #include "windows/events.h"
 
-namespace app {
+namespace dispatch {
 
 using EventHandler = std::function<void(const windows::ToolkitEvent& event)>;
 
@@ -31,4 +31,14 @@ void clear_dispatch_tables();
 // Hands one event to its row. Returns true when a row took it.
 bool dispatch_event(int kind, const windows::ToolkitEvent& event);
 
-}  // namespace app
+// Close requests. Each runs, in this order: the emptied number fields read as 0, the dialog's
+// own close row (where it has one), then the fall-back of the input step opened last, which the
+// main program registers (it may rewrite the step and redraw the ground profile).
+using CloseAction = std::function<void()>;
+void register_close_step(CloseAction step_action);
+// Registers a dialog's own close action.
+void register_close_row(int dialog, CloseAction row);
+// Button 2 of the dialogs without a row of their own: the step's fall-back alone.
+void register_close_fallback();
+
+}  // namespace dispatch

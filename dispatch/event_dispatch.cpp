@@ -1,9 +1,11 @@
-#include "event_dispatch.h"
+#include "dispatch/event_dispatch.h"
 
 #include <unordered_map>
 #include <utility>
 
-namespace app {
+#include "windows/window_ops.h"
+
+namespace dispatch {
 namespace {
 
 struct Tables {
@@ -13,6 +15,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> dialog_buttons_first;
   EventHandler field_change;
   std::unordered_map<int, EventHandler> window_events;
+  CloseAction close_step;
 };
 
 Tables& tables() {
@@ -35,6 +38,15 @@ bool run(const std::unordered_map<int, EventHandler>& table, int key, const wind
   const EventHandler handler = row->second;
   handler(event);
   return true;
+}
+
+void close_request(const CloseAction* row) {
+  // A SAVE routine reads an emptied number field as 0.
+  windows::WDialogSetEmptyValues(0, 0.0f, 0.0);
+  if (row != nullptr) (*row)();
+  // A copy: the step's action may register rows.
+  const CloseAction step = tables().close_step;
+  if (step) step();
 }
 
 }  // namespace
@@ -81,4 +93,14 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
   }
 }
 
-}  // namespace app
+void register_close_step(CloseAction step_action) { tables().close_step = std::move(step_action); }
+
+void register_close_row(int dialog, CloseAction row) {
+  register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent&) { close_request(&row); });
+}
+
+void register_close_fallback() {
+  register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });
+}
+
+}  // namespace dispatch

@@ -1,0 +1,78 @@
+// The dispatch tables: which row an event reaches.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dispatch/event_dispatch.h"
+
+namespace {
+
+class EventDispatch : public ::testing::Test {
+ protected:
+  void SetUp() override { dispatch::clear_dispatch_tables(); }
+  void TearDown() override { dispatch::clear_dispatch_tables(); }
+  std::vector<std::string> seen;
+  dispatch::EventHandler note(const std::string& name) {
+    return [this, name](const windows::ToolkitEvent&) { seen.push_back(name); };
+  }
+};
+
+windows::ToolkitEvent event_of(int value1, int window = 0) {
+  windows::ToolkitEvent e;
+  e.value1 = value1;
+  e.window = window;
+  return e;
+}
+
+TEST_F(EventDispatch, CommandsByIdAloneWithinTheRange) {
+  dispatch::register_command(40041, note("new"));
+  dispatch::register_command(40000, note("below"));
+  dispatch::register_command(40182, note("above"));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::command, event_of(40041, 7)));
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::command, event_of(40000)));
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::command, event_of(40182)));
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::command, event_of(40070)));
+  EXPECT_EQ(seen, std::vector<std::string>{"new"});
+}
+
+TEST_F(EventDispatch, CloseRequestsByDialogThenButtonRow) {
+  dispatch::register_close(139, note("close 139"));
+  dispatch::register_button(2, note("button 2"));
+  dispatch::register_button(1148, note("1148"));
+  dispatch::dispatch_event(windows::kind::push_button, event_of(2, 139));
+  dispatch::dispatch_event(windows::kind::push_button, event_of(2, 146));
+  dispatch::dispatch_event(windows::kind::push_button, event_of(1148, 139));
+  EXPECT_EQ(seen, (std::vector<std::string>{"close 139", "button 2", "1148"}));
+}
+
+TEST_F(EventDispatch, AHandlerMayReplaceItsOwnRowAndEmptyHandlersRemoveRows) {
+  dispatch::register_command(40001, [this](const windows::ToolkitEvent&) {
+    seen.push_back("first");
+    dispatch::register_command(40001, note("second"));
+  });
+  dispatch::dispatch_event(windows::kind::command, event_of(40001));
+  dispatch::dispatch_event(windows::kind::command, event_of(40001));
+  dispatch::register_command(40001, {});
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::command, event_of(40001)));
+  dispatch::register_window_event(windows::kind::repaint, note("repaint"));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::repaint, event_of(0)));
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::mouse_down, event_of(0)));
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::field_changed, event_of(0)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "repaint"}));
+}
+
+// A close request runs the dialog's own row, then the fall-back of the input step; a dialog
+// without a row reaches the fall-back alone through button 2's row.
+TEST_F(EventDispatch, CloseRowsRunBeforeTheStepFallback) {
+  dispatch::register_close_step([this] { seen.push_back("step"); });
+  dispatch::register_close_row(186, [this] { seen.push_back("close 186"); });
+  dispatch::register_close_fallback();
+  dispatch::register_dialog_buttons_first(186, note("first 186"));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::push_button, event_of(2, 186)));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::push_button, event_of(2, 195)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 186", "close 186", "step", "step"}));
+}
+
+}  // namespace
