@@ -94,7 +94,6 @@ endif()
 set(FUNDARA_UNITY_ALONE
     graphics/canvas_test.cpp graphics/clipboard_test.cpp
     grid/store_test.cpp
-    hardcopy/eps_dialog_test.cpp hardcopy/grid_print_dialog_test.cpp
     profile/guards_test.cpp
     reports/layer_models_test.cpp reports/project_sections_test.cpp
     resources/resource_parse_test.cpp
