@@ -15,6 +15,7 @@
 #include "graphics/bitmaps.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/page_setup_fields.h"
+#include "page_setup_ids.h"
 #include "hardcopy/settings.h"
 #include "platform/dialog_widgets.h"
 #include "services/errors.h"
@@ -26,13 +27,11 @@
 namespace hardcopy {
 namespace {
 
+using namespace page_setup_ids;
+
 constexpr int kDialog = 32010;
-constexpr int kCentre = 1505, kPrinter = 1504, kScaleBox = 1801, kPercent = 1005;
-constexpr int kSize = 1407, kSource = 1408, kMarginsGroup = 1607, kPrinterName = 1702, kCopies = 1038;
-constexpr int kPortrait = 1201, kLandscape = 1202;
-constexpr int kPreview = 1701;
-// Margins in the order left, top, right, bottom.
-constexpr int kMarginFields[4] = {1001, 1003, 1002, 1004};
+constexpr int kCentre = 1505, kPrinter = 1504;
+constexpr int kMarginsGroup = 1607, kPrinterName = 1702, kCopies = 1038;
 
 struct Run {
   bool inches = true;

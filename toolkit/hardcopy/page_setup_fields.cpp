@@ -21,6 +21,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "hardcopy/page_setup_fields.h"
+#include "page_setup_ids.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
 #include "windows/window_ops.h"
@@ -28,12 +29,7 @@
 namespace hardcopy {
 namespace {
 
-constexpr int kSize = 1407, kSource = 1408;
-constexpr int kScaleBox = 1801, kPercent = 1005;
-constexpr int kPortrait = 1201, kLandscape = 1202;
-constexpr int kPreview = 1701;
-// Margins in the order left, top, right, bottom.
-constexpr int kMarginFields[4] = {1001, 1003, 1002, 1004};
+using namespace page_setup_ids;
 
 double round_away(double v) { return v < 0.0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 
