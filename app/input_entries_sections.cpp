@@ -10,6 +10,7 @@
 #include "input/end_bearing.h"
 #include "input/pile_sections.h"
 #include "input/single_pile_panel.h"
+#include "main_window.h"
 #include "model/unit_conversion.h"
 
 namespace app {
@@ -37,7 +38,7 @@ void refresh_single_pile_panel(model::ProjectModel& project) {
 
 void register_sections_entries() {
   Entries& e = entries();
-  e.LOADPILESECTIONLIST = [] { input::LOADPILESECTIONLIST(app_state().project); };
+  e.LOADPILESECTIONLIST = [] { input::LOADPILESECTIONLIST(app_state().project, project_input_locked()); };
   e.LOADPILESECTION = [] { input::LOADPILESECTION(app_state().project); };
   e.LOADENDBEARINGOPTION = [] { input::LOADENDBEARINGOPTION(app_state().project); };
   e.routines["ADDPILESECTION"] = [](std::span<const std::int32_t>) {
@@ -49,7 +50,7 @@ void register_sections_entries() {
     return 0;
   };
   e.routines["UPDATEPILESECTIONLIST"] = [](std::span<const std::int32_t>) {
-    input::UPDATEPILESECTIONLIST(app_state().project);
+    input::UPDATEPILESECTIONLIST(app_state().project, project_input_locked());
     return 0;
   };
   e.routines["CLICKPILETYPEMENU"] = [](std::span<const std::int32_t>) {

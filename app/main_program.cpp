@@ -1,5 +1,6 @@
 #include "main_program.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstdint>
 #include <filesystem>
@@ -150,6 +151,23 @@ void register_project_routine(std::string_view name, void (*routine)(model::Proj
   };
 }
 
+// The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
+// it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
+// interpreted again, as CPT Options' OK does.
+template <typename Save>
+auto carrying_water_table_to_cpts(Save save) {
+  model::ProjectModel& project = app_state().project;
+  const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  const auto result = save(project);
+  const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  model::CptStore& store = project.CPTSTORE;
+  if (water == water_before || store.NUMCPT < 1) return result;
+  for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
+  if (store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= store.NUMCPT)
+    (void)call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {store.DISPLAYEDCPT, project.ANALYSISOPTIONS.UNITFLAG});
+  return result;
+}
+
 void register_layer_entries() {
   Entries& e = entries();
   e.LOADLAYERGEOMETRY = [] { input::LOADLAYERGEOMETRY(app_state().project); };
@@ -157,10 +175,17 @@ void register_layer_entries() {
   register_project_routine("ADDPYLAYERS", input::ADDPYLAYERS);
   register_project_routine("INSERTPYLAYERS", input::INSERTPYLAYERS);
   register_project_routine("DELETEPYLAYERS", input::DELETEPYLAYERS);
-  register_project_routine("APPLYPYLAYERS", input::APPLYPYLAYERS);
+  e.routines["APPLYPYLAYERS"] = [](std::span<const std::int32_t>) {
+    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
+      input::APPLYPYLAYERS(project);
+      return 0;
+    });
+  };
   register_project_routine("SAVENSFOPTION", input::SAVENSFOPTION);
   e.routines["SAVEPYLAYERS"] = [](std::span<const std::int32_t>) {
-    return input::SAVEPYLAYERS(app_state().project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
+    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
+      return input::SAVEPYLAYERS(project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
+    });
   };
 }
 

@@ -21,6 +21,8 @@ namespace app {
 namespace {
 
 int g_profile_pane = 2;
+// The mode the lock table was last set for (0 until a project is shown).
+std::int32_t g_lock_mode = 0;
 
 // Where a command or field of the lock table lives: the main window's menu and toolbar, the
 // ground-profile pane's toolbar, or the input panel.
@@ -82,6 +84,7 @@ int state_of(Rule rule, std::int32_t mode) {
 // Sets the table's states for a mode, each place made current first: the menu and toolbar
 // operations act on the current window's.
 void set_lock_states(std::int32_t mode) {
+  g_lock_mode = mode;
   windows::WindowSetCurrent(0);
   for (const LockRow& row : kLockTable)
     if (row.where == Where::main_window) (void)windows::WMenuSetState(row.id, 1, state_of(row.rule, mode));
@@ -148,6 +151,8 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
 void STARTLOCKFUNDARAINPUT() { set_lock_states(0); }
 
 void lock_project_input(std::int32_t mode) { set_lock_states(mode == 2 ? 2 : 1); }
+
+bool project_input_locked() { return g_lock_mode == 2; }
 
 int ground_profile_pane() { return g_profile_pane; }
 

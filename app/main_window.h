@@ -33,6 +33,8 @@ void STARTLOCKFUNDARAINPUT();
 // Mode 1: the project input editable; mode 2: locked while results exist. Registered as the
 // program's UNLOCKFUNDARAINPUT.
 void lock_project_input(std::int32_t mode);
+// True while the project input is locked (mode 2): what the lock greys stays grey.
+[[nodiscard]] bool project_input_locked();
 
 // The number of the ground-profile pane (window 2 when the window is built).
 [[nodiscard]] int ground_profile_pane();

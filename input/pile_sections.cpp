@@ -75,20 +75,22 @@ int section_count(const model::ProjectModel& project) {
 
 int pile_type_position(std::int32_t pile_type) { return pile_type == 1 ? 1 : 2; }
 
-void put_list_states(int n) {
-  dialogs::WDialogFieldState(kAdd, n >= model::kMaxSections ? kDisabled : kEnabled);
-  dialogs::WDialogFieldState(kDelete, n <= 1 ? kDisabled : kEnabled);
+// A locked input keeps Add and Delete grey whatever the count: they would change the analysed
+// project under its results.
+void put_list_states(int n, bool input_locked) {
+  dialogs::WDialogFieldState(kAdd, input_locked || n >= model::kMaxSections ? kDisabled : kEnabled);
+  dialogs::WDialogFieldState(kDelete, input_locked || n <= 1 ? kDisabled : kEnabled);
 }
 
 // The list of section names with `chosen` chosen (0: none), and the button states.
-void fill_list(const model::ProjectModel& project, int chosen) {
+void fill_list(const model::ProjectModel& project, int chosen, bool input_locked) {
   const int n = section_count(project);
   std::vector<std::string_view> names;
   names.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) names.push_back(project.PILESECTIONTABLE.SECTIONNAME[i].view());
   dialogs::WDialogSelect(kPileSectionPanel);
   dialogs::WDialogPutMenu(kPileSectionList, names, n, n == 0 ? 0 : std::clamp(chosen, 1, n));
-  put_list_states(n);
+  put_list_states(n, input_locked);
 }
 
 double length_in_units(double metres, bool metric) {
@@ -215,8 +217,8 @@ int chosen_pile_section() {
   return menu_position(kPileSectionList);
 }
 
-void LOADPILESECTIONLIST(const model::ProjectModel& project) {
-  fill_list(project, 1);
+void LOADPILESECTIONLIST(const model::ProjectModel& project, bool input_locked) {
+  fill_list(project, 1, input_locked);
   dialogs::WDialogTooltip(kAdd, "Add new pile section");
   dialogs::WDialogTooltip(kDelete, "Delete the selected pile section");
   dialogs::WDialogTooltip(kEdit, "Edit the selected pile section");
@@ -228,7 +230,7 @@ void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& r
   if (n > model::kMaxSections) return;
   table.NUMSECTIONS = n;
   table.SECTIONTYPE[n] = model::kSectionCircular;
-  fill_list(project, n);
+  fill_list(project, n, false);  // Add and Delete are clickable only on an unlocked input
   // The same pile in either unit system: 3.28e7 kPa and 1.2 m.
   const bool metric = si(project);
   const double modulus = metric ? kNewSectionModulus : kNewSectionModulus / model::UnitConstants::kpa_per_ksf;
@@ -262,13 +264,13 @@ void DELETEPILESECTION(model::ProjectModel& project, const std::function<void()>
     t.ZONEBELOW[j] = t.ZONEBELOW[j + 1];
   }
   t.NUMSECTIONS = n - 1;
-  fill_list(project, k == n ? n - 1 : k);
+  fill_list(project, k == n ? n - 1 : k, false);
   if (refresh) refresh();
 }
 
-void UPDATEPILESECTIONLIST(const model::ProjectModel& project) {
+void UPDATEPILESECTIONLIST(const model::ProjectModel& project, bool input_locked) {
   const int chosen = chosen_pile_section();
-  fill_list(project, chosen);
+  fill_list(project, chosen, input_locked);
 }
 
 void LOADPILESECTION(model::ProjectModel& project) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis_run_driver.h"
+#include "analyze_command.h"
 #include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/buttons.h"
@@ -32,6 +34,7 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "run_test_support.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
@@ -64,6 +67,7 @@ constexpr int kOpenPipe = 1697;
 constexpr int kCategory = 1701;
 constexpr int kGroup = 1700;
 constexpr int kHomeKey = 36;
+constexpr int kEscapeKey = 27;
 constexpr int kDownKey = 40;
 constexpr int kShown = 1;
 constexpr int kHidden = 3;
@@ -539,6 +543,52 @@ TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
   EXPECT_DOUBLE_EQ(value_of(kD1), 1.2);
   for (const int field : {kD2, kD3, kD4}) EXPECT_EQ(state_of(222, field), kHidden);
   close_box(222);
+}
+
+// Once the analysis has run, the input is locked: closing Define Pile Section with Escape fills
+// the section list again, and Add and Delete stay grey however many sections there are; a click
+// on Add puts no section into the analysed project.
+TEST_F(PileSections, TheInputLockHoldsAfterThePileSectionDialogCloses) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}, run_support::SectionSpec{}};
+  spec.N = 4;
+  spec.selected = {4};
+  const std::string file = at("locked.fdr");
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+  ASSERT_TRUE(enabled(223, kAdd)) << "an unanalysed project is editable";
+  ASSERT_TRUE(enabled(223, kDelete));
+
+  const run_support::DriveResult run =
+      run_support::open_and_run(project(), file, run_test::settings_for(nullptr), &app::run_analysis_command);
+  ASSERT_TRUE(run.saved());
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  ASSERT_FALSE(enabled(223, kAdd)) << "the run locks the input";
+  ASSERT_FALSE(enabled(223, kDelete));
+
+  for (const bool by_escape : {true, false}) {
+    SCOPED_TRACE(by_escape ? "Escape" : "close box");
+    open_from_menu();
+    ASSERT_TRUE(shown(222));
+    if (by_escape) {
+      pt::inject(222, pt::press_key(0, kEscapeKey));
+      dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
+    } else {
+      close_box(222);
+    }
+    EXPECT_FALSE(shown(222));
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
+    EXPECT_FALSE(enabled(223, kAdd));
+    EXPECT_FALSE(enabled(223, kDelete));
+  }
+
+  // Clicks on the grey buttons come to nothing.
+  for (const int button : {kAdd, kDelete}) {
+    pt::inject(223, pt::click(button));
+    dispatch_pending();
+  }
+  EXPECT_EQ(table().NUMSECTIONS, 2);
+  EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "cpt_plot/plot_data.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -53,6 +54,7 @@ constexpr int kDelete = 1430;
 constexpr int kApply = 1431;
 constexpr int kOk = 1432;
 constexpr int kGroundLevel = 1434;
+constexpr int kWaterDepth = 1433;
 constexpr int kDowndragOk = 1407;
 
 struct Layer {
@@ -432,6 +434,50 @@ TEST_F(LayerDialogs, ReadOnlyCellsShowTheMaterialColours) {
       }
     }
     click(c.dialog, c.close);
+  }
+}
+
+// The CPT is interpreted with the project's water table: a new one typed in Soil Layers reaches
+// the CPT and its pore pressure at once on OK and on Apply, without CPT Options.
+TEST_F(LayerDialogs, AWaterTableChangeInterpretsTheCptAgain) {
+  // u0 at a depth of the shown CPT's working data.
+  const auto u0_at = [](double depth) {
+    const auto& w = cpt::CPTWORKINGDATA();
+    for (int i = 1; i <= w.settings.n; ++i)
+      if (w.depth[i] == depth) return w.u0[i];
+    ADD_FAILURE() << "no point at " << depth;
+    return -1.0;
+  };
+  for (const bool by_ok : {false, true}) {
+    const std::string what = by_ok ? "OK" : "Apply";
+    put_layers(kThree);
+    layers().WATERTABLEDEPTH = 2.0;
+    model::CptStore& s = project().CPTSTORE;
+    s.NUMCPT = 1;
+    s.DISPLAYEDCPT = 1;
+    s.CPTPOINTCOUNT[1] = 7;
+    for (int p = 1; p <= 7; ++p) {
+      s.CPTDEPTH[1][p] = p - 1.0;
+      s.CPTQC[1][p] = 5.0 + p;
+      s.CPTFS[1][p] = 50.0 + 5 * p;
+      s.CPTU2[1][p] = 10.0 * p;
+    }
+    s.CPTGROUNDLEVEL[1] = 0.0;
+    s.CPTWATERDEPTH[1] = 2.0;
+    (void)app::call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {1, project().ANALYSISOPTIONS.UNITFLAG});
+    const double u0_deep = u0_at(6.0);
+    ASSERT_GT(u0_at(3.0), 0.0) << what;
+    ASSERT_GT(u0_deep, 0.0) << what;
+
+    open_layers();
+    type(186, kWaterDepth, "4");
+    if (by_ok) click(186, kOk);
+    else click(186, kApply);
+    EXPECT_DOUBLE_EQ(layers().WATERTABLEDEPTH, 4.0) << what;
+    EXPECT_DOUBLE_EQ(s.CPTWATERDEPTH[1], 4.0) << what;
+    EXPECT_EQ(u0_at(3.0), 0.0) << what << ": above the new water table";
+    EXPECT_NEAR(u0_at(6.0), u0_deep / 2.0, 1e-9 * u0_deep) << what << ": 2 m under water instead of 4";
+    hide(186);
   }
 }
 

@@ -26,15 +26,15 @@ inline constexpr double kNewSectionModulus = 3.28e7;
 inline constexpr double kNewSectionDiameter = 1.2;
 
 // Fills list 1361 with the section names, chooses entry 1 and sets the states and tooltips of
-// Add, Delete and Edit.
-void LOADPILESECTIONLIST(const model::ProjectModel& project);
+// Add, Delete and Edit. While the project input is locked Add and Delete stay grey.
+void LOADPILESECTIONLIST(const model::ProjectModel& project, bool input_locked);
 // Add: a circular section with the defaults appended and chosen. `refresh` rebuilds the input
 // tree and redraws the ground profile.
 void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh);
 // Delete: the chosen section dropped, the ones after it moved up. The last section stays.
 void DELETEPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh);
-// The list filled again, its chosen entry kept.
-void UPDATEPILESECTIONLIST(const model::ProjectModel& project);
+// The list filled again, its chosen entry kept; Add and Delete as LOADPILESECTIONLIST sets them.
+void UPDATEPILESECTIONLIST(const model::ProjectModel& project, bool input_locked);
 
 // Opens dialog 222 for the section chosen in the list (none chosen: nothing happens).
 void LOADPILESECTION(model::ProjectModel& project);
