@@ -149,6 +149,10 @@ std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_syst
   }
   if (!outcome.ok()) {
     box(cpt_import_error_message(outcome.error_line, outcome.error_text));
+    // The preview comes back as the user left it, to mend the first line or the columns and
+    // import again, instead of starting over with its choices reset.
+    dialogs::WDialogSelect(kPreviewDialog);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
     return 0;
   }
   return store_imported_cpt(store, outcome, kept_name());
