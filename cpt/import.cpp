@@ -162,8 +162,10 @@ void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {
   if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
   if (n < 1 || n > store.NUMCPT) return;
   dialogs::WDialogSelect(kManagerDialog);
-  // The new CPT selected in the list, the first CPT in the analysis menu.
+  // The new CPT selected in the list, the first CPT in the analysis menu; the distance shown,
+  // since a manager first filled with no CPT left its field blank and OK would read that as 0.
   fill_manager(store, n, 2);
+  dialogs::WDialogPutDouble(kTopDistanceField, store.TOPDISTANCE);
 }
 
 }  // namespace cpt
