@@ -149,6 +149,10 @@ std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_syst
   }
   if (!outcome.ok()) {
     box(cpt_import_error_message(outcome.error_line, outcome.error_text));
+    // The preview comes back as the user left it, to mend the first line or the columns and
+    // import again, instead of starting over with its choices reset.
+    dialogs::WDialogSelect(kPreviewDialog);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
     return 0;
   }
   return store_imported_cpt(store, outcome, kept_name());
@@ -158,8 +162,10 @@ void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {
   if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
   if (n < 1 || n > store.NUMCPT) return;
   dialogs::WDialogSelect(kManagerDialog);
-  // The new CPT selected in the list, the first CPT in the analysis menu.
+  // The new CPT selected in the list, the first CPT in the analysis menu; the distance shown,
+  // since a manager first filled with no CPT left its field blank and OK would read that as 0.
   fill_manager(store, n, 2);
+  dialogs::WDialogPutDouble(kTopDistanceField, store.TOPDISTANCE);
 }
 
 }  // namespace cpt

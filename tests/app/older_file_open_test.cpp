@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +26,7 @@
 #include "open_project.h"
 #include "platform/message_boxes.h"
 #include "platform/testing_dialogs.h"
+#include "services/atomic_save.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class OlderFileOpen : public ::testing::Test {
   }
   void TearDown() override {
     app::set_reopen_routine(nullptr);
-    ::chmod(dir_.c_str(), 0755);
+    services::atomic_save_fault(services::SaveStep::none, 0);  // a fault no save took
     fs::remove_all(dir_);
   }
 
@@ -177,9 +178,10 @@ TEST_F(OlderFileOpen, AConvertedNameTooLongToSaveIsRefusedNotCut) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
-TEST_F(OlderFileOpen, AReadOnlyFolderGivesTheSaveBox) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
-  ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+// The folder refuses the new file, as a read-only one does (armed through the save's fault
+// hook: permissions do not stop root, and CI runs as root).
+TEST_F(OlderFileOpen, AFolderRefusingTheNewFileGivesTheSaveBox) {
+  services::atomic_save_fault(services::SaveStep::create, EACCES);
   std::string name = "/jobs/previous.fdr";
   platform::testing::answer_message_box(ok);
   platform::testing::answer_message_box(ok);
@@ -191,6 +193,9 @@ TEST_F(OlderFileOpen, AReadOnlyFolderGivesTheSaveBox) {
   EXPECT_EQ(boxes[1].text.rfind("Could not save file:", 0), 0u);
   EXPECT_EQ(name, "");
   EXPECT_FALSE(fs::exists(converted_));
+  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_EQ(read_all(older_), older_bytes_);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no leftovers
 }
 
 // A file that cannot be opened: the box, and the previous project with its name; the program

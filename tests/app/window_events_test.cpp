@@ -359,16 +359,25 @@ TEST_F(PictureMenus, ARightClickOnTheGroundProfileOpensItsMenuAtThePointer) {
   const platform::Handle field = dialogs::dialog_field(page, app::kProfileField);
   ASSERT_NE(field, platform::Handle::none);
 
-  // Only the right button opens it.
+  // Only the right button opens it: the left click reaches the picture's row as a left-button
+  // release over the field, and the row opens nothing.
   const int before = platform::testing::floating_menus_shown();
   platform::testing::inject(app::kProfilePage, platform::testing::click(app::kProfileField));
-  for (int i = 0; i < 5; ++i) platform::pump(false);
-  for (int kind = 0;;) {
+  windows::ToolkitEvent release;
+  bool taken = false;
+  for (int i = 0; i < 400 && release.value4 != app::kProfileField; ++i) {
+    int kind = 0;
     windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) break;
-    (void)dispatch::dispatch_event(kind, event);
+    windows::EventWait(kind, event);
+    const bool row = dispatch::dispatch_event(kind, event);
+    if (kind == windows::kind::mouse_up && event.value4 == app::kProfileField) {
+      release = event;
+      taken = row;
+    }
   }
+  ASSERT_EQ(release.value4, app::kProfileField) << "the left click never arrived";
+  EXPECT_EQ(release.value1, 1);  // the left button
+  EXPECT_TRUE(taken);
   EXPECT_EQ(platform::testing::floating_menus_shown(), before);
 
   platform::testing::answer_floating_menu(40177);

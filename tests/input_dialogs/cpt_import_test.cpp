@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 
 #include "app_state.h"
 #include "cpt_reader/column_file.h"
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialog_driving.h"
@@ -222,10 +224,18 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
 }
 
 // A data line that does not read: the box names it and shows it prepared; nothing is stored.
-TEST_F(CptImport, ALineInErrorIsReportedAndNothingStored) {
+// The preview comes back with the file type, columns, units and first line as the user set
+// them, and an Import with the first line moved past the bad one reads with those choices.
+TEST_F(CptImport, ALineInErrorIsReportedAndThePreviewKeepsItsChoices) {
   const std::string file = write("data/bad line.txt", "depth qc\n1 2 3 4\nabc;2,3 4\n5 6 7 8\n");
-  preview(1135, file);
+  preview(1138, file);
   ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  const std::array<int, 4> column_menus = {1684, 1685, 1020, 1686};
+  const std::array<int, 4> columns = {1, 2, 4, 3};
+  const std::array<int, 3> unit_menus = {1750, 1021, 1024};
+  const std::array<int, 3> units = {2, 2, 2};  // qc, fs and u2 in kPa
+  for (std::size_t k = 0; k < column_menus.size(); ++k) choose(cpt::kPreviewDialog, column_menus[k], columns[k]);
+  for (std::size_t k = 0; k < unit_menus.size(); ++k) choose(cpt::kPreviewDialog, unit_menus[k], units[k]);
   set_first_line(2);
   std::vector<pt::MessageBoxSeen> boxes;
   pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
@@ -242,7 +252,29 @@ TEST_F(CptImport, ALineInErrorIsReportedAndNothingStored) {
     if (c != '\r') expected += c;
   EXPECT_EQ(boxes[0].text, expected);
   EXPECT_EQ(store().NUMCPT, 0);
+
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  for (std::size_t k = 0; k < column_menus.size(); ++k)
+    EXPECT_EQ(selected(cpt::kPreviewDialog, column_menus[k]), columns[k]) << "menu " << column_menus[k];
+  for (std::size_t k = 0; k < unit_menus.size(); ++k)
+    EXPECT_EQ(selected(cpt::kPreviewDialog, unit_menus[k]), units[k]) << "menu " << unit_menus[k];
+  EXPECT_EQ(integer(cpt::kPreviewDialog, cpt::kFirstDataLineField), 2);
+  EXPECT_EQ(integer(cpt::kPreviewDialog, cpt::kLinesReadField), 4);
+  dialogs::WDialogSelect(cpt::kFileTypeDialog);
+  int type = 0;
+  dialogs::WDialogGetRadioButton(1135, type);
+  EXPECT_EQ(type, 4);  // CSV
+
+  set_first_line(4);
+  click(cpt::kPreviewDialog, kImport);
+  EXPECT_EQ(boxes.size(), 1u);
   EXPECT_FALSE(shown(cpt::kPreviewDialog));
+  ASSERT_EQ(store().NUMCPT, 1);
+  ASSERT_EQ(store().CPTPOINTCOUNT[1], 1);
+  EXPECT_DOUBLE_EQ(store().CPTDEPTH[1][1], 5.0);
+  EXPECT_DOUBLE_EQ(store().CPTQC[1][1], 0.006);  // 6 kPa
+  EXPECT_DOUBLE_EQ(store().CPTFS[1][1], 8.0);    // column 4, kPa
+  EXPECT_DOUBLE_EQ(store().CPTU2[1][1], 7.0);    // column 3, kPa
 }
 
 // A file that cannot be read, and a name longer than the store keeps (cut, it would name another

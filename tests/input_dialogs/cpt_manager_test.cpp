@@ -100,8 +100,10 @@ class CptManager : public InputDialogs {
 
 // Add, a file type, Next, the open-file dialog answered, the columns, units and first line
 // chosen, Import: the CPT is listed in the manager and shown in the plots window. A Cancel
-// before stores nothing.
+// before stores nothing. The testing-top distance held for the run (its CPTs deleted since)
+// shows in the manager after the import and survives its OK.
 TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
+  store().TOPDISTANCE = 2.5;
   open_manager();
   ASSERT_TRUE(shown(256));
   click(256, cpt::kAddButton);
@@ -134,6 +136,7 @@ TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
   EXPECT_EQ(item_text(256, cpt::kManagerList), "site_si");
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 2);
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), file);
+  EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "2.50");
   EXPECT_EQ(interpreted_, std::vector<int>{1});
   EXPECT_EQ(store().DISPLAYEDCPT, 1);
   // The analysis choice counts only once the manager is saved.
@@ -146,6 +149,7 @@ TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
   click(256, 1641);
   EXPECT_FALSE(shown(256));
   EXPECT_EQ(store().SELECTEDCPT, 1);
+  EXPECT_EQ(store().TOPDISTANCE, 2.5);
   EXPECT_EQ(project().SELECTEDCPTDATA.SELPOINTCOUNT, 4);
   EXPECT_EQ(project().SELECTEDCPTDATA.SELQCMAX, 12.0);
 }
