@@ -236,7 +236,7 @@ TEST_F(ImagePrint, TheRunUsesTheRoutinesItIsGiven) {
   EXPECT_TRUE(logged("image").empty());
   EXPECT_EQ(logged("end").size(), 1U);
 
-  windows::ImagePrintDefaults(2);
+  hardcopy::ImagePrintDefaults(2);
   hardcopy::image_print().options[22] = 1;
   const fs::path eps = folder_ / "given.eps";
   hardcopy::ImagePrintRun(
