@@ -107,12 +107,12 @@ set(FUNDARA_UNITY_ALONE
 set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
 
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
-# process left behind (the input dialogs' held values, the graphics tables, the results windows
+# process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows
 # and the output file's window on the program's main window): with shards, each of their tests
 # still runs in a process of its own there (the sanitizer builds, whose order differs, shard
 # graphics as before). A program leaves this list once its tests pass run as one process
 # (`tests/test_<folder>`, no filter).
-set(FUNDARA_TEST_OWN_PROCESS graphics input results_window reports_window)
+set(FUNDARA_TEST_OWN_PROCESS graphics input input_dialogs results_window reports_window)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
 # holds is registered with ctest under "<folder>." so that `ctest -R '^<folder>\.'` runs it.
