@@ -20,6 +20,7 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
+#include "input/lateral_inputs.h"
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
 #include "input/typical_values.h"
@@ -481,7 +482,7 @@ void close_request_step(std::int32_t step) {
     default: {
       // The lateral load dialogs hide and read themselves back; their routine says the step
       // the close leaves.
-      if (const std::int32_t after = call_routine("CLOSELATERALINPUT", {input_step}); after != 0) {
+      if (const std::int32_t after = input::CLOSELATERALINPUT(app_state().project, input_step); after != 0) {
         input_step = after;
         break;
       }
