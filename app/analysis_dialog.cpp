@@ -11,6 +11,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 
@@ -36,7 +37,7 @@ struct StepItem {
 model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT; }
 
 void fill_pile_length() {
-  call_entry(entries().later.DRAWPILELENGTH);
+  call_entry(dispatch::program_calls().later.DRAWPILELENGTH);
   select(133);
   const model::ProjectModel& project = app_state().project;
   dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);

@@ -21,7 +21,8 @@ std::unique_ptr<AppState>& instance() {
 
 AppState& app_state() { return *instance(); }
 
-void reset_app_state() { instance() = fresh_state(); }
+// In place: the views' rows hold the record by reference.
+void reset_app_state() { *instance() = std::move(*fresh_state()); }
 
 void reset_app_state_values() {
   AppState& s = app_state();

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dispatch/program_state.h"
 #include "model/maker_notice.h"
-#include "model/project_model.h"
 #include "profile/display_settings.h"
 
 namespace app {
@@ -21,25 +21,9 @@ using model::kNoticeLine;
 // The ground profile's display options (DISPLAYSETTINGS) are the profile's own record.
 using profile::DisplaySettings;
 
-struct AppState {
-  model::ProjectModel project{};
-  // CURRENTPROJECTFILE: the absolute name of the project file in use, blank when untitled. It is
-  // also PROJECTFILENAME, the name the results and views give the project (below): the two are
-  // the same absolute name, so that a run never writes into a file relative to a moved folder.
-  std::string current_project_file;
-  std::int32_t input_step = 10;            // INPUTSTEP
-  std::int32_t soil_layer_selection = 1;   // SOILLAYERSELECTION
-  std::int32_t pile_length_bitmap = -1;    // memory bitmap of the pile-length figure
-  DisplaySettings display{};                                 // DISPLAYSETTINGS
-  // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
-  std::int32_t project_shown = 0;                            // PROJECTSHOWNFLAG
-  std::int32_t panel_run = 0;                                // PANELRUNFLAG
-
-  // The state is mostly its model: it takes its memory the way a model does, zeroed and in
-  // large pages where the system has them.
-  static void* operator new(std::size_t size) { return model::ProjectModel::operator new(size); }
-  static void operator delete(void* block) noexcept { model::ProjectModel::operator delete(block); }
-};
+// The program's state record is the dispatch core's, so that the views' rows take it by
+// reference; the main program owns its one instance.
+using AppState = dispatch::ProgramState;
 
 AppState& app_state();
 // PROJECTFILENAME as the other parts read it (the results and their views name the project by

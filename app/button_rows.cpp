@@ -17,6 +17,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
@@ -313,7 +314,7 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
       {1362, [] { call("ADDPILESECTION"); }},
       {1364, [] { call("DELETEPILESECTION"); }},
       {1438, [] { call_entry(entries().LOADPILESECTION); }},
-      {1075, [] { call_entry(entries().later.RUNFUNDARA); }},
+      {1075, [] { call_entry(dispatch::program_calls().later.RUNFUNDARA); }},
       {1560, section_colour},
       {1561, save_pile_section},
       {1562, [] { call("SAVEPILESECTION"); call_entry(entries().LOADPILESECTION); }},

@@ -62,31 +62,7 @@ struct Entries {
   // model number), 0 for the others.
   using Routine = std::function<std::int32_t(std::span<const std::int32_t> arguments)>;
   std::map<std::string, Routine, std::less<>> routines;
-
-  // The routines of the later tools and the older analysis that their own issues build: the
-  // rows that call them are wired here and do nothing while a slot is empty.
-  struct Later {
-    std::function<void()> LOADSHORTPILEDIALOG;      // Tool > Short Pile Lateral Capacity
-    std::function<void()> LOADROCKSOCKETLAT;        // Tool > Rock Socket Lateral Capacity, its method
-    std::function<void()> LOADSOCKETLAT;            // and its input dialog
-    std::function<void()> LOADSHORTPILEINPUTS;      // the short-pile tool's inputs shown
-    std::function<void()> SAVESHORTPILEINPUTS;      // and read back
-    std::function<void()> DRAWSHORTPILE;            // its figure
-    std::function<void()> RUNSHORTPILE;             // its run, drawn into its window or page
-    std::function<void()> LOADROCKSOCKETLATINPUTS;  // the rock-socket tool's inputs shown
-    std::function<void()> SAVEROCKSOCKETLATINPUTS;  // and read back
-    std::function<void()> LOADROCKSOCKETLATMETHOD;  // its method dialog shown
-    std::function<void()> SAVEROCKSOCKETLATMETHOD;  // and read back
-    std::function<void()> DRAWROCKSOCKET;           // its figure
-    std::function<void()> RUNROCKSOCKET;            // its run, drawn into its window
-    std::function<void()> RUNFUNDARA;               // the older single-pile Run of the input panel
-    std::function<void()> DRAWPILELENGTH;           // the older analysis dialog's pile-length figure
-  };
-  Later later;
 };
-
-// The later routines by name, for the check that every other row has its routine.
-std::vector<std::pair<std::string_view, std::function<void()> Entries::Later::*>> later_routines();
 
 Entries& entries();
 // Every row empty again.

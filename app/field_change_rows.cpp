@@ -17,6 +17,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
@@ -154,7 +155,7 @@ void cpt_list() {
 void short_pile_method() {
   select(280);
   const int method = menu_item(1043);
-  call_entry(entries().later.DRAWSHORTPILE);
+  call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
   select(280);
   struct Method {
     std::string_view label;
@@ -212,7 +213,7 @@ void lateral_approach(int dialog, int combo, bool rock_socket) {
     dialogs::WDialogPutDouble(1356, value, "(F9.2)");
     if (rock_socket) dialogs::WDialogFieldState(1058, approach == 1 ? 3 : 1);
   }
-  call_entry(rock_socket ? entries().later.DRAWROCKSOCKET : entries().later.DRAWSHORTPILE);
+  call_entry(rock_socket ? dispatch::program_calls().later.DRAWROCKSOCKET : dispatch::program_calls().later.DRAWSHORTPILE);
 }
 
 // The loading type of the single-pile panel: 1 compression, 0 uplift.

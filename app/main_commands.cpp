@@ -9,6 +9,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "model/unit_conversion.h"
@@ -195,11 +196,11 @@ void register_main_window_commands() {
   });
   on({40056}, [&e, &s] {
     s.input_step = 47;
-    call_entry(e.later.LOADSHORTPILEDIALOG);
+    call_entry(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
   });
   on({40065}, [&e] {
-    call_entry(e.later.LOADROCKSOCKETLAT);
-    call_entry(e.later.LOADSOCKETLAT);
+    call_entry(dispatch::program_calls().later.LOADROCKSOCKETLAT);
+    call_entry(dispatch::program_calls().later.LOADSOCKETLAT);
   });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });

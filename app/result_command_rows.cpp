@@ -12,6 +12,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "model/limits.h"
@@ -167,12 +168,12 @@ void register_result_command_rows() {
     (void)call_routine("OPENPLOTSELECTION", {unit_flag()});
     show_loaded(kCptPlotLayout);
   });
-  on({40126}, [] { call_entry(entries().later.LOADROCKSOCKETLATMETHOD); });
-  on({40146}, [] { call_entry(entries().later.LOADROCKSOCKETLATINPUTS); });
-  on({40166}, [] { call_entry(entries().later.RUNROCKSOCKET); });
+  on({40126}, [] { call_entry(dispatch::program_calls().later.LOADROCKSOCKETLATMETHOD); });
+  on({40146}, [] { call_entry(dispatch::program_calls().later.LOADROCKSOCKETLATINPUTS); });
+  on({40166}, [] { call_entry(dispatch::program_calls().later.RUNROCKSOCKET); });
   on({40155}, [] { close_tool(tool_windows().rock_socket); });
-  on({40148}, [] { call_entry(entries().later.LOADSHORTPILEINPUTS); });
-  on({40164}, [] { call_entry(entries().later.RUNSHORTPILE); });
+  on({40148}, [] { call_entry(dispatch::program_calls().later.LOADSHORTPILEINPUTS); });
+  on({40164}, [] { call_entry(dispatch::program_calls().later.RUNSHORTPILE); });
   on({40161}, [] { close_tool(tool_windows().short_pile); });
 }
 

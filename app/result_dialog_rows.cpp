@@ -18,6 +18,7 @@
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
@@ -201,7 +202,7 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
 
 // The short-pile tool's Print: the page drawn by the tool's own analysis.
 void print_short_pile() {
-  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call_entry(entries().later.RUNSHORTPILE); }, {}, {}};
+  const dispatch::PrintRow row{"Short Pile Lateral Force Analysis", [] { call_entry(dispatch::program_calls().later.RUNSHORTPILE); }, {}, {}};
   (void)dispatch::run_print_sequence(row);
 }
 
@@ -260,16 +261,16 @@ const Rows& button_rows() {
       {1738, [] { hide(288); }},
       {1495, load_case_colour},
       {1604, design_curve_colour},
-      {1708, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); }},
-      {1709, [] { call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); call_entry(entries().later.LOADROCKSOCKETLATINPUTS); }},
-      {1711, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); }},
-      {1716, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); }},
-      {1352, [] { select(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.LOADSHORTPILEINPUTS); }},
+      {1708, [] { hide(276); call_entry(dispatch::program_calls().later.SAVEROCKSOCKETLATINPUTS); }},
+      {1709, [] { call_entry(dispatch::program_calls().later.SAVEROCKSOCKETLATINPUTS); call_entry(dispatch::program_calls().later.LOADROCKSOCKETLATINPUTS); }},
+      {1711, [] { hide(278); call_entry(dispatch::program_calls().later.SAVEROCKSOCKETLATMETHOD); }},
+      {1716, [] { hide(280); call_entry(dispatch::program_calls().later.SAVESHORTPILEINPUTS); call_entry(dispatch::program_calls().later.DRAWSHORTPILE); }},
+      {1352, [] { select(280); call_entry(dispatch::program_calls().later.SAVESHORTPILEINPUTS); call_entry(dispatch::program_calls().later.LOADSHORTPILEINPUTS); }},
       // Result dialogs no command opens.
       {1186, toggle_settlement_table},
       {1185, [] { hide(177); }},
       {1227, [] { hide(145); }},
-      {1351, [] { call_entry(entries().later.RUNSHORTPILE); }},
+      {1351, [] { call_entry(dispatch::program_calls().later.RUNSHORTPILE); }},
       {1688, print_short_pile},
       {1448, [] { hide(173); }},
   };
@@ -285,9 +286,9 @@ const Rows& close_rows() {
     r.emplace_back(283, [] { hide(283); call("SAVEPLOTSELECTION"); call("UPDATEOUTPUTWINDOW"); });
     r.emplace_back(284, close_load_case_settings);
     r.emplace_back(286, close_design_settings);
-    r.emplace_back(276, [] { hide(276); call_entry(entries().later.SAVEROCKSOCKETLATINPUTS); });
-    r.emplace_back(278, [] { hide(278); call_entry(entries().later.SAVEROCKSOCKETLATMETHOD); });
-    r.emplace_back(280, [] { hide(280); call_entry(entries().later.SAVESHORTPILEINPUTS); call_entry(entries().later.DRAWSHORTPILE); });
+    r.emplace_back(276, [] { hide(276); call_entry(dispatch::program_calls().later.SAVEROCKSOCKETLATINPUTS); });
+    r.emplace_back(278, [] { hide(278); call_entry(dispatch::program_calls().later.SAVEROCKSOCKETLATMETHOD); });
+    r.emplace_back(280, [] { hide(280); call_entry(dispatch::program_calls().later.SAVESHORTPILEINPUTS); call_entry(dispatch::program_calls().later.DRAWSHORTPILE); });
     // The plot style of the chart last picked on the results page is read back.
     r.emplace_back(239, [] { hide(239); call("SAVEPLOTSTYLESELECTION", {pointer_picks().chart}); });
     return r;

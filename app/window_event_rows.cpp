@@ -11,6 +11,7 @@
 #include "dialogs/show.h"
 #include "distribution_window_entries.h"
 #include "graphics/targets.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
@@ -168,10 +169,10 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       }
       return;
     case 1710:
-      call_entry(entries().later.RUNROCKSOCKET);
+      call_entry(dispatch::program_calls().later.RUNROCKSOCKET);
       return;
     case 1715:
-      call_entry(entries().later.RUNSHORTPILE);
+      call_entry(dispatch::program_calls().later.RUNSHORTPILE);
       return;
     // Pictures of the older result and tool dialogs no command opens.
     case 1169:
@@ -188,7 +189,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       if (!resized) call_routine("LOADQWCURVEDIALOG");
       return;
     case 1357:
-      if (!resized) call_entry(entries().later.DRAWSHORTPILE);
+      if (!resized) call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
     default:
       break;

@@ -1,3 +1,4 @@
+#include "dispatch/program_calls.h"
 #include "main_window_driver.h"
 
 #include <memory>
@@ -97,8 +98,8 @@ void record_entries(const bool* output_open) {
   e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
   e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
   // The later tools' routines stand in until their issues build them.
-  for (const auto& [name, slot] : app::later_routines())
-    e.later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
+  for (const auto& [name, slot] : dispatch::later_routines())
+    dispatch::program_calls().later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
   e.LOADABOUTINFO = rec("LOADABOUTINFO");
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "main_program.h"
 #include "main_window_driver.h"
@@ -38,6 +39,7 @@ class RowRegistration : public main_window_test::MainWindowTest {};
 
 TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
   app::reset_entries();
+  dispatch::reset_program_calls();
   app::register_main_program_rows();
   const auto& routines = app::entries().routines;
   const auto bound = [&routines](const std::string& name) {
@@ -49,9 +51,9 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
   // The later routines, by name: still empty (one that its issue built leaves the list).
   const app::Entries& e = app::entries();
   std::set<std::string> later;
-  for (const auto& [name, slot] : app::later_routines()) {
+  for (const auto& [name, slot] : dispatch::later_routines()) {
     later.insert(std::string(name));
-    EXPECT_FALSE(e.later.*slot) << name;
+    EXPECT_FALSE(dispatch::program_calls().later.*slot) << name;
   }
   // Every other name is a routine of the table, bound.
   std::set<std::string> unbound;

@@ -1,0 +1,56 @@
+#pragma once
+// The calls a view's rows make upward: into the main program above every view, or against the
+// order of the views (profile < input < cpt < results < reports). Every other call of a row goes
+// straight to its routine. The main program fills these slots when it registers the views' rows;
+// each slot says why it cannot be a plain call.
+//
+// The routines of the later tools, the older single-pile run and the older analysis dialog's
+// figure are the named slots of `Later`: their parts fill them, and an empty one does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dispatch {
+
+struct ProgramCalls {
+  // -- The main program's (app/ is above every view).
+
+  // -- Against the order of the views.
+
+  struct Later {
+    std::function<void()> LOADSHORTPILEDIALOG;      // Tool > Short Pile Lateral Capacity
+    std::function<void()> LOADROCKSOCKETLAT;        // Tool > Rock Socket Lateral Capacity, its method
+    std::function<void()> LOADSOCKETLAT;            // and its input dialog
+    std::function<void()> LOADSHORTPILEINPUTS;      // the short-pile tool's inputs shown
+    std::function<void()> SAVESHORTPILEINPUTS;      // and read back
+    std::function<void()> DRAWSHORTPILE;            // its figure
+    std::function<void()> RUNSHORTPILE;             // its run, drawn into its window or page
+    std::function<void()> LOADROCKSOCKETLATINPUTS;  // the rock-socket tool's inputs shown
+    std::function<void()> SAVEROCKSOCKETLATINPUTS;  // and read back
+    std::function<void()> LOADROCKSOCKETLATMETHOD;  // its method dialog shown
+    std::function<void()> SAVEROCKSOCKETLATMETHOD;  // and read back
+    std::function<void()> DRAWROCKSOCKET;           // its figure
+    std::function<void()> RUNROCKSOCKET;            // its run, drawn into its window
+    std::function<void()> RUNFUNDARA;               // the older single-pile Run of the input panel
+    std::function<void()> DRAWPILELENGTH;           // the older analysis dialog's pile-length figure
+  };
+  Later later;
+};
+
+ProgramCalls& program_calls();
+// Every slot empty again.
+void reset_program_calls();
+
+// The later routines by name, for the check that they are the only rows without a routine.
+std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Later::*>> later_routines();
+
+// Calls a slot when it is filled.
+template <class Slot, class... Args>
+void call_slot(const Slot& slot, Args... args) {
+  if (slot) slot(args...);
+}
+
+}  // namespace dispatch
