@@ -373,4 +373,27 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                   num_layers, model_number, unit_code, section_type);
 }
 
+void older_layers_in_si(const ProjectModel& project, Array<double, kMaxLayers>& thickness,
+                        Table2<double, kMaxLayers, kMaterialParams>& params) {
+  const SoilLayerTable& table = project.SOILLAYERTABLE;
+  const SoilLayerProps& props = project.SOILLAYERPROPS;
+  const int layers = clamped(table.NUMLAYERS, kMaxLayers);
+  thickness.fill(0.0);
+  for (auto& row : params) row.fill(0.0);
+  for (int l = 1; l <= layers; ++l) {
+    thickness[l] = table.LAYERTHICKNESS[l];
+    params[l] = props.OLDPARAMS[l];
+  }
+  if (project.ANALYSISOPTIONS.UNITFLAG == kUnitsSI) return;
+  // Scratch copies for everything else the conversion takes.
+  double dims[4] = {}, area = 0.0, perimeter = 0.0, inertia = 0.0, modulus = 0.0, eb = 0.0;
+  double max_length = 0.0, length = 0.0, ground = 0.0, head = 0.0, load = 0.0;
+  Array<double, kMaxLayers> fs_max{}, fb_max{}, downdrag{};
+  US2ISINPUTPROPS(dims[0], dims[1], dims[2], dims[3], area, perimeter, inertia, modulus, eb,
+                  max_length, length, ground, head, thickness, params, fs_max, fb_max, downdrag,
+                  load, layers, project.ANALYSISOPTIONS.UNITFLAG, props.OLDMETHODCODE,
+                  props.OLDSTRENGTHINPUT, project.PILEINFO.CURRENTSECTIONTYPE);
+  for (int l = 1; l <= layers; ++l) params[l][6] = props.OLDPARAMS[l][6];
+}
+
 }  // namespace model

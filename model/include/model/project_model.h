@@ -32,6 +32,7 @@ struct ProjectModel {
   SelectedCptData SELECTEDCPTDATA;
   OlderValues OLDERVALUES;  // compared by the text change check only; not saved
   LateralLoadInput LATERALLOADINPUT;  // options of the older lateral load dialogs; not saved
+  LateralResults LATERALRESULTS;      // the lateral run's tables, SI; not saved
 
   // Display settings that a new project resets: the node selection of the t-z curve views,
   // the item of each CPT plot panel and three settings of the CPT interpretation. Not saved.

@@ -49,5 +49,35 @@ struct LateralLoadInput {
   Array<double, kPileSegments> SEGMENTLENGTH;
   Array<double, kPileSegments> SEGMENTSTIFFNESS;  // EI, or the plastic moment when BENDINGOPTION is 1
   std::int32_t BENDINGOPTION;                     // 1 nonlinear bending (plastic moment), 0 elastic EI
+  // The loads of the lateral run by node: force and moment of node k at 2k - 1 and 2k (nodes 1
+  // to 501), and the axial load of each node. The head's H and M come from
+  // RESULTSDISPLAYSTATE.PILEHEADLATERALLOAD.
+  Array<double, 2 * kLateralNodes> LATERALNODALLOAD;
+  Array<double, kLateralNodes> VERTICALNODALLOAD;
+};
+
+// The lateral result tables of the pile, in SI units. Not saved; zero when the model is made,
+// and New and Open leave them alone.
+inline constexpr int kLateralNodeTables = 12;
+inline constexpr int kLateralNodeRoom = 504;  // entries of a node table, nodes 1 to N + 1
+inline constexpr int kPyCurveRoom = 100;      // points of a stored p-y curve
+// The node tables by number: NODETABLES[kLateralPu][node].
+inline constexpr int kLateralDeflection = 1;     // m
+inline constexpr int kLateralRotation = 2;       // rad
+inline constexpr int kLateralMoment = 3;         // kN.m
+inline constexpr int kLateralShear = 4;          // kN
+inline constexpr int kLateralNodeDepth = 5;      // m
+inline constexpr int kLateralSoilReaction = 6;   // kN/m
+inline constexpr int kLateralExtra1 = 7;         // two further node vectors of the run
+inline constexpr int kLateralExtra2 = 8;
+inline constexpr int kLateralPyDepth = 9;        // m, the depth a node's p-y curve is taken at
+inline constexpr int kLateralPu = 10;            // kN/m, ultimate resistance
+inline constexpr int kLateralPr = 11;            // kN/m, residual resistance
+inline constexpr int kLateralReference = 12;     // m, reference displacement (y50)
+struct LateralResults {
+  Table2<double, kLateralNodeTables, kLateralNodeRoom> NODETABLES;  // [table][node]
+  // The p-y curve of node i in column i, point varying fastest: [node][point].
+  Table2<double, kLateralNodes, kPyCurveRoom> PYDISPLACEMENT;  // m
+  Table2<double, kLateralNodes, kPyCurveRoom> PYRESISTANCE;    // kN/m
 };
 }  // namespace model

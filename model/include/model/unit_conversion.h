@@ -49,6 +49,13 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                      const Array<std::int32_t, kMaxLayers>& unit_code,
                      std::int32_t section_type);
 
+// The older layer list in SI units, on copies: the thicknesses (SOILLAYERTABLE) and the
+// parameters (SOILLAYERPROPS) of layers 1 to NUMLAYERS (at most 50); the rest of both copies is
+// 0. In a project of English units (UNITFLAG other than 1) they go through US2ISINPUTPROPS,
+// except parameter 6, which holds a code and is copied as it is.
+void older_layers_in_si(const ProjectModel& project, Array<double, kMaxLayers>& thickness,
+                        Table2<double, kMaxLayers, kMaterialParams>& params);
+
 // The unit switches of the older records: CLICKUSUNITMENU sets UNITFLAG to English and, when
 // it was SI, converts PILEINFO, SOILLAYERPROPS and the older per-layer and single values (those
 // US2ISINPUTPROPS takes) to English units; CLICKSIUNITMENU sets it to SI and converts back when
