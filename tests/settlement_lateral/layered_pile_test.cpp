@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "lateral_check.h"
+#include "settlement_lateral/ultimate_resistance.h"
+
+namespace settlement_lateral {
+namespace {
+
+using lateral_test::expect_rel;
+
+struct LayerSpec {
+  std::int32_t type;
+  std::int32_t under_water;
+  double thickness;
+  std::vector<double> params;  // 8
+  double multiplier = 1.0;
+};
+
+LayerSpec clay(double t, double su = 30.0, double gamma = 18.0, std::int32_t code = kPyStiffClayNoWater) {
+  return {kLayerClay, 0, t, {gamma, su, 0.01, 0.5, 0.0, static_cast<double>(code), 0.0, 0.0}};
+}
+LayerSpec sand(double t, double phi = 35.0, double gamma = 18.0, std::int32_t code = kPyApiSand) {
+  return {kLayerSand, 0, t, {gamma, phi, 0.0, 0.0, 20000.0, static_cast<double>(code), 0.0, 0.0}};
+}
+LayerSpec of_code(std::int32_t type, double t, double code, double gamma = 18.0) {
+  return {type, 0, t, {gamma, 5.0, 10.0, 1000.0, 30.0, code, 0.0, 0.0}};
+}
+
+// A pile through a layer profile and the arrays the routine fills.
+struct Pile {
+  std::int32_t n = 0;
+  double length = 0.0;
+  double width = 1.0;
+  std::int32_t loading = kStaticLoading;
+  std::vector<LayerSpec> layers;
+
+  std::vector<std::int32_t> type, water;
+  std::vector<double> thickness, params, multiplier;
+  std::vector<double> used, node_params, pu, pr, reference, stress;
+
+  LayeredPileInputs inputs() {
+    type.clear(); water.clear(); thickness.clear(); params.clear(); multiplier.clear();
+    for (const LayerSpec& l : layers) {
+      type.push_back(l.type);
+      water.push_back(l.under_water);
+      thickness.push_back(l.thickness);
+      params.insert(params.end(), l.params.begin(), l.params.end());
+      multiplier.push_back(l.multiplier);
+    }
+    LayeredPileInputs in;
+    in.n = n;
+    in.width = width;
+    in.length = length;
+    in.loading = loading;
+    in.layer_count = static_cast<std::int32_t>(layers.size());
+    in.layer_type = type;
+    in.under_water = water;
+    in.thickness = thickness;
+    in.params = params;
+    in.p_multiplier = multiplier;
+    in.head_load = 100.0;
+    return in;
+  }
+  bool run() {
+    const std::size_t nodes = static_cast<std::size_t>(n) + 1;
+    for (auto* v : {&used, &pu, &pr, &reference, &stress}) v->assign(nodes, -9.0);
+    node_params.assign(nodes * kLayerParams, -9.0);
+    return CALCULATEPILENODEPULAYERED(inputs(), {used, node_params, pu, pr, reference, stress});
+  }
+  double depth(int i) const { return (i - 1) * length / n; }
+  double param(int i, int k) const { return node_params[static_cast<std::size_t>((k - 1) * (n + 1) + (i - 1))]; }
+  double u(int i) const { return used[static_cast<std::size_t>(i - 1)]; }
+  double p(int i) const { return pu[static_cast<std::size_t>(i - 1)]; }
+};
+
+TEST(LayeredPile, NodesTakeTheirLayerTheBoundaryNodeTheLowerOne) {
+  Pile pile;
+  pile.n = 6;
+  pile.length = 6.0;
+  pile.layers = {clay(2.0, 30.0, 18.0), sand(2.0, 35.0, 19.0)};
+  pile.layers[1].under_water = 1;
+  ASSERT_TRUE(pile.run());
+  EXPECT_EQ(pile.param(2, 6), kPyStiffClayNoWater);
+  EXPECT_EQ(pile.param(3, 6), kPyApiSand);   // z = 2, the boundary
+  EXPECT_EQ(pile.param(3, 2), 35.0);
+  // Below the profile the last layer goes on, dz from its top: sigma = 36 + 9 dz.
+  for (int i : {3, 4, 5, 6, 7}) {
+    EXPECT_EQ(pile.param(i, 6), kPyApiSand) << i;
+    expect_rel(pile.stress[static_cast<std::size_t>(i - 1)], 36.0 + 9.0 * (pile.depth(i) - 2.0), "stress");
+  }
+  expect_rel(pile.stress[1], 18.0, "stress in the clay");
+}
+
+TEST(LayeredPile, UniformLayerUsesTheNodeDepth) {
+  for (std::int32_t loading : {kStaticLoading, 0}) {
+    Pile pile;
+    pile.n = 10;
+    pile.length = 10.0;
+    pile.loading = loading;
+    pile.layers = {clay(30.0, 40.0, 18.0, kPyStiffClayNoWater)};
+    ASSERT_TRUE(pile.run());
+    EXPECT_EQ(pile.u(1), 0.0);
+    for (int i = 2; i <= 11; ++i) EXPECT_NEAR(pile.u(i), pile.depth(i), 1e-6) << i;
+    // pu at the node depth (to the search's tolerance): Fs = 1, sigma = 18 z, J = 0.5.
+    EXPECT_NEAR(pile.p(5), 40.0 * (3.0 + 18.0 * 4.0 / 40.0 + 0.5 * 4.0), 1e-6);
+  }
+}
+
+TEST(LayeredPile, SearchCarriesTheAccumulatedResistanceAcrossALayerBoundary) {
+  Pile pile;
+  pile.n = 8;
+  pile.length = 8.0;
+  pile.width = 0.6;
+  pile.layers = {clay(3.0, 25.0, 18.0, kPySoftClay), sand(10.0, 33.0, 18.0)};
+  ASSERT_TRUE(pile.run());
+  // Node 4 (z = 3) is the first sand node. Same unit weight everywhere: the average above is 18.
+  NodeModelInputs c;
+  c.code = kPySoftClay;
+  c.layer_type = kLayerClay;
+  c.unit_weight = 18.0;
+  c.strength = 25.0;
+  c.first = 0.01;
+  c.second = 0.5;
+  c.head_load = 100.0;
+  c.width = 0.6;
+  NodeModelInputs s = c;
+  s.code = kPyApiSand;
+  s.layer_type = kLayerSand;
+  s.strength = 33.0;
+  s.first = s.second = 0.0;
+  const double h = 1.0;
+  const double above = CALCULATEPILEPUSUM(c, 8.0, pile.u(3) + h / 2);
+  const double zeq = pile.u(4) - h / 2;  // used depth = zeq + (z - top of the segment)
+  EXPECT_NEAR(CALCULATEPILEPUSUM(s, 8.0, zeq), above, 1e-6);
+  EXPECT_LT(pile.u(4), pile.depth(4));  // sand builds resistance faster than the soft clay did
+  double pu = 0.0, pr = 0.0, ref = 0.0;
+  CALCULATEPILENODEPUSINGLELAYER(s, pile.u(4), pu, pr, ref);
+  expect_rel(pile.p(4), pu, "pu at the used depth");
+  expect_rel(pile.reference[3], 0.0375 * 0.6, "reference");
+}
+
+TEST(LayeredPile, StartDifferenceBelowToleranceStopsTheSearchAtOnce) {
+  // The spring model with a spring constant of 0 has pu = 0 everywhere: S is 0, F is 0 at the
+  // start depth z - h/4, and the used depth is z + h/4.
+  Pile pile;
+  pile.n = 4;
+  pile.length = 4.0;
+  LayerSpec spring = of_code(kLayerClay, 10.0, kPyElastic);
+  spring.params[3] = 0.0;
+  pile.layers = {spring};
+  ASSERT_TRUE(pile.run());
+  for (int i = 2; i <= 5; ++i) expect_rel(pile.u(i), pile.depth(i) + 0.25, "z + h/4");
+  // Below a clay the same layer has S' = 0 with F = -S(above): the search stops where it started.
+  pile.layers = {clay(2.0), spring};
+  ASSERT_TRUE(pile.run());
+  expect_rel(pile.u(3), 2.0 + 0.25, "first node of the spring layer");
+  for (int i = 3; i <= 5; ++i) EXPECT_EQ(pile.p(i), 0.0);
+}
+
+TEST(LayeredPile, AirWaterAndCodesWithoutAFormulaResistNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const LayerSpec& top : {of_code(kLayerNull, 2.0, kPyWater, 10.0), of_code(kLayerNull, 2.0, kPyAir, 0.0),
+                               of_code(kLayerNull, 2.0, kPyElasticPlastic), of_code(kLayerClay, 2.0, 77.0),
+                               of_code(kLayerClay, 2.0, nan), of_code(kLayerClay, 2.0, 5e9)}) {
+    Pile pile;
+    pile.n = 6;
+    pile.length = 6.0;
+    pile.layers = {top, clay(10.0, 30.0, 18.0)};
+    ASSERT_TRUE(pile.run());
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(pile.u(i), pile.depth(i)) << top.params[5] << " " << i;
+      EXPECT_EQ(pile.p(i), 0.0);
+      EXPECT_EQ(pile.pr[static_cast<std::size_t>(i - 1)], 0.0);
+      EXPECT_EQ(pile.reference[static_cast<std::size_t>(i - 1)], 0.0);
+    }
+    // The first clay node is evaluated at its distance below the top of its segment.
+    EXPECT_EQ(pile.u(3), 0.5) << top.params[5];
+    // With a null layer above, the average unit weight is the clay's own at the boundary.
+    if (top.type == kLayerNull) {
+      expect_rel(pile.p(3), std::fmin(30.0 * (3.0 + 18.0 * 0.5 / 30.0 + 0.5 * 0.5), 270.0), "first clay node");
+    }
+    EXPECT_GT(pile.p(4), pile.p(3));
+  }
+}
+
+TEST(LayeredPile, RockUsesItsDepthInTheLayerAndLiquefiedCrustItsStress) {
+  Pile pile;
+  pile.n = 6;
+  pile.length = 6.0;
+  LayerSpec rock = of_code(kLayerWeakRock, 10.0, kPyStrongRock, 22.0);
+  pile.layers = {clay(2.0), rock};
+  ASSERT_TRUE(pile.run());
+  for (int i = 4; i <= 7; ++i) EXPECT_EQ(pile.u(i), pile.depth(i) - 2.0) << i;
+  rock.params[5] = kPyWeakRock;
+  pile.layers = {clay(2.0), rock};
+  ASSERT_TRUE(pile.run());
+  EXPECT_EQ(pile.u(5), 2.0);
+
+  // A liquefied layer under a non-liquefied one: the used depth is 0.1 sigma'v (as a depth).
+  Pile liq;
+  liq.n = 6;
+  liq.length = 6.0;
+  liq.layers = {clay(2.0, 30.0, 18.0), sand(10.0, 30.0, 18.0, kPyLiquefiedSand)};
+  ASSERT_TRUE(liq.run());
+  for (int i = 4; i <= 7; ++i) expect_rel(liq.u(i), 0.1 * 18.0 * liq.depth(i), "0.1 sigma'v");
+  // Under another liquefied layer the search decides.
+  liq.layers = {sand(2.0, 30.0, 18.0, kPyLiquefiedSand), sand(10.0, 30.0, 18.0, kPyLiquefiedSand)};
+  ASSERT_TRUE(liq.run());
+  EXPECT_NE(liq.u(5), 0.1 * 18.0 * 4.0);
+}
+
+TEST(LayeredPile, PMultiplierScalesPuAndPrOnly) {
+  Pile a;
+  a.n = 5;
+  a.length = 5.0;
+  a.loading = 0;
+  a.layers = {clay(2.0, 20.0, 17.0, kPyApiSoftClay), sand(5.0)};
+  ASSERT_TRUE(a.run());
+  Pile b = a;
+  b.layers[0].multiplier = 0.5;
+  b.layers[1].multiplier = 2.5;
+  ASSERT_TRUE(b.run());
+  for (int i = 1; i <= 6; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    const double m = i <= 2 ? 0.5 : 2.5;  // node 3, at the boundary, is in the sand
+    expect_rel(b.pu[k], m * a.pu[k], "pu");
+    expect_rel(b.pr[k], m * a.pr[k], "pr");
+    EXPECT_EQ(b.used[k], a.used[k]);
+    EXPECT_EQ(b.reference[k], a.reference[k]);
+  }
+  EXPECT_LT(a.pr[1], a.pu[1]);  // cyclic soft clay above zr
+}
+
+TEST(LayeredPile, NegativeThicknessCountsAsZeroAndNoLayersResistNothing) {
+  Pile pile;
+  pile.n = 4;
+  pile.length = 4.0;
+  pile.layers = {clay(-3.0, 99.0), sand(10.0)};
+  ASSERT_TRUE(pile.run());
+  EXPECT_EQ(pile.param(1, 6), kPyApiSand);
+  pile.layers = {};
+  ASSERT_TRUE(pile.run());
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(pile.p(i), 0.0);
+    EXPECT_EQ(pile.u(i), pile.depth(i));
+    EXPECT_EQ(pile.param(i, 1), 0.0);
+  }
+}
+
+TEST(LayeredPile, RefusesCountsOutOfRangeAndShortSpans) {
+  Pile pile;
+  pile.layers = {clay(5.0)};
+  pile.length = 5.0;
+  for (std::int32_t n : {0, -1, 501}) {
+    pile.n = n;
+    EXPECT_FALSE(pile.run()) << n;
+  }
+  pile.n = 5;
+  LayeredPileInputs in = pile.inputs();
+  std::vector<double> big(6 * 8, -9.0), shorter(5, -9.0), six(6, -9.0);
+  EXPECT_FALSE(CALCULATEPILENODEPULAYERED(in, {shorter, big, six, six, six, six}));
+  EXPECT_FALSE(CALCULATEPILENODEPULAYERED(in, {six, shorter, six, six, six, six}));
+  in.layer_count = 2;
+  EXPECT_FALSE(CALCULATEPILENODEPULAYERED(in, {six, big, six, six, six, six}));
+  in.layer_count = 51;
+  EXPECT_FALSE(CALCULATEPILENODEPULAYERED(in, {six, big, six, six, six, six}));
+  in.layer_count = -1;
+  EXPECT_FALSE(CALCULATEPILENODEPULAYERED(in, {six, big, six, six, six, six}));
+  for (double v : six) EXPECT_EQ(v, -9.0);
+  for (double v : big) EXPECT_EQ(v, -9.0);
+}
+
+}  // namespace
+}  // namespace settlement_lateral
