@@ -202,7 +202,7 @@ bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOu
     out.pu[i - 1] = finite_or_zero(pu * multiplier);
     out.pr[i - 1] = finite_or_zero(pr * multiplier);
     out.reference[i - 1] = finite_or_zero(reference);
-    previous_sum = node_resists ? sum : 0.0;
+    previous_sum = sum;
     previous_resists = node_resists;
   }
   return true;
