@@ -31,15 +31,18 @@ double batter_factor(double psi, int batter_sign) noexcept {
   return 1.0 + 0.003 * psi * psi + 0.029 * a + 5e-6 * a * a * a;
 }
 
-// The wedge (pst) and flow (psd) resistances of sand, the lesser of the two.
-double sand_resistance(double phi_deg, double z, double sigma, double d, double theta_rad,
-                       int slope_sign) noexcept {
+// The wedge (pst) and flow (psd) resistances of sand, with what depends on the friction angle
+// and the slope alone formed once: pst = sigma (a z + b (D + c z) - Ka D), psd = sigma D f.
+struct SandWedge {
+  double a = 0.0, b = 0.0, c = 0.0, ka = 0.0, f = 0.0;
+};
+
+SandWedge sand_wedge(double phi_deg, double theta_rad, int slope_sign) noexcept {
   const double phi = phi_deg * kDegree;
   const double alpha = phi / 2.0;
   const double beta = 45.0 * kDegree + phi / 2.0;
   const double k0 = 0.4;
   const double ta = std::tan(45.0 * kDegree - phi / 2.0);
-  const double ka = ta * ta;
   const double tan_phi = std::tan(phi), tan_beta = std::tan(beta), tan_alpha = std::tan(alpha);
   const double sin_beta = std::sin(beta), tan_bp = std::tan(beta - phi);
   double g = 1.0, c1 = 1.0;
@@ -55,12 +58,20 @@ double sand_resistance(double phi_deg, double z, double sigma, double d, double 
     }
     g = 1.0 - 3.0 * tp * tp + 4.0 * tp * tp * tp;
   }
-  const double pst =
-      sigma * (k0 * z * tan_phi * sin_beta * g / (tan_bp * std::cos(alpha)) +
-               c1 * tan_beta * (d + c1 * z * tan_beta * tan_alpha) / tan_bp +
-               k0 * z * tan_beta * (tan_phi * sin_beta - tan_alpha) * g - ka * d);
+  SandWedge w;
+  w.ka = ta * ta;
+  w.a = k0 * tan_phi * sin_beta * g / (tan_bp * std::cos(alpha)) +
+        k0 * tan_beta * (tan_phi * sin_beta - tan_alpha) * g;
+  w.b = c1 * tan_beta / tan_bp;
+  w.c = c1 * tan_beta * tan_alpha;
   const double tb2 = tan_beta * tan_beta, tb4 = tb2 * tb2;
-  const double psd = sigma * d * (k0 * tan_phi * tb4 + ka * (tb4 * tb4 - 1.0));
+  w.f = k0 * tan_phi * tb4 + w.ka * (tb4 * tb4 - 1.0);
+  return w;
+}
+
+double sand_resistance(const SandWedge& w, double z, double sigma, double d) noexcept {
+  const double pst = sigma * (w.a * z + w.b * (d + w.c * z) - w.ka * d);
+  const double psd = sigma * d * w.f;
   return lesser(pst, psd);
 }
 
@@ -123,21 +134,32 @@ double clay_resistance(double s, double d, double z, double sigma, double j, dou
   return lesser(fs * s * d * (3.0 + sigma / s + j * z / d), 9.0 * s * d);
 }
 
-}  // namespace
+// One node's model with what does not depend on the depth formed once: the slope and batter
+// factors and the sand wedge's angles.
+struct PreparedNode {
+  explicit PreparedNode(const NodeModelInputs& n) noexcept : node(n) {
+    const int direction = sign(n.head_load);
+    theta = std::fabs(n.slope_angle) * kDegree;
+    slope_sign = direction * sign(n.slope_angle);
+    fs = slope_factor(theta, slope_sign);
+    fb = batter_factor(n.batter_angle, direction * sign(n.batter_angle));
+    const bool sand = n.code == kPyApiSand || n.code == kPySand ||
+                      (n.code == kPyElasticPlastic && n.layer_type == kLayerSand);
+    if (sand) wedge = sand_wedge(n.strength, theta, slope_sign);
+  }
+  NodeModelInputs node;
+  double theta = 0.0;
+  int slope_sign = 0;
+  double fs = 1.0;
+  double fb = 1.0;
+  SandWedge wedge;
+};
 
-bool has_ultimate_resistance(std::int32_t code, std::int32_t layer_type) noexcept {
-  if (code == kPyElasticPlastic)
-    return layer_type == kLayerClay || layer_type == kLayerSand || layer_type == kLayerWeakRock;
-  return is_py_code(code);
-}
-
-void CALCULATEPILENODEPUSINGLELAYER(const NodeModelInputs& node, double z, double& pu_out,
-                                    double& pr_out, double& reference_out) noexcept {
-  if (!has_ultimate_resistance(node.code, node.layer_type)) return;
-  const int direction = sign(node.head_load);
-  const double theta = std::fabs(node.slope_angle) * kDegree;
-  const int slope_sign = direction * sign(node.slope_angle);
-  const double fs = slope_factor(theta, slope_sign);
+// pu, pr and the reference displacement of a node whose code has a formula, at depth z.
+void ultimate_resistance(const PreparedNode& prepared, double z, double& pu_out, double& pr_out,
+                         double& reference_out) noexcept {
+  const NodeModelInputs& node = prepared.node;
+  const double theta = prepared.theta, fs = prepared.fs;
   const double sigma = z * node.unit_weight;
   const double d = node.width, s = node.strength;
   const bool is_static = node.loading == kStaticLoading;
@@ -180,14 +202,14 @@ void CALCULATEPILENODEPUSINGLELAYER(const NodeModelInputs& node, double z, doubl
     }
     case kPyApiSand: {
       const double a = is_static ? (3.0 - 0.8 * z / d > 0.9 ? 3.0 - 0.8 * z / d : 0.9) : 0.9;
-      pu = pr = a * sand_resistance(s, z, sigma, d, theta, slope_sign);
+      pu = pr = a * sand_resistance(prepared.wedge, z, sigma, d);
       reference = 0.0375 * d;
       break;
     }
     case kPySand: {
       double a = 0.0;
       CALCULATESANDREESEASC(d, z, node.loading, a);
-      pu = pr = a * sand_resistance(s, z, sigma, d, theta, slope_sign);
+      pu = pr = a * sand_resistance(prepared.wedge, z, sigma, d);
       reference = 0.0375 * d;
       break;
     }
@@ -219,7 +241,7 @@ void CALCULATEPILENODEPUSINGLELAYER(const NodeModelInputs& node, double z, doubl
       if (node.layer_type == kLayerClay)
         pu = lesser(fs * s * d * (3.0 + sigma / s + 0.5 * z / d), 9.0 * s * d);
       else if (node.layer_type == kLayerSand)
-        pu = sand_resistance(s, z, sigma, d, theta, slope_sign);
+        pu = sand_resistance(prepared.wedge, z, sigma, d);
       else
         pu = weak_rock_resistance(1.0 - node.first / 150.0, s, d, z, fs);
       pr = pu;
@@ -231,18 +253,34 @@ void CALCULATEPILENODEPUSINGLELAYER(const NodeModelInputs& node, double z, doubl
     default:
       return;
   }
-  const double fb = batter_factor(node.batter_angle, direction * sign(node.batter_angle));
+  const double fb = prepared.fb;
   pu_out = finite_or_zero(pu * fb);
   pr_out = finite_or_zero(pr * fb);
   if (writes_reference) reference_out = finite_or_zero(reference);
 }
 
+}  // namespace
+
+bool has_ultimate_resistance(std::int32_t code, std::int32_t layer_type) noexcept {
+  if (code == kPyElasticPlastic)
+    return layer_type == kLayerClay || layer_type == kLayerSand || layer_type == kLayerWeakRock;
+  return is_py_code(code);
+}
+
+void CALCULATEPILENODEPUSINGLELAYER(const NodeModelInputs& node, double z, double& pu,
+                                    double& pr, double& reference) noexcept {
+  if (!has_ultimate_resistance(node.code, node.layer_type)) return;
+  ultimate_resistance(PreparedNode(node), z, pu, pr, reference);
+}
+
 double CALCULATEPILEPUSUM(const NodeModelInputs& node, double length, double zb) noexcept {
   const double step = (length > zb ? length : zb) / 100.0;
   if (!std::isfinite(step) || !std::isfinite(zb)) return 0.0;
-  const auto pu_at = [&node](double z) {
+  if (!has_ultimate_resistance(node.code, node.layer_type)) return 0.0;
+  const PreparedNode prepared(node);
+  const auto pu_at = [&prepared](double z) {
     double pu = 0.0, pr = 0.0, reference = 0.0;
-    CALCULATEPILENODEPUSINGLELAYER(node, z, pu, pr, reference);
+    ultimate_resistance(prepared, z, pu, pr, reference);
     return pu;
   };
   double sum = 0.0;
