@@ -6,10 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/new_project.h"
-#include "model/project_file_write.h"
 #include "model/project_model.h"
-#include "services/lifecycle.h"
+#include "unsaved_records.h"
 
 namespace {
 
@@ -31,21 +29,7 @@ TEST(CapacitySummaryResults, StartsAtZero) {
 }
 
 TEST(CapacitySummaryResults, AddsNoByteToTheProjectFile) {
-  services::reset_services_state(true);
-  for (const int results : {0, 1}) {
-    auto plain = model::make_project_model();
-    model::DEFAULTNEWINPUTFILE(*plain);
-    plain->RESULTSFLAG = results;
-    auto filled = model::make_project_model();
-    model::DEFAULTNEWINPUTFILE(*filled);
-    filled->RESULTSFLAG = results;
-    fill_summary(filled->CAPACITYSUMMARYRESULTS);
-
-    const auto a = model::project_file_bytes(*plain);
-    const auto b = model::project_file_bytes(*filled);
-    ASSERT_TRUE(a.ok() && b.ok());
-    EXPECT_EQ(a.bytes, b.bytes) << "results flag " << results;
-  }
+  fundara_test::expect_unsaved([](model::ProjectModel& m) { fill_summary(m.CAPACITYSUMMARYRESULTS); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/project_file_write.h"
 #include "model/project_model.h"
 #include "services/lifecycle.h"
+#include "unsaved_records.h"
 
 namespace {
 
@@ -71,21 +72,6 @@ TEST(LateralRecords, NewAndOpenLeaveThemAlone) {
   EXPECT_TRUE(lateral_is_filled(*m));
 }
 
-TEST(LateralRecords, AddNoByteToTheProjectFile) {
-  services::reset_services_state(true);
-  for (const int results : {0, 1}) {
-    auto plain = model::make_project_model();
-    model::DEFAULTNEWINPUTFILE(*plain);
-    plain->RESULTSFLAG = results;
-    auto filled = model::make_project_model();
-    model::DEFAULTNEWINPUTFILE(*filled);
-    filled->RESULTSFLAG = results;
-    fill_lateral(*filled);
-    const auto a = model::project_file_bytes(*plain);
-    const auto b = model::project_file_bytes(*filled);
-    ASSERT_TRUE(a.ok() && b.ok());
-    EXPECT_EQ(a.bytes, b.bytes) << "results flag " << results;
-  }
-}
+TEST(LateralRecords, AddNoByteToTheProjectFile) { fundara_test::expect_unsaved(fill_lateral); }
 
 }  // namespace

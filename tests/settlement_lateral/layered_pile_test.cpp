@@ -5,13 +5,13 @@
 #include <limits>
 #include <vector>
 
-#include "lateral_check.h"
+#include "relative_check.h"
 #include "settlement_lateral/ultimate_resistance.h"
 
 namespace settlement_lateral {
 namespace {
 
-using lateral_test::expect_rel;
+using settlement_test::expect_rel;
 
 struct LayerSpec {
   std::int32_t type;

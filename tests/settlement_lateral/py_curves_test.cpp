@@ -7,12 +7,12 @@
 #include <limits>
 #include <vector>
 
-#include "lateral_check.h"
+#include "relative_check.h"
 
 namespace settlement_lateral {
 namespace {
 
-using lateral_test::expect_rel;
+using settlement_test::expect_rel;
 
 double p_at(const PyCurveArgs& a, double y) {
   double p = 0.0;
@@ -331,6 +331,27 @@ TEST(PyCurves, DepthAndWidthDependentModels) {
   expect_rel(p_at(r, 0.03), pm + mm * (0.03 - ym), "32 straight");
   r.modulus = 1000.0;
   expect_rel(p_at(r, 0.01), 1000.0 * 2.0 * 0.01, "32 capped");
+}
+
+// A division that would not come out finite gives 0; finite results stay as the formulas give
+// them.
+TEST(PyCurves, DivisionsByZero) {
+  PyCurveArgs a = args(kPyApiSoftClay);
+  a.reference = 0.0;  // y50 = 0
+  EXPECT_EQ(p_at(a, 0.0), 0.0);
+  EXPECT_EQ(p_at(a, 0.001), 100.0);
+  PyCurveArgs e = args(kPySofteningRock);
+  e.modulus = 0.0;  // k = 0: yk infinite
+  EXPECT_EQ(p_at(e, 0.01), 0.0);
+  PyCurveArgs s = args(kPySand);
+  s.width = 0.0;  // ym = yu = 0
+  EXPECT_EQ(p_at(s, 0.0), 0.0);
+  PyCurveArgs m = args(kPyMassiveRock);
+  m.modulus = 0.0;  // Em = 0
+  EXPECT_EQ(p_at(m, 0.01), 0.0);
+  PyCurveArgs sand = args(kPyApiSand);
+  sand.pu = 1e-320;  // tanh of an infinite argument stays finite; pu <= 0.01 gives 0
+  EXPECT_EQ(p_at(sand, 0.01), 0.0);
 }
 
 TEST(PyCurves, CodeWithoutAModelLeavesTheOutputAlone) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "lateral_check.h"
+#include "relative_check.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "settlement_lateral/ultimate_resistance.h"
@@ -15,7 +15,7 @@
 namespace settlement_lateral {
 namespace {
 
-using lateral_test::expect_rel;
+using settlement_test::expect_rel;
 
 // ---- The displacements of a curve -------------------------------------------------------------
 

@@ -8,12 +8,12 @@
 #include <numbers>
 #include <vector>
 
-#include "lateral_check.h"
+#include "relative_check.h"
 
 namespace settlement_lateral {
 namespace {
 
-using lateral_test::expect_rel;
+using settlement_test::expect_rel;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 NodeModelInputs node(std::int32_t code, double strength, double first = 0.0, double second = 0.0,
@@ -263,6 +263,24 @@ TEST(UltimateResistance, ClayWithWaterLiquefiedSandAndRocks) {
   expect_rel(at(s, 2.0).pu, 300.00000000000006 * 5 + 100 * 5 * 2, "44 shallow");
   expect_rel(at(s, 7.0).pu, 900.0 * 5, "44 held at 900 s D");
   EXPECT_EQ(at(s, 2.0).reference, 0.0);
+}
+
+TEST(UltimateResistance, DivisionsByZeroGiveZero) {
+  // su = 0 in sigma'v / su.
+  const Resistance c = at(node(kPyStiffClayNoWater, 0.0, 0.01, 0.5), 2.0);
+  EXPECT_EQ(c.pu, 0.0);
+  EXPECT_EQ(c.pr, 0.0);
+  // su = 0 and gamma' = 0 in zr = 6 D su / (J su + gamma' D).
+  NodeModelInputs z = node(kPyApiSoftClay, 0.0, 0.01, 0.5);
+  z.unit_weight = 0.0;
+  z.loading = 0;
+  EXPECT_EQ(at(z, 1.0).pr, 0.0);
+  // D = 0 in z / D.
+  NodeModelInputs d = node(kPyApiSand, 35.0, 0.0, 0.0, kLayerSand);
+  d.width = 0.0;
+  const Resistance r = at(d, 0.0);
+  EXPECT_EQ(r.pu, 0.0);
+  EXPECT_EQ(r.reference, 0.0);
 }
 
 TEST(UltimateResistance, AirWaterAndSpringLeaveTheReferenceAlone) {
