@@ -13,7 +13,7 @@ namespace {
 
 using settlement_test::expect_rel;
 
-struct LayerSpec {
+struct LayerRow {
   std::int32_t type;
   std::int32_t under_water;
   double thickness;
@@ -21,13 +21,13 @@ struct LayerSpec {
   double multiplier = 1.0;
 };
 
-LayerSpec clay(double t, double su = 30.0, double gamma = 18.0, std::int32_t code = kPyStiffClayNoWater) {
+LayerRow clay(double t, double su = 30.0, double gamma = 18.0, std::int32_t code = kPyStiffClayNoWater) {
   return {kLayerClay, 0, t, {gamma, su, 0.01, 0.5, 0.0, static_cast<double>(code), 0.0, 0.0}};
 }
-LayerSpec sand(double t, double phi = 35.0, double gamma = 18.0, std::int32_t code = kPyApiSand) {
+LayerRow sand(double t, double phi = 35.0, double gamma = 18.0, std::int32_t code = kPyApiSand) {
   return {kLayerSand, 0, t, {gamma, phi, 0.0, 0.0, 20000.0, static_cast<double>(code), 0.0, 0.0}};
 }
-LayerSpec of_code(std::int32_t type, double t, double code, double gamma = 18.0) {
+LayerRow of_code(std::int32_t type, double t, double code, double gamma = 18.0) {
   return {type, 0, t, {gamma, 5.0, 10.0, 1000.0, 30.0, code, 0.0, 0.0}};
 }
 
@@ -37,7 +37,7 @@ struct Pile {
   double length = 0.0;
   double width = 1.0;
   std::int32_t loading = kStaticLoading;
-  std::vector<LayerSpec> layers;
+  std::vector<LayerRow> layers;
 
   std::vector<std::int32_t> type, water;
   std::vector<double> thickness, params, multiplier;
@@ -45,7 +45,7 @@ struct Pile {
 
   LayeredPileInputs inputs() {
     type.clear(); water.clear(); thickness.clear(); params.clear(); multiplier.clear();
-    for (const LayerSpec& l : layers) {
+    for (const LayerRow& l : layers) {
       type.push_back(l.type);
       water.push_back(l.under_water);
       thickness.push_back(l.thickness);
@@ -150,7 +150,7 @@ TEST(LayeredPile, StartDifferenceBelowToleranceStopsTheSearchAtOnce) {
   Pile pile;
   pile.n = 4;
   pile.length = 4.0;
-  LayerSpec spring = of_code(kLayerClay, 10.0, kPyElastic);
+  LayerRow spring = of_code(kLayerClay, 10.0, kPyElastic);
   spring.params[3] = 0.0;
   pile.layers = {spring};
   ASSERT_TRUE(pile.run());
@@ -164,7 +164,7 @@ TEST(LayeredPile, StartDifferenceBelowToleranceStopsTheSearchAtOnce) {
 
 TEST(LayeredPile, AirWaterAndCodesWithoutAFormulaResistNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const LayerSpec& top : {of_code(kLayerNull, 2.0, kPyWater, 10.0), of_code(kLayerNull, 2.0, kPyAir, 0.0),
+  for (const LayerRow& top : {of_code(kLayerNull, 2.0, kPyWater, 10.0), of_code(kLayerNull, 2.0, kPyAir, 0.0),
                                of_code(kLayerNull, 2.0, kPyElasticPlastic), of_code(kLayerClay, 2.0, 77.0),
                                of_code(kLayerClay, 2.0, nan), of_code(kLayerClay, 2.0, 5e9)}) {
     Pile pile;
@@ -192,7 +192,7 @@ TEST(LayeredPile, RockUsesItsDepthInTheLayerAndLiquefiedCrustItsStress) {
   Pile pile;
   pile.n = 6;
   pile.length = 6.0;
-  LayerSpec rock = of_code(kLayerWeakRock, 10.0, kPyStrongRock, 22.0);
+  LayerRow rock = of_code(kLayerWeakRock, 10.0, kPyStrongRock, 22.0);
   pile.layers = {clay(2.0), rock};
   ASSERT_TRUE(pile.run());
   for (int i = 4; i <= 7; ++i) EXPECT_EQ(pile.u(i), pile.depth(i) - 2.0) << i;
