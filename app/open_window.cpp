@@ -11,8 +11,9 @@
 #include "entries.h"
 #include "main_window.h"
 #include "model/new_project.h"
+#include "model/project_file.h"
+#include "model/project_file_write.h"
 #include "model/recent_files.h"
-#include "open_project.h"
 #include "recent_files.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
@@ -24,6 +25,16 @@ namespace app {
 namespace {
 
 bool g_startup_filled = false;
+
+// The open's boxes: OK and Yes both answer 1.
+void show_box(const model::MessageBoxContent& box) {
+  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+}
+
+bool answered_yes(const model::MessageBoxContent& box) {
+  show_box(box);
+  return windows::WDialogInfo(4) == 1;
+}
 
 constexpr int kProductLine = 1180;
 constexpr int kNoticeField = 1152;
@@ -61,9 +72,6 @@ void set_names(const std::string& name) {
   show_project_name(name);
 }
 
-// The converted copy of an older file is opened from its own name by the reopen routine.
-void reopen(std::int32_t mode, std::string_view file_name) { (void)OPENDEFAULTWINDOWINPUT(mode, file_name); }
-
 // A project that replaced the one in the window: the results views of the old one go, so that
 // no redraw mixes the new sections with the old tables.
 void close_results_views() { (void)call_routine("CLOSEOUTPUTWINDOW"); }
@@ -79,8 +87,36 @@ std::string absolute_file_name(std::string_view file_name) {
   return (folder / std::filesystem::path(std::string(name))).lexically_normal().string();
 }
 
+OpenReport open_project_file(model::ProjectModel& project, std::string_view file_name,
+                             std::string& project_file_name) {
+  OpenReport report;
+  report.open = model::OPENINPUTBINARYFILE(project, file_name, answered_yes);
+  const model::OpenOutcome& open = report.open;
+  switch (open.status) {
+    case model::OpenStatus::opened:
+      project_file_name = std::string(services::trimmed(file_name));
+      return report;
+    case model::OpenStatus::converted:
+      break;
+    default:  // nothing was read: the previous project and its name stay
+      if (open.message) show_box(*open.message);
+      return report;
+  }
+
+  // The model now holds the converted project; the older file's name no longer belongs to it.
+  project_file_name.clear();
+  if (!open.message || !answered_yes(*open.message)) return report;
+  report.save = model::SAVEINPUTBINARYFILE(project, open.converted_name);
+  if (!report.save->saved()) {
+    if (report.save->message) show_box(*report.save->message);
+    return report;
+  }
+  project_file_name = open.converted_name;
+  report.reopen = true;
+  return report;
+}
+
 bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
-  set_reopen_routine(reopen);
   AppState& s = app_state();
   if (mode == 1) {
     model::DEFAULTNEWINPUTFILE(s.project);
@@ -104,9 +140,9 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
       return true;
     case model::OpenStatus::converted:
       close_results_views();
-      // Saved and reopened: the reopening put the converted file into the window. Not saved:
-      // the converted project is in memory without a file.
-      if (report.reopened) return true;
+      // Saved: the converted copy opens from its own name, as a current project. Not saved: the
+      // converted project is in memory without a file.
+      if (report.reopen) return OPENDEFAULTWINDOWINPUT(0, opened_name);
       set_names({});
       bring_window_into_line();
       return true;

@@ -27,7 +27,6 @@
 #include "main_window_driver.h"
 #include "model/project_file.h"
 #include "model/recent_files.h"
-#include "open_project.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
@@ -77,8 +76,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
     dispatch::clear_dispatch_tables();
     app::reset_entries();
     app::set_input_lock_routine(nullptr);
-    app::set_reopen_routine(nullptr);
-    model::reset_recent_files_state();
+      model::reset_recent_files_state();
     fundara_test::ScratchEnvironment::TearDown();
   }
 

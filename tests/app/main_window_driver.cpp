@@ -12,7 +12,6 @@
 #include "main_program.h"
 #include "main_window.h"
 #include "model/recent_files.h"
-#include "open_project.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -143,7 +142,6 @@ void MainWindowTest::TearDown() {
   dispatch::clear_dispatch_tables();
   app::reset_entries();
   app::set_input_lock_routine(nullptr);
-  app::set_reopen_routine(nullptr);
   app::set_started_observer(nullptr);
   model::reset_recent_files_state();
   fundara_test::ScratchEnvironment::TearDown();

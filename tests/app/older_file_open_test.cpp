@@ -23,7 +23,7 @@
 #include "model/project_model.h"
 #include "model_digest.h"
 #include "older_file_builder.h"
-#include "open_project.h"
+#include "open_window.h"
 #include "platform/message_boxes.h"
 #include "platform/testing_dialogs.h"
 #include "services/atomic_save.h"
@@ -35,9 +35,6 @@ using model::OpenStatus;
 using platform::box_answer::no;
 using platform::box_answer::ok;
 using platform::box_answer::yes;
-
-std::vector<std::pair<std::int32_t, std::string>> g_reopened;
-void record_reopen(std::int32_t mode, std::string_view name) { g_reopened.emplace_back(mode, std::string(name)); }
 
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,13 +54,10 @@ class OlderFileOpen : public ::testing::Test {
     std::ofstream(older_, std::ios::binary).write(reinterpret_cast<const char*>(file.bytes.data()),
                                                   static_cast<std::streamsize>(file.bytes.size()));
     older_bytes_ = read_all(older_);
-    g_reopened.clear();
-    app::set_reopen_routine(record_reopen);
     boxes_before_ = platform::testing::message_boxes_seen().size();
     project_ = model::make_project_model();
   }
   void TearDown() override {
-    app::set_reopen_routine(nullptr);
     services::atomic_save_fault(services::SaveStep::none, 0);  // a fault no save took
     fs::remove_all(dir_);
   }
@@ -91,8 +85,8 @@ TEST_F(OlderFileOpen, TheConversionIsToldSavedAndReopened) {
   ASSERT_TRUE(report.save.has_value());
   EXPECT_TRUE(report.save->saved());
   EXPECT_EQ(name, converted_);
-  ASSERT_EQ(g_reopened.size(), 1u);
-  EXPECT_EQ(g_reopened[0], std::make_pair(std::int32_t{0}, converted_));
+  // The window opens the converted copy from its own name (the window's open test follows it).
+  EXPECT_TRUE(report.reopen);
   // The older file is never written; the converted copy opens as a current project.
   EXPECT_EQ(read_all(older_), older_bytes_);
   auto back = model::make_project_model();
@@ -122,7 +116,7 @@ TEST_F(OlderFileOpen, AnExistingConvertedCopyIsAskedAbout) {
   EXPECT_EQ(read_all(converted_), work);
   EXPECT_EQ(fundara_test::model_digest(*project_), before);
   EXPECT_EQ(name, "/jobs/previous.fdr");
-  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_FALSE(report.reopen);
 
   platform::testing::answer_message_box(yes);
   platform::testing::answer_message_box(ok);
@@ -131,7 +125,7 @@ TEST_F(OlderFileOpen, AnExistingConvertedCopyIsAskedAbout) {
   EXPECT_EQ(new_boxes().size(), 3u);
   EXPECT_NE(read_all(converted_), work);
   EXPECT_EQ(name, converted_);
-  EXPECT_EQ(g_reopened.size(), 1u);
+  EXPECT_TRUE(report.reopen);
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
 }
 
@@ -152,7 +146,7 @@ TEST_F(OlderFileOpen, AFailedSaveLeavesTheConvertedProjectUntitled) {
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[2].text.rfind("Could not save file:\n" + converted_, 0), 0u) << boxes[2].text;
   EXPECT_EQ(name, "");
-  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_FALSE(report.reopen);
   EXPECT_EQ(project_->PILESECTIONTABLE.NUMSECTIONS, 1);  // the converted project is in memory
   EXPECT_EQ(read_all(older_), older_bytes_);
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
@@ -174,7 +168,7 @@ TEST_F(OlderFileOpen, AConvertedNameTooLongToSaveIsRefusedNotCut) {
   EXPECT_EQ(report.save->status, model::SaveStatus::refused_name);
   EXPECT_EQ(new_boxes().size(), 2u);
   EXPECT_EQ(name, "");
-  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_FALSE(report.reopen);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
@@ -193,7 +187,7 @@ TEST_F(OlderFileOpen, AFolderRefusingTheNewFileGivesTheSaveBox) {
   EXPECT_EQ(boxes[1].text.rfind("Could not save file:", 0), 0u);
   EXPECT_EQ(name, "");
   EXPECT_FALSE(fs::exists(converted_));
-  EXPECT_TRUE(g_reopened.empty());
+  EXPECT_FALSE(report.reopen);
   EXPECT_EQ(read_all(older_), older_bytes_);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no leftovers
 }
