@@ -14,49 +14,53 @@ namespace {
 constexpr std::string_view kJobTitle = "Fundara Design Results";
 constexpr int kBitmapHeight = 1540;
 
+// A plot's copy and print: whether it is open, its selection steps, and its forms. The design
+// plot's printed page is its screen form, the multiple load case plot's its bitmap form.
+struct Plot {
+  bool (*open)();
+  bool (*selection)(model::ProjectModel&);
+  bool (*screen)(model::ProjectModel&);
+  bool (*bitmap)(model::ProjectModel&);
+  bool (*page)(model::ProjectModel&);
+};
+
+constexpr Plot kDesignPlot{design_plot_open, design_plot_selection, UPDATEFUNDARADESIGNPLOT,
+                           UPDATEFUNDARADESIGNPLOTBITMAP, UPDATEFUNDARADESIGNPLOT};
+constexpr Plot kMultiplePlot{multiple_plot_open, multiple_plot_selection, UPDATEFUNDARAMULTIPLEPLOT,
+                             UPDATEFUNDARAMULTIPLEPLOTBITMAP, UPDATEFUNDARAMULTIPLEPLOTBITMAP};
+
 // Copy and print look at the ticks first: with none the warning, and neither a bitmap made
 // (the clipboard keeps what it held) nor a job started (no empty page).
-void copy_design(model::ProjectModel& project) {
-  if (!design_plot_open() || !design_plot_selection(project)) return;
-  const dispatch::CopyRow row{kBitmapHeight, [&project] { (void)UPDATEFUNDARADESIGNPLOTBITMAP(project); }, {}};
+void copy_plot(model::ProjectModel& project, const Plot& plot) {
+  if (!plot.open() || !plot.selection(project)) return;
+  const dispatch::CopyRow row{kBitmapHeight, [&project, &plot] { (void)plot.bitmap(project); }, {}};
   (void)dispatch::run_copy_sequence(row);
 }
 
-// The page is drawn by the screen form while the job is open; the picture is drawn again
-// afterwards, printed or cancelled.
-void print_design(model::ProjectModel& project) {
-  if (!design_plot_open() || !design_plot_selection(project)) return;
-  const auto screen = [&project] { (void)UPDATEFUNDARADESIGNPLOT(project); };
-  (void)dispatch::run_print_sequence(dispatch::PrintRow{kJobTitle, screen, {}, screen});
-}
-
-void copy_multiple(model::ProjectModel& project) {
-  if (!multiple_plot_open() || !multiple_plot_selection(project)) return;
-  const dispatch::CopyRow row{kBitmapHeight, [&project] { (void)UPDATEFUNDARAMULTIPLEPLOTBITMAP(project); }, {}};
-  (void)dispatch::run_copy_sequence(row);
-}
-
-// The multiple load case plot's page is its bitmap form.
-void print_multiple(model::ProjectModel& project) {
-  if (!multiple_plot_open() || !multiple_plot_selection(project)) return;
+// The page is drawn while the job is open; the picture is drawn again afterwards, printed or
+// cancelled.
+void print_plot(model::ProjectModel& project, const Plot& plot) {
+  if (!plot.open() || !plot.selection(project)) return;
   const dispatch::PrintRow row{kJobTitle,
-                               [&project] { (void)UPDATEFUNDARAMULTIPLEPLOTBITMAP(project); },
+                               [&project, &plot] { (void)plot.page(project); },
                                {},
-                               [&project] { (void)UPDATEFUNDARAMULTIPLEPLOT(project); }};
+                               [&project, &plot] { (void)plot.screen(project); }};
   (void)dispatch::run_print_sequence(row);
 }
 
-void on(dispatch::ProgramState& state, int command, void (*action)(model::ProjectModel&)) {
-  dispatch::register_command(command, [&state, action](const windows::ToolkitEvent&) { action(state.project); });
+void on(dispatch::ProgramState& state, int command, void (*action)(model::ProjectModel&, const Plot&),
+        const Plot& plot) {
+  dispatch::register_command(command,
+                             [&state, action, &plot](const windows::ToolkitEvent&) { action(state.project, plot); });
 }
 
 }  // namespace
 
 void register_rows(dispatch::ProgramState& state) {
-  on(state, res::application::design_plots_copy, copy_design);
-  on(state, res::application::design_plots_print, print_design);
-  on(state, res::application::sections_plot_copy, copy_multiple);
-  on(state, res::application::sections_plot_print, print_multiple);
+  on(state, res::application::design_plots_copy, copy_plot, kDesignPlot);
+  on(state, res::application::design_plots_print, print_plot, kDesignPlot);
+  on(state, res::application::sections_plot_copy, copy_plot, kMultiplePlot);
+  on(state, res::application::sections_plot_print, print_plot, kMultiplePlot);
 }
 
 }  // namespace results_design
