@@ -18,8 +18,6 @@
 #include "cpt_entries_import.h"
 #include "cpt_entries_manager.h"
 #include "cpt_entries_plots.h"
-#include "design_table_entries.h"
-#include "distribution_window_entries.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -27,10 +25,6 @@
 #include "dispatch/event_dispatch.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
-#include "settlement_entries.h"
-#include "settlement_window_entries.h"
-#include "fleming_window_entries.h"
-#include "node_curve_entries.h"
 #include "input/material_dialog.h"
 #include "input_entries_approach.h"
 #include "input/material_sets.h"
@@ -42,10 +36,7 @@
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
-#include "node_curve_table_entries.h"
 #include "open_window.h"
-#include "reports_entries.h"
-#include "report_print_entries.h"
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "recent_files.h"
@@ -55,12 +46,15 @@
 #include "results_entries_buttons.h"
 #include "results_entries_selection.h"
 #include "results_entries_views.h"
-#include "design_entries.h"
 #include "results_entries_window.h"
+#include "results_design/rows.h"
+#include "results_settlement/chart_message.h"
+#include "results_settlement/rows.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
 #include "toolkit/startup.h"
+#include "view_names_bridge.h"
 #include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
@@ -123,7 +117,6 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-// The printed page's frame and title block (FUNDARAOUTPUTTEMPLATE) come with the report's rows.
 void register_profile_entries() {
   Entries& e = entries();
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
@@ -202,17 +195,12 @@ void register_input_entries() {
   register_results_window_entries();
   register_results_selection_entries();
   register_results_views_entries();
-  register_design_entries();
+  results_design::register_rows(app_state());
   register_results_buttons_entries();
-  register_design_table_entries();
-  register_settlement_entries();
-  register_settlement_window_entries();
-  register_fleming_window_entries();
-  register_node_curve_entries();
-  register_distribution_window_entries();
-  register_reports_entries();
-  register_report_print_entries();
-  register_node_curve_table_entries();
+  // The chart windows' boxes end with the product's web address, where the build names one.
+  results_settlement::set_chart_web_address(web_host());
+  results_settlement::register_rows(app_state());
+  register_view_names_bridge(app_state());
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
 #include "entries.h"
+#include "reports/page_template.h"
 #include "windows/events.h"
 
 namespace app {
@@ -25,7 +27,7 @@ void print_ground_profile() {
   const dispatch::PrintRow row{kProfileJobTitle,
                      [&section] {
                        call_entry(entries().PILEGROUNDPROFILEHARDCOPY, section);
-                       call_entry(entries().FUNDARAOUTPUTTEMPLATE);
+                       reports::FUNDARAOUTPUTTEMPLATE(app_state().project, PROJECTFILENAME());
                      },
                      [&section] {
                        dialogs::WDialogSelect(kSectionListDialog);

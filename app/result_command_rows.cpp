@@ -16,7 +16,7 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "model/limits.h"
-#include "node_curve_entries.h"
+#include "view_names_bridge.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 

@@ -24,7 +24,7 @@
 #include "grid/api.h"
 #include "grid/files.h"
 #include "grid/print.h"
-#include "node_curve_entries.h"
+#include "view_names_bridge.h"
 #include "picture_commands.h"
 #include "results/grid_buttons.h"
 #include "results/output_grid.h"

@@ -9,7 +9,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "distribution_window_entries.h"
+#include "view_names_bridge.h"
 #include "graphics/targets.h"
 #include "dispatch/program_calls.h"
 #include "entries.h"

@@ -139,4 +139,10 @@ TextFileOutcome SAVEFUNDARARESULTSINTOTEXTFILE(const model::ProjectModel& projec
   return outcome;
 }
 
+void view_output_file(const model::ProjectModel& project, std::string_view project_file_name,
+                      std::string_view web_address) {
+  TEXTREPORTPRINTMODE = 0;
+  (void)SAVEFUNDARARESULTSINTOTEXTFILE(project, project_file_name, TEXTREPORTPRINTMODE, web_address);
+}
+
 }  // namespace reports

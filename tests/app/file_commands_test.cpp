@@ -2,6 +2,7 @@
 // names, title, status bar and recent files they leave, and that a failed or cancelled open or
 // save leaves all of them (and the project's file) as they were.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -275,7 +276,7 @@ TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
 
 // The ground profile's Copy Graph (menu) and Print (toolbar): the bitmap form into 1800 x 1250
 // after the "Copying" notice; the printer form of the section selected in the input panel,
-// then the page frame, under the job title.
+// then the page frame with its title block, under the job title.
 TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   open_by_menu(p_);
   std::vector<std::string> calls;
@@ -285,7 +286,6 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
                     std::to_string(graphics::IGrDrawableInfo(5)));
   };
   e.PILEGROUNDPROFILEHARDCOPY = [&](std::int32_t section) { calls.push_back("hardcopy " + std::to_string(section)); };
-  e.FUNDARAOUTPUTTEMPLATE = [&] { calls.push_back("template"); };
 
   const std::size_t shows = platform::testing::toolkit_dialogs_seen().size();
   click_menu(app::kCopyGraphCommands[0]);
@@ -310,10 +310,16 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
   click_toolbar(app::kPrintProfileCommands[1]);
   platform::testing::restore_printers();
-  EXPECT_EQ(calls, (std::vector<std::string>{"bitmap 0 1800x1250", "hardcopy 2", "template"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"bitmap 0 1800x1250", "hardcopy 2"}));
   const auto& log = platform::testing::printer_log();
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.front().find("title=Fundara Ground Profile"), std::string::npos) << log.front();
+  // The title block closes the page: its labels are printed, after the profile's printer form.
+  for (const char* label : {"File Name", "Project Title"}) {
+    EXPECT_TRUE(std::ranges::any_of(log, [label](const std::string& line) {
+      return line.starts_with("text ") && line.find(label) != std::string::npos;
+    })) << label;
+  }
 }
 
 // Save of an untitled project asks for a name; Cancel there writes nothing and changes nothing.

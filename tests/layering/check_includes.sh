@@ -231,7 +231,6 @@ app_violators=(
   tests/results_window/design_plots_test.cpp
   tests/results_window/design_tables_test.cpp
   tests/results_window/distribution_window_fixture.h
-  tests/results_window/distribution_window_test.cpp
   tests/results_window/distributions_test.cpp
   tests/results_window/fleming_window_test.cpp
   tests/results_window/grid_buttons_test.cpp

@@ -28,10 +28,10 @@
 #include "platform/dialog_widgets.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "report_print_entries.h"
 #include "reports/report_print.h"
 #include "reports_text/material_lines.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "test_printers.h"
 #include "windows/window_units.h"
 
@@ -76,7 +76,9 @@ class ReportPrint : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    app::register_report_print_entries();  // the real routine in place of the recorder
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
     hardcopy::hardcopy_settings_reset();

@@ -25,9 +25,9 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "reports/text_results_file.h"
-#include "reports_entries.h"
 #include "reports_text/results_text.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "services/atomic_save.h"
 #include "scratch_files.h"
 #include "test_printers.h"
@@ -45,7 +45,9 @@ class TextResultsFile : public results_window_test::ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    app::register_reports_entries();  // the real routine in place of the recorder
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     platform::testing::record_desktop_opens();
   }
   void TearDown() override {

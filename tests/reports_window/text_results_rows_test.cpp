@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "model/project_model.h"
-#include "reports_entries.h"
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "scratch_files.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -108,7 +108,9 @@ class TextResultsRows : public results_window_test::ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    app::register_reports_entries();  // the real routine in place of the recorder
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
   }
 
   // The window's two sections (a closed pile and an open-ended pipe), with settlements asked

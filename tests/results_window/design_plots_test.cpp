@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "command_output.h"
-#include "design_entries.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -23,7 +22,6 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
-#include "result_dialog_rows.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "hardcopy/documents.h"
@@ -38,8 +36,10 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "results_design/design_dialog.h"
 #include "results_design/multiple_dialog.h"
+#include "resources/names/application.h"
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
 
@@ -61,7 +61,9 @@ class DesignPlots : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    app::register_design_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
@@ -80,6 +82,12 @@ class DesignPlots : public ResultsWindow {
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   static void command(int id) { main_window_test::dispatch_one(windows::kind::command, id); }
+  // A plot opened by the results window's menu command (Design Capacity, Multiple Load Case
+  // Plot), through the program's dispatch.
+  static bool open_plot(int dialog) {
+    command(dialog == rd::kDesignPlotDialog ? 40046 : 40094);
+    return shown(dialog);
+  }
   static void settle() { main_window_test::settle(); }
 
   static int rows(int dialog, int grid) {
@@ -214,12 +222,11 @@ TEST_F(DesignPlots, RowsAndTitlesByStandardAndForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.standard) + (c.open_pipe ? " open pipe" : ""));
     project().DESIGNFACTORS.STANDARD = c.standard;
-    ASSERT_EQ(app::call_routine(c.open_pipe ? "LOADFUNDARADESIGNPLOTPIPESECTION" : "LOADFUNDARADESIGNPLOT", {2}), 1);
+    ASSERT_TRUE(c.open_pipe ? rd::LOADFUNDARADESIGNPLOTPIPESECTION(project(), 2) : rd::LOADFUNDARADESIGNPLOT(project()));
     EXPECT_TRUE(shown(rd::kDesignPlotDialog));
     EXPECT_EQ(title(rd::kDesignPlotDialog), c.title);
     EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), c.rows);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, c.rows);
-    EXPECT_EQ(app::curve_grid_rows().design, c.rows);
     EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 1, c.row), c.name);
     EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 2, c.row), "Select");
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.DESIGNCURVENAMES[c.row].trimmed(), c.name);
@@ -273,7 +280,7 @@ TEST_F(DesignPlots, MenuAndTreeOpenTheDialog) {
 // picture as it was.
 TEST_F(DesignPlots, TicksSelectButtonsAndAnEmptyApply) {
   run();
-  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
   auto& shown_flags = project().PLOTSETTINGS.CURVESHOWN;
   toggle(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 2);
   EXPECT_EQ(shown_flags[2], 0);
@@ -311,7 +318,7 @@ TEST_F(DesignPlots, TicksSelectButtonsAndAnEmptyApply) {
 TEST_F(DesignPlots, APipeSectionInTheComboSwitchesTheGrid) {
   run();
   project().DESIGNFACTORS.STANDARD = 3;
-  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
   EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), 9);
   key(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo, kDownArrow);
   EXPECT_EQ(chosen(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo).first, 2);
@@ -321,7 +328,7 @@ TEST_F(DesignPlots, APipeSectionInTheComboSwitchesTheGrid) {
             "Total Characteristic Shaft Resistance - Rsk (Unplugged)");
   key(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo, kUpArrow);
   EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), 9);
-  EXPECT_EQ(app::curve_grid_rows().design, 9);
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, 9);
   EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 1, 1), "Total Characteristic Shaft Resistance - Rsk");
 }
 
@@ -338,14 +345,19 @@ TEST_F(DesignPlots, TheGuardOpensNothingWithoutResults) {
       {"standard 8", [](model::ProjectModel& p) { p.DESIGNFACTORS.STANDARD = 8; }},
   };
   for (const Case& c : cases) {
-    for (const char* routine : {"LOADFUNDARADESIGNPLOT", "LOADFUNDARADESIGNPLOTPIPESECTION", "LOADFUNDARAMULTIPLEPLOT"}) {
-      SCOPED_TRACE(c.name + " " + routine);
+    using Open = bool (*)(model::ProjectModel&);
+    const std::pair<const char*, Open> openings[] = {
+        {"design plot", rd::LOADFUNDARADESIGNPLOT},
+        {"open-pipe design plot", [](model::ProjectModel& p) { return rd::LOADFUNDARADESIGNPLOTPIPESECTION(p, 1); }},
+        {"multiple plot", rd::LOADFUNDARAMULTIPLEPLOT}};
+    for (const auto& [plot, open] : openings) {
+      SCOPED_TRACE(c.name + " " + plot);
       const std::int32_t flag = project().RESULTSFLAG, sections = project().PILESECTIONTABLE.NUMSECTIONS,
                          standard = project().DESIGNFACTORS.STANDARD;
       c.spoil(project());
       const std::size_t before = boxes_before();
       pt::answer_message_box(1);
-      EXPECT_EQ(app::call_routine(routine, {1}), 0);
+      EXPECT_FALSE(open(project()));
       const auto boxes = boxes_since(before);
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
@@ -367,7 +379,7 @@ TEST_F(DesignPlots, MultiplePlotSectionsItemsAndValues) {
   project().DESIGNFACTORS.STANDARD = 1;
   project().PLOTSETTINGS.SECTIONSHOWN[2] = 0;
   project().RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = 5;
-  ASSERT_EQ(app::call_routine("LOADFUNDARAMULTIPLEPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kMultiplePlotDialog));
   EXPECT_TRUE(shown(rd::kMultiplePlotDialog));
   EXPECT_EQ(title(rd::kMultiplePlotDialog), "Single Axial Design Capacity Plot for Multiple Pile Sections");
   dialogs::WDialogSelect(rd::kMultiplePlotDialog);
@@ -402,7 +414,7 @@ TEST_F(DesignPlots, MultiplePlotSectionsItemsAndValues) {
   // Twelve items under Eurocode 7 UK, then the working load design's eleven.
   project().RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = 12;
   project().DESIGNFACTORS.STANDARD = 1;
-  ASSERT_EQ(app::call_routine("LOADFUNDARAMULTIPLEPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kMultiplePlotDialog));
   EXPECT_EQ(chosen(rd::kMultiplePlotDialog, rd::kMultipleItemCombo),
             (std::pair<int, std::string>{11, "11  Effective Vertical Stress"}));
   pt::answer_message_box(1);  // section 1 is unticked: untick 2 and the redraw has nothing
@@ -424,13 +436,13 @@ TEST_F(DesignPlots, CopyAndPrintWithNothingTickedTouchNeitherClipboardNorPrinter
   const std::size_t before = boxes_before();
   for (int i = 0; i < 4; ++i) pt::answer_message_box(1);
   // Each dialog is semi-modeless: one at a time.
-  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
-  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignCopyCommand);
-  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignPrintCommand);
+  ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, res::application::design_plots_copy);
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, res::application::design_plots_print);
   press(rd::kDesignPlotDialog, 1617);
-  ASSERT_EQ(app::call_routine("LOADFUNDARAMULTIPLEPLOT"), 1);
-  popup(rd::kMultiplePlotDialog, rd::kMultiplePlotPicture, app::kMultipleCopyCommand);
-  popup(rd::kMultiplePlotDialog, rd::kMultiplePlotPicture, app::kMultiplePrintCommand);
+  ASSERT_TRUE(open_plot(rd::kMultiplePlotDialog));
+  popup(rd::kMultiplePlotDialog, rd::kMultiplePlotPicture, res::application::sections_plot_copy);
+  popup(rd::kMultiplePlotDialog, rd::kMultiplePlotPicture, res::application::sections_plot_print);
   const auto boxes = boxes_since(before);
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0].text, kNoCurve);
@@ -449,15 +461,15 @@ TEST_F(DesignPlots, CopyAndPrintWithNothingTickedTouchNeitherClipboardNorPrinter
 TEST_F(DesignPlots, CopyAndPrintFromThePopUps) {
   run();
   struct Case {
-    const char* load;
+    const char* plot;
     int dialog, picture, copy, print, ok;
   };
-  for (const Case& c : {Case{"LOADFUNDARADESIGNPLOT", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
-                             app::kDesignCopyCommand, app::kDesignPrintCommand, 1617},
-                        Case{"LOADFUNDARAMULTIPLEPLOT", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
-                             app::kMultipleCopyCommand, app::kMultiplePrintCommand, 1179}}) {
-    SCOPED_TRACE(c.load);
-    ASSERT_EQ(app::call_routine(c.load), 1);
+  for (const Case& c : {Case{"design plot", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
+                             res::application::design_plots_copy, res::application::design_plots_print, 1617},
+                        Case{"multiple plot", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
+                             res::application::sections_plot_copy, res::application::sections_plot_print, 1179}}) {
+    SCOPED_TRACE(c.plot);
+    ASSERT_TRUE(open_plot(c.dialog));
     mark_clipboard();
     popup(c.dialog, c.picture, c.copy);
     const Picture copied = clipboard_picture();
@@ -486,22 +498,22 @@ TEST_F(DesignPlots, PrintThatFailsIsToldInABox) {
   run();
   struct Case {
     pt::PrintFailure at;
-    const char* load;
+    const char* plot;
     int dialog, picture, print, ok;
   };
   constexpr std::string_view kFailed = "The picture could not be printed.\n";
   for (const Case& c :
-       {Case{pt::PrintFailure::begin, "LOADFUNDARADESIGNPLOT", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
-             app::kDesignPrintCommand, 1617},
-        Case{pt::PrintFailure::end, "LOADFUNDARADESIGNPLOT", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
-             app::kDesignPrintCommand, 1617},
-        Case{pt::PrintFailure::begin, "LOADFUNDARAMULTIPLEPLOT", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
-             app::kMultiplePrintCommand, 1179},
-        Case{pt::PrintFailure::end, "LOADFUNDARAMULTIPLEPLOT", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
-             app::kMultiplePrintCommand, 1179}}) {
+       {Case{pt::PrintFailure::begin, "design plot", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
+             res::application::design_plots_print, 1617},
+        Case{pt::PrintFailure::end, "design plot", rd::kDesignPlotDialog, rd::kDesignPlotPicture,
+             res::application::design_plots_print, 1617},
+        Case{pt::PrintFailure::begin, "multiple plot", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
+             res::application::sections_plot_print, 1179},
+        Case{pt::PrintFailure::end, "multiple plot", rd::kMultiplePlotDialog, rd::kMultiplePlotPicture,
+             res::application::sections_plot_print, 1179}}) {
     const bool at_begin = c.at == pt::PrintFailure::begin;
-    SCOPED_TRACE(std::string(c.load) + (at_begin ? " failing at begin" : " failing at end"));
-    ASSERT_EQ(app::call_routine(c.load), 1);
+    SCOPED_TRACE(std::string(c.plot) + (at_begin ? " failing at begin" : " failing at end"));
+    ASSERT_TRUE(open_plot(c.dialog));
     pt::fail_printer_at("Recorder", c.at);
     pt::printer_log().clear();
     std::size_t before = boxes_before();
@@ -547,7 +559,7 @@ TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {
   constexpr int kFirst = 0x10E060, kThird = 0xC01080, kChosen = 0x30A0F0;
   plot.CURVECOLOUR[1] = kFirst;
   plot.CURVECOLOUR[3] = kThird;
-  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
   const auto holds = [](const std::vector<int>& pixels, int colour) {
     return std::find(pixels.begin(), pixels.end(), colour) != pixels.end();
   };
@@ -555,7 +567,7 @@ TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {
   EXPECT_TRUE(holds(screen, kFirst));
   EXPECT_TRUE(holds(screen, kThird));
 
-  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignCopyCommand);
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, res::application::design_plots_copy);
   const Picture copied = clipboard_picture();
   EXPECT_TRUE(holds(copied.pixels, kFirst));
   EXPECT_TRUE(holds(copied.pixels, kThird));
@@ -578,12 +590,12 @@ TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {
 TEST_F(DesignPlots, PrintIntoAPdfIsOnePageWithTheChart) {
   run();
   project().DESIGNFACTORS.STANDARD = 1;
-  ASSERT_EQ(app::call_routine("LOADFUNDARADESIGNPLOT"), 1);
+  ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
   const std::string pdf = at("design.pdf");
   pt::set_printers({});
   pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
-  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, app::kDesignPrintCommand);
+  popup(rd::kDesignPlotDialog, rd::kDesignPlotPicture, res::application::design_plots_print);
   const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
   const std::size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;

@@ -18,7 +18,6 @@
 #include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "design_table_entries.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
 #include "grid/api.h"
@@ -32,6 +31,7 @@
 #include "results_values/capacity_values.h"
 #include "grid_table_reading.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "command_output.h"
 #include "services/number_text.h"
 #include "services/resource_parse.h"
@@ -121,11 +121,11 @@ class DesignTables : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    app::register_design_table_entries();
-    // The plots here are filled by the test, not by their LOAD routines: their redraws, which
-    // rebuild the grids from the stored settings, stay out.
-    for (const char* redraw : {"UPDATEFUNDARADESIGNPLOT", "UPDATEFUNDARAMULTIPLEPLOT"})
-      app::entries().routines[redraw] = [](std::span<const std::int32_t>) { return 0; };
+    // The program's own routines behind the pop-up menus' Table commands, in place of the
+    // fixture's recorders. The plots here are filled by the test, not by their LOAD routines;
+    // the clicks on their boxes report no field change (the loop's field changes are off), so
+    // the plots' redraws, which would rebuild the grids from the stored settings, do not run.
+    app::register_view_names_bridge(app::app_state());
     if (services::find_dialog_template(kDesignPlot) == nullptr ||
         services::find_dialog_template(kLoadCasePlot) == nullptr) {
       for (const auto& d : grid_support::resources_register(kPlotStandIns, "plot_stand_ins.fres"))

@@ -17,7 +17,6 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "distribution_window_entries.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "platform/clipboard.h"
@@ -29,8 +28,8 @@
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "services/fixed_text.h"
-#include "settlement_entries.h"
 #include "windows/events.h"
 
 namespace results_window_test {
@@ -102,8 +101,9 @@ class DistributionWindow : public ResultsWindow {
     ASSERT_EQ(project().RESULTSFLAG, 1);
     open_window();
     ASSERT_GT(window(), 0);
-    app::register_settlement_entries();
-    app::register_distribution_window_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
     click_output_menu(kMoreResults);

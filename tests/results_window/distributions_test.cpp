@@ -26,12 +26,11 @@
 #include "platform/dialog_widgets.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
 #include "services/fixed_text.h"
-#include "settlement_entries.h"
 
 namespace results_window_test {
 namespace {
@@ -79,7 +78,9 @@ class Distributions : public ResultsWindow {
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
     open_window();
     ASSERT_GT(window(), 0);
-    app::register_settlement_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
   }
 
   static platform::Handle dialog() { return dialogs::dialog_window_by_id(rs::kDistributionDialog); }
@@ -137,7 +138,6 @@ void Distributions::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(grid::grid_of(rs::kDistributionGrid)->columnLabels[1], "Pile Length (m)");
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 3);
-  EXPECT_EQ(app::curve_grid_rows().distribution, 3);
 
   EXPECT_EQ(items(rs::kDistributionSectionList).size(), 2u);
   EXPECT_EQ(platform::current_item(field(rs::kDistributionSectionList)), 0);

@@ -20,7 +20,6 @@
 #include "dialogs/lists.h"
 #include "hardcopy/grid_print.h"
 #include "dialogs/show.h"
-#include "fleming_window_entries.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -36,11 +35,12 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
 #include "results_settlement/fleming_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/fleming_values.h"
 #include "results_window_fixture.h"
+#include "resources/names/application.h"
+#include "view_names_bridge.h"
 #include "services/fixed_text.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
@@ -87,7 +87,7 @@ class FlemingWindow : public ResultsWindow {
 
   // Three sections (a bored pile, an open pipe and a wider pile), lengths 4, 7 and 10 of
   // N = 10 over 20 m selected, 10 load increments; the third section's load-transfer statuses
-  // cleared after the run. The results window open on it, the window's routines in the table.
+  // cleared after the run. The results window open on it, the program's routines behind its commands.
   void run(int units) {
     run_support::RunProjectSpec spec;
     run_support::SectionSpec pipe;
@@ -117,7 +117,9 @@ class FlemingWindow : public ResultsWindow {
     for (int m = 1; m <= model::kMaxPileLengths; ++m) status[m].fill(0);
     open_window();
     ASSERT_GT(window(), 0);
-    app::register_fleming_window_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     windows::EventEnable(windows::kind::field_changed, 1);
   }
 
@@ -263,7 +265,6 @@ void FlemingWindow::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(chosen_section(), 1);
   EXPECT_EQ(platform::check(field(rs::kFlemingAxesBox)), 1);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
-  EXPECT_EQ(app::curve_grid_rows().fleming, 3);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
   expect_curves(recording, 1, kSelected);
   EXPECT_EQ(recording.title("IPgChartTitle"), "Pile Settlement Curve Plots - Fleming's Approach");
@@ -301,7 +302,6 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
     key(kDownArrow);
     ASSERT_EQ(chosen_section(), section);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, section);
-    EXPECT_EQ(app::chart_choices().fleming_section, section);
     EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
     expect_curves(recording, section, kSelected);
     EXPECT_EQ(recording.title("IPgXAxisTitle"),
@@ -405,7 +405,6 @@ TEST_F(FlemingWindow, ASectionWithNothingToShowPutsTheListBack) {
     EXPECT_TRUE(has_line(boxes, 0, rs::kFlemingNoLengths)) << boxes[0];
     EXPECT_EQ(chosen_section(), 1);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
-    EXPECT_EQ(app::chart_choices().fleming_section, 1);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
   }
   const auto boxes = boxes_of([] { click_box(); });
@@ -436,7 +435,6 @@ TEST_F(FlemingWindow, MoreSelectedLengthsThanTheGridHolds) {
   EXPECT_GE(rows, 10);
   EXPECT_LE(rows, 200);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, rows);
-  EXPECT_EQ(app::curve_grid_rows().fleming, rows);
   const auto boxes = boxes_of([] { press(rs::kFlemingSelectNone); }, rows < 200 ? 0 : 1);
   const auto& t = project().RESULTSDISPLAYSTATE.FLEMINGCURVETICKS;
   EXPECT_EQ(t[1][1], 0);
@@ -458,7 +456,7 @@ TEST_F(FlemingWindow, CopyIsTheBitmapFormAndPrintOnePage) {
   mark_clipboard();
   {
     chart_recording::ChartRecording recording;
-    popup(app::kFlemingCopyCommand);
+    popup(res::application::fleming_copy);
     expect_curves(recording, 2, {7, 10});
   }
   const Picture copied = clipboard_picture();
@@ -477,10 +475,10 @@ TEST_F(FlemingWindow, CopyIsTheBitmapFormAndPrintOnePage) {
 
   pt::printer_log().clear();
   pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(2)});
-  popup(app::kFlemingPrintCommand);
+  popup(res::application::fleming_print);
   EXPECT_TRUE(pt::printer_log().empty());
   pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
-  popup(app::kFlemingPrintCommand);
+  popup(res::application::fleming_print);
   const auto& log = pt::printer_log();
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.front().find("title=Fundara Pile Settlement Results"), std::string::npos) << log.front();
@@ -496,7 +494,7 @@ TEST_F(FlemingWindow, PrintIntoAPdfIsOnePageWithTheChart) {
   pt::set_printers({});
   pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
-  popup(app::kFlemingPrintCommand);
+  popup(res::application::fleming_print);
   const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
   const std::size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
@@ -516,8 +514,8 @@ TEST_F(FlemingWindow, NothingTickedLeavesClipboardPrinterAndTable) {
   mark_clipboard();
   const auto boxes = boxes_of(
       [] {
-        popup(app::kFlemingCopyCommand);
-        popup(app::kFlemingPrintCommand);
+        popup(res::application::fleming_copy);
+        popup(res::application::fleming_print);
         popup(kTableCommand);
       },
       3);

@@ -36,14 +36,14 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
 #include "results_settlement/load_settlement_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
 #include "results_values/load_transfer_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
+#include "resources/names/application.h"
 #include "services/fixed_text.h"
-#include "settlement_window_entries.h"
 #include "hardcopy/grid_print_options.h"
 
 namespace results_window_test {
@@ -113,7 +113,9 @@ class LoadSettlement : public ResultsWindow {
     }
     open_window();
     ASSERT_GT(window(), 0);
-    app::register_settlement_window_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     // As the program does at start: the boxes, lists and grids report their changes.
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
@@ -282,7 +284,6 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
     EXPECT_EQ(grid::grid_of(rs::kLoadSettlementGrid)->columnLabels[1],
               c.units == model::kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 3);
-    EXPECT_EQ(app::curve_grid_rows().load_settlement, 3);
     const platform::Handle list = field(rs::kLoadSettlementSection);
     ASSERT_EQ(platform::item_count(list), 3);
     EXPECT_EQ(platform::item_text(list, 2), "Open pipe");
@@ -369,7 +370,6 @@ TEST_F(LoadSettlement, SectionChangeShowsTheSectionsOwnRows) {
   EXPECT_EQ(grid_labels(), (std::vector<std::string>{"L = 8.000 m", "L = 20.000 m"}));
   EXPECT_EQ(ticks(), (std::vector<int>{1, 0}));
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 2);
-  EXPECT_EQ(app::curve_grid_rows().load_settlement, 2);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERSHOWNSECTION, 2);
   expect_curves(2, {4}, false, false);
   EXPECT_EQ(rec_.title("IPgXAxisTitle"), "Pile Head Axial Load (kN) for Bored 900");
@@ -573,7 +573,7 @@ TEST_F(LoadSettlement, CopyIsTheBitmapFormOfTheCurvesOnScreen) {
   open();
   popup(kBeyondLoad);
   rec_.clear();
-  popup(app::kLoadSettlementCopyCommand);
+  popup(res::application::load_settlement_copy);
   expect_curves(1, kLengths, true, false);
   const Picture copied = clipboard_picture();
   EXPECT_EQ(copied.width, 1800);
@@ -600,7 +600,7 @@ TEST_F(LoadSettlement, PrintPutsTheChartOnOnePage) {
   pt::set_printers({});
   pt::answer_toolkit_dialog(32010, {pt::click(1)});
   pt::answer_file_dialog(pdf);
-  popup(app::kLoadSettlementPrintCommand);
+  popup(res::application::load_settlement_print);
   pt::restore_printers();
   const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
   const std::size_t pages = info.find("Pages:");
@@ -623,7 +623,7 @@ TEST_F(LoadSettlement, RefusedDrawingCopiesAndPrintsNothing) {
 
   std::size_t before = boxes_before();
   pt::answer_message_box(1);
-  popup(app::kLoadSettlementCopyCommand);
+  popup(res::application::load_settlement_copy);
   EXPECT_EQ(messages_since(before), (std::vector<std::string>{std::string(rs::kNoLengthTicked)}));
   EXPECT_EQ(pt::clipboard_text(), "kept");
 
@@ -633,7 +633,7 @@ TEST_F(LoadSettlement, RefusedDrawingCopiesAndPrintsNothing) {
   pt::answer_file_dialog(pdf);
   before = boxes_before();
   pt::answer_message_box(1);
-  popup(app::kLoadSettlementPrintCommand);
+  popup(res::application::load_settlement_print);
   pt::restore_printers();
   // Neither the page set-up nor the file of the PDF printer was asked for.
   EXPECT_EQ(pt::dialog_responders_left(), 1);

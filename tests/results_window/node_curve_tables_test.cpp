@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "view_names_bridge.h"
 #include "chart_recording.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
@@ -20,7 +21,6 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
-#include "node_curve_table_entries.h"
 #include "node_curve_window_fixture.h"
 #include "platform/testing.h"
 #include "platform/testing_desktop.h"
@@ -66,7 +66,9 @@ class NodeCurveTables : public NodeCurveWindow {
   // The analysed project opened and the window shown from the results window's menu.
   void open_view(Run run, const NodeView& v) {
     open(run);
-    app::register_node_curve_table_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     menu(v);
     ASSERT_TRUE(shown(v.dialog));
   }

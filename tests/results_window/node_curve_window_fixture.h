@@ -19,7 +19,6 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
-#include "node_curve_entries.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing_menus.h"
@@ -28,6 +27,8 @@
 #include "results_settlement/node_curve_window.h"
 #include "results_values/node_curve_values.h"
 #include "results_window_fixture.h"
+#include "view_names_bridge.h"
+#include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
@@ -47,10 +48,10 @@ struct NodeView {
   std::string_view caption, job_title, chart_title, model_heading;
 };
 inline constexpr NodeView kTzView{NodeCurveKind::tz, 103, 1065, 1719, 1451, 40060, 40102, 10006, 1584, 1582, 1583,
-                                  1199, app::kTzCopyCommand, app::kTzPrintCommand, "T-Z Curve Dialog for ",
+                                  1199, res::application::tz_curves_copy, res::application::tz_curves_print, "T-Z Curve Dialog for ",
                                   "t-z curves", "T-Z curve plot for the selected nodes", "T-Z Curve Model"};
 inline constexpr NodeView kQzView{NodeCurveKind::qz, 241, 1585, 1590, 1591, 40062, 40131, 10007, 1586, 1587, 1588,
-                                  1589, app::kQzCopyCommand, app::kQzPrintCommand, "Q-Z Curve Dialog for ",
+                                  1589, res::application::qz_curves_copy, res::application::qz_curves_print, "Q-Z Curve Dialog for ",
                                   "q-z curves", "Q-Z curve plot for the selected nodes", "Q-Z Curve Model"};
 inline const std::vector<NodeView> kNodeViews{kTzView, kQzView};
 
@@ -108,7 +109,9 @@ class NodeCurveWindow : public ResultsWindow {
     ASSERT_EQ(project().RESULTSFLAG, 1);
     open_window();
     ASSERT_GT(window(), 0);
-    app::register_node_curve_entries();
+    // The program's own routines behind the results window's commands, in place of the
+    // fixture's recorders.
+    app::register_view_names_bridge(app::app_state());
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
   }

@@ -34,4 +34,9 @@ TextFileOutcome SAVEFUNDARARESULTSINTOTEXTFILE(const model::ProjectModel& projec
                                                std::string_view project_file_name, std::int32_t print_mode,
                                                std::string_view web_address = {});
 
+// View Output File, from the results window's File menu and its toolbar: always opened for
+// viewing (TEXTREPORTPRINTMODE set to 0), under the project's own (absolute) name.
+void view_output_file(const model::ProjectModel& project, std::string_view project_file_name,
+                      std::string_view web_address);
+
 }  // namespace reports
