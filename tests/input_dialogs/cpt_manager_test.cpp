@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "capacity/cpt_interpretation.h"
 
 #include "cpt/editor.h"
 #include "cpt/import.h"
 #include "cpt/options.h"
 #include "cpt_plot/plot_data.h"
+#include "cpt_working_arrays.h"
 #include "dialogs/lists.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
@@ -38,7 +37,7 @@ class CptManager : public InputDialogs {
  protected:
   void SetUp() override {
     InputDialogs::SetUp();
-    forget_interpretation();
+    cpt_test::forget_interpretation();
   }
   void TearDown() override {
     for (const int dialog : {256, 255, 260, 257, 264, 173, 259}) hide(dialog);
@@ -96,18 +95,6 @@ class CptManager : public InputDialogs {
   }
   static bool visible_field(int dialog, int field) { return dialog_driving::state_of(dialog, field) != 3; }
 
-  // The CPT views' working arrays emptied, so that the next interpretation shows in them.
-  static void forget_interpretation() {
-    capacity::CptWork& work = cpt::CPTWORKINGDATA();
-    work.settings.n = 0;
-    work.raw_qc[1] = 0.0;
-  }
-  // The CPT of add_cpts that the views' working arrays hold (its first qc is k + 0.25); 0 when
-  // none was interpreted since forget_interpretation.
-  static int interpreted() {
-    const capacity::CptWork& work = cpt::CPTWORKINGDATA();
-    return work.settings.n > 0 ? static_cast<int>(std::lround(work.raw_qc[1] - 0.25)) : 0;
-  }
 };
 
 // Add, a file type, Next, the open-file dialog answered, the columns, units and first line
@@ -231,10 +218,10 @@ TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   EXPECT_EQ(store().CPTDERIVED1[2][1], 7.0);
   EXPECT_EQ(store().CPTQC[2][3], 3.75);
   EXPECT_EQ(store().CPTNKT[3], 14.0);
-  EXPECT_EQ(interpreted(), 0);
+  EXPECT_EQ(cpt_test::interpreted(), 0);
   click(256, 1641);
   EXPECT_EQ(store().SELECTEDCPT, 1);
-  EXPECT_EQ(interpreted(), 1);
+  EXPECT_EQ(cpt_test::interpreted(), 1);
 
   // Deleting the first: None. Deleting the only one: the hints, and OK clears the trace.
   open_manager();
@@ -312,7 +299,7 @@ TEST_F(CptManager, EditorRoundTrip) {
   EXPECT_EQ(store().CPTQC[1][2], 1.5);
   EXPECT_EQ(item_text(256, cpt::kManagerList), "Renamed");
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
-  EXPECT_EQ(interpreted(), 0);
+  EXPECT_EQ(cpt_test::interpreted(), 0);
 
   // A CPT without points opens a blank grid and stores only its name.
   store().CPTPOINTCOUNT[1] = 0;
@@ -357,16 +344,16 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
   EXPECT_EQ(store().CPTNKT[1], 11.0);
   EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 20.0);
-  EXPECT_EQ(interpreted(), 2);
+  EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.nkt, 20.0);
 
-  forget_interpretation();
+  cpt_test::forget_interpretation();
   type(cpt::kOptionDialog, 1049, "17.5");
   close_box(cpt::kOptionDialog);
   EXPECT_FALSE(shown(cpt::kOptionDialog));
   EXPECT_EQ(store().CPTSOILWEIGHT[2], 17.5);
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
-  EXPECT_EQ(interpreted(), 2);
+  EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.soil_weight, 17.5);
   click(256, 1641);
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "cpt/options.h"
 #include "cpt/plots.h"
 #include "cpt_plot/plot_data.h"
+#include "cpt_working_arrays.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -28,6 +28,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/program_state.h"
+#include "event_driving.h"
 #include "graphics/targets.h"
 #include "model/new_project.h"
 #include "platform/dialog_widgets.h"
@@ -51,6 +52,8 @@
 namespace {
 
 namespace pt = platform::testing;
+using cpt_test::forget_interpretation;
+using cpt_test::interpreted;
 namespace manager = res::cpt_manager;
 namespace import_names = res::cpt_import;
 namespace plots = res::cpt_plots;
@@ -120,41 +123,8 @@ class CptRows : public fundara_test::ScratchEnvironment {
     s.NUMCPT = n;
   }
 
-  // The CPT views' working arrays emptied, so that the next interpretation shows in them.
-  static void forget_interpretation() {
-    capacity::CptWork& work = cpt::CPTWORKINGDATA();
-    work.settings.n = 0;
-    work.raw_qc[1] = 0.0;
-  }
-  // The CPT of add_cpts the views' working arrays hold; 0 when none was interpreted since
-  // forget_interpretation.
-  static int interpreted() {
-    const capacity::CptWork& work = cpt::CPTWORKINGDATA();
-    return work.settings.n > 0 ? static_cast<int>(std::lround(work.raw_qc[1] - 0.25)) : 0;
-  }
-
-  static void settle() {
-    for (int i = 0; i < 5; ++i) platform::pump(false);
-    for (int kind = 0;;) {
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) break;
-      (void)dispatch::dispatch_event(kind, event);
-    }
-  }
-  // Events handed to the rows until a push button (value1) or a field change (value2) of that
-  // number has been.
-  static void dispatch_until(int wanted_kind, int value) {
-    for (int i = 0; i < 400; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)dispatch::dispatch_event(kind, event);
-      const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
-      if (kind == wanted_kind && got == value) return;
-    }
-    ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
-  }
+  static void settle() { event_driving::settle(); }
+  static void dispatch_until(int wanted_kind, int value) { event_driving::dispatch_until(wanted_kind, value); }
   static void click(int dialog, int button) {
     pt::inject(dialog, pt::click(button));
     dispatch_until(windows::kind::push_button, button);
