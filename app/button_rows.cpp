@@ -179,40 +179,6 @@ void pile_lengths_ticks(int state) {
   for (int row = 1; row <= n; ++row) grid::WGridPutCellCheckBox(1678, 1, row, state);
 }
 
-// The CPT chosen in the CPT Manager's list.
-int chosen_cpt() {
-  select(256);
-  return menu_item(1633);
-}
-
-void cpt_file_type() {
-  select(255);
-  int type = 0;
-  dialogs::WDialogGetRadioButton(1135, type);
-  hide(255);
-  call("OPENCPTFILEFUNDARA", {type, unit_system()});
-}
-
-// The first name of a CPT of the store, without its surrounding blanks (blank outside the store).
-std::string cpt_first_name(int cpt) {
-  const auto& store = app_state().project.CPTSTORE;
-  if (cpt < 1 || cpt > static_cast<int>(store.CPTNAME.size())) return {};
-  std::string_view name = services::trimmed(store.CPTNAME[cpt].view());
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  return std::string(name);
-}
-
-void cpt_plots() {
-  const int cpt = chosen_cpt();
-  app_state().project.CPTSTORE.DISPLAYEDCPT = cpt;
-  call("CALCULATEDISPLAYCPTDATASIDMORA", {cpt, unit_system()});
-  dialogs::WDialogLoad(259);
-  select(259);
-  dialogs::WDialogTitle("CPT Plots - " + cpt_first_name(cpt), 2032);
-  show(259);
-  call("PLOTCPTDATASIDMORA", {unit_system()});
-}
-
 // Every button of the input dialogs and the input panel, by button number.
 const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
   static const std::vector<std::pair<int, std::function<void()>>> rows{
@@ -345,38 +311,6 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
        }},
       {1248, [] { call("SAVEOPTIONINFO"); hide(104); }},
       {1126, [] { call("SAVEOPTIONINFO"); }},
-      // CPT dialogs.
-      {1643,
-       [] {
-         dialogs::WDialogLoad(255);
-         select(255);
-         dialogs::WDialogTitle(std::nullopt, 2032);
-         show(255);
-       }},
-      {1140, cpt_file_type},
-      {1141, [] { hide(255); }},
-      {1010, [] { hide(260); call("IMPORTCPTFILEFUNDARA", {unit_system()}); }},
-      {1011, [] { hide(260); }},
-      {1644, [] { call("DELETECPTFILE", {chosen_cpt()}); }},
-      {1645, [] { call("LOADCPTDATAEDITDIALOG", {chosen_cpt()}); }},
-      {1675, [] { call("LOADCPTOPTIONDIALOG", {chosen_cpt()}); }},
-      {1634, cpt_plots},
-      {1641, [] { hide(256); call("SAVECPTFILEMANAGER"); }},
-      {1642, [] { call("SAVECPTFILEMANAGER"); call_entry(entries().LOADCPTFILEMANAGER); }},
-      {1594,
-       [] {
-         const int cpt = chosen_cpt();
-         call("SAVECPTOPTIONDIALOG", {cpt});
-         call("LOADCPTOPTIONDIALOG", {cpt});
-       }},
-      {1595,
-       [] {
-         dialogs::WDialogLoad(264);
-         dialogs::WDialogHide();
-         call("SAVECPTOPTIONDIALOG", {chosen_cpt()});
-       }},
-      {1034, [] { hide(275); call("CLOSEPLOTSELECTION"); call("UPDATEPLOTCPTDATA", {unit_system()}); }},
-      {1037, [] { call("CLOSEPLOTSELECTION"); call("OPENPLOTSELECTION", {unit_system()}); }},
   };
   return rows;
 }
@@ -406,17 +340,11 @@ const std::vector<std::pair<int, std::function<void()>>>& close_rows() {
       {234, [] { hide_then(234, "SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO"); }},
       {222, save_pile_section},
       {242, [] { call("SAVETZQZCURVEMODEL"); hide(242); }},
-      {256, [] { hide_then(256, "SAVECPTFILEMANAGER"); }},
-      {257, [] { hide_then(257, "CLOSECPTDATAEDITDIALOG"); }},
-      {259, [] { hide(259); }},
-      {262, [] { hide(262); }},
-      {264, [] { call("SAVECPTOPTIONDIALOG", {chosen_cpt()}); hide(264); }},
       {266, [] { call("SAVEUSERDEFINEDTZMODEL"); hide(266); }},
       {268, [] { call("SAVEUSERDEFINEDQZMODEL"); hide(268); }},
       {270, save_settlement_lengths},
       {133, save_pile_length},
       {165, [] { hide_then(165, "SAVEPILEHEADDEPTH"); after_pile_top_change(); }},
-      {275, [] { hide_then(275, "CLOSEPLOTSELECTION"); call("UPDATEPLOTCPTDATA", {unit_system()}); }},
       {281, [] { hide_then(281, "SAVEPILELOAD"); redraw_profile(); }},
       // The start-up dialog can always be dismissed, whatever step opened last: it comes back
       // over an open project after a refused file.

@@ -30,10 +30,6 @@ struct Entries {
   std::function<void(std::int32_t standard)> LOADDESIGNAPPROACHINFO;
   std::function<void()> LOADTITLEINFO;
   std::function<void()> LOADDISPLAYSETTINGDIALOG;
-  std::function<void()> LOADCPTFILEMANAGER;
-  // What a new project's defaults reset in dialogs that stay loaded (the CPT options' drill-out
-  // depth), run after New and Open.
-  std::function<void()> new_project_dialogs;
   // The input panel's pile-section list with its Add and Delete buttons.
   std::function<void()> LOADPILESECTIONLIST;
   // Pictures of the input: the soil layer column of dialog 186 and the ground profile

@@ -144,14 +144,6 @@ void section_changed(int dialog, int combo, std::int32_t& stored, std::string_vi
   stored = menu_item(combo);
 }
 
-void cpt_list() {
-  select(256);
-  const int cpt = menu_item(1633);
-  const auto& store = app_state().project.CPTSTORE;
-  if (store.NUMCPT < 2 || cpt < 1 || cpt > store.NUMCPT || cpt > static_cast<int>(store.CPTFILE.size())) return;
-  dialogs::WDialogPutString(1638, store.CPTFILE[cpt].view());
-}
-
 void short_pile_method() {
   select(280);
   const int method = menu_item(1043);
@@ -334,8 +326,6 @@ const std::unordered_map<int, Row>& rows() {
     r[1720] = routine("SELECTCHARTNUMMENU");
     r[1507] = routine("UPDATEOUTPUTWINDOW");
     r[1170] = routine("CHANGERESULTSPLOTITEM");
-    r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
-    r[1633] = always(cpt_list);
     // The older Soil Layer dialog: its list, soil class, strength input and default boxes.
     for (const int field : kSoilLayerFields) r[field] = always([field] { soil_layer_field_row(field); });
     // Lateral tools.

@@ -6,6 +6,8 @@
 
 #include "analyze_command.h"
 #include "app_state.h"
+#include "cpt/import.h"
+#include "cpt/manager.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
@@ -165,11 +167,11 @@ void register_main_window_commands() {
     show_dialog(108);
   });
   on({40169, 40168}, [&e] { call_entry(e.LOADPILELOAD); });
-  on({40049, 40134}, [&e] {
-    dialogs::WDialogLoad(256);
+  on({40049, 40134}, [&s] {
+    dialogs::WDialogLoad(cpt::kManagerDialog);
     dialogs::WDialogTitle(std::nullopt, 2044);
-    call_entry(e.LOADCPTFILEMANAGER);
-    dialogs::WDialogSelect(256);
+    cpt::LOADCPTFILEMANAGER(s.project);
+    dialogs::WDialogSelect(cpt::kManagerDialog);
     show_semi_modeless();
   });
   on({40064, 40124}, [&e] { call_entry(e.LOADENDBEARINGOPTION); });

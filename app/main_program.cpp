@@ -14,15 +14,17 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
-#include "cpt_entries_data.h"
-#include "cpt_entries_import.h"
-#include "cpt_entries_manager.h"
-#include "cpt_entries_plots.h"
+#include "cpt/data_table.h"
+#include "cpt/plots.h"
+#include "cpt_plot/plot_data.h"
+#include "cpt/rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
+#include "dispatch_steps.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
 #include "input/material_dialog.h"
@@ -182,12 +184,41 @@ void register_layer_entries() {
   };
 }
 
+namespace {
+
+// The CPT routines that rows of other parts still call by name (the results window's CPT
+// commands, the water table Soil Layers carries to the CPTs) until those rows call cpt directly:
+// arguments CPT number and unit system, or the unit system alone.
+void register_cpt_routines_by_name() {
+  auto& routines = entries().routines;
+  // A unit system left out is the project's; a CPT number left out, the first.
+  const auto units = [](std::span<const std::int32_t> arguments, std::size_t i) {
+    return i < arguments.size() ? arguments[i] : app_state().project.ANALYSISOPTIONS.UNITFLAG;
+  };
+  const auto number = [](std::span<const std::int32_t> arguments) { return arguments.empty() ? 1 : arguments[0]; };
+  routines["CALCULATEDISPLAYCPTDATASIDMORA"] = [units, number](std::span<const std::int32_t> arguments) {
+    cpt::CALCULATEDISPLAYCPTDATASIDMORA(app_state().project, number(arguments), units(arguments, 1));
+    return 0;
+  };
+  routines["DISPLAYGENERALCPTDATA"] = [units, number](std::span<const std::int32_t> arguments) {
+    cpt::DISPLAYGENERALCPTDATA(app_state().project, number(arguments), units(arguments, 1), cpt::CPTWORKINGDATA());
+    return 0;
+  };
+  routines["PLOTCPTDATASIDMORA"] = [units](std::span<const std::int32_t> arguments) {
+    cpt::PLOTCPTDATASIDMORA(app_state().project, cpt::CPTWORKINGDATA(), units(arguments, 0));
+    return 0;
+  };
+  routines["OPENPLOTSELECTION"] = [units](std::span<const std::int32_t> arguments) {
+    cpt::OPENPLOTSELECTION(app_state().project, units(arguments, 0));
+    return 0;
+  };
+}
+
+}  // namespace
+
 void register_input_entries() {
   register_layer_entries();
-  register_cpt_import_entries();
-  register_cpt_data_entries();
-  register_cpt_plots_entries();
-  register_cpt_manager_entries();
+  register_cpt_routines_by_name();
   register_options_entries();
   register_sections_entries();
   register_approach_entries();
@@ -277,12 +308,28 @@ bool program_ended() { return g_ended; }
 
 void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
 
+namespace {
+
+// The calls the views' rows make up into the main program.
+void wire_program_calls() {
+  dispatch::ProgramCalls& calls = dispatch::program_calls();
+  calls.redraw_ground_profile = [] {
+    windows::WindowSetCurrent(ground_profile_pane());
+    steps::redraw_profile();
+    windows::WindowSetCurrent(0);
+  };
+}
+
+}  // namespace
+
 void register_main_program_rows() {
+  wire_program_calls();
   dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
   register_button_rows();
+  cpt::register_rows(app_state());
   register_result_dialog_rows();
   register_main_window_commands();
   register_file_commands();

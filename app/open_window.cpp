@@ -5,6 +5,7 @@
 
 #include "analyze_command.h"
 #include "app_state.h"
+#include "cpt/options.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
@@ -52,7 +53,8 @@ void bring_window_into_line() {
   windows::WindowOutStatusBar(2, product, 0);
   windows::WindowOutStatusBar(3, services::trimmed(s.current_project_file), 0);
   call_entry(entries().LOADPILESECTIONLIST);
-  call_entry(entries().new_project_dialogs);
+  // The CPT options' drill-out depth, in a dialog that stays loaded, is the new project's.
+  cpt::clear_drill_out_field();
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
   windows::WindowSetCurrent(0);
   const bool si = s.project.ANALYSISOPTIONS.UNITFLAG == 1;

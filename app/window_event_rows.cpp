@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "cpt/plots.h"
+#include "cpt/rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int kRightButton = 3;
 constexpr int kChartField = 1030;
-constexpr int kCptPlotField = 1547;
+constexpr int kCptPlotField = cpt::kPlotsPicture;
 constexpr int kScreenPixels = 1;
 constexpr int kInputPanelPane = 3;
 constexpr int kSectionTypeMenu = 1308;  // WMenuFloating: the position is in screen pixels
@@ -87,11 +89,7 @@ void picture_menu(const windows::ToolkitEvent& event) {
     (void)windows::WMenuFloating(row.menu, x, y, kScreenPixels);
     // The choice is read as the next event, so the pick is in place before its command runs.
     if (row.field == kChartField) pick_chart(event);
-    if (row.field == kCptPlotField) {
-      dialogs::WDialogSelect(row.dialog);
-      // The panel the layout dialog works on is the project's display state.
-      app_state().project.CPTPLOTLAYOUT.PANEL = cpt_column_pick(event.pixelX, dialogs::DialogFieldQuery(row.field, 3));
-    }
+    if (row.field == kCptPlotField) cpt::pick_plot_panel(app_state().project, event.pixelX);
     return;
   }
 }
@@ -127,12 +125,6 @@ void results_charts() {
   call_routine("UPDATEOUTPUTWINDOW");
 }
 
-void cpt_plots() {
-  const std::int32_t units = app_state().project.ANALYSISOPTIONS.UNITFLAG;
-  call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {app_state().project.CPTSTORE.DISPLAYEDCPT, units});
-  call_routine("PLOTCPTDATASIDMORA", {units});
-}
-
 // Repaints and resizes go by the picture field; a pane's own event names no field. The profile
 // pane's (a resize of the main window reaches the picture that way) redraws the picture too.
 // Pictures whose routines come with later parts of the program do nothing until they arrive.
@@ -151,7 +143,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       results_charts();
       return;
     case kCptPlotField:
-      cpt_plots();
+      cpt::redraw_plots(app_state().project);
       return;
     case 1451:
       call_routine("UPDATETZCURVEPLOT");
@@ -274,14 +266,6 @@ int chart_pick(int charts, int x, int width) {
   if (charts == 2) return r <= static_cast<double>(0.333f) ? 1 : 2;
   if (r <= static_cast<double>(0.25f)) return 1;
   return r <= static_cast<double>(0.5f) ? 2 : 3;
-}
-
-int cpt_column_pick(int x, int width) {
-  const double r = fraction(x, width);
-  constexpr std::array<float, 4> kBounds = {0.2f, 0.4f, 0.6f, 0.8f};
-  for (std::size_t i = 0; i < kBounds.size(); ++i)
-    if (r <= static_cast<double>(kBounds[i])) return static_cast<int>(i) + 1;
-  return 5;
 }
 
 int chart_text_size(int w0, int h0, int w, int h, int current) {

@@ -18,8 +18,6 @@ PointerPicks& pointer_picks();
 
 // The chart under pixel x of a field `width` pixels wide showing `charts` charts side by side.
 [[nodiscard]] int chart_pick(int charts, int x, int width);
-// The CPT plot column (1 to 5) under pixel x of a field `width` pixels wide.
-[[nodiscard]] int cpt_column_pick(int x, int width);
 // The results charts' text size for a chart field of w x h pixels, filled at w0 x h0 (the
 // results window's picture size at its load) with size 10; a field without area keeps
 // `current`. Every repaint and resize of the field sets OUTPUTTEXTSCALE by it.

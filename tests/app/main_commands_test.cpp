@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "app_state.h"
+#include "cpt/import.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
+#include "platform/dialog_widgets.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_commands.h"
@@ -48,7 +52,8 @@ const std::vector<CommandCase>& command_cases() {
       {{40016, 40135}, {"LOADLAYERGEOMETRY", "DRAWLAYERGEOMETRY"}, 10},
       {{40038, 40101}, {"SHOWSOILLAYERINPUTSUMMARY"}, 57},
       {{40169, 40168}, {"LOADPILELOAD"}, 10},
-      {{40049, 40134}, {"LOADCPTFILEMANAGER"}, 10},
+      // The CPT Manager, filled and shown (see below).
+      {{40049, 40134}, {}, 10},
       {{40064, 40124}, {"LOADENDBEARINGOPTION"}, 10},
       {{40008, 40120}, {"LOADNSFOPTION"}, 121},
       {{40018, 40139}, {"LOADDESIGNAPPROACHINFO 3"}, 10},
@@ -101,6 +106,15 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
       EXPECT_TRUE(taken);
       EXPECT_EQ(entry_calls(), row->second->calls);
       EXPECT_EQ(app::app_state().input_step, row->second->input_step);
+      if (id == 40049 || id == 40134) {
+        // The manager of the project's CPTs: none, so the list holds the hint.
+        const platform::Handle manager = dialogs::dialog_window_by_id(cpt::kManagerDialog);
+        ASSERT_NE(manager, platform::Handle::none);
+        EXPECT_TRUE(platform::is_shown(manager));
+        EXPECT_EQ(platform::dialog_title(manager), "CPT Manager");
+        dialogs::WDialogSelect(cpt::kManagerDialog);
+        dialogs::WDialogHide();
+      }
     } else {
       // Ids of other parts (files, copy and print, the results window) have no row here; those
       // of the range without an action (40070, 40097) and 40182 have none anywhere.

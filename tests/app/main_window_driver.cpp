@@ -8,6 +8,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "entries.h"
+#include "event_driving.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -87,7 +88,6 @@ void record_entries(const bool* output_open) {
   };
   e.LOADTITLEINFO = rec("LOADTITLEINFO");
   e.LOADDISPLAYSETTINGDIALOG = rec("LOADDISPLAYSETTINGDIALOG");
-  e.LOADCPTFILEMANAGER = rec("LOADCPTFILEMANAGER");
   e.LOADPILESECTIONLIST = rec("LOADPILESECTIONLIST");
   e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
@@ -159,29 +159,11 @@ std::string MainWindowTest::write_project(const std::string& name, int units, bo
   return path;
 }
 
-void dispatch_until_event(int kind_wanted, int value) {
-  for (int i = 0; i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    (void)dispatch::dispatch_event(kind, event);
-    const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
-    if (kind == kind_wanted && got == value) return;
-  }
-  ADD_FAILURE() << "event of kind " << kind_wanted << " for " << value << " never arrived";
-}
+void dispatch_until_event(int kind_wanted, int value) { event_driving::dispatch_until(kind_wanted, value); }
 
 void dispatch_until_command(int command) { dispatch_until_event(windows::kind::command, command); }
 
-void settle() {
-  for (int i = 0; i < 5; ++i) platform::pump(false);
-  for (int kind = 0;;) {
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) break;
-    (void)dispatch::dispatch_event(kind, event);
-  }
-}
+void settle() { event_driving::settle(); }
 
 void click_menu(int command) {
   platform::testing::click_menu_item(windows::window_slot(0).frame, command);

@@ -68,9 +68,11 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
   for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
                           &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
                           &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
-                          &e.LOADCPTFILEMANAGER, &e.new_project_dialogs, &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
+                          &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
                           &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
+  // The calls the views' rows make up into the main program.
+  EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().redraw_ground_profile));
 }
 
 }  // namespace

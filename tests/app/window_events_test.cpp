@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "app_state.h"
+#include "capacity/cpt_interpretation.h"
+#include "cpt/plots.h"
+#include "cpt_plot/plot_data.h"
+#include "model/unit_constants.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -34,7 +38,7 @@
 
 namespace {
 
-TEST(PointerPicks, ChartAndColumnPicksFollowTheFractionOfTheWidth) {
+TEST(PointerPicks, ChartPicksFollowTheFractionOfTheWidth) {
   struct Case {
     int charts, x, width, chart;
   };
@@ -44,13 +48,6 @@ TEST(PointerPicks, ChartAndColumnPicksFollowTheFractionOfTheWidth) {
   };
   for (const Case& c : charts)
     EXPECT_EQ(app::chart_pick(c.charts, c.x, c.width), c.chart) << c.charts << " charts, x " << c.x << " of " << c.width;
-
-  struct Column {
-    int x, width, column;
-  };
-  const Column columns[] = {{200, 1000, 1}, {201, 1000, 2}, {600, 1000, 3}, {800, 1000, 4},
-                            {810, 1000, 5}, {0, 1000, 1},   {50, 0, 1}};
-  for (const Column& c : columns) EXPECT_EQ(app::cpt_column_pick(c.x, c.width), c.column) << c.x << " of " << c.width;
 }
 
 TEST(PointerPicks, ChartTextSizeShrinksOnALargerFieldAndKeepsItsValueWithoutArea) {
@@ -136,6 +133,31 @@ TEST_F(PictureEvents, AnInputPanelResizeBeforeTheSectionDialogExistsLeavesTheMai
   EXPECT_TRUE(main_window() == before);
 }
 
+// The CPT plots' repaint and resize interpret the displayed CPT again, in the project's units,
+// before the panels are drawn.
+TEST_F(PictureEvents, TheCptPlotsRepaintAndResizeInterpretTheDisplayedCpt) {
+  model::CptStore& store = app::app_state().project.CPTSTORE;
+  store.NUMCPT = 4;
+  for (int k = 1; k <= 4; ++k) {
+    store.CPTPOINTCOUNT[k] = 2;
+    store.CPTATMPRESSURE[k] = 2116.0;
+    for (int i = 1; i <= 2; ++i) {
+      store.CPTDEPTH[k][i] = i;
+      store.CPTQC[k][i] = 10.0 * k + i;
+    }
+  }
+  store.DISPLAYEDCPT = 4;
+  app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
+  for (const int kind : {windows::kind::repaint, windows::kind::resize}) {
+    capacity::CptWork& work = cpt::CPTWORKINGDATA();
+    work.settings.n = 0;
+    (void)main_window_test::dispatch_one(kind, 0, 0, cpt::kPlotsPicture, 7);
+    EXPECT_EQ(work.settings.n, 2) << kind;
+    EXPECT_EQ(work.raw_qc[2], 42.0) << kind;
+    // The record's tsf taken as such: MPa for the interpretation.
+    EXPECT_NEAR(work.qc[2], 42.0 * model::UnitConstants::mpa_per_tsf, 1e-9) << kind;
+  }
+}
 
 // The pictures, tabs and grids whose routines come with the results window, the charts and the
 // tools: recorders stand in for those routines.
@@ -145,7 +167,7 @@ class LaterPictures : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const char* name :
          {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
-          "CALCULATEDISPLAYCPTDATASIDMORA", "PLOTCPTDATASIDMORA", "DRAWUSERDEFINEDTZCURVE",
+          "DRAWUSERDEFINEDTZCURVE",
           "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
         std::string call = name;
@@ -170,7 +192,6 @@ class LaterPictures : public main_window_test::MainWindowTest {
 TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
   const int repaint = windows::kind::repaint;
   const int resize = windows::kind::resize;
-  const std::vector<std::string> cpt{"CALCULATEDISPLAYCPTDATASIDMORA 4 2", "PLOTCPTDATASIDMORA 2"};
   struct Case {
     int kind, field;
     std::vector<std::string> calls;
@@ -180,7 +201,6 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
       {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
       {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
-      {repaint, 1547, cpt},                     {resize, 1547, cpt},
       {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
       {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+
 #include "cpt/editor.h"
 #include "cpt/import.h"
 #include "cpt/options.h"
+#include "cpt_plot/plot_data.h"
+#include "cpt_working_arrays.h"
 #include "dialogs/lists.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
@@ -34,11 +37,7 @@ class CptManager : public InputDialogs {
  protected:
   void SetUp() override {
     InputDialogs::SetUp();
-    // The interpretation is another part's: its calls are recorded here.
-    app::entries().routines["CALCULATEDISPLAYCPTDATASIDMORA"] = [this](std::span<const std::int32_t> a) {
-      interpreted_.push_back(a.empty() ? -1 : a[0]);
-      return 0;
-    };
+    cpt_test::forget_interpretation();
   }
   void TearDown() override {
     for (const int dialog : {256, 255, 260, 257, 264, 173, 259}) hide(dialog);
@@ -62,6 +61,7 @@ class CptManager : public InputDialogs {
         s.CPTDERIVED1[k][i] = 2.0 * k + i;
       }
       s.CPTNKT[k] = 10.0 + k;
+      s.CPTATMPRESSURE[k] = 100.0;
       s.CPTSOILWEIGHT[k] = 16.0 + k;
     }
     s.NUMCPT = n;
@@ -95,7 +95,6 @@ class CptManager : public InputDialogs {
   }
   static bool visible_field(int dialog, int field) { return dialog_driving::state_of(dialog, field) != 3; }
 
-  std::vector<int> interpreted_;
 };
 
 // Add, a file type, Next, the open-file dialog answered, the columns, units and first line
@@ -137,7 +136,9 @@ TEST_F(CptManager, ImportStartedWithAddEndsListedInTheManager) {
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 2);
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), file);
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "2.50");
-  EXPECT_EQ(interpreted_, std::vector<int>{1});
+  // The new CPT is interpreted for the views.
+  EXPECT_EQ(cpt::CPTWORKINGDATA().settings.n, 4);
+  EXPECT_EQ(cpt::CPTWORKINGDATA().raw_qc[2], 2.5);
   EXPECT_EQ(store().DISPLAYEDCPT, 1);
   // The analysis choice counts only once the manager is saved.
   EXPECT_EQ(store().SELECTEDCPT, 0);
@@ -217,9 +218,10 @@ TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   EXPECT_EQ(store().CPTDERIVED1[2][1], 7.0);
   EXPECT_EQ(store().CPTQC[2][3], 3.75);
   EXPECT_EQ(store().CPTNKT[3], 14.0);
+  EXPECT_EQ(cpt_test::interpreted(), 0);
   click(256, 1641);
   EXPECT_EQ(store().SELECTEDCPT, 1);
-  EXPECT_EQ(interpreted_, std::vector<int>{1});
+  EXPECT_EQ(cpt_test::interpreted(), 1);
 
   // Deleting the first: None. Deleting the only one: the hints, and OK clears the trace.
   open_manager();
@@ -297,7 +299,7 @@ TEST_F(CptManager, EditorRoundTrip) {
   EXPECT_EQ(store().CPTQC[1][2], 1.5);
   EXPECT_EQ(item_text(256, cpt::kManagerList), "Renamed");
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
-  EXPECT_TRUE(interpreted_.empty());
+  EXPECT_EQ(cpt_test::interpreted(), 0);
 
   // A CPT without points opens a blank grid and stores only its name.
   store().CPTPOINTCOUNT[1] = 0;
@@ -342,14 +344,17 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
   EXPECT_EQ(store().CPTNKT[1], 11.0);
   EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 20.0);
-  EXPECT_EQ(interpreted_, std::vector<int>{2});
+  EXPECT_EQ(cpt_test::interpreted(), 2);
+  EXPECT_EQ(cpt::CPTWORKINGDATA().settings.nkt, 20.0);
 
+  cpt_test::forget_interpretation();
   type(cpt::kOptionDialog, 1049, "17.5");
   close_box(cpt::kOptionDialog);
   EXPECT_FALSE(shown(cpt::kOptionDialog));
   EXPECT_EQ(store().CPTSOILWEIGHT[2], 17.5);
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
-  EXPECT_EQ(interpreted_, (std::vector<int>{2, 2}));
+  EXPECT_EQ(cpt_test::interpreted(), 2);
+  EXPECT_EQ(cpt::CPTWORKINGDATA().settings.soil_weight, 17.5);
   click(256, 1641);
 
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
@@ -359,12 +364,12 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
 
 // Nothing opens the CPT Tool dialog but its routine; Close and the close box hide it.
 TEST_F(CptManager, CptToolDialogLoadsAndCloses) {
-  (void)app::call_routine("LOADCPTTOOLDIALOG");
+  cpt::LOADCPTTOOLDIALOG();
   ASSERT_TRUE(shown(cpt::kToolDialog));
   EXPECT_EQ(dialog_driving::text_of(cpt::kToolDialog, 1447), "Import CPT File");
   click(cpt::kToolDialog, 1448);
   EXPECT_FALSE(shown(cpt::kToolDialog));
-  (void)app::call_routine("LOADCPTTOOLDIALOG");
+  cpt::LOADCPTTOOLDIALOG();
   ASSERT_TRUE(shown(cpt::kToolDialog));
   close_box(cpt::kToolDialog);
   EXPECT_FALSE(shown(cpt::kToolDialog));

@@ -19,9 +19,9 @@
 #include "capacity/cpt_interpretation.h"
 #include "cpt_plot/data_table.h"
 #include "cpt_plot/plot_data.h"
+#include "cpt/rows.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
-#include "entries.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "main_window_driver.h"
@@ -111,7 +111,7 @@ TEST_F(CptDataTable, EveryRowAndColumnIsOfTheDisplayedCpt) {
   model::CptStore& store = project().CPTSTORE;
   store.SELECTEDCPT = 1;   // the analysis's CPT
   store.DISPLAYEDCPT = 2;  // the plots' CPT
-  (void)app::call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {1, model::kUnitsEnglish});  // interpreted last
+  cpt::CALCULATEDISPLAYCPTDATASIDMORA(project(), 1, model::kUnitsEnglish);  // interpreted last
   // The views' interpretation fills the program's working arrays and sets the plots' ranges:
   // qc up to 90 tsf, fs up to 12 psi.
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.n, 4);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "cpt/rows.h"
 #include "cpt_plot/plot_data.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -464,7 +465,7 @@ TEST_F(LayerDialogs, AWaterTableChangeInterpretsTheCptAgain) {
     }
     s.CPTGROUNDLEVEL[1] = 0.0;
     s.CPTWATERDEPTH[1] = 2.0;
-    (void)app::call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {1, project().ANALYSISOPTIONS.UNITFLAG});
+    cpt::CALCULATEDISPLAYCPTDATASIDMORA(project(), 1, project().ANALYSISOPTIONS.UNITFLAG);
     const double u0_deep = u0_at(6.0);
     ASSERT_GT(u0_at(3.0), 0.0) << what;
     ASSERT_GT(u0_deep, 0.0) << what;

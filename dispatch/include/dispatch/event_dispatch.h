@@ -25,6 +25,9 @@ void register_close(int dialog, EventHandler handler);
 // What runs first for every push button of a dialog, before the button's own row.
 void register_dialog_buttons_first(int dialog, EventHandler handler);
 void register_field_change(EventHandler handler);
+// A field change of one field number, in place of the field-change handler: the rows of a view
+// that the handler's own table does not hold.
+void register_field_row(int field, EventHandler handler);
 void register_window_event(int kind, EventHandler handler);
 void clear_dispatch_tables();
 

@@ -18,6 +18,10 @@ namespace dispatch {
 struct ProgramCalls {
   // -- The main program's (app/ is above every view).
 
+  // The ground profile drawn again, no layer highlighted, in the main window's pane, whose
+  // number the main window holds (the CPT Manager's OK and Apply change the CPT trace).
+  std::function<void()> redraw_ground_profile;
+
   // -- Against the order of the views.
 
   struct Later {

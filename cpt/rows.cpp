@@ -1,0 +1,274 @@
+#include "cpt/rows.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "cpt/editor.h"
+#include "cpt/import.h"
+#include "cpt/manager.h"
+#include "cpt/options.h"
+#include "cpt/plots.h"
+#include "cpt_plot/plot_data.h"
+#include "cpt_reader/store.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
+#include "dispatch/program_calls.h"
+#include "dispatch/steps.h"
+#include "resources/names/cpt_import.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
+#include "resources/names/cpt_table.h"
+#include "services/fixed_text.h"
+#include "services/resource_parse.h"
+#include "windows/events.h"
+
+namespace cpt {
+namespace {
+
+using dispatch::steps::hide;
+using dispatch::steps::menu_item;
+using dispatch::steps::select;
+using dispatch::steps::show;
+namespace manager = res::cpt_manager;
+namespace import_names = res::cpt_import;
+namespace plots = res::cpt_plots;
+
+constexpr std::string_view kPrintJobTitle = "CPT Plots";
+
+std::int32_t units(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG; }
+
+// The CPT chosen in the CPT Manager's list.
+std::int32_t chosen_cpt() {
+  select(manager::cpt_manager_dialog);
+  return menu_item(manager::cpt_manager_list);
+}
+
+// The CPT the manager's list chose becomes the one the CPT dialogs show; a choice that names no
+// stored CPT (the hint of an empty list) leaves the shown one as it was.
+void display(model::ProjectModel& project, std::int32_t k) {
+  if (cpt_stored(project.CPTSTORE, k)) project.CPTSTORE.DISPLAYEDCPT = k;
+}
+
+// The title of the plots window for CPT k: its name without the blanks around it (none for a
+// number outside the store).
+std::string plots_title(const model::CptStore& store, std::int32_t k) {
+  std::string title = "CPT Plots - ";
+  if (k < 1 || k > static_cast<std::int32_t>(store.CPTNAME.size())) return title;
+  std::string_view name = services::trimmed(store.CPTNAME[k].view());
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  title += name;
+  return title;
+}
+
+void plot(model::ProjectModel& project) { PLOTCPTDATASIDMORA(project, CPTWORKINGDATA(), units(project)); }
+
+// The analysis choice stored, the ground profile redrawn with its trace, and the chosen CPT
+// interpreted for the views.
+void save_manager(model::ProjectModel& project) {
+  const std::int32_t k = SAVECPTFILEMANAGER(project);
+  dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
+  if (k > 0) CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+}
+
+void load_options(model::ProjectModel& project, std::int32_t k) {
+  display(project, k);
+  LOADCPTOPTIONDIALOG(project, k);
+}
+
+void save_options(model::ProjectModel& project, std::int32_t k) {
+  display(project, k);
+  if (SAVECPTOPTIONDIALOG(project, k)) CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+}
+
+void open_file(const model::ProjectModel& project) {
+  select(import_names::cpt_file_type_dialog);
+  int type = 0;
+  dialogs::WDialogGetRadioButton(import_names::text_file_radio, type);
+  hide(import_names::cpt_file_type_dialog);
+  OPENCPTFILEFUNDARA(type, units(project));
+}
+
+// The new CPT is the one the CPT views show: interpreted, then drawn in the plots window, which
+// stays usable beside the manager.
+void import_file(model::ProjectModel& project) {
+  hide(import_names::cpt_file_preview_dialog);
+  model::CptStore& store = project.CPTSTORE;
+  const std::int32_t n = IMPORTCPTFILEFUNDARA(store, units(project));
+  if (n <= 0) return;
+  refill_manager_after_import(store, n);
+  store.DISPLAYEDCPT = n;
+  CALCULATEDISPLAYCPTDATASIDMORA(project, n, units(project));
+  if (services::find_dialog_template(plots::cpt_plots_dialog) == nullptr) return;
+  dialogs::WDialogLoad(plots::cpt_plots_dialog);
+  dialogs::WDialogSelect(plots::cpt_plots_dialog);
+  dialogs::WDialogTitle(plots_title(store, n), kCptIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
+  plot(project);
+}
+
+// Display: the list's CPT interpreted and drawn in the plots window under its name.
+void display_plots(model::ProjectModel& project) {
+  const std::int32_t k = chosen_cpt();
+  project.CPTSTORE.DISPLAYEDCPT = k;
+  CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+  dialogs::WDialogLoad(plots::cpt_plots_dialog);
+  select(plots::cpt_plots_dialog);
+  dialogs::WDialogTitle(plots_title(project.CPTSTORE, k), kCptIcon);
+  show(plots::cpt_plots_dialog);
+  plot(project);
+}
+
+// A new selection in the manager's list shows that CPT's file (with two CPTs or more).
+void show_listed_file(const model::CptStore& store) {
+  select(manager::cpt_manager_dialog);
+  const std::int32_t k = menu_item(manager::cpt_manager_list);
+  if (store.NUMCPT < 2 || k < 1 || k > store.NUMCPT || k > static_cast<std::int32_t>(store.CPTFILE.size())) return;
+  dialogs::WDialogPutString(manager::cpt_file_name_text, store.CPTFILE[k].view());
+}
+
+// The layout dialog's values stored for the current panel.
+void close_layout(model::ProjectModel& project) {
+  CLOSEPLOTSELECTION(project);
+  UPDATEPLOTCPTDATA(project, CPTWORKINGDATA(), units(project));
+}
+
+// The printer page is drawn by the window's own routine, and the screen again afterwards (also
+// after Cancel), since the drawing went to the page.
+void print_plots(model::ProjectModel& project) {
+  const std::function<void()> draw = [&project, u = units(project)] {
+    PLOTCPTDATASIDMORA(project, CPTWORKINGDATA(), u);
+  };
+  (void)dispatch::run_print_sequence(dispatch::PrintRow{kPrintJobTitle, draw, {}, draw});
+}
+
+using Action = std::function<void()>;
+
+void on_button(int button, Action action) {
+  dispatch::register_button(button, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
+}
+
+void on_command(int command, Action action) {
+  dispatch::register_command(command, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
+}
+
+void on_field(int field, Action action) {
+  dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
+}
+
+}  // namespace
+
+void CALCULATEDISPLAYCPTDATASIDMORA(model::ProjectModel& project, std::int32_t k, std::int32_t unit_system) {
+  // The analysis run interprets its CPT through capacity directly; the views come here, so that
+  // their ranges follow every interpretation.
+  (void)interpret_cpt_for_display(project, k, unit_system, CPTWORKINGDATA());
+}
+
+void redraw_plots(model::ProjectModel& project) {
+  CALCULATEDISPLAYCPTDATASIDMORA(project, project.CPTSTORE.DISPLAYEDCPT, units(project));
+  plot(project);
+}
+
+int plot_panel_pick(int x, int width) {
+  // x / width in double precision against bounds given in single precision; no width: 0.
+  const double r = width > 0 ? static_cast<double>(x) / width : 0.0;
+  constexpr std::array<float, 4> kBounds = {0.2f, 0.4f, 0.6f, 0.8f};
+  for (std::size_t i = 0; i < kBounds.size(); ++i)
+    if (r <= static_cast<double>(kBounds[i])) return static_cast<int>(i) + 1;
+  return 5;
+}
+
+void pick_plot_panel(model::ProjectModel& project, int x) {
+  dialogs::WDialogSelect(plots::cpt_plots_dialog);
+  // The panel the layout dialog works on is the project's display state.
+  project.CPTPLOTLAYOUT.PANEL = plot_panel_pick(x, dialogs::DialogFieldQuery(plots::cpt_plots_picture, 3));
+}
+
+void register_rows(dispatch::ProgramState& state) {
+  model::ProjectModel& project = state.project;
+  // The CPT Manager and the import its Add starts.
+  on_button(manager::cpt_manager_add_button, [] { load_file_type_dialog(); });
+  on_button(import_names::cpt_file_type_next_button, [&project] { open_file(project); });
+  on_button(import_names::cpt_file_type_cancel_button, [] { hide(import_names::cpt_file_type_dialog); });
+  on_button(import_names::cpt_file_preview_import_button, [&project] { import_file(project); });
+  on_button(import_names::cpt_file_preview_cancel_button, [] { hide(import_names::cpt_file_preview_dialog); });
+  on_button(manager::cpt_manager_delete_button, [&project] {
+    std::int32_t item = 0;
+    (void)DELETECPTFILE(project, item);
+  });
+  on_button(manager::cpt_manager_edit_button, [&project] {
+    const std::int32_t k = chosen_cpt();
+    display(project, k);
+    LOADCPTDATAEDITDIALOG(project.CPTSTORE, units(project), k);
+  });
+  on_button(manager::cpt_manager_option_button, [&project] { load_options(project, chosen_cpt()); });
+  on_button(manager::cpt_manager_display_button, [&project] { display_plots(project); });
+  on_button(manager::cpt_manager_ok_button, [&project] {
+    hide(manager::cpt_manager_dialog);
+    save_manager(project);
+  });
+  on_button(manager::cpt_manager_apply_button, [&project] {
+    save_manager(project);
+    LOADCPTFILEMANAGER(project);
+  });
+  on_field(manager::cpt_manager_list, [&project] { show_listed_file(project.CPTSTORE); });
+  // CPT Option Setting.
+  on_button(manager::cpt_options_apply_button, [&project] {
+    const std::int32_t k = chosen_cpt();
+    save_options(project, k);
+    load_options(project, k);
+  });
+  on_button(manager::cpt_options_ok_button, [&project] {
+    dialogs::WDialogLoad(manager::cpt_options_dialog);
+    dialogs::WDialogHide();
+    save_options(project, chosen_cpt());
+  });
+  // CPT Plot Layout.
+  on_button(plots::cpt_plot_layout_ok_button, [&project] {
+    hide(plots::cpt_plot_layout_dialog);
+    close_layout(project);
+  });
+  on_button(plots::cpt_plot_layout_apply_button, [&project] {
+    CLOSEPLOTSELECTION(project);
+    OPENPLOTSELECTION(project, units(project));
+  });
+  on_field(plots::cpt_data_plot_menu, [&project] { CLICKPLOTSELECTIONMENU(CPTWORKINGDATA(), units(project)); });
+
+  // The close of each CPT dialog; the file type and preview dialogs have none of their own.
+  dispatch::register_close_row(manager::cpt_manager_dialog, [&project] {
+    hide(manager::cpt_manager_dialog);
+    save_manager(project);
+  });
+  dispatch::register_close_row(manager::cpt_data_dialog, [&project] {
+    hide(manager::cpt_data_dialog);
+    CLOSECPTDATAEDITDIALOG(project.CPTSTORE);
+  });
+  dispatch::register_close_row(plots::cpt_plots_dialog, [] { hide(plots::cpt_plots_dialog); });
+  dispatch::register_close_row(res::cpt_table::cpt_table_dialog, [] { hide(res::cpt_table::cpt_table_dialog); });
+  dispatch::register_close_row(manager::cpt_options_dialog, [&project] {
+    save_options(project, chosen_cpt());
+    hide(manager::cpt_options_dialog);
+  });
+  dispatch::register_close_row(plots::cpt_plot_layout_dialog, [&project] {
+    hide(plots::cpt_plot_layout_dialog);
+    close_layout(project);
+  });
+  dispatch::register_close_row(manager::cpt_tool_dialog, [] { hide(manager::cpt_tool_dialog); });
+
+  // The plots window's pop-up menu: Copy takes the picture as the window shows it (nothing is
+  // drawn again); Print draws the panels on the page.
+  on_command(kCopyPlotsCommand, [] { dispatch::copy_picture_on_screen(kPlotsDialog, kPlotsPicture); });
+  on_command(kPrintPlotsCommand, [&project] { print_plots(project); });
+}
+
+}  // namespace cpt

@@ -1,0 +1,38 @@
+#pragma once
+// The event loop as a test runs it: the toolkit's events handed to the dispatch tables, until the
+// one awaited has come or until none is left.
+
+#include <gtest/gtest.h>
+
+#include "dispatch/event_dispatch.h"
+#include "platform/window_system.h"
+#include "windows/events.h"
+
+namespace event_driving {
+
+// Dispatches events until a push button or command (value1) or a field change (value2) of that
+// number has been handled.
+inline void dispatch_until(int wanted_kind, int value) {
+  for (int i = 0; i < 400; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+    const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
+    if (kind == wanted_kind && got == value) return;
+  }
+  ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
+}
+
+// Whatever events are there are handled, without waiting for more.
+inline void settle() {
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  for (int kind = 0;;) {
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+    (void)dispatch::dispatch_event(kind, event);
+  }
+}
+
+}  // namespace event_driving
