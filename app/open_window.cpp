@@ -11,6 +11,7 @@
 #include "entries.h"
 #include "main_window.h"
 #include "model/new_project.h"
+#include "model/project_file_write.h"
 #include "model/recent_files.h"
 #include "open_project.h"
 #include "recent_files.h"
@@ -24,6 +25,7 @@ namespace app {
 namespace {
 
 bool g_startup_filled = false;
+std::vector<std::byte> g_new_project_bytes;
 
 constexpr int kProductLine = 1180;
 constexpr int kNoticeField = 1152;
@@ -87,6 +89,11 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
     close_results_views();
     set_names({});
     bring_window_into_line();
+    // Its callers clear the results flag next (a new project keeps the old results behind it).
+    const std::int32_t results = s.project.RESULTSFLAG;
+    s.project.RESULTSFLAG = 0;
+    g_new_project_bytes = model::project_file_bytes(s.project).bytes;
+    s.project.RESULTSFLAG = results;
     return true;
   }
 
@@ -97,12 +104,14 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   windows::WindowSetCurrent(0);
   switch (report.open.status) {
     case model::OpenStatus::opened:
+      g_new_project_bytes.clear();
       close_results_views();
       set_names(opened_name);
       model::FUNDARASETRECENT(opened_name);
       bring_window_into_line();
       return true;
     case model::OpenStatus::converted:
+      g_new_project_bytes.clear();
       close_results_views();
       // Saved and reopened: the reopening put the converted file into the window. Not saved:
       // the converted project is in memory without a file.
@@ -137,6 +146,8 @@ void show_startup_dialog() {
   }
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
+
+const std::vector<std::byte>& new_project_bytes() { return g_new_project_bytes; }
 
 bool startup_dialog_filled() { return g_startup_filled; }
 
