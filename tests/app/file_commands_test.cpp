@@ -624,6 +624,29 @@ TEST_F(FileCommands, ChangedWorkAsksBeforeOpen) {
   }
 }
 
+// A recent file asks the same question before it replaces changed work: Cancel keeps the
+// project and its names, No opens the file.
+TEST_F(FileCommands, ARecentFileAsksBeforeItReplacesChangedWork) {
+  const std::string q = folder_ + "/q.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  open_by_menu(q);
+  open_by_menu(p_);  // p first, q second
+  import_cpt(app::app_state().project);
+  const WindowNames before = window_names();
+  platform::testing::answer_message_box(cancel);
+  click_menu(app::kRecentItems[1]);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  expect_save_question(new_boxes()[0]);
+  EXPECT_EQ(window_names(), before);
+  EXPECT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
+
+  platform::testing::answer_message_box(no);
+  click_menu(app::kRecentItems[1]);
+  ASSERT_EQ(new_boxes().size(), 2u);
+  EXPECT_EQ(window_names().current, q);
+  EXPECT_EQ(app::app_state().project.CPTSTORE.NUMCPT, fundara_example::example_project()->CPTSTORE.NUMCPT);
+}
+
 // The main window's close box, its request carried through the loop.
 void close_main_window() {
   platform::testing::request_close(windows::window_slot(0).frame);
