@@ -1,10 +1,9 @@
 #include "file_commands.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "open_window.h"
 #include "picture_commands.h"
 #include "recent_files.h"
+#include "services/file_io.h"
 #include "services/os_directory.h"
 #include "services/registry.h"
 #include "windows/common_dialogs.h"
@@ -72,10 +72,21 @@ bool file_holds(const std::string& name, const std::vector<std::byte>& bytes) {
   if (!std::filesystem::is_regular_file(name, error)) return false;
   const std::uintmax_t size = std::filesystem::file_size(name, error);
   if (error || size != bytes.size()) return false;
-  std::ifstream in(name, std::ios::binary);
-  std::vector<char> held(bytes.size());
-  if (!in.read(held.data(), static_cast<std::streamsize>(held.size()))) return false;
-  return bytes.empty() || std::memcmp(held.data(), bytes.data(), bytes.size()) == 0;
+  int handle = -1;
+  int status = 0;
+  services::FileHandleOpen(services::kFileRead, handle, status, name.c_str());
+  if (status != 0) return false;
+  std::vector<std::byte> held(bytes.size());
+  std::size_t got = 0;
+  while (got < held.size() && status == 0) {
+    int count = 0;
+    const int wanted = static_cast<int>(std::min<std::size_t>(held.size() - got, 1 << 20));
+    services::FileHandleRead(handle, held.data() + got, wanted, count, status);
+    if (count <= 0) break;
+    got += static_cast<std::size_t>(count);
+  }
+  services::FileHandleClose(handle);
+  return got == held.size() && held == bytes;
 }
 
 // Work a replaced or ended project would lose: the bytes Save would write are not those of its
