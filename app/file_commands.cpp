@@ -1,7 +1,12 @@
 #include "file_commands.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "about_box.h"
 #include "analyze_command.h"
@@ -15,6 +20,7 @@
 #include "open_window.h"
 #include "picture_commands.h"
 #include "recent_files.h"
+#include "services/file_io.h"
 #include "services/os_directory.h"
 #include "services/registry.h"
 #include "windows/common_dialogs.h"
@@ -59,20 +65,65 @@ bool save_under(const std::string& name) {
   return true;
 }
 
-}  // namespace
+// Whether the file holds exactly these bytes. Only a regular file is read: a name that now
+// stands for a pipe or a device would block the read.
+bool file_holds(const std::string& name, const std::vector<std::byte>& bytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(name, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (error || size != bytes.size()) return false;
+  int handle = -1;
+  int status = 0;
+  services::FileHandleOpen(services::kFileRead, handle, status, name.c_str());
+  if (status != 0) return false;
+  std::vector<std::byte> held(bytes.size());
+  std::size_t got = 0;
+  while (got < held.size() && status == 0) {
+    int count = 0;
+    const int wanted = static_cast<int>(std::min<std::size_t>(held.size() - got, 1 << 20));
+    services::FileHandleRead(handle, held.data() + got, wanted, count, status);
+    if (count <= 0) break;
+    got += static_cast<std::size_t>(count);
+  }
+  services::FileHandleClose(handle);
+  return got == held.size() && held == bytes;
+}
 
-void new_project_command() {
+// Work a replaced or ended project would lose: the bytes Save would write are not those of its
+// file (or the file is gone), or, untitled, they are not those of the new project it started as.
+bool unsaved_work() {
+  const AppState& s = app_state();
+  if (s.project_shown == 0) return false;
+  const model::ProjectFileBytes now = model::project_file_bytes(s.project);
+  if (!now.ok()) return true;
+  const std::string name(services::trimmed(s.current_project_file));
+  if (name.empty()) return now.bytes != new_project_bytes();
+  return !file_holds(name, now.bytes);
+}
+
+// The question before the project in the window goes. True when the command may go on: No, or
+// Yes and the project saved; Cancel (or a save that did not happen) keeps everything.
+bool ask_to_save() {
   windows::WMessageBox(windows::box_buttons::yes_no_cancel, windows::box_icon::question, 1,
                        "Do you want to save the changes to the input file?", "Saving File Confirm");
   const int answer = windows::WDialogInfo(4);
-  if (answer == 0) return;
-  if (answer == 1 && !save_command()) return;
+  if (answer == 0) return false;
+  return answer != 1 || save_command();
+}
+
+bool unsaved_work_settled() { return !unsaved_work() || ask_to_save(); }
+
+}  // namespace
+
+void new_project_command() {
+  if (!ask_to_save()) return;
   (void)OPENDEFAULTWINDOWINPUT(1, {});
   app_state().project.RESULTSFLAG = 0;
   UNLOCKFUNDARAINPUT(1);
 }
 
 void open_command() {
+  if (!unsaved_work_settled()) return;
   const int flags = windows::file_flag::change_directory | windows::file_flag::default_extension;
   const std::string name = choose_file(kOpenFilter, flags, "Open File");
   if (name.empty()) return;
@@ -103,6 +154,7 @@ void recent_file_command(int entry) {
     windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Not found");
     return;
   }
+  if (!unsaved_work_settled()) return;
   if (!OPENDEFAULTWINDOWINPUT(0, name)) return;
   windows::WindowSetCurrent(0);
   windows::WindowTitle(main_window_title(app_state().current_project_file));
@@ -112,7 +164,10 @@ void example_folder_command() {
   windows::IOsOpenDir(services::installation_folder() + "/" + std::string(kExamplesFolder));
 }
 
-void exit_command() { end_program(); }
+void exit_command() {
+  if (!unsaved_work_settled()) return;
+  end_program();
+}
 
 void register_file_commands() {
   const auto row = [](int id, void (*body)()) {

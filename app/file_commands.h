@@ -6,6 +6,9 @@
 // A save that did not save changes nothing: no name, title, status bar pane or recent entry;
 // Save of an untitled project asks for a name (Save As); New answered Yes goes on only when
 // its save succeeded. Open and the recent files change names only when the file was read.
+// Open, the recent files, Exit and the main window's close ask New's question first when the
+// project would lose work: Save would write other bytes than its file holds, or an untitled
+// project is no longer the new project it started as. Cancel keeps everything.
 
 #include <string_view>
 

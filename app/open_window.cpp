@@ -26,6 +26,7 @@ namespace app {
 namespace {
 
 bool g_startup_filled = false;
+std::vector<std::byte> g_new_project_bytes;
 
 // The open's boxes: OK and Yes both answer 1.
 void show_box(const model::MessageBoxContent& box) {
@@ -125,6 +126,11 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
     close_results_views();
     set_names({});
     bring_window_into_line();
+    // Its callers clear the results flag next (a new project keeps the old results behind it).
+    const std::int32_t results = s.project.RESULTSFLAG;
+    s.project.RESULTSFLAG = 0;
+    g_new_project_bytes = model::project_file_bytes(s.project).bytes;
+    s.project.RESULTSFLAG = results;
     return true;
   }
 
@@ -135,12 +141,14 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   windows::WindowSetCurrent(0);
   switch (report.open.status) {
     case model::OpenStatus::opened:
+      g_new_project_bytes.clear();
       close_results_views();
       set_names(opened_name);
       model::FUNDARASETRECENT(opened_name);
       bring_window_into_line();
       return true;
     case model::OpenStatus::converted:
+      g_new_project_bytes.clear();
       close_results_views();
       // Saved: the converted copy opens from its own name, as a current project. Not saved: the
       // converted project is in memory without a file.
@@ -175,6 +183,8 @@ void show_startup_dialog() {
   }
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
+
+const std::vector<std::byte>& new_project_bytes() { return g_new_project_bytes; }
 
 bool startup_dialog_filled() { return g_startup_filled; }
 

@@ -7,10 +7,12 @@
 // its names, title, status bar and recent list as they were (the reader's box says why); a
 // file whose header is refused brings back the start-up dialog.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/project_file.h"
 #include "model/project_file_write.h"
@@ -41,6 +43,11 @@ OpenReport open_project_file(model::ProjectModel& project, std::string_view file
 
 // True when a project is now in the window (a new one, the file, or its converted copy).
 bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name);
+
+// The bytes Save would have written of the new project as it was put into the window; empty
+// once a file (or an older file's converted project) took its place. An untitled project that
+// still writes these bytes holds nothing the user put in.
+[[nodiscard]] const std::vector<std::byte>& new_project_bytes();
 
 // The absolute form of a file name (relative ones to the current folder); trailing blanks
 // dropped, a blank name stays blank.

@@ -16,6 +16,7 @@
 #include "dispatch/program_calls.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
+#include "file_commands.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "profile/figures.h"
@@ -193,7 +194,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
 
 void close_request(const windows::ToolkitEvent& event) {
   if (event.window <= 0) {
-    end_program();
+    // As Exit: a changed project is not lost without a question.
+    exit_command();
     return;
   }
   ResultsWindowLink& results = results_window_link();

@@ -537,7 +537,9 @@ void water_table(const model::ProjectModel& m, const Frame& f) {
   graphics::IGrLineStyle(0);
   graphics::IGrPenWidth(1);
   graphics::IGrFillStyle(0);
-  const float xc = 0.5f * kXl + 0.15f * kV;
+  // Between the pile and its length dimension, where no text of the layers or the pile lies
+  // (the layer texts end left of the pile, the layer numbers and dimensions start past 0.55 V).
+  const float xc = 0.25f * kV;
   graphics::IGrTriangle(xc, yw, xc - 0.01425f * kV, yw + 0.015f * f.h, xc + 0.01425f * kV,
                         yw + 0.015f * f.h);
   graphics::IGrSegment(xc - 0.02925f * kV, yw - 0.005f * f.h, xc + 0.02925f * kV,

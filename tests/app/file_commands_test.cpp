@@ -33,8 +33,11 @@
 #include "file_commands.h"
 #include "main_window_driver.h"
 #include "main_program.h"
+#include "cpt_reader/column_file.h"
+#include "cpt_reader/store.h"
 #include "model/older_project.h"
 #include "model/project_file.h"
+#include "model/project_file_write.h"
 #include "model/recent_files.h"
 #include "older_file_builder.h"
 #include "open_window.h"
@@ -458,6 +461,8 @@ TEST_F(FileCommands, NewAnswersTable) {
     if (!fs::exists(p_)) {
       ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), p_));
     }
+    // A changed project still in the window goes unsaved when the next case opens its file.
+    if (!c.new_project_after && &c != &cases[std::size(cases) - 1]) platform::testing::answer_message_box(no);
   }
 }
 
@@ -516,15 +521,199 @@ TEST_F(FileCommands, AboutOkHidesTheBox) {
   EXPECT_EQ(window_names(), before);
 }
 
-// Exit asks nothing, even with unsaved changes, and ends through the toolkit's exit hook.
-TEST_F(FileCommands, ExitEndsWithoutAQuestion) {
+// New's question, as Open, the recent files, Exit and the window's close ask it.
+void expect_save_question(const platform::testing::MessageBoxSeen& box) {
+  EXPECT_EQ(box.title, "Saving File Confirm");
+  EXPECT_EQ(box.text, "Do you want to save the changes to the input file?");
+  EXPECT_EQ(box.buttons, (std::vector<int>{yes, no, cancel}));
+  EXPECT_EQ(box.icon, 2);
+  EXPECT_EQ(box.default_button, yes);
+}
+
+// A CPT read from a column file and stored as the import stores it.
+void import_cpt(model::ProjectModel& project) {
+  cpt::CptReadSettings settings;
+  settings.file_name = "/data/site CPT-3.txt";
+  const cpt::CptReadOutcome read = cpt::read_cpt_file("0.0 0.0 0 0\n1.0 2.5 30 5\n2.0 4.0 45 9\n", settings);
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(cpt::store_imported_cpt(project.CPTSTORE, read, settings.file_name), 1);
+}
+
+// The project as its file holds it goes without a question: just opened, saved after a change,
+// or a new project nobody typed into. Only New asks whatever the project holds.
+TEST_F(FileCommands, AnUnchangedProjectGoesWithoutAQuestion) {
+  const std::string q = folder_ + "/q.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
   open_by_menu(p_);
-  app::app_state().project.PROJECTTITLE.TITLE = "Unsaved";
+  open_by_menu(q);
+  expect_project_file(window_names(), q);
+  app::app_state().project.PROJECTTITLE.TITLE = "Changed, then saved";
+  import_cpt(app::app_state().project);
+  click_toolbar(app::kSaveButton);
+  platform::testing::answer_file_dialog(p_);
+  click_toolbar(app::kOpenButton);
+  expect_project_file(window_names(), p_);
+  EXPECT_TRUE(new_boxes().empty());
+
+  platform::testing::answer_message_box(no);
+  click_menu(app::kNewCommand);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  expect_save_question(new_boxes()[0]);
+  ASSERT_EQ(main_title(), "Fundara  -  Untitled");
+  open_by_menu(q);
+  expect_project_file(window_names(), q);
+  EXPECT_EQ(app::app_state().project.PROJECTTITLE.TITLE.trimmed(), "Changed, then saved");
+  EXPECT_EQ(new_boxes().size(), 1u);
+}
+
+// Work Save would keep makes Open ask first, as New asks: Cancel keeps the project, its names
+// and its file, and no file dialog opens; Yes saves, then opens; No opens, the file untouched.
+// The changes: a field that the older change check compares, an imported CPT that it does not,
+// and input in an untitled project (Yes then names it through Save As).
+TEST_F(FileCommands, ChangedWorkAsksBeforeOpen) {
+  struct Change {
+    const char* what;
+    bool untitled;
+    void (*change)(model::ProjectModel&);
+  };
+  const Change changes[] = {
+      {"a changed field", false, [](model::ProjectModel& m) { m.PROJECTTITLE.TITLE = "Changed since it was opened"; }},
+      {"an imported CPT", false, import_cpt},
+      {"untitled with input", true, [](model::ProjectModel& m) { m.PROJECTTITLE.TITLE = "Typed into a new project"; }},
+  };
+  const std::string q = folder_ + "/q.fdr";
+  const std::string named = folder_ + "/named.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  const std::string p_bytes = file_contents(p_);
+  for (const Change& c : changes) {
+    for (const int answer : {cancel, yes, no}) {
+      SCOPED_TRACE(std::string(c.what) + ", answer " + std::to_string(answer));
+      if (c.untitled) {
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+      } else {
+        put_file(p_, p_bytes);
+        open_by_menu(p_);
+      }
+      c.change(app::app_state().project);
+      const WindowNames before = window_names();
+      const model::ProjectFileBytes changed = model::project_file_bytes(app::app_state().project);
+      fs::remove(named);
+      boxes_before_ = platform::testing::message_boxes_seen().size();
+      const std::size_t file_dialogs = platform::testing::file_dialogs_seen().size();
+
+      platform::testing::answer_message_box(answer);
+      if (answer == yes && c.untitled) platform::testing::answer_file_dialog(named);
+      if (answer != cancel) platform::testing::answer_file_dialog(q);
+      click_menu(app::kOpenCommand);
+
+      ASSERT_EQ(new_boxes().size(), 1u);
+      expect_save_question(new_boxes()[0]);
+      const std::string saved_to = c.untitled ? named : p_;
+      if (answer == cancel) {
+        EXPECT_EQ(platform::testing::file_dialogs_seen().size(), file_dialogs);
+        EXPECT_EQ(window_names(), before);
+        EXPECT_EQ(model::project_file_bytes(app::app_state().project).bytes, changed.bytes);
+      } else {
+        expect_project_file(window_names(), q);
+        EXPECT_EQ(app::app_state().project.CPTSTORE.NUMCPT, fundara_example::example_project()->CPTSTORE.NUMCPT);
+      }
+      const std::string held = fs::exists(saved_to) ? file_contents(saved_to) : std::string();
+      const std::string written(reinterpret_cast<const char*>(changed.bytes.data()), changed.bytes.size());
+      if (answer == yes) {
+        EXPECT_EQ(held, written);
+      } else {
+        EXPECT_EQ(held, c.untitled ? std::string() : p_bytes);
+      }
+      // The changed project kept by Cancel goes without saving when the next case opens p.fdr.
+      if (answer == cancel && !c.untitled) platform::testing::answer_message_box(no);
+    }
+  }
+}
+
+// A recent file asks the same question before it replaces changed work: Cancel keeps the
+// project and its names, No opens the file.
+TEST_F(FileCommands, ARecentFileAsksBeforeItReplacesChangedWork) {
+  const std::string q = folder_ + "/q.fdr";
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), q));
+  open_by_menu(q);
+  open_by_menu(p_);  // p first, q second
+  import_cpt(app::app_state().project);
+  const WindowNames before = window_names();
+  platform::testing::answer_message_box(cancel);
+  click_menu(app::kRecentItems[1]);
+  ASSERT_EQ(new_boxes().size(), 1u);
+  expect_save_question(new_boxes()[0]);
+  EXPECT_EQ(window_names(), before);
+  EXPECT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
+
+  platform::testing::answer_message_box(no);
+  click_menu(app::kRecentItems[1]);
+  ASSERT_EQ(new_boxes().size(), 2u);
+  EXPECT_EQ(window_names().current, q);
+  EXPECT_EQ(app::app_state().project.CPTSTORE.NUMCPT, fundara_example::example_project()->CPTSTORE.NUMCPT);
+}
+
+// The main window's close box, its request carried through the loop.
+void close_main_window() {
+  platform::testing::request_close(windows::window_slot(0).frame);
+  for (int i = 0; i < 100; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+    if (kind == windows::kind::close && event.window == 0) return;
+  }
+  ADD_FAILURE() << "no close request of the main window";
+}
+
+std::vector<int>& exit_codes() {
   static std::vector<int> codes;
-  codes.clear();
-  services::service_hooks().exit_process = [](int code) { codes.push_back(code); };
+  return codes;
+}
+
+// Exit and the main window's close ask as Open does when work would be lost: Cancel keeps the
+// program and the project; No ends it unsaved.
+TEST_F(FileCommands, ExitAndTheWindowsCloseAskAboutChangedWork) {
+  exit_codes().clear();
+  services::service_hooks().exit_process = [](int code) { exit_codes().push_back(code); };
+  open_by_menu(p_);
+  const std::string saved = file_contents(p_);
+  app::app_state().project.PROJECTTITLE.TITLE = "Unsaved";
+  struct Step {
+    const char* what;
+    bool by_close_box;
+    int answer;
+  };
+  const Step steps[] = {{"Exit, Cancel", false, cancel}, {"close box, Cancel", true, cancel}, {"close box, No", true, no}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const bool ends = step.answer == no;
+    const std::size_t boxes = new_boxes().size();
+    platform::testing::answer_message_box(step.answer);
+    if (step.by_close_box) {
+      close_main_window();
+    } else {
+      click_menu(app::kExitCommand);
+    }
+    ASSERT_EQ(new_boxes().size(), boxes + 1);
+    expect_save_question(new_boxes().back());
+    EXPECT_EQ(app::program_ended(), ends);
+    EXPECT_EQ(exit_codes(), ends ? std::vector<int>{0} : std::vector<int>{});
+    EXPECT_EQ(platform::is_live(windows::window_slot(0).frame), !ends);
+    if (ends) break;
+    EXPECT_EQ(app::app_state().project.PROJECTTITLE.TITLE.trimmed(), "Unsaved");
+    EXPECT_EQ(app::app_state().current_project_file, p_);
+  }
+  EXPECT_EQ(file_contents(p_), saved);
+}
+
+// Exit of the project as its file holds it asks nothing and ends through the toolkit's exit hook.
+TEST_F(FileCommands, ExitOfAnUnchangedProjectEndsWithoutAQuestion) {
+  open_by_menu(p_);
+  exit_codes().clear();
+  services::service_hooks().exit_process = [](int code) { exit_codes().push_back(code); };
   click_menu(app::kExitCommand);
-  EXPECT_EQ(codes, std::vector<int>{0});
+  EXPECT_EQ(exit_codes(), std::vector<int>{0});
   EXPECT_TRUE(app::program_ended());
   EXPECT_TRUE(new_boxes().empty());
   EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));

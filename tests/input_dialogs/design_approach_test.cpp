@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input_dialogs_fixture.h"
@@ -108,6 +110,43 @@ TEST_F(DesignApproach, EachStandardShowsAndStoresItsFields) {
       }
     }
   }
+}
+
+// The AS 2159 dialog's phi labels (a Symbol face, wider than the dialog font's "f") and their
+// subscripts show whole: the ink of each reaches neither side of its control, each subscript
+// stands right of its phi, and all lie inside the dialog.
+TEST_F(DesignApproach, As2159SymbolLabelsShowWhole) {
+  project().DESIGNFACTORS.STANDARD = 5;
+  open();
+  ASSERT_TRUE(shown(170));
+  const platform::Handle dialog = dialogs::dialog_window_by_id(170);
+  const int dialog_width = platform::control_client_rect(dialog).width;
+  // The rightmost column of ink of a label, in the dialog's pixels; -1 when it shows nothing.
+  const auto ink_right = [&](int label) {
+    const platform::Handle h = dialogs::dialog_field(dialog, label);
+    int width = 0, height = 0;
+    std::vector<int> pixels;
+    EXPECT_TRUE(pt::grab_to_png(h, at("label.png")));
+    EXPECT_TRUE(pt::read_png(at("label.png"), width, height, pixels));
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int c = pixels[static_cast<std::size_t>(y * width + x)];
+        if ((c & 0xff) <= 128 && ((c >> 8) & 0xff) <= 128 && ((c >> 16) & 0xff) <= 128) right = std::max(right, x);
+      }
+    }
+    const platform::Rect r = platform::control_client_rect(h);
+    EXPECT_GE(right, 0) << label << " shows nothing";
+    EXPECT_LT(right, width - 1) << label << ": its text is cut at its right edge";
+    EXPECT_LE(r.x + r.width, dialog_width) << label;
+    return r.x + right;
+  };
+  for (const auto& [phi, subscript] : {std::pair{1801, 1802}, std::pair{1803, 1804}}) {
+    const int phi_right = ink_right(phi);
+    (void)ink_right(subscript);
+    EXPECT_GT(platform::control_client_rect(dialogs::dialog_field(dialog, subscript)).x, phi_right) << subscript;
+  }
+  click(170, 1303);
 }
 
 // A standard outside 1 to 7 (a file may hold one) opens no dialog, and nothing is read back.

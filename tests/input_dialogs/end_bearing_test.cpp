@@ -21,6 +21,7 @@
 #include "main_window_driver.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
+#include "platform/grid_field.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
@@ -112,6 +113,26 @@ TEST_F(EndBearing, RowsFollowTheSectionsAndTheUnits) {
   EXPECT_EQ(grid_record().rowCount, 4);
   EXPECT_EQ(services::trimmed(grid_record().columns[0].texts[3]), "Added");
   close_box();
+}
+
+// Every column heading fits its column in either unit system (the header keeps a few pixels of
+// margin on each side of its text).
+TEST_F(EndBearing, HeadingsFitTheirColumns) {
+  for (const std::int32_t units : {1, 2}) {
+    SCOPED_TRACE(units);
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    sections({"Upper", "Middle"});
+    open();
+    ASSERT_TRUE(shown());
+    const grid::GridRecord& g = grid_record();
+    const platform::Handle grid = dialogs::dialog_field(dialogs::dialog_window_by_id(input::kEndBearingDialog), kGrid);
+    ASSERT_GE(g.columnLabels.size(), 4u);
+    for (std::size_t c = 1; c <= 3; ++c) {
+      const std::string& heading = g.columnLabels[c];
+      EXPECT_LE(platform::grid_text_width(grid, heading) + 8, g.columns[c - 1].width) << heading;
+    }
+    click(kOk);
+  }
 }
 
 // OK, Apply and the close box store the typed distances and the check boxes; the project-wide

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -280,6 +281,45 @@ TEST_F(PileSections, EachTypeOpensInItsLayout) {
     EXPECT_EQ(state_of(222, 1695), c.type == 5 && c.pile_type == 1 ? kShown : kHidden) << what;
     EXPECT_EQ(text_of(222, 1302), c.units == 1 ? "Young's Modulus, E (kPa)" : "Young's Modulus, E (kip/ft^2)");
     EXPECT_EQ(state_of(222, 1062), kHidden);
+    close_box(222);
+  }
+}
+
+// The round figures lie whole inside their picture: below the circle, beside it and above it
+// the picture keeps rows and columns of its background, and the plain circle is as high as it
+// is wide (its outline is the figure's only black; the pipe's dimension lines are black too).
+TEST_F(PileSections, TheRoundFiguresLieWholeInsideThePicture) {
+  for (const std::int32_t type : {1, 5}) {
+    SCOPED_TRACE(type == 1 ? "circular" : "pipe");
+    put_section(1, type, {0.61, 0.58});
+    open_from_menu();
+    ASSERT_TRUE(shown(222));
+    const platform::Handle picture = dialogs::dialog_field(dialogs::dialog_window_by_id(222), 1453);
+    int width = 0, height = 0;
+    std::vector<int> pixels;
+    ASSERT_TRUE(pt::grab_to_png(picture, at("section.png")));
+    ASSERT_TRUE(pt::read_png(at("section.png"), width, height, pixels));
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int c = pixels[static_cast<std::size_t>(y * width + x)];
+        if ((c & 0xff) > 64 || ((c >> 8) & 0xff) > 64 || ((c >> 16) & 0xff) > 64) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, 0) << "nothing black drawn";
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, width - 1);
+    EXPECT_GT(top, 0);
+    // The circle's lowest point is 2.75 and the ring's 4.75 of the figure's 50 units above the
+    // picture's foot.
+    EXPECT_LT(bottom, height - 1 - height / 50) << width << " x " << height;
+    if (type == 1) {
+      EXPECT_NEAR(right - left, bottom - top, 2) << width << " x " << height;
+    }
     close_box(222);
   }
 }

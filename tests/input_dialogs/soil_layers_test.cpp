@@ -308,6 +308,34 @@ TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
 }
 
+// One click on the tick of the bottom row, shown only in part, ticks it: the grid scrolls the
+// row into view under the pointer, and the click follows the row.
+TEST_F(LayerDialogs, OneClickTicksADowndragRowShownInPart) {
+  std::vector<Layer> many;
+  for (int k = 0; k < 30; ++k) many.push_back({-1.0 * k, -1.0 * (k + 1)});
+  put_layers(many);
+  for (int i = 1; i <= 30; ++i) layers().DOWNDRAGFLAG[i] = 0;
+  click_menu(kDowndragCommand);
+  pump();
+  dialogs::WDialogSelect(163);
+  const grid::GridRecord* g = grid::grid_of(1698);
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->firstVisibleRow, 0);
+  ASSERT_GT(g->rowsInView, g->visibleRows) << "no row is shown in part";
+  const int row = g->visibleRows + 1;
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, row));
+  dispatch_until(windows::kind::field_changed, 1698);
+  pump();
+  EXPECT_GT(g->firstVisibleRow, 0) << "the grid did not scroll";
+  click(163, kDowndragOk);
+  EXPECT_EQ(layers().DOWNDRAGFLAG[row], 1);
+  for (int i = 1; i <= 30; ++i) {
+    if (i != row) {
+      EXPECT_EQ(layers().DOWNDRAGFLAG[i], 0) << i;
+    }
+  }
+}
+
 // A ticked layer takes the typed force and loses its resistance limits; an unticked layer
 // without limits gets the defaults of the unit system; limits the user set are kept.
 TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {

@@ -46,6 +46,50 @@ TEST_F(ProfileTest, GoldenImages) {
   EXPECT_EQ(pixel(copied, 1800, 1600, 300), 0x6090b0);
 }
 
+// The water table's symbol lies clear of everything the display options add (the layers' texts,
+// the scale, the pile's dimensions and texts, the section block), wherever the level falls in
+// the first layer's lines of text. What the options add: the pixels that differ between the
+// picture with all of them and the one with none; the symbol: the pixels the water table adds,
+// less the rows of its level line, which crosses the column on purpose. The CPT profile stays
+// off: its trace and grid lines cross the water level as the level line does.
+TEST_F(ProfileTest, TheWaterSymbolKeepsClearOfTheTextsAndDimensions) {
+  picture_field(1085, 707);
+  model::ProjectModel* p = profile_test::rich_project();
+  profile::DisplaySettings all;
+  all.shown[profile::kShowWaterTable] = 0;
+  all.shown[profile::kShowCptProfile] = 0;
+  profile::DisplaySettings bare;
+  bare.shown.fill(0);
+  (void)draw(*p, Form::screen, bare);
+  const std::vector<int> without_options = field_pixels();
+  (void)draw(*p, Form::screen, all);
+  const std::vector<int> with_options = field_pixels();
+  profile::DisplaySettings with_water = all;
+  with_water.shown[profile::kShowWaterTable] = 1;
+  const auto w = static_cast<std::size_t>(field_width_);
+  // From the ground surface down through the first layer (5 m), in steps of a tenth of a metre.
+  for (int tenth = 0; tenth <= 50; ++tenth) {
+    p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.1 * tenth;
+    (void)draw(*p, Form::screen, with_water);
+    const std::vector<int> water = field_pixels();
+    int symbol = 0;
+    int overlaps = 0;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(field_height_); ++y) {
+      int in_row = 0;
+      for (std::size_t x = 0; x < w; ++x) in_row += water[y * w + x] != with_options[y * w + x] ? 1 : 0;
+      if (in_row > 100) continue;  // the level line
+      for (std::size_t x = 0; x < w; ++x) {
+        if (water[y * w + x] == with_options[y * w + x]) continue;
+        ++symbol;
+        if (with_options[y * w + x] != without_options[y * w + x]) ++overlaps;
+      }
+    }
+    SCOPED_TRACE(testing::Message() << "water " << p->SOILLAYERTABLE.WATERTABLEDEPTH << " m");
+    EXPECT_GT(symbol, 20);
+    EXPECT_EQ(overlaps, 0);
+  }
+}
+
 class DebugLine : public ProfileTest {
  protected:
   void SetUp() override {

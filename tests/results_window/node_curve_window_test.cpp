@@ -193,6 +193,35 @@ TEST_F(NodeCurveWindow, ViewShowsTheNodesTextOfTheChosenSection) {
   }
 }
 
+// One click on a View button shown only in part shows that node's text: the grid scrolls the
+// cell into view under the pointer (by a whole column), and the click follows the cell.
+TEST_F(NodeCurveWindow, OneClickOnAViewButtonShownInPart) {
+  open();
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    menu(v);
+    const grid::GridRecord* g = grid_of(v);
+    ASSERT_EQ(g->firstVisibleColumn, 0);
+    ASSERT_GT(rs::kNodeViewColumn - 1, g->lastVisibleColumn) << "the View column is shown whole";
+    constexpr int kRow = 4;
+    pt::inject(v.dialog, pt::at_cell(pt::click(v.grid), rs::kNodeViewColumn, kRow));
+    main_window_test::dispatch_until_event(windows::kind::grid_button, v.grid);
+    main_window_test::settle();
+    EXPECT_GT(g->firstVisibleColumn, 0) << "the grid did not scroll";
+    ASSERT_TRUE(shown(results::kCalcTextDialog));
+    const model::NodeTextTable& texts = v.kind == NodeCurveKind::tz ? project().SHAFTRESISTANCERESULTS.calc_text
+                                                                    : project().ENDBEARINGRESULTS.calc_text;
+    const std::string first_line(model::node_text(texts, 1, kRow).trimmed().substr(0, 20));
+    ASSERT_FALSE(first_line.empty());
+    dialogs::WDialogSelect(results::kCalcTextDialog);
+    std::string area(4000, ' ');
+    dialogs::WDialogGetString(results::kCalcTextField, services::TextRef(area.data(), area.size()));
+    EXPECT_EQ(area.find(first_line), 0u) << area.substr(0, 80);
+    dialogs::WDialogHide();
+    press(v, v.close);
+  }
+}
+
 // Copy puts the 1800 x 1435 bitmap form of the ticks and section shown on the clipboard; Print
 // makes one page under the window's job title with the chart title and the legend's depths.
 TEST_F(NodeCurveWindow, CopyIsTheBitmapFormAndPrintOnePage) {

@@ -77,6 +77,10 @@
 # 14. app/fundara on a fresh copy of the project: a click on
 #     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
 #     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
+# 14b. app/fundara on another fresh copy: Define > Unit > English Units by keys, then File > Open
+#     shows the question about unsaved work, "Saving File Confirm", before any file dialog
+#     (docs/screenshots/unsaved-open.png); Escape (Cancel) keeps the window, its project and
+#     the file as they were.
 # 15. Define > CPT Manager by keys, its Add button, the file type dialog's Next, the file dialog
 #     answered by typing a fixture's path, then Import: the manager lists the CPT
 #     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
@@ -630,6 +634,52 @@ section=$(find_window "$app_pid" "$work/app.err" '^View/Edit Pile Section - 1 ?$
 sleep 1
 screenshot "$section" pile-section.png
 echo "pile section: the input panel's Edit opened \"$(xdotool getwindowname "$section")\"; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 14b. unsaved work: File > Open asks before a changed project goes ------------------------
+# On a fresh copy of the project, Define > Unit > English Units (by keys) converts the input;
+# File > Open then shows the question "Saving File Confirm" over the window before any file
+# dialog (docs/screenshots/unsaved-open.png, the main window's rectangle with the box). Escape
+# is Cancel: no file dialog opens, and the window keeps the project and its file its bytes.
+unsaved=$work/project/unsaved.fdr
+if [[ -n $example ]]; then cp "$example" "$unsaved"; else cp "$work/project/seed_v261_input" "$unsaved"; fi
+unsaved_bytes=$(md5sum <"$unsaved")
+"$app" "$unsaved" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.3
+xdotool key Right
+sleep 0.5
+xdotool key Down Right
+sleep 0.3
+xdotool key Down Return
+sleep 1
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.5
+xdotool key Down Return
+question=$(find_window "$app_pid" "$work/app.err" '^Saving File Confirm$')
+sleep 0.8
+screenshot "$win" unsaved-open.png
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key Escape
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Saving File Confirm$' >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Escape left the question \"Saving File Confirm\" open"
+  sleep 0.2
+done
+sleep 1
+xdotool search --all --onlyvisible --pid "$app_pid" --name '^Open File$' >/dev/null 2>&1 &&
+  fail "Cancel of the question about unsaved work went on to the file dialog"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after Cancel of the question about unsaved work"
+[[ $(xdotool getwindowname "$win") == "Fundara  -  [$unsaved]" ]] ||
+  fail "the window's title after Cancel is \"$(xdotool getwindowname "$win")\""
+[[ $(md5sum <"$unsaved") == "$unsaved_bytes" ]] || fail "Cancel of the question about unsaved work changed the file"
+echo "unsaved work: File > Open after a unit change asked \"Saving File Confirm\"; Cancel kept the project; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -817,13 +817,19 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         else select_block(g, g.currentColumn, g.currentRow, column, row);
         return false;
       }
+      // A cell shown in part scrolls into view under the pointer: the click follows the cell, so
+      // that a button half shown takes the click that showed it.
+      const int x_before = column_x(g, column);
+      const int first_row_before = g.firstVisibleRow;
       if (!GridWindowMoveTo(g, column, row, false, false)) return false;
+      const int dx = column_x(g, column) - x_before;
+      const int dy = (first_row_before - g.firstVisibleRow) * pitch(g);
       detail::layer_state().drag_cell = detail::DragCell{column, row};
       {
         // The click reaches the editor directly: focus from outside the grid reports the cell.
         FlagScope quiet(detail::layer_state().flags.suppressFocusNotify, true);
         platform::grid_editor_focus(window_of(g), false);
-        if (in.button == 1) platform::grid_editor_click(window_of(g), in.x, in.y);
+        if (in.button == 1) platform::grid_editor_click(window_of(g), in.x + dx, in.y + dy);
       }
       if (column > g.lastVisibleColumn) (void)GridWindowMoveTo(g, column, row, false, false);
       if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::line_down, 0);
