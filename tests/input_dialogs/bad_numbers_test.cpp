@@ -12,7 +12,6 @@
 
 #include "dialogs/dialog_table.h"
 #include "input_dialogs_fixture.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
