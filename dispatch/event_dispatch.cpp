@@ -1,12 +1,31 @@
 #include "dispatch/event_dispatch.h"
 
+#include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "dialogs/numeric.h"
+#include "platform/dialog_widgets.h"
 #include "windows/window_ops.h"
 
 namespace dispatch {
 namespace {
+
+// Which presses are refused while a number field or a grid cell of the dialog holds a text that
+// is not a number or lies outside its range: OK, Apply and Import, whose rows read the dialog
+// back into the project (the dialog's SAVE routine). Those rows would read such a text as 0, and
+// a field the toolkit refused would give back its text from before the edit: either way a
+// number the user did not type is stored. They are refused as button 1 is (a beep, the focus
+// back in the field or cell with its text selected, no push, so no row runs). Cancel, the close
+// box and Escape (button 2), Close and the other buttons read nothing back and are never
+// refused. One rule for every dialog, whatever view its rows belong to; the toolkit applies it
+// when the button is pressed, before the push is posted.
+bool press_reads_back(platform::Handle /*dialog*/, platform::Handle button, int id) {
+  if (button == platform::Handle::none || id == kCloseButton) return false;
+  std::string caption = platform::text(button);
+  std::erase(caption, '&');
+  return caption == "OK" || caption == "Apply" || caption == "Import";
+}
 
 struct Tables {
   std::unordered_map<int, EventHandler> commands;
@@ -20,7 +39,11 @@ struct Tables {
 };
 
 Tables& tables() {
-  static Tables t;
+  // The rows' tables and the press rule they rely on come together.
+  static Tables t = [] {
+    dialogs::NumericPressRuleSet(press_reads_back);
+    return Tables{};
+  }();
   return t;
 }
 

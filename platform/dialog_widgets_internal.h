@@ -159,10 +159,15 @@ class DialogWidget final : public QWidget, public WindowBase {
   }
   QWidget* widget() override { return this; }
 
-  // The outermost dialog of a chain of dialogs inside dialogs.
+  // The outermost dialog of a chain of dialogs inside dialogs. A window ends the chain: a dialog
+  // opened from a dialog is owned by it but is a window of its own, with its own fields and keys.
   DialogWidget* outermost() {
     DialogWidget* d = this;
-    while (auto* p = dynamic_cast<DialogWidget*>(d->parentWidget())) d = p;
+    while (!d->isWindow()) {
+      auto* p = dynamic_cast<DialogWidget*>(d->parentWidget());
+      if (p == nullptr) break;
+      d = p;
+    }
     return d;
   }
 
@@ -214,8 +219,9 @@ class DialogWidget final : public QWidget, public WindowBase {
   }
 
   void keyPressEvent(QKeyEvent* e) override {
-    // Keys that reach a dialog inside a dialog belong to the outer one.
-    if (dynamic_cast<DialogWidget*>(parentWidget()) != nullptr) {
+    // Keys that reach a dialog inside a dialog belong to the outer one (a dialog owned by
+    // another keeps its own).
+    if (outermost() != this) {
       e->ignore();
       return;
     }

@@ -496,6 +496,13 @@ void GridArea::editor_focus(bool select_all) {
     if (auto* e = dynamic_cast<QLineEdit*>(editor_.data())) e->selectAll();
 }
 
+void GridArea::editor_focus_back() {
+  const bool quiet = quiet_focus_;
+  quiet_focus_ = true;
+  editor_focus(true);
+  quiet_focus_ = quiet;
+}
+
 void GridArea::editor_click(int x, int y) {
   if (editor_ == nullptr) return;
   const QPoint at = editor_->mapFrom(viewport(), QPoint(x, y));
@@ -519,6 +526,10 @@ void grid_editor_show(Handle grid, const GridEditorView& view) {
 
 void grid_editor_focus(Handle grid, bool selectAll) {
   if (GridArea* a = area_of(grid)) a->editor_focus(selectAll);
+}
+
+void grid_editor_focus_back(Handle grid) {
+  if (GridArea* a = area_of(grid)) a->editor_focus_back();
 }
 
 void grid_editor_click(Handle grid, int x, int y) {

@@ -15,6 +15,7 @@ class GridArea : public QAbstractScrollArea {
   Handle handle() const;
   void editor_show(const GridEditorView& view);
   void editor_focus(bool select_all);
+  void editor_focus_back();
   void editor_click(int x, int y);
   QWidget* editor() const { return editor_; }
   QWidget* arrows() const { return arrows_; }

@@ -74,6 +74,10 @@
 #     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
 #     Analysis" button (Tab, Tab, Space) shows "Define pile lengths for settlement analysis"
 #     (docs/screenshots/settlement-lengths.png); Escape closes each.
+# 13b. On a fresh copy of the project: Define > Analysis Option, Tab, Tab to the maximum pile length, "-5"
+#     typed over it and Return (its OK): the dialog stays, the refused text selected in the
+#     field (docs/screenshots/bad-number.png); "7" typed then replaces the selection, and Return
+#     stores it and closes the dialog.
 # 14. app/fundara on a fresh copy of the project: a click on
 #     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
 #     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
@@ -611,6 +615,40 @@ screenshot "$lengths" settlement-lengths.png
 close_by_escape "$lengths" "Define pile lengths for settlement analysis"
 close_by_escape "$loads" "Define Pile Head Loads"
 echo "input options: Analysis Option and the pile lengths for settlement opened by keys and closed; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 13b. a bad number refused by OK, the focus back in the field ------------------------------
+# On a fresh copy of the project (the run above locked the first one's input): Define > Analysis
+# Option by keys. The combo box has the focus when the dialog opens; the second Tab reaches the
+# maximum pile length. OK (Return) refuses "-5": the dialog stays, the field keeps the focus with
+# its text selected. The "7" typed next replaces that text only if both hold, and Return then
+# stores it and closes the dialog.
+bad_number=$work/project/bad_number.fdr
+if [[ -n $example ]]; then cp "$example" "$bad_number"; else cp "$work/project/seed_v261_input" "$bad_number"; fi
+"$app" "$bad_number" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+define_item 1
+options=$(find_window "$app_pid" "$work/app.err" '^Analysis Option$')
+xdotool windowactivate --sync "$options" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab Tab ctrl+a
+xdotool key minus 5
+xdotool key Return
+sleep 1
+xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analysis Option$' >/dev/null 2>&1 ||
+  fail "OK of Analysis Option took a maximum pile length of -5 and closed the dialog"
+screenshot "$options" bad-number.png
+xdotool key 7
+xdotool key Return
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analysis Option$' >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "after the refusal, \"7\" and Return did not close Analysis Option (the focus or the selection was not back in the field)"
+  sleep 0.2
+done
+echo "bad number: OK of Analysis Option refused -5 with the text selected in the field; 7 then closed it; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -35,4 +35,8 @@ void GridStyleChanged(platform::Handle grid) {
   if (grid_field_hooks().style_changed != nullptr) grid_field_hooks().style_changed(grid);
 }
 
+int GridEditorRefused(platform::Handle grid) {
+  return grid_field_hooks().editor_validate != nullptr ? grid_field_hooks().editor_validate(grid) : 0;
+}
+
 }  // namespace dialogs

@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/grid_field.h"
 #include "dialogs/text_fields.h"
 #include "platform/dialog_numeric.h"
 #include "services/errors.h"
@@ -92,6 +94,26 @@ services::NumberKind number_kind(ControlClass c) {
   if (c == ControlClass::integer_edit || c == ControlClass::integer_spin) return services::NumberKind::integer;
   if (c == ControlClass::real_edit || c == ControlClass::real_spin) return services::NumberKind::real;
   return services::NumberKind::double_value;
+}
+
+NumericPressRule& press_rule() {
+  static NumericPressRule rule;
+  return rule;
+}
+
+// The first grid of the dialog, or of a page shown in it, whose open cell editor refuses its
+// text (the editor then has the focus back with its text selected).
+Handle refused_grid_cell(Handle dialog, int depth = 0) {
+  if (depth > 8) return Handle::none;
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (!platform::is_really_visible(child)) continue;
+    if (platform::is_dialog(child)) {
+      if (const Handle g = refused_grid_cell(child, depth + 1); g != Handle::none) return g;
+    } else if (platform::control_class(child) == ControlClass::grid && GridEditorRefused(child) != 0) {
+      return child;
+    }
+  }
+  return Handle::none;
 }
 
 bool hook_character(Handle field, char& ch) { return NumericCharacterFilter(field, ch) != 0; }
@@ -243,9 +265,12 @@ void NumericFieldRefocus(Handle taker, Handle field, int buttonLook) {
   }
 }
 
-bool NumericPressValidate(int id, Handle focused) {
+void NumericPressRuleSet(NumericPressRule rule) { press_rule() = std::move(rule); }
+
+bool NumericPressValidate(int id, Handle focused, Handle dialog, Handle button) {
   NumericValidationState& s = numeric_state();
   if (s.ValidationSuspended != 0) return true;
+  const bool refusable = id == 1 || (press_rule() && press_rule()(dialog, button, id));
   // The press is checked as strictly as the focus leaving for the button: a text that is not
   // a number is refused here too (Enter, or a click while the field kept the focus).
   Handle refused = Handle::none;
@@ -259,10 +284,18 @@ bool NumericPressValidate(int id, Handle focused) {
   }
   s.refusedForButton = Handle::none;
   const Handle field = refused != Handle::none ? refused : s.DeferredField;
-  if (field == Handle::none || !platform::is_live(field)) return true;
-  if (id == 1) {
+  if (field == Handle::none || !platform::is_live(field)) {
+    // A grid's cell editor is checked only when its cell is left; a refusable press leaves it
+    // as well.
+    if (!refusable || dialog == Handle::none || refused_grid_cell(dialog) == Handle::none) return true;
+    DialogBeep(2);
+    return false;
+  }
+  if (refusable) {
     if (beep) DialogBeep(2);
     if (s.refocusPending != field) take_focus_back(field);
+    // The field has the focus again: the next press checks it afresh.
+    s.DeferredField = Handle::none;
     return false;
   }
   restore_snapshot(field);

@@ -113,10 +113,12 @@ int default_button_id(Handle dialog) {
 
 // A command from a push button (or the keyboard's Cancel, which has no button window): the
 // push-button event with the dialog's defaultPush as value4. A numeric field that refuses its
-// text stops the press of button 1 (Enter included); other buttons get back the field's
-// text from before the edit and are posted.
+// text stops the press of button 1 (Enter included) and of the buttons the press rule takes;
+// other buttons get back the field's text from before the edit and are posted.
 void push_button_command(DialogRecord& r, int id, const DialogMessage& m) {
-  if (!NumericPressValidate(id, platform::focused_window())) {
+  // The keyboard's Cancel names the focused field, not a button of its own.
+  const Handle button = is_push_button(m.control) && platform::control_id(m.control) == id ? m.control : Handle::none;
+  if (!NumericPressValidate(id, platform::focused_window(), outermost_dialog(m.dialog), button)) {
     r.defaultPush = 0;
     return;
   }

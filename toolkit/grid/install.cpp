@@ -88,6 +88,11 @@ void style_changed(platform::Handle field) {
   grid_view().invalidate_all(*g);
 }
 
+int editor_validate(platform::Handle field) {
+  GridRecord* g = grid_record(field);
+  return g != nullptr ? GridEditorValidate(*g) : 0;
+}
+
 GridRecord* find(int identifier) {
   if (identifier == 0) {
     const EditorGridFinder finder = detail::layer_state().editor_finder;
@@ -145,6 +150,7 @@ void GridInstall() {
   h.define = &define;
   h.clear = &clear;
   h.style_changed = &style_changed;
+  h.editor_validate = &editor_validate;
   GridResolver& r = grid_resolver();
   r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
   r.find = &find;

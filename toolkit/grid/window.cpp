@@ -509,7 +509,7 @@ int GridEditorValidate(GridRecord& g) {
     services::CStringToDoubleChecked(v, parsed, e.text);
     refused = parsed == 0 || GridValueInRange(g, g.currentColumn, v) == 0;
   }
-  if (refused) platform::grid_editor_focus(window_of(g), true);
+  if (refused) platform::grid_editor_focus_back(window_of(g));
   return refused ? 1 : 0;
 }
 

@@ -107,6 +107,9 @@ GridWidgetHooks& grid_widget_hooks();
 void grid_editor_show(Handle grid, const GridEditorView& view);
 // Gives the editor the focus (the widget's focus proxy); with selectAll its text is selected.
 void grid_editor_focus(Handle grid, bool selectAll);
+// The focus given back to the editor after its text was refused, with the text selected: a
+// return, not an arrival, so the grid reports no focus change.
+void grid_editor_focus_back(Handle grid);
 // Clicks the editor at a viewport point (the click that made its cell current).
 void grid_editor_click(Handle grid, int x, int y);
 [[nodiscard]] bool grid_editor_has_focus(Handle grid);

@@ -18,6 +18,9 @@ struct GridFieldHooks {
   void (*clear)(platform::Handle grid, int resetMenus) = nullptr;
   // The field's read-only, Enter or Tab style bit changed.
   void (*style_changed)(platform::Handle grid) = nullptr;
+  // The open cell editor's text checked as a move to another cell checks it: 1 when it is
+  // refused (the editor then has the focus with its text selected).
+  int (*editor_validate)(platform::Handle grid) = nullptr;
 };
 GridFieldHooks& grid_field_hooks();
 
@@ -28,5 +31,6 @@ GridFieldHooks& grid_field_hooks();
 void GridDefineFromExtension(platform::Handle grid, std::string_view text);
 void GridClearCells(platform::Handle grid, int resetMenus);
 void GridStyleChanged(platform::Handle grid);
+int GridEditorRefused(platform::Handle grid);
 
 }  // namespace dialogs

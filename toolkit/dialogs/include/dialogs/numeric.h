@@ -4,6 +4,7 @@
 // rewrite in the display format, and the spin arrows' steps.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,10 +54,19 @@ void NumericFieldNormalise(platform::Handle field);
 int NumericFieldValidate(platform::Handle field, platform::Handle w, int strict);
 void NumericFieldRefocus(platform::Handle taker, platform::Handle field, int buttonLook);
 
-// A push button (id) is pressed while focused is the focused window: validates the numeric
-// field concerned (strict). Returns true when the push event may be posted (for other ids
-// than 1 after the snapshot was restored), false when the press is refused.
-bool NumericPressValidate(int id, platform::Handle focused);
+// A push button (id; its window, none for the keyboard's Cancel) of a dialog is pressed while
+// focused is the focused window: validates the numeric field concerned (strict). Returns true
+// when the push event may be posted (for other ids than 1 after the snapshot was restored),
+// false when the press is refused. A press of button 1, or one the press rule below takes, is
+// refused while that field or the open cell editor of one of the dialog's grids holds a text
+// that is not a number or lies outside its range: a beep, the focus back there with the text
+// selected, no push.
+bool NumericPressValidate(int id, platform::Handle focused, platform::Handle dialog = platform::Handle::none,
+                          platform::Handle button = platform::Handle::none);
+// Which presses of other buttons than 1 are refused so: the layer above sets it (the event
+// loop's dispatch, for the buttons whose rows read the dialog back). Empty: none.
+using NumericPressRule = std::function<bool(platform::Handle dialog, platform::Handle button, int id)>;
+void NumericPressRuleSet(NumericPressRule rule);
 // A tab change is asked for: false when a refused numeric field blocks it (the refusal has
 // beeped and the field has the focus back); the caller then undoes the change.
 bool NumericTabChangeAllowed(platform::Handle tab);

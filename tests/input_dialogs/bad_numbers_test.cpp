@@ -1,0 +1,220 @@
+// A text that is not a number, or a number outside the field's range, typed into a number field
+// or a grid cell of an input dialog: OK and Apply refuse it as the dialogs refuse it for their
+// button 1 (a beep, the focus back in the field or cell with the text selected, no push, nothing
+// stored), whatever the dialog; the close box never refuses. Typed, clicked and keyed through the
+// dialogs' own widgets, the pushes handed to the program's dispatch as its event loop does.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "input_dialogs_fixture.h"
+#include "model/project_model.h"
+#include "platform/dialog_widgets.h"
+#include "platform/grid_field.h"
+#include "platform/testing.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "windows/events.h"
+
+namespace input_dialogs_test {
+namespace {
+
+constexpr int kAnalysisOptionCommand = 40005;
+constexpr int kDesignApproachCommand = 40018;
+constexpr int kSoilLayersCommand = 40016;
+constexpr int kEnterKey = 13;
+constexpr int kKeyA = 65;
+constexpr int kAfterPress = 4141;  // a frame timer's number
+
+constexpr int kAnalysisOption = 195;
+constexpr int kMaximumLength = 1042;
+constexpr int kMinimumLength = 1086;
+constexpr int kAnalysisOk = 1029;
+constexpr int kAnalysisApply = 1557;
+constexpr int kWorkingLoad = 168;
+constexpr int kShaftFactor = 1414;
+constexpr int kWorkingLoadOk = 1305;
+constexpr int kSoilLayers = 186;
+constexpr int kLayerGrid = 1425;
+constexpr int kLayersApply = 1431;
+constexpr int kLayersOk = 1432;
+
+enum class Press { click, enter };
+
+class BadNumbers : public InputDialogs {
+ protected:
+  void TearDown() override {
+    hide(kAnalysisOption);
+    InputDialogs::TearDown();
+  }
+
+  static platform::Handle field_handle(int dialog, int field) {
+    return dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field);
+  }
+
+  // The field's text selected whole, then typed over, each in a pump of its own.
+  static void retype(int dialog, int field, const std::string& text) {
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    settle();
+    pt::inject(dialog, pt::type_into(field, text));
+    settle();
+  }
+  // A cell's editor rubbed out and typed into, without a key that leaves it.
+  static void retype_cell(int dialog, int grid, int column, int row, const std::string& text) {
+    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text), column, row));
+    settle();
+  }
+  // The press, then every event the program's loop gets up to a timer set after it, each handed
+  // to the dispatch: the push, when one comes, runs its row; a refused press sends none.
+  static void press(int dialog, int field, int button, Press how) {
+    if (how == Press::click) {
+      pt::inject(dialog, pt::click(button));
+    } else {
+      pt::inject(dialog, pt::press_key(field, kEnterKey));
+    }
+    windows::EventTimerSet(300, kAfterPress, 2);
+    dispatch_until(windows::kind::timer, kAfterPress);
+  }
+
+  static void open_analysis_option() {
+    main_window_test::click_menu(kAnalysisOptionCommand);
+    pump();
+  }
+  static void open_working_load() {
+    project().DESIGNFACTORS.STANDARD = 1;
+    main_window_test::click_menu(kDesignApproachCommand);
+    pump();
+  }
+  static void open_soil_layers() {
+    model::SoilLayerTable& t = project().SOILLAYERTABLE;
+    t.NUMLAYERS = 3;
+    const double levels[] = {0.0, -10.0, -20.0, -30.0};
+    for (int i = 1; i <= 3; ++i) {
+      t.LAYERMATERIAL[i] = 1;
+      t.LAYERTOP[i] = levels[i - 1];
+      t.LAYERBOTTOM[i] = levels[i];
+      t.LAYERTHICKNESS[i] = levels[i - 1] - levels[i];
+    }
+    main_window_test::click_menu(kSoilLayersCommand);
+    pump();
+  }
+  static std::vector<double> layer_levels() {
+    const model::SoilLayerTable& t = project().SOILLAYERTABLE;
+    std::vector<double> out;
+    for (int i = 1; i <= t.NUMLAYERS; ++i) {
+      out.push_back(t.LAYERTOP[i]);
+      out.push_back(t.LAYERBOTTOM[i]);
+    }
+    return out;
+  }
+};
+
+struct FieldCase {
+  const char* what;
+  std::function<void()> open;
+  int dialog;
+  int field;
+  const char* typed;
+  int button;
+  Press how;
+  // What the project holds of the field.
+  std::function<double()> stored;
+};
+
+// Analysis Option stored a maximum length of -5 as the length shown before, and the working load
+// dialog "15-00" as 0: the field now keeps its text, selected, with the focus, the dialog stays
+// and the project keeps its number, whether OK or Apply is clicked or Enter pressed.
+TEST_F(BadNumbers, OkAndApplyRefuseAFieldHoldingNoNumberOrOneOutsideItsRange) {
+  const auto max_length = [] { return project().ANALYSISOPTIONS.MAXPILELENGTH; };
+  const auto min_length = [] { return project().ANALYSISOPTIONS.MINPILELENGTH; };
+  const auto shaft_factor = [] { return project().DESIGNFACTORS.SHAFTFACTOR1; };
+  const std::vector<FieldCase> cases{
+      {"maximum length -5 by OK", open_analysis_option, kAnalysisOption, kMaximumLength, "-5", kAnalysisOk,
+       Press::click, max_length},
+      {"maximum length -5 by Apply", open_analysis_option, kAnalysisOption, kMaximumLength, "-5", kAnalysisApply,
+       Press::click, max_length},
+      {"maximum length -5 by Enter", open_analysis_option, kAnalysisOption, kMaximumLength, "-5", kAnalysisOk,
+       Press::enter, max_length},
+      {"minimum length 1.5-2 by OK", open_analysis_option, kAnalysisOption, kMinimumLength, "1.5-2", kAnalysisOk,
+       Press::click, min_length},
+      {"minimum length 1.5-2 by Apply", open_analysis_option, kAnalysisOption, kMinimumLength, "1.5-2",
+       kAnalysisApply, Press::click, min_length},
+      {"shaft factor 15-00 by OK", open_working_load, kWorkingLoad, kShaftFactor, "15-00", kWorkingLoadOk,
+       Press::click, shaft_factor},
+      {"shaft factor 15-00 by Enter", open_working_load, kWorkingLoad, kShaftFactor, "15-00", kWorkingLoadOk,
+       Press::enter, shaft_factor},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    project().ANALYSISOPTIONS.MINPILELENGTH = 2.0;
+    project().ANALYSISOPTIONS.MAXPILELENGTH = 24.0;
+    project().DESIGNFACTORS.SHAFTFACTOR1 = 2.5;
+    c.open();
+    ASSERT_TRUE(shown(c.dialog));
+    const double before = c.stored();
+    retype(c.dialog, c.field, c.typed);
+    const int beeps = pt::beep_count();
+    press(c.dialog, c.field, c.button, c.how);
+
+    EXPECT_TRUE(shown(c.dialog));
+    EXPECT_DOUBLE_EQ(c.stored(), before);
+    EXPECT_GT(pt::beep_count(), beeps);
+    const platform::Handle field = field_handle(c.dialog, c.field);
+    EXPECT_EQ(platform::focused_window(), field);
+    EXPECT_EQ(platform::text(field), c.typed);
+    int from = -1;
+    int to = -1;
+    platform::text_selection(field, from, to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, static_cast<int>(std::string(c.typed).size()));
+
+    // Mended, the same press stores the number; the close box takes any text.
+    retype(c.dialog, c.field, "7.25");
+    press(c.dialog, c.field, c.button, c.how);
+    EXPECT_DOUBLE_EQ(c.stored(), 7.25);
+    if (shown(c.dialog)) {
+      retype(c.dialog, c.field, c.typed);
+      close_box(c.dialog);
+      EXPECT_FALSE(shown(c.dialog));
+    }
+  }
+}
+
+// A cell was checked only when the current cell moved: "-18.60-20" read as 0 on Apply and made
+// the layers below it zero-thick. OK and Apply refuse it with the cell's editor focused and its
+// text selected; the layers stay as they were.
+TEST_F(BadNumbers, OkAndApplyRefuseAGridCellHoldingNoNumber) {
+  const std::vector<double> levels{0.0, -10.0, -10.0, -20.0, -20.0, -30.0};
+  for (const int button : {kLayersApply, kLayersOk}) {
+    SCOPED_TRACE(button == kLayersApply ? "Apply" : "OK");
+    open_soil_layers();
+    ASSERT_TRUE(shown(kSoilLayers));
+    const std::string typed = "-18.60-20";
+    retype_cell(kSoilLayers, kLayerGrid, 4, 1, typed);
+    const int beeps = pt::beep_count();
+    press(kSoilLayers, kLayerGrid, button, Press::click);
+
+    EXPECT_TRUE(shown(kSoilLayers));
+    EXPECT_EQ(layer_levels(), levels);
+    EXPECT_GT(pt::beep_count(), beeps);
+    const platform::Handle grid = field_handle(kSoilLayers, kLayerGrid);
+    EXPECT_TRUE(platform::grid_editor_has_focus(grid));
+    const platform::GridEditorText state = platform::grid_editor_text_state(grid);
+    EXPECT_EQ(state.length, static_cast<int>(typed.size()));
+    EXPECT_EQ(state.selectionLength, state.length);
+
+    // The correction typed into the editor, over the selected text: the press stores it.
+    for (const char ch : std::string("-15")) platform::grid_editor_type(grid, ch);
+    settle();
+    press(kSoilLayers, kLayerGrid, button, Press::click);
+    EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.LAYERBOTTOM[1], -15.0);
+    EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.LAYERTOP[2], -15.0);
+    hide(kSoilLayers);
+  }
+}
+
+}  // namespace
+}  // namespace input_dialogs_test
