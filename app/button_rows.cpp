@@ -375,8 +375,6 @@ const std::vector<std::pair<int, std::function<void()>>>& button_rows() {
          dialogs::WDialogHide();
          call("SAVECPTOPTIONDIALOG", {chosen_cpt()});
        }},
-      {1034, [] { hide(275); call("CLOSEPLOTSELECTION"); call("UPDATEPLOTCPTDATA", {unit_system()}); }},
-      {1037, [] { call("CLOSEPLOTSELECTION"); call("OPENPLOTSELECTION", {unit_system()}); }},
   };
   return rows;
 }
@@ -416,7 +414,6 @@ const std::vector<std::pair<int, std::function<void()>>>& close_rows() {
       {270, save_settlement_lengths},
       {133, save_pile_length},
       {165, [] { hide_then(165, "SAVEPILEHEADDEPTH"); after_pile_top_change(); }},
-      {275, [] { hide_then(275, "CLOSEPLOTSELECTION"); call("UPDATEPLOTCPTDATA", {unit_system()}); }},
       {281, [] { hide_then(281, "SAVEPILELOAD"); redraw_profile(); }},
       // The start-up dialog can always be dismissed, whatever step opened last: it comes back
       // over an open project after a refused file.

@@ -8,7 +8,6 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
-#include "result_dialog_rows.h"
 #include "results_design/design_dialog.h"
 #include "results_design/multiple_dialog.h"
 
@@ -19,41 +18,24 @@ constexpr std::string_view kJobTitle = "Fundara Design Results";
 
 model::ProjectModel& project() { return app_state().project; }
 
-// The dispatch keeps the grid's row count and the design-action boxes for its Select all and
-// its box changes; the display state is what the dialogs and charts read.
-void design_state_to_dispatch() {
-  curve_grid_rows().design = project().RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT;
-  chart_choices().design_design_action = project().RESULTSDISPLAYSTATE.DESIGNACTIONFLAG;
-}
-
-void dispatch_to_design_state() {
-  project().RESULTSDISPLAYSTATE.DESIGNACTIONFLAG = chart_choices().design_design_action;
-}
-
 std::int32_t load_design(bool open_pipe, std::int32_t section) {
   const bool opened = open_pipe ? results_design::LOADFUNDARADESIGNPLOTPIPESECTION(project(), section)
                                 : results_design::LOADFUNDARADESIGNPLOT(project());
-  if (opened) design_state_to_dispatch();
   return opened ? 1 : 0;
 }
 
 std::int32_t update_design(results_design::PlotForm form) {
   if (!results_design::design_plot_open()) return 0;
-  dispatch_to_design_state();
-  const bool drawn = results_design::update_design_plot(project(), form);
-  design_state_to_dispatch();
-  return drawn ? 1 : 0;
+  return results_design::update_design_plot(project(), form) ? 1 : 0;
 }
 
 std::int32_t load_multiple() {
   const bool opened = results_design::LOADFUNDARAMULTIPLEPLOT(project());
-  if (opened) chart_choices().multiple_design_action = project().RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG;
   return opened ? 1 : 0;
 }
 
 std::int32_t update_multiple(results_design::PlotForm form) {
   if (!results_design::multiple_plot_open()) return 0;
-  project().RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG = chart_choices().multiple_design_action;
   return results_design::update_multiple_plot(project(), form) ? 1 : 0;
 }
 
@@ -61,18 +43,15 @@ std::int32_t update_multiple(results_design::PlotForm form) {
 // (the clipboard keeps what it held) nor a job started (no empty page).
 void copy_design() {
   if (!results_design::design_plot_open()) return;
-  dispatch_to_design_state();
   if (!results_design::design_plot_selection(project())) return;
   const dispatch::CopyRow row{kDesignBitmapHeight, [] { (void)update_design(results_design::PlotForm::bitmap); }, {}};
   (void)dispatch::run_copy_sequence(row);
-  design_state_to_dispatch();
 }
 
 // The page is drawn by the screen form while the job is open; the picture is drawn again
 // afterwards, printed or cancelled.
 void print_design() {
   if (!results_design::design_plot_open()) return;
-  dispatch_to_design_state();
   if (!results_design::design_plot_selection(project())) return;
   const dispatch::PrintRow row{kJobTitle,
                      [] { (void)update_design(results_design::PlotForm::screen); },

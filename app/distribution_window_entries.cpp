@@ -6,7 +6,6 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
-#include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/distribution_table.h"
 #include "results_settlement/distribution_window.h"
@@ -18,10 +17,8 @@ namespace rs = results_settlement;
 
 model::ProjectModel& project() { return app_state().project; }
 
-// Select ALL and Select None tick the rows the grid holds after every redraw.
 std::int32_t redraw(rs::RedrawForm form, rs::Warnings warnings) {
   const rs::DistributionOutcome outcome = rs::update_distribution_chart(project(), form, warnings);
-  curve_grid_rows().distribution = project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS;
   return outcome == rs::DistributionOutcome::drawn ? 1 : 0;
 }
 
@@ -30,7 +27,6 @@ std::int32_t redraw(rs::RedrawForm form, rs::Warnings warnings) {
 bool drawable() {
   rs::DistributionChoice choice;
   const rs::DistributionOutcome outcome = rs::read_distribution_choice(project(), rs::Warnings::shown, true, choice);
-  curve_grid_rows().distribution = project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS;
   return outcome == rs::DistributionOutcome::drawn;
 }
 
@@ -66,8 +62,7 @@ void register_distribution_window_entries() {
   table["SHOWAFCURVERESULTSTABLE"] = [](std::span<const std::int32_t>) {
     if (!results_design::results_available(project(), results_design::ViewKind::results)) return 0;
     rs::SHOWAFCURVERESULTSTABLE(project());
-    curve_grid_rows().distribution = project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS;
-    return 0;
+      return 0;
   };
   dispatch::register_command(rs::kDistributionCopyCommand, [](const windows::ToolkitEvent&) { copy_plot(); });
   dispatch::register_command(rs::kDistributionPrintCommand, [](const windows::ToolkitEvent&) { print_plot(); });

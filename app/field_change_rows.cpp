@@ -29,7 +29,10 @@
 #include "services/fixed_text.h"
 #include "recent_files.h"
 #include "results/grid_buttons.h"
-#include "result_dialog_rows.h"
+#include "results/output_window.h"
+#include "results/plot_selection.h"
+#include "results/results_views.h"
+#include "results/rows.h"
 #include "soil_layer_rows.h"
 
 namespace app {
@@ -123,13 +126,13 @@ void show_material_again(int material) { call("DISPLAYLAYERPYINPUT", {material})
 void design_curve_grid() {
   select(244);
   auto& shown = app_state().project.PLOTSETTINGS.CURVESHOWN;
-  const int rows = std::min<int>(curve_grid_rows().design, static_cast<int>(shown.size()));
+  const int rows = std::min<int>(app_state().project.RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, static_cast<int>(shown.size()));
   for (int row = 1; row <= rows; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(1618, 2, row, ticked);
     shown[row] = ticked;
   }
-  design_section_from_combo();
+  results::design_section_from_combo(app_state().project);
   call("UPDATEFUNDARADESIGNPLOT");
 }
 
@@ -239,10 +242,16 @@ Row routine(std::string_view name) {
 }
 
 // A routine of the Plot Selection dialog's field, not run for the same id in another dialog.
-Row from_plot_selection(std::string_view name) {
-  return [name](const windows::ToolkitEvent& event) {
-    if (event.window != 239) call(name);
+Row from_plot_selection(void (*routine)(model::ProjectModel&)) {
+  return [routine](const windows::ToolkitEvent& event) {
+    if (event.window != 239) routine(app_state().project);
   };
+}
+
+// A results routine of the project.
+template <class Routine>
+Row on_project(Routine routine) {
+  return always([routine] { routine(app_state().project); });
 }
 
 // A typical-value grid: the changed cell's code goes to the routine that keeps one tick per
@@ -293,7 +302,7 @@ const std::unordered_map<int, Row>& rows() {
     r[1176] = on_value_change([] { call("UPDATEFUNDARAMULTIPLEPLOT"); });
     r[1493] = always([] {
       select(194);
-      dialogs::WDialogGetCheckBox(1493, chart_choices().multiple_design_action);
+      dialogs::WDialogGetCheckBox(1493, app_state().project.RESULTSDISPLAYSTATE.MULTIPLEPLOTACTIONFLAG);
       call("UPDATEFUNDARAMULTIPLEPLOT");
     });
     r[1175] = always([] { call("UPDATEFUNDARAMULTIPLEPLOT"); });
@@ -302,12 +311,12 @@ const std::unordered_map<int, Row>& rows() {
         call("UPDATEFUNDARAMULTIPLEPLOT");
       });
     r[1602] = always([] {
-      design_section_from_combo();
+      results::design_section_from_combo(app_state().project);
       call("UPDATEFUNDARADESIGNPLOT");
     });
     r[1603] = always([] {
       select(244);
-      dialogs::WDialogGetCheckBox(1603, chart_choices().design_design_action);
+      dialogs::WDialogGetCheckBox(1603, app_state().project.RESULTSDISPLAYSTATE.DESIGNACTIONFLAG);
       call("UPDATEFUNDARADESIGNPLOT");
     });
     r[1618] = on_value_change(design_curve_grid);
@@ -324,16 +333,16 @@ const std::unordered_map<int, Row>& rows() {
     r[1734] = on_value_change([] { call("UPDATEPSCURVEDIALOGFLEMING"); });
     r[1749] = routine("UPDATEPSCURVEDIALOGFLEMING");
     r[1737] = always([] {
-      section_changed(288, 1737, chart_choices().fleming_section, "PSCURVEDIALOGCLICKPILESECTIONFLEMING");
+      section_changed(288, 1737, app_state().project.RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, "PSCURVEDIALOGCLICKPILESECTIONFLEMING");
     });
     // The Plot Style dialog (239) shares these ids; its style is read back when it closes.
-    r[1613] = from_plot_selection("STOREPLOTLINETHICKNESS");
-    r[1614] = from_plot_selection("STOREPLOTLINETYPE");
-    r[1649] = routine("SELECTCHARTITEMMENU");
-    r[1650] = routine("SELECTPILESECTIONPLOTMENU");
-    r[1720] = routine("SELECTCHARTNUMMENU");
-    r[1507] = routine("UPDATEOUTPUTWINDOW");
-    r[1170] = routine("CHANGERESULTSPLOTITEM");
+    r[1613] = from_plot_selection(results::store_plot_line_thickness);
+    r[1614] = from_plot_selection(results::store_plot_line_type);
+    r[1649] = on_project([](model::ProjectModel& p) { results::SELECTCHARTITEMMENU(p); });
+    r[1650] = on_project([](const model::ProjectModel& p) { results::SELECTPILESECTIONPLOTMENU(p); });
+    r[1720] = on_project([](const model::ProjectModel& p) { results::SELECTCHARTNUMMENU(p); });
+    r[1507] = always([] { results::update_output_window(app_state()); });
+    r[1170] = on_project(results::results_plot_item_changed);
     r[1031] = always([] { call("CLICKPLOTSELECTIONMENU", {unit_system()}); });
     r[1633] = always(cpt_list);
     // The older Soil Layer dialog: its list, soil class, strength input and default boxes.

@@ -8,7 +8,6 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
-#include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/fleming_window.h"
 
@@ -21,23 +20,14 @@ constexpr std::string_view kJobTitle = "Fundara Pile Settlement Results";
 
 model::ProjectModel& project() { return app_state().project; }
 
-// The dispatch's Select ALL, Select None and section rows keep their own copies of the run's
-// row count and section shown.
-void state_to_dispatch() {
-  curve_grid_rows().fleming = project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS;
-  chart_choices().fleming_section = project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION;
-}
-
 std::int32_t open_window() {
   if (!results_design::results_available(project(), results_design::ViewKind::results)) return 0;
   const bool shown = rs::LOADPSCURVEDIALOGFLEMING(project());
-  state_to_dispatch();
   return shown ? 1 : 0;
 }
 
 std::int32_t change_section() {
   const bool drawn = rs::PSCURVEDIALOGCLICKPILESECTIONFLEMING(project());
-  state_to_dispatch();
   return drawn ? 1 : 0;
 }
 

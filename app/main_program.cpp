@@ -25,6 +25,7 @@
 #include "dialogs/show.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
 #include "field_change_rows.h"
 #include "file_commands.h"
 #include "settlement_entries.h"
@@ -51,12 +52,10 @@
 #include "recent_files.h"
 #include "result_command_rows.h"
 #include "soil_layer_rows.h"
-#include "result_dialog_rows.h"
-#include "results_entries_buttons.h"
-#include "results_entries_selection.h"
-#include "results_entries_views.h"
 #include "design_entries.h"
-#include "results_entries_window.h"
+#include "results/output_window.h"
+#include "results/rows.h"
+#include "results/window_state.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -189,6 +188,67 @@ void register_layer_entries() {
   };
 }
 
+namespace {
+
+// The results view's calls into the views that build on it (the design and settlement charts,
+// the report) and the input rows' edited layer: filled from the routines those views register.
+void wire_results_calls() {
+  auto& c = dispatch::program_calls().results;
+  const auto named = [](std::string_view name) { return [name] { (void)call_routine(name); }; };
+  c.LOADFUNDARAMULTIPLEPLOT = named("LOADFUNDARAMULTIPLEPLOT");
+  c.UPDATEFUNDARAMULTIPLEPLOT = named("UPDATEFUNDARAMULTIPLEPLOT");
+  c.LOADFUNDARADESIGNPLOT = named("LOADFUNDARADESIGNPLOT");
+  c.LOADFUNDARADESIGNPLOTPIPESECTION = [](std::int32_t section) {
+    (void)call_routine("LOADFUNDARADESIGNPLOTPIPESECTION", {section});
+  };
+  c.UPDATEFUNDARADESIGNPLOT = named("UPDATEFUNDARADESIGNPLOT");
+  c.SHOWDESIGNCURVERESULTSTABLE = named("SHOWDESIGNCURVERESULTSTABLE");
+  c.SHOWSINGLEDESIGNCURVERESULTSTABLE = named("SHOWSINGLEDESIGNCURVERESULTSTABLE");
+  c.LOADPSCURVEDIALOG = named("LOADPSCURVEDIALOG");
+  c.UPDATEPSCURVEDIALOG = named("UPDATEPSCURVEDIALOG");
+  c.SHOWPSCURVERESULTSTABLE = named("SHOWPSCURVERESULTSTABLE");
+  c.LOADPSCURVEDIALOGFLEMING = named("LOADPSCURVEDIALOGFLEMING");
+  c.UPDATEPSCURVEDIALOGFLEMING = named("UPDATEPSCURVEDIALOGFLEMING");
+  c.SHOWPSCURVERESULTSTABLEFLEMING = named("SHOWPSCURVERESULTSTABLEFLEMING");
+  c.LOADAFCURVEDIALOG = named("LOADAFCURVEDIALOG");
+  c.UPDATEAFCURVEDIALOG = [](bool repaint) {
+    if (repaint) {
+      (void)call_routine("UPDATEAFCURVEDIALOG", {kRepaintRedraw});
+    } else {
+      (void)call_routine("UPDATEAFCURVEDIALOG");
+    }
+  };
+  c.SHOWAFCURVERESULTSTABLE = named("SHOWAFCURVERESULTSTABLE");
+  c.node_curve_results_ready = node_curve_results_ready;
+  c.LOADTZCURVEDIALOG = named("LOADTZCURVEDIALOG");
+  c.UPDATETZCURVEPLOT = named("UPDATETZCURVEPLOT");
+  c.SHOWTZCURVERESULTSTABLE = named("SHOWTZCURVERESULTSTABLE");
+  c.LOADQZCURVEDIALOG = named("LOADQZCURVEDIALOG");
+  c.UPDATEQZCURVEPLOT = named("UPDATEQZCURVEPLOT");
+  c.SHOWQZCURVERESULTSTABLE = named("SHOWQZCURVERESULTSTABLE");
+  c.AXIALLOADTRANSFERRESULTSPLOT = named("AXIALLOADTRANSFERRESULTSPLOT");
+  c.LOADQWCURVEDIALOG = named("LOADQWCURVEDIALOG");
+  c.SAVEFUNDARARESULTSINTOTEXTFILE = named("SAVEFUNDARARESULTSINTOTEXTFILE");
+  c.PRINTFUNDARAOUTPUT = named("PRINTFUNDARAOUTPUT");
+  c.FUNDARAOUTPUTTEMPLATE = [] { call_entry(entries().FUNDARAOUTPUTTEMPLATE); };
+  c.LOADTZQZCURVEMODEL = [](std::int32_t layer) { (void)call_routine("LOADTZQZCURVEMODEL", {layer}); };
+}
+
+// The results window as the main window's menu opens it: the loop's close of the window clears
+// its open flag.
+void register_results_window_entries() {
+  Entries& e = entries();
+  e.LOADOUTPUTWINDOW = [] {
+    results::load_output_window(app_state());
+    if (!results::output_window_open()) return;
+    results_window_link() = {results::results_window_state().OUTPUTWINDOWSTATE.window,
+                             [] { results::output_window_closed(); }};
+  };
+  e.output_window_open = [] { return results::output_window_open(); };
+}
+
+}  // namespace
+
 void register_input_entries() {
   register_layer_entries();
   register_cpt_import_entries();
@@ -200,10 +260,7 @@ void register_input_entries() {
   register_approach_entries();
   register_lateral_entries();
   register_results_window_entries();
-  register_results_selection_entries();
-  register_results_views_entries();
   register_design_entries();
-  register_results_buttons_entries();
   register_design_table_entries();
   register_settlement_entries();
   register_settlement_window_entries();
@@ -295,7 +352,8 @@ void register_main_program_rows() {
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
   register_button_rows();
-  register_result_dialog_rows();
+  wire_results_calls();
+  results::register_rows(app_state());
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();

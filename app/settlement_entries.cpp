@@ -6,7 +6,6 @@
 #include "app_state.h"
 #include "entries.h"
 #include "main_commands.h"
-#include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/chart_message.h"
 #include "results_settlement/distributions.h"
@@ -22,8 +21,6 @@ void register_settlement_entries() {
     model::ProjectModel& project = app_state().project;
     if (!results_design::results_available(project, results_design::ViewKind::results)) return 0;
     results_settlement::LOADAFCURVEDIALOG(project);
-    // "Select ALL" and "Select None" tick the rows the dialog listed.
-    curve_grid_rows().distribution = project.RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS;
     return 0;
   };
   table["AXIALLOADTRANSFERRESULTSPLOT"] = [](std::span<const std::int32_t>) {

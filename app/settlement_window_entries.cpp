@@ -9,7 +9,6 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
-#include "result_dialog_rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/load_settlement_window.h"
 #include "results_settlement/settlement_curves.h"
@@ -22,23 +21,14 @@ namespace rs = results_settlement;
 
 model::ProjectModel& project() { return app_state().project; }
 
-// Select ALL and Select None tick the rows the grid holds; the section kept is the one shown.
-void state_to_dispatch() {
-  const model::ResultsDisplayState& s = project().RESULTSDISPLAYSTATE;
-  curve_grid_rows().load_settlement = s.LOADTRANSFERGRIDROWS;
-  chart_choices().settlement_section = s.LOADTRANSFERSHOWNSECTION;
-}
-
 std::int32_t open_window() {
   if (!results_design::results_available(project(), results_design::ViewKind::results)) return 0;
   rs::LOADPSCURVEDIALOG(project());
-  state_to_dispatch();
   return 0;
 }
 
 std::int32_t redraw(bool bitmap) {
   const bool drawn = bitmap ? rs::UPDATEPSCURVEDIALOGBITMAP(project()) : rs::UPDATEPSCURVEDIALOG(project());
-  state_to_dispatch();
   return drawn ? 1 : 0;
 }
 
@@ -50,14 +40,12 @@ std::int32_t section_change() {
   dialogs::WDialogGetMenu(rs::kLoadSettlementSection, chosen);
   if (chosen == project().RESULTSDISPLAYSTATE.LOADTRANSFERSHOWNSECTION) return 0;
   const bool drawn = rs::PSCURVEDIALOGCLICKPILESECTION(project());
-  state_to_dispatch();
   return drawn ? 1 : 0;
 }
 
 std::int32_t show_table() {
   if (!results_design::results_available(project(), results_design::ViewKind::results)) return 0;
   rs::SHOWPSCURVERESULTSTABLE(project());
-  state_to_dispatch();
   return 0;
 }
 
@@ -65,7 +53,6 @@ std::int32_t show_table() {
 // neither a bitmap is made (the clipboard keeps what it held) nor a job started.
 void copy_plot() {
   const bool drawable = rs::load_settlement_drawable(project());
-  state_to_dispatch();
   if (!drawable) return;
   const dispatch::CopyRow row{kLoadSettlementBitmapHeight, [] { (void)redraw(true); }, {}};
   (void)dispatch::run_copy_sequence(row);
@@ -73,7 +60,6 @@ void copy_plot() {
 
 void print_plot() {
   const bool drawable = rs::load_settlement_drawable(project());
-  state_to_dispatch();
   if (!drawable) return;
   const dispatch::PrintRow row{kLoadSettlementJobTitle, [] { (void)redraw(false); }, {}, [] { (void)redraw(false); }};
   (void)dispatch::run_print_sequence(row);
