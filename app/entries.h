@@ -49,9 +49,6 @@ struct Entries {
   // The page frame and title block of a printed page.
   std::function<void()> FUNDARAOUTPUTTEMPLATE;
   std::function<void()> LOADFUNDARAINPUTTREEVIEW;
-  // The results window: opened, and whether it is open.
-  std::function<void()> LOADOUTPUTWINDOW;
-  std::function<bool()> output_window_open;
   // The About box.
   std::function<void()> LOADABOUTINFO;
 

@@ -53,9 +53,7 @@
 #include "result_command_rows.h"
 #include "soil_layer_rows.h"
 #include "design_entries.h"
-#include "results/output_window.h"
 #include "results/rows.h"
-#include "results/window_state.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -234,19 +232,6 @@ void wire_results_calls() {
   c.LOADTZQZCURVEMODEL = [](std::int32_t layer) { (void)call_routine("LOADTZQZCURVEMODEL", {layer}); };
 }
 
-// The results window as the main window's menu opens it: the loop's close of the window clears
-// its open flag.
-void register_results_window_entries() {
-  Entries& e = entries();
-  e.LOADOUTPUTWINDOW = [] {
-    results::load_output_window(app_state());
-    if (!results::output_window_open()) return;
-    results_window_link() = {results::results_window_state().OUTPUTWINDOWSTATE.window,
-                             [] { results::output_window_closed(); }};
-  };
-  e.output_window_open = [] { return results::output_window_open(); };
-}
-
 }  // namespace
 
 void register_input_entries() {
@@ -259,7 +244,6 @@ void register_input_entries() {
   register_sections_entries();
   register_approach_entries();
   register_lateral_entries();
-  register_results_window_entries();
   register_design_entries();
   register_design_table_entries();
   register_settlement_entries();

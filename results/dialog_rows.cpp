@@ -455,6 +455,8 @@ void design_section_from_combo(model::ProjectModel& project) {
       rows::pipe_end_of(project, dispatch::steps::menu_item(res::design_plots::design_plots_pile_section_menu));
 }
 
+const std::string& export_file_name() { return rows::row_state().export_name; }
+
 void export_table(int dialog, int grid) {
   std::string& export_name = rows::row_state().export_name;
   services::FixedText<256> name = services::FixedText<256>::blank();

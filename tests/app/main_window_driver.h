@@ -32,8 +32,8 @@ Shown input_panel_field(int field);
 std::string window_title();
 std::string status_pane(int window, int pane);
 
-// Every row of the entry table records its calls; output_window_open answers `open`.
-void record_entries(const bool* output_open);
+// Every row of the entry table records its calls.
+void record_entries();
 
 // The user's click on a menu item, a button of the main toolbar or of the ground-profile pane's
 // toolbar, carried through the loop's dispatch until its command has run.
@@ -57,7 +57,6 @@ class MainWindowTest : public fundara_test::ScratchEnvironment {
   // Writes a project of the run fixture (one section, a few lengths) in SI or English units,
   // with or without results flagged; returns its path.
   std::string write_project(const std::string& name, int units = 1, bool results = false);
-  bool output_open_ = false;
 };
 
 // Starts the toolkit with the program's resources on the offscreen platform (once), and closes

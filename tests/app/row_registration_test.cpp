@@ -69,8 +69,30 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
                           &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
                           &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
                           &e.LOADCPTFILEMANAGER, &e.new_project_dialogs, &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
-                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
+                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
+}
+
+// The results view's calls into the views that build on it are all filled by the main program,
+// and each reaches a routine that the program binds.
+TEST_F(RowRegistration, TheResultsViewsUpwardCallsAreFilled) {
+  app::reset_entries();
+  dispatch::reset_program_calls();
+  app::register_main_program_rows();
+  const dispatch::ProgramCalls::Results& calls = dispatch::program_calls().results;
+  const auto& routines = app::entries().routines;
+  for (const auto& [name, slot] : dispatch::results_routines()) {
+    EXPECT_TRUE(static_cast<bool>(calls.*slot)) << name;
+    if (name != "FUNDARAOUTPUTTEMPLATE") {
+      EXPECT_TRUE(routines.contains(std::string(name))) << name;
+    }
+  }
+  EXPECT_TRUE(static_cast<bool>(calls.LOADFUNDARADESIGNPLOTPIPESECTION));
+  EXPECT_TRUE(routines.contains("LOADFUNDARADESIGNPLOTPIPESECTION"));
+  EXPECT_TRUE(static_cast<bool>(calls.UPDATEAFCURVEDIALOG));
+  EXPECT_TRUE(static_cast<bool>(calls.node_curve_results_ready));
+  EXPECT_TRUE(static_cast<bool>(calls.LOADTZQZCURVEMODEL));
+  EXPECT_TRUE(static_cast<bool>(app::entries().FUNDARAOUTPUTTEMPLATE));
 }
 
 }  // namespace

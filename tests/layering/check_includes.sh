@@ -242,8 +242,6 @@ app_violators=(
   tests/results_window/pile_plots_test.cpp
   tests/results_window/results_window_fixture.h
   tests/results_window/settlement_plots_test.cpp
-  tests/results_window/views_test.cpp
-  tests/results_window/window_test.cpp
   # The reports' tests, through the program's report entries.
   tests/reports_window/cover_page_test.cpp
   tests/reports_window/report_print_test.cpp

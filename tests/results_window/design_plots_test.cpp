@@ -23,7 +23,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
-#include "result_dialog_rows.h"
+#include "app_state.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "hardcopy/documents.h"
@@ -219,7 +219,7 @@ TEST_F(DesignPlots, RowsAndTitlesByStandardAndForm) {
     EXPECT_EQ(title(rd::kDesignPlotDialog), c.title);
     EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), c.rows);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, c.rows);
-    EXPECT_EQ(app::curve_grid_rows().design, c.rows);
+    EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, c.rows);
     EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 1, c.row), c.name);
     EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 2, c.row), "Select");
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.DESIGNCURVENAMES[c.row].trimmed(), c.name);
@@ -321,7 +321,7 @@ TEST_F(DesignPlots, APipeSectionInTheComboSwitchesTheGrid) {
             "Total Characteristic Shaft Resistance - Rsk (Unplugged)");
   key(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo, kUpArrow);
   EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), 9);
-  EXPECT_EQ(app::curve_grid_rows().design, 9);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT, 9);
   EXPECT_EQ(cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 1, 1), "Total Characteristic Shaft Resistance - Rsk");
 }
 

@@ -21,7 +21,7 @@
 #include "distribution_window_fixture.h"
 #include "platform/testing_printers.h"
 #include "platform/window_system.h"
-#include "result_dialog_rows.h"
+#include "app_state.h"
 #include "windows/events.h"
 
 namespace results_window_test {
@@ -146,7 +146,7 @@ TEST_F(DistributionWindow, TheGridFollowsTheSectionShown) {
   EXPECT_EQ(grid_labels(), (std::vector<std::string>{"L = 8.000 m", "L = 20.000 m"}));
   EXPECT_EQ(ticks(), (std::vector<int>{1, 1}));
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 2);
-  EXPECT_EQ(app::curve_grid_rows().distribution, 2);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 2);
   expect_curves(rec, 2, 1, false, {4, 10}, shown_value, depth);
 
   // Select None then Select ALL go over the grid's two rows, and every length is drawn again.

@@ -26,7 +26,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
+#include "app_state.h"
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
 #include "results_window_fixture.h"
@@ -137,7 +137,7 @@ void Distributions::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(grid::grid_of(rs::kDistributionGrid)->columnLabels[1], "Pile Length (m)");
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 3);
-  EXPECT_EQ(app::curve_grid_rows().distribution, 3);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 3);
 
   EXPECT_EQ(items(rs::kDistributionSectionList).size(), 2u);
   EXPECT_EQ(platform::current_item(field(rs::kDistributionSectionList)), 0);

@@ -36,7 +36,7 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
+#include "app_state.h"
 #include "results_settlement/fleming_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/fleming_values.h"
@@ -263,7 +263,7 @@ void FlemingWindow::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(chosen_section(), 1);
   EXPECT_EQ(platform::check(field(rs::kFlemingAxesBox)), 1);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
-  EXPECT_EQ(app::curve_grid_rows().fleming, 3);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
   expect_curves(recording, 1, kSelected);
   EXPECT_EQ(recording.title("IPgChartTitle"), "Pile Settlement Curve Plots - Fleming's Approach");
@@ -301,7 +301,7 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
     key(kDownArrow);
     ASSERT_EQ(chosen_section(), section);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, section);
-    EXPECT_EQ(app::chart_choices().fleming_section, section);
+    EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, section);
     EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
     expect_curves(recording, section, kSelected);
     EXPECT_EQ(recording.title("IPgXAxisTitle"),
@@ -405,7 +405,7 @@ TEST_F(FlemingWindow, ASectionWithNothingToShowPutsTheListBack) {
     EXPECT_TRUE(has_line(boxes, 0, rs::kFlemingNoLengths)) << boxes[0];
     EXPECT_EQ(chosen_section(), 1);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
-    EXPECT_EQ(app::chart_choices().fleming_section, 1);
+    EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
   }
   const auto boxes = boxes_of([] { click_box(); });
@@ -436,7 +436,7 @@ TEST_F(FlemingWindow, MoreSelectedLengthsThanTheGridHolds) {
   EXPECT_GE(rows, 10);
   EXPECT_LE(rows, 200);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, rows);
-  EXPECT_EQ(app::curve_grid_rows().fleming, rows);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, rows);
   const auto boxes = boxes_of([] { press(rs::kFlemingSelectNone); }, rows < 200 ? 0 : 1);
   const auto& t = project().RESULTSDISPLAYSTATE.FLEMINGCURVETICKS;
   EXPECT_EQ(t[1][1], 0);

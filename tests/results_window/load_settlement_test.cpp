@@ -36,7 +36,7 @@
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "result_dialog_rows.h"
+#include "app_state.h"
 #include "results_settlement/load_settlement_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
@@ -282,7 +282,7 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
     EXPECT_EQ(grid::grid_of(rs::kLoadSettlementGrid)->columnLabels[1],
               c.units == model::kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 3);
-    EXPECT_EQ(app::curve_grid_rows().load_settlement, 3);
+    EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 3);
     const platform::Handle list = field(rs::kLoadSettlementSection);
     ASSERT_EQ(platform::item_count(list), 3);
     EXPECT_EQ(platform::item_text(list, 2), "Open pipe");
@@ -369,7 +369,7 @@ TEST_F(LoadSettlement, SectionChangeShowsTheSectionsOwnRows) {
   EXPECT_EQ(grid_labels(), (std::vector<std::string>{"L = 8.000 m", "L = 20.000 m"}));
   EXPECT_EQ(ticks(), (std::vector<int>{1, 0}));
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 2);
-  EXPECT_EQ(app::curve_grid_rows().load_settlement, 2);
+  EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.LOADTRANSFERGRIDROWS, 2);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.LOADTRANSFERSHOWNSECTION, 2);
   expect_curves(2, {4}, false, false);
   EXPECT_EQ(rec_.title("IPgXAxisTitle"), "Pile Head Axial Load (kN) for Bored 900");

@@ -18,7 +18,6 @@
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
-#include "results_entries_selection.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -161,7 +160,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
       {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
       {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
-      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "LOADFUNDARAPLOTSTYLESELECTION"},
+      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', ""},
       {40101, 'p', "SHOWSOILLAYERINPUTSUMMARY"},      {40104, 'p', "SHOWPILEINPUTSUMMARY"},
   };
   for (const Case& c : cases) {
@@ -170,8 +169,16 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 'm') click_output_menu(c.command);
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
-    for (const int view : {103, 108, 146, 190, 241}) {
+    if (c.call.empty()) {
+      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown.
+      EXPECT_TRUE(entry_calls().empty());
+      const platform::Handle selection = dialogs::dialog_window_by_id(283);
+      ASSERT_NE(selection, platform::Handle::none);
+      EXPECT_TRUE(platform::is_shown(selection));
+    } else {
+      EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
+    }
+    for (const int view : {103, 108, 146, 190, 241, 283}) {
       if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
         dialogs::WDialogSelect(view);
         dialogs::WDialogHide();
@@ -207,16 +214,18 @@ TEST_F(ResultsWindow, CptDataPlotFollowsTheSelectedCptRecord) {
     EXPECT_TRUE(found);
     EXPECT_EQ(enabled, c.enabled);
     if (c.enabled) {
-      entry_calls().clear();
       click_output_menu(40141);
-      ASSERT_FALSE(entry_calls().empty());
-      EXPECT_EQ(entry_calls().front(), "CALCULATEDISPLAYCPTDATASIDMORA");
+      // The CPT plots are shown under the displayed record's title.
+      const platform::Handle plots = dialogs::dialog_window_by_id(259);
+      ASSERT_NE(plots, platform::Handle::none);
+      EXPECT_TRUE(platform::is_shown(plots));
+      EXPECT_EQ(platform::dialog_title(plots).rfind("CPT Plots -", 0), 0u);
       if (dialogs::dialog_window_by_id(259) != platform::Handle::none) {
         dialogs::WDialogSelect(259);
         dialogs::WDialogHide();
       }
     }
-    (void)app::call_routine("CLOSEOUTPUTWINDOW");
+    results::CLOSEOUTPUTWINDOW();
     ASSERT_FALSE(results::output_window_open());
   }
 }
@@ -248,7 +257,6 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
 // the window.
 TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
-  app::register_results_selection_entries();  // the real dialog in place of the recorder
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());

@@ -85,6 +85,9 @@ void reset_program_calls();
 // The later routines by name, for the check that they are the only rows without a routine.
 std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Later::*>> later_routines();
 
+// The results slots without arguments by name, for the checks that the main program fills them.
+std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Results::*>> results_routines();
+
 // Calls a slot when it is filled.
 template <class Slot, class... Args>
 void call_slot(const Slot& slot, Args... args) {

@@ -48,6 +48,8 @@ bool picture_event(dispatch::ProgramState& state, const windows::ToolkitEvent& e
 // the names of the records before it).
 [[nodiscard]] std::string cpt_plots_title(const model::CptStore& store, int record);
 
+// The name of the last CSV export (blank at start), where the next export's dialog starts.
+[[nodiscard]] const std::string& export_file_name();
 // Writes a table dialog's grid to a CSV file the user names and opens it; a file that could not
 // be written is reported, and nothing is opened.
 void export_table(int dialog, int grid);
