@@ -96,6 +96,8 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
     // Run Analysis of an untitled project and Unlock ask first.
     if (id == 40026 || id == 40108) platform::testing::answer_message_box(ok);
     if (id == 40112) platform::testing::answer_message_box(cancel);
+    // Analysis Results without results says so.
+    if (id == 40050 || id == 40103) platform::testing::answer_message_box(ok);
     const bool taken = command(id);
     if (row != by_id.end()) {
       EXPECT_TRUE(taken);
