@@ -254,6 +254,8 @@ void register_input_entries() {
   register_reports_entries();
   register_report_print_entries();
   register_node_curve_table_entries();
+  // The results view's calls up reach the routines registered here.
+  wire_results_calls();
   auto& routines = entries().routines;
   for (const input::TypicalRoutine& row : input::typical_value_routines()) {
     const int dialog = row.dialog;
@@ -336,7 +338,6 @@ void register_main_program_rows() {
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
   register_button_rows();
-  wire_results_calls();
   results::register_rows(app_state());
   register_main_window_commands();
   register_file_commands();
