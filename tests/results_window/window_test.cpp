@@ -18,6 +18,7 @@
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
+#include "platform/testing.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -252,6 +253,44 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
   EXPECT_FALSE(picture_form().pixels == at_load.pixels);
   size = 10;
   EXPECT_TRUE(picture_form().pixels == at_load.pixels);
+}
+
+// The page is drawn again when the Plots tab comes into view (not another tab) and when the
+// Plot Selection dialog closes: the charts on the screen take the sections' new colours.
+TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto chart_pixels = [this] {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    const platform::Handle h =
+        dialogs::dialog_field(dialogs::dialog_window_by_id(results::kChartPage), results::kChartField);
+    const std::string png = at("charts.png");
+    int width = 0, height = 0;
+    std::vector<int> pixels;
+    EXPECT_TRUE(platform::testing::grab_to_png(h, png));
+    EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+    return pixels;
+  };
+  const auto recolour = [this](int colour) {
+    for (int s = 1; s <= 2; ++s) project().PLOTSETTINGS.SECTIONCOLOUR[s] = colour;
+  };
+  const std::vector<int> at_load = chart_pixels();
+  ASSERT_FALSE(at_load.empty());
+
+  recolour(0x00FF00);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kGridPage, 0, results::kPageTabs);
+  EXPECT_TRUE(chart_pixels() == at_load);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kChartPage, 0, results::kPageTabs);
+  const std::vector<int> green = chart_pixels();
+  EXPECT_FALSE(green == at_load);
+
+  click_output_toolbar(40132);
+  ASSERT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(283)));
+  recolour(0x0000FF);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, 283);
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(283)));
+  EXPECT_FALSE(chart_pixels() == green);
 }
 
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
