@@ -19,6 +19,8 @@
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "results/results_views.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -290,7 +292,25 @@ TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   recolour(0x0000FF);
   (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, 283);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(283)));
-  EXPECT_FALSE(chart_pixels() == green);
+  const std::vector<int> blue = chart_pixels();
+  EXPECT_FALSE(blue == green);
+
+  // A colour confirmed in the Plot Selection dialog redraws the page at once.
+  click_output_toolbar(40132);
+  platform::testing::answer_colour_dialog(0xFF0000);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 1610, 0, 0, 283);
+  const std::vector<int> red = chart_pixels();
+  EXPECT_FALSE(red == blue);
+  dialogs::WDialogSelect(283);
+  dialogs::WDialogHide();
+
+  // The Plot Style dialog's close reads it back and redraws the page.
+  std::int32_t chart = 1;
+  results::LOADPLOTSTYLESELECTION(project(), chart);
+  recolour(0x00FFFF);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, results::kPlotStyleDialog);
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
+  EXPECT_FALSE(chart_pixels() == red);
 }
 
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
