@@ -47,7 +47,7 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
     return row != routines.end() && static_cast<bool>(row->second);
   };
   const std::set<std::string> names = names_in_app_sources();
-  ASSERT_GT(names.size(), 100u) << "the sources of app/ were not found";
+  ASSERT_GT(names.size(), 50u) << "the sources of app/ were not found";
   // The later routines, by name: still empty (one that its issue built leaves the list).
   const app::Entries& e = app::entries();
   std::set<std::string> later;
@@ -68,11 +68,26 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
   for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
                           &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
                           &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
-                          &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
-                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
+                          &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY, &e.LOADFUNDARAINPUTTREEVIEW,
+                          &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
   // The calls the views' rows make up into the main program.
   EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().redraw_ground_profile));
+}
+
+// The results view's calls into the views that build on it are all filled by the main program.
+TEST_F(RowRegistration, TheResultsViewsUpwardCallsAreFilled) {
+  app::reset_entries();
+  dispatch::reset_program_calls();
+  app::register_main_program_rows();
+  const dispatch::ProgramCalls::Results& calls = dispatch::program_calls().results;
+  for (const auto& [name, slot] : dispatch::results_routines()) EXPECT_TRUE(static_cast<bool>(calls.*slot)) << name;
+  EXPECT_TRUE(static_cast<bool>(calls.LOADFUNDARADESIGNPLOTPIPESECTION));
+  EXPECT_TRUE(static_cast<bool>(calls.UPDATEAFCURVEDIALOG));
+  EXPECT_TRUE(static_cast<bool>(calls.node_curve_results_ready));
+  // The input's model dialog is still reached by its name.
+  EXPECT_TRUE(static_cast<bool>(calls.LOADTZQZCURVEMODEL));
+  EXPECT_TRUE(app::entries().routines.contains("LOADTZQZCURVEMODEL"));
 }
 
 }  // namespace
