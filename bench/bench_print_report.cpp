@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app_state.h"
-#include "entries.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "open_window.h"
@@ -25,6 +24,7 @@
 #include "project_file_builder.h"
 #include "reports/report_print.h"
 #include "resources/application.h"
+#include "results/rows.h"
 #include "results/output_window.h"
 
 namespace {
@@ -69,7 +69,7 @@ bool full_size_report_ready() {
     if (!app::STARTFUNDARAMAINGUI(1, argv).empty()) return false;
     app::register_main_program_rows();
     if (!app::OPENDEFAULTWINDOWINPUT(0, name) || app::app_state().project.RESULTSFLAG != 1) return false;
-    app::call_entry(app::entries().LOADOUTPUTWINDOW);
+    results::load_output_window(app::app_state());
     platform::testing::set_printers({});
     return results::output_window_open();
   }();

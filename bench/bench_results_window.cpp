@@ -12,7 +12,6 @@
 #include <string>
 
 #include "app_state.h"
-#include "entries.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
@@ -22,6 +21,7 @@
 #include "platform/testing.h"
 #include "project_file_builder.h"
 #include "resources/application.h"
+#include "results/rows.h"
 #include "results/output_window.h"
 #include "windows/startup.h"
 
@@ -62,7 +62,7 @@ bool full_size_project_in_the_window() {
 results::OutputNames names() { return {app::PROJECTFILENAME(), app::kProductName, app::kNoticeLine}; }
 
 bool open_results_window() {
-  if (!results::output_window_open()) app::call_entry(app::entries().LOADOUTPUTWINDOW);
+  if (!results::output_window_open()) results::load_output_window(app::app_state());
   return results::output_window_open();
 }
 
@@ -76,7 +76,7 @@ void load_output_window(benchmark::State& state) {
     state.PauseTiming();
     results::CLOSEOUTPUTWINDOW();
     state.ResumeTiming();
-    app::call_entry(app::entries().LOADOUTPUTWINDOW);
+    results::load_output_window(app::app_state());
     benchmark::DoNotOptimize(results::output_window_open());
   }
 }
