@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,6 +22,10 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "cpt/data_table.h"
+#include "cpt_plot/plot_data.h"
+#include "dispatch/program_calls.h"
+#include "input/rows.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "field_change_rows.h"
@@ -31,14 +34,6 @@
 #include "settlement_window_entries.h"
 #include "fleming_window_entries.h"
 #include "node_curve_entries.h"
-#include "input/material_dialog.h"
-#include "input_entries_approach.h"
-#include "input/material_sets.h"
-#include "input/soil_layers.h"
-#include "input/typical_values.h"
-#include "input_entries_lateral.h"
-#include "input_entries_sections.h"
-#include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
@@ -50,13 +45,13 @@
 #include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "result_command_rows.h"
-#include "soil_layer_rows.h"
 #include "result_dialog_rows.h"
 #include "results_entries_buttons.h"
 #include "results_entries_selection.h"
 #include "results_entries_views.h"
 #include "design_entries.h"
 #include "results_entries_window.h"
+#include "results/output_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -142,63 +137,11 @@ void register_profile_entries() {
   e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
-// Soil Layers and Downdrag Option: their load rows and the routines of their buttons.
-// Project routines the dialogs' rows call by name: no arguments, result 0.
-void register_project_routine(std::string_view name, void (*routine)(model::ProjectModel&)) {
-  entries().routines[std::string(name)] = [routine](std::span<const std::int32_t>) {
-    routine(app_state().project);
-    return 0;
-  };
-}
-
-// The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
-// it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
-// interpreted again, as CPT Options' OK does.
-template <typename Save>
-auto carrying_water_table_to_cpts(Save save) {
-  model::ProjectModel& project = app_state().project;
-  const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
-  const auto result = save(project);
-  const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
-  model::CptStore& store = project.CPTSTORE;
-  if (water == water_before || store.NUMCPT < 1) return result;
-  for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
-  if (store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= store.NUMCPT)
-    (void)call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {store.DISPLAYEDCPT, project.ANALYSISOPTIONS.UNITFLAG});
-  return result;
-}
-
-void register_layer_entries() {
-  Entries& e = entries();
-  e.LOADLAYERGEOMETRY = [] { input::LOADLAYERGEOMETRY(app_state().project); };
-  e.LOADNSFOPTION = [] { input::LOADNSFOPTION(app_state().project); };
-  register_project_routine("ADDPYLAYERS", input::ADDPYLAYERS);
-  register_project_routine("INSERTPYLAYERS", input::INSERTPYLAYERS);
-  register_project_routine("DELETEPYLAYERS", input::DELETEPYLAYERS);
-  e.routines["APPLYPYLAYERS"] = [](std::span<const std::int32_t>) {
-    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
-      input::APPLYPYLAYERS(project);
-      return 0;
-    });
-  };
-  register_project_routine("SAVENSFOPTION", input::SAVENSFOPTION);
-  e.routines["SAVEPYLAYERS"] = [](std::span<const std::int32_t>) {
-    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
-      return input::SAVEPYLAYERS(project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
-    });
-  };
-}
-
 void register_input_entries() {
-  register_layer_entries();
   register_cpt_import_entries();
   register_cpt_data_entries();
   register_cpt_plots_entries();
   register_cpt_manager_entries();
-  register_options_entries();
-  register_sections_entries();
-  register_approach_entries();
-  register_lateral_entries();
   register_results_window_entries();
   register_results_selection_entries();
   register_results_views_entries();
@@ -213,54 +156,6 @@ void register_input_entries() {
   register_reports_entries();
   register_report_print_entries();
   register_node_curve_table_entries();
-  auto& routines = entries().routines;
-  for (const input::TypicalRoutine& row : input::typical_value_routines()) {
-    const int dialog = row.dialog;
-    switch (row.kind) {
-      case input::TypicalRoutineKind::load:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
-          input::load_typical_table(dialog);
-          return 0;
-        };
-        break;
-      case input::TypicalRoutineKind::choose:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t> arguments) {
-          if (!arguments.empty()) input::choose_typical_row(dialog, arguments[0]);
-          return 0;
-        };
-        break;
-      case input::TypicalRoutineKind::copy:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
-          input::copy_typical_values(dialog, app_state().project.ANALYSISOPTIONS.UNITFLAG);
-          return 0;
-        };
-        break;
-    }
-  }
-  routines["UPDATEPELLSCHECKBOXROCKTYPE"] = [](std::span<const std::int32_t>) {
-    input::UPDATEPELLSCHECKBOXROCKTYPE();
-    return 0;
-  };
-  routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
-    input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
-    return 0;
-  };
-  // The material sets dialog: its loading, New and Delete, and Apply of the material dialog.
-  entries().LOADLAYERINPUTDIALOG = [] { input::LOADLAYERINPUTDIALOG(app_state().project); };
-  register_project_routine("ADDPYMAT", input::ADDPYMAT);
-  routines["DELETEPYMAT"] = [](std::span<const std::int32_t>) {
-    input::DELETEPYMAT(app_state().project);
-    call_entry(entries().PILEGROUNDPROFILE, std::int32_t{0});
-    return 0;
-  };
-  register_project_routine("APPLYPYMAT", input::APPLYPYMAT);
-  // The material dialog: a material shown, and OK with its checks (the result: the refusal's
-  // status, 0 when stored).
-  routines["DISPLAYLAYERPYINPUT"] = [](std::span<const std::int32_t> arguments) {
-    if (!arguments.empty()) input::DISPLAYLAYERPYINPUT(app_state().project, arguments[0]);
-    return 0;
-  };
-  routines["SAVEPYMAT"] = [](std::span<const std::int32_t>) { return input::SAVEPYMAT(app_state().project); };
 }
 
 std::string debug_log_name() {
@@ -289,21 +184,33 @@ bool program_ended() { return g_ended; }
 
 void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
 
+// The calls of the views' rows that go up, to the main window or against the order of the views.
+void wire_program_calls() {
+  dispatch::ProgramCalls& calls = dispatch::program_calls();
+  calls.ground_profile_pane = ground_profile_pane;
+  calls.project_input_locked = project_input_locked;
+  calls.RESETRESULTSTOOLBAR = results::RESETRESULTSTOOLBAR;
+  // The views' ranges follow every interpretation of the shown CPT.
+  calls.CALCULATEDISPLAYCPTDATASIDMORA = [](std::int32_t cpt, std::int32_t unit_system) {
+    (void)cpt::interpret_cpt_for_display(app_state().project, cpt, unit_system, cpt::CPTWORKINGDATA());
+  };
+}
+
 void register_main_program_rows() {
   dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
+  wire_program_calls();
   register_field_change_rows();
+  input::register_rows(app_state());
   register_button_rows();
   register_result_dialog_rows();
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();
   register_input_entries();
-  register_input_tree_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
-  register_soil_layer_rows();
   register_result_command_rows();
 }
 

@@ -9,6 +9,8 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
+#include "input/pile_sections.h"
+#include "input/rows.h"
 #include "main_window.h"
 #include "model/new_project.h"
 #include "model/recent_files.h"
@@ -40,7 +42,7 @@ void bring_window_into_line() {
   product += kProductVersion;
   windows::WindowOutStatusBar(2, product, 0);
   windows::WindowOutStatusBar(3, services::trimmed(s.current_project_file), 0);
-  call_entry(entries().LOADPILESECTIONLIST);
+  input::LOADPILESECTIONLIST(s.project, project_input_locked());
   call_entry(entries().new_project_dialogs);
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
   windows::WindowSetCurrent(0);
@@ -50,7 +52,7 @@ void bring_window_into_line() {
   windows::WindowSetCurrent(ground_profile_pane());
   call_entry(entries().PILEGROUNDPROFILE, 0);
   windows::WindowSetCurrent(0);
-  call_entry(entries().LOADFUNDARAINPUTTREEVIEW);
+  input::rebuild_tree(s);
   s.project_shown = 1;
 }
 

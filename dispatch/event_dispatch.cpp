@@ -14,6 +14,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> closes;
   std::unordered_map<int, EventHandler> dialog_buttons_first;
   EventHandler field_change;
+  std::unordered_map<int, EventHandler> field_rows;
   std::unordered_map<int, EventHandler> window_events;
   CloseAction close_step;
 };
@@ -66,6 +67,8 @@ void register_dialog_buttons_first(int dialog, EventHandler handler) {
 
 void register_field_change(EventHandler handler) { tables().field_change = std::move(handler); }
 
+void register_field_change_row(int field, EventHandler handler) { put(tables().field_rows, field, std::move(handler)); }
+
 void register_window_event(int kind, EventHandler handler) { put(tables().window_events, kind, std::move(handler)); }
 
 void clear_dispatch_tables() { tables() = Tables{}; }
@@ -82,6 +85,7 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
       return run(t.buttons, event.value1, event) || first;
     }
     case windows::kind::field_changed:
+      if (run(t.field_rows, event.value2, event)) return true;
       if (!t.field_change) return false;
       {
         const EventHandler handler = t.field_change;

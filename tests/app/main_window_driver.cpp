@@ -74,27 +74,11 @@ std::string status_pane(int window, int pane) {
 void record_entries(const bool* output_open) {
   app::Entries& e = app::entries();
   const auto rec = [](const char* name) { return [name] { entry_calls().emplace_back(name); }; };
-  e.LOADOPTIONINFO = rec("LOADOPTIONINFO");
-  e.LOADPILESECTION = rec("LOADPILESECTION");
-  e.SHOWPILEINPUTSUMMARY = rec("SHOWPILEINPUTSUMMARY");
-  e.LOADLAYERINPUTDIALOG = rec("LOADLAYERINPUTDIALOG");
-  e.LOADLAYERGEOMETRY = rec("LOADLAYERGEOMETRY");
-  e.SHOWSOILLAYERINPUTSUMMARY = rec("SHOWSOILLAYERINPUTSUMMARY");
-  e.LOADPILELOAD = rec("LOADPILELOAD");
-  e.LOADENDBEARINGOPTION = rec("LOADENDBEARINGOPTION");
-  e.LOADNSFOPTION = rec("LOADNSFOPTION");
-  e.LOADDESIGNAPPROACHINFO = [](std::int32_t standard) {
-    entry_calls().push_back("LOADDESIGNAPPROACHINFO " + std::to_string(standard));
-  };
-  e.LOADTITLEINFO = rec("LOADTITLEINFO");
-  e.LOADDISPLAYSETTINGDIALOG = rec("LOADDISPLAYSETTINGDIALOG");
   e.LOADCPTFILEMANAGER = rec("LOADCPTFILEMANAGER");
-  e.LOADPILESECTIONLIST = rec("LOADPILESECTIONLIST");
   e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
     entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer));
   };
-  e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
   e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
   e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
   // The later tools' routines stand in until their issues build them.

@@ -65,12 +65,15 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
                                           "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
                                           "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
-  for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
-                          &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
-                          &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
-                          &e.LOADCPTFILEMANAGER, &e.new_project_dialogs, &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
-                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
+  for (const auto* row : {&e.LOADCPTFILEMANAGER, &e.new_project_dialogs, &e.DRAWLAYERGEOMETRY,
+                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
+  // The views' calls that go up are wired: an empty one would do nothing, silently.
+  const dispatch::ProgramCalls& calls = dispatch::program_calls();
+  EXPECT_TRUE(static_cast<bool>(calls.ground_profile_pane));
+  EXPECT_TRUE(static_cast<bool>(calls.project_input_locked));
+  EXPECT_TRUE(static_cast<bool>(calls.RESETRESULTSTOOLBAR));
+  EXPECT_TRUE(static_cast<bool>(calls.CALCULATEDISPLAYCPTDATASIDMORA));
 }
 
 }  // namespace

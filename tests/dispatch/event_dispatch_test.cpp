@@ -75,4 +75,19 @@ TEST_F(EventDispatch, CloseRowsRunBeforeTheStepFallback) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first 186", "close 186", "step", "step"}));
 }
 
+// A field's own row takes its changes; every other field goes to the one handler.
+TEST_F(EventDispatch, FieldRowsByNumberBeforeTheHandler) {
+  windows::ToolkitEvent event;
+  event.value2 = 1425;
+  dispatch::register_field_change_row(1425, note("row 1425"));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
+  event.value2 = 1426;
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::field_changed, event));
+  dispatch::register_field_change(note("handler"));
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
+  event.value2 = 1425;
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
+  EXPECT_EQ(seen, (std::vector<std::string>{"row 1425", "handler", "row 1425"}));
+}
+
 }  // namespace

@@ -25,6 +25,9 @@ void register_close(int dialog, EventHandler handler);
 // What runs first for every push button of a dialog, before the button's own row.
 void register_dialog_buttons_first(int dialog, EventHandler handler);
 void register_field_change(EventHandler handler);
+// A field's own row, by the changed field's number (value2): it runs in place of the handler
+// above, so that each view keeps the rows of its own dialogs' fields.
+void register_field_change_row(int field, EventHandler handler);
 void register_window_event(int kind, EventHandler handler);
 void clear_dispatch_tables();
 
