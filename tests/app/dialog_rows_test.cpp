@@ -20,7 +20,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
-#include "design_presets.h"
+#include "input/design_presets.h"
 #include "field_change_rows.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -36,6 +36,7 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "input/material_state.h"
+#include "input/rows.h"
 #include "model/material_codes.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/page_setup.h"
@@ -137,19 +138,7 @@ std::string stand_ins() {
 
 const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
-      "SAVETITLEINFO", "SAVEOPTIONINFO", "SAVEDESIGNAPPROACHINPUT", "SAVEENDBEARINGOPTION",
-      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION",
-      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT",
-      "LOADROWETYPICALVALUE", "LOADWILLIAMTYPICALVALUE", "LOADWILLIAMTYPICALBETA", "LOADPELLSPARATYPICALVALUE",
-      "LOADKULHAWYTYPICALVALUE", "LOADGENERALTYPICALVALUE", "LOADAPITYPICALVALUE", "LOADAPIRP2GEOTYPICALVALUE",
-      "SAVECHECKBOXTYPICALVALUEPELLS", "SAVECHECKBOXTYPICALVALUEKULHAWY", "SAVECHECKBOXTYPICALVALUEROWE",
-      "SAVECHECKBOXTYPICALVALUEGENERAL", "SAVECHECKBOXTYPICALVALUEWILLIAM", "SAVECHECKBOXWILLIAMBETA",
-      "SAVECHECKBOXTYPICALVALUEAPISAND", "SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO", "ADDPYLAYERS", "INSERTPYLAYERS",
-      "DELETEPYLAYERS", "APPLYPYLAYERS", "SAVEPYLAYERS", "ADDPILESECTION", "DELETEPILESECTION", "SAVEPILESECTION",
-      "UPDATEPILESECTIONLIST", "SAVEPILELOAD", "LOADPILELENGTHSETTLEMENT", "SAVEPILELENGTHSETTLEMENT",
-      "SAVETZQZCURVEMODEL", "LOADTZQZCURVEMODEL", "LOADUSERDEFINEDTZMODEL", "SAVEUSERDEFINEDTZMODEL",
-      "ADDUSERDEFINEDTZMODEL", "DELETEUSERDEFINEDTZMODEL", "LOADUSERDEFINEDQZMODEL", "SAVEUSERDEFINEDQZMODEL",
-      "ADDUSERDEFINEDQZMODEL", "DELETEUSERDEFINEDQZMODEL", "IMPORTCPTFILEFUNDARA", "OPENCPTFILEFUNDARA",
+      "IMPORTCPTFILEFUNDARA", "OPENCPTFILEFUNDARA",
       "SAVECPTFILEMANAGER", "DELETECPTFILE", "LOADCPTDATAEDITDIALOG", "CLOSECPTDATAEDITDIALOG",
       "LOADCPTOPTIONDIALOG", "SAVECPTOPTIONDIALOG", "OPENPLOTSELECTION", "CLOSEPLOTSELECTION", "UPDATEPLOTCPTDATA",
       "UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "UPDATEFUNDARAMULTIPLEPLOT",
@@ -183,9 +172,6 @@ class ButtonRows : public MainWindowTest {
         return answer == answers_.end() ? 0 : answer->second;
       };
     }
-    app::entries().PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
-      entry_calls().push_back("PILEGROUNDPROFILEWITHRESULTS " + std::to_string(layer));
-    };
   }
 
   static void open(int dialog) {
@@ -235,77 +221,10 @@ struct ButtonCase {
   bool hides;
 };
 
+// The CPT, result, chart and tool dialogs' buttons; the input dialogs' are the input view's
+// tests'.
 const std::vector<ButtonCase>& button_cases() {
-  const std::string tree = "LOADFUNDARAINPUTTREEVIEW";
-  const std::string profile = "PILEGROUNDPROFILE 0";
   static const std::vector<ButtonCase> cases{
-      {101, 1347, {"SAVETITLEINFO"}, true},
-      {101, 1348, {"SAVETITLEINFO", "LOADTITLEINFO"}, false},
-      {195, 1029, {"SAVEOPTIONINFO", tree, profile}, true},
-      {195, 1557, {"SAVEOPTIONINFO", "LOADOPTIONINFO"}, false},
-      {195, 1707, {"LOADDESIGNAPPROACHINFO 3"}, false},
-      {168, 1305, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {169, 1304, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {164, 1529, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {167, 1306, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {170, 1303, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {176, 1387, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {192, 1488, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {197, 1635, {"SAVEENDBEARINGOPTION"}, true},
-      {197, 1636, {"SAVEENDBEARINGOPTION", "LOADENDBEARINGOPTION"}, false},
-      {161, 1390, {"SAVEDISPLAYSETTINGDIALOG", profile}, true},
-      {163, 1407, {"SAVENSFOPTION", profile}, true},
-      {208, 1397, {"ADDPYMAT"}, false},
-      {208, 1410, {"DELETEPYMAT"}, false},
-      {208, 1412, {"DISPLAYLAYERPYINPUT 0"}, false},
-      {208, 1354, {profile}, true},
-      {207, 1422, {"APPLYPYMAT", "DISPLAYLAYERPYINPUT 0"}, false},
-      {207, 1423, {"SAVEPYMAT", tree}, true},
-      {214, 1526, {"SAVECHECKBOXTYPICALVALUEPELLS"}, true},
-      {216, 1541, {"SAVECHECKBOXTYPICALVALUEKULHAWY"}, true},
-      {218, 1545, {"SAVECHECKBOXTYPICALVALUEROWE"}, true},
-      {220, 1550, {"SAVECHECKBOXTYPICALVALUEGENERAL"}, true},
-      {227, 1554, {"SAVECHECKBOXTYPICALVALUEWILLIAM"}, true},
-      {229, 1566, {"SAVECHECKBOXWILLIAMBETA"}, true},
-      {232, 1573, {"SAVECHECKBOXTYPICALVALUEAPISAND"}, true},
-      {234, 1581, {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO"}, true},
-      {214, 1538, {}, true},
-      {216, 1542, {}, true},
-      {218, 1546, {}, true},
-      {220, 1551, {}, true},
-      {227, 1563, {}, true},
-      {229, 1567, {}, true},
-      {232, 1572, {}, true},
-      {234, 1580, {}, true},
-      {186, 1428, {"ADDPYLAYERS"}, false},
-      {186, 1429, {"INSERTPYLAYERS"}, false},
-      {186, 1430, {"DELETEPYLAYERS"}, false},
-      {186, 1431, {"APPLYPYLAYERS"}, false},
-      {186, 1432, {"SAVEPYLAYERS", tree}, true},
-      {242, 1676, {"SAVETZQZCURVEMODEL"}, true},
-      {242, 1687, {"SAVETZQZCURVEMODEL", "LOADTZQZCURVEMODEL"}, false},
-      {242, 1744, {"LOADUSERDEFINEDTZMODEL"}, false},
-      {242, 1639, {"LOADUSERDEFINEDQZMODEL"}, false},
-      {266, 1653, {"ADDUSERDEFINEDTZMODEL"}, false},
-      {266, 1654, {"DELETEUSERDEFINEDTZMODEL"}, false},
-      {266, 1655, {"SAVEUSERDEFINEDTZMODEL"}, false},
-      {266, 1656, {"SAVEUSERDEFINEDTZMODEL", "LOADUSERDEFINEDTZMODEL"}, false},
-      {266, 1657, {"SAVEUSERDEFINEDTZMODEL"}, true},
-      {268, 1669, {"ADDUSERDEFINEDQZMODEL"}, false},
-      {268, 1670, {"DELETEUSERDEFINEDQZMODEL"}, false},
-      {268, 1671, {"SAVEUSERDEFINEDQZMODEL"}, false},
-      {268, 1672, {"SAVEUSERDEFINEDQZMODEL", "LOADUSERDEFINEDQZMODEL"}, false},
-      {268, 1673, {"SAVEUSERDEFINEDQZMODEL"}, true},
-      {app::kInputPanel, 1362, {"ADDPILESECTION"}, false},
-      {app::kInputPanel, 1364, {"DELETEPILESECTION"}, false},
-      {app::kInputPanel, 1438, {"LOADPILESECTION"}, false},
-      {222, 1561, {"SAVEPILESECTION", profile, "UPDATEPILESECTIONLIST", tree}, true},
-      {222, 1562, {"SAVEPILESECTION", "LOADPILESECTION"}, false},
-      {281, 1576, {"SAVEPILELOAD", "LOADPILELOAD"}, false},
-      {281, 1577, {"SAVEPILELOAD", profile}, true},
-      {281, 1677, {"LOADPILELENGTHSETTLEMENT"}, false},
-      {270, 1731, {"SAVEPILELENGTHSETTLEMENT"}, true},
-      {270, 1732, {"SAVEPILELENGTHSETTLEMENT", "LOADPILELENGTHSETTLEMENT"}, false},
       {255, 1141, {}, true},
       {260, 1010, {"IMPORTCPTFILEFUNDARA 1"}, true},
       {260, 1011, {}, true},
@@ -364,40 +283,8 @@ TEST_F(ButtonRows, EveryButtonCallsItsRoutinesInOrderAndHidesItsDialog) {
     click(c.dialog, c.button);
     EXPECT_EQ(entry_calls(), c.calls);
     EXPECT_EQ(shown(c.dialog), !c.hides);
-    // A dialog left up would hold the main window's input panel disabled.
-    if (shown(c.dialog) && c.dialog != app::kInputPanel) hide_dialog(c.dialog);
+    if (shown(c.dialog)) hide_dialog(c.dialog);
   }
-}
-
-// A zero-thickness layer and a refused material keep their dialogs up; the close of the
-// material dialog rebuilds the tree all the same.
-TEST_F(ButtonRows, RefusedSavesKeepTheirDialogsUp) {
-  answers_["SAVEPYLAYERS"] = app::kZeroThicknessFlag;
-  answers_["SAVEPYMAT"] = 1;
-  open(186);
-  pt::answer_message_box(platform::box_answer::ok);
-  click(186, 1432);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYLAYERS"});
-  EXPECT_TRUE(shown(186));
-  ASSERT_FALSE(pt::message_boxes_seen().empty());
-  EXPECT_EQ(pt::message_boxes_seen().back().text,
-            "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
-  EXPECT_EQ(pt::message_boxes_seen().back().title, "Fundara");
-  pt::answer_message_box(platform::box_answer::ok);
-  entry_calls().clear();
-  close_box(186);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYLAYERS"});
-  EXPECT_TRUE(shown(186));
-
-  open(207);
-  entry_calls().clear();
-  click(207, 1423);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYMAT"});
-  EXPECT_TRUE(shown(207));
-  entry_calls().clear();
-  close_box(207);
-  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"SAVEPYMAT", "LOADFUNDARAINPUTTREEVIEW"}));
-  EXPECT_TRUE(shown(207));
 }
 
 struct CloseCase {
@@ -408,26 +295,10 @@ struct CloseCase {
 
 // Closes with INPUTSTEP 10: the dialog's own row, then the start-up dialog hidden (not shown).
 TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
-  const std::string profile = "PILEGROUNDPROFILE 0";
   const std::vector<CloseCase> cases{
-      {164, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {192, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {186, {"SAVEPYLAYERS", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {195, {"SAVEOPTIONINFO", "LOADFUNDARAINPUTTREEVIEW", profile}, true},
-      {197, {"SAVEENDBEARINGOPTION"}, true},
-      {207, {"SAVEPYMAT", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {208, {profile}, true},
-      {214, {"SAVECHECKBOXTYPICALVALUEPELLS"}, true},
-      {234, {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO"}, true},
-      {222, {"SAVEPILESECTION", profile, "UPDATEPILESECTIONLIST", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {242, {"SAVETZQZCURVEMODEL"}, true},
       {256, {"SAVECPTFILEMANAGER"}, true},
       {264, {"SAVECPTOPTIONDIALOG 0"}, true},
-      {266, {"SAVEUSERDEFINEDTZMODEL"}, true},
-      {268, {"SAVEUSERDEFINEDQZMODEL"}, true},
-      {270, {"SAVEPILELENGTHSETTLEMENT"}, true},
       {275, {"CLOSEPLOTSELECTION", "UPDATEPLOTCPTDATA 1"}, true},
-      {281, {"SAVEPILELOAD", profile}, true},
       {103, {}, true},
       {180, {}, true},
       {194, {"UPDATEOUTPUTWINDOW"}, true},
@@ -475,56 +346,6 @@ TEST_F(ButtonRows, ThePlotSettingCloseKeepsTheEditedCurvesStyle) {
   EXPECT_EQ(plot.SECTIONLINETYPE[2], 2);
   EXPECT_EQ(plot.CURVELINETYPE[3], 2);
   EXPECT_EQ(plot.SECTIONLINETYPE[1], 0);
-}
-
-struct StepCase {
-  std::int32_t step;
-  int panel_run;
-  std::vector<std::string> calls;
-  std::int32_t step_after;
-  int hidden;  // the dialog the step hides (0 none)
-};
-
-// Every code of the step table after a close of a dialog without a row of its own.
-TEST_F(ButtonRows, TheCloseFallsBackOnTheInputStep) {
-  const std::string profile = "PILEGROUNDPROFILE 0";
-  const std::vector<StepCase> cases{
-      {10, 0, {}, 10, app::kStartupDialog},
-      {11, 0, {"SAVETITLEINFO", profile}, 11, 101},
-      {12, 0, {profile}, 12, 0},
-      {47, 0, {}, 47, 148},
-      {57, 0, {}, 57, 108},
-      {58, 0, {}, 58, 190},
-      {61, 0, {}, 61, 0},
-      {71, 0, {"SAVEDISPLAYSETTINGDIALOG", profile}, 71, 161},
-      {71, 1, {"SAVEDISPLAYSETTINGDIALOG", "PILEGROUNDPROFILEWITHRESULTS 0"}, 71, 161},
-      {121, 0, {"SAVENSFOPTION", profile}, 121, 163},
-      {25, 0, {profile}, 21, 0},
-      {26, 0, {profile}, 23, 0},
-      {45, 0, {profile}, 43, 0},
-      {46, 0, {profile}, 44, 0},
-      {52, 0, {}, 51, 0},
-      {123, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 123, 168},
-      {128, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 128, 176},
-      {1281, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 1281, 192},
-      {62, 0, {}, 62, 0},
-      {999, 0, {}, 999, 0},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "INPUTSTEP " << c.step << " panel run " << c.panel_run);
-    app::app_state().input_step = c.step;
-    app::app_state().panel_run = c.panel_run;
-    if (c.hidden != 0 && c.hidden != app::kStartupDialog) open(c.hidden);
-    open(260);
-    entry_calls().clear();
-    close_box(260);
-    EXPECT_EQ(entry_calls(), c.calls);
-    EXPECT_EQ(app::app_state().input_step, c.step_after);
-    if (c.hidden != 0) {
-      EXPECT_FALSE(shown(c.hidden));
-    }
-    hide_dialog(260);
-  }
 }
 
 // The start-up dialog, back over a project after a refused file, closes whatever step the
@@ -1320,7 +1141,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     table.QZMODULUS[layer] = 2000.0 * layer;
     table.QZPOISSON[layer] = 0.01 * layer;
   }
-  app::advanced_input_layer() = 2;
+  input::advanced_input_layer() = 2;
   open(242);
   const auto visible = [](int field) {
     return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(242), field));
@@ -1399,7 +1220,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
   }
 
   // An edited layer outside the table leaves the value as it was.
-  app::advanced_input_layer() = 0;
+  input::advanced_input_layer() = 0;
   dialogs::WDialogSelect(242);
   dialogs::WDialogPutDouble(1660, 5.5);
   dialogs::WDialogPutMenu(1596, items, 9, 1);
@@ -1447,7 +1268,7 @@ TEST(DesignPresets, EachStandardPresetsItsFactorsAndClearsTheLoads) {
     f.SHAFTFACTOR1 = f.BASEFACTOR1 = f.TOTALFACTOR1 = f.TENSIONFACTOR1 = f.MODELFACTOR = k;
     f.SHAFTFACTOR2 = f.BASEFACTOR2 = f.TOTALFACTOR2 = f.TENSIONFACTOR2 = k;
     f.COMPRESSIONLOAD1 = f.TENSIONLOAD1 = f.COMPRESSIONLOAD2 = f.TENSIONLOAD2 = 100.0;
-    app::preset_design_factors(f, c.standard, c.pile_type);
+    input::preset_design_factors(f, c.standard, c.pile_type);
     // Exact: the table's literals, not products.
     EXPECT_EQ((std::array<double, 5>{f.SHAFTFACTOR1, f.BASEFACTOR1, f.TOTALFACTOR1, f.TENSIONFACTOR1, f.MODELFACTOR}),
               c.first);

@@ -14,6 +14,7 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/show.h"
 #include "entries.h"
 #include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"

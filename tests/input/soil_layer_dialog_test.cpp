@@ -25,7 +25,6 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "soil_layer_rows.h"
 #include "windows/events.h"
 
 namespace {
@@ -136,8 +135,6 @@ class SoilLayerDialog : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    // The driver records the entry table's named rows; the dialog's own come back.
-    app::register_soil_layer_rows();
     input::reset_soil_layer_state();
     // The program's loop takes field changes; the driver's start leaves them off.
     windows::EventEnable(windows::kind::field_changed, 1);

@@ -3,6 +3,10 @@
 // handed to the program's dispatch until the one awaited has come, a push button or the close box
 // clicked, a dialog's visibility and what its fields show.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,32 +19,57 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
+#include "input/input_tree.h"
+#include "main_window.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "platform/testing.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace dialog_driving {
 
-// The program's window on a new project, with the real input routines in the entry table in
-// place of the driver's recorders and field changes reported.
+// The program's window on a new project, with the real routines of the entry table in place of
+// the driver's recorders and field changes reported.
 class NewProjectTest : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     app::reset_entries();
+    app::wire_program_calls();
     app::register_profile_entries();
     app::register_input_entries();
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   static model::ProjectModel& project() { return app::app_state().project; }
+  // Whether the ground profile was drawn since forget_refreshes().
+  bool profile_redrawn() const {
+    const std::string png = at("profile.png");
+    int width = 0;
+    int height = 0;
+    std::vector<int> pixels;
+    const platform::Handle picture =
+        dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+    EXPECT_TRUE(platform::testing::grab_to_png(picture, png));
+    EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+    return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
+  }
 };
+
+// The refreshes that follow an input change, made visible: the ground profile erased white until
+// it is drawn again, the input tree emptied until it is built again.
+inline void forget_refreshes() {
+  app::erase_ground_profile();
+  dialogs::WDialogSelect(app::kInputTree);
+  dialogs::WDialogClearField(input::kInputTreeField);
+}
+inline bool tree_rebuilt() { return !platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).empty(); }
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
 inline void dispatch_until(int wanted_kind, int value) { main_window_test::dispatch_until_event(wanted_kind, value); }

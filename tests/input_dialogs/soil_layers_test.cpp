@@ -172,8 +172,10 @@ TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
   for (const bool by_ok : {true, false}) {
     const std::size_t boxes = pt::message_boxes_seen().size();
     pt::answer_message_box(platform::box_answer::ok);
+    dialog_driving::forget_refreshes();
     if (by_ok) click(186, kOk);
     else close_box(186);
+    EXPECT_FALSE(dialog_driving::tree_rebuilt()) << "the tree stays as it was";
     ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
     const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
     EXPECT_EQ(box.text,

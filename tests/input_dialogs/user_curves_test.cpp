@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/rows.h"
 #include "input_dialogs_fixture.h"
 #include "graphics/charts.h"
 #include "grid/api.h"
@@ -75,7 +76,7 @@ class UserCurves : public InputDialogs {
     auto& table = project().TZQZMODELTABLE;
     table.TZMODEL[layer] = 9;
     table.QZMODEL[layer] = 8;
-    (void)app::call_routine("LOADTZQZCURVEMODEL", {layer});
+    input::load_advanced_input(app::app_state().project, layer);
     pump();
     click(242, m.open_button);
     pump();
