@@ -50,7 +50,9 @@ struct CommandCase {
 const std::vector<CommandCase>& command_cases() {
   static const std::vector<CommandCase> cases{
       {{40005, 40113}, {}, 10, 195},
-      {{40052, 40130}, {}, 10, 222},
+      // No section is chosen in the list: Define Pile Section opens nothing (the input rows' tests
+      // open it over a chosen one).
+      {{40052, 40130}, {}, 10},
       {{40037, 40104}, {}, 58, 190},
       {{40007, 40111}, {}, 10, 208},
       {{40016, 40135}, {"DRAWLAYERGEOMETRY"}, 10, 186},

@@ -1,13 +1,17 @@
 #include "dispatch/program_calls.h"
 #include "main_window_driver.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "entries.h"
+#include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -100,6 +104,25 @@ void fresh_toolkit() {
   resources::register_application();
   platform::testing::ensure_test_application();
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
+}
+
+void forget_profile_and_tree() {
+  app::erase_ground_profile();
+  dialogs::WDialogSelect(app::kInputTree);
+  dialogs::WDialogClearField(input::kInputTreeField);
+}
+
+bool tree_built() { return !platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).empty(); }
+
+bool MainWindowTest::profile_drawn() const {
+  const std::string png = at("profile.png");
+  int width = 0;
+  int height = 0;
+  std::vector<int> pixels;
+  const platform::Handle picture = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+  EXPECT_TRUE(platform::testing::grab_to_png(picture, png));
+  EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
 }
 
 void MainWindowTest::SetUp() {

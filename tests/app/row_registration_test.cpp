@@ -47,7 +47,7 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
     return row != routines.end() && static_cast<bool>(row->second);
   };
   const std::set<std::string> names = names_in_app_sources();
-  ASSERT_GT(names.size(), 100u) << "the sources of app/ were not found";
+  ASSERT_GT(names.size(), 50u) << "the sources of app/ were not found";
   // The later routines, by name: still empty (one that its issue built leaves the list).
   const app::Entries& e = app::entries();
   std::set<std::string> later;

@@ -324,10 +324,10 @@ TEST_F(SoilLayerDialog, NullLayerBelowWaterIsSavedAsCode150) {
   input::CURRENTSOILLAYER() = 1;
   open();
   EXPECT_EQ(state_of(121, 1291), state::hidden);
-  main_window_test::entry_calls().clear();
+  main_window_test::forget_profile_and_tree();
   press(1337);
   EXPECT_TRUE(shown(120));
-  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
   EXPECT_EQ(project().SOILLAYERPROPS.OLDMETHODCODE[1], 150);
   EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[1][1], 10.0);
   EXPECT_EQ(project().TZQZMODELTABLE.FSMAX[1], 0.0);
@@ -418,12 +418,12 @@ TEST_F(SoilLayerDialog, TheCloseBoxSavesTheShownLayer) {
   open();
   type_into(120, 1019, "Z");
   const std::string typed = text_of(120, 1019);
-  main_window_test::entry_calls().clear();
+  main_window_test::forget_profile_and_tree();
   pt::request_close(dialogs::dialog_window_by_id(120));
   dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
   EXPECT_FALSE(shown(120));
   EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[1].trimmed(), typed);
-  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
 }
 
 TEST_F(SoilLayerDialog, EnglishUnitsLabelTheFieldsAndBoundTheMaxima) {

@@ -48,28 +48,12 @@ class NewProjectTest : public main_window_test::MainWindowTest {
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   static model::ProjectModel& project() { return app::app_state().project; }
-  // Whether the ground profile was drawn since forget_refreshes().
-  bool profile_redrawn() const {
-    const std::string png = at("profile.png");
-    int width = 0;
-    int height = 0;
-    std::vector<int> pixels;
-    const platform::Handle picture =
-        dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
-    EXPECT_TRUE(platform::testing::grab_to_png(picture, png));
-    EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
-    return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
-  }
+  bool profile_redrawn() const { return profile_drawn(); }
 };
 
-// The refreshes that follow an input change, made visible: the ground profile erased white until
-// it is drawn again, the input tree emptied until it is built again.
-inline void forget_refreshes() {
-  app::erase_ground_profile();
-  dialogs::WDialogSelect(app::kInputTree);
-  dialogs::WDialogClearField(input::kInputTreeField);
-}
-inline bool tree_rebuilt() { return !platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).empty(); }
+// The refreshes that follow an input change, made visible.
+inline void forget_refreshes() { main_window_test::forget_profile_and_tree(); }
+inline bool tree_rebuilt() { return main_window_test::tree_built(); }
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
 inline void dispatch_until(int wanted_kind, int value) { main_window_test::dispatch_until_event(wanted_kind, value); }

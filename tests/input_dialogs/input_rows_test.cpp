@@ -14,6 +14,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
+#include "entries.h"
 #include "input/design_approach.h"
 #include "input/rows.h"
 #include "main_window.h"
@@ -37,6 +38,8 @@ class InputRows : public dialog_driving::NewProjectTest {
   void SetUp() override {
     NewProjectTest::SetUp();
     project().DESIGNFACTORS.STANDARD = 3;
+    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
+    app::entries().PILEGROUNDPROFILE = nullptr;
   }
   static void command(int id) { EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::command, id)); }
   static void open(int dialog) {
@@ -88,7 +91,7 @@ TEST_F(InputRows, EveryButtonRefreshesWhatItsRowAsksAndHidesItsDialog) {
       {161, 1390, by_command(40116), false, true, true},
       {163, 1407, by_command(40008), false, true, true},
       {208, 1354, by_command(40007), false, true, true},
-      {186, 1432, by_command(40016), true, false, true},
+      {186, 1432, by_command(40016), true, true, true},
       {222, 1561, by_command(40052), true, true, true},
       {222, 1562, by_command(40052), false, false, false},
       {281, 1576, by_command(40169), false, false, false},
@@ -121,7 +124,7 @@ TEST_F(InputRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
   const std::vector<CloseCase> cases{
       {164, design_dialog(3), false, false},
       {192, design_dialog(7), false, false},
-      {186, by_command(40016), true, false},
+      {186, by_command(40016), true, true},
       {195, by_command(40005), true, true},
       {197, by_command(40064), false, false},
       {208, by_command(40007), false, true},

@@ -81,6 +81,8 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
   void SetUp() override {
     NewProjectTest::SetUp();
+    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
+    app::entries().PILEGROUNDPROFILE = nullptr;
   }
   void TearDown() override {
     for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);
