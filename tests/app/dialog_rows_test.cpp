@@ -25,6 +25,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/placement.h"
 #include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/lists.h"
@@ -807,6 +808,14 @@ dialog 165 popup
 end
 )";
 
+// A field change as the loop hands it to its row.
+void field_change(const windows::ToolkitEvent& event) { (void)dispatch::dispatch_event(windows::kind::field_changed, event); }
+
+// The name the material dialog keeps of material 2 when it shows it, marked so that the material
+// shown again can be told from none.
+void mark_material_title() { app::app_state().project.SOILLAYERPROPS.OLDNAME[2].assign("unshown"); }
+bool material_shown_again() { return app::app_state().project.SOILLAYERPROPS.OLDNAME[2].trimmed() != "unshown"; }
+
 class FieldChanges : public ButtonRows {
  protected:
   void SetUp() override {
@@ -911,8 +920,8 @@ TEST_F(FieldChanges, TheDowndragGridFollowsItsTicks) {
   EXPECT_EQ(value, 0.0);
 }
 
-// Grid rows act on a value change only where they say so; a moved cell of the soil layer grid
-// applies the layers without reading a cell; fields without a row do nothing.
+// Grid rows act on a value change only where they say so; fields without a row do nothing (a
+// moved cell of the soil layer grid: the soil layers' tests).
 TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
   struct Case {
     int field;
@@ -920,7 +929,6 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases{
-      {1425, 0, {"APPLYPYLAYERS"}},
       {1065, 0, {}},
       {1065, 1, {"UPDATETZCURVEPLOT"}},
       {1619, 1, {"UPDATEPSCURVEDIALOG"}},
@@ -935,7 +943,7 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     windows::ToolkitEvent event;
     event.value2 = c.field;
     event.value3 = c.change;
-    app::UPDATEINPUTINFO(event);
+    field_change(event);
     EXPECT_EQ(entry_calls(), c.calls);
   }
 }
@@ -1032,21 +1040,21 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilCohesive);
 
   // The same soil type: nothing changes.
-  entry_calls().clear();
-  app::UPDATEINPUTINFO(changed(1702));
+  mark_material_title();
+  field_change(changed(1702));
   EXPECT_EQ(bored.MODELNUMBER[2], 201);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 11.0);
-  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_FALSE(material_shown_again());
 
   // Rock, by the user's key on the menu.
   windows::EventEnable(windows::kind::field_changed, 1);
+  mark_material_title();
   pt::inject(207, pt::press_key(1702, 0x28));
   for (int i = 0; i < 3 && bored.MATERIALSOILTYPE[2] != model::kSoilRock; ++i) dispatch_until_field(1702);
   EXPECT_EQ(bored.MATERIALSOILTYPE[2], model::kSoilRock);
   EXPECT_EQ(bored.MODELNUMBER[2], 241);
   for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
-  ASSERT_FALSE(entry_calls().empty());
-  EXPECT_EQ(entry_calls().front(), "DISPLAYLAYERPYINPUT 2");
+  EXPECT_TRUE(material_shown_again());
 
   // The values before the change are kept aside.
   bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
@@ -1054,7 +1062,7 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   bored.MATERIALPARAMS[2][3] = 7.5;
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilRock);
-  app::UPDATEINPUTINFO(changed(1702));
+  field_change(changed(1702));
   const input::MaterialEditBackup* backup = input::MATERIALEDITBACKUP(model::kBoredSet, 2);
   ASSERT_NE(backup, nullptr);
   EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
@@ -1070,22 +1078,21 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 1);
   dialogs::WDialogPutString(1416, "Weak rock");
-  entry_calls().clear();
-  app::UPDATEINPUTINFO(changed(1373));
+  field_change(changed(1373));
   EXPECT_EQ(bored.MODELNUMBER[2], 241);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
   EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
-  EXPECT_TRUE(entry_calls().empty());
 
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 2);
-  app::UPDATEINPUTINFO(changed(1373));
+  mark_material_title();
+  field_change(changed(1373));
   std::int32_t second = 0;
   model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilRock, 2);
   EXPECT_NE(second, 241);
   EXPECT_EQ(bored.MODELNUMBER[2], second);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYLAYERPYINPUT 2"});
+  EXPECT_TRUE(material_shown_again());
 
   // Only the current pile type's set changes.
   const model::MaterialSet& driven = model::material_set(project, 1);
@@ -1097,16 +1104,16 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
 TEST_F(MaterialFields, AChangeWithoutAChosenMaterialTouchesNothing) {
   model::ProjectModel& project = app::app_state().project;
   const model::MaterialSet before = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
   open(208);
   dialogs::WDialogSelect(208);
   const std::array<std::string_view, 1> none{"Sand"};
   dialogs::WDialogPutMenu(1418, none, 1, 0);
-  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
   const model::MaterialSet& after = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   EXPECT_EQ(after.MODELNUMBER[1], before.MODELNUMBER[1]);
   EXPECT_EQ(after.MATERIALSOILTYPE[1], before.MATERIALSOILTYPE[1]);
-  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_EQ(dialogs::dialog_window_by_id(207), platform::Handle::none) << "no material shown";
 }
 
 // A material chosen in a layer's row becomes the layer's and colours the row's first cell with
@@ -1121,7 +1128,7 @@ TEST_F(MaterialFields, AMaterialChosenInTheLayerGridColoursItsRow) {
   grid::WGridPutCellOption(1425, 2, 2, 3);
   windows::ToolkitEvent event = changed(1425);
   event.x = event.y = 2 * (1 << 18) + 2;
-  app::UPDATEINPUTINFO(event);
+  field_change(event);
   EXPECT_EQ(project.SOILLAYERTABLE.LAYERMATERIAL[2], 3);
   const grid::GridRecord* g = grid::grid_of(1425);
   ASSERT_NE(g, nullptr);
@@ -1179,7 +1186,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
     dialogs::WDialogSelect(242);
     dialogs::WDialogPutMenu(1596, items, 9, c.t);
-    app::UPDATEINPUTINFO(changed(1596));
+    field_change(changed(1596));
     EXPECT_EQ(visible(1744), c.t == 9);
     EXPECT_EQ(visible(1659), !c.label.empty());
     EXPECT_EQ(visible(1660), !c.label.empty());
@@ -1205,7 +1212,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
     dialogs::WDialogSelect(242);
     dialogs::WDialogPutMenu(1597, std::span(items).first(8), 8, c.q);
-    app::UPDATEINPUTINFO(changed(1597));
+    field_change(changed(1597));
     EXPECT_EQ(visible(1639), c.q == 8);
     EXPECT_EQ(visible(1662), !c.label.empty());
     EXPECT_EQ(visible(1661), !c.label.empty());
@@ -1224,7 +1231,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
   dialogs::WDialogSelect(242);
   dialogs::WDialogPutDouble(1660, 5.5);
   dialogs::WDialogPutMenu(1596, items, 9, 1);
-  app::UPDATEINPUTINFO(changed(1596));
+  field_change(changed(1596));
   EXPECT_DOUBLE_EQ(number(1660), 5.5);
   EXPECT_TRUE(visible(1660));
 }
