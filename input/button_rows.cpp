@@ -36,6 +36,15 @@
 #include "model/maker_notice.h"
 #include "model/material_codes.h"
 #include "resources/names/application.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_lateral.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "resources/names/input_soil120.h"
+#include "resources/names/input_summaries.h"
+#include "resources/names/input_typical.h"
 #include "rows_private.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
@@ -79,20 +88,20 @@ void save_soil_layers_dialog(ProgramState& s) {
                          model::kProductName);
     return;
   }
-  hide(186);
+  hide(res::input_layers::soil_layers_dialog);
   rebuild_tree(s);
 }
 
 // A refused material input keeps the dialog up.
 void save_material(ProgramState& s, bool rebuild_always) {
   const bool refused = SAVEPYMAT(s.project) != 0;
-  select(207);
-  if (!refused) hide(207);
+  select(res::input_materials::soil_material_dialog);
+  if (!refused) hide(res::input_materials::soil_material_dialog);
   if (!refused || rebuild_always) rebuild_tree(s);
 }
 
 void save_analysis_options(ProgramState& s) {
-  hide(195);
+  hide(res::input_options::analysis_option_dialog);
   SAVEOPTIONINFO(s.project);
   rebuild_tree(s);
   redraw_profile(s);
@@ -100,7 +109,7 @@ void save_analysis_options(ProgramState& s) {
 
 void save_pile_section(ProgramState& s) {
   SAVEPILESECTION(s.project);
-  hide(222);
+  hide(res::input_sections::pile_section_dialog);
   redraw_profile(s);
   UPDATEPILESECTIONLIST(s.project, input_locked());
   rebuild_tree(s);
@@ -110,7 +119,7 @@ void save_pile_section(ProgramState& s) {
 // other stays on screen, with its message, for the user to mend.
 void save_settlement_lengths(ProgramState& s) {
   if (SAVEPILELENGTHSETTLEMENT(s.project) != 0) return;
-  hide(270);
+  hide(res::input_options::settlement_lengths_dialog);
 }
 
 void after_pile_top_change(ProgramState& s) {
@@ -120,14 +129,14 @@ void after_pile_top_change(ProgramState& s) {
 }
 
 void save_pile_length(ProgramState& s) {
-  hide(133);
+  hide(res::input_options::pile_length_dialog);
   SAVEPILELENGTH(s.project);
   redraw_profile(s);
   compare_with_file(s);
 }
 
 void save_pile_head_depth(ProgramState& s) {
-  hide(165);
+  hide(res::input_options::pile_top_position_dialog);
   SAVEPILEHEADDEPTH(s.project);
   after_pile_top_change(s);
 }
@@ -151,19 +160,19 @@ void apply_single_pile_panel(ProgramState& s) {
 }
 
 void put_display_checks(int state) {
-  select(161);
+  select(res::input_options::display_options_dialog);
   for (const int field : kDisplayChecks) dialogs::WDialogPutCheckBox(field, state);
 }
 
 void cpt_trace_colour(ProgramState& s) {
-  select(161);
+  select(res::input_options::display_options_dialog);
   std::int32_t& colour = s.display.cpt_profile_colour;
   const std::int32_t kept = colour;
   int chosen = colour;
   windows::WSelectColour(chosen, "CPT Profile Color");
   if (windows::WDialogInfo(4) == 1) {
     colour = chosen;
-    select(161);
+    select(res::input_options::display_options_dialog);
     dialogs::WDialogColour(1667, std::nullopt, colour);
     redraw_profile(s);
   } else {
@@ -178,7 +187,7 @@ void section_colour(ProgramState& s) {
   g_section_colour = chosen;
   select(kPileSectionPanel);
   const int section = menu_item(kPileSectionList);
-  select(222);
+  select(res::input_sections::pile_section_dialog);
   auto& table = s.project.PILESECTIONTABLE;
   if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
     table.SECTIONDRAWCOLOUR[section] = g_section_colour;
@@ -188,7 +197,7 @@ void section_colour(ProgramState& s) {
 // The typical-value table of the material's model for a "..." button of the material dialog,
 // from the model its menus show for the current pile type (none for a choice outside the lists).
 void typical_values(const ProgramState& s, model::TypicalButton button) {
-  select(207);
+  select(res::input_materials::soil_material_dialog);
   const int family = menu_item(1373);
   const int soil_type = menu_item(1702);
   std::int32_t number = 0;
@@ -202,7 +211,7 @@ void copy_typical(const ProgramState& s, int dialog) {
 }
 
 void pile_lengths_ticks(const ProgramState& s, int state) {
-  select(270);
+  select(res::input_options::settlement_lengths_dialog);
   const int n = s.project.ANALYSISOPTIONS.NUMPILELENGTHS;
   for (int row = 1; row <= n; ++row) grid::WGridPutCellCheckBox(1678, 1, row, state);
 }
@@ -220,164 +229,164 @@ std::vector<std::pair<int, Action>> button_rows() {
   using model::ProjectModel;
   return {
       // Project and analysis dialogs.
-      {1347, [](ProgramState& s) { select(101); hide(101); SAVETITLEINFO(s.project); }},
-      {1348, [](ProgramState& s) { SAVETITLEINFO(s.project); LOADTITLEINFO(s.project, s.current_project_file); }},
-      {1029, save_analysis_options},
-      {1557, [](ProgramState& s) { select(195); SAVEOPTIONINFO(s.project); LOADOPTIONINFO(s.project); }},
-      {1707, [](ProgramState& s) { LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); }},
-      {1305, [](ProgramState& s) { save_design_approach(s, 168); }},
-      {1304, [](ProgramState& s) { save_design_approach(s, 169); }},
-      {1529, [](ProgramState& s) { save_design_approach(s, 164); }},
-      {1306, [](ProgramState& s) { save_design_approach(s, 167); }},
-      {1303, [](ProgramState& s) { save_design_approach(s, 170); }},
-      {1387, [](ProgramState& s) { save_design_approach(s, 176); }},
-      {1488, [](ProgramState& s) { save_design_approach(s, 192); }},
-      {1635, [](ProgramState& s) { hide(197); SAVEENDBEARINGOPTION(s.project); }},
-      {1636, [](ProgramState& s) { select(197); SAVEENDBEARINGOPTION(s.project); LOADENDBEARINGOPTION(s.project); }},
-      {1390,
+      {res::input_options::project_properties_ok_button, [](ProgramState& s) { select(res::input_options::project_properties_dialog); hide(res::input_options::project_properties_dialog); SAVETITLEINFO(s.project); }},
+      {res::input_options::project_properties_apply_button, [](ProgramState& s) { SAVETITLEINFO(s.project); LOADTITLEINFO(s.project, s.current_project_file); }},
+      {res::input_options::analysis_option_ok_button, save_analysis_options},
+      {res::input_options::analysis_option_apply_button, [](ProgramState& s) { select(res::input_options::analysis_option_dialog); SAVEOPTIONINFO(s.project); LOADOPTIONINFO(s.project); }},
+      {res::input_options::define_pile_capacity_design_button, [](ProgramState& s) { LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); }},
+      {res::input_approach::working_load_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::working_load_dialog); }},
+      {res::input_approach::aashto_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::aashto_dialog); }},
+      {res::input_approach::eurocode_uk_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_uk_dialog); }},
+      {res::input_approach::eurocode_others_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_others_dialog); }},
+      {res::input_approach::as2159_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::as2159_dialog); }},
+      {res::input_approach::eurocode_singapore_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_singapore_dialog); }},
+      {res::input_approach::eurocode_malaysia_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_malaysia_dialog); }},
+      {res::input_sections::end_bearing_option_ok_button, [](ProgramState& s) { hide(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); }},
+      {res::input_sections::end_bearing_option_apply_button, [](ProgramState& s) { select(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); LOADENDBEARINGOPTION(s.project); }},
+      {res::input_options::display_options_ok_button,
        [](ProgramState& s) {
-         hide(161);
+         hide(res::input_options::display_options_dialog);
          SAVEDISPLAYSETTINGDIALOG(s.display, s.project);
          profile_pane_current();
          redraw_profile_run_variant(s);
        }},
-      {1402, [](ProgramState&) { put_display_checks(1); }},
-      {1403, [](ProgramState&) { put_display_checks(0); }},
-      {1666, cpt_trace_colour},
-      {1407,
+      {res::input_options::display_options_select_all_button, [](ProgramState&) { put_display_checks(1); }},
+      {res::input_options::clear_all_button, [](ProgramState&) { put_display_checks(0); }},
+      {res::input_options::cpt_profile_colour_button, cpt_trace_colour},
+      {res::input_layers::downdrag_option_ok_button,
        [](ProgramState& s) {
-         hide(163);
+         hide(res::input_layers::downdrag_option_dialog);
          SAVENSFOPTION(s.project);
          compare_with_file(s);
          redraw_profile_run_variant(s);
        }},
       // Soil dialogs.
-      {1397, [](ProgramState& s) { ADDPYMAT(s.project); }},
-      {1410, delete_material},
-      {1412,
+      {res::input_materials::material_sets_new_button, [](ProgramState& s) { ADDPYMAT(s.project); }},
+      {res::input_materials::material_sets_delete_button, delete_material},
+      {res::input_materials::material_sets_edit_button,
        [](ProgramState& s) {
-         select(208);
+         select(res::input_materials::material_sets_dialog);
          const int material = menu_item(1418);
          DISPLAYLAYERPYINPUT(s.project, material);
          // An empty list opens nothing, not even a material shown before.
-         if (material >= 1) show(207);
+         if (material >= 1) show(res::input_materials::soil_material_dialog);
        }},
-      {1413, [](ProgramState& s) { choose_material_colour(s.project); }},
-      {1354, [](ProgramState& s) { hide(208); redraw_profile(s); }},
-      {1422,
+      {res::input_materials::material_sets_color_button, [](ProgramState& s) { choose_material_colour(s.project); }},
+      {res::input_materials::material_sets_ok_button, [](ProgramState& s) { hide(res::input_materials::material_sets_dialog); redraw_profile(s); }},
+      {res::input_materials::soil_material_apply_button,
        [](ProgramState& s) {
          APPLYPYMAT(s.project);
-         select(208);
+         select(res::input_materials::material_sets_dialog);
          DISPLAYLAYERPYINPUT(s.project, menu_item(1418));
        }},
-      {1423, [](ProgramState& s) { save_material(s, false); }},
-      {1516, [](ProgramState& s) { typical_values(s, model::TypicalButton::first); }},
-      {1517, [](ProgramState& s) { typical_values(s, model::TypicalButton::second); }},
-      {1523, [](ProgramState& s) { typical_values(s, model::TypicalButton::third); }},
-      {1526, [](ProgramState& s) { copy_typical(s, 214); }},
-      {1541, [](ProgramState& s) { copy_typical(s, 216); }},
-      {1545, [](ProgramState& s) { copy_typical(s, 218); }},
-      {1550, [](ProgramState& s) { copy_typical(s, 220); }},
-      {1554, [](ProgramState& s) { copy_typical(s, 227); }},
-      {1566, [](ProgramState& s) { copy_typical(s, 229); }},
-      {1573, [](ProgramState& s) { copy_typical(s, 232); }},
-      {1581, [](ProgramState& s) { copy_typical(s, 234); }},
-      {1538, [](ProgramState&) { hide(214); }},
-      {1542, [](ProgramState&) { hide(216); }},
-      {1546, [](ProgramState&) { hide(218); }},
-      {1551, [](ProgramState&) { hide(220); }},
-      {1563, [](ProgramState&) { hide(227); }},
-      {1567, [](ProgramState&) { hide(229); }},
-      {1572, [](ProgramState&) { hide(232); }},
-      {1580, [](ProgramState&) { hide(234); }},
-      {1428, [](ProgramState& s) { ADDPYLAYERS(s.project); }},
-      {1429, [](ProgramState& s) { INSERTPYLAYERS(s.project); }},
-      {1430, [](ProgramState& s) { DELETEPYLAYERS(s.project); }},
-      {1431, apply_soil_layers},
-      {1432, save_soil_layers_dialog},
-      {1676, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(242); }},
-      {1687,
+      {res::input_materials::soil_material_ok_button, [](ProgramState& s) { save_material(s, false); }},
+      {res::input_materials::constant_volume_interface_angle_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::first); }},
+      {res::input_materials::parameter_5_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::second); }},
+      {res::input_materials::parameter_2_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::third); }},
+      {res::input_typical::pells_1998_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::pells_1998_dialog); }},
+      {res::input_typical::kulhawy_phoon_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::kulhawy_phoon_dialog); }},
+      {res::input_typical::rowe_armitage_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::rowe_armitage_dialog); }},
+      {res::input_typical::general_rock_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::general_rock_dialog); }},
+      {res::input_typical::williams_pells_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::williams_pells_dialog); }},
+      {res::input_typical::williams_pells_beta_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::williams_pells_beta_dialog); }},
+      {res::input_typical::api_2002_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::api_2002_dialog); }},
+      {res::input_typical::api_rp2geo_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::api_rp2geo_dialog); }},
+      {res::input_typical::pells_1998_cancel_button, [](ProgramState&) { hide(res::input_typical::pells_1998_dialog); }},
+      {res::input_typical::kulhawy_phoon_cancel_button, [](ProgramState&) { hide(res::input_typical::kulhawy_phoon_dialog); }},
+      {res::input_typical::rowe_armitage_cancel_button, [](ProgramState&) { hide(res::input_typical::rowe_armitage_dialog); }},
+      {res::input_typical::general_rock_cancel_button, [](ProgramState&) { hide(res::input_typical::general_rock_dialog); }},
+      {res::input_typical::williams_pells_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_dialog); }},
+      {res::input_typical::williams_pells_beta_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_beta_dialog); }},
+      {res::input_typical::api_2002_cancel_button, [](ProgramState&) { hide(res::input_typical::api_2002_dialog); }},
+      {res::input_typical::api_rp2geo_cancel_button, [](ProgramState&) { hide(res::input_typical::api_rp2geo_dialog); }},
+      {res::input_layers::soil_layers_add_button, [](ProgramState& s) { ADDPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_insert_button, [](ProgramState& s) { INSERTPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_delete_button, [](ProgramState& s) { DELETEPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_apply_button, apply_soil_layers},
+      {res::input_layers::soil_layers_ok_button, save_soil_layers_dialog},
+      {res::input_approach::advanced_input_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); }},
+      {res::input_approach::advanced_input_apply_button,
        [](ProgramState& s) {
          on_edited_layer(s.project, SAVETZQZCURVEMODEL);
          on_edited_layer<const ProjectModel>(s.project, LOADTZQZCURVEMODEL);
        }},
-      {1744, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); }},
-      {1639, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL); }},
-      {1653, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDTZMODEL); }},
-      {1654, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDTZMODEL); }},
-      {1655, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); }},
-      {1656,
+      {res::input_approach::edit_user_defined_tz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); }},
+      {res::input_approach::edit_user_defined_qz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_tz_curves_add_button, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_delete_button, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_plot_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_apply_button,
        [](ProgramState& s) {
          on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL);
          on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL);
        }},
-      {1657, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(266); }},
-      {1669, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDQZMODEL); }},
-      {1670, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDQZMODEL); }},
-      {1671, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); }},
-      {1672,
+      {res::input_approach::user_tz_curves_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(res::input_approach::user_tz_curves_dialog); }},
+      {res::input_approach::user_qz_curves_add_button, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_delete_button, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_plot_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_apply_button,
        [](ProgramState& s) {
          on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL);
          on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL);
        }},
-      {1673, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(268); }},
+      {res::input_approach::user_qz_curves_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(res::input_approach::user_qz_curves_dialog); }},
       // Pile dialogs and the input panel. Add and Delete rebuild the tree and redraw the profile.
-      {1362, [](ProgramState& s) { ADDPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
-      {1364, [](ProgramState& s) { DELETEPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
-      {1438, [](ProgramState& s) { LOADPILESECTION(s.project); }},
-      {1075, [](ProgramState&) { dispatch::call_slot(dispatch::program_calls().later.RUNFUNDARA); }},
-      {1560, section_colour},
-      {1561, save_pile_section},
-      {1562, [](ProgramState& s) { SAVEPILESECTION(s.project); LOADPILESECTION(s.project); }},
-      {1576, [](ProgramState& s) { SAVEPILELOAD(s.project); LOADPILELOAD(s.project); }},
-      {1577, [](ProgramState& s) { SAVEPILELOAD(s.project); hide(281); redraw_profile(s); }},
-      {1677, [](ProgramState& s) { LOADPILELENGTHSETTLEMENT(s.project); show(270); }},
-      {1680, [](ProgramState& s) { pile_lengths_ticks(s, 1); }},
-      {1679, [](ProgramState& s) { pile_lengths_ticks(s, 0); }},
-      {1731, save_settlement_lengths},
-      {1732, [](ProgramState& s) { (void)SAVEPILELENGTHSETTLEMENT(s.project); LOADPILELENGTHSETTLEMENT(s.project); }},
+      {res::application::input_panel_add_button, [](ProgramState& s) { ADDPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
+      {res::application::input_panel_delete_button, [](ProgramState& s) { DELETEPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
+      {res::application::input_panel_edit_button, [](ProgramState& s) { LOADPILESECTION(s.project); }},
+      {res::application::run_button, [](ProgramState&) { dispatch::call_slot(dispatch::program_calls().later.RUNFUNDARA); }},
+      {res::input_sections::select_color_button, section_colour},
+      {res::input_sections::pile_section_ok_button, save_pile_section},
+      {res::input_sections::pile_section_apply_button, [](ProgramState& s) { SAVEPILESECTION(s.project); LOADPILESECTION(s.project); }},
+      {res::input_options::pile_head_loads_apply_button, [](ProgramState& s) { SAVEPILELOAD(s.project); LOADPILELOAD(s.project); }},
+      {res::input_options::pile_head_loads_ok_button, [](ProgramState& s) { SAVEPILELOAD(s.project); hide(res::input_options::pile_head_loads_dialog); redraw_profile(s); }},
+      {res::input_options::define_pile_lengths_settlement_button, [](ProgramState& s) { LOADPILELENGTHSETTLEMENT(s.project); show(res::input_options::settlement_lengths_dialog); }},
+      {res::input_options::settlement_lengths_select_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 1); }},
+      {res::input_options::settlement_lengths_unselect_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 0); }},
+      {res::input_options::settlement_lengths_ok_button, save_settlement_lengths},
+      {res::input_options::settlement_lengths_apply_button, [](ProgramState& s) { (void)SAVEPILELENGTHSETTLEMENT(s.project); LOADPILELENGTHSETTLEMENT(s.project); }},
       // Pile Top Position Option, Pile Length and the older Option dialog, which no command opens.
-      {1189,
+      {res::input_options::pile_top_position_apply_button,
        [](ProgramState& s) {
          SAVEPILEHEADDEPTH(s.project);
          LOADPILEHEADDEPTH(s.project);
          after_pile_top_change(s);
        }},
-      {1409, save_pile_head_depth},
-      {1247, save_pile_length},
-      {1338,
+      {res::input_options::pile_top_position_ok_button, save_pile_head_depth},
+      {res::input_options::pile_length_ok_button, save_pile_length},
+      {res::input_options::pile_length_apply_button,
        [](ProgramState& s) {
          SAVEPILELENGTH(s.project);
          redraw_profile(s);
-         select(133);
+         select(res::input_options::pile_length_dialog);
          dialogs::WDialogPutDouble(1048, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
          dialogs::WDialogPutDouble(1049, s.project.SOILLAYERTABLE.GROUNDELEVATION);
        }},
-      {1248, [](ProgramState& s) { SAVEOPTIONINFO(s.project); hide(104); }},
-      {1126, [](ProgramState& s) { SAVEOPTIONINFO(s.project); }},
+      {res::application::option_ok_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); hide(res::application::option_dialog); }},
+      {res::application::option_apply_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); }},
   };
 }
 
 // What the close of each input dialog does before the input step's action.
 std::vector<std::pair<int, Action>> close_rows() {
   std::vector<std::pair<int, Action>> rows;
-  for (const int dialog : {164, 167, 168, 169, 170, 176, 192})
+  for (const int dialog : {res::input_approach::eurocode_uk_dialog, res::input_approach::eurocode_others_dialog, res::input_approach::working_load_dialog, res::input_approach::aashto_dialog, res::input_approach::as2159_dialog, res::input_approach::eurocode_singapore_dialog, res::input_approach::eurocode_malaysia_dialog})
     rows.emplace_back(dialog, [dialog](ProgramState& s) { save_design_approach(s, dialog); });
-  rows.emplace_back(186, save_soil_layers_dialog);
-  rows.emplace_back(195, save_analysis_options);
-  rows.emplace_back(197, [](ProgramState& s) { hide(197); SAVEENDBEARINGOPTION(s.project); });
-  rows.emplace_back(207, [](ProgramState& s) { save_material(s, true); });
-  rows.emplace_back(208, [](ProgramState& s) { hide(208); redraw_profile(s); });
-  for (const int dialog : {214, 216, 218, 220, 227, 229, 232, 234})
+  rows.emplace_back(res::input_layers::soil_layers_dialog, save_soil_layers_dialog);
+  rows.emplace_back(res::input_options::analysis_option_dialog, save_analysis_options);
+  rows.emplace_back(res::input_sections::end_bearing_option_dialog, [](ProgramState& s) { hide(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); });
+  rows.emplace_back(res::input_materials::soil_material_dialog, [](ProgramState& s) { save_material(s, true); });
+  rows.emplace_back(res::input_materials::material_sets_dialog, [](ProgramState& s) { hide(res::input_materials::material_sets_dialog); redraw_profile(s); });
+  for (const int dialog : {res::input_typical::pells_1998_dialog, res::input_typical::kulhawy_phoon_dialog, res::input_typical::rowe_armitage_dialog, res::input_typical::general_rock_dialog, res::input_typical::williams_pells_dialog, res::input_typical::williams_pells_beta_dialog, res::input_typical::api_2002_dialog, res::input_typical::api_rp2geo_dialog})
     rows.emplace_back(dialog, [dialog](ProgramState& s) { copy_typical(s, dialog); });
-  rows.emplace_back(222, save_pile_section);
-  rows.emplace_back(242, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(242); });
-  rows.emplace_back(266, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(266); });
-  rows.emplace_back(268, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(268); });
-  rows.emplace_back(270, save_settlement_lengths);
-  rows.emplace_back(133, save_pile_length);
-  rows.emplace_back(165, save_pile_head_depth);
-  rows.emplace_back(281, [](ProgramState& s) { hide(281); SAVEPILELOAD(s.project); redraw_profile(s); });
+  rows.emplace_back(res::input_sections::pile_section_dialog, save_pile_section);
+  rows.emplace_back(res::input_approach::advanced_input_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); });
+  rows.emplace_back(res::input_approach::user_tz_curves_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(res::input_approach::user_tz_curves_dialog); });
+  rows.emplace_back(res::input_approach::user_qz_curves_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(res::input_approach::user_qz_curves_dialog); });
+  rows.emplace_back(res::input_options::settlement_lengths_dialog, save_settlement_lengths);
+  rows.emplace_back(res::input_options::pile_length_dialog, save_pile_length);
+  rows.emplace_back(res::input_options::pile_top_position_dialog, save_pile_head_depth);
+  rows.emplace_back(res::input_options::pile_head_loads_dialog, [](ProgramState& s) { hide(res::input_options::pile_head_loads_dialog); SAVEPILELOAD(s.project); redraw_profile(s); });
   return rows;
 }
 
@@ -388,9 +397,9 @@ bool redraws_after_close(std::int32_t step) {
 
 // The design dialogs of the step codes 123 to 128 and 1281.
 int design_dialog_of_step(std::int32_t step) {
-  constexpr std::array<int, 6> dialogs{168, 169, 164, 167, 170, 176};
+  constexpr std::array<int, 6> dialogs{res::input_approach::working_load_dialog, res::input_approach::aashto_dialog, res::input_approach::eurocode_uk_dialog, res::input_approach::eurocode_others_dialog, res::input_approach::as2159_dialog, res::input_approach::eurocode_singapore_dialog};
   if (step >= 123 && step <= 128) return dialogs[static_cast<std::size_t>(step - 123)];
-  if (step == 1281) return 192;
+  if (step == 1281) return res::input_approach::eurocode_malaysia_dialog;
   return 0;
 }
 
@@ -403,14 +412,14 @@ struct OlderDialog {
 
 OlderDialog older_dialog_of_step(std::int32_t step) {
   switch (step) {
-    case 12: return {104, false};
+    case 12: return {res::application::option_dialog, false};
     case 21: return {kSinglePileDialog, true};
-    case 22: return {133, false};
-    case 24: return {135, false};
-    case 31: return {120, false};
+    case 22: return {res::input_options::pile_length_dialog, false};
+    case 24: return {res::input_lateral::pile_top_connection_dialog, false};
+    case 31: return {res::input_soil120::soil_layer_dialog, false};
     case 42:
     case 43:
-    case 44: return {110, false};
+    case 44: return {res::application::loads_dialog, false};
     default: return {};
   }
 }
@@ -429,7 +438,7 @@ void register_buttons(ProgramState& state) {
     dispatch::register_close_row(dialog, [&state, action = std::move(action)] { action(state); });
   // Apply of the single-pile panel; the lateral grid form's button of the same number has no
   // action.
-  dispatch::register_button(1246, [&state](const windows::ToolkitEvent& event) {
+  dispatch::register_button(res::input_sections::single_pile_apply_button, [&state](const windows::ToolkitEvent& event) {
     if (event.window == kSinglePileDialog) apply_single_pile_panel(state);
   });
   // Dialogs without a row of their own: the step's action alone.
@@ -448,21 +457,21 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
   switch (step) {
     case 10: hide(rows::kStartupDialog); break;
     case 11:
-      select(101);
-      hide(101);
+      select(res::input_options::project_properties_dialog);
+      hide(res::input_options::project_properties_dialog);
       SAVETITLEINFO(state.project);
       break;
     case 47: hide(148); break;
-    case 57: hide(108); break;
-    case 58: hide(190); break;
-    case 61: hide(146); break;
+    case 57: hide(res::input_summaries::soil_summary_dialog); break;
+    case 58: hide(res::input_summaries::pile_summary_dialog); break;
+    case 61: hide(res::application::about_dialog); break;
     case 71:
-      hide(161);
+      hide(res::input_options::display_options_dialog);
       SAVEDISPLAYSETTINGDIALOG(state.display, state.project);
       redraw_profile_run_variant(state);
       break;
     case 121:
-      hide(163);
+      hide(res::input_layers::downdrag_option_dialog);
       SAVENSFOPTION(state.project);
       break;
     default: {
