@@ -14,16 +14,13 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "input/design_approach.h"
 #include "input/rows.h"
-#include "main_window.h"
-#include "main_window_driver.h"
 #include "model/material_models.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
-#include "recent_files.h"
+#include "resources/names/application.h"
 #include "windows/events.h"
 
 namespace {
@@ -32,6 +29,7 @@ namespace pt = platform::testing;
 using dialog_driving::shown;
 
 constexpr int kEscapeKey = 27;
+constexpr int kStartupDialog = res::application::new_model_dialog;
 
 class InputRows : public dialog_driving::NewProjectTest {
  protected:
@@ -162,7 +160,7 @@ struct StepCase {
 // file type dialog).
 TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
   const std::vector<StepCase> cases{
-      {10, false, 10, app::kStartupDialog},
+      {10, false, 10, kStartupDialog},
       {11, true, 11, 101},
       {12, true, 12, 0},
       {57, false, 57, 108},
@@ -183,7 +181,7 @@ TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "INPUTSTEP " << c.step);
     app::app_state().input_step = c.step;
-    if (c.hidden != 0 && c.hidden != app::kStartupDialog) open(c.hidden);
+    if (c.hidden != 0 && c.hidden != kStartupDialog) open(c.hidden);
     open(255);
     dialog_driving::forget_refreshes();
     dialog_driving::close_box(255);
