@@ -17,21 +17,6 @@
 namespace app {
 
 struct Entries {
-  // Input dialogs.
-  std::function<void()> LOADOPTIONINFO;
-  std::function<void()> LOADPILESECTION;
-  std::function<void()> SHOWPILEINPUTSUMMARY;
-  std::function<void()> LOADLAYERINPUTDIALOG;
-  std::function<void()> LOADLAYERGEOMETRY;
-  std::function<void()> SHOWSOILLAYERINPUTSUMMARY;
-  std::function<void()> LOADPILELOAD;
-  std::function<void()> LOADENDBEARINGOPTION;
-  std::function<void()> LOADNSFOPTION;
-  std::function<void(std::int32_t standard)> LOADDESIGNAPPROACHINFO;
-  std::function<void()> LOADTITLEINFO;
-  std::function<void()> LOADDISPLAYSETTINGDIALOG;
-  // The input panel's pile-section list with its Add and Delete buttons.
-  std::function<void()> LOADPILESECTIONLIST;
   // Pictures of the input: the soil layer column of dialog 186 and the ground profile
   // (argument: the layer highlighted, 0 none).
   std::function<void()> DRAWLAYERGEOMETRY;
@@ -44,7 +29,6 @@ struct Entries {
   std::function<void(std::int32_t layer)> PILEGROUNDPROFILEWITHRESULTS;
   // The page frame and title block of a printed page.
   std::function<void()> FUNDARAOUTPUTTEMPLATE;
-  std::function<void()> LOADFUNDARAINPUTTREEVIEW;
   // The results window: opened, and whether it is open.
   std::function<void()> LOADOUTPUTWINDOW;
   std::function<bool()> output_window_open;

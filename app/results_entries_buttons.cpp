@@ -6,6 +6,7 @@
 
 #include "app_state.h"
 #include "entries.h"
+#include "input/rows.h"
 #include "results/grid_buttons.h"
 #include "results/key_results.h"
 #include "windows/events.h"
@@ -23,7 +24,7 @@ void register_results_buttons_entries() {
                                     &event.value4, &event.x,      &event.y};
     for (std::size_t i = 0; i < arguments.size() && i < std::size(fields); ++i) *fields[i] = arguments[i];
     const results::GridButtonOutcome outcome = results::PUSHBUTTONGRIDFUNDARA(app_state().project, event);
-    if (outcome.advanced_input_layer != 0) call_routine("LOADTZQZCURVEMODEL", {outcome.advanced_input_layer});
+    if (outcome.advanced_input_layer != 0) input::load_advanced_input(app_state().project, outcome.advanced_input_layer);
     return std::int32_t{0};
   };
   e.routines["DISPLAYKEYRESULTS"] = [](std::span<const std::int32_t>) {

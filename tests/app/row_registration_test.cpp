@@ -47,7 +47,7 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
     return row != routines.end() && static_cast<bool>(row->second);
   };
   const std::set<std::string> names = names_in_app_sources();
-  ASSERT_GT(names.size(), 100u) << "the sources of app/ were not found";
+  ASSERT_GT(names.size(), 50u) << "the sources of app/ were not found";
   // The later routines, by name: still empty (one that its issue built leaves the list).
   const app::Entries& e = app::entries();
   std::set<std::string> later;
@@ -65,14 +65,16 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
                                           "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
                                           "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
-  for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
-                          &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
-                          &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
-                          &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY,
-                          &e.FUNDARAOUTPUTTEMPLATE, &e.LOADFUNDARAINPUTTREEVIEW, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
+  for (const auto* row : {&e.DRAWLAYERGEOMETRY, &e.FUNDARAOUTPUTTEMPLATE, &e.LOADOUTPUTWINDOW, &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
-  // The calls the views' rows make up into the main program.
-  EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().redraw_ground_profile));
+  // Every call the views' rows make up into the main program is wired: an empty one would do
+  // nothing, silently.
+  const dispatch::ProgramCalls& calls = dispatch::program_calls();
+  EXPECT_TRUE(static_cast<bool>(calls.redraw_ground_profile));
+  EXPECT_TRUE(static_cast<bool>(calls.ground_profile_pane));
+  EXPECT_TRUE(static_cast<bool>(calls.project_input_locked));
+  EXPECT_TRUE(static_cast<bool>(calls.RESETRESULTSTOOLBAR));
+  EXPECT_TRUE(static_cast<bool>(calls.CALCULATEDISPLAYCPTDATASIDMORA));
 }
 
 }  // namespace

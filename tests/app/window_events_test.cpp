@@ -167,7 +167,6 @@ class LaterPictures : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const char* name :
          {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
-          "DRAWUSERDEFINEDTZCURVE",
           "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"}) {
       app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
         std::string call = name;
@@ -201,7 +200,8 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
       {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
       {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
-      {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
+      // The T-Z preview's resize is the input view's (the user curves' tests).
+      {repaint, 1658, {}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
       {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
       // Pictures of dialogs no command opens: those whose routine is known, and two that draw

@@ -226,14 +226,12 @@ app_violators=(
   tests/input_dialogs/single_pile_panel_test.cpp
   tests/input_dialogs/soil_layers_test.cpp
   tests/input_dialogs/summaries_fixture.h
-  tests/input_dialogs/tzqz_model_test.cpp
   # The results window's tests, through the program's result rows and entries.
   tests/results_window/design_plots_test.cpp
   tests/results_window/design_tables_test.cpp
   tests/results_window/distribution_window_fixture.h
   tests/results_window/distributions_test.cpp
   tests/results_window/fleming_window_test.cpp
-  tests/results_window/grid_buttons_test.cpp
   tests/results_window/key_results_test.cpp
   tests/results_window/load_settlement_test.cpp
   tests/results_window/node_curve_tables_test.cpp

@@ -148,11 +148,12 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   struct Case {
     int command;
     char where;  // m menu, t top toolbar, p page toolbar
-    std::string call;
+    std::string call;  // blank: the input view's summary, shown
+    int shown = 0;
   };
   const std::vector<Case> cases{
       {40068, 'm', "SAVEFUNDARARESULTSINTOTEXTFILE"}, {40096, 'm', "PRINTFUNDARAOUTPUT"},
-      {40030, 'm', "SHOWSOILLAYERINPUTSUMMARY"},      {40036, 'm', "SHOWPILEINPUTSUMMARY"},
+      {40030, 'm', "", 108},                        {40036, 'm', "", 190},
       {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
       {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
       {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
@@ -162,7 +163,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
       {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
       {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "LOADFUNDARAPLOTSTYLESELECTION"},
-      {40101, 'p', "SHOWSOILLAYERINPUTSUMMARY"},      {40104, 'p', "SHOWPILEINPUTSUMMARY"},
+      {40101, 'p', "", 108},                        {40104, 'p', "", 190},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -170,7 +171,12 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 'm') click_output_menu(c.command);
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
+    if (c.call.empty()) {
+      EXPECT_TRUE(entry_calls().empty());
+      EXPECT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(c.shown)));
+    } else {
+      EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
+    }
     for (const int view : {103, 108, 146, 190, 241}) {
       if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
         dialogs::WDialogSelect(view);
