@@ -27,11 +27,6 @@ struct Entries {
   std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
   // The profile as it stands after the input panel's older run: it draws nothing.
   std::function<void(std::int32_t layer)> PILEGROUNDPROFILEWITHRESULTS;
-  // The page frame and title block of a printed page.
-  std::function<void()> FUNDARAOUTPUTTEMPLATE;
-  // The results window: opened, and whether it is open.
-  std::function<void()> LOADOUTPUTWINDOW;
-  std::function<bool()> output_window_open;
   // The About box.
   std::function<void()> LOADABOUTINFO;
 

@@ -33,6 +33,10 @@
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
+#include "results/output_window.h"
+#include "results/rows.h"
+#include "results/window_state.h"
+#include "window_event_rows.h"
 
 #ifndef FUNDARA_WEB_HOST
 #define FUNDARA_WEB_HOST ""
@@ -64,9 +68,14 @@ void on(std::initializer_list<int> ids, const std::function<void()>& action) {
   for (const int id : ids) dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
 }
 
-bool output_window_open() {
-  const auto& open = entries().output_window_open;
-  return open && open();
+bool output_window_open() { return results::output_window_open(); }
+
+// The results window as the menu opens it: the loop's close of the window clears its open flag.
+void open_results_window() {
+  results::load_output_window(app_state());
+  if (!results::output_window_open()) return;
+  results_window_link() = {results::results_window_state().OUTPUTWINDOWSTATE.window,
+                           [] { results::output_window_closed(); }};
 }
 
 void output_window_already_open() {
@@ -200,12 +209,12 @@ void register_main_window_commands() {
     input::LOADTITLEINFO(s.project, s.current_project_file);
   });
   on({40026, 40108}, run_analysis);
-  on({40050, 40103}, [&e] {
+  on({40050, 40103}, [] {
     if (output_window_open()) {
       output_window_already_open();
       return;
     }
-    call_entry(e.LOADOUTPUTWINDOW);
+    open_results_window();
   });
   on({40056}, [&e, &s] {
     s.input_step = 47;

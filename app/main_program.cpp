@@ -14,9 +14,6 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
-#include "cpt/data_table.h"
-#include "cpt/plots.h"
-#include "cpt_plot/plot_data.h"
 #include "cpt/rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
@@ -36,20 +33,26 @@
 #include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "result_command_rows.h"
-#include "result_dialog_rows.h"
-#include "results_entries_buttons.h"
-#include "results_entries_selection.h"
-#include "results_entries_views.h"
-#include "results_entries_window.h"
+#include "reports/page_template.h"
+#include "reports/report_print.h"
+#include "reports/text_results_file.h"
+#include "results/rows.h"
+#include "results_design/design_dialog.h"
+#include "results_design/design_tables.h"
+#include "results_design/multiple_dialog.h"
 #include "results_design/rows.h"
 #include "results_settlement/chart_message.h"
+#include "results_settlement/distribution_window.h"
+#include "results_settlement/fleming_window.h"
+#include "results_settlement/load_settlement_window.h"
+#include "results_settlement/load_transfer.h"
+#include "results_settlement/node_curve_window.h"
 #include "results_settlement/rows.h"
 #include "results/output_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
 #include "toolkit/startup.h"
-#include "view_names_bridge.h"
 #include "window_event_rows.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
@@ -132,46 +135,65 @@ void register_profile_entries() {
 
 namespace {
 
-// The CPT routines that the results window's rows in this part still call by name until they
-// call cpt directly: arguments CPT number and unit system, or the unit system alone.
-void register_cpt_routines_by_name() {
-  auto& routines = entries().routines;
-  // A unit system left out is the project's; a CPT number left out, the first.
-  const auto units = [](std::span<const std::int32_t> arguments, std::size_t i) {
-    return i < arguments.size() ? arguments[i] : app_state().project.ANALYSISOPTIONS.UNITFLAG;
+
+// The results view's calls into the views that build on it (the design and settlement charts,
+// the report) and the input rows' edited layer.
+void wire_results_calls(dispatch::ProgramState& state) {
+  namespace rd = results_design;
+  namespace rs = results_settlement;
+  auto& c = dispatch::program_calls().results;
+  model::ProjectModel& project = state.project;
+  c.LOADFUNDARAMULTIPLEPLOT = [&project] { (void)rd::LOADFUNDARAMULTIPLEPLOT(project); };
+  c.UPDATEFUNDARAMULTIPLEPLOT = [&project] { (void)rd::UPDATEFUNDARAMULTIPLEPLOT(project); };
+  c.LOADFUNDARADESIGNPLOT = [&project] { (void)rd::LOADFUNDARADESIGNPLOT(project); };
+  c.LOADFUNDARADESIGNPLOTPIPESECTION = [&project](std::int32_t section) {
+    (void)rd::LOADFUNDARADESIGNPLOTPIPESECTION(project, section);
   };
-  const auto number = [](std::span<const std::int32_t> arguments) { return arguments.empty() ? 1 : arguments[0]; };
-  routines["CALCULATEDISPLAYCPTDATASIDMORA"] = [units, number](std::span<const std::int32_t> arguments) {
-    cpt::CALCULATEDISPLAYCPTDATASIDMORA(app_state().project, number(arguments), units(arguments, 1));
-    return 0;
+  c.UPDATEFUNDARADESIGNPLOT = [&project] { (void)rd::UPDATEFUNDARADESIGNPLOT(project); };
+  c.SHOWDESIGNCURVERESULTSTABLE = [&project] { rd::SHOWDESIGNCURVERESULTSTABLE(project); };
+  c.SHOWSINGLEDESIGNCURVERESULTSTABLE = [&project] { rd::SHOWSINGLEDESIGNCURVERESULTSTABLE(project); };
+  c.LOADPSCURVEDIALOG = [&project] { rs::open_load_settlement(project); };
+  c.UPDATEPSCURVEDIALOG = [&project] { (void)rs::UPDATEPSCURVEDIALOG(project); };
+  c.SHOWPSCURVERESULTSTABLE = [&project] { rs::show_load_settlement_table(project); };
+  c.LOADPSCURVEDIALOGFLEMING = [&project] { (void)rs::open_fleming(project); };
+  c.UPDATEPSCURVEDIALOGFLEMING = [&project] { (void)rs::UPDATEPSCURVEDIALOGFLEMING(project); };
+  c.SHOWPSCURVERESULTSTABLEFLEMING = [&project] { (void)rs::SHOWPSCURVERESULTSTABLEFLEMING(project); };
+  c.LOADAFCURVEDIALOG = [&project] { rs::open_distributions(project); };
+  // A redraw a repaint started warns of nothing.
+  c.UPDATEAFCURVEDIALOG = [&project](bool repaint) {
+    (void)rs::update_distribution_chart(project, rs::RedrawForm::screen,
+                                        repaint ? rs::Warnings::quiet : rs::Warnings::shown);
   };
-  routines["DISPLAYGENERALCPTDATA"] = [units, number](std::span<const std::int32_t> arguments) {
-    cpt::DISPLAYGENERALCPTDATA(app_state().project, number(arguments), units(arguments, 1), cpt::CPTWORKINGDATA());
-    return 0;
+  c.SHOWAFCURVERESULTSTABLE = [&project] { rs::show_distribution_table(project); };
+  c.node_curve_results_ready = [&project] { return rs::settlement_results_ready(project); };
+  c.LOADTZCURVEDIALOG = [&project] { rs::LOADTZCURVEDIALOG(project); };
+  c.UPDATETZCURVEPLOT = [&project] { rs::UPDATETZCURVEPLOT(project); };
+  c.SHOWTZCURVERESULTSTABLE = [&project] { (void)rs::show_tz_table(project); };
+  c.LOADQZCURVEDIALOG = [&project] { rs::LOADQZCURVEDIALOG(project); };
+  c.UPDATEQZCURVEPLOT = [&project] { rs::UPDATEQZCURVEPLOT(project); };
+  c.SHOWQZCURVERESULTSTABLE = [&project] { (void)rs::show_qz_table(project); };
+  c.AXIALLOADTRANSFERRESULTSPLOT = [&project] { rs::AXIALLOADTRANSFERRESULTSPLOT(project); };
+  c.LOADQWCURVEDIALOG = [] { rs::LOADQWCURVEDIALOG(); };
+  c.SAVEFUNDARARESULTSINTOTEXTFILE = [&state] {
+    reports::view_output_file(state.project, state.current_project_file, web_host());
   };
-  routines["PLOTCPTDATASIDMORA"] = [units](std::span<const std::int32_t> arguments) {
-    cpt::PLOTCPTDATASIDMORA(app_state().project, cpt::CPTWORKINGDATA(), units(arguments, 0));
-    return 0;
+  c.PRINTFUNDARAOUTPUT = [&state] {
+    (void)reports::PRINTFUNDARAOUTPUT(state.project, state.display, state.current_project_file);
   };
-  routines["OPENPLOTSELECTION"] = [units](std::span<const std::int32_t> arguments) {
-    cpt::OPENPLOTSELECTION(app_state().project, units(arguments, 0));
-    return 0;
-  };
+  // The frame and title block that the results window's printed page draws after its picture.
+  c.FUNDARAOUTPUTTEMPLATE = [&state] { reports::FUNDARAOUTPUTTEMPLATE(state.project, state.current_project_file); };
+  // The input's T-Z and Q-Z model dialog: its routine keeps the layer it edits.
+  c.LOADTZQZCURVEMODEL = [&project](std::int32_t layer) { input::load_advanced_input(project, layer); };
 }
 
 }  // namespace
 
 void register_input_entries() {
-  register_cpt_routines_by_name();
-  register_results_window_entries();
-  register_results_selection_entries();
-  register_results_views_entries();
   results_design::register_rows(app_state());
-  register_results_buttons_entries();
   // The chart windows' boxes end with the product's web address, where the build names one.
   results_settlement::set_chart_web_address(web_host());
   results_settlement::register_rows(app_state());
-  register_view_names_bridge(app_state());
+  wire_results_calls(app_state());
 }
 
 std::string debug_log_name() {
@@ -225,7 +247,7 @@ void register_main_program_rows() {
   input::register_rows(app_state());
   register_button_rows();
   cpt::register_rows(app_state());
-  register_result_dialog_rows();
+  results::register_rows(app_state());
   register_main_window_commands();
   register_file_commands();
   register_profile_entries();

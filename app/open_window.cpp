@@ -13,11 +13,13 @@
 #include "input/pile_sections.h"
 #include "input/rows.h"
 #include "main_window.h"
+#include "window_event_rows.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "model/project_file_write.h"
 #include "model/recent_files.h"
 #include "recent_files.h"
+#include "results/output_window.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 #include "windows/menus.h"
@@ -79,7 +81,10 @@ void set_names(const std::string& name) {
 
 // A project that replaced the one in the window: the results views of the old one go, so that
 // no redraw mixes the new sections with the old tables.
-void close_results_views() { (void)call_routine("CLOSEOUTPUTWINDOW"); }
+void close_results_views() {
+  results::CLOSEOUTPUTWINDOW();
+  results_window_link() = {};
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "window_event_rows.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "app_state.h"
@@ -11,7 +10,6 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "view_names_bridge.h"
 #include "graphics/targets.h"
 #include "dispatch/program_calls.h"
 #include "entries.h"
@@ -22,7 +20,8 @@
 #include "main_program.h"
 #include "main_window.h"
 #include "profile/figures.h"
-#include "results/window_state.h"
+#include "results/output_window.h"
+#include "results/rows.h"
 #include "windows/events.h"
 #include "windows/child_windows.h"
 #include "windows/menus.h"
@@ -59,25 +58,6 @@ constexpr std::array<PictureMenu, 10> kPictureMenus = {{
     {1492, 194, 30015, false},
 }};
 
-// x / width in double precision against thresholds given in single precision; no width: 0.
-double fraction(int x, int width) { return width > 0 ? static_cast<double>(x) / width : 0.0; }
-
-constexpr int kResultsCharts = 203;
-constexpr int kFieldTarget = 3;
-
-// The chart under the pointer in the results window's chart field.
-void pick_chart(const windows::ToolkitEvent& event) {
-  dialogs::WDialogSelect(kResultsCharts);
-  graphics::IGrSelect(kFieldTarget, kChartField);
-  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-  PointerPicks& picks = pointer_picks();
-  model::ChartSelection& selection = app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION;
-  picks.charts_shown = selection.CHARTCOUNT;
-  picks.chart = chart_pick(picks.charts_shown, event.pixelX, dialogs::DialogFieldQuery(kChartField, 3));
-  // The pick is the current chart, whether or not a command follows it.
-  selection.CURRENTCHART = picks.chart;
-}
-
 void picture_menu(const windows::ToolkitEvent& event) {
   if (event.value1 != kRightButton) return;
   for (const PictureMenu& row : kPictureMenus) {
@@ -91,7 +71,7 @@ void picture_menu(const windows::ToolkitEvent& event) {
     }
     (void)windows::WMenuFloating(row.menu, x, y, kScreenPixels);
     // The choice is read as the next event, so the pick is in place before its command runs.
-    if (row.field == kChartField) pick_chart(event);
+    if (row.field == kChartField) results::pick_chart(app_state().project, event);
     if (row.field == kCptPlotField) cpt::pick_plot_panel(app_state().project, event.pixelX);
     return;
   }
@@ -116,22 +96,12 @@ void input_panel_pane(bool resized) {
   if (resized) draw_section_figure();
 }
 
-// The results charts drawn again at the text size of the chart field's present size.
-void results_charts() {
-  dialogs::WDialogSelect(kResultsCharts);
-  graphics::IGrSelect(kFieldTarget, kChartField);
-  // Against the picture's size at the window's load; the page and its charts read the result.
-  const results::ResultsWindowState& window = results::results_window_state();
-  std::int32_t& size = app_state().project.RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE;
-  size = chart_text_size(window.OUTPUTPICTURESIZE[0], window.OUTPUTPICTURESIZE[1], graphics::IGrDrawableInfo(4),
-                         graphics::IGrDrawableInfo(5), size);
-  call_routine("UPDATEOUTPUTWINDOW");
-}
-
 // Repaints and resizes go by the picture field; a pane's own event names no field. The profile
 // pane's (a resize of the main window reaches the picture that way) redraws the picture too.
 // Pictures whose routines come with later parts of the program do nothing until they arrive.
+// The results view's pictures are its own.
 void picture_event(const windows::ToolkitEvent& event, bool resized) {
+  if (results::picture_event(app_state(), event, resized)) return;
   switch (event.value4) {
     case kProfileField:
       ground_profile_picture();
@@ -142,20 +112,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
     case profile::kPileSectionField:
       if (!resized) draw_section_figure();
       return;
-    case kChartField:
-      results_charts();
-      return;
     case kCptPlotField:
       cpt::redraw_plots(app_state().project);
-      return;
-    case 1451:
-      call_routine("UPDATETZCURVEPLOT");
-      return;
-    case 1591:
-      if (!resized) call_routine("UPDATEQZCURVEPLOT");
-      return;
-    case 1623:
-      if (!resized) call_routine("UPDATEAFCURVEDIALOG", {kRepaintRedraw});
       return;
     case 1658:
       if (resized) {
@@ -170,20 +128,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
     case 1715:
       call_entry(dispatch::program_calls().later.RUNSHORTPILE);
       return;
-    // Pictures of the older result and tool dialogs no command opens.
-    case 1169:
-      if (resized) {
-        dialogs::WDialogSelect(140);
-      } else {
-        call_routine("UPDATERESULTSPLOT");
-      }
-      return;
-    case 1187:
-      if (!resized) call_routine("AXIALLOADTRANSFERRESULTSPLOT");
-      return;
-    case 1221:
-      if (!resized) call_routine("LOADQWCURVEDIALOG");
-      return;
+    // The picture of the older tool dialog no command opens.
     case 1357:
       if (!resized) call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
@@ -201,35 +146,12 @@ void close_request(const windows::ToolkitEvent& event) {
     exit_command();
     return;
   }
-  ResultsWindowLink& results = results_window_link();
-  if (event.window == results.window) {
-    results.window = 0;
-    if (results.closed) results.closed();
+  ResultsWindowLink& link = results_window_link();
+  if (event.window == link.window) {
+    link.window = 0;
+    if (link.closed) link.closed();
   }
   windows::WindowCloseChild(event.window);
-}
-
-// Only the Plots tab of the results window coming into view redraws its charts.
-void tab_change(const windows::ToolkitEvent& event) {
-  if (event.value2 == kResultsCharts) call_routine("UPDATEOUTPUTWINDOW");
-}
-
-// A double click on a results chart opens the plot style of that chart.
-void double_click(const windows::ToolkitEvent& event) {
-  if (event.value4 != kChartField) return;
-  pick_chart(event);
-  // The routine fills the plot selection dialog and leaves it current; until it is there the
-  // current dialog is the results window's page, which is not to be shown on its own.
-  if (entries().routines.count("LOADFUNDARAPLOTSTYLESELECTION") == 0) return;
-  call_routine("LOADFUNDARAPLOTSTYLESELECTION", {pointer_picks().chart});
-  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-}
-
-// A grid's button cell: the results window's grid routine takes the event's numbers (window,
-// values 1 to 4, the cell codes x and y).
-void grid_button(const windows::ToolkitEvent& event) {
-  call_routine("PUSHBUTTONGRIDFUNDARA",
-               {event.window, event.value1, event.value2, event.value3, event.value4, event.x, event.y});
 }
 
 }  // namespace
@@ -265,33 +187,11 @@ PointerPicks& pointer_picks() {
   return picks;
 }
 
-int chart_pick(int charts, int x, int width) {
-  const double r = fraction(x, width);
-  if (charts == 1) return 1;
-  if (charts == 2) return r <= static_cast<double>(0.333f) ? 1 : 2;
-  if (r <= static_cast<double>(0.25f)) return 1;
-  return r <= static_cast<double>(0.5f) ? 2 : 3;
-}
-
-int chart_text_size(int w0, int h0, int w, int h, int current) {
-  if (w <= 0 || h <= 0 || w0 <= 0 || h0 <= 0) return current;
-  const float r = (static_cast<float>(h0) * static_cast<float>(w0)) / (static_cast<float>(h) * static_cast<float>(w));
-  float f = 1.0f;
-  if (r < 1.0f) f = 1.15f * std::sqrt(r);
-  if (r > 1.0f) f = 0.95f * std::sqrt(r);
-  const float t = f * 10.0f;
-  if (!std::isfinite(t) || t > 1.0e6f) return current;
-  return static_cast<int>(std::lround(t));
-}
-
 void register_window_event_rows() {
   dispatch::register_window_event(windows::kind::mouse_up, picture_menu);
   dispatch::register_window_event(windows::kind::close, close_request);
   dispatch::register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });
   dispatch::register_window_event(windows::kind::resize, [](const windows::ToolkitEvent& e) { picture_event(e, true); });
-  dispatch::register_window_event(windows::kind::tab_changed, tab_change);
-  dispatch::register_window_event(windows::kind::double_click, double_click);
-  dispatch::register_window_event(windows::kind::grid_button, grid_button);
 }
 
 }  // namespace app

@@ -7,21 +7,12 @@
 
 namespace app {
 
-// What the pointer picked, kept for the commands that follow, and the cross-section figure
-// drawn last.
+// What the pointer picked, kept for what follows: the cross-section figure drawn last. (The
+// results charts' pick is the results view's.)
 struct PointerPicks {
-  int charts_shown = 1;         // charts side by side at the last pick (CHARTSELECTION's count)
-  int chart = 1;                // the picked chart, also CHARTSELECTION's current chart
   int last_section_figure = 1;  // PILESECTIONTYPE of the cross-section drawn last
 };
 PointerPicks& pointer_picks();
-
-// The chart under pixel x of a field `width` pixels wide showing `charts` charts side by side.
-[[nodiscard]] int chart_pick(int charts, int x, int width);
-// The results charts' text size for a chart field of w x h pixels, filled at w0 x h0 (the
-// results window's picture size at its load) with size 10; a field without area keeps
-// `current`. Every repaint and resize of the field sets OUTPUTTEXTSCALE by it.
-[[nodiscard]] int chart_text_size(int w0, int h0, int w, int h, int current);
 
 // The PILESECTIONTYPE whose cross-section to draw for entry `entry` of the section type menu
 // with pile type `pile_type`, the figure drawn last being `last`; 0: none.
@@ -43,8 +34,8 @@ ResultsWindowLink& results_window_link();
 
 // The rows of the pointer events (mouse button released over a picture) and of the repaints
 // and resizes of pictures and panes, the ground profile's among them, and of close requests:
-// the main window's ends the program, a child window's closes that window. Also the results
-// window's tab change and double click, and the grids' button cells.
+// the main window's ends the program, a child window's closes that window. The results view's
+// pictures are drawn by its own routine.
 void register_window_event_rows();
 
 }  // namespace app

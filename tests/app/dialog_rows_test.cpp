@@ -55,7 +55,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "recent_files.h"
-#include "result_dialog_rows.h"
+#include "results/rows.h"
 #include "windows/events.h"
 #include "hardcopy/grid_print_options.h"
 #include "hardcopy/settings.h"
@@ -137,9 +137,9 @@ std::string stand_ins() {
 
 const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
-      "UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "UPDATEFUNDARAMULTIPLEPLOT",
+      "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
-      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING", "SAVEPLOTSTYLESELECTION"};
+      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING"};
   return names;
 }
 
@@ -152,7 +152,7 @@ class ButtonRows : public MainWindowTest {
       ADD_FAILURE() << services::diagnostic_text(d);
     for (const auto& d : grid_support::resources_register(stand_ins(), "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    app::reset_result_dialog_state();
+    results::reset_rows_state();
     app::app_state().project.DESIGNFACTORS.STANDARD = 3;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
     app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
@@ -168,6 +168,11 @@ class ButtonRows : public MainWindowTest {
         return answer == answers_.end() ? 0 : answer->second;
       };
     }
+    // The views above the results window, reached through the program's typed calls.
+    record_results_calls(routine_names());
+    app::entries().PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
+      entry_calls().push_back("PILEGROUNDPROFILEWITHRESULTS " + std::to_string(layer));
+    };
   }
 
   static void open(int dialog) {
@@ -227,7 +232,7 @@ const std::vector<ButtonCase>& button_cases() {
       {103, 1199, {}, true},
       {241, 1586, {"UPDATEQZCURVEPLOT"}, false},
       {241, 1589, {}, true},
-      {194, 1179, {"UPDATEOUTPUTWINDOW"}, true},
+      {194, 1179, {}, true},
       {194, 1518, {"UPDATEFUNDARAMULTIPLEPLOT"}, false},
       {194, 1519, {}, false},
       {244, 1616, {"UPDATEFUNDARADESIGNPLOT"}, false},
@@ -243,7 +248,7 @@ const std::vector<ButtonCase>& button_cases() {
       {288, 1735, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
       {288, 1736, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
       {288, 1738, {}, true},
-      {283, 1611, {"SAVEPLOTSELECTION", "UPDATEOUTPUTWINDOW"}, true},
+      {283, 1611, {}, true},
       {276, 1708, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {276, 1709, {"SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS"}, false},
       {278, 1711, {"SAVEROCKSOCKETLATMETHOD"}, true},
@@ -282,20 +287,18 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
   const std::vector<CloseCase> cases{
       {103, {}, true},
       {180, {}, true},
-      {194, {"UPDATEOUTPUTWINDOW"}, true},
-      {283, {"SAVEPLOTSELECTION", "UPDATEOUTPUTWINDOW"}, true},
+      {194, {}, true},
+      {283, {}, true},
       {284, {"UPDATEFUNDARAMULTIPLEPLOT"}, true},
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
       {276, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {278, {"SAVEROCKSOCKETLATMETHOD"}, true},
       {280, {"SAVESHORTPILEINPUTS", "DRAWSHORTPILE"}, true},
-      // The plot style of the chart picked last (2, see below) is read back.
-      {239, {"SAVEPLOTSTYLESELECTION 2"}, true},
+      {239, {}, true},
       // Dialogs without a row stay up; they have buttons of their own.
       {255, {}, false},
       {260, {}, false},
   };
-  app::pointer_picks().chart = 2;
   for (const bool by_escape : {false, true}) {
     for (const CloseCase& c : cases) {
       SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << (by_escape ? " Escape" : " close box"));
@@ -386,13 +389,8 @@ end
 TEST_F(ButtonRows, TheResultsTreeOpensTheSelectedView) {
   for (const auto& d : grid_support::resources_register(kResultsDialogs, "results.fres"))
     ADD_FAILURE() << services::diagnostic_text(d);
-  for (const char* name : {"LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT", "LOADFUNDARADESIGNPLOTPIPESECTION",
-                           "LOADPSCURVEDIALOG", "LOADAFCURVEDIALOG", "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"}) {
-    app::entries().routines[name] = [name](std::span<const std::int32_t>) {
-      entry_calls().emplace_back(name);
-      return 0;
-    };
-  }
+  record_results_calls({"LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT", "LOADFUNDARADESIGNPLOTPIPESECTION",
+                        "LOADPSCURVEDIALOG", "LOADAFCURVEDIALOG", "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"});
   auto& sections = app::app_state().project.PILESECTIONTABLE;
   sections.NUMSECTIONS = 2;
   sections.SECTIONTYPE[1] = model::kSectionPipe;
@@ -434,7 +432,7 @@ TEST_F(ButtonRows, TheResultsTreeOpensTheSelectedView) {
     click(202, 1152);
     EXPECT_EQ(entry_calls(), c.calls);
     if (c.item == 10003) {
-      EXPECT_EQ(app::design_pipe_end(), sections.PIPEEND[c.section]);
+      EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.CURRENTPIPEEND, sections.PIPEEND[c.section]);
     }
     int selected = 0;
     dialogs::WDialogSelect(202);
@@ -478,7 +476,7 @@ TEST_F(TableExport, TheTableIsWrittenAndOpened) {
   EXPECT_NE(text.find("\"Clay\",7"), std::string::npos) << text;
   ASSERT_EQ(pt::desktop_opens().size(), 1u);
   EXPECT_NE(pt::desktop_opens()[0].find("table.csv"), std::string::npos);
-  EXPECT_EQ(app::export_file_name(), name);
+  EXPECT_EQ(results::export_file_name(), name);
 }
 
 // A grid that could not be written is reported; the named file, here an older export of that
@@ -720,7 +718,7 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
     std::vector<std::string> after_ok, after_cancel;
   };
   const std::vector<Case> cases{
-      {283, 1610, "Select Plot colour", &plot.SECTIONCOLOUR[2], {"UPDATEOUTPUTWINDOW"}, {}},
+      {283, 1610, "Select Plot colour", &plot.SECTIONCOLOUR[2], {}, {}},
       {284, 1495, "Select Plot colour", &plot.SECTIONCOLOUR[3], {"UPDATEFUNDARAMULTIPLEPLOT"}, {}},
       {286, 1604, "Select Plot Colour", &plot.CURVECOLOUR[2], {"UPDATEFUNDARADESIGNPLOT"}, {"UPDATEFUNDARADESIGNPLOT"}},
       {208, 1413, "Soil Layer Color", &model::material_set(project, 2).MATERIALCOLOUR[2], {}, {}},

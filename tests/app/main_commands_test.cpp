@@ -32,6 +32,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "services/hooks.h"
+#include "results/output_window.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
 
@@ -67,7 +68,6 @@ const std::vector<CommandCase>& command_cases() {
       // Standard 3: the UK design factors.
       {{40018, 40139}, {}, 10, 164},
       {{40043, 40142}, {}, 11, 101},
-      {{40050, 40103}, {"LOADOUTPUTWINDOW"}, 10},
       {{40056}, {"LOADSHORTPILEDIALOG"}, 47},
       {{40065}, {"LOADROCKSOCKETLAT", "LOADSOCKETLAT"}, 10},
       {{40063, 40095}, {"LOADABOUTINFO"}, 61},
@@ -125,6 +125,8 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
     // Run Analysis of an untitled project and Unlock ask first.
     if (id == 40026 || id == 40108) platform::testing::answer_message_box(ok);
     if (id == 40112) platform::testing::answer_message_box(cancel);
+    // Analysis Results without results says so.
+    if (id == 40050 || id == 40103) platform::testing::answer_message_box(ok);
     if (row != by_id.end() && row->second->shown != 0) hide(row->second->shown);
     clear_tree();
     const bool taken = command(id);
@@ -154,7 +156,12 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
         EXPECT_FALSE(taken);
       }
     }
-    if (id != 40026 && id != 40108 && id != 40112) {
+    if (id == 40050 || id == 40103) {
+      // Analysis Results runs the results window's own routine, which has no results to show.
+      EXPECT_TRUE(taken);
+      ASSERT_EQ(boxes(), before + 1);
+      EXPECT_EQ(last_box().text, "No analysis results are available for this project.");
+    } else if (id != 40026 && id != 40108 && id != 40112) {
       EXPECT_EQ(boxes(), before);
     }
   }
@@ -229,7 +236,9 @@ TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {
   EXPECT_EQ(app::app_state().project.RESULTSFLAG, 1);
   EXPECT_FALSE(menu_item(40026).enabled);
 
-  output_open_ = true;
+  // The results window opened from the menu, as the user opens it.
+  EXPECT_TRUE(command(40050));
+  ASSERT_TRUE(results::output_window_open());
   for (const int id : {40112, 40050, 40103}) {
     entry_calls().clear();
     platform::testing::answer_message_box(ok);
@@ -240,7 +249,7 @@ TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {
   }
   EXPECT_EQ(app::app_state().project.RESULTSFLAG, 1);
 
-  output_open_ = false;
+  results::CLOSEOUTPUTWINDOW();
   platform::testing::answer_message_box(ok);
   EXPECT_TRUE(command(40112));
   EXPECT_EQ(app::app_state().project.RESULTSFLAG, 0);

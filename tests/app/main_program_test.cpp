@@ -88,7 +88,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
     model::reset_recent_files_state();
     app::reset_entries();
     entry_calls().clear();
-    record_entries(nullptr);
+    record_entries();
     services::service_hooks().exit_process = [](int code) { exits().push_back(code); };
     app::set_started_observer(std::move(running));
     arguments.insert(arguments.begin(), "fundara");

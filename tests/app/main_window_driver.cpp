@@ -16,6 +16,7 @@
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
+#include "results/rows.h"
 #include "model/recent_files.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -75,19 +76,32 @@ std::string status_pane(int window, int pane) {
   return platform::status_bar_text(windows::window_slot(window).statusBar, pane);
 }
 
-void record_entries(const bool* output_open) {
+void record_entries() {
   app::Entries& e = app::entries();
   const auto rec = [](const char* name) { return [name] { entry_calls().emplace_back(name); }; };
   e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
     entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer));
   };
-  e.LOADOUTPUTWINDOW = rec("LOADOUTPUTWINDOW");
-  e.output_window_open = [output_open] { return output_open != nullptr && *output_open; };
   // The later tools' routines stand in until their issues build them.
   for (const auto& [name, slot] : dispatch::later_routines())
     dispatch::program_calls().later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
   e.LOADABOUTINFO = rec("LOADABOUTINFO");
+}
+
+void record_results_calls(const std::set<std::string>& names) {
+  dispatch::ProgramCalls::Results& up = dispatch::program_calls().results;
+  for (const auto& [name, slot] : dispatch::results_routines()) {
+    if (names.contains(std::string(name)))
+      up.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
+  }
+  if (names.contains("LOADFUNDARADESIGNPLOTPIPESECTION"))
+    up.LOADFUNDARADESIGNPLOTPIPESECTION = [](std::int32_t) { entry_calls().emplace_back("LOADFUNDARADESIGNPLOTPIPESECTION"); };
+  if (names.contains("UPDATEAFCURVEDIALOG")) {
+    up.UPDATEAFCURVEDIALOG = [](bool repaint) {
+      entry_calls().emplace_back(repaint ? "UPDATEAFCURVEDIALOG 1" : "UPDATEAFCURVEDIALOG");
+    };
+  }
 }
 
 bool dispatch_one(int kind, int value1, int value2, int value4, int window) {
@@ -131,6 +145,7 @@ void MainWindowTest::SetUp() {
   dispatch::clear_dispatch_tables();
   app::reset_entries();
   app::reset_startup_dialog();
+  results::reset_rows_state();
   model::reset_recent_files_state();
   platform::testing::reset_dialog_responders();
   platform::testing::reset_toolkit_dialog_responders();
@@ -139,7 +154,7 @@ void MainWindowTest::SetUp() {
   char* argv[] = {name, nullptr};
   ASSERT_EQ(app::STARTFUNDARAMAINGUI(1, argv), "");
   app::register_main_program_rows();
-  record_entries(&output_open_);
+  record_entries();
   for (int i = 0; i < 5; ++i) platform::pump(false);
 }
 

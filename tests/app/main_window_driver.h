@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,13 @@ Shown input_panel_field(int field);
 std::string window_title();
 std::string status_pane(int window, int pane);
 
-// Every row of the entry table records its calls; output_window_open answers `open`.
-void record_entries(const bool* output_open);
+// Every row of the entry table records its calls.
+void record_entries();
+
+// The results view's calls into the views above it that `names` names record their calls under
+// those names (a repaint's redraw of the distributions as "UPDATEAFCURVEDIALOG 1"); the others
+// keep the routines the program filled them with.
+void record_results_calls(const std::set<std::string>& names);
 
 // The user's click on a menu item, a button of the main toolbar or of the ground-profile pane's
 // toolbar, carried through the loop's dispatch until its command has run.
@@ -64,7 +70,6 @@ class MainWindowTest : public fundara_test::ScratchEnvironment {
   // Writes a project of the run fixture (one section, a few lengths) in SI or English units,
   // with or without results flagged; returns its path.
   std::string write_project(const std::string& name, int units = 1, bool results = false);
-  bool output_open_ = false;
 };
 
 // Starts the toolkit with the program's resources on the offscreen platform (once), and closes

@@ -1,6 +1,6 @@
 // The Plot Selection dialog as the user meets it: opened by the results window's command, its
 // lists, combo, spin fields, colour button and close driven by real input through the program's
-// dispatch, its routines reached through the entry table.
+// dispatch, its routines the results view's own.
 
 #include <gtest/gtest.h>
 
@@ -68,10 +68,6 @@ class PlotSelection : public MainWindowTest {
     ASSERT_FALSE(text.empty());
     for (const auto& d : grid_support::resources_register(text, "results_plot_selection.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    app::entries().routines["UPDATEOUTPUTWINDOW"] = [](std::span<const std::int32_t>) {
-      entry_calls().push_back("UPDATEOUTPUTWINDOW");
-      return 0;
-    };
     model::ProjectModel& p = project();
     p.PILESECTIONTABLE.NUMSECTIONS = 3;
     p.PILESECTIONTABLE.SECTIONNAME[1] = "Bored 600";
@@ -222,13 +218,13 @@ TEST_F(PlotSelection, ChartAndItemChoices) {
   EXPECT_FALSE(shown());
   EXPECT_EQ(choice().CURRENTCHART, 2);
   EXPECT_EQ(project().PLOTSETTINGS.CHARTITEMOTHERS[3], 6);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
 }
 
 // A double click on the charts passes the chart it picked: the dialog opens on it, and it is
 // the current chart.
 TEST_F(PlotSelection, OpensOnAChartPassedByADoubleClick) {
-  (void)app::call_routine("LOADFUNDARAPLOTSTYLESELECTION", {2});
+  project().RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = 2;  // as a double click on chart 2 leaves it
+  results::LOADFUNDARAPLOTSTYLESELECTION(project());
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   for (int i = 0; i < 3; ++i) platform::pump(false);
   ASSERT_TRUE(shown());
@@ -335,7 +331,6 @@ TEST_F(PlotSelection, ColourChoice) {
     EXPECT_EQ(project().PLOTSETTINGS.SECTIONCOLOUR[1], 255);
     for (int i = 0; i < 3; ++i) platform::pump(false);
     EXPECT_EQ(swatch(), ok ? kChosen : kBlue);
-    EXPECT_EQ(entry_calls(), ok ? std::vector<std::string>{"UPDATEOUTPUTWINDOW"} : std::vector<std::string>{});
     EXPECT_TRUE(shown());
     close_box();
   }

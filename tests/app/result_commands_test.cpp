@@ -1,8 +1,9 @@
 // The commands of the results window, the pictures' pop-up menus and the tool windows: every id
-// posted with recorders in the named routines and stand-ins for the views' dialogs (what is
-// called, which dialog ends up shown and with what title), the range of the load-settlement
-// curves switched through the real pop-up menu of their picture, the CPT data table's record,
-// and the tools' Exit items.
+// posted with recorders in the routines of the views above the results window (the design and
+// settlement charts, the report), stand-ins for those views' dialogs and the real dialogs of the
+// results window's own routines and the CPT plots (what is called, which dialog ends up shown and
+// with what title), the range of the load-settlement curves switched through the real pop-up
+// menu of their picture, the CPT data table, and the tools' Exit items.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "dialogs/show.h"
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
 #include "graphics/targets.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
@@ -29,6 +31,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "result_command_rows.h"
+#include "results/rows.h"
 #include "window_event_rows.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
@@ -54,10 +57,6 @@ dialog 245 popup caption sysmenu
   size 300 150
   STATIC 1608 0 0 300 150 "" left
 end
-dialog 259 popup caption sysmenu
-  size 300 150
-  STATIC 1547 0 0 300 150 "" left
-end
 dialog 256 popup caption sysmenu
   size 300 100
   COMBOBOX 1730 5 5 150 60 "" dropdownlist tabstop group
@@ -66,15 +65,6 @@ dialog 180 popup caption sysmenu
   size 200 100
 end
 dialog 236 popup caption sysmenu
-  size 200 100
-end
-dialog 262 popup caption sysmenu
-  size 200 100
-end
-dialog 275 popup caption sysmenu
-  size 200 100
-end
-dialog 283 popup caption sysmenu
   size 200 100
 end
 dialog 108 popup caption sysmenu
@@ -93,11 +83,9 @@ const std::map<std::string, int>& routines() {
       {"SAVEFUNDARARESULTSINTOTEXTFILE", 0}, {"PRINTFUNDARAOUTPUT", 0}, {"LOADFUNDARAMULTIPLEPLOT", 0},
       {"LOADFUNDARADESIGNPLOT", 0}, {"LOADPSCURVEDIALOG", 0}, {"LOADPSCURVEDIALOGFLEMING", 0},
       {"LOADAFCURVEDIALOG", 0}, {"LOADTZCURVEDIALOG", 0}, {"LOADQZCURVEDIALOG", 0},
-      {"CALCULATEDISPLAYCPTDATASIDMORA", 0}, {"PLOTCPTDATASIDMORA", 0}, {"LOADFUNDARAPLOTSTYLESELECTION", 283},
       {"SHOWPSCURVERESULTSTABLE", 0}, {"SHOWAFCURVERESULTSTABLE", 0}, {"SHOWDESIGNCURVERESULTSTABLE", 0},
       {"SHOWTZCURVERESULTSTABLE", 180}, {"SHOWQZCURVERESULTSTABLE", 236}, {"SHOWSINGLEDESIGNCURVERESULTSTABLE", 0},
-      {"SHOWPSCURVERESULTSTABLEFLEMING", 0}, {"UPDATEPSCURVEDIALOG", 0}, {"DISPLAYGENERALCPTDATA", 262},
-      {"OPENPLOTSELECTION", 0}};
+      {"SHOWPSCURVERESULTSTABLEFLEMING", 0}, {"UPDATEPSCURVEDIALOG", 0}};
   return names;
 }
 
@@ -107,13 +95,13 @@ class ResultCommands : public MainWindowTest {
     MainWindowTest::SetUp();
     for (const auto& d : grid_support::resources_register(kViewDialogs, "views.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& [name, dialog] : routines()) {
-      app::entries().routines[name] = [name, dialog](std::span<const std::int32_t> arguments) {
-        std::string call = name;
-        for (const std::int32_t a : arguments) call += ' ' + std::to_string(a);
-        entry_calls().push_back(call);
+    // The views above the results window, reached through the program's typed calls.
+    for (const auto& [name, slot] : dispatch::results_routines()) {
+      const auto row = routines().find(std::string(name));
+      if (row == routines().end()) continue;
+      dispatch::program_calls().results.*slot = [label = row->first, dialog = row->second] {
+        entry_calls().push_back(label);
         if (dialog != 0) dialogs::WDialogLoad(dialog);
-        return 0;
       };
     }
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
@@ -188,9 +176,9 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40093, 40109}, {"LOADAFCURVEDIALOG"}, {}},
       {{40060, 40102}, {"LOADTZCURVEDIALOG"}, {103}},
       {{40062, 40131}, {"LOADQZCURVEDIALOG"}, {241}},
-      {{40141}, {"CALCULATEDISPLAYCPTDATASIDMORA 3 2", "PLOTCPTDATASIDMORA 2"}, {259}},
+      {{40141}, {}, {259}},
       {{40095}, {"LOADABOUTINFO"}, {}, 61},
-      {{40075, 40132}, {"LOADFUNDARAPLOTSTYLESELECTION"}, {283}},
+      {{40075, 40132}, {}, {283}},
       {{40076}, {"SHOWPSCURVERESULTSTABLE"}, {}},
       {{40077}, {"SHOWAFCURVERESULTSTABLE"}, {}},
       {{40085}, {"SHOWDESIGNCURVERESULTSTABLE"}, {}},
@@ -199,8 +187,8 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40099}, {"SHOWSINGLEDESIGNCURVERESULTSTABLE"}, {}},
       {{40173}, {"SHOWPSCURVERESULTSTABLEFLEMING"}, {}},
       {{40162, 40180}, {"UPDATEPSCURVEDIALOG"}, {}},
-      {{40053}, {"DISPLAYGENERALCPTDATA 3 2"}, {262}},
-      {{40057}, {"OPENPLOTSELECTION 2"}, {275}},
+      {{40053}, {}, {262}},
+      {{40057}, {}, {275}},
       {{40126}, {"LOADROCKSOCKETLATMETHOD"}, {}},
       {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
       {{40166}, {"RUNROCKSOCKET"}, {}},
@@ -225,6 +213,9 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       if (id == 40141) {
         EXPECT_EQ(title(259), "CPT Plots - CPT-07.txt");
       }
+      if (id == 40053) {
+        EXPECT_EQ(title(262).rfind("CPT Data Table -", 0), 0u);
+      }
     }
   }
 }
@@ -236,13 +227,13 @@ TEST_F(ResultCommands, TheCptPlotsTitleNamesTheDisplayedRecord) {
   store.NUMCPT = 10;
   store.CPTNAME[1] = "first.txt";
   store.CPTNAME[10] = " last.gef ";
-  EXPECT_EQ(app::cpt_plots_title(store, 1), "CPT Plots - first.txt");
-  EXPECT_EQ(app::cpt_plots_title(store, 10), "CPT Plots - last.gef");
-  for (const int outside : {0, 11, -5}) EXPECT_EQ(app::cpt_plots_title(store, outside), "CPT Plots - ") << outside;
+  EXPECT_EQ(results::cpt_plots_title(store, 1), "CPT Plots - first.txt");
+  EXPECT_EQ(results::cpt_plots_title(store, 10), "CPT Plots - last.gef");
+  for (const int outside : {0, 11, -5}) EXPECT_EQ(results::cpt_plots_title(store, outside), "CPT Plots - ") << outside;
   store.NUMCPT = 99;  // a count beyond the store reads no further
-  EXPECT_EQ(app::cpt_plots_title(store, 11), "CPT Plots - ");
+  EXPECT_EQ(results::cpt_plots_title(store, 11), "CPT Plots - ");
   store.NUMCPT = 0;
-  EXPECT_EQ(app::cpt_plots_title(store, 1), "CPT Plots - ");
+  EXPECT_EQ(results::cpt_plots_title(store, 1), "CPT Plots - ");
 
   // A new project, which has no CPT records but keeps the names before it, shows record 1
   // under no name.
@@ -252,7 +243,7 @@ TEST_F(ResultCommands, TheCptPlotsTitleNamesTheDisplayedRecord) {
   EXPECT_EQ(store.DISPLAYEDCPT, 1);
   app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
   EXPECT_TRUE(command(40141));
-  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"CALCULATEDISPLAYCPTDATASIDMORA 1 2", "PLOTCPTDATASIDMORA 2"}));
+  EXPECT_TRUE(shown(259));
   EXPECT_EQ(title(259), "CPT Plots -");
 }
 
@@ -264,9 +255,7 @@ TEST_F(ResultCommands, TheCptDataTableShowsTheDisplayedCpt) {
     SCOPED_TRACE(item);
     unload(256);
     if (item >= 0) cpt_manager(item);
-    entry_calls().clear();
     EXPECT_TRUE(command(40053));
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYGENERALCPTDATA 4 2"});
     EXPECT_TRUE(shown(262));
     EXPECT_FALSE(shown(256));
   }
@@ -275,10 +264,11 @@ TEST_F(ResultCommands, TheCptDataTableShowsTheDisplayedCpt) {
 // A view whose routine loaded no dialog shows nothing: the dialog that happens to be current
 // stays as it was, rather than being shown in the view's place.
 TEST_F(ResultCommands, AViewThatLoadedNothingShowsNoOtherDialog) {
-  app::entries().routines.erase("LOADFUNDARAPLOTSTYLESELECTION");
-  app::entries().routines.erase("DISPLAYGENERALCPTDATA");
+  // The tables' routines here load nothing.
+  dispatch::program_calls().results.SHOWTZCURVERESULTSTABLE = [] {};
+  dispatch::program_calls().results.SHOWQZCURVERESULTSTABLE = [] {};
   cpt_manager(2);  // loaded, current and hidden
-  for (const int id : {40075, 40132, 40053}) {
+  for (const int id : {40088, 40091}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(command(id));
     EXPECT_EQ(shown_views(), std::vector<int>{});

@@ -30,6 +30,8 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "dialogs/lists.h"
+#include "results/rows.h"
 #include "results/window_state.h"
 #include "window_event_rows.h"
 #include "windows/child_windows.h"
@@ -47,7 +49,7 @@ TEST(PointerPicks, ChartPicksFollowTheFractionOfTheWidth) {
       {2, 333, 1000, 1}, {2, 340, 1000, 2}, {1, 999, 1000, 1}, {3, 700, 0, 1},    {2, 5, -4, 1},
   };
   for (const Case& c : charts)
-    EXPECT_EQ(app::chart_pick(c.charts, c.x, c.width), c.chart) << c.charts << " charts, x " << c.x << " of " << c.width;
+    EXPECT_EQ(results::chart_pick(c.charts, c.x, c.width), c.chart) << c.charts << " charts, x " << c.x << " of " << c.width;
 }
 
 TEST(PointerPicks, ChartTextSizeShrinksOnALargerFieldAndKeepsItsValueWithoutArea) {
@@ -60,8 +62,8 @@ TEST(PointerPicks, ChartTextSizeShrinksOnALargerFieldAndKeepsItsValueWithoutArea
       {400, 300, 10, 19},   // r = 4: f = 1.9
       {0, 600, 7, 7},      {800, 0, 7, 7},
   };
-  for (const Case& c : cases) EXPECT_EQ(app::chart_text_size(800, 600, c.w, c.h, c.current), c.size) << c.w << " x " << c.h;
-  EXPECT_EQ(app::chart_text_size(0, 0, 800, 600, 12), 12);
+  for (const Case& c : cases) EXPECT_EQ(results::chart_text_size(800, 600, c.w, c.h, c.current), c.size) << c.w << " x " << c.h;
+  EXPECT_EQ(results::chart_text_size(0, 0, 800, 600, 12), 12);
 }
 
 TEST(SectionFigure, TheMenuEntryChoosesTheFigureByPileType) {
@@ -159,25 +161,17 @@ TEST_F(PictureEvents, TheCptPlotsRepaintAndResizeInterpretTheDisplayedCpt) {
   }
 }
 
-// The pictures, tabs and grids whose routines come with the results window, the charts and the
-// tools: recorders stand in for those routines.
+// The pictures, tabs and grids whose routines come with the charts, the CPT plots and the tools:
+// recorders stand in for those routines. The results window's own pictures, tab and grid run
+// its real routines (their effects are the results window's tests').
 class LaterPictures : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    for (const char* name :
-         {"UPDATEOUTPUTWINDOW", "UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
-          "PUSHBUTTONGRIDFUNDARA", "UPDATERESULTSPLOT", "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"}) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
-        std::string call = name;
-        for (const std::int32_t a : arguments) {
-          call += ' ';
-          call += std::to_string(a);
-        }
-        main_window_test::entry_calls().push_back(call);
-        return 0;
-      };
-    }
+    // The charts' routines, which the results window's pictures reach through the program's
+    // typed calls.
+    main_window_test::record_results_calls({"UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
+                                            "AXIALLOADTRANSFERRESULTSPLOT", "LOADQWCURVEDIALOG"});
     app::app_state().project.CPTSTORE.DISPLAYEDCPT = 4;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
     results::results_window_state_reset();
@@ -196,7 +190,8 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {repaint, 1030, {"UPDATEOUTPUTWINDOW"}}, {resize, 1030, {"UPDATEOUTPUTWINDOW"}},
+      // The results charts' own redraw (no results window here: it draws nothing).
+      {repaint, 1030, {}},                      {resize, 1030, {}},
       {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
       {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
       {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
@@ -206,7 +201,7 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
       // Pictures of dialogs no command opens: those whose routine is known, and two that draw
       // nothing.
-      {repaint, 1169, {"UPDATERESULTSPLOT"}},   {resize, 1169, {}},
+      {repaint, 1169, {}},                      {resize, 1169, {}},
       {repaint, 1187, {"AXIALLOADTRANSFERRESULTSPLOT"}}, {repaint, 1221, {"LOADQWCURVEDIALOG"}},
       {repaint, 1357, {"DRAWSHORTPILE"}},       {resize, 1357, {}},
       {repaint, 1141, {}},                      {repaint, 1163, {}},
@@ -216,27 +211,6 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
     (void)main_window_test::dispatch_one(c.kind, 0, 0, c.field, 7);
     EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field;
   }
-}
-
-// Only the Plots tab of the results window redraws its charts; a grid's button cell hands the
-// event's numbers to the results window's grid routine.
-TEST_F(LaterPictures, TabChangesAndGridButtonsGoToTheResultsWindow) {
-  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, 203, 0, 202);
-  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
-  main_window_test::entry_calls().clear();
-  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, 204, 0, 202);
-  EXPECT_TRUE(main_window_test::entry_calls().empty());
-
-  windows::ToolkitEvent event;
-  event.window = 244;
-  event.value1 = 1618;
-  event.value2 = 2;
-  event.value3 = 3;
-  event.value4 = 4;
-  event.x = event.y = 3 * (1 << 18) + 5;
-  (void)dispatch::dispatch_event(windows::kind::grid_button, event);
-  EXPECT_EQ(main_window_test::entry_calls(),
-            std::vector<std::string>{"PUSHBUTTONGRIDFUNDARA 244 1618 2 3 4 786437 786437"});
 }
 
 // The results window's chart field: its repaint sets the text size by the field's size against
@@ -277,30 +251,34 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
   (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, 1030, 203);
   EXPECT_EQ(size, 19);
 
-  // Three charts side by side; the double click lands in the middle of the field.
-  std::vector<int> opened;
-  app::entries().routines["LOADFUNDARAPLOTSTYLESELECTION"] = [&opened](std::span<const std::int32_t> chart) {
-    opened.push_back(chart.empty() ? 0 : chart[0]);
-    return 0;
+  // Three charts side by side; the double click lands in the middle of the field and opens the
+  // real Plot Selection dialog on the chart it picked.
+  app::app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 3;
+  app::app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = 1;
+  const auto selection_shown = [] {
+    const platform::Handle h = dialogs::dialog_window_by_id(283);
+    return h != platform::Handle::none && platform::is_shown(h);
   };
-  app::pointer_picks().charts_shown = 3;
-  app::pointer_picks().chart = 1;
   windows::EventEnable(windows::kind::double_click, 1);
   platform::testing::inject(203, platform::testing::double_click(1030));
-  for (int i = 0; i < 100 && opened.empty(); ++i) {
+  for (int i = 0; i < 100 && !selection_shown(); ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
     (void)dispatch::dispatch_event(kind, event);
   }
-  EXPECT_EQ(app::pointer_picks().chart, 2);
+  EXPECT_EQ(results::picked_chart(), 2);
   EXPECT_EQ(app::app_state().project.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART, 2);
-  EXPECT_EQ(opened, std::vector<int>{2});
+  ASSERT_TRUE(selection_shown());
+  // The dialog's chart list stands on the picked chart.
+  dialogs::WDialogSelect(283);
+  int chart = 0;
+  dialogs::WDialogGetMenu(1720, chart);
+  EXPECT_EQ(chart, 2);
+  dialogs::WDialogHide();
   // A double click elsewhere does nothing.
-  opened.clear();
   (void)main_window_test::dispatch_one(windows::kind::double_click, 0, 0, 1031, 130);
-  EXPECT_TRUE(opened.empty());
-  app::pointer_picks() = {};
+  EXPECT_FALSE(selection_shown());
   dialogs::WDialogSelect(203);
   dialogs::WDialogHide();
 }

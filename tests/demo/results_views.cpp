@@ -125,7 +125,7 @@ bool open_view(std::string_view view) {
       say("results-views: the results window did not open\n");
       return false;
     }
-    app::call_routine("LOADDATAOUTPUTWINDOWPIPESECTION", {1});
+    results::LOADDATAOUTPUTWINDOWPIPESECTION(project, results::PageForm::load);
   } else if (view == "curve-style") {
     if (!results::open_section_curve_style(project, 1)) say("results-views: no pile section 1\n");
   } else if (view == "calc-text") {

@@ -227,25 +227,14 @@ app_violators=(
   tests/input_dialogs/soil_layers_test.cpp
   tests/input_dialogs/summaries_fixture.h
   # The results window's tests, through the program's result rows and entries.
-  tests/results_window/design_plots_test.cpp
-  tests/results_window/design_tables_test.cpp
-  tests/results_window/distribution_window_fixture.h
-  tests/results_window/distributions_test.cpp
-  tests/results_window/fleming_window_test.cpp
   tests/results_window/key_results_test.cpp
-  tests/results_window/load_settlement_test.cpp
-  tests/results_window/node_curve_tables_test.cpp
-  tests/results_window/node_curve_window_fixture.h
   tests/results_window/pile_plots_test.cpp
   tests/results_window/results_window_fixture.h
   tests/results_window/settlement_plots_test.cpp
-  tests/results_window/views_test.cpp
-  tests/results_window/window_test.cpp
   # The reports' tests, through the program's report entries.
   tests/reports_window/cover_page_test.cpp
   tests/reports_window/report_print_test.cpp
   tests/reports_window/text_results_file_test.cpp
-  tests/reports_window/text_results_rows_test.cpp
   # The toolkit's demo starts through the program's start-up.
   tests/demo/toolkit_demo.cpp
   # The picture sequences run in the program's main window, opened as the program opens it.

@@ -31,7 +31,6 @@
 #include "reports/report_print.h"
 #include "reports_text/material_lines.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "test_printers.h"
 #include "windows/window_units.h"
 
@@ -78,7 +77,7 @@ class ReportPrint : public ResultsWindow {
     ResultsWindow::SetUp();
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
     hardcopy::hardcopy_settings_reset();

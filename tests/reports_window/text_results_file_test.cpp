@@ -27,7 +27,6 @@
 #include "reports/text_results_file.h"
 #include "reports_text/results_text.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "services/atomic_save.h"
 #include "scratch_files.h"
 #include "test_printers.h"
@@ -47,7 +46,7 @@ class TextResultsFile : public results_window_test::ResultsWindow {
     ResultsWindow::SetUp();
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     platform::testing::record_desktop_opens();
   }
   void TearDown() override {

@@ -13,7 +13,6 @@
 #include "model/project_model.h"
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "scratch_files.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -110,7 +109,7 @@ class TextResultsRows : public results_window_test::ResultsWindow {
     ResultsWindow::SetUp();
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
   }
 
   // The window's two sections (a closed pile and an open-ended pipe), with settlements asked

@@ -39,7 +39,6 @@
 #include "resources/names/application.h"
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
 
@@ -63,7 +62,7 @@ class DesignPlots : public ResultsWindow {
     ResultsWindow::SetUp();
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};

@@ -31,7 +31,6 @@
 #include "results_values/capacity_values.h"
 #include "grid_table_reading.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "command_output.h"
 #include "services/number_text.h"
 #include "services/resource_parse.h"
@@ -125,7 +124,7 @@ class DesignTables : public ResultsWindow {
     // fixture's recorders. The plots here are filled by the test, not by their LOAD routines;
     // the clicks on their boxes report no field change (the loop's field changes are off), so
     // the plots' redraws, which would rebuild the grids from the stored settings, do not run.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     if (services::find_dialog_template(kDesignPlot) == nullptr ||
         services::find_dialog_template(kLoadCasePlot) == nullptr) {
       for (const auto& d : grid_support::resources_register(kPlotStandIns, "plot_stand_ins.fres"))

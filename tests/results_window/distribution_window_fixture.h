@@ -28,7 +28,6 @@
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
@@ -103,7 +102,7 @@ class DistributionWindow : public ResultsWindow {
     ASSERT_GT(window(), 0);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
     click_output_menu(kMoreResults);

@@ -29,7 +29,6 @@
 #include "results_settlement/distributions.h"
 #include "results_values/distribution_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "services/fixed_text.h"
 
 namespace results_window_test {
@@ -80,7 +79,7 @@ class Distributions : public ResultsWindow {
     ASSERT_GT(window(), 0);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
   }
 
   static platform::Handle dialog() { return dialogs::dialog_window_by_id(rs::kDistributionDialog); }

@@ -40,7 +40,6 @@
 #include "results_values/fleming_values.h"
 #include "results_window_fixture.h"
 #include "resources/names/application.h"
-#include "view_names_bridge.h"
 #include "services/fixed_text.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
@@ -119,7 +118,7 @@ class FlemingWindow : public ResultsWindow {
     ASSERT_GT(window(), 0);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
   }
 

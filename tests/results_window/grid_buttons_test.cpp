@@ -104,12 +104,7 @@ class GridButtons : public ResultsWindow {
     ResultsWindow::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "grid_buttons_test.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const char* name : {"UPDATEFUNDARAMULTIPLEPLOT", "UPDATEFUNDARADESIGNPLOT"}) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t>) {
-        entry_calls().push_back(name);
-        return 0;
-      };
-    }
+    main_window_test::record_results_calls({"UPDATEFUNDARAMULTIPLEPLOT", "UPDATEFUNDARADESIGNPLOT"});
     windows::EventEnable(windows::kind::field_changed, 1);
     // Three sections, the third without a name.
     model::PileSectionTable& sections = project().PILESECTIONTABLE;

@@ -41,7 +41,6 @@
 #include "results_settlement/settlement_tables.h"
 #include "results_values/load_transfer_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "hardcopy/grid_print_options.h"
@@ -115,7 +114,7 @@ class LoadSettlement : public ResultsWindow {
     ASSERT_GT(window(), 0);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     // As the program does at start: the boxes, lists and grids report their changes.
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "view_names_bridge.h"
 #include "chart_recording.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
@@ -68,7 +67,7 @@ class NodeCurveTables : public NodeCurveWindow {
     open(run);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     menu(v);
     ASSERT_TRUE(shown(v.dialog));
   }

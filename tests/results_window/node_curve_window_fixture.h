@@ -27,7 +27,6 @@
 #include "results_settlement/node_curve_window.h"
 #include "results_values/node_curve_values.h"
 #include "results_window_fixture.h"
-#include "view_names_bridge.h"
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
@@ -111,7 +110,7 @@ class NodeCurveWindow : public ResultsWindow {
     ASSERT_GT(window(), 0);
     // The program's own routines behind the results window's commands, in place of the
     // fixture's recorders.
-    app::register_view_names_bridge(app::app_state());
+    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
   }

@@ -28,7 +28,9 @@
 #include "platform/printer.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "model/maker_notice.h"
 #include "results/output_grid.h"
+#include "results/rows.h"
 #include "results_window_fixture.h"
 #include "run_test_support.h"
 #include "test_printers.h"
@@ -86,14 +88,18 @@ class ResultsPage : public ResultsWindow {
     EXPECT_FALSE(results::output_window_open());
     EXPECT_EQ(window(), 0);
   }
-  // Print Report's job as the report runs it: page 1 from the results window's printer form
-  // through the entry table, then a page of its own. The form's answer.
+  // Print Report's job as the report runs it: page 1 from the results window's printer form,
+  // then a page of its own. The form's answer.
+  // The names the program gives the page: its own and the project file's.
+  static results::OutputNames names() {
+    return {app::app_state().current_project_file, model::kProductName, model::kNoticeLine};
+  }
   static int print_report() {
     hardcopy::IGrHardcopyDevice(1, 10);
     graphics::IGrStateReset("HP");
     for (const int margin : {34, 36, 35, 37}) hardcopy::IGrHardcopySet(margin, kMarginPoints);
     hardcopy::IGrHardcopy(std::nullopt, "Report");
-    const int drawn = app::call_routine("UPDATEOUTPUTWINDOWHARDCOPY");
+    const int drawn = results::UPDATEOUTPUTWINDOWHARDCOPY(project(), names()) ? 1 : 0;
     hardcopy::IGrEndPage();
     graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
     graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
@@ -346,9 +352,9 @@ TEST_F(ResultsPage, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
 
   project().PLOTSETTINGS.SECTIONSHOWN[1] = 1;
   const std::size_t before = boxes_before();
-  (void)app::call_routine("UPDATEOUTPUTWINDOW");
-  EXPECT_EQ(app::call_routine("UPDATEOUTPUTWINDOWBITMAP"), 0);
-  EXPECT_EQ(app::call_routine("UPDATEOUTPUTWINDOWHARDCOPY"), 0);
+  results::update_output_window(app::app_state());
+  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWBITMAP(project(), names()));
+  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWHARDCOPY(project(), names()));
   command(40074);
   command(40170);
   EXPECT_TRUE(boxes_since(before).empty());

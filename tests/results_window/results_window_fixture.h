@@ -1,8 +1,10 @@
 #pragma once
 // The results window as the user meets it: a two-section project (a closed-ended pile and an
 // open-ended pipe) written, opened into the program's window and run for real, then the window
-// opened from the main window's menu. The entry table's other rows record their calls, so that
-// every command of the window can be followed to the routine it reaches.
+// opened from the main window's menu. The routines of the views above the results window (the
+// design and settlement charts, the report), which its rows reach through the program's typed
+// calls, record their calls under their names, so that every command of the window can be
+// followed to the routine it reaches; the results view's own routines run for real.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,9 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
+#include "dispatch/program_calls.h"
 #include "results/output_window.h"
 #include "results/window_state.h"
-#include "results_entries_window.h"
 #include "run_project_fixture.h"
 #include "settlement_run/analysis_run.h"
 #include "windows/events.h"
@@ -31,12 +33,12 @@
 
 namespace results_window_test {
 
-// Routines of other parts that the window's commands reach by name.
+// Routines of the views above the results window that its commands reach.
 inline const std::vector<std::string>& recorded_routines() {
   static const std::vector<std::string> names{
       "SAVEFUNDARARESULTSINTOTEXTFILE", "PRINTFUNDARAOUTPUT", "LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT",
       "LOADFUNDARADESIGNPLOTPIPESECTION", "LOADPSCURVEDIALOG", "LOADPSCURVEDIALOGFLEMING", "LOADAFCURVEDIALOG",
-      "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG", "LOADFUNDARAPLOTSTYLESELECTION", "CALCULATEDISPLAYCPTDATASIDMORA"};
+      "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"};
   return names;
 }
 
@@ -45,13 +47,8 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     results::results_window_state_reset();
-    app::register_results_window_entries();
-    for (const std::string& name : recorded_routines()) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t>) {
-        main_window_test::entry_calls().push_back(name);
-        return 0;
-      };
-    }
+    program_routines_ = dispatch::program_calls().results;
+    main_window_test::record_results_calls({recorded_routines().begin(), recorded_routines().end()});
   }
   void TearDown() override {
     results::CLOSEOUTPUTWINDOW();
@@ -60,6 +57,10 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   }
 
   static model::ProjectModel& project() { return app::app_state().project; }
+
+  // The program's own routines behind the results window's commands again, in place of the
+  // recorders: the calls as the main program filled them.
+  void use_program_routines() const { dispatch::program_calls().results = program_routines_; }
 
   // Writes the two-section project in the unit system, opens it into the window and runs it.
   void run_project(int units = model::kUnitsSI) {
@@ -129,6 +130,9 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   }
 
   std::string path_;
+
+ private:
+  dispatch::ProgramCalls::Results program_routines_;
 };
 
 // The picture form drawn into a new memory bitmap of 1800 x 1250 pixels, read back through

@@ -30,8 +30,6 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "results/output_pipe_grid.h"
 #include "results/results_views.h"
-#include "results_entries_selection.h"
-#include "results_entries_views.h"
 #include "results_window_fixture.h"
 #include "services/resource_parse.h"
 #include "windows/child_windows.h"
@@ -129,20 +127,13 @@ TEST_F(ResultsWindow, OpenPipePageInItsThreeForms) {
 }
 
 // The Plot Style dialog on a new project of a circular pile, a closed-ended pipe and an
-// open-ended pipe; its routines and the Plot Selection dialog's reached through the entry
-// table, the page's redraw recorded.
+// open-ended pipe, opened, edited and closed through the program's own rows; the Plot Selection
+// dialog's styles (the sections' line types, thicknesses and colours and the chart choice),
+// which share its field and button numbers, are checked untouched.
 class PlotStyle : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app::register_results_selection_entries();
-    app::register_results_views_entries();
-    for (const char* name : kRecorded) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t>) {
-        entry_calls().push_back(name);
-        return 0;
-      };
-    }
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     model::ProjectModel& p = project();
     model::PileSectionTable& s = p.PILESECTIONTABLE;
@@ -168,19 +159,22 @@ class PlotStyle : public main_window_test::MainWindowTest {
     MainWindowTest::TearDown();
   }
   static model::ProjectModel& project() { return app::app_state().project; }
-  // The calls of the results routines recorded here (the input rows record theirs too).
-  static std::vector<std::string> routine_calls() {
-    std::vector<std::string> out;
-    for (const std::string& call : entry_calls())
-      if (std::find(std::begin(kRecorded), std::end(kRecorded), call) != std::end(kRecorded)) out.push_back(call);
-    return out;
+  // The Plot Selection dialog's part of the project: the sections' styles and the chart choice.
+  static void expect_plot_selection_untouched(const model::PlotSettings& before, std::int32_t chart) {
+    const model::PlotSettings& now = project().PLOTSETTINGS;
+    for (int s = 1; s <= model::kMaxSections; ++s) {
+      EXPECT_EQ(now.SECTIONLINETYPE[s], before.SECTIONLINETYPE[s]) << s;
+      EXPECT_EQ(now.SECTIONLINETHICKNESS[s], before.SECTIONLINETHICKNESS[s]) << s;
+      EXPECT_EQ(now.SECTIONCOLOUR[s], before.SECTIONCOLOUR[s]) << s;
+    }
+    EXPECT_EQ(project().RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART, chart);
   }
-  static constexpr const char* kRecorded[] = {"UPDATEOUTPUTWINDOW", "SAVEPLOTSELECTION", "STOREPLOTLINETYPE",
-                                              "STOREPLOTLINETHICKNESS", "CHOOSEPLOTCOLOUR"};
 
   static void open(int section) {
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = section;
-    app::call_routine("LOADPLOTSTYLESELECTION");
+    std::int32_t chart = project().RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART;
+    chart = chart >= 1 && chart <= 3 ? chart : 1;
+    results::LOADPLOTSTYLESELECTION(project(), chart);
     dialogs::WDialogSelect(results::kPlotStyleDialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
     for (int i = 0; i < 3; ++i) platform::pump(false);
@@ -249,7 +243,7 @@ TEST_F(PlotStyle, OpenPipeListAndOk) {
     EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOPENPIPE[c], plot_before.CHARTITEMOPENPIPE[c]);
   }
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOTHERS[2], 4);
-  EXPECT_EQ(routine_calls(), std::vector<std::string>{"UPDATEOUTPUTWINDOW"});
+  expect_plot_selection_untouched(plot_before, 2);
 }
 
 // A closed-ended pipe shows the list for other sections; its entries map onto the page's item
@@ -283,8 +277,7 @@ TEST_F(PlotStyle, ColourOfTheChartAndDefaults) {
   click(1610);
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.COLOUR[2], 0x00FF80);
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.COLOUR[1], 0xC08000);
-  for (int s = 1; s <= 3; ++s) EXPECT_EQ(p.PLOTSETTINGS.SECTIONCOLOUR[s], plot_before.SECTIONCOLOUR[s]);
-  EXPECT_TRUE(routine_calls().empty());
+  expect_plot_selection_untouched(plot_before, 2);
 
   model::DEFAULTNEWINPUTFILE(p);
   const int colours[] = {0xC08000, 0xFF0000, 0x00BF00};

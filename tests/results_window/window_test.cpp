@@ -18,7 +18,9 @@
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
-#include "results_entries_selection.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "results/results_views.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -148,7 +150,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   struct Case {
     int command;
     char where;  // m menu, t top toolbar, p page toolbar
-    std::string call;  // blank: the input view's summary, shown
+    std::string call;  // blank: the dialog `shown`, shown
     int shown = 0;
   };
   const std::vector<Case> cases{
@@ -162,7 +164,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
       {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
       {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
-      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "LOADFUNDARAPLOTSTYLESELECTION"},
+      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "", 283},
       {40101, 'p', "", 108},                        {40104, 'p', "", 190},
   };
   for (const Case& c : cases) {
@@ -172,12 +174,16 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
+      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown; the
+      // summaries are the input view's.
       EXPECT_TRUE(entry_calls().empty());
-      EXPECT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(c.shown)));
+      const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
+      ASSERT_NE(shown, platform::Handle::none);
+      EXPECT_TRUE(platform::is_shown(shown));
     } else {
       EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
     }
-    for (const int view : {103, 108, 146, 190, 241}) {
+    for (const int view : {103, 108, 146, 190, 241, 283}) {
       if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
         dialogs::WDialogSelect(view);
         dialogs::WDialogHide();
@@ -213,16 +219,18 @@ TEST_F(ResultsWindow, CptDataPlotFollowsTheSelectedCptRecord) {
     EXPECT_TRUE(found);
     EXPECT_EQ(enabled, c.enabled);
     if (c.enabled) {
-      entry_calls().clear();
       click_output_menu(40141);
-      ASSERT_FALSE(entry_calls().empty());
-      EXPECT_EQ(entry_calls().front(), "CALCULATEDISPLAYCPTDATASIDMORA");
+      // The CPT plots are shown under the displayed record's title.
+      const platform::Handle plots = dialogs::dialog_window_by_id(259);
+      ASSERT_NE(plots, platform::Handle::none);
+      EXPECT_TRUE(platform::is_shown(plots));
+      EXPECT_EQ(platform::dialog_title(plots).rfind("CPT Plots -", 0), 0u);
       if (dialogs::dialog_window_by_id(259) != platform::Handle::none) {
         dialogs::WDialogSelect(259);
         dialogs::WDialogHide();
       }
     }
-    (void)app::call_routine("CLOSEOUTPUTWINDOW");
+    results::CLOSEOUTPUTWINDOW();
     ASSERT_FALSE(results::output_window_open());
   }
 }
@@ -251,10 +259,65 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
   EXPECT_TRUE(picture_form().pixels == at_load.pixels);
 }
 
+// The page is drawn again when the Plots tab comes into view (not another tab) and when the
+// Plot Selection dialog closes: the charts on the screen take the sections' new colours.
+TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto chart_pixels = [this] {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    const platform::Handle h =
+        dialogs::dialog_field(dialogs::dialog_window_by_id(results::kChartPage), results::kChartField);
+    const std::string png = at("charts.png");
+    int width = 0, height = 0;
+    std::vector<int> pixels;
+    EXPECT_TRUE(platform::testing::grab_to_png(h, png));
+    EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+    return pixels;
+  };
+  const auto recolour = [this](int colour) {
+    for (int s = 1; s <= 2; ++s) project().PLOTSETTINGS.SECTIONCOLOUR[s] = colour;
+  };
+  const std::vector<int> at_load = chart_pixels();
+  ASSERT_FALSE(at_load.empty());
+
+  recolour(0x00FF00);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kGridPage, 0, results::kPageTabs);
+  EXPECT_TRUE(chart_pixels() == at_load);
+  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kChartPage, 0, results::kPageTabs);
+  const std::vector<int> green = chart_pixels();
+  EXPECT_FALSE(green == at_load);
+
+  click_output_toolbar(40132);
+  ASSERT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(283)));
+  recolour(0x0000FF);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, 283);
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(283)));
+  const std::vector<int> blue = chart_pixels();
+  EXPECT_FALSE(blue == green);
+
+  // A colour confirmed in the Plot Selection dialog redraws the page at once.
+  click_output_toolbar(40132);
+  platform::testing::answer_colour_dialog(0xFF0000);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 1610, 0, 0, 283);
+  const std::vector<int> red = chart_pixels();
+  EXPECT_FALSE(red == blue);
+  dialogs::WDialogSelect(283);
+  dialogs::WDialogHide();
+
+  // The Plot Style dialog's close reads it back and redraws the page.
+  std::int32_t chart = 1;
+  results::LOADPLOTSTYLESELECTION(project(), chart);
+  recolour(0x00FFFF);
+  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, results::kPlotStyleDialog);
+  EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
+  EXPECT_FALSE(chart_pixels() == red);
+}
+
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
 // the window.
 TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
-  app::register_results_selection_entries();  // the real dialog in place of the recorder
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());

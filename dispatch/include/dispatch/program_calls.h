@@ -34,6 +34,44 @@ struct ProgramCalls {
   std::function<void()> RESETRESULTSTOOLBAR;
   std::function<void(std::int32_t cpt, std::int32_t unit_system)> CALCULATEDISPLAYCPTDATASIDMORA;
 
+  // The results rows' calls into the views that link the results library (the design and
+  // settlement charts and the report build on the results window's routines, so the rows that
+  // open and redraw them cannot call them directly), and the input rows' edited layer.
+  struct Results {
+    std::function<void()> LOADFUNDARAMULTIPLEPLOT;                       // the multiple load case plot
+    std::function<void()> UPDATEFUNDARAMULTIPLEPLOT;                     // and its redraw
+    std::function<void()> LOADFUNDARADESIGNPLOT;                         // the design capacity plot
+    std::function<void(std::int32_t section)> LOADFUNDARADESIGNPLOTPIPESECTION;  // its open-pipe form
+    std::function<void()> UPDATEFUNDARADESIGNPLOT;                       // and its redraw
+    std::function<void()> SHOWDESIGNCURVERESULTSTABLE;                   // the design plots' tables
+    std::function<void()> SHOWSINGLEDESIGNCURVERESULTSTABLE;
+    std::function<void()> LOADPSCURVEDIALOG;                             // load settlement curves
+    std::function<void()> UPDATEPSCURVEDIALOG;
+    std::function<void()> SHOWPSCURVERESULTSTABLE;
+    std::function<void()> LOADPSCURVEDIALOGFLEMING;                      // Fleming's curves
+    std::function<void()> UPDATEPSCURVEDIALOGFLEMING;
+    std::function<void()> SHOWPSCURVERESULTSTABLEFLEMING;
+    std::function<void()> LOADAFCURVEDIALOG;                             // force distributions
+    std::function<void(bool repaint)> UPDATEAFCURVEDIALOG;               // a repaint warns of nothing
+    std::function<void()> SHOWAFCURVERESULTSTABLE;
+    std::function<bool()> node_curve_results_ready;                      // the t-z and q-z windows' guard
+    std::function<void()> LOADTZCURVEDIALOG;                             // the t-z curves
+    std::function<void()> UPDATETZCURVEPLOT;
+    std::function<void()> SHOWTZCURVERESULTSTABLE;
+    std::function<void()> LOADQZCURVEDIALOG;                             // the q-z curves
+    std::function<void()> UPDATEQZCURVEPLOT;
+    std::function<void()> SHOWQZCURVERESULTSTABLE;
+    std::function<void()> AXIALLOADTRANSFERRESULTSPLOT;                  // the older settlement pictures
+    std::function<void()> LOADQWCURVEDIALOG;
+    std::function<void()> SAVEFUNDARARESULTSINTOTEXTFILE;                // the report: View Output File
+    std::function<void()> PRINTFUNDARAOUTPUT;                            // Print Report
+    std::function<void()> FUNDARAOUTPUTTEMPLATE;                         // the printed page's frame
+    // A grid's Advanced Input button opens the layer's T-Z and Q-Z model dialog as the input
+    // rows do, making it the layer they edit.
+    std::function<void(std::int32_t layer)> LOADTZQZCURVEMODEL;
+  };
+  Results results;
+
   struct Later {
     std::function<void()> LOADSHORTPILEDIALOG;      // Tool > Short Pile Lateral Capacity
     std::function<void()> LOADROCKSOCKETLAT;        // Tool > Rock Socket Lateral Capacity, its method
@@ -60,6 +98,9 @@ void reset_program_calls();
 
 // The later routines by name, for the check that they are the only rows without a routine.
 std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Later::*>> later_routines();
+
+// The results slots without arguments by name, for the checks that the main program fills them.
+std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Results::*>> results_routines();
 
 // Calls a slot when it is filled.
 template <class Slot, class... Args>
