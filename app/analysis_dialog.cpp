@@ -13,6 +13,12 @@
 #include "dispatch_steps.h"
 #include "dispatch/program_calls.h"
 #include "entries.h"
+#include "input/analysis_options.h"
+#include "input/input_summaries.h"
+#include "input/lateral_inputs.h"
+#include "input/project_dialogs.h"
+#include "input/single_pile_panel.h"
+#include "input/soil_layer_dialog.h"
 #include "dispatch/event_dispatch.h"
 
 namespace app {
@@ -84,21 +90,21 @@ void fill_option_page(int page, std::int32_t option, int none_button, int manual
 
 void fill_distributed_loads() {
   fill_option_page(112, lateral().DISTRIBUTEDOPTION, 1119, 1120, 1112);
-  call("LOADDISTRIBUTEDLOADSTABLE");
+  input::LOADDISTRIBUTEDLOADSTABLE(app_state().project);
 }
 
 void fill_group_effects() { fill_option_page(123, lateral().GROUPOPTION, 1113, 1114, 1111); }
 
 const std::array<StepItem, 10>& step_items() {
   static const std::array<StepItem, 10> items{{
-      {40022, 11, 101, 0, 0, [] { call_entry(entries().LOADTITLEINFO); }},
+      {40022, 11, 101, 0, 0, [] { input::LOADTITLEINFO(app_state().project, app_state().current_project_file); }},
       // It also loads, fills and shows the Analysis Option dialog.
-      {40023, 12, 104, 0, 0, [] { call_entry(entries().LOADOPTIONINFO); }},
-      {1122, 21, 124, 0, 0, [] { call("LOADPILEINFO"); }},
+      {40023, 12, 104, 0, 0, [] { input::LOADOPTIONINFO(app_state().project); }},
+      {1122, 21, 124, 0, 0, [] { input::LOADPILEINFO(app_state().project); }},
       {1048, 22, 133, 0, 0, fill_pile_length},
       {40027, 24, 135, 0, 0, fill_top_connection},
-      {40019, 31, 120, 1001, 121, [] { call("INITIALSOILINPUT"); }},
-      {40021, kStepUnchanged, 108, 0, 0, [] { call_entry(entries().SHOWSOILLAYERINPUTSUMMARY); }},
+      {40019, 31, 120, 1001, 121, [] { input::INITIALSOILINPUT(app_state().project); }},
+      {40021, kStepUnchanged, 108, 0, 0, [] { input::SHOWSOILLAYERINPUTSUMMARY(app_state().project); }},
       {40033, 42, 110, 1110, 125, fill_cyclic_loads},
       {40034, 43, 110, 1110, 112, fill_distributed_loads},
       {40035, 44, 110, 1110, 123, fill_group_effects},

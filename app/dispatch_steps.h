@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the main program's rows that need its state: calling the routines of the other
-// parts through the entry table, and the refresh of the input tree and the ground profile after
-// an input change. The plain dialog steps are the dispatch core's.
+// parts through the entry table, and the ground profile redrawn after a change. The plain dialog
+// steps are the dispatch core's; the refresh after an input change is the input view's.
 
 #include <cstdint>
 #include <initializer_list>
@@ -18,13 +18,8 @@ using dispatch::steps::show;
 
 // A named routine of another part (nothing until that part fills its row).
 std::int32_t call(std::string_view routine, std::initializer_list<std::int32_t> arguments = {});
-void rebuild_tree();
-// The ground profile redrawn, no layer highlighted.
+// The ground profile redrawn from the program's state, no layer highlighted.
 void redraw_profile();
-// The same after the input panel's older run, which leaves the profile empty.
-void redraw_profile_run_variant();
-// The project compared with its file, the result of which goes to the results toolbar.
-void compare_with_file();
 [[nodiscard]] std::int32_t unit_system();
 
 }  // namespace app::steps

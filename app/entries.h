@@ -17,21 +17,6 @@
 namespace app {
 
 struct Entries {
-  // Input dialogs.
-  std::function<void()> LOADOPTIONINFO;
-  std::function<void()> LOADPILESECTION;
-  std::function<void()> SHOWPILEINPUTSUMMARY;
-  std::function<void()> LOADLAYERINPUTDIALOG;
-  std::function<void()> LOADLAYERGEOMETRY;
-  std::function<void()> SHOWSOILLAYERINPUTSUMMARY;
-  std::function<void()> LOADPILELOAD;
-  std::function<void()> LOADENDBEARINGOPTION;
-  std::function<void()> LOADNSFOPTION;
-  std::function<void(std::int32_t standard)> LOADDESIGNAPPROACHINFO;
-  std::function<void()> LOADTITLEINFO;
-  std::function<void()> LOADDISPLAYSETTINGDIALOG;
-  // The input panel's pile-section list with its Add and Delete buttons.
-  std::function<void()> LOADPILESECTIONLIST;
   // Pictures of the input: the soil layer column of dialog 186 and the ground profile
   // (argument: the layer highlighted, 0 none).
   std::function<void()> DRAWLAYERGEOMETRY;
@@ -42,7 +27,6 @@ struct Entries {
   std::function<void(std::int32_t section)> PILEGROUNDPROFILEHARDCOPY;
   // The profile as it stands after the input panel's older run: it draws nothing.
   std::function<void(std::int32_t layer)> PILEGROUNDPROFILEWITHRESULTS;
-  std::function<void()> LOADFUNDARAINPUTTREEVIEW;
   // The About box.
   std::function<void()> LOADABOUTINFO;
 

@@ -13,6 +13,17 @@
 #include "dialogs/show.h"
 #include "dispatch/program_calls.h"
 #include "entries.h"
+#include "input/analysis_options.h"
+#include "input/design_approach.h"
+#include "input/end_bearing.h"
+#include "input/input_summaries.h"
+#include "input/material_sets.h"
+#include "input/pile_sections.h"
+#include "input/project_dialogs.h"
+#include "input/rows.h"
+#include "input/soil_layers.h"
+#include "main_window.h"
+#include "profile/figures.h"
 #include "dispatch/event_dispatch.h"
 #include "model/unit_conversion.h"
 #include "services/fixed_text.h"
@@ -90,7 +101,7 @@ void choose_units(std::int32_t unit_system) {
   if (!converts) return;
   model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
   s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
-  call_entry(entries().LOADFUNDARAINPUTTREEVIEW);
+  input::rebuild_tree(s);
   call_entry(entries().PILEGROUNDPROFILE, 0);
 }
 
@@ -152,30 +163,30 @@ std::string user_manual_path() {
 void register_main_window_commands() {
   Entries& e = entries();
   AppState& s = app_state();
-  on({40005, 40113}, [&e] { call_entry(e.LOADOPTIONINFO); });
+  on({40005, 40113}, [&s] { input::LOADOPTIONINFO(s.project); });
   on({kSiUnits}, [] { choose_units(1); });
   on({kEnglishUnits}, [] { choose_units(2); });
-  on({40052, 40130}, [&e] { call_entry(e.LOADPILESECTION); });
-  on({40037, 40104}, [&e, &s] {
+  on({40052, 40130}, [&s] { input::LOADPILESECTION(s.project); });
+  on({40037, 40104}, [&s] {
     s.input_step = 58;
-    call_entry(e.SHOWPILEINPUTSUMMARY);
+    input::SHOWPILEINPUTSUMMARY(s.project);
     show_dialog(190);
   });
-  on({40007, 40111}, [&e] {
-    call_entry(e.LOADLAYERINPUTDIALOG);
+  on({40007, 40111}, [&s] {
+    input::LOADLAYERINPUTDIALOG(s.project);
     show_dialog(208);
   });
-  on({40016, 40135}, [&e] {
-    call_entry(e.LOADLAYERGEOMETRY);
+  on({40016, 40135}, [&e, &s] {
+    input::LOADLAYERGEOMETRY(s.project);
     show_dialog(186);
     call_entry(e.DRAWLAYERGEOMETRY);
   });
-  on({40038, 40101}, [&e, &s] {
+  on({40038, 40101}, [&s] {
     s.input_step = 57;
-    call_entry(e.SHOWSOILLAYERINPUTSUMMARY);
+    input::SHOWSOILLAYERINPUTSUMMARY(s.project);
     show_dialog(108);
   });
-  on({40169, 40168}, [&e] { call_entry(e.LOADPILELOAD); });
+  on({40169, 40168}, [&s] { input::LOADPILELOAD(s.project); });
   on({40049, 40134}, [&s] {
     dialogs::WDialogLoad(cpt::kManagerDialog);
     dialogs::WDialogTitle(std::nullopt, 2044);
@@ -183,19 +194,19 @@ void register_main_window_commands() {
     dialogs::WDialogSelect(cpt::kManagerDialog);
     show_semi_modeless();
   });
-  on({40064, 40124}, [&e] { call_entry(e.LOADENDBEARINGOPTION); });
-  on({40008, 40120}, [&e, &s] {
+  on({40064, 40124}, [&s] { input::LOADENDBEARINGOPTION(s.project); });
+  on({40008, 40120}, [&s] {
     s.input_step = 121;
     dialogs::WDialogLoad(163);
     dialogs::WDialogTitle(std::nullopt, 2030);
     show_semi_modeless();
-    call_entry(e.LOADNSFOPTION);
+    input::LOADNSFOPTION(s.project);
   });
-  on({40018, 40139}, [&e, &s] { call_entry(e.LOADDESIGNAPPROACHINFO, s.project.DESIGNFACTORS.STANDARD); });
-  on({40043, 40142}, [&e, &s] {
+  on({40018, 40139}, [&s] { input::LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); });
+  on({40043, 40142}, [&s] {
     show_dialog(101);
     s.input_step = 11;
-    call_entry(e.LOADTITLEINFO);
+    input::LOADTITLEINFO(s.project, s.current_project_file);
   });
   on({40026, 40108}, run_analysis);
   on({40050, 40103}, [] {
@@ -222,9 +233,9 @@ void register_main_window_commands() {
     call_entry(e.LOADABOUTINFO);
   });
   on({40112}, unlock);
-  on({40116, 40178}, [&e, &s] {
+  on({40116, 40178}, [&s] {
     s.input_step = 71;
-    call_entry(e.LOADDISPLAYSETTINGDIALOG);
+    input::LOADDISPLAYSETTINGDIALOG(s.display, s.project);
   });
 }
 

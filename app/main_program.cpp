@@ -23,15 +23,8 @@
 #include "dispatch/program_calls.h"
 #include "dispatch_steps.h"
 #include "field_change_rows.h"
+#include "input/rows.h"
 #include "file_commands.h"
-#include "input/material_dialog.h"
-#include "input_entries_approach.h"
-#include "input/material_sets.h"
-#include "input/soil_layers.h"
-#include "input/typical_values.h"
-#include "input_entries_lateral.h"
-#include "input_entries_sections.h"
-#include "input_tree.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "model/new_project.h"
@@ -40,7 +33,6 @@
 #include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "result_command_rows.h"
-#include "soil_layer_rows.h"
 #include "reports/page_template.h"
 #include "reports/report_print.h"
 #include "reports/text_results_file.h"
@@ -56,6 +48,7 @@
 #include "results_settlement/load_transfer.h"
 #include "results_settlement/node_curve_window.h"
 #include "results_settlement/rows.h"
+#include "results/output_window.h"
 #include "services/errors.h"
 #include "services/os_services.h"
 #include "services/fixed_text.h"
@@ -140,67 +133,8 @@ void register_profile_entries() {
   e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
 }
 
-// Soil Layers and Downdrag Option: their load rows and the routines of their buttons.
-// Project routines the dialogs' rows call by name: no arguments, result 0.
-void register_project_routine(std::string_view name, void (*routine)(model::ProjectModel&)) {
-  entries().routines[std::string(name)] = [routine](std::span<const std::int32_t>) {
-    routine(app_state().project);
-    return 0;
-  };
-}
-
-// The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
-// it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
-// interpreted again, as CPT Options' OK does.
-template <typename Save>
-auto carrying_water_table_to_cpts(Save save) {
-  model::ProjectModel& project = app_state().project;
-  const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
-  const auto result = save(project);
-  const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
-  model::CptStore& store = project.CPTSTORE;
-  if (water == water_before || store.NUMCPT < 1) return result;
-  for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
-  if (store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= store.NUMCPT)
-    (void)call_routine("CALCULATEDISPLAYCPTDATASIDMORA", {store.DISPLAYEDCPT, project.ANALYSISOPTIONS.UNITFLAG});
-  return result;
-}
-
-void register_layer_entries() {
-  Entries& e = entries();
-  e.LOADLAYERGEOMETRY = [] { input::LOADLAYERGEOMETRY(app_state().project); };
-  e.LOADNSFOPTION = [] { input::LOADNSFOPTION(app_state().project); };
-  register_project_routine("ADDPYLAYERS", input::ADDPYLAYERS);
-  register_project_routine("INSERTPYLAYERS", input::INSERTPYLAYERS);
-  register_project_routine("DELETEPYLAYERS", input::DELETEPYLAYERS);
-  e.routines["APPLYPYLAYERS"] = [](std::span<const std::int32_t>) {
-    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
-      input::APPLYPYLAYERS(project);
-      return 0;
-    });
-  };
-  register_project_routine("SAVENSFOPTION", input::SAVENSFOPTION);
-  e.routines["SAVEPYLAYERS"] = [](std::span<const std::int32_t>) {
-    return carrying_water_table_to_cpts([](model::ProjectModel& project) {
-      return input::SAVEPYLAYERS(project, [] { call_entry(entries().PILEGROUNDPROFILE, 0); });
-    });
-  };
-}
-
 namespace {
 
-// The CPT routine that the water table Soil Layers carries to the CPTs still calls by name
-// until that row calls cpt directly: arguments CPT number and unit system.
-void register_cpt_routines_by_name() {
-  auto& routines = entries().routines;
-  // A unit system left out is the project's; a CPT number left out, the first.
-  routines["CALCULATEDISPLAYCPTDATASIDMORA"] = [](std::span<const std::int32_t> arguments) {
-    const std::int32_t number = arguments.empty() ? 1 : arguments[0];
-    const std::int32_t units = arguments.size() > 1 ? arguments[1] : app_state().project.ANALYSISOPTIONS.UNITFLAG;
-    cpt::CALCULATEDISPLAYCPTDATASIDMORA(app_state().project, number, units);
-    return 0;
-  };
-}
 
 // The results view's calls into the views that build on it (the design and settlement charts,
 // the report) and the input rows' edited layer.
@@ -248,73 +182,18 @@ void wire_results_calls(dispatch::ProgramState& state) {
   };
   // The frame and title block that the results window's printed page draws after its picture.
   c.FUNDARAOUTPUTTEMPLATE = [&state] { reports::FUNDARAOUTPUTTEMPLATE(state.project, state.current_project_file); };
-  // The input's T-Z and Q-Z model dialog, by name until the input rows call it directly: its
-  // routine keeps the layer it edits.
-  c.LOADTZQZCURVEMODEL = [](std::int32_t layer) { (void)call_routine("LOADTZQZCURVEMODEL", {layer}); };
+  // The input's T-Z and Q-Z model dialog: its routine keeps the layer it edits.
+  c.LOADTZQZCURVEMODEL = [&project](std::int32_t layer) { input::load_advanced_input(project, layer); };
 }
 
 }  // namespace
 
 void register_input_entries() {
-  register_layer_entries();
-  register_cpt_routines_by_name();
-  register_options_entries();
-  register_sections_entries();
-  register_approach_entries();
-  register_lateral_entries();
   results_design::register_rows(app_state());
   // The chart windows' boxes end with the product's web address, where the build names one.
   results_settlement::set_chart_web_address(web_host());
   results_settlement::register_rows(app_state());
   wire_results_calls(app_state());
-  auto& routines = entries().routines;
-  for (const input::TypicalRoutine& row : input::typical_value_routines()) {
-    const int dialog = row.dialog;
-    switch (row.kind) {
-      case input::TypicalRoutineKind::load:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
-          input::load_typical_table(dialog);
-          return 0;
-        };
-        break;
-      case input::TypicalRoutineKind::choose:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t> arguments) {
-          if (!arguments.empty()) input::choose_typical_row(dialog, arguments[0]);
-          return 0;
-        };
-        break;
-      case input::TypicalRoutineKind::copy:
-        routines[std::string(row.name)] = [dialog](std::span<const std::int32_t>) {
-          input::copy_typical_values(dialog, app_state().project.ANALYSISOPTIONS.UNITFLAG);
-          return 0;
-        };
-        break;
-    }
-  }
-  routines["UPDATEPELLSCHECKBOXROCKTYPE"] = [](std::span<const std::int32_t>) {
-    input::UPDATEPELLSCHECKBOXROCKTYPE();
-    return 0;
-  };
-  routines["LOADCLAYALPHATYPICALVALUEDRIVENPILE"] = [](std::span<const std::int32_t>) {
-    input::LOADCLAYALPHATYPICALVALUEDRIVENPILE();
-    return 0;
-  };
-  // The material sets dialog: its loading, New and Delete, and Apply of the material dialog.
-  entries().LOADLAYERINPUTDIALOG = [] { input::LOADLAYERINPUTDIALOG(app_state().project); };
-  register_project_routine("ADDPYMAT", input::ADDPYMAT);
-  routines["DELETEPYMAT"] = [](std::span<const std::int32_t>) {
-    input::DELETEPYMAT(app_state().project);
-    call_entry(entries().PILEGROUNDPROFILE, std::int32_t{0});
-    return 0;
-  };
-  register_project_routine("APPLYPYMAT", input::APPLYPYMAT);
-  // The material dialog: a material shown, and OK with its checks (the result: the refusal's
-  // status, 0 when stored).
-  routines["DISPLAYLAYERPYINPUT"] = [](std::span<const std::int32_t> arguments) {
-    if (!arguments.empty()) input::DISPLAYLAYERPYINPUT(app_state().project, arguments[0]);
-    return 0;
-  };
-  routines["SAVEPYMAT"] = [](std::span<const std::int32_t>) { return input::SAVEPYMAT(app_state().project); };
 }
 
 std::string debug_log_name() {
@@ -343,9 +222,7 @@ bool program_ended() { return g_ended; }
 
 void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
 
-namespace {
-
-// The calls the views' rows make up into the main program.
+// The calls of the views' rows that go up, to the main window or against the order of the views.
 void wire_program_calls() {
   dispatch::ProgramCalls& calls = dispatch::program_calls();
   calls.redraw_ground_profile = [] {
@@ -353,9 +230,13 @@ void wire_program_calls() {
     steps::redraw_profile();
     windows::WindowSetCurrent(0);
   };
+  calls.ground_profile_pane = ground_profile_pane;
+  calls.project_input_locked = project_input_locked;
+  calls.RESETRESULTSTOOLBAR = results::RESETRESULTSTOOLBAR;
+  calls.CALCULATEDISPLAYCPTDATASIDMORA = [](std::int32_t cpt, std::int32_t unit_system) {
+    cpt::CALCULATEDISPLAYCPTDATASIDMORA(app_state().project, cpt, unit_system);
+  };
 }
-
-}  // namespace
 
 void register_main_program_rows() {
   wire_program_calls();
@@ -363,6 +244,7 @@ void register_main_program_rows() {
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
   register_field_change_rows();
+  input::register_rows(app_state());
   register_button_rows();
   cpt::register_rows(app_state());
   results::register_rows(app_state());
@@ -370,10 +252,8 @@ void register_main_program_rows() {
   register_file_commands();
   register_profile_entries();
   register_input_entries();
-  register_input_tree_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
-  register_soil_layer_rows();
   register_result_command_rows();
 }
 

@@ -27,11 +27,11 @@ void register_main_program_rows();
 // Fills the entry table's ground-profile rows with the profile's forms, drawn from the
 // program's project and display options (part of the rows above).
 void register_profile_entries();
-// The input dialogs' routines that the event rows call by name.
+// The routines of the CPT data, the results and the reports that the event rows call by name.
 void register_input_entries();
-// The analysis options, project properties, display options, pile head load and settlement
-// lengths (part of the input entries).
-void register_options_entries();
+// The slots of the views' calls that go up (dispatch::ProgramCalls), filled from the main
+// program (part of the rows above).
+void wire_program_calls();
 
 // Ends the program as Exit does: the toolkit shut down, then the process ended through the
 // toolkit's exit hook. The event loop stops when the hook returns (tests).

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/input_tree.h"
+
 namespace app {
 
 inline constexpr int kMainMenu = 30001;
@@ -16,9 +18,9 @@ inline constexpr int kMainToolbar = 30101;
 inline constexpr int kPaneToolbar = 30102;
 inline constexpr int kProfilePage = 130;     // the ground profile's dialog
 inline constexpr int kProfileField = 1031;   // its picture field
-inline constexpr int kInputPanel = 223;      // pile-section list and its buttons
+inline constexpr int kInputPanel = input::kInputPanel;  // pile-section list and its buttons
 inline constexpr int kInputTabs = 224;
-inline constexpr int kInputTree = 225;
+inline constexpr int kInputTree = input::kInputTree;
 inline constexpr int kProfileTabs = 291;
 inline constexpr int kCheckUpdates = 40061;
 inline constexpr std::string_view kInputModelText = "Fundara Input Model";

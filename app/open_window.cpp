@@ -10,6 +10,8 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "entries.h"
+#include "input/pile_sections.h"
+#include "input/rows.h"
 #include "main_window.h"
 #include "window_event_rows.h"
 #include "model/new_project.h"
@@ -55,7 +57,7 @@ void bring_window_into_line() {
   product += kProductVersion;
   windows::WindowOutStatusBar(2, product, 0);
   windows::WindowOutStatusBar(3, services::trimmed(s.current_project_file), 0);
-  call_entry(entries().LOADPILESECTIONLIST);
+  input::LOADPILESECTIONLIST(s.project, project_input_locked());
   // The CPT options' drill-out depth, in a dialog that stays loaded, is the new project's.
   cpt::clear_drill_out_field();
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
@@ -66,7 +68,7 @@ void bring_window_into_line() {
   windows::WindowSetCurrent(ground_profile_pane());
   call_entry(entries().PILEGROUNDPROFILE, 0);
   windows::WindowSetCurrent(0);
-  call_entry(entries().LOADFUNDARAINPUTTREEVIEW);
+  input::rebuild_tree(s);
   s.project_shown = 1;
 }
 

@@ -13,6 +13,8 @@
 #include "graphics/targets.h"
 #include "dispatch/program_calls.h"
 #include "entries.h"
+#include "input/rows.h"
+#include "input/user_curves.h"
 #include "dispatch/event_dispatch.h"
 #include "file_commands.h"
 #include "main_program.h"
@@ -116,7 +118,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
     case 1658:
       if (resized) {
         dialogs::WDialogSelect(266);
-        call_routine("DRAWUSERDEFINEDTZCURVE");
+        const model::ProjectModel& project = app_state().project;
+        if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }
       return;
     case 1710:

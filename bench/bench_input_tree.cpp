@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "input_tree.h"
+#include "input/input_tree.h"
 #include "main_window.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
@@ -59,7 +59,7 @@ void rebuild_input_tree_10_sections_50_layers(benchmark::State& state) {
     return;
   }
   const auto project = largest_project();
-  for (auto _ : state) app::LOADFUNDARAINPUTTREEVIEW(*project);
+  for (auto _ : state) input::LOADFUNDARAINPUTTREEVIEW(*project);
   toolkit::WindowShutdown();
 }
 BENCHMARK(rebuild_input_tree_10_sections_50_layers)->Unit(benchmark::kMillisecond);

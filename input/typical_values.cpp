@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -235,33 +237,6 @@ constexpr std::array<Table, 8> kTables{{
     {kPellsDialog, 1534, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
 }};
 
-constexpr std::array<TypicalRoutine, 24> kRoutines{{
-    {"LOADKULHAWYTYPICALVALUE", TypicalRoutineKind::load, 216},
-    {"LOADROWETYPICALVALUE", TypicalRoutineKind::load, 218},
-    {"LOADWILLIAMTYPICALVALUE", TypicalRoutineKind::load, 227},
-    {"LOADWILLIAMTYPICALBETA", TypicalRoutineKind::load, 229},
-    {"LOADGENERALTYPICALVALUE", TypicalRoutineKind::load, 220},
-    {"LOADAPITYPICALVALUE", TypicalRoutineKind::load, 232},
-    {"LOADAPIRP2GEOTYPICALVALUE", TypicalRoutineKind::load, 234},
-    {"LOADPELLSPARATYPICALVALUE", TypicalRoutineKind::load, 214},
-    {"UPDATECHECKBOXTYPICALVALUEKULHAWY", TypicalRoutineKind::choose, 216},
-    {"UPDATECHECKBOXTYPICALVALUEROWE", TypicalRoutineKind::choose, 218},
-    {"UPDATECHECKBOXTYPICALVALUEWILLIAM", TypicalRoutineKind::choose, 227},
-    {"UPDATECHECKBOXWILLIAMBETA", TypicalRoutineKind::choose, 229},
-    {"UPDATECHECKBOXTYPICALVALUEGENERAL", TypicalRoutineKind::choose, 220},
-    {"UPDATECHECKBOXTYPICALVALUEAPI", TypicalRoutineKind::choose, 232},
-    {"UPDATECHECKBOXTYPICALVALUEAPIRP2GEO", TypicalRoutineKind::choose, 234},
-    {"UPDATECHECKBOXTYPICALVALUEPELLS", TypicalRoutineKind::choose, 214},
-    {"SAVECHECKBOXTYPICALVALUEKULHAWY", TypicalRoutineKind::copy, 216},
-    {"SAVECHECKBOXTYPICALVALUEROWE", TypicalRoutineKind::copy, 218},
-    {"SAVECHECKBOXTYPICALVALUEWILLIAM", TypicalRoutineKind::copy, 227},
-    {"SAVECHECKBOXWILLIAMBETA", TypicalRoutineKind::copy, 229},
-    {"SAVECHECKBOXTYPICALVALUEGENERAL", TypicalRoutineKind::copy, 220},
-    {"SAVECHECKBOXTYPICALVALUEAPISAND", TypicalRoutineKind::copy, 232},
-    {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO", TypicalRoutineKind::copy, 234},
-    {"SAVECHECKBOXTYPICALVALUEPELLS", TypicalRoutineKind::copy, 214},
-}};
-
 struct TableDialog {
   model::TypicalTable table;
   int dialog;
@@ -426,14 +401,5 @@ int typical_table_dialog(model::TypicalTable table) {
     if (t.table == table) return t.dialog;
   return 0;
 }
-
-std::string_view typical_table_loader(model::TypicalTable table) {
-  const int dialog = typical_table_dialog(table);
-  for (const TypicalRoutine& r : kRoutines)
-    if (r.kind == TypicalRoutineKind::load && r.dialog == dialog) return r.name;
-  return {};
-}
-
-std::span<const TypicalRoutine> typical_value_routines() { return kRoutines; }
 
 }  // namespace input

@@ -20,6 +20,10 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "entries.h"
+#include "grid/record.h"
+#include "grid/api.h"
+#include "platform/dialog_widgets.h"
+#include "services/fixed_text.h"
 #include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"
@@ -38,15 +42,6 @@ constexpr int kHome = 36;
 // The dialogs the tree opens, with the fields their rows fill. Dialog 120 starts on its second
 // page, so that bringing its first forward shows.
 constexpr const char* kStandIns = R"(
-dialog 101 popup caption sysmenu
-  size 120 40
-end
-dialog 108 popup caption sysmenu
-  size 120 40
-end
-dialog 124 popup caption sysmenu
-  size 120 40
-end
 dialog 133 popup caption sysmenu
   size 120 40
   DOUBLEEDIT 1048 5 5 50 12 "0" border tabstop
@@ -59,22 +54,6 @@ dialog 135 popup caption sysmenu
   BUTTON 1144 5 29 100 10 "Partial" autoradiobutton
   STATIC 1054 5 45 60 8 "Spring" left
   DOUBLEEDIT 1050 70 43 50 12 "0" border tabstop group
-end
-dialog 120 popup caption sysmenu
-  size 200 120
-  SysTabControl32 1001 5 5 190 110 "" tabstop group
-end
-extension 120
-[Tabs]
-1001 2 122
-121 Basic 
-122 Advanced 
-end
-dialog 121 child control
-  size 180 80
-end
-dialog 122 child control
-  size 180 80
 end
 dialog 125 child control
   size 230 120
@@ -117,6 +96,13 @@ void hide(int dialog) {
   for (int i = 0; i < 3; ++i) platform::pump(false);
 }
 
+std::string text_of(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  std::string area(200, ' ');
+  dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
+  return std::string(services::trimmed(area));
+}
+
 int state_of(int dialog, int field) {
   dialogs::WDialogSelect(dialog);
   return dialogs::DialogFieldQuery(field, 6);
@@ -135,13 +121,10 @@ class AnalysisDialog : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const char* name : {"LOADPILEINFO", "INITIALSOILINPUT", "LOADDISTRIBUTEDLOADSTABLE"}) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t>) {
-        entry_calls().emplace_back(name);
-        return 0;
-      };
-    }
     model::ProjectModel& p = app::app_state().project;
+    p.PROJECTTITLE.TITLE.assign("Harbour Wall");
+    p.PILEINFO.PILELENGTH = 17.5;
+    p.SOILLAYERTABLE.NUMLAYERS = 2;
     p.ANALYSISOPTIONS.MAXPILELENGTH = 24.5;
     p.SOILLAYERTABLE.GROUNDELEVATION = -3.25;
     p.LATERALLOADINPUT.HEADCONNECTION = 2;
@@ -204,9 +187,20 @@ constexpr std::int32_t kBefore = 99;
 // of dialog 110 come in an order that moves its tab each time.
 TEST_F(AnalysisDialog, EachItemOpensItsDialogWithItsStepAndFilling) {
   const std::vector<StepCase> cases{
-      {40022, 11, 101, 0, 0, {"LOADTITLEINFO"}},
-      {40023, 12, 104, 0, 0, {"LOADOPTIONINFO"}},
-      {1122, 21, 124, 0, 0, {"LOADPILEINFO"}},
+      {40022, 11, 101, 0, 0, {}, [] { EXPECT_EQ(text_of(101, 1153), "Harbour Wall"); }},
+      // It also loads, fills and shows the Analysis Option dialog.
+      {40023, 12, 104, 0, 0, {},
+       [] {
+         EXPECT_TRUE(shown(195));
+         hide(195);
+       }},
+      {1122, 21, 124, 0, 0, {},
+       [] {
+         dialogs::WDialogSelect(124);
+         double length = 0.0;
+         dialogs::WDialogGetDouble(1084, length);
+         EXPECT_DOUBLE_EQ(length, 17.5);
+       }},
       {1048, 22, 133, 0, 0, {"DRAWPILELENGTH"},
        [] {
          dialogs::WDialogSelect(133);
@@ -226,15 +220,26 @@ TEST_F(AnalysisDialog, EachItemOpensItsDialogWithItsStepAndFilling) {
          dialogs::WDialogGetDouble(1050, spring);
          EXPECT_DOUBLE_EQ(spring, 1500.0);
        }},
-      {40019, 31, 120, 1001, 121, {"INITIALSOILINPUT"}},
-      {40021, kBefore, 108, 0, 0, {"SHOWSOILLAYERINPUTSUMMARY"}},
+      {40019, 31, 120, 1001, 121, {},
+       [] {
+         const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(120), 1005);
+         EXPECT_EQ(platform::item_count(list), 2);
+       }},
+      {40021, kBefore, 108, 0, 0, {},
+       [] {
+         dialogs::WDialogSelect(108);
+         const grid::GridRecord* summary = grid::grid_of(1115);
+         ASSERT_NE(summary, nullptr);
+         EXPECT_EQ(summary->columnCount, 3) << "a column for each layer";
+       }},
       {40035, 44, 110, 1110, 123, {},
        [] {
          EXPECT_EQ(radio_of(123, 1113), 1);
          EXPECT_EQ(state_of(123, 1111), dialogs::field_state::hidden);
        }},
-      {40034, 43, 110, 1110, 112, {"LOADDISTRIBUTEDLOADSTABLE"},
+      {40034, 43, 110, 1110, 112, {},
        [] {
+         EXPECT_NE(dialogs::dialog_window_by_id(131), platform::Handle::none) << "the loads' table loaded";
          EXPECT_EQ(radio_of(112, 1119), 2);
          EXPECT_EQ(state_of(112, 1112), dialogs::field_state::enabled);
        }},

@@ -1,7 +1,7 @@
 // The dialogs' push buttons and close requests as the event loop dispatches them: real clicks,
 // close boxes and Escape on stand-in dialogs with the numbers and buttons of the program's
-// dialogs, recorders in the entry table's named routines. The design presets, the table
-// export and print, and the start-up dialog's close.
+// dialogs, recorders in the entry table's named routines. The table export and print, and the
+// start-up dialog's close.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
-#include "design_presets.h"
 #include "field_change_rows.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/placement.h"
 #include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/lists.h"
@@ -36,6 +36,7 @@
 #include "grid/api.h"
 #include "grid/record.h"
 #include "input/material_state.h"
+#include "input/rows.h"
 #include "model/material_codes.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/page_setup.h"
@@ -136,19 +137,7 @@ std::string stand_ins() {
 
 const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
-      "SAVETITLEINFO", "SAVEOPTIONINFO", "SAVEDESIGNAPPROACHINPUT", "SAVEENDBEARINGOPTION",
-      "SAVEDISPLAYSETTINGDIALOG", "SAVENSFOPTION",
-      "ADDPYMAT", "DELETEPYMAT", "SAVEPYMAT", "APPLYPYMAT", "DISPLAYLAYERPYINPUT",
-      "LOADROWETYPICALVALUE", "LOADWILLIAMTYPICALVALUE", "LOADWILLIAMTYPICALBETA", "LOADPELLSPARATYPICALVALUE",
-      "LOADKULHAWYTYPICALVALUE", "LOADGENERALTYPICALVALUE", "LOADAPITYPICALVALUE", "LOADAPIRP2GEOTYPICALVALUE",
-      "SAVECHECKBOXTYPICALVALUEPELLS", "SAVECHECKBOXTYPICALVALUEKULHAWY", "SAVECHECKBOXTYPICALVALUEROWE",
-      "SAVECHECKBOXTYPICALVALUEGENERAL", "SAVECHECKBOXTYPICALVALUEWILLIAM", "SAVECHECKBOXWILLIAMBETA",
-      "SAVECHECKBOXTYPICALVALUEAPISAND", "SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO", "ADDPYLAYERS", "INSERTPYLAYERS",
-      "DELETEPYLAYERS", "APPLYPYLAYERS", "SAVEPYLAYERS", "ADDPILESECTION", "DELETEPILESECTION", "SAVEPILESECTION",
-      "UPDATEPILESECTIONLIST", "SAVEPILELOAD", "LOADPILELENGTHSETTLEMENT", "SAVEPILELENGTHSETTLEMENT",
-      "SAVETZQZCURVEMODEL", "LOADTZQZCURVEMODEL", "LOADUSERDEFINEDTZMODEL", "SAVEUSERDEFINEDTZMODEL",
-      "ADDUSERDEFINEDTZMODEL", "DELETEUSERDEFINEDTZMODEL", "LOADUSERDEFINEDQZMODEL", "SAVEUSERDEFINEDQZMODEL",
-      "ADDUSERDEFINEDQZMODEL", "DELETEUSERDEFINEDQZMODEL", "UPDATEFUNDARAMULTIPLEPLOT",
+      "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
       "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING"};
   return names;
@@ -233,77 +222,10 @@ struct ButtonCase {
   bool hides;
 };
 
+// The CPT, result, chart and tool dialogs' buttons; the input dialogs' are the input view's
+// tests'.
 const std::vector<ButtonCase>& button_cases() {
-  const std::string tree = "LOADFUNDARAINPUTTREEVIEW";
-  const std::string profile = "PILEGROUNDPROFILE 0";
   static const std::vector<ButtonCase> cases{
-      {101, 1347, {"SAVETITLEINFO"}, true},
-      {101, 1348, {"SAVETITLEINFO", "LOADTITLEINFO"}, false},
-      {195, 1029, {"SAVEOPTIONINFO", tree, profile}, true},
-      {195, 1557, {"SAVEOPTIONINFO", "LOADOPTIONINFO"}, false},
-      {195, 1707, {"LOADDESIGNAPPROACHINFO 3"}, false},
-      {168, 1305, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {169, 1304, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {164, 1529, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {167, 1306, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {170, 1303, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {176, 1387, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {192, 1488, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {197, 1635, {"SAVEENDBEARINGOPTION"}, true},
-      {197, 1636, {"SAVEENDBEARINGOPTION", "LOADENDBEARINGOPTION"}, false},
-      {161, 1390, {"SAVEDISPLAYSETTINGDIALOG", profile}, true},
-      {163, 1407, {"SAVENSFOPTION", profile}, true},
-      {208, 1397, {"ADDPYMAT"}, false},
-      {208, 1410, {"DELETEPYMAT"}, false},
-      {208, 1412, {"DISPLAYLAYERPYINPUT 0"}, false},
-      {208, 1354, {profile}, true},
-      {207, 1422, {"APPLYPYMAT", "DISPLAYLAYERPYINPUT 0"}, false},
-      {207, 1423, {"SAVEPYMAT", tree}, true},
-      {214, 1526, {"SAVECHECKBOXTYPICALVALUEPELLS"}, true},
-      {216, 1541, {"SAVECHECKBOXTYPICALVALUEKULHAWY"}, true},
-      {218, 1545, {"SAVECHECKBOXTYPICALVALUEROWE"}, true},
-      {220, 1550, {"SAVECHECKBOXTYPICALVALUEGENERAL"}, true},
-      {227, 1554, {"SAVECHECKBOXTYPICALVALUEWILLIAM"}, true},
-      {229, 1566, {"SAVECHECKBOXWILLIAMBETA"}, true},
-      {232, 1573, {"SAVECHECKBOXTYPICALVALUEAPISAND"}, true},
-      {234, 1581, {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO"}, true},
-      {214, 1538, {}, true},
-      {216, 1542, {}, true},
-      {218, 1546, {}, true},
-      {220, 1551, {}, true},
-      {227, 1563, {}, true},
-      {229, 1567, {}, true},
-      {232, 1572, {}, true},
-      {234, 1580, {}, true},
-      {186, 1428, {"ADDPYLAYERS"}, false},
-      {186, 1429, {"INSERTPYLAYERS"}, false},
-      {186, 1430, {"DELETEPYLAYERS"}, false},
-      {186, 1431, {"APPLYPYLAYERS"}, false},
-      {186, 1432, {"SAVEPYLAYERS", tree}, true},
-      {242, 1676, {"SAVETZQZCURVEMODEL"}, true},
-      {242, 1687, {"SAVETZQZCURVEMODEL", "LOADTZQZCURVEMODEL"}, false},
-      {242, 1744, {"LOADUSERDEFINEDTZMODEL"}, false},
-      {242, 1639, {"LOADUSERDEFINEDQZMODEL"}, false},
-      {266, 1653, {"ADDUSERDEFINEDTZMODEL"}, false},
-      {266, 1654, {"DELETEUSERDEFINEDTZMODEL"}, false},
-      {266, 1655, {"SAVEUSERDEFINEDTZMODEL"}, false},
-      {266, 1656, {"SAVEUSERDEFINEDTZMODEL", "LOADUSERDEFINEDTZMODEL"}, false},
-      {266, 1657, {"SAVEUSERDEFINEDTZMODEL"}, true},
-      {268, 1669, {"ADDUSERDEFINEDQZMODEL"}, false},
-      {268, 1670, {"DELETEUSERDEFINEDQZMODEL"}, false},
-      {268, 1671, {"SAVEUSERDEFINEDQZMODEL"}, false},
-      {268, 1672, {"SAVEUSERDEFINEDQZMODEL", "LOADUSERDEFINEDQZMODEL"}, false},
-      {268, 1673, {"SAVEUSERDEFINEDQZMODEL"}, true},
-      {app::kInputPanel, 1362, {"ADDPILESECTION"}, false},
-      {app::kInputPanel, 1364, {"DELETEPILESECTION"}, false},
-      {app::kInputPanel, 1438, {"LOADPILESECTION"}, false},
-      {222, 1561, {"SAVEPILESECTION", profile, "UPDATEPILESECTIONLIST", tree}, true},
-      {222, 1562, {"SAVEPILESECTION", "LOADPILESECTION"}, false},
-      {281, 1576, {"SAVEPILELOAD", "LOADPILELOAD"}, false},
-      {281, 1577, {"SAVEPILELOAD", profile}, true},
-      {281, 1677, {"LOADPILELENGTHSETTLEMENT"}, false},
-      {270, 1731, {"SAVEPILELENGTHSETTLEMENT"}, true},
-      {270, 1732, {"SAVEPILELENGTHSETTLEMENT", "LOADPILELENGTHSETTLEMENT"}, false},
       // Result, chart and tool dialogs (the curve grids' rows are counted 0 here: the redraw
       // still follows where it always does).
       {103, 1584, {"UPDATETZCURVEPLOT"}, false},
@@ -350,40 +272,8 @@ TEST_F(ButtonRows, EveryButtonCallsItsRoutinesInOrderAndHidesItsDialog) {
     click(c.dialog, c.button);
     EXPECT_EQ(entry_calls(), c.calls);
     EXPECT_EQ(shown(c.dialog), !c.hides);
-    // A dialog left up would hold the main window's input panel disabled.
-    if (shown(c.dialog) && c.dialog != app::kInputPanel) hide_dialog(c.dialog);
+    if (shown(c.dialog)) hide_dialog(c.dialog);
   }
-}
-
-// A zero-thickness layer and a refused material keep their dialogs up; the close of the
-// material dialog rebuilds the tree all the same.
-TEST_F(ButtonRows, RefusedSavesKeepTheirDialogsUp) {
-  answers_["SAVEPYLAYERS"] = app::kZeroThicknessFlag;
-  answers_["SAVEPYMAT"] = 1;
-  open(186);
-  pt::answer_message_box(platform::box_answer::ok);
-  click(186, 1432);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYLAYERS"});
-  EXPECT_TRUE(shown(186));
-  ASSERT_FALSE(pt::message_boxes_seen().empty());
-  EXPECT_EQ(pt::message_boxes_seen().back().text,
-            "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.");
-  EXPECT_EQ(pt::message_boxes_seen().back().title, "Fundara");
-  pt::answer_message_box(platform::box_answer::ok);
-  entry_calls().clear();
-  close_box(186);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYLAYERS"});
-  EXPECT_TRUE(shown(186));
-
-  open(207);
-  entry_calls().clear();
-  click(207, 1423);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"SAVEPYMAT"});
-  EXPECT_TRUE(shown(207));
-  entry_calls().clear();
-  close_box(207);
-  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"SAVEPYMAT", "LOADFUNDARAINPUTTREEVIEW"}));
-  EXPECT_TRUE(shown(207));
 }
 
 struct CloseCase {
@@ -394,23 +284,7 @@ struct CloseCase {
 
 // Closes with INPUTSTEP 10: the dialog's own row, then the start-up dialog hidden (not shown).
 TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
-  const std::string profile = "PILEGROUNDPROFILE 0";
   const std::vector<CloseCase> cases{
-      {164, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {192, {"SAVEDESIGNAPPROACHINPUT"}, true},
-      {186, {"SAVEPYLAYERS", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {195, {"SAVEOPTIONINFO", "LOADFUNDARAINPUTTREEVIEW", profile}, true},
-      {197, {"SAVEENDBEARINGOPTION"}, true},
-      {207, {"SAVEPYMAT", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {208, {profile}, true},
-      {214, {"SAVECHECKBOXTYPICALVALUEPELLS"}, true},
-      {234, {"SAVECHECKBOXTYPICALVALUEAPISANDRP2GEO"}, true},
-      {222, {"SAVEPILESECTION", profile, "UPDATEPILESECTIONLIST", "LOADFUNDARAINPUTTREEVIEW"}, true},
-      {242, {"SAVETZQZCURVEMODEL"}, true},
-      {266, {"SAVEUSERDEFINEDTZMODEL"}, true},
-      {268, {"SAVEUSERDEFINEDQZMODEL"}, true},
-      {270, {"SAVEPILELENGTHSETTLEMENT"}, true},
-      {281, {"SAVEPILELOAD", profile}, true},
       {103, {}, true},
       {180, {}, true},
       {194, {}, true},
@@ -456,56 +330,6 @@ TEST_F(ButtonRows, ThePlotSettingCloseKeepsTheEditedCurvesStyle) {
   EXPECT_EQ(plot.SECTIONLINETYPE[2], 2);
   EXPECT_EQ(plot.CURVELINETYPE[3], 2);
   EXPECT_EQ(plot.SECTIONLINETYPE[1], 0);
-}
-
-struct StepCase {
-  std::int32_t step;
-  int panel_run;
-  std::vector<std::string> calls;
-  std::int32_t step_after;
-  int hidden;  // the dialog the step hides (0 none)
-};
-
-// Every code of the step table after a close of a dialog without a row of its own.
-TEST_F(ButtonRows, TheCloseFallsBackOnTheInputStep) {
-  const std::string profile = "PILEGROUNDPROFILE 0";
-  const std::vector<StepCase> cases{
-      {10, 0, {}, 10, app::kStartupDialog},
-      {11, 0, {"SAVETITLEINFO", profile}, 11, 101},
-      {12, 0, {profile}, 12, 0},
-      {47, 0, {}, 47, 148},
-      {57, 0, {}, 57, 108},
-      {58, 0, {}, 58, 190},
-      {61, 0, {}, 61, 0},
-      {71, 0, {"SAVEDISPLAYSETTINGDIALOG", profile}, 71, 161},
-      {71, 1, {"SAVEDISPLAYSETTINGDIALOG", "PILEGROUNDPROFILEWITHRESULTS 0"}, 71, 161},
-      {121, 0, {"SAVENSFOPTION", profile}, 121, 163},
-      {25, 0, {profile}, 21, 0},
-      {26, 0, {profile}, 23, 0},
-      {45, 0, {profile}, 43, 0},
-      {46, 0, {profile}, 44, 0},
-      {52, 0, {}, 51, 0},
-      {123, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 123, 168},
-      {128, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 128, 176},
-      {1281, 0, {"SAVEDESIGNAPPROACHINPUT", profile}, 1281, 192},
-      {62, 0, {}, 62, 0},
-      {999, 0, {}, 999, 0},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "INPUTSTEP " << c.step << " panel run " << c.panel_run);
-    app::app_state().input_step = c.step;
-    app::app_state().panel_run = c.panel_run;
-    if (c.hidden != 0 && c.hidden != app::kStartupDialog) open(c.hidden);
-    open(260);
-    entry_calls().clear();
-    close_box(260);
-    EXPECT_EQ(entry_calls(), c.calls);
-    EXPECT_EQ(app::app_state().input_step, c.step_after);
-    if (c.hidden != 0) {
-      EXPECT_FALSE(shown(c.hidden));
-    }
-    hide_dialog(260);
-  }
 }
 
 // The start-up dialog, back over a project after a refused file, closes whatever step the
@@ -962,6 +786,14 @@ dialog 165 popup
 end
 )";
 
+// A field change as the loop hands it to its row.
+void field_change(const windows::ToolkitEvent& event) { (void)dispatch::dispatch_event(windows::kind::field_changed, event); }
+
+// The name the material dialog keeps of material 2 when it shows it, marked so that the material
+// shown again can be told from none.
+void mark_material_title() { app::app_state().project.SOILLAYERPROPS.OLDNAME[2].assign("unshown"); }
+bool material_shown_again() { return app::app_state().project.SOILLAYERPROPS.OLDNAME[2].trimmed() != "unshown"; }
+
 class FieldChanges : public ButtonRows {
  protected:
   void SetUp() override {
@@ -1066,8 +898,8 @@ TEST_F(FieldChanges, TheDowndragGridFollowsItsTicks) {
   EXPECT_EQ(value, 0.0);
 }
 
-// Grid rows act on a value change only where they say so; a moved cell of the soil layer grid
-// applies the layers without reading a cell; fields without a row do nothing.
+// Grid rows act on a value change only where they say so; fields without a row do nothing (a
+// moved cell of the soil layer grid: the soil layers' tests).
 TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
   struct Case {
     int field;
@@ -1075,7 +907,6 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases{
-      {1425, 0, {"APPLYPYLAYERS"}},
       {1065, 0, {}},
       {1065, 1, {"UPDATETZCURVEPLOT"}},
       {1619, 1, {"UPDATEPSCURVEDIALOG"}},
@@ -1090,7 +921,7 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     windows::ToolkitEvent event;
     event.value2 = c.field;
     event.value3 = c.change;
-    app::UPDATEINPUTINFO(event);
+    field_change(event);
     EXPECT_EQ(entry_calls(), c.calls);
   }
 }
@@ -1187,21 +1018,21 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilCohesive);
 
   // The same soil type: nothing changes.
-  entry_calls().clear();
-  app::UPDATEINPUTINFO(changed(1702));
+  mark_material_title();
+  field_change(changed(1702));
   EXPECT_EQ(bored.MODELNUMBER[2], 201);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 11.0);
-  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_FALSE(material_shown_again());
 
   // Rock, by the user's key on the menu.
   windows::EventEnable(windows::kind::field_changed, 1);
+  mark_material_title();
   pt::inject(207, pt::press_key(1702, 0x28));
   for (int i = 0; i < 3 && bored.MATERIALSOILTYPE[2] != model::kSoilRock; ++i) dispatch_until_field(1702);
   EXPECT_EQ(bored.MATERIALSOILTYPE[2], model::kSoilRock);
   EXPECT_EQ(bored.MODELNUMBER[2], 241);
   for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
-  ASSERT_FALSE(entry_calls().empty());
-  EXPECT_EQ(entry_calls().front(), "DISPLAYLAYERPYINPUT 2");
+  EXPECT_TRUE(material_shown_again());
 
   // The values before the change are kept aside.
   bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
@@ -1209,7 +1040,7 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   bored.MATERIALPARAMS[2][3] = 7.5;
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilRock);
-  app::UPDATEINPUTINFO(changed(1702));
+  field_change(changed(1702));
   const input::MaterialEditBackup* backup = input::MATERIALEDITBACKUP(model::kBoredSet, 2);
   ASSERT_NE(backup, nullptr);
   EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
@@ -1225,22 +1056,21 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 1);
   dialogs::WDialogPutString(1416, "Weak rock");
-  entry_calls().clear();
-  app::UPDATEINPUTINFO(changed(1373));
+  field_change(changed(1373));
   EXPECT_EQ(bored.MODELNUMBER[2], 241);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
   EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
-  EXPECT_TRUE(entry_calls().empty());
 
   dialogs::WDialogSelect(207);
   dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 2);
-  app::UPDATEINPUTINFO(changed(1373));
+  mark_material_title();
+  field_change(changed(1373));
   std::int32_t second = 0;
   model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilRock, 2);
   EXPECT_NE(second, 241);
   EXPECT_EQ(bored.MODELNUMBER[2], second);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"DISPLAYLAYERPYINPUT 2"});
+  EXPECT_TRUE(material_shown_again());
 
   // Only the current pile type's set changes.
   const model::MaterialSet& driven = model::material_set(project, 1);
@@ -1252,16 +1082,16 @@ TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
 TEST_F(MaterialFields, AChangeWithoutAChosenMaterialTouchesNothing) {
   model::ProjectModel& project = app::app_state().project;
   const model::MaterialSet before = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
   open(208);
   dialogs::WDialogSelect(208);
   const std::array<std::string_view, 1> none{"Sand"};
   dialogs::WDialogPutMenu(1418, none, 1, 0);
-  for (const int field : {1702, 1373, 1418}) app::UPDATEINPUTINFO(changed(field));
+  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
   const model::MaterialSet& after = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   EXPECT_EQ(after.MODELNUMBER[1], before.MODELNUMBER[1]);
   EXPECT_EQ(after.MATERIALSOILTYPE[1], before.MATERIALSOILTYPE[1]);
-  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_EQ(dialogs::dialog_window_by_id(207), platform::Handle::none) << "no material shown";
 }
 
 // A material chosen in a layer's row becomes the layer's and colours the row's first cell with
@@ -1276,7 +1106,7 @@ TEST_F(MaterialFields, AMaterialChosenInTheLayerGridColoursItsRow) {
   grid::WGridPutCellOption(1425, 2, 2, 3);
   windows::ToolkitEvent event = changed(1425);
   event.x = event.y = 2 * (1 << 18) + 2;
-  app::UPDATEINPUTINFO(event);
+  field_change(event);
   EXPECT_EQ(project.SOILLAYERTABLE.LAYERMATERIAL[2], 3);
   const grid::GridRecord* g = grid::grid_of(1425);
   ASSERT_NE(g, nullptr);
@@ -1296,7 +1126,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     table.QZMODULUS[layer] = 2000.0 * layer;
     table.QZPOISSON[layer] = 0.01 * layer;
   }
-  app::advanced_input_layer() = 2;
+  input::advanced_input_layer() = 2;
   open(242);
   const auto visible = [](int field) {
     return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(242), field));
@@ -1334,7 +1164,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
     dialogs::WDialogSelect(242);
     dialogs::WDialogPutMenu(1596, items, 9, c.t);
-    app::UPDATEINPUTINFO(changed(1596));
+    field_change(changed(1596));
     EXPECT_EQ(visible(1744), c.t == 9);
     EXPECT_EQ(visible(1659), !c.label.empty());
     EXPECT_EQ(visible(1660), !c.label.empty());
@@ -1360,7 +1190,7 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
     dialogs::WDialogSelect(242);
     dialogs::WDialogPutMenu(1597, std::span(items).first(8), 8, c.q);
-    app::UPDATEINPUTINFO(changed(1597));
+    field_change(changed(1597));
     EXPECT_EQ(visible(1639), c.q == 8);
     EXPECT_EQ(visible(1662), !c.label.empty());
     EXPECT_EQ(visible(1661), !c.label.empty());
@@ -1375,63 +1205,13 @@ TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
   }
 
   // An edited layer outside the table leaves the value as it was.
-  app::advanced_input_layer() = 0;
+  input::advanced_input_layer() = 0;
   dialogs::WDialogSelect(242);
   dialogs::WDialogPutDouble(1660, 5.5);
   dialogs::WDialogPutMenu(1596, items, 9, 1);
-  app::UPDATEINPUTINFO(changed(1596));
+  field_change(changed(1596));
   EXPECT_DOUBLE_EQ(number(1660), 5.5);
   EXPECT_TRUE(visible(1660));
-}
-
-// ---- design presets ----
-
-struct PresetCase {
-  std::int32_t standard;
-  std::int32_t pile_type;
-  std::int32_t sls;
-  std::array<double, 5> first;   // shaft, base, total, tension, model
-  std::array<double, 4> second;  // the UK annex's combination 2 (others keep theirs)
-};
-
-TEST(DesignPresets, EachStandardPresetsItsFactorsAndClearsTheLoads) {
-  constexpr double k = 9.0;  // a value no preset writes
-  const std::vector<PresetCase> cases{
-      {1, 1, 0, {1.5, 3.0, 2.5, 2.5, k}, {k, k, k, k}},
-      {2, 2, 0, {0.5, 0.5, 0.5, 0.5, k}, {k, k, k, k}},
-      {5, 1, 1, {0.5, 0.5, 0.5, 0.5, k}, {k, k, k, k}},
-      {3, 1, 0, {1.0, 1.0, 1.0, 1.25, 1.4}, {1.3, 1.3, 1.3, 1.6}},
-      {3, 2, 0, {1.0, 1.25, 1.15, 1.25, 1.4}, {1.3, 1.6, 1.5, 1.6}},
-      {3, 3, 0, {1.0, 1.1, 1.1, 1.25, 1.4}, {1.3, 1.45, 1.4, 1.6}},
-      {4, 2, 0, {1.3, 1.3, 1.3, 1.6, 1.4}, {k, k, k, k}},
-      {6, 1, 0, {1.5, 1.7, 1.7, 2.0, 1.4}, {k, k, k, k}},
-      {6, 1, 1, {1.3, 1.5, 1.5, 1.7, 1.4}, {k, k, k, k}},
-      {6, 2, 0, {1.6, 2.0, 2.0, 2.0, 1.4}, {k, k, k, k}},
-      {6, 2, 1, {1.4, 1.7, 1.7, 1.7, 1.4}, {k, k, k, k}},
-      {7, 1, 0, {1.65, 1.87, 1.87, 2.2, 1.4}, {k, k, k, k}},
-      {7, 1, 1, {1.43, 1.65, 1.65, 1.87, 1.4}, {k, k, k, k}},
-      {7, 2, 0, {1.76, 2.2, 2.2, 2.2, 1.4}, {k, k, k, k}},
-      {7, 2, 1, {1.54, 1.87, 1.87, 1.87, 1.4}, {k, k, k, k}},
-      // A pile type no preset knows keeps the factors; the loads are still cleared.
-      {7, 4, 0, {k, k, k, k, 1.4}, {k, k, k, k}},
-      {3, 0, 0, {k, k, k, k, 1.4}, {k, k, k, k}},
-  };
-  for (const PresetCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "standard " << c.standard << " pile " << c.pile_type << " sls " << c.sls);
-    model::DesignFactors f{};
-    f.SLSCHECK = c.sls;
-    f.SHAFTFACTOR1 = f.BASEFACTOR1 = f.TOTALFACTOR1 = f.TENSIONFACTOR1 = f.MODELFACTOR = k;
-    f.SHAFTFACTOR2 = f.BASEFACTOR2 = f.TOTALFACTOR2 = f.TENSIONFACTOR2 = k;
-    f.COMPRESSIONLOAD1 = f.TENSIONLOAD1 = f.COMPRESSIONLOAD2 = f.TENSIONLOAD2 = 100.0;
-    app::preset_design_factors(f, c.standard, c.pile_type);
-    // Exact: the table's literals, not products.
-    EXPECT_EQ((std::array<double, 5>{f.SHAFTFACTOR1, f.BASEFACTOR1, f.TOTALFACTOR1, f.TENSIONFACTOR1, f.MODELFACTOR}),
-              c.first);
-    EXPECT_EQ((std::array<double, 4>{f.SHAFTFACTOR2, f.BASEFACTOR2, f.TOTALFACTOR2, f.TENSIONFACTOR2}), c.second);
-    EXPECT_EQ(f.COMPRESSIONLOAD1, 0.0);
-    EXPECT_EQ(f.TENSIONLOAD1, 0.0);
-    EXPECT_EQ(f.COMPRESSIONLOAD2, c.standard == 3 ? 0.0 : 100.0);
-  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
-#include "input_tree.h"
+#include "input/input_tree.h"
 #include "main_window.h"
 #include "main_window_driver.h"
 #include "model/new_project.h"
@@ -33,7 +33,7 @@ namespace {
 
 using platform::testing::TreeWalkItem;
 
-std::vector<TreeWalkItem> walk() { return platform::testing::walk_tree(app::kInputTree, app::kInputTreeField); }
+std::vector<TreeWalkItem> walk() { return platform::testing::walk_tree(app::kInputTree, input::kInputTreeField); }
 
 // One line per item: indented by depth, "+" before an open branch, identifier, label.
 std::string dump(const std::vector<TreeWalkItem>& items) {
@@ -83,7 +83,7 @@ class InputTree : public main_window_test::MainWindowTest {
     model::DEFAULTNEWINPUTFILE(*project_);
   }
 
-  void build() { app::LOADFUNDARAINPUTTREEVIEW(*project_); }
+  void build() { input::LOADFUNDARAINPUTTREEVIEW(*project_); }
 
   void no_sections_or_layers() {
     project_->PILESECTIONTABLE.NUMSECTIONS = 0;
@@ -234,26 +234,26 @@ TEST_F(InputTree, EveryItemStandsUnderItsOwnCaptionUpToFiftyLayers) {
       path.push_back(&item);
       if (item.depth == 0) continue;
       const long long branch = path[0]->identifier;
-      if (branch != app::tree_branch::soil_layers && branch != app::tree_branch::tz_models &&
-          branch != app::tree_branch::qz_models)
+      if (branch != input::tree_branch::soil_layers && branch != input::tree_branch::tz_models &&
+          branch != input::tree_branch::qz_models)
         continue;
       const TreeWalkItem& layer = *path[1];
       if (item.depth == 1) {
         const int n = ++layers_in_branch[branch];
         EXPECT_EQ(item.label, "Soil Layer - " + std::to_string(n));
-        const long long first = branch == app::tree_branch::soil_layers ? 2001 + 50 * (n - 1)
-                                : branch == app::tree_branch::tz_models  ? app::tz_layer_item(n)
-                                                                         : app::qz_layer_item(n);
+        const long long first = branch == input::tree_branch::soil_layers ? 2001 + 50 * (n - 1)
+                                : branch == input::tree_branch::tz_models  ? input::tz_layer_item(n)
+                                                                         : input::qz_layer_item(n);
         EXPECT_EQ(item.identifier, first);
       } else {
         EXPECT_GE(item.identifier, layer.identifier) << item.label;
         EXPECT_LT(item.identifier, layer.identifier + 50) << item.label;
       }
     }
-    for (const long long branch : {app::tree_branch::soil_layers, app::tree_branch::tz_models, app::tree_branch::qz_models})
+    for (const long long branch : {input::tree_branch::soil_layers, input::tree_branch::tz_models, input::tree_branch::qz_models})
       EXPECT_EQ(layers_in_branch[branch], count);
-    EXPECT_EQ(children_of(items, app::tree_branch::water_level), std::vector<std::string>{"Water Table Depth"});
-    EXPECT_EQ(children_of(items, app::tree_branch::water_level + 1), std::vector<std::string>{"1.000 (m)"});
+    EXPECT_EQ(children_of(items, input::tree_branch::water_level), std::vector<std::string>{"Water Table Depth"});
+    EXPECT_EQ(children_of(items, input::tree_branch::water_level + 1), std::vector<std::string>{"1.000 (m)"});
   }
 }
 
@@ -262,9 +262,9 @@ TEST_F(InputTree, ARebuildGivesTheSameTreeWithTheDefaultBranchesOpen) {
   three_layers();
   build();
   const std::string first = dump(walk());
-  dialogs::WDialogSetTreeviewState(app::kInputTreeField, app::tree_branch::pile_sections, 1);
-  dialogs::WDialogSetTreeviewState(app::kInputTreeField, app::tree_branch::tz_models, 2);
-  dialogs::WDialogSetTreeviewState(app::kInputTreeField, 1001, 2);
+  dialogs::WDialogSetTreeviewState(input::kInputTreeField, input::tree_branch::pile_sections, 1);
+  dialogs::WDialogSetTreeviewState(input::kInputTreeField, input::tree_branch::tz_models, 2);
+  dialogs::WDialogSetTreeviewState(input::kInputTreeField, 1001, 2);
   ASSERT_NE(dump(walk()), first);
   build();
   EXPECT_EQ(dump(walk()), first);
@@ -289,9 +289,9 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
     windows::EventEnable(kind, 1);
   int tree_changes = 0;
   for (const platform::testing::FieldInput& input :
-       {platform::testing::click(app::kInputTreeField), platform::testing::double_click(app::kInputTreeField),
-        platform::testing::press_key(app::kInputTreeField, kDownArrow),
-        platform::testing::press_key(app::kInputTreeField, kEnter)}) {
+       {platform::testing::click(input::kInputTreeField), platform::testing::double_click(input::kInputTreeField),
+        platform::testing::press_key(input::kInputTreeField, kDownArrow),
+        platform::testing::press_key(input::kInputTreeField, kEnter)}) {
     // Delivered by the getter's own pump, as the user's input is: a change posted outside a
     // getter's wait is not kept for the next one. A peek that finds nothing has pumped, so the
     // input has been through the tree once the loop ends.
@@ -300,7 +300,7 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
       windows::ToolkitEvent event;
       windows::EventPeek(kind, event);
       if (kind == windows::kind::none) break;
-      if (kind == windows::kind::field_changed && event.value2 == app::kInputTreeField) ++tree_changes;
+      if (kind == windows::kind::field_changed && event.value2 == input::kInputTreeField) ++tree_changes;
       (void)dispatch::dispatch_event(kind, event);
     }
   }
@@ -319,15 +319,14 @@ TEST_F(InputTree, ClicksAndKeysOnTheTreeOpenNothing) {
 }
 
 TEST_F(InputTree, OpeningAProjectShowsItsTree) {
-  app::register_input_tree_entries();
   const std::string file = at("example.fdr");
   ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), file));
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
   const model::ProjectModel& p = app::app_state().project;
   const std::vector<TreeWalkItem> items = walk();
-  EXPECT_EQ(children_of(items, app::tree_branch::pile_sections).size(),
+  EXPECT_EQ(children_of(items, input::tree_branch::pile_sections).size(),
             static_cast<std::size_t>(p.PILESECTIONTABLE.NUMSECTIONS));
-  EXPECT_EQ(children_of(items, app::tree_branch::soil_layers).size(),
+  EXPECT_EQ(children_of(items, input::tree_branch::soil_layers).size(),
             static_cast<std::size_t>(p.SOILLAYERTABLE.NUMLAYERS));
   EXPECT_EQ(children_of(items, 2001 + 1), std::vector<std::string>{std::string(
                                                 model::material_set(p, p.ANALYSISOPTIONS.SELECTEDPILETYPE)

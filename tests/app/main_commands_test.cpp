@@ -14,9 +14,11 @@
 #include "app_state.h"
 #include "cpt/import.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "platform/dialog_widgets.h"
 #include "entries.h"
+#include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
 #include "main_commands.h"
 #include "main_program.h"
@@ -27,6 +29,8 @@
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
 #include "services/hooks.h"
 #include "results/output_window.h"
 #include "windows/events.h"
@@ -42,31 +46,36 @@ struct CommandCase {
   std::vector<int> ids;  // a menu item and its twins
   std::vector<std::string> calls;
   int input_step;  // INPUTSTEP afterwards (10 untouched)
+  int shown = 0;   // the input dialog the command's routine fills and shows (0 none)
+  bool tree = false;  // the input tree built again
 };
 
 const std::vector<CommandCase>& command_cases() {
   static const std::vector<CommandCase> cases{
-      {{40005, 40113}, {"LOADOPTIONINFO"}, 10},
-      {{40052, 40130}, {"LOADPILESECTION"}, 10},
-      {{40037, 40104}, {"SHOWPILEINPUTSUMMARY"}, 58},
-      {{40007, 40111}, {"LOADLAYERINPUTDIALOG"}, 10},
-      {{40016, 40135}, {"LOADLAYERGEOMETRY", "DRAWLAYERGEOMETRY"}, 10},
-      {{40038, 40101}, {"SHOWSOILLAYERINPUTSUMMARY"}, 57},
-      {{40169, 40168}, {"LOADPILELOAD"}, 10},
+      {{40005, 40113}, {}, 10, 195},
+      // No section is chosen in the list: Define Pile Section opens nothing (the input rows' tests
+      // open it over a chosen one).
+      {{40052, 40130}, {}, 10},
+      {{40037, 40104}, {}, 58, 190},
+      {{40007, 40111}, {}, 10, 208},
+      {{40016, 40135}, {"DRAWLAYERGEOMETRY"}, 10, 186},
+      {{40038, 40101}, {}, 57, 108},
+      {{40169, 40168}, {}, 10, 281},
       // The CPT Manager, filled and shown (see below).
-      {{40049, 40134}, {}, 10},
-      {{40064, 40124}, {"LOADENDBEARINGOPTION"}, 10},
-      {{40008, 40120}, {"LOADNSFOPTION"}, 121},
-      {{40018, 40139}, {"LOADDESIGNAPPROACHINFO 3"}, 10},
-      {{40043, 40142}, {"LOADTITLEINFO"}, 11},
+      {{40049, 40134}, {}, 10, cpt::kManagerDialog},
+      {{40064, 40124}, {}, 10, 197},
+      {{40008, 40120}, {}, 121, 163},
+      // Standard 3: the UK design factors.
+      {{40018, 40139}, {}, 10, 164},
+      {{40043, 40142}, {}, 11, 101},
       {{40056}, {"LOADSHORTPILEDIALOG"}, 47},
       {{40065}, {"LOADROCKSOCKETLAT", "LOADSOCKETLAT"}, 10},
       {{40063, 40095}, {"LOADABOUTINFO"}, 61},
-      {{40116, 40178}, {"LOADDISPLAYSETTINGDIALOG"}, 71},
+      {{40116, 40178}, {}, 71, 161},
       // The unit commands on an SI project (40047 first: nothing to convert), the web pages
       // without a host and the manual.
       {{40047}, {}, 10},
-      {{40048}, {"LOADFUNDARAINPUTTREEVIEW", "PILEGROUNDPROFILE 0"}, 10},
+      {{40048}, {"PILEGROUNDPROFILE 0"}, 10, 0, true},
       {{40009, 40107, 40015, 40125, 40152}, {}, 10},
   };
   return cases;
@@ -80,6 +89,21 @@ class MainCommands : public MainWindowTest {
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
   }
   static bool command(int id) { return dispatch_one(windows::kind::command, id); }
+  // The items of the input tree, emptied first by clear_tree().
+  static std::size_t tree_items() { return platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).size(); }
+  static void clear_tree() {
+    dialogs::WDialogSelect(app::kInputTree);
+    dialogs::WDialogClearField(input::kInputTreeField);
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static void hide(int dialog) {
+    if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogHide();
+  }
   static std::size_t boxes() { return platform::testing::message_boxes_seen().size(); }
   static const platform::testing::MessageBoxSeen& last_box() { return platform::testing::message_boxes_seen().back(); }
 };
@@ -103,11 +127,17 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
     if (id == 40112) platform::testing::answer_message_box(cancel);
     // Analysis Results without results says so.
     if (id == 40050 || id == 40103) platform::testing::answer_message_box(ok);
+    if (row != by_id.end() && row->second->shown != 0) hide(row->second->shown);
+    clear_tree();
     const bool taken = command(id);
     if (row != by_id.end()) {
       EXPECT_TRUE(taken);
       EXPECT_EQ(entry_calls(), row->second->calls);
       EXPECT_EQ(app::app_state().input_step, row->second->input_step);
+      if (row->second->shown != 0) {
+        EXPECT_TRUE(shown(row->second->shown));
+      }
+      EXPECT_EQ(tree_items() > 0, row->second->tree);
       if (id == 40049 || id == 40134) {
         // The manager of the project's CPTs: none, so the list holds the hint.
         const platform::Handle manager = dialogs::dialog_window_by_id(cpt::kManagerDialog);
@@ -168,17 +198,21 @@ TEST_F(MainCommands, TheUnitSwitchConvertsTheInputUnlessResultsExist) {
   EXPECT_NE(fundara_test::model_digest(project), si);
   EXPECT_TRUE(menu_item(40048).checked);
   EXPECT_FALSE(menu_item(40047).checked);
-  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"LOADFUNDARAINPUTTREEVIEW", "PILEGROUNDPROFILE 0"}));
+  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"PILEGROUNDPROFILE 0"}));
+  EXPECT_GT(tree_items(), 0U);
   // Already English: only the marks.
   entry_calls().clear();
+  clear_tree();
   EXPECT_TRUE(command(40048));
   EXPECT_TRUE(entry_calls().empty());
+  EXPECT_EQ(tree_items(), 0U);
   EXPECT_TRUE(command(40047));
   EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, 1);
 
   // With results the switch is refused and the marks stay.
   project.RESULTSFLAG = 1;
   entry_calls().clear();
+  clear_tree();
   platform::testing::answer_message_box(ok);
   EXPECT_TRUE(command(40048));
   EXPECT_EQ(last_box().icon, 4);
@@ -186,6 +220,7 @@ TEST_F(MainCommands, TheUnitSwitchConvertsTheInputUnlessResultsExist) {
   EXPECT_TRUE(menu_item(40047).checked);
   EXPECT_FALSE(menu_item(40048).checked);
   EXPECT_TRUE(entry_calls().empty());
+  EXPECT_EQ(tree_items(), 0U);
   // The system the project is in needs no conversion: no box.
   const std::size_t before = boxes();
   EXPECT_TRUE(command(40047));

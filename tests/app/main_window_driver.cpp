@@ -1,9 +1,10 @@
 #include "dispatch/program_calls.h"
 #include "main_window_driver.h"
 
-#include "results/rows.h"
-
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analyze_command.h"
 #include "app_state.h"
@@ -11,9 +12,11 @@
 #include "dialogs/fields.h"
 #include "entries.h"
 #include "event_driving.h"
+#include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
+#include "results/rows.h"
 #include "model/recent_files.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -76,26 +79,10 @@ std::string status_pane(int window, int pane) {
 void record_entries() {
   app::Entries& e = app::entries();
   const auto rec = [](const char* name) { return [name] { entry_calls().emplace_back(name); }; };
-  e.LOADOPTIONINFO = rec("LOADOPTIONINFO");
-  e.LOADPILESECTION = rec("LOADPILESECTION");
-  e.SHOWPILEINPUTSUMMARY = rec("SHOWPILEINPUTSUMMARY");
-  e.LOADLAYERINPUTDIALOG = rec("LOADLAYERINPUTDIALOG");
-  e.LOADLAYERGEOMETRY = rec("LOADLAYERGEOMETRY");
-  e.SHOWSOILLAYERINPUTSUMMARY = rec("SHOWSOILLAYERINPUTSUMMARY");
-  e.LOADPILELOAD = rec("LOADPILELOAD");
-  e.LOADENDBEARINGOPTION = rec("LOADENDBEARINGOPTION");
-  e.LOADNSFOPTION = rec("LOADNSFOPTION");
-  e.LOADDESIGNAPPROACHINFO = [](std::int32_t standard) {
-    entry_calls().push_back("LOADDESIGNAPPROACHINFO " + std::to_string(standard));
-  };
-  e.LOADTITLEINFO = rec("LOADTITLEINFO");
-  e.LOADDISPLAYSETTINGDIALOG = rec("LOADDISPLAYSETTINGDIALOG");
-  e.LOADPILESECTIONLIST = rec("LOADPILESECTIONLIST");
   e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
   e.PILEGROUNDPROFILE = [](std::int32_t layer) {
     entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer));
   };
-  e.LOADFUNDARAINPUTTREEVIEW = rec("LOADFUNDARAINPUTTREEVIEW");
   // The later tools' routines stand in until their issues build them.
   for (const auto& [name, slot] : dispatch::later_routines())
     dispatch::program_calls().later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
@@ -130,6 +117,25 @@ void fresh_toolkit() {
   resources::register_application();
   platform::testing::ensure_test_application();
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
+}
+
+void forget_profile_and_tree() {
+  app::erase_ground_profile();
+  dialogs::WDialogSelect(app::kInputTree);
+  dialogs::WDialogClearField(input::kInputTreeField);
+}
+
+bool tree_built() { return !platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).empty(); }
+
+bool MainWindowTest::profile_drawn() const {
+  const std::string png = at("profile.png");
+  int width = 0;
+  int height = 0;
+  std::vector<int> pixels;
+  const platform::Handle picture = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+  EXPECT_TRUE(platform::testing::grab_to_png(picture, png));
+  EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
 }
 
 void MainWindowTest::SetUp() {

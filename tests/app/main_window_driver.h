@@ -56,8 +56,15 @@ void click_pane_toolbar(int command);
 // Hands an event to its row as the program's loop does; true when a row took it.
 bool dispatch_one(int kind, int value1, int value2 = 0, int value4 = 0, int window = 0);
 
+// The ground profile erased white, so that profile_drawn() tells whether it was drawn since, and
+// the input tree emptied, so that tree_built() tells whether it was built since.
+void forget_profile_and_tree();
+[[nodiscard]] bool tree_built();
+
 class MainWindowTest : public fundara_test::ScratchEnvironment {
  protected:
+  // Whether the ground profile shows anything but white.
+  [[nodiscard]] bool profile_drawn() const;
   void SetUp() override;
   void TearDown() override;
   // Writes a project of the run fixture (one section, a few lengths) in SI or English units,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "input/pile_sections.h"
 #include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
@@ -102,6 +103,7 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     SCOPED_TRACE(c.name);
     const std::string path = write_project(c.name, c.units, c.results);
     entry_calls().clear();
+    forget_profile_and_tree();
     // A relative name (the current folder is the scratch root) becomes the absolute name.
     EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, c.name));
     EXPECT_EQ(window_title(), "Fundara  -  [" + path + "]");
@@ -116,8 +118,11 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     EXPECT_EQ(menu_item(40048).checked, c.units == 2);
     EXPECT_EQ(menu_item(40026).enabled, !c.results);
     EXPECT_EQ(main_toolbar_button(40112).enabled, c.results);
-    EXPECT_EQ(entry_calls(),
-              (std::vector<std::string>{"LOADPILESECTIONLIST", "PILEGROUNDPROFILE 0", "LOADFUNDARAINPUTTREEVIEW"}));
+    EXPECT_EQ(entry_calls(), (std::vector<std::string>{"PILEGROUNDPROFILE 0"}));
+    // The section list and the tree come from the opened file.
+    const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kInputPanel), input::kPileSectionList);
+    EXPECT_EQ(platform::item_count(list), app::app_state().project.PILESECTIONTABLE.NUMSECTIONS);
+    EXPECT_TRUE(tree_built());
   }
   // Opened again, a file moves to the top once.
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, at("si.fdr")));

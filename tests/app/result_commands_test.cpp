@@ -167,8 +167,8 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
   const std::vector<CommandCase> cases{
       {{40068, 40128}, {"SAVEFUNDARARESULTSINTOTEXTFILE"}, {}},
       {{40096, 40140}, {"PRINTFUNDARAOUTPUT"}, {}},
-      {{40030}, {"SHOWSOILLAYERINPUTSUMMARY"}, {108}, 57},
-      {{40036}, {"SHOWPILEINPUTSUMMARY"}, {190}, 58},
+      {{40030}, {}, {108}, 57},
+      {{40036}, {}, {190}, 58},
       {{40094, 40127}, {"LOADFUNDARAMULTIPLEPLOT"}, {}},
       {{40046, 40129}, {"LOADFUNDARADESIGNPLOT"}, {}},
       {{40092, 40105}, {"LOADPSCURVEDIALOG"}, {}},

@@ -22,8 +22,10 @@ const std::set<std::string> kNotRoutines{"AASHTO"};
 
 // The routine names written in the sources of app/: every upper-case text of six or more
 // letters and digits.
+std::filesystem::path app_sources() { return std::filesystem::path(FUNDARA_FIXTURES_DIR) / ".." / ".." / "app"; }
+
 std::set<std::string> names_in_app_sources() {
-  const std::filesystem::path app = std::filesystem::path(FUNDARA_FIXTURES_DIR) / ".." / ".." / "app";
+  const std::filesystem::path app = app_sources();
   const std::regex name("\"([A-Z][A-Z0-9]{5,})\"");
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(app)) {
@@ -46,8 +48,11 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
     const auto row = routines.find(name);
     return row != routines.end() && static_cast<bool>(row->second);
   };
+  // The views' rows call their routines directly, so few names (none at all, once the results
+  // rows left) remain: the scan must still have read the sources.
+  ASSERT_FALSE(fundara_test::file_contents(app_sources() / "main_program.cpp").empty())
+      << "the sources of app/ were not found";
   const std::set<std::string> names = names_in_app_sources();
-  ASSERT_GT(names.size(), 50u) << "the sources of app/ were not found";
   // The later routines, by name: still empty (one that its issue built leaves the list).
   const app::Entries& e = app::entries();
   std::set<std::string> later;
@@ -65,14 +70,16 @@ TEST_F(RowRegistration, EveryRoutineARowCallsIsBoundButTheListedLaterOnes) {
                                           "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
                                           "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
-  for (const auto* row : {&e.LOADOPTIONINFO, &e.LOADPILESECTION, &e.SHOWPILEINPUTSUMMARY, &e.LOADLAYERINPUTDIALOG,
-                          &e.LOADLAYERGEOMETRY, &e.SHOWSOILLAYERINPUTSUMMARY, &e.LOADPILELOAD,
-                          &e.LOADENDBEARINGOPTION, &e.LOADNSFOPTION, &e.LOADTITLEINFO, &e.LOADDISPLAYSETTINGDIALOG,
-                          &e.LOADPILESECTIONLIST, &e.DRAWLAYERGEOMETRY, &e.LOADFUNDARAINPUTTREEVIEW,
-                          &e.LOADABOUTINFO})
+  for (const auto* row : {&e.DRAWLAYERGEOMETRY, &e.LOADABOUTINFO})
     EXPECT_TRUE(static_cast<bool>(*row));
-  // The calls the views' rows make up into the main program.
-  EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().redraw_ground_profile));
+  // Every call the views' rows make up into the main program is wired: an empty one would do
+  // nothing, silently.
+  const dispatch::ProgramCalls& calls = dispatch::program_calls();
+  EXPECT_TRUE(static_cast<bool>(calls.redraw_ground_profile));
+  EXPECT_TRUE(static_cast<bool>(calls.ground_profile_pane));
+  EXPECT_TRUE(static_cast<bool>(calls.project_input_locked));
+  EXPECT_TRUE(static_cast<bool>(calls.RESETRESULTSTOOLBAR));
+  EXPECT_TRUE(static_cast<bool>(calls.CALCULATEDISPLAYCPTDATASIDMORA));
 }
 
 // The results view's calls into the views that build on it are all filled by the main program.
@@ -85,9 +92,8 @@ TEST_F(RowRegistration, TheResultsViewsUpwardCallsAreFilled) {
   EXPECT_TRUE(static_cast<bool>(calls.LOADFUNDARADESIGNPLOTPIPESECTION));
   EXPECT_TRUE(static_cast<bool>(calls.UPDATEAFCURVEDIALOG));
   EXPECT_TRUE(static_cast<bool>(calls.node_curve_results_ready));
-  // The input's model dialog is still reached by its name.
+  // The input's model dialog, which the grids' Advanced Input opens.
   EXPECT_TRUE(static_cast<bool>(calls.LOADTZQZCURVEMODEL));
-  EXPECT_TRUE(app::entries().routines.contains("LOADTZQZCURVEMODEL"));
 }
 
 }  // namespace

@@ -168,18 +168,6 @@ class LaterPictures : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    for (const char* name :
-         {"DRAWUSERDEFINEDTZCURVE"}) {
-      app::entries().routines[name] = [name](std::span<const std::int32_t> arguments) {
-        std::string call = name;
-        for (const std::int32_t a : arguments) {
-          call += ' ';
-          call += std::to_string(a);
-        }
-        main_window_test::entry_calls().push_back(call);
-        return 0;
-      };
-    }
     // The charts' routines, which the results window's pictures reach through the program's
     // typed calls.
     main_window_test::record_results_calls({"UPDATETZCURVEPLOT", "UPDATEQZCURVEPLOT", "UPDATEAFCURVEDIALOG",
@@ -207,7 +195,8 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1451, {"UPDATETZCURVEPLOT"}},  {resize, 1451, {"UPDATETZCURVEPLOT"}},
       {repaint, 1591, {"UPDATEQZCURVEPLOT"}},  {resize, 1591, {}},
       {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
-      {repaint, 1658, {}},                      {resize, 1658, {"DRAWUSERDEFINEDTZCURVE"}},
+      // The T-Z preview's resize is the input view's (the user curves' tests).
+      {repaint, 1658, {}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
       {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
       // Pictures of dialogs no command opens: those whose routine is known, and two that draw

@@ -75,19 +75,25 @@ TEST_F(EventDispatch, CloseRowsRunBeforeTheStepFallback) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first 186", "close 186", "step", "step"}));
 }
 
-// A field row of its own takes the changes of that field alone; the handler keeps every other.
+// A field row of its own takes the changes of that field alone; the handler keeps every other,
+// and a field with neither is not taken.
 TEST_F(EventDispatch, FieldRowsTakeTheirFieldBeforeTheHandler) {
+  windows::ToolkitEvent change;
+  dispatch::register_field_row(1425, note("row 1425"));
+  change.value2 = 1425;
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, change));
+  change.value2 = 1426;
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::field_changed, change));
   dispatch::register_field_change(note("handler"));
   dispatch::register_field_row(1633, note("1633"));
-  windows::ToolkitEvent change;
-  for (const int field : {1633, 1634}) {
+  for (const int field : {1633, 1634, 1425}) {
     change.value2 = field;
     EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, change));
   }
   dispatch::register_field_row(1633, {});
   change.value2 = 1633;
   EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, change));
-  EXPECT_EQ(seen, (std::vector<std::string>{"1633", "handler", "handler"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"row 1425", "1633", "handler", "row 1425", "handler"}));
 }
 
 }  // namespace

@@ -154,8 +154,12 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
       dialogs::WDialogPutString(1416, "Renamed");
       pt::answer_message_box(reply);
       const std::size_t seen = boxes();
+      main_window_test::forget_profile_and_tree();
       click(kMaterialOk, input::kMaterialDialog);
       ASSERT_EQ(boxes(), seen + 1);
+      if (reply == answer::ok) {
+        EXPECT_FALSE(main_window_test::tree_built()) << "a refused input keeps the tree as it was";
+      }
       const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
       EXPECT_EQ(box.title, "Warning");
       EXPECT_EQ(box.text, c.message + "\nPress OK to continue or Press Cancel to exit");
@@ -169,6 +173,7 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
         // Back in the dialog, a plausible value is then stored with the rest.
         put(c.field, 5.0);
         click(kMaterialOk, input::kMaterialDialog);
+        EXPECT_TRUE(main_window_test::tree_built());
         EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
         EXPECT_FALSE(shown(input::kMaterialDialog));
         EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");

@@ -1,6 +1,6 @@
 #pragma once
 // The soil material dialogs as the user meets them: the program's main window with its rows,
-// the real material routines in the entry table, a material set filled for each test, and
+// the input view's rows calling the material routines, a material set filled for each test, and
 // the user's clicks, keys and list walks carried through the program's dispatch.
 
 #include <gtest/gtest.h>
@@ -57,8 +57,6 @@ class MaterialDialogs : public main_window_test::MainWindowTest {
     resources::register_application();
     (void)windows::resources_load_embedded();
     MainWindowTest::SetUp();
-    // The driver puts recorders in the entry table; the material routines are the real ones.
-    app::register_input_entries();
     input::reset_material_state();
     // As the program's loop does before its first wait.
     windows::EventEnable(windows::kind::field_changed, 1);

@@ -145,6 +145,7 @@ TEST_F(MaterialSets, DeletingAMaterialKeepsTheLayersOnTheirMaterials) {
     main_window_test::click_menu(kSoilMaterials);
     choose(c.deleted);
     entry_calls().clear();
+    main_window_test::forget_profile_and_tree();
     click(kDelete);
     EXPECT_EQ(layer_materials(), c.after);
     EXPECT_EQ(set().NUMMATERIALS, 4);
@@ -153,7 +154,7 @@ TEST_F(MaterialSets, DeletingAMaterialKeepsTheLayersOnTheirMaterials) {
       EXPECT_EQ(set().MATERIALNAME[c.deleted].trimmed(), "Soil " + std::to_string(c.deleted + 1));
     }
     EXPECT_EQ(set().MODELNUMBER[4], c.deleted == 5 ? 104 : 105);
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+    EXPECT_TRUE(profile_drawn());
     click(kOk);
   }
 }

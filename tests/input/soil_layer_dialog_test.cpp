@@ -25,7 +25,6 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "soil_layer_rows.h"
 #include "windows/events.h"
 
 namespace {
@@ -136,8 +135,6 @@ class SoilLayerDialog : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    // The driver records the entry table's named rows; the dialog's own come back.
-    app::register_soil_layer_rows();
     input::reset_soil_layer_state();
     // The program's loop takes field changes; the driver's start leaves them off.
     windows::EventEnable(windows::kind::field_changed, 1);
@@ -327,10 +324,10 @@ TEST_F(SoilLayerDialog, NullLayerBelowWaterIsSavedAsCode150) {
   input::CURRENTSOILLAYER() = 1;
   open();
   EXPECT_EQ(state_of(121, 1291), state::hidden);
-  main_window_test::entry_calls().clear();
+  main_window_test::forget_profile_and_tree();
   press(1337);
   EXPECT_TRUE(shown(120));
-  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
   EXPECT_EQ(project().SOILLAYERPROPS.OLDMETHODCODE[1], 150);
   EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[1][1], 10.0);
   EXPECT_EQ(project().TZQZMODELTABLE.FSMAX[1], 0.0);
@@ -421,12 +418,12 @@ TEST_F(SoilLayerDialog, TheCloseBoxSavesTheShownLayer) {
   open();
   type_into(120, 1019, "Z");
   const std::string typed = text_of(120, 1019);
-  main_window_test::entry_calls().clear();
+  main_window_test::forget_profile_and_tree();
   pt::request_close(dialogs::dialog_window_by_id(120));
   dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
   EXPECT_FALSE(shown(120));
   EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[1].trimmed(), typed);
-  EXPECT_EQ(main_window_test::entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
 }
 
 TEST_F(SoilLayerDialog, EnglishUnitsLabelTheFieldsAndBoundTheMaxima) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/typical_values.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -255,7 +256,7 @@ TEST_F(TypicalValues, TickingAnotherRowMovesTheChoice) {
   EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
   EXPECT_EQ(cell(216, 1539, 2, 3), "3.000");
   // A cell code beyond the rows changes nothing.
-  (void)app::call_routine("UPDATECHECKBOXTYPICALVALUEKULHAWY", {(3 << 18) + 4});
+  input::choose_typical_row(216, (3 << 18) + 4);
   EXPECT_EQ(ticked(216, 1539, 3, 3), 1);
   EXPECT_EQ(colours(216, 1539, 2, 3), std::make_pair(kWhite, kBlue));
   EXPECT_DOUBLE_EQ(value(216, 1540), 3.0);

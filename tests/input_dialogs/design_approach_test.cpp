@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "input/design_approach.h"
+#include "input/design_presets.h"
 #include "input_dialogs_fixture.h"
 #include "dialogs/buttons.h"
 #include "model/records_project.h"
@@ -158,7 +160,7 @@ TEST_F(DesignApproach, UnknownStandardsOpenNothing) {
     const DesignFactors before = f;
     open();
     for (const StandardDialog& s : standards()) EXPECT_FALSE(shown(s.dialog)) << standard;
-    (void)app::call_routine("SAVEDESIGNAPPROACHINPUT");
+    input::SAVEDESIGNAPPROACHINPUT(app::app_state().project);
     EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0) << standard;
   }
 }
@@ -368,7 +370,7 @@ TEST_F(DesignApproach, OlderPresetsOfStandardsOneToFive) {
                      &DesignFactors::COMPRESSIONLOAD2, &DesignFactors::TENSIONLOAD2})
       f.*m = 7.0;
     project().ANALYSISOPTIONS.SELECTEDPILETYPE = c.pile_type;
-    (void)app::call_routine("CHANGEDESIGNAPPROACH");
+    input::CHANGEDESIGNAPPROACH(app::app_state().project, input::preset_design_factors);
     EXPECT_EQ(f.STANDARD, c.standard);
     EXPECT_DOUBLE_EQ(f.SHAFTFACTOR1, c.first[0]);
     EXPECT_DOUBLE_EQ(f.BASEFACTOR1, c.first[1]);

@@ -3,6 +3,10 @@
 // handed to the program's dispatch until the one awaited has come, a push button or the close box
 // clicked, a dialog's visibility and what its fields show.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,32 +19,41 @@
 #include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
+#include "input/input_tree.h"
+#include "main_window.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "platform/testing.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace dialog_driving {
 
-// The program's window on a new project, with the real input routines in the entry table in
-// place of the driver's recorders and field changes reported.
+// The program's window on a new project, with the real routines of the entry table in place of
+// the driver's recorders and field changes reported.
 class NewProjectTest : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     app::reset_entries();
+    app::wire_program_calls();
     app::register_profile_entries();
     app::register_input_entries();
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   static model::ProjectModel& project() { return app::app_state().project; }
+  bool profile_redrawn() const { return profile_drawn(); }
 };
+
+// The refreshes that follow an input change, made visible.
+inline void forget_refreshes() { main_window_test::forget_profile_and_tree(); }
+inline bool tree_rebuilt() { return main_window_test::tree_built(); }
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
 inline void dispatch_until(int wanted_kind, int value) { main_window_test::dispatch_until_event(wanted_kind, value); }

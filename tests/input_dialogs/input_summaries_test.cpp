@@ -327,11 +327,12 @@ TEST_F(PileSummaries, OlderVariantOnItsLoadedDialog) {
   project().PILEINFO.AREA = 0.125;
   project().PILEINFO.PERIMETER = 1.75;
   // Not loaded: nothing happens.
-  EXPECT_EQ(app::call_routine("LOADPILEINPUTSUMMARY"), 0);
+  input::LOADPILEINPUTSUMMARY(project());
+  EXPECT_EQ(dialogs::dialog_window_by_id(input::kOlderPileSummaryDialog), platform::Handle::none);
   dialogs::WDialogLoad(input::kOlderPileSummaryDialog);
   for (const int units : {1, 2}) {
     project().ANALYSISOPTIONS.UNITFLAG = units;
-    (void)app::call_routine("LOADPILEINPUTSUMMARY");
+    input::LOADPILEINPUTSUMMARY(app::app_state().project);
     const grid::GridRecord& g = grid_record(206, 1506);
     ASSERT_EQ(g.columnCount, 2);
     EXPECT_EQ(g.columnLabels[0], "Pile Parameters");

@@ -129,7 +129,7 @@ TEST_F(LateralInputs, CyclicAndGroupPagesAreStoredByTheCloseBox) {
   ASSERT_EQ(step(), 44);
   EXPECT_EQ(dialogs::DialogFieldQuery(1111, 6), dialogs::field_state::hidden);
   click(input::kGroupPage, 1114);
-  (void)app::call_routine("LOADPMULTIPLIERTABLE");
+  input::LOADPMULTIPLIERTABLE(app::app_state().project);
   show_loaded(input::kPMultiplierTable);
   EXPECT_EQ(grid_rows(input::kPMultiplierTable, input::kPMultiplierGrid), 3);
   EXPECT_EQ(cell(input::kPMultiplierTable, input::kPMultiplierGrid, 1, 2), "2");
@@ -163,7 +163,7 @@ TEST_F(LateralInputs, DistributedLoadTableKeepsToItsRoom) {
   ASSERT_EQ(step(), 43);
   EXPECT_EQ(grid_rows(input::kDistributedTable, input::kDistributedGrid), 49);
   EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedAdd));
-  (void)app::call_routine("ADDDISTRIBUTEDLOADS");
+  input::ADDDISTRIBUTEDLOADS(app::app_state().project);
   EXPECT_EQ(lateral().LOADROWCOUNT, 50);
   EXPECT_EQ(lateral().LOADROWNODE[50], 50);
   EXPECT_DOUBLE_EQ(lateral().NODESHEAR[50], 3.5);  // the last row's loads carried
@@ -171,14 +171,14 @@ TEST_F(LateralInputs, DistributedLoadTableKeepsToItsRoom) {
   EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 2, 50), "4.90");
   EXPECT_FALSE(enabled(input::kDistributedTable, input::kDistributedAdd));
   EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedDelete));
-  (void)app::call_routine("ADDDISTRIBUTEDLOADS");
+  input::ADDDISTRIBUTEDLOADS(app::app_state().project);
   EXPECT_EQ(lateral().LOADROWCOUNT, 50);
   EXPECT_EQ(grid_rows(input::kDistributedTable, input::kDistributedGrid), 50);
 
   // Delete the first row: the others move up, Add comes back.
   dialogs::WDialogSelect(input::kDistributedTable);
   grid::WGridSetCell(input::kDistributedGrid, 3, 1);
-  (void)app::call_routine("DELETEDISTRIBUTEDLOADS");
+  input::DELETEDISTRIBUTEDLOADS(app::app_state().project);
   EXPECT_EQ(lateral().LOADROWCOUNT, 49);
   EXPECT_EQ(lateral().LOADROWNODE[1], 2);
   EXPECT_TRUE(enabled(input::kDistributedTable, input::kDistributedAdd));
@@ -232,7 +232,7 @@ TEST_F(LateralInputs, BendingStiffnessSegments) {
   lateral().SEGMENTSTIFFNESS[2] = 2000.0;
   for (const int option : {0, 1}) {
     lateral().BENDINGOPTION = option;
-    (void)app::call_routine("LOADBENDINGSTIFFNESSDIALOG");
+    input::LOADBENDINGSTIFFNESSDIALOG(app::app_state().project, app::app_state().input_step);
     EXPECT_EQ(step(), 26);
     dialogs::WDialogSelect(input::kBendingDialog);
     services::FixedText<64> label = services::FixedText<64>::blank();
@@ -243,15 +243,15 @@ TEST_F(LateralInputs, BendingStiffnessSegments) {
     EXPECT_EQ(step(), 23);
   }
   lateral().BENDINGOPTION = 0;
-  (void)app::call_routine("LOADBENDINGSTIFFNESSDIALOG");
-  for (int k = 3; k <= 10; ++k) (void)app::call_routine("ADDPILESEGMENT");
+  input::LOADBENDINGSTIFFNESSDIALOG(app::app_state().project, app::app_state().input_step);
+  for (int k = 3; k <= 10; ++k) input::ADDPILESEGMENT(app::app_state().project);
   EXPECT_EQ(lateral().SEGMENTCOUNT, 10);
   EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[10], 7.0);
   EXPECT_DOUBLE_EQ(lateral().SEGMENTSTIFFNESS[10], 2000.0);
   EXPECT_FALSE(enabled(input::kBendingDialog, input::kSegmentAdd));
-  (void)app::call_routine("ADDPILESEGMENT");
+  input::ADDPILESEGMENT(app::app_state().project);
   EXPECT_EQ(lateral().SEGMENTCOUNT, 10);
-  (void)app::call_routine("DELETEPILESEGMENT", {1});
+  input::DELETEPILESEGMENT(app::app_state().project, 1);
   EXPECT_EQ(lateral().SEGMENTCOUNT, 9);
   EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[1], 7.0);
   EXPECT_DOUBLE_EQ(lateral().SEGMENTLENGTH[10], 0.0);
@@ -270,7 +270,7 @@ TEST_F(LateralInputs, BendingStiffnessSegments) {
 TEST_F(LateralInputs, PilePanelGridForm) {
   project().ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
   project().PILEINFO.CURRENTSECTIONTYPE = 5;
-  (void)app::call_routine("LOADPILEINFOV2");
+  input::LOADPILEINFOV2(app::app_state().project);
   EXPECT_EQ(cell(input::kPilePanelGrids, 1375, 1, 1), "Pile Type");
   EXPECT_EQ(cell(input::kPilePanelGrids, 1375, 2, 1), "2");
   EXPECT_EQ(cell(input::kPilePanelGrids, 1376, 1, 1), "Section Type");
@@ -296,7 +296,7 @@ TEST_F(LateralInputs, PileFigureUnitsCoverTheGroundOrThePile) {
   project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.0;
   for (const Case& c : std::vector<Case>{{20.0, 31.0}, {40.0, 60.0}}) {
     project().ANALYSISOPTIONS.MAXPILELENGTH = c.pile;
-    (void)app::call_routine("SETGRAPHICUNIT");
+    input::SETGRAPHICUNIT(app::app_state().project);
     const graphics::GraphicsState& g = graphics::state();
     EXPECT_FLOAT_EQ(g.areaX1, 0.0F);
     EXPECT_FLOAT_EQ(g.areaY2, 1.0F);

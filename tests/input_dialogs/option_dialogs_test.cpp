@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,7 +35,11 @@
 #include "input/project_dialogs.h"
 #include "input/settlement_lengths.h"
 #include "main_program.h"
+#include "main_window.h"
 #include "main_window_driver.h"
+#include "input/input_tree.h"
+#include "dialogs/fields.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "model/records_project.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -75,13 +81,8 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
   void SetUp() override {
     NewProjectTest::SetUp();
-    // The refreshes are counted.
-    auto draw = app::entries().PILEGROUNDPROFILE;
-    app::entries().PILEGROUNDPROFILE = [this, draw](std::int32_t layer) {
-      ++profile_redraws_;
-      draw(layer);
-    };
-    app::entries().LOADFUNDARAINPUTTREEVIEW = [this] { ++tree_rebuilds_; };
+    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
+    app::entries().PILEGROUNDPROFILE = nullptr;
   }
   void TearDown() override {
     for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);
@@ -89,6 +90,7 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
   }
 
   static void hide(int dialog) { dialog_driving::hide(dialog); }
+
   // The injected input runs in a waiting pump; what it sent is handled.
   static void dispatch_pending() {
     platform::pump(true);
@@ -139,8 +141,6 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
     return state;
   }
 
-  int profile_redraws_ = 0;
-  int tree_rebuilds_ = 0;
 };
 
 // ---- Analysis Option ----
@@ -177,8 +177,7 @@ TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
     EXPECT_EQ(radio_of(195, 1691), 2);
     EXPECT_EQ(radio_of(195, 1317), 3);
     const model::AnalysisOptions before = project().ANALYSISOPTIONS;
-    const int redraws = profile_redraws_;
-    const int rebuilds = tree_rebuilds_;
+    dialog_driving::forget_refreshes();
     close_box(195);
     EXPECT_FALSE(shown(195));
     const model::AnalysisOptions& after = project().ANALYSISOPTIONS;
@@ -189,8 +188,8 @@ TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
     EXPECT_EQ(after.ICPROUGHNESS, before.ICPROUGHNESS);
     EXPECT_EQ(after.ENDBEARINGLOADING, 2);
     EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 3);
-    EXPECT_EQ(tree_rebuilds_, rebuilds + 1);
-    EXPECT_GT(profile_redraws_, redraws);
+    EXPECT_TRUE(dialog_driving::tree_rebuilt());
+    EXPECT_TRUE(profile_redrawn());
   }
 }
 
@@ -366,10 +365,10 @@ TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
   EXPECT_EQ(app::app_state().input_step, 71);
   for (const int box : {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406, 1665}) EXPECT_EQ(checked(161, box), 1);
   click(161, 1403);
-  const int redraws = profile_redraws_;
+  dialog_driving::forget_refreshes();
   click(161, 1390);
   EXPECT_FALSE(shown(161));
-  EXPECT_GT(profile_redraws_, redraws);
+  EXPECT_TRUE(profile_redrawn());
   const profile::DisplaySettings& d = app::app_state().display;
   for (int f = 0; f < profile::kDisplayFlagCount; ++f)
     EXPECT_EQ(d.shown[static_cast<std::size_t>(f)], f == profile::kShowCptProfile ? 1 : 0) << f;
@@ -439,11 +438,11 @@ TEST_F(OptionDialogs, PileHeadLoads) {
     EXPECT_TRUE(shown(281));
     EXPECT_EQ(project().PILEHEADLOAD.LOADINCREMENTS, 5);
     replace(281, 1083, "2250.5");
-    const int redraws = profile_redraws_;
+    dialog_driving::forget_refreshes();
     close_box(281);
     EXPECT_FALSE(shown(281));
     EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 2250.5);
-    EXPECT_GT(profile_redraws_, redraws);
+    EXPECT_TRUE(profile_redrawn());
   }
 }
 
@@ -629,15 +628,15 @@ TEST_F(OptionDialogs, PileTopPositionOption) {
     project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.25;
     dialogs::WDialogLoad(165);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    (void)app::call_routine("LOADPILEHEADDEPTH");
+    input::LOADPILEHEADDEPTH(app::app_state().project);
     EXPECT_EQ(text_of(165, 1385), label);
     EXPECT_EQ(text_of(165, 1408), "1.25");
     replace(165, 1408, "2.5");
-    const int redraws = profile_redraws_;
+    dialog_driving::forget_refreshes();
     click(165, 1189);
     EXPECT_TRUE(shown(165));
     EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, 2.5);
-    EXPECT_GT(profile_redraws_, redraws);
+    EXPECT_TRUE(profile_redrawn());
     replace(165, 1408, "3");
     click(165, 1409);
     EXPECT_FALSE(shown(165));

@@ -2,6 +2,7 @@
 // the Define Pile Section dialog opened from the Define menu and from Edit, its menus chosen by
 // keys, fields typed, Apply, OK and the close box clicked, the colour dialog answered.
 
+#include "input/rows.h"
 #include "input/pile_sections.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ class PileSections : public dialog_driving::NewProjectTest {
     table().ZONEABOVE[s] = 0.5 * s;
   }
   static void refill_list() {
-    app::call_entry(app::entries().LOADPILESECTIONLIST);
+    input::LOADPILESECTIONLIST(app::app_state().project, app::project_input_locked());
   }
 };
 
@@ -211,7 +212,7 @@ TEST_F(PileSections, DeleteMovesTheFollowingSectionsUp) {
   EXPECT_EQ(menu_of(223, 1361), 1) << "the new last section";
   EXPECT_FALSE(enabled(223, kDelete));
   EXPECT_TRUE(enabled(223, kAdd));
-  app::call_routine("DELETEPILESECTION");
+  input::DELETEPILESECTION(app::app_state().project, [] { input::rebuild_tree(app::app_state()); input::redraw_profile(app::app_state()); });
   EXPECT_EQ(table().NUMSECTIONS, 1) << "the last section stays";
 }
 
@@ -224,7 +225,7 @@ TEST_F(PileSections, NoSectionsEditAndDeleteDoNothing) {
   click(223, kEdit);
   EXPECT_FALSE(shown(222));
   EXPECT_FALSE(enabled(223, kDelete));
-  app::call_routine("DELETEPILESECTION");
+  input::DELETEPILESECTION(app::app_state().project, [] { input::rebuild_tree(app::app_state()); input::redraw_profile(app::app_state()); });
   EXPECT_EQ(table().NUMSECTIONS, 0);
   open_from_menu();
   EXPECT_FALSE(shown(222));
@@ -569,13 +570,13 @@ TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
   put_section(1, model::kSectionH, {0.3, 0.35, 0.012, 0.02});
   project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
   open_from_menu();
-  app::call_routine("CLICKPILETYPEMENU");
+  input::CLICKPILETYPEMENU();
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH);
-  app::call_routine("CLICKPILETYPEMENUTAB");
+  input::CLICKPILETYPEMENUTAB(app::app_state().project);
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH) << "the same pile type: nothing";
   dialogs::WDialogSelect(222);
   dialogs::WDialogPutOption(kPileTypeMenu, 2);
-  app::call_routine("CLICKPILETYPEMENUTAB");
+  input::CLICKPILETYPEMENUTAB(app::app_state().project);
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 2);
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionCircular);
   EXPECT_EQ(menu_of(222, kSectionTypeMenu), 1);

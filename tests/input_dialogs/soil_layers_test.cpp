@@ -144,6 +144,19 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
   }
 }
 
+// A moved cell of the layer grid (a change that is no value's) applies the levels typed so far.
+TEST_F(LayerDialogs, AMovedCellAppliesTheTypedLevels) {
+  put_layers(kThree);
+  open_layers();
+  type_cell(186, 1425, 3, 1, "2.5");
+  // The typing lands in the grid; its own events wait in the queue.
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::field_changed, 0, 1425, 0, 186));
+  expect_layers(stored_layers(), {{2.5, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}, "moved cell");
+  dialogs::WDialogSelect(186);
+  dialogs::WDialogHide();
+}
+
 // OK and the close box run the level rules before they store: a new top of layer 1 typed
 // without Apply becomes the ground level (and that of the CPT records), and a bottom typed for
 // layer 1 moves the top of layer 2 with it.
@@ -173,8 +186,10 @@ TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
   for (const bool by_ok : {true, false}) {
     const std::size_t boxes = pt::message_boxes_seen().size();
     pt::answer_message_box(platform::box_answer::ok);
+    dialog_driving::forget_refreshes();
     if (by_ok) click(186, kOk);
     else close_box(186);
+    EXPECT_FALSE(dialog_driving::tree_rebuilt()) << "the tree stays as it was";
     ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
     const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
     EXPECT_EQ(box.text,

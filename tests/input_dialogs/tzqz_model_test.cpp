@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "input/rows.h"
 #include "input_dialogs_fixture.h"
 #include "dialogs/lists.h"
-#include "field_change_rows.h"
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
 #include "settlement/curve_models.h"
@@ -38,7 +38,7 @@ class AdvancedInput : public InputDialogs {
   }
   // The layer grid's button of row `layer`: the routine takes the layer as the edited one.
   static void open(int layer) {
-    (void)app::call_routine("LOADTZQZCURVEMODEL", {layer});
+    input::load_advanced_input(app::app_state().project, layer);
     pump();
   }
   static int menu(int field) {
@@ -198,7 +198,7 @@ TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
   EXPECT_FALSE(shown(kDialog));
   EXPECT_EQ(table.TZMODEL[12], 8);
   EXPECT_EQ(table.QZMODEL[12], 7);
-  EXPECT_EQ(app::advanced_input_layer(), 12);
+  EXPECT_EQ(input::advanced_input_layer(), 12);
   EXPECT_EQ(table.TZMODEL[1], 0);
 }
 
@@ -224,11 +224,11 @@ TEST_F(AdvancedInput, ResidualRatioKeepsItsRange) {
 // A layer beyond the table opens nothing, and the edited layer stays a layer of the table.
 TEST_F(AdvancedInput, LayersOutsideTheTableOpenNothing) {
   one_layer(1, 101);
-  app::advanced_input_layer() = 1;
+  input::advanced_input_layer() = 1;
   for (const int layer : {0, 2, 51, -1}) {
     open(layer);
     EXPECT_FALSE(shown(kDialog)) << layer;
-    EXPECT_EQ(app::advanced_input_layer(), 1) << layer;
+    EXPECT_EQ(input::advanced_input_layer(), 1) << layer;
   }
 }
 
@@ -248,7 +248,7 @@ TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
   dispatch_until(windows::kind::grid_button, 1425);
   pump();
   EXPECT_TRUE(shown(kDialog));
-  EXPECT_EQ(app::advanced_input_layer(), 2);
+  EXPECT_EQ(input::advanced_input_layer(), 2);
   EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(kDialog)),
             "T-Z and Q-Z Curve Model Advanced Input - Soil Layer 2");
   click(kDialog, kOk);

@@ -226,9 +226,7 @@ app_violators=(
   tests/input_dialogs/single_pile_panel_test.cpp
   tests/input_dialogs/soil_layers_test.cpp
   tests/input_dialogs/summaries_fixture.h
-  tests/input_dialogs/tzqz_model_test.cpp
   # The results window's tests, through the program's result rows and entries.
-  tests/results_window/grid_buttons_test.cpp
   tests/results_window/key_results_test.cpp
   tests/results_window/pile_plots_test.cpp
   tests/results_window/results_window_fixture.h

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "input/rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
-#include "field_change_rows.h"
 #include "grid/api.h"
 #include "grid_column_dialog.h"
 #include "platform/dialog_widgets.h"
@@ -482,7 +482,7 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     if (c.dialog == 241) show_view(kQzNodes, 11, c.combo_section);
     dialogs::WDialogSelect(260);
     dialogs::WDialogPutInteger(1546, 7);
-    app::advanced_input_layer() = 1;
+    input::advanced_input_layer() = 1;
     const model::PlotSettings plot = project().PLOTSETTINGS;
     const model::PlotSettingEditState edited = project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE;
     entry_calls().clear();
@@ -500,7 +500,7 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDPLOTSECTION, edited.EDITEDPLOTSECTION);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE, edited.EDITEDDESIGNCURVE);
     EXPECT_EQ(integer(260, 1546), 7);
-    EXPECT_EQ(app::advanced_input_layer(), 1);
+    EXPECT_EQ(input::advanced_input_layer(), 1);
     EXPECT_EQ(entry_calls(), std::vector<std::string>{});
   }
 }

@@ -150,11 +150,12 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   struct Case {
     int command;
     char where;  // m menu, t top toolbar, p page toolbar
-    std::string call;
+    std::string call;  // blank: the dialog `shown`, shown
+    int shown = 0;
   };
   const std::vector<Case> cases{
       {40068, 'm', "SAVEFUNDARARESULTSINTOTEXTFILE"}, {40096, 'm', "PRINTFUNDARAOUTPUT"},
-      {40030, 'm', "SHOWSOILLAYERINPUTSUMMARY"},      {40036, 'm', "SHOWPILEINPUTSUMMARY"},
+      {40030, 'm', "", 108},                        {40036, 'm', "", 190},
       {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
       {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
       {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
@@ -163,8 +164,8 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
       {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
       {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
-      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', ""},
-      {40101, 'p', "SHOWSOILLAYERINPUTSUMMARY"},      {40104, 'p', "SHOWPILEINPUTSUMMARY"},
+      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "", 283},
+      {40101, 'p', "", 108},                        {40104, 'p', "", 190},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -173,11 +174,12 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
-      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown.
+      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown; the
+      // summaries are the input view's.
       EXPECT_TRUE(entry_calls().empty());
-      const platform::Handle selection = dialogs::dialog_window_by_id(283);
-      ASSERT_NE(selection, platform::Handle::none);
-      EXPECT_TRUE(platform::is_shown(selection));
+      const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
+      ASSERT_NE(shown, platform::Handle::none);
+      EXPECT_TRUE(platform::is_shown(shown));
     } else {
       EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
     }

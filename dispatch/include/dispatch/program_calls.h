@@ -22,7 +22,17 @@ struct ProgramCalls {
   // number the main window holds (the CPT Manager's OK and Apply change the CPT trace).
   std::function<void()> redraw_ground_profile;
 
+  // The input view's: the main window's ground-profile pane, made current before the profile is
+  // redrawn, and the input lock, which keeps the section list's Add and Delete greyed.
+  std::function<int()> ground_profile_pane;
+  std::function<bool()> project_input_locked;
+
   // -- Against the order of the views.
+
+  // The input view's: its change check resets the results toolbar (results is above input), and
+  // a water table changed in Soil Layers has the shown CPT interpreted again (cpt is above input).
+  std::function<void()> RESETRESULTSTOOLBAR;
+  std::function<void(std::int32_t cpt, std::int32_t unit_system)> CALCULATEDISPLAYCPTDATASIDMORA;
 
   // The results rows' calls into the views that link the results library (the design and
   // settlement charts and the report build on the results window's routines, so the rows that

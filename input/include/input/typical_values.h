@@ -4,8 +4,6 @@
 // below the table and whose OK copies those fields into the material dialog (207).
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "model/material_models.h"
 
@@ -34,18 +32,7 @@ void copy_typical_values(int dialog, std::int32_t unit_flag);
 // fields its class I values, and row 1 is ticked alone.
 void UPDATEPELLSCHECKBOXROCKTYPE();
 
-// The table dialog of a typical-value table, and the routine that loads it (0 and empty for
-// none).
+// The table dialog of a typical-value table (0 for none).
 [[nodiscard]] int typical_table_dialog(model::TypicalTable table);
-[[nodiscard]] std::string_view typical_table_loader(model::TypicalTable table);
-
-// The routines the tables' buttons and grids reach by name.
-enum class TypicalRoutineKind : std::uint8_t { load, choose, copy };
-struct TypicalRoutine {
-  std::string_view name;
-  TypicalRoutineKind kind = TypicalRoutineKind::load;
-  int dialog = 0;
-};
-[[nodiscard]] std::span<const TypicalRoutine> typical_value_routines();
 
 }  // namespace input

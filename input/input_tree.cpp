@@ -1,4 +1,4 @@
-#include "input_tree.h"
+#include "input/input_tree.h"
 
 #include <algorithm>
 #include <array>
@@ -11,17 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/trees.h"
-#include "entries.h"
-#include "main_window.h"
 #include "model/material_models.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 
-namespace app {
+namespace input {
 namespace {
 
 using dialogs::tree_relation::after;
@@ -509,8 +506,4 @@ void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project) {
   dialogs::TreeviewDuplicateCheckSet(1);
 }
 
-void register_input_tree_entries() {
-  entries().LOADFUNDARAINPUTTREEVIEW = [] { LOADFUNDARAINPUTTREEVIEW(app_state().project); };
-}
-
-}  // namespace app
+}  // namespace input

@@ -1,9 +1,9 @@
-#include "design_presets.h"
+#include "input/design_presets.h"
 
 #include <array>
 #include <cstddef>
 
-namespace app {
+namespace input {
 namespace {
 
 // The annexes' tables, eight values each; the second is the first times 1.1, written out so
@@ -68,4 +68,4 @@ void preset_design_factors(model::DesignFactors& f, std::int32_t standard, std::
   f.TENSIONLOAD1 = 0.0;
 }
 
-}  // namespace app
+}  // namespace input

@@ -7,11 +7,11 @@
 
 #include "model/records_project.h"
 
-namespace app {
+namespace input {
 
 // Presets the factors of `standard` (1-7) into `factors` and sets its design loads to 0; the
 // standard itself is not written. Pile types without presets keep the factors (the loads are
 // still set to 0); a standard outside 1-7 changes nothing.
 void preset_design_factors(model::DesignFactors& factors, std::int32_t standard, std::int32_t pile_type);
 
-}  // namespace app
+}  // namespace input

@@ -7,10 +7,15 @@
 // items (a debug build asserts that no identifier is inserted twice).
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
 
-namespace app {
+namespace input {
 
-inline constexpr int kInputTreeField = 1556;
+// The main window's two left panes: the input panel's page (the pile-section list with its
+// buttons) and the pane of the tree.
+inline constexpr int kInputPanel = res::application::input_panel_page;
+inline constexpr int kInputTree = res::application::input_tree_pane;
+inline constexpr int kInputTreeField = res::application::input_tree;
 
 // Tree identifiers of the top-level branches.
 namespace tree_branch {
@@ -26,10 +31,7 @@ inline constexpr int qz_models = 6000;
 [[nodiscard]] constexpr int tz_layer_item(int n) { return 5001 + 50 * (n - 1); }
 [[nodiscard]] constexpr int qz_layer_item(int n) { return 8001 + 50 * (n - 1); }
 
-// Rebuilds tree field 1556 of dialog 225 from the project; dialog 225 is left current.
+// Rebuilds the tree field of the tree's pane from the project; the pane is left current.
 void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project);
 
-// Fills the entry table's tree row with the rebuild from the program's project.
-void register_input_tree_entries();
-
-}  // namespace app
+}  // namespace input

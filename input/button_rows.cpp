@@ -1,0 +1,510 @@
+// The push buttons of the input dialogs and the input panel, and the close request (button 2: a
+// dialog's close box or Escape) of the input dialogs: its own row by the dialog's number, then
+// the row of the input step opened last, then the redraw of the ground profile.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dialogs/buttons.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
+#include "dispatch/steps.h"
+#include "grid/api.h"
+#include "input/analysis_options.h"
+#include "input/design_approach.h"
+#include "input/design_presets.h"
+#include "input/end_bearing.h"
+#include "input/lateral_inputs.h"
+#include "input/material_dialog.h"
+#include "input/material_sets.h"
+#include "input/pile_sections.h"
+#include "input/project_dialogs.h"
+#include "input/rows.h"
+#include "input/settlement_lengths.h"
+#include "input/single_pile_panel.h"
+#include "input/soil_layers.h"
+#include "input/typical_values.h"
+#include "input/tzqz_model.h"
+#include "input/user_curves.h"
+#include "model/maker_notice.h"
+#include "model/material_codes.h"
+#include "resources/names/application.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_lateral.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "resources/names/input_soil120.h"
+#include "resources/names/input_summaries.h"
+#include "resources/names/input_typical.h"
+#include "rows_private.h"
+#include "windows/common_dialogs.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+
+namespace input::rows {
+namespace {
+
+using dispatch::ProgramState;
+using dispatch::steps::hide;
+using dispatch::steps::menu_item;
+using dispatch::steps::select;
+using dispatch::steps::show;
+
+constexpr std::string_view kZeroThicknessText =
+    "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.";
+
+constexpr int kStartupDialog = res::application::new_model_dialog;
+
+// The ten display flags that Select All and Clear All set; "CPT Profile" (1665) keeps its state.
+constexpr std::array<int, 10> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
+
+// The colour the section colour dialog edits: it starts from the colour chosen last.
+std::int32_t g_section_colour = 0;
+
+// The main window's pane of the ground profile made current.
+void profile_pane_current() {
+  const auto& pane = dispatch::program_calls().ground_profile_pane;
+  windows::WindowSetCurrent(pane ? pane() : 0);
+}
+
+bool input_locked() {
+  const auto& locked = dispatch::program_calls().project_input_locked;
+  return locked && locked();
+}
+
+// Soil Layers OK and close: a zero-thickness layer keeps the dialog up with the tree as it was.
+void save_soil_layers_dialog(ProgramState& s) {
+  if (save_soil_layers(s) == kZeroThicknessFlag) {
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, kZeroThicknessText,
+                         model::kProductName);
+    return;
+  }
+  hide(res::input_layers::soil_layers_dialog);
+  rebuild_tree(s);
+}
+
+// A refused material input keeps the dialog up.
+void save_material(ProgramState& s, bool rebuild_always) {
+  const bool refused = SAVEPYMAT(s.project) != 0;
+  select(res::input_materials::soil_material_dialog);
+  if (!refused) hide(res::input_materials::soil_material_dialog);
+  if (!refused || rebuild_always) rebuild_tree(s);
+}
+
+void save_analysis_options(ProgramState& s) {
+  hide(res::input_options::analysis_option_dialog);
+  SAVEOPTIONINFO(s.project);
+  rebuild_tree(s);
+  redraw_profile(s);
+}
+
+void save_pile_section(ProgramState& s) {
+  SAVEPILESECTION(s.project);
+  hide(res::input_sections::pile_section_dialog);
+  redraw_profile(s);
+  UPDATEPILESECTIONLIST(s.project, input_locked());
+  rebuild_tree(s);
+}
+
+// OK and the close box: a selection of 1 to 10 lengths is stored and the dialog hidden; any
+// other stays on screen, with its message, for the user to mend.
+void save_settlement_lengths(ProgramState& s) {
+  if (SAVEPILELENGTHSETTLEMENT(s.project) != 0) return;
+  hide(res::input_options::settlement_lengths_dialog);
+}
+
+void after_pile_top_change(ProgramState& s) {
+  compare_with_file(s);
+  profile_pane_current();
+  redraw_profile(s);
+}
+
+void save_pile_length(ProgramState& s) {
+  hide(res::input_options::pile_length_dialog);
+  SAVEPILELENGTH(s.project);
+  redraw_profile(s);
+  compare_with_file(s);
+}
+
+void save_pile_head_depth(ProgramState& s) {
+  hide(res::input_options::pile_top_position_dialog);
+  SAVEPILEHEADDEPTH(s.project);
+  after_pile_top_change(s);
+}
+
+void save_design_approach(ProgramState& s, int dialog) {
+  hide(dialog);
+  SAVEDESIGNAPPROACHINPUT(s.project);
+}
+
+// Apply of the single-pile panel: read back, the dimensions by section type, the panel filled
+// again from what was stored.
+void apply_single_pile_panel(ProgramState& s) {
+  select(kSinglePileDialog);
+  SAVEPILEINFO(s.project);
+  CLOSESECTIONPROPERTYDIALOG(s.project);
+  redraw_profile(s);
+  LOADPILEINFO(s.project);
+  LOADSECTIONPROPDIALOG(s.project);
+  compare_with_file(s);
+  redraw_profile_run_variant(s);
+}
+
+void put_display_checks(int state) {
+  select(res::input_options::display_options_dialog);
+  for (const int field : kDisplayChecks) dialogs::WDialogPutCheckBox(field, state);
+}
+
+void cpt_trace_colour(ProgramState& s) {
+  select(res::input_options::display_options_dialog);
+  std::int32_t& colour = s.display.cpt_profile_colour;
+  const std::int32_t kept = colour;
+  int chosen = colour;
+  windows::WSelectColour(chosen, "CPT Profile Color");
+  if (windows::WDialogInfo(4) == 1) {
+    colour = chosen;
+    select(res::input_options::display_options_dialog);
+    dialogs::WDialogColour(1667, std::nullopt, colour);
+    redraw_profile(s);
+  } else {
+    colour = kept;
+  }
+}
+
+void section_colour(ProgramState& s) {
+  int chosen = g_section_colour;
+  windows::WSelectColour(chosen, "Select Section colour");
+  if (windows::WDialogInfo(15) != 1) return;
+  g_section_colour = chosen;
+  select(kPileSectionPanel);
+  const int section = menu_item(kPileSectionList);
+  select(res::input_sections::pile_section_dialog);
+  auto& table = s.project.PILESECTIONTABLE;
+  if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
+    table.SECTIONDRAWCOLOUR[section] = g_section_colour;
+  dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
+}
+
+// The typical-value table of the material's model for a "..." button of the material dialog,
+// from the model its menus show for the current pile type (none for a choice outside the lists).
+void typical_values(const ProgramState& s, model::TypicalButton button) {
+  select(res::input_materials::soil_material_dialog);
+  const int family = menu_item(1373);
+  const int soil_type = menu_item(1702);
+  std::int32_t number = 0;
+  model::GETMODELNUMFROMMENUNUM(family, number, soil_type, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  load_typical_table(typical_table_dialog(model::typical_table(number, button)));
+}
+
+void copy_typical(const ProgramState& s, int dialog) {
+  hide(dialog);
+  copy_typical_values(dialog, s.project.ANALYSISOPTIONS.UNITFLAG);
+}
+
+void pile_lengths_ticks(const ProgramState& s, int state) {
+  select(res::input_options::settlement_lengths_dialog);
+  const int n = s.project.ANALYSISOPTIONS.NUMPILELENGTHS;
+  for (int row = 1; row <= n; ++row) grid::WGridPutCellCheckBox(1678, 1, row, state);
+}
+
+// A routine of the Advanced Input dialog's edited layer: nothing when it is no layer.
+template <class Project>
+void on_edited_layer(Project& project, void (*routine)(Project&, int)) {
+  if (const int layer = edited_layer(project); layer != 0) routine(project, layer);
+}
+
+using Action = std::function<void(ProgramState&)>;
+
+// Every button of the input dialogs and the input panel, by button number.
+std::vector<std::pair<int, Action>> button_rows() {
+  using model::ProjectModel;
+  return {
+      // Project and analysis dialogs.
+      {res::input_options::project_properties_ok_button, [](ProgramState& s) { select(res::input_options::project_properties_dialog); hide(res::input_options::project_properties_dialog); SAVETITLEINFO(s.project); }},
+      {res::input_options::project_properties_apply_button, [](ProgramState& s) { SAVETITLEINFO(s.project); LOADTITLEINFO(s.project, s.current_project_file); }},
+      {res::input_options::analysis_option_ok_button, save_analysis_options},
+      {res::input_options::analysis_option_apply_button, [](ProgramState& s) { select(res::input_options::analysis_option_dialog); SAVEOPTIONINFO(s.project); LOADOPTIONINFO(s.project); }},
+      {res::input_options::define_pile_capacity_design_button, [](ProgramState& s) { LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); }},
+      {res::input_approach::working_load_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::working_load_dialog); }},
+      {res::input_approach::aashto_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::aashto_dialog); }},
+      {res::input_approach::eurocode_uk_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_uk_dialog); }},
+      {res::input_approach::eurocode_others_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_others_dialog); }},
+      {res::input_approach::as2159_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::as2159_dialog); }},
+      {res::input_approach::eurocode_singapore_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_singapore_dialog); }},
+      {res::input_approach::eurocode_malaysia_ok_button, [](ProgramState& s) { save_design_approach(s, res::input_approach::eurocode_malaysia_dialog); }},
+      {res::input_sections::end_bearing_option_ok_button, [](ProgramState& s) { hide(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); }},
+      {res::input_sections::end_bearing_option_apply_button, [](ProgramState& s) { select(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); LOADENDBEARINGOPTION(s.project); }},
+      {res::input_options::display_options_ok_button,
+       [](ProgramState& s) {
+         hide(res::input_options::display_options_dialog);
+         SAVEDISPLAYSETTINGDIALOG(s.display, s.project);
+         profile_pane_current();
+         redraw_profile_run_variant(s);
+       }},
+      {res::input_options::display_options_select_all_button, [](ProgramState&) { put_display_checks(1); }},
+      {res::input_options::clear_all_button, [](ProgramState&) { put_display_checks(0); }},
+      {res::input_options::cpt_profile_colour_button, cpt_trace_colour},
+      {res::input_layers::downdrag_option_ok_button,
+       [](ProgramState& s) {
+         hide(res::input_layers::downdrag_option_dialog);
+         SAVENSFOPTION(s.project);
+         compare_with_file(s);
+         redraw_profile_run_variant(s);
+       }},
+      // Soil dialogs.
+      {res::input_materials::material_sets_new_button, [](ProgramState& s) { ADDPYMAT(s.project); }},
+      {res::input_materials::material_sets_delete_button, delete_material},
+      {res::input_materials::material_sets_edit_button,
+       [](ProgramState& s) {
+         select(res::input_materials::material_sets_dialog);
+         const int material = menu_item(1418);
+         DISPLAYLAYERPYINPUT(s.project, material);
+         // An empty list opens nothing, not even a material shown before.
+         if (material >= 1) show(res::input_materials::soil_material_dialog);
+       }},
+      {res::input_materials::material_sets_color_button, [](ProgramState& s) { choose_material_colour(s.project); }},
+      {res::input_materials::material_sets_ok_button, [](ProgramState& s) { hide(res::input_materials::material_sets_dialog); redraw_profile(s); }},
+      {res::input_materials::soil_material_apply_button,
+       [](ProgramState& s) {
+         APPLYPYMAT(s.project);
+         select(res::input_materials::material_sets_dialog);
+         DISPLAYLAYERPYINPUT(s.project, menu_item(1418));
+       }},
+      {res::input_materials::soil_material_ok_button, [](ProgramState& s) { save_material(s, false); }},
+      {res::input_materials::constant_volume_interface_angle_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::first); }},
+      {res::input_materials::parameter_5_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::second); }},
+      {res::input_materials::parameter_2_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::third); }},
+      {res::input_typical::pells_1998_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::pells_1998_dialog); }},
+      {res::input_typical::kulhawy_phoon_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::kulhawy_phoon_dialog); }},
+      {res::input_typical::rowe_armitage_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::rowe_armitage_dialog); }},
+      {res::input_typical::general_rock_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::general_rock_dialog); }},
+      {res::input_typical::williams_pells_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::williams_pells_dialog); }},
+      {res::input_typical::williams_pells_beta_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::williams_pells_beta_dialog); }},
+      {res::input_typical::api_2002_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::api_2002_dialog); }},
+      {res::input_typical::api_rp2geo_ok_button, [](ProgramState& s) { copy_typical(s, res::input_typical::api_rp2geo_dialog); }},
+      {res::input_typical::pells_1998_cancel_button, [](ProgramState&) { hide(res::input_typical::pells_1998_dialog); }},
+      {res::input_typical::kulhawy_phoon_cancel_button, [](ProgramState&) { hide(res::input_typical::kulhawy_phoon_dialog); }},
+      {res::input_typical::rowe_armitage_cancel_button, [](ProgramState&) { hide(res::input_typical::rowe_armitage_dialog); }},
+      {res::input_typical::general_rock_cancel_button, [](ProgramState&) { hide(res::input_typical::general_rock_dialog); }},
+      {res::input_typical::williams_pells_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_dialog); }},
+      {res::input_typical::williams_pells_beta_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_beta_dialog); }},
+      {res::input_typical::api_2002_cancel_button, [](ProgramState&) { hide(res::input_typical::api_2002_dialog); }},
+      {res::input_typical::api_rp2geo_cancel_button, [](ProgramState&) { hide(res::input_typical::api_rp2geo_dialog); }},
+      {res::input_layers::soil_layers_add_button, [](ProgramState& s) { ADDPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_insert_button, [](ProgramState& s) { INSERTPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_delete_button, [](ProgramState& s) { DELETEPYLAYERS(s.project); }},
+      {res::input_layers::soil_layers_apply_button, apply_soil_layers},
+      {res::input_layers::soil_layers_ok_button, save_soil_layers_dialog},
+      {res::input_approach::advanced_input_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); }},
+      {res::input_approach::advanced_input_apply_button,
+       [](ProgramState& s) {
+         on_edited_layer(s.project, SAVETZQZCURVEMODEL);
+         on_edited_layer<const ProjectModel>(s.project, LOADTZQZCURVEMODEL);
+       }},
+      {res::input_approach::edit_user_defined_tz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); }},
+      {res::input_approach::edit_user_defined_qz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_tz_curves_add_button, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_delete_button, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_plot_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); }},
+      {res::input_approach::user_tz_curves_apply_button,
+       [](ProgramState& s) {
+         on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL);
+         on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL);
+       }},
+      {res::input_approach::user_tz_curves_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(res::input_approach::user_tz_curves_dialog); }},
+      {res::input_approach::user_qz_curves_add_button, [](ProgramState& s) { on_edited_layer(s.project, ADDUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_delete_button, [](ProgramState& s) { on_edited_layer(s.project, DELETEUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_plot_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); }},
+      {res::input_approach::user_qz_curves_apply_button,
+       [](ProgramState& s) {
+         on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL);
+         on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL);
+       }},
+      {res::input_approach::user_qz_curves_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(res::input_approach::user_qz_curves_dialog); }},
+      // Pile dialogs and the input panel. Add and Delete rebuild the tree and redraw the profile.
+      {res::application::input_panel_add_button, [](ProgramState& s) { ADDPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
+      {res::application::input_panel_delete_button, [](ProgramState& s) { DELETEPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
+      {res::application::input_panel_edit_button, [](ProgramState& s) { LOADPILESECTION(s.project); }},
+      {res::application::run_button, [](ProgramState&) { dispatch::call_slot(dispatch::program_calls().later.RUNFUNDARA); }},
+      {res::input_sections::select_color_button, section_colour},
+      {res::input_sections::pile_section_ok_button, save_pile_section},
+      {res::input_sections::pile_section_apply_button, [](ProgramState& s) { SAVEPILESECTION(s.project); LOADPILESECTION(s.project); }},
+      {res::input_options::pile_head_loads_apply_button, [](ProgramState& s) { SAVEPILELOAD(s.project); LOADPILELOAD(s.project); }},
+      {res::input_options::pile_head_loads_ok_button, [](ProgramState& s) { SAVEPILELOAD(s.project); hide(res::input_options::pile_head_loads_dialog); redraw_profile(s); }},
+      {res::input_options::define_pile_lengths_settlement_button, [](ProgramState& s) { LOADPILELENGTHSETTLEMENT(s.project); show(res::input_options::settlement_lengths_dialog); }},
+      {res::input_options::settlement_lengths_select_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 1); }},
+      {res::input_options::settlement_lengths_unselect_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 0); }},
+      {res::input_options::settlement_lengths_ok_button, save_settlement_lengths},
+      {res::input_options::settlement_lengths_apply_button, [](ProgramState& s) { (void)SAVEPILELENGTHSETTLEMENT(s.project); LOADPILELENGTHSETTLEMENT(s.project); }},
+      // Pile Top Position Option, Pile Length and the older Option dialog, which no command opens.
+      {res::input_options::pile_top_position_apply_button,
+       [](ProgramState& s) {
+         SAVEPILEHEADDEPTH(s.project);
+         LOADPILEHEADDEPTH(s.project);
+         after_pile_top_change(s);
+       }},
+      {res::input_options::pile_top_position_ok_button, save_pile_head_depth},
+      {res::input_options::pile_length_ok_button, save_pile_length},
+      {res::input_options::pile_length_apply_button,
+       [](ProgramState& s) {
+         SAVEPILELENGTH(s.project);
+         redraw_profile(s);
+         select(res::input_options::pile_length_dialog);
+         dialogs::WDialogPutDouble(1048, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
+         dialogs::WDialogPutDouble(1049, s.project.SOILLAYERTABLE.GROUNDELEVATION);
+       }},
+      {res::application::option_ok_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); hide(res::application::option_dialog); }},
+      {res::application::option_apply_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); }},
+  };
+}
+
+// What the close of each input dialog does before the input step's action.
+std::vector<std::pair<int, Action>> close_rows() {
+  std::vector<std::pair<int, Action>> rows;
+  for (const int dialog : {res::input_approach::eurocode_uk_dialog, res::input_approach::eurocode_others_dialog, res::input_approach::working_load_dialog, res::input_approach::aashto_dialog, res::input_approach::as2159_dialog, res::input_approach::eurocode_singapore_dialog, res::input_approach::eurocode_malaysia_dialog})
+    rows.emplace_back(dialog, [dialog](ProgramState& s) { save_design_approach(s, dialog); });
+  rows.emplace_back(res::input_layers::soil_layers_dialog, save_soil_layers_dialog);
+  rows.emplace_back(res::input_options::analysis_option_dialog, save_analysis_options);
+  rows.emplace_back(res::input_sections::end_bearing_option_dialog, [](ProgramState& s) { hide(res::input_sections::end_bearing_option_dialog); SAVEENDBEARINGOPTION(s.project); });
+  rows.emplace_back(res::input_materials::soil_material_dialog, [](ProgramState& s) { save_material(s, true); });
+  rows.emplace_back(res::input_materials::material_sets_dialog, [](ProgramState& s) { hide(res::input_materials::material_sets_dialog); redraw_profile(s); });
+  for (const int dialog : {res::input_typical::pells_1998_dialog, res::input_typical::kulhawy_phoon_dialog, res::input_typical::rowe_armitage_dialog, res::input_typical::general_rock_dialog, res::input_typical::williams_pells_dialog, res::input_typical::williams_pells_beta_dialog, res::input_typical::api_2002_dialog, res::input_typical::api_rp2geo_dialog})
+    rows.emplace_back(dialog, [dialog](ProgramState& s) { copy_typical(s, dialog); });
+  rows.emplace_back(res::input_sections::pile_section_dialog, save_pile_section);
+  rows.emplace_back(res::input_approach::advanced_input_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); });
+  rows.emplace_back(res::input_approach::user_tz_curves_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(res::input_approach::user_tz_curves_dialog); });
+  rows.emplace_back(res::input_approach::user_qz_curves_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDQZMODEL); hide(res::input_approach::user_qz_curves_dialog); });
+  rows.emplace_back(res::input_options::settlement_lengths_dialog, save_settlement_lengths);
+  rows.emplace_back(res::input_options::pile_length_dialog, save_pile_length);
+  rows.emplace_back(res::input_options::pile_top_position_dialog, save_pile_head_depth);
+  rows.emplace_back(res::input_options::pile_head_loads_dialog, [](ProgramState& s) { hide(res::input_options::pile_head_loads_dialog); SAVEPILELOAD(s.project); redraw_profile(s); });
+  return rows;
+}
+
+bool redraws_after_close(std::int32_t step) {
+  return step == 11 || step == 12 || (step >= 21 && step <= 26) || step == 31 || (step >= 41 && step <= 46) ||
+         (step >= 121 && step <= 128) || step == 1281;
+}
+
+// The design dialogs of the step codes 123 to 128 and 1281.
+int design_dialog_of_step(std::int32_t step) {
+  constexpr std::array<int, 6> dialogs{res::input_approach::working_load_dialog, res::input_approach::aashto_dialog, res::input_approach::eurocode_uk_dialog, res::input_approach::eurocode_others_dialog, res::input_approach::as2159_dialog, res::input_approach::eurocode_singapore_dialog};
+  if (step >= 123 && step <= 128) return dialogs[static_cast<std::size_t>(step - 123)];
+  if (step == 1281) return res::input_approach::eurocode_malaysia_dialog;
+  return 0;
+}
+
+// The older dialog a step code of the step tree opened (none: 0), and whether it is read back
+// after it is hidden.
+struct OlderDialog {
+  int dialog = 0;
+  bool read_back = false;
+};
+
+OlderDialog older_dialog_of_step(std::int32_t step) {
+  switch (step) {
+    case 12: return {res::application::option_dialog, false};
+    case 21: return {kSinglePileDialog, true};
+    case 22: return {res::input_options::pile_length_dialog, false};
+    case 24: return {res::input_lateral::pile_top_connection_dialog, false};
+    case 31: return {res::input_soil120::soil_layer_dialog, false};
+    case 42:
+    case 43:
+    case 44: return {res::application::loads_dialog, false};
+    default: return {};
+  }
+}
+
+// The single-pile panel's section page: the step goes back to the panel's, the page is hidden
+// and the dimensions read back by section type.
+constexpr std::int32_t kSectionPageStep = 25;
+constexpr int kSectionPageDialog = 136;
+
+}  // namespace
+
+void register_buttons(ProgramState& state) {
+  for (auto& [button, action] : button_rows())
+    dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
+  for (auto& [dialog, action] : close_rows())
+    dispatch::register_close_row(dialog, [&state, action = std::move(action)] { action(state); });
+  // Apply of the single-pile panel; the lateral grid form's button of the same number has no
+  // action.
+  dispatch::register_button(res::input_sections::single_pile_apply_button, [&state](const windows::ToolkitEvent& event) {
+    if (event.window == kSinglePileDialog) apply_single_pile_panel(state);
+  });
+  // Dialogs without a row of their own: the step's action alone.
+  dispatch::register_close_step([&state] { close_request_step(state, state.input_step); });
+  dispatch::register_close_fallback();
+}
+
+}  // namespace input::rows
+
+namespace input {
+
+void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
+  using dispatch::steps::hide;
+  using dispatch::steps::select;
+  std::int32_t& input_step = state.input_step;
+  switch (step) {
+    case 10: hide(rows::kStartupDialog); break;
+    case 11:
+      select(res::input_options::project_properties_dialog);
+      hide(res::input_options::project_properties_dialog);
+      SAVETITLEINFO(state.project);
+      break;
+    case 47: hide(148); break;
+    case 57: hide(res::input_summaries::soil_summary_dialog); break;
+    case 58: hide(res::input_summaries::pile_summary_dialog); break;
+    case 61: hide(res::application::about_dialog); break;
+    case 71:
+      hide(res::input_options::display_options_dialog);
+      SAVEDISPLAYSETTINGDIALOG(state.display, state.project);
+      redraw_profile_run_variant(state);
+      break;
+    case 121:
+      hide(res::input_layers::downdrag_option_dialog);
+      SAVENSFOPTION(state.project);
+      break;
+    default: {
+      // The lateral load dialogs hide and read themselves back; their routine says the step
+      // the close leaves.
+      if (const std::int32_t after = CLOSELATERALINPUT(state.project, input_step); after != 0) {
+        input_step = after;
+        break;
+      }
+      if (step == rows::kSectionPageStep) {
+        input_step = 21;
+        hide(rows::kSectionPageDialog);
+        CLOSESECTIONPROPERTYDIALOG(state.project);
+        break;
+      }
+      // A page of an older dialog hands the step to the dialog's first page.
+      constexpr std::array<std::pair<std::int32_t, std::int32_t>, 4> kRewrites{
+          {{26, 23}, {45, 43}, {46, 44}, {52, 51}}};
+      for (const auto& [from, to] : kRewrites)
+        if (step == from) input_step = to;
+      if (const int design = rows::design_dialog_of_step(input_step); design != 0) {
+        rows::save_design_approach(state, design);
+      } else if (const rows::OlderDialog older = rows::older_dialog_of_step(input_step); older.dialog != 0) {
+        hide(older.dialog);
+        if (older.read_back) SAVEPILEINFO(state.project);
+      }
+      break;
+    }
+  }
+  if (rows::redraws_after_close(input_step)) {
+    rows::profile_pane_current();
+    redraw_profile(state);
+  }
+}
+
+}  // namespace input

@@ -1,0 +1,109 @@
+#include "input/rows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "dispatch/program_calls.h"
+#include "input/change_check.h"
+#include "input/input_tree.h"
+#include "input/material_sets.h"
+#include "input/single_pile_panel.h"
+#include "input/soil_layers.h"
+#include "input/tzqz_model.h"
+#include "model/unit_conversion.h"
+#include "profile/ground_profile.h"
+#include "rows_private.h"
+
+namespace input {
+namespace {
+
+// The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
+// it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
+// interpreted again, as CPT Options' OK does.
+template <typename Save>
+auto carrying_water_table_to_cpts(model::ProjectModel& project, Save save) {
+  const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  const auto result = save(project);
+  const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  model::CptStore& store = project.CPTSTORE;
+  if (water == water_before || store.NUMCPT < 1) return result;
+  for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
+  if (store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= store.NUMCPT)
+    dispatch::call_slot(dispatch::program_calls().CALCULATEDISPLAYCPTDATASIDMORA, store.DISPLAYEDCPT,
+                        project.ANALYSISOPTIONS.UNITFLAG);
+  return result;
+}
+
+// The older unit switches refill the single-pile panel with the converted pile.
+void refresh_single_pile_panel(model::ProjectModel& project) {
+  LOADPILEINFO(project);
+  LOADSECTIONPROPDIALOG(project);
+}
+
+}  // namespace
+
+std::int32_t& advanced_input_layer() {
+  static std::int32_t layer = 1;
+  return layer;
+}
+
+void load_advanced_input(model::ProjectModel& project, std::int32_t layer) {
+  if (layer < 1 || layer > project.SOILLAYERTABLE.NUMLAYERS) return;
+  advanced_input_layer() = layer;
+  LOADTZQZCURVEMODEL(project, layer);
+}
+
+void rebuild_tree(const dispatch::ProgramState& state) { LOADFUNDARAINPUTTREEVIEW(state.project); }
+
+void redraw_profile(dispatch::ProgramState& state) { profile::PILEGROUNDPROFILE(state.project, state.display, 0); }
+
+void redraw_profile_run_variant(dispatch::ProgramState& state) {
+  if (state.panel_run == 0) {
+    redraw_profile(state);
+  } else {
+    profile::PILEGROUNDPROFILEWITHRESULTS(state.project, 0);
+  }
+}
+
+// The check's code goes nowhere: the results toolbar's routine takes nothing from it. What the
+// check does is tell the user when the saved file cannot be opened, and save the project again.
+void compare_with_file(dispatch::ProgramState& state) {
+  std::int32_t code = 0;
+  CHECKINPUTBINARYFILECHANGE(state.project, state.current_project_file, code);
+  dispatch::call_slot(dispatch::program_calls().RESETRESULTSTOOLBAR);
+}
+
+void register_rows(dispatch::ProgramState& state) {
+  rows::register_field_changes(state);
+  rows::register_buttons(state);
+  rows::register_soil_layer_dialog(state);
+  model::set_unit_switch_refresh_routine(refresh_single_pile_panel);
+}
+
+int edited_layer(const model::ProjectModel& project) {
+  const int layer = advanced_input_layer();
+  return layer >= 1 && layer <= project.SOILLAYERTABLE.NUMLAYERS ? layer : 0;
+}
+
+namespace rows {
+
+void apply_soil_layers(dispatch::ProgramState& state) {
+  (void)carrying_water_table_to_cpts(state.project, [](model::ProjectModel& project) {
+    APPLYPYLAYERS(project);
+    return 0;
+  });
+}
+
+std::int32_t save_soil_layers(dispatch::ProgramState& state) {
+  return carrying_water_table_to_cpts(state.project, [&state](model::ProjectModel& project) {
+    return SAVEPYLAYERS(project, [&state] { redraw_profile(state); });
+  });
+}
+
+void delete_material(dispatch::ProgramState& state) {
+  DELETEPYMAT(state.project);
+  redraw_profile(state);
+}
+
+}  // namespace rows
+}  // namespace input
