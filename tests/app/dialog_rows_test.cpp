@@ -1,7 +1,7 @@
 // The dialogs' push buttons and close requests as the event loop dispatches them: real clicks,
 // close boxes and Escape on stand-in dialogs with the numbers and buttons of the program's
-// dialogs, recorders in the entry table's named routines. The table export and print, and the
-// start-up dialog's close.
+// dialogs, recorders in the typed calls up into the views above the results window. The table
+// export and print, and the start-up dialog's close.
 
 #include <gtest/gtest.h>
 
@@ -156,18 +156,6 @@ class ButtonRows : public MainWindowTest {
     app::app_state().project.DESIGNFACTORS.STANDARD = 3;
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
     app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
-    for (const std::string& name : routine_names()) {
-      app::entries().routines[name] = [this, name](std::span<const std::int32_t> arguments) {
-        std::string call = name;
-        for (const std::int32_t a : arguments) {
-          call += ' ';
-          call += std::to_string(a);
-        }
-        entry_calls().push_back(call);
-        const auto answer = answers_.find(name);
-        return answer == answers_.end() ? 0 : answer->second;
-      };
-    }
     // The views above the results window, reached through the program's typed calls.
     record_results_calls(routine_names());
     app::entries().PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
@@ -212,7 +200,6 @@ class ButtonRows : public MainWindowTest {
     dispatch_until_button(dispatch::kCloseButton);
   }
 
-  std::map<std::string, std::int32_t> answers_;
 };
 
 struct ButtonCase {
