@@ -46,7 +46,7 @@ set(FUNDARA_UNITY_LIBRARY_ALONE
     toolkit/services/text_helpers.cpp toolkit/services/text_units.cpp
     toolkit/windows/folder_font_dialogs.cpp)
 set(FUNDARA_UNITY_LIBRARY_OPT_OUT input cpt results results_design results_settlement reports
-    app_window app_files)
+    app_window)
 
 # The targets of <dir> and of every folder below it.
 function(fundara_targets_below dir out)
