@@ -17,6 +17,7 @@ namespace settlement_lateral {
 namespace {
 
 using Vec = std::vector<double>;
+using detail::positive_finite;
 
 constexpr double kEquilibriumRatio = 1e-6;
 constexpr double kSteppedLambda = 0.85;   // below it the arc grows with sqrt(8/c)
@@ -33,8 +34,6 @@ double distance(const Vec& a, const Vec& b) {
   for (std::size_t j = 0; j < a.size(); ++j) s += (a[j] - b[j]) * (a[j] - b[j]);
   return std::sqrt(s);
 }
-
-bool positive_finite(double v) { return std::isfinite(v) && v > 0.0; }
 
 bool acceptable(const LateralSolverInput& in) {
   if (in.step_limit < 1 || in.n < 1 || in.n > kMaxElements) return false;
