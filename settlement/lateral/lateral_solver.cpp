@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lateral_math.h"
+#include "pile_band.h"
 #include "settlement_lateral/pile_elements.h"
 #include "settlement_lateral/ultimate_resistance.h"
 
@@ -65,8 +66,9 @@ class Run {
     for (Vec* v : {&kt_, &ks0_, &ys_}) v->assign(nodes_, 0.0);
     ei0_.assign(nodes_, in.modulus * in.inertia);
     node_params_.assign(nodes_ * kLayerParams, 0.0);
-    kt_matrix_.assign(order_ * order_, 0.0);
-    ks_matrix_.assign(order_ * order_, 0.0);
+    const std::size_t matrix_size = in.dense_matrices ? order_ * order_ : order_ * detail::kBandRows;
+    kt_matrix_.assign(matrix_size, 0.0);
+    ks_matrix_.assign(matrix_size, 0.0);
     for (Vec* v : {&out.pu, &out.pr, &out.reference, &out.used_depth, &out.vertical_stress,
                    &out.deflection, &out.rotation, &out.moment, &out.shear, &out.reaction,
                    &out.secant, &out.ei})
@@ -208,7 +210,8 @@ class Run {
         bending_stiffness(u_);
         stiffness(ks_matrix_, out_.secant);
         stiffness(kt_matrix_, kt_);
-        CALCULATEINTERNALFORCE(ks_matrix_, u_, fint_, n_);
+        if (in_.dense_matrices) CALCULATEINTERNALFORCE(ks_matrix_, u_, fint_, n_);
+        else detail::band_product(ks_matrix_, u_, fint_);
         double ratio = 0.0;
         CONVERCHECK(n_, fint_, fref_, r_, lambda, ratio);
         if (ratio <= kEquilibriumRatio && lambda <= 1.0) {
@@ -297,11 +300,18 @@ class Run {
   }
 
   void stiffness(Vec& matrix, const Vec& springs) {
-    CALCULATESTIFFNESSMATRIX(out_.ei, springs, in_.length, n_, matrix, in_.head_condition,
+    if (in_.dense_matrices)
+      CALCULATESTIFFNESSMATRIX(out_.ei, springs, in_.length, n_, matrix, in_.head_condition,
+                               in_.head_spring);
+    else
+      detail::band_stiffness(out_.ei, springs, in_.length, n_, matrix, in_.head_condition,
                              in_.head_spring);
   }
 
-  void solve(const Vec& b, Vec& x) { COLSOL_SOLVER(kt_matrix_, b, x, n_); }
+  void solve(const Vec& b, Vec& x) {
+    if (in_.dense_matrices) COLSOL_SOLVER(kt_matrix_, b, x, n_);
+    else detail::band_solve(kt_matrix_, b, x);
+  }
 
   void displacement_load(Vec& f) {
     CALCULATEDISPLACEMENTLOAD(n_, in_.length, ks0_, out_.pu, ys_, u_prev_, f, in_.list_count,

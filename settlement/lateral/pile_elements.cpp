@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lateral_math.h"
+#include "pile_band.h"
 #include "settlement_lateral/py_curves.h"
 #include "settlement_lateral/ultimate_resistance.h"
 
@@ -71,10 +72,11 @@ SmallDisplacement small_displacement(std::int32_t code, double& reference, doubl
   return {limit, step};
 }
 
-// Adds the beam matrix of one element, with k*h/2 of spring at each end, at degrees
-// 2e-1 .. 2e+2.
-void add_element(std::span<double> k, std::size_t m, std::size_t e, double ei, double h,
-                 double upper_spring, double lower_spring) {
+// The beam matrix of one element, with k*h/2 of spring at each end, handed entry by entry
+// (1-based degrees 2e-1 .. 2e+2) to `add(i, j, value)`.
+template <typename Add>
+void element_entries(std::size_t e, double ei, double h, double upper_spring, double lower_spring,
+                     Add add) {
   const double a = 12.0 * ei / (h * h * h);
   const double b = 6.0 * ei / (h * h);
   const double c = 4.0 * ei / h;
@@ -85,18 +87,24 @@ void add_element(std::span<double> k, std::size_t m, std::size_t e, double ei, d
                               {b, d, -b, c}};
   const std::size_t base = 2 * e - 1;
   for (std::size_t r = 0; r < 4; ++r)
-    for (std::size_t s = 0; s < 4; ++s) at(k, m, base + r, base + s) += local[r][s];
+    for (std::size_t s = 0; s < 4; ++s) add(base + r, base + s, local[r][s]);
+}
+
+// The first row of lateral column j that the skyline holds: the node above's deflection.
+std::size_t lateral_first_row(std::size_t j) {
+  const std::size_t node = (j + 1) / 2;
+  return node >= 3 ? 2 * node - 3 : 1;
 }
 
 // The active-column solver on the heights `first_row(j)`, each the 1-based row of the first
-// entry of column j that takes part. Work arrays hold the skyline only.
-template <typename Heights>
-void active_column(std::span<const double> k, std::span<const double> b, std::span<double> x,
-                   std::size_t m, Heights first_row) {
+// entry of column j that takes part, reading entry (i, j), i <= j, as K(i, j). Work arrays hold
+// the skyline only.
+template <typename Entry, typename Heights>
+void active_column(Entry K, std::span<const double> b, std::span<double> x, std::size_t m,
+                   Heights first_row) {
   std::vector<std::size_t> start(m + 2, 0);  // start[j]: offset of column j's rows
   for (std::size_t j = 1; j <= m; ++j) start[j + 1] = start[j] + (j - first_row(j));
   std::vector<double> l(start[m + 1]), g(start[m + 1]), d(m + 1), v(m + 1);
-  const auto K = [&](std::size_t i, std::size_t j) { return k[(j - 1) * m + (i - 1)]; };
   const auto L = [&](std::size_t i, std::size_t j) -> double& {
     return l[start[j] + (i - first_row(j))];
   };
@@ -129,6 +137,11 @@ void active_column(std::span<const double> k, std::span<const double> b, std::sp
     for (std::size_t r = first_row(j); r < j; ++r) v[r] -= L(r, j) * x[j - 1];
     x[j - 2] = v[j - 1];
   }
+}
+
+// Entry (i, j), 1-based, of a dense matrix of order m.
+auto dense_entry(std::span<const double> k, std::size_t m) {
+  return [k, m](std::size_t i, std::size_t j) { return k[(j - 1) * m + (i - 1)]; };
 }
 
 void dense_product(std::span<const double> k, std::span<const double> u, std::span<double> f,
@@ -260,7 +273,8 @@ bool CALCULATESTIFFNESSMATRIX(std::span<const double> ei, std::span<const double
   for (std::size_t j = 0; j < m * m; ++j) matrix[j] = 0.0;
   const double h = length / n;
   for (std::size_t e = 1; e <= static_cast<std::size_t>(n); ++e)
-    add_element(matrix, m, e, ei[e - 1], h, k[e - 1], k[e]);
+    element_entries(e, ei[e - 1], h, k[e - 1], k[e],
+                    [&](std::size_t i, std::size_t j, double v) { at(matrix, m, i, j) += v; });
   if (head == kHeadFixed) at(matrix, m, 2, 2) += 5000.0 * ei[0];
   else if (head == kHeadRotationalSpring) at(matrix, m, 2, 2) += head_spring;
   return true;
@@ -291,11 +305,7 @@ bool COLSOL_SOLVER(std::span<const double> matrix, std::span<const double> b,
   if (n < 1) return false;
   const std::size_t m = order_of(n);
   if (!hold(m * m, matrix) || !hold(m, b, x)) return false;
-  // Columns 2k-1 and 2k reach back to degree 2k-3, the node above's deflection.
-  active_column(matrix, b, x, m, [](std::size_t j) -> std::size_t {
-    const std::size_t node = (j + 1) / 2;
-    return node >= 3 ? 2 * node - 3 : 1;
-  });
+  active_column(dense_entry(matrix, m), b, x, m, lateral_first_row);
   return true;
 }
 
@@ -304,7 +314,8 @@ bool COLSOL_SOLVERFDR(std::span<const double> matrix, std::span<const double> b,
   if (n < 1) return false;
   const std::size_t m = nodes_of(n);
   if (!hold(m * m, matrix) || !hold(m, b, x)) return false;
-  active_column(matrix, b, x, m, [](std::size_t j) -> std::size_t { return j >= 2 ? j - 1 : 1; });
+  active_column(dense_entry(matrix, m), b, x, m,
+                [](std::size_t j) -> std::size_t { return j >= 2 ? j - 1 : 1; });
   return true;
 }
 
@@ -441,4 +452,43 @@ bool CALCULATEPILEDISPFORCEFDR(std::int32_t n, std::span<const double> u,
   return true;
 }
 
+namespace detail {
+
+void band_stiffness(std::span<const double> ei, std::span<const double> k, double length,
+                    std::int32_t n, std::span<double> band, std::int32_t head,
+                    double head_spring) {
+  const std::size_t m = order_of(n);
+  for (std::size_t j = 0; j < m * kBandRows; ++j) band[j] = 0.0;
+  const double h = length / n;
+  // The same additions as the dense assembly, on and above the diagonal only.
+  for (std::size_t e = 1; e <= static_cast<std::size_t>(n); ++e)
+    element_entries(e, ei[e - 1], h, k[e - 1], k[e], [&](std::size_t i, std::size_t j, double v) {
+      if (i <= j) band[(j - 1) * kBandRows + (j - i)] += v;
+    });
+  if (head == kHeadFixed) band[kBandRows] += 5000.0 * ei[0];
+  else if (head == kHeadRotationalSpring) band[kBandRows] += head_spring;
+}
+
+void band_product(std::span<const double> band, std::span<const double> u, std::span<double> f) {
+  const std::size_t m = u.size();
+  const auto entry = [&](std::size_t i, std::size_t j) {  // 0-based, |i - j| <= 3
+    return i <= j ? band[j * kBandRows + (j - i)] : band[i * kBandRows + (i - j)];
+  };
+  // Summed by ascending column, as the dense product does.
+  for (std::size_t i = 0; i < m; ++i) {
+    double sum = 0.0;
+    const std::size_t from = i >= kBandRows - 1 ? i - (kBandRows - 1) : 0;
+    const std::size_t to = i + kBandRows - 1 < m ? i + kBandRows - 1 : m - 1;
+    for (std::size_t j = from; j <= to; ++j) sum += entry(i, j) * u[j];
+    f[i] = sum;
+  }
+}
+
+void band_solve(std::span<const double> band, std::span<const double> b, std::span<double> x) {
+  active_column(
+      [band](std::size_t i, std::size_t j) { return band[(j - 1) * kBandRows + (j - i)]; }, b,
+      x, b.size(), lateral_first_row);
+}
+
+}  // namespace detail
 }  // namespace settlement_lateral

@@ -55,6 +55,7 @@ struct Case {
   std::vector<ListEntry> list;
   Vec segment_length, segment_value;
   std::int32_t ei_option = 0;
+  bool dense = false;
 
   std::vector<std::int32_t> types, water, nodes;
   Vec thickness, params, multiplier, forces, moments, soil;
@@ -108,6 +109,7 @@ struct Case {
     in.list_moment = moments;
     in.list_soil = soil;
     in.p_multiplier = multiplier;
+    in.dense_matrices = dense;
     return in;
   }
   bool run() {
@@ -244,6 +246,50 @@ TEST(LateralSolver, ReversedHeadLoadsMirrorEveryOutput) {
   for (std::size_t i = 0; i <= 24; ++i) carried -= plus.out.reaction[i] * (i == 0 || i == 24 ? 0.25 : 0.5);
   EXPECT_NEAR(carried, 150.0, 1e-3);
   EXPECT_NEAR(plus.out.shear[0], 150.0, 1e-3);
+}
+
+TEST(LateralSolver, BandAndDenseMatricesGiveTheSameRun) {
+  // Nonlinear runs with rejected steps and several cycles: a fixed head in clay and sand, a
+  // yielding pile under a partly restrained head, a soil movement.
+  std::vector<Case> cases(3);
+  cases[0].n = 30;
+  cases[0].length = 12.0;
+  cases[0].width = 0.6;
+  cases[0].modulus = 3e7;
+  cases[0].inertia = 6.4e-3;
+  cases[0].head = kHeadFixed;
+  cases[0].shear = 400.0;
+  cases[0].layers = {soft_clay(4.0, 25.0), api_sand(20.0)};
+  cases[1] = cases[0];
+  cases[1].head = kHeadRotationalSpring;
+  cases[1].head_spring = 5e4;
+  cases[1].ei_option = kElasticPlasticPile;
+  cases[1].segment_length = {12.0};
+  cases[1].segment_value = {300.0};
+  cases[1].shear = 150.0;
+  cases[2].n = 20;
+  cases[2].length = 10.0;
+  cases[2].width = 0.5;
+  cases[2].modulus = 3e7;
+  cases[2].inertia = 3e-3;
+  cases[2].layers = {soft_clay(20.0, 20.0)};
+  cases[2].tolerance = 1e-4;
+  cases[2].list = {{1, 0.0, 0.0, 40.0}, {2, 0.0, 0.0, 40.0}, {3, 0.0, 0.0, 30.0}};
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    Case band = cases[k];
+    Case dense = cases[k];
+    dense.dense = true;
+    ASSERT_TRUE(band.run());
+    ASSERT_TRUE(dense.run());
+    EXPECT_EQ(band.status, dense.status) << k;
+    EXPECT_GT(band.hook_calls.size(), 2u) << k;
+    EXPECT_EQ(band.hook_calls, dense.hook_calls) << k;
+    for (const auto member : {&LateralSolverOutput::deflection, &LateralSolverOutput::rotation,
+                              &LateralSolverOutput::moment, &LateralSolverOutput::shear,
+                              &LateralSolverOutput::reaction, &LateralSolverOutput::secant,
+                              &LateralSolverOutput::ei, &LateralSolverOutput::history_moment})
+      EXPECT_EQ(band.out.*member, dense.out.*member) << k;
+  }
 }
 
 TEST(LateralSolver, PileFollowsAMovingSoil) {

@@ -57,6 +57,10 @@ struct LateralSolverInput {
   std::span<const double> list_moment;        // 32: kN.m
   std::span<const double> list_soil;          // 33: mm; the first is also node 1's
   std::span<const double> p_multiplier;       // 34: per layer
+  // The work matrices K_t and K_s: in band storage (a column reaches three rows above its
+  // diagonal), or dense of side 2n + 2. The results are the same bit for bit (only a zero's sign
+  // may differ); the band takes a fraction of the time and memory.
+  bool dense_matrices = false;
 };
 
 // Arguments 35 to 51: n + 1 entries per node, NS per history.
