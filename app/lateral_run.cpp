@@ -9,6 +9,7 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "settlement/summary_message.h"
+#include "services/text_helpers.h"
 #include "settlement_lateral/old_lateral_run.h"
 
 namespace app {
@@ -20,7 +21,9 @@ DialogCodeRoutine g_dialog_code = nullptr;
 // a number that does not fit fills its field with '*'.
 std::string step_text(std::int32_t step) {
   const std::size_t width = step < 10 ? 1 : step < 100 ? 2 : 3;
-  const std::string digits = std::to_string(step);
+  // A negative number needs a sign and a digit: more than its one place.
+  if (step < 0) return std::string(width, '*');
+  const std::string digits = services::zero_padded_digits(static_cast<unsigned long long>(step), 10, 1);
   if (digits.size() > width) return std::string(width, '*');
   return std::string(width - digits.size(), ' ') + digits;
 }
