@@ -3,7 +3,7 @@
 //   HeadLoad      a head shear and moment large enough that steps are rejected on the way;
 //   SoilMovement  a soil movement over the top 6 m, whose load takes several cycles to settle.
 // The counters give the steps, the rejected steps and the cycles of one call (through the step
-// hook). The parts of one iteration follow on their own, for the shares of node data, assembly
+// hook). Each runs again on dense work matrices. The parts of one iteration follow on their own, for the shares of node data, assembly
 // and solution: the node data of a cycle, the springs of all nodes, one matrix assembly, one
 // skyline solution and one dense product.
 //
@@ -88,8 +88,9 @@ struct Problem {
   }
 };
 
-void run_solver(benchmark::State& state, bool soil_movement) {
-  const Problem problem(soil_movement);
+void run_solver(benchmark::State& state, bool soil_movement, bool dense = false) {
+  Problem problem(soil_movement);
+  problem.in.dense_matrices = dense;
   LateralSolverOutput out;
   std::int32_t status = 0;
   double steps = 0.0, rejected = 0.0, cycles = 0.0;
@@ -115,8 +116,13 @@ void run_solver(benchmark::State& state, bool soil_movement) {
 
 void BM_LateralSolverHeadLoad(benchmark::State& state) { run_solver(state, false); }
 void BM_LateralSolverSoilMovement(benchmark::State& state) { run_solver(state, true); }
+// The same runs on dense work matrices of side 2n + 2, as the element routines give them.
+void BM_LateralSolverHeadLoadDense(benchmark::State& state) { run_solver(state, false, true); }
+void BM_LateralSolverSoilMovementDense(benchmark::State& state) { run_solver(state, true, true); }
 BENCHMARK(BM_LateralSolverHeadLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LateralSolverSoilMovement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateralSolverHeadLoadDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateralSolverSoilMovementDense)->Unit(benchmark::kMillisecond);
 
 // The pieces of an iteration at the same size.
 struct Pieces {
