@@ -232,6 +232,8 @@ class Run {
           code = kLateralBeyondFullLoad;
           break;
         }
+        // The limit reached (103): the counter never steps past the int32 range.
+        if (c == in_.iteration_limit) break;
       }
       status_ = code;
       const std::size_t at = s - 1;

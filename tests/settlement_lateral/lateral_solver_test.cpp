@@ -503,3 +503,44 @@ TEST(LateralSolver, RefusedInputChangesNothing) {
 
 }  // namespace
 }  // namespace settlement_lateral
+
+namespace settlement_lateral {
+namespace {
+
+// Whatever doubles and int32s the records hold, the run ends with a status and traps nowhere
+// (the sanitizer build checks the conversions and indexes).
+TEST(LateralSolver, HostileValuesEndWithAStatus) {
+  struct Spoil {
+    const char* what;
+    void (*apply)(Case&);
+  };
+  const Spoil spoils[] = {
+      {"NaN head load", [](Case& c) { c.shear = std::numeric_limits<double>::quiet_NaN(); }},
+      {"infinite moment", [](Case& c) { c.moment = std::numeric_limits<double>::infinity(); }},
+      {"NaN layer parameters", [](Case& c) { for (double& v : c.layers[0].params) v = std::numeric_limits<double>::quiet_NaN(); }},
+      {"huge code", [](Case& c) { c.layers[0].params[5] = 1e300; }},
+      {"negative thickness", [](Case& c) { c.layers[0].thickness = -5.0; }},
+      {"NaN soil movement", [](Case& c) { c.list = {{3, 0.0, 0.0, std::numeric_limits<double>::quiet_NaN()}}; }},
+      {"NaN arc factor", [](Case& c) { c.arc_factor = std::numeric_limits<double>::quiet_NaN(); }},
+      {"NaN allowable", [](Case& c) { c.allowable = std::numeric_limits<double>::quiet_NaN(); }},
+      {"NaN segments", [](Case& c) { c.ei_option = kElasticPlasticPile; c.segment_length = {std::numeric_limits<double>::quiet_NaN()}; c.segment_value = {-1.0}; }},
+      {"odd layer type", [](Case& c) { c.layers[0].type = -2147483647 - 1; }},
+      {"huge iteration limit, one step", [](Case& c) { c.iterations = 2147483647; c.steps = 1; }},
+  };
+  for (const Spoil& spoil : spoils) {
+    Case c;
+    c.n = 8;
+    c.length = 8.0;
+    c.steps = 5;
+    c.iterations = 4;
+    c.shear = 30.0;
+    c.layers = {soft_clay(20.0, 20.0)};
+    spoil.apply(c);
+    ASSERT_TRUE(c.run()) << spoil.what;
+    EXPECT_TRUE(c.status >= kLateralFullLoad && c.status <= kLateralConverged) << spoil.what << " " << c.status;
+    EXPECT_LE(c.out.last_step, c.steps) << spoil.what;
+  }
+}
+
+}  // namespace
+}  // namespace settlement_lateral
