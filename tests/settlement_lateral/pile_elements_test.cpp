@@ -394,3 +394,45 @@ TEST(PileResults, HeadLoadsBalanceTheSoilReactions) {
 
 }  // namespace
 }  // namespace settlement_lateral
+
+namespace settlement_lateral {
+namespace {
+
+// Weak rock's small-displacement limit y0 = (pu / (2 K Eir yrm^(1/4)))^1.333, K growing from
+// 100 at the surface to 500 at 3D and staying there (also above the surface): below y0 both
+// springs are the curve's secant at y0.
+TEST(Springs, WeakRockLimitGrowsWithDepthToThreeWidths) {
+  const double width = 2.0, eir = 1e5, yrm = 0.001, pu = 400.0;
+  struct Case {
+    double depth, factor;
+  };
+  for (const Case c : {Case{0.0, 100.0}, Case{3.0, 300.0}, Case{6.0, 500.0}, Case{9.0, 500.0}, Case{-1.0, 500.0}}) {
+    const double y0 = std::pow(pu / (2.0 * c.factor * eir * std::pow(yrm, 0.25)), 1.333);
+    PyCurveArgs args;
+    args.code = kPyWeakRock;
+    args.width = width;
+    args.depth = c.depth;
+    args.modulus = eir;
+    args.pu = pu;
+    args.pr = pu;
+    args.reference = yrm;
+    args.ei = 1e5;
+    double p0 = 0.0;
+    PYCALCULATION(args, y0, p0);
+    OneNode node;
+    node.code = kPyWeakRock;
+    node.p4 = eir;
+    node.depth = c.depth;
+    node.width = width;
+    node.pu = pu;
+    node.pr = pu;
+    node.reference = yrm;
+    node.w = 0.5 * y0;
+    ASSERT_TRUE(node.run());
+    EXPECT_NEAR(node.ks, p0 / y0, 1e-9 * p0 / y0) << c.depth;
+    EXPECT_EQ(node.kt, node.ks) << c.depth;
+  }
+}
+
+}  // namespace
+}  // namespace settlement_lateral
