@@ -1,11 +1,11 @@
 #pragma once
 // The close request (button 2: a dialog's close box or Escape) of the start-up dialog; the input
-// step's action follows it, as the input view registers it. The views register the rows of their
-// own dialogs.
+// step's action follows it, as the input view registers it. The push button "Start Analysis" of
+// the Run dialog. The views register the rows of their own dialogs.
 
 namespace app {
 
-// Registers the row in the event loop's close table.
+// Registers the rows in the event loop's tables.
 void register_button_rows();
 
 }  // namespace app

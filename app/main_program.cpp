@@ -24,6 +24,7 @@
 #include "dispatch_steps.h"
 #include "field_change_rows.h"
 #include "input/rows.h"
+#include "lateral_run.h"
 #include "file_commands.h"
 #include "main_commands.h"
 #include "main_window.h"
@@ -240,6 +241,7 @@ void wire_program_calls() {
 
 void register_main_program_rows() {
   wire_program_calls();
+  set_dialog_code_routine([](std::int32_t code) { app_state().input_step = code; });
   dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);

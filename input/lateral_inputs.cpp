@@ -284,6 +284,36 @@ void LOADPMULTIPLIERTABLE(const model::ProjectModel& project) {
   }
 }
 
+void LOADPARA(model::ProjectModel& project) {
+  model::LateralLoadInput& in = lateral(project);
+  in.LATERALNODALLOAD.fill(0.0);
+  in.VERTICALNODALLOAD.fill(0.0);
+  model::PileHeadLateralLoad& head = project.RESULTSDISPLAYSTATE.PILEHEADLATERALLOAD;
+  if (loaded(kHeadLoadDialog)) {
+    select(kHeadLoadDialog);
+    dialogs::WDialogGetDouble(kHeadAxialField, project.PILEHEADLOAD.SETTLEMENTLOAD);
+    dialogs::WDialogGetDouble(kHeadShearField, head.SHEAR);
+    dialogs::WDialogGetDouble(kHeadMomentField, head.MOMENT);
+  }
+  in.LATERALNODALLOAD[1] = head.SHEAR;
+  in.LATERALNODALLOAD[2] = head.MOMENT;
+  in.VERTICALNODALLOAD[1] = project.PILEHEADLOAD.SETTLEMENTLOAD;
+  SAVECYCLELOADPARA(project);
+  SAVEDISTRIBUTEDLOADPARA(project);
+  SAVEPMGROUPPARA(project);
+  if (in.DISTRIBUTEDOPTION != 0) return;
+  // The table's rows name the loaded nodes: loads a deleted row left at its node stay out, and
+  // a node named twice counts once.
+  std::vector<bool> taken(static_cast<std::size_t>(last_node(project)) + 1, false);
+  for (int r = 1; r <= load_rows(project); ++r) {
+    const int k = in.LOADROWNODE[r];
+    if (!valid_node(project, k) || taken[static_cast<std::size_t>(k)]) continue;
+    taken[static_cast<std::size_t>(k)] = true;
+    in.LATERALNODALLOAD[2 * k - 1] += in.NODESHEAR[k];
+    in.LATERALNODALLOAD[2 * k] += in.NODEMOMENT[k];
+  }
+}
+
 void SAVEPMGROUPPARA(model::ProjectModel& project) {
   if (!loaded(kGroupPage)) return;
   model::LateralLoadInput& in = lateral(project);

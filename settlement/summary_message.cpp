@@ -53,6 +53,13 @@ Line message_line(std::string_view caption, std::string_view message) {
   return line;
 }
 
+// The message alone, blank-padded.
+Line message_line_bare(std::string_view message) {
+  Line line;
+  TextWriter(line).put(message);
+  return line;
+}
+
 SummaryMessage joined(const Line& first, const Line& second, std::int32_t colour) {
   SummaryMessage result{Line::blank(), colour};
   TextWriter(result.text).put(first.trimmed()).put("\r\n").put(second.trimmed());
@@ -74,6 +81,27 @@ SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status) {
                    "This may be caused by the excessive axial force at the pile head or other "
                    "errors in the input file."),
       kSummaryRed);
+}
+
+SummaryMessage lateral_summary_message(std::int32_t status, std::int32_t cause) {
+  // The lateral solver's converged and displacement-limit statuses.
+  constexpr std::int32_t kConverged = 107;
+  constexpr std::int32_t kDisplacementLimit = 106;
+  const auto line = [](std::string_view text) { return message_line_bare(text); };
+  if (status == kConverged)
+    return joined(line("Lateral force analysis is successfully completed within the specified "
+                       "tolerance."),
+                  line(cause == kLateralCauseViewResults ? "Click OK Button to View Analysis Results"
+                                                         : "Applied vertical force is too high."),
+                  kSummaryBlue);
+  if (status == kDisplacementLimit)
+    return joined(line("Pile head deflection is larger than the specified allowable deflection."),
+                  line("This may be caused by pile overloading or errors in the input file."),
+                  kSummaryRed);
+  return joined(line("Lateral force analysis cannot be completed within the specified tolerance."),
+                line("This may be caused by the insufficient load steps or errors in the input "
+                     "file."),
+                kSummaryRed);
 }
 
 SummaryMessage warning_message(std::string_view warning, std::string_view solution) {

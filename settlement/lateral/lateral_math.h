@@ -11,6 +11,8 @@ namespace settlement_lateral::detail {
 // carries nothing.
 inline double finite_or_zero(double v) noexcept { return std::isfinite(v) ? v : 0.0; }
 
+inline bool positive_finite(double v) noexcept { return std::isfinite(v) && v > 0.0; }
+
 inline double lesser(double a, double b) noexcept { return b < a ? b : a; }
 
 inline constexpr double kDegree = 0.017453292519943295;  // pi / 180

@@ -14,6 +14,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "graphics/state.h"
+#include "grid_column_dialog.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "summaries_fixture.h"
 
@@ -305,6 +306,74 @@ TEST_F(LateralInputs, PileFigureUnitsCoverTheGroundOrThePile) {
     EXPECT_FLOAT_EQ(g.userY1, static_cast<float>(2.0 - 1.05 * c.height)) << c.pile;
     EXPECT_FLOAT_EQ(g.userY2, static_cast<float>(2.0 + 0.2 * c.height)) << c.pile;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pile head load dialog of the lateral run: no resource of the program holds it.
+constexpr const char* kHeadLoadStandIn = R"(dialog 126 popup caption sysmenu
+  title "Pile Head Load Input"
+  size 200 80
+  DOUBLEEDIT 1093 5 5 60 12 "0" border tabstop
+  DOUBLEEDIT 1094 5 20 60 12 "0" border tabstop
+  DOUBLEEDIT 1095 5 35 60 12 "0" border tabstop
+end
+)";
+
+// The load case as the user leaves it: head loads in dialog 126, a distributed-load table
+// whose rows name two nodes of the pile and one beyond it, loads left at the node of a deleted
+// row; the load vector takes the head loads at node 1 and each row's node once.
+TEST_F(LateralInputs, LoadCaseFromTheDialogs) {
+  for (const auto& d : grid_support::resources_register(kHeadLoadStandIn, "head_load.fres"))
+    ADD_FAILURE() << services::diagnostic_text(d);
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 10;
+  project().ANALYSISOPTIONS.MAXPILELENGTH = 20.0;
+  lateral().DISTRIBUTEDOPTION = 0;
+  // Rows at nodes 3, 7 and 20; a row at node 5 was deleted, which leaves its loads at the node.
+  lateral().LOADROWCOUNT = 3;
+  lateral().LOADROWNODE[1] = 3;
+  lateral().LOADROWNODE[2] = 7;
+  lateral().LOADROWNODE[3] = 20;
+  lateral().LOADROWNODE[4] = 5;
+  lateral().NODESHEAR[5] = 11.0;
+  lateral().NODESHEAR[7] = 6.0;
+  lateral().NODEMOMENT[7] = 1.5;
+  lateral().NODESHEAR[20] = 99.0;
+  lateral().LATERALNODALLOAD[40] = 5.0;  // left over from an earlier case
+  open_item(40034);
+  ASSERT_EQ(step(), 43);
+  show_loaded(input::kDistributedTable);
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 3, 1, "4.25");
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 4, 1, "-2");
+  dialogs::WDialogLoad(input::kHeadLoadDialog);
+  dialogs::WDialogPutDouble(input::kHeadAxialField, 500.0);
+  dialogs::WDialogPutDouble(input::kHeadShearField, 80.0);
+  dialogs::WDialogPutDouble(input::kHeadMomentField, -30.0);
+  input::LOADPARA(app::app_state().project);
+  const auto& load = lateral().LATERALNODALLOAD;
+  EXPECT_DOUBLE_EQ(project().RESULTSDISPLAYSTATE.PILEHEADLATERALLOAD.SHEAR, 80.0);
+  EXPECT_DOUBLE_EQ(project().RESULTSDISPLAYSTATE.PILEHEADLATERALLOAD.MOMENT, -30.0);
+  EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 500.0);
+  EXPECT_DOUBLE_EQ(lateral().VERTICALNODALLOAD[1], 500.0);
+  EXPECT_DOUBLE_EQ(load[1], 80.0);
+  EXPECT_DOUBLE_EQ(load[2], -30.0);
+  EXPECT_DOUBLE_EQ(load[5], 4.25);   // node 3
+  EXPECT_DOUBLE_EQ(load[6], -2.0);
+  EXPECT_DOUBLE_EQ(load[9], 0.0);    // node 5: its row was deleted
+  EXPECT_DOUBLE_EQ(load[13], 6.0);   // node 7
+  EXPECT_DOUBLE_EQ(load[14], 1.5);
+  EXPECT_DOUBLE_EQ(load[39], 0.0);   // node 20 lies beyond the pile
+  EXPECT_DOUBLE_EQ(load[40], 0.0);
+
+  // "No Distributed Loads": H and M alone.
+  dialogs::WDialogSelect(input::kDistributedPage);
+  dialogs::WDialogPutRadioButton(1119);
+  input::LOADPARA(app::app_state().project);
+  EXPECT_DOUBLE_EQ(load[1], 80.0);
+  EXPECT_DOUBLE_EQ(load[2], -30.0);
+  for (int j = 3; j <= 2 * model::kLateralNodes; ++j) ASSERT_EQ(load[j], 0.0) << j;
 }
 
 }  // namespace

@@ -70,3 +70,40 @@ TEST(SummaryMessage, ReasonRowReplacesTheStatusLinesInRedWhateverTheStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LateralSummaryMessage, TextsAndColoursByStatusAndCause) {
+  struct Case {
+    std::int32_t status, cause;
+    std::string text;
+    std::int32_t colour;
+  };
+  const std::string completed =
+      "Lateral force analysis is successfully completed within the specified tolerance.\r\n";
+  const std::string tolerance =
+      "Lateral force analysis cannot be completed within the specified tolerance.\r\n"
+      "This may be caused by the insufficient load steps or errors in the input file.";
+  const Case cases[] = {
+      {107, 204, completed + "Click OK Button to View Analysis Results", settlement::kSummaryBlue},
+      {107, 0, completed + "Applied vertical force is too high.", settlement::kSummaryBlue},
+      {107, 205, completed + "Applied vertical force is too high.", settlement::kSummaryBlue},
+      {106, 204,
+       "Pile head deflection is larger than the specified allowable deflection.\r\n"
+       "This may be caused by pile overloading or errors in the input file.",
+       settlement::kSummaryRed},
+      {105, 204, tolerance, settlement::kSummaryRed},
+      // A run that did not end with 107 did not converge.
+      {104, 0, tolerance, settlement::kSummaryRed},
+      {0, 0, tolerance, settlement::kSummaryRed},
+      {-3, 204, tolerance, settlement::kSummaryRed},
+  };
+  for (const Case& c : cases) {
+    const settlement::SummaryMessage m = settlement::lateral_summary_message(c.status, c.cause);
+    EXPECT_EQ(m.text.trimmed(), c.text) << c.status << " " << c.cause;
+    EXPECT_EQ(m.text.view().find_first_not_of(' ', c.text.size()), std::string::npos);
+    EXPECT_EQ(m.colour, c.colour) << c.status;
+  }
+}
+
+}  // namespace

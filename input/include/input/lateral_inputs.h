@@ -53,6 +53,20 @@ void SAVENONLINEARBENDINGPROPS(model::ProjectModel& project);
 void LOADPILEINFOV2(const model::ProjectModel& project);
 void SETGRAPHICUNIT(const model::ProjectModel& project);
 
+// The pile head load dialog of the lateral run, which no resource of the program holds: the
+// axial load, the lateral force H and the moment M.
+inline constexpr int kHeadLoadDialog = 126;
+inline constexpr int kHeadAxialField = 1093;
+inline constexpr int kHeadShearField = 1094;
+inline constexpr int kHeadMomentField = 1095;
+
+// LOADPARA: the lateral run's load case from its dialogs. The load vectors are cleared; the
+// head loads are read from dialog 126 where it is loaded (else the record's stand) and put at
+// node 1; the cyclic, distributed-load and group-effect pages are read back; with distributed
+// loads, the force and moment of each node named by rows 1 to LOADROWCOUNT are added once (a
+// node outside the pile, or a deleted row's node, adds nothing).
+void LOADPARA(model::ProjectModel& project);
+
 // The close request of an input step of these dialogs: hides the dialog, reads it back and
 // returns the step the request leaves (45 and 46 hand over to 43 and 44, 26 to 23); 0 for a
 // step that is not theirs.

@@ -30,6 +30,13 @@ struct SummaryMessage {
 // red; reasons 21 to 25 and 28 replace either by their own warning, in red.
 [[nodiscard]] SummaryMessage DISPLAYSUMMARYINFOFDR(std::int32_t reason, std::int32_t status);
 
+// The closing message of a lateral run, as DISPLAYSUMMARYINFO shows it: each line the message
+// alone. Status 107 (converged) in blue, its second line chosen by the cause (204 asks to view
+// the results); 106 (allowable displacement) in red; 105, and any other status, which is a run
+// that did not converge, the tolerance warning in red.
+inline constexpr std::int32_t kLateralCauseViewResults = 204;
+[[nodiscard]] SummaryMessage lateral_summary_message(std::int32_t status, std::int32_t cause);
+
 // A warning laid out as the message's own: "Warning:", a tab and the warning; CR LF;
 // "Solution:", a tab and the solution; in red. Each line is cut at 256 characters.
 [[nodiscard]] SummaryMessage warning_message(std::string_view warning, std::string_view solution);

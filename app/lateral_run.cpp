@@ -1,0 +1,66 @@
+#include "lateral_run.h"
+
+#include <string>
+
+#include "analyze_command.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "dialogs/tabs.h"
+#include "dialogs/text_fields.h"
+#include "settlement/summary_message.h"
+#include "services/text_helpers.h"
+#include "settlement_lateral/old_lateral_run.h"
+
+namespace app {
+namespace {
+
+DialogCodeRoutine g_dialog_code = nullptr;
+
+// The step right-justified in a field of one digit below 10, two below 100, three otherwise;
+// a number that does not fit fills its field with '*'.
+std::string step_text(std::int32_t step) {
+  const std::size_t width = step < 10 ? 1 : step < 100 ? 2 : 3;
+  // A negative number needs a sign and a digit: more than its one place.
+  if (step < 0) return std::string(width, '*');
+  const std::string digits = services::zero_padded_digits(static_cast<unsigned long long>(step), 10, 1);
+  if (digits.size() > width) return std::string(width, '*');
+  return std::string(width - digits.size(), ' ') + digits;
+}
+
+void show_analyze_dialog() {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+}  // namespace
+
+void set_dialog_code_routine(DialogCodeRoutine routine) { g_dialog_code = routine; }
+
+void DISPLAYSTEPINFOFDR(std::int32_t step) {
+  const std::string number = step_text(step);
+  show_analyze_dialog();
+  if (g_dialog_code != nullptr) g_dialog_code(kLoadStepDialogCode);
+  dialogs::WDialogPutProgressBar(kAnalyzeProgress, step, 0);
+  dialogs::WDialogPutString(kAnalyzeText, "Calculating.....Load Step " + number);
+}
+
+void STEPINFOOUTPUT(std::int32_t value) {
+  // The bar lives in the Run dialog; dialog 105 has none of that number.
+  dialogs::WDialogSelect(kRunDialog);
+  dialogs::WDialogPutProgressBar(kRunProgress, value, 0);
+}
+
+void DISPLAYSUMMARYINFO(std::int32_t status, std::int32_t cause) {
+  const settlement::SummaryMessage message = settlement::lateral_summary_message(status, cause);
+  show_analyze_dialog();
+  dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+  dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+}
+
+void RUNANALYSIS(model::ProjectModel& project) {
+  dialogs::WDialogPutProgressBar(kRunProgress, 100);
+  (void)settlement_lateral::solve_old_lateral_run(project);
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The lateral run's displays in the "Analyze" dialog (a load step's progress, the closing
+// message), the progress bar of the Run dialog, and the Run dialog's "Start Analysis": the
+// older lateral road's linear solution into the lateral result tables.
+
+#include <cstdint>
+
+#include "model/project_model.h"
+
+namespace app {
+
+// The Run dialog and its controls.
+inline constexpr int kRunDialog = 129;
+inline constexpr int kStartAnalysisButton = 1062;
+inline constexpr int kRunProgress = 1071;
+// The input step a load step's display opens: no dialog closes it.
+inline constexpr std::int32_t kLoadStepDialogCode = 50;
+
+// The main program keeps the input step; it registers the routine that sets it. Until then
+// the call sets nothing.
+using DialogCodeRoutine = void (*)(std::int32_t code);
+void set_dialog_code_routine(DialogCodeRoutine routine);
+
+// DISPLAYSTEPINFOFDR: dialog 105 shown, the input step set to 50, the progress bar at the step
+// and "Calculating.....Load Step " with the step in one, two or three digits ("*" filled when it
+// does not fit).
+void DISPLAYSTEPINFOFDR(std::int32_t step);
+
+// STEPINFOOUTPUT: the Run dialog's progress bar at the value.
+void STEPINFOOUTPUT(std::int32_t value);
+
+// DISPLAYSUMMARYINFO: dialog 105 shown with the lateral run's closing message in its colour.
+void DISPLAYSUMMARYINFO(std::int32_t status, std::int32_t cause);
+
+// RUNANALYSIS: the current dialog's bar 1071 at 100, then the linear solution into the lateral
+// result tables (nothing when the pile or ground cannot be solved).
+void RUNANALYSIS(model::ProjectModel& project);
+
+}  // namespace app
