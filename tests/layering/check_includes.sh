@@ -221,8 +221,6 @@ app_violators=(
   tests/reports_window/text_results_file_test.cpp
   # The toolkit's demo starts through the program's start-up.
   tests/demo/toolkit_demo.cpp
-  # The picture sequences run in the program's main window, opened as the program opens it.
-  tests/dispatch/picture_sequences_test.cpp
 )
 # shellcheck disable=SC2016
 app_check='
