@@ -158,7 +158,7 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
       click(kMaterialOk, input::kMaterialDialog);
       ASSERT_EQ(boxes(), seen + 1);
       if (reply == answer::ok) {
-        EXPECT_FALSE(views_test::tree_built()) << "a refused input keeps the tree as it was";
+        EXPECT_EQ(views_test::tree_builds(), 0) << "a refused input keeps the tree as it was";
       }
       const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
       EXPECT_EQ(box.title, "Warning");
@@ -173,7 +173,7 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
         // Back in the dialog, a plausible value is then stored with the rest.
         put(c.field, 5.0);
         click(kMaterialOk, input::kMaterialDialog);
-        EXPECT_TRUE(views_test::tree_built());
+        EXPECT_EQ(views_test::tree_builds(), 1);
         EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
         EXPECT_FALSE(shown(input::kMaterialDialog));
         EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");

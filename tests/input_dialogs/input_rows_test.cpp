@@ -100,7 +100,7 @@ TEST_F(InputRows, EveryButtonRefreshesWhatItsRowAsksAndHidesItsDialog) {
     dialog_driving::forget_refreshes();
     dialog_driving::click(c.dialog, c.button);
     EXPECT_EQ(shown(c.dialog), !c.hides);
-    EXPECT_EQ(dialog_driving::tree_rebuilt(), c.tree);
+    EXPECT_EQ(views_test::tree_builds(), c.tree ? 1 : 0) << "the input tree built once, or not at all";
     EXPECT_EQ(profile_redrawn(), c.profile);
     dialog_driving::hide(c.dialog);
   }
@@ -140,7 +140,7 @@ TEST_F(InputRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
         dialog_driving::close_box(c.dialog);
       }
       EXPECT_FALSE(shown(c.dialog));
-      EXPECT_EQ(dialog_driving::tree_rebuilt(), c.tree);
+      EXPECT_EQ(views_test::tree_builds(), c.tree ? 1 : 0) << "the input tree built once, or not at all";
       EXPECT_EQ(profile_redrawn(), c.profile);
     }
   }

@@ -175,7 +175,7 @@ TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
     EXPECT_EQ(after.ICPROUGHNESS, before.ICPROUGHNESS);
     EXPECT_EQ(after.ENDBEARINGLOADING, 2);
     EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 3);
-    EXPECT_TRUE(dialog_driving::tree_rebuilt());
+    EXPECT_EQ(views_test::tree_builds(), 1);
     EXPECT_TRUE(profile_redrawn());
   }
 }

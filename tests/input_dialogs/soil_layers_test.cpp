@@ -183,7 +183,7 @@ TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
     dialog_driving::forget_refreshes();
     if (by_ok) click(186, kOk);
     else close_box(186);
-    EXPECT_FALSE(dialog_driving::tree_rebuilt()) << "the tree stays as it was";
+    EXPECT_EQ(views_test::tree_builds(), 0) << "the tree stays as it was";
     ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
     const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
     EXPECT_EQ(box.text,

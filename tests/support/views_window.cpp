@@ -155,6 +155,7 @@ void forget_profile_and_tree() {
   graphics::IGrAreaErase();
   dialogs::WDialogSelect(input::kInputTree);
   dialogs::WDialogClearField(input::kInputTreeField);
+  g_tree_builds_at_start = input::input_tree_builds();
 }
 
 bool tree_built() { return !pt::walk_tree(input::kInputTree, input::kInputTreeField).empty(); }

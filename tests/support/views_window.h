@@ -34,8 +34,8 @@ bool dispatch_one(int kind, int value1, int value2 = 0, int value4 = 0, int wind
 // ViewsWindowTest::profile_drawn() tell what the rows refreshed since.
 void forget_profile_and_tree();
 [[nodiscard]] bool tree_built();
-// How often the input tree was built since the test began: each build fills the tree field
-// again, which the toolkit counts per field.
+// How often the input tree was built since the test began or the last forget_profile_and_tree
+// (a refresh that builds it twice flickers).
 [[nodiscard]] int tree_builds();
 
 // A new project in the state record, shown as the program shows one: the section list, the
