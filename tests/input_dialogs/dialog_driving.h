@@ -29,9 +29,9 @@ class NewProjectTest : public views_test::ViewsWindowTest {
   bool profile_redrawn() const { return profile_drawn(); }
 };
 
-// The refreshes that follow an input change, made visible.
+// The refreshes that follow an input change, made visible (views_test::tree_builds counts the
+// tree's builds since).
 inline void forget_refreshes() { views_test::forget_profile_and_tree(); }
-inline bool tree_rebuilt() { return views_test::tree_built(); }
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
 inline void dispatch_until(int wanted_kind, int value) { views_test::dispatch_until(wanted_kind, value); }

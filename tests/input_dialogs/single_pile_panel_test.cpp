@@ -220,14 +220,28 @@ TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
   type(kLength, "15");
   type(kForce, "900");
   dialog_driving::forget_refreshes();
+  // Without sections the redraw walks none through the current pile, so the pile stays as
+  // Apply read it back; what the typing's own rows stored is forgotten first, so that only
+  // Apply can have written it.
+  const std::int32_t sections = project().PILESECTIONTABLE.NUMSECTIONS;
+  project().PILESECTIONTABLE.NUMSECTIONS = 0;
+  pile().CURRENTSECTIONTYPE = 0;
+  pile().CURRENTDIMS[1] = pile().CURRENTDIMS[2] = 0.0;
+  pile().PILELENGTH = 0.0;
+  pile().LOADDIRECTION = 0;
+  project().PILEHEADLOAD.SETTLEMENTLOAD = 0.0;
   dialog_driving::click(input::kSinglePileDialog, 1246);
   EXPECT_TRUE(shown());
   EXPECT_TRUE(profile_redrawn());
-  // Read back before the redraw (the drawing walks the sections through the current pile, so
-  // the section's own values are the read-back test's above): the length stays as typed.
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 1);
+  EXPECT_EQ(pile().CURRENTSECTIONTYPE, model::kSectionPipe);
+  EXPECT_DOUBLE_EQ(pile().CURRENTDIMS[1], 0.6);
+  EXPECT_DOUBLE_EQ(pile().CURRENTDIMS[2], 0.95 * 0.6) << "the bore by its rule";
   EXPECT_DOUBLE_EQ(pile().PILELENGTH, 15.0);
+  EXPECT_EQ(pile().LOADDIRECTION, 1);
   drain();
   EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 900.0);
+  project().PILESECTIONTABLE.NUMSECTIONS = sections;
 
   struct Choice {
     int key;
