@@ -421,7 +421,14 @@ void load_transfer_layer(TreeBuilder& tree, int branch, int b, int n, const Laye
 
 }  // namespace
 
+namespace {
+int g_tree_builds = 0;
+}  // namespace
+
+int input_tree_builds() { return g_tree_builds; }
+
 void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project) {
+  ++g_tree_builds;
   const model::AnalysisOptions& options = project.ANALYSISOPTIONS;
   const UnitTexts units{options.UNITFLAG == 1};
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);

@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis_run_driver.h"
+#include "analysis_dialog.h"
+#include "analyze_command.h"
 #include "app_state.h"
 #include "cpt/import.h"
+#include "cpt/options.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "platform/dialog_widgets.h"
 #include "entries.h"
 #include "input/input_tree.h"
@@ -31,6 +36,8 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "run_test_support.h"
+#include "services/fixed_text.h"
 #include "services/hooks.h"
 #include "results/output_window.h"
 #include "windows/events.h"
@@ -278,6 +285,166 @@ TEST_F(MainCommands, ClosingTheMainWindowEndsTheProgramWithoutAQuestion) {
   EXPECT_TRUE(app::program_ended());
   EXPECT_EQ(boxes(), before);
   EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));
+}
+
+// Once the analysis has run, the input is locked: closing Define Pile Section with Escape fills
+// the section list again, and Add and Delete stay grey however many sections there are; a click
+// on Add puts no section into the analysed project.
+TEST_F(MainCommands, TheInputLockHoldsAfterThePileSectionDialogCloses) {
+  constexpr int kAdd = 1362;
+  constexpr int kDelete = 1364;
+  constexpr int kEscapeKey = 27;
+  namespace pt = platform::testing;
+  model::ProjectModel& project = app::app_state().project;
+  const auto enabled = [](int dialog, int field) {
+    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+  };
+  const auto list_entries = [] {
+    std::vector<std::string> out;
+    const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(223), 1361);
+    for (int i = 0; i < platform::item_count(list); ++i) out.push_back(std::string(services::trimmed(platform::item_text(list, i))));
+    return out;
+  };
+  const auto open_from_menu = [] {
+    ASSERT_TRUE(command(40052));
+    settle();
+  };
+  const auto close_box = [](int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+  };
+
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}, run_support::SectionSpec{}};
+  spec.N = 4;
+  spec.selected = {4};
+  const std::string file = at("locked.fdr");
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+  ASSERT_TRUE(enabled(223, kAdd)) << "an unanalysed project is editable";
+  ASSERT_TRUE(enabled(223, kDelete));
+
+  const run_support::DriveResult run =
+      run_support::open_and_run(project, file, run_test::settings_for(nullptr), &app::run_analysis_command);
+  ASSERT_TRUE(run.saved());
+  ASSERT_EQ(project.RESULTSFLAG, 1);
+  ASSERT_FALSE(enabled(223, kAdd)) << "the run locks the input";
+  ASSERT_FALSE(enabled(223, kDelete));
+
+  for (const bool by_escape : {true, false}) {
+    SCOPED_TRACE(by_escape ? "Escape" : "close box");
+    open_from_menu();
+    ASSERT_TRUE(shown(222));
+    if (by_escape) {
+      pt::inject(222, pt::press_key(0, kEscapeKey));
+      dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+    } else {
+      close_box(222);
+    }
+    EXPECT_FALSE(shown(222));
+    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
+    EXPECT_FALSE(enabled(223, kAdd));
+    EXPECT_FALSE(enabled(223, kDelete));
+  }
+
+  // Clicks on the grey buttons come to nothing.
+  for (const int button : {kAdd, kDelete}) {
+    pt::inject(223, pt::click(button));
+    settle();
+  }
+  EXPECT_EQ(project.PILESECTIONTABLE.NUMSECTIONS, 2);
+  EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
+}
+
+
+// Dialog 133 from the step tree's "Pile Length" item: Apply stores and shows the values again,
+// a length above 200 is refused, and the close box stores like OK.
+TEST_F(MainCommands, PileLengthFromTheStepTree) {
+  constexpr int kDownKey = 40;
+  constexpr int kKeyA = 65;
+  namespace pt = platform::testing;
+  model::ProjectModel& project = app::app_state().project;
+  const auto pending = [] {
+    platform::pump(true);
+    settle();
+  };
+  const auto text_of = [](int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    services::FixedText<256> text = services::FixedText<256>::blank();
+    dialogs::WDialogGetString(field, text);
+    return std::string(text.trimmed());
+  };
+  // The field's text selected whole, then replaced by typing.
+  const auto replace = [&pending](int dialog, int field, std::string_view text) {
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    pending();
+    pt::inject(dialog, pt::type_into(field, text));
+    pending();
+  };
+  const auto click = [](int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    dispatch_until_event(windows::kind::push_button, button);
+  };
+  const auto try_click = [&pending](int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    pending();
+  };
+  const auto close_box = [](int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+  };
+
+  windows::EventEnable(windows::kind::field_changed, 1);
+  project.ANALYSISOPTIONS.MAXPILELENGTH = 25.0;
+  project.SOILLAYERTABLE.GROUNDELEVATION = 4.0;
+  dialogs::WDialogLoad(app::kAnalysisTreeDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  pending();
+  const std::vector<pt::TreeWalkItem> items = pt::walk_tree(app::kAnalysisTreeDialog, app::kAnalysisTreeField);
+  std::size_t row = 0;
+  while (row < items.size() && items[row].identifier != 1048) ++row;
+  ASSERT_LT(row, items.size());
+  pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, 36));
+  for (std::size_t i = 0; i < row; ++i) pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownKey));
+  pending();
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
+  pending();
+  ASSERT_TRUE(shown(133));
+  EXPECT_EQ(app::app_state().input_step, 22);
+  EXPECT_EQ(text_of(133, 1048), "25.00");
+  EXPECT_EQ(text_of(133, 1049), "4.00");
+  replace(133, 1048, "30");
+  replace(133, 1049, "-1.5");
+  click(133, 1338);
+  EXPECT_TRUE(shown(133));
+  EXPECT_DOUBLE_EQ(project.ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
+  EXPECT_DOUBLE_EQ(project.SOILLAYERTABLE.GROUNDELEVATION, -1.5);
+  EXPECT_EQ(text_of(133, 1048), "30.00");
+  replace(133, 1048, "250");
+  try_click(133, 1247);
+  EXPECT_TRUE(shown(133));
+  EXPECT_DOUBLE_EQ(project.ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
+  replace(133, 1048, "40");
+  close_box(133);
+  EXPECT_FALSE(shown(133));
+  EXPECT_DOUBLE_EQ(project.ANALYSISOPTIONS.MAXPILELENGTH, 40.0);
+  hide(133);
+  hide(app::kAnalysisTreeDialog);
+}
+
+// A new project empties the drill-out depth the CPT options dialog shows (the dialog stays
+// loaded between projects), and the new project's CPTs have none.
+TEST_F(MainCommands, ANewProjectEmptiesTheDrillOutDepthShown) {
+  dialogs::WDialogLoad(cpt::kOptionDialog);
+  dialogs::WDialogSelect(cpt::kOptionDialog);
+  dialogs::WDialogPutDouble(cpt::kDrillOutField, 1.75);
+  app::app_state().project.CPTSTORE.CPTDRILLOUT[2] = 1.75;
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+  double shown_depth = -1.0;
+  dialogs::WDialogSelect(cpt::kOptionDialog);
+  dialogs::WDialogGetDouble(cpt::kDrillOutField, shown_depth);
+  EXPECT_EQ(shown_depth, 0.0);
+  EXPECT_EQ(app::app_state().project.CPTSTORE.CPTDRILLOUT[2], 0.0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_tree.h"
 #include "input/pile_sections.h"
 #include "analyze_command.h"
 #include "app_state.h"
@@ -104,6 +105,7 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     const std::string path = write_project(c.name, c.units, c.results);
     entry_calls().clear();
     forget_profile_and_tree();
+    const int tree_builds = input::input_tree_builds();
     // A relative name (the current folder is the scratch root) becomes the absolute name.
     EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, c.name));
     EXPECT_EQ(window_title(), "Fundara  -  [" + path + "]");
@@ -123,6 +125,7 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kInputPanel), input::kPileSectionList);
     EXPECT_EQ(platform::item_count(list), app::app_state().project.PILESECTIONTABLE.NUMSECTIONS);
     EXPECT_TRUE(tree_built());
+    EXPECT_EQ(input::input_tree_builds() - tree_builds, 1) << "the tree built once";
   }
   // Opened again, a file moves to the top once.
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, at("si.fdr")));

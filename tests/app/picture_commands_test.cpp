@@ -21,6 +21,7 @@
 #include "hardcopy/settings.h"
 #include "hardcopy/printer.h"
 #include "picture_commands.h"
+#include "picture_printer_fixture.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/testing.h"
@@ -34,49 +35,9 @@
 
 namespace {
 
-// What a drawing step saw: the target it drew into and its size.
-struct Drawn {
-  int kind = 0, width = 0, height = 0;
-};
-
-class PictureCommands : public ::testing::Test {
+class PictureCommands : public picture_test::PrinterFixture {
  protected:
-  void SetUp() override {
-    run_support::ensure_run_toolkit();
-    platform::testing::set_printers({test_printers::a4_recorder()});
-    platform::testing::printer_log().clear();
-    // The printer chosen by an earlier case is not among these; the printer device is
-    // selected and available, as at start-up.
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    // Nor are the page and margins an earlier case left behind.
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
-    hardcopy::image_print().printer_available = 1;
-    boxes_before_ = platform::testing::message_boxes_seen().size();
-  }
-  void TearDown() override {
-    platform::testing::restore_printers();
-    EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
-  }
-
-  // A drawing step that records its target and fills it red.
-  std::function<void()> recorder() {
-    return [this] {
-      drawn_.push_back({graphics::IGrDrawableInfo(1), graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5)});
-      graphics::IGrColourNumbering(24);
-      graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
-      graphics::IGrFillStyle(4);
-      graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
-    };
-  }
-  std::vector<platform::testing::MessageBoxSeen> new_boxes() const {
-    const auto& all = platform::testing::message_boxes_seen();
-    return {all.begin() + static_cast<std::ptrdiff_t>(boxes_before_), all.end()};
-  }
-
-  std::vector<Drawn> drawn_;
-  std::size_t boxes_before_ = 0;
+  void start_toolkit() override { run_support::ensure_run_toolkit(); }
 };
 
 // The ground profile's copy rows (menu, toolbar, pop-up) draw its bitmap form, no layer

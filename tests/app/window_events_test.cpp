@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -12,6 +14,11 @@
 #include <vector>
 
 #include "app_state.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "input/rows.h"
+#include "input/user_curves.h"
 #include "capacity/cpt_interpretation.h"
 #include "cpt/plots.h"
 #include "cpt_plot/plot_data.h"
@@ -25,6 +32,7 @@
 #include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
+#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
@@ -108,6 +116,62 @@ TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
     (void)main_window_test::dispatch_one(c.kind, 0, 0, c.field, c.window);
     EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
   }
+}
+
+// A resize of the T-Z preview draws the edited layer's curve again; a repaint leaves it alone.
+TEST_F(PictureEvents, TheTzPreviewIsDrawnAgainWhenItsFieldIsResized) {
+  static constexpr int kTzPreview = 1658;
+  constexpr int kUserTzButton = 1744;  // of the Advanced Input dialog
+  namespace pt = platform::testing;
+  app::reset_entries();
+  app::wire_program_calls();
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+  windows::EventEnable(windows::kind::field_changed, 1);
+  model::ProjectModel& project = app::app_state().project;
+  project.SOILLAYERTABLE.NUMLAYERS = 3;
+  for (int i = 1; i <= 3; ++i) project.SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+  auto& curves = project.USERCURVETABLE;
+  const std::vector<std::pair<double, double>> points{{0.0, 0.0}, {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75}, {0.008, 0.9}};
+  curves.TZPOINTS[2] = static_cast<std::int32_t>(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    curves.TZDISP[2][static_cast<int>(k) + 1] = points[k].first;
+    curves.TZRATIO[2][static_cast<int>(k) + 1] = points[k].second;
+  }
+  project.TZQZMODELTABLE.TZMODEL[2] = 9;
+  project.TZQZMODELTABLE.QZMODEL[2] = 8;
+  input::load_advanced_input(project, 2);
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  pt::inject(242, pt::click(kUserTzButton));
+  main_window_test::dispatch_until_event(windows::kind::push_button, kUserTzButton);
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  const platform::Handle dialog = dialogs::dialog_window_by_id(input::kUserTzDialog);
+  ASSERT_TRUE(dialog != platform::Handle::none && platform::is_shown(dialog));
+  const auto erase = [] {
+    dialogs::WDialogSelect(input::kUserTzDialog);
+    graphics::IGrSelect(3, kTzPreview);
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrPaletteEntry(0, graphics::RgbValue(255, 255, 255));
+    graphics::IGrAreaErase();
+  };
+  const auto drawn = [this] {
+    const std::string png = at("preview.png");
+    int width = 0;
+    int height = 0;
+    std::vector<int> pixels;
+    const platform::Handle field = dialogs::dialog_field(dialogs::dialog_window_by_id(input::kUserTzDialog), kTzPreview);
+    EXPECT_TRUE(pt::grab_to_png(field, png));
+    EXPECT_TRUE(pt::read_png(png, width, height, pixels));
+    return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
+  };
+  erase();
+  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, kTzPreview, 7);
+  EXPECT_FALSE(drawn());
+  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, kTzPreview, 7);
+  EXPECT_TRUE(drawn());
+  dialogs::WDialogSelect(input::kUserTzDialog);
+  dialogs::WDialogHide();
+  dialogs::WDialogSelect(242);
+  dialogs::WDialogHide();
 }
 
 // The input panel's resize draws the pile section's figure; before its dialog exists that

@@ -20,7 +20,6 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
-#include "main_window_start.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
@@ -28,11 +27,15 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "picture_printer_fixture.h"
 #include "platform/window_system.h"
 #include "resources/application.h"
+#include "services/errors.h"
+#include "toolkit/startup.h"
 #include "run_project_fixture.h"
 #include "test_printers.h"
 #include "windows/window_table.h"
+#include "windows/window_ops.h"
 
 namespace {
 
@@ -43,61 +46,26 @@ using test_support::command_output;
 constexpr int kPageSetupDialog = 32010;
 constexpr int kFreeBitmapSlots = 6;
 
-// What a drawing step saw: the target it drew into and its size.
-struct Drawn {
-  int kind = 0, width = 0, height = 0;
-};
-
-// The toolkit with the program's main window and resources (the "Copying" notice is the
+// The toolkit with a main window and the program's resources (the "Copying" notice is the
 // program's dialog), started once.
 void ensure_toolkit() {
   resources::register_application();
   platform::testing::ensure_test_application();
   if (platform::is_live(windows::window_slot(0).frame)) return;
-  static char name[] = "fundara-dispatch-test";
-  char* argv[] = {name, nullptr};
-  ASSERT_EQ(app::start_toolkit_and_open_main_window(1, argv), "");
+  toolkit::ToolkitStartUp();
+  services::ErrorModeSet(0);
+  windows::WindowOpenArgs main_window;
+  main_window.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  main_window.width = 1000;
+  main_window.height = 700;
+  main_window.title = "Fundara";
+  windows::WindowOpen(main_window);
   for (int i = 0; i < 5; ++i) platform::pump(false);
 }
 
-class PictureSequences : public ::testing::Test {
+class PictureSequences : public picture_test::PrinterFixture {
  protected:
-  void SetUp() override {
-    ensure_toolkit();
-    platform::testing::set_printers({test_printers::a4_recorder()});
-    platform::testing::printer_log().clear();
-    // The printer chosen by an earlier case is not among these; the printer device is
-    // selected and available, as at start-up.
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    // Nor are the page and margins an earlier case left behind.
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
-    hardcopy::image_print().printer_available = 1;
-    boxes_before_ = platform::testing::message_boxes_seen().size();
-  }
-  void TearDown() override {
-    platform::testing::restore_printers();
-    EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
-  }
-
-  // A drawing step that records its target and fills it red.
-  std::function<void()> recorder() {
-    return [this] {
-      drawn_.push_back({graphics::IGrDrawableInfo(1), graphics::IGrDrawableInfo(4), graphics::IGrDrawableInfo(5)});
-      graphics::IGrColourNumbering(24);
-      graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
-      graphics::IGrFillStyle(4);
-      graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
-    };
-  }
-  std::vector<platform::testing::MessageBoxSeen> new_boxes() const {
-    const auto& all = platform::testing::message_boxes_seen();
-    return {all.begin() + static_cast<std::ptrdiff_t>(boxes_before_), all.end()};
-  }
-
-  std::vector<Drawn> drawn_;
-  std::size_t boxes_before_ = 0;
+  void start_toolkit() override { ensure_toolkit(); }
 };
 
 TEST_F(PictureSequences, CopyDrawsIntoABitmapOfTheRowsHeightForTheClipboard) {

@@ -33,7 +33,7 @@ class MaterialDialog : public MaterialDialogs {
     set().MATERIALSOILTYPE[2] = soil_type;
     set().MODELNUMBER[2] = model_number;
     for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[2][k] = slots[static_cast<std::size_t>(k - 1)];
-    main_window_test::click_menu(kSoilMaterials);
+    views_test::open_by_command(kSoilMaterials);
     choose(2);
     click(kEdit);
   }
@@ -154,11 +154,11 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
       dialogs::WDialogPutString(1416, "Renamed");
       pt::answer_message_box(reply);
       const std::size_t seen = boxes();
-      main_window_test::forget_profile_and_tree();
+      views_test::forget_profile_and_tree();
       click(kMaterialOk, input::kMaterialDialog);
       ASSERT_EQ(boxes(), seen + 1);
       if (reply == answer::ok) {
-        EXPECT_FALSE(main_window_test::tree_built()) << "a refused input keeps the tree as it was";
+        EXPECT_EQ(views_test::tree_builds(), 0) << "a refused input keeps the tree as it was";
       }
       const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
       EXPECT_EQ(box.title, "Warning");
@@ -173,7 +173,7 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
         // Back in the dialog, a plausible value is then stored with the rest.
         put(c.field, 5.0);
         click(kMaterialOk, input::kMaterialDialog);
-        EXPECT_TRUE(main_window_test::tree_built());
+        EXPECT_EQ(views_test::tree_builds(), 1);
         EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
         EXPECT_FALSE(shown(input::kMaterialDialog));
         EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");

@@ -1,7 +1,7 @@
 #pragma once
-// The soil material dialogs as the user meets them: the program's main window with its rows,
-// the input view's rows calling the material routines, a material set filled for each test, and
-// the user's clicks, keys and list walks carried through the program's dispatch.
+// The soil material dialogs as the user meets them: the views' window with the input view's rows
+// calling the material routines, a material set filled for each test, and the user's clicks,
+// keys and list walks carried through the dispatch.
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"
 #include "input/material_state.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -28,6 +24,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
+#include "views_window.h"
 #include "resources/application.h"
 #include "windows/events.h"
 #include "windows/resources.h"
@@ -35,7 +32,6 @@
 namespace material_test {
 
 namespace pt = platform::testing;
-using main_window_test::entry_calls;
 
 constexpr int kSoilMaterials = 40007;
 constexpr int kList = 1418;
@@ -49,20 +45,19 @@ constexpr int kDownKey = 40;
 
 constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-class MaterialDialogs : public main_window_test::MainWindowTest {
+class MaterialDialogs : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
     // This program's other tests may have started the toolkit before the program's resources
     // were registered: they are loaded now.
     resources::register_application();
     (void)windows::resources_load_embedded();
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     input::reset_material_state();
     // As the program's loop does before its first wait.
     windows::EventEnable(windows::kind::field_changed, 1);
   }
 
-  static model::ProjectModel& project() { return app::app_state().project; }
   static model::MaterialSet& set() {
     return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
   }

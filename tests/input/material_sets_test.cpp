@@ -30,7 +30,7 @@ TEST_F(MaterialSets, ButtonStatesFollowTheCountAndTheTitleThePileType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " materials");
     fill_set(c.pile_type, c.count);
-    main_window_test::click_menu(kSoilMaterials);
+    views_test::open_by_command(kSoilMaterials);
     ASSERT_TRUE(shown());
     EXPECT_EQ(platform::dialog_title(dialogs::dialog_window_by_id(input::kMaterialSetsDialog)), c.title);
     EXPECT_EQ(state_of(kNew), c.new_state);
@@ -47,7 +47,7 @@ TEST_F(MaterialSets, ButtonStatesFollowTheCountAndTheTitleThePileType) {
 // down to one material disables Delete.
 TEST_F(MaterialSets, NewAndDeleteKeepTheLimits) {
   fill_set(1, 49);
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   click(kNew);
   EXPECT_EQ(set().NUMMATERIALS, 50);
   EXPECT_EQ(input::MATERIALLISTCOUNT(), 50);
@@ -59,7 +59,7 @@ TEST_F(MaterialSets, NewAndDeleteKeepTheLimits) {
   EXPECT_EQ(state_of(kNew), 1);
 
   fill_set(1, 2);
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   click(kDelete);
   EXPECT_EQ(set().NUMMATERIALS, 1);
   EXPECT_EQ(state_of(kDelete), 0);
@@ -70,7 +70,7 @@ TEST_F(MaterialSets, NewAndDeleteKeepTheLimits) {
 // the number in two places.
 TEST_F(MaterialSets, NewMaterialsCycleThroughThePresetColours) {
   fill_set(2, 1);
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   for (int i = 0; i < 11; ++i) click(kNew);
   ASSERT_EQ(set().NUMMATERIALS, 12);
   EXPECT_EQ(set().MATERIALCOLOUR[2], rgb(236, 232, 156));
@@ -91,7 +91,7 @@ TEST_F(MaterialSets, NewMaterialsCycleThroughThePresetColours) {
 TEST_F(MaterialSets, ListLinesAndTheColourOfTheChosenMaterial) {
   fill_set(1, 12);
   set().MATERIALNAME[5].assign(std::string(200, 'x'));
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   std::string text;
   choose(3);
   EXPECT_EQ(chosen_line(&text), 3);
@@ -106,7 +106,7 @@ TEST_F(MaterialSets, ListLinesAndTheColourOfTheChosenMaterial) {
 
 TEST_F(MaterialSets, ColourIsKeptOnlyWhenTheColourDialogIsConfirmed) {
   fill_set(1, 3);
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   choose(2);
   constexpr int kChosen = rgb(10, 20, 30);
   pt::cancel_colour_dialog();
@@ -142,10 +142,9 @@ TEST_F(MaterialSets, DeletingAMaterialKeepsTheLayersOnTheirMaterials) {
     project().SOILLAYERTABLE.NUMLAYERS = static_cast<std::int32_t>(before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
       project().SOILLAYERTABLE.LAYERMATERIAL[static_cast<int>(i) + 1] = before[i];
-    main_window_test::click_menu(kSoilMaterials);
+    views_test::open_by_command(kSoilMaterials);
     choose(c.deleted);
-    entry_calls().clear();
-    main_window_test::forget_profile_and_tree();
+    views_test::forget_profile_and_tree();
     click(kDelete);
     EXPECT_EQ(layer_materials(), c.after);
     EXPECT_EQ(set().NUMMATERIALS, 4);
@@ -164,7 +163,7 @@ TEST_F(MaterialSets, AnEmptySetOnlyOffersNew) {
   // The material dialog was loaded for a material of another project.
   fill_set(1, 1);
   set().MATERIALPARAMS[1][2] = 5.0;
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   click(1412);
   ASSERT_TRUE(shown(input::kMaterialDialog));
   click(1423, input::kMaterialDialog);
@@ -172,7 +171,7 @@ TEST_F(MaterialSets, AnEmptySetOnlyOffersNew) {
   click(kOk);
 
   fill_set(1, 0);
-  main_window_test::click_menu(kSoilMaterials);
+  views_test::open_by_command(kSoilMaterials);
   EXPECT_EQ(input::MATERIALLISTCOUNT(), 0);
   EXPECT_EQ(state_of(kDelete), 0);
   const std::size_t colours = pt::colour_dialogs_seen().size();

@@ -1,5 +1,5 @@
 // The typical-value tables as the user meets them: opened by the "..." buttons of the material
-// dialog, showing a material of the model in its menus, through the program's rows, a row
+// dialog, showing a material of the model in its menus, through the input view's rows, a row
 // ticked by a click on its grid cell, then OK, Cancel or the close box. The values expected are
 // the published ones, written out here.
 
@@ -10,23 +10,24 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/typical_values.h"
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "input/material_dialog.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
+#include "dispatch/program_state.h"
 #include "grid/api.h"
 #include "grid/install.h"
 #include "grid/store.h"
-#include "main_program.h"
+#include "input/rows.h"
 #include "model/material_codes.h"
 #include "modal_fixture.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -45,6 +46,13 @@ constexpr int kBlue = 0 + 256 * 127 + 65536 * 192;
 constexpr double kUntouched = -7.0;
 constexpr std::array<int, 5> kTargets{1372, 1398, 1404, 1407, 1408};
 
+// The state record the input view's rows were registered with, one per test.
+std::unique_ptr<dispatch::ProgramState>& held_state() {
+  static std::unique_ptr<dispatch::ProgramState> held;
+  return held;
+}
+model::ProjectModel& the_project() { return held_state()->project; }
+
 class TypicalValues : public toolkit_test::Modal {
  protected:
   void SetUp() override {
@@ -54,16 +62,17 @@ class TypicalValues : public toolkit_test::Modal {
     // Registered after an earlier test started the toolkit, the program's files load now.
     (void)windows::resources_load_embedded();
     ASSERT_NE(services::find_dialog_template(216), nullptr);
-    app::reset_app_state();
     dispatch::clear_dispatch_tables();
-    app::reset_entries();
-    app::register_main_program_rows();
-    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
+    dispatch::reset_program_calls();
+    held_state().reset(new dispatch::ProgramState);
+    input::register_rows(*held_state());
+    the_project().ANALYSISOPTIONS.UNITFLAG = 1;
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   void TearDown() override {
     dispatch::clear_dispatch_tables();
-    app::reset_entries();
+    dispatch::reset_program_calls();
+    held_state().reset();
     Modal::TearDown();
   }
 
@@ -132,7 +141,7 @@ class TypicalValues : public toolkit_test::Modal {
   // the fields the tables write marked, then a click on one of its "..." buttons. A layout may
   // hide a button whose model has no table: it is shown here so that its row runs.
   static void open_from(std::int32_t model_number, int button) {
-    model::ProjectModel& project = app::app_state().project;
+    model::ProjectModel& project = the_project();
     const std::int32_t pile_type = model_number < 200 ? 1 : 2;
     project.ANALYSISOPTIONS.SELECTEDPILETYPE = pile_type;
     model::MaterialSet& set = model::material_set(project, pile_type);
@@ -339,7 +348,7 @@ TEST_F(TypicalValues, PellsShaleShowsAndCopiesTheShaleValues) {
 // An English project gets the stresses in lbf/ft²: the table value divided by the factor, while
 // the tables still show kPa and MPa. Factors, Nq and the Pells modulus go as stated.
 TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
-  app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 2;
+  the_project().ANALYSISOPTIONS.UNITFLAG = 2;
   struct Case {
     std::int32_t model;
     int button;

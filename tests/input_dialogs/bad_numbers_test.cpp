@@ -80,12 +80,12 @@ class BadNumbers : public InputDialogs {
   }
 
   static void open_analysis_option() {
-    main_window_test::click_menu(kAnalysisOptionCommand);
+    views_test::open_by_command(kAnalysisOptionCommand);
     pump();
   }
   static void open_working_load() {
     project().DESIGNFACTORS.STANDARD = 1;
-    main_window_test::click_menu(kDesignApproachCommand);
+    views_test::open_by_command(kDesignApproachCommand);
     pump();
   }
   static void open_soil_layers() {
@@ -98,7 +98,7 @@ class BadNumbers : public InputDialogs {
       t.LAYERBOTTOM[i] = levels[i];
       t.LAYERTHICKNESS[i] = levels[i - 1] - levels[i];
     }
-    main_window_test::click_menu(kSoilLayersCommand);
+    views_test::open_by_command(kSoilLayersCommand);
     pump();
   }
   static std::vector<double> layer_levels() {

@@ -19,19 +19,14 @@
 #include <utility>
 #include <vector>
 
-#include "app_state.h"
 #include "cpt_reader/column_file.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialog_driving.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
-#include "main_program.h"
-#include "main_window_driver.h"
-#include "open_window.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -92,7 +87,7 @@ class WaitingFifo {
 
 class CptImport : public dialog_driving::NewProjectTest {
  protected:
-  static model::CptStore& store() { return app::app_state().project.CPTSTORE; }
+  static model::CptStore& store() { return views_test::state().project.CPTSTORE; }
 
   static int selected(int dialog, int field) {
     dialogs::WDialogSelect(dialog);
@@ -178,7 +173,7 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
        {{0.2, 0.85, 12.0, -9999000.0}, {0.4, 1.9, 25.0, 10.0}, {0.6, 3.1, 31.0, 22.0}}},
   };
   for (const ImportCase& c : cases) {
-    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
+    views_test::state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
     const int before = store().NUMCPT;
     preview(c.type_radio, fixture(c.file));
     ASSERT_TRUE(shown(cpt::kPreviewDialog)) << c.what;

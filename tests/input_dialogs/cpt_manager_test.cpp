@@ -18,7 +18,7 @@
 #include "dialogs/lists.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
-#include "main_window_driver.h"
+#include "model/unit_conversion.h"
 #include "model/unit_constants.h"
 #include "services/resource_parse.h"
 
@@ -26,8 +26,6 @@ namespace input_dialogs_test {
 namespace {
 
 constexpr int kCptManagerCommand = 40049;
-constexpr int kSiUnitsCommand = 40047;
-constexpr int kEnglishUnitsCommand = 40048;
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
 
@@ -67,8 +65,13 @@ class CptManager : public InputDialogs {
     s.NUMCPT = n;
   }
 
+  // The input converted to the other unit system, as the main window's unit commands convert it.
+  static void switch_units(std::int32_t units) {
+    model::FUNDARAINPUTUNITCONVERSION(project(), units == model::kUnitsSI ? model::kToSI : model::kToEnglish);
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+  }
   static void open_manager() {
-    main_window_test::click_menu(kCptManagerCommand);
+    views_test::open_by_command(kCptManagerCommand);
     settle();
   }
   static int item(int dialog, int field) {
@@ -249,8 +252,7 @@ TEST_F(CptManager, TestingTopDistanceFollowsTheUnitSystem) {
   EXPECT_EQ(store().TOPDISTANCE, 3.0);
   click(256, 1641);
 
-  main_window_test::click_menu(kEnglishUnitsCommand);
-  settle();
+  switch_units(model::kUnitsEnglish);
   ASSERT_EQ(project().ANALYSISOPTIONS.UNITFLAG, 2);
   EXPECT_DOUBLE_EQ(store().TOPDISTANCE, 3.0 / 0.3048);
   open_manager();
@@ -258,8 +260,7 @@ TEST_F(CptManager, TestingTopDistanceFollowsTheUnitSystem) {
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "9.84");
   click(256, 1641);
 
-  main_window_test::click_menu(kSiUnitsCommand);
-  settle();
+  switch_units(model::kUnitsSI);
   EXPECT_NEAR(store().TOPDISTANCE, 3.0, 1e-12);
   open_manager();
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kTopDistanceField), "3.00");
@@ -356,10 +357,6 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.soil_weight, 17.5);
   click(256, 1641);
-
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-  EXPECT_EQ(field_double(cpt::kOptionDialog, cpt::kDrillOutField), 0.0);
-  EXPECT_EQ(store().CPTDRILLOUT[2], 0.0);
 }
 
 // Nothing opens the CPT Tool dialog but its routine; Close and the close box hide it.

@@ -3,6 +3,7 @@
 // opens it from the picture's pop-up menu and accepts it, and the print and copy commands.
 
 #include "cpt/plots.h"
+#include "cpt/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "cpt/import.h"
 #include "cpt_plot/plot_data.h"
 #include "dialog_driving.h"
@@ -26,7 +26,6 @@
 #include "graphics/text.h"
 #include "graphics/charts.h"
 #include "graphics/transforms.h"
-#include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
@@ -106,7 +105,7 @@ class CptPlots : public dialog_driving::NewProjectTest {
   void open_plots() {
     texts_.clear();
     if (!recorder_) {
-      ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kCptDataPlot));
+      ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, kCptDataPlot));
       return;
     }
     rec_.clear();
@@ -118,7 +117,7 @@ class CptPlots : public dialog_driving::NewProjectTest {
       texts_.push_back({std::string(r.p.text.view().substr(0, length)), r.currentColour.rgb});
     };
     windows_text();
-    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kCptDataPlot));
+    ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, kCptDataPlot));
     ASSERT_TRUE(shown(cpt::kPlotsDialog));
   }
 
@@ -275,14 +274,14 @@ TEST_F(CptPlots, EnglishLevelsComeBackFromTheMetres) {
 
 class CptPlotLayout : public CptPlots {
  protected:
-  // The plots window open, then a right click on its middle panel answered with "Select Plot
-  // Option".
+  // The plots window open, then its middle panel picked as a right click there picks it (the
+  // main program's pop-up menu, tested in tests/app) and "Select Plot Option" chosen.
   void open_layout_of_middle_panel() {
     open_plots();
-    windows::EventEnable(windows::kind::mouse_up, 1);
-    pt::answer_floating_menu(kSelectPlotOption);
-    pt::inject(cpt::kPlotsDialog, pt::right_click(cpt::kPlotsPicture));
-    main_window_test::dispatch_until_command(kSelectPlotOption);
+    dialogs::WDialogSelect(cpt::kPlotsDialog);
+    cpt::pick_plot_panel(project(), dialogs::DialogFieldQuery(cpt::kPlotsPicture, 3) / 2);
+    ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, kSelectPlotOption));
+    views_test::settle();
     ASSERT_TRUE(shown(cpt::kPlotLayoutDialog));
   }
   static void type(int field, double value) {
@@ -403,7 +402,7 @@ TEST_F(CptPlots, PrintDrawsThePanelsOnThePageThenTheScreen) {
     rec_.clear();
     platform::testing::printer_log().clear();
     pt::answer_toolkit_dialog(kPageSetupDialog, {pt::click(c.answer)});
-    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, cpt::kPrintPlotsCommand));
+    ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, cpt::kPrintPlotsCommand));
     // The page: the printer's log of pens and strokes.
     std::vector<int> on_page;
     int pen = 0;
@@ -431,7 +430,7 @@ TEST_F(CptPlots, CopyTakesThePictureAsShown) {
   open_plots();
   dialog_driving::dispatch_pending();
   platform::clipboard_clear();
-  ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, cpt::kCopyPlotsCommand));
+  ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, cpt::kCopyPlotsCommand));
   int width = 0, height = 0;
   std::vector<int> colours;
   ASSERT_TRUE(platform::clipboard_get_image(width, height, colours));

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "capacity/cpt_interpretation.h"
 #include "cpt_plot/data_table.h"
 #include "cpt_plot/plot_data.h"
@@ -24,7 +23,6 @@
 #include "dialogs/dialog_table.h"
 #include "grid/api.h"
 #include "grid/record.h"
-#include "main_window_driver.h"
 #include "model/records_project.h"
 #include "model/unit_constants.h"
 #include "platform/dialog_widgets.h"
@@ -76,7 +74,7 @@ class CptDataTable : public dialog_driving::NewProjectTest {
   }
 
   static void open_table() {
-    ASSERT_TRUE(main_window_test::dispatch_one(windows::kind::command, kDisplayCptDataTable));
+    ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, kDisplayCptDataTable));
   }
   static const grid::GridRecord& table() {
     dialogs::WDialogSelect(kTable);

@@ -83,7 +83,7 @@ void distinct_values(DesignFactors& f) {
 class DesignApproach : public InputDialogs {
  protected:
   static void open() {
-    main_window_test::click_menu(kDesignApproachCommand);
+    views_test::open_by_command(kDesignApproachCommand);
     pump();
   }
 };
@@ -160,7 +160,7 @@ TEST_F(DesignApproach, UnknownStandardsOpenNothing) {
     const DesignFactors before = f;
     open();
     for (const StandardDialog& s : standards()) EXPECT_FALSE(shown(s.dialog)) << standard;
-    input::SAVEDESIGNAPPROACHINPUT(app::app_state().project);
+    input::SAVEDESIGNAPPROACHINPUT(views_test::state().project);
     EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0) << standard;
   }
 }
@@ -176,7 +176,7 @@ TEST_F(DesignApproach, UkSecondCombinationRoundTrips) {
   EXPECT_DOUBLE_EQ(f.TOTALFACTOR2, 2.0);
   EXPECT_DOUBLE_EQ(f.TENSIONFACTOR2, 2.5);
   // Reopened from the main toolbar's button.
-  main_window_test::click_toolbar(40139);
+  views_test::open_by_command(40018);
   pump();
   EXPECT_TRUE(shown(164));
   EXPECT_EQ(field_text(164, 1420), "2.00");
@@ -370,7 +370,7 @@ TEST_F(DesignApproach, OlderPresetsOfStandardsOneToFive) {
                      &DesignFactors::COMPRESSIONLOAD2, &DesignFactors::TENSIONLOAD2})
       f.*m = 7.0;
     project().ANALYSISOPTIONS.SELECTEDPILETYPE = c.pile_type;
-    input::CHANGEDESIGNAPPROACH(app::app_state().project, input::preset_design_factors);
+    input::CHANGEDESIGNAPPROACH(views_test::state().project, input::preset_design_factors);
     EXPECT_EQ(f.STANDARD, c.standard);
     EXPECT_DOUBLE_EQ(f.SHAFTFACTOR1, c.first[0]);
     EXPECT_DOUBLE_EQ(f.BASEFACTOR1, c.first[1]);

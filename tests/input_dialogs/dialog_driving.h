@@ -1,62 +1,40 @@
 #pragma once
-// Driving the program's dialogs as the user does: the program's window on a new project, events
-// handed to the program's dispatch until the one awaited has come, a push button or the close box
-// clicked, a dialog's visibility and what its fields show.
+// Driving the input view's dialogs as the user does: the views' window on a new project, events
+// handed to the dispatch until the one awaited has come, a push button or the close box clicked,
+// a dialog's visibility and what its fields show.
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
-#include "main_program.h"
-#include "input/input_tree.h"
-#include "main_window.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "platform/testing.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
+#include "views_window.h"
 #include "windows/events.h"
 
 namespace dialog_driving {
 
-// The program's window on a new project, with the real routines of the entry table in place of
-// the driver's recorders and field changes reported.
-class NewProjectTest : public main_window_test::MainWindowTest {
+// The views' window on a new project, the input and CPT views' rows registered.
+class NewProjectTest : public views_test::ViewsWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    app::reset_entries();
-    app::wire_program_calls();
-    app::register_profile_entries();
-    app::register_input_entries();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
-    windows::EventEnable(windows::kind::field_changed, 1);
-  }
-  static model::ProjectModel& project() { return app::app_state().project; }
   bool profile_redrawn() const { return profile_drawn(); }
 };
 
-// The refreshes that follow an input change, made visible.
-inline void forget_refreshes() { main_window_test::forget_profile_and_tree(); }
-inline bool tree_rebuilt() { return main_window_test::tree_built(); }
+// The refreshes that follow an input change, made visible (views_test::tree_builds counts the
+// tree's builds since).
+inline void forget_refreshes() { views_test::forget_profile_and_tree(); }
 
 // Dispatches events until a push button (value1) or a field change (value2) of that number.
-inline void dispatch_until(int wanted_kind, int value) { main_window_test::dispatch_until_event(wanted_kind, value); }
+inline void dispatch_until(int wanted_kind, int value) { views_test::dispatch_until(wanted_kind, value); }
 
 inline void click(int dialog, int button) {
   platform::testing::inject(dialog, platform::testing::click(button));
@@ -69,7 +47,7 @@ inline void close_box(int dialog) {
 }
 
 // What the injected input sent, handled without waiting for more.
-inline void dispatch_pending() { main_window_test::settle(); }
+inline void dispatch_pending() { views_test::settle(); }
 
 // A dialog that was loaded is hidden; one never loaded is left alone.
 inline void hide(int dialog) {

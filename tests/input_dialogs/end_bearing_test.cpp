@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
-#include "main_program.h"
-#include "main_window_driver.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
 #include "platform/testing.h"
@@ -54,7 +49,7 @@ class EndBearing : public dialog_driving::NewProjectTest {
     pump();
   }
   static void open() {
-    main_window_test::click_menu(kEndBearingCommand);
+    views_test::open_by_command(kEndBearingCommand);
     pump();
   }
   static bool shown() { return dialog_driving::shown(input::kEndBearingDialog); }
@@ -177,7 +172,7 @@ TEST_F(EndBearing, CheckBoxesOutliveTheProject) {
   tick_cell(1);
   click(kOk);
   EXPECT_EQ(input::ENDBEARINGFLAG()[1], 0);
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+  views_test::new_project();
   open();
   EXPECT_EQ(tick(1), 0);
   tick_cell(1);

@@ -1,25 +1,19 @@
 #pragma once
-// The input dialogs as the user meets them: a new project in the program's window, the real
-// routines in the entry table, and the user's typing and clicks carried through the program's
-// dispatch.
+// The input dialogs as the user meets them: a new project in the views' window, the input
+// view's rows registered, and the user's typing and clicks carried through the dispatch.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
@@ -37,7 +31,7 @@ class InputDialogs : public dialog_driving::NewProjectTest {
   // The dialogs stay loaded from one test to the next when a program runs them all.
   void TearDown() override {
     for (const int dialog : {164, 167, 168, 169, 170, 176, 186, 192, 242, 266, 268}) hide(dialog);
-    MainWindowTest::TearDown();
+    NewProjectTest::TearDown();
   }
 
   static void pump() {

@@ -36,10 +36,7 @@ class InputRows : public dialog_driving::NewProjectTest {
   void SetUp() override {
     NewProjectTest::SetUp();
     project().DESIGNFACTORS.STANDARD = 3;
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
   }
-  static void command(int id) { EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::command, id)); }
   static void open(int dialog) {
     dialogs::WDialogLoad(dialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -51,14 +48,14 @@ class InputRows : public dialog_driving::NewProjectTest {
   }
 };
 
-// How a dialog of the table is opened: as the user opens it, through its menu command, or by
-// its load routine where no command opens it.
+// How a dialog of the table is opened: by the view's routines as its menu command opens it, or
+// by its load routine where no command opens it.
 std::function<void()> by_command(int id) {
-  return [id] { EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::command, id)); };
+  return [id] { views_test::open_by_command(id); };
 }
 
 std::function<void()> design_dialog(std::int32_t standard) {
-  return [standard] { input::LOADDESIGNAPPROACHINFO(app::app_state().project, standard); };
+  return [standard] { input::LOADDESIGNAPPROACHINFO(views_test::state().project, standard); };
 }
 
 struct ButtonCase {
@@ -103,7 +100,7 @@ TEST_F(InputRows, EveryButtonRefreshesWhatItsRowAsksAndHidesItsDialog) {
     dialog_driving::forget_refreshes();
     dialog_driving::click(c.dialog, c.button);
     EXPECT_EQ(shown(c.dialog), !c.hides);
-    EXPECT_EQ(dialog_driving::tree_rebuilt(), c.tree);
+    EXPECT_EQ(views_test::tree_builds(), c.tree ? 1 : 0) << "the input tree built once, or not at all";
     EXPECT_EQ(profile_redrawn(), c.profile);
     dialog_driving::hide(c.dialog);
   }
@@ -134,7 +131,7 @@ TEST_F(InputRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << (by_escape ? " Escape" : " close box"));
       c.opens();
       dialog_driving::dispatch_pending();
-      app::app_state().input_step = 10;
+      views_test::state().input_step = 10;
       ASSERT_TRUE(shown(c.dialog));
       dialog_driving::forget_refreshes();
       if (by_escape) {
@@ -143,7 +140,7 @@ TEST_F(InputRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
         dialog_driving::close_box(c.dialog);
       }
       EXPECT_FALSE(shown(c.dialog));
-      EXPECT_EQ(dialog_driving::tree_rebuilt(), c.tree);
+      EXPECT_EQ(views_test::tree_builds(), c.tree ? 1 : 0) << "the input tree built once, or not at all";
       EXPECT_EQ(profile_redrawn(), c.profile);
     }
   }
@@ -180,13 +177,13 @@ TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "INPUTSTEP " << c.step);
-    app::app_state().input_step = c.step;
+    views_test::state().input_step = c.step;
     if (c.hidden != 0 && c.hidden != kStartupDialog) open(c.hidden);
     open(255);
     dialog_driving::forget_refreshes();
     dialog_driving::close_box(255);
     EXPECT_EQ(profile_redrawn(), c.profile);
-    EXPECT_EQ(app::app_state().input_step, c.step_after);
+    EXPECT_EQ(views_test::state().input_step, c.step_after);
     if (c.hidden != 0) {
       EXPECT_FALSE(shown(c.hidden));
     }
@@ -197,8 +194,8 @@ TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
 // The Display Options' close with the panel's older run behind the profile: the profile is left
 // as that run leaves it, empty.
 TEST_F(InputRows, TheDisplayOptionsCloseAfterThePanelRunLeavesTheProfileEmpty) {
-  app::app_state().panel_run = 1;
-  command(40116);
+  views_test::state().panel_run = 1;
+  views_test::open_by_command(40116);
   dialog_driving::dispatch_pending();
   dialog_driving::forget_refreshes();
   dialog_driving::close_box(161);

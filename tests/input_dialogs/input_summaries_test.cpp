@@ -17,7 +17,7 @@
 namespace {
 
 using summary_test::InputDialogs;
-using main_window_test::click_menu;
+using views_test::open_by_command;
 
 constexpr int kSoilSummary = 40038;
 constexpr int kPileSummary = 40037;
@@ -58,11 +58,11 @@ class Summaries : public InputDialogs {
     }
   }
   static void open_soil() {
-    click_menu(kSoilSummary);
+    open_by_command(kSoilSummary);
     pump();
   }
   static void open_pile() {
-    click_menu(kPileSummary);
+    open_by_command(kPileSummary);
     pump();
   }
   static std::string fixed(double value, std::string_view format) {
@@ -332,7 +332,7 @@ TEST_F(PileSummaries, OlderVariantOnItsLoadedDialog) {
   dialogs::WDialogLoad(input::kOlderPileSummaryDialog);
   for (const int units : {1, 2}) {
     project().ANALYSISOPTIONS.UNITFLAG = units;
-    input::LOADPILEINPUTSUMMARY(app::app_state().project);
+    input::LOADPILEINPUTSUMMARY(views_test::state().project);
     const grid::GridRecord& g = grid_record(206, 1506);
     ASSERT_EQ(g.columnCount, 2);
     EXPECT_EQ(g.columnLabels[0], "Pile Parameters");

@@ -17,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis_dialog.h"
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -26,7 +24,6 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/record.h"
@@ -34,14 +31,10 @@
 #include "input/analysis_options.h"
 #include "input/project_dialogs.h"
 #include "input/settlement_lengths.h"
-#include "main_program.h"
-#include "main_window.h"
-#include "main_window_driver.h"
 #include "input/input_tree.h"
 #include "dialogs/fields.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/records_project.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
@@ -59,7 +52,6 @@ using dialog_driving::double_of;
 using dialog_driving::shown;
 using dialog_driving::state_of;
 using dialog_driving::text_of;
-using main_window_test::click_menu;
 
 constexpr int kAnalysisOptionCommand = 40005;
 constexpr int kProjectPropertiesCommand = 40043;
@@ -79,14 +71,9 @@ constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 655
 
 class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    NewProjectTest::SetUp();
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
-  }
   void TearDown() override {
-    for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);
-    MainWindowTest::TearDown();
+    for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104}) hide(dialog);
+    NewProjectTest::TearDown();
   }
 
   static void hide(int dialog) { dialog_driving::hide(dialog); }
@@ -164,7 +151,7 @@ void fill_options(model::ProjectModel& p, std::int32_t units) {
 TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
   for (const auto& [units, unit] : {std::pair{model::kUnitsSI, "(m)"}, std::pair{model::kUnitsEnglish, "(ft)"}}) {
     fill_options(project(), units);
-    click_menu(kAnalysisOptionCommand);
+    views_test::open_by_command(kAnalysisOptionCommand);
     ASSERT_TRUE(shown(195));
     for (const int label : {1307, 1316, 1194, 1721}) EXPECT_EQ(text_of(195, label), unit) << label;
     EXPECT_EQ(menu_of(195, 1124), 1);
@@ -188,7 +175,7 @@ TEST_F(OptionDialogs, AnalysisOptionShowsTheOptionsInEitherUnitSystem) {
     EXPECT_EQ(after.ICPROUGHNESS, before.ICPROUGHNESS);
     EXPECT_EQ(after.ENDBEARINGLOADING, 2);
     EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 3);
-    EXPECT_TRUE(dialog_driving::tree_rebuilt());
+    EXPECT_EQ(views_test::tree_builds(), 1);
     EXPECT_TRUE(profile_redrawn());
   }
 }
@@ -199,13 +186,13 @@ TEST_F(OptionDialogs, TheStandardsRadioPositionIsTheStandard) {
   for (int k = 1; k <= 7; ++k) {
     const int button = kStandardButtons[static_cast<std::size_t>(k - 1)];
     project().DESIGNFACTORS.STANDARD = k == 1 ? 2 : 1;
-    click_menu(kAnalysisOptionCommand);
+    views_test::open_by_command(kAnalysisOptionCommand);
     EXPECT_EQ(text_of(195, button), model::kDesignStandardTexts[k - 1]) << k;
     click_radio(195, button);
     EXPECT_EQ(project().DESIGNFACTORS.STANDARD, k);
     click(195, 1029);
     EXPECT_EQ(project().DESIGNFACTORS.STANDARD, k);
-    click_menu(kAnalysisOptionCommand);
+    views_test::open_by_command(kAnalysisOptionCommand);
     EXPECT_EQ(radio_of(195, 1317), k);
     close_box(195);
   }
@@ -214,7 +201,7 @@ TEST_F(OptionDialogs, TheStandardsRadioPositionIsTheStandard) {
 // "Bored Pile" hides the reduction factor, the ICP groups, Rcla and the loading buttons;
 // "Driven Pile" shows them again with what they held, and OK stores the hidden values too.
 TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kEnabled) << field;
   pt::inject(195, pt::press_key(1124, kDownKey));
   dispatch_until(windows::kind::field_changed, 1124);
@@ -230,7 +217,7 @@ TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
   click(195, 1029);
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kBoredPile);
   EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR, 0.6);
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   EXPECT_EQ(menu_of(195, 1124), 2);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kHidden) << field;
 }
@@ -244,7 +231,7 @@ TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
   };
   for (const Case& c : {Case{"501", false}, Case{"1000", true}, Case{"0", false}}) {
     for (const bool ok_first : {true, false}) {
-      click_menu(kAnalysisOptionCommand);
+      views_test::open_by_command(kAnalysisOptionCommand);
       replace(195, 1174, c.text, c.paste);
       EXPECT_EQ(text_of(195, 1174), c.text) << "the field holds what was put there";
       if (ok_first) {
@@ -259,7 +246,7 @@ TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
   }
   // 500 is taken, and the spin arrow stops there.
   project().ANALYSISOPTIONS.NUMPILELENGTHS = 500;
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   pt::FieldInput up;
   up.kind = pt::FieldInput::Kind::spin;
   up.field = 1174;
@@ -272,7 +259,7 @@ TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
 
 // Apply stores and fills the dialog again from the model, which stays open.
 TEST_F(OptionDialogs, AnalysisOptionApplyStoresAndShowsTheStoredValues) {
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   replace(195, 1042, "31.256");
   click_radio(195, 1503);
   click(195, 1557);
@@ -285,7 +272,7 @@ TEST_F(OptionDialogs, AnalysisOptionApplyStoresAndShowsTheStoredValues) {
 
 // The older Option dialog of the step tree reads the Analysis Option dialog back with its OK.
 TEST_F(OptionDialogs, TheOlderOptionDialogStoresTheAnalysisOptions) {
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   replace(195, 1086, "3.5");
   dialogs::WDialogLoad(104);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -303,9 +290,9 @@ TEST_F(OptionDialogs, ProjectPropertiesCutTypedTextsToTheRecord) {
   std::string description;
   for (int line = 0; line < 130; ++line) description += "Line " + std::string(1, static_cast<char>('A' + line % 26)) + "...;";
   ASSERT_GT(description.size(), 1280u);
-  click_menu(kProjectPropertiesCommand);
+  views_test::open_by_command(kProjectPropertiesCommand);
   ASSERT_TRUE(shown(101));
-  EXPECT_EQ(app::app_state().input_step, 11);
+  EXPECT_EQ(views_test::state().input_step, 11);
   // Characters beyond ASCII come in through the clipboard.
   replace(101, 1153, title, true);
   replace(101, 1156, description);
@@ -316,7 +303,7 @@ TEST_F(OptionDialogs, ProjectPropertiesCutTypedTextsToTheRecord) {
   EXPECT_EQ(t.TITLE.view(), title.substr(0, 64));
   EXPECT_EQ(t.DESCRIPTION.view(), description.substr(0, 1280));
   EXPECT_EQ(t.CLIENT.trimmed(), "Client \xc4");
-  click_menu(kProjectPropertiesCommand);
+  views_test::open_by_command(kProjectPropertiesCommand);
   EXPECT_EQ(text_of(101, 1153), title.substr(0, 64));
   EXPECT_EQ(text_of(101, 1156), description.substr(0, 1280));
 }
@@ -333,7 +320,7 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
   t.DESCRIPTION.assign("First line\r\nSecond line\r\n\r\n  indented \xe9");
   const model::ProjectTitle kept = t;
   for (const int way : {1347, 1348, dispatch::kCloseButton}) {
-    click_menu(kProjectPropertiesCommand);
+    views_test::open_by_command(kProjectPropertiesCommand);
     EXPECT_EQ(text_of(101, 1098), "");
     services::FixedText<256> directory = services::FixedText<256>::blank();
     services::IOsDirName(directory.ref());
@@ -360,20 +347,20 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
 // Clear All leaves "CPT Profile" as it is; OK stores the flags and redraws the profile; Select
 // All and the close box tick them all again.
 TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
-  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+  views_test::open_by_command(kDisplaySettingsButton);
   ASSERT_TRUE(shown(161));
-  EXPECT_EQ(app::app_state().input_step, 71);
+  EXPECT_EQ(views_test::state().input_step, 71);
   for (const int box : {1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406, 1665}) EXPECT_EQ(checked(161, box), 1);
   click(161, 1403);
   dialog_driving::forget_refreshes();
   click(161, 1390);
   EXPECT_FALSE(shown(161));
   EXPECT_TRUE(profile_redrawn());
-  const profile::DisplaySettings& d = app::app_state().display;
+  const profile::DisplaySettings& d = views_test::state().display;
   for (int f = 0; f < profile::kDisplayFlagCount; ++f)
     EXPECT_EQ(d.shown[static_cast<std::size_t>(f)], f == profile::kShowCptProfile ? 1 : 0) << f;
 
-  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+  views_test::open_by_command(kDisplaySettingsButton);
   EXPECT_EQ(checked(161, 1399), 0);
   EXPECT_EQ(checked(161, 1665), 1);
   click(161, 1402);
@@ -384,20 +371,20 @@ TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
 
 // The colour dialog's choice is stored at once; cancelling it keeps the colour.
 TEST_F(OptionDialogs, DisplayOptionsTraceColour) {
-  main_window_test::click_pane_toolbar(kDisplaySettingsButton);
-  const std::int32_t start = app::app_state().display.cpt_profile_colour;
+  views_test::open_by_command(kDisplaySettingsButton);
+  const std::int32_t start = views_test::state().display.cpt_profile_colour;
   EXPECT_EQ(start, rgb(128, 0, 255));
   pt::cancel_colour_dialog();
   click(161, 1666);
-  EXPECT_EQ(app::app_state().display.cpt_profile_colour, start);
+  EXPECT_EQ(views_test::state().display.cpt_profile_colour, start);
   pt::answer_colour_dialog(rgb(10, 200, 30));
   click(161, 1666);
-  EXPECT_EQ(app::app_state().display.cpt_profile_colour, rgb(10, 200, 30));
+  EXPECT_EQ(views_test::state().display.cpt_profile_colour, rgb(10, 200, 30));
   ASSERT_FALSE(pt::colour_dialogs_seen().empty());
   EXPECT_EQ(pt::colour_dialogs_seen().back().title, "CPT Profile Color");
   EXPECT_EQ(pt::colour_dialogs_seen().back().colour, rgb(128, 0, 255));
   close_box(161);
-  EXPECT_EQ(app::app_state().display.cpt_profile_colour, rgb(10, 200, 30));
+  EXPECT_EQ(views_test::state().display.cpt_profile_colour, rgb(10, 200, 30));
 }
 
 // The qc axis top in MPa or tsf, typed and stored.
@@ -406,7 +393,7 @@ TEST_F(OptionDialogs, DisplayOptionsMaximumQc) {
                                      std::pair{model::kUnitsEnglish, "Maximum Qc value (tsf)"}}) {
     project().ANALYSISOPTIONS.UNITFLAG = units;
     project().SELECTEDCPTDATA.SELQCMAX = 30.0;
-    main_window_test::click_pane_toolbar(kDisplaySettingsButton);
+    views_test::open_by_command(kDisplaySettingsButton);
     EXPECT_EQ(text_of(161, 1017), label);
     EXPECT_EQ(text_of(161, 1177), "30.00");
     replace(161, 1177, "45.5");
@@ -425,7 +412,7 @@ TEST_F(OptionDialogs, PileHeadLoads) {
     project().ANALYSISOPTIONS.UNITFLAG = units;
     project().PILEHEADLOAD.SETTLEMENTLOAD = 1500.0;
     project().PILEHEADLOAD.LOADINCREMENTS = 10;
-    click_menu(kPileLoadCommand);
+    views_test::open_by_command(kPileLoadCommand);
     ASSERT_TRUE(shown(281));
     EXPECT_EQ(text_of(281, 1567), label);
     EXPECT_EQ(text_of(281, 1083), "1500.0000");
@@ -451,7 +438,7 @@ TEST_F(OptionDialogs, PileHeadLoads) {
 class SettlementLengths : public OptionDialogs {
  protected:
   static void open() {
-    click_menu(kPileLoadCommand);
+    views_test::open_by_command(kPileLoadCommand);
     click(281, 1677);
     ASSERT_TRUE(shown(270));
   }
@@ -593,7 +580,7 @@ TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {
 // the flags of indices 1 to 50, which now belong to the lengths i x Lmax / 50.
 TEST_F(SettlementLengths, ANewCountKeepsTheFlagsByIndex) {
   project().SETTLEMENTPILELENGTHS.SELECTED[45] = 1;
-  click_menu(kAnalysisOptionCommand);
+  views_test::open_by_command(kAnalysisOptionCommand);
   replace(195, 1174, "50");
   click(195, 1029);
   ASSERT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 50);
@@ -628,7 +615,7 @@ TEST_F(OptionDialogs, PileTopPositionOption) {
     project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.25;
     dialogs::WDialogLoad(165);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    input::LOADPILEHEADDEPTH(app::app_state().project);
+    input::LOADPILEHEADDEPTH(views_test::state().project);
     EXPECT_EQ(text_of(165, 1385), label);
     EXPECT_EQ(text_of(165, 1408), "1.25");
     replace(165, 1408, "2.5");
@@ -644,42 +631,5 @@ TEST_F(OptionDialogs, PileTopPositionOption) {
   }
 }
 
-// Dialog 133 from the step tree's "Pile Length" item: Apply stores and shows the values again,
-// a length above 200 is refused, and the close box stores like OK.
-TEST_F(OptionDialogs, PileLengthFromTheStepTree) {
-  project().ANALYSISOPTIONS.MAXPILELENGTH = 25.0;
-  project().SOILLAYERTABLE.GROUNDELEVATION = 4.0;
-  dialogs::WDialogLoad(app::kAnalysisTreeDialog);
-  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-  dispatch_pending();
-  const std::vector<pt::TreeWalkItem> items = pt::walk_tree(app::kAnalysisTreeDialog, app::kAnalysisTreeField);
-  std::size_t row = 0;
-  while (row < items.size() && items[row].identifier != 1048) ++row;
-  ASSERT_LT(row, items.size());
-  pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, 36));
-  for (std::size_t i = 0; i < row; ++i) pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownKey));
-  dispatch_pending();
-  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, app::kAnalysisTreeDialog));
-  dispatch_pending();
-  ASSERT_TRUE(shown(133));
-  EXPECT_EQ(app::app_state().input_step, 22);
-  EXPECT_EQ(text_of(133, 1048), "25.00");
-  EXPECT_EQ(text_of(133, 1049), "4.00");
-  replace(133, 1048, "30");
-  replace(133, 1049, "-1.5");
-  click(133, 1338);
-  EXPECT_TRUE(shown(133));
-  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
-  EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.GROUNDELEVATION, -1.5);
-  EXPECT_EQ(text_of(133, 1048), "30.00");
-  replace(133, 1048, "250");
-  try_click(133, 1247);
-  EXPECT_TRUE(shown(133));
-  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
-  replace(133, 1048, "40");
-  close_box(133);
-  EXPECT_FALSE(shown(133));
-  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 40.0);
-}
 
 }  // namespace

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis_run_driver.h"
-#include "analyze_command.h"
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -23,20 +20,15 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
-#include "run_test_support.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
@@ -80,7 +72,7 @@ class PileSections : public dialog_driving::NewProjectTest {
  protected:
   void TearDown() override {
     dialog_driving::hide(222);
-    MainWindowTest::TearDown();
+    NewProjectTest::TearDown();
   }
 
   static model::PileSectionTable& table() { return project().PILESECTIONTABLE; }
@@ -106,7 +98,7 @@ class PileSections : public dialog_driving::NewProjectTest {
     dispatch_pending();
   }
   static void open_from_menu() {
-    main_window_test::click_menu(kPileSectionsCommand);
+    views_test::open_by_command(kPileSectionsCommand);
     dispatch_pending();
   }
   static double value_of(int field) { return double_of(222, field); }
@@ -135,7 +127,7 @@ class PileSections : public dialog_driving::NewProjectTest {
     table().ZONEABOVE[s] = 0.5 * s;
   }
   static void refill_list() {
-    input::LOADPILESECTIONLIST(app::app_state().project, app::project_input_locked());
+    input::LOADPILESECTIONLIST(views_test::state().project, views_test::input_locked());
   }
 };
 
@@ -174,7 +166,7 @@ TEST_F(PileSections, AddStartsTheSamePileInEitherUnitSystem) {
       {2, 3.28e7 / model::UnitConstants::kpa_per_ksf, 1.2 / model::UnitConstants::m_per_ft},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    views_test::new_project();
     project().ANALYSISOPTIONS.UNITFLAG = c.units;
     click(223, kAdd);
     const auto& props = table().SECTIONPROPS[2];
@@ -212,7 +204,7 @@ TEST_F(PileSections, DeleteMovesTheFollowingSectionsUp) {
   EXPECT_EQ(menu_of(223, 1361), 1) << "the new last section";
   EXPECT_FALSE(enabled(223, kDelete));
   EXPECT_TRUE(enabled(223, kAdd));
-  input::DELETEPILESECTION(app::app_state().project, [] { input::rebuild_tree(app::app_state()); input::redraw_profile(app::app_state()); });
+  input::DELETEPILESECTION(views_test::state().project, [] { input::rebuild_tree(views_test::state()); input::redraw_profile(views_test::state()); });
   EXPECT_EQ(table().NUMSECTIONS, 1) << "the last section stays";
 }
 
@@ -225,7 +217,7 @@ TEST_F(PileSections, NoSectionsEditAndDeleteDoNothing) {
   click(223, kEdit);
   EXPECT_FALSE(shown(222));
   EXPECT_FALSE(enabled(223, kDelete));
-  input::DELETEPILESECTION(app::app_state().project, [] { input::rebuild_tree(app::app_state()); input::redraw_profile(app::app_state()); });
+  input::DELETEPILESECTION(views_test::state().project, [] { input::rebuild_tree(views_test::state()); input::redraw_profile(views_test::state()); });
   EXPECT_EQ(table().NUMSECTIONS, 0);
   open_from_menu();
   EXPECT_FALSE(shown(222));
@@ -572,11 +564,11 @@ TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
   open_from_menu();
   input::CLICKPILETYPEMENU();
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH);
-  input::CLICKPILETYPEMENUTAB(app::app_state().project);
+  input::CLICKPILETYPEMENUTAB(views_test::state().project);
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionH) << "the same pile type: nothing";
   dialogs::WDialogSelect(222);
   dialogs::WDialogPutOption(kPileTypeMenu, 2);
-  input::CLICKPILETYPEMENUTAB(app::app_state().project);
+  input::CLICKPILETYPEMENUTAB(views_test::state().project);
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 2);
   EXPECT_EQ(project().PILEINFO.CURRENTSECTIONTYPE, model::kSectionCircular);
   EXPECT_EQ(menu_of(222, kSectionTypeMenu), 1);
@@ -584,52 +576,6 @@ TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
   EXPECT_DOUBLE_EQ(value_of(kD1), 1.2);
   for (const int field : {kD2, kD3, kD4}) EXPECT_EQ(state_of(222, field), kHidden);
   close_box(222);
-}
-
-// Once the analysis has run, the input is locked: closing Define Pile Section with Escape fills
-// the section list again, and Add and Delete stay grey however many sections there are; a click
-// on Add puts no section into the analysed project.
-TEST_F(PileSections, TheInputLockHoldsAfterThePileSectionDialogCloses) {
-  run_support::RunProjectSpec spec;
-  spec.sections = {run_support::SectionSpec{}, run_support::SectionSpec{}};
-  spec.N = 4;
-  spec.selected = {4};
-  const std::string file = at("locked.fdr");
-  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
-  ASSERT_TRUE(enabled(223, kAdd)) << "an unanalysed project is editable";
-  ASSERT_TRUE(enabled(223, kDelete));
-
-  const run_support::DriveResult run =
-      run_support::open_and_run(project(), file, run_test::settings_for(nullptr), &app::run_analysis_command);
-  ASSERT_TRUE(run.saved());
-  ASSERT_EQ(project().RESULTSFLAG, 1);
-  ASSERT_FALSE(enabled(223, kAdd)) << "the run locks the input";
-  ASSERT_FALSE(enabled(223, kDelete));
-
-  for (const bool by_escape : {true, false}) {
-    SCOPED_TRACE(by_escape ? "Escape" : "close box");
-    open_from_menu();
-    ASSERT_TRUE(shown(222));
-    if (by_escape) {
-      pt::inject(222, pt::press_key(0, kEscapeKey));
-      dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
-    } else {
-      close_box(222);
-    }
-    EXPECT_FALSE(shown(222));
-    EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
-    EXPECT_FALSE(enabled(223, kAdd));
-    EXPECT_FALSE(enabled(223, kDelete));
-  }
-
-  // Clicks on the grey buttons come to nothing.
-  for (const int button : {kAdd, kDelete}) {
-    pt::inject(223, pt::click(button));
-    dispatch_pending();
-  }
-  EXPECT_EQ(table().NUMSECTIONS, 2);
-  EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -22,15 +21,11 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -55,14 +50,9 @@ constexpr int kDownKey = 40;
 
 class SinglePilePanel : public dialog_driving::NewProjectTest {
  protected:
-  void SetUp() override {
-    NewProjectTest::SetUp();
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
-  }
   void TearDown() override {
     for (const int dialog : {124, 109}) dialog_driving::hide(dialog);
-    MainWindowTest::TearDown();
+    NewProjectTest::TearDown();
   }
 
   static model::PileInfo& pile() { return project().PILEINFO; }
@@ -71,14 +61,13 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
     for (int i = 0; i < 5; ++i) platform::pump(false);
   }
   static void dispatch_pending() { dialog_driving::dispatch_pending(); }
-  // The step tree's "Pile Section" item chosen, then a push button of the tree's dialog as the
-  // loop hands it over.
+  // The panel opened as the step tree's "Pile Section" item opens it (the item itself is the
+  // main program's, tested in tests/app): loaded, shown, the input step set, then filled.
   static void open_panel() {
-    dialogs::WDialogLoad(109);
-    dialogs::WDialogSelect(109);
-    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
-    dialogs::WDialogPutTreeview(1033, 1122);
-    EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, 109));
+    dialogs::WDialogLoad(input::kSinglePileDialog);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    views_test::state().input_step = 21;
+    input::LOADPILEINFO(project());
     pump();
   }
   static void type(int field, const std::string& text) {
@@ -105,8 +94,8 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
   static std::string text_of(int field) { return dialog_driving::text_of(input::kSinglePileDialog, field); }
   static int state_of(int field) { return dialog_driving::state_of(input::kSinglePileDialog, field); }
   static void apply() {
-    input::SAVEPILEINFO(app::app_state().project);
-    input::CLOSESECTIONPROPERTYDIALOG(app::app_state().project);
+    input::SAVEPILEINFO(views_test::state().project);
+    input::CLOSESECTIONPROPERTYDIALOG(views_test::state().project);
   }
   static void close_box() { dialog_driving::close_box(input::kSinglePileDialog); }
 };
@@ -125,7 +114,7 @@ TEST_F(SinglePilePanel, OpensFilledFromTheCurrentPile) {
     project().PILEHEADLOAD.SETTLEMENTLOAD = 1250.0;
     open_panel();
     ASSERT_TRUE(shown()) << units;
-    EXPECT_EQ(app::app_state().input_step, 21);
+    EXPECT_EQ(views_test::state().input_step, 21);
     int entry = 0;
     dialogs::WDialogSelect(input::kSinglePileDialog);
     dialogs::WDialogGetMenu(kSectionTypeMenu, entry);
@@ -184,8 +173,8 @@ TEST_F(SinglePilePanel, ABoredPilesThirdTypeIsUserDefined) {
   // The type change shows its fields after Apply, which fills the panel again.
   choose(kSectionTypeMenu, 3);
   apply();
-  input::LOADPILEINFO(app::app_state().project);
-  input::LOADSECTIONPROPDIALOG(app::app_state().project);
+  input::LOADPILEINFO(views_test::state().project);
+  input::LOADSECTIONPROPDIALOG(views_test::state().project);
   EXPECT_EQ(state_of(kD2), 1);
   type(kD1, "1.6");
   type(kD2, "0.16");
@@ -205,8 +194,8 @@ TEST_F(SinglePilePanel, ABoredPilesThirdTypeIsUserDefined) {
   model::PILESECTIONPROPERTIES(6, d[1], d[2], d[3], d[4], perimeter, gross, net, second);
   EXPECT_DOUBLE_EQ(perimeter, 1.6);
   EXPECT_DOUBLE_EQ(gross, 0.16);
-  input::LOADPILEINFO(app::app_state().project);
-  input::LOADSECTIONPROPDIALOG(app::app_state().project);
+  input::LOADPILEINFO(views_test::state().project);
+  input::LOADSECTIONPROPDIALOG(views_test::state().project);
   EXPECT_DOUBLE_EQ(value_of(kD1), 1.6);
   EXPECT_DOUBLE_EQ(value_of(kD2), 0.16);
   EXPECT_EQ(text_of(1355), "Pile Perimeter, Ls (m)");
@@ -231,14 +220,28 @@ TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
   type(kLength, "15");
   type(kForce, "900");
   dialog_driving::forget_refreshes();
+  // Without sections the redraw walks none through the current pile, so the pile stays as
+  // Apply read it back; what the typing's own rows stored is forgotten first, so that only
+  // Apply can have written it.
+  const std::int32_t sections = project().PILESECTIONTABLE.NUMSECTIONS;
+  project().PILESECTIONTABLE.NUMSECTIONS = 0;
+  pile().CURRENTSECTIONTYPE = 0;
+  pile().CURRENTDIMS[1] = pile().CURRENTDIMS[2] = 0.0;
+  pile().PILELENGTH = 0.0;
+  pile().LOADDIRECTION = 0;
+  project().PILEHEADLOAD.SETTLEMENTLOAD = 0.0;
   dialog_driving::click(input::kSinglePileDialog, 1246);
   EXPECT_TRUE(shown());
   EXPECT_TRUE(profile_redrawn());
-  // Read back before the redraw (the drawing walks the sections through the current pile, so
-  // the section's own values are the read-back test's above): the length stays as typed.
+  EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, 1);
+  EXPECT_EQ(pile().CURRENTSECTIONTYPE, model::kSectionPipe);
+  EXPECT_DOUBLE_EQ(pile().CURRENTDIMS[1], 0.6);
+  EXPECT_DOUBLE_EQ(pile().CURRENTDIMS[2], 0.95 * 0.6) << "the bore by its rule";
   EXPECT_DOUBLE_EQ(pile().PILELENGTH, 15.0);
+  EXPECT_EQ(pile().LOADDIRECTION, 1);
   drain();
   EXPECT_DOUBLE_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 900.0);
+  project().PILESECTIONTABLE.NUMSECTIONS = sections;
 
   struct Choice {
     int key;
@@ -254,12 +257,12 @@ TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
   }
 
   type(kLength, "21");
-  main_window_test::dispatch_one(windows::kind::push_button, 1246, 0, 0, 154);
+  views_test::dispatch_one(windows::kind::push_button, 1246, 0, 0, 154);
   EXPECT_DOUBLE_EQ(pile().PILELENGTH, 15.0) << "another dialog's button";
 
-  app::app_state().input_step = 25;
+  views_test::state().input_step = 25;
   close_box();
-  EXPECT_EQ(app::app_state().input_step, 21);
+  EXPECT_EQ(views_test::state().input_step, 21);
   EXPECT_TRUE(shown()) << "the section page's close leaves the panel";
   EXPECT_DOUBLE_EQ(pile().PILELENGTH, 21.0);
 
@@ -301,7 +304,7 @@ TEST_F(SinglePilePanel, TheUnreferencedTypeHandlerLogsAndPutsDefaults) {
   pile().CURRENTSECTIONTYPE = model::kSectionCircular;
   open_panel();
   choose(kSectionTypeMenu, 4);
-  input::CLICKPILESECTIONOPTION(app::app_state().project);
+  input::CLICKPILESECTIONOPTION(views_test::state().project);
   EXPECT_EQ(pile().CURRENTSECTIONTYPE, model::kSectionH);
   EXPECT_DOUBLE_EQ(pile().CURRENTDIMS[3], 0.05);
   EXPECT_DOUBLE_EQ(value_of(kD2), 0.6);

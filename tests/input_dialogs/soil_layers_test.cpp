@@ -12,26 +12,21 @@
 #include <utility>
 #include <vector>
 
-#include "app_state.h"
 #include "cpt/rows.h"
 #include "cpt_plot/plot_data.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"
 #include "input_dialogs_fixture.h"
 #include "input/material_state.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/binary_change_check.h"
 #include "model/limits.h"
 #include "model/project_file_write.h"
 #include "model/records_soil.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
 #include "platform/message_boxes.h"
@@ -45,7 +40,6 @@
 namespace {
 
 namespace pt = platform::testing;
-using main_window_test::click_menu;
 
 constexpr int kSoilLayersCommand = 40016;
 constexpr int kDowndragCommand = 40008;
@@ -86,7 +80,7 @@ class LayerDialogs : public input_dialogs_test::InputDialogs {
   }
 
   static void open_layers() {
-    click_menu(kSoilLayersCommand);
+    views_test::open_by_command(kSoilLayersCommand);
     pump();
   }
 };
@@ -151,7 +145,7 @@ TEST_F(LayerDialogs, AMovedCellAppliesTheTypedLevels) {
   type_cell(186, 1425, 3, 1, "2.5");
   // The typing lands in the grid; its own events wait in the queue.
   for (int i = 0; i < 5; ++i) platform::pump(false);
-  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::field_changed, 0, 1425, 0, 186));
+  EXPECT_TRUE(views_test::dispatch_one(windows::kind::field_changed, 0, 1425, 0, 186));
   expect_layers(stored_layers(), {{2.5, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}, "moved cell");
   dialogs::WDialogSelect(186);
   dialogs::WDialogHide();
@@ -189,7 +183,7 @@ TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
     dialog_driving::forget_refreshes();
     if (by_ok) click(186, kOk);
     else close_box(186);
-    EXPECT_FALSE(dialog_driving::tree_rebuilt()) << "the tree stays as it was";
+    EXPECT_EQ(views_test::tree_builds(), 0) << "the tree stays as it was";
     ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
     const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
     EXPECT_EQ(box.text,
@@ -330,7 +324,7 @@ TEST_F(LayerDialogs, OneClickTicksADowndragRowShownInPart) {
   for (int k = 0; k < 30; ++k) many.push_back({-1.0 * k, -1.0 * (k + 1)});
   put_layers(many);
   for (int i = 1; i <= 30; ++i) layers().DOWNDRAGFLAG[i] = 0;
-  click_menu(kDowndragCommand);
+  views_test::open_by_command(kDowndragCommand);
   pump();
   dialogs::WDialogSelect(163);
   const grid::GridRecord* g = grid::grid_of(1698);
@@ -381,7 +375,7 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     set.MODELNUMBER[2] = 100;
     set.MATERIALCOLOUR[2] = 0x654321;
     layers().LAYERMATERIAL[2] = 2;
-    click_menu(kDowndragCommand);
+    views_test::open_by_command(kDowndragCommand);
     pump();
     dialogs::WDialogSelect(163);
     const grid::GridRecord* g = grid::grid_of(1698);
@@ -420,7 +414,7 @@ TEST_F(LayerDialogs, DowndragOkChecksTheSavedProjectFile) {
   const std::string name = folder + "/pier.fdr";
   put_layers(kThree);
   ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
-  app::app_state().current_project_file = name;
+  views_test::state().current_project_file = name;
   std::string box_text;
   for (const char c : model::inaccessible_file_box().text)
     if (c != '\r') box_text += c;
@@ -432,10 +426,10 @@ TEST_F(LayerDialogs, DowndragOkChecksTheSavedProjectFile) {
   for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
     SCOPED_TRACE(testing::Message() << "deleted " << c.deleted << " untitled " << c.untitled);
     if (c.deleted) std::filesystem::remove(name);
-    if (c.untitled) app::app_state().current_project_file.clear();
+    if (c.untitled) views_test::state().current_project_file.clear();
     const std::size_t boxes = pt::message_boxes_seen().size();
     if (c.told) pt::answer_message_box(platform::box_answer::ok);
-    click_menu(kDowndragCommand);
+    views_test::open_by_command(kDowndragCommand);
     pump();
     click(163, kDowndragOk);
     EXPECT_FALSE(shown(163));
@@ -465,7 +459,7 @@ TEST_F(LayerDialogs, ReadOnlyCellsShowTheMaterialColours) {
     std::vector<int> columns;
   };
   for (const Case& c : {Case{kSoilLayersCommand, 186, 1425, kOk, {1}}, Case{kDowndragCommand, 163, 1698, kDowndragOk, {2, 3, 4}}}) {
-    click_menu(c.command);
+    views_test::open_by_command(c.command);
     pump();
     const platform::Handle grid = dialogs::dialog_field(dialogs::dialog_window_by_id(c.dialog), c.grid);
     for (const int column : c.columns) {

@@ -1,22 +1,17 @@
 #pragma once
-// The input summaries and the older lateral load dialogs as the user meets them: the program's
-// window on a new project with the real input routines in the entry table; what the dialogs
-// show read from their fields and grids.
+// The input summaries and the older lateral load dialogs as the user meets them: the views'
+// window on a new project with the input view's rows; what the dialogs show read from their
+// fields and grids.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
-#include "main_program.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"

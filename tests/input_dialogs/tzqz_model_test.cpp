@@ -38,7 +38,7 @@ class AdvancedInput : public InputDialogs {
   }
   // The layer grid's button of row `layer`: the routine takes the layer as the edited one.
   static void open(int layer) {
-    input::load_advanced_input(app::app_state().project, layer);
+    input::load_advanced_input(views_test::state().project, layer);
     pump();
   }
   static int menu(int field) {
@@ -241,7 +241,7 @@ TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
     project().SOILLAYERTABLE.LAYERTOP[i] = -5.0 * (i - 1);
     project().SOILLAYERTABLE.LAYERBOTTOM[i] = -5.0 * i;
   }
-  main_window_test::click_menu(40016);
+  views_test::open_by_command(40016);
   pump();
   ASSERT_TRUE(shown(186));
   pt::inject(186, pt::at_cell(pt::click(1425), 5, 2));

@@ -83,7 +83,7 @@ class UserCurves : public InputDialogs {
     auto& table = project().TZQZMODELTABLE;
     table.TZMODEL[layer] = 9;
     table.QZMODEL[layer] = 8;
-    input::load_advanced_input(app::app_state().project, layer);
+    input::load_advanced_input(views_test::state().project, layer);
     pump();
     click(242, m.open_button);
     pump();
@@ -245,36 +245,6 @@ TEST_F(UserCurves, PreviewRange) {
     click(m.dialog, m.ok);
     hide(242);
   }
-}
-
-// A resize of the T-Z preview draws the edited layer's curve again; a repaint leaves it alone.
-TEST_F(UserCurves, TheTzPreviewIsDrawnAgainWhenItsFieldIsResized) {
-  const Member& m = kMembers[0];
-  set_points(m, 2, {{0.0, 0.0}, {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75}, {0.008, 0.9}});
-  open(m, 2);
-  ASSERT_TRUE(shown(m.dialog));
-  const auto erase = [] {
-    dialogs::WDialogSelect(input::kUserTzDialog);
-    graphics::IGrSelect(3, kTzPreview);
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrPaletteEntry(0, graphics::RgbValue(255, 255, 255));
-    graphics::IGrAreaErase();
-  };
-  const auto drawn = [this] {
-    const std::string png = at("preview.png");
-    int width = 0;
-    int height = 0;
-    std::vector<int> pixels;
-    const platform::Handle field = dialogs::dialog_field(dialogs::dialog_window_by_id(input::kUserTzDialog), kTzPreview);
-    EXPECT_TRUE(pt::grab_to_png(field, png));
-    EXPECT_TRUE(pt::read_png(png, width, height, pixels));
-    return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
-  };
-  erase();
-  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, kTzPreview, 7);
-  EXPECT_FALSE(drawn());
-  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, kTzPreview, 7);
-  EXPECT_TRUE(drawn());
 }
 
 }  // namespace

@@ -210,22 +210,6 @@ app_programs=(
 # Today's tests of the views that include the program's headers or its test drivers: the views
 # are to own their rows, so that their tests link no app/ library. Only ever remove entries.
 app_violators=(
-  # The input dialogs' tests, driven through the program's rows and window.
-  tests/input/material_dialogs_fixture.h
-  tests/input/soil_layer_dialog_test.cpp
-  tests/input/typical_values_test.cpp
-  tests/input_dialogs/cpt_import_test.cpp
-  tests/input_dialogs/cpt_manager_test.cpp
-  tests/input_dialogs/cpt_plots_test.cpp
-  tests/input_dialogs/cpt_table_test.cpp
-  tests/input_dialogs/dialog_driving.h
-  tests/input_dialogs/end_bearing_test.cpp
-  tests/input_dialogs/input_dialogs_fixture.h
-  tests/input_dialogs/option_dialogs_test.cpp
-  tests/input_dialogs/pile_sections_test.cpp
-  tests/input_dialogs/single_pile_panel_test.cpp
-  tests/input_dialogs/soil_layers_test.cpp
-  tests/input_dialogs/summaries_fixture.h
   # The results window's tests, through the program's result rows and entries.
   tests/results_window/key_results_test.cpp
   tests/results_window/pile_plots_test.cpp
@@ -237,8 +221,6 @@ app_violators=(
   tests/reports_window/text_results_file_test.cpp
   # The toolkit's demo starts through the program's start-up.
   tests/demo/toolkit_demo.cpp
-  # The picture sequences run in the program's main window, opened as the program opens it.
-  tests/dispatch/picture_sequences_test.cpp
 )
 # shellcheck disable=SC2016
 app_check='

@@ -34,4 +34,8 @@ inline constexpr int qz_models = 6000;
 // Rebuilds the tree field of the tree's pane from the project; the pane is left current.
 void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project);
 
+// How often the tree was built since the program started: a refresh that builds it twice costs
+// the user a visible flicker, which the tests count.
+[[nodiscard]] int input_tree_builds();
+
 }  // namespace input

@@ -1,5 +1,5 @@
-// The older lateral load dialogs, which no command opens: reached through the step tree of
-// dialog 109 or their routines, edited as the user would and closed with their close box, whose
+// The older lateral load dialogs, which no command opens: reached through the main program's
+// step tree of dialog 109 or their routines, edited as the user would and closed with their close box, whose
 // routing by the input step reads them back.
 
 #include "input/lateral_inputs.h"
@@ -16,12 +16,63 @@
 #include "graphics/state.h"
 #include "grid_column_dialog.h"
 #include "platform/testing_toolkit_dialogs.h"
-#include "summaries_fixture.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dispatch/event_dispatch.h"
+#include "entries.h"
+#include "grid/api.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/window_system.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
 
 namespace {
 
-using summary_test::InputDialogs;
 namespace pt = platform::testing;
+
+// The program's window on a new project with the program's rows, and the real routines in the
+// entry table in place of the driver's recorders.
+class InputDialogs : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    app::reset_entries();
+    app::wire_program_calls();
+    app::register_profile_entries();
+    app::register_input_entries();
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    windows::EventEnable(windows::kind::field_changed, 1);
+  }
+  static model::ProjectModel& project() { return app::app_state().project; }
+  static void pump() {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+  }
+  static std::string cell(int dialog, int grid, int column, int row) {
+    dialogs::WDialogSelect(dialog);
+    services::FixedText<256> text = services::FixedText<256>::blank();
+    grid::WGridGetCellString(grid, column, row, text);
+    return std::string(text.trimmed());
+  }
+  static const grid::GridRecord& grid_record(int dialog, int grid) {
+    dialogs::WDialogSelect(dialog);
+    const grid::GridRecord* g = grid::grid_of(grid);
+    EXPECT_NE(g, nullptr);
+    return *g;
+  }
+};
 
 constexpr int kStepTree = 109;
 constexpr int kStepTreeField = 1033;
@@ -40,7 +91,7 @@ class LateralInputs : public InputDialogs {
   static model::LateralLoadInput& lateral() { return project().LATERALLOADINPUT; }
   static std::int32_t step() { return app::app_state().input_step; }
 
-  static void dispatch_pending() { dialog_driving::dispatch_pending(); }
+  static void dispatch_pending() { main_window_test::settle(); }
   // An item of the step tree chosen with the keys, then the tree's button as the loop gets it.
   static void open_item(long long identifier) {
     const std::vector<pt::TreeWalkItem> items = pt::walk_tree(kStepTree, kStepTreeField);
@@ -69,7 +120,9 @@ class LateralInputs : public InputDialogs {
     pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
     dispatch_pending();
   }
-  static bool enabled(int dialog, int field) { return dialog_driving::enabled(dialog, field); }
+  static bool enabled(int dialog, int field) {
+    return platform::is_enabled(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+  }
   static void show_loaded(int dialog) {
     dialogs::WDialogSelect(dialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
