@@ -137,6 +137,59 @@ void ImageSourceRead(int unit, std::span<std::uint8_t> buffer, int count, int& g
   got = static_cast<int>(n);
 }
 
+std::int64_t ImageSourceLength(int unit) {
+  if (unit == kMemorySource) return static_cast<std::int64_t>(memory_source().bytes.size());
+  int here = 0;
+  services::IFileSeek(unit, here, services::kSeekCurrent);
+  int end = 0;
+  services::IFileSeek(unit, end, services::kSeekEnd);
+  if (here >= 0) services::IFileSeek(unit, here, services::kSeekStart);
+  return std::max(end, 0);
+}
+
+bool ImageSourceSeekTo(int unit, std::int64_t offset) {
+  if (offset < 0 || offset > std::numeric_limits<int>::max()) return false;
+  int position = static_cast<int>(offset);
+  ImageSourceSeek(unit, position, 0);
+  return position >= 0;
+}
+
+bool ImageSourceBytes::next(std::uint8_t& byte) {
+  if (at_ == end_) {
+    int got = 0;
+    ImageSourceRead(unit_, buffer_, static_cast<int>(buffer_.size()), got);
+    if (got <= 0) return false;
+    at_ = 0;
+    end_ = static_cast<std::size_t>(got);
+  }
+  byte = buffer_[at_++];
+  ++consumed_;
+  return true;
+}
+
+bool PcxRunRead(ImageSourceBytes& in, std::span<std::uint8_t> line) {
+  std::size_t x = 0;
+  while (x < line.size()) {
+    std::uint8_t b = 0;
+    if (!in.next(b)) return false;
+    if (b < 192) {
+      line[x++] = b;
+      continue;
+    }
+    std::uint8_t value = 0;
+    if (!in.next(value)) return false;
+    const std::size_t n = std::min<std::size_t>(b & 63U, line.size() - x);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x), n, value);
+    x += n;
+  }
+  return true;
+}
+
+bool image_size_fits(std::int64_t width, std::int64_t height, std::size_t room) {
+  return width >= 1 && height >= 1 && width <= kMaxImagePixels && height <= kMaxImagePixels &&
+         width * height <= kMaxImagePixels && width * height <= static_cast<std::int64_t>(room);
+}
+
 void PngDecode(ImageDecoder& decoder, int& status) { PngDecodeAt(decoder, 0, status); }
 
 void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
@@ -281,6 +334,14 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
   d.image = image;
   d.routine = routine;
   switch (info[1]) {
+    case 1:
+    case 17:
+    case 18:
+      DibDecode(d, status);
+      break;
+    case 2:
+      PcxDecode(d, status);
+      break;
     case 15:
       PngDecode(d, status);
       break;
