@@ -291,16 +291,25 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   }
   if (!withImage) return;
 
-  // Data that inflate to fewer bytes leave the rest of the rows 0; data that do not inflate
-  // have been reported by WUnCompress and give rows of 0.
+  // Data that do not inflate have been reported by WUnCompress and give rows of 0 (status 0);
+  // data that inflate to fewer bytes convert their complete rows and give 2.
   const std::int64_t raw = layout.length * height;
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(raw), 0);
   int produced = static_cast<int>(std::min<std::int64_t>(raw, std::numeric_limits<int>::max()));
+  const int capacity = produced;
+  const int before = services::ErrorQuery(1);
   WUnCompress(compressed, rows, static_cast<int>(collected), produced);
-  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(height), layout.bytesPerPixel, rows);
+  const int inflate = services::ErrorQuery(1);
+  services::ErrorNumberSet(inflate != 0 ? inflate : before);
+  std::int64_t complete = height;
+  if (inflate == 0 && produced < capacity) {
+    complete = produced / layout.length;
+    status = services::status::kReadWriteFailed;
+  }
+  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(complete), layout.bytesPerPixel, rows);
 
   std::size_t at = 0;
-  for (std::int64_t y = 0; y < height; ++y) {
+  for (std::int64_t y = 0; y < complete; ++y) {
     const std::uint8_t* row = rows.data() + y * layout.length + 1;
     for (std::int64_t x = 0; x < width; ++x, ++at) {
       std::uint32_t pixel = 0;
