@@ -414,6 +414,7 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
     std::string name;
     Bytes data;
     int pictures, width, height, scaling, error;
+    bool negativeLength = false;  // the data length given as -1
   };
   const std::vector<Case> cases = {
       {"none", join({begin, picture, end}), 1, 1000, 1000, 0, 0},
@@ -429,6 +430,7 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
       // element read before it.
       {"short_element", join({begin, cgm(2, 6, ints16({5, 5, 10, 10})), cgm(1, 17, ints16({0, 0})), end}), 1, 5, 5, 0, 2},
       {"zero_length", join({begin, cgm(2, 6, {}), end}), 1, 1000, 1000, 0, 2},
+      {"negative_length", join({begin, cgm(2, 6, ints16({0, 0, 3, 4})), end}), 1, 1000, 1000, 0, 2, true},
   };
   for (const Case& c : cases) {
     int pictures = -1;
@@ -437,7 +439,8 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
     int scaling = -1;
     float f = 0;
     services::ErrorNumberSet(0);
-    hardcopy::CgmHeaderScan({}, c.data, static_cast<int>(c.data.size()), pictures, width, height, scaling, f);
+    hardcopy::CgmHeaderScan({}, c.data, c.negativeLength ? -1 : static_cast<int>(c.data.size()), pictures, width, height,
+                            scaling, f);
     EXPECT_EQ(services::ErrorQuery(1), c.error) << c.name;
     EXPECT_EQ((std::vector<int>{pictures, width, height, scaling}), (std::vector<int>{c.pictures, c.width, c.height, c.scaling}))
         << c.name;
@@ -455,15 +458,6 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
   EXPECT_FLOAT_EQ(hardcopy::CgmReadReal(fixed, 1, 1), -0.5F);
   EXPECT_EQ(hardcopy::CgmReadInteger(fixed, 1, 16), -1);
   EXPECT_EQ(hardcopy::CgmReadInteger(fixed, 2, 32), 0);  // past the element
-  int pictures = -1;
-  int width = -1;
-  int height = -1;
-  int scaling = -1;
-  float f = 0;
-  services::ErrorNumberSet(0);
-  hardcopy::CgmHeaderScan({}, fixed, -1, pictures, width, height, scaling, f);
-  EXPECT_EQ(services::ErrorQuery(1), 2);
-  EXPECT_EQ(width, 1000);
 }
 
 }  // namespace image_files_test
