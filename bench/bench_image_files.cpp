@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,6 +31,8 @@ std::string folder() {
   static const std::string f = [] {
     const auto p = std::filesystem::temp_directory_path() / ("bench-image-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
+    // The 4000 x 3000 files go with the program.
+    std::atexit([] { std::filesystem::remove_all(folder()); });
     return p.string();
   }();
   return f;

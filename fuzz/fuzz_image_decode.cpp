@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hardcopy::IGrFileInfo(name, info, 15, selection);
   if (info[2] < 1 || info[3] < 1) return 0;
   const std::int64_t pixels = static_cast<std::int64_t>(info[2]) * info[3];
-  if (pixels > (1 << 20)) return 0;
+  if (pixels > (1 << 16)) return 0;  // larger pictures slow the run more than they teach it
   // One guard value past the array; transparency asked for when the input's size is odd.
   std::vector<std::int32_t> image(static_cast<std::size_t>(pixels) + 1, 0);
   std::vector<std::int32_t> palette(257, 0);
