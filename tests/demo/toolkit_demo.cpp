@@ -35,6 +35,7 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "hardcopy/file_info.h"
 #include "hardcopy/grid_print.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
@@ -50,6 +51,7 @@
 #include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
+#include "graphics/driver.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
@@ -167,6 +169,7 @@ constexpr int kFrozenBox = 40130;
 constexpr int kTrackbarDialog = 40103;
 constexpr int kFolderBrowser = 40110;
 constexpr int kCaptionDialog = 40111;
+constexpr int kImageFile = 40112;
 // The child dialog with its caption line.
 constexpr int kChildDialog = 170;
 
@@ -213,6 +216,8 @@ struct DemoState {
   int dialog_colour = graphics::RgbValue(239, 239, 239);
   services::FixedText<260> file_name = services::FixedText<260>::blank();
   int filter = 1;
+  services::FixedText<260> image_name = services::FixedText<260>::blank();
+  int image_filter = 1;
   int charts_window = -1;  // the child window showing the chart sheet, -1 none
   int viewer_bitmap = 0;   // the memory bitmap the bitmap viewer shows, 0 none yet
   DemoState() { painted.fill(-1); }
@@ -273,6 +278,37 @@ void open_file(DemoState& s) {
   } else {
     status(1, "Cancelled");
   }
+}
+
+// An image file drawn at its own size into the main window's client area by the screen
+// driver's image operation; its type, size and colours in the status bar.
+void draw_image_file(DemoState& s) {
+  windows::WSelectFile("Images (*.png;*.jpg;*.bmp;*.pcx)|*.png;*.jpg;*.jpeg;*.bmp;*.pcx|All files (*.*)|*.*|", 40,
+                       s.image_name, std::string_view("Image file"), &s.image_filter);
+  if (windows::WDialogInfo(4) != 1) {
+    status(1, "Cancelled");
+    return;
+  }
+  const std::string name(s.image_name.trimmed());
+  hardcopy::ImageInfo info = hardcopy::image_info_blank();
+  hardcopy::IGrFileInfo(name, info, 15);
+  graphics::IGrSelect(1, 0);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::state().imageFileName.assign(name);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.ix[1] = info[1];
+  p.iy[1] = 0;  // at its own size
+  p.iy[3] = 1;
+  p.value = 0;
+  graphics::GrScreenDispatch(graphics::op::draw_image_file);
+  std::string text = "Image";
+  add(text, "type", info[1]);
+  add(text, "width", info[2]);
+  add(text, "height", info[3]);
+  add(text, "colours", info[4]);
+  add(text, "status", p.value);
+  status(1, text);
+  write_line(text);
 }
 
 void choose_colour(DemoState& s) {
@@ -760,6 +796,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kTrackbarDialog:
       show_trackbar_dialog();
+      return;
+    case kImageFile:
+      draw_image_file(s);
       return;
     case kFolderBrowser: {
       // Typed folders that are missing may be created.

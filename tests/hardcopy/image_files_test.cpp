@@ -332,6 +332,24 @@ TEST_F(ImageSave, PngResourceDataLoadIntoTheBitmap) {
   EXPECT_EQ(status, 27);
   graphics::BitmapGetPixels(n - 1, back, 0, 0, 4, 2, status);
   EXPECT_EQ(back, want);
+  // Data whose image data do not inflate leave it too, with 1044 as status and last error.
+  std::vector<std::uint8_t> spoilt = data;
+  for (std::size_t at = 8; at + 8 < spoilt.size();) {
+    const std::size_t length = (std::size_t{spoilt[at]} << 24) | (std::size_t{spoilt[at + 1]} << 16) |
+                               (std::size_t{spoilt[at + 2]} << 8) | spoilt[at + 3];
+    if (std::string(spoilt.begin() + static_cast<std::ptrdiff_t>(at) + 4, spoilt.begin() + static_cast<std::ptrdiff_t>(at) + 8) == "IDAT") {
+      spoilt[at + 8] = 0xFF;
+      spoilt[at + 9] = 0xFF;
+      break;
+    }
+    at += length + 12;
+  }
+  services::ErrorNumberSet(0);
+  graphics::bitmap_seams().PngBitmapLoad(n - 1, static_cast<int>(spoilt.size()), status, spoilt);
+  EXPECT_EQ(status, 1044);
+  EXPECT_EQ(services::ErrorQuery(1), 1044);
+  graphics::BitmapGetPixels(n - 1, back, 0, 0, 4, 2, status);
+  EXPECT_EQ(back, want);
 }
 
 }  // namespace

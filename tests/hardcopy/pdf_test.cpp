@@ -6,6 +6,8 @@
 
 #include "command_output.h"
 #include "graphics/colours.h"
+#include "graphics/driver.h"
+#include "graphics/state.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/text.h"
@@ -175,6 +177,33 @@ TEST_F(Pdf, ThePdfFilePrinterAsksForItsFile) {
   ASSERT_FALSE(errors().empty());
   EXPECT_EQ(errors().back().number, 1);
   EXPECT_EQ(errors().back().routine, "IGrHardcopy");
+}
+
+}  // namespace
+
+namespace {
+
+// Operation 38 on the printer: the image file of the graphics state drawn on the page.
+TEST_F(Pdf, ImageFileOperationPutsTheImageOnThePage) {
+  const std::string path = (dir_ / "image.pdf").string();
+  hardcopy::IGrHardcopyDevice(1, 10);
+  graphics::IGrStateReset("HP");
+  IGrHardcopySet(41, 1);
+  IGrHardcopySet(42, 3);
+  IGrHardcopySet(43, 1);
+  hardcopy::IGrHardcopy(path, "Image");
+  graphics::state().imageFileName.assign(std::string(FUNDARA_FIXTURES_DIR) + "/images/files/png_rgb_5x3.png");
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.ix[1] = 15;
+  p.iy[1] = 1;
+  p.iy[3] = 1;
+  p.value = -1;
+  graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+  EXPECT_EQ(p.value, 0);
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrStateReset("PS");
+  const std::string images = command_output("pdfimages -list '" + path + "' 2>&1");
+  EXPECT_NE(images.find("image       5     3"), std::string::npos) << images;
 }
 
 }  // namespace

@@ -198,6 +198,16 @@ TEST_F(PngDecode, DataThatDoNotInflateAreReportedAndLeaveNoStalePixels) {
   EXPECT_EQ(p, Pixels(4, 0));
 }
 
+TEST_F(PngDecode, DataThatInflateShortConvertTheCompleteRowsAndGiveTwo) {
+  png_test::Image im = rgb_2x2();
+  im.rows.resize(7 + 3);  // the first row and part of the second
+  int status = -1;
+  const Pixels p = decode(im, 16777216, 0, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+  EXPECT_EQ(p, (Pixels{10 + 256 * 20 + 65536 * 30, 40 + 256 * 50 + 65536 * 60, kUntouched, kUntouched}));
+}
+
 TEST_F(PngDecode, PaletteAloneStopsAtPlteAndIgnoresTheData) {
   png_test::Image im;
   im.width = 2;

@@ -659,6 +659,25 @@ std::vector<platform::Rect> uncovered(const platform::Rect& a, const platform::R
 
 // A block of the target copied within it, by the raster mode and inside the clip; with a
 // value, what the copy leaves of the source is filled with palette entry 0.
+// The image file of the graphics state drawn into the clip rectangle, turned by the plot
+// rotation about the origin that keeps it there; status into the value word, detail into the
+// count word.
+void image_file() {
+  DriverParameters& p = driver_parameters();
+  if (driver_seams().image_file_draw == nullptr) return;
+  const int left = p.clipX1;
+  const int top = row(p.clipY2);
+  const int width = p.clipX2 - p.clipX1 + 1;
+  const int height = row(p.clipY1) - top + 1;
+  const ImageFileRectangle r = image_file_rectangle(state().rotation, left, top, width, height);
+  int status = 0;
+  int detail = 0;
+  driver_seams().image_file_draw(p.ix[1], 0, r.x1, r.y1, r.x2, r.y2, p.iy[1], p.iy[3], state().rotation, r.ox, r.oy,
+                                 status, detail, state().imageFileName.trimmed());
+  p.value = status;
+  p.count = detail;
+}
+
 void move_block() {
   if (device_target().marker == kTargetMetafile) return;
   const platform::Canvas c = target_canvas();
@@ -758,8 +777,18 @@ void ScreenDriver(int& operation) {
     // end.
     case op::start_output: driver().fontValid = false; break;
     case op::move_block: move_block(); break;
-    // Image files (38) are never sent. 0, 19, 20, 42, 43 and the reserved numbers: ignored.
+    case op::draw_image_file: image_file(); break;
+    // 0, 19, 20, 42, 43 and the reserved numbers: ignored.
     default: break;
+  }
+}
+
+ImageFileRectangle image_file_rectangle(int rotation, int left, int top, int width, int height) {
+  switch (rotation) {
+    case 90: return {0, 0, height - 1, width - 1, left, top + height - 1};
+    case 180: return {0, 0, width - 1, height - 1, left + width - 1, top + height - 1};
+    case 270: return {0, 0, height - 1, width - 1, left + width - 1, top};
+    default: return {left, top, left + width - 1, top + height - 1, 0, 0};
   }
 }
 

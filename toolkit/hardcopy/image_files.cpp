@@ -250,7 +250,13 @@ void PngBitmapLoad(int n, int count, int& status, std::span<const std::uint8_t> 
   }
   const graphics::BitmapEntry& e = table.entries[static_cast<std::size_t>(n - 1)];
   std::vector<std::int32_t> pixels(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height));
+  // A failed inflate is known only by the last error it leaves (the decoder answers 0): the
+  // bitmap keeps what it had and the caller gets 1044.
+  services::ErrorNumberSet(0);
   png_bitmap_pixels(e.width, e.height, count, status, data, pixels, graphics::state().routineName.trimmed());
+  const int last = services::ErrorQuery(1);
+  services::ErrorNumberSet(last);
+  if (status == 0 && last == st::kZlibError) status = st::kZlibError;
   if (status != 0) return;
   const std::span<const int> values(reinterpret_cast<const int*>(pixels.data()), pixels.size());
   graphics::BitmapPutPixels(n - 1, values, 0, 0, e.width - 1, e.height - 1, status);

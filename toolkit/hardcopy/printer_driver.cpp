@@ -12,6 +12,7 @@
 #include "graphics/hatch.h"
 #include "graphics/state.h"
 #include "hardcopy/header_footer.h"
+#include "hardcopy/image_draw.h"
 #include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
@@ -355,17 +356,40 @@ void arc(bool filled) {
   platform::print_arc(d.job, X(p.x[1]), Y(p.y[1]), r, vscale, p.x[4], p.y[4], kind, filled);
 }
 
-void clip() {
-  Driver& d = drv();
-  if (!d.open) return;
+// The clip limits on the page; false when they give no finite box.
+bool clip_box(platform::Rect& box) {
+  const Driver& d = drv();
   const graphics::GraphicsState& g = graphics::state();
   const double left = X(g.clipLimitX1);
   const double top = Y(g.clipLimitY2);
   const double right = std::floor(g.clipLimitX2 * d.scale_x + 0.99) + d.origin_x;
   const double bottom = std::floor((g.deviceMaxY - g.clipLimitY1) * d.scale_y + 0.99) + d.origin_y;
-  if (!finite(left) || !finite(top) || !finite(right) || !finite(bottom)) return;
-  platform::print_set_clip(d.job, platform::Rect{static_cast<int>(left), static_cast<int>(top),
-                                                 static_cast<int>(right - left), static_cast<int>(bottom - top)});
+  if (!finite(left) || !finite(top) || !finite(right) || !finite(bottom)) return false;
+  box = platform::Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                       static_cast<int>(bottom - top)};
+  return true;
+}
+
+void clip() {
+  Driver& d = drv();
+  platform::Rect box;
+  if (d.open && clip_box(box)) platform::print_set_clip(d.job, box);
+}
+
+// The image file of the graphics state drawn into the clip rectangle on the page, as the screen
+// driver does; status into the value word, detail into the count word.
+void image_file() {
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  platform::Rect box;
+  if (!drv().open || !clip_box(box)) return;
+  const graphics::GraphicsState& g = graphics::state();
+  const graphics::ImageFileRectangle r = graphics::image_file_rectangle(g.rotation, box.x, box.y, box.width, box.height);
+  int status = 0;
+  int detail = 0;
+  ImageFileDraw(p.ix[1], 10, r.x1, r.y1, r.x2, r.y2, p.iy[1], p.iy[3], g.rotation, r.ox, r.oy, status, detail,
+                g.imageFileName.trimmed());
+  p.value = status;
+  p.count = detail;
 }
 
 void font_select() {
@@ -568,6 +592,7 @@ void PrinterDriver(int& operation) {
     case 40: shaded_polygon(); break;
     case 41: prepare_fill(); break;
     case 42: end_fill(); break;
+    case 38: image_file(); break;
     case 43: graphics::driver_parameters().value = 10; break;
     default: break;
   }

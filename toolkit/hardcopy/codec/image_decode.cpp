@@ -137,6 +137,59 @@ void ImageSourceRead(int unit, std::span<std::uint8_t> buffer, int count, int& g
   got = static_cast<int>(n);
 }
 
+std::int64_t ImageSourceLength(int unit) {
+  if (unit == kMemorySource) return static_cast<std::int64_t>(memory_source().bytes.size());
+  int here = 0;
+  services::IFileSeek(unit, here, services::kSeekCurrent);
+  int end = 0;
+  services::IFileSeek(unit, end, services::kSeekEnd);
+  if (here >= 0) services::IFileSeek(unit, here, services::kSeekStart);
+  return std::max(end, 0);
+}
+
+bool ImageSourceSeekTo(int unit, std::int64_t offset) {
+  if (offset < 0 || offset > std::numeric_limits<int>::max()) return false;
+  int position = static_cast<int>(offset);
+  ImageSourceSeek(unit, position, 0);
+  return position >= 0;
+}
+
+bool ImageSourceBytes::next(std::uint8_t& byte) {
+  if (at_ == end_) {
+    int got = 0;
+    ImageSourceRead(unit_, buffer_, static_cast<int>(buffer_.size()), got);
+    if (got <= 0) return false;
+    at_ = 0;
+    end_ = static_cast<std::size_t>(got);
+  }
+  byte = buffer_[at_++];
+  ++consumed_;
+  return true;
+}
+
+bool PcxRunRead(ImageSourceBytes& in, std::span<std::uint8_t> line) {
+  std::size_t x = 0;
+  while (x < line.size()) {
+    std::uint8_t b = 0;
+    if (!in.next(b)) return false;
+    if (b < 192) {
+      line[x++] = b;
+      continue;
+    }
+    std::uint8_t value = 0;
+    if (!in.next(value)) return false;
+    const std::size_t n = std::min<std::size_t>(b & 63U, line.size() - x);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(x), n, value);
+    x += n;
+  }
+  return true;
+}
+
+bool image_size_fits(std::int64_t width, std::int64_t height, std::size_t room) {
+  return width >= 1 && height >= 1 && width <= kMaxImagePixels && height <= kMaxImagePixels &&
+         width * height <= kMaxImagePixels && width * height <= static_cast<std::int64_t>(room);
+}
+
 void PngDecode(ImageDecoder& decoder, int& status) { PngDecodeAt(decoder, 0, status); }
 
 void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
@@ -238,16 +291,25 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   }
   if (!withImage) return;
 
-  // Data that inflate to fewer bytes leave the rest of the rows 0; data that do not inflate
-  // have been reported by WUnCompress and give rows of 0.
+  // Data that do not inflate have been reported by WUnCompress and give rows of 0 (status 0);
+  // data that inflate to fewer bytes convert their complete rows and give 2.
   const std::int64_t raw = layout.length * height;
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(raw), 0);
   int produced = static_cast<int>(std::min<std::int64_t>(raw, std::numeric_limits<int>::max()));
+  const int capacity = produced;
+  const int before = services::ErrorQuery(1);
   WUnCompress(compressed, rows, static_cast<int>(collected), produced);
-  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(height), layout.bytesPerPixel, rows);
+  const int inflate = services::ErrorQuery(1);
+  services::ErrorNumberSet(inflate != 0 ? inflate : before);
+  std::int64_t complete = height;
+  if (inflate == 0 && produced < capacity) {
+    complete = produced / layout.length;
+    status = services::status::kReadWriteFailed;
+  }
+  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(complete), layout.bytesPerPixel, rows);
 
   std::size_t at = 0;
-  for (std::int64_t y = 0; y < height; ++y) {
+  for (std::int64_t y = 0; y < complete; ++y) {
     const std::uint8_t* row = rows.data() + y * layout.length + 1;
     for (std::int64_t x = 0; x < width; ++x, ++at) {
       std::uint32_t pixel = 0;
@@ -281,6 +343,14 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
   d.image = image;
   d.routine = routine;
   switch (info[1]) {
+    case 1:
+    case 17:
+    case 18:
+      DibDecode(d, status);
+      break;
+    case 2:
+      PcxDecode(d, status);
+      break;
     case 15:
       PngDecode(d, status);
       break;

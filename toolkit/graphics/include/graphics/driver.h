@@ -7,6 +7,7 @@
 // driver reads what the operation needs and writes its answer back into the same block.
 // Device coordinates are pixels of the current device, origin bottom-left, y upwards.
 
+#include <string_view>
 #include <cstdint>
 #include <vector>
 
@@ -117,6 +118,9 @@ struct DriverSeams {
   DriverRoutine hardcopy_device_switch = nullptr;
   DriverRoutine cgm_recorder = nullptr;
   DriverRoutine screen = nullptr;
+  // Draws an image file (operation 38); the hardcopy layer fills it at start-up.
+  void (*image_file_draw)(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                          int rotation, int ox, int oy, int& status, int& detail, std::string_view name) = nullptr;
 };
 DriverSeams& driver_seams();
 
@@ -127,6 +131,13 @@ void GrScreenDispatch(int operation);
 void GrHardcopyDispatch(int operation);
 // Straight to the device switch, whatever the output flags (the reset's operation 1).
 void HardcopyDeviceSwitch(int operation);
+
+// The drawing rectangle and rotation origin that put an image turned by rotation degrees onto
+// the device rectangle (left, top, width, height) (operation 38).
+struct ImageFileRectangle {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, ox = 0, oy = 0;
+};
+[[nodiscard]] ImageFileRectangle image_file_rectangle(int rotation, int left, int top, int width, int height);
 
 // The screen driver (screen_driver.cpp).
 void ScreenDriver(int& operation);

@@ -59,6 +59,8 @@ struct GraphicsState {
   int colourClass = 0;
   services::FixedText<260> strokeFontName = services::FixedText<260>::blank();
   services::FixedText<260> userFontFile = services::FixedText<260>::blank();
+  // The image file that operation 38 draws.
+  services::FixedText<260> imageFileName = services::FixedText<260>::blank();
   bool userFontSet = false;
 
   // Name of the public routine whose step is in progress, under which back ends report.

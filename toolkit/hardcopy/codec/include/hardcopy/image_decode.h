@@ -15,6 +15,8 @@ namespace hardcopy {
 inline constexpr int kMemorySource = -1;
 // Size of the decoders' read buffer.
 inline constexpr int kDecodeBufferSize = 40000;
+// The largest picture a decoder accepts: the memory bitmaps' 1 GiB of 32-bit pixels.
+inline constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 28;
 
 // The image information record: entries 1-15 (entry 0 unused), -1 where the type defines none.
 // 1 image type (15 PNG, 19 JPEG), 2 width, 3 height, 4 colours, 6 bits per pixel.
@@ -43,13 +45,49 @@ struct ImageDecoder {
   std::string_view routine;        // the public routine in progress, for reports
 };
 
+// The source's length in bytes.
+[[nodiscard]] std::int64_t ImageSourceLength(int unit);
+// Positions the source at offset bytes from its start; false for an offset no source holds.
+bool ImageSourceSeekTo(int unit, std::int64_t offset);
+
+// The source read byte by byte through the decoder's buffer, refilled a block at a time.
+class ImageSourceBytes {
+ public:
+  ImageSourceBytes(int unit, std::vector<std::uint8_t>& buffer) : unit_(unit), buffer_(buffer) {}
+  // False when the source has no byte left.
+  bool next(std::uint8_t& byte);
+  // The bytes handed out so far.
+  [[nodiscard]] std::int64_t consumed() const { return consumed_; }
+
+ private:
+  int unit_;
+  std::vector<std::uint8_t>& buffer_;
+  std::size_t at_ = 0;
+  std::size_t end_ = 0;
+  std::int64_t consumed_ = 0;
+};
+
+// One PCX plane line of line.size() bytes: a run header (two top bits set) repeats the next
+// byte (its count in the low six bits); a run is cut at the end of the line. False when the
+// source ends first.
+bool PcxRunRead(ImageSourceBytes& in, std::span<std::uint8_t> line);
+
+// A picture a decoder accepts: sides of at least 1, no more than kMaxImagePixels pixels, and
+// no more than the caller's array holds.
+[[nodiscard]] bool image_size_fits(std::int64_t width, std::int64_t height, std::size_t room);
+
 // Decodes the source by info[1] into image (width x height of info) and its palette entries
-// 1 to info[4] into palette (when not empty and info[4] is 1-256). PNG data and JPEG files
-// (by name); other types decode nothing. status: 0, 1, 2 (short or inconsistent data),
+// 1 to info[4] into palette (when not empty and info[4] is 1-256): BMP, icon and cursor
+// images (1, 17, 18), PCX (2), PNG data (15) and JPEG files (19, by name); other types decode
+// nothing. status: 0, 1, 2 (short or inconsistent data),
 // 27 (variant not supported), 1120.
 void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
                  std::span<std::int32_t> image, std::span<std::int32_t> palette,
                  std::string_view routine);
+
+// Device-independent bitmaps (BMP files, icon and cursor images; PNG inside them) and PCX.
+void DibDecode(ImageDecoder& decoder, int& status);
+void PcxDecode(ImageDecoder& decoder, int& status);
 
 // PNG data at the start of the source, or at offset bytes into it.
 void PngDecode(ImageDecoder& decoder, int& status);
