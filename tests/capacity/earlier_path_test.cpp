@@ -1,0 +1,411 @@
+// The earlier capacity path's shaft and end-bearing routines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "capacity/earlier_path.h"
+#include "capacity/point_routines.h"
+#include "model/records_pile.h"
+
+namespace {
+
+using capacity::CalcText;
+using capacity::EarlierNode;
+using capacity::EarlierShaftSection;
+using capacity::MaterialParams;
+
+MaterialParams params(std::initializer_list<double> values) {
+  MaterialParams p{};
+  int k = 1;
+  for (double v : values) p[k++] = v;
+  return p;
+}
+
+// Two nodes over a 10 m pile from 3 m down (circular D = 0.5 m): node 0 at z = 3 m, 10 m above
+// the toe; node 1 at the toe.
+struct Grid {
+  EarlierShaftSection section{1, 0.5, 0.0, 10.0, 3.0, model::kSectionCircular, 1, 1};
+  std::vector<EarlierNode> nodes = std::vector<EarlierNode>(2);
+  std::vector<double> fs = std::vector<double>(2, -1.0);
+  std::vector<CalcText> texts = std::vector<CalcText>(2);
+
+  Grid& node(std::int32_t model, MaterialParams p, double sigma_v, double fs_max = 1e6, double t = 0.0) {
+    for (EarlierNode& n : nodes) n = EarlierNode{model, p, t, sigma_v, sigma_v, fs_max};
+    return *this;
+  }
+  double run(std::size_t k = 0) {
+    capacity::CALCULATEPILEULTIMATESHAFTFRICTION(section, nodes, fs, texts);
+    return fs[k];
+  }
+  std::string text(std::size_t k = 0) const { return std::string(texts[k].view()); }
+};
+
+struct ShaftValue {
+  const char* what;
+  std::int32_t model;
+  MaterialParams p;
+  double sigma_v;
+  double fs_max;
+  double fs;
+};
+
+const double kPa = 101.3;
+
+// The values the methods give at the head node (z = 3 m, h = 10 m).
+const ShaftValue kShaftValues[] = {
+    {"101 psi = 1: alpha 0.5", 101, params({18, 50}), 50, 1e6, 25},
+    {"101 psi = 0.25: alpha 1", 101, params({18, 25}), 100, 1e6, 25},
+    {"101 strength grows with depth in layer", 101, params({18, 20, 0, 0, 0, 0, 0, 0}), 20, 1e6, 10},
+    {"102 Su = 24: alpha 1", 102, params({18, 24}), 50, 1e6, 24},
+    {"102 Su = 72: alpha 0.5", 102, params({18, 72}), 50, 1e6, 36},
+    {"103 Su = 48: alpha 0.75", 103, params({18, 48}), 50, 1e6, 36},
+    {"103 limited", 103, params({18, 48}), 50, 30, 30},
+    {"107 alpha x Su", 107, params({18, 40, 0.6}), 50, 1e6, 24},
+    {"122 phi 25: API limit 67.0", 122, params({19, 25, 10}), 1000, 1e6, 67.0},
+    {"122 phi 45: API limit 114.8", 122, params({19, 45, 10}), 1000, 1e6, 114.8},
+    {"122 beta sigma'v below the limit", 122, params({19, 30, 0.3}), 100, 1e6, 30},
+    {"121 beta = P3 tan phi", 121, params({19, 45, 0.8}), 50, 1e6, 40},
+    {"123 stress capped at the critical depth", 123, params({19, 40}), 80, 1e6, 80 * std::tan(30 * M_PI / 180)},
+    {"129 beta N + alpha", 129, params({19, 20, 5, 2}), 50, 1e6, 45},
+    {"227 limited", 227, params({19, 20, 5, 2}), 50, 40, 40},
+    {"108 user value above the limit", 108, params({18, 0, 90}), 50, 20, 90},
+    {"128 user value above the limit", 128, params({18, 0, 90}), 50, 20, 90},
+    {"203 user value", 203, params({18, 0, 90}), 50, 20, 90},
+    {"226 user value", 226, params({18, 0, 90}), 50, 20, 90},
+    {"247 user value", 247, params({18, 0, 90}), 50, 20, 90},
+    {"141 P3 limited", 141, params({22, 5000, 300}), 50, 250, 250},
+    {"201 Su/Pa <= 1.5: alpha 0.55", 201, params({18, 100}), 50, 1e6, 55},
+    {"202 alpha x Su", 202, params({18, 100, 0.4}), 50, 1e6, 40},
+    {"225 P3 sigma'v", 225, params({19, 0, 0.5}), 50, 1e6, 25},
+    {"224 K capped at Kp", 224, params({19, 30, 10, 1}), 50, 1e6, 50 * std::tan(M_PI / 6) * 3.0},
+    {"221 beta 1.5 - 0.245 sqrt(z)", 221, params({19}), 50, 1e6, 50 * (1.5 - 0.245 * std::sqrt(3.0))},
+    {"246 UCS in kPa", 246, params({24, 5000, 0.5, 0.5}), 50, 1e6, 0.5 * kPa * std::sqrt(5000 / kPa)},
+    {"246 UCS 0 with a negative beta bears nothing", 246, params({24, 0, 0.5, -0.5}), 50, 1e6, 0},
+    {"105 Ip below 10 takes 10: alpha 0.2", 105, params({18, 10, 5}), 100, 1e6, 2},
+    {"104 sensitivity 0: no resistance", 104, params({18, 1000, 2, 0, 25}), 100, 1e6, 0},
+};
+
+TEST(EarlierShaft, ValuesByFamily) {
+  for (const ShaftValue& v : kShaftValues) {
+    SCOPED_TRACE(v.what);
+    Grid g;
+    g.node(v.model, v.p, v.sigma_v, v.fs_max);
+    EXPECT_NEAR(g.run(), v.fs, 1e-9);
+  }
+}
+
+TEST(EarlierShaft, FugroHoldsItsValueBelowFourRadiiAndNgiGrowsWithTheDepthRatio) {
+  Grid g;
+  g.section.n = 4;
+  g.nodes.resize(5);
+  g.fs.assign(5, -1.0);
+  g.texts.resize(5);
+  g.node(125, params({19, 8000}), 100);
+  g.run();
+  // h/R of the last two nodes: 2.5 / 0.25 = 10 and 0: the last is held at h/R = 4.
+  EXPECT_NEAR(g.fs[4], 0.022973967859272443 * 8000 * std::pow(100 / kPa, 0.05), 1e-9);
+  EXPECT_NEAR(g.fs[3], 0.08 * 8000 * std::pow(100 / kPa, 0.05) * std::pow(10.0, -0.9), 1e-9);
+
+  g.node(127, params({19, 8000}), 100);
+  g.run();
+  EXPECT_EQ(g.fs[0], 0.0);  // depth ratio 0 at the head
+  const double dr = 0.4 * std::log10(8000 / (22 * std::sqrt(100 * kPa)));
+  const double at_toe = 1.3 * kPa * std::pow(100 / kPa, 0.25) * 2.1 * std::pow(dr - 0.1, 1.7);
+  EXPECT_NEAR(g.fs[4], at_toe, 1e-9);
+  EXPECT_NEAR(g.fs[2], at_toe / 2, 1e-9);
+}
+
+TEST(EarlierShaft, NumbersWithoutACaseGiveZeroAndABlankText) {
+  for (std::int32_t model : {130, 228, 229, 241, 242, 243, 244, 245, 0, 99, 248, -1, 2147483647}) {
+    SCOPED_TRACE(model);
+    Grid g;
+    g.texts[0].assign("stale");
+    g.node(model, params({18, 50, 30, 1, 1, 1, 1, 1}), 50);
+    EXPECT_EQ(g.run(), 0.0);
+    EXPECT_EQ(g.text(), std::string(capacity::kCalcTextLength, ' '));
+    EXPECT_FALSE(capacity::has_earlier_shaft_case(model));
+  }
+}
+
+TEST(EarlierShaft, CountsOutOfRangeWriteNothing) {
+  for (std::int32_t n : {0, -3, 501, 1 << 30}) {
+    Grid g;
+    g.section.n = n;
+    g.node(102, params({18, 24}), 50);
+    EXPECT_EQ(g.run(), -1.0) << n;
+  }
+}
+
+// Where an earlier formula is a current one, the two paths give the same fs at the same node.
+TEST(EarlierShaft, AgreesWithTheCurrentCasesWhereTheFormulaIsTheSame) {
+  struct Agreement {
+    std::int32_t model;
+    MaterialParams p;
+  };
+  const Agreement cases[] = {
+      {101, params({18, 40})},         {102, params({18, 50})},
+      {103, params({18, 80})},         {104, params({18, 1000, 2, 1.5, 25})},
+      {105, params({18, 60, 30})},     {105, params({18, 200, 30})},
+      {106, params({18, 1500, 0, 0, 28})}, {107, params({18, 40, 0.7})},
+      {129, params({19, 25, 3, 2.5})}, {227, params({19, 25, 3, 2.5})},
+      {141, params({22, 5000, 300})},  {201, params({18, 250})},
+      {202, params({18, 120, 0.5})},   {221, params({19})},
+      {222, params({19})},             {223, params({19})},
+      {225, params({19, 0, 0.6})},     {246, params({24, 8000, 0.6, 0.5})},
+      {108, params({18, 0, 70})},      {128, params({18, 0, 70})},
+  };
+  for (const Agreement& a : cases) {
+    SCOPED_TRACE(a.model);
+    Grid g;
+    g.node(a.model, a.p, 60, 500);
+    const double earlier = g.run();
+
+    capacity::ShaftPointArgs in;
+    in.CALCDEPTH = 3.0;
+    in.SECTIONDIAMETER = 0.5;
+    in.SECTIONTYPE = model::kSectionCircular;
+    in.HEIGHTABOVETOE = 10.0;
+    in.EQUIVRADIUS = 0.25;
+    in.AREARATIO = 1.0;
+    in.MODELNUMBER = a.model;
+    in.EFFSTRESS = 60;
+    in.CRITDEPTHSTRESS = 60;
+    in.MATERIALPARAMS = a.p;
+    in.FSMAX = 500;
+    double current = -1.0;
+    capacity::CALCULATEPOINTSKINFRICTIONULS(in, current, nullptr);
+    EXPECT_NEAR(earlier, current, 1e-9 * std::max(1.0, std::abs(current)));
+  }
+}
+
+// One text per title group, typed from the layout: title CR CR, rows joined by CR.
+std::string typed(std::string s) {
+  s.resize(capacity::kCalcTextLength, ' ');
+  return s;
+}
+
+TEST(EarlierShaft, TextsByTitleGroup) {
+  Grid g;
+  g.node(102, params({18, 48}), 50, 30);
+  g.run();
+  EXPECT_EQ(g.text(), typed("API COMM Clay - Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+                            "Calculation Depth (m) = 3.0000\r"
+                            "Undrained Shear Strength (kPa) = 48.0000\r"
+                            "Effective Vertical Stress (kPa) = 50.0000\r"
+                            "Alpha = 0.7500\r"
+                            "Calculated Ultimate Shaft Resistance (kPa) = 36.0000\r"
+                            "Maximum Ultimate Shaft Resistance (kPa) = 30.0000\r"
+                            "Ultimate Shaft Resistance (kPa) = 30.0000"));
+
+  g.node(226, params({19, 0, 12.5}), 50, 30);
+  g.run();
+  EXPECT_EQ(g.text(1), typed("User-defined Sand for Bored Pile - Ultimate Shaft Resistance Calculation\r\r"
+                             "Calculation Depth (m) = 13.0000\r"
+                             "Ultimate Shaft Resistance (kPa) = 12.5000"));
+
+  g.node(100, params({}), 50, 30);
+  g.run();
+  EXPECT_EQ(g.text(), typed("Null material - Ultimate Shaft Resistance Calculation\r\r"
+                            "Calculation Depth (m) = 3.0000\r"
+                            "Ultimate Shaft Resistance (kPa) = 0.0000"));
+
+  g.node(125, params({19, 8000}), 100, 50);
+  g.section.loading = 0;
+  g.run();
+  const std::string fugro = g.text();
+  EXPECT_EQ(fugro.substr(0, 70), "Furgo Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\rCa");
+  EXPECT_NE(fugro.find("\rh/R ratio = 40.0000\rEffective Vertical Stress (kPa) = 100.0000\r"
+                       "Cone Tip Resistance, Qc (kPa) = 8000.0000\rLoading Type = Tension Load\r"),
+            std::string::npos);
+
+  g.node(246, params({24, 5000, 0.5, 0.5}), 50, 1e6);
+  g.run();
+  EXPECT_NE(g.text().find("\rUCS (MPa) = 5.0000\rAlpha = 0.5000\rBeta = 0.5000\r"), std::string::npos);
+
+  // A caller that keeps no text passes none: the values are the same.
+  g.node(102, params({18, 48}), 50, 30);
+  std::vector<double> fs(2, -1.0);
+  capacity::CALCULATEPILEULTIMATESHAFTFRICTION(g.section, g.nodes, fs, {});
+  EXPECT_EQ(fs[0], 30.0);
+}
+
+// ---- End bearing ----
+
+// Layers in SI, built in the test.
+struct Ground {
+  std::vector<double> thickness;
+  std::vector<std::int32_t> soil, model, code;
+  std::vector<MaterialParams> p;
+  std::vector<double> fs_max, fb_max;
+  double water = 100.0;
+
+  Ground& layer(double h, std::int32_t s, std::int32_t m, MaterialParams params, double fb = 1e6,
+                std::int32_t strength_code = 1) {
+    thickness.push_back(h);
+    soil.push_back(s);
+    model.push_back(m);
+    code.push_back(strength_code);
+    p.push_back(params);
+    fs_max.push_back(1e6);
+    fb_max.push_back(fb);
+    return *this;
+  }
+  capacity::EarlierLayers view() const {
+    return {static_cast<std::int32_t>(thickness.size()), thickness, soil, model, code, p, fs_max, fb_max, water};
+  }
+};
+
+capacity::EarlierBaseSection circle(double zone_above = 0, double zone_below = 0) {
+  const double d = 0.5;
+  return {d, 0.0, model::kSectionCircular, M_PI / 4 * d * d, M_PI / 4 * d * d, zone_above, zone_below};
+}
+
+// Clay (Su 50 + 10/m, 18 kN/m3) 5 m over sand (121, phi 30, Nq 20, 20 kN/m3) 10 m over clay.
+Ground three_layers() {
+  Ground g;
+  g.layer(5, 2, 102, params({18, 50, 0, 0, 0, 0, 0, 10}))
+      .layer(10, 3, 121, params({20, 30, 0.8, 20}))
+      .layer(10, 2, 102, params({18, 100}));
+  return g;
+}
+
+TEST(EarlierBase, PointValuesByMethod) {
+  const Ground g = three_layers();
+  const auto s = circle();
+  const double ag = s.gross_area;
+  // Clay at 2 m: 9 (50 + 10 x 2).
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(2.0, s, g.view()).gross, ag * 9 * 70, 1e-9);
+  // Sand at 8 m: 20 x (18 x 5 + 20 x 3), under the API limit of 30 degrees (4800).
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(8.0, s, g.view()).gross, ag * 20 * 150, 1e-9);
+  // A layer's top belongs to it; a depth below the last layer to the last.
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(5.0, s, g.view()).gross, ag * 20 * 90, 1e-9);
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(40.0, s, g.view()).gross, ag * 900, 1e-9);
+
+  // 121 above the API limit: 1900 up to 20 degrees, 12000 above 40, or fb-max when smaller.
+  Ground deep;
+  deep.layer(50, 3, 121, params({20, 18, 0.8, 40})).layer(50, 3, 121, params({20, 45, 0.8, 40}));
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(30.0, s, deep.view()).gross, ag * 1900, 1e-9);
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(70.0, s, deep.view()).gross, ag * 12000, 1e-9);
+  deep.fb_max[1] = 9000;
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(70.0, s, deep.view()).gross, ag * 9000, 1e-9);
+  // The water table takes 10 kN/m3 off below it.
+  deep.water = 0.0;
+  EXPECT_NEAR(capacity::POINTENDBEARINGULS(2.0, s, deep.view()).gross, ag * 40 * (40 - 20), 1e-9);
+}
+
+TEST(EarlierBase, OpenPipeIcpSandAndTheUserAndUncoveredNumbers) {
+  Ground g;
+  g.layer(20, 3, 124, params({20, 10000}));
+  const double d = 0.8, di = 0.76;
+  capacity::EarlierBaseSection pipe{d, di, model::kSectionPipe, M_PI / 4 * d * d, M_PI / 4 * (d * d - di * di), 0, 0};
+  const auto f = capacity::POINTENDBEARINGULS(10.0, pipe, g.view());
+  const double plug = std::max(10000 * (0.5 - 0.25 * std::log10(d / 0.036)), 1500.0);
+  EXPECT_NEAR(f.gross, pipe.gross_area * plug, 1e-9);
+  EXPECT_NEAR(f.net, pipe.net_area * 10000, 1e-9);
+
+  // 108 and 247 bear their entered P4 unlimited; numbers without a case, nothing.
+  for (std::int32_t m : {108, 247, 128}) {
+    Ground u;
+    u.layer(20, 2, m, params({18, 0, 0, 3000}), 100);
+    EXPECT_NEAR(capacity::POINTENDBEARINGULS(10.0, circle(), u.view()).gross, circle().gross_area * 3000, 1e-9) << m;
+  }
+  for (std::int32_t m : {127, 130, 225, 228, 229, 241, 245, 0, -7}) {
+    Ground u;
+    u.layer(20, 3, m, params({18, 30, 1, 3000, 5}), 1e6);
+    const auto r = capacity::POINTENDBEARINGULS(10.0, circle(), u.view());
+    EXPECT_EQ(r.gross, 0.0) << m;
+    EXPECT_EQ(r.net, 0.0) << m;
+  }
+}
+
+TEST(EarlierBase, ToeWithoutZonesIsThePointValue) {
+  const Ground g = three_layers();
+  for (double z = 0.0; z <= 30.0; z += 0.25) {
+    const auto toe = capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, z, circle(), g.view());
+    const auto point = capacity::POINTENDBEARINGULS(z, circle(), g.view());
+    EXPECT_EQ(toe.gross, point.gross) << z;
+    EXPECT_EQ(toe.net, point.net) << z;
+  }
+}
+
+TEST(EarlierBase, TransitionsMeetTheToeValueAtTheZoneEdge) {
+  const Ground g = three_layers();
+  const double zone = 2.0;
+  const auto s = circle(zone, zone);
+  // Upper: dt = Z in the sand (top 5 m).
+  const auto up = capacity::CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(5.0 + zone, s, g.view());
+  EXPECT_NEAR(up.gross, capacity::POINTENDBEARINGULS(5.0 + zone, s, g.view()).gross, 1e-9);
+  // Halfway: the mean of the value just above the boundary and the value at the zone's edge.
+  const auto half = capacity::CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(6.0, s, g.view());
+  const double b = capacity::POINTENDBEARINGULS(4.99, s, g.view()).gross;
+  const double a = capacity::POINTENDBEARINGULS(7.0, s, g.view()).gross;
+  EXPECT_NEAR(half.gross, (a + b) / 2, 1e-9);
+  // Lower: db = Z above the sand's bottom (15 m).
+  const auto low = capacity::CALCULATEPILEULTIMATEENDBEARINGLOWERLAYER(15.0 - zone, s, g.view());
+  EXPECT_NEAR(low.gross, capacity::POINTENDBEARINGULS(15.0 - zone, s, g.view()).gross, 1e-9);
+  // No upper transition in the first layer, no lower one in the last.
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(1.0, s, g.view()).gross,
+            capacity::POINTENDBEARINGULS(1.0, s, g.view()).gross);
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARINGLOWERLAYER(24.0, s, g.view()).gross,
+            capacity::POINTENDBEARINGULS(24.0, s, g.view()).gross);
+}
+
+TEST(EarlierBase, SmallestOfThreeForEachMemberSeparately) {
+  // An open pipe in sand between two clays: near the top of the sand the upper transition
+  // governs the gross force; the net force takes its own smallest.
+  const Ground g = three_layers();
+  const double d = 0.5, di = 0.45;
+  capacity::EarlierBaseSection s{d, di, model::kSectionPipe, M_PI / 4 * d * d, M_PI / 4 * (d * d - di * di), 2.0, 2.0};
+  for (double o : {5.5, 6.0, 13.5, 14.5, 10.0}) {
+    const auto toe = capacity::POINTENDBEARINGULS(o, s, g.view());
+    const auto up = capacity::CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(o, s, g.view());
+    const auto low = capacity::CALCULATEPILEULTIMATEENDBEARINGLOWERLAYER(o, s, g.view());
+    const auto r = capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, o, s, g.view());
+    EXPECT_EQ(r.gross, std::min({toe.gross, up.gross, low.gross})) << o;
+    EXPECT_EQ(r.net, std::min({toe.net, up.net, low.net})) << o;
+  }
+  EXPECT_LT(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 5.5, s, g.view()).gross,
+            capacity::POINTENDBEARINGULS(5.5, s, g.view()).gross);
+}
+
+TEST(EarlierBase, RockNullAndMissingLayers) {
+  Ground g;
+  g.layer(5, 1, 100, params({18}))
+      .layer(5, 3, 121, params({20, 30, 0.8, 20}))
+      .layer(5, 4, 246, params({24, 20000, 0.5, 0.5, 2.5}))
+      .layer(5, 3, 121, params({20, 30, 0.8, 20}));
+  const auto s = circle(3.0, 3.0);
+  // Sand directly above rock keeps the toe value below; directly below rock, above.
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 9.5, s, g.view()).gross,
+            std::min(capacity::POINTENDBEARINGULS(9.5, s, g.view()).gross,
+                     capacity::CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(9.5, s, g.view()).gross));
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 15.5, s, g.view()).gross,
+            capacity::POINTENDBEARINGULS(15.5, s, g.view()).gross);
+  // In rock, the point value: P5 x UCS.
+  EXPECT_NEAR(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 12.0, s, g.view()).gross, s.gross_area * 50000, 1e-9);
+  // A null layer bears nothing whatever lies around it.
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 2.0, s, g.view()).gross, 0.0);
+  // No layers, and soil types outside 1..4: nothing.
+  Ground none;
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 2.0, s, none.view()).gross, 0.0);
+  Ground odd;
+  odd.layer(10, 7, 102, params({18, 50}));
+  EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 2.0, s, odd.view()).gross, 0.0);
+  // Zones that are negative or not numbers are no zones; bad thicknesses never trap.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double z : {-3.0, nan, 1e-7}) {
+    const capacity::EarlierBaseSection bad = circle(z, z);
+    EXPECT_EQ(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 7.0, bad, g.view()).gross,
+              capacity::POINTENDBEARINGULS(7.0, bad, g.view()).gross);
+  }
+  g.thickness[1] = nan;
+  g.thickness[2] = -4;
+  EXPECT_TRUE(std::isfinite(capacity::CALCULATEPILEULTIMATEENDBEARING(0.0, 7.0, s, g.view()).gross));
+}
+
+}  // namespace
