@@ -49,6 +49,24 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                      const Array<std::int32_t, kMaxLayers>& unit_code,
                      std::int32_t section_type);
 
+// The copies of the older layer list a run of the earlier path works on, layers 1 to count.
+struct OlderLayerCopies {
+  std::int32_t count = 0;                           // NUMLAYERS, clamped to 0..50
+  Array<double, kMaxLayers> thickness{};            // m
+  Table2<double, kMaxLayers, kMaterialParams> params{};
+  Array<double, kMaxLayers> fs_max{};               // kPa, TZQZMODELTABLE
+  Array<double, kMaxLayers> fb_max{};               // kPa
+  Array<std::int32_t, kMaxLayers> soil_type{};      // OLDSOILTYPE
+  Array<std::int32_t, kMaxLayers> model_number{};   // OLDMETHODCODE, older codes
+  Array<std::int32_t, kMaxLayers> strength_code{};  // OLDSTRENGTHINPUT
+};
+
+// The older layer list copied and, in a project of English units, converted to SI by
+// US2ISINPUTPROPS (with the older codes; parameter 6, a code, is copied as it is). Only the
+// copies' thicknesses, parameters and limits are converted: every other argument the
+// conversion takes is a scratch value. Entries past count are 0.
+void older_layer_copies_in_si(const ProjectModel& project, OlderLayerCopies& copies);
+
 // The older layer list in SI units, on copies: the thicknesses (SOILLAYERTABLE) and the
 // parameters (SOILLAYERPROPS) of layers 1 to NUMLAYERS (at most 50); the rest of both copies is
 // 0. In a project of English units (UNITFLAG other than 1) they go through US2ISINPUTPROPS,
