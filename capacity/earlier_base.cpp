@@ -97,6 +97,23 @@ double critical_depth(double phi, double d) {
 
 }  // namespace
 
+DepthValues depth_values(const EarlierLayers& layers, double z, double diameter) {
+  DepthValues v;
+  const int m = layer_count(layers);
+  if (m < 1) return v;
+  const Place at = find(layers, m, z);
+  const auto j = static_cast<std::size_t>(at.layer);
+  const MaterialParams& params = layers.params[j];
+  v.layer = at.layer;
+  v.in_layer = z - at.top;
+  v.eff_stress = effective_stress(layers, m, z);
+  double zc = 0.0;
+  if (layers.soil_type[j] == kSandSoil)
+    zc = critical_depth(friction_angle(layers, j, params[2] + params[8] * v.in_layer, v.eff_stress), diameter);
+  v.crit_stress = effective_stress(layers, m, zc);
+  return v;
+}
+
 BaseForces null_base(const BasePoint&) { return {}; }
 BaseForces clay_nc9(const BasePoint& p) { return both_areas(p, lim(p, 9.0 * p.strength)); }
 
@@ -202,22 +219,17 @@ EarlierBaseForces POINTENDBEARINGULS(double z, const EarlierBaseSection& section
   using namespace earlier;
   const int m = layer_count(layers);
   if (m < 1) return {};
-  const Place at = find(layers, m, z);
-  const auto j = static_cast<std::size_t>(at.layer);
+  const DepthValues v = depth_values(layers, z, section.d1);
+  const auto j = static_cast<std::size_t>(v.layer);
   const MaterialParams& params = layers.params[j];
   const Case* c = find_case(layers.model[j]);
   if (c == nullptr || c->base == nullptr) return {};
-  const double in_layer = z - at.top;
   BasePoint p{};
   p.depth = z;
-  p.in_layer = in_layer;
-  p.strength = params[2] + params[8] * in_layer;
-  p.eff_stress = effective_stress(layers, m, z);
-  p.crit_stress = effective_stress(layers, m, 0.0);
-  if (layers.soil_type[j] == kSandSoil) {
-    const double phi = friction_angle(layers, j, p.strength, p.eff_stress);
-    p.crit_stress = effective_stress(layers, m, critical_depth(phi, section.d1));
-  }
+  p.in_layer = v.in_layer;
+  p.strength = params[2] + params[8] * v.in_layer;
+  p.eff_stress = v.eff_stress;
+  p.crit_stress = v.crit_stress;
   p.params = &params;
   p.fb_max = layers.fb_max[j];
   p.d1 = section.d1;

@@ -53,6 +53,17 @@ struct Case {
   BaseCase base;                 // null: no base case
 };
 
+// The layer data at one depth as both routines form them: the layer (0-based; at or below the
+// last layer the last), the depth below its top, sigma'v from the unit weights and the water
+// table, and sigma'v at the critical depth (sand layers; else at depth 0). No layers: layer -1.
+struct DepthValues {
+  int layer = -1;
+  double in_layer = 0.0;
+  double eff_stress = 0.0;
+  double crit_stress = 0.0;
+};
+DepthValues depth_values(const EarlierLayers& layers, double z, double diameter);
+
 // The row of a number, or null.
 const Case* find_case(std::int32_t number);
 

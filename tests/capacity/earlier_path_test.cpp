@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -409,3 +410,148 @@ TEST(EarlierBase, RockNullAndMissingLayers) {
 }
 
 }  // namespace
+
+// ---- Totals of one section ----
+namespace {
+
+// Clay (102, Su 40, 18 kN/m3) 5 m over sand (122, phi 30, beta 0.3, Nq 20, 20 kN/m3) 10 m; a
+// 10 m pile from the surface in four segments: nodes at 0, 2.5, 5, 7.5 and 10 m.
+capacity::EarlierLayerData clay_over_sand() {
+  capacity::EarlierLayerData d;
+  d.count = 2;
+  d.thickness = {5.0, 10.0};
+  d.soil_type = {2, 3};
+  d.model = {102, 122};
+  d.strength_code = {1, 1};
+  d.params[0] = params({18, 40});
+  d.params[1] = params({20, 30, 0.3, 20});
+  d.fs_max = {1e6, 1e6};
+  d.fb_max = {1e6, 1e6};
+  d.water_table = 100.0;
+  return d;
+}
+
+capacity::EarlierSectionInput section_of(const capacity::EarlierLayerData& layers, std::int32_t type, double d1,
+                                         double d2, std::int32_t plugged) {
+  capacity::EarlierSectionInput in;
+  in.n = 4;
+  in.d1 = d1;
+  in.d2 = d2;
+  in.max_length = 10.0;
+  in.section_type = type;
+  in.layers = layers.view();
+  in.plugged = plugged;
+  in.shaft_reduction = 0.5;
+  return in;
+}
+
+}  // namespace
+
+TEST(EarlierTotals, TwoLayersByHand) {
+  const auto layers = clay_over_sand();
+  const double alpha = 1.25 - 40.0 / 96.0;
+  const double fs[5] = {alpha * 40, alpha * 40, 0.3 * 90, 0.3 * 140, 0.3 * 190};
+  const double fb[5] = {360, 360, 20 * 90, 20 * 140, 20 * 190};
+  struct Shape {
+    const char* what;
+    std::int32_t type;
+    double d2;
+  };
+  for (const Shape& shape : {Shape{"solid", model::kSectionCircular, 0.0}, Shape{"closed pipe", model::kSectionPipe, 0.4}}) {
+    SCOPED_TRACE(shape.what);
+    capacity::EarlierSectionResults out;
+    ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, shape.type, 0.5, shape.d2, 1), out).ok());
+    const double p = M_PI * 0.5, ag = M_PI / 4 * 0.25;
+    double qs = 0.0;
+    for (int k = 0; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      if (k > 0) qs += (fs[k - 1] + fs[k]) / 2 * 2.5 * p;
+      EXPECT_NEAR(out.fs[k], fs[k], 1e-9);
+      EXPECT_NEAR(out.shaft[k], qs, 1e-9);
+      EXPECT_NEAR(out.base[k], fb[k] * ag, 1e-9);
+    }
+    EXPECT_EQ(out.shaft[0], 0.0);
+    EXPECT_NEAR(out.eff_stress[4], 190.0, 1e-9);
+    EXPECT_NEAR(out.base_area, ag, 1e-12);
+  }
+}
+
+TEST(EarlierTotals, UnpluggedSections) {
+  const auto layers = clay_over_sand();
+  capacity::EarlierSectionResults plugged, open;
+  // An open pipe takes Rn over the annulus and adds the reduced inner wall.
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, model::kSectionPipe, 0.5, 0.4, 1), plugged).ok());
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, model::kSectionPipe, 0.5, 0.4, 0), open).ok());
+  const double an = M_PI / 4 * (0.25 - 0.16);
+  EXPECT_NEAR(open.base[4], 3800 * an, 1e-9);
+  EXPECT_NEAR(open.shaft[4], plugged.shaft[4] * (1 + 0.4 * 0.5 / 0.5), 1e-9);
+  EXPECT_NEAR(open.base_area, an, 1e-12);
+
+  // A solid section with the option off has no annulus: the plugged values, never stale ones.
+  for (std::int32_t type : {model::kSectionCircular, model::kSectionRectangular, model::kSectionOctagonal}) {
+    capacity::EarlierSectionResults on, off;
+    off.base.fill(-5.0);
+    off.segment.fill(-5.0);
+    ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, type, 0.5, 0.6, 1), on).ok());
+    ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, type, 0.5, 0.6, 0), off).ok());
+    for (int k = 0; k <= 4; ++k) {
+      EXPECT_EQ(off.base[k], on.base[k]) << type << " " << k;
+      EXPECT_EQ(off.segment[k], on.segment[k]) << type << " " << k;
+    }
+  }
+}
+
+TEST(EarlierTotals, RefusedSectionsWriteNothing) {
+  const auto layers = clay_over_sand();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Bad {
+    std::int32_t n;
+    double d1, lmax;
+    capacity::StatusCode code;
+  };
+  for (const Bad& b : {Bad{0, 0.5, 10, capacity::StatusCode::pile_lengths}, Bad{501, 0.5, 10, capacity::StatusCode::pile_lengths},
+                       Bad{4, 0.0, 10, capacity::StatusCode::section_dimension},
+                       Bad{4, -1, 10, capacity::StatusCode::section_dimension},
+                       Bad{4, nan, 10, capacity::StatusCode::section_dimension},
+                       Bad{4, 0.5, nan, capacity::StatusCode::max_length}}) {
+    auto in = section_of(layers, model::kSectionCircular, b.d1, 0, 1);
+    in.n = b.n;
+    in.max_length = b.lmax;
+    capacity::EarlierSectionResults out;
+    out.shaft.fill(-3.0);
+    const capacity::Status s = capacity::CALCULATETOTALULSFSFB(in, out);
+    EXPECT_EQ(s.code, b.code);
+    EXPECT_EQ(out.shaft[0], -3.0);
+  }
+}
+
+// An older API clay layer (older code 121 in a clay layer) is computed as API soft clay after
+// its translation, never as the current 121, API sand.
+TEST(EarlierTotals, OlderApiClayIsApiClay) {
+  auto copies = std::make_unique<model::OlderLayerCopies>();
+  copies->count = 1;
+  copies->thickness[1] = 20;
+  copies->soil_type[1] = 2;
+  copies->model_number[1] = 121;
+  copies->strength_code[1] = 3;
+  copies->params[1] = params({18, 30, 0.8, 20});
+  copies->fs_max[1] = 1e6;
+  copies->fb_max[1] = 1e6;
+  auto layers = std::make_unique<capacity::EarlierLayerData>();
+  capacity::translate_older_layers(*copies, 1, 100.0, *layers);
+  EXPECT_EQ(layers->model[0], 101);
+
+  capacity::EarlierSectionResults out;
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(*layers, model::kSectionCircular, 0.5, 0, 1), out).ok());
+  // At 10 m: sigma'v 180, Su 30: psi 1/6, alpha 0.5 psi^-0.5 capped at 1.
+  EXPECT_NEAR(out.fs[4], 30.0, 1e-9);
+  EXPECT_NEAR(out.base[4], 9 * 30 * M_PI / 4 * 0.25, 1e-9);
+
+  // An older code without a current method leaves the layer without one: nothing from it.
+  copies->model_number[1] = 999;
+  capacity::translate_older_layers(*copies, 1, 100.0, *layers);
+  EXPECT_EQ(layers->model[0], 0);
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(*layers, model::kSectionCircular, 0.5, 0, 1), out).ok());
+  EXPECT_EQ(out.fs[4], 0.0);
+  EXPECT_EQ(out.base[4], 0.0);
+}

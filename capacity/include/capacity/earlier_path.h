@@ -7,12 +7,15 @@
 // units (model::translate_older_layer): every parameter is in the unit the current method of
 // that number takes, and a formula written for another unit converts from it where it is used.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "capacity/calc_text.h"
 #include "capacity/point_args.h"
+#include "capacity/status.h"
 #include "model/limits.h"
+#include "model/unit_conversion.h"
 
 namespace capacity {
 
@@ -64,6 +67,21 @@ struct EarlierLayers {
   double water_table = 0.0;                    // m below the top of the first layer
 };
 
+// The older layer copies (in SI) translated to current model numbers and parameter units, held
+// 0-based for the routines: a layer whose older method has no current one has model number 0
+// and so no method on this path.
+struct EarlierLayerData {
+  std::int32_t count = 0;
+  std::array<double, model::kMaxLayers> thickness{}, fs_max{}, fb_max{};
+  std::array<std::int32_t, model::kMaxLayers> soil_type{}, model{}, strength_code{};
+  std::array<MaterialParams, model::kMaxLayers> params{};
+  double water_table = 0.0;
+
+  EarlierLayers view() const;
+};
+void translate_older_layers(const model::OlderLayerCopies& copies, std::int32_t pile_type, double water_table,
+                            EarlierLayerData& out);
+
 // The section the end-bearing routines work on, with its properties and the end-bearing zone.
 struct EarlierBaseSection {
   double d1 = 0.0, d2 = 0.0;   // m
@@ -93,6 +111,45 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARINGLOWERLAYER(double toe_depth, co
 // a null layer, another soil type or without layers 0.
 EarlierBaseForces CALCULATEPILEULTIMATEENDBEARING(double head_depth, double z, const EarlierBaseSection& section,
                                                   const EarlierLayers& layers);
+
+// What the totals of one section take (CALCULATETOTALULSFSFB's arguments, grouped).
+struct EarlierSectionInput {
+  std::int32_t n = 0;                     // segments, 1..500
+  double d1 = 0.0, d2 = 0.0, d3 = 0.0, d4 = 0.0;  // m, the section's dimensions
+  double max_length = 0.0;                // m, Lmax
+  double head_depth = 0.0;                // m, h0
+  std::int32_t pile_type = 1;
+  std::int32_t section_type = 0;
+  EarlierLayers layers;
+  std::int32_t plugged = 1;               // 1 plugged base with the gross area
+  double shaft_reduction = 0.0;           // internal shaft of open pipes
+  double zone_above = 0.0;                // m, the end-bearing zone
+  double zone_below = 0.0;                // m
+  std::int32_t load_direction = 1;        // 1 compression
+};
+
+// Its outputs, nodes 0..n at [0..n].
+struct EarlierSectionResults {
+  using Nodes = std::array<double, model::kMaxNodes>;
+  std::int32_t n = 0;
+  Nodes eff_stress{};   // kPa, the shaft routine's input
+  Nodes fs{};           // kPa
+  Nodes fb{};           // kPa, Qb over the base area in use
+  Nodes segment{};      // kN, F_k (F_0 = 0)
+  Nodes base{};         // kN, Qb with the toe at node k
+  Nodes shaft{};        // kN, Qs = F_0 + .. + F_k
+  double base_area = 0.0;  // m2, the area Qb is taken over
+};
+
+// CALCULATEUNITULSFSFB: the node inputs from the layers, fs by the shaft routine, Qb at every
+// toe and the segment forces. The plugged base takes Rg over Ag and the outer perimeter; an
+// unplugged pipe or H section Rn over An with the inner wall (pipe) or every face (H); any other
+// unplugged section is solid and takes Rg, Ag and the outer perimeter. N outside 1..500, a first
+// dimension that is not positive and finite, or a maximum length that is not finite is refused
+// and nothing is written.
+[[nodiscard]] Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);
+// CALCULATETOTALULSFSFB: the above, then the shaft capacity summed from the head.
+[[nodiscard]] Status CALCULATETOTALULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);
 
 // The API limit on fs of the earlier 121 and 122, kPa, from the friction angle (degrees).
 double earlier_api_shaft_limit(double phi);
