@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "capacity/earlier_path.h"
@@ -14,6 +15,16 @@
 #include "model/section_properties.h"
 
 namespace capacity {
+namespace {
+
+// A value the layer data could not give (NaN parameters and limits from a damaged file) is
+// stored as nothing rather than as a NaN that every sum after it would carry.
+void finite_or_zero(std::span<double> values) {
+  for (double& v : values)
+    if (!std::isfinite(v)) v = 0.0;
+}
+
+}  // namespace
 
 EarlierLayers EarlierLayerData::view() const {
   const auto n = static_cast<std::size_t>(std::clamp(count, 0, model::kMaxLayers));
@@ -82,6 +93,8 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   const EarlierShaftSection shaft{n, in.d1, in.d2, in.max_length, in.head_depth, in.section_type, in.plugged,
                                   in.load_direction};
   CALCULATEPILEULTIMATESHAFTFRICTION(shaft, nodes, out.fs, {});
+  finite_or_zero(std::span<double>(out.fs).first(count));
+  finite_or_zero(std::span<double>(out.eff_stress).first(count));
 
   // The base: plugged over Ag; unplugged pipes and H sections over An; other sections are solid.
   const bool annulus = in.plugged != 1 && (in.section_type == model::kSectionPipe || in.section_type == model::kSectionH);
@@ -93,6 +106,8 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
     out.base[k] = annulus ? r.net : r.gross;
     out.fb[k] = area > 0.0 ? out.base[k] / area : 0.0;
   }
+  finite_or_zero(std::span<double>(out.base).first(count));
+  finite_or_zero(std::span<double>(out.fb).first(count));
   out.base_area = area;
 
   double shaft_perimeter = perimeter;
@@ -103,6 +118,7 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   out.segment[0] = 0.0;
   for (std::size_t j = 0; j + 1 < count; ++j)
     out.segment[j + 1] = (out.fs[j] + out.fs[j + 1]) * (in.max_length / 2.0) * shaft_perimeter / n;
+  finite_or_zero(std::span<double>(out.segment).first(count));
   return Status::success();
 }
 

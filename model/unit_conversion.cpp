@@ -108,6 +108,9 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
     convert(sections.ZONEABOVE[s], kLength);
     convert(sections.ZONEBELOW[s], kLength);
   }
+  // The project-wide zone of the earlier path is a distance like the sections' zones.
+  convert(project.PILEINFO.CURRENTZONEABOVE, kLength);
+  convert(project.PILEINFO.CURRENTZONEBELOW, kLength);
 
   for (int set = kDrivenSet; set <= kBoredSet; ++set) {
     MaterialSet& materials = project.MATERIALSET[set];

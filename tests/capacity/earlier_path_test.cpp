@@ -525,6 +525,25 @@ TEST(EarlierTotals, RefusedSectionsWriteNothing) {
   }
 }
 
+TEST(EarlierTotals, DamagedLayersNeverGiveNaN) {
+  auto layers = clay_over_sand();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  layers.params[0][2] = nan;
+  layers.fs_max[0] = nan;
+  layers.fb_max[0] = nan;
+  layers.params[1][1] = nan;
+  layers.thickness[1] = -3.0;
+  layers.model[1] = 2147483647;
+  capacity::EarlierSectionResults out;
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, model::kSectionPipe, 0.5, 0.4, 0), out).ok());
+  for (int k = 0; k <= 4; ++k) {
+    EXPECT_TRUE(std::isfinite(out.fs[k])) << k;
+    EXPECT_TRUE(std::isfinite(out.base[k])) << k;
+    EXPECT_TRUE(std::isfinite(out.shaft[k])) << k;
+    EXPECT_TRUE(std::isfinite(out.eff_stress[k])) << k;
+  }
+}
+
 // An older API clay layer (older code 121 in a clay layer) is computed as API soft clay after
 // its translation, never as the current 121, API sand.
 TEST(EarlierTotals, OlderApiClayIsApiClay) {

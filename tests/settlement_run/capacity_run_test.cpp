@@ -15,6 +15,7 @@
 #include "model/unit_conversion.h"
 #include "run_test_support.h"
 #include "settlement/summary_message.h"
+#include "settlement_run/analysis_run.h"
 #include "settlement_run/capacity_run.h"
 
 namespace {
@@ -213,6 +214,27 @@ TEST(CapacityRun, RefusalsAndSectionsThatCannotBeComputed) {
   // N outside 1..500: nothing for any section.
   project->ANALYSISOPTIONS.NUMPILELENGTHS = 501;
   EXPECT_EQ(settlement_run::RUNFUNDARACAPACITY(*project, folder.file("bad.fdr")).sections_refused, 2);
+}
+
+// The project-wide end-bearing zone is a length: Run Analysis of an English project leaves the
+// last section's zones there in feet, like the sections' own, and a unit switch of the model
+// converts it with them.
+TEST(CapacityRun, TheProjectZoneIsALength) {
+  run_test::TempFolder folder;
+  run_test::RunProjectSpec spec = run_test::two_section_spec();
+  spec.units = model::kUnitsEnglish;
+  spec.selected = {20};
+  auto project = run_support::make_run_project(spec);
+  const auto run = settlement_run::TESTFUNDARAREV3(*project, folder.file("live.fdr"));
+  EXPECT_TRUE(run.saved());
+  const auto& sections = project->PILESECTIONTABLE;
+  EXPECT_NEAR(project->PILEINFO.CURRENTZONEABOVE, 2.0 / Units::m_per_ft, 1e-9);
+  EXPECT_NEAR(project->PILEINFO.CURRENTZONEABOVE, sections.ZONEABOVE[2], 1e-12);
+  EXPECT_NEAR(project->PILEINFO.CURRENTZONEBELOW, sections.ZONEBELOW[2], 1e-12);
+
+  model::FUNDARAINPUTUNITCONVERSION(*project, model::kToSI);
+  EXPECT_NEAR(project->PILEINFO.CURRENTZONEABOVE, 2.0, 1e-9);
+  EXPECT_NEAR(project->PILEINFO.CURRENTZONEBELOW, 3.0, 1e-9);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ inline constexpr std::int32_t kToEnglish = 1;
 inline constexpr std::int32_t kToSI = 2;
 
 // Converts the input records of the project model. Counts, codes, flags, ratios, design
-// factors, the user curves, the results, the older records PILEINFO and SOILLAYERPROPS, and
-// the corrected cone resistance qt (held in MPa in either unit system) are left as they are.
+// factors, the user curves, the results, the older records PILEINFO (but for its end-bearing
+// zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
+// resistance qt (held in MPa in either unit system) are left as they are.
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
