@@ -574,3 +574,40 @@ TEST(EarlierTotals, OlderApiClayIsApiClay) {
   EXPECT_EQ(out.fs[4], 0.0);
   EXPECT_EQ(out.base[4], 0.0);
 }
+
+// Where an earlier base formula is a current one, the two give the same unit base resistance.
+TEST(EarlierBase, AgreesWithTheCurrentCasesWhereTheFormulaIsTheSame) {
+  struct Agreement {
+    std::int32_t soil, model;
+    MaterialParams p;
+  };
+  const Agreement cases[] = {
+      {2, 101, params({18, 40})},           {2, 102, params({18, 80})},
+      {2, 201, params({18, 60})},           {2, 202, params({18, 60, 0, 7.5})},
+      {3, 221, params({18, 38})},           {3, 224, params({18, 33})},
+      {4, 246, params({18, 9000, 0, 0, 2.5})}, {4, 141, params({18, 9000, 0, 1.5, 0.002})},
+      {3, 129, params({18, 25, 0, 0, 120})},  {2, 108, params({18, 0, 0, 2500})},
+  };
+  for (const Agreement& a : cases) {
+    SCOPED_TRACE(a.model);
+    Ground g;
+    g.layer(20, a.soil, a.model, a.p, 5000);
+    const auto s = circle();
+    const double earlier = capacity::POINTENDBEARINGULS(3.0, s, g.view()).gross / s.gross_area;
+
+    capacity::BasePointArgs in;
+    in.CALCDEPTH = 3.0;
+    in.SECTIONDIAMETER = 0.5;
+    in.SECTIONTYPE = model::kSectionCircular;
+    in.MODELNUMBER = a.model;
+    in.GROSSAREA = s.gross_area;
+    in.NETAREA = s.net_area;
+    in.EFFSTRESS = 54.0;
+    in.CRITDEPTHSTRESS = 54.0;
+    in.MATERIALPARAMS = a.p;
+    in.FBMAX = 5000;
+    capacity::BasePointResult out;
+    capacity::CALCULATEPOINTENDBEARINGULS(in, out, nullptr);
+    EXPECT_NEAR(earlier, out.UNITBASERES, 1e-9 * std::max(1.0, out.UNITBASERES));
+  }
+}
