@@ -611,3 +611,73 @@ TEST(EarlierBase, AgreesWithTheCurrentCasesWhereTheFormulaIsTheSame) {
     EXPECT_NEAR(earlier, out.UNITBASERES, 1e-9 * std::max(1.0, out.UNITBASERES));
   }
 }
+
+// Every title group's rows, in order: the title, an empty line, then each label with its value.
+TEST(EarlierShaft, RowsOfEveryTitleGroup) {
+  const std::string C = "Calculated Ultimate Shaft Resistance (kPa) = ";
+  const std::string M = "Maximum Ultimate Shaft Resistance (kPa) = ";
+  const std::string U = "Ultimate Shaft Resistance (kPa) = ";
+  const std::string D = "Calculation Depth (m) = ";
+  const std::string E = "Effective Vertical Stress (kPa) = ";
+  struct Rows {
+    std::int32_t model;
+    std::string title;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Rows> groups = {
+      {101, "API Soft Clay (2010) - Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Undrained Shear Strength (kPa) = ", E, "Alpha = ", C, M, U}},
+      {107, "Alpha Clay Method - Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Undrained Shear Strength (kPa) = ", E, "Alpha = ", C, M, U}},
+      {104, "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "h/R ratio = ", E, "Yield Stress Ratio for Clay, YSR = ", "Strength Sensitivity Index for Clay, St = ",
+        "Friction Angle at Failure, Phif (deg) = ", "Kc = ", "Kf = ", C, M, U}},
+      {105, "NGI Clay (2005) - Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Undrained Shear Strength (kPa) = ", E, "Strength Ratio, Psi = ", "Clay Plasticity, Ip (%) = ", "Ftip = ",
+        "Alpha = ", C, M, U}},
+      {106, "UWA Clay (2013) for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "h/R ratio = ", E, "Friction Angle at Failure, Phif (deg) = ", C, M, U}},
+      {108, "User-defined Clay for Driven Pile - Ultimate Shaft Resistance Calculation", {D, U}},
+      {247, "User-defined Rock for Bored Pile - Ultimate Shaft Resistance Calculation", {D, U}},
+      {121, "API Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Effective Friction Angle, Phi (deg) = ", E, "Beta = ", "API Limit for Ultimate Shaft Resistance (kPa) = ",
+        C, M, U}},
+      {123, "USACE Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Effective Friction Angle, Phi (deg) = ", E, "Beta = ",
+        "Effective Vertical Stress at Critical Depth (kPa) = ", C, M, U}},
+      {126, "UWA Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, "h/R ratio = ", E, "Local Radial Effective Stress (kPa) = ",
+        "Dilatant Increase in Local Radial Vertical Stress (kPa) = ", "Friction Angle at Failure, Phiv (deg) = ",
+        "Cone Tip Resistance, Qc (kPa) = ", "Loading Type = ", C, M, U}},
+      {127, "NGI Sand for Driven Pile - Ultimate Shaft Resistance Calculation",
+       {D, E, "Cone Tip Resistance, Qc (kPa) = ", "Dr = ", "FSig = ", "FDr = ", "Pa = ", "Depth Ratio = ",
+        "Loading Type = ", C, M, U}},
+      {227, "SPT Method - Ultimate Shaft Resistance Calculation", {D, "SPT-N (blow) = ", "Alpha = ", "Beta = ", C, M, U}},
+      {141, "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation", {D, C, M, U}},
+      {202, "Alpha Clay Method for Bored Pile - Ultimate Shaft Resistance Calculation",
+       {D, "Undrained Shear Strength (kPa) = ", "Alpha = ", C, M, U}},
+      {223, "Rollins Gravel for Bored Pile - Ultimate Shaft Resistance Calculation", {D, E, "Beta = ", C, M, U}},
+      {246, "General Rock Method for Bored Pile - Ultimate Shaft Resistance Calculation",
+       {D, E, "UCS (MPa) = ", "Alpha = ", "Beta = ", C, M, U}},
+  };
+  for (const Rows& r : groups) {
+    SCOPED_TRACE(r.model);
+    Grid g;
+    g.node(r.model, params({18, 40, 2, 1.5, 25}), 50, 100);
+    g.run();
+    std::string text = g.text();
+    text.erase(text.find_last_not_of(' ') + 1);
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t cr; (cr = text.find('\r', from)) != std::string::npos; from = cr + 1)
+      lines.push_back(text.substr(from, cr - from));
+    lines.push_back(text.substr(from));
+    ASSERT_EQ(lines.size(), r.labels.size() + 2);
+    EXPECT_EQ(lines[0], r.title);
+    EXPECT_EQ(lines[1], "");
+    for (std::size_t i = 0; i < r.labels.size(); ++i) {
+      EXPECT_EQ(lines[i + 2].rfind(r.labels[i], 0), 0u) << lines[i + 2];
+      EXPECT_GT(lines[i + 2].size(), r.labels[i].size()) << lines[i + 2];
+    }
+  }
+}
