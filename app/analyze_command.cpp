@@ -10,6 +10,8 @@
 #include "dialogs/text_fields.h"
 #include "windows/events.h"
 #include "windows/input_hold.h"
+#include "windows/menus.h"
+#include "windows/window_ops.h"
 #include "windows/message_boxes.h"
 
 namespace app {
@@ -84,7 +86,28 @@ class AnalyzeDialog final : public settlement_run::RunObserver {
   settlement_run::RunObserver* next_;
 };
 
+// The window side of the capacity-only run.
+class CapacityRunWindow final : public settlement_run::CapacityRunObserver {
+ public:
+  void starting() override {
+    windows::WindowSetCurrent(2);
+    for (const int command : kCapacityRunDisabled) (void)windows::WMenuSetState(command, 1, 0);
+  }
+  void closing_message(const settlement::SummaryMessage& message) override {
+    dialogs::WDialogLoad(kAnalyzeDialog);
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+  }
+};
+
 }  // namespace
+
+settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
+                                                       std::string_view project_file_name) {
+  CapacityRunWindow window;
+  return settlement_run::RUNFUNDARACAPACITY(project, project_file_name, &window);
+}
 
 settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
                                                const settlement_run::RunSettings& settings) {

@@ -10,6 +10,7 @@
 
 #include "model/project_model.h"
 #include "settlement_run/analysis_run.h"
+#include "settlement_run/capacity_run.h"
 
 namespace app {
 
@@ -29,6 +30,18 @@ inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
 // on, it does nothing and reports busy.
 settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
                                                const settlement_run::RunSettings& settings = {});
+
+// The commands of the result views a capacity-only run disables, in its order: Analysis
+// Results, T-Z Curve Plot, Q-W Curve, Axial Load Settlement Curve - T-Z and Q-Z Method, More
+// Pile Settlement Analysis Results.
+inline constexpr int kCapacityRunDisabled[] = {40103, 40102, 40114, 40105, 40109};
+
+// The capacity-only run of the earlier path (RUNFUNDARACAPACITY) with its window side: before
+// the input check the result views' commands are disabled on window 2 (the ground profile's
+// pane, made current), and the closing message goes into the status field of dialog 105 in its
+// colour. No command or button starts it.
+settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
+                                                       std::string_view project_file_name);
 
 // UNLOCKFUNDARAINPUT: mode 2 locks the project input while results exist, mode 1 unlocks it.
 // The main window owns the input and registers the routine that does it; until then the call

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "capacity/earlier_path.h"
 #include "capacity/resistance.h"
 #include "capacity/section_run.h"
 #include "model/material_models.h"
@@ -129,11 +130,50 @@ void BM_WholeSection(benchmark::State& state) {
   }
 }
 
+// The earlier path's totals of the same pile (N = 500) over ten older layers, clay (API COMM)
+// and sand (API RP2GEO) in turn, with end-bearing zones of 2 m above and 6 m below the toe: the
+// shaft routine once and the base with its transitions at every toe.
+void BM_EarlierSection(benchmark::State& state) {
+  auto layers = std::make_unique<capacity::EarlierLayerData>();
+  layers->count = kLayers;
+  layers->water_table = 2.0;
+  for (std::size_t l = 0; l < static_cast<std::size_t>(kLayers); ++l) {
+    const bool clay = l % 2 == 0;
+    layers->thickness[l] = 5.0;
+    layers->soil_type[l] = clay ? 2 : 3;
+    layers->model[l] = clay ? 102 : 122;
+    layers->strength_code[l] = 1;
+    layers->params[l].fill(0.0);
+    layers->params[l][1] = 17.0 + 0.2 * static_cast<double>(l);
+    layers->params[l][2] = clay ? 30.0 + static_cast<double>(l) : 32.0;
+    layers->params[l][3] = 0.3;
+    layers->params[l][4] = 25.0;
+    layers->params[l][8] = clay ? 2.0 : 0.0;
+    layers->fs_max[l] = 3000.0;
+    layers->fb_max[l] = 900000.0;
+  }
+  capacity::EarlierSectionInput in;
+  in.n = 500;
+  in.d1 = 2.0;
+  in.max_length = 45.0;
+  in.section_type = model::kSectionCircular;
+  in.layers = layers->view();
+  in.zone_above = 2.0;
+  in.zone_below = 6.0;
+  auto out = std::make_unique<capacity::EarlierSectionResults>();
+  for (auto _ : state) {
+    const capacity::Status st = capacity::CALCULATETOTALULSFSFB(in, *out);
+    benchmark::DoNotOptimize(st);
+    benchmark::DoNotOptimize(out->shaft.data());
+  }
+}
+
 // Thread count 0: as many as the machine has; 1: the calling thread alone.
 BENCHMARK(BM_NodeDataWithInterpretation)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShaftTable)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaseTableAndTotals)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSection)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EarlierSection)->Unit(benchmark::kMillisecond);
 
 // The methods: the shaft table (all threads and one) and the whole section of each.
 BENCHMARK(BM_ShaftTable)

@@ -76,11 +76,14 @@ void kulhawy_phoon_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcTex
                  strength_power(p[3], kHalfPa * p[2], p[2], p[4]), UNITSHAFTRES, text);
 }
 
+double general_rock_shaft_resistance(double alpha, double ucs, double beta) {
+  return strength_power(alpha * kAtmosphericPressure, ucs * kReciprocalPa, ucs, beta);
+}
+
 void general_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   const MaterialParams& p = in.MATERIALPARAMS;
   computed_shaft(in, "General Rock Method for Bored Pile - Ultimate Shaft Resistance Calculation",
-                 strength_power(p[3] * kAtmosphericPressure, p[2] * kReciprocalPa, p[2], p[4]), UNITSHAFTRES,
-                 text);
+                 general_rock_shaft_resistance(p[3], p[2], p[4]), UNITSHAFTRES, text);
 }
 
 void user_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {

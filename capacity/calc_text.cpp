@@ -55,10 +55,15 @@ double text_value(double value_si, TextUnit unit, std::int32_t text_unit_system)
   return value_si;
 }
 
-CalcTextBuilder::CalcTextBuilder(CalcText* target, std::int32_t text_unit_system, std::string_view title)
-    : target_(target), text_unit_system_(text_unit_system) {
+CalcTextBuilder::CalcTextBuilder(CalcText* target, std::int32_t text_unit_system, std::string_view title,
+                                 TextLayout layout)
+    : target_(target), text_unit_system_(text_unit_system), layout_(layout) {
   if (!target_) return;
   put(title);
+  if (layout_ == TextLayout::earlier) {
+    put("\r\r");
+    return;
+  }
   put(kCrCrLf);
   put(" ");
   put(kCrCrLf);
@@ -73,7 +78,7 @@ void CalcTextBuilder::put(std::string_view piece) {
 }
 
 void CalcTextBuilder::end_quantity() {
-  put(kCrLf);
+  put(layout_ == TextLayout::earlier ? std::string_view("\r") : kCrLf);
   ++quantities_;
 }
 
@@ -96,8 +101,9 @@ void CalcTextBuilder::word(const Label& label, std::string_view word) {
 
 bool CalcTextBuilder::finish() {
   if (!target_) return false;
+  if (layout_ == TextLayout::earlier && quantities_ > 0) --length_;  // no CR after the last
   // The last value is followed by CR and a blank instead of CR LF.
-  if (quantities_ > 0 && length_ - 1 < kCalcTextLength) buffer_[length_ - 1] = ' ';
+  if (layout_ == TextLayout::current && quantities_ > 0 && length_ - 1 < kCalcTextLength) buffer_[length_ - 1] = ' ';
   const std::size_t n = std::min(length_, kCalcTextLength);
   target_->assign(std::string_view(buffer_, n));
   target_ = nullptr;

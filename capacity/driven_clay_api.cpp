@@ -22,13 +22,6 @@ constexpr Label kSuApi{"Undrained Shear Strength, Su (kPa) = ", "Undrained Shear
 constexpr Label kFscAlphaSu{"Calculated Ultimate Shaft Resistance, fsc (kPa) = Alpha * Su = ",
                             "Calculated Ultimate Shaft Resistance, fsc (lbf/ft^2) = Alpha * Su = "};
 
-// Alpha of 102 and 103: 1.0 up to 24 kPa, 0.5 above 72 kPa, a straight line between.
-double common_clay_alpha(double su) {
-  if (su <= 24.0) return 1.0;
-  if (su > 72.0) return 0.5;
-  return 1.25 - su / 96.0;
-}
-
 void total_stress_shaft(const ShaftPointArgs& in, double& fs, CalcText* text, std::string_view title,
                         const Label& su_label, double alpha) {
   const double su = in.MATERIALPARAMS[2];
@@ -48,13 +41,23 @@ void total_stress_shaft(const ShaftPointArgs& in, double& fs, CalcText* text, st
 
 }  // namespace
 
+double common_clay_alpha(double su) {
+  if (su <= 24.0) return 1.0;
+  if (su > 72.0) return 0.5;
+  return 1.25 - su / 96.0;
+}
+
+double api_soft_clay_alpha(double psi) {
+  const double alpha = psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
+  return alpha > 1.0 ? 1.0 : alpha;
+}
+
 void api_soft_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   const double su = in.MATERIALPARAMS[2];
   const double psi = su / std::max(in.EFFSTRESS, kMinStressForRatio);
-  double alpha = psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
-  if (alpha > 1.0) alpha = 1.0;
   total_stress_shaft(in, UNITSHAFTRES, text,
-                     "API Soft Clay (2010) - Driven Pile - Ultimate Shaft Resistance Calculation", kSuApi, alpha);
+                     "API Soft Clay (2010) - Driven Pile - Ultimate Shaft Resistance Calculation", kSuApi,
+                     api_soft_clay_alpha(psi));
 }
 
 void api_comm_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {

@@ -31,6 +31,31 @@ std::string_view end_words(std::int32_t pipe_end_code) {
 
 }  // namespace
 
+double icp_clay_kc(double ysr, double st, double height_ratio) {
+  return (2.2 + 0.016 * ysr - 0.87 * std::log10(st)) * std::pow(ysr, 0.42) * std::pow(height_ratio, -0.2);
+}
+
+// The logarithm and the power have no value for a sensitivity or yield stress ratio that is not
+// positive, and an infinite one gives an infinite resistance of either sign (such a material
+// comes only from a file): no resistance rather than the limit or an infinity.
+bool icp_clay_usable(double ysr, double st) {
+  return st > 0.0 && ysr > 0.0 && std::isfinite(st) && std::isfinite(ysr);
+}
+
+double ngi_clay_alpha(double psi, double ip, bool closed, double& ftip) {
+  // (Ip - 10)^0.3 has no real value below 10 %: such clays take the value at 10 % (and so
+  // alpha 0.2 in the lowest range), never the layer's limit through a NaN.
+  const double ip_excess = ip - 10.0 > 0.0 ? ip - 10.0 : 0.0;
+  const double g = std::pow(ip_excess, 0.3);
+  ftip = 1.0;
+  if (psi <= 0.25) return std::clamp(0.32 * g, 0.2, 1.0);
+  if (psi >= 1.0) {
+    if (closed) ftip = std::clamp(0.8 + 0.2 * std::sqrt(psi), 1.0, 1.25);
+    return 0.5 * std::pow(psi, -0.3);
+  }
+  return 0.32 * g + (0.8304820237218405 - 0.531508495181978 * g) * (std::log10(psi) + kLog10Of4);
+}
+
 void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   const double qc = in.MATERIALPARAMS[2];
   const double ysr = in.MATERIALPARAMS[3];
@@ -45,15 +70,11 @@ void icp_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   if (ratio < kIcpMinHeightRatio) ratio = kIcpMinHeightRatio;
 
   const double delta_ivy = std::log10(st);
-  const double kc = (2.2 + 0.016 * ysr - 0.87 * delta_ivy) * std::pow(ysr, 0.42) * std::pow(ratio, -0.2);
+  const double kc = icp_clay_kc(ysr, st, ratio);
   const double sigma_rc = kc * in.EFFSTRESS;
   const double kf = 0.8 * kc;
   const double fsc = 0.8 * sigma_rc * tan_degrees(delta_f);
-  // The logarithm and the power have no value for a sensitivity or yield stress ratio that is
-  // not positive, and an infinite one gives an infinite resistance of either sign (such a
-  // material comes only from a file): no resistance rather than the limit or an infinity.
-  const bool usable = st > 0.0 && ysr > 0.0 && std::isfinite(st) && std::isfinite(ysr);
-  UNITSHAFTRES = usable ? limit(fsc, in.FSMAX) : 0.0;
+  UNITSHAFTRES = icp_clay_usable(ysr, st) ? limit(fsc, in.FSMAX) : 0.0;
 
   CalcTextBuilder t(text, in.TEXTUNITSYSTEM, "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation");
   t.depth(in.CALCDEPTH);
@@ -75,23 +96,8 @@ void ngi_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   const double su = in.MATERIALPARAMS[2];
   const double ip = in.MATERIALPARAMS[3];
   const double psi = su / std::max(in.EFFSTRESS, kMinStressForRatio);
-  // (Ip - 10)^0.3 has no real value below 10 %: such clays take the value at 10 % (and so
-  // alpha 0.2 in the lowest range), never the layer's limit through a NaN.
-  const double ip_excess = ip - 10.0 > 0.0 ? ip - 10.0 : 0.0;
-  const double g = std::pow(ip_excess, 0.3);
-
-  double alpha = 0.0;
   double ftip = 1.0;
-  if (psi <= 0.25) {
-    alpha = 0.32 * g;
-    if (alpha >= 1.0) alpha = 1.0;
-    if (alpha <= 0.2) alpha = 0.2;
-  } else if (psi >= 1.0) {
-    alpha = 0.5 * std::pow(psi, -0.3);
-    if (in.CLOSEDFLAG == 1) ftip = std::clamp(0.8 + 0.2 * std::sqrt(psi), 1.0, 1.25);
-  } else {
-    alpha = 0.32 * g + (0.8304820237218405 - 0.531508495181978 * g) * (std::log10(psi) + kLog10Of4);
-  }
+  const double alpha = ngi_clay_alpha(psi, ip, in.CLOSEDFLAG == 1, ftip);
   const double fsc = su * ftip * alpha;
   UNITSHAFTRES = limit(fsc, in.FSMAX);
 

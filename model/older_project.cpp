@@ -81,31 +81,41 @@ Conversion convert_method(std::int32_t soil, std::int32_t pile_type, std::int32_
 void convert_layer_method(ProjectModel& project, int layer) {
   const auto& old = project.SOILLAYERPROPS;
   const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  if (old.OLDSOILTYPE[layer] == kSoilNull) {
+  Array<double, kMaterialParams> params = old.OLDPARAMS[layer];
+  const std::int32_t number = translate_older_method(old.OLDSOILTYPE[layer], pile_type,
+                                                     old.OLDSTRENGTHINPUT[layer], old.OLDMETHODCODE[layer], params);
+  if (number == 0) return;
+  if (number == kNullMaterial) {
     for (auto& set : project.MATERIALSET) {
-      set.MODELNUMBER[layer] = 100;
-      for (int k = 1; k <= kMaterialParams; ++k) set.MATERIALPARAMS[layer][k] = 0.0;
+      set.MODELNUMBER[layer] = number;
+      set.MATERIALPARAMS[layer] = params;
     }
     return;
   }
-  const Conversion to = convert_method(old.OLDSOILTYPE[layer], pile_type, old.OLDSTRENGTHINPUT[layer],
-                                       old.OLDMETHODCODE[layer]);
-  if (to.params == Params::keep) return;
   MaterialSet& set = material_set(project, pile_type);
-  set.MODELNUMBER[layer] = to.model_number;
-  auto& params = set.MATERIALPARAMS[layer];
-  const auto& from = old.OLDPARAMS[layer];
-  for (int k = 1; k <= kMaterialParams; ++k) params[k] = from[k];
-  if (to.params == Params::copy) return;
-  params[2] = from[2] * 1000.0;
-  params[8] = from[8] * 1000.0;
+  set.MODELNUMBER[layer] = number;
+  set.MATERIALPARAMS[layer] = params;
+}
+
+}  // namespace
+
+std::int32_t translate_older_method(std::int32_t soil_type, std::int32_t pile_type, std::int32_t strength_input,
+                                    std::int32_t method, Array<double, kMaterialParams>& params) {
+  if (soil_type == kSoilNull) {
+    params.fill(0.0);
+    return kNullMaterial;
+  }
+  const Conversion to = convert_method(soil_type, pile_type, strength_input, method);
+  if (to.params == Params::keep) return 0;
+  if (to.params == Params::copy) return to.model_number;
+  params[2] *= 1000.0;
+  params[8] *= 1000.0;
   if (to.params == Params::rock) {
     params[4] = 1.0;
     params[5] = 0.01;
   }
+  return to.model_number;
 }
-
-}  // namespace
 
 void older_file_presets(ProjectModel& project) {
   auto& factors = project.DESIGNFACTORS;

@@ -1,6 +1,7 @@
 #include "model/unit_conversion.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/material_models.h"
 
@@ -107,6 +108,9 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
     convert(sections.ZONEABOVE[s], kLength);
     convert(sections.ZONEBELOW[s], kLength);
   }
+  // The project-wide zone of the earlier path is a distance like the sections' zones.
+  convert(project.PILEINFO.CURRENTZONEABOVE, kLength);
+  convert(project.PILEINFO.CURRENTZONEBELOW, kLength);
 
   for (int set = kDrivenSet; set <= kBoredSet; ++set) {
     MaterialSet& materials = project.MATERIALSET[set];
@@ -373,27 +377,40 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                   num_layers, model_number, unit_code, section_type);
 }
 
-void older_layers_in_si(const ProjectModel& project, Array<double, kMaxLayers>& thickness,
-                        Table2<double, kMaxLayers, kMaterialParams>& params) {
+void older_layer_copies_in_si(const ProjectModel& project, OlderLayerCopies& copies) {
   const SoilLayerTable& table = project.SOILLAYERTABLE;
   const SoilLayerProps& props = project.SOILLAYERPROPS;
+  const TzQzModelTable& limits = project.TZQZMODELTABLE;
+  copies = OlderLayerCopies{};
   const int layers = clamped(table.NUMLAYERS, kMaxLayers);
-  thickness.fill(0.0);
-  for (auto& row : params) row.fill(0.0);
+  copies.count = layers;
   for (int l = 1; l <= layers; ++l) {
-    thickness[l] = table.LAYERTHICKNESS[l];
-    params[l] = props.OLDPARAMS[l];
+    copies.thickness[l] = table.LAYERTHICKNESS[l];
+    copies.params[l] = props.OLDPARAMS[l];
+    copies.fs_max[l] = limits.FSMAX[l];
+    copies.fb_max[l] = limits.FBMAX[l];
+    copies.soil_type[l] = props.OLDSOILTYPE[l];
+    copies.model_number[l] = props.OLDMETHODCODE[l];
+    copies.strength_code[l] = props.OLDSTRENGTHINPUT[l];
   }
   if (project.ANALYSISOPTIONS.UNITFLAG == kUnitsSI) return;
   // Scratch copies for everything else the conversion takes.
   double dims[4] = {}, area = 0.0, perimeter = 0.0, inertia = 0.0, modulus = 0.0, eb = 0.0;
   double max_length = 0.0, length = 0.0, ground = 0.0, head = 0.0, load = 0.0;
-  Array<double, kMaxLayers> fs_max{}, fb_max{}, downdrag{};
+  Array<double, kMaxLayers> downdrag{};
   US2ISINPUTPROPS(dims[0], dims[1], dims[2], dims[3], area, perimeter, inertia, modulus, eb,
-                  max_length, length, ground, head, thickness, params, fs_max, fb_max, downdrag,
-                  load, layers, project.ANALYSISOPTIONS.UNITFLAG, props.OLDMETHODCODE,
-                  props.OLDSTRENGTHINPUT, project.PILEINFO.CURRENTSECTIONTYPE);
-  for (int l = 1; l <= layers; ++l) params[l][6] = props.OLDPARAMS[l][6];
+                  max_length, length, ground, head, copies.thickness, copies.params, copies.fs_max,
+                  copies.fb_max, downdrag, load, layers, project.ANALYSISOPTIONS.UNITFLAG,
+                  props.OLDMETHODCODE, props.OLDSTRENGTHINPUT, project.PILEINFO.CURRENTSECTIONTYPE);
+  for (int l = 1; l <= layers; ++l) copies.params[l][6] = props.OLDPARAMS[l][6];
+}
+
+void older_layers_in_si(const ProjectModel& project, Array<double, kMaxLayers>& thickness,
+                        Table2<double, kMaxLayers, kMaterialParams>& params) {
+  const auto copies = std::make_unique<OlderLayerCopies>();
+  older_layer_copies_in_si(project, *copies);
+  thickness = copies->thickness;
+  params = copies->params;
 }
 
 }  // namespace model

@@ -11,13 +11,21 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/show.h"
 #include "main_program.h"
 #include "main_window.h"
+#include "app_run_driver.h"
 #include "main_window_driver.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
+#include "platform/dialog_widgets.h"
+#include "settlement/summary_message.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
 #include "windows/events.h"
+#include "windows/menus.h"
+#include "windows/window_ops.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
@@ -148,6 +156,35 @@ TEST_F(MainWindow, TheGroundProfileStaysWhiteUntilAProjectIsShown) {
   app::app_state().project_shown = 1;
   EXPECT_TRUE(dispatch_one(windows::kind::resize, 0, 0, app::kProfileField));
   EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+}
+
+}  // namespace
+
+namespace {
+
+// The capacity-only run's window side: the result views' five commands greyed on the ground
+// profile's pane, its closing message in dialog 105 in its colour, the project saved.
+TEST_F(MainWindowTest, TheCapacityOnlyRunGreysTheResultViewsAndShowsItsMessage) {
+  const std::string path = write_project("capacity run.fdr");
+  auto project = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*project, path).opened());
+  // The views as after a run with results.
+  windows::WindowSetCurrent(2);
+  for (const int command : app::kCapacityRunDisabled) (void)windows::WMenuSetState(command, 1, 1);
+  ASSERT_TRUE(main_window_test::pane_toolbar_button(40103).found);
+  EXPECT_TRUE(main_window_test::pane_toolbar_button(40103).enabled);
+
+  // The run fixture's older layer list fails the input check: its warning, in red, and the run
+  // still saves.
+  const auto report = app::run_capacity_command(*project, path);
+  EXPECT_NE(report.check_code, 0);
+  EXPECT_TRUE(report.save && report.save->saved());
+  EXPECT_FALSE(main_window_test::pane_toolbar_button(40103).enabled);
+  const settlement::SummaryMessage expected =
+      settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);
+  EXPECT_EQ(expected.colour, settlement::kSummaryRed);
+  run_test::expect_dialog_shows(expected, "capacity-only run");
+  dialogs::WDialogUnload();
 }
 
 }  // namespace

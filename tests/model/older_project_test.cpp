@@ -559,4 +559,36 @@ TEST_F(OlderProject, TheBoxThatTellsTheUser) {
   EXPECT_EQ(out.converted_name, "/jobs/wharf Converted.FDR");
 }
 
+// The translation the conversion and the earlier runs share: older soil type (2 clay, 3 sand,
+// 4 rock), pile type, strength input and method code to a current number with its parameters.
+TEST(OlderMethodTranslation, NumbersAndParameterUnits) {
+  struct Row {
+    std::int32_t soil, pile, strength, method, number;
+    double p2, p4, p5, p8;  // parameters after the translation (in: 2, 4, 5, 8)
+  };
+  const Row rows[] = {
+      {2, 1, 3, 121, 101, 2, 4, 5, 8},         // API clay, driven
+      {2, 1, 2, 121, 129, 2, 4, 5, 8},         // SPT-N input first
+      {3, 1, 3, 131, 121, 2, 4, 5, 8},         // API sand
+      {3, 1, 3, 134, 124, 2000, 4, 5, 8000},   // ICP sand: strengths to kPa
+      {4, 1, 3, 241, 141, 2000, 1, 0.01, 8000},  // driven rock
+      {4, 2, 3, 241, 246, 2000, 4, 5, 8000},   // bored rock
+      {2, 1, 3, 200, 108, 2, 4, 5, 8},         // user clay
+      {1, 1, 3, 121, 100, 0, 0, 0, 0},         // null layer
+      {2, 1, 3, 999, 0, 2, 4, 5, 8},           // no current method: parameters untouched
+      {7, 1, 3, 121, 0, 2, 4, 5, 8},           // unknown soil type
+      {3, 2, 3, 131, 0, 2, 4, 5, 8},           // a driven code in a bored pile
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.method * 100 + r.soil * 10 + r.pile);
+    model::Array<double, model::kMaterialParams> p{};
+    for (int k = 1; k <= 8; ++k) p[k] = k;
+    EXPECT_EQ(model::translate_older_method(r.soil, r.pile, r.strength, r.method, p), r.number);
+    EXPECT_EQ(p[2], r.p2);
+    EXPECT_EQ(p[4], r.p4);
+    EXPECT_EQ(p[5], r.p5);
+    EXPECT_EQ(p[8], r.p8);
+  }
+}
+
 }  // namespace

@@ -140,6 +140,7 @@ Converted converted_fields(const ProjectModel& m) {
     for (int k = 1; k <= 4; ++k) c.add(sections.SECTIONPROPS[s][k + 1], dims[k - 1]);
     c.add(sections.ZONEABOVE[s], 'L'), c.add(sections.ZONEBELOW[s], 'L');
   }
+  c.add(m.PILEINFO.CURRENTZONEABOVE, 'L'), c.add(m.PILEINFO.CURRENTZONEBELOW, 'L');
   for (const auto& set : m.MATERIALSET) {
     for (int i = 1; i <= at_most(set.NUMMATERIALS, 50); ++i) {
       const std::string params = material_rule(set.MODELNUMBER[i]);

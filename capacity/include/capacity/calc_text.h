@@ -52,12 +52,17 @@ std::string_view section_name(std::int32_t section_type);
 std::size_t number_text(double value, char* out, std::size_t capacity,
                         std::string_view format = "(F15.4)");
 
+// The earlier capacity path writes its texts in a plainer layout: title CR CR, then the
+// quantities separated by one CR, nothing after the last.
+enum class TextLayout { current, earlier };
+
 // Builds one calculation text. A builder made with a null target composes nothing: a caller that
 // keeps no text of a call passes no target, and the method's computation is unchanged.
 // The text is cut at 1024 characters and blank-filled when shorter.
 class CalcTextBuilder {
  public:
-  CalcTextBuilder(CalcText* target, std::int32_t text_unit_system, std::string_view title);
+  CalcTextBuilder(CalcText* target, std::int32_t text_unit_system, std::string_view title,
+                  TextLayout layout = TextLayout::current);
 
   bool active() const { return target_ != nullptr; }
   bool english() const { return text_unit_system_ != kTextSi; }
@@ -81,6 +86,7 @@ class CalcTextBuilder {
 
   CalcText* target_;
   std::int32_t text_unit_system_;
+  TextLayout layout_;
   std::size_t length_ = 0;   // characters composed so far, also past the field
   std::size_t quantities_ = 0;
   char buffer_[kCalcTextLength];

@@ -48,6 +48,8 @@ void kulhawy_phoon_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcTex
 void general_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);  // 246
 void user_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);  // 247
 void rock_bearing_factor_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);  // 241, 242, 245, 246
+// fsc of 246: alpha Pa (UCS / Pa)^beta, UCS in kPa; a UCS of 0 under a negative beta gives 0.
+double general_rock_shaft_resistance(double alpha, double ucs, double beta);
 void zhang_einstein_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);  // 243
 void pells_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);  // 244
 void user_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);  // 247

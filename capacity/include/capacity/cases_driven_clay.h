@@ -7,6 +7,19 @@
 
 namespace capacity {
 
+// The formulas the earlier capacity path shares with these cases.
+// Alpha of 101 from the strength ratio Su / sigma'v, at most 1.
+double api_soft_clay_alpha(double strength_ratio);
+// Alpha of 102 and 103: 1.0 up to 24 kPa, 0.5 above 72 kPa, a straight line between.
+double common_clay_alpha(double su);
+// Alpha and Ftip of 105 from the strength ratio and the plasticity index (%); Ftip above 1 only
+// for a closed section at a ratio of 1 or more. An index of 10 % or less counts as 10 %.
+double ngi_clay_alpha(double strength_ratio, double ip, bool closed, double& ftip);
+// Kc of 104 from the yield stress ratio, the sensitivity and the floored h/R; usable is false
+// when the sensitivity or the yield stress ratio is not positive or not finite (no resistance).
+double icp_clay_kc(double ysr, double st, double height_ratio);
+bool icp_clay_usable(double ysr, double st);
+
 // Total-stress methods: 101 API soft clay, 102 API common clay, 103 USACE clay.
 void api_soft_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);
 void api_comm_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);

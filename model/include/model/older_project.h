@@ -22,6 +22,13 @@ void older_file_presets(ProjectModel& project);
 // the layers from the ground elevation down; no water table, CPT records or results.
 void FUNDARAV24INPUTPARAMETERS(ProjectModel& project);
 
+// What an older layer's capacity method becomes: the current model number of the pile type's
+// set, with the parameters turned into that number's units (in place). A null layer becomes the
+// null material with zero parameters. Returns 0, leaving the parameters as they were, where the
+// older method has no current one (or the code is unknown).
+std::int32_t translate_older_method(std::int32_t soil_type, std::int32_t pile_type, std::int32_t strength_input,
+                                    std::int32_t method, Array<double, kMaterialParams>& params);
+
 // The name the converted project is saved under: the file's name without its last four
 // characters (all of them when it has fewer than five), then " Converted.FDR", in the same
 // folder. Only the name after the last slash is shortened, never the folder; the result is not

@@ -16,8 +16,9 @@ inline constexpr std::int32_t kToEnglish = 1;
 inline constexpr std::int32_t kToSI = 2;
 
 // Converts the input records of the project model. Counts, codes, flags, ratios, design
-// factors, the user curves, the results, the older records PILEINFO and SOILLAYERPROPS, and
-// the corrected cone resistance qt (held in MPa in either unit system) are left as they are.
+// factors, the user curves, the results, the older records PILEINFO (but for its end-bearing
+// zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
+// resistance qt (held in MPa in either unit system) are left as they are.
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
@@ -48,6 +49,24 @@ void IS2USINPUTPROPS(double& dim1, double& dim2, double& dim3, double& dim4, dou
                      const Array<std::int32_t, kMaxLayers>& model_number,
                      const Array<std::int32_t, kMaxLayers>& unit_code,
                      std::int32_t section_type);
+
+// The copies of the older layer list a run of the earlier path works on, layers 1 to count.
+struct OlderLayerCopies {
+  std::int32_t count = 0;                           // NUMLAYERS, clamped to 0..50
+  Array<double, kMaxLayers> thickness{};            // m
+  Table2<double, kMaxLayers, kMaterialParams> params{};
+  Array<double, kMaxLayers> fs_max{};               // kPa, TZQZMODELTABLE
+  Array<double, kMaxLayers> fb_max{};               // kPa
+  Array<std::int32_t, kMaxLayers> soil_type{};      // OLDSOILTYPE
+  Array<std::int32_t, kMaxLayers> model_number{};   // OLDMETHODCODE, older codes
+  Array<std::int32_t, kMaxLayers> strength_code{};  // OLDSTRENGTHINPUT
+};
+
+// The older layer list copied and, in a project of English units, converted to SI by
+// US2ISINPUTPROPS (with the older codes; parameter 6, a code, is copied as it is). Only the
+// copies' thicknesses, parameters and limits are converted: every other argument the
+// conversion takes is a scratch value. Entries past count are 0.
+void older_layer_copies_in_si(const ProjectModel& project, OlderLayerCopies& copies);
 
 // The older layer list in SI units, on copies: the thicknesses (SOILLAYERTABLE) and the
 // parameters (SOILLAYERPROPS) of layers 1 to NUMLAYERS (at most 50); the rest of both copies is

@@ -1,0 +1,129 @@
+// The capacity-only run of the earlier path.
+
+#include "settlement_run/capacity_run.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "capacity/earlier_path.h"
+#include "capacity/resistance.h"
+#include "model/input_check.h"
+#include "model/result_storage.h"
+#include "model/unit_constants.h"
+#include "model/unit_conversion.h"
+
+namespace settlement_run {
+namespace {
+
+using model::ResultQuantity;
+
+bool blank(std::string_view name) { return name.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The section's single values in SI: lengths in ft become m, a user-defined section's toe area
+// (d3) in ft2 becomes m2.
+struct SectionValues {
+  double d[5] = {};  // d[1]..d[4]
+  double max_length = 0.0, head_depth = 0.0, zone_above = 0.0, zone_below = 0.0, water_table = 0.0;
+};
+
+SectionValues section_values(const model::ProjectModel& project, int s) {
+  SectionValues v;
+  const auto& props = project.PILESECTIONTABLE.SECTIONPROPS[s];
+  for (int k = 1; k <= 4; ++k) v.d[k] = props[k + 1];
+  v.max_length = project.ANALYSISOPTIONS.MAXPILELENGTH;
+  v.head_depth = project.ANALYSISOPTIONS.PILEHEADDEPTH;
+  v.zone_above = project.PILEINFO.CURRENTZONEABOVE;
+  v.zone_below = project.PILEINFO.CURRENTZONEBELOW;
+  v.water_table = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  if (project.ANALYSISOPTIONS.UNITFLAG != model::kUnitsEnglish) return v;
+  constexpr double ft = model::UnitConstants::m_per_ft;
+  const bool user_defined = project.PILESECTIONTABLE.SECTIONTYPE[s] == model::kSectionUserDefined;
+  for (int k = 1; k <= 4; ++k) v.d[k] *= (user_defined && k == 3) ? ft * ft : ft;
+  for (double* x : {&v.max_length, &v.head_depth, &v.zone_above, &v.zone_below, &v.water_table}) *x *= ft;
+  return v;
+}
+
+}  // namespace
+
+CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_view project_file_name,
+                                     CapacityRunObserver* observer) {
+  CapacityRunReport report;
+  if (blank(project_file_name)) {
+    report.refused = true;
+    return report;
+  }
+  project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = project.ANALYSISOPTIONS.MAXPILELENGTH;
+
+  // The layer copies, in SI once for every section, translated to current methods.
+  const auto copies = std::make_unique<model::OlderLayerCopies>();
+  model::older_layer_copies_in_si(project, *copies);
+  const auto layers = std::make_unique<capacity::EarlierLayerData>();
+  if (observer) observer->starting();
+  report.check_code = model::VERIFYINPUTFILEFDR(project);
+
+  const auto results = std::make_unique<capacity::EarlierSectionResults>();
+  const auto weight = std::make_unique<capacity::SectionResistance>();
+  auto& store = project.AXIALCAPACITYRESULTS;
+  const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  for (int s = 1; s <= sections; ++s) {
+    const std::int32_t type = project.PILESECTIONTABLE.SECTIONTYPE[s];
+    project.PILEINFO.CURRENTSECTIONTYPE = type;
+    const SectionValues v = section_values(project, s);
+    capacity::translate_older_layers(*copies, project.ANALYSISOPTIONS.SELECTEDPILETYPE, v.water_table, *layers);
+
+    capacity::EarlierSectionInput in;
+    in.n = project.ANALYSISOPTIONS.NUMPILELENGTHS;
+    in.d1 = v.d[1];
+    in.d2 = v.d[2];
+    in.d3 = v.d[3];
+    in.d4 = v.d[4];
+    in.max_length = v.max_length;
+    in.head_depth = v.head_depth;
+    in.pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
+    in.section_type = type;
+    in.layers = layers->view();
+    in.plugged = project.PILEINFO.PLUGGED;
+    in.shaft_reduction = project.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR;
+    in.zone_above = v.zone_above;
+    in.zone_below = v.zone_below;
+    in.load_direction = project.PILEINFO.LOADDIRECTION;
+    if (!capacity::CALCULATETOTALULSFSFB(in, *results).ok()) {
+      ++report.sections_refused;
+      continue;
+    }
+
+    capacity::SectionInput pile;
+    pile.N = in.n;
+    pile.Lmax = in.max_length;
+    pile.z0 = in.head_depth;
+    pile.SECTIONTYPE = type;
+    pile.d1 = in.d1;
+    pile.d2 = in.d2;
+    pile.d3 = in.d3;
+    pile.d4 = in.d4;
+    pile.layer_count = layers->count;
+    pile.zw = v.water_table;
+    const bool weighed = capacity::CALCULATEPILESELFWEIGHT(pile, *weight).ok();
+
+    project.PILEINFO.PROFILEWITHRESULTS = 1;
+    for (int k = 0; k <= results->n; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      const int node = k + 1;
+      model::store_node_value(project, store.effective_stress, ResultQuantity::stress, s, node, results->eff_stress[i]);
+      model::store_node_value(project, store.self_weight, ResultQuantity::force, s, node,
+                              weighed ? weight->self_weight[node] : 0.0);
+      model::store_node_value(project, store.base_capacity_plugged, ResultQuantity::force, s, node, results->base[i]);
+      model::store_node_value(project, store.base_capacity_copy, ResultQuantity::force, s, node, results->base[i]);
+      model::store_node_value(project, store.shaft_capacity, ResultQuantity::force, s, node, results->shaft[i]);
+      model::store_node_value(project, store.unit_shaft, ResultQuantity::stress, s, node, results->fs[i]);
+    }
+    ++report.sections_run;
+  }
+
+  report.message = settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);
+  report.save = model::SAVEINPUTBINARYFILE(project, project_file_name);
+  if (observer) observer->closing_message(report.message);
+  return report;
+}
+
+}  // namespace settlement_run
