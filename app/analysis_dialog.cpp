@@ -43,7 +43,7 @@ struct StepItem {
 model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT; }
 
 void fill_pile_length() {
-  call_entry(dispatch::program_calls().later.DRAWPILELENGTH);
+  dispatch::call_slot(dispatch::program_calls().later.DRAWPILELENGTH);
   select(133);
   const model::ProjectModel& project = app_state().project;
   dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);

@@ -27,10 +27,4 @@ Entries& entries();
 // Every row empty again.
 void reset_entries();
 
-// Calls a row when it is filled.
-template <class Row, class... Args>
-void call_entry(const Row& row, Args... args) {
-  if (row) row(args...);
-}
-
 }  // namespace app

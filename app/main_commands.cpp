@@ -102,7 +102,7 @@ void choose_units(std::int32_t unit_system) {
   model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
   s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
   input::rebuild_tree(s);
-  call_entry(entries().PILEGROUNDPROFILE, 0);
+  dispatch::call_slot(entries().PILEGROUNDPROFILE, 0);
 }
 
 void run_analysis() {
@@ -179,7 +179,7 @@ void register_main_window_commands() {
   on({40016, 40135}, [&e, &s] {
     input::LOADLAYERGEOMETRY(s.project);
     show_dialog(186);
-    call_entry(e.DRAWLAYERGEOMETRY);
+    dispatch::call_slot(e.DRAWLAYERGEOMETRY);
   });
   on({40038, 40101}, [&s] {
     s.input_step = 57;
@@ -218,11 +218,11 @@ void register_main_window_commands() {
   });
   on({40056}, [&e, &s] {
     s.input_step = 47;
-    call_entry(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
+    dispatch::call_slot(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
   });
   on({40065}, [&e] {
-    call_entry(dispatch::program_calls().later.LOADROCKSOCKETLAT);
-    call_entry(dispatch::program_calls().later.LOADSOCKETLAT);
+    dispatch::call_slot(dispatch::program_calls().later.LOADROCKSOCKETLAT);
+    dispatch::call_slot(dispatch::program_calls().later.LOADSOCKETLAT);
   });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });
@@ -230,7 +230,7 @@ void register_main_window_commands() {
   on({40152}, [] { open_web_page("/axialcapacitymethod"); });
   on({40063, 40095}, [&e, &s] {
     s.input_step = 61;
-    call_entry(e.LOADABOUTINFO);
+    dispatch::call_slot(e.LOADABOUTINFO);
   });
   on({40112}, unlock);
   on({40116, 40178}, [&s] {

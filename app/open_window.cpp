@@ -9,6 +9,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "input/pile_sections.h"
 #include "input/rows.h"
@@ -66,7 +67,7 @@ void bring_window_into_line() {
   (void)windows::WMenuSetState(40047, 2, si ? 1 : 0);
   (void)windows::WMenuSetState(40048, 2, si ? 0 : 1);
   windows::WindowSetCurrent(ground_profile_pane());
-  call_entry(entries().PILEGROUNDPROFILE, 0);
+  dispatch::call_slot(entries().PILEGROUNDPROFILE, 0);
   windows::WindowSetCurrent(0);
   input::rebuild_tree(s);
   s.project_shown = 1;

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
 #include "entries.h"
 #include "reports/page_template.h"
 #include "windows/events.h"
@@ -17,7 +18,7 @@ using dispatch::PrintRow;
 
 dispatch::CopyRow ground_profile_copy_row() {
   return {kProfileBitmapHeight,
-          [] { call_entry(entries().PILEGROUNDPROFILEBITMAP, 0); },
+          [] { dispatch::call_slot(entries().PILEGROUNDPROFILEBITMAP, 0); },
           {}};
 }
 
@@ -26,7 +27,7 @@ void print_ground_profile() {
   int section = 0;
   const dispatch::PrintRow row{kProfileJobTitle,
                      [&section] {
-                       call_entry(entries().PILEGROUNDPROFILEHARDCOPY, section);
+                       dispatch::call_slot(entries().PILEGROUNDPROFILEHARDCOPY, section);
                        reports::FUNDARAOUTPUTTEMPLATE(app_state().project, PROJECTFILENAME());
                      },
                      [&section] {

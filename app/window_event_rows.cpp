@@ -107,7 +107,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       ground_profile_picture();
       return;
     case profile::kLayerColumnField:
-      if (!resized) call_entry(entries().DRAWLAYERGEOMETRY);
+      if (!resized) dispatch::call_slot(entries().DRAWLAYERGEOMETRY);
       return;
     case profile::kPileSectionField:
       if (!resized) draw_section_figure();
@@ -123,14 +123,14 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       }
       return;
     case 1710:
-      call_entry(dispatch::program_calls().later.RUNROCKSOCKET);
+      dispatch::call_slot(dispatch::program_calls().later.RUNROCKSOCKET);
       return;
     case 1715:
-      call_entry(dispatch::program_calls().later.RUNSHORTPILE);
+      dispatch::call_slot(dispatch::program_calls().later.RUNSHORTPILE);
       return;
     // The picture of the older tool dialog no command opens.
     case 1357:
-      if (!resized) call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
+      if (!resized) dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
     default:
       break;
