@@ -12,7 +12,6 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
 #include "input/analysis_options.h"
 #include "input/input_summaries.h"
 #include "input/lateral_inputs.h"

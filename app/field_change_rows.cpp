@@ -15,8 +15,8 @@
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
+#include "main_program_state.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
@@ -224,10 +224,7 @@ const std::unordered_map<int, Row>& rows() {
 
 }  // namespace
 
-std::int32_t& rock_socket_design_approach() {
-  static std::int32_t approach = 1;
-  return approach;
-}
+std::int32_t& rock_socket_design_approach() { return main_program_state().rock_socket_design_approach; }
 
 void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
   const auto& table = rows();

@@ -6,8 +6,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
-#include "dispatch/program_calls.h"
-#include "entries.h"
+#include "profile/ground_profile.h"
 #include "reports/page_template.h"
 #include "windows/events.h"
 
@@ -18,7 +17,7 @@ using dispatch::PrintRow;
 
 dispatch::CopyRow ground_profile_copy_row() {
   return {kProfileBitmapHeight,
-          [] { dispatch::call_slot(entries().PILEGROUNDPROFILEBITMAP, 0); },
+          [] { profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, 0); },
           {}};
 }
 
@@ -27,7 +26,7 @@ void print_ground_profile() {
   int section = 0;
   const dispatch::PrintRow row{kProfileJobTitle,
                      [&section] {
-                       dispatch::call_slot(entries().PILEGROUNDPROFILEHARDCOPY, section);
+                       profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
                        reports::FUNDARAOUTPUTTEMPLATE(app_state().project, PROJECTFILENAME());
                      },
                      [&section] {

@@ -14,7 +14,6 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "input/material_dialog.h"
 #include "input/material_sets.h"

@@ -20,8 +20,8 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "input/material_dialog.h"
+#include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/install.h"
@@ -56,14 +56,14 @@ class TypicalValues : public toolkit_test::Modal {
     ASSERT_NE(services::find_dialog_template(216), nullptr);
     app::reset_app_state();
     dispatch::clear_dispatch_tables();
-    app::reset_entries();
+    dispatch::reset_program_calls();
     app::register_main_program_rows();
     app::app_state().project.ANALYSISOPTIONS.UNITFLAG = 1;
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   void TearDown() override {
     dispatch::clear_dispatch_tables();
-    app::reset_entries();
+    dispatch::reset_program_calls();
     Modal::TearDown();
   }
 

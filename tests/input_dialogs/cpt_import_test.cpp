@@ -26,7 +26,6 @@
 #include "dialogs/lists.h"
 #include "dialog_driving.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "main_program.h"

@@ -16,7 +16,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
+#include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "input/input_tree.h"
@@ -34,21 +34,26 @@
 
 namespace dialog_driving {
 
-// The program's window on a new project, with the real routines of the entry table in place of
-// the driver's recorders and field changes reported.
+// The program's window on a new project, with the real routines of the later tools' slots and
+// field changes reported.
 class NewProjectTest : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app::reset_entries();
+    dispatch::reset_program_calls();
     app::wire_program_calls();
-    app::register_profile_entries();
     app::register_input_entries();
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     windows::EventEnable(windows::kind::field_changed, 1);
   }
   static model::ProjectModel& project() { return app::app_state().project; }
   bool profile_redrawn() const { return profile_drawn(); }
+  // The windows' own repaints and resizes draw nothing, so that only the rows' redraws of the
+  // ground profile show.
+  static void leave_the_profile_to_the_rows() {
+    for (const int kind : {windows::kind::repaint, windows::kind::resize})
+      dispatch::register_window_event(kind, [](const windows::ToolkitEvent&) {});
+  }
 };
 
 // The refreshes that follow an input change, made visible.

@@ -13,7 +13,6 @@
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"

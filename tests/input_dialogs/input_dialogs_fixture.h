@@ -14,7 +14,6 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"

@@ -36,8 +36,7 @@ class InputRows : public dialog_driving::NewProjectTest {
   void SetUp() override {
     NewProjectTest::SetUp();
     project().DESIGNFACTORS.STANDARD = 3;
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
+    leave_the_profile_to_the_rows();
   }
   static void command(int id) { EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::command, id)); }
   static void open(int dialog) {

@@ -26,7 +26,6 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/record.h"
@@ -81,8 +80,7 @@ class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
   void SetUp() override {
     NewProjectTest::SetUp();
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
+    leave_the_profile_to_the_rows();
   }
   void TearDown() override {
     for (const int dialog : {195, 101, 161, 281, 270, 165, 133, 104, app::kAnalysisTreeDialog}) hide(dialog);

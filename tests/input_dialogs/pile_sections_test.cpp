@@ -23,7 +23,6 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"

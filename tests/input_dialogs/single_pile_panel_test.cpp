@@ -22,7 +22,6 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window_driver.h"
@@ -57,8 +56,7 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
  protected:
   void SetUp() override {
     NewProjectTest::SetUp();
-    // The pane's own repaints leave the profile alone, so that only the rows' redraws show.
-    app::entries().PILEGROUNDPROFILE = nullptr;
+    leave_the_profile_to_the_rows();
   }
   void TearDown() override {
     for (const int dialog : {124, 109}) dialog_driving::hide(dialog);

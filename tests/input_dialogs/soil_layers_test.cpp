@@ -19,7 +19,6 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "grid/store.h"

@@ -10,7 +10,6 @@
 #include "app_state.h"
 #include "dialog_driving.h"
 #include "dialogs/dialog_table.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "main_program.h"
