@@ -79,10 +79,6 @@ class NodeCurveWindow : public ResultsWindow {
       auto project = run_support::make_run_project(spec);
       project->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
       project->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
-      // The thicknesses as the ground profile writes them back when the project is shown (from
-      // the layers' levels), so that the run's node colours are those the windows work out.
-      auto& layers = project->SOILLAYERTABLE;
-      for (int l = 1; l <= layers.NUMLAYERS; ++l) layers.LAYERTHICKNESS[l] = layers.LAYERTOP[l] - layers.LAYERBOTTOM[l];
       const std::string file = file_of(run);
       ASSERT_TRUE(run_support::write_project(*project, file));
       const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, file, {});
