@@ -14,6 +14,7 @@
 #include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
+#include "model/new_project.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
@@ -145,9 +146,10 @@ TEST_F(MainWindow, TheGroundProfileStaysWhiteUntilAProjectIsShown) {
   EXPECT_TRUE(dispatch_one(windows::kind::repaint, 0, 0, app::kProfileField));
   EXPECT_TRUE(entry_calls().empty());
   EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
+  model::DEFAULTNEWINPUTFILE(app::app_state().project);
   app::app_state().project_shown = 1;
   EXPECT_TRUE(dispatch_one(windows::kind::resize, 0, 0, app::kProfileField));
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
 }
 
 }  // namespace
