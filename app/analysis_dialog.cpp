@@ -12,7 +12,6 @@
 #include "dialogs/trees.h"
 #include "dispatch_steps.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
 #include "input/analysis_options.h"
 #include "input/input_summaries.h"
 #include "input/lateral_inputs.h"
@@ -43,7 +42,7 @@ struct StepItem {
 model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT; }
 
 void fill_pile_length() {
-  call_entry(dispatch::program_calls().later.DRAWPILELENGTH);
+  dispatch::call_slot(dispatch::program_calls().later.DRAWPILELENGTH);
   select(133);
   const model::ProjectModel& project = app_state().project;
   dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);

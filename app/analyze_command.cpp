@@ -8,6 +8,7 @@
 #include "dialogs/show.h"
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
+#include "main_window.h"
 #include "windows/events.h"
 #include "windows/input_hold.h"
 #include "windows/menus.h"
@@ -16,8 +17,6 @@
 
 namespace app {
 namespace {
-
-InputLockRoutine g_input_lock = nullptr;
 
 // Lets the window system paint; whatever event it returns is dropped.
 void peek() {
@@ -118,12 +117,6 @@ settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std
   run.observer = &dialog;
   run.keep_responsive = peek;
   return settlement_run::TESTFUNDARAREV3(project, project_file_name, run);
-}
-
-void set_input_lock_routine(InputLockRoutine routine) { g_input_lock = routine; }
-
-void UNLOCKFUNDARAINPUT(std::int32_t mode) {
-  if (g_input_lock != nullptr) g_input_lock(mode);
 }
 
 }  // namespace app

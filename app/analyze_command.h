@@ -24,9 +24,9 @@ inline constexpr int kAnalyzeIcon = 2014;
 inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
 
 // Runs the analysis of the project with its dialog, saving it under project_file_name at the
-// end; beeps once the results are complete and locks the project input. The settings' observer
-// sees everything after the dialog has it, before the event peek that follows; their
-// keep-responsive routine is replaced by the command's event peek. Called while a run is going
+// end; beeps once the results are complete and locks the main window's project input. The
+// settings' observer sees everything after the dialog has it, before the event peek that
+// follows; their keep-responsive routine is replaced by the command's event peek. Called while a run is going
 // on, it does nothing and reports busy.
 settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
                                                const settlement_run::RunSettings& settings = {});
@@ -42,12 +42,5 @@ inline constexpr int kCapacityRunDisabled[] = {40103, 40102, 40114, 40105, 40109
 // colour. No command or button starts it.
 settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
                                                        std::string_view project_file_name);
-
-// UNLOCKFUNDARAINPUT: mode 2 locks the project input while results exist, mode 1 unlocks it.
-// The main window owns the input and registers the routine that does it; until then the call
-// does nothing.
-using InputLockRoutine = void (*)(std::int32_t mode);
-void set_input_lock_routine(InputLockRoutine routine);
-void UNLOCKFUNDARAINPUT(std::int32_t mode);
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "main_program_state.h"
+
 namespace app {
 namespace {
 // The project model is large; the state lives on the heap for the program's life. Its model
@@ -21,8 +23,16 @@ std::unique_ptr<AppState>& instance() {
 
 AppState& app_state() { return *instance(); }
 
+MainProgramState& main_program_state() {
+  static MainProgramState state;
+  return state;
+}
+
 // In place: the views' rows hold the record by reference.
-void reset_app_state() { *instance() = std::move(*fresh_state()); }
+void reset_app_state() {
+  *instance() = std::move(*fresh_state());
+  main_program_state() = MainProgramState{};
+}
 
 void reset_app_state_values() {
   AppState& s = app_state();

@@ -1,6 +1,7 @@
 #pragma once
 // The main program's shared state: what the event loop's handlers read and set between events.
-// One instance lives for the program's life; tests reset it with reset_app_state().
+// One instance lives for the program's life; tests reset it, with the main program's own state
+// (main_program_state.h), by reset_app_state().
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,8 @@ AppState& app_state();
 // PROJECTFILENAME as the other parts read it (the results and their views name the project by
 // it): the absolute name of the project's file, blank when untitled.
 [[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().current_project_file; }
-// Back to the values the program starts with (the project model emptied, with its start values).
+// Back to the values the program starts with (the project model emptied, with its start values),
+// the main program's own state with it.
 void reset_app_state();
 // The start values of every field but the project model, which is large and which the start-up
 // fills anyway (with a file or the defaults of a new project).

@@ -15,8 +15,8 @@
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch_steps.h"
+#include "main_program_state.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "services/fixed_text.h"
 #include "recent_files.h"
@@ -74,7 +74,7 @@ void section_changed(int dialog, int combo, std::int32_t& stored, bool (*routine
 void short_pile_method() {
   select(280);
   const int method = menu_item(1043);
-  call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
+  dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
   select(280);
   struct Method {
     std::string_view label;
@@ -132,7 +132,8 @@ void lateral_approach(int dialog, int combo, bool rock_socket) {
     dialogs::WDialogPutDouble(1356, value, "(F9.2)");
     if (rock_socket) dialogs::WDialogFieldState(1058, approach == 1 ? 3 : 1);
   }
-  call_entry(rock_socket ? dispatch::program_calls().later.DRAWROCKSOCKET : dispatch::program_calls().later.DRAWSHORTPILE);
+  const auto& later = dispatch::program_calls().later;
+  dispatch::call_slot(rock_socket ? later.DRAWROCKSOCKET : later.DRAWSHORTPILE);
 }
 
 Row always(std::function<void()> action) {
@@ -223,10 +224,7 @@ const std::unordered_map<int, Row>& rows() {
 
 }  // namespace
 
-std::int32_t& rock_socket_design_approach() {
-  static std::int32_t approach = 1;
-  return approach;
-}
+std::int32_t& rock_socket_design_approach() { return main_program_state().rock_socket_design_approach; }
 
 void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
   const auto& table = rows();

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "about_box.h"
-#include "analyze_command.h"
 #include "app_state.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -188,7 +186,6 @@ void register_file_commands() {
                      [entry](const windows::ToolkitEvent&) { recent_file_command(entry); });
   }
   register_picture_commands();
-  entries().LOADABOUTINFO = LOADABOUTINFO;
   dispatch::register_button(kAboutOk, [](const windows::ToolkitEvent&) { hide_about_box(); });
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "about_box.h"
 #include "analyze_command.h"
 #include "app_state.h"
 #include "cpt/import.h"
@@ -12,7 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
+#include "dispatch_steps.h"
 #include "input/analysis_options.h"
 #include "input/design_approach.h"
 #include "input/end_bearing.h"
@@ -102,7 +103,7 @@ void choose_units(std::int32_t unit_system) {
   model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
   s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
   input::rebuild_tree(s);
-  call_entry(entries().PILEGROUNDPROFILE, 0);
+  steps::redraw_profile();
 }
 
 void run_analysis() {
@@ -161,7 +162,6 @@ std::string user_manual_path() {
 }
 
 void register_main_window_commands() {
-  Entries& e = entries();
   AppState& s = app_state();
   on({40005, 40113}, [&s] { input::LOADOPTIONINFO(s.project); });
   on({kSiUnits}, [] { choose_units(1); });
@@ -176,10 +176,10 @@ void register_main_window_commands() {
     input::LOADLAYERINPUTDIALOG(s.project);
     show_dialog(208);
   });
-  on({40016, 40135}, [&e, &s] {
+  on({40016, 40135}, [&s] {
     input::LOADLAYERGEOMETRY(s.project);
     show_dialog(186);
-    call_entry(e.DRAWLAYERGEOMETRY);
+    profile::DRAWLAYERGEOMETRY(s.project);
   });
   on({40038, 40101}, [&s] {
     s.input_step = 57;
@@ -216,21 +216,21 @@ void register_main_window_commands() {
     }
     open_results_window();
   });
-  on({40056}, [&e, &s] {
+  on({40056}, [&s] {
     s.input_step = 47;
-    call_entry(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
+    dispatch::call_slot(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
   });
-  on({40065}, [&e] {
-    call_entry(dispatch::program_calls().later.LOADROCKSOCKETLAT);
-    call_entry(dispatch::program_calls().later.LOADSOCKETLAT);
+  on({40065}, [] {
+    dispatch::call_slot(dispatch::program_calls().later.LOADROCKSOCKETLAT);
+    dispatch::call_slot(dispatch::program_calls().later.LOADSOCKETLAT);
   });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });
   on({40125}, [] { open_web_page("/tzcurves"); });
   on({40152}, [] { open_web_page("/axialcapacitymethod"); });
-  on({40063, 40095}, [&e, &s] {
+  on({40063, 40095}, [&s] {
     s.input_step = 61;
-    call_entry(e.LOADABOUTINFO);
+    LOADABOUTINFO();
   });
   on({40112}, unlock);
   on({40116, 40178}, [&s] {

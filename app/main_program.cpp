@@ -18,7 +18,6 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/program_calls.h"
 #include "dispatch_steps.h"
@@ -27,11 +26,10 @@
 #include "lateral_run.h"
 #include "file_commands.h"
 #include "main_commands.h"
+#include "main_program_state.h"
 #include "main_window.h"
 #include "model/new_project.h"
 #include "open_window.h"
-#include "profile/figures.h"
-#include "profile/ground_profile.h"
 #include "recent_files.h"
 #include "result_command_rows.h"
 #include "reports/page_template.h"
@@ -64,9 +62,6 @@
 
 namespace app {
 namespace {
-
-bool g_ended = false;
-std::function<void()> g_started;
 
 constexpr std::string_view kProjectFilter = "Fundara File (*.fdr)|*.fdr|";
 constexpr int kOpenFlags = 40;
@@ -115,24 +110,6 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
 
 
 }  // namespace
-
-void register_profile_entries() {
-  Entries& e = entries();
-  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
-    profile::PILEGROUNDPROFILE(app_state().project, app_state().display, layer);
-  };
-  e.PILEGROUNDPROFILEBITMAP = [](std::int32_t layer) {
-    profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, layer);
-  };
-  e.PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
-    profile::PILEGROUNDPROFILEWITHRESULTS(app_state().project, layer);
-  };
-  e.PILEGROUNDPROFILEHARDCOPY = [](std::int32_t section) {
-    profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
-  };
-  // The layer column of the Soil Layers dialog, from the project in the window.
-  e.DRAWLAYERGEOMETRY = [] { profile::DRAWLAYERGEOMETRY(app_state().project); };
-}
 
 namespace {
 
@@ -214,14 +191,14 @@ std::string debug_log_name() {
 }
 
 void end_program() {
-  g_ended = true;
+  main_program_state().ended = true;
   toolkit::WindowShutdown();
   services::IOsEndProgram(0);
 }
 
-bool program_ended() { return g_ended; }
+bool program_ended() { return main_program_state().ended; }
 
-void set_started_observer(std::function<void()> observer) { g_started = std::move(observer); }
+void set_started_observer(std::function<void()> observer) { main_program_state().started = std::move(observer); }
 
 // The calls of the views' rows that go up, to the main window or against the order of the views.
 void wire_program_calls() {
@@ -252,7 +229,6 @@ void register_main_program_rows() {
   results::register_rows(app_state());
   register_main_window_commands();
   register_file_commands();
-  register_profile_entries();
   register_input_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
@@ -260,7 +236,7 @@ void register_main_program_rows() {
 }
 
 int TAVIRW(int argc, char** argv) {
-  g_ended = false;
+  main_program_state().ended = false;
   reset_app_state_values();
   const std::string log = debug_log_name();
   if (!log.empty()) services::DebugLogSetName(log.c_str(), static_cast<int>(log.size()));
@@ -285,10 +261,10 @@ int TAVIRW(int argc, char** argv) {
                          windows::kind::mouse_up})
     windows::EventEnable(kind, 1);
 
-  if (g_started) g_started();
+  if (main_program_state().started) main_program_state().started();
   int kind = 0;
   windows::ToolkitEvent event;
-  while (!g_ended) {
+  while (!main_program_state().ended) {
     windows::EventWait(kind, event);
     (void)dispatch::dispatch_event(kind, event);
   }

@@ -21,12 +21,9 @@ void set_started_observer(std::function<void()> observer);
 
 // The rows this part of the program puts into the dispatch tables: the start-up dialog's
 // buttons and list, OK of the analysis dialog, the close of the main window, the repaint of
-// the ground-profile picture, the main window's commands and the ground profile's entries.
+// the ground-profile picture and the main window's commands.
 void register_main_program_rows();
 
-// Fills the entry table's ground-profile rows with the profile's forms, drawn from the
-// program's project and display options (part of the rows above).
-void register_profile_entries();
 // The routines of the CPT data, the results and the reports that the event rows call by name.
 void register_input_entries();
 // The slots of the views' calls that go up (dispatch::ProgramCalls), filled from the main

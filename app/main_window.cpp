@@ -3,13 +3,13 @@
 #include <array>
 #include <span>
 
-#include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "main_program_state.h"
 #include "main_window_start.h"
 #include "services/fixed_text.h"
 #include "windows/menus.h"
@@ -19,10 +19,6 @@
 
 namespace app {
 namespace {
-
-int g_profile_pane = 2;
-// The mode the lock table was last set for (0 until a project is shown).
-std::int32_t g_lock_mode = 0;
 
 // Where a command or field of the lock table lives: the main window's menu and toolbar, the
 // ground-profile pane's toolbar, or the input panel.
@@ -84,11 +80,11 @@ int state_of(Rule rule, std::int32_t mode) {
 // Sets the table's states for a mode, each place made current first: the menu and toolbar
 // operations act on the current window's.
 void set_lock_states(std::int32_t mode) {
-  g_lock_mode = mode;
+  main_program_state().lock_mode = mode;
   windows::WindowSetCurrent(0);
   for (const LockRow& row : kLockTable)
     if (row.where == Where::main_window) (void)windows::WMenuSetState(row.id, 1, state_of(row.rule, mode));
-  windows::WindowSetCurrent(g_profile_pane);
+  windows::WindowSetCurrent(main_program_state().profile_pane);
   for (const LockRow& row : kLockTable)
     if (row.where == Where::pane_toolbar) (void)windows::WMenuSetState(row.id, 1, state_of(row.rule, mode));
   dialogs::WDialogSelect(kInputPanel);
@@ -120,11 +116,12 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
   std::array<int, 2> panes{-1, -1};
   windows::WindowSplit(panes, split);
   const int left = panes[0];
-  if (panes[1] >= 0) g_profile_pane = panes[1];
+  if (panes[1] >= 0) main_program_state().profile_pane = panes[1];
   windows::WindowMoveSize(2040);
-  (void)windows::WMenuToolbar(kPaneToolbar, g_profile_pane, windows::kToolbarLeft);
+  const int pane = main_program_state().profile_pane;
+  (void)windows::WMenuToolbar(kPaneToolbar, pane, windows::kToolbarLeft);
 
-  windows::WindowSetCurrent(g_profile_pane);
+  windows::WindowSetCurrent(pane);
   constexpr std::array<int, 3> kPaneWidths{1, 7500, -1};
   constexpr std::array<int, 3> kPaneStyles{2, 2, 2};
   windows::WindowStatusBarPanes(3, kPaneWidths, std::span<const int>(kPaneStyles));
@@ -141,7 +138,6 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
   windows::WindowSplit(input_panes, input);
 
   STARTLOCKFUNDARAINPUT();
-  set_input_lock_routine(lock_project_input);
   // The first drawing goes to the ground-profile picture.
   select_profile_field();
   windows::WindowSetCurrent(0);
@@ -150,11 +146,11 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
 
 void STARTLOCKFUNDARAINPUT() { set_lock_states(0); }
 
-void lock_project_input(std::int32_t mode) { set_lock_states(mode == 2 ? 2 : 1); }
+void UNLOCKFUNDARAINPUT(std::int32_t mode) { set_lock_states(mode == 2 ? 2 : 1); }
 
-bool project_input_locked() { return g_lock_mode == 2; }
+bool project_input_locked() { return main_program_state().lock_mode == 2; }
 
-int ground_profile_pane() { return g_profile_pane; }
+int ground_profile_pane() { return main_program_state().profile_pane; }
 
 std::string main_window_title(std::string_view file_name) {
   std::string title(kProductName);

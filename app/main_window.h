@@ -32,9 +32,9 @@ inline constexpr std::string_view kInputModelText = "Fundara Input Model";
 // Greys what needs a project: the table's commands in the menu and both toolbars and the
 // input panel's fields.
 void STARTLOCKFUNDARAINPUT();
-// Mode 1: the project input editable; mode 2: locked while results exist. Registered as the
-// program's UNLOCKFUNDARAINPUT.
-void lock_project_input(std::int32_t mode);
+// UNLOCKFUNDARAINPUT: mode 2 locks the project input while results exist, any other mode makes
+// it editable.
+void UNLOCKFUNDARAINPUT(std::int32_t mode);
 // True while the project input is locked (mode 2): what the lock greys stays grey.
 [[nodiscard]] bool project_input_locked();
 

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "analyze_command.h"
 #include "app_state.h"
 #include "cpt/options.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
+#include "dispatch_steps.h"
 #include "input/pile_sections.h"
 #include "input/rows.h"
+#include "main_program_state.h"
 #include "main_window.h"
 #include "window_event_rows.h"
 #include "model/new_project.h"
@@ -28,9 +28,6 @@
 
 namespace app {
 namespace {
-
-bool g_startup_filled = false;
-std::vector<std::byte> g_new_project_bytes;
 
 // The open's boxes: OK and Yes both answer 1.
 void show_box(const model::MessageBoxContent& box) {
@@ -66,7 +63,7 @@ void bring_window_into_line() {
   (void)windows::WMenuSetState(40047, 2, si ? 1 : 0);
   (void)windows::WMenuSetState(40048, 2, si ? 0 : 1);
   windows::WindowSetCurrent(ground_profile_pane());
-  call_entry(entries().PILEGROUNDPROFILE, 0);
+  steps::redraw_profile();
   windows::WindowSetCurrent(0);
   input::rebuild_tree(s);
   s.project_shown = 1;
@@ -136,7 +133,7 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
     // Its callers clear the results flag next (a new project keeps the old results behind it).
     const std::int32_t results = s.project.RESULTSFLAG;
     s.project.RESULTSFLAG = 0;
-    g_new_project_bytes = model::project_file_bytes(s.project).bytes;
+    main_program_state().new_project_bytes = model::project_file_bytes(s.project).bytes;
     s.project.RESULTSFLAG = results;
     return true;
   }
@@ -148,14 +145,14 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   windows::WindowSetCurrent(0);
   switch (report.open.status) {
     case model::OpenStatus::opened:
-      g_new_project_bytes.clear();
+      main_program_state().new_project_bytes.clear();
       close_results_views();
       set_names(opened_name);
       model::FUNDARASETRECENT(opened_name);
       bring_window_into_line();
       return true;
     case model::OpenStatus::converted:
-      g_new_project_bytes.clear();
+      main_program_state().new_project_bytes.clear();
       close_results_views();
       // Saved: the converted copy opens from its own name, as a current project. Not saved: the
       // converted project is in memory without a file.
@@ -178,8 +175,8 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
 void show_startup_dialog() {
   dialogs::WDialogLoad(kStartupDialog);
   dialogs::WDialogSelect(kStartupDialog);
-  if (!g_startup_filled) {
-    g_startup_filled = true;
+  if (!main_program_state().startup_filled) {
+    main_program_state().startup_filled = true;
     dialogs::WDialogPutString(kNoticeField, kNoticeLine);
     std::string product(kProductName);
     product += ' ';
@@ -191,10 +188,10 @@ void show_startup_dialog() {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
-const std::vector<std::byte>& new_project_bytes() { return g_new_project_bytes; }
+const std::vector<std::byte>& new_project_bytes() { return main_program_state().new_project_bytes; }
 
-bool startup_dialog_filled() { return g_startup_filled; }
+bool startup_dialog_filled() { return main_program_state().startup_filled; }
 
-void reset_startup_dialog() { g_startup_filled = false; }
+void reset_startup_dialog() { main_program_state().startup_filled = false; }
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
-#include "entries.h"
+#include "profile/ground_profile.h"
 #include "reports/page_template.h"
 #include "windows/events.h"
 
@@ -17,7 +17,7 @@ using dispatch::PrintRow;
 
 dispatch::CopyRow ground_profile_copy_row() {
   return {kProfileBitmapHeight,
-          [] { call_entry(entries().PILEGROUNDPROFILEBITMAP, 0); },
+          [] { profile::PILEGROUNDPROFILEBITMAP(app_state().project, app_state().display, 0); },
           {}};
 }
 
@@ -26,7 +26,7 @@ void print_ground_profile() {
   int section = 0;
   const dispatch::PrintRow row{kProfileJobTitle,
                      [&section] {
-                       call_entry(entries().PILEGROUNDPROFILEHARDCOPY, section);
+                       profile::PILEGROUNDPROFILEHARDCOPY(app_state().project, app_state().display, section);
                        reports::FUNDARAOUTPUTTEMPLATE(app_state().project, PROJECTFILENAME());
                      },
                      [&section] {

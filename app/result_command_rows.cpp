@@ -1,5 +1,7 @@
 #include "result_command_rows.h"
 
+#include "main_program_state.h"
+
 #include <functional>
 #include <initializer_list>
 
@@ -23,10 +25,7 @@ void close_tool(int& window) {
 
 }  // namespace
 
-ToolWindows& tool_windows() {
-  static ToolWindows windows;
-  return windows;
-}
+ToolWindows& tool_windows() { return main_program_state().tool_windows; }
 
 void register_result_command_rows() {
   auto& later = dispatch::program_calls().later;

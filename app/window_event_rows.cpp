@@ -12,12 +12,13 @@
 #include "dialogs/show.h"
 #include "graphics/targets.h"
 #include "dispatch/program_calls.h"
-#include "entries.h"
+#include "dispatch_steps.h"
 #include "input/rows.h"
 #include "input/user_curves.h"
 #include "dispatch/event_dispatch.h"
 #include "file_commands.h"
 #include "main_program.h"
+#include "main_program_state.h"
 #include "main_window.h"
 #include "profile/figures.h"
 #include "results/output_window.h"
@@ -80,9 +81,9 @@ void picture_menu(const windows::ToolkitEvent& event) {
 // Before a project is shown the ground-profile picture stays white; afterwards the profile
 // draws it.
 void ground_profile_picture() {
-  if (app_state().project_shown > 0 && entries().PILEGROUNDPROFILE) {
+  if (app_state().project_shown > 0) {
     windows::WindowSetCurrent(ground_profile_pane());
-    entries().PILEGROUNDPROFILE(0);
+    steps::redraw_profile();
     windows::WindowSetCurrent(0);
     return;
   }
@@ -107,7 +108,7 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       ground_profile_picture();
       return;
     case profile::kLayerColumnField:
-      if (!resized) call_entry(entries().DRAWLAYERGEOMETRY);
+      if (!resized) profile::DRAWLAYERGEOMETRY(app_state().project);
       return;
     case profile::kPileSectionField:
       if (!resized) draw_section_figure();
@@ -123,14 +124,14 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       }
       return;
     case 1710:
-      call_entry(dispatch::program_calls().later.RUNROCKSOCKET);
+      dispatch::call_slot(dispatch::program_calls().later.RUNROCKSOCKET);
       return;
     case 1715:
-      call_entry(dispatch::program_calls().later.RUNSHORTPILE);
+      dispatch::call_slot(dispatch::program_calls().later.RUNSHORTPILE);
       return;
     // The picture of the older tool dialog no command opens.
     case 1357:
-      if (!resized) call_entry(dispatch::program_calls().later.DRAWSHORTPILE);
+      if (!resized) dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
     default:
       break;
@@ -156,10 +157,7 @@ void close_request(const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-ResultsWindowLink& results_window_link() {
-  static ResultsWindowLink link;
-  return link;
-}
+ResultsWindowLink& results_window_link() { return main_program_state().results_window; }
 
 int section_figure_code(int pile_type, int entry, int last) {
   int code = entry;
@@ -182,10 +180,7 @@ void draw_section_figure() {
   profile::section_figure(1, code)();
 }
 
-PointerPicks& pointer_picks() {
-  static PointerPicks picks;
-  return picks;
-}
+PointerPicks& pointer_picks() { return main_program_state().pointer_picks; }
 
 void register_window_event_rows() {
   dispatch::register_window_event(windows::kind::mouse_up, picture_menu);

@@ -33,6 +33,7 @@
 #include "input/typical_values.h"
 #include "input/tzqz_model.h"
 #include "input/user_curves.h"
+#include "input/view_state.h"
 #include "model/maker_notice.h"
 #include "model/material_codes.h"
 #include "resources/names/application.h"
@@ -66,9 +67,6 @@ constexpr int kStartupDialog = res::application::new_model_dialog;
 
 // The ten display flags that Select All and Clear All set; "CPT Profile" (1665) keeps its state.
 constexpr std::array<int, 10> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
-
-// The colour the section colour dialog edits: it starts from the colour chosen last.
-std::int32_t g_section_colour = 0;
 
 // The main window's pane of the ground profile made current.
 void profile_pane_current() {
@@ -181,17 +179,18 @@ void cpt_trace_colour(ProgramState& s) {
 }
 
 void section_colour(ProgramState& s) {
-  int chosen = g_section_colour;
+  std::int32_t& kept = view_state().section_colour;
+  int chosen = kept;
   windows::WSelectColour(chosen, "Select Section colour");
   if (windows::WDialogInfo(15) != 1) return;
-  g_section_colour = chosen;
+  kept = chosen;
   select(kPileSectionPanel);
   const int section = menu_item(kPileSectionList);
   select(res::input_sections::pile_section_dialog);
   auto& table = s.project.PILESECTIONTABLE;
   if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
-    table.SECTIONDRAWCOLOUR[section] = g_section_colour;
-  dialogs::WDialogColour(1559, std::nullopt, g_section_colour);
+    table.SECTIONDRAWCOLOUR[section] = kept;
+  dialogs::WDialogColour(1559, std::nullopt, kept);
 }
 
 // The typical-value table of the material's model for a "..." button of the material dialog,

@@ -28,10 +28,24 @@
 #include "input/tzqz_model.h"
 #include "model/material_models.h"
 #include "profile/figures.h"
+#include "resources/names/application.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "resources/names/input_typical.h"
 #include "rows_private.h"
 
 namespace input::rows {
 namespace {
+
+namespace approach = res::input_approach;
+namespace layer_dialogs = res::input_layers;
+namespace materials = res::input_materials;
+namespace options = res::input_options;
+namespace sections = res::input_sections;
+namespace typical = res::input_typical;
 
 using dispatch::ProgramState;
 using dispatch::steps::menu_item;
@@ -46,48 +60,54 @@ bool value_changed(const windows::ToolkitEvent& event) { return event.value3 == 
 // buttons only mean something for driven piles.
 void pile_type_fields() {
   // The pile-section dialog has a pile-type menu of the same number: its fields are not these.
-  if (dialogs::dialog_window_by_id(195) == platform::Handle::none) return;
-  select(195);
-  const int state = menu_item(1124) == 1 ? 1 : 3;
-  for (const int field : {1314, 1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690})
+  if (dialogs::dialog_window_by_id(options::analysis_option_dialog) == platform::Handle::none) return;
+  select(options::analysis_option_dialog);
+  const int state = menu_item(options::pile_type_menu) == 1 ? 1 : 3;
+  for (const int field : {options::reduction_factor, options::reduction_factor,
+                          options::internal_shaft_resistance_open_group, options::icp_parameters_group,
+                          options::pile_surface_roughness_rcla_label, options::pile_surface_roughness_rcla_unit,
+                          options::icp_end_bearing_group, options::undrained_loading_end_bearing_radio,
+                          options::drained_loading_end_bearing_radio, options::reduction_factor_label,
+                          options::pile_surface_roughness_rcla})
     dialogs::WDialogFieldState(field, state);
 }
 
 void design_standard(model::ProjectModel& project) {
-  select(195);
+  select(options::analysis_option_dialog);
   int item = 0;
-  dialogs::WDialogGetRadioButton(1317, item);
+  dialogs::WDialogGetRadioButton(options::working_load_design_approach_radio, item);
   if (item == project.DESIGNFACTORS.STANDARD) return;
   project.DESIGNFACTORS.STANDARD = item;
   preset_design_factors(project.DESIGNFACTORS, item, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
 }
 
 void downdrag_grid(model::ProjectModel& project) {
-  select(163);
+  select(layer_dialogs::downdrag_option_dialog);
   auto& layers = project.SOILLAYERTABLE;
   const int count = std::min<int>(layers.NUMLAYERS, static_cast<int>(layers.DOWNDRAGFLAG.size()));
   for (int row = 1; row <= count; ++row) {
     int flag = 0;
-    grid::WGridGetCellCheckBox(1698, 1, row, flag);
+    grid::WGridGetCellCheckBox(layer_dialogs::downdrag_option_grid, 1, row, flag);
     layers.DOWNDRAGFLAG[row] = flag;
     if (flag == 1) {
-      grid::WGridPutCellString(1698, 5, row, "  Yes");
-      grid::WGridStateCell(1698, 6, row, 1);
+      grid::WGridPutCellString(layer_dialogs::downdrag_option_grid, 5, row, "  Yes");
+      grid::WGridStateCell(layer_dialogs::downdrag_option_grid, 6, row, 1);
     } else {
-      grid::WGridPutCellString(1698, 5, row, "  No");
-      grid::WGridStateCell(1698, 6, row, 2);
-      grid::WGridPutCellDouble(1698, 6, row, 0.0);
+      grid::WGridPutCellString(layer_dialogs::downdrag_option_grid, 5, row, "  No");
+      grid::WGridStateCell(layer_dialogs::downdrag_option_grid, 6, row, 2);
+      grid::WGridPutCellDouble(layer_dialogs::downdrag_option_grid, 6, row, 0.0);
     }
   }
 }
 
 void pile_length_grid(const model::ProjectModel& project) {
-  select(270);
+  select(options::settlement_lengths_dialog);
   const int n = project.ANALYSISOPTIONS.NUMPILELENGTHS;
   for (int row = 1; row <= n; ++row) {
     int ticked = 0;
-    grid::WGridGetCellCheckBox(1678, 1, row, ticked);
-    for (const int column : {2, 3, 4}) grid::WGridStateCell(1678, column, row, ticked == 1 ? 1 : 0);
+    grid::WGridGetCellCheckBox(options::settlement_lengths_grid, 1, row, ticked);
+    for (const int column : {2, 3, 4})
+      grid::WGridStateCell(options::settlement_lengths_grid, column, row, ticked == 1 ? 1 : 0);
   }
 }
 
@@ -104,21 +124,21 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   grid::GridCellFromEventValue(event.x, column, row);
   auto& layers = s.project.SOILLAYERTABLE;
   if (column != 2 || row < 1 || row > static_cast<int>(layers.LAYERMATERIAL.size())) return;
-  select(186);
+  select(layer_dialogs::soil_layers_dialog);
   int material = 0;
-  grid::WGridGetCellMenu(1425, 2, row, &material);
+  grid::WGridGetCellMenu(layer_dialogs::soil_layers_grid, 2, row, &material);
   layers.LAYERMATERIAL[row] = material;
   // The row takes the material's colour, as the material list shows it.
   const auto& colours = model::material_set(s.project, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
   if (material >= 1 && material <= static_cast<int>(colours.size()))
-    grid::WGridColourCell(1425, 1, row, std::nullopt, colours[material]);
+    grid::WGridColourCell(layer_dialogs::soil_layers_grid, 1, row, std::nullopt, colours[material]);
   profile::DRAWLAYERGEOMETRY(s.project);
 }
 
 // The loading type of the single-pile panel: 1 compression, 0 uplift.
 void single_pile_loading_type(ProgramState& s) {
   select(kSinglePileDialog);
-  s.project.PILEINFO.LOADDIRECTION = menu_item(1069) == 1 ? 1 : 0;
+  s.project.PILEINFO.LOADDIRECTION = menu_item(sections::loading_type_menu) == 1 ? 1 : 0;
   redraw_profile(s);
   compare_with_file(s);
 }
@@ -148,41 +168,49 @@ void register_field_changes(ProgramState& state) {
       if (value_changed(event)) choose_typical_row(dialog, event.y);
     });
   };
-  always(1124, pile_type_fields);
-  for (const int field : {1317, 1503, 1508, 1511, 1512, 1509, 1631}) always(field, [&s] { design_standard(s.project); });
-  always(1382, [&s] { CLICKSLSCHECK(s.project, preset_design_factors); });
-  always(1489, [&s] { CLICKSLSMALAYCHECK(s.project, preset_design_factors); });
-  always(1308, [&s] { CLICKPILESECTIONMENUTAB(s.project); });
-  always(1069, [&s] { single_pile_loading_type(s); });
-  always(1361, [&s] {
+  always(options::pile_type_menu, pile_type_fields);
+  for (const int field : {options::working_load_design_approach_radio, options::aashto_radio,
+                          options::eurocode_7_uk_radio, options::eurocode_7_radio,
+                          options::australian_standard_2159_2009_radio, options::eurocode_7_singapore_national_radio,
+                          options::eurocode_7_malaysia_national_radio})
+    always(field, [&s] { design_standard(s.project); });
+  always(approach::explicit_verification_sls_check, [&s] { CLICKSLSCHECK(s.project, preset_design_factors); });
+  always(approach::malaysia_explicit_verification_sls_check,
+         [&s] { CLICKSLSMALAYCHECK(s.project, preset_design_factors); });
+  always(sections::section_type_menu, [&s] { CLICKPILESECTIONMENUTAB(s.project); });
+  always(sections::loading_type_menu, [&s] { single_pile_loading_type(s); });
+  always(res::application::pile_sections_list, [&s] {
     if (s.project_shown > 0) redraw_profile(s);
   });
-  always(1698, [&s] { downdrag_grid(s.project); });
-  dispatch::register_field_row(1678, [&s](const windows::ToolkitEvent& event) {
+  always(layer_dialogs::downdrag_option_grid, [&s] { downdrag_grid(s.project); });
+  dispatch::register_field_row(options::settlement_lengths_grid, [&s](const windows::ToolkitEvent& event) {
     if (value_changed(event)) pile_length_grid(s.project);
   });
-  dispatch::register_field_row(1425, [&s](const windows::ToolkitEvent& event) { soil_layer_grid(s, event); });
+  dispatch::register_field_row(layer_dialogs::soil_layers_grid,
+                               [&s](const windows::ToolkitEvent& event) { soil_layer_grid(s, event); });
   // The material dialog's menus; the material is shown again.
   const auto show_material_again = [&s](int material) { DISPLAYLAYERPYINPUT(s.project, material); };
-  always(1418, [&s] { show_material_colour(s.project); });
-  always(1702, [&s, show_material_again] { material_soil_type_change(s.project, show_material_again); });
-  always(1373, [&s, show_material_again] { material_model_change(s.project, show_material_again); });
-  always(1596, [&s] { tz_model_menu_changed(s.project, advanced_input_layer()); });
-  always(1597, [&s] { qz_model_menu_changed(s.project, advanced_input_layer()); });
-  always(1531, UPDATEPELLSCHECKBOXROCKTYPE);
-  always(1532, UPDATEPELLSCHECKBOXROCKTYPE);
-  typical_value_grid(1534, 214);
-  typical_value_grid(1539, 216);
-  typical_value_grid(1543, 218);
-  typical_value_grid(1547, 220);
-  typical_value_grid(1552, 227);
-  typical_value_grid(1564, 229);
-  typical_value_grid(1568, 232);
-  typical_value_grid(1579, 234);
+  always(materials::material_sets_list, [&s] { show_material_colour(s.project); });
+  always(materials::material_type_menu,
+         [&s, show_material_again] { material_soil_type_change(s.project, show_material_again); });
+  always(materials::method_name_menu,
+         [&s, show_material_again] { material_model_change(s.project, show_material_again); });
+  always(approach::tz_model_menu, [&s] { tz_model_menu_changed(s.project, advanced_input_layer()); });
+  always(approach::qz_model_menu, [&s] { qz_model_menu_changed(s.project, advanced_input_layer()); });
+  always(typical::sydney_sandstone_radio, UPDATEPELLSCHECKBOXROCKTYPE);
+  always(typical::sydney_shale_radio, UPDATEPELLSCHECKBOXROCKTYPE);
+  typical_value_grid(typical::pells_1998_design_grid, typical::pells_1998_dialog);
+  typical_value_grid(typical::kulhawy_phoon_grid, typical::kulhawy_phoon_dialog);
+  typical_value_grid(typical::rowe_armitage_grid, typical::rowe_armitage_dialog);
+  typical_value_grid(typical::general_rock_grid, typical::general_rock_dialog);
+  typical_value_grid(typical::williams_pells_grid, typical::williams_pells_dialog);
+  typical_value_grid(typical::williams_pells_beta_grid, typical::williams_pells_beta_dialog);
+  typical_value_grid(typical::api_2002_grid, typical::api_2002_dialog);
+  typical_value_grid(typical::api_rp2geo_grid, typical::api_rp2geo_dialog);
   // The older Soil Layer dialog: its list, soil class, strength input and default boxes.
   for (const int field : kSoilLayerFields) always(field, [&s, field] { soil_layer_field_row(s.project, field); });
   // The segment list of the older bending stiffness dialog.
-  always(1147, [&s] { DISPLAYPILESEGMENT(s.project, shown_segment()); });
+  always(kSegmentList, [&s] { DISPLAYPILESEGMENT(s.project, shown_segment()); });
 }
 
 }  // namespace input::rows

@@ -18,6 +18,7 @@
 #include "input/material_layouts.h"
 #include "input/material_sets.h"
 #include "input/material_state.h"
+#include "input/view_state.h"
 #include "model/material_codes.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
@@ -64,15 +65,6 @@ const ValueField* value_field(int field) {
   return nullptr;
 }
 
-// The material shown last, so that a display of another one takes its backup.
-struct Shown {
-  int set = 0;
-  int material = 0;
-};
-Shown& shown_material() {
-  static Shown s;
-  return s;
-}
 
 bool dialog_shown(int dialog) {
   const platform::Handle h = dialogs::dialog_window_by_id(dialog);
@@ -194,10 +186,12 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
   const int set_number = material_set_number(pile_type);
   // Opening a material for editing keeps what it was, for Cancel after a refused value.
-  Shown& last = shown_material();
-  if (!dialog_shown(kMaterialDialog) || last.set != set_number || last.material != material)
+  // The material shown last: a display of another one takes its backup.
+  ViewState& last = view_state();
+  if (!dialog_shown(kMaterialDialog) || last.shown_material_set != set_number || last.shown_material != material)
     back_up_material(set, set_number, material);
-  last = {set_number, material};
+  last.shown_material_set = set_number;
+  last.shown_material = material;
 
   std::string title = pile_type == 1 ? "Driven Pile Material Input  - Material No " : "Bored Pile Material Input  - Material No ";
   title += integer_text(material);

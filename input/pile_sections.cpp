@@ -17,6 +17,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/view_state.h"
 #include "model/code_labels.h"
 #include "model/limits.h"
 #include "model/records_pile.h"
@@ -64,10 +65,7 @@ constexpr std::array<std::string_view, 3> kBoredTypes{"Circular", "Rectangular",
 
 
 // What the name field showed when the dialog was filled: an unedited name is stored as it was.
-std::string& shown_name() {
-  static std::string text;
-  return text;
-}
+std::string& shown_name() { return view_state().section_name_shown; }
 
 int section_count(const model::ProjectModel& project) {
   return std::clamp<int>(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);

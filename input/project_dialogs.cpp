@@ -16,6 +16,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/view_state.h"
 #include "profile/figures.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
@@ -54,8 +55,8 @@ constexpr std::array<int, kTitleTexts> kTitleFields{kTitle, kJobNumber, kDate, k
 // What each text field showed when the dialog was filled: a field that still shows it was not
 // edited, and its stored text is kept byte for byte (a field may not show every byte as stored).
 std::array<std::string, kTitleTexts>& shown_texts() {
-  static std::array<std::string, kTitleTexts> shown;
-  return shown;
+  static_assert(kTitleTexts == std::tuple_size_v<decltype(ViewState::title_texts_shown)>);
+  return view_state().title_texts_shown;
 }
 
 std::string field_text(int field) {

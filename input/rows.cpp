@@ -10,6 +10,7 @@
 #include "input/single_pile_panel.h"
 #include "input/soil_layers.h"
 #include "input/tzqz_model.h"
+#include "input/view_state.h"
 #include "model/unit_conversion.h"
 #include "profile/ground_profile.h"
 #include "rows_private.h"
@@ -42,10 +43,7 @@ void refresh_single_pile_panel(model::ProjectModel& project) {
 
 }  // namespace
 
-std::int32_t& advanced_input_layer() {
-  static std::int32_t layer = 1;
-  return layer;
-}
+std::int32_t& advanced_input_layer() { return view_state().advanced_input_layer; }
 
 void load_advanced_input(model::ProjectModel& project, std::int32_t layer) {
   if (layer < 1 || layer > project.SOILLAYERTABLE.NUMLAYERS) return;

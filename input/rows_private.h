@@ -7,6 +7,7 @@
 
 #include "dispatch/program_state.h"
 #include "model/project_model.h"
+#include "resources/names/input_soil120.h"
 
 namespace input::rows {
 
@@ -16,7 +17,12 @@ void register_soil_layer_dialog(dispatch::ProgramState& state);
 
 // The fields of the older Soil Layer dialog and its pages whose changes the dialog handles, and
 // a change of one of them.
-inline constexpr std::array<int, 10> kSoilLayerFields{1005, 1006, 1008, 1074, 1256, 1290, 1009, 1102, 1286, 1287};
+inline constexpr std::array<int, 10> kSoilLayerFields{
+    res::input_soil120::soil_layer_list,         res::input_soil120::soil_type_menu,
+    res::input_soil120::set_default_value_check, res::input_soil120::unconfined_compressive_strength_radio,
+    res::input_soil120::spt_n_radio,             res::input_soil120::cpt_cptu_radio,
+    res::input_soil120::stiffness_parameters_check, res::input_soil120::method_name_menu,
+    res::input_soil120::resistance_parameters_check, res::input_soil120::maximum_resistance_check};
 void soil_layer_field_row(model::ProjectModel& project, int field);
 
 // Apply and OK of Soil Layers: a water table changed there goes to every CPT and the shown one

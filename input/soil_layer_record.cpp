@@ -1,4 +1,5 @@
 #include "input/soil_layer_record.h"
+#include "input/view_state.h"
 
 #include <algorithm>
 #include <array>
@@ -105,23 +106,15 @@ std::string soil_layer_list_item(std::int32_t layer, std::string_view name, std:
   return item;
 }
 
-std::int32_t& CURRENTSOILLAYER() {
-  static std::int32_t layer = 0;
-  return layer;
-}
+std::int32_t& CURRENTSOILLAYER() { return view_state().current_soil_layer; }
 
 model::Array<model::Text<model::kNameLength>, kMaxSoilLayers>& soil_layer_descriptions() {
-  static model::Array<model::Text<model::kNameLength>, kMaxSoilLayers> texts = [] {
-    model::Array<model::Text<model::kNameLength>, kMaxSoilLayers> blank{};
-    for (int k = 1; k <= kMaxSoilLayers; ++k) blank[k].fill_blank();
-    return blank;
-  }();
-  return texts;
+  return view_state().soil_layer_descriptions;
 }
 
 void reset_soil_layer_state() {
   CURRENTSOILLAYER() = 0;
-  for (int k = 1; k <= kMaxSoilLayers; ++k) soil_layer_descriptions()[k].fill_blank();
+  soil_layer_descriptions() = ViewState::blank_descriptions();
 }
 
 void NEWSOILLAYER(model::ProjectModel& project) {

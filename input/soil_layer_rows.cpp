@@ -7,17 +7,20 @@
 #include "dispatch/steps.h"
 #include "input/rows.h"
 #include "input/soil_layer_dialog.h"
+#include "resources/names/input_soil120.h"
 #include "rows_private.h"
 
 namespace input::rows {
 namespace {
 
-constexpr int kOk = 1097;
-constexpr int kApply = 1337;
-constexpr int kAdd = 1099;
-constexpr int kInsert = 1100;
-constexpr int kDelete = 1101;
-constexpr int kColour = 1007;
+namespace soil = res::input_soil120;
+
+constexpr int kOk = soil::soil_layer_ok_button;
+constexpr int kApply = soil::soil_layer_apply_button;
+constexpr int kAdd = soil::soil_layer_add_button;
+constexpr int kInsert = soil::soil_layer_insert_button;
+constexpr int kDelete = soil::soil_layer_delete_button;
+constexpr int kColour = soil::soil_layer_color_button;
 constexpr std::int32_t kSoilLayerStep = 31;
 
 // OK and Apply: the shown layer read back (OK then hides the dialog), the project compared
@@ -37,16 +40,16 @@ void on_button(int button, dispatch::ProgramState& state, void (*action)(dispatc
 
 void soil_layer_field_row(model::ProjectModel& project, int field) {
   switch (field) {
-    case 1005: soil_layer_list_changed(project); break;
-    case 1006: soil_layer_class_changed(project); break;
-    case 1008: soil_layer_strength_default_rule(); break;
-    case 1074:
-    case 1256:
-    case 1290: soil_layer_strength_input_rule(project); break;
-    case 1009: soil_layer_stiffness_default_rule(); break;
-    case 1102: CLICKPYMODELMENU(project); break;
-    case 1286: CLICKPYDEFAULTOPTION(project); break;
-    case 1287: soil_layer_max_default_rule(project); break;
+    case soil::soil_layer_list: soil_layer_list_changed(project); break;
+    case soil::soil_type_menu: soil_layer_class_changed(project); break;
+    case soil::set_default_value_check: soil_layer_strength_default_rule(); break;
+    case soil::unconfined_compressive_strength_radio:
+    case soil::spt_n_radio:
+    case soil::cpt_cptu_radio: soil_layer_strength_input_rule(project); break;
+    case soil::stiffness_parameters_check: soil_layer_stiffness_default_rule(); break;
+    case soil::method_name_menu: CLICKPYMODELMENU(project); break;
+    case soil::resistance_parameters_check: CLICKPYDEFAULTOPTION(project); break;
+    case soil::maximum_resistance_check: soil_layer_max_default_rule(project); break;
     default: break;
   }
 }

@@ -73,7 +73,9 @@ std::vector<int> node_colours(const model::ProjectModel& project) {
   std::vector<double> thicknesses;
   std::vector<int> colours;
   for (int l = 1; l <= layers; ++l) {
-    thicknesses.push_back(project.SOILLAYERTABLE.LAYERTHICKNESS[l]);
+    // From the levels, as the run takes it: the thickness field is not saved, and only the
+    // ground profile's drawing fills it in.
+    thicknesses.push_back(project.SOILLAYERTABLE.LAYERTOP[l] - project.SOILLAYERTABLE.LAYERBOTTOM[l]);
     const int material = model::layer_material(project, l);
     colours.push_back(material > 0 ? set.MATERIALCOLOUR[material] : 0);
   }

@@ -19,7 +19,6 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
-#include "entries.h"
 #include "grid/record.h"
 #include "grid/api.h"
 #include "platform/dialog_widgets.h"

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <utility>
 #include <string>
 #include <vector>
 
 #include "app_run_driver.h"
+#include "main_window.h"
+#include "main_window_driver.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -66,28 +67,21 @@ TEST(AnalyzeDialog, TheProgressDialogAndIconAreLoadedWithTheToolkit) {
 namespace run_test {
 namespace {
 
-std::vector<std::int32_t> g_lock_modes;
-// The project a test watches, and its maximum pile length and results flag as each lock found them.
-const model::ProjectModel* g_watched = nullptr;
-std::vector<std::pair<double, std::int32_t>> g_at_lock;
-void record_lock(std::int32_t mode) {
-  g_lock_modes.push_back(mode);
-  if (g_watched != nullptr) g_at_lock.emplace_back(g_watched->ANALYSISOPTIONS.MAXPILELENGTH, g_watched->RESULTSFLAG);
+// The main window's lock as the program shows it: locked, with Unlock/Lock offered on the toolbar
+// and Run Analysis greyed in the menu.
+bool input_locked() {
+  return app::project_input_locked() && main_window_test::main_toolbar_button(40112).enabled &&
+         main_window_test::menu_item(40026).found && !main_window_test::menu_item(40026).enabled;
 }
 
-// Records the input locks, counts the beeps and the toolkit's refusals of a command.
+// Resets the main window's lock to its state before a project is shown, counts the beeps and the
+// toolkit's refusals of a command.
 class CommandWatch {
  public:
   CommandWatch() {
-    g_lock_modes.clear();
-    g_at_lock.clear();
-    app::set_input_lock_routine(&record_lock);
+    app::STARTLOCKFUNDARAINPUT();
     platform::testing::reset_beep_count();
     (void)services::ErrorQuery(1);
-  }
-  ~CommandWatch() {
-    app::set_input_lock_routine(nullptr);
-    g_watched = nullptr;
   }
   static void expect_no_refused_toolkit_call() {
     EXPECT_EQ(services::ErrorQuery(1), 0) << "a toolkit routine refused a call of the run";
@@ -113,7 +107,7 @@ TEST(AnalyzeCommand, ACompletedRunEndsWithItsMessageTheBeepAndTheInputLocked) {
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::completed);
   EXPECT_TRUE(run.saved());
   EXPECT_EQ(platform::testing::beep_count(), 1);
-  EXPECT_EQ(g_lock_modes, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(input_locked());
   const settlement::SummaryMessage completed = settlement::DISPLAYSUMMARYINFOFDR(0, settlement::kAnalysisCompleted);
   expect_dialog_shows(completed, "completion message");
   EXPECT_NE(analyze_text().find("Pile axial force analysis is successfully completed."), std::string::npos);
@@ -176,21 +170,32 @@ TEST(AnalyzeCommand, AFailedSaveShowsTheWritersBoxAndTheWarning) {
   const std::size_t boxes_before = platform::testing::message_boxes_seen().size();
   platform::testing::answer_message_box(platform::box_answer::ok);
   const CommandWatch watch;
-  g_watched = project.get();
-  const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));
-  g_watched = nullptr;
+  // The lock and the project as the completion found them: the command locks before it passes
+  // the completion on.
+  struct AtLock {
+    bool locked;
+    double max_pile_length;
+    std::int32_t results_flag;
+  };
+  std::vector<AtLock> at_lock;
+  RecordingObserver observer;
+  observer.on_results_complete = [&] {
+    at_lock.push_back({input_locked(), project->ANALYSISOPTIONS.MAXPILELENGTH, project->RESULTSFLAG});
+  };
+  const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(&observer));
 
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::save_failed);
-  ASSERT_EQ(g_at_lock.size(), 1u);
-  EXPECT_NEAR(g_at_lock[0].first, spec.Lmax, 1e-9 * spec.Lmax);
-  EXPECT_EQ(g_at_lock[0].second, 0);
+  ASSERT_EQ(at_lock.size(), 1u);
+  EXPECT_TRUE(at_lock[0].locked);
+  EXPECT_NEAR(at_lock[0].max_pile_length, spec.Lmax, 1e-9 * spec.Lmax);
+  EXPECT_EQ(at_lock[0].results_flag, 0);
   const auto& boxes = platform::testing::message_boxes_seen();
   ASSERT_EQ(boxes.size(), boxes_before + 1);
   EXPECT_EQ(boxes.back().text.rfind("Could not save file:", 0), 0u) << boxes.back().text;
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
   expect_dialog_shows(save_warning(), "save warning");
   EXPECT_EQ(analyze_colour(), settlement::kSummaryRed);
-  EXPECT_EQ(g_lock_modes, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(input_locked());
   EXPECT_EQ(platform::testing::beep_count(), 1);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -212,7 +217,7 @@ TEST(AnalyzeCommand, RefusedInputShowsTheWarningWithoutBeepOrLock) {
     EXPECT_EQ(fundara_test::model_digest(*project), digest);
     expect_dialog_shows(report.message, c.what);
   }
-  EXPECT_TRUE(g_lock_modes.empty());
+  EXPECT_FALSE(app::project_input_locked());
   EXPECT_EQ(platform::testing::beep_count(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -230,7 +235,7 @@ TEST(AnalyzeCommand, ARunStoppedInsideShowsItsReasonWithoutBeepOrLock) {
   const CommandWatch watch;
   const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
-  EXPECT_TRUE(g_lock_modes.empty());
+  EXPECT_FALSE(app::project_input_locked());
   EXPECT_EQ(platform::testing::beep_count(), 0);
   expect_dialog_shows(report.message, "stopped run");
 }

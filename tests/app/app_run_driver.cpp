@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window_start.h"
+#include "main_window.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "resources/application.h"
 #include "windows/event_queue.h"
+#include "windows/events.h"
 #include "windows/window_table.h"
 
 namespace run_support {
@@ -26,14 +27,21 @@ void ensure_run_toolkit() {
   if (main_window_open()) return;
   static char name[] = "fundara-run-driver";
   char* argv[] = {name, nullptr};
-  const std::string problem = app::start_toolkit_and_open_main_window(1, argv);
+  const std::string problem = app::STARTFUNDARAMAINGUI(1, argv);
   if (!problem.empty()) {
     const std::string line = "ensure_run_toolkit: " + problem + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
     std::abort();
   }
-  // What opening queued (activation, first paints) passes before any run peeks at events.
+  // What opening queued (activation, first paints, the panes' resizes) passes before any run
+  // peeks at events.
   for (int i = 0; i < 5; ++i) platform::pump(false);
+  int kind = 0;
+  windows::ToolkitEvent event;
+  for (int i = 0; i < 100; ++i) {
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+  }
   windows::event_queue().pending = windows::PendingEvent{};
 }
 

@@ -30,7 +30,6 @@
 #include "dialogs/lists.h"
 #include "dialogs/trees.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "graphics/clipboard.h"
 #include "grid/api.h"
@@ -158,9 +157,6 @@ class ButtonRows : public MainWindowTest {
     app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
     // The views above the results window, reached through the program's typed calls.
     record_results_calls(routine_names());
-    app::entries().PILEGROUNDPROFILEWITHRESULTS = [](std::int32_t layer) {
-      entry_calls().push_back("PILEGROUNDPROFILEWITHRESULTS " + std::to_string(layer));
-    };
   }
 
   static void open(int dialog) {

@@ -18,7 +18,6 @@
 #include "app_state.h"
 #include "about_box.h"
 #include "dialogs/dialog_table.h"
-#include "entries.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
@@ -282,13 +281,11 @@ TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
 // then the page frame with its title block, under the job title.
 TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   open_by_menu(p_);
-  std::vector<std::string> calls;
-  app::Entries& e = app::entries();
-  e.PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
-    calls.push_back("bitmap " + std::to_string(layer) + " " + std::to_string(graphics::IGrDrawableInfo(4)) + "x" +
-                    std::to_string(graphics::IGrDrawableInfo(5)));
-  };
-  e.PILEGROUNDPROFILEHARDCOPY = [&](std::int32_t section) { calls.push_back("hardcopy " + std::to_string(section)); };
+  // Each section's pile in a colour of its own, so that the printed page tells which was drawn.
+  model::ProjectModel& project = app::app_state().project;
+  ASSERT_GE(project.PILESECTIONTABLE.NUMSECTIONS, 2);
+  project.PILESECTIONTABLE.SECTIONDRAWCOLOUR[1] = 0x102030;
+  project.PILESECTIONTABLE.SECTIONDRAWCOLOUR[2] = 0x405060;
 
   const std::size_t shows = platform::testing::toolkit_dialogs_seen().size();
   click_menu(app::kCopyGraphCommands[0]);
@@ -297,8 +294,13 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   int width = 0, height = 0;
   graphics::ClipboardQuery(3, 2, width);
   graphics::ClipboardQuery(4, 2, height);
-  EXPECT_EQ(width, 1800);
-  EXPECT_EQ(height, 1250);
+  ASSERT_EQ(width, 1800);
+  ASSERT_EQ(height, 1250);
+  std::vector<int> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  int status = -1;
+  graphics::ClipboardGetPixels(pixels, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(std::ranges::any_of(pixels, [](int c) { return c == 0x102030; })) << "the first section's pile";
 
   const std::string_view sections[] = {"Steel pipe", "Precast concrete"};
   dialogs::WDialogSelect(app::kSectionListDialog);
@@ -313,9 +315,11 @@ TEST_F(FileCommands, ProfileCopyAndPrintFromMenuAndToolbar) {
   platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
   click_toolbar(app::kPrintProfileCommands[1]);
   platform::testing::restore_printers();
-  EXPECT_EQ(calls, (std::vector<std::string>{"bitmap 0 1800x1250", "hardcopy 2"}));
   const auto& log = platform::testing::printer_log();
   ASSERT_FALSE(log.empty());
+  // The printer form of the section chosen in the list.
+  EXPECT_TRUE(std::ranges::find(log, "brush " + std::to_string(0x405060)) != log.end());
+  EXPECT_TRUE(std::ranges::find(log, "brush " + std::to_string(0x102030)) == log.end());
   EXPECT_NE(log.front().find("title=Fundara Ground Profile"), std::string::npos) << log.front();
   // The title block closes the page: its labels are printed, after the profile's printer form.
   for (const char* label : {"File Name", "Project Title"}) {
@@ -505,7 +509,6 @@ TEST_F(FileCommands, ExampleFolderOpensTheInstalledExamples) {
 
 // About from the Help menu shows the box; its OK hides it and leaves the window as it was.
 TEST_F(FileCommands, AboutOkHidesTheBox) {
-  app::entries().LOADABOUTINFO = app::LOADABOUTINFO;  // the fixture records the entries
   open_by_menu(p_);
   const WindowNames before = window_names();
   click_menu(40063);

@@ -13,7 +13,6 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "graphics/clipboard.h"
@@ -28,6 +27,7 @@
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "dispatch_steps.h"
 #include "run_project_fixture.h"
 #include "windows/window_ops.h"
 
@@ -42,7 +42,6 @@ class GroundProfileWindow : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app::register_profile_entries();
     const std::string file = at("example.fdr");
     ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), file));
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
@@ -102,7 +101,7 @@ TEST_F(GroundProfileWindow, OpeningDrawsTheProfileAndAResizeRedrawsItInFull) {
   EXPECT_TRUE(shows_a_layer(resized));
   // Equal to a fresh drawing at its size.
   windows::WindowSetCurrent(app::ground_profile_pane());
-  app::entries().PILEGROUNDPROFILE(0);
+  app::steps::redraw_profile();
   windows::WindowSetCurrent(0);
   int w3 = 0, h3 = 0;
   const std::vector<int> fresh = picture_pixels(w3, h3);
@@ -152,7 +151,7 @@ TEST_F(GroundProfileWindow, TheListsSectionIsTheCurrentPile) {
     dialogs::WDialogPutMenu(app::kSectionList, items, 3, selected);
     pile.CURRENTSECTIONTYPE = 99;
     windows::WindowSetCurrent(app::ground_profile_pane());
-    app::entries().PILEGROUNDPROFILE(0);
+    app::steps::redraw_profile();
     EXPECT_EQ(pile.CURRENTSECTIONTYPE, selected == 2 ? model::kSectionRectangular : 99) << selected;
   }
 }

@@ -19,7 +19,7 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dispatch/event_dispatch.h"
-#include "entries.h"
+#include "dispatch/program_calls.h"
 #include "grid/api.h"
 #include "main_program.h"
 #include "main_window_driver.h"
@@ -36,14 +36,13 @@ namespace {
 namespace pt = platform::testing;
 
 // The program's window on a new project with the program's rows, and the real routines in the
-// entry table in place of the driver's recorders.
+// later tools' slots in place of the driver's recorders.
 class InputDialogs : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app::reset_entries();
+    dispatch::reset_program_calls();
     app::wire_program_calls();
-    app::register_profile_entries();
     app::register_input_entries();
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     windows::EventEnable(windows::kind::field_changed, 1);

@@ -22,13 +22,15 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "platform/dialog_widgets.h"
-#include "entries.h"
 #include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
 #include "main_commands.h"
 #include "main_program.h"
+#include "about_box.h"
 #include "main_window.h"
 #include "main_window_driver.h"
+#include "profile/figures.h"
+#include "model/new_project.h"
 #include "model_digest.h"
 #include "open_window.h"
 #include "platform/message_boxes.h"
@@ -55,6 +57,7 @@ struct CommandCase {
   int input_step;  // INPUTSTEP afterwards (10 untouched)
   int shown = 0;   // the input dialog the command's routine fills and shows (0 none)
   bool tree = false;  // the input tree built again
+  bool profile = false;  // the ground profile drawn again
 };
 
 const std::vector<CommandCase>& command_cases() {
@@ -65,7 +68,8 @@ const std::vector<CommandCase>& command_cases() {
       {{40052, 40130}, {}, 10},
       {{40037, 40104}, {}, 58, 190},
       {{40007, 40111}, {}, 10, 208},
-      {{40016, 40135}, {"DRAWLAYERGEOMETRY"}, 10, 186},
+      // Soil Layers with its layer column drawn (see below).
+      {{40016, 40135}, {}, 10, 186},
       {{40038, 40101}, {}, 57, 108},
       {{40169, 40168}, {}, 10, 281},
       // The CPT Manager, filled and shown (see below).
@@ -77,12 +81,12 @@ const std::vector<CommandCase>& command_cases() {
       {{40043, 40142}, {}, 11, 101},
       {{40056}, {"LOADSHORTPILEDIALOG"}, 47},
       {{40065}, {"LOADROCKSOCKETLAT", "LOADSOCKETLAT"}, 10},
-      {{40063, 40095}, {"LOADABOUTINFO"}, 61},
+      {{40063, 40095}, {}, 61, app::kAboutDialog},
       {{40116, 40178}, {}, 71, 161},
       // The unit commands on an SI project (40047 first: nothing to convert), the web pages
       // without a host and the manual.
       {{40047}, {}, 10},
-      {{40048}, {"PILEGROUNDPROFILE 0"}, 10, 0, true},
+      {{40048}, {}, 10, 0, true, true},
       {{40009, 40107, 40015, 40125, 40152}, {}, 10},
   };
   return cases;
@@ -120,6 +124,10 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
   // commands' tests'.
   dispatch::clear_dispatch_tables();
   app::register_main_window_commands();
+  // Layers for the Soil Layers dialog's column to draw.
+  auto layered = model::make_project_model();
+  model::DEFAULTNEWINPUTFILE(*layered);
+  app::app_state().project.SOILLAYERTABLE = layered->SOILLAYERTABLE;
   std::map<int, const CommandCase*> by_id;
   for (const CommandCase& c : command_cases())
     for (const int id : c.ids) by_id[id] = &c;
@@ -136,6 +144,9 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
     if (id == 40050 || id == 40103) platform::testing::answer_message_box(ok);
     if (row != by_id.end() && row->second->shown != 0) hide(row->second->shown);
     clear_tree();
+    app::erase_ground_profile();
+    if (dialogs::dialog_window_by_id(profile::kLayerColumnDialog) != platform::Handle::none)
+      erase_picture(profile::kLayerColumnDialog, profile::kLayerColumnField);
     const bool taken = command(id);
     if (row != by_id.end()) {
       EXPECT_TRUE(taken);
@@ -145,6 +156,10 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
         EXPECT_TRUE(shown(row->second->shown));
       }
       EXPECT_EQ(tree_items() > 0, row->second->tree);
+      EXPECT_EQ(profile_drawn(), row->second->profile);
+      if (id == 40016 || id == 40135) {
+        EXPECT_TRUE(picture_drawn(profile::kLayerColumnDialog, profile::kLayerColumnField));
+      }
       if (id == 40049 || id == 40134) {
         // The manager of the project's CPTs: none, so the list holds the hint.
         const platform::Handle manager = dialogs::dialog_window_by_id(cpt::kManagerDialog);
@@ -200,18 +215,22 @@ TEST_F(MainCommands, TheUnitSwitchConvertsTheInputUnlessResultsExist) {
   model::ProjectModel& project = app::app_state().project;
   const std::uint64_t si = fundara_test::model_digest(project);
   entry_calls().clear();
+  app::erase_ground_profile();
   EXPECT_TRUE(command(40048));
   EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, 2);
   EXPECT_NE(fundara_test::model_digest(project), si);
   EXPECT_TRUE(menu_item(40048).checked);
   EXPECT_FALSE(menu_item(40047).checked);
-  EXPECT_EQ(entry_calls(), (std::vector<std::string>{"PILEGROUNDPROFILE 0"}));
+  EXPECT_TRUE(entry_calls().empty());
+  EXPECT_TRUE(profile_drawn());
   EXPECT_GT(tree_items(), 0U);
   // Already English: only the marks.
   entry_calls().clear();
   clear_tree();
+  app::erase_ground_profile();
   EXPECT_TRUE(command(40048));
   EXPECT_TRUE(entry_calls().empty());
+  EXPECT_FALSE(profile_drawn());
   EXPECT_EQ(tree_items(), 0U);
   EXPECT_TRUE(command(40047));
   EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, 1);

@@ -20,7 +20,7 @@
 #include "app_run_driver.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
-#include "entries.h"
+#include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
@@ -74,8 +74,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
     if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
     app::set_started_observer(nullptr);
     dispatch::clear_dispatch_tables();
-    app::reset_entries();
-    app::set_input_lock_routine(nullptr);
+    dispatch::reset_program_calls();
       model::reset_recent_files_state();
     fundara_test::ScratchEnvironment::TearDown();
   }
@@ -86,7 +85,7 @@ class MainProgram : public fundara_test::ScratchEnvironment {
     fresh_toolkit();
     app::reset_startup_dialog();
     model::reset_recent_files_state();
-    app::reset_entries();
+    dispatch::reset_program_calls();
     entry_calls().clear();
     record_entries();
     services::service_hooks().exit_process = [](int code) { exits().push_back(code); };

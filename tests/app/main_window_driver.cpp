@@ -10,7 +10,9 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "entries.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "event_driving.h"
 #include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
@@ -77,16 +79,9 @@ std::string status_pane(int window, int pane) {
 }
 
 void record_entries() {
-  app::Entries& e = app::entries();
-  const auto rec = [](const char* name) { return [name] { entry_calls().emplace_back(name); }; };
-  e.DRAWLAYERGEOMETRY = rec("DRAWLAYERGEOMETRY");
-  e.PILEGROUNDPROFILE = [](std::int32_t layer) {
-    entry_calls().push_back("PILEGROUNDPROFILE " + std::to_string(layer));
-  };
   // The later tools' routines stand in until their issues build them.
   for (const auto& [name, slot] : dispatch::later_routines())
     dispatch::program_calls().later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
-  e.LOADABOUTINFO = rec("LOADABOUTINFO");
 }
 
 void record_results_calls(const std::set<std::string>& names) {
@@ -127,12 +122,22 @@ void forget_profile_and_tree() {
 
 bool tree_built() { return !platform::testing::walk_tree(app::kInputTree, input::kInputTreeField).empty(); }
 
-bool MainWindowTest::profile_drawn() const {
-  const std::string png = at("profile.png");
+void erase_picture(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  graphics::IGrSelect(3, field);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrPaletteEntry(0, graphics::RgbValue(255, 255, 255));
+  graphics::IGrAreaErase();
+}
+
+bool MainWindowTest::profile_drawn() const { return picture_drawn(app::kProfilePage, app::kProfileField); }
+
+bool MainWindowTest::picture_drawn(int dialog, int field) const {
+  const std::string png = at("picture.png");
   int width = 0;
   int height = 0;
   std::vector<int> pixels;
-  const platform::Handle picture = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+  const platform::Handle picture = dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field);
   EXPECT_TRUE(platform::testing::grab_to_png(picture, png));
   EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
   return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
@@ -143,7 +148,7 @@ void MainWindowTest::SetUp() {
   fresh_toolkit();
   app::reset_app_state();
   dispatch::clear_dispatch_tables();
-  app::reset_entries();
+  dispatch::reset_program_calls();
   app::reset_startup_dialog();
   results::reset_rows_state();
   model::reset_recent_files_state();
@@ -162,8 +167,7 @@ void MainWindowTest::TearDown() {
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
   dispatch::clear_dispatch_tables();
-  app::reset_entries();
-  app::set_input_lock_routine(nullptr);
+  dispatch::reset_program_calls();
   app::set_started_observer(nullptr);
   model::reset_recent_files_state();
   fundara_test::ScratchEnvironment::TearDown();

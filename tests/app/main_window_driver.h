@@ -1,7 +1,7 @@
 #pragma once
 // The main window's tests: the program's window built as the program builds it, in a scratch
 // home (the recent-file list and the debug log land there), with the rows of the event loop
-// registered and recorders in the entry table; and what the window shows, read from the shown
+// registered and recorders in the later tools' slots; and what the window shows, read from the shown
 // menus, toolbars and fields.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace main_window_test {
 
-// Calls of the entry table's rows, by name, in order.
+// Calls of the recorded slots, by name, in order.
 std::vector<std::string>& entry_calls();
 
 // What a command, button or field shows: absent when the place has no such id.
@@ -33,7 +33,7 @@ Shown input_panel_field(int field);
 std::string window_title();
 std::string status_pane(int window, int pane);
 
-// Every row of the entry table records its calls.
+// Every later tool's slot records its calls.
 void record_entries();
 
 // The results view's calls into the views above it that `names` names record their calls under
@@ -60,11 +60,16 @@ bool dispatch_one(int kind, int value1, int value2 = 0, int value4 = 0, int wind
 // the input tree emptied, so that tree_built() tells whether it was built since.
 void forget_profile_and_tree();
 [[nodiscard]] bool tree_built();
+// A picture field of a loaded dialog erased white, so that picture_drawn() tells whether it was
+// drawn since.
+void erase_picture(int dialog, int field);
 
 class MainWindowTest : public fundara_test::ScratchEnvironment {
  protected:
   // Whether the ground profile shows anything but white.
   [[nodiscard]] bool profile_drawn() const;
+  // Whether a picture field of a dialog shows anything but white.
+  [[nodiscard]] bool picture_drawn(int dialog, int field) const;
   void SetUp() override;
   void TearDown() override;
   // Writes a project of the run fixture (one section, a few lengths) in SI or English units,

@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "app_run_driver.h"
 #include "main_window_driver.h"
+#include "model/new_project.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
@@ -153,9 +154,10 @@ TEST_F(MainWindow, TheGroundProfileStaysWhiteUntilAProjectIsShown) {
   EXPECT_TRUE(dispatch_one(windows::kind::repaint, 0, 0, app::kProfileField));
   EXPECT_TRUE(entry_calls().empty());
   EXPECT_EQ(platform::testing::grab_colour(picture, 10, 10), 0xFFFFFF);
+  model::DEFAULTNEWINPUTFILE(app::app_state().project);
   app::app_state().project_shown = 1;
   EXPECT_TRUE(dispatch_one(windows::kind::resize, 0, 0, app::kProfileField));
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"PILEGROUNDPROFILE 0"});
+  EXPECT_TRUE(profile_drawn());
 }
 
 }  // namespace

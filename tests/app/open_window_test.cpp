@@ -120,7 +120,7 @@ TEST_F(OpenWindow, AFileComesIntoTheWindowWithItsUnitsAndLock) {
     EXPECT_EQ(menu_item(40048).checked, c.units == 2);
     EXPECT_EQ(menu_item(40026).enabled, !c.results);
     EXPECT_EQ(main_toolbar_button(40112).enabled, c.results);
-    EXPECT_EQ(entry_calls(), (std::vector<std::string>{"PILEGROUNDPROFILE 0"}));
+    EXPECT_TRUE(profile_drawn());
     // The section list and the tree come from the opened file.
     const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kInputPanel), input::kPileSectionList);
     EXPECT_EQ(platform::item_count(list), app::app_state().project.PILESECTIONTABLE.NUMSECTIONS);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app_run_driver.h"
-#include "entries.h"
+#include "app_state.h"
+#include "example_project.h"
+#include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "dialogs/dialog_table.h"
 #include "graphics/bitmap_info.h"
@@ -40,31 +43,31 @@ class PictureCommands : public picture_test::PrinterFixture {
   void start_toolkit() override { run_support::ensure_run_toolkit(); }
 };
 
-// The ground profile's copy rows (menu, toolbar, pop-up) draw its bitmap form, no layer
-// highlighted, into 1800 x 1250 pixels, whatever the picture's size on the screen.
+// The ground profile's copy rows (menu, toolbar, pop-up) draw its bitmap form of the program's
+// project into 1800 x 1250 pixels, whatever the picture's size on the screen.
 TEST_F(PictureCommands, CopyGraphRowsPutTheProfileBitmapOnTheClipboard) {
   dispatch::clear_dispatch_tables();
   app::register_picture_commands();
-  std::vector<int> layers;
-  app::entries().PILEGROUNDPROFILEBITMAP = [&](std::int32_t layer) {
-    layers.push_back(layer);
-    recorder()();
-  };
+  app::app_state().project = *fundara_example::example_project();
   for (const int id : app::kCopyGraphCommands) {
     SCOPED_TRACE(id);
+    int status = -1;
+    graphics::ClipboardPutText(status, "before", 7);
     windows::ToolkitEvent command;
     command.value1 = id;
     EXPECT_TRUE(dispatch::dispatch_event(windows::kind::command, command));
     int width = 0, height = 0;
     graphics::ClipboardQuery(3, 2, width);
     graphics::ClipboardQuery(4, 2, height);
-    EXPECT_EQ(width, 1800);
-    EXPECT_EQ(height, 1250);
+    ASSERT_EQ(width, 1800);
+    ASSERT_EQ(height, 1250);
+    std::vector<int> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    graphics::ClipboardGetPixels(pixels, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; }))
+        << "the profile drawn";
   }
-  EXPECT_EQ(layers, (std::vector<std::int32_t>{0, 0, 0}));
-  ASSERT_EQ(drawn_.size(), 3u);
-  EXPECT_EQ(drawn_[2].kind, 2);
-  app::reset_entries();
+  app::reset_app_state();
   dispatch::clear_dispatch_tables();
 }
 

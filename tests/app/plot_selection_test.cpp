@@ -18,7 +18,6 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
 #include "main_window_driver.h"

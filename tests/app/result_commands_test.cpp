@@ -18,7 +18,6 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/program_calls.h"
 #include "graphics/targets.h"
@@ -75,7 +74,7 @@ dialog 190 popup caption sysmenu
 end
 )";
 
-constexpr int kViewDialogIds[] = {103, 241, 245, 259, 256, 180, 236, 262, 275, 283, 108, 190};
+constexpr int kViewDialogIds[] = {103, 241, 245, 259, 256, 180, 236, 262, 275, 283, 108, 190, 146};
 
 // The routines these commands call; those that load their own dialog load the stand-in.
 const std::map<std::string, int>& routines() {
@@ -177,7 +176,7 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40060, 40102}, {"LOADTZCURVEDIALOG"}, {103}},
       {{40062, 40131}, {"LOADQZCURVEDIALOG"}, {241}},
       {{40141}, {}, {259}},
-      {{40095}, {"LOADABOUTINFO"}, {}, 61},
+      {{40095}, {}, {146}, 61},
       {{40075, 40132}, {}, {283}},
       {{40076}, {"SHOWPSCURVERESULTSTABLE"}, {}},
       {{40077}, {"SHOWAFCURVERESULTSTABLE"}, {}},

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "dispatch/program_calls.h"
-#include "entries.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 
@@ -18,11 +17,9 @@ namespace {
 class RowRegistration : public main_window_test::MainWindowTest {};
 
 TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
-  app::reset_entries();
   dispatch::reset_program_calls();
   app::register_main_program_rows();
   // The later routines, by name: still empty (one that its issue built leaves the list).
-  const app::Entries& e = app::entries();
   std::set<std::string> later;
   for (const auto& [name, slot] : dispatch::later_routines()) {
     later.insert(std::string(name));
@@ -33,11 +30,6 @@ TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
                                           "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
                                           "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
-  for (const auto* row : {&e.DRAWLAYERGEOMETRY, &e.LOADABOUTINFO})
-    EXPECT_TRUE(static_cast<bool>(*row));
-  for (const auto* row : {&e.PILEGROUNDPROFILE, &e.PILEGROUNDPROFILEBITMAP, &e.PILEGROUNDPROFILEHARDCOPY,
-                          &e.PILEGROUNDPROFILEWITHRESULTS})
-    EXPECT_TRUE(static_cast<bool>(*row));
   // Every call the views' rows make up into the main program is wired: an empty one would do
   // nothing, silently.
   const dispatch::ProgramCalls& calls = dispatch::program_calls();
@@ -50,7 +42,6 @@ TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
 
 // The results view's calls into the views that build on it are all filled by the main program.
 TEST_F(RowRegistration, TheResultsViewsUpwardCallsAreFilled) {
-  app::reset_entries();
   dispatch::reset_program_calls();
   app::register_main_program_rows();
   const dispatch::ProgramCalls::Results& calls = dispatch::program_calls().results;

@@ -26,13 +26,16 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "services/resource_parse.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
 #include "main_program.h"
 #include "main_window.h"
 #include "main_window_driver.h"
 #include "open_window.h"
+#include "input/soil_layers.h"
+#include "model/new_project.h"
+#include "profile/figures.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
@@ -96,26 +99,38 @@ TEST_F(PictureEvents, RepaintsAndResizesGoToTheirPicture) {
   const int profile_pane = app::ground_profile_pane();
   struct Case {
     int kind, field, window, shown;
-    std::vector<std::string> calls;
+    bool profile, column;  // the ground profile, the Soil Layers' layer column drawn
   };
   const Case cases[] = {
-      {windows::kind::repaint, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
-      {windows::kind::resize, app::kProfileField, 2, 1, {"PILEGROUNDPROFILE 0"}},
-      {windows::kind::repaint, app::kProfileField, 2, 0, {}},
-      {windows::kind::resize, -1, profile_pane, 1, {"PILEGROUNDPROFILE 0"}},
-      {windows::kind::repaint, -1, 3, 1, {"PILEGROUNDPROFILE 0"}},
-      {windows::kind::resize, -1, 3, 0, {}},
-      {windows::kind::repaint, 1427, 7, 1, {"DRAWLAYERGEOMETRY"}},
-      {windows::kind::resize, 1427, 7, 1, {}},
-      {windows::kind::repaint, 1234, 3, 1, {}},
-      {windows::kind::repaint, -1, 5, 1, {}},
+      {windows::kind::repaint, app::kProfileField, 2, 1, true, false},
+      {windows::kind::resize, app::kProfileField, 2, 1, true, false},
+      {windows::kind::repaint, app::kProfileField, 2, 0, false, false},
+      {windows::kind::resize, -1, profile_pane, 1, true, false},
+      {windows::kind::repaint, -1, 3, 1, true, false},
+      {windows::kind::resize, -1, 3, 0, false, false},
+      {windows::kind::repaint, profile::kLayerColumnField, 7, 1, false, true},
+      {windows::kind::resize, profile::kLayerColumnField, 7, 1, false, false},
+      {windows::kind::repaint, 1234, 3, 1, false, false},
+      {windows::kind::repaint, -1, 5, 1, false, false},
   };
+  model::DEFAULTNEWINPUTFILE(app::app_state().project);
+  input::LOADLAYERGEOMETRY(app::app_state().project);
+  dialogs::WDialogSelect(profile::kLayerColumnDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   for (const Case& c : cases) {
     app::app_state().project_shown = c.shown;
     main_window_test::entry_calls().clear();
+    app::erase_ground_profile();
+    main_window_test::erase_picture(profile::kLayerColumnDialog, profile::kLayerColumnField);
     (void)main_window_test::dispatch_one(c.kind, 0, 0, c.field, c.window);
-    EXPECT_EQ(main_window_test::entry_calls(), c.calls) << "kind " << c.kind << ", field " << c.field << ", window " << c.window;
+    const std::string trace = "kind " + std::to_string(c.kind) + ", field " + std::to_string(c.field) + ", window " +
+                              std::to_string(c.window);
+    EXPECT_TRUE(main_window_test::entry_calls().empty()) << trace;
+    EXPECT_EQ(profile_drawn(), c.profile) << trace;
+    EXPECT_EQ(picture_drawn(profile::kLayerColumnDialog, profile::kLayerColumnField), c.column) << trace;
   }
+  dialogs::WDialogSelect(profile::kLayerColumnDialog);
+  dialogs::WDialogHide();
 }
 
 // A resize of the T-Z preview draws the edited layer's curve again; a repaint leaves it alone.
@@ -123,7 +138,7 @@ TEST_F(PictureEvents, TheTzPreviewIsDrawnAgainWhenItsFieldIsResized) {
   static constexpr int kTzPreview = 1658;
   constexpr int kUserTzButton = 1744;  // of the Advanced Input dialog
   namespace pt = platform::testing;
-  app::reset_entries();
+  dispatch::reset_program_calls();
   app::wire_program_calls();
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
   windows::EventEnable(windows::kind::field_changed, 1);

@@ -38,7 +38,6 @@
 #include "design_twins_print.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "entries.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "model/limits.h"

@@ -360,7 +360,6 @@ TEST_F(ReportPrint, PagesFollowTheCountsKeptWithinTheTables) {
 // The main window's File > Print: one page, the profile and the title block.
 TEST_F(ReportPrint, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
   open_run_project();
-  app::register_profile_entries();
   const std::string pdf = at("profile.pdf");
   platform::testing::set_printers({});
   platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});

@@ -16,6 +16,7 @@
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
+#include "model/project_model.h"
 #include "node_curve_window_fixture.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -35,14 +36,36 @@ std::string f72(double value) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// The colour of the material of the layer a depth lies in, from the project's levels (the
+// first layer's top is the ground) and its pile type's material set; 0 below every layer.
+int layer_colour_at(const model::ProjectModel& p, double depth) {
+  const model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+  const model::MaterialSet& set = model::material_set(p, p.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  for (int l = 1; l <= soil.NUMLAYERS; ++l) {
+    if (depth <= soil.LAYERTOP[1] - soil.LAYERBOTTOM[l]) return set.MATERIALCOLOUR[soil.LAYERMATERIAL[l]];
+  }
+  return 0;
+}
+
 // Every road into each window opens it on section 1 with the stored nodes ticked: the rows are
-// the analysis's nodes with their depths, model names and layer colours, and the chart holds
-// the stored curves of those nodes.
+// the analysis's nodes with their depths, model names and the colours of the layers they lie
+// in, and the chart holds the stored curves of those nodes. The colours come from the layers'
+// levels, whether or not the ground profile has drawn (its drawing fills in the thickness
+// field, which the file does not carry).
 TEST_F(NodeCurveWindow, OpensOnSectionOneFromMenuToolbarAndTree) {
   open();
+  const model::ResultNodeTable& nodes = project().RESULTNODETABLE;
+  // The fixture's layers: clay to a boundary between nodes, then sand; the nodes reach both.
+  const int first_layer_colour = layer_colour_at(project(), nodes.node_depth[1]);
+  ASSERT_NE(first_layer_colour, 0);
+  ASSERT_NE(layer_colour_at(project(), nodes.node_depth[11]), first_layer_colour);
   for (const NodeView& v : kNodeViews) {
     for (int road = 0; road < 3; ++road) {
       SCOPED_TRACE(testing::Message() << v.caption << "road " << road);
+      // As a project file just read has them on the roads after the first.
+      if (road > 0) {
+        for (int l = 1; l <= model::kMaxLayers; ++l) project().SOILLAYERTABLE.LAYERTHICKNESS[l] = 0.0;
+      }
       chart_recording::ChartRecording recording;
       if (road == 0) {
         menu(v);
@@ -66,14 +89,17 @@ TEST_F(NodeCurveWindow, OpensOnSectionOneFromMenuToolbarAndTree) {
       EXPECT_EQ(g->columnLabels[1], "Depth (m)");
       EXPECT_EQ(g->columnLabels[2], v.model_heading);
       EXPECT_EQ(g->lineColour, rs::kNodeGridLines);
-      const model::ResultNodeTable& nodes = project().RESULTNODETABLE;
+      bool other_layer_shown = false;
       for (int r = 1; r <= 11; ++r) {
         EXPECT_EQ(cell(v, 1, r), f72(nodes.node_depth[r])) << r;
         EXPECT_EQ(cell(v, 2, r), rv::node_model_name(project(), v.kind, r)) << r;
         EXPECT_FALSE(cell(v, 2, r).empty()) << r;
-        EXPECT_EQ(colours(v, 1, r), std::make_pair(0, nodes.node_colour[r])) << r;
-        EXPECT_EQ(colours(v, 2, r), std::make_pair(0, nodes.node_colour[r])) << r;
+        const int colour = layer_colour_at(project(), nodes.node_depth[r]);
+        EXPECT_EQ(colours(v, 1, r), std::make_pair(0, colour)) << r;
+        EXPECT_EQ(colours(v, 2, r), std::make_pair(0, colour)) << r;
+        other_layer_shown = other_layer_shown || colours(v, 1, r).second != colours(v, 1, 1).second;
       }
+      EXPECT_TRUE(other_layer_shown) << "the nodes below the first layer have its colour";
       expect_curves(recording, v, 1, {2});
       EXPECT_EQ(recording.title("IPgChartTitle"), v.chart_title);
       EXPECT_EQ(legend(recording), (std::vector<std::string>{"     2.000"}));

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app_state.h"
-#include "entries.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
 #include "open_window.h"

@@ -159,7 +159,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
       {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
       {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
-      {40062, 'm', "LOADQZCURVEDIALOG"},              {40095, 'm', "LOADABOUTINFO"},
+      {40062, 'm', "LOADQZCURVEDIALOG"},              {40095, 'm', "", 146},
       {40140, 't', "PRINTFUNDARAOUTPUT"},             {40128, 't', "SAVEFUNDARARESULTSINTOTEXTFILE"},
       {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
       {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
@@ -175,7 +175,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
       // "Chart Option" is the results view's own: the real Plot Selection dialog is shown; the
-      // summaries are the input view's.
+      // summaries are the input view's, the About box the main program's.
       EXPECT_TRUE(entry_calls().empty());
       const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
       ASSERT_NE(shown, platform::Handle::none);
