@@ -503,6 +503,39 @@ TEST_F(LayerDialogs, DowndragOkChecksTheSavedProjectFile) {
   run_support::remove_temp_folder(folder);
 }
 
+// OK hides the dialog first and stores the forces; the change check's box then finds both done
+// and the profile not yet redrawn, which follows the box.
+TEST_F(LayerDialogs, DowndragOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
+  const std::string folder = run_support::make_temp_folder();
+  const std::string name = folder + "/pier.fdr";
+  put_layers(kThree);
+  for (int i = 1; i <= 3; ++i) layers().DOWNDRAGFLAG[i] = 0;
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
+  views_test::state().current_project_file = name;
+  std::filesystem::remove(name);
+  views_test::open_by_command(kDowndragCommand);
+  pump();
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
+  dialogs::WDialogSelect(163);
+  grid::WGridPutCellDouble(1698, 6, 2, 4.5);
+  views_test::forget_profile_and_tree();
+  bool box_seen = false;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    box_seen = true;
+    EXPECT_FALSE(shown(163)) << "the dialog is hidden before the check";
+    EXPECT_EQ(layers().DOWNDRAGLOAD[2], 4.5) << "the forces are stored before the check";
+    EXPECT_FALSE(profile_redrawn()) << "the profile is redrawn after the check";
+    return platform::box_answer::ok;
+  });
+  click(163, kDowndragOk);
+  EXPECT_TRUE(box_seen);
+  EXPECT_FALSE(shown(163));
+  EXPECT_TRUE(profile_redrawn());
+  EXPECT_TRUE(std::filesystem::exists(name));
+  run_support::remove_temp_folder(folder);
+}
+
 // The material colours show on the screen, although the cells that carry them are read-only:
 // the colour column of the layer grid, and the layer, name and thickness columns of the
 // downdrag grid.
