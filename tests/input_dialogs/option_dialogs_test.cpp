@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@
 #include "input/input_tree.h"
 #include "dialogs/fields.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "model/project_file_write.h"
 #include "model/records_project.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
@@ -664,5 +666,32 @@ TEST_F(OptionDialogs, PileTopPositionOption) {
   }
 }
 
+// OK hides the dialog first and stores the depth; the change check's box then finds both done
+// and the profile not yet redrawn, which follows the box.
+TEST_F(OptionDialogs, PileTopOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
+  const std::string name = at("pier.fdr");
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
+  views_test::state().current_project_file = name;
+  std::filesystem::remove(name);
+  project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.25;
+  dialogs::WDialogLoad(165);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  input::LOADPILEHEADDEPTH(views_test::state().project);
+  replace(165, 1408, "3");
+  dialog_driving::forget_refreshes();
+  bool box_seen = false;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    box_seen = true;
+    EXPECT_FALSE(shown(165)) << "the dialog is hidden before the check";
+    EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, 3.0) << "the depth is stored before the check";
+    EXPECT_FALSE(profile_redrawn()) << "the profile is redrawn after the check";
+    return platform::box_answer::ok;
+  });
+  click(165, 1409);
+  EXPECT_TRUE(box_seen);
+  EXPECT_FALSE(shown(165));
+  EXPECT_TRUE(profile_redrawn());
+  EXPECT_TRUE(std::filesystem::exists(name));
+}
 
 }  // namespace
