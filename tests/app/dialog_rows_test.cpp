@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,9 +33,6 @@
 #include "graphics/clipboard.h"
 #include "grid/api.h"
 #include "grid/record.h"
-#include "input/material_state.h"
-#include "input/rows.h"
-#include "model/material_codes.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
@@ -327,30 +323,6 @@ TEST_F(ButtonRows, TheStartupDialogsCloseHidesItWhateverTheStep) {
     close_box(app::kStartupDialog);
     EXPECT_FALSE(shown(app::kStartupDialog));
   }
-}
-
-TEST_F(ButtonRows, SelectAndClearAllSetTheTenDisplayFlagsButNotTheCptProfile) {
-  const std::string more =
-      "  BUTTON 1399 5 40 60 12 \"a\" autocheckbox\n  BUTTON 1406 70 40 60 12 \"b\" autocheckbox\n"
-      "  BUTTON 1665 135 40 60 12 \"c\" autocheckbox\n";
-  for (const auto& d : grid_support::resources_register(stand_in(161, {1402, 1403}, more), "display.fres"))
-    ADD_FAILURE() << services::diagnostic_text(d);
-  open(161);
-  const auto state = [](int field) {
-    int s = -1;
-    dialogs::WDialogSelect(161);
-    dialogs::WDialogGetCheckBox(field, s);
-    return s;
-  };
-  click(161, 1402);
-  EXPECT_EQ(state(1399), 1);
-  EXPECT_EQ(state(1406), 1);
-  EXPECT_EQ(state(1665), 0);
-  dialogs::WDialogPutCheckBox(1665, 1);
-  click(161, 1403);
-  EXPECT_EQ(state(1399), 0);
-  EXPECT_EQ(state(1406), 0);
-  EXPECT_EQ(state(1665), 1);
 }
 
 // ---- the results tree ----
@@ -681,16 +653,12 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
     return stand_in(dialog, buttons, "  LISTBOX " + std::to_string(field) + " 5 40 100 40 \"\" notify border tabstop\n");
   };
   for (const auto& d : grid_support::resources_register(
-           with_list(283, {1611, 1610}, 1650) + with_list(208, {1413}, 1418) + stand_in(284, {1495}) +
+           with_list(283, {1611, 1610}, 1650) + stand_in(284, {1495}) +
                stand_in(286, {1604}),
            "colours.fres"))
     ADD_FAILURE() << services::diagnostic_text(d);
   auto& plot = app::app_state().project.PLOTSETTINGS;
-  model::ProjectModel& project = app::app_state().project;
-  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
-  // The material list's three lines are the set's three materials.
-  model::material_set(project, 2).NUMMATERIALS = 3;
-  project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {3, 2};
+  app::app_state().project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE = {3, 2};
   const std::array<std::string_view, 3> items{"one", "two", "three"};
   constexpr int kOld = 111;
   constexpr int kNew = 65280;
@@ -704,7 +672,6 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
       {283, 1610, "Select Plot colour", &plot.SECTIONCOLOUR[2], {}, {}},
       {284, 1495, "Select Plot colour", &plot.SECTIONCOLOUR[3], {"UPDATEFUNDARAMULTIPLEPLOT"}, {}},
       {286, 1604, "Select Plot Colour", &plot.CURVECOLOUR[2], {"UPDATEFUNDARADESIGNPLOT"}, {"UPDATEFUNDARADESIGNPLOT"}},
-      {208, 1413, "Soil Layer Color", &model::material_set(project, 2).MATERIALCOLOUR[2], {}, {}},
   };
   for (const Case& c : cases) {
     for (const bool ok : {false, true}) {
@@ -712,7 +679,7 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
       *c.colour = kOld;
       open(c.dialog);
       dialogs::WDialogSelect(c.dialog);
-      for (const int field : {1650, 1418}) dialogs::WDialogPutMenu(field, items, 3, 2);
+      dialogs::WDialogPutMenu(1650, items, 3, 2);
       if (ok) {
         pt::answer_colour_dialog(kNew);
       } else {
@@ -727,163 +694,16 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
       hide_dialog(c.dialog);
     }
   }
-  // The material colour is the current pile type's set's: the driven set is left alone.
-  EXPECT_NE(model::material_set(project, 1).MATERIALCOLOUR[2], kNew);
 }
 
 // ---- field changes ----
 
-// The Analysis Option dialog's standard group and the Downdrag Option dialog's layer grid:
-// column 1 the downdrag tick, 5 its "Yes"/"No", 6 the value.
-constexpr std::string_view kFieldDialogs = R"(
-dialog 195 popup caption sysmenu
-  size 300 120
-  BUTTON 1317 5  5 90 10 "Working"   autoradiobutton group tabstop
-  BUTTON 1503 5 17 90 10 "AASHTO"    autoradiobutton
-  BUTTON 1508 5 29 90 10 "UK"        autoradiobutton
-  BUTTON 1511 5 41 90 10 "Others"    autoradiobutton
-  BUTTON 1512 5 53 90 10 "AS"        autoradiobutton
-  BUTTON 1509 5 65 90 10 "Singapore" autoradiobutton
-  BUTTON 1631 5 77 90 10 "Malaysia"  autoradiobutton
-  COMBOBOX 1124 120 5 90 60 "" dropdownlist tabstop group
-  EDIT 1314 120 25 60 12 "0.8" border tabstop
-  BUTTON 1690 120 45 90 10 "Drained" autoradiobutton group tabstop
-  EDIT 1400 120 60 60 12 "kept" border tabstop
-end
-dialog 163 popup caption sysmenu
-  size 400 160
-  KVQGRID 1698 5 5 380 120 "" 0x200 tabstop
-end
-extension 163
-[Grids]
-1698 6 3 165
-end
-dialog 165 popup
-  size 300 40
-  BUTTON      1   0 0 40 12 "Tick" autocheckbox
-  EDIT        2  40 0 40 12 "a"
-  EDIT        3  80 0 40 12 "b"
-  EDIT        4 120 0 40 12 "c"
-  EDIT        5 160 0 40 12 "No"
-  DOUBLEEDIT  6 200 0 40 12 "0"
-end
-)";
-
 // A field change as the loop hands it to its row.
 void field_change(const windows::ToolkitEvent& event) { (void)dispatch::dispatch_event(windows::kind::field_changed, event); }
 
-// The name the material dialog keeps of material 2 when it shows it, marked so that the material
-// shown again can be told from none.
-void mark_material_title() { app::app_state().project.SOILLAYERPROPS.OLDNAME[2].assign("unshown"); }
-bool material_shown_again() { return app::app_state().project.SOILLAYERPROPS.OLDNAME[2].trimmed() != "unshown"; }
-
-class FieldChanges : public ButtonRows {
- protected:
-  void SetUp() override {
-    ButtonRows::SetUp();
-    for (const auto& d : grid_support::resources_register(kFieldDialogs, "fields.fres"))
-      ADD_FAILURE() << services::diagnostic_text(d);
-  }
-  // Runs the loop's dispatch until a change of the field has been handled.
-  static void dispatch_until_field(int field) {
-    for (int i = 0; i < 200; ++i) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventWait(kind, event);
-      (void)dispatch::dispatch_event(kind, event);
-      if (kind == windows::kind::field_changed && event.value2 == field) return;
-    }
-    ADD_FAILURE() << "field " << field << " never changed";
-  }
-};
-
-// A new standard presets the factors of the project's pile type; choosing the standard in use
-// again keeps what the user set.
-TEST_F(FieldChanges, ChoosingAnotherStandardPresetsItsFactors) {
-  windows::EventEnable(windows::kind::field_changed, 1);
-  model::DesignFactors& f = app::app_state().project.DESIGNFACTORS;
-  f.STANDARD = 1;
-  f.COMPRESSIONLOAD1 = 50.0;
-  app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
-  open(195);
-  pt::inject(195, pt::click(1509));
-  dispatch_until_field(1509);
-  EXPECT_EQ(f.STANDARD, 6);
-  EXPECT_EQ(f.SHAFTFACTOR1, 1.6);
-  EXPECT_EQ(f.BASEFACTOR1, 2.0);
-  EXPECT_EQ(f.MODELFACTOR, 1.4);
-  EXPECT_EQ(f.COMPRESSIONLOAD1, 0.0);
-
-  f.SHAFTFACTOR1 = 1.23;
-  pt::inject(195, pt::click(1509));
-  pt::inject(195, pt::click(1509));
-  dispatch_until_field(1509);
-  EXPECT_EQ(f.STANDARD, 6);
-  EXPECT_EQ(f.SHAFTFACTOR1, 1.23);
-}
-
-// A bored pile hides the driven-pile fields; a driven pile shows them again; other fields stay.
-TEST_F(FieldChanges, ThePileTypeShowsTheDrivenPileFieldsOnlyForDrivenPiles) {
-  windows::EventEnable(windows::kind::field_changed, 1);
-  open(195);
-  dialogs::WDialogSelect(195);
-  const std::array<std::string_view, 2> types{"Driven Pile", "Bored Pile"};
-  dialogs::WDialogPutMenu(1124, types, 2, 1);
-  const auto visible = [](int field) {
-    return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(195), field));
-  };
-  constexpr int kDown = 0x28;
-  constexpr int kUp = 0x26;
-  pt::inject(195, pt::press_key(1124, kDown));
-  dispatch_until_field(1124);
-  EXPECT_FALSE(visible(1314));
-  EXPECT_FALSE(visible(1690));
-  EXPECT_TRUE(visible(1400));
-  pt::inject(195, pt::press_key(1124, kUp));
-  // A key may report the combo's change more than once.
-  for (int i = 0; i < 3 && !visible(1314); ++i) dispatch_until_field(1124);
-  EXPECT_TRUE(visible(1314));
-  EXPECT_TRUE(visible(1690));
-}
-
-// Ticking a layer's downdrag shows "  Yes" and opens its value; unticking shows "  No", sets
-// the value to 0 and makes it read-only. The model follows every row.
-TEST_F(FieldChanges, TheDowndragGridFollowsItsTicks) {
-  windows::EventEnable(windows::kind::field_changed, 1);
-  auto& layers = app::app_state().project.SOILLAYERTABLE;
-  layers.NUMLAYERS = 3;
-  layers.DOWNDRAGFLAG[1] = layers.DOWNDRAGFLAG[2] = layers.DOWNDRAGFLAG[3] = 0;
-  open(163);
-  dialogs::WDialogSelect(163);
-  grid::WGridPutCellDouble(1698, 6, 2, 4.5);
-  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
-  dispatch_until_field(1698);
-  const auto cell = [](int column, int row) {
-    services::FixedText<32> text = services::FixedText<32>::blank();
-    dialogs::WDialogSelect(163);
-    grid::WGridGetCellString(1698, column, row, text);
-    return std::string(text.trimmed());
-  };
-  // The grid may report the cell moved before the value changed; both end in the same rows.
-  for (int i = 0; i < 5 && layers.DOWNDRAGFLAG[2] != 1; ++i) dispatch_until_field(1698);
-  EXPECT_EQ(layers.DOWNDRAGFLAG[2], 1);
-  EXPECT_EQ(cell(5, 2), "  Yes");
-  EXPECT_EQ(cell(5, 1), "  No");
-  EXPECT_EQ(layers.DOWNDRAGFLAG[1], 0);
-
-  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
-  for (int i = 0; i < 5 && layers.DOWNDRAGFLAG[2] != 0; ++i) dispatch_until_field(1698);
-  EXPECT_EQ(layers.DOWNDRAGFLAG[2], 0);
-  EXPECT_EQ(cell(5, 2), "  No");
-  double value = -1.0;
-  dialogs::WDialogSelect(163);
-  grid::WGridGetCellDouble(1698, 6, 2, value);
-  EXPECT_EQ(value, 0.0);
-}
-
 // Grid rows act on a value change only where they say so; fields without a row do nothing (a
 // moved cell of the soil layer grid: the soil layers' tests).
-TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
+TEST_F(ButtonRows, GridRowsTellAMovedCellFromAChangedValue) {
   struct Case {
     int field;
     int change;  // 0 the cell moved, 1 a value changed
@@ -907,294 +727,6 @@ TEST_F(FieldChanges, GridRowsTellAMovedCellFromAChangedValue) {
     field_change(event);
     EXPECT_EQ(entry_calls(), c.calls);
   }
-}
-
-
-// ---- the material dialogs and the Advanced Input dialog ----
-
-// The material list of dialog 208; dialog 207 with its soil type and model menus, the name
-// and the two labels that mark a change; dialog 242 with the T-Z and Q-Z model menus and their
-// parameter fields; the soil layer grid of dialog 186, its column 2 the material menu.
-constexpr std::string_view kMaterialDialogs = R"(
-dialog 208 popup caption sysmenu
-  size 200 100
-  LISTBOX 1418 5 5 150 60 "" notify vscroll border tabstop group
-end
-dialog 207 popup caption sysmenu
-  size 300 120
-  COMBOBOX 1702 5 5 120 80 "" dropdownlist tabstop group
-  COMBOBOX 1373 5 25 200 80 "" dropdownlist tabstop group
-  EDIT 1416 5 45 120 12 "" border tabstop
-  STATIC 1703 5 65 100 10 "Material Type" left
-  STATIC 1704 5 80 100 10 "Method Name" left
-end
-dialog 242 popup caption sysmenu
-  size 400 160
-  COMBOBOX 1596 5 5 200 80 "" dropdownlist tabstop group
-  BUTTON 1744 210 5 60 14 "User TZ" pushbutton tabstop
-  STATIC 1659 5 25 250 10 "t-z parameter" left
-  DOUBLEEDIT 1660 260 25 80 12 "0" border tabstop
-  COMBOBOX 1597 5 45 200 80 "" dropdownlist tabstop group
-  BUTTON 1639 210 45 60 14 "User QZ" pushbutton tabstop
-  STATIC 1662 5 65 250 10 "q-z parameter" left
-  DOUBLEEDIT 1661 260 65 80 12 "0" border tabstop
-  STATIC 1664 5 80 250 10 "Poisson's Ratio, Mu" left
-  DOUBLEEDIT 1663 260 80 80 12 "0" border tabstop
-end
-dialog 186 popup caption sysmenu
-  size 300 120
-  KVQGRID 1425 5 5 280 100 "" 0x200 tabstop
-end
-extension 186
-[Grids]
-1425 2 3 112
-end
-dialog 112 popup
-  size 200 20
-  EDIT     1  0 0 40 12 ""
-  COMBOBOX 2 40 0 80 60 "" dropdownlist
-end
-extension 112
-[Menus]
-2 3 1
-First
-Second
-Third
-end
-)";
-
-class MaterialFields : public FieldChanges {
- protected:
-  void SetUp() override {
-    FieldChanges::SetUp();
-    for (const auto& d : grid_support::resources_register(kMaterialDialogs, "materials.fres"))
-      ADD_FAILURE() << services::diagnostic_text(d);
-  }
-  static windows::ToolkitEvent changed(int field) {
-    windows::ToolkitEvent event;
-    event.value2 = field;
-    event.value3 = 1;
-    return event;
-  }
-};
-
-// Choosing another soil type keeps the material's former values aside and gives it the first
-// model of the new type with no parameters; the same soil type again changes nothing. Another
-// model is taken with the name typed so far; the same model changes nothing.
-TEST_F(MaterialFields, SoilTypeAndModelChangesResetTheMaterial) {
-  model::ProjectModel& project = app::app_state().project;
-  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
-  model::MaterialSet& bored = model::material_set(project, 2);
-  bored.NUMMATERIALS = 3;  // the material list's three lines
-  bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
-  bored.MODELNUMBER[2] = 201;
-  for (int k = 1; k <= model::kMaterialParams; ++k) bored.MATERIALPARAMS[2][k] = 10.0 + k;
-  const model::MaterialSet driven_before = model::material_set(project, 1);
-
-  open(208);
-  dialogs::WDialogSelect(208);
-  const std::array<std::string_view, 3> materials{"Sand", "Clay", "Rock"};
-  dialogs::WDialogPutMenu(1418, materials, 3, 2);
-  open(207);
-  dialogs::WDialogSelect(207);
-  const std::array<std::string_view, 4> soil_types{"Null", "Cohesionless", "Cohesive", "Rock"};
-  dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilCohesive);
-
-  // The same soil type: nothing changes.
-  mark_material_title();
-  field_change(changed(1702));
-  EXPECT_EQ(bored.MODELNUMBER[2], 201);
-  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 11.0);
-  EXPECT_FALSE(material_shown_again());
-
-  // Rock, by the user's key on the menu.
-  windows::EventEnable(windows::kind::field_changed, 1);
-  mark_material_title();
-  pt::inject(207, pt::press_key(1702, 0x28));
-  for (int i = 0; i < 3 && bored.MATERIALSOILTYPE[2] != model::kSoilRock; ++i) dispatch_until_field(1702);
-  EXPECT_EQ(bored.MATERIALSOILTYPE[2], model::kSoilRock);
-  EXPECT_EQ(bored.MODELNUMBER[2], 241);
-  for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
-  EXPECT_TRUE(material_shown_again());
-
-  // The values before the change are kept aside.
-  bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
-  bored.MODELNUMBER[2] = 201;
-  bored.MATERIALPARAMS[2][3] = 7.5;
-  dialogs::WDialogSelect(207);
-  dialogs::WDialogPutMenu(1702, soil_types, 4, model::kSoilRock);
-  field_change(changed(1702));
-  const input::MaterialEditBackup* backup = input::MATERIALEDITBACKUP(model::kBoredSet, 2);
-  ASSERT_NE(backup, nullptr);
-  EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
-  EXPECT_EQ(backup->MODEL, 201);
-  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
-  EXPECT_EQ(input::MATERIALEDITBACKUP(3, 2), nullptr);
-  EXPECT_EQ(input::MATERIALEDITBACKUP(model::kBoredSet, 51), nullptr);
-
-  // The model menu: the entry shown gives the stored model, so nothing changes but the name.
-  bored.MATERIALPARAMS[2][1] = 4.0;
-  const auto methods = model::method_list(model::kSoilRock, 2);
-  ASSERT_GE(methods.size(), 2u);
-  dialogs::WDialogSelect(207);
-  dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 1);
-  dialogs::WDialogPutString(1416, "Weak rock");
-  field_change(changed(1373));
-  EXPECT_EQ(bored.MODELNUMBER[2], 241);
-  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
-  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
-
-  dialogs::WDialogSelect(207);
-  dialogs::WDialogPutMenu(1373, methods, static_cast<int>(methods.size()), 2);
-  mark_material_title();
-  field_change(changed(1373));
-  std::int32_t second = 0;
-  model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilRock, 2);
-  EXPECT_NE(second, 241);
-  EXPECT_EQ(bored.MODELNUMBER[2], second);
-  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
-  EXPECT_TRUE(material_shown_again());
-
-  // Only the current pile type's set changes.
-  const model::MaterialSet& driven = model::material_set(project, 1);
-  EXPECT_EQ(driven.MODELNUMBER[2], driven_before.MODELNUMBER[2]);
-  EXPECT_EQ(driven.MATERIALPARAMS[2][1], driven_before.MATERIALPARAMS[2][1]);
-}
-
-// With no material chosen, or the material dialog not there, a change touches no material.
-TEST_F(MaterialFields, AChangeWithoutAChosenMaterialTouchesNothing) {
-  model::ProjectModel& project = app::app_state().project;
-  const model::MaterialSet before = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
-  open(208);
-  dialogs::WDialogSelect(208);
-  const std::array<std::string_view, 1> none{"Sand"};
-  dialogs::WDialogPutMenu(1418, none, 1, 0);
-  for (const int field : {1702, 1373, 1418}) field_change(changed(field));
-  const model::MaterialSet& after = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  EXPECT_EQ(after.MODELNUMBER[1], before.MODELNUMBER[1]);
-  EXPECT_EQ(after.MATERIALSOILTYPE[1], before.MATERIALSOILTYPE[1]);
-  EXPECT_EQ(dialogs::dialog_window_by_id(207), platform::Handle::none) << "no material shown";
-}
-
-// A material chosen in a layer's row becomes the layer's and colours the row's first cell with
-// the material's colour of the current set.
-TEST_F(MaterialFields, AMaterialChosenInTheLayerGridColoursItsRow) {
-  model::ProjectModel& project = app::app_state().project;
-  project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
-  model::material_set(project, 1).MATERIALCOLOUR[3] = 0x123456;
-  model::material_set(project, 2).MATERIALCOLOUR[3] = 0x654321;
-  open(186);
-  dialogs::WDialogSelect(186);
-  grid::WGridPutCellOption(1425, 2, 2, 3);
-  windows::ToolkitEvent event = changed(1425);
-  event.x = event.y = 2 * (1 << 18) + 2;
-  field_change(event);
-  EXPECT_EQ(project.SOILLAYERTABLE.LAYERMATERIAL[2], 3);
-  const grid::GridRecord* g = grid::grid_of(1425);
-  ASSERT_NE(g, nullptr);
-  ASSERT_GE(g->columns[0].cellColours.size(), 2u);
-  EXPECT_EQ(g->columns[0].cellColours[1].background, 0x123456);
-  EXPECT_NE(g->columns[0].cellColours[1].flags & 2, 0);
-}
-
-// The Advanced Input dialog's model menus show the parameter of the chosen model with the
-// edited layer's value, in the project's units.
-TEST_F(MaterialFields, TheTzQzModelMenusShowTheirParameterForTheEditedLayer) {
-  auto& table = app::app_state().project.TZQZMODELTABLE;
-  for (int layer = 1; layer <= 9; ++layer) {
-    table.TZRESIDUALRATIO[layer] = 0.1 * layer;
-    table.TZMODULUS[layer] = 1000.0 * layer;
-    table.QZEPS50[layer] = 0.001 * layer;
-    table.QZMODULUS[layer] = 2000.0 * layer;
-    table.QZPOISSON[layer] = 0.01 * layer;
-  }
-  input::advanced_input_layer() = 2;
-  open(242);
-  const auto visible = [](int field) {
-    return platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(242), field));
-  };
-  const auto text = [](int field) {
-    services::FixedText<128> t = services::FixedText<128>::blank();
-    dialogs::WDialogSelect(242);
-    dialogs::WDialogGetString(field, t.ref());
-    return std::string(t.trimmed());
-  };
-  const auto number = [](int field) {
-    double v = -1.0;
-    dialogs::WDialogSelect(242);
-    dialogs::WDialogGetDouble(field, v);
-    return v;
-  };
-  const std::array<std::string_view, 9> items{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
-  struct TzCase {
-    int t, units;
-    std::string label;  // empty: the parameter hidden
-    double value;
-  };
-  const std::vector<TzCase> tz{
-      {1, 1, "API Residual Ratio", 0.2},
-      {5, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", 2000.0},
-      {5, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", 2000.0},
-      {8, 1, "Rock mass modulus, Em (kPa)", 2000.0},
-      {8, 2, "Rock mass modulus, Em (lbf/ft^2)", 2000.0},
-      {2, 1, "", 0.0},
-      {9, 1, "", 0.0},
-  };
-  for (const TzCase& c : tz) {
-    SCOPED_TRACE(testing::Message() << "T-Z " << c.t << " units " << c.units);
-    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
-    dialogs::WDialogSelect(242);
-    dialogs::WDialogPutMenu(1596, items, 9, c.t);
-    field_change(changed(1596));
-    EXPECT_EQ(visible(1744), c.t == 9);
-    EXPECT_EQ(visible(1659), !c.label.empty());
-    EXPECT_EQ(visible(1660), !c.label.empty());
-    if (c.label.empty()) continue;
-    EXPECT_EQ(text(1659), c.label);
-    EXPECT_DOUBLE_EQ(number(1660), c.value);
-  }
-
-  struct QzCase {
-    int q, units;
-    std::string label;
-    double value, poisson;  // poisson < 0: its field hidden
-  };
-  const std::vector<QzCase> qz{
-      {3, 1, "Strain Factor, Eps50", 0.002, -1.0},
-      {7, 1, "Young's Modulus, E (kN/m^2)", 4000.0, 0.02},
-      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
-      {1, 1, "", 0.0, -1.0},
-      {8, 1, "", 0.0, -1.0},
-  };
-  for (const QzCase& c : qz) {
-    SCOPED_TRACE(testing::Message() << "Q-Z " << c.q << " units " << c.units);
-    app::app_state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
-    dialogs::WDialogSelect(242);
-    dialogs::WDialogPutMenu(1597, std::span(items).first(8), 8, c.q);
-    field_change(changed(1597));
-    EXPECT_EQ(visible(1639), c.q == 8);
-    EXPECT_EQ(visible(1662), !c.label.empty());
-    EXPECT_EQ(visible(1661), !c.label.empty());
-    EXPECT_EQ(visible(1664), c.poisson >= 0.0);
-    EXPECT_EQ(visible(1663), c.poisson >= 0.0);
-    if (c.label.empty()) continue;
-    EXPECT_EQ(text(1662), c.label);
-    EXPECT_NEAR(number(1661), c.value, 1e-4);
-    if (c.poisson >= 0.0) {
-      EXPECT_NEAR(number(1663), c.poisson, 1e-3);
-    }
-  }
-
-  // An edited layer outside the table leaves the value as it was.
-  input::advanced_input_layer() = 0;
-  dialogs::WDialogSelect(242);
-  dialogs::WDialogPutDouble(1660, 5.5);
-  dialogs::WDialogPutMenu(1596, items, 9, 1);
-  field_change(changed(1596));
-  EXPECT_DOUBLE_EQ(number(1660), 5.5);
-  EXPECT_TRUE(visible(1660));
 }
 
 }  // namespace

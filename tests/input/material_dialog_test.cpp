@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "material_dialogs_fixture.h"
+#include "model/material_codes.h"
+#include "model/records_soil.h"
 #include "platform/message_boxes.h"
 
 namespace {
@@ -236,6 +238,111 @@ TEST_F(MaterialDialog, ApplyStoresWithoutChecks) {
   std::string line;
   EXPECT_EQ(chosen_line(&line), 2);
   EXPECT_EQ(line, "2     Soil 1 Copy");
+}
+
+// ---- the soil type and model menus ----
+
+// A value typed into the unit weight field, which the material shown again would overwrite with
+// the stored one: kept, the material was not shown again.
+constexpr double kTyped = 99.0;
+void type_unit_weight() {
+  dialogs::WDialogSelect(input::kMaterialDialog);
+  dialogs::WDialogPutDouble(1369, kTyped, "(F15.3)");
+}
+bool shown_again() {
+  double value = 0.0;
+  dialogs::WDialogSelect(input::kMaterialDialog);
+  dialogs::WDialogGetDouble(1369, value);
+  return value != kTyped;
+}
+void menu_changed(int field) { (void)views_test::dispatch_one(windows::kind::field_changed, 0, field); }
+
+// Choosing another soil type keeps the material's former values aside and gives it the first
+// model of the new type with no parameters; the same soil type again changes nothing. Another
+// model is taken with the name typed so far; the same model changes nothing and shows nothing
+// again.
+TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
+  const model::MaterialSet driven_before = model::material_set(project(), model::kDrivenSet);
+  edit(2, 1, model::kSoilCohesive, 201, {11, 12, 13, 14, 15, 16, 17, 18});
+  model::MaterialSet& bored = set();
+  ASSERT_TRUE(shown(input::kMaterialDialog));
+
+  // The same soil type: nothing changes.
+  type_unit_weight();
+  menu_changed(1702);
+  EXPECT_EQ(bored.MODELNUMBER[2], 201);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 11.0);
+  EXPECT_FALSE(shown_again());
+
+  // Rock, by the user's key on the menu.
+  type_unit_weight();
+  pt::inject(input::kMaterialDialog, pt::press_key(1702, kDownKey));
+  for (int i = 0; i < 3 && bored.MATERIALSOILTYPE[2] != model::kSoilRock; ++i)
+    dispatch_until(windows::kind::field_changed, 1702);
+  EXPECT_EQ(bored.MATERIALSOILTYPE[2], model::kSoilRock);
+  EXPECT_EQ(bored.MODELNUMBER[2], 241);
+  for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
+  EXPECT_TRUE(shown_again());
+
+  // The values before the change are kept aside.
+  bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
+  bored.MODELNUMBER[2] = 201;
+  bored.MATERIALPARAMS[2][3] = 7.5;
+  dialogs::WDialogSelect(input::kMaterialDialog);
+  dialogs::WDialogPutMenu(1702, model::kSoilTypeTexts, 4, model::kSoilRock);
+  menu_changed(1702);
+  const input::MaterialEditBackup* backup = input::MATERIALEDITBACKUP(model::kBoredSet, 2);
+  ASSERT_NE(backup, nullptr);
+  EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
+  EXPECT_EQ(backup->MODEL, 201);
+  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
+  EXPECT_EQ(input::MATERIALEDITBACKUP(3, 2), nullptr);
+  EXPECT_EQ(input::MATERIALEDITBACKUP(model::kBoredSet, 51), nullptr);
+
+  // The model menu: the entry shown gives the stored model, so nothing changes but the name.
+  bored.MATERIALPARAMS[2][1] = 4.0;
+  const auto methods = model::method_list(model::kSoilRock, 2);
+  ASSERT_GE(methods.size(), 2u);
+  dialogs::WDialogSelect(input::kMaterialDialog);
+  dialogs::WDialogPutMenu(kModelMenu, methods, static_cast<int>(methods.size()), 1);
+  dialogs::WDialogPutString(1416, "Weak rock");
+  type_unit_weight();
+  menu_changed(kModelMenu);
+  EXPECT_EQ(bored.MODELNUMBER[2], 241);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
+  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
+  EXPECT_FALSE(shown_again()) << "an unchanged model shows the material again";
+
+  dialogs::WDialogSelect(input::kMaterialDialog);
+  dialogs::WDialogPutMenu(kModelMenu, methods, static_cast<int>(methods.size()), 2);
+  type_unit_weight();
+  menu_changed(kModelMenu);
+  std::int32_t second = 0;
+  model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilRock, 2);
+  EXPECT_NE(second, 241);
+  EXPECT_EQ(bored.MODELNUMBER[2], second);
+  EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
+  EXPECT_TRUE(shown_again());
+
+  // Only the current pile type's set changes.
+  const model::MaterialSet& driven = model::material_set(project(), model::kDrivenSet);
+  EXPECT_EQ(driven.MODELNUMBER[2], driven_before.MODELNUMBER[2]);
+  EXPECT_EQ(driven.MATERIALPARAMS[2][1], driven_before.MATERIALPARAMS[2][1]);
+}
+
+// With no material chosen, or the material dialog not there, a change touches no material.
+TEST_F(MaterialDialog, AChangeWithoutAChosenMaterialTouchesNothing) {
+  fill_set(1, 1);
+  const model::MaterialSet before = set();
+  for (const int field : {1702, 1373, 1418}) menu_changed(field);
+  views_test::open_by_command(kSoilMaterials);
+  dialogs::WDialogSelect(input::kMaterialSetsDialog);
+  const std::array<std::string_view, 1> none{"Sand"};
+  dialogs::WDialogPutMenu(kList, none, 1, 0);
+  for (const int field : {1702, 1373, 1418}) menu_changed(field);
+  EXPECT_EQ(set().MODELNUMBER[1], before.MODELNUMBER[1]);
+  EXPECT_EQ(set().MATERIALSOILTYPE[1], before.MATERIALSOILTYPE[1]);
+  EXPECT_EQ(dialogs::dialog_window_by_id(input::kMaterialDialog), platform::Handle::none) << "no material shown";
 }
 
 }  // namespace

@@ -104,21 +104,29 @@ TEST_F(MaterialSets, ListLinesAndTheColourOfTheChosenMaterial) {
   EXPECT_EQ(text, "5     " + std::string(122, 'x')) << "cut to 128 characters";
 }
 
+// The colour is the current pile type's set's: the other set is left alone.
 TEST_F(MaterialSets, ColourIsKeptOnlyWhenTheColourDialogIsConfirmed) {
-  fill_set(1, 3);
-  views_test::open_by_command(kSoilMaterials);
-  choose(2);
-  constexpr int kChosen = rgb(10, 20, 30);
-  pt::cancel_colour_dialog();
-  click(kColour);
-  ASSERT_FALSE(pt::colour_dialogs_seen().empty());
-  EXPECT_EQ(pt::colour_dialogs_seen().back().title, "Soil Layer Color");
-  EXPECT_EQ(set().MATERIALCOLOUR[2], 1002);
-  pt::answer_colour_dialog(kChosen);
-  click(kColour);
-  EXPECT_EQ(set().MATERIALCOLOUR[2], kChosen);
-  EXPECT_EQ(set().MATERIALCOLOUR[1], 1001);
-  EXPECT_EQ(set().MATERIALCOLOUR[3], 1003);
+  for (const int pile_type : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "pile type " << pile_type);
+    const int other = 3 - pile_type;
+    fill_set(other, 3);
+    fill_set(pile_type, 3);
+    views_test::open_by_command(kSoilMaterials);
+    choose(2);
+    constexpr int kChosen = rgb(10, 20, 30);
+    pt::cancel_colour_dialog();
+    click(kColour);
+    ASSERT_FALSE(pt::colour_dialogs_seen().empty());
+    EXPECT_EQ(pt::colour_dialogs_seen().back().title, "Soil Layer Color");
+    EXPECT_EQ(set().MATERIALCOLOUR[2], 1002);
+    pt::answer_colour_dialog(kChosen);
+    click(kColour);
+    EXPECT_EQ(set().MATERIALCOLOUR[2], kChosen);
+    EXPECT_EQ(set().MATERIALCOLOUR[1], 1001);
+    EXPECT_EQ(set().MATERIALCOLOUR[3], 1003);
+    EXPECT_EQ(model::material_set(project(), other).MATERIALCOLOUR[2], 1002);
+    click(kOk);
+  }
 }
 
 // Deleting a material moves the materials after it up; every layer keeps the material it had,

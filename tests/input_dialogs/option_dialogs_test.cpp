@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@
 #include "input/input_tree.h"
 #include "dialogs/fields.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "model/project_file_write.h"
 #include "model/records_project.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
@@ -198,6 +200,30 @@ TEST_F(OptionDialogs, TheStandardsRadioPositionIsTheStandard) {
   }
 }
 
+// A new standard presets the factors of the project's pile type; choosing the standard in use
+// again keeps what the user set.
+TEST_F(OptionDialogs, ChoosingAnotherStandardPresetsItsFactors) {
+  model::DesignFactors& f = project().DESIGNFACTORS;
+  f.STANDARD = 1;
+  f.SLSCHECK = 0;
+  f.COMPRESSIONLOAD1 = 50.0;
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = model::kBoredPile;
+  views_test::open_by_command(kAnalysisOptionCommand);
+  click_radio(195, 1509);
+  EXPECT_EQ(f.STANDARD, 6);
+  EXPECT_EQ(f.SHAFTFACTOR1, 1.6);
+  EXPECT_EQ(f.BASEFACTOR1, 2.0);
+  EXPECT_EQ(f.MODELFACTOR, 1.4);
+  EXPECT_EQ(f.COMPRESSIONLOAD1, 0.0);
+
+  f.SHAFTFACTOR1 = 1.23;
+  pt::inject(195, pt::click(1509));
+  click_radio(195, 1509);
+  EXPECT_EQ(f.STANDARD, 6);
+  EXPECT_EQ(f.SHAFTFACTOR1, 1.23);
+  close_box(195);
+}
+
 // "Bored Pile" hides the reduction factor, the ICP groups, Rcla and the loading buttons;
 // "Driven Pile" shows them again with what they held, and OK stores the hidden values too.
 TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
@@ -206,6 +232,7 @@ TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
   pt::inject(195, pt::press_key(1124, kDownKey));
   dispatch_until(windows::kind::field_changed, 1124);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kHidden) << field;
+  for (const int field : kStandardButtons) EXPECT_EQ(state_of(195, field), kEnabled) << "other fields stay " << field;
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kDrivenPile) << "stored before OK";
   pt::inject(195, pt::press_key(1124, kUpKey));
   dispatch_until(windows::kind::field_changed, 1124);
@@ -344,8 +371,8 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {
 
 // ---- Display Options ----
 
-// Clear All leaves "CPT Profile" as it is; OK stores the flags and redraws the profile; Select
-// All and the close box tick them all again.
+// Clear All and Select All leave "CPT Profile" as it is; OK stores the flags and redraws the
+// profile; Select All and the close box tick them all again.
 TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
   views_test::open_by_command(kDisplaySettingsButton);
   ASSERT_TRUE(shown(161));
@@ -363,7 +390,15 @@ TEST_F(OptionDialogs, DisplayOptionsClearAllAndSelectAll) {
   views_test::open_by_command(kDisplaySettingsButton);
   EXPECT_EQ(checked(161, 1399), 0);
   EXPECT_EQ(checked(161, 1665), 1);
+  // Select All leaves "CPT Profile" unticked as well.
+  dialogs::WDialogSelect(161);
+  dialogs::WDialogPutCheckBox(1665, 0);
   click(161, 1402);
+  EXPECT_EQ(checked(161, 1399), 1);
+  EXPECT_EQ(checked(161, 1406), 1);
+  EXPECT_EQ(checked(161, 1665), 0);
+  dialogs::WDialogSelect(161);
+  dialogs::WDialogPutCheckBox(1665, 1);
   close_box(161);
   EXPECT_FALSE(shown(161));
   for (int f = 0; f < profile::kDisplayFlagCount; ++f) EXPECT_EQ(d.shown[static_cast<std::size_t>(f)], 1) << f;
@@ -631,5 +666,32 @@ TEST_F(OptionDialogs, PileTopPositionOption) {
   }
 }
 
+// OK hides the dialog first and stores the depth; the change check's box then finds both done
+// and the profile not yet redrawn, which follows the box.
+TEST_F(OptionDialogs, PileTopOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
+  const std::string name = at("pier.fdr");
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
+  views_test::state().current_project_file = name;
+  std::filesystem::remove(name);
+  project().ANALYSISOPTIONS.PILEHEADDEPTH = 1.25;
+  dialogs::WDialogLoad(165);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  input::LOADPILEHEADDEPTH(views_test::state().project);
+  replace(165, 1408, "3");
+  dialog_driving::forget_refreshes();
+  bool box_seen = false;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    box_seen = true;
+    EXPECT_FALSE(shown(165)) << "the dialog is hidden before the check";
+    EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, 3.0) << "the depth is stored before the check";
+    EXPECT_FALSE(profile_redrawn()) << "the profile is redrawn after the check";
+    return platform::box_answer::ok;
+  });
+  click(165, 1409);
+  EXPECT_TRUE(box_seen);
+  EXPECT_FALSE(shown(165));
+  EXPECT_TRUE(profile_redrawn());
+  EXPECT_TRUE(std::filesystem::exists(name));
+}
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "run_project_fixture.h"
+#include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace {
@@ -317,6 +318,30 @@ TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
 }
 
+// A material chosen in a layer's row becomes the layer's and colours the row's first cell with
+// the material's colour of the current set.
+TEST_F(LayerDialogs, AMaterialChosenInTheGridColoursItsRow) {
+  project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  for (const int pile_type : {1, 2}) model::material_set(project(), pile_type).NUMMATERIALS = 3;
+  model::material_set(project(), 1).MATERIALCOLOUR[3] = 0x123456;
+  model::material_set(project(), 2).MATERIALCOLOUR[3] = 0x654321;
+  put_layers(kThree);
+  open_layers();
+  dialogs::WDialogSelect(186);
+  grid::WGridPutCellOption(1425, 2, 2, 3);
+  windows::ToolkitEvent event;
+  event.value2 = 1425;
+  event.value3 = 1;
+  event.x = event.y = 2 * (1 << 18) + 2;
+  (void)dispatch::dispatch_event(windows::kind::field_changed, event);
+  EXPECT_EQ(layers().LAYERMATERIAL[2], 3);
+  const grid::GridRecord* g = grid::grid_of(1425);
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->columns[0].cellColours.size(), 2u);
+  EXPECT_EQ(g->columns[0].cellColours[1].background, 0x123456);
+  EXPECT_NE(g->columns[0].cellColours[1].flags & 2, 0);
+}
+
 // One click on the tick of the bottom row, shown only in part, ticks it: the grid scrolls the
 // row into view under the pointer, and the click follows the row.
 TEST_F(LayerDialogs, OneClickTicksADowndragRowShownInPart) {
@@ -343,6 +368,40 @@ TEST_F(LayerDialogs, OneClickTicksADowndragRowShownInPart) {
       EXPECT_EQ(layers().DOWNDRAGFLAG[i], 0) << i;
     }
   }
+}
+
+// Ticking a layer's downdrag shows "  Yes" and opens its value; unticking shows "  No", sets
+// the value to 0 and makes it read-only. The model follows every row.
+TEST_F(LayerDialogs, TheDowndragGridFollowsItsTicks) {
+  put_layers(kThree);
+  for (int i = 1; i <= 3; ++i) layers().DOWNDRAGFLAG[i] = 0;
+  views_test::open_by_command(kDowndragCommand);
+  pump();
+  dialogs::WDialogSelect(163);
+  grid::WGridPutCellDouble(1698, 6, 2, 4.5);
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  dispatch_until(windows::kind::field_changed, 1698);
+  const auto cell = [](int column, int row) {
+    services::FixedText<32> text = services::FixedText<32>::blank();
+    dialogs::WDialogSelect(163);
+    grid::WGridGetCellString(1698, column, row, text);
+    return std::string(text.trimmed());
+  };
+  // The grid may report the cell moved before the value changed; both end in the same rows.
+  for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
+  EXPECT_EQ(layers().DOWNDRAGFLAG[2], 1);
+  EXPECT_EQ(cell(5, 2), "  Yes");
+  EXPECT_EQ(cell(5, 1), "  No");
+  EXPECT_EQ(layers().DOWNDRAGFLAG[1], 0);
+
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 0; ++i) dispatch_until(windows::kind::field_changed, 1698);
+  EXPECT_EQ(layers().DOWNDRAGFLAG[2], 0);
+  EXPECT_EQ(cell(5, 2), "  No");
+  double value = -1.0;
+  dialogs::WDialogSelect(163);
+  grid::WGridGetCellDouble(1698, 6, 2, value);
+  EXPECT_EQ(value, 0.0);
 }
 
 // A ticked layer takes the typed force and loses its resistance limits; an unticked layer
@@ -441,6 +500,39 @@ TEST_F(LayerDialogs, DowndragOkChecksTheSavedProjectFile) {
     }
     EXPECT_EQ(std::filesystem::exists(name), !c.deleted || c.told);
   }
+  run_support::remove_temp_folder(folder);
+}
+
+// OK hides the dialog first and stores the forces; the change check's box then finds both done
+// and the profile not yet redrawn, which follows the box.
+TEST_F(LayerDialogs, DowndragOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
+  const std::string folder = run_support::make_temp_folder();
+  const std::string name = folder + "/pier.fdr";
+  put_layers(kThree);
+  for (int i = 1; i <= 3; ++i) layers().DOWNDRAGFLAG[i] = 0;
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), name).saved());
+  views_test::state().current_project_file = name;
+  std::filesystem::remove(name);
+  views_test::open_by_command(kDowndragCommand);
+  pump();
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
+  dialogs::WDialogSelect(163);
+  grid::WGridPutCellDouble(1698, 6, 2, 4.5);
+  views_test::forget_profile_and_tree();
+  bool box_seen = false;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    box_seen = true;
+    EXPECT_FALSE(shown(163)) << "the dialog is hidden before the check";
+    EXPECT_EQ(layers().DOWNDRAGLOAD[2], 4.5) << "the forces are stored before the check";
+    EXPECT_FALSE(profile_redrawn()) << "the profile is redrawn after the check";
+    return platform::box_answer::ok;
+  });
+  click(163, kDowndragOk);
+  EXPECT_TRUE(box_seen);
+  EXPECT_FALSE(shown(163));
+  EXPECT_TRUE(profile_redrawn());
+  EXPECT_TRUE(std::filesystem::exists(name));
   run_support::remove_temp_folder(folder);
 }
 

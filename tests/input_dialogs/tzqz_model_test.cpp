@@ -159,6 +159,90 @@ TEST_F(AdvancedInput, ParameterFieldsFollowTheModels) {
   }
 }
 
+// A model chosen in a menu shows its parameter with the edited layer's value, in the project's
+// units; a layer outside the table leaves the value as it was.
+TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
+  one_layer(2, 221);
+  project().SOILLAYERTABLE.NUMLAYERS = 9;
+  auto& table = project().TZQZMODELTABLE;
+  for (int layer = 1; layer <= 9; ++layer) {
+    table.TZRESIDUALRATIO[layer] = 0.1 * layer;
+    table.TZMODULUS[layer] = 1000.0 * layer;
+    table.QZEPS50[layer] = 0.001 * layer;
+    table.QZMODULUS[layer] = 2000.0 * layer;
+    table.QZPOISSON[layer] = 0.01 * layer;
+  }
+  open(2);
+  const auto choose = [](int menu, int item) {
+    dialogs::WDialogSelect(kDialog);
+    dialogs::WDialogPutOption(menu, item);
+    (void)views_test::dispatch_one(windows::kind::field_changed, 0, menu);
+  };
+
+  struct TzCase {
+    int t, units;
+    std::string label;  // empty: the parameter hidden
+    double value;
+  };
+  const std::vector<TzCase> tz{
+      {1, 1, "API Residual Ratio", 0.2},
+      {5, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", 2000.0},
+      {5, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", 2000.0},
+      {8, 1, "Rock mass modulus, Em (kPa)", 2000.0},
+      {8, 2, "Rock mass modulus, Em (lbf/ft^2)", 2000.0},
+      {2, 1, "", 0.0},
+      {9, 1, "", 0.0},
+  };
+  for (const TzCase& c : tz) {
+    SCOPED_TRACE(testing::Message() << "T-Z " << c.t << " units " << c.units);
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    choose(1596, c.t);
+    EXPECT_EQ(visible(kDialog, 1744), c.t == 9);
+    EXPECT_EQ(visible(kDialog, 1659), !c.label.empty());
+    EXPECT_EQ(visible(kDialog, 1660), !c.label.empty());
+    if (c.label.empty()) continue;
+    EXPECT_EQ(field_text(kDialog, 1659), c.label);
+    EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), c.value);
+  }
+
+  struct QzCase {
+    int q, units;
+    std::string label;
+    double value, poisson;  // poisson < 0: its field hidden
+  };
+  const std::vector<QzCase> qz{
+      {3, 1, "Strain Factor, Eps50", 0.002, -1.0},
+      {7, 1, "Young's Modulus, E (kN/m^2)", 4000.0, 0.02},
+      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
+      {1, 1, "", 0.0, -1.0},
+      {8, 1, "", 0.0, -1.0},
+  };
+  for (const QzCase& c : qz) {
+    SCOPED_TRACE(testing::Message() << "Q-Z " << c.q << " units " << c.units);
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    choose(1597, c.q);
+    EXPECT_EQ(visible(kDialog, 1639), c.q == 8);
+    EXPECT_EQ(visible(kDialog, 1662), !c.label.empty());
+    EXPECT_EQ(visible(kDialog, 1661), !c.label.empty());
+    EXPECT_EQ(visible(kDialog, 1664), c.poisson >= 0.0);
+    EXPECT_EQ(visible(kDialog, 1663), c.poisson >= 0.0);
+    if (c.label.empty()) continue;
+    EXPECT_EQ(field_text(kDialog, 1662), c.label);
+    EXPECT_NEAR(field_double(kDialog, 1661), c.value, 1e-4);
+    if (c.poisson >= 0.0) {
+      EXPECT_NEAR(field_double(kDialog, 1663), c.poisson, 1e-3);
+    }
+  }
+
+  // An edited layer outside the table leaves the value as it was.
+  input::advanced_input_layer() = 0;
+  dialogs::WDialogSelect(kDialog);
+  dialogs::WDialogPutDouble(1660, 5.5);
+  choose(1596, 1);
+  EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 5.5);
+  EXPECT_TRUE(visible(kDialog, 1660));
+}
+
 // The title names the layer by its digits; OK stores the menus, the chosen models' parameters
 // and the limits; Apply stores and shows the layer again; a model's unused parameter stays.
 TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
