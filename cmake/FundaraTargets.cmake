@@ -109,9 +109,9 @@ set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window resu
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
 # process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows
 # and the output file's window on the program's main window): with shards, each of their tests
-# still runs in a process of its own there (the sanitizer builds, whose order differs, shard
-# graphics as before). A program leaves this list once its tests pass run as one process
-# (`tests/test_<folder>`, no filter).
+# still runs in a process of its own there. The sanitizer builds compile them one run a file, in
+# which order their shards pass (graphics is the one of them they build). A program leaves this
+# list once its tests pass run as one process (`tests/test_<folder>`, no filter).
 set(FUNDARA_TEST_OWN_PROCESS graphics input input_dialogs results_window reports_window)
 
 # fundara_test_program(<folder> DEPS ...): one GoogleTest program per folder of tests/; every test it
@@ -128,13 +128,18 @@ function(fundara_test_program folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${dir}
                                                ${PROJECT_SOURCE_DIR}/tests/support)
-  # GoogleTest's header takes longer to parse than most test files take to compile: each program
-  # parses it once, into a precompiled header that every one of its files starts from; in a unity
-  # build (FUNDARA_UNITY) each batch of files parses it once instead.
-  if(FUNDARA_TEST_PCH)
+  set(unity ${FUNDARA_UNITY})
+  if(folder IN_LIST FUNDARA_UNITY_OPT_OUT
+     OR (FUNDARA_SANITIZE AND folder IN_LIST FUNDARA_TEST_OWN_PROCESS))
+    set(unity OFF)
+  endif()
+  # GoogleTest's header takes longer to parse than most test files take to compile: a program
+  # compiled one run a file parses it once, into a precompiled header that every one of its files
+  # starts from; in a unity build (FUNDARA_UNITY) each batch of files parses it once instead.
+  if(FUNDARA_TEST_PCH AND NOT unity)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   endif()
-  if(FUNDARA_UNITY AND NOT folder IN_LIST FUNDARA_UNITY_OPT_OUT)
+  if(unity)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${FUNDARA_UNITY_BATCH})
     foreach(file IN LISTS FUNDARA_UNITY_ALONE)
@@ -143,6 +148,9 @@ function(fundara_test_program folder)
                                     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       endif()
     endforeach()
+  endif()
+  if(FUNDARA_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:${FUNDARA_TEST_OPTIMIZE}>)
   endif()
   # Read from a precompiled header, the standard library's lines no longer count as the system's,
   # and GCC's flow warnings at -O3 fire on its string copies; they stay on for the libraries.
@@ -154,7 +162,8 @@ function(fundara_test_program folder)
       FUNDARA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set(home ${PROJECT_BINARY_DIR}/test-home)
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state")
-  if(FUNDARA_TEST_SHARDS GREATER 0 AND NOT (FUNDARA_UNITY AND folder IN_LIST FUNDARA_TEST_OWN_PROCESS))
+  if(FUNDARA_TEST_SHARDS GREATER 0
+     AND (FUNDARA_SANITIZE OR NOT folder IN_LIST FUNDARA_TEST_OWN_PROCESS))
     # The test run (scripts/test) runs each program in a few shards, each a process running its
     # share of the tests one after another: starting a process (Qt, its fonts, the resources, and
     # under the sanitizers their instrumentation) costs far more than most tests, and a shared
