@@ -38,7 +38,6 @@
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "services/fixed_text.h"
-#include "services/resource_parse.h"
 #include "grid_column_dialog.h"
 #include "main_window.h"
 #include "main_window_driver.h"
@@ -103,38 +102,6 @@ constexpr std::array<TableCase, 8> kTables{{
     {257, 1038, 1739, 1740, "Imported CPT Data"},
 }};
 
-// The program's dialog templates and extension blocks that stand-ins replaced, by number, as
-// they were before the first replacement.
-std::map<int, services::DialogTemplate>& replaced_dialogs() {
-  static std::map<int, services::DialogTemplate> saved;
-  return saved;
-}
-std::map<int, services::ExtensionBlock>& replaced_extensions() {
-  static std::map<int, services::ExtensionBlock> saved;
-  return saved;
-}
-
-// Registers stand-in dialogs, remembering the records they replace; the diagnostics.
-std::vector<services::ResourceDiagnostic> register_stand_ins(std::string_view text, std::string_view name) {
-  const services::ParsedResources parsed = services::parse_resources(text, name);
-  for (const auto& d : parsed.dialogs) {
-    if (const services::DialogTemplate* old = services::find_dialog_template(d.number))
-      replaced_dialogs().try_emplace(d.number, *old);
-  }
-  for (const auto& e : parsed.extensions) {
-    if (const services::ExtensionBlock* old = services::find_extension_block(e.number))
-      replaced_extensions().try_emplace(e.number, *old);
-  }
-  return grid_support::resources_register(text, name);
-}
-
-void restore_replaced_dialogs() {
-  for (auto& [number, d] : replaced_dialogs()) services::dialog_template_register(d);
-  for (auto& [number, e] : replaced_extensions()) services::extension_block_register(e);
-  replaced_dialogs().clear();
-  replaced_extensions().clear();
-}
-
 // Dialogs of later parts, with the buttons the rows press. The tables carry a grid of two
 // columns and three rows.
 std::string stand_ins() {
@@ -176,9 +143,9 @@ class ButtonRows : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     app::UNLOCKFUNDARAINPUT(1);
-    for (const auto& d : register_stand_ins(grid_support::kColumnDialog, "stand_ins.fres"))
+    for (const auto& d : grid_support::resources_register(grid_support::kColumnDialog, "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    for (const auto& d : register_stand_ins(stand_ins(), "stand_ins.fres"))
+    for (const auto& d : grid_support::resources_register(stand_ins(), "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
     results::reset_rows_state();
     app::app_state().project.DESIGNFACTORS.STANDARD = 3;
@@ -186,12 +153,6 @@ class ButtonRows : public MainWindowTest {
     app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
     // The views above the results window, reached through the program's typed calls.
     record_results_calls(routine_names());
-  }
-  // The stand-ins replace the program's dialogs of the same numbers for this test only: later
-  // tests in the same process open the program's own.
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    restore_replaced_dialogs();
   }
 
   static void open(int dialog) {
@@ -381,7 +342,7 @@ end
 // Each item opens its view; the root (or nothing) opens the multiple-load-case plot and moves
 // the selection there; the design plot takes the pipe variant for an open-ended pipe only.
 TEST_F(ButtonRows, TheResultsTreeOpensTheSelectedView) {
-  for (const auto& d : register_stand_ins(kResultsDialogs, "results.fres"))
+  for (const auto& d : grid_support::resources_register(kResultsDialogs, "results.fres"))
     ADD_FAILURE() << services::diagnostic_text(d);
   record_results_calls({"LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT", "LOADFUNDARADESIGNPLOTPIPESECTION",
                         "LOADPSCURVEDIALOG", "LOADAFCURVEDIALOG", "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"});
@@ -479,7 +440,7 @@ TEST_F(TableExport, AFailedExportShowsTheSaveBoxAndOpensNothing) {
   const std::string name = at("older.csv");
   std::ofstream(name) << "older\n";
   // The q-z table's stand-in lacks its grid.
-  for (const auto& d : register_stand_ins(stand_in(236, {1197}), "qz.fres"))
+  for (const auto& d : grid_support::resources_register(stand_in(236, {1197}), "qz.fres"))
     ADD_FAILURE() << services::diagnostic_text(d);
   open(236);
   pt::answer_file_dialog(name);
@@ -593,7 +554,7 @@ class ResultPictures : public Printing {
  protected:
   void SetUp() override {
     Printing::SetUp();
-    for (const auto& d : register_stand_ins(kPictureDialogs, "pictures.fres"))
+    for (const auto& d : grid_support::resources_register(kPictureDialogs, "pictures.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
   }
   // The picture field's width in pixels.
@@ -691,7 +652,7 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
   const auto with_list = [](int dialog, std::vector<int> buttons, int field) {
     return stand_in(dialog, buttons, "  LISTBOX " + std::to_string(field) + " 5 40 100 40 \"\" notify border tabstop\n");
   };
-  for (const auto& d : register_stand_ins(
+  for (const auto& d : grid_support::resources_register(
            with_list(283, {1611, 1610}, 1650) + stand_in(284, {1495}) +
                stand_in(286, {1604}),
            "colours.fres"))

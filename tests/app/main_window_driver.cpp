@@ -13,6 +13,7 @@
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "grid_column_dialog.h"
 #include "event_driving.h"
 #include "input/input_tree.h"
 #include "dispatch/event_dispatch.h"
@@ -170,6 +171,7 @@ void MainWindowTest::TearDown() {
   dispatch::reset_program_calls();
   app::set_started_observer(nullptr);
   model::reset_recent_files_state();
+  grid_support::restore_replaced_resources();
   fundara_test::ScratchEnvironment::TearDown();
 }
 

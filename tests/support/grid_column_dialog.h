@@ -3,6 +3,7 @@
 // one control of every column type (string of at most 5 characters, integer, real, double,
 // button, check box, radio button, and a menu of Clay, Sand and Rock).
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,42 @@ Rock
 end
 )";
 
-// Registers the dialogs and extension blocks of a resource text; the diagnostics it gave.
+// The records that registrations below replaced, by number, as they were before the first
+// replacement since the last restore.
+struct ReplacedResources {
+  std::map<int, services::DialogTemplate> dialogs;
+  std::map<int, services::ExtensionBlock> extensions;
+};
+inline ReplacedResources& replaced_resources() {
+  static ReplacedResources replaced;
+  return replaced;
+}
+
+// Registers the dialogs and extension blocks of a resource text; the diagnostics it gave. The
+// records it replaces are kept for restore_replaced_resources().
 inline std::vector<services::ResourceDiagnostic> resources_register(std::string_view text, std::string_view name) {
   const services::ParsedResources parsed = services::parse_resources(text, name);
-  for (const auto& d : parsed.dialogs) services::dialog_template_register(d);
-  for (const auto& e : parsed.extensions) services::extension_block_register(e);
+  ReplacedResources& replaced = replaced_resources();
+  for (const auto& d : parsed.dialogs) {
+    if (const services::DialogTemplate* old = services::find_dialog_template(d.number))
+      replaced.dialogs.try_emplace(d.number, *old);
+    services::dialog_template_register(d);
+  }
+  for (const auto& e : parsed.extensions) {
+    if (const services::ExtensionBlock* old = services::find_extension_block(e.number))
+      replaced.extensions.try_emplace(e.number, *old);
+    services::extension_block_register(e);
+  }
   return parsed.diagnostics;
+}
+
+// Puts back what stand-ins replaced, so that a test after them in the same process opens the
+// program's own dialogs.
+inline void restore_replaced_resources() {
+  ReplacedResources& replaced = replaced_resources();
+  for (const auto& [number, d] : replaced.dialogs) services::dialog_template_register(d);
+  for (const auto& [number, e] : replaced.extensions) services::extension_block_register(e);
+  replaced = {};
 }
 
 }  // namespace grid_support
