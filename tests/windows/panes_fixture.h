@@ -10,7 +10,7 @@
 #include "platform/testing_panes.h"
 #include "toolkit_fixture.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/grid_editor.h"
 #include "windows/split_windows.h"
 
@@ -25,13 +25,14 @@ class Panes : public toolkit_test::Toolkit {
 
   // The hooks as the test found them: the toolkit installs its own once per process, and the
   // tests after this one need them.
+  windows::EditorHooks kept_editor_hooks_ = windows::editor_hooks();
   void TearDown() override {
     windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
     hooks.combined_probe = kept_hooks_.combined_probe;
     hooks.combined_attach = kept_hooks_.combined_attach;
     hooks.dialog_select = kept_hooks_.dialog_select;
     hooks.toolbar_create = kept_hooks_.toolbar_create;
-    windows::editor_save_question() = nullptr;
+    windows::editor_hooks() = kept_editor_hooks_;
     windows::grid_save_question() = nullptr;
     Toolkit::TearDown();
   }
