@@ -46,6 +46,7 @@ class RichTextWidget final : public QTextEdit {
     setReadOnly(read_only);
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setUndoRedoEnabled(true);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { deliver(RichTextMessage::Kind::selection); });
     watch_document();
     client->installEventFilter(this);
     client->setFocusProxy(this);
@@ -78,8 +79,7 @@ class RichTextWidget final : public QTextEdit {
       if (removed == 0 && added == 0) return;
       deliver(RichTextMessage::Kind::changed);
     });
-    connect(this, &QTextEdit::selectionChanged, this, [this] { deliver(RichTextMessage::Kind::selection); },
-            Qt::UniqueConnection);
+    connect(document(), &QTextDocument::modificationChanged, this, [this] { deliver(RichTextMessage::Kind::modified); });
   }
 
   Handle handle = Handle::none;
@@ -108,6 +108,12 @@ class RichTextWidget final : public QTextEdit {
 };
 
 RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(resolve(h, HandleKind::control)); }
+
+// Lines a block shows (its layout's; the block's own count is kept only by plain-text layouts).
+int shown_lines(const QTextBlock& b) {
+  const QTextLayout* layout = b.layout();
+  return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
+}
 
 int text_length(const QTextDocument* d) { return std::max(0, d->characterCount() - 1); }
 
@@ -212,9 +218,10 @@ int rich_text_display_line_of(Handle control, int position) {
   const detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 0;
   const QTextDocument* d = w->document();
+  (void)d->documentLayout()->documentSize();  // lays the text out to the control's width
   const QTextBlock block = d->findBlock(detail::clamp_position(d, position));
   int line = 0;
-  for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += std::max(1, b.lineCount());
+  for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += shown_lines(b);
   const QTextLayout* layout = block.layout();
   if (layout != nullptr && layout->lineCount() > 0) {
     line += std::max(0, layout->lineForTextPosition(detail::clamp_position(d, position) - block.position()).lineNumber());
@@ -225,8 +232,9 @@ int rich_text_display_line_of(Handle control, int position) {
 int rich_text_display_line_count(Handle control) {
   const detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 1;
+  (void)w->document()->documentLayout()->documentSize();
   int lines = 0;
-  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += std::max(1, b.lineCount());
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += shown_lines(b);
   return lines;
 }
 

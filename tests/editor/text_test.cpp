@@ -183,13 +183,14 @@ TEST(EditorPositions, CaretTargetsAndReplacedSpans) {
   struct Caret {
     int ipos, flags, caret, target;
   };
-  for (const Caret c : {Caret{0, 0, 1, 1}, Caret{99, 0, 1, 18}, Caret{3, 3, 1, 13}, Caret{2, 2, 1, 5},
+  for (const Caret c : {Caret{0, 0, 1, 1}, Caret{99, 0, 1, 19}, Caret{3, 3, 1, 13}, Caret{2, 2, 1, 5},
                         Caret{-2, 1, 5, 3}, Caret{9, 2, 1, 17}, Caret{-9, 3, 13, 1}}) {
     EXPECT_EQ(editor::caret_target(lines, c.ipos, c.flags, c.caret, false), c.target)
         << "ipos " << c.ipos << " flags " << c.flags;
   }
   const editor::LineTable empty(u"");
   EXPECT_EQ(editor::caret_target(empty, 5, 0, 1, false), 1);
+  EXPECT_EQ(editor::caret_target(empty, -5, 0, 1, false), 1);
 
   struct Span {
     int ifrom;

@@ -21,11 +21,11 @@ class Panes : public toolkit_test::Toolkit {
   void SetUp() override {
     Toolkit::SetUp();
     kept_hooks_ = windows::window_layer_hooks();
+    kept_editor_hooks_ = windows::editor_hooks();
   }
 
   // The hooks as the test found them: the toolkit installs its own once per process, and the
   // tests after this one need them.
-  windows::EditorHooks kept_editor_hooks_ = windows::editor_hooks();
   void TearDown() override {
     windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
     hooks.combined_probe = kept_hooks_.combined_probe;
@@ -99,6 +99,7 @@ class Panes : public toolkit_test::Toolkit {
 
  private:
   windows::WindowLayerHooks kept_hooks_{};
+  windows::EditorHooks kept_editor_hooks_{};
 };
 
 }  // namespace panes_test

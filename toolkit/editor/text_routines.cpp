@@ -119,6 +119,12 @@ void WEditSetPos(int ipos, std::optional<int> iflags) {
   }
 }
 
+void EditorBackupOption(int flag) {
+  EditorWindowRecord* r = current_editor();
+  if (r == nullptr) return;
+  r->flags = flag != 0 ? (r->flags | EditBackup) : (r->flags & ~EditBackup);
+}
+
 std::string editor_program_text() {
   EditorWindowRecord* r = current_editor();
   if (r == nullptr) return {};

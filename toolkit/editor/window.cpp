@@ -93,6 +93,7 @@ void rich_text_message(const platform::RichTextMessage& m) {
     if (m.kind == platform::RichTextMessage::Kind::changed) {
       r.posCacheControl = r.posCacheText = -1;
       if (r.protect != 0 && !m.by_program) r.changed = 1;
+    } else if (m.kind == platform::RichTextMessage::Kind::modified) {
       if ((r.flags & EditModifiedMark) != 0) EditorTitleUpdate(windows::window_slot(n).frame);
     } else {
       caret_status(r);

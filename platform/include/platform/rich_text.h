@@ -85,7 +85,7 @@ void rich_text_attach(Handle control, std::uint64_t document);
 void rich_text_document_free(std::uint64_t document);
 
 struct RichTextMessage {
-  enum class Kind { changed, selection };
+  enum class Kind { changed, selection, modified };  // modified: the modified state turned
   Kind kind = Kind::changed;
   Handle control = Handle::none;
   bool by_program = false;  // the change came through these routines

@@ -92,7 +92,8 @@ int caret_target(const TextLines& lines, int ipos, int flags, int caret, bool ra
   } else {
     target = (flags & 1) != 0 ? caret + ipos : ipos;
   }
-  return clamp_to(target, 1, std::max(1, length));
+  // One past the last character is the end of the text.
+  return clamp_to(target, 1, length + 1);
 }
 
 ExternalSpan replace_span(const TextLines& lines, int ifrom, bool has_to, int ito, bool raw) {

@@ -27,6 +27,9 @@ void WEditFormatText(int ifrom, const WEditFormatArgs& args = {});
 void WEditPutTextPart(std::string_view text, int ifrom, std::optional<int> ito = std::nullopt);
 void WEditSetPos(int ipos, std::optional<int> iflags = std::nullopt);
 
+// Backup copies on saving on (non-zero) or off, for the current editor.
+void EditorBackupOption(int flag);
+
 // The current editor's whole text for a program (CR LF line ends); empty for no editor.
 [[nodiscard]] std::string editor_program_text();
 

@@ -51,7 +51,8 @@ class LineTable final : public TextLines {
 
 // Where a program's caret placement goes (1-based external position): flags 1 relative to the
 // caret (at `caret`, 1-based external), 2 ipos counts lines (the caret goes to a line start);
-// clamped to 1 .. the external length.
+// clamped to 1 .. one past the last character (the end of the text). A line past the last is
+// the last line.
 [[nodiscard]] int caret_target(const TextLines& lines, int ipos, int flags, int caret, bool raw);
 
 // The span a program's range replacement covers, 0-based external, `to` exclusive: ifrom below
