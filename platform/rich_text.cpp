@@ -115,6 +115,46 @@ int shown_lines(const QTextBlock& b) {
   return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
 }
 
+// The face as the toolkit named it, kept beside the family the display maps it to.
+constexpr int kHeldFace = QTextFormat::UserProperty + 1;
+
+QTextCharFormat qt_format(const RichTextFormat& f, const QPalette& palette) {
+  QTextCharFormat c;
+  if (f.set_bold) c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+  if (f.set_italic) c.setFontItalic(f.italic);
+  if (f.set_underline) c.setFontUnderline(f.underline);
+  if (f.set_size) {
+    c.setFontPointSize(f.half_points > 0 ? std::clamp(f.half_points, 2, 3276) / 2.0 : std::clamp(f.points, 1, 1638));
+  }
+  if (f.set_colour) c.setForeground(f.colour < 0 ? palette.text() : QBrush(to_qcolor(f.colour & 0xFFFFFF)));
+  if (f.set_back && f.back >= 0) c.setBackground(to_qcolor(f.back & 0xFFFFFF));
+  if (f.set_face) {
+    c.setFontFamilies({QString::fromStdString(font_face_name(0, f.face))});
+    c.setProperty(kHeldFace, QString::fromStdString(f.face));
+  }
+  return c;
+}
+
+RichTextFormat own_format(const QTextCharFormat& c) {
+  RichTextFormat f;
+  f.set_bold = c.hasProperty(QTextFormat::FontWeight);
+  f.bold = c.fontWeight() > QFont::Normal;
+  f.set_italic = c.hasProperty(QTextFormat::FontItalic);
+  f.italic = c.fontItalic();
+  f.set_underline = c.hasProperty(QTextFormat::FontUnderline) || c.hasProperty(QTextFormat::TextUnderlineStyle);
+  f.underline = c.fontUnderline();
+  f.set_size = c.hasProperty(QTextFormat::FontPointSize);
+  f.points = static_cast<int>(c.fontPointSize() + 0.5);
+  f.half_points = static_cast<int>(c.fontPointSize() * 2 + 0.5);
+  f.set_colour = c.hasProperty(QTextFormat::ForegroundBrush) && c.foreground().style() != Qt::NoBrush;
+  f.colour = f.set_colour ? from_qcolor(c.foreground().color()) : -1;
+  f.set_back = c.hasProperty(QTextFormat::BackgroundBrush) && c.background().style() != Qt::NoBrush;
+  f.back = f.set_back ? from_qcolor(c.background().color()) : -1;
+  f.set_face = c.hasProperty(kHeldFace);
+  if (f.set_face) f.face = c.property(kHeldFace).toString().toStdString();
+  return f;
+}
+
 int text_length(const QTextDocument* d) { return std::max(0, d->characterCount() - 1); }
 
 int clamp_position(const QTextDocument* d, int p) { return std::clamp(p, 0, text_length(d)); }
@@ -327,26 +367,8 @@ bool rich_text_has_focus(Handle control) {
 void rich_text_format(Handle control, int from, int to, const RichTextFormat& f) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return;
-  QTextCharFormat change;
-  if (f.set_bold) change.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
-  if (f.set_italic) change.setFontItalic(f.italic);
-  if (f.set_underline) change.setFontUnderline(f.underline);
-  if (f.set_size) change.setFontPointSize(std::clamp(f.points, 1, 1638));
-  if (f.set_colour) {
-    if (f.colour < 0) {
-      change.setForeground(w->palette().text());
-    } else {
-      change.setForeground(to_qcolor(f.colour & 0xFFFFFF));
-    }
-  }
-  if (f.set_back) {
-    if (f.back < 0) {
-      change.setBackground(Qt::NoBrush);
-    } else {
-      change.setBackground(to_qcolor(f.back & 0xFFFFFF));
-    }
-  }
-  if (f.set_face) change.setFontFamilies({QString::fromStdString(font_face_name(0, f.face))});
+  QTextCharFormat change = detail::qt_format(f, w->palette());
+  if (f.set_back && f.back < 0) change.setBackground(Qt::NoBrush);
   w->as_program([&] {
     QTextCursor c = detail::span(w->document(), from, to);
     c.mergeCharFormat(change);
@@ -411,6 +433,58 @@ int rich_text_alignment_at(Handle control, int position) {
 bool rich_text_bullet_at(Handle control, int position) {
   const detail::RichTextWidget* w = rich_widget(control);
   return w != nullptr && w->document()->findBlock(detail::clamp_position(w->document(), position)).textList() != nullptr;
+}
+
+std::vector<RichTextParagraph> rich_text_paragraphs(Handle control) {
+  std::vector<RichTextParagraph> out;
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return out;
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) {
+    RichTextParagraph p;
+    const Qt::Alignment a = b.blockFormat().alignment();
+    p.alignment = (a & Qt::AlignHCenter) != 0 ? 1 : (a & Qt::AlignRight) != 0 ? 2 : 0;
+    p.bullet = b.textList() != nullptr;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || fragment.length() == 0) continue;
+      const QString text = fragment.text();
+      p.runs.push_back(RichTextRun{std::u16string(reinterpret_cast<const char16_t*>(text.constData()),
+                                                  static_cast<std::size_t>(text.size())),
+                                   detail::own_format(fragment.charFormat())});
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagraph>& paragraphs) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextDocument* d = w->document();
+    d->clear();
+    QTextCursor c(d);
+    c.beginEditBlock();
+    bool first = true;
+    for (const RichTextParagraph& p : paragraphs) {
+      QTextBlockFormat block;
+      block.setAlignment(p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft);
+      if (first) {
+        c.setBlockFormat(block);
+      } else {
+        c.insertBlock(block, QTextCharFormat());
+      }
+      first = false;
+      if (p.bullet) c.createList(QTextListFormat::ListDisc);
+      for (const RichTextRun& r : p.runs) {
+        c.insertText(QString(reinterpret_cast<const QChar*>(r.text.data()), static_cast<qsizetype>(r.text.size())),
+                     detail::qt_format(r.format, w->palette()));
+      }
+    }
+    c.endEditBlock();
+    d->clearUndoRedoStacks();
+    w->moveCursor(QTextCursor::Start);
+  });
 }
 
 std::uint64_t rich_text_detach(Handle control) {

@@ -9,6 +9,7 @@
 #include "editor/buffers.h"
 #include "editor/files.h"
 #include "editor/options.h"
+#include "editor/rtf.h"
 #include "editor/window.h"
 #include "internal.h"
 #include "platform/rich_text.h"
@@ -85,6 +86,53 @@ void buffer_restore(EditorWindowRecord& r, int buffer) {
   EditorBufferTable()[static_cast<std::size_t>(r.windowNumber)].gotoLine = b->gotoLine;
 }
 
+// The Rich Text model and the control's paragraphs, one into the other.
+platform::RichTextFormat control_format(const rtf::RunFormat& f) {
+  platform::RichTextFormat c;
+  c.set_bold = f.bold, c.bold = f.bold;
+  c.set_italic = f.italic, c.italic = f.italic;
+  c.set_underline = f.underline, c.underline = f.underline;
+  c.set_size = f.half_points > 0, c.half_points = f.half_points;
+  c.set_face = !f.face.empty(), c.face = f.face;
+  c.set_colour = f.colour >= 0, c.colour = f.colour;
+  c.set_back = f.back >= 0, c.back = f.back;
+  return c;
+}
+
+rtf::RunFormat model_format(const platform::RichTextFormat& c) {
+  rtf::RunFormat f;
+  f.bold = c.set_bold && c.bold;
+  f.italic = c.set_italic && c.italic;
+  f.underline = c.set_underline && c.underline;
+  f.half_points = c.set_size ? c.half_points : 0;
+  f.face = c.set_face ? c.face : std::string();
+  f.colour = c.set_colour ? c.colour : -1;
+  f.back = c.set_back ? c.back : -1;
+  return f;
+}
+
+void show_document(Handle control, const rtf::Document& document) {
+  std::vector<platform::RichTextParagraph> paragraphs;
+  for (const rtf::Paragraph& p : document.paragraphs) {
+    platform::RichTextParagraph shown{p.alignment, p.bullet, {}};
+    for (const rtf::Run& r : p.runs) shown.runs.push_back(platform::RichTextRun{r.text, control_format(r.format)});
+    paragraphs.push_back(std::move(shown));
+  }
+  platform::rich_text_set_paragraphs(control, paragraphs);
+}
+
+rtf::Document shown_document(Handle control) {
+  rtf::Document document;
+  document.paragraphs.clear();
+  for (const platform::RichTextParagraph& p : platform::rich_text_paragraphs(control)) {
+    rtf::Paragraph paragraph{p.alignment, p.bullet, {}};
+    for (const platform::RichTextRun& r : p.runs) rtf::append_run(paragraph, r.text, model_format(r.format));
+    document.paragraphs.push_back(std::move(paragraph));
+  }
+  if (document.paragraphs.empty()) document.paragraphs.emplace_back();
+  return document;
+}
+
 // The name chosen in the save dialog; empty when cancelled. A modeless editor holds the
 // other windows while it is open.
 std::string save_dialog_name(EditorWindowRecord& r) {
@@ -119,9 +167,17 @@ int file_open(EditorWindowRecord& r, bool quiet) {
     }
     const bool rich = (r.flags & EditRichText) != 0 && (rich_text_name(r.fileName) || rich_text_content(bytes));
     if (rich) {
-      // Rich text files are read by the rich-text reader, which this build does not have: the
-      // file is left untouched rather than shown as its codes.
-      file_box("Read Error", system_message(ENOTSUP));
+      rtf::Document document;
+      if (!rtf::read_rtf(bytes, document)) {
+        file_box("Read Error", system_message(EILSEQ));
+        return;
+      }
+      EditorTextClear(r);
+      show_document(r.richEdit, document);
+      platform::rich_text_select(r.richEdit, 0, 0);
+      platform::rich_text_set_modified(r.richEdit, false);
+      r.changed = 0;
+      loaded = 1;
       return;
     }
     DecodedText text;
@@ -162,8 +218,15 @@ int EditorFileSave(Handle frame, int saveAs) {
     EditorTitleUpdate(frame);
   }
   if ((r->flags & EditRichText) != 0 && rich_text_name(r->fileName)) {
-    detail::file_box("Write Error", system_message(ENOTSUP));
-    return 0;
+    const FileFailure failure =
+        write_editor_file(r->fileName, rtf::write_rtf(shown_document(r->richEdit)), (r->flags & EditBackup) != 0);
+    if (failure.failed()) {
+      detail::file_box(failure.caption, failure.text);
+      return 0;
+    }
+    platform::rich_text_set_modified(r->richEdit, false);
+    if ((r->flags & EditModifiedMark) != 0) EditorTitleUpdate(frame);
+    return 1;
   }
   const std::u16string text = platform::rich_text_get(r->richEdit, 0, platform::rich_text_length(r->richEdit));
   PlainTextForm& form = r->bufferForm[static_cast<std::size_t>(r->currentBuffer - 1)];

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -65,6 +66,7 @@ struct RichTextFormat {
        set_back = false, set_face = false;
   bool bold = false, italic = false, underline = false;
   int points = 0;
+  int half_points = 0;  // when above 0, the size in half points (it wins over points)
   int colour = -1;  // red + 256 green + 65536 blue; -1 the automatic colour
   int back = -1;
   std::string face;  // as the toolkit names it
@@ -77,6 +79,23 @@ void rich_text_format(Handle control, int from, int to, const RichTextFormat& fo
 void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet);
 [[nodiscard]] int rich_text_alignment_at(Handle control, int position);
 [[nodiscard]] bool rich_text_bullet_at(Handle control, int position);
+
+// The whole text with its formats, paragraph by paragraph: runs of one format each (the `set_`
+// flags name the attributes a run has of its own; the others are the control's), and each
+// paragraph's alignment and bullet. A face is given back as it was set, before the display
+// mapped it.
+struct RichTextRun {
+  std::u16string text;
+  RichTextFormat format;
+};
+struct RichTextParagraph {
+  int alignment = 0;
+  bool bullet = false;
+  std::vector<RichTextRun> runs;
+};
+[[nodiscard]] std::vector<RichTextParagraph> rich_text_paragraphs(Handle control);
+// Replaces the whole text by the paragraphs; the undo history is emptied.
+void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagraph>& paragraphs);
 
 // The shown document is put aside under a number and the control gets an empty one; attaching
 // shows a kept document again (the shown one is dropped). 0: none.

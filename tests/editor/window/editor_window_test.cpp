@@ -12,6 +12,7 @@
 
 #include "editor/buffers.h"
 #include "editor/options.h"
+#include "editor/rtf.h"
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "panes_fixture.h"
@@ -244,6 +245,57 @@ TEST_F(EditorWindow, FilesLoadAndSaveInTheirOwnEncoding) {
   EXPECT_EQ(file_contents(root_ / "old.txt"), before);
   EXPECT_TRUE(platform::rich_text_modified(record(window).richEdit));
   EXPECT_EQ(platform::title(frame_of(window)), "Listing - [" + path("old.txt") + " *]");
+}
+
+TEST_F(EditorWindow, RichTextFilesKeepTheirFormats) {
+  editor::rtf::Document document;
+  document.paragraphs.clear();
+  editor::rtf::Paragraph title{1, false, {}};
+  editor::rtf::RunFormat heading;
+  heading.bold = true;
+  heading.half_points = 29;
+  heading.face = "Arial";
+  heading.colour = 0x804000;
+  editor::rtf::append_run(title, u"Pile notes", heading);
+  document.paragraphs.push_back(title);
+  editor::rtf::Paragraph item{0, true, {}};
+  editor::rtf::append_run(item, u"toe in ", editor::rtf::RunFormat{});
+  editor::rtf::RunFormat marked;
+  marked.italic = true;
+  marked.underline = true;
+  marked.back = 0xE0F0FF;
+  editor::rtf::append_run(item, u"dense\tsand\u2028\u20ac", marked);
+  document.paragraphs.push_back(item);
+  put_file(root_ / "notes.RTF", editor::rtf::write_rtf(document));
+  put_file(root_ / "probe.txt", editor::rtf::write_rtf(document));
+
+  editor::WEditFileArgs args;
+  args.fileName = kept("notes.RTF");
+  args.flags = static_cast<int>(editor::EditRichText);
+  const int window = editor_window(args);
+  const platform::Handle control = record(window).richEdit;
+  EXPECT_EQ(shown(window), u"Pile notes\ntoe in dense\tsand\u2028\u20ac");
+  EXPECT_TRUE(platform::rich_text_format_at(control, 0).bold);
+  EXPECT_EQ(platform::rich_text_alignment_at(control, 0), 1);
+  EXPECT_TRUE(platform::rich_text_bullet_at(control, 12));
+  // Saved under its name: the same model comes back.
+  platform::rich_text_set_modified(control, true);
+  EXPECT_EQ(editor::EditorSaveCurrent(0), 1);
+  editor::rtf::Document back;
+  ASSERT_TRUE(editor::rtf::read_rtf(file_contents(root_ / "notes.RTF"), back));
+  EXPECT_EQ(back, document);
+
+  // A name that does not end in ".rtf": read as rich text by its start, written as plain text.
+  args.fileName = kept("probe.txt");
+  const int probed = editor_window(args);
+  EXPECT_EQ(shown(probed), shown(window));
+  EXPECT_EQ(editor::EditorSaveCurrent(0), 1);
+  EXPECT_EQ(file_contents(root_ / "probe.txt"), "Pile notes\ntoe in dense\tsand\u2028\u20ac");
+  // Without the rich-text option a Rich Text file is plain text: its codes show.
+  args.flags.reset();
+  args.fileName = kept("notes.RTF");
+  const int plain = editor_window(args);
+  EXPECT_EQ(shown(plain).substr(0, 6), u"{\\rtf1");
 }
 
 TEST_F(EditorWindow, FilesThatCannotBeShown) {
