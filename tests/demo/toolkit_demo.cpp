@@ -553,16 +553,20 @@ void show_two_step_floating_menu() {
   (void)windows::WMenuFloatingShow(5000, 5000);
 }
 
-// A rich-text editor of several buffers: a notes file from the fixtures, then a listing the
-// program writes and colours line by line, as the input-file viewers do.
+// A rich-text editor of several buffers: a Rich Text file and a plain notes file from the
+// fixtures, then a listing the program writes and colours line by line, as the input-file
+// viewers do; the Rich Text file is shown.
 void open_text_editor(DemoState& s) {
   const int n = open_owned_window(s, 7 | 32, 620, 380, "Text Editor");
   if (n < 0) return;
   editor::WEditFileArgs args;
+  const std::string rich = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.rtf";
   const std::string notes = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.txt";
-  args.fileName = notes;
+  args.fileName = rich;
   args.flags = static_cast<int>(editor::EditRichText | editor::EditMultiBuffer | editor::EditModifiedMark);
   args.fontNumber = 1;
+  editor::WEditFile(args);
+  args.fileName = notes;
   editor::WEditFile(args);
   // The second buffer: untitled, written by the program.
   args.fileName = std::nullopt;
@@ -593,6 +597,7 @@ void open_text_editor(DemoState& s) {
   value.iitalic = 1;
   editor::WEditFormatText(from, value);
   editor::WEditSetPos(1);
+  editor::EditorBufferActivate(windows::window_slot(n).frame, 1);
   status(1, "Text editor opened");
 }
 
