@@ -229,8 +229,15 @@ void rich_text_set_plain(Handle control, std::u16string_view text) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return;
   w->as_program([&] {
-    w->document()->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
-    w->document()->clearUndoRedoStacks();
+    // A large text is built in a document of its own and then shown: filled while shown, the
+    // control lays it out piece by piece as it grows.
+    QTextDocument* shown = w->document();
+    auto* fresh = new QTextDocument(w);
+    fresh->setDefaultFont(shown->defaultFont());
+    fresh->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    QObject::disconnect(shown, nullptr, w, nullptr);
+    w->setDocument(fresh);  // the control's own document goes with it
+    w->watch_document();
     w->moveCursor(QTextCursor::Start);
   });
 }
