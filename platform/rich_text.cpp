@@ -288,10 +288,12 @@ int rich_text_display_line_count(Handle control) {
 void rich_text_select(Handle control, int anchor, int caret) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return;
-  QTextCursor c(w->document());
-  c.setPosition(detail::clamp_position(w->document(), anchor));
-  c.setPosition(detail::clamp_position(w->document(), caret), QTextCursor::KeepAnchor);
-  w->setTextCursor(c);
+  w->as_program([&] {
+    QTextCursor c(w->document());
+    c.setPosition(detail::clamp_position(w->document(), anchor));
+    c.setPosition(detail::clamp_position(w->document(), caret), QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+  });
 }
 
 void rich_text_selection(Handle control, int& start, int& end) {

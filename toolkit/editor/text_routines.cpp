@@ -113,6 +113,7 @@ void WEditSetPos(int ipos, std::optional<int> iflags) {
   const int control = control_of(*r, lines, target - 1);
   platform::rich_text_select(r->richEdit, control, control);
   platform::rich_text_show_caret(r->richEdit);
+  EditorCaretStatusUpdate(*r);
   if ((flags & 4) != 0) {
     platform::rich_text_focus(r->richEdit);
     windows::WindowFocusActivate(windows::window_slot(r->windowNumber).frame);

@@ -68,7 +68,9 @@ std::string digits(int value) {
   return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
 }
 
-void caret_status(EditorWindowRecord& r) {
+}  // namespace
+
+void EditorCaretStatusUpdate(EditorWindowRecord& r) {
   if ((r.flags & EditNoStatus) != 0 || r.statusBar == Handle::none) return;
   int start = 0;
   int end = 0;
@@ -86,6 +88,8 @@ void caret_status(EditorWindowRecord& r) {
   windows::WindowOutStatusBar(1, "Line:" + digits(line + 1) + "   Col:" + digits(column + 1), r.windowNumber);
 }
 
+namespace {
+
 void rich_text_message(const platform::RichTextMessage& m) {
   for (auto& [n, record] : detail::records()) {
     EditorWindowRecord& r = *record;
@@ -95,8 +99,10 @@ void rich_text_message(const platform::RichTextMessage& m) {
       if (r.protect != 0 && !m.by_program) r.changed = 1;
     } else if (m.kind == platform::RichTextMessage::Kind::modified) {
       if ((r.flags & EditModifiedMark) != 0) EditorTitleUpdate(windows::window_slot(n).frame);
-    } else {
-      caret_status(r);
+    } else if (!m.by_program) {
+      // The program's own moves refresh the pane where they end (a format's selection and
+      // restore would count every line each time).
+      EditorCaretStatusUpdate(r);
     }
     return;
   }

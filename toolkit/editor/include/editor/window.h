@@ -73,6 +73,8 @@ void WEditFile(const WEditFileArgs& args = {});
 [[nodiscard]] EditorWindowRecord* current_editor();
 
 void EditorTitleUpdate(platform::Handle frame);
+// "Line:l   Col:c" of the selection's end (display lines) in the caret pane.
+void EditorCaretStatusUpdate(EditorWindowRecord& record);
 void EditorTextClear(EditorWindowRecord& record);
 // 1 to go on (saved, not saved, nothing to ask), 0 to stop.
 [[nodiscard]] int EditorSaveChangesPrompt(platform::Handle frame, EditorWindowRecord& record);
