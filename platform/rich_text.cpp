@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -74,6 +75,25 @@ class RichTextWidget final : public QTextEdit {
     if (outer) program_ = false;
   }
 
+  // Every format change lays the document out again from its start to the changed block, so a
+  // long run of program changes is made with the layout off (a page of no size): it comes back,
+  // laid out once, at the next turn of the event loop or when something needs it.
+  void pause_layout() {
+    QTextDocument* d = document();
+    if (layout_paused_) return;
+    held_page_ = d->pageSize();
+    if (held_page_.isNull()) return;
+    layout_paused_ = true;
+    d->setPageSize(QSizeF(0, 0));
+    QTimer::singleShot(0, this, [this] { resume_layout(); });
+  }
+  void resume_layout() {
+    if (!layout_paused_) return;
+    layout_paused_ = false;
+    // The control may have set a page size of its own meanwhile (a resize).
+    if (document()->pageSize().isNull()) document()->setPageSize(held_page_);
+  }
+
   void watch_document() {
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
       if (removed == 0 && added == 0) return;
@@ -105,6 +125,8 @@ class RichTextWidget final : public QTextEdit {
 
   QPointer<ClientWidget> client_;
   bool program_ = false;
+  bool layout_paused_ = false;
+  QSizeF held_page_;
 };
 
 RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(resolve(h, HandleKind::control)); }
@@ -231,6 +253,7 @@ void rich_text_set_plain(Handle control, std::u16string_view text) {
   w->as_program([&] {
     // A large text is built in a document of its own and then shown: filled while shown, the
     // control lays it out piece by piece as it grows.
+    w->resume_layout();
     QTextDocument* shown = w->document();
     auto* fresh = new QTextDocument(w);
     fresh->setDefaultFont(shown->defaultFont());
@@ -262,9 +285,10 @@ int rich_text_line_of(Handle control, int position) {
 }
 
 int rich_text_display_line_of(Handle control, int position) {
-  const detail::RichTextWidget* w = rich_widget(control);
+  detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 0;
   const QTextDocument* d = w->document();
+  w->resume_layout();
   (void)d->documentLayout()->documentSize();  // lays the text out to the control's width
   const QTextBlock block = d->findBlock(detail::clamp_position(d, position));
   int line = 0;
@@ -277,8 +301,9 @@ int rich_text_display_line_of(Handle control, int position) {
 }
 
 int rich_text_display_line_count(Handle control) {
-  const detail::RichTextWidget* w = rich_widget(control);
+  detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 1;
+  w->resume_layout();
   (void)w->document()->documentLayout()->documentSize();
   int lines = 0;
   for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += shown_lines(b);
@@ -306,7 +331,10 @@ void rich_text_selection(Handle control, int& start, int& end) {
 }
 
 void rich_text_show_caret(Handle control) {
-  if (detail::RichTextWidget* w = rich_widget(control)) w->ensureCursorVisible();
+  if (detail::RichTextWidget* w = rich_widget(control)) {
+    w->resume_layout();
+    w->ensureCursorVisible();
+  }
 }
 
 bool rich_text_modified(Handle control) {
@@ -379,6 +407,7 @@ void rich_text_format(Handle control, int from, int to, const RichTextFormat& f)
   QTextCharFormat change = detail::qt_format(f, w->palette());
   if (f.set_back && f.back < 0) change.setBackground(Qt::NoBrush);
   w->as_program([&] {
+    w->pause_layout();
     QTextCursor c = detail::span(w->document(), from, to);
     c.mergeCharFormat(change);
   });
@@ -499,6 +528,7 @@ void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagrap
 std::uint64_t rich_text_detach(Handle control) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 0;
+  w->resume_layout();
   QTextDocument* shown = w->document();
   QObject::disconnect(shown, nullptr, w, nullptr);
   // Taken from the control first: a document the control owns goes with the next one.
@@ -516,6 +546,7 @@ void rich_text_attach(Handle control, std::uint64_t document) {
   detail::RichTextWidget* w = rich_widget(control);
   const auto kept = detail::kept_documents().find(document);
   if (w == nullptr || kept == detail::kept_documents().end()) return;
+  w->resume_layout();
   QTextDocument* next = kept->second.release();
   detail::kept_documents().erase(kept);
   QObject::disconnect(w->document(), nullptr, w, nullptr);

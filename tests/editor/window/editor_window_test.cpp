@@ -186,6 +186,12 @@ TEST_F(EditorWindow, LinesAreTextLinesUnderWordWrap) {
   EXPECT_TRUE(platform::rich_text_format_at(shown_control, line_start).bold);
   EXPECT_TRUE(platform::rich_text_format_at(shown_control, line_start + 5).bold);
   EXPECT_FALSE(platform::rich_text_format_at(shown_control, line_start - 2).bold);
+  // Formats leave the text wrapped as before, asked at once and after the event loop ran.
+  EXPECT_GT(platform::rich_text_display_line_count(shown_control), 2);
+  editor::WEditFormatText(1, bold);
+  settle();
+  EXPECT_GT(platform::rich_text_display_line_count(shown_control), 2);
+  EXPECT_GT(platform::rich_text_display_line_of(shown_control, line_start), 1);
 }
 
 TEST_F(EditorWindow, FormatsNeedARichTextEditor) {
