@@ -17,6 +17,7 @@
 
 #include "platform/canvas.h"
 #include "platform/window_system.h"
+#include "services/windows1252.h"
 
 namespace platform {
 
@@ -70,13 +71,8 @@ inline QColor to_qcolor(int colour) {
   return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
 }
 inline int from_qcolor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
-// The platform's one byte mapping: Windows-1252. Bytes 0x80-0x9F are 1252's characters (the
-// euro at 0x80); the five codes 1252 leaves unassigned (0 here) keep their Latin-1 code points,
-// so that every byte comes back unchanged.
-inline constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// The platform's one byte mapping: Windows-1252 (services/windows1252.h), every byte kept.
+using services::kWindows1252High;
 inline QString from_latin1(std::string_view text) {
   QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
   QChar* to = out.data();

@@ -45,6 +45,9 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
+#include "editor/options.h"
+#include "editor/text_routines.h"
+#include "editor/window.h"
 #include "grid/api.h"
 #include "grid/editor_window.h"
 #include "chart_sheet.h"
@@ -164,6 +167,7 @@ constexpr int kGridEditor = 40090;
 // The More menu: one item per routine the application does not call yet.
 constexpr int kMoreMenu = 40100;
 constexpr int kBitmapViewer = 40101;
+constexpr int kTextEditor = 40104;
 constexpr int kTwoStepFloating = 40102;
 constexpr int kFrozenBox = 40130;
 constexpr int kTrackbarDialog = 40103;
@@ -585,6 +589,54 @@ void show_two_step_floating_menu() {
   (void)windows::WMenuFloatingShow(5000, 5000);
 }
 
+// A rich-text editor of several buffers: a Rich Text file and a plain notes file from the
+// fixtures, then a listing the program writes and colours line by line, as the input-file
+// viewers do; the Rich Text file is shown.
+void open_text_editor(DemoState& s) {
+  const int n = open_owned_window(s, 7 | 32, 620, 380, "Text Editor");
+  if (n < 0) return;
+  editor::WEditFileArgs args;
+  const std::string rich = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.rtf";
+  const std::string notes = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.txt";
+  args.fileName = rich;
+  args.flags = static_cast<int>(editor::EditRichText | editor::EditMultiBuffer | editor::EditModifiedMark);
+  args.fontNumber = 1;
+  editor::WEditFile(args);
+  args.fileName = notes;
+  editor::WEditFile(args);
+  // The second buffer: untitled, written by the program.
+  args.fileName = std::nullopt;
+  editor::WEditFile(args);
+  editor::WEditPutText(
+      "Pile section 1\r\n"
+      "  Length (m)        18.000\r\n"
+      "  Diameter (m)       0.600\r\n"
+      "Soil layers\r\n"
+      "  1  Soft clay        0.00 -  4.50\r\n"
+      "  2  Dense sand       4.50 - 20.00\r\n"
+      "Analysis: capacity and settlement");
+  const auto line_span = [](int line, int length) { return std::pair{editor::WEditPos(2, line), editor::WEditPos(2, line) + length - 1}; };
+  editor::WEditFormatArgs heading;
+  heading.ibold = 1;
+  heading.isize = 12;
+  heading.icolour = 0x804000;
+  for (const int line : {1, 4}) {
+    const auto [from, to] = line_span(line, line == 1 ? 14 : 11);
+    heading.ito = to;
+    editor::WEditFormatText(from, heading);
+  }
+  editor::WEditFormatArgs value;
+  value.icolour = 0x0000C0;
+  value.ibackcolour = 0xE0F0FF;
+  const auto [from, to] = line_span(7, 33);
+  value.ito = to;
+  value.iitalic = 1;
+  editor::WEditFormatText(from, value);
+  editor::WEditSetPos(1);
+  editor::EditorBufferActivate(windows::window_slot(n).frame, 1);
+  status(1, "Text editor opened");
+}
+
 void open_bitmap_viewer(DemoState& s) {
   constexpr int kWidth = 900, kHeight = 700;
   if (s.viewer_bitmap == 0) {
@@ -787,6 +839,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kBitmapViewer:
       open_bitmap_viewer(s);
+      return;
+    case kTextEditor:
+      open_text_editor(s);
       return;
     case kTwoStepFloating:
       show_two_step_floating_menu();

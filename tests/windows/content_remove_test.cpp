@@ -9,7 +9,7 @@
 #include "panes_fixture.h"
 #include "platform/testing_menus.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
@@ -32,8 +32,9 @@ class ContentRemove : public Panes {
     menu.accelerators = {{'S', true, false, false, kSave}};
     windows::resource_set().menus[kEditorMenu] = menu;
   }
+  windows::EditorHooks saved_hooks_ = windows::editor_hooks();
   void TearDown() override {
-    windows::editor_window_destroy() = nullptr;
+    windows::editor_hooks() = saved_hooks_;
     windows::bitmap_viewer_remove() = nullptr;
     windows::resource_set().menus.erase(kEditorMenu);
     Panes::TearDown();
@@ -80,14 +81,16 @@ TEST_F(ContentRemove, AnEditorGivesUpItsControlsMenuKeysAndPanesAndGetsItsTitleB
   const std::array<int, 3> widths{3000, 3000, -1};
   windows::WindowStatusBarPanes(3, widths);
   windows::WindowOutStatusBar(2, "Line 4", child);
-  windows::EditorWindowRecord record;
-  record.window = child;
-  record.title = "Notes";
+  // The editor layer takes its own parts off and gives the title from before.
+  int record = 0;
   platform::set_title(frame_of(child), "Notes - a.txt");
   windows::window_slot(child).kind = wk::editor;
   windows::window_slot(child).record = &record;
   removed_window = -1;
-  windows::editor_window_destroy() = [](int window, windows::EditorWindowRecord&) { removed_window = window; };
+  windows::editor_hooks().remove = [](int window) {
+    removed_window = window;
+    return std::string("Notes");
+  };
 
   EXPECT_EQ(windows::WindowContentRemove(0), 0);
   EXPECT_EQ(removed_window, child);

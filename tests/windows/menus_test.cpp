@@ -12,7 +12,7 @@
 #include "toolkit_fixture.h"
 #include "toolkit/startup.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
@@ -941,8 +941,11 @@ TEST_F(Menus, MenuReplacementIsRefusedWhereTheWindowShowsNoMenuOfItsOwn) {
   args.flags = windows::window_flag::defaults;
   windows::WindowOpenChild(editor, args);
   ASSERT_GT(editor, 0);
-  windows::EditorWindowRecord record;
-  record.menuFixed = true;
+  // The editor layer answers for its window: its own menu stays.
+  static bool fixed = true;
+  const windows::EditorHooks saved = windows::editor_hooks();
+  windows::editor_hooks().menu_replace = [](int, int) { return fixed ? 1003 : windows::kEditorMenuAsPlain; };
+  int record = 0;
   windows::window_slot(editor).kind = windows::window_kind::editor;
   windows::window_slot(editor).record = &record;
   for (const int window : {inside, editor}) {
@@ -953,9 +956,10 @@ TEST_F(Menus, MenuReplacementIsRefusedWhereTheWindowShowsNoMenuOfItsOwn) {
     EXPECT_TRUE(windows::window_menu(window).empty());
   }
   // An editor whose menu is not fixed takes the new one.
-  record.menuFixed = false;
+  fixed = false;
   EXPECT_EQ(windows::WMenuReplace(kPlainMenu), 0);
   EXPECT_FALSE(windows::window_menu(editor).empty());
+  windows::editor_hooks() = saved;
   windows::window_slot(editor).kind = windows::window_kind::plain;
   windows::window_slot(editor).record = nullptr;
 }

@@ -10,7 +10,7 @@
 #include "platform/testing_panes.h"
 #include "toolkit_fixture.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/grid_editor.h"
 #include "windows/split_windows.h"
 
@@ -21,6 +21,7 @@ class Panes : public toolkit_test::Toolkit {
   void SetUp() override {
     Toolkit::SetUp();
     kept_hooks_ = windows::window_layer_hooks();
+    kept_editor_hooks_ = windows::editor_hooks();
   }
 
   // The hooks as the test found them: the toolkit installs its own once per process, and the
@@ -31,7 +32,7 @@ class Panes : public toolkit_test::Toolkit {
     hooks.combined_attach = kept_hooks_.combined_attach;
     hooks.dialog_select = kept_hooks_.dialog_select;
     hooks.toolbar_create = kept_hooks_.toolbar_create;
-    windows::editor_save_question() = nullptr;
+    windows::editor_hooks() = kept_editor_hooks_;
     windows::grid_save_question() = nullptr;
     Toolkit::TearDown();
   }
@@ -98,6 +99,7 @@ class Panes : public toolkit_test::Toolkit {
 
  private:
   windows::WindowLayerHooks kept_hooks_{};
+  windows::EditorHooks kept_editor_hooks_{};
 };
 
 }  // namespace panes_test

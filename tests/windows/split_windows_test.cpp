@@ -449,11 +449,11 @@ TEST_F(SplitWindows, APaneThatRefusesToCloseStopsTheCloseRequest) {
   split(0, {0, 0}, 5000);
   windows::WindowSetCurrent(2);
   split(split_flag::horizontal, {0, 0}, 5000);  // panes 3 and 4 inside pane 2
-  windows::EditorWindowRecord editor;
-  editor.window = 4;
-  editor.buffers[0].modified = true;
+  // The editor layer asks its save questions; its answer decides.
+  int editor = 0;
   windows::window_slot(4).kind = windows::window_kind::editor;
   windows::window_slot(4).record = &editor;
+  const windows::EditorHooks saved = windows::editor_hooks();
   windows::GridEditorRecord grid;
   int grid_unsaved = 0;
   grid.unsavedChanges = &grid_unsaved;
@@ -461,7 +461,7 @@ TEST_F(SplitWindows, APaneThatRefusesToCloseStopsTheCloseRequest) {
   windows::window_slot(1).kind = windows::window_kind::grid_editor;
   windows::window_slot(1).record = &grid;
   static int answer = 0;
-  windows::editor_save_question() = [](int, int) { return answer; };
+  windows::editor_hooks().pane_may_close = [](int window) { return window == 4 && answer != 0; };
   drain();
 
   struct Case {
@@ -481,7 +481,6 @@ TEST_F(SplitWindows, APaneThatRefusesToCloseStopsTheCloseRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     grid_unsaved = c.grid_modified;
-    editor.buffers[0].modified = true;
     answer = c.reply;
     // The grid asks with its own box, once for each close check (the request below asks again).
     const int asked = c.grid_box == 0 ? 0 : 2;
@@ -499,40 +498,7 @@ TEST_F(SplitWindows, APaneThatRefusesToCloseStopsTheCloseRequest) {
   windows::window_slot(4).record = nullptr;
   windows::window_slot(1).kind = windows::window_kind::plain;
   windows::window_slot(1).record = nullptr;
-}
-
-TEST_F(SplitWindows, AMultiBufferEditorPaneIsAskedForEachOtherBufferWhoseFlagIsClear) {
-  open_main(1000, 500);
-  split(0, {0, 0}, 5000);
-  windows::EditorWindowRecord editor;
-  editor.window = 2;
-  editor.flags = windows::kEditorMultiBuffer;
-  editor.buffer = 2;
-  editor.buffers = {{0, true}, {0, true}, {1, true}, {0, false}};
-  windows::window_slot(2).kind = windows::window_kind::editor;
-  windows::window_slot(2).record = &editor;
-  static std::vector<int> asked;
-  static int cancel_at = 0;
-  asked.clear();
-  windows::editor_save_question() = [](int, int buffer) {
-    asked.push_back(buffer);
-    return buffer == cancel_at ? 0 : 1;
-  };
-  // The current buffer first, then the others whose flag is clear and that are modified.
-  cancel_at = 0;
-  EXPECT_TRUE(windows::SplitPanesMayClose(0));
-  EXPECT_EQ(asked, (std::vector<int>{2, 1}));
-  EXPECT_EQ(editor.title_updates, 2);  // shown before each of buffers 1 and 4 is asked about
-
-  asked.clear();
-  editor.buffer = 2;
-  for (auto& b : editor.buffers) b.modified = true;
-  cancel_at = 1;
-  EXPECT_FALSE(windows::SplitPanesMayClose(0));
-  EXPECT_EQ(asked, (std::vector<int>{2, 1}));
-  EXPECT_EQ(editor.buffer, 1);  // left on the buffer that was cancelled
-  windows::window_slot(2).kind = windows::window_kind::plain;
-  windows::window_slot(2).record = nullptr;
+  windows::editor_hooks() = saved;
 }
 
 TEST_F(SplitWindows, APressOnTheBarIsAClickOnTheSplitWindowsFrame) {

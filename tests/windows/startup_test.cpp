@@ -16,7 +16,7 @@
 #include "services/errors.h"
 #include "services/os_directory.h"
 #include "toolkit/startup.h"
-#include "windows/editor_buffers.h"
+#include "editor/buffers.h"
 #include "hardcopy/settings.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
@@ -122,7 +122,7 @@ TEST_F(StartUp, TablesAndDefaults) {
         int y = 0;
         windows::dialog_placement_default(x, y);
         const auto& g = graphics::state();
-        const auto& buffers = windows::EditorBufferTable();
+        const auto& buffers = editor::EditorBufferTable();
         const bool ok =
             hardcopy::image_save_options().jpeg_quality == 80 &&
             hardcopy::image_save_options().dots_per_inch == 75 &&
@@ -131,8 +131,8 @@ TEST_F(StartUp, TablesAndDefaults) {
             windows::empty_field_values().dbl == -999.0 && x == 20 && y == 20 &&
             windows::beep_enabled() == 1 && g.strokeFontName.trimmed() == "standard.chr" &&
             g.aspectRatio == 1.32f && g.colourNumbering == 1 && g.screenOutput == 0 &&
-            g.hardcopyOutput == 0 && buffers[0].count == 0 &&
-            buffers[0].records.size() == 35u * 200u && buffers[1].records.empty() &&
+            g.hardcopyOutput == 0 && buffers[0].slotCount == 0 &&
+            buffers[0].buffers.empty() && buffers[1].buffers.empty() &&
             hardcopy::settings().raster_model_in_use == 29 &&
             hardcopy::settings().plotter_model_in_use == 2 &&
             hardcopy::settings().output_file.is_blank() &&

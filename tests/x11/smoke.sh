@@ -44,6 +44,10 @@
 #     memory bitmap larger than the window shown with both scroll bars; Control+End in it
 #     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
 #     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
+#     Alt+M, x (More > Text editor) gives 40104 and opens the window titled "Text Editor - [...
+#     notes.rtf]", a rich-text editor of three buffers (a Rich Text fixture, a plain notes file
+#     and a listing the demo writes and formats) showing the first; the window is written to
+#     docs/screenshots/editor.png.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -888,6 +892,14 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$viewer_win" bitmap-viewer.png
 echo "demo bitmap viewer: opened, scrolled to its right end; screenshot written"
+# ---- 8b. the text editor and its screenshot ---------------------------------------------------
+more_menu_item x 40104 "More > Text editor"
+text_editor_win=$(demo_window "Text Editor - \\[.*notes\\.rtf\\]" "opening the text editor")
+xdotool windowraise "$text_editor_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$text_editor_win" editor.png
+echo "demo text editor: opened on a Rich Text file, a notes file and a formatted listing; screenshot written"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"

@@ -3,6 +3,7 @@
 #include "toolkit/startup.h"
 
 #include "dialogs/combined.h"
+#include "editor/window.h"
 #include "graphics/charts.h"
 #include "graphics/drawables.h"
 #include "graphics/state.h"
@@ -15,7 +16,6 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/hooks.h"
-#include "windows/editor_buffers.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/startup.h"
@@ -30,6 +30,7 @@ void layers_link() {
   graphics::ChartsInstall();
   dialogs::DialogsInstall();
   grid::GridInstall();
+  editor::EditorInstall();
   hardcopy::HardcopyInstall();
 }
 
@@ -86,7 +87,6 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   hardcopy::image_save_options() = hardcopy::ImageSaveOptionsState{80, 75};
 
   windows::event_queue_reset();
-  windows::editor_buffer_table_create();
 
   graphics::drawable_tables_startup();
 

@@ -16,8 +16,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/cursors.h"
-#include "windows/editor_buffers.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/grid_editor.h"
@@ -470,11 +469,7 @@ int WindowContentRemove(int flags) {
     }
     case window_kind::editor: {
       std::string title = platform::title(slot.frame);
-      if (slot.record != nullptr) {
-        auto& record = *static_cast<EditorWindowRecord*>(slot.record);
-        if (!record.title.empty()) title = record.title;
-        EditorWindowDestroy(n, record);
-      }
+      if (editor_hooks().remove != nullptr) title = editor_hooks().remove(n);
       slot.kind = window_kind::plain;
       slot.record = nullptr;
       editor_parts_remove(n, title, false);

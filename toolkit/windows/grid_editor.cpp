@@ -10,6 +10,8 @@
 
 namespace windows {
 
+void GridClassRegister() {}
+
 GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 GridEditorProcedure& grid_editor_procedure() { return detail::layer_state().links_above.grid_editor_procedure; }
 GridEditorDestroyed& grid_editor_destroyed() { return detail::layer_state().links_above.grid_editor_destroyed; }

@@ -14,7 +14,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/grid_editor.h"
 #include "windows/events.h"
 #include "windows/split_windows.h"
@@ -562,9 +562,9 @@ int WMenuReplace(int menu) {
   const bool pane = split_of_pane(window) >= 0;
   // A window inside another shows no menu of its own; a pane's goes where its split shows it.
   if (window_inside_parent(window) && !pane) return report(status::kInvalidWindow, "WMenuReplace");
-  if (slot.kind == window_kind::editor && slot.record != nullptr &&
-      static_cast<const EditorWindowRecord*>(slot.record)->menuFixed) {
-    return report(status::kInvalidWindow, "WMenuReplace");
+  if (slot.kind == window_kind::editor && editor_hooks().menu_replace != nullptr) {
+    const int editor = editor_hooks().menu_replace(window, menu);
+    if (editor != kEditorMenuAsPlain) return report(editor, "WMenuReplace");
   }
   const bool grid = slot.kind == window_kind::grid_editor && slot.record != nullptr;
   // A waiting grid editor takes no menu of the caller's.

@@ -15,6 +15,7 @@
 #include "state.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/editor_hooks.h"
 #include "windows/grid_editor.h"
 #include "windows/procedures.h"
 #include "windows/split_windows.h"
@@ -158,6 +159,7 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
   WindowSlot& slot = window_slot(n);
   if (slot.kind == window_kind::grid_editor && grid_editor_procedure() != nullptr && grid_editor_procedure()(n, m))
     return;
+  if (slot.kind == window_kind::editor && editor_hooks().procedure != nullptr && editor_hooks().procedure(n, m)) return;
   EventMessage e = base_message(n, m);
   switch (m.kind) {
     case MessageKind::size:

@@ -25,7 +25,7 @@
 #include "services/statuses.h"
 #include "state.h"
 #include "windows/child_windows.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/grid_editor.h"
 #include "windows/window_ops.h"
@@ -288,24 +288,8 @@ bool pane_may_close(int pane) {
   WindowSlot& slot = window_slot(pane);
   if (slot.frame == platform::Handle::none || slot.record == nullptr) return true;
   switch (slot.kind) {
-    case window_kind::editor: {
-      auto& editor = *static_cast<EditorWindowRecord*>(slot.record);
-      if (EditorSaveChangesPrompt(slot.frame, editor) == 0) return false;
-      if ((editor.flags & kEditorMultiBuffer) == 0) return true;
-      // Every other buffer is asked in turn, shown as it is asked about.
-      const int asked = editor.buffer;
-      const int count = static_cast<int>(editor.buffers.size());
-      for (int buffer = 1; buffer <= count; ++buffer) {
-        if (buffer == asked) continue;
-        EditorBufferSwitch(pane, editor, buffer);
-        int flag = 0;
-        EditorBufferFlag(pane, buffer, flag);
-        if (flag != 0) continue;
-        EditorTitleUpdate(slot.frame, editor);
-        if (EditorSaveChangesPrompt(slot.frame, editor) == 0) return false;
-      }
-      return true;
-    }
+    case window_kind::editor:
+      return editor_hooks().pane_may_close == nullptr || editor_hooks().pane_may_close(pane);
     case window_kind::grid_editor: {
       auto& grid = *static_cast<GridEditorRecord*>(slot.record);
       if (grid.unsaved() != 1 || grid.saveEnabled == 0) return true;

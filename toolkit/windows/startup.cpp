@@ -14,7 +14,7 @@
 #include "services/lifecycle.h"
 #include "state.h"
 #include "windows/common_dialogs.h"
-#include "windows/editor_buffers.h"
+#include "windows/editor_hooks.h"
 #include "windows/event_queue.h"
 #include "windows/message_boxes.h"
 #include "windows/processes.h"

@@ -15,8 +15,7 @@
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
-#include "windows/editor_buffers.h"
-#include "windows/editor_windows.h"
+#include "windows/editor_hooks.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
 #include "windows/grid_editor.h"
@@ -48,12 +47,11 @@ struct LayerLinks {
   WindowLayerHooks window;
   GraphicsHooks graphics;
   ModalHooks modal;
-  EditorSaveQuestion editor_save_question = nullptr;
   GridSaveQuestion grid_save_question = nullptr;
   GridEditorProcedure grid_editor_procedure = nullptr;
   GridEditorDestroyed grid_editor_destroyed = nullptr;
   GridEditorMenuReplace grid_editor_menu_replace = nullptr;
-  EditorWindowDestroyHook editor_window_destroy = nullptr;
+  EditorHooks editor;
   BitmapViewerRemove bitmap_viewer_remove = nullptr;
 };
 
@@ -79,9 +77,8 @@ struct WindowsState {
   int placement_y = 20;
   EmptyFieldValues empty_values;
   int beep_enabled = 1;
-  // Settings kept for the program: the editor buffers, the common dialogs' offset, title and
-  // custom colours, a modal answer.
-  EditorBufferTableState editor_buffers;
+  // Settings kept for the program: the common dialogs' offset, title and custom colours, a
+  // modal answer.
   platform::Point dialog_offset{20, 20};
   services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();
   std::array<int, platform::kCustomColourCount> custom_colours{};

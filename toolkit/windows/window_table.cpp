@@ -16,7 +16,7 @@
 #include "state.h"
 #include "windows/child_windows.h"
 #include "windows/cursors.h"
-#include "windows/editor_buffers.h"
+#include "windows/grid_editor.h"
 #include "windows/event_queue.h"
 #include "windows/graphics_calls.h"
 #include "windows/system_info.h"

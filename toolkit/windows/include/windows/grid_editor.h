@@ -10,6 +10,10 @@
 
 namespace windows {
 
+// Grid window classes and messages: nothing to register with this window system; kept so
+// the main window's creation reads as it does and the grid layer has its entry.
+void GridClassRegister();
+
 // GridEditorFlags.
 namespace grid_editor_flag {
 inline constexpr int file_must_exist = 0x2;

@@ -1,0 +1,115 @@
+#pragma once
+// The rich-text control of the editor windows: a text edit over a frame's client area, on a
+// text document. Positions are the document's: one character for each line end. Texts cross as
+// UTF-16 with '\n' for a line end. What the user changes is reported to one sink, synchronously;
+// changes made through these routines are reported too, marked as the program's.
+//
+// A control's handle is a control handle (the test facility types into it). It goes with its
+// frame. Hidden documents (the editor's other buffers) are kept by number until attached again
+// or freed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace platform {
+
+// Creates the control over the client area of the frame of h: it covers the client, follows its
+// size and takes the keyboard focus for it. Control identifier 1002. Handle::none when stale.
+Handle create_rich_text(Handle h, bool read_only, bool wrap);
+void destroy_rich_text(Handle control);
+
+[[nodiscard]] int rich_text_length(Handle control);
+// Characters from..to (to exclusive), clamped to the text.
+[[nodiscard]] std::u16string rich_text_get(Handle control, int from, int to);
+// Replaces from..to by the text as one undo step; the caret goes after the new text. The new
+// text takes the format of the character before it.
+void rich_text_replace(Handle control, int from, int to, std::u16string_view text);
+// The whole text replaced, formats reset to the control's font, undo history emptied.
+void rich_text_set_plain(Handle control, std::u16string_view text);
+
+// Text lines (a line end ends one; wrapping does not).
+[[nodiscard]] int rich_text_line_count(Handle control);
+[[nodiscard]] int rich_text_line_start(Handle control, int line);
+[[nodiscard]] int rich_text_line_of(Handle control, int position);
+// Lines as shown (a wrapped line counts as several): the line of a position, and the count.
+[[nodiscard]] int rich_text_display_line_of(Handle control, int position);
+[[nodiscard]] int rich_text_display_line_count(Handle control);
+
+// Selection: anchor and caret; start <= end on reading.
+void rich_text_select(Handle control, int anchor, int caret);
+void rich_text_selection(Handle control, int& start, int& end);
+void rich_text_show_caret(Handle control);
+
+[[nodiscard]] bool rich_text_modified(Handle control);
+void rich_text_set_modified(Handle control, bool modified);
+void rich_text_clear_undo(Handle control);
+void rich_text_undo(Handle control);
+void rich_text_redo(Handle control);
+[[nodiscard]] bool rich_text_can_undo(Handle control);
+[[nodiscard]] bool rich_text_can_redo(Handle control);
+void rich_text_set_read_only(Handle control, bool read_only);
+[[nodiscard]] bool rich_text_read_only(Handle control);
+void rich_text_set_wrap(Handle control, bool wrap);
+// The control's font: a face as the toolkit names it (mapped as every text face) and a size in
+// points.
+void rich_text_set_font(Handle control, std::string_view face, int points);
+void rich_text_focus(Handle control);
+[[nodiscard]] bool rich_text_has_focus(Handle control);
+
+// A character format; each `set_` names what a change touches.
+struct RichTextFormat {
+  bool set_bold = false, set_italic = false, set_underline = false, set_size = false, set_colour = false,
+       set_back = false, set_face = false;
+  bool bold = false, italic = false, underline = false;
+  int points = 0;
+  int half_points = 0;  // when above 0, the size in half points (it wins over points)
+  int colour = -1;  // red + 256 green + 65536 blue; -1 the automatic colour
+  int back = -1;
+  std::string face;  // as the toolkit names it
+};
+void rich_text_format(Handle control, int from, int to, const RichTextFormat& format);
+// The format of the character at the position (every field read).
+[[nodiscard]] RichTextFormat rich_text_format_at(Handle control, int position);
+// Paragraph format of the lines from..to touch: alignment 0 left, 1 centre, 2 right, -1 keep;
+// bullet 1 on, 0 off, -1 keep.
+void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet);
+[[nodiscard]] int rich_text_alignment_at(Handle control, int position);
+[[nodiscard]] bool rich_text_bullet_at(Handle control, int position);
+
+// The whole text with its formats, paragraph by paragraph: runs of one format each (the `set_`
+// flags name the attributes a run has of its own; the others are the control's), and each
+// paragraph's alignment and bullet. A face is given back as it was set, before the display
+// mapped it.
+struct RichTextRun {
+  std::u16string text;
+  RichTextFormat format;
+};
+struct RichTextParagraph {
+  int alignment = 0;
+  bool bullet = false;
+  std::vector<RichTextRun> runs;
+};
+[[nodiscard]] std::vector<RichTextParagraph> rich_text_paragraphs(Handle control);
+// Replaces the whole text by the paragraphs; the undo history is emptied.
+void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagraph>& paragraphs);
+
+// The shown document is put aside under a number and the control gets an empty one; attaching
+// shows a kept document again (the shown one is dropped). 0: none.
+[[nodiscard]] std::uint64_t rich_text_detach(Handle control);
+void rich_text_attach(Handle control, std::uint64_t document);
+void rich_text_document_free(std::uint64_t document);
+
+struct RichTextMessage {
+  enum class Kind { changed, selection, modified };  // modified: the modified state turned
+  Kind kind = Kind::changed;
+  Handle control = Handle::none;
+  bool by_program = false;  // the change came through these routines
+};
+using RichTextSink = void (*)(const RichTextMessage& message);
+void set_rich_text_sink(RichTextSink sink);
+
+}  // namespace platform

@@ -1,0 +1,562 @@
+// The editor's rich-text control: a text edit over a frame's client area.
+
+#include "platform/rich_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "internal.h"
+#include "platform/canvas.h"
+#include "testing_state.h"
+
+namespace platform {
+namespace detail {
+namespace {
+
+RichTextSink g_rich_text_sink = nullptr;
+
+std::map<std::uint64_t, std::unique_ptr<QTextDocument>>& kept_documents() {
+  static std::map<std::uint64_t, std::unique_ptr<QTextDocument>> documents;
+  return documents;
+}
+std::uint64_t g_next_document = 1;
+
+QString to_qt(std::u16string_view text) {
+  QString out(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+  out.replace(QChar(u'\n'), QChar::ParagraphSeparator);
+  return out;
+}
+
+class RichTextWidget final : public QTextEdit {
+ public:
+  RichTextWidget(ClientWidget* client, bool read_only, bool wrap) : QTextEdit(client), client_(client) {
+    handle = register_handle(this, HandleKind::control);
+    setObjectName(QStringLiteral("1002"));
+    setAcceptRichText(false);
+    setReadOnly(read_only);
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setUndoRedoEnabled(true);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { deliver(RichTextMessage::Kind::selection); });
+    watch_document();
+    client->installEventFilter(this);
+    client->setFocusProxy(this);
+    setGeometry(client->rect());
+    show();
+  }
+  ~RichTextWidget() override { release(); }
+
+  void release() {
+    if (handle == Handle::none) return;
+    unregister_handle(handle);
+    handle = Handle::none;
+    if (client_ != nullptr) {
+      client_->removeEventFilter(this);
+      if (client_->focusProxy() == this) client_->setFocusProxy(nullptr);
+    }
+  }
+
+  // Changes made by the routines below are the program's.
+  template <class F>
+  void as_program(F&& change) {
+    const bool outer = !program_;
+    program_ = true;
+    change();
+    if (outer) program_ = false;
+  }
+
+  // Every format change lays the document out again from its start to the changed block, so a
+  // long run of program changes is made with the layout off (a page of no size): it comes back,
+  // laid out once, at the next turn of the event loop or when something needs it.
+  void pause_layout() {
+    QTextDocument* d = document();
+    if (layout_paused_) return;
+    held_page_ = d->pageSize();
+    if (held_page_.isNull()) return;
+    layout_paused_ = true;
+    d->setPageSize(QSizeF(0, 0));
+    QTimer::singleShot(0, this, [this] { resume_layout(); });
+  }
+  void resume_layout() {
+    if (!layout_paused_) return;
+    layout_paused_ = false;
+    // The control may have set a page size of its own meanwhile (a resize).
+    if (document()->pageSize().isNull()) document()->setPageSize(held_page_);
+  }
+
+  void watch_document() {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+      if (removed == 0 && added == 0) return;
+      deliver(RichTextMessage::Kind::changed);
+    });
+    connect(document(), &QTextDocument::modificationChanged, this, [this] { deliver(RichTextMessage::Kind::modified); });
+  }
+
+  Handle handle = Handle::none;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == client_ && e->type() == QEvent::Resize) setGeometry(client_->rect());
+    return false;
+  }
+
+ private:
+  void deliver(RichTextMessage::Kind kind) {
+    if (handle == Handle::none) return;
+    guarded([&] {
+      RichTextMessage m;
+      m.kind = kind;
+      m.control = handle;
+      m.by_program = program_;
+      testing_state().note_message();
+      if (g_rich_text_sink != nullptr) g_rich_text_sink(m);
+    });
+  }
+
+  QPointer<ClientWidget> client_;
+  bool program_ = false;
+  bool layout_paused_ = false;
+  QSizeF held_page_;
+};
+
+RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(resolve(h, HandleKind::control)); }
+
+// Lines a block shows (its layout's; the block's own count is kept only by plain-text layouts).
+int shown_lines(const QTextBlock& b) {
+  const QTextLayout* layout = b.layout();
+  return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
+}
+
+// The face as the toolkit named it, kept beside the family the display maps it to.
+constexpr int kHeldFace = QTextFormat::UserProperty + 1;
+
+QTextCharFormat qt_format(const RichTextFormat& f, const QPalette& palette) {
+  QTextCharFormat c;
+  if (f.set_bold) c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+  if (f.set_italic) c.setFontItalic(f.italic);
+  if (f.set_underline) c.setFontUnderline(f.underline);
+  if (f.set_size) {
+    c.setFontPointSize(f.half_points > 0 ? std::clamp(f.half_points, 2, 3276) / 2.0 : std::clamp(f.points, 1, 1638));
+  }
+  if (f.set_colour) c.setForeground(f.colour < 0 ? palette.text() : QBrush(to_qcolor(f.colour & 0xFFFFFF)));
+  if (f.set_back && f.back >= 0) c.setBackground(to_qcolor(f.back & 0xFFFFFF));
+  if (f.set_face) {
+    c.setFontFamilies({QString::fromStdString(font_face_name(0, f.face))});
+    c.setProperty(kHeldFace, QString::fromStdString(f.face));
+  }
+  return c;
+}
+
+RichTextFormat own_format(const QTextCharFormat& c) {
+  RichTextFormat f;
+  f.set_bold = c.hasProperty(QTextFormat::FontWeight);
+  f.bold = c.fontWeight() > QFont::Normal;
+  f.set_italic = c.hasProperty(QTextFormat::FontItalic);
+  f.italic = c.fontItalic();
+  f.set_underline = c.hasProperty(QTextFormat::FontUnderline) || c.hasProperty(QTextFormat::TextUnderlineStyle);
+  f.underline = c.fontUnderline();
+  f.set_size = c.hasProperty(QTextFormat::FontPointSize);
+  f.points = static_cast<int>(c.fontPointSize() + 0.5);
+  f.half_points = static_cast<int>(c.fontPointSize() * 2 + 0.5);
+  f.set_colour = c.hasProperty(QTextFormat::ForegroundBrush) && c.foreground().style() != Qt::NoBrush;
+  f.colour = f.set_colour ? from_qcolor(c.foreground().color()) : -1;
+  f.set_back = c.hasProperty(QTextFormat::BackgroundBrush) && c.background().style() != Qt::NoBrush;
+  f.back = f.set_back ? from_qcolor(c.background().color()) : -1;
+  f.set_face = c.hasProperty(kHeldFace);
+  if (f.set_face) f.face = c.property(kHeldFace).toString().toStdString();
+  return f;
+}
+
+int text_length(const QTextDocument* d) { return std::max(0, d->characterCount() - 1); }
+
+int clamp_position(const QTextDocument* d, int p) { return std::clamp(p, 0, text_length(d)); }
+
+QTextCursor span(QTextDocument* d, int from, int to) {
+  QTextCursor c(d);
+  c.setPosition(clamp_position(d, std::min(from, to)));
+  c.setPosition(clamp_position(d, std::max(from, to)), QTextCursor::KeepAnchor);
+  return c;
+}
+
+}  // namespace
+}  // namespace detail
+
+using detail::rich_widget;
+
+Handle create_rich_text(Handle h, bool read_only, bool wrap) {
+  detail::ClientWidget* client = detail::client_widget(h);
+  if (client == nullptr) client = detail::client_widget(frame_of(h));
+  if (client == nullptr) return Handle::none;
+  auto* w = new detail::RichTextWidget(client, read_only, wrap);
+  return w->handle;
+}
+
+void destroy_rich_text(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->release();
+  w->hide();
+  w->deleteLater();
+}
+
+int rich_text_length(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr ? detail::text_length(w->document()) : 0;
+}
+
+std::u16string rich_text_get(Handle control, int from, int to) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return {};
+  QTextDocument* d = w->document();
+  from = detail::clamp_position(d, from);
+  to = detail::clamp_position(d, to);
+  std::u16string out;
+  if (to <= from) return out;
+  out.reserve(static_cast<std::size_t>(to - from));
+  // Block by block, so that nothing but the block ends changes (the plain-text export would
+  // turn soft line breaks and no-break spaces into other characters).
+  for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    const QString text = b.text();
+    const int start = std::max(from - b.position(), 0);
+    const int end = std::min(to - b.position(), static_cast<int>(text.size()));
+    if (end > start) out.append(reinterpret_cast<const char16_t*>(text.constData() + start), static_cast<std::size_t>(end - start));
+    if (b.position() + text.size() < to && b.next().isValid()) out += u'\n';
+  }
+  return out;
+}
+
+void rich_text_replace(Handle control, int from, int to, std::u16string_view text) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextCursor c = detail::span(w->document(), from, to);
+    c.beginEditBlock();
+    c.insertText(detail::to_qt(text));
+    c.endEditBlock();
+    w->setTextCursor(c);
+  });
+}
+
+void rich_text_set_plain(Handle control, std::u16string_view text) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    // A large text is built in a document of its own and then shown: filled while shown, the
+    // control lays it out piece by piece as it grows.
+    w->resume_layout();
+    QTextDocument* shown = w->document();
+    auto* fresh = new QTextDocument(w);
+    fresh->setDefaultFont(shown->defaultFont());
+    fresh->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    QObject::disconnect(shown, nullptr, w, nullptr);
+    w->setDocument(fresh);  // the control's own document goes with it
+    w->watch_document();
+    w->moveCursor(QTextCursor::Start);
+  });
+}
+
+int rich_text_line_count(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr ? w->document()->blockCount() : 1;
+}
+
+int rich_text_line_start(Handle control, int line) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  const QTextBlock b = w->document()->findBlockByNumber(line);
+  return b.isValid() ? b.position() : detail::text_length(w->document());
+}
+
+int rich_text_line_of(Handle control, int position) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  const QTextDocument* d = w->document();
+  return d->findBlock(detail::clamp_position(d, position)).blockNumber();
+}
+
+int rich_text_display_line_of(Handle control, int position) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  const QTextDocument* d = w->document();
+  w->resume_layout();
+  (void)d->documentLayout()->documentSize();  // lays the text out to the control's width
+  const QTextBlock block = d->findBlock(detail::clamp_position(d, position));
+  int line = 0;
+  for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += shown_lines(b);
+  const QTextLayout* layout = block.layout();
+  if (layout != nullptr && layout->lineCount() > 0) {
+    line += std::max(0, layout->lineForTextPosition(detail::clamp_position(d, position) - block.position()).lineNumber());
+  }
+  return line;
+}
+
+int rich_text_display_line_count(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 1;
+  w->resume_layout();
+  (void)w->document()->documentLayout()->documentSize();
+  int lines = 0;
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += shown_lines(b);
+  return lines;
+}
+
+void rich_text_select(Handle control, int anchor, int caret) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextCursor c(w->document());
+    c.setPosition(detail::clamp_position(w->document(), anchor));
+    c.setPosition(detail::clamp_position(w->document(), caret), QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+  });
+}
+
+void rich_text_selection(Handle control, int& start, int& end) {
+  start = end = 0;
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  const QTextCursor c = w->textCursor();
+  start = c.selectionStart();
+  end = c.selectionEnd();
+}
+
+void rich_text_show_caret(Handle control) {
+  if (detail::RichTextWidget* w = rich_widget(control)) {
+    w->resume_layout();
+    w->ensureCursorVisible();
+  }
+}
+
+bool rich_text_modified(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->document()->isModified();
+}
+
+void rich_text_set_modified(Handle control, bool modified) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->document()->setModified(modified);
+}
+
+void rich_text_clear_undo(Handle control) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->document()->clearUndoRedoStacks();
+}
+
+void rich_text_undo(Handle control) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->as_program([&] { w->undo(); });
+}
+
+void rich_text_redo(Handle control) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->as_program([&] { w->redo(); });
+}
+
+bool rich_text_can_undo(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->document()->isUndoAvailable();
+}
+
+bool rich_text_can_redo(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->document()->isRedoAvailable();
+}
+
+void rich_text_set_read_only(Handle control, bool read_only) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->setReadOnly(read_only);
+}
+
+bool rich_text_read_only(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->isReadOnly();
+}
+
+void rich_text_set_wrap(Handle control, bool wrap) {
+  if (detail::RichTextWidget* w = rich_widget(control)) {
+    w->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  }
+}
+
+void rich_text_set_font(Handle control, std::string_view face, int points) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  QFont font(QString::fromStdString(font_face_name(0, face)));
+  font.setPointSize(std::clamp(points, 1, 1638));
+  w->document()->setDefaultFont(font);
+  w->setFont(font);
+}
+
+void rich_text_focus(Handle control) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool rich_text_has_focus(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->hasFocus();
+}
+
+void rich_text_format(Handle control, int from, int to, const RichTextFormat& f) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  QTextCharFormat change = detail::qt_format(f, w->palette());
+  if (f.set_back && f.back < 0) change.setBackground(Qt::NoBrush);
+  w->as_program([&] {
+    w->pause_layout();
+    QTextCursor c = detail::span(w->document(), from, to);
+    c.mergeCharFormat(change);
+  });
+}
+
+RichTextFormat rich_text_format_at(Handle control, int position) {
+  RichTextFormat f;
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return f;
+  // The format of the character after the position: a cursor reports the one before it.
+  QTextCursor c(w->document());
+  c.setPosition(detail::clamp_position(w->document(), position + 1));
+  const QTextCharFormat format = c.charFormat();
+  const QFont font = format.font();
+  f.bold = font.bold();
+  f.italic = font.italic();
+  f.underline = font.underline();
+  f.points = static_cast<int>(font.pointSizeF() + 0.5);
+  f.colour = format.hasProperty(QTextFormat::ForegroundBrush) ? from_qcolor(format.foreground().color()) : -1;
+  f.back = format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush
+               ? from_qcolor(format.background().color())
+               : -1;
+  const QStringList families = format.fontFamilies().toStringList();
+  f.face = (families.isEmpty() ? font.family() : families.front()).toStdString();
+  return f;
+}
+
+void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextCursor c = detail::span(w->document(), from, to);
+    c.beginEditBlock();
+    if (alignment >= 0 && alignment <= 2) {
+      QTextBlockFormat block;
+      block.setAlignment(alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft);
+      c.mergeBlockFormat(block);
+    }
+    if (bullet == 1 && c.currentList() == nullptr) c.createList(QTextListFormat::ListDisc);
+    if (bullet == 0) {
+      for (QTextBlock b = w->document()->findBlock(c.selectionStart());
+           b.isValid() && b.position() <= c.selectionEnd(); b = b.next()) {
+        if (QTextList* list = b.textList()) list->remove(b);
+        QTextCursor bc(b);
+        QTextBlockFormat plain = bc.blockFormat();
+        plain.setIndent(0);
+        bc.setBlockFormat(plain);
+      }
+    }
+    c.endEditBlock();
+  });
+}
+
+int rich_text_alignment_at(Handle control, int position) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  const Qt::Alignment a = w->document()->findBlock(detail::clamp_position(w->document(), position)).blockFormat().alignment();
+  return (a & Qt::AlignHCenter) != 0 ? 1 : (a & Qt::AlignRight) != 0 ? 2 : 0;
+}
+
+bool rich_text_bullet_at(Handle control, int position) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->document()->findBlock(detail::clamp_position(w->document(), position)).textList() != nullptr;
+}
+
+std::vector<RichTextParagraph> rich_text_paragraphs(Handle control) {
+  std::vector<RichTextParagraph> out;
+  const detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return out;
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) {
+    RichTextParagraph p;
+    const Qt::Alignment a = b.blockFormat().alignment();
+    p.alignment = (a & Qt::AlignHCenter) != 0 ? 1 : (a & Qt::AlignRight) != 0 ? 2 : 0;
+    p.bullet = b.textList() != nullptr;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || fragment.length() == 0) continue;
+      const QString text = fragment.text();
+      p.runs.push_back(RichTextRun{std::u16string(reinterpret_cast<const char16_t*>(text.constData()),
+                                                  static_cast<std::size_t>(text.size())),
+                                   detail::own_format(fragment.charFormat())});
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagraph>& paragraphs) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextDocument* d = w->document();
+    d->clear();
+    QTextCursor c(d);
+    c.beginEditBlock();
+    bool first = true;
+    for (const RichTextParagraph& p : paragraphs) {
+      QTextBlockFormat block;
+      block.setAlignment(p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft);
+      if (first) {
+        c.setBlockFormat(block);
+      } else {
+        c.insertBlock(block, QTextCharFormat());
+      }
+      first = false;
+      if (p.bullet) c.createList(QTextListFormat::ListDisc);
+      for (const RichTextRun& r : p.runs) {
+        c.insertText(QString(reinterpret_cast<const QChar*>(r.text.data()), static_cast<qsizetype>(r.text.size())),
+                     detail::qt_format(r.format, w->palette()));
+      }
+    }
+    c.endEditBlock();
+    d->clearUndoRedoStacks();
+    w->moveCursor(QTextCursor::Start);
+  });
+}
+
+std::uint64_t rich_text_detach(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  w->resume_layout();
+  QTextDocument* shown = w->document();
+  QObject::disconnect(shown, nullptr, w, nullptr);
+  // Taken from the control first: a document the control owns goes with the next one.
+  shown->setParent(nullptr);
+  auto* fresh = new QTextDocument(w);
+  fresh->setDefaultFont(shown->defaultFont());
+  w->setDocument(fresh);
+  w->watch_document();
+  const std::uint64_t number = detail::g_next_document++;
+  detail::kept_documents()[number].reset(shown);
+  return number;
+}
+
+void rich_text_attach(Handle control, std::uint64_t document) {
+  detail::RichTextWidget* w = rich_widget(control);
+  const auto kept = detail::kept_documents().find(document);
+  if (w == nullptr || kept == detail::kept_documents().end()) return;
+  w->resume_layout();
+  QTextDocument* next = kept->second.release();
+  detail::kept_documents().erase(kept);
+  QObject::disconnect(w->document(), nullptr, w, nullptr);
+  next->setParent(w);
+  w->setDocument(next);
+  w->watch_document();
+}
+
+void rich_text_document_free(std::uint64_t document) { detail::kept_documents().erase(document); }
+
+void set_rich_text_sink(RichTextSink sink) { detail::g_rich_text_sink = sink; }
+
+}  // namespace platform

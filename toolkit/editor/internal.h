@@ -1,0 +1,60 @@
+#pragma once
+// Shared inside the editor layer: the text lines of a control, the records, messages.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/options.h"
+#include "editor/positions.h"
+#include "editor/window.h"
+#include "platform/rich_text.h"
+
+namespace editor::detail {
+
+// The control's text lines, answered by its document's block lookup.
+class ControlLines final : public TextLines {
+ public:
+  explicit ControlLines(platform::Handle control) : control_(control) {}
+  [[nodiscard]] int length() const override { return platform::rich_text_length(control_); }
+  [[nodiscard]] int line_count() const override { return platform::rich_text_line_count(control_); }
+  [[nodiscard]] int line_start(int line) const override { return platform::rich_text_line_start(control_, line); }
+  [[nodiscard]] int line_of(int position) const override { return platform::rich_text_line_of(control_, position); }
+
+ private:
+  platform::Handle control_;
+};
+
+std::map<int, std::unique_ptr<EditorWindowRecord>>& records();
+
+[[nodiscard]] inline bool raw_positions(const EditorWindowRecord& r) { return (r.flags & EditRawPositions) != 0; }
+
+// A file box: the caption and text, the exclamation icon.
+void file_box(std::string_view caption, std::string_view text);
+
+// Program changes of the text: the protection is off and `changed` stays as it is.
+template <class F>
+void program_change(EditorWindowRecord& r, F&& change) {
+  r.protect = 0;
+  change();
+  r.protect = 1;
+}
+
+// The first-load form of a buffer's file into the control (EditorFileOpen of the current
+// window's record).
+int file_open(EditorWindowRecord& r, bool quiet);
+
+// Makes window n current for the duration, then the previous one again.
+class CurrentFor {
+ public:
+  explicit CurrentFor(int window);
+  ~CurrentFor();
+  CurrentFor(const CurrentFor&) = delete;
+  CurrentFor& operator=(const CurrentFor&) = delete;
+
+ private:
+  int previous_;
+};
+
+}  // namespace editor::detail

@@ -1,0 +1,352 @@
+// The editor window: WEditFile's conversion of a child window, the title, the frame messages,
+// the removal, and the hooks the window layer calls.
+
+#include "editor/window.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "dialogs/show.h"
+#include "editor/buffers.h"
+#include "editor/files.h"
+#include "editor/options.h"
+#include "internal.h"
+#include "platform/dialog_widgets.h"
+#include "platform/rich_text.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "services/os_directory.h"
+#include "services/statuses.h"
+#include "windows/child_windows.h"
+#include "windows/editor_hooks.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+#include "windows/window_units.h"
+
+namespace editor {
+namespace detail {
+
+std::map<int, std::unique_ptr<EditorWindowRecord>>& records() {
+  static std::map<int, std::unique_ptr<EditorWindowRecord>> editors;
+  return editors;
+}
+
+void file_box(std::string_view caption, std::string_view text) {
+  windows::WMessageBox(0, windows::box_icon::exclamation, 1, text, caption);
+}
+
+CurrentFor::CurrentFor(int window) : previous_(windows::current_window().number) {
+  if (window != previous_) windows::WindowSetCurrent(window);
+}
+CurrentFor::~CurrentFor() {
+  if (windows::current_window().number != previous_ && windows::WindowExists(previous_) != 0) {
+    windows::WindowSetCurrent(previous_);
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+namespace status = services::status;
+using platform::Handle;
+
+int current_number() { return windows::current_window().number; }
+
+std::string full_name(std::string_view name) {
+  if (name.empty()) return {};
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(name), error);
+  if (error) return std::string(name);
+  return path.lexically_normal().string();
+}
+
+std::string digits(int value) {
+  std::array<char, 16> text{};
+  return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+}
+
+}  // namespace
+
+void EditorCaretStatusUpdate(EditorWindowRecord& r) {
+  if ((r.flags & EditNoStatus) != 0 || r.statusBar == Handle::none) return;
+  int start = 0;
+  int end = 0;
+  platform::rich_text_selection(r.richEdit, start, end);
+  const int line = platform::rich_text_display_line_of(r.richEdit, end);
+  const int first = platform::rich_text_line_start(r.richEdit, platform::rich_text_line_of(r.richEdit, end));
+  // The column within the display line: from the text line's start, less the wrapped lines'.
+  int column = end - first;
+  const int wrapped = line - platform::rich_text_display_line_of(r.richEdit, first);
+  if (wrapped > 0) {
+    int lo = first;
+    while (lo < end && platform::rich_text_display_line_of(r.richEdit, lo) < line) ++lo;
+    column = end - lo;
+  }
+  windows::WindowOutStatusBar(1, "Line:" + digits(line + 1) + "   Col:" + digits(column + 1), r.windowNumber);
+}
+
+namespace {
+
+void rich_text_message(const platform::RichTextMessage& m) {
+  for (auto& [n, record] : detail::records()) {
+    EditorWindowRecord& r = *record;
+    if (r.richEdit != m.control) continue;
+    if (m.kind == platform::RichTextMessage::Kind::changed) {
+      r.posCacheControl = r.posCacheText = -1;
+      if (r.protect != 0 && !m.by_program) r.changed = 1;
+    } else if (m.kind == platform::RichTextMessage::Kind::modified) {
+      if ((r.flags & EditModifiedMark) != 0) EditorTitleUpdate(windows::window_slot(n).frame);
+    } else if (!m.by_program) {
+      // The program's own moves refresh the pane where they end (a format's selection and
+      // restore would count every line each time).
+      EditorCaretStatusUpdate(r);
+    }
+    return;
+  }
+}
+
+void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
+  r.faceIndex = choice.faceIndex;
+  r.fontSize = choice.size;
+  r.charset = choice.charset;
+  if (choice.faceIndex >= 0 && choice.faceIndex < 6) {
+    r.faceName = std::string(EditorFaceTable[choice.faceIndex].name);
+  } else if (choice.faceIndex == kNamedFace) {
+    r.faceName = choice.faceName.substr(0, 31);
+  } else {
+    r.faceName.clear();
+  }
+  platform::rich_text_set_font(r.richEdit, r.faceName.empty() ? std::string_view("MS Sans Serif") : r.faceName,
+                               r.fontSize == 0 ? 12 : r.fontSize);
+}
+
+void panes_create(EditorWindowRecord& r) {
+  if (r.statusBar == Handle::none || (r.flags & EditNoStatus) != 0) return;
+  const std::array<int, 4> widths{140, 30, 40, 40};
+  const std::array<int, 4> styles{1, 1, 1, 1};
+  windows::WindowStatusBarPanes(4, widths, styles, 1);
+  windows::WindowOutStatusBar(1, "Line:1   Col:1", r.windowNumber);
+  windows::WindowOutStatusBar(2, "", r.windowNumber);
+  windows::WindowOutStatusBar(3, "", r.windowNumber);
+  windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : "\tINS", r.windowNumber);
+}
+
+// A file into an existing editor: a buffer of its own in a multi-buffer editor that holds
+// more than one blank buffer, else the one buffer takes it.
+void open_in_existing(EditorWindowRecord& r, const std::string& name, int fileType, int& pending) {
+  const int n = r.windowNumber;
+  const Handle frame = windows::window_slot(n).frame;
+  const bool blank = r.bufferCount == 1 && r.fileName.empty() && !platform::rich_text_modified(r.richEdit) &&
+                     platform::rich_text_length(r.richEdit) == 0;
+  if ((r.flags & EditMultiBuffer) != 0 && !blank) {
+    EditorBufferPutName(n, r.currentBuffer, r.fileName);
+    if (const int found = editor_buffer_find(n, r.bufferCount, name); found > 0) {
+      EditorBufferActivate(frame, found);
+    } else if (r.bufferCount >= kEditorMaxBuffers) {
+      pending = status::kNoEditorBuffers;
+      return;
+    } else {
+      EditorBufferSwitch(n, r.currentBuffer, 0);
+      r.fileName = name;
+      ++r.bufferCount;
+      r.currentBuffer = r.bufferCount;
+      r.bufferForm[static_cast<std::size_t>(r.currentBuffer - 1)] = PlainTextForm{};
+      if (name.empty() || EditorFileOpen(frame, 1) == 0) {
+        detail::program_change(r, [&] { EditorTextClear(r); });
+        platform::rich_text_set_modified(r.richEdit, false);
+        r.changed = 0;
+      }
+      EditorBufferPutName(n, r.currentBuffer, r.fileName);
+    }
+  } else {
+    r.fileName = name;
+    if (!name.empty() && EditorFileOpen(frame, 1) == 0) r.fileName.clear();
+    if ((r.flags & EditMultiBuffer) != 0) EditorBufferPutName(n, 1, r.fileName);
+  }
+  r.bufferFileType[static_cast<std::size_t>(r.currentBuffer - 1)] = fileType;
+  EditorTitleUpdate(frame);
+  if (platform::is_enabled(frame)) platform::rich_text_focus(r.richEdit);
+}
+
+int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType,
+                  const std::string& fileName, std::string_view filter, int& pending) {
+  const int n = current_number();
+  if (n < 1 || windows::WindowExists(n) == 0) return status::kNotChildWindow;
+  windows::WindowSlot& slot = windows::window_slot(n);
+  if (slot.kind == windows::window_kind::editor) {
+    if (EditorWindowRecord* r = editor_record(n)) open_in_existing(*r, fileName, fileType, pending);
+    return 0;
+  }
+  if (slot.kind != windows::window_kind::plain || slot.record != nullptr) return status::kAlreadyConverted;
+  for (int k = 1; k < windows::kWindowCount; ++k) {
+    if (k != n && windows::WindowExists(k) != 0 && windows::window_parent(k) == n) return status::kInsideWindowsExist;
+  }
+  if (windows::window_inside_parent(n) && mode != kEditorModeless) {
+    if (mode == kEditorWaiting) {
+      int freeze = 0;
+      windows::ModalFreeze(0, -1, freeze);
+    }
+    pending = status::kInvalidEditorMode;
+    mode = kEditorModeless;
+  }
+
+  auto record = std::make_unique<EditorWindowRecord>();
+  EditorWindowRecord& r = *record;
+  r.windowNumber = n;
+  r.flags = flags;
+  r.bufferMarkLength.fill(-1);
+  const bool view_only = (flags & EditViewOnly) != 0;
+  r.allowNew = (flags & (EditNoNewOpen | EditViewOnly)) == 0;
+  r.allowOpen = (flags & EditNoNewOpen) == 0;
+  r.allowSave = (flags & (EditNoSave | EditViewOnly)) == 0;
+  r.allowSaveAs = (flags & (EditNoSaveAs | EditNoSave)) == 0;
+  r.allowPrint = (flags & EditNoPrint) == 0;
+  r.fileFilter = std::string(filter.substr(0, 1000));
+  r.bufferFileType[0] = fileType;
+  r.statusBar = slot.statusBar;
+  r.richEdit = platform::create_rich_text(slot.client, view_only, (flags & EditWordWrap) != 0);
+  if (r.richEdit == Handle::none) return status::kEditorInitFailed;
+  slot.kind = windows::window_kind::editor;
+  slot.record = &r;
+  detail::records()[n] = std::move(record);
+  panes_create(r);
+  font_create(r, font);
+  r.baseTitle = platform::title(slot.frame).substr(0, 1023);
+  r.fileName = fileName;
+  if ((flags & EditMultiBuffer) != 0) EditorBufferPutName(n, 1, fileName);
+  if (!fileName.empty()) (void)EditorFileOpen(slot.frame, 1);
+  platform::rich_text_focus(r.richEdit);
+  platform::rich_text_set_modified(r.richEdit, false);
+  r.changed = 0;
+  r.mode = mode;
+  platform::set_enabled(slot.frame, true);
+  EditorTitleUpdate(slot.frame);
+  windows::WindowToFront(n);
+  if (mode != kEditorModeless) {
+    dialogs::DisableOtherWindows(slot.frame, 1);
+    r.disabledOthers = true;
+  }
+  return 0;
+}
+
+// Window n stops being an editor: its control and record go.
+std::string remove(int window) {
+  const auto it = detail::records().find(window);
+  if (it == detail::records().end()) return platform::title(windows::window_slot(window).frame);
+  EditorWindowRecord& r = *it->second;
+  if (r.disabledOthers) dialogs::EnableOtherWindows(windows::window_slot(window).frame, 1);
+  platform::destroy_rich_text(r.richEdit);
+  std::string title = r.baseTitle;
+  windows::window_slot(window).record = nullptr;
+  detail::records().erase(it);
+  return title;
+}
+
+bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; }
+
+// The editor builds no menu bar of its own yet: the program's menu goes on as for a plain
+// window.
+int menu_replace(int, int) { return windows::kEditorMenuAsPlain; }
+
+bool procedure(int window, const platform::Message& m) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return false;
+  switch (m.kind) {
+    case platform::MessageKind::close:
+      // Cancelled: the window stays. Otherwise the frame posts the close request.
+      return editor_buffers_may_close(window) == 0;
+    case platform::MessageKind::focus_in:
+      platform::rich_text_focus(r->richEdit);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void buffers_free(int window) { EditorBuffersFree(window); }
+
+}  // namespace
+
+EditorWindowRecord* editor_record(int window) {
+  const auto it = detail::records().find(window);
+  if (it == detail::records().end() || windows::WindowExists(window) == 0) return nullptr;
+  if (windows::window_slot(window).kind != windows::window_kind::editor) return nullptr;
+  return it->second.get();
+}
+
+EditorWindowRecord* current_editor() { return editor_record(current_number()); }
+
+void EditorTitleUpdate(Handle frame) {
+  for (auto& [n, record] : detail::records()) {
+    if (windows::window_slot(n).frame != frame) continue;
+    const EditorWindowRecord& r = *record;
+    const bool modified = platform::rich_text_modified(r.richEdit);
+    platform::set_title(frame, editor_caption_text(r.baseTitle, r.fileName, r.flags, modified));
+    return;
+  }
+}
+
+void EditorTextClear(EditorWindowRecord& r) {
+  platform::rich_text_set_plain(r.richEdit, u"");
+  platform::rich_text_paragraph(r.richEdit, 0, 0, 0, 0);
+}
+
+int EditorTextLength(EditorWindowRecord& r) {
+  const detail::ControlLines lines(r.richEdit);
+  return detail::raw_positions(r) ? lines.length() : external_length(lines);
+}
+
+void WEditFile(const WEditFileArgs& a) {
+  EditorFontChoice font;
+  const std::optional<std::string_view> face =
+      a.fontName ? std::optional<std::string_view>(services::trimmed(*a.fontName)) : std::nullopt;
+  EditorFontOptions(a.fontNumber ? &*a.fontNumber : nullptr, a.fontSize ? &*a.fontSize : nullptr,
+                    face ? &*face : nullptr, a.charset ? &*a.charset : nullptr, font);
+  int pending = font.status;
+  int mode = a.mode.value_or(kEditorModeless);
+  auto flags = static_cast<std::uint32_t>(a.flags.value_or(0));
+  if ((flags & (EditCommandHistory | EditCommandTop)) != 0) flags |= EditCommandLine;
+  const std::string name(a.fileName ? services::trimmed(*a.fileName) : std::string_view());
+  if (!name.empty() && (flags & EditMustExist) != 0 && !services::IOsNameExists(name)) {
+    services::ErrorReport(status::kOpenFailed, "WEditFile");
+    return;
+  }
+  const int n = current_number();
+  if (n >= 1 && windows::WindowExists(n) != 0 && windows::window_slot(n).kind != windows::window_kind::editor) {
+    editor_buffers_reset(n, (flags & EditMultiBuffer) != 0);
+  }
+  if (mode == kEditorWaiting) {
+    int freeze = 0;
+    windows::ModalFreeze(1, n, freeze);
+  }
+  const int fileType = a.fileType.value_or(-1) == -1 ? 1 : *a.fileType;
+  const std::string filter(a.fileFilter ? services::trimmed(*a.fileFilter) : std::string_view());
+  const int made = window_create(mode, flags, font, fileType, full_name(name), filter, pending);
+  if (made != 0) pending = made;
+  const bool failed = made != 0;
+  if (mode == kEditorWaiting) {
+    if (!failed) windows::ChildWindowWaitClose();
+    int freeze = 0;
+    windows::ModalFreeze(0, -1, freeze);
+    windows::WindowSetCurrent(0);
+  } else if (windows::WindowExists(n) != 0) {
+    windows::WindowSetCurrent(n);
+  }
+  if (pending != 0) services::ErrorReport(pending, "WEditFile");
+}
+
+void EditorInstall() {
+  windows::EditorHooks& hooks = windows::editor_hooks();
+  hooks.pane_may_close = &pane_may_close;
+  hooks.remove = &remove;
+  hooks.buffers_free = &buffers_free;
+  hooks.menu_replace = &menu_replace;
+  hooks.procedure = &procedure;
+  platform::set_rich_text_sink(&rich_text_message);
+  editor_buffer_table_create();
+}
+
+}  // namespace editor

@@ -1,0 +1,35 @@
+#pragma once
+// What the window layer asks of an editor window (WindowKind 1). The editor's record, buffers
+// and controls are the editor layer's, above this one: it fills the table at start-up, and an
+// empty entry asks nothing (a pane may close, nothing is taken off, no buffers to free).
+
+#include <string>
+
+#include "platform/window_system.h"
+
+namespace windows {
+
+struct EditorHooks {
+  // A split window holding editor pane n is closing: the save question for each modified
+  // buffer; false keeps the split open.
+  bool (*pane_may_close)(int window) = nullptr;
+  // Window n stops being an editor (WindowContentRemove, or its frame goes): the editor's
+  // controls and record go; gives the caption from before it became an editor.
+  std::string (*remove)(int window) = nullptr;
+  // The saved buffers of window n go (its close, and the toolkit's shutdown).
+  void (*buffers_free)(int window) = nullptr;
+  // WMenuReplace on editor window n: a status, or kEditorMenuAsPlain to load the menu as for a
+  // plain window.
+  int (*menu_replace)(int window, int menu) = nullptr;
+  // The frame messages of editor window n: true when the editor took the message.
+  bool (*procedure)(int window, const platform::Message& message) = nullptr;
+  // The editor's four toolbar states, after WMenuToolbar made an editor toolbar for window n.
+  void (*toolbar_states)(int window) = nullptr;
+};
+inline constexpr int kEditorMenuAsPlain = -1;
+EditorHooks& editor_hooks();
+
+// Frees window n's saved editor buffers through the hook.
+void EditorBuffersFree(int window);
+
+}  // namespace windows
