@@ -123,7 +123,9 @@ class RichTextWidget final : public QTextEdit {
     });
   }
 
-  QPointer<ClientWidget> client_;
+  // The client as a plain widget: this control may outlive its client's own destructor (the
+  // client's base destroys its children), when the pointer no longer points to a ClientWidget.
+  QPointer<QWidget> client_;
   bool program_ = false;
   bool layout_paused_ = false;
   QSizeF held_page_;
