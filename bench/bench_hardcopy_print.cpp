@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_hardcopy_scene.h"
 #include "bench_toolkit.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -73,26 +74,10 @@ void report_size(benchmark::State& state, const std::string& path) {
 
 void BM_Scene(benchmark::State& state) {
   printer_ready();
-  std::vector<float> x(100000), y(100000);
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(x.size() - 1);
-    x[i] = 1000.0f * t;
-    y[i] = 250.0f + 200.0f * std::sin(60.0f * t) * std::cos(7.0f * t) + 20.0f * std::sin(2000.0f * t);
-  }
   const std::string path = folder() + "/scene.pdf";
   for (auto _ : state) {
     document_start(path);
-    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
-    graphics::IGrPolylineDraw(x.data(), y.data(), static_cast<int>(x.size()));
-    graphics::IGrColourN(graphics::RgbValue(200, 0, 0));
-    for (int i = 0; i < 1000; ++i) {
-      const float rx = static_cast<float>((i * 137) % 880);
-      const float ry = static_cast<float>((i * 71) % 440);
-      graphics::IGrFillStyle(1 + (i % 2), 1 + (i % 5), 1 + (i % 4));
-      graphics::IGrRectangle(rx, ry, rx + 20.0f + static_cast<float>((i * 13) % 100),
-                             ry + 10.0f + static_cast<float>((i * 7) % 50));
-    }
-    graphics::IGrFillStyle(0);
+    bench::draw_page_scene();
     document_end();
   }
   report_size(state, path);

@@ -13,6 +13,7 @@
 #include "graphics/text.h"
 #include "graphics/targets.h"
 #include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 
@@ -51,25 +52,7 @@ class Pdf : public Hardcopy {
     if (black_and_white) IGrHardcopySet(7, 1);
     hardcopy::IGrHardcopy(path, "Pile capacity");
     EXPECT_EQ(gs().hardcopyOutput, 1);
-    graphics::IGrColourNumbering(24);
-    graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
-    graphics::IGrSegment(0.05f, 0.9f, 0.45f, 0.9f);  // red, or black in black and white
-    graphics::IGrLineStyle(2);
-    graphics::IGrSegment(0.05f, 0.8f, 0.45f, 0.8f);
-    graphics::IGrLineStyle(0);
-    graphics::IGrFillStyle(4);
-    graphics::IGrRectangle(0.55f, 0.55f, 0.95f, 0.95f);  // the red fill
-    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
-    graphics::IGrFillStyle(0);
-    graphics::IGrCircle(0.25f, 0.4f, 0.1f);
-    graphics::IGrFillStyle(4);
-    graphics::IGrArc(0.7f, 0.3f, 0.15f, 0.0f, 60.0f, std::nullopt, std::nullopt, 1);
-    graphics::IGrColourN(0);
-    graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
-    graphics::WGrTextPlacement(0, 30.0f);
-    graphics::TextOutput(0.1f, 0.1f, "Rotated label");
-    hardcopy::IGrEndPage();
-    graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    hardcopy_test::draw_two_page_picture();
     hardcopy::IGrHardcopy("S");
     graphics::IGrStateReset("PS");
     return path;
