@@ -560,6 +560,7 @@ void BitImageDriver(int& operation) {
 }
 
 void raster_reset() {
+  raster_printer_reset();
   bi() = BitImageState{};
   raster_canvas() = RasterCanvas{};
   DitherTablesFree();

@@ -13,6 +13,7 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[4] = RasterPrinterDriver;
   s.device_drivers[6] = BitImageDriver;
   s.device_drivers[10] = PrinterDriver;
   return s;

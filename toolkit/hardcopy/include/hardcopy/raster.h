@@ -70,6 +70,14 @@ void BmpSizeFixup(std::string_view name);
 
 // The bit-image file device (6).
 void BitImageDriver(int& operation);
+// The raster printer device (4), its row compressors and its pixel test (ink at printer dot i
+// of printer row j in the current plane).
+void RasterPrinterDriver(int& operation);
+void PclRowCompress(std::vector<std::uint8_t>& row, int method);
+bool EscP2RowCompress(std::vector<std::uint8_t>& row);
+[[nodiscard]] bool raster_printer_dot(int i, int j);
+void raster_printer_reset();
+
 // The file name of page k (1-based) of a document written to name: page 1 the name itself,
 // later pages with "-k" before the extension.
 [[nodiscard]] std::string page_file_name(std::string_view name, int page);
