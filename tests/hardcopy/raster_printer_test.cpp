@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,7 +18,9 @@
 #include "graphics/colours.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "hardcopy/image_print.h"
 #include "hardcopy/raster.h"
+#include "services/hooks.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
 
@@ -427,6 +432,104 @@ TEST_F(RasterPrinter, DotMatrixPagesDoNotReprintStaleRows) {
   for (std::size_t j = 0; j < 3 && j < second.size(); ++j) {
     for (const std::uint8_t d : second[j]) EXPECT_EQ(d, 0) << "row " << j;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<std::string>>& commands_run() {
+  static std::vector<std::vector<std::string>> list;
+  return list;
+}
+// Records each command and whether the file it names exists while it runs.
+int record_command(const std::vector<std::string>& argv, int& exit_code, int& os_code) {
+  commands_run().push_back(argv);
+  for (const std::string& word : argv) {
+    if (fs::exists(word)) commands_run().back().push_back("exists:" + std::to_string(fs::file_size(word)));
+  }
+  exit_code = 0;
+  os_code = 0;
+  return 0;
+}
+
+// A 400 x 300 field, its left half black, the right half white.
+void half_black(std::span<std::int32_t> pixels, int, int, int width, int height, int& status) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y * width + x)] = x < width / 2 ? 0 : 0xFFFFFF;
+  }
+  status = 0;
+}
+void failing_copy(std::span<std::int32_t>, int, int, int, int, int& status) { status = 5; }
+void no_blit(const hardcopy::ImagePage&, int, int, int, int, int& status) { status = 0; }
+
+class RasterDump : public RasterPrinter {
+ protected:
+  void SetUp() override {
+    RasterPrinter::SetUp();
+    hs().raster_model = 29;
+    hardcopy::ImagePrintDefaults(2);
+    hardcopy::ImagePrintSettingsState& ip = hardcopy::image_print();
+    ip.device = 4;
+    for (int n = 1; n <= 110; ++n) ip.options[n] = 0;
+    ip.options[1] = 288;
+    ip.options[2] = 216;
+    ip.options[38] = 1;
+    gs().pixelViewX1 = 0;
+    gs().pixelViewX2 = 399;
+    gs().pixelViewY1 = 0;
+    gs().pixelViewY2 = 299;
+    gs().targetHeight = 300;
+    ::setenv("TEMP", dir_.c_str(), 1);
+    hardcopy::HardcopyTempNames();
+    saved_runner_ = services::service_hooks().run_program;
+    services::service_hooks().run_program = record_command;
+    commands_run().clear();
+    graphics::routine_name_set("IGrPrintImage");
+  }
+  void TearDown() override {
+    services::service_hooks().run_program = saved_runner_;
+    ::unsetenv("TEMP");
+    RasterPrinter::TearDown();
+  }
+  int (*saved_runner_)(const std::vector<std::string>&, int&, int&) = nullptr;
+};
+
+// The field at the density the page asks for (4 x 3 inches for 400 x 300 pixels: 101 dpi, so
+// 150 of the list), its left half inked; through a print command, the temporary file is
+// handed to the command and deleted; a copy that fails writes nothing.
+TEST_F(RasterDump, FieldPrintsAtTheImageRuleSize) {
+  const fs::path out = dir_ / "dump.prn";
+  hardcopy::ImagePrintRun(half_black, no_blit, out.string(), std::nullopt);
+  EXPECT_TRUE(graphics_test::reported_errors().empty());
+  const std::string stream = stream_of(out);
+  EXPECT_NE(stream.find("\x1b*t150R"), std::string::npos);
+  const std::vector<Page> pages = decode_pcl(stream, 600, 1);
+  ASSERT_EQ(pages.size(), 1u);
+  const Grid& g = pages[0].planes.at(4);
+  ASSERT_EQ(g.size(), 450u);
+  for (std::size_t j = 0; j < g.size(); ++j) {
+    ASSERT_EQ(g[j].size(), 300u) << j;
+    EXPECT_EQ(std::count(g[j].begin(), g[j].end(), 1), 300) << j;
+  }
+
+  const std::string spool(hs().spool_dump.trimmed());
+  const fs::path copy = dir_ / "copy.prn";
+  hardcopy::ImagePrintRun(half_black, no_blit, "cp @ " + copy.string(), std::nullopt);
+  ASSERT_EQ(commands_run().size(), 1u);
+  const std::vector<std::string>& argv = commands_run()[0];
+  ASSERT_GE(argv.size(), 4u);
+  EXPECT_EQ(argv[0], "cp");
+  EXPECT_EQ(argv[1], spool);
+  EXPECT_EQ(argv[3], "exists:" + std::to_string(stream.size()));
+  EXPECT_FALSE(fs::exists(spool));
+
+  const fs::path none = dir_ / "none.prn";
+  hardcopy::ImagePrintRun(failing_copy, no_blit, none.string(), std::nullopt);
+  EXPECT_FALSE(fs::exists(none));
+  ASSERT_EQ(graphics_test::reported_errors().size(), 1u);
+  EXPECT_EQ(graphics_test::reported_errors()[0].number, 5);
+  EXPECT_EQ(graphics_test::reported_errors()[0].routine, "IGrPrintImage");
 }
 
 }  // namespace

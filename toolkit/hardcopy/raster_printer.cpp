@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "hardcopy/output_files.h"
+#include "hardcopy/image_print.h"
 #include "hardcopy/raster.h"
 #include "hardcopy/settings.h"
 #include "services/errors.h"
@@ -36,6 +38,23 @@ PrinterPage& pp() {
 
 constexpr char kEsc = 27;
 
+// What the page output works from: the plot's options and file, or the image dump's.
+struct PageJob {
+  const Options* options = nullptr;
+  int unit = 2;
+  bool image = false;
+  // The image dump's picture (rows from the top) and how its pixels become dots.
+  std::span<const std::int32_t> pixels;
+  int image_width = 0, image_height = 0;
+  int dump_mode = 1;
+  bool inverted = false;
+};
+PageJob& job() {
+  static PageJob j;
+  return j;
+}
+const Options& opts() { return job().options != nullptr ? *job().options : plot_options(); }
+
 // Digits of a non-negative number, at least width of them.
 std::string digits(long long value, int width) {
   std::string out;
@@ -55,10 +74,10 @@ std::string esc(std::string_view rest) {
 }
 
 void send(const std::string& s) {
-  if (!s.empty() && output_state() == 0) HardcopyFileWrite(2, s.data(), static_cast<int>(s.size()));
+  if (!s.empty() && output_state() == 0) HardcopyFileWrite(job().unit, s.data(), static_cast<int>(s.size()));
 }
 void send(const Bytes& b) {
-  if (!b.empty() && output_state() == 0) HardcopyFileWriteLine(2, b.data(), static_cast<int>(b.size()), 0);
+  if (!b.empty() && output_state() == 0) HardcopyFileWriteLine(job().unit, b.data(), static_cast<int>(b.size()), 0);
 }
 std::string two_bytes(int v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -172,11 +191,13 @@ bool EscP2RowCompress(Bytes& row) {
 
 namespace {
 
+bool page_dot(int i, int j) { return job().image ? ImagePrintPixelTest(i, j) : raster_printer_dot(i, j); }
+
 // The row's bytes for the current plane: dot 8k in the top bit of byte k.
 Bytes dot_row(int j, int columns, bool fill_tail) {
   Bytes row(static_cast<std::size_t>((columns + 7) / 8), 0);
   for (int i = 0; i < columns; ++i) {
-    if (raster_printer_dot(i, j)) row[static_cast<std::size_t>(i / 8)] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+    if (page_dot(i, j)) row[static_cast<std::size_t>(i / 8)] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
   }
   if (fill_tail && (columns % 8) != 0) row.back() |= static_cast<std::uint8_t>(0xFF >> (columns % 8));
   return row;
@@ -186,12 +207,12 @@ void trim(Bytes& row) {
   while (!row.empty() && row.back() == 0) row.pop_back();
 }
 
-int offset_x() { return pp().turned ? plot_options()[4] : plot_options()[3]; }
-int offset_y() { return pp().turned ? plot_options()[3] : plot_options()[4]; }
+int offset_x() { return pp().turned ? opts()[4] : opts()[3]; }
+int offset_y() { return pp().turned ? opts()[3] : opts()[4]; }
 
 void pcl_page() {
   const HardcopySettingsState& s = settings();
-  const Options& o = plot_options();
+  const Options& o = opts();
   PrinterPage& d = pp();
   const int C = d.columns, N = d.rows, B = (C + 7) / 8;
   const int method = std::clamp(o[24], 0, 2);
@@ -245,7 +266,7 @@ void colour_passes(Pass pass) {
 }
 
 void escp2_page() {
-  const Options& o = plot_options();
+  const Options& o = opts();
   PrinterPage& d = pp();
   const int R = resolution();
   const int u = 3600 / std::max(R, 1);
@@ -297,7 +318,7 @@ std::string dot_matrix_header(int count) {
 }
 
 void dot_matrix_page() {
-  const Options& o = plot_options();
+  const Options& o = opts();
   PrinterPage& d = pp();
   const int L = language(), P = pins(), F = line_feed();
   const int groups = P / 8;
@@ -318,7 +339,7 @@ void dot_matrix_page() {
             std::uint8_t byte = 0;
             for (int k = 0; k < 8; ++k) {
               const int row = r0 + (q - 1) + (8 * g + k) * d.passes;
-              if (row < d.rows && raster_printer_dot(x, row)) byte |= static_cast<std::uint8_t>(0x80 >> k);
+              if (row < d.rows && page_dot(x, row)) byte |= static_cast<std::uint8_t>(0x80 >> k);
             }
             line.push_back(byte);
           }
@@ -486,6 +507,113 @@ void RasterPrinterDriver(int& operation) {
   }
 }
 
-void raster_printer_reset() { pp() = PrinterPage{}; }
+void ImagePixelRgb(int column, int row, int& red, int& green, int& blue) {
+  const PageJob& jb = job();
+  const std::size_t k = static_cast<std::size_t>(std::clamp(row, 0, jb.image_height - 1)) * static_cast<std::size_t>(jb.image_width) +
+                        static_cast<std::size_t>(std::clamp(column, 0, jb.image_width - 1));
+  const int rgb = k < jb.pixels.size() ? jb.pixels[k] : 0xFFFFFF;
+  red = rgb & 0xFF;
+  green = (rgb >> 8) & 0xFF;
+  blue = (rgb >> 16) & 0xFF;
+}
+
+bool ImagePrintPixelTest(int i, int j) {
+  const PageJob& jb = job();
+  const PrinterPage& d = pp();
+  const long long C = std::max(d.columns, 1), N = std::max(d.rows, 1), iw = jb.image_width, ih = jb.image_height;
+  const int column = static_cast<int>(d.turned ? iw * (N - 1 - j) / N : i * iw / C);
+  const int row = static_cast<int>(d.turned ? i * ih / C : j * ih / N);
+  int r = 0, g = 0, b = 0;
+  ImagePixelRgb(column, row, r, g, b);
+  const int q = (i & 7) + 8 * (j & 3);
+  const auto on = [&](int channel, int v) {
+    (void)v;
+    return static_cast<int>((dither_entry(channel, r / 16, g / 16, b / 16) >> q) & 1U);
+  };
+  int index = on(0, r) + 2 * on(1, g) + 4 * on(2, b);
+  if (jb.inverted && (index == 0 || index == 7)) index = 7 - index;
+  const int p = d.current_plane;
+  switch (jb.dump_mode) {
+    case 1: return index != 7;
+    case 2: {
+      static constexpr std::uint32_t kShades[16] = {0xFFFFFFFF, 0xBFBFF7F7, 0x73CE7CC7, 0xC6EC3373, 0xE7EF7E7F, 0x7377EE67,
+                                                    0x676EE676, 0x311148C8, 0xEDED7777, 0xECEC3776, 0x6643CCC8, 0x64641313,
+                                                    0x3C669999, 0xC663366C, 0x32668CCC, 0x00000000};
+      const bool bright = r > 191 || g > 191 || b > 191;
+      const bool dark = jb.inverted && (index == 0 || index == 7) && (r < 64 || g < 64 || b < 64);
+      if (bright || dark) index += 8;
+      return ((kShades[index] >> ((i & 7) + 3 * (j & 3))) & 1U) != 0;
+    }
+    case 3:
+      if (p < 0) return index == 0;
+      return index != 0 && (((7 - index) >> p) & 1) != 0;
+    case 4: return p >= 0 && (((7 - index) >> p) & 1) != 0;
+    default: return p >= 0 && ((index >> p) & 1) != 0;
+  }
+}
+
+void RasterPrinterImageDump(std::span<const std::int32_t> pixels, int width, int height) {
+  const ImagePrintSettingsState& ip = image_print();
+  const Options& o = ip.options;
+  HardcopySettingsState& s = settings();
+  RasterPrinterModelSet(s.raster_model);
+  PrinterPage& d = pp();
+  const PrinterPage saved = d;
+  const PageJob saved_job = job();
+  if (width <= 0 || height <= 0 || o[1] <= 0 || o[2] <= 0) return;
+  d.turned = o[5] != 0;
+  const int L = language();
+  const long long column_extent = d.turned ? o[2] : o[1], row_extent = d.turned ? o[1] : o[2];
+  const long long image_columns = d.turned ? height : width, image_rows = d.turned ? width : height;
+  const long long density = std::max(image_columns * 72 / column_extent, image_rows * 72 / row_extent) + 1;
+  int index = 1;
+  for (int k = 1; k <= s.raster_resolution_count; ++k) {
+    if (s.raster_resolutions[k] >= density) index = k;
+  }
+  if (o[13] != 0 && o[13] < index) index = std::max(o[13], 1);
+  d.resolution_index = index;
+  const int R = resolution();
+  d.passes = L < 5 && R > 100 ? 2 : 1;
+  const double row_dpi = L > 5 ? R : L == 5 ? 180.0 : pins() * 216.0 / std::max(line_feed(), 1);
+  const long long columns = std::max(static_cast<long long>(static_cast<double>(column_extent) / 72.0 * R), image_columns);
+  long long rows = static_cast<long long>(static_cast<double>(row_extent) / 72.0 * row_dpi);
+  if (d.passes == 2 && image_rows > rows) rows *= 2;
+  rows = std::max(rows, image_rows);
+  // Counts the languages cannot carry, or a page no printer holds.
+  if (columns > 30000 || rows > 1000000) {
+    services::ErrorReport(services::status::kPageTooLarge, graphics::state().routineName.trimmed());
+    return;
+  }
+  d.columns = static_cast<int>(columns);
+  d.rows = static_cast<int>(rows);
+  const int planes = std::clamp(s.raster_planes, 1, 3);
+  d.planes = o[6] == 1 || (1 << planes) > graphics::state().deviceColourCount ? 1 : planes;
+  PageJob& jb = job();
+  jb.options = &o;
+  jb.unit = 1;
+  jb.image = true;
+  jb.pixels = pixels;
+  jb.image_width = width;
+  jb.image_height = height;
+  if (d.planes == 1) {
+    jb.dump_mode = o[7] % 2 == 0 ? 1 : 2;
+    jb.inverted = o[7] / 2 != 0;
+  } else {
+    jb.dump_mode = L <= 6 ? 3 : s.raster_colour_kind == 2 ? 4 : 5;
+    jb.inverted = o[6] / 2 != 0;
+  }
+  DitherTablesBuild();
+  if (L >= 7) pcl_page();
+  else if (L == 6) escp2_page();
+  else dot_matrix_page();
+  DitherTablesFree();
+  job() = saved_job;
+  d = saved;
+}
+
+void raster_printer_reset() {
+  pp() = PrinterPage{};
+  job() = PageJob{};
+}
 
 }  // namespace hardcopy

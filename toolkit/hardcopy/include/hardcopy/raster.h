@@ -3,6 +3,7 @@
 // bitmap file writers and the bit-image file device (device 6).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,11 @@ void RasterPrinterDriver(int& operation);
 void PclRowCompress(std::vector<std::uint8_t>& row, int method);
 bool EscP2RowCompress(std::vector<std::uint8_t>& row);
 [[nodiscard]] bool raster_printer_dot(int i, int j);
+// The image dump's pixels and pixel test, and the dump itself: the picture (rows from the top)
+// on the raster printer's output unit 1, by the image-print settings.
+void ImagePixelRgb(int column, int row, int& red, int& green, int& blue);
+[[nodiscard]] bool ImagePrintPixelTest(int i, int j);
+void RasterPrinterImageDump(std::span<const std::int32_t> pixels, int width, int height);
 void raster_printer_reset();
 
 // The file name of page k (1-based) of a document written to name: page 1 the name itself,
