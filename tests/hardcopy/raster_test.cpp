@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -399,6 +400,40 @@ TEST_F(Raster, BlendsShadesDashesAndImageRows) {
   EXPECT_EQ(a.words[0], 0xFFFF0000u);
   EXPECT_EQ(a.words[static_cast<std::size_t>(20 * a.words_per_row + 20)], 0u);
   hardcopy::IGrHardcopy("S");
+}
+
+}  // namespace
+
+namespace {
+
+int& lines_sent() {
+  static int n = 0;
+  return n;
+}
+void counting_bit_image(int& operation) {
+  if (operation == graphics::op::line) ++lines_sent();
+  hardcopy::BitImageDriver(operation);
+}
+
+// A gradient over the whole page on the bit-image device: one line per row of dots, every row
+// drawn once.
+TEST_F(Raster, GradientSendsOneLinePerDot) {
+  select(3, 24, 160, 120);
+  hardcopy::device_drivers()[6] = counting_bit_image;
+  const fs::path out = dir_ / "gradient.png";
+  hardcopy::IGrHardcopy(out.string());
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  lines_sent() = 0;
+  const float xs[4] = {0.0f, 1.0f, 1.0f, 0.0f}, ys[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+  graphics::IGrPolygonGrad(xs, ys, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+  const RasterCanvas& c = raster_canvas();
+  int rows_drawn = 0;
+  for (int y = 0; y < c.height; ++y) rows_drawn += c.words[static_cast<std::size_t>(y * c.words_per_row + 80)] != 0x00FFFFFFu ? 1 : 0;
+  hardcopy::IGrHardcopy("S");
+  hardcopy::device_drivers()[6] = hardcopy::BitImageDriver;
+  EXPECT_EQ(rows_drawn, 120);
+  EXPECT_EQ(lines_sent(), 120);
 }
 
 }  // namespace
