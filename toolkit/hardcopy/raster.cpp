@@ -181,7 +181,7 @@ void RasterPixelSetColour(int x, int y, int colour) {
         b = 255 - b;
       }
       if (r > 191 || g > 191 || b > 191) index += 8;
-      value = bit(kGreyShades[index], (x & 7) + 3 * (y & 3)) ? 1 : 0;
+      value = grey_shade_ink(index, x, y) ? 1 : 0;
       break;
     }
   }
@@ -209,6 +209,16 @@ void RasterSpanFill(int x1, int x2, int y) {
     RasterSpanStore(c.value, x1, y, x2);
   } else {
     for (int x = x1; x <= x2; ++x) RasterPixelStore(((x + y) & 1) != 0 ? c.value : c.previous_value, x, y);
+  }
+}
+
+bool grey_shade_ink(int index, int x, int y) { return bit(kGreyShades[std::clamp(index, 0, 15)], (x & 7) + 3 * (y & 3)); }
+
+bool raster_draws(int operation) {
+  switch (operation) {
+    case 2: case 4: case 5: case 7: case 9: case 11: case 13: case 15: case 22: case 26: case 32: case 34: case 38: case 40:
+      return true;
+    default: return false;
   }
 }
 

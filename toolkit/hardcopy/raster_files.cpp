@@ -532,14 +532,6 @@ void bit_image_end_document() {
   d.page_pending = false;
 }
 
-bool draws(int operation) {
-  switch (operation) {
-    case 2: case 4: case 5: case 7: case 9: case 11: case 13: case 15: case 22: case 26: case 32: case 34: case 38: case 40:
-      return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void BitImageDriver(int& operation) {
@@ -550,7 +542,7 @@ void BitImageDriver(int& operation) {
     case 20: bit_image_end_page(); break;
     case 43: graphics::driver_parameters().value = 6; break;
     default:
-      if (draws(operation)) {
+      if (raster_draws(operation)) {
         page_begin();
         if (!bi().open) return;
       }

@@ -474,14 +474,6 @@ void printer_page_out() {
   pp().page_written = true;
 }
 
-bool draws(int operation) {
-  switch (operation) {
-    case 2: case 4: case 5: case 7: case 9: case 11: case 13: case 15: case 22: case 26: case 32: case 34: case 38: case 40:
-      return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void RasterPrinterDriver(int& operation) {
@@ -501,7 +493,7 @@ void RasterPrinterDriver(int& operation) {
       break;
     case 43: graphics::driver_parameters().value = 4; break;
     default:
-      if (draws(operation) && d.open) d.page_pending = false;
+      if (raster_draws(operation) && d.open) d.page_pending = false;
       RasterDriver(operation);
       break;
   }
@@ -536,13 +528,10 @@ bool ImagePrintPixelTest(int i, int j) {
   switch (jb.dump_mode) {
     case 1: return index != 7;
     case 2: {
-      static constexpr std::uint32_t kShades[16] = {0xFFFFFFFF, 0xBFBFF7F7, 0x73CE7CC7, 0xC6EC3373, 0xE7EF7E7F, 0x7377EE67,
-                                                    0x676EE676, 0x311148C8, 0xEDED7777, 0xECEC3776, 0x6643CCC8, 0x64641313,
-                                                    0x3C669999, 0xC663366C, 0x32668CCC, 0x00000000};
       const bool bright = r > 191 || g > 191 || b > 191;
       const bool dark = jb.inverted && (index == 0 || index == 7) && (r < 64 || g < 64 || b < 64);
       if (bright || dark) index += 8;
-      return ((kShades[index] >> ((i & 7) + 3 * (j & 3))) & 1U) != 0;
+      return grey_shade_ink(index, i, j);
     }
     case 3:
       if (p < 0) return index == 0;

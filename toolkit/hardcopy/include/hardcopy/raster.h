@@ -56,6 +56,10 @@ void DitherTablesFree();
 [[nodiscard]] std::uint32_t dither_entry(int channel, int r, int g, int b);
 // pattern(v, c) of the dither: the pattern word of level v (0-255) for channel c (1-3).
 [[nodiscard]] std::uint32_t dither_pattern(float v, int channel);
+// Bit (x mod 8) + 3 (y mod 4) of the grey-shade pattern of an index 0-15: ink in 1 bit.
+[[nodiscard]] bool grey_shade_ink(int index, int x, int y);
+// The operations that draw: a raster page starts at the first of them.
+[[nodiscard]] bool raster_draws(int operation);
 void ColourPatternWords(int mode, std::uint32_t& red, std::uint32_t& green, std::uint32_t& blue);
 
 // The drawing driver shared by the raster devices.
