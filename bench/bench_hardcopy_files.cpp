@@ -102,4 +102,18 @@ void BM_BitImageLetter1Bit(benchmark::State& state) {
 }
 BENCHMARK(BM_BitImageLetter1Bit)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// ---- Raster printer streams (device 4) ----
+
+// The default model (a PCL laser printer at 300 dpi) on its default 8 x 6 inch plot.
+void BM_RasterPrinterDefault(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/default.prn";
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, 4);
+    draw_document(path);
+  }
+  report(state, path);
+}
+BENCHMARK(BM_RasterPrinterDefault)->Unit(benchmark::kMillisecond);
+
 }  // namespace
