@@ -20,6 +20,7 @@
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
+#include "hardcopy/file_info.h"
 #include "hardcopy/raster.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
@@ -252,6 +253,16 @@ TEST_F(Raster, EveryFormatReadsBackAsTheCanvasAndTwoPagesGiveTwoFiles) {
       EXPECT_EQ(got.a, want.a);
     }
   }
+  // The toolkit's own reader shows 1-bit PCX ink as black too.
+  {
+    const fs::path pcx = dir_ / "pcx1.pcx";
+    std::vector<std::int32_t> pixels(160 * 120, -1);
+    hardcopy::IGrLoadImageData(pcx.string(), pixels);
+    const Image& want = canvases[pcx.string()];
+    int differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) differing += (pixels[i] & 0xFFFFFF) != want.rgb[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  }
   std::string png_list;
   for (const fs::path& f : files) {
     if (f.extension() == ".png") png_list += " '" + f.string() + "'";
@@ -355,6 +366,37 @@ TEST_F(Raster, EmptyPagesAreRefusedAndThickLinesStayOnTheCanvas) {
     graphics::IGrSegment(1.0f, 1.0f, 0.9f, 0.0f);
     hardcopy::IGrHardcopy("S");
     EXPECT_TRUE(fs::exists(edge));
+  }
+}
+
+// Pages no canvas can hold and outputs that cannot be written: error 34 or the open's error,
+// hardcopy off, no file. The raster printer refuses a page too large at every resolution
+// without asking for the memory.
+TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
+  hardcopy::IGrHardcopyDevice(1, 4);
+  opt()[1] = 2000000000;
+  opt()[2] = 2000000000;
+  const fs::path huge = dir_ / "huge.prn";
+  hardcopy::IGrHardcopy(huge.string());
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_FALSE(fs::exists(huge));
+  ASSERT_FALSE(graphics_test::reported_errors().empty());
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+
+  for (const int device : {4, 6}) {
+    graphics_test::reported_errors().clear();
+    hardcopy::IGrHardcopyDevice(1, device);
+    if (device == 6) {
+      opt()[1] = 50;
+      opt()[2] = 40;
+    }
+    hardcopy::IGrHardcopy(dir_.string());
+    EXPECT_EQ(gs().hardcopyOutput, 0) << device;
+    ASSERT_FALSE(graphics_test::reported_errors().empty()) << device;
+    EXPECT_EQ(graphics_test::reported_errors().back().number, 1) << device;
+    graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+    hardcopy::IGrHardcopy("S");
+    EXPECT_TRUE(raster_canvas().words.empty()) << device;
   }
 }
 
