@@ -11,6 +11,7 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "hardcopy/image_print.h"
 #include "hardcopy/jpeg_access.h"
 #include "hardcopy/output_files.h"
 #include "hardcopy/png_blocks.h"
@@ -131,19 +132,19 @@ void BmpFileWrite() {
   const RasterCanvas& c = cv();
   const int bits = c.bits;
   const bool rle = plot_options()[26] == 2 && (bits == 4 || bits == 8);
-  const std::int64_t palette_bytes = bits == 24 ? 0 : 4LL << bits;
   const std::int64_t row_length = bits == 1 ? (c.width + 7) / 8 : bits == 4 ? (c.width + 1) / 2 : bits == 8 ? c.width : 3LL * c.width;
   const std::int64_t padded = (row_length + 3) / 4 * 4;
   Bytes h(54, 0);
   h[0] = 'B';
   h[1] = 'M';
-  put32(h, 2, 54 + palette_bytes + padded * c.height);
-  put32(h, 10, 54 + palette_bytes);
   put32(h, 14, 40);
   put32(h, 18, c.width);
   put32(h, 22, c.height);
   put16(h, 26, 1);
   put16(h, 28, bits);
+  const auto palette_bytes = static_cast<std::int64_t>(ColourTableBytes(std::span<const std::uint8_t>(h).subspan(14)));
+  put32(h, 2, 54 + palette_bytes + padded * c.height);
+  put32(h, 10, 54 + palette_bytes);
   put32(h, 30, rle ? (bits == 8 ? 1 : 2) : 0);
   put32(h, 38, dpm());
   put32(h, 42, dpm());
