@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "command_output.h"
+#include "graphics/bitmaps.h"
 #include "graphics/colours.h"
+#include "graphics/targets.h"
 #include "graphics/driver.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
@@ -340,6 +342,68 @@ TEST_F(Raster, PagesStartAtTheirFirstDrawing) {
   EXPECT_EQ(hardcopy::page_file_name("a/b.c/plot.png", 2), "a/b.c/plot-2.png");
   EXPECT_EQ(hardcopy::page_file_name("a/b.c/plot", 3), "a/b.c/plot-3");
   EXPECT_EQ(hardcopy::page_file_name("plot.png", 1), "plot.png");
+}
+
+// The text-free picture on the bit-image device at 24 bits against the screen driver's
+// drawing of it into a memory bitmap of the same size (the picture drawn on the screen, then
+// in a document): after a one-pixel dilation fewer than
+// 2 percent of the pixels differ (the two rasterise lines and circles each their own way).
+// A failure leaves both pictures and their differences as PPM files in the temporary folder.
+TEST_F(Raster, PictureMatchesTheScreenDriversDrawing) {
+  constexpr int kW = 160, kH = 120;
+  graphics::driver_seams().screen = nullptr;  // the program's own screen driver
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, kW, kH, 0xFFFFFF);
+  ASSERT_NE(bitmap, 0);
+  graphics::IGrSelect(2, bitmap);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  hardcopy_test::draw_first_page(true);
+  select(3, 24, kW, kH);
+  const fs::path out = dir_ / "compare.png";
+  hardcopy::IGrHardcopy(out.string());
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  hardcopy_test::draw_first_page(true);
+  const Image paper = canvas_image();
+  hardcopy::IGrHardcopy("S");
+  std::vector<int> screen(static_cast<std::size_t>(kW * kH), 0);
+  int status = -1;
+  graphics::BitmapGetPixels(bitmap - 1, screen, 0, 0, kW - 1, kH - 1, status);
+  ASSERT_EQ(status, 0);
+  graphics::WBitmapDestroy(bitmap);
+  const auto at = [&](const std::vector<int>& v, int x, int y) { return v[static_cast<std::size_t>(y * kW + x)] & 0xFFFFFF; };
+  const auto near_in = [&](const std::vector<int>& v, int x, int y, int colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int u = x + dx, w = y + dy;
+        if (u >= 0 && w >= 0 && u < kW && w < kH && at(v, u, w) == colour) return true;
+      }
+    }
+    return false;
+  };
+  int differing = 0, drawn = 0;
+  std::vector<int> diff(static_cast<std::size_t>(kW * kH), 0xFFFFFF);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const int a = at(paper.rgb, x, y), b = at(screen, x, y);
+      drawn += a != 0xFFFFFF ? 1 : 0;
+      if (!near_in(screen, x, y, a) || !near_in(paper.rgb, x, y, b)) {
+        ++differing;
+        diff[static_cast<std::size_t>(y * kW + x)] = 0;
+      }
+    }
+  }
+  EXPECT_GT(drawn, kW * kH / 20);
+  EXPECT_LT(differing, kW * kH / 50);
+  if (differing >= kW * kH / 50) {
+    const auto ppm = [&](const std::string& name, const std::vector<int>& v) {
+      std::ofstream f(fs::temp_directory_path() / name, std::ios::binary);
+      f << "P6\n" << kW << " " << kH << "\n255\n";
+      for (const int c : v) f << static_cast<char>(c & 0xFF) << static_cast<char>((c >> 8) & 0xFF) << static_cast<char>((c >> 16) & 0xFF);
+    };
+    ppm("raster-paper.ppm", paper.rgb);
+    ppm("raster-screen.ppm", screen);
+    ppm("raster-diff.ppm", diff);
+  }
 }
 
 // A page below one pixel: error 34, no file, hardcopy off. Thick lines at the page's edges
