@@ -41,7 +41,8 @@ set(FUNDARA_UNITY_LIBRARY_ALONE
     toolkit/graphics/fontgen/encode.cpp
     toolkit/grid/editor_commands.cpp toolkit/grid/editor_find.cpp toolkit/grid/file_import.cpp
     toolkit/grid/store/csv.cpp
-    toolkit/hardcopy/printer_driver.cpp
+    toolkit/hardcopy/printer_driver.cpp toolkit/hardcopy/raster.cpp toolkit/hardcopy/raster_files.cpp
+    toolkit/hardcopy/raster_printer.cpp
     toolkit/services/os_files.cpp toolkit/services/settings_store.cpp
     toolkit/services/text_helpers.cpp toolkit/services/text_units.cpp
     toolkit/windows/folder_font_dialogs.cpp)

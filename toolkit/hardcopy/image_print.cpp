@@ -18,6 +18,7 @@
 #include "hardcopy/image_print.h"
 #include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
+#include "hardcopy/raster.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
 #include "services/errors.h"
@@ -264,6 +265,30 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   std::remove(file.c_str());
 }
 
+// The raster printer's image dump: the picture is copied first, so a failed copy writes no
+// file; a print command prints the temporary image-print file, which is deleted afterwards.
+void print_raster(const ImageArea& area, ImagePixelCopy copy, std::optional<std::string_view> fileName) {
+  ImagePrintSettingsState& ip = image_print();
+  const std::string chosen(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
+  const bool command = chosen.find(" @ ") != std::string::npos;
+  const std::string file = command ? std::string(settings().spool_dump.trimmed()) : chosen;
+  if (area.width < 1 || area.height < 1) return;
+  std::vector<std::int32_t> pixels(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+  int status = 0;
+  copy(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
+  if (status != 0) {
+    services::ErrorReport(status, "IGrPrintImage");
+    return;
+  }
+  HardcopyFileOpen(1, file);
+  if (output_state() != 0) return;
+  RasterPrinterImageDump(pixels, area.width, area.height);
+  HardcopyFileClose(1);
+  if (!command) return;
+  PrintCommandRun(chosen, file);
+  std::remove(file.c_str());
+}
+
 }  // namespace
 
 std::size_t DibColourTableSize(std::span<const std::uint8_t> header) {
@@ -349,7 +374,7 @@ void ImagePrintRun(ImagePixelCopy copy, ImageScreenBlit blit, std::optional<std:
                    std::optional<std::string_view> title) {
   if (fileName && services::trimmed(*fileName).empty()) fileName.reset();
   const ImageArea area = image_area();
-  // The raster printer dump (device 4) comes with its driver.
+  if (image_print().device == 4) print_raster(area, copy, fileName);
   if (image_print().device == 10) print_on_printer(area, blit, fileName, title);
   if (image_print().device == 2) print_postscript(area, copy, fileName, title);
 }

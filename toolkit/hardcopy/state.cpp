@@ -5,6 +5,7 @@
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
+#include "hardcopy/raster.h"
 
 namespace hardcopy {
 namespace detail {
@@ -12,6 +13,8 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[4] = RasterPrinterDriver;
+  s.device_drivers[6] = BitImageDriver;
   s.device_drivers[10] = PrinterDriver;
   return s;
 }
@@ -44,6 +47,7 @@ void hardcopy_settings_reset() {
 void hardcopy_layer_reset() {
   // A document still open is ended first, so no print job outlives the reset.
   printer_driver_reset();
+  raster_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();

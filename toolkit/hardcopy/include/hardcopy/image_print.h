@@ -82,5 +82,9 @@ void ImagePrintRun(ImagePixelCopy copy, ImageScreenBlit blit, std::optional<std:
 // for a 40-byte (or longer) header 4 bytes an entry, its used-colour count or else the
 // entries by bit count. 0 for anything shorter.
 [[nodiscard]] std::size_t DibColourTableSize(std::span<const std::uint8_t> header);
+// The same rule under the image files' name: the palette bytes of every bitmap header.
+[[nodiscard]] inline std::size_t ColourTableBytes(std::span<const std::uint8_t> header) {
+  return DibColourTableSize(header);
+}
 
 }  // namespace hardcopy

@@ -1,0 +1,119 @@
+// The file drivers writing the page scene (a polyline of 100,000 points, 1,000 hatched
+// rectangles), a page-sized shaded polygon and 200 text labels. Each case reports the size of
+// the file it wrote and the process's peak memory.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench_hardcopy_scene.h"
+#include "bench_toolkit.h"
+#include "graphics/colours.h"
+#include "graphics/primitives.h"
+#include "graphics/targets.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/install.h"
+#include "hardcopy/settings.h"
+
+namespace {
+
+// ---- Shared set-up ----
+
+std::string folder() {
+  static const std::string f = [] {
+    const auto p = std::filesystem::temp_directory_path() / ("bench-hardcopy-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p.string();
+  }();
+  return f;
+}
+
+void toolkit_ready() {
+  static bool ready = false;
+  if (ready) return;
+  ready = true;
+  graphics::GraphicsInstall();
+  hardcopy::HardcopyInstall();
+  bench::open_main_window();
+}
+
+// The scene with its shaded polygon and labels, in a document on the selected device.
+void draw_document(const std::string& path) {
+  graphics::IGrStateReset("HP");
+  hardcopy::IGrHardcopy(path, "Benchmark");
+  graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
+  graphics::IGrColourNumbering(24);
+  bench::draw_page_scene();
+  const float x[4] = {0.0f, 1000.0f, 1000.0f, 0.0f};
+  const float y[4] = {0.0f, 0.0f, 500.0f, 500.0f};
+  const int colours[4] = {graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 255, 0),
+                          graphics::RgbValue(0, 0, 255), graphics::RgbValue(255, 255, 0)};
+  graphics::IGrPolygonShaded(x, y, colours, 4);
+  bench::draw_scene_labels(200);
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrStateReset("PS");
+}
+
+void report(benchmark::State& state, const std::string& path) {
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// ---- Bit-image files (device 6) ----
+
+void bit_image_select(int width, int height, int bits, int format, int dpi) {
+  hardcopy::IGrHardcopyDevice(1, 6);
+  hardcopy::Options& o = hardcopy::plot_options();
+  if (width > 0) {
+    o[1] = width;
+    o[2] = height;
+    o[32] = dpi;
+  }
+  o[23] = bits;
+  o[26] = format;
+}
+
+void BM_BitImageDefaultPng24(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/default.png";
+  for (auto _ : state) {
+    bit_image_select(0, 0, 24, 3, 0);
+    draw_document(path);
+  }
+  report(state, path);
+}
+BENCHMARK(BM_BitImageDefaultPng24)->Unit(benchmark::kMillisecond);
+
+// Letter at 300 dpi, 1 bit per pixel.
+void BM_BitImageLetter1Bit(benchmark::State& state) {
+  toolkit_ready();
+  const int format = static_cast<int>(state.range(0));
+  const std::string path = folder() + (format == 3 ? "/letter.png" : "/letter.bmp");
+  for (auto _ : state) {
+    bit_image_select(3300, 2550, 1, format, 300);
+    draw_document(path);
+  }
+  report(state, path);
+}
+BENCHMARK(BM_BitImageLetter1Bit)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- Raster printer streams (device 4) ----
+
+// The default model (a PCL laser printer at 300 dpi) on its default 8 x 6 inch plot.
+void BM_RasterPrinterDefault(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/default.prn";
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, 4);
+    draw_document(path);
+  }
+  report(state, path);
+}
+BENCHMARK(BM_RasterPrinterDefault)->Unit(benchmark::kMillisecond);
+
+}  // namespace

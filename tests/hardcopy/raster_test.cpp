@@ -1,0 +1,545 @@
+// The bit-image device: the raster canvas and its drawing, and the files it writes, read back
+// by the distribution's readers.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "graphics/bitmaps.h"
+#include "graphics/colours.h"
+#include "graphics/targets.h"
+#include "graphics/driver.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "hardcopy/file_info.h"
+#include "hardcopy/raster.h"
+#include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hardcopy::raster_canvas;
+using hardcopy::RasterCanvas;
+using hardcopy_test::Hardcopy;
+using test_support::command_output;
+
+using Pixels = std::vector<int>;
+
+struct Image {
+  int width = 0, height = 0;
+  std::string mode;
+  Pixels rgb;          // rows from the top, red + 256 green + 65536 blue
+  std::vector<int> a;  // alpha where the file has it
+};
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+std::uint32_t le32(const std::string& b, std::size_t at) {
+  return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8) |
+         (static_cast<std::uint8_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
+}
+
+// Every file read by one python3-PIL process: size, mode and the pixels of each.
+std::map<std::string, Image> pil_read(const std::vector<fs::path>& files) {
+  std::string command = std::string(FUNDARA_SYSTEM_PYTHON) +
+                        " -c \"import sys\nfrom PIL import Image\nfor f in sys.argv[1:]:\n"
+                        "  im = Image.open(f); im.load(); print(f, im.mode, im.size[0], im.size[1])\n"
+                        "  print(' '.join(str(r + 256 * g + 65536 * b) for r, g, b in im.convert('RGB').getdata()))\n"
+                        "  print(' '.join(str(a) for r, g, b, a in im.convert('RGBA').getdata()))\"";
+  for (const fs::path& f : files) command += " '" + f.string() + "'";
+  std::istringstream in(command_output(command + " 2>&1"));
+  std::map<std::string, Image> out;
+  std::string name, pixels, alpha;
+  while (in >> name) {
+    Image im;
+    in >> im.mode >> im.width >> im.height;
+    std::getline(in, pixels);
+    std::getline(in, pixels);
+    std::getline(in, alpha);
+    std::istringstream p(pixels), q(alpha);
+    for (int v; p >> v;) im.rgb.push_back(v);
+    for (int v; q >> v;) im.a.push_back(v);
+    out[name] = im;
+  }
+  return out;
+}
+
+// The canvas as a reader should show it: rows from the top, the depth's palette applied.
+Image canvas_image() {
+  const RasterCanvas& c = raster_canvas();
+  const graphics::GraphicsState& g = graphics::state();
+  Image im;
+  im.width = c.width;
+  im.height = c.height;
+  const auto bit_at = [&](int plane, int x, int y) {
+    const std::size_t w = static_cast<std::size_t>(plane * c.words_per_plane + y * c.words_per_row + x / 32);
+    return static_cast<int>((c.words[w] >> (x % 32)) & 1U);
+  };
+  for (int y = c.height - 1; y >= 0; --y) {
+    for (int x = 0; x < c.width; ++x) {
+      int rgb = 0, alpha = 255;
+      if (c.bits == 1) {
+        rgb = bit_at(0, x, y) != 0 ? 0 : 0xFFFFFF;
+      } else if (c.bits == 4) {
+        rgb = g.StandardColours16[static_cast<std::size_t>(4 * bit_at(0, x, y) + 2 * bit_at(1, x, y) + bit_at(2, x, y) + 8 * bit_at(3, x, y))];
+      } else if (c.bits == 8) {
+        rgb = g.DefaultPalette[(c.words[static_cast<std::size_t>(y * c.words_per_row + x / 4)] >> (8 * (x % 4))) & 0xFF];
+      } else {
+        const std::uint32_t w = c.words[static_cast<std::size_t>(y * c.words_per_row + x)];
+        rgb = static_cast<int>(w & 0xFFFFFF);
+        if (c.alpha) alpha = static_cast<int>(w >> 24);
+      }
+      im.rgb.push_back(rgb & 0xFFFFFF);
+      im.a.push_back(alpha);
+    }
+  }
+  return im;
+}
+
+struct Format {
+  const char* name;
+  int code, bits;
+  const char* ext;
+};
+
+class Raster : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    dir_ = fs::temp_directory_path() / ("hardcopy-raster-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    Hardcopy::TearDown();
+    fs::remove_all(dir_);
+  }
+
+  void select(int code, int bits, int width = 160, int height = 120) {
+    hardcopy::IGrHardcopyDevice(1, 6);
+    opt()[1] = width;
+    opt()[2] = height;
+    opt()[23] = bits;
+    opt()[26] = code;
+  }
+  // The shaded polygon and an image drawn on the page (the image through operation 38).
+  void draw_shaded_and_image(const fs::path& image) {
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.allocate(4);
+    const float xs[4] = {10, 60, 60, 10}, ys[4] = {10, 10, 40, 40};
+    pts.pointColour = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
+    for (std::size_t i = 0; i < 4; ++i) {
+      pts.pointX[i] = xs[i] * static_cast<float>(gs().deviceWidth) / 160.0f;
+      pts.pointY[i] = ys[i] * static_cast<float>(gs().deviceHeight) / 120.0f;
+    }
+    pts.shadedPointCount = 4;
+    graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+    image_op(image, 4, 4, 100, 150, 10, 40);
+  }
+  // Operation 38 of the 4 x 4 image into the clip box (pixels), the clip put back after.
+  void image_op(const fs::path& image, int w, int h, int x1, int x2, int y1, int y2) {
+    RasterCanvas& c = raster_canvas();
+    const int cx1 = c.clip_x1, cx2 = c.clip_x2, cy1 = c.clip_y1, cy2 = c.clip_y2;
+    c.clip_x1 = x1;
+    c.clip_x2 = x2;
+    c.clip_y1 = y1;
+    c.clip_y2 = y2;
+    hs().current_output.assign(image.string());
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.ix[2] = w;
+    p.iy[2] = h;
+    graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+    c.clip_x1 = cx1;
+    c.clip_x2 = cx2;
+    c.clip_y1 = cy1;
+    c.clip_y2 = cy2;
+  }
+  // A 4 x 4 24-bit BMP: the top row red, the rest blue.
+  fs::path small_bmp() {
+    const fs::path path = dir_ / "small.bmp";
+    std::string b(54, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, 54 + 48);
+    put(10, 54);
+    put(14, 40);
+    put(18, 4);
+    put(22, 4);
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) b += y == 3 ? std::string("\x00\x00\xff", 3) : std::string("\xff\x00\x00", 3);
+    }
+    std::ofstream(path, std::ios::binary) << b;
+    return path;
+  }
+
+  fs::path dir_;
+};
+
+// Every depth and format of the device: the first page's picture (shapes, dashes, text, a
+// shaded polygon, an image) as the readers see it equals the canvas; the second page is a
+// second valid file.
+TEST_F(Raster, EveryFormatReadsBackAsTheCanvasAndTwoPagesGiveTwoFiles) {
+  const fs::path image = small_bmp();
+  const std::vector<Format> formats = {
+      {"png1", 3, 1, ".png"},  {"png4", 3, 4, ".png"},   {"png8", 3, 8, ".png"},   {"png24", 3, 24, ".png"},
+      {"bmp1", 1, 1, ".bmp"},  {"bmp4", 1, 4, ".bmp"},   {"bmp8", 1, 8, ".bmp"},   {"bmp24", 1, 24, ".bmp"},
+      {"rle4", 2, 4, ".bmp"},  {"rle8", 2, 8, ".bmp"},   {"pcx1", 0, 1, ".pcx"},   {"pcx4", 0, 4, ".pcx"},
+      {"pcx8", 0, 8, ".pcx"},  {"pcx24", 0, 24, ".pcx"}, {"alpha", 5, 8, ".png"},  {"jpeg", 4, 8, ".jpg"},
+  };
+  std::map<std::string, Image> canvases;
+  std::vector<fs::path> files;
+  for (const Format& f : formats) {
+    select(f.code, f.bits);
+    const fs::path out = dir_ / (std::string(f.name) + f.ext);
+    hardcopy::IGrHardcopy(out.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << f.name;
+    hardcopy_test::draw_first_page();
+    draw_shaded_and_image(image);
+    canvases[out.string()] = canvas_image();
+    hardcopy::IGrEndPage();
+    graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    hardcopy::IGrHardcopy("S");
+    files.push_back(out);
+    files.push_back(hardcopy::page_file_name(out.string(), 2));
+    EXPECT_FALSE(fs::exists(hardcopy::page_file_name(out.string(), 3))) << f.name;
+  }
+  const std::map<std::string, Image> read = pil_read(files);
+  for (const fs::path& file : files) {
+    const auto found = read.find(file.string());
+    ASSERT_NE(found, read.end()) << file;
+    const Image& got = found->second;
+    EXPECT_EQ(got.width, 160) << file;
+    EXPECT_EQ(got.height, 120) << file;
+    const auto canvas = canvases.find(file.string());
+    if (canvas == canvases.end()) continue;  // a second page
+    const Image& want = canvas->second;
+    ASSERT_EQ(got.rgb.size(), want.rgb.size()) << file;
+    const bool lossy = file.extension() == ".jpg";
+    int differing = 0;
+    for (std::size_t i = 0; i < want.rgb.size(); ++i) {
+      if (lossy) {
+        for (int shift = 0; shift <= 16; shift += 8) {
+          if (std::abs(((got.rgb[i] >> shift) & 0xFF) - ((want.rgb[i] >> shift) & 0xFF)) > 96) {
+            ++differing;
+            break;
+          }
+        }
+      } else if (got.rgb[i] != want.rgb[i] && !(want.a[i] == 0 && got.a[i] == 0)) {
+        ++differing;
+      }
+    }
+    // JPEG: edges ring; a few percent of the pixels may stray far.
+    if (lossy) EXPECT_LT(differing, static_cast<int>(want.rgb.size()) / 20) << file;
+    else EXPECT_EQ(differing, 0) << file;
+    if (file.string().find("alpha") != std::string::npos) {
+      EXPECT_EQ(got.mode, "RGBA");
+      EXPECT_EQ(got.a, want.a);
+    }
+  }
+  // The toolkit's own reader shows 1-bit PCX ink as black too.
+  {
+    const fs::path pcx = dir_ / "pcx1.pcx";
+    std::vector<std::int32_t> pixels(160 * 120, -1);
+    hardcopy::IGrLoadImageData(pcx.string(), pixels);
+    const Image& want = canvases[pcx.string()];
+    int differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) differing += (pixels[i] & 0xFFFFFF) != want.rgb[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  }
+  std::string png_list;
+  for (const fs::path& f : files) {
+    if (f.extension() == ".png") png_list += " '" + f.string() + "'";
+  }
+  const std::string check = command_output("pngcheck -v" + png_list + " 2>&1; echo status $?");
+  EXPECT_NE(check.find("No errors detected"), std::string::npos) << check;
+  EXPECT_NE(check.find("status 0"), std::string::npos) << check;
+  EXPECT_EQ(check.find("ERROR"), std::string::npos) << check;
+  const std::string djpeg = command_output("djpeg -pnm '" + (dir_ / "jpeg.jpg").string() + "' | head -c 2");
+  EXPECT_EQ(djpeg, "P6");
+}
+
+TEST_F(Raster, DefaultsGiveAPngOf1024By768At150DotsPerInch) {
+  hardcopy::IGrHardcopyDevice(1, 6);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.value = 0;
+  int op = graphics::op::report_device;
+  hardcopy::BitImageDriver(op);
+  EXPECT_EQ(p.value, 6);
+  const fs::path old = fs::current_path();
+  fs::current_path(dir_);
+  hardcopy::IGrHardcopy(std::nullopt);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  fs::current_path(old);
+  const std::string b = bytes_of(dir_ / "halvplot.png");
+  ASSERT_GT(b.size(), 33u);
+  EXPECT_EQ(b.substr(12, 4), "IHDR");
+  EXPECT_EQ(static_cast<std::uint8_t>(b[16 + 2]) * 256 + static_cast<std::uint8_t>(b[16 + 3]), 1024);
+  EXPECT_EQ(static_cast<std::uint8_t>(b[20 + 2]) * 256 + static_cast<std::uint8_t>(b[20 + 3]), 768);
+  EXPECT_EQ(b[25], 2);  // colour type: RGB
+  EXPECT_EQ(b.substr(37, 4), "pHYs");
+  EXPECT_EQ(static_cast<std::uint8_t>(b[44]) + 256 * static_cast<std::uint8_t>(b[43]), 5905);
+}
+
+// The BMP header's sizes and the run-length rows of a single-colour 8-bit page.
+TEST_F(Raster, BmpSizesAndRunLengthRows) {
+  select(1, 24, 1024, 768);
+  const fs::path plain = dir_ / "plain.bmp";
+  hardcopy::IGrHardcopy(plain.string());
+  hardcopy::IGrHardcopy("S");
+  const std::string b = bytes_of(plain);
+  EXPECT_EQ(b.size(), 2359350u);
+  EXPECT_EQ(le32(b, 2), 2359350u);
+  EXPECT_EQ(le32(b, 38), 5905u);
+  EXPECT_EQ(le32(b, 42), 5905u);
+
+  select(2, 8, 1024, 2);
+  const fs::path rle = dir_ / "rle.bmp";
+  hardcopy::IGrHardcopy(rle.string());
+  hardcopy::IGrHardcopy("S");
+  const std::string r = bytes_of(rle);
+  EXPECT_EQ(le32(r, 30), 1u);
+  EXPECT_EQ(le32(r, 2), r.size());
+  EXPECT_EQ(le32(r, 34), r.size() - 1078);
+  const std::string row = r.substr(1078, 12);
+  EXPECT_EQ(row, std::string("\xfc\x00\xfc\x00\xfc\x00\xfc\x00\x10\x00\x00\x00", 12));
+  EXPECT_EQ(r.substr(r.size() - 2), std::string("\x00\x01", 2));
+}
+
+// One page for each page that was drawn on: the application's end of page followed by the
+// closing "S", and two ends of page in a row.
+TEST_F(Raster, PagesStartAtTheirFirstDrawing) {
+  for (const bool twice : {false, true}) {
+    select(3, 1);
+    const fs::path out = dir_ / (twice ? "twice.png" : "once.png");
+    hardcopy::IGrHardcopy(out.string());
+    graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+    hardcopy::IGrEndPage();
+    if (twice) hardcopy::IGrEndPage();
+    hardcopy::IGrHardcopy("S");
+    EXPECT_TRUE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(hardcopy::page_file_name(out.string(), 2))) << out;
+  }
+  EXPECT_EQ(hardcopy::page_file_name("a/b.c/plot.png", 2), "a/b.c/plot-2.png");
+  EXPECT_EQ(hardcopy::page_file_name("a/b.c/plot", 3), "a/b.c/plot-3");
+  EXPECT_EQ(hardcopy::page_file_name("plot.png", 1), "plot.png");
+}
+
+// The text-free picture on the bit-image device at 24 bits against the screen driver's
+// drawing of it into a memory bitmap of the same size (the picture drawn on the screen, then
+// in a document): after a one-pixel dilation fewer than
+// 2 percent of the pixels differ (the two rasterise lines and circles each their own way).
+// A failure leaves both pictures and their differences as PPM files in the temporary folder.
+TEST_F(Raster, PictureMatchesTheScreenDriversDrawing) {
+  constexpr int kW = 160, kH = 120;
+  graphics::driver_seams().screen = nullptr;  // the program's own screen driver
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, kW, kH, 0xFFFFFF);
+  ASSERT_NE(bitmap, 0);
+  graphics::IGrSelect(2, bitmap);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  hardcopy_test::draw_first_page(true);
+  select(3, 24, kW, kH);
+  const fs::path out = dir_ / "compare.png";
+  hardcopy::IGrHardcopy(out.string());
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  hardcopy_test::draw_first_page(true);
+  const Image paper = canvas_image();
+  hardcopy::IGrHardcopy("S");
+  std::vector<int> screen(static_cast<std::size_t>(kW * kH), 0);
+  int status = -1;
+  graphics::BitmapGetPixels(bitmap - 1, screen, 0, 0, kW - 1, kH - 1, status);
+  ASSERT_EQ(status, 0);
+  graphics::WBitmapDestroy(bitmap);
+  const auto at = [&](const std::vector<int>& v, int x, int y) { return v[static_cast<std::size_t>(y * kW + x)] & 0xFFFFFF; };
+  const auto near_in = [&](const std::vector<int>& v, int x, int y, int colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int u = x + dx, w = y + dy;
+        if (u >= 0 && w >= 0 && u < kW && w < kH && at(v, u, w) == colour) return true;
+      }
+    }
+    return false;
+  };
+  int differing = 0, drawn = 0;
+  std::vector<int> diff(static_cast<std::size_t>(kW * kH), 0xFFFFFF);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const int a = at(paper.rgb, x, y), b = at(screen, x, y);
+      drawn += a != 0xFFFFFF ? 1 : 0;
+      if (!near_in(screen, x, y, a) || !near_in(paper.rgb, x, y, b)) {
+        ++differing;
+        diff[static_cast<std::size_t>(y * kW + x)] = 0;
+      }
+    }
+  }
+  EXPECT_GT(drawn, kW * kH / 20);
+  EXPECT_LT(differing, kW * kH / 50);
+  if (differing >= kW * kH / 50) {
+    const auto ppm = [&](const std::string& name, const std::vector<int>& v) {
+      std::ofstream f(fs::temp_directory_path() / name, std::ios::binary);
+      f << "P6\n" << kW << " " << kH << "\n255\n";
+      for (const int c : v) f << static_cast<char>(c & 0xFF) << static_cast<char>((c >> 8) & 0xFF) << static_cast<char>((c >> 16) & 0xFF);
+    };
+    ppm("raster-paper.ppm", paper.rgb);
+    ppm("raster-screen.ppm", screen);
+    ppm("raster-diff.ppm", diff);
+  }
+}
+
+// A page below one pixel: error 34, no file, hardcopy off. Thick lines at the page's edges
+// store nothing outside the canvas (the sanitizer builds watch).
+TEST_F(Raster, EmptyPagesAreRefusedAndThickLinesStayOnTheCanvas) {
+  select(3, 24, 0, 100);
+  const fs::path none = dir_ / "none.png";
+  graphics_test::reported_errors().clear();
+  hardcopy::IGrHardcopy(none.string());
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_FALSE(fs::exists(none));
+  ASSERT_FALSE(graphics_test::reported_errors().empty());
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+
+  for (const int bits : {1, 4, 8, 24}) {
+    select(3, bits, 33, 17);
+    hardcopy::IGrHardcopySet(9, 200);
+    const fs::path edge = dir_ / ("edge" + std::to_string(bits) + ".png");
+    hardcopy::IGrHardcopy(edge.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1);
+    graphics::IGrSegment(0.0f, 0.0f, 1.0f, 0.0f);
+    graphics::IGrSegment(0.0f, 0.0f, 0.0f, 1.0f);
+    graphics::IGrSegment(0.0f, 1.0f, 1.0f, 0.3f);
+    graphics::IGrSegment(1.0f, 1.0f, 0.9f, 0.0f);
+    hardcopy::IGrHardcopy("S");
+    EXPECT_TRUE(fs::exists(edge));
+  }
+}
+
+// Pages no canvas can hold and outputs that cannot be written: error 34 or the open's error,
+// hardcopy off, no file. The raster printer refuses a page too large at every resolution
+// without asking for the memory.
+TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
+  hardcopy::IGrHardcopyDevice(1, 4);
+  opt()[1] = 2000000000;
+  opt()[2] = 2000000000;
+  const fs::path huge = dir_ / "huge.prn";
+  hardcopy::IGrHardcopy(huge.string());
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_FALSE(fs::exists(huge));
+  ASSERT_FALSE(graphics_test::reported_errors().empty());
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+
+  for (const int device : {4, 6}) {
+    graphics_test::reported_errors().clear();
+    hardcopy::IGrHardcopyDevice(1, device);
+    if (device == 6) {
+      opt()[1] = 50;
+      opt()[2] = 40;
+    }
+    hardcopy::IGrHardcopy(dir_.string());
+    EXPECT_EQ(gs().hardcopyOutput, 0) << device;
+    ASSERT_FALSE(graphics_test::reported_errors().empty()) << device;
+    EXPECT_EQ(graphics_test::reported_errors().back().number, 1) << device;
+    graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+    hardcopy::IGrHardcopy("S");
+    EXPECT_TRUE(raster_canvas().words.empty()) << device;
+  }
+}
+
+// Canvas rules: the alpha blend, the 1-bit grey shades, the dashes and the image's rows.
+TEST_F(Raster, BlendsShadesDashesAndImageRows) {
+  EXPECT_EQ(hardcopy::PixelBlend(0, 255, 0, 0, 255), 0xFF0000FFu);
+  EXPECT_EQ(hardcopy::PixelBlend(0xFF0000FFu, 0, 0, 255, 255), 0xFF0000FFu);
+  EXPECT_EQ(hardcopy::PixelBlend(0x80000000u, 0, 0, 0, 255) >> 24, 255u);
+  EXPECT_EQ(hardcopy::PixelBlend(0, 10, 20, 30, 0), 0u);
+  EXPECT_EQ(hardcopy::dither_pattern(255.0f, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(hardcopy::dither_pattern(0.0f, 2), 0u);
+  EXPECT_EQ(__builtin_popcount(hardcopy::dither_pattern(128.0f, 1)), 16);
+
+  // A dashed line of type 2 at 144 dpi: 6 on, 12 off, 6 on.
+  select(3, 24, 144, 10);
+  opt()[32] = 144;
+  const fs::path dash = dir_ / "dash.png";
+  hardcopy::IGrHardcopy(dash.string());
+  RasterCanvas& c = raster_canvas();
+  c.hres = c.vres = 144.0f;
+  gs().lineType = 2;
+  int op = graphics::op::line_type;
+  hardcopy::RasterDriver(op);
+  c.value = 0;
+  hardcopy::RasterLine(0, 5, 23, 5, false);
+  std::string seen;
+  for (int x = 0; x < 24; ++x) seen += c.words[static_cast<std::size_t>(5 * c.words_per_row + x)] == 0 ? '#' : '.';
+  EXPECT_EQ(seen, "######............######");
+  // A single-pixel solid line with skip draws nothing; a reversed rectangle neither.
+  gs().lineType = 0;
+  hardcopy::RasterDriver(op);
+  hardcopy::RasterLine(3, 8, 3, 8, true);
+  EXPECT_NE(c.words[static_cast<std::size_t>(8 * c.words_per_row + 3)], 0u);
+
+  // The image's top row goes to the top of the clip box, in alpha mode opaque.
+  hardcopy::IGrHardcopy("S");
+  select(5, 24, 40, 40);
+  const fs::path alpha = dir_ / "alpha.png";
+  hardcopy::IGrHardcopy(alpha.string());
+  image_op(small_bmp(), 4, 4, 0, 7, 0, 7);
+  const RasterCanvas& a = raster_canvas();
+  EXPECT_EQ(a.words[static_cast<std::size_t>(7 * a.words_per_row)], 0xFF0000FFu);
+  EXPECT_EQ(a.words[0], 0xFFFF0000u);
+  EXPECT_EQ(a.words[static_cast<std::size_t>(20 * a.words_per_row + 20)], 0u);
+  hardcopy::IGrHardcopy("S");
+}
+
+}  // namespace
+
+namespace {
+
+int& lines_sent() {
+  static int n = 0;
+  return n;
+}
+void counting_bit_image(int& operation) {
+  if (operation == graphics::op::line) ++lines_sent();
+  hardcopy::BitImageDriver(operation);
+}
+
+// A gradient over the whole page on the bit-image device: one line per row of dots, every row
+// drawn once.
+TEST_F(Raster, GradientSendsOneLinePerDot) {
+  select(3, 24, 160, 120);
+  hardcopy::device_drivers()[6] = counting_bit_image;
+  const fs::path out = dir_ / "gradient.png";
+  hardcopy::IGrHardcopy(out.string());
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  lines_sent() = 0;
+  const float xs[4] = {0.0f, 1.0f, 1.0f, 0.0f}, ys[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+  graphics::IGrPolygonGrad(xs, ys, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+  const RasterCanvas& c = raster_canvas();
+  int rows_drawn = 0;
+  for (int y = 0; y < c.height; ++y) rows_drawn += c.words[static_cast<std::size_t>(y * c.words_per_row + 80)] != 0x00FFFFFFu ? 1 : 0;
+  hardcopy::IGrHardcopy("S");
+  hardcopy::device_drivers()[6] = hardcopy::BitImageDriver;
+  EXPECT_EQ(rows_drawn, 120);
+  EXPECT_EQ(lines_sent(), 120);
+}
+
+}  // namespace
