@@ -103,13 +103,30 @@ void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagrap
 void rich_text_attach(Handle control, std::uint64_t document);
 void rich_text_document_free(std::uint64_t document);
 
+// The first match of text: downward the first starting at or after from, upward the last
+// ending at or before from; -1 for none. Whole words and case as asked.
+[[nodiscard]] int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
+                                 bool match_case);
+// The control shown or hidden (its text kept).
+void rich_text_set_visible(Handle control, bool visible);
+[[nodiscard]] bool rich_text_visible(Handle control);
+
 struct RichTextMessage {
-  enum class Kind { changed, selection, modified };  // modified: the modified state turned
+  // modified: the modified state turned; context_menu: the user asked for the context menu
+  // (right button or menu key) at screen point x, y over character position.
+  enum class Kind { changed, selection, modified, context_menu };
   Kind kind = Kind::changed;
   Handle control = Handle::none;
   bool by_program = false;  // the change came through these routines
+  int x = 0, y = 0;
+  int position = -1;
 };
 using RichTextSink = void (*)(const RichTextMessage& message);
 void set_rich_text_sink(RichTextSink sink);
 
 }  // namespace platform
+
+namespace platform::testing {
+// The user asks for the control's context menu with the mouse at x, y of the control (queued).
+void rich_text_context_menu(Handle control, int x, int y);
+}  // namespace platform::testing

@@ -47,6 +47,9 @@ struct EditorWindowRecord {
   int insertMode = 1;
   int customPaint = 0;
   int allowNew = 0, allowOpen = 0, allowSave = 0, allowSaveAs = 0, allowPrint = 0;
+  platform::Handle findDialog = platform::Handle::none;
+  int findFlags = 1;  // downward
+  int gotoLine = 1;
   int undoLimit = 100;  // recorded; the document keeps its whole history
   bool disabledOthers = false;
 };
