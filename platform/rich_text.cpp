@@ -446,6 +446,21 @@ int rich_text_find(Handle control, std::u16string_view text, int from, bool down
   return start;
 }
 
+int rich_text_first_visible_position(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  w->resume_layout();
+  return w->cursorForPosition(QPoint(0, 0)).position();
+}
+
+int rich_text_last_visible_position(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  w->resume_layout();
+  const QRect area = w->viewport()->rect();
+  return w->cursorForPosition(QPoint(std::max(0, area.right() - 2), std::max(0, area.bottom() - 2))).position();
+}
+
 void rich_text_set_visible(Handle control, bool visible) {
   if (detail::RichTextWidget* w = rich_widget(control)) w->setVisible(visible);
 }

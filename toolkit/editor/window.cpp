@@ -263,6 +263,41 @@ std::string remove(int window) {
   return title;
 }
 
+EditorCloseSnapshot& snapshot() {
+  static EditorCloseSnapshot kept;
+  return kept;
+}
+
+void snapshot_write(EditorWindowRecord& r) {
+  EditorCloseSnapshot& s = snapshot();
+  const Handle c = r.richEdit;
+  s = EditorCloseSnapshot{};
+  s.written = true;
+  s.notModified = platform::rich_text_modified(c) ? 0 : 1;
+  s.textLength = EditorTextLength(r);
+  s.lineCount = platform::rich_text_display_line_count(c);
+  s.changed = r.changed;
+  int start = 0, end = 0;
+  platform::rich_text_selection(c, start, end);
+  // Each line end before a position counts once more.
+  const bool raw = detail::raw_positions(r);
+  s.selectionStart = raw ? start : start + platform::rich_text_line_of(c, start);
+  s.selectionEnd = raw ? end : end + platform::rich_text_line_of(c, end);
+  s.currentBuffer = r.currentBuffer;
+  s.bufferCount = r.bufferCount;
+  s.firstVisibleLine = platform::rich_text_display_line_of(c, platform::rich_text_first_visible_position(c));
+  s.lastVisibleLine = platform::rich_text_display_line_of(c, platform::rich_text_last_visible_position(c));
+  s.faceIndex = r.faceIndex;
+  s.fontSize = r.fontSize;
+  s.charset = r.charset;
+  s.bookmark = r.bookmark;
+  s.findText = r.findText;
+  s.replaceText = r.replaceText;
+  s.fileName = r.fileName;
+  s.title = platform::title(windows::window_slot(r.windowNumber).frame).substr(0, 1023);
+  s.findFlags = r.findFlags;
+}
+
 bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; }
 
 // The editor builds no menu bar of its own yet: the program's menu goes on as for a plain
@@ -291,7 +326,9 @@ bool procedure(int window, const platform::Message& m) {
   switch (m.kind) {
     case platform::MessageKind::close:
       // Cancelled: the window stays. Otherwise the frame posts the close request.
-      return editor_buffers_may_close(window) == 0;
+      if (editor_buffers_may_close(window) == 0) return true;
+      if (r->mode == kEditorWaiting) snapshot_write(*r);
+      return false;
     case platform::MessageKind::focus_in:
       platform::rich_text_focus(r->richEdit);
       return true;
@@ -322,6 +359,8 @@ EditorWindowRecord* editor_record(int window) {
   if (windows::window_slot(window).kind != windows::window_kind::editor) return nullptr;
   return it->second.get();
 }
+
+const EditorCloseSnapshot& editor_close_snapshot() { return snapshot(); }
 
 EditorWindowRecord* current_editor() { return editor_record(current_number()); }
 

@@ -107,6 +107,10 @@ void rich_text_document_free(std::uint64_t document);
 // ending at or before from; -1 for none. Whole words and case as asked.
 [[nodiscard]] int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
                                  bool match_case);
+// The positions of the characters at the view's top left and two pixels inside its bottom
+// right corner.
+[[nodiscard]] int rich_text_first_visible_position(Handle control);
+[[nodiscard]] int rich_text_last_visible_position(Handle control);
 // The control shown or hidden (its text kept).
 void rich_text_set_visible(Handle control, bool visible);
 [[nodiscard]] bool rich_text_visible(Handle control);

@@ -470,3 +470,76 @@ TEST_F(EditorCommands, TextChangesPostTheirEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+using EditorClose = EditorCommands;
+
+TEST_F(EditorClose, AWaitingEditorLeavesItsSnapshot) {
+  const std::string name = path("kept.txt");
+  fundara_test::put_file(name, "one\r\ntwo\r\nthree");
+  int child = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  open.title = "Waiting";
+  windows::WindowOpenChild(child, open);
+  const Handle frame = windows::window_slot(child).frame;
+  // The user closes the editor at once; the file was loaded, nothing changed.
+  pt::request_close(frame);
+  editor::WEditFileArgs args;
+  args.fileName = kept("kept.txt");
+  args.mode = editor::kEditorWaiting;
+  editor::WEditFile(args);
+  EXPECT_EQ(windows::WindowExists(child), 0);
+  EXPECT_TRUE(pt::message_boxes_seen().empty());
+  const editor::EditorCloseSnapshot& s = editor::editor_close_snapshot();
+  ASSERT_TRUE(s.written);
+  EXPECT_EQ(s.notModified, 1);
+  EXPECT_EQ(s.changed, 0);
+  EXPECT_EQ(s.textLength, 15);
+  EXPECT_EQ(s.lineCount, 3);
+  EXPECT_EQ(s.selectionStart, 0);
+  EXPECT_EQ(s.selectionEnd, 0);
+  EXPECT_EQ(s.currentBuffer, 1);
+  EXPECT_EQ(s.bufferCount, 1);
+  EXPECT_EQ(s.firstVisibleLine, 0);
+  EXPECT_EQ(s.lastVisibleLine, 2);
+  EXPECT_EQ(s.faceIndex, 3);
+  EXPECT_EQ(s.bookmark, -1);
+  EXPECT_EQ(s.fileName, name);
+  EXPECT_NE(s.title.find("Waiting"), std::string::npos);
+}
+
+TEST_F(EditorClose, CancelAtTheSecondOfThreePromptsKeepsTheWindow) {
+  const int window = editor_with(editor::EditMultiBuffer);
+  windows::EventEnable(windows::kind::close, 1);
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) editor::editor_command(record(window), c::new_file);
+    pt::type_text(control(window), std::string(1, static_cast<char>('a' + i)));
+    settle();
+  }
+  ASSERT_EQ(record(window).currentBuffer, 3);
+  const std::size_t before = pt::message_boxes_seen().size();
+  std::vector<std::string> shown;
+  int answers = 0;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    shown.push_back(editor::editor_program_text());
+    return ++answers == 1 ? 7 : 2;  // No, then Cancel
+  });
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    shown.push_back(editor::editor_program_text());
+    return ++answers == 1 ? 7 : 2;
+  });
+  (void)taken();
+  pt::request_close(frame_of(window));
+  settle();
+  EXPECT_EQ(pt::message_boxes_seen().size(), before + 2);
+  // The current buffer is asked first, then the first other modified one.
+  EXPECT_EQ(shown, (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(windows::WindowExists(window), 1);
+  EXPECT_EQ(record(window).currentBuffer, 3);
+  EXPECT_EQ(editor::editor_program_text(), "c");
+  EXPECT_NE(taken().kind, windows::kind::close);
+}
+
+}  // namespace
