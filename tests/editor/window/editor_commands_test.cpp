@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/text_fields.h"
 #include "editor/buffers.h"
 #include "editor/commands.h"
 #include "editor/find.h"
@@ -20,6 +21,8 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "services/fixed_text.h"
 #include "scratch_files.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -540,6 +543,35 @@ TEST_F(EditorClose, CancelAtTheSecondOfThreePromptsKeepsTheWindow) {
   EXPECT_EQ(record(window).currentBuffer, 3);
   EXPECT_EQ(editor::editor_program_text(), "c");
   EXPECT_NE(taken().kind, windows::kind::close);
+}
+
+}  // namespace
+
+namespace {
+
+using EditorGoto = EditorCommands;
+
+TEST_F(EditorGoto, GotoLineShowsTheRangeAndMovesTheCaret) {
+  std::string text;
+  for (int i = 1; i <= 250; ++i) text += "line " + std::to_string(i) + "\r\n";
+  text += "last";
+  const int window = editor_with(0, text);
+  std::string range;
+  namespace tk = platform::testing;
+  tk::respond_to_toolkit_dialog(32120, [&](const tk::ToolkitDialogSeen& seen) {
+    range = seen.title;
+    services::FixedText<20> label;
+    dialogs::WDialogGetString(1003, label.ref());
+    range += "|" + std::string(label.trimmed());
+    return std::vector<tk::FieldInput>{tk::press_key(1002, {'A', {true, false, false}}), tk::type_into(1002, "7"),
+                                       tk::click(1)};
+  });
+  choose(window, c::goto_line);
+  EXPECT_EQ(range, "Goto Line|(1-251)");
+  const int start = platform::rich_text_line_start(control(window), 6);
+  EXPECT_EQ(selection(window), std::make_pair(start, start));
+  EXPECT_EQ(record(window).gotoLine, 7);
+  tk::reset_toolkit_dialog_responders();
 }
 
 }  // namespace
