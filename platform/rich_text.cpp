@@ -509,6 +509,31 @@ RichTextFormat rich_text_format_at(Handle control, int position) {
   return f;
 }
 
+RichTextEffects rich_text_effects(Handle control, int from, int to) {
+  RichTextEffects e;
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return e;
+  const QTextDocument* d = w->document();
+  from = detail::clamp_position(d, from);
+  to = std::max(from, detail::clamp_position(d, to));
+  const RichTextFormat first = rich_text_format_at(control, from);
+  e.bold = first.bold;
+  e.italic = first.italic;
+  e.underline = first.underline;
+  // Fragment by fragment: a long selection costs its runs, not its characters.
+  for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= from || f.position() >= to) continue;
+      const QFont font = f.charFormat().font();
+      e.bold_mixed |= font.bold() != e.bold;
+      e.italic_mixed |= font.italic() != e.italic;
+      e.underline_mixed |= font.underline() != e.underline;
+    }
+  }
+  return e;
+}
+
 void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return;

@@ -348,17 +348,13 @@ SelectionFormat selection_format(const EditorWindowRecord& r) {
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
   SelectionFormat f;
-  const platform::RichTextFormat first = platform::rich_text_format_at(r.richEdit, start);
-  f.bold = first.bold;
-  f.italic = first.italic;
-  f.underline = first.underline;
-  // Characters at start .. end - 1, and their paragraphs.
-  for (int p = start + 1; p < end; ++p) {
-    const platform::RichTextFormat at = platform::rich_text_format_at(r.richEdit, p);
-    f.boldMixed |= at.bold != f.bold;
-    f.italicMixed |= at.italic != f.italic;
-    f.underlineMixed |= at.underline != f.underline;
-  }
+  const platform::RichTextEffects e = platform::rich_text_effects(r.richEdit, start, end);
+  f.bold = e.bold;
+  f.italic = e.italic;
+  f.underline = e.underline;
+  f.boldMixed = e.bold_mixed;
+  f.italicMixed = e.italic_mixed;
+  f.underlineMixed = e.underline_mixed;
   const int first_line = platform::rich_text_line_of(r.richEdit, start);
   const int last_line = platform::rich_text_line_of(r.richEdit, std::max(start, end - 1));
   const int first_start = platform::rich_text_line_start(r.richEdit, first_line);

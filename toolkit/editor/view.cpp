@@ -58,15 +58,9 @@ std::string count_text(int value) {
 void EditorCharEffectToggle(EditorWindowRecord& r, int effect) {
   int from = 0, to = 0;
   platform::rich_text_selection(r.richEdit, from, to);
-  bool all = true;
-  const auto has = [&](const platform::RichTextFormat& f) {
-    return effect == 1 ? f.bold : effect == 2 ? f.italic : f.underline;
-  };
-  if (from == to) {
-    all = has(platform::rich_text_format_at(r.richEdit, from));
-  } else {
-    for (int p = from; p < to && all; ++p) all = has(platform::rich_text_format_at(r.richEdit, p + 1));
-  }
+  const platform::RichTextEffects e = platform::rich_text_effects(r.richEdit, from, to);
+  const bool all = effect == 1 ? e.bold && !e.bold_mixed : effect == 2 ? e.italic && !e.italic_mixed
+                                                                        : e.underline && !e.underline_mixed;
   format_range(r, from, to);
   platform::RichTextFormat change;
   if (effect == 1) change.set_bold = true, change.bold = !all;

@@ -74,6 +74,13 @@ struct RichTextFormat {
 void rich_text_format(Handle control, int from, int to, const RichTextFormat& format);
 // The format of the character at the position (every field read).
 [[nodiscard]] RichTextFormat rich_text_format_at(Handle control, int position);
+// The effects of the characters from..to (to exclusive; the character at from for an empty
+// range): those of the first, and which differ somewhere in the range.
+struct RichTextEffects {
+  bool bold = false, italic = false, underline = false;
+  bool bold_mixed = false, italic_mixed = false, underline_mixed = false;
+};
+[[nodiscard]] RichTextEffects rich_text_effects(Handle control, int from, int to);
 // Paragraph format of the lines from..to touch: alignment 0 left, 1 centre, 2 right, -1 keep;
 // bullet 1 on, 0 off, -1 keep.
 void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet);
