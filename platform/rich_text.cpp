@@ -122,6 +122,17 @@ class RichTextWidget final : public QTextEdit {
     }
     return QTextEdit::event(e);
   }
+  // Insert (without Shift or Ctrl) switches between inserting and overwriting.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Insert && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
+        !isReadOnly()) {
+      setOverwriteMode(!overwriteMode());
+      deliver(RichTextMessage::Kind::overwrite, 0, 0, overwriteMode() ? 0 : 1);
+      e->accept();
+      return;
+    }
+    QTextEdit::keyPressEvent(e);
+  }
   // The editor builds its own context menu.
   void contextMenuEvent(QContextMenuEvent* e) override {
     const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;

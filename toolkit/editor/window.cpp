@@ -110,6 +110,10 @@ void rich_text_message(const platform::RichTextMessage& m) {
       }
     } else if (m.kind == platform::RichTextMessage::Kind::modified) {
       if ((r.flags & EditModifiedMark) != 0) EditorTitleUpdate(windows::window_slot(n).frame);
+    } else if (m.kind == platform::RichTextMessage::Kind::overwrite) {
+      r.insertMode = m.position;
+      if ((r.flags & EditNoStatus) == 0 && r.statusBar != Handle::none)
+        windows::WindowOutStatusBar(4, r.insertMode != 0 ? "\tINS" : "\tOVR", r.windowNumber);
     } else if (m.kind == platform::RichTextMessage::Kind::context_menu) {
       editor_context_menu(r, platform::Point{m.x, m.y}, m.position);
     } else if (!m.by_program) {

@@ -124,8 +124,9 @@ void rich_text_set_visible(Handle control, bool visible);
 
 struct RichTextMessage {
   // modified: the modified state turned; context_menu: the user asked for the context menu
-  // (right button or menu key) at screen point x, y over character position.
-  enum class Kind { changed, selection, modified, context_menu };
+  // (right button or menu key) at screen point x, y over character position; overwrite: the
+  // Insert key switched the control between inserting (position 1) and overwriting (0).
+  enum class Kind { changed, selection, modified, context_menu, overwrite };
   Kind kind = Kind::changed;
   Handle control = Handle::none;
   bool by_program = false;  // the change came through these routines

@@ -575,3 +575,29 @@ TEST_F(EditorGoto, GotoLineShowsTheRangeAndMovesTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+using EditorKeys = EditorCommands;
+
+TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
+  const int window = editor_with(0, "abc");
+  const Handle bar = record(window).statusBar;
+  const int pane = 4;  // the insert indicator, as WindowOutStatusBar numbers it
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tINS");
+  select(window, 0, 0);
+  pt::key_click(control(window), {45, {}});
+  pt::type_text(control(window), "xy");
+  settle();
+  EXPECT_EQ(record(window).insertMode, 0);
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tOVR");
+  EXPECT_EQ(editor::editor_program_text(), "xyc");
+  pt::key_click(control(window), {45, {}});
+  pt::type_text(control(window), "z");
+  settle();
+  EXPECT_EQ(record(window).insertMode, 1);
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tINS");
+  EXPECT_EQ(editor::editor_program_text(), "xyzc");
+}
+
+}  // namespace
