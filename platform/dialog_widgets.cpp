@@ -82,7 +82,8 @@ WindowBase* control_of(QWidget* w) {
   return nullptr;
 }
 
-DialogWidget* dialog_widget(Handle h) { return static_cast<DialogWidget*>(resolve(h, HandleKind::dialog)); }
+// The editor's find dialogs are dialogs of another class.
+DialogWidget* dialog_widget(Handle h) { return dynamic_cast<DialogWidget*>(resolve(h, HandleKind::dialog)); }
 
 DialogWidget* dialog_containing(QWidget* w) {
   for (; w != nullptr; w = w->parentWidget()) {

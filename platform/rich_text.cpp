@@ -3,6 +3,9 @@
 #include "platform/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -109,14 +112,47 @@ class RichTextWidget final : public QTextEdit {
     if (watched == client_ && e->type() == QEvent::Resize) setGeometry(client_->rect());
     return false;
   }
+  // The window's shortcuts come before the control's own Ctrl keys (Ctrl+E would otherwise
+  // move to the line's end); a key no shortcut takes still reaches the control.
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) != 0) {
+      e->ignore();
+      return true;
+    }
+    return QTextEdit::event(e);
+  }
+  // Insert (without Shift or Ctrl) switches between inserting and overwriting.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Insert && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
+        !isReadOnly()) {
+      setOverwriteMode(!overwriteMode());
+      deliver(RichTextMessage::Kind::overwrite, 0, 0, overwriteMode() ? 0 : 1);
+      e->accept();
+      return;
+    }
+    QTextEdit::keyPressEvent(e);
+  }
+  // The editor builds its own context menu.
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
+    const QPoint at = keyboard ? cursorRect().bottomLeft() : e->pos();
+    const int position = keyboard ? textCursor().position() : cursorForPosition(at).position();
+    const QPoint screen = viewport()->mapToGlobal(at);
+    deliver(RichTextMessage::Kind::context_menu, screen.x(), screen.y(), position);
+    e->accept();
+  }
 
  private:
-  void deliver(RichTextMessage::Kind kind) {
+  void deliver(RichTextMessage::Kind kind, int x = 0, int y = 0, int position = -1) {
     if (handle == Handle::none) return;
     guarded([&] {
       RichTextMessage m;
       m.kind = kind;
       m.control = handle;
+      m.x = x;
+      m.y = y;
+      m.position = position;
       m.by_program = program_;
       testing_state().note_message();
       if (g_rich_text_sink != nullptr) g_rich_text_sink(m);
@@ -398,6 +434,53 @@ void rich_text_focus(Handle control) {
   if (detail::RichTextWidget* w = rich_widget(control)) w->setFocus(Qt::OtherFocusReason);
 }
 
+int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
+                   bool match_case) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr || text.empty()) return -1;
+  QTextDocument* d = w->document();
+  const int length = std::max(0, d->characterCount() - 1);
+  from = std::clamp(from, 0, length);
+  QTextDocument::FindFlags flags;
+  if (!downward) flags |= QTextDocument::FindBackward;
+  if (whole_word) flags |= QTextDocument::FindWholeWords;
+  if (match_case) flags |= QTextDocument::FindCaseSensitively;
+  // Backward, the document looks at matches starting at or before the position less one.
+  // Upward, a match lies wholly before from: it starts at from less its length or before, and
+  // the document looks backward from the position less one.
+  const int size = static_cast<int>(text.size());
+  if (!downward && from - size < 0) return -1;
+  const QTextCursor found = d->find(detail::to_qt(text), downward ? from : from - size + 1, flags);
+  if (found.isNull()) return -1;
+  const int start = found.selectionStart();
+  if (downward ? start < from : start + size > from) return -1;
+  return start;
+}
+
+int rich_text_first_visible_position(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  w->resume_layout();
+  return w->cursorForPosition(QPoint(0, 0)).position();
+}
+
+int rich_text_last_visible_position(Handle control) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return 0;
+  w->resume_layout();
+  const QRect area = w->viewport()->rect();
+  return w->cursorForPosition(QPoint(std::max(0, area.right() - 2), std::max(0, area.bottom() - 2))).position();
+}
+
+void rich_text_set_visible(Handle control, bool visible) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->setVisible(visible);
+}
+
+bool rich_text_visible(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr && w->isVisible();
+}
+
 bool rich_text_has_focus(Handle control) {
   const detail::RichTextWidget* w = rich_widget(control);
   return w != nullptr && w->hasFocus();
@@ -435,6 +518,31 @@ RichTextFormat rich_text_format_at(Handle control, int position) {
   const QStringList families = format.fontFamilies().toStringList();
   f.face = (families.isEmpty() ? font.family() : families.front()).toStdString();
   return f;
+}
+
+RichTextEffects rich_text_effects(Handle control, int from, int to) {
+  RichTextEffects e;
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return e;
+  const QTextDocument* d = w->document();
+  from = detail::clamp_position(d, from);
+  to = std::max(from, detail::clamp_position(d, to));
+  const RichTextFormat first = rich_text_format_at(control, from);
+  e.bold = first.bold;
+  e.italic = first.italic;
+  e.underline = first.underline;
+  // Fragment by fragment: a long selection costs its runs, not its characters.
+  for (QTextBlock b = d->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= from || f.position() >= to) continue;
+      const QFont font = f.charFormat().font();
+      e.bold_mixed |= font.bold() != e.bold;
+      e.italic_mixed |= font.italic() != e.italic;
+      e.underline_mixed |= font.underline() != e.underline;
+    }
+  }
+  return e;
 }
 
 void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet) {
@@ -562,3 +670,16 @@ void rich_text_document_free(std::uint64_t document) { detail::kept_documents().
 void set_rich_text_sink(RichTextSink sink) { detail::g_rich_text_sink = sink; }
 
 }  // namespace platform
+
+namespace platform::testing {
+
+void rich_text_context_menu(Handle control, int x, int y) {
+  detail::queue_injection([control, x, y] {
+    detail::RichTextWidget* w = rich_widget(control);
+    if (w == nullptr) return;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(x, y), w->viewport()->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(w->viewport(), &e);
+  });
+}
+
+}  // namespace platform::testing

@@ -9,10 +9,13 @@
 
 #include "dialogs/show.h"
 #include "editor/buffers.h"
+#include "editor/commands.h"
 #include "editor/files.h"
 #include "editor/options.h"
 #include "internal.h"
 #include "platform/dialog_widgets.h"
+#include "platform/find_dialog.h"
+#include "platform/menus.h"
 #include "platform/rich_text.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
@@ -96,13 +99,29 @@ void rich_text_message(const platform::RichTextMessage& m) {
     if (r.richEdit != m.control) continue;
     if (m.kind == platform::RichTextMessage::Kind::changed) {
       r.posCacheControl = r.posCacheText = -1;
-      if (r.protect != 0 && !m.by_program) r.changed = 1;
+      editor_bookmark_shift(r);
+      if (r.protect != 0 && !m.by_program) {
+        r.changed = 1;
+        if (r.mode != kEditorWaiting) editor_post(r, windows::kind::editor_text_changed, -1);
+      }
+      if (!m.by_program) {
+        EditorToolbarUndoState(r);
+        EditorToolbarFormatState(r);
+      }
     } else if (m.kind == platform::RichTextMessage::Kind::modified) {
       if ((r.flags & EditModifiedMark) != 0) EditorTitleUpdate(windows::window_slot(n).frame);
+    } else if (m.kind == platform::RichTextMessage::Kind::overwrite) {
+      r.insertMode = m.position;
+      if ((r.flags & EditNoStatus) == 0 && r.statusBar != Handle::none)
+        windows::WindowOutStatusBar(4, r.insertMode != 0 ? "\tINS" : "\tOVR", r.windowNumber);
+    } else if (m.kind == platform::RichTextMessage::Kind::context_menu) {
+      editor_context_menu(r, platform::Point{m.x, m.y}, m.position);
     } else if (!m.by_program) {
       // The program's own moves refresh the pane where they end (a format's selection and
       // restore would count every line each time).
       EditorCaretStatusUpdate(r);
+      EditorToolbarClipboardState(r, 4);
+      EditorToolbarFormatState(r);
     }
     return;
   }
@@ -222,6 +241,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   platform::rich_text_set_modified(r.richEdit, false);
   r.changed = 0;
   r.mode = mode;
+  editor_bars_build(r);
   platform::set_enabled(slot.frame, true);
   EditorTitleUpdate(slot.frame);
   windows::WindowToFront(n);
@@ -238,11 +258,48 @@ std::string remove(int window) {
   if (it == detail::records().end()) return platform::title(windows::window_slot(window).frame);
   EditorWindowRecord& r = *it->second;
   if (r.disabledOthers) dialogs::EnableOtherWindows(windows::window_slot(window).frame, 1);
+  if (r.findDialog != Handle::none) platform::close_find_dialog(r.findDialog);
+  editor_bars_remove(r);
   platform::destroy_rich_text(r.richEdit);
   std::string title = r.baseTitle;
   windows::window_slot(window).record = nullptr;
   detail::records().erase(it);
   return title;
+}
+
+EditorCloseSnapshot& snapshot() {
+  static EditorCloseSnapshot kept;
+  return kept;
+}
+
+void snapshot_write(EditorWindowRecord& r) {
+  EditorCloseSnapshot& s = snapshot();
+  const Handle c = r.richEdit;
+  s = EditorCloseSnapshot{};
+  s.written = true;
+  s.notModified = platform::rich_text_modified(c) ? 0 : 1;
+  s.textLength = EditorTextLength(r);
+  s.lineCount = platform::rich_text_display_line_count(c);
+  s.changed = r.changed;
+  int start = 0, end = 0;
+  platform::rich_text_selection(c, start, end);
+  // Each line end before a position counts once more.
+  const bool raw = detail::raw_positions(r);
+  s.selectionStart = raw ? start : start + platform::rich_text_line_of(c, start);
+  s.selectionEnd = raw ? end : end + platform::rich_text_line_of(c, end);
+  s.currentBuffer = r.currentBuffer;
+  s.bufferCount = r.bufferCount;
+  s.firstVisibleLine = platform::rich_text_display_line_of(c, platform::rich_text_first_visible_position(c));
+  s.lastVisibleLine = platform::rich_text_display_line_of(c, platform::rich_text_last_visible_position(c));
+  s.faceIndex = r.faceIndex;
+  s.fontSize = r.fontSize;
+  s.charset = r.charset;
+  s.bookmark = r.bookmark;
+  s.findText = r.findText;
+  s.replaceText = r.replaceText;
+  s.fileName = r.fileName;
+  s.title = platform::title(windows::window_slot(r.windowNumber).frame).substr(0, 1023);
+  s.findFlags = r.findFlags;
 }
 
 bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; }
@@ -251,16 +308,46 @@ bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; 
 // window.
 int menu_replace(int, int) { return windows::kEditorMenuAsPlain; }
 
+// The menu help of an editor item in the status bar; other ids go to the window's own.
+bool menu_help(const EditorWindowRecord& r, int id) {
+  if (r.statusBar == Handle::none) return true;
+  const bool own = id == 0 || (id >= 32100 && id <= 32108) || (id >= 32120 && id <= 32127) ||
+                   (id >= 32140 && id <= 32144) || (id >= 32147 && id <= 32151) || (id >= 32160 && id <= 32170) ||
+                   id == command::view_menu;
+  if (own) {
+    platform::set_status_bar_simple(r.statusBar, true, EditorMenuHelpText(id));
+  } else if (id > command::view_menu && id <= command::view_menu + kEditorMaxBuffers) {
+    platform::set_status_bar_simple(r.statusBar, true, "Switch to this edit buffer");
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool procedure(int window, const platform::Message& m) {
   EditorWindowRecord* r = editor_record(window);
   if (r == nullptr) return false;
   switch (m.kind) {
     case platform::MessageKind::close:
       // Cancelled: the window stays. Otherwise the frame posts the close request.
-      return editor_buffers_may_close(window) == 0;
+      if (editor_buffers_may_close(window) == 0) return true;
+      if (r->mode == kEditorWaiting) snapshot_write(*r);
+      return false;
     case platform::MessageKind::focus_in:
       platform::rich_text_focus(r->richEdit);
       return true;
+    case platform::MessageKind::command:
+      editor_command(*r, m.command, -1);
+      return true;
+    case platform::MessageKind::menu_loop_enter:
+      editor_menu_states(*r);
+      if (r->statusBar != Handle::none) platform::set_status_bar_simple(r->statusBar, true, "");
+      return true;
+    case platform::MessageKind::menu_loop_exit:
+      if (r->statusBar != Handle::none) platform::set_status_bar_simple(r->statusBar, false, "");
+      return true;
+    case platform::MessageKind::menu_select:
+      return menu_help(*r, m.command);
     default:
       return false;
   }
@@ -276,6 +363,8 @@ EditorWindowRecord* editor_record(int window) {
   if (windows::window_slot(window).kind != windows::window_kind::editor) return nullptr;
   return it->second.get();
 }
+
+const EditorCloseSnapshot& editor_close_snapshot() { return snapshot(); }
 
 EditorWindowRecord* current_editor() { return editor_record(current_number()); }
 

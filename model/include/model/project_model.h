@@ -32,6 +32,7 @@ struct ProjectModel {
   SelectedCptData SELECTEDCPTDATA;
   OlderValues OLDERVALUES;  // compared by the text change check only; not saved
   LateralLoadInput LATERALLOADINPUT;  // options of the older lateral load dialogs; not saved
+  LateralPileInput LATERALPILEINPUT;  // run settings the lateral listing shows; not saved
   LateralResults LATERALRESULTS;      // the lateral run's tables, SI; not saved
 
   // Display settings that a new project resets: the node selection of the t-z curve views,

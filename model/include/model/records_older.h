@@ -56,6 +56,18 @@ struct LateralLoadInput {
   Array<double, kLateralNodes> VERTICALNODALLOAD;
 };
 
+// The run settings of the lateral analysis that the lateral input listing shows. No dialog sets
+// them yet and no file carries them: a new model holds zeros.
+struct LateralPileInput {
+  double TOLERANCE;          // convergence tolerance
+  std::int32_t ITERATIONS;   // maximum iterations for each load step
+  std::int32_t LOADSTEPS;    // maximum number of load steps
+  double HEADDISPLACEMENT;   // m, maximum displacement at the pile head
+  double INITIALLOADSTEP;
+  double BATTER;             // degrees
+  double SURFACEANGLE;       // degrees
+};
+
 // The lateral result tables of the pile, in SI units. Not saved; zero when the model is made,
 // and New and Open leave them alone.
 inline constexpr int kLateralNodeTables = 12;

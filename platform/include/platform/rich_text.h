@@ -74,6 +74,13 @@ struct RichTextFormat {
 void rich_text_format(Handle control, int from, int to, const RichTextFormat& format);
 // The format of the character at the position (every field read).
 [[nodiscard]] RichTextFormat rich_text_format_at(Handle control, int position);
+// The effects of the characters from..to (to exclusive; the character at from for an empty
+// range): those of the first, and which differ somewhere in the range.
+struct RichTextEffects {
+  bool bold = false, italic = false, underline = false;
+  bool bold_mixed = false, italic_mixed = false, underline_mixed = false;
+};
+[[nodiscard]] RichTextEffects rich_text_effects(Handle control, int from, int to);
 // Paragraph format of the lines from..to touch: alignment 0 left, 1 centre, 2 right, -1 keep;
 // bullet 1 on, 0 off, -1 keep.
 void rich_text_paragraph(Handle control, int from, int to, int alignment, int bullet);
@@ -103,13 +110,35 @@ void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagrap
 void rich_text_attach(Handle control, std::uint64_t document);
 void rich_text_document_free(std::uint64_t document);
 
+// The first match of text: downward the first starting at or after from, upward the last
+// ending at or before from; -1 for none. Whole words and case as asked.
+[[nodiscard]] int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
+                                 bool match_case);
+// The positions of the characters at the view's top left and two pixels inside its bottom
+// right corner.
+[[nodiscard]] int rich_text_first_visible_position(Handle control);
+[[nodiscard]] int rich_text_last_visible_position(Handle control);
+// The control shown or hidden (its text kept).
+void rich_text_set_visible(Handle control, bool visible);
+[[nodiscard]] bool rich_text_visible(Handle control);
+
 struct RichTextMessage {
-  enum class Kind { changed, selection, modified };  // modified: the modified state turned
+  // modified: the modified state turned; context_menu: the user asked for the context menu
+  // (right button or menu key) at screen point x, y over character position; overwrite: the
+  // Insert key switched the control between inserting (position 1) and overwriting (0).
+  enum class Kind { changed, selection, modified, context_menu, overwrite };
   Kind kind = Kind::changed;
   Handle control = Handle::none;
   bool by_program = false;  // the change came through these routines
+  int x = 0, y = 0;
+  int position = -1;
 };
 using RichTextSink = void (*)(const RichTextMessage& message);
 void set_rich_text_sink(RichTextSink sink);
 
 }  // namespace platform
+
+namespace platform::testing {
+// The user asks for the control's context menu with the mouse at x, y of the control (queued).
+void rich_text_context_menu(Handle control, int x, int y);
+}  // namespace platform::testing

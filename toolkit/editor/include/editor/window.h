@@ -47,9 +47,39 @@ struct EditorWindowRecord {
   int insertMode = 1;
   int customPaint = 0;
   int allowNew = 0, allowOpen = 0, allowSave = 0, allowSaveAs = 0, allowPrint = 0;
+  platform::Handle findDialog = platform::Handle::none;
+  int findFlags = 1;  // downward
+  int gotoLine = 1;
   int undoLimit = 100;  // recorded; the document keeps its whole history
   bool disabledOthers = false;
 };
+
+// What an editor in waiting mode leaves behind when it closes. Positions count a line end as
+// two characters (the control's own with EditRawPositions), 0-based; lines are display lines.
+struct EditorCloseSnapshot {
+  bool written = false;
+  int notModified = 0;
+  int textLength = 0;
+  int lineCount = 0;
+  int changed = 0;
+  int selectionStart = 0;
+  int selectionEnd = 0;
+  int currentBuffer = 0;
+  int bufferCount = 0;
+  int firstVisibleLine = 0;
+  int lastVisibleLine = 0;
+  int faceIndex = 0;
+  int fontSize = 0;
+  int charset = 0;
+  int bookmark = -1;
+  std::string findText;
+  std::string replaceText;
+  std::string fileName;
+  std::string title;
+  int findFlags = 0;
+};
+// The snapshot of the last waiting editor that closed.
+[[nodiscard]] const EditorCloseSnapshot& editor_close_snapshot();
 
 // Optional arguments of WEditFile; absent values take their defaults.
 struct WEditFileArgs {

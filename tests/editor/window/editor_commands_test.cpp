@@ -1,0 +1,603 @@
+// The editor's commands on the offscreen window system: the menus the flags build, the menu
+// states and help, the bookmark and its shift, find and replace through the dialog, the
+// context menu, the keys, buffers by New and Open, and the events the editor posts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/text_fields.h"
+#include "editor/buffers.h"
+#include "editor/commands.h"
+#include "editor/find.h"
+#include "editor/options.h"
+#include "editor/text_routines.h"
+#include "editor/window.h"
+#include "editor_fixture.h"
+#include "platform/clipboard.h"
+#include "platform/find_dialog.h"
+#include "platform/rich_text.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "services/fixed_text.h"
+#include "scratch_files.h"
+#include "windows/event_queue.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+namespace pt = platform::testing;
+namespace c = editor::command;
+using editor_test::EditorWindow;
+using platform::Handle;
+
+class EditorCommands : public EditorWindow {
+ protected:
+  int editor_with(std::uint32_t flags, std::string_view text = {}) {
+    editor::WEditFileArgs args;
+    args.flags = static_cast<int>(flags);
+    const int window = editor_window(args);
+    if (!text.empty()) editor::WEditPutText(text);
+    settle();
+    return window;
+  }
+  static Handle control(int window) { return record(window).richEdit; }
+  static Handle frame_of(int window) { return windows::window_slot(window).frame; }
+  static void select(int window, int from, int to) { platform::rich_text_select(control(window), from, to); }
+  static std::pair<int, int> selection(int window) {
+    int start = 0, end = 0;
+    platform::rich_text_selection(control(window), start, end);
+    return {start, end};
+  }
+  // Chooses the item of the menu bar (queued, then run).
+  static void choose(int window, int id) {
+    pt::click_menu_item(frame_of(window), id);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  }
+  static const pt::ShownMenuItem* menu_item(int window, int id) {
+    static std::vector<pt::ShownMenuItem> items;
+    items = pt::menu_bar_items(frame_of(window));
+    for (const pt::ShownMenuItem& i : items)
+      if (i.command == id && !i.separator) return &i;
+    return nullptr;
+  }
+  // The event waiting for the program (kind 0 none), taken.
+  static windows::EventSlot taken() {
+    windows::EventSlot e = windows::event_queue().pending.posted ? windows::event_queue().pending.event
+                                                                 : windows::EventSlot{};
+    windows::event_queue().pending = windows::PendingEvent{};
+    return e;
+  }
+  static std::string last_box() {
+    const auto& seen = pt::message_boxes_seen();
+    return seen.empty() ? std::string() : seen.back().title + "|" + seen.back().text;
+  }
+};
+
+TEST_F(EditorCommands, MenusFollowTheFlags) {
+  struct Case {
+    std::uint32_t flags;
+    std::vector<int> present;
+    std::vector<int> absent;
+  };
+  const std::vector<Case> cases{
+      {0, {c::file_menu, c::new_file, c::replace, c::undo, c::print_selection, c::goto_line, c::select_to_bookmark},
+       {c::format_menu, c::view_menu, c::close}},
+      {editor::EditViewOnly | editor::EditRichText, {c::copy, c::open, c::exit}, {c::replace, c::undo, c::cut, c::paste,
+                                                                                  c::format_menu, c::new_file, c::save}},
+      {editor::EditRichText, {c::format_menu, c::bold, c::align_right}, {c::view_menu}},
+      {editor::EditMultiBuffer, {c::view_menu, c::view_menu + 1, c::close}, {}},
+      {editor::EditMultiBuffer | editor::EditNoClose, {c::view_menu}, {c::close}},
+      {editor::EditNoNewOpen | editor::EditNoPrint, {c::save}, {c::new_file, c::open, c::print, c::print_selection}},
+  };
+  for (const Case& k : cases) {
+    const int window = editor_with(k.flags);
+    for (const int id : k.present) EXPECT_NE(menu_item(window, id), nullptr) << k.flags << " lacks " << id;
+    for (const int id : k.absent) EXPECT_EQ(menu_item(window, id), nullptr) << k.flags << " has " << id;
+    windows::WindowCloseChild(window);
+  }
+  // Shortcut texts: alignment with Shift under EditNoUnderline; the View item of a new editor.
+  const int shifted = editor_with(editor::EditRichText | editor::EditNoUnderline);
+  EXPECT_EQ(menu_item(shifted, c::align_left)->text, "Align &Left\tCtrl+Shift+L");
+  EXPECT_EQ(menu_item(shifted, c::undo)->text, "&Undo\tCtrl+Z");
+  windows::WindowCloseChild(shifted);
+  const int multi = editor_with(editor::EditMultiBuffer);
+  EXPECT_EQ(menu_item(multi, c::view_menu + 1)->text, "&1 Untitled");
+  EXPECT_TRUE(menu_item(multi, c::view_menu + 1)->checked);
+  // Single pop-up mode: no menu bar at all.
+  const int popup = editor_with(editor::EditPopupOnly);
+  EXPECT_TRUE(pt::menu_bar_items(frame_of(popup)).empty());
+}
+
+TEST_F(EditorCommands, MenuStatesAndHelp) {
+  const int window = editor_with(0, "some text");
+  platform::clipboard_clear();
+  // Help shows for enabled items: a bookmark enables the bookmark items.
+  record(window).bookmark = 2;
+  select(window, 0, 0);
+  ASSERT_TRUE(pt::hover_menu_item(frame_of(window), c::cut));
+  EXPECT_FALSE(menu_item(window, c::cut)->enabled);
+  EXPECT_FALSE(menu_item(window, c::copy)->enabled);
+  EXPECT_FALSE(menu_item(window, c::paste)->enabled);
+  EXPECT_FALSE(menu_item(window, c::find_next)->enabled);
+  EXPECT_FALSE(menu_item(window, c::print_selection)->enabled);
+  pt::close_menus(frame_of(window));
+  select(window, 0, 4);
+  platform::clipboard_put_text("x");
+  record(window).findText = "t";
+  ASSERT_TRUE(pt::hover_menu_item(frame_of(window), c::cut));
+  EXPECT_TRUE(menu_item(window, c::cut)->enabled);
+  EXPECT_TRUE(menu_item(window, c::copy)->enabled);
+  EXPECT_TRUE(menu_item(window, c::paste)->enabled);
+  EXPECT_TRUE(menu_item(window, c::find_next)->enabled);
+  EXPECT_TRUE(menu_item(window, c::print_selection)->enabled);
+  // Help texts in the status bar while an item is highlighted.
+  const Handle bar = record(window).statusBar;
+  struct Help {
+    int id;
+    const char* text;
+  };
+  for (const Help h : {Help{c::clear_bookmark, "Remove bookmark"},
+                       Help{c::select_to_bookmark, "Select to bookmarked position"},
+                       Help{c::goto_line, "Move to specified line"}, Help{c::exit, "Close the editor/browser"}}) {
+    ASSERT_TRUE(pt::hover_menu_item(frame_of(window), h.id)) << h.id;
+    EXPECT_EQ(platform::status_bar_simple_text(bar), h.text) << h.id;
+  }
+  pt::close_menus(frame_of(window));
+  EXPECT_EQ(editor::EditorMenuHelpText(32999), "");
+}
+
+TEST_F(EditorCommands, BookmarkFollowsChangesBeforeIt) {
+  const int window = editor_with(0, "0123456789");
+  const Handle edit = control(window);
+  select(window, 5, 5);
+  choose(window, c::set_bookmark);
+  EXPECT_EQ(record(window).bookmark, 5);
+  EXPECT_TRUE(menu_item(window, c::goto_bookmark)->enabled);
+  struct Step {
+    int at;         // where the user types or deletes
+    int deleted;    // characters deleted forward from at (0: "ab" typed)
+    int bookmark;   // the bookmark after
+  };
+  for (const Step s : {Step{2, 0, 7}, Step{0, 2, 5}, Step{9, 0, 5}, Step{5, 0, 7}, Step{8, 1, 7}}) {
+    select(window, s.at, s.at + s.deleted);
+    if (s.deleted > 0) {
+      pt::key_click(edit, {46, {}});
+    } else {
+      pt::type_text(edit, "ab");
+    }
+    settle();
+    EXPECT_EQ(record(window).bookmark, s.bookmark) << s.at << " " << s.deleted;
+  }
+  select(window, 0, 0);
+  choose(window, c::goto_bookmark);
+  EXPECT_EQ(selection(window), std::make_pair(7, 7));
+  select(window, 2, 3);
+  choose(window, c::select_to_bookmark);
+  EXPECT_EQ(selection(window), std::make_pair(3, 7));
+  choose(window, c::clear_bookmark);
+  EXPECT_EQ(record(window).bookmark, -1);
+  ASSERT_TRUE(pt::hover_menu_item(frame_of(window), c::goto_bookmark));
+  EXPECT_FALSE(menu_item(window, c::goto_bookmark)->enabled);
+  pt::close_menus(frame_of(window));
+}
+
+TEST_F(EditorCommands, FindAndReplaceThroughTheDialog) {
+  const int window = editor_with(0, "aaa");
+  choose(window, c::find);
+  const Handle dialog = pt::find_dialog_of(frame_of(window));
+  ASSERT_NE(dialog, Handle::none);
+  EXPECT_FALSE(pt::find_dialog_is_replace(dialog));
+  platform::FindDialogState state;
+  state.find = u"aa";
+  select(window, 0, 0);
+  // The overlapping match is found one character on; then the end is reported.
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  EXPECT_EQ(selection(window), std::make_pair(0, 2));
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  EXPECT_EQ(selection(window), std::make_pair(1, 3));
+  pt::answer_message_box(1);
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  EXPECT_EQ(last_box(), "Find Next|End of text reached");
+  EXPECT_EQ(record(window).findText, "aa");
+  // Upward from the start: the dialog's direction names Find Next, the menu's Find Previous.
+  select(window, 0, 0);
+  state.down = false;
+  pt::answer_message_box(1);
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  EXPECT_EQ(last_box(), "Find Next|Start of text reached");
+  state.down = true;
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::closed));
+  settle();
+  EXPECT_EQ(record(window).findDialog, Handle::none);
+  EXPECT_EQ(pt::find_dialog_of(frame_of(window)), Handle::none);
+  select(window, 0, 0);
+  pt::answer_message_box(1);
+  choose(window, c::find_previous);
+  EXPECT_EQ(last_box(), "Find Previous|Start of text reached");
+
+  // Replace: a selection that is no match only finds; case is ignored unless asked.
+  editor::WEditPutText("ABC abc");
+  choose(window, c::replace);
+  const Handle replace = pt::find_dialog_of(frame_of(window));
+  ASSERT_NE(replace, Handle::none);
+  EXPECT_TRUE(pt::find_dialog_is_replace(replace));
+  state.find = u"abc";
+  state.replacement = u"x";
+  select(window, 0, 1);
+  ASSERT_TRUE(pt::find_dialog_press(replace, state, platform::FindAction::replace));
+  EXPECT_EQ(selection(window), std::make_pair(4, 7));
+  select(window, 0, 3);
+  ASSERT_TRUE(pt::find_dialog_press(replace, state, platform::FindAction::replace));
+  EXPECT_EQ(editor::editor_program_text(), "x abc");
+  EXPECT_EQ(selection(window), std::make_pair(2, 5));
+  state.match_case = true;
+  state.find = u"ABC";
+  editor::WEditPutText("abc");
+  select(window, 0, 0);
+  pt::answer_message_box(1);
+  ASSERT_TRUE(pt::find_dialog_press(replace, state, platform::FindAction::find_next));
+  EXPECT_EQ(last_box(), "Find Next|End of text reached");
+
+  // Replace all: a by aa in aaa gives six, the control hidden meanwhile and shown after.
+  editor::WEditPutText("aaa");
+  state = {};
+  state.find = u"a";
+  state.replacement = u"aa";
+  // The control is shown again before the end is reported.
+  bool shown_at_box = false;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    shown_at_box = platform::rich_text_visible(control(window));
+    return 1;
+  });
+  ASSERT_TRUE(pt::find_dialog_press(replace, state, platform::FindAction::replace_all));
+  EXPECT_EQ(editor::editor_program_text(), "aaaaaa");
+  EXPECT_EQ(last_box(), "Replace All|End of text reached");
+  EXPECT_TRUE(shown_at_box);
+  EXPECT_TRUE(platform::rich_text_visible(control(window)));
+  // A long selection is compared whole, and is no match.
+  editor::WEditPutText(std::string(5000, 'a'));
+  select(window, 0, 5000);
+  ASSERT_TRUE(pt::find_dialog_press(replace, state, platform::FindAction::replace));
+  EXPECT_EQ(platform::rich_text_length(control(window)), 5000);
+  EXPECT_EQ(selection(window), std::make_pair(1, 2));
+}
+
+TEST_F(EditorCommands, ProgramSetsTheFindTextAndOptions) {
+  const int window = editor_with(0, "one Two two");
+  int status = -1;
+  editor::EditorFindTextSet(1, status, "two");
+  EXPECT_EQ(status, 0);
+  editor::EditorFindOptionsSet(0, status);  // match case, downward
+  select(window, 0, 0);
+  choose(window, c::find_next);
+  EXPECT_EQ(selection(window), std::make_pair(8, 11));
+  editor::EditorFindOptionsSet(2 + 4, status);  // ignore case, upward
+  choose(window, c::find_next);
+  EXPECT_EQ(selection(window), std::make_pair(4, 7));
+  editor::EditorFindOptionsSet(2 + 16, status);  // whole words
+  editor::EditorFindTextSet(1, status, "tw");
+  pt::answer_message_box(1);
+  choose(window, c::find_next);
+  EXPECT_EQ(last_box(), "Find Next|End of text reached");
+  windows::WindowSetCurrent(0);
+  editor::EditorFindTextSet(1, status, "x");
+  EXPECT_EQ(status, 1028);
+}
+
+TEST_F(EditorCommands, ReadOnlyEditorsReplaceAndPasteNothing) {
+  const int window = editor_with(editor::EditViewOnly, "abc");
+  editor::EditorWindowRecord& r = record(window);
+  editor::editor_command(r, c::replace);
+  EXPECT_EQ(pt::find_dialog_of(frame_of(window)), Handle::none);
+  platform::clipboard_put_text("zz");
+  select(window, 0, 3);
+  editor::EditorPaste(r);
+  editor::editor_command(r, c::cut);
+  editor::editor_command(r, c::clear);
+  EXPECT_EQ(editor::editor_program_text(), "abc");
+}
+
+TEST_F(EditorCommands, PasteCutAndCopy) {
+  const int window = editor_with(0, "abc");
+  platform::clipboard_put_text("1\r\n2");
+  select(window, 1, 2);
+  choose(window, c::paste);
+  EXPECT_EQ(editor::editor_program_text(), "a1\r\n2c");
+  select(window, 0, 2);
+  choose(window, c::cut);
+  std::string clip;
+  ASSERT_TRUE(platform::clipboard_get_text(clip));
+  EXPECT_EQ(clip, "a1");
+  EXPECT_EQ(editor::editor_program_text(), "\r\n2c");
+  choose(window, c::undo);
+  EXPECT_EQ(editor::editor_program_text(), "a1\r\n2c");
+  choose(window, c::select_all);
+  EXPECT_EQ(selection(window), std::make_pair(0, 5));
+}
+
+TEST_F(EditorCommands, KeysAndFormats) {
+  // A plain editor takes Ctrl+L, E and R and does nothing with them.
+  const int plain = editor_with(0, "abc");
+  for (const int vk : {'L', 'E', 'R'}) {
+    pt::key_click(control(plain), {vk, {true, false, false}});
+    platform::pump(false);
+    EXPECT_NE(taken().kind, windows::kind::command);
+  }
+  EXPECT_EQ(editor::editor_program_text(), "abc");
+  windows::WindowCloseChild(plain);
+  settle();
+
+  const int rich = editor_with(editor::EditRichText, "abc def");
+  const Handle edit = control(rich);
+  select(rich, 0, 3);
+  pt::key_click(edit, {'B', {true, false, false}});
+  settle();
+  EXPECT_TRUE(platform::rich_text_format_at(edit, 1).bold);
+  EXPECT_FALSE(platform::rich_text_format_at(edit, 5).bold);
+  pt::key_click(edit, {'E', {true, false, false}});
+  settle();
+  EXPECT_EQ(platform::rich_text_alignment_at(edit, 0), 1);
+  // Part of the selection bold: on for all; all bold: off.
+  select(rich, 0, 7);
+  choose(rich, c::bold);
+  EXPECT_TRUE(platform::rich_text_format_at(edit, 6).bold);
+  choose(rich, c::bold);
+  EXPECT_FALSE(platform::rich_text_format_at(edit, 1).bold);
+  choose(rich, c::align_right);
+  EXPECT_EQ(platform::rich_text_alignment_at(edit, 0), 2);
+  const auto buttons = pt::toolbar_buttons(frame_of(rich), 0);
+  const auto button = [&](int id) {
+    for (const auto& b : buttons)
+      if (b.command == id) return b;
+    return pt::ShownToolbarButton{};
+  };
+  // Without the format strip the toolbar has no format buttons; the menu shows the states.
+  EXPECT_FALSE(button(c::align_right).checked);
+  EXPECT_TRUE(menu_item(rich, c::align_right)->checked);
+  EXPECT_FALSE(menu_item(rich, c::align_left)->checked);
+  choose(rich, c::bullet);
+  EXPECT_TRUE(platform::rich_text_bullet_at(edit, 0));
+  choose(rich, c::bullet);
+  EXPECT_FALSE(platform::rich_text_bullet_at(edit, 0));
+  // The colour chooser colours the word at the caret.
+  select(rich, 5, 5);
+  pt::answer_colour_dialog(0x0000FF);
+  choose(rich, c::text_colour);
+  EXPECT_EQ(platform::rich_text_format_at(edit, 6).colour, 0x0000FF);
+  EXPECT_NE(platform::rich_text_format_at(edit, 2).colour, 0x0000FF);
+}
+
+TEST_F(EditorCommands, ToolbarAndTooltips) {
+  const int window = editor_with(editor::EditRichText);
+  std::vector<int> ids;
+  for (const auto& b : pt::toolbar_buttons(frame_of(window), 0)) ids.push_back(b.command);
+  // The toolkit's resources hold no editor strips: the standard images, and neither the
+  // bookmark nor the format buttons.
+  const std::vector<int> expected{c::new_file, c::open, c::save, c::print, c::find, 0,
+                                  c::cut,      c::copy, c::paste, c::undo, c::redo};
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::find), "Find");
+  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::redo), "Redo");
+  // A button click runs the command; the buttons follow the selection and the undo history.
+  editor::WEditPutText("abc");
+  const auto enabled = [&](int id) {
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+      if (b.command == id) return b.enabled;
+    return false;
+  };
+  EXPECT_FALSE(enabled(c::cut));
+  select(window, 0, 2);
+  pt::type_text(control(window), "x");
+  settle();
+  EXPECT_TRUE(enabled(c::undo));
+  EXPECT_FALSE(enabled(c::cut));
+  pt::toolbar_click(frame_of(window), 0, c::undo);
+  settle();
+  EXPECT_EQ(editor::editor_program_text(), "abc");
+  const int none = editor_with(editor::EditNoToolbar | editor::EditViewOnly);
+  EXPECT_TRUE(pt::toolbar_buttons(frame_of(none), 0).empty());
+}
+
+TEST_F(EditorCommands, ContextMenuShowsTheEditItems) {
+  const int window = editor_with(0, "hello world");
+  pt::answer_floating_menu(c::select_all);
+  pt::rich_text_context_menu(control(window), 10, 8);
+  settle();
+  ASSERT_EQ(pt::floating_menus_shown(), 1);
+  const pt::ShownFloatingMenu menu = pt::last_floating_menu();
+  std::vector<std::string> labels;
+  for (const auto& i : menu.items)
+    if (!i.separator) labels.push_back(i.text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All",
+                                              "Select to &Bookmark"}));
+  EXPECT_EQ(selection(window), std::make_pair(0, 11));
+  EXPECT_EQ(record(window).contextCharPos, -1);
+}
+
+TEST_F(EditorCommands, BuffersByNewAndOpen) {
+  const std::string a = path("a.txt");
+  const std::string b = path("b.txt");
+  fundara_test::put_file(a, "first");
+  fundara_test::put_file(b, "second");
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditMultiBuffer);
+  const int window = editor_window(args);
+  // The one blank buffer is reused: no second View item.
+  pt::answer_file_dialog(a);
+  choose(window, c::open);
+  EXPECT_EQ(record(window).bufferCount, 1);
+  EXPECT_EQ(menu_item(window, c::view_menu + 1)->text, "&1 " + a);
+  pt::answer_file_dialog(b);
+  choose(window, c::open);
+  EXPECT_EQ(record(window).bufferCount, 2);
+  EXPECT_EQ(editor::editor_program_text(), "second");
+  // A name already open switches to its buffer and posts its View id.
+  pt::answer_file_dialog(a);
+  (void)taken();
+  editor::editor_command(record(window), c::open);
+  const windows::EventSlot e = taken();
+  EXPECT_EQ(e.kind, windows::kind::command);
+  EXPECT_EQ(e.value1, c::view_menu + 1);
+  EXPECT_EQ(e.value2, -1);
+  EXPECT_EQ(record(window).currentBuffer, 1);
+  EXPECT_EQ(editor::editor_program_text(), "first");
+  // New up to 35 buffers, then nothing; the mnemonics run 1-9, then A.
+  for (int i = 0; i < 40; ++i) editor::editor_command(record(window), c::new_file);
+  EXPECT_EQ(record(window).bufferCount, 35);
+  EXPECT_EQ(menu_item(window, c::view_menu + 10)->text, "&A Untitled");
+  EXPECT_EQ(menu_item(window, c::view_menu + 35)->text, "&Z Untitled");
+  EXPECT_TRUE(menu_item(window, c::view_menu + 35)->checked);
+  choose(window, c::view_menu + 2);
+  EXPECT_EQ(editor::editor_program_text(), "second");
+  EXPECT_TRUE(menu_item(window, c::view_menu + 2)->checked);
+}
+
+TEST_F(EditorCommands, TextChangesPostTheirEvent) {
+  const int window = editor_with(0);
+  windows::EventEnable(windows::kind::editor_text_changed, 1);
+  (void)taken();
+  editor::WEditPutText("program");
+  EXPECT_NE(taken().kind, windows::kind::editor_text_changed);
+  pt::type_text(control(window), "x");
+  platform::pump(false);
+  const windows::EventSlot e = taken();
+  EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
+  EXPECT_EQ(e.window, window);
+  EXPECT_EQ(record(window).changed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using EditorClose = EditorCommands;
+
+TEST_F(EditorClose, AWaitingEditorLeavesItsSnapshot) {
+  const std::string name = path("kept.txt");
+  fundara_test::put_file(name, "one\r\ntwo\r\nthree");
+  int child = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  open.title = "Waiting";
+  windows::WindowOpenChild(child, open);
+  const Handle frame = windows::window_slot(child).frame;
+  // The user closes the editor at once; the file was loaded, nothing changed.
+  pt::request_close(frame);
+  editor::WEditFileArgs args;
+  args.fileName = kept("kept.txt");
+  args.mode = editor::kEditorWaiting;
+  editor::WEditFile(args);
+  EXPECT_EQ(windows::WindowExists(child), 0);
+  EXPECT_TRUE(pt::message_boxes_seen().empty());
+  const editor::EditorCloseSnapshot& s = editor::editor_close_snapshot();
+  ASSERT_TRUE(s.written);
+  EXPECT_EQ(s.notModified, 1);
+  EXPECT_EQ(s.changed, 0);
+  EXPECT_EQ(s.textLength, 15);
+  EXPECT_EQ(s.lineCount, 3);
+  EXPECT_EQ(s.selectionStart, 0);
+  EXPECT_EQ(s.selectionEnd, 0);
+  EXPECT_EQ(s.currentBuffer, 1);
+  EXPECT_EQ(s.bufferCount, 1);
+  EXPECT_EQ(s.firstVisibleLine, 0);
+  EXPECT_EQ(s.lastVisibleLine, 2);
+  EXPECT_EQ(s.faceIndex, 3);
+  EXPECT_EQ(s.bookmark, -1);
+  EXPECT_EQ(s.fileName, name);
+  EXPECT_NE(s.title.find("Waiting"), std::string::npos);
+}
+
+TEST_F(EditorClose, CancelAtTheSecondOfThreePromptsKeepsTheWindow) {
+  const int window = editor_with(editor::EditMultiBuffer);
+  windows::EventEnable(windows::kind::close, 1);
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) editor::editor_command(record(window), c::new_file);
+    pt::type_text(control(window), std::string(1, static_cast<char>('a' + i)));
+    settle();
+  }
+  ASSERT_EQ(record(window).currentBuffer, 3);
+  const std::size_t before = pt::message_boxes_seen().size();
+  std::vector<std::string> shown;
+  int answers = 0;
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    shown.push_back(editor::editor_program_text());
+    return ++answers == 1 ? 7 : 2;  // No, then Cancel
+  });
+  pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+    shown.push_back(editor::editor_program_text());
+    return ++answers == 1 ? 7 : 2;
+  });
+  (void)taken();
+  pt::request_close(frame_of(window));
+  settle();
+  EXPECT_EQ(pt::message_boxes_seen().size(), before + 2);
+  // The current buffer is asked first, then the first other modified one.
+  EXPECT_EQ(shown, (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(windows::WindowExists(window), 1);
+  EXPECT_EQ(record(window).currentBuffer, 3);
+  EXPECT_EQ(editor::editor_program_text(), "c");
+  EXPECT_NE(taken().kind, windows::kind::close);
+}
+
+}  // namespace
+
+namespace {
+
+using EditorGoto = EditorCommands;
+
+TEST_F(EditorGoto, GotoLineShowsTheRangeAndMovesTheCaret) {
+  std::string text;
+  for (int i = 1; i <= 250; ++i) text += "line " + std::to_string(i) + "\r\n";
+  text += "last";
+  const int window = editor_with(0, text);
+  std::string range;
+  namespace tk = platform::testing;
+  tk::respond_to_toolkit_dialog(32120, [&](const tk::ToolkitDialogSeen& seen) {
+    range = seen.title;
+    services::FixedText<20> label;
+    dialogs::WDialogGetString(1003, label.ref());
+    range += "|" + std::string(label.trimmed());
+    return std::vector<tk::FieldInput>{tk::press_key(1002, {'A', {true, false, false}}), tk::type_into(1002, "7"),
+                                       tk::click(1)};
+  });
+  choose(window, c::goto_line);
+  EXPECT_EQ(range, "Goto Line|(1-251)");
+  const int start = platform::rich_text_line_start(control(window), 6);
+  EXPECT_EQ(selection(window), std::make_pair(start, start));
+  EXPECT_EQ(record(window).gotoLine, 7);
+  tk::reset_toolkit_dialog_responders();
+}
+
+}  // namespace
+
+namespace {
+
+using EditorKeys = EditorCommands;
+
+TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
+  const int window = editor_with(0, "abc");
+  const Handle bar = record(window).statusBar;
+  const int pane = 4;  // the insert indicator, as WindowOutStatusBar numbers it
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tINS");
+  select(window, 0, 0);
+  pt::key_click(control(window), {45, {}});
+  pt::type_text(control(window), "xy");
+  settle();
+  EXPECT_EQ(record(window).insertMode, 0);
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tOVR");
+  EXPECT_EQ(editor::editor_program_text(), "xyc");
+  pt::key_click(control(window), {45, {}});
+  pt::type_text(control(window), "z");
+  settle();
+  EXPECT_EQ(record(window).insertMode, 1);
+  EXPECT_EQ(platform::status_bar_text(bar, pane), "\tINS");
+  EXPECT_EQ(editor::editor_program_text(), "xyzc");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Find and replace: the control's own search from the selection, never wrapping; the end
+// reached is told in a box named after the operation.
+
+#include "editor/find.h"
+
+#include <string>
+
+#include "editor/commands.h"
+#include "internal.h"
+#include "platform/find_dialog.h"
+#include "platform/rich_text.h"
+#include "services/statuses.h"
+#include "services/windows1252.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace editor {
+namespace {
+
+constexpr std::size_t kFindTextLength = 1023;
+
+std::u16string wide(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  for (const char ch : bytes) out.push_back(services::windows1252_char(static_cast<unsigned char>(ch)));
+  return out;
+}
+std::string narrow(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char16_t ch : text) {
+    const int byte = services::windows1252_byte(ch);
+    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+  }
+  return out;
+}
+
+char16_t folded(char16_t ch) {
+  if (ch >= u'A' && ch <= u'Z') return static_cast<char16_t>(ch + 32);
+  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return static_cast<char16_t>(ch + 32);
+  return ch;
+}
+
+bool equal_text(std::u16string_view a, std::u16string_view b, bool match_case) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (match_case ? a[i] != b[i] : folded(a[i]) != folded(b[i])) return false;
+  return true;
+}
+
+// What the running search is for: its box caption.
+enum class Mode { find, replace, replace_all };
+Mode g_mode = Mode::find;
+
+void not_found(EditorWindowRecord& r, int direction, bool down) {
+  const char* caption = "Find Next";
+  if (g_mode == Mode::replace_all) {
+    caption = "Replace All";
+    platform::rich_text_set_visible(r.richEdit, true);
+    EditorCaretStatusUpdate(r);
+  } else if (g_mode == Mode::replace) {
+    caption = "Replace";
+  } else if (direction == 0) {
+    caption = "Find Previous";
+  }
+  windows::WMessageBox(0, windows::box_icon::information, 1, down ? "End of text reached" : "Start of text reached",
+                       caption);
+}
+
+void dialog_report(int window, const platform::FindDialogReport& report) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return;
+  if (report.action == platform::FindAction::closed) {
+    r->findDialog = platform::Handle::none;
+    return;
+  }
+  r->findText = narrow(report.state.find.substr(0, kFindTextLength));
+  r->replaceText = narrow(report.state.replacement.substr(0, kFindTextLength));
+  r->findFlags = (report.state.down ? kFindDown : 0) | (report.state.whole_word ? kFindWholeWord : 0) |
+                 (report.state.match_case ? kFindMatchCase : 0);
+  const bool program = (r->flags & EditProgramCommands) != 0;
+  switch (report.action) {
+    case platform::FindAction::find_next:
+      (void)EditorFindNext(*r, 1);
+      if (program) editor_post(*r, 2, command::find);
+      break;
+    case platform::FindAction::replace:
+      g_mode = Mode::replace;
+      (void)EditorReplaceNext(*r);
+      g_mode = Mode::find;
+      if (program) editor_post(*r, 2, command::replace);
+      break;
+    case platform::FindAction::replace_all:
+      editor_replace_all(*r);
+      if (program) editor_post(*r, 2, command::replace);
+      break;
+    default:
+      break;
+  }
+  if (editor_record(window) == r) editor_menu_states(*r);
+}
+
+}  // namespace
+
+void editor_find_dialog_open(EditorWindowRecord& r, bool replace) {
+  if (r.findDialog != platform::Handle::none) platform::close_find_dialog(r.findDialog);
+  r.findDialog = platform::Handle::none;
+  platform::FindDialogState state;
+  state.find = wide(r.findText);
+  state.replacement = wide(r.replaceText);
+  state.down = (r.findFlags & kFindDown) != 0;
+  state.whole_word = (r.findFlags & kFindWholeWord) != 0;
+  state.match_case = (r.findFlags & kFindMatchCase) != 0;
+  const int window = r.windowNumber;
+  r.findDialog = platform::open_find_dialog(windows::window_slot(window).frame, replace, state,
+                                            [window](const platform::FindDialogReport& report) { dialog_report(window, report); });
+}
+
+int EditorFindNext(EditorWindowRecord& r, int direction) {
+  bool down = (r.findFlags & kFindDown) != 0;
+  if (direction == 0) down = !down;
+  int start = 0, end = 0;
+  platform::rich_text_selection(r.richEdit, start, end);
+  const int from = down ? (start != end ? start + 1 : start) : (start != end ? end - 1 : end);
+  const std::u16string text = wide(r.findText);
+  const int found = platform::rich_text_find(r.richEdit, text, from, down, (r.findFlags & kFindWholeWord) != 0,
+                                             (r.findFlags & kFindMatchCase) != 0);
+  if (found < 0) {
+    not_found(r, direction, down);
+    return 0;
+  }
+  platform::rich_text_select(r.richEdit, found, found + static_cast<int>(text.size()));
+  platform::rich_text_show_caret(r.richEdit);
+  return 1;
+}
+
+int EditorReplaceNext(EditorWindowRecord& r) {
+  int start = 0, end = 0;
+  platform::rich_text_selection(r.richEdit, start, end);
+  const std::u16string find = wide(r.findText);
+  // A selection of any length is compared; one of another length cannot be equal.
+  if (end - start == static_cast<int>(find.size()) &&
+      equal_text(platform::rich_text_get(r.richEdit, start, end), find, (r.findFlags & kFindMatchCase) != 0)) {
+    platform::rich_text_replace(r.richEdit, start, end, wide(r.replaceText));
+  }
+  return EditorFindNext(r, 1);
+}
+
+void editor_replace_all(EditorWindowRecord& r) {
+  if (r.findText.empty()) return;
+  platform::rich_text_select(r.richEdit, 0, 0);
+  platform::rich_text_set_visible(r.richEdit, false);
+  g_mode = Mode::replace_all;
+  while (EditorReplaceNext(r) != 0) {
+  }
+  g_mode = Mode::find;
+  platform::rich_text_set_visible(r.richEdit, true);
+}
+
+void EditorFindOptionsSet(int options, int& status) {
+  EditorWindowRecord* r = current_editor();
+  if (r == nullptr) {
+    status = services::status::kNotTextEditor;
+    return;
+  }
+  r->findFlags = ((options & 4) == 0 ? kFindDown : 0) | ((options & 2) == 0 ? kFindMatchCase : 0) |
+                 ((options & 16) != 0 ? kFindWholeWord : 0);
+  status = 0;
+}
+
+void EditorFindTextSet(int code, int& status, std::string_view text) {
+  EditorWindowRecord* r = current_editor();
+  if (r == nullptr) {
+    status = services::status::kNotTextEditor;
+    return;
+  }
+  (code == 1 ? r->findText : r->replaceText) = std::string(text.substr(0, kFindTextLength));
+  status = 0;
+}
+
+}  // namespace editor

@@ -1,0 +1,84 @@
+#pragma once
+// The editor's commands: its menus, keys and toolbar, what each command does, the menu states
+// and help, the bookmark and the toolbar states.
+
+#include <string_view>
+
+#include "editor/window.h"
+
+namespace editor {
+
+// EditorCommandId.
+namespace command {
+inline constexpr int file_menu = 32100;
+inline constexpr int new_file = 32101;
+inline constexpr int open = 32102;
+inline constexpr int save = 32103;
+inline constexpr int save_as = 32104;
+inline constexpr int print = 32105;
+inline constexpr int print_selection = 32106;
+inline constexpr int close = 32107;
+inline constexpr int exit = 32108;
+inline constexpr int edit_menu = 32120;
+inline constexpr int undo = 32121;
+inline constexpr int cut = 32122;
+inline constexpr int copy = 32123;
+inline constexpr int paste = 32124;
+inline constexpr int clear = 32125;
+inline constexpr int select_all = 32126;
+inline constexpr int redo = 32127;
+inline constexpr int go = 32137;
+inline constexpr int search_menu = 32140;
+inline constexpr int find = 32141;
+inline constexpr int find_next = 32142;
+inline constexpr int replace = 32143;
+inline constexpr int goto_line = 32144;
+inline constexpr int set_bookmark = 32147;
+inline constexpr int goto_bookmark = 32148;
+inline constexpr int find_previous = 32149;
+inline constexpr int clear_bookmark = 32150;
+inline constexpr int select_to_bookmark = 32151;
+inline constexpr int format_menu = 32160;
+inline constexpr int font = 32161;
+inline constexpr int bullet = 32162;
+inline constexpr int align_left = 32163;
+inline constexpr int align_centre = 32164;
+inline constexpr int align_right = 32165;
+inline constexpr int bold = 32166;
+inline constexpr int italic = 32167;
+inline constexpr int underline = 32168;
+inline constexpr int text_colour = 32169;
+inline constexpr int back_colour = 32170;
+inline constexpr int view_menu = 32180;
+}  // namespace command
+
+// The help text of a menu id; empty for none.
+[[nodiscard]] std::string_view EditorMenuHelpText(int id);
+
+void EditorToolbarBookmarkState(EditorWindowRecord& record);
+// mode bits: 1 Cut enabled, 2 Copy enabled, 4 both from the selection.
+void EditorToolbarClipboardState(EditorWindowRecord& record, int mode);
+void EditorToolbarFormatState(EditorWindowRecord& record);
+void EditorToolbarUndoState(EditorWindowRecord& record);
+void EditorPaste(EditorWindowRecord& record);
+
+// Carries out command id as the frame does for a menu item, key or button; context is the
+// character of a context-menu request, else -1.
+void editor_command(EditorWindowRecord& record, int id, int context = -1);
+// The menu states recomputed (a menu is opening).
+void editor_menu_states(EditorWindowRecord& record);
+// The bookmark follows a text change before it.
+void editor_bookmark_shift(EditorWindowRecord& record);
+// The Edit items as the context menu shows them, chosen at the screen point; the chosen
+// command carries the character at that point.
+void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int character);
+
+// The menus, keys and toolbar of a new editor window; the View items of its buffers.
+void editor_bars_build(EditorWindowRecord& record);
+void editor_bars_remove(EditorWindowRecord& record);
+void editor_view_items_update(EditorWindowRecord& record);
+
+// Posts an event of kind with value 1 and value 2 for the editor's window.
+void editor_post(const EditorWindowRecord& record, int kind, int value1, int value2 = -1);
+
+}  // namespace editor

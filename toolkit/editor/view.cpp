@@ -1,0 +1,167 @@
+// The editor's view commands: format toggles, colours, fonts and Goto Line.
+
+#include "editor/view.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "editor/commands.h"
+#include "editor/text_routines.h"
+#include "internal.h"
+#include "platform/clipboard.h"
+#include "platform/common_dialogs.h"
+#include "platform/menus.h"
+#include "platform/rich_text.h"
+#include "services/errors.h"
+#include "windows/common_dialogs.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace editor {
+namespace {
+
+constexpr int kGotoLineDialog = 32120;
+
+// The colours last chosen, shared by every editor window.
+int g_text_colour = 0;
+int g_back_colour = 0xFFFFFF;
+
+// The selection, or the word at the caret when it is empty.
+void format_range(const EditorWindowRecord& r, int& from, int& to) {
+  platform::rich_text_selection(r.richEdit, from, to);
+  if (from != to) return;
+  const std::u16string line = platform::rich_text_get(
+      r.richEdit, platform::rich_text_line_start(r.richEdit, platform::rich_text_line_of(r.richEdit, from)), from);
+  const auto word = [](char16_t ch) { return ch != u' ' && ch != u'\t' && ch != u'\n'; };
+  int start = from;
+  for (auto it = line.rbegin(); it != line.rend() && word(*it); ++it) --start;
+  const int length = platform::rich_text_length(r.richEdit);
+  int end = from;
+  while (end < length && word(platform::rich_text_get(r.richEdit, end, end + 1)[0])) ++end;
+  from = start;
+  to = end;
+}
+
+std::string count_text(int value) {
+  std::array<char, 16> text{};
+  return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+}
+
+}  // namespace
+
+void EditorCharEffectToggle(EditorWindowRecord& r, int effect) {
+  int from = 0, to = 0;
+  platform::rich_text_selection(r.richEdit, from, to);
+  const platform::RichTextEffects e = platform::rich_text_effects(r.richEdit, from, to);
+  const bool all = effect == 1 ? e.bold && !e.bold_mixed : effect == 2 ? e.italic && !e.italic_mixed
+                                                                        : e.underline && !e.underline_mixed;
+  format_range(r, from, to);
+  platform::RichTextFormat change;
+  if (effect == 1) change.set_bold = true, change.bold = !all;
+  if (effect == 2) change.set_italic = true, change.italic = !all;
+  if (effect == 4) change.set_underline = true, change.underline = !all;
+  platform::rich_text_format(r.richEdit, from, to, change);
+  EditorToolbarFormatState(r);
+}
+
+void EditorBulletToggle(EditorWindowRecord& r) {
+  int from = 0, to = 0;
+  platform::rich_text_selection(r.richEdit, from, to);
+  bool all = true;
+  const int last = platform::rich_text_line_of(r.richEdit, std::max(from, to - 1));
+  for (int line = platform::rich_text_line_of(r.richEdit, from); line <= last && all; ++line)
+    all = platform::rich_text_bullet_at(r.richEdit, platform::rich_text_line_start(r.richEdit, line));
+  platform::rich_text_paragraph(r.richEdit, from, to, -1, all ? 0 : 1);
+  EditorToolbarFormatState(r);
+}
+
+void EditorAlignmentSet(EditorWindowRecord& r, int alignment) {
+  int from = 0, to = 0;
+  platform::rich_text_selection(r.richEdit, from, to);
+  platform::rich_text_paragraph(r.richEdit, from, to, alignment, -1);
+  EditorToolbarFormatState(r);
+}
+
+void EditorColourChoose(EditorWindowRecord& r, int which) {
+  int& remembered = which == 0 ? g_text_colour : g_back_colour;
+  int colour = remembered;
+  detail::CurrentFor current(r.windowNumber);
+  windows::WSelectColour(colour, which == 0 ? "Text colour" : "Back colour");
+  if (windows::ModalAnswer() != 1) return;
+  remembered = colour & 0xFFFFFF;
+  int from = 0, to = 0;
+  format_range(r, from, to);
+  platform::RichTextFormat change;
+  if (which == 0) change.set_colour = true, change.colour = remembered;
+  else change.set_back = true, change.back = remembered;
+  platform::rich_text_format(r.richEdit, from, to, change);
+}
+
+void EditorFontChoose(EditorWindowRecord& r) {
+  int from = 0, to = 0;
+  platform::rich_text_selection(r.richEdit, from, to);
+  const platform::RichTextFormat at = platform::rich_text_format_at(r.richEdit, from == to ? from : from + 1);
+  platform::FontDialogOptions options;
+  options.frame.owner = windows::window_slot(r.windowNumber).frame;
+  options.font.face = at.face;
+  options.font.points = at.half_points > 0 ? at.half_points / 2 : std::max(1, at.points);
+  options.font.bold = at.bold;
+  options.font.italic = at.italic;
+  const platform::FontDialogResult chosen = platform::select_font(options);
+  if (chosen.outcome != platform::DialogOutcome::chosen) return;
+  format_range(r, from, to);
+  platform::RichTextFormat change;
+  change.set_face = change.set_size = change.set_bold = change.set_italic = true;
+  change.face = chosen.font.face;
+  change.points = chosen.font.points;
+  change.bold = chosen.font.bold;
+  change.italic = chosen.font.italic;
+  platform::rich_text_format(r.richEdit, from, to, change);
+  EditorToolbarFormatState(r);
+}
+
+void EditorGotoLine(int window) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return;
+  const int previousDialog = dialogs::dialog_state().CurrentDialogId;
+  detail::CurrentFor current(window);
+  const int before = services::ErrorQuery(1);
+  services::ErrorNumberSet(0);
+  dialogs::WDialogLoad(kGotoLineDialog);
+  if (services::ErrorQuery(1) != 0 || dialogs::dialog_state().CurrentDialogId != kGotoLineDialog) return;
+  services::ErrorNumberSet(before);
+  // Text lines: the line numbers the program counts.
+  const int lines = platform::rich_text_line_count(r->richEdit);
+  dialogs::WDialogRangeInteger(1002, 1, lines);
+  dialogs::WDialogPutString(1003, "(1-" + count_text(lines) + ")");
+  dialogs::WDialogPutInteger(1002, std::clamp(r->gotoLine, 1, std::max(1, lines)));
+  dialogs::DialogShowAtOffset(1002, dialogs::show_mode::modal, window);
+  if (dialogs::dialog_state().ModalExit.exitButton == 1) {
+    int line = r->gotoLine;
+    dialogs::WDialogGetInteger(1002, line);
+    line = std::clamp(line, 1, std::max(1, lines));
+    r->gotoLine = line;
+    platform::rich_text_select(r->richEdit, platform::rich_text_length(r->richEdit),
+                               platform::rich_text_length(r->richEdit));
+    platform::rich_text_show_caret(r->richEdit);
+    const int start = platform::rich_text_line_start(r->richEdit, line - 1);
+    platform::rich_text_select(r->richEdit, start, start);
+    platform::rich_text_show_caret(r->richEdit);
+  }
+  dialogs::WDialogUnload();
+  if (previousDialog != 0 && previousDialog != kGotoLineDialog) dialogs::WDialogSelect(previousDialog);
+}
+
+void EditorToolbarPasteState(EditorWindowRecord& r) {
+  if ((r.flags & EditViewOnly) != 0) return;
+  platform::set_command_state(windows::window_slot(r.windowNumber).frame, command::paste,
+                              platform::clipboard_contents().text, false);
+}
+
+}  // namespace editor
