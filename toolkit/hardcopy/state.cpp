@@ -2,6 +2,7 @@
 
 #include "state.h"
 
+#include "hardcopy/file_drivers.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
@@ -12,6 +13,9 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[2] = PostScriptDriver;
+  s.device_drivers[3] = SvgDriver;
+  s.device_drivers[8] = DxfDriver;
   s.device_drivers[10] = PrinterDriver;
   return s;
 }
