@@ -70,7 +70,7 @@ std::string right(long long v, std::size_t width) {
 
 // Two decimals in 9 characters, a last digit 0 blanked; a number too wide stays whole.
 std::string field(double v) {
-  if (!std::isfinite(v)) v = 0.0;
+  if (!std::isfinite(v) || std::fabs(v) < 0.005) v = 0.0;  // never "-0.00"
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%9.2f", v);
   std::string t(buffer);
@@ -707,6 +707,18 @@ void shaded_polygon() {
   }
   if (count <= 0) return;
   Driver& d = drv();
+  // An EPS file has no clip of its own: the shading is held to the polygon's box, which is
+  // what readers take the picture's extent from.
+  if (d.eps) {
+    const auto [x1, x2] = std::minmax_element(xs.begin(), xs.end());
+    const auto [y1, y2] = std::minmax_element(ys.begin(), ys.end());
+    line("gsave");
+    point_write(*x1, *y1, "m");
+    point_write(*x2, *y1, "l");
+    point_write(*x2, *y2, "l");
+    point_write(*x1, *y2, "l");
+    line("clip newpath");
+  }
   line("<< /ShadingType 4 /ColorSpace /DeviceRGB /DataSource [");
   for (int k = 0; k < 3 * count; ++k) {
     const int v = std::clamp(triangles[static_cast<std::size_t>(k)], 1, m) - 1;
@@ -715,6 +727,7 @@ void shaded_polygon() {
                  field((c & 0xff) / 255.0) + field(((c >> 8) & 0xff) / 255.0) + field(((c >> 16) & 0xff) / 255.0)));
   }
   line("] >> shfill");
+  if (d.eps) line("grestore");
 }
 
 }  // namespace ps

@@ -1,0 +1,462 @@
+// The PostScript and EPS, SVG and DXF drivers: their files byte by byte where the layout is
+// fixed, and read back whole by ghostscript, xmllint, rsvg-convert and ezdxf.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "graphics/colours.h"
+#include "graphics/driver.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "graphics/text.h"
+#include "hardcopy/file_drivers.h"
+#include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
+#include "scratch_files.h"
+
+namespace {
+
+using hardcopy::IGrHardcopySet;
+using hardcopy_test::Hardcopy;
+using test_support::command_output;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(at));
+      break;
+    }
+    out.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+// The lines from the first equal to first, up to and including the one equal to last.
+std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& first,
+                                 const std::string& last) {
+  const auto a = std::find(lines.begin(), lines.end(), first);
+  if (a == lines.end()) return {};
+  const auto b = std::find(a, lines.end(), last);
+  return std::vector<std::string>(a, b == lines.end() ? lines.end() : b + 1);
+}
+
+long count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+class FileDrivers : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("hardcopy-files-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (std::getenv("KEEPX") == nullptr) std::filesystem::remove_all(dir_);
+    Hardcopy::TearDown();
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Selects the device, sets the options and starts a document on the named file.
+  void start(int device, const std::string& name, const std::vector<std::pair<int, int>>& options = {},
+             std::optional<std::string_view> title = std::nullopt) {
+    hardcopy::IGrHardcopyDevice(1, device);
+    graphics::IGrStateReset("HP");
+    for (const auto& [n, v] : options) IGrHardcopySet(n, v);
+    hardcopy::IGrHardcopy(path(name), title);
+    ASSERT_EQ(gs().hardcopyOutput, 1) << name;
+    graphics::IGrColourNumbering(24);
+  }
+  std::vector<std::string> finish(const std::string& name) {
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+    return lines_of(fundara_test::file_contents(path(name)));
+  }
+
+  // Operation op with the real arguments given.
+  static void send(int op, std::vector<float> xs = {}, std::vector<float> ys = {}, int count = 0) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    for (std::size_t i = 0; i < xs.size(); ++i) p.x[static_cast<int>(i) + 1] = xs[i];
+    for (std::size_t i = 0; i < ys.size(); ++i) p.y[static_cast<int>(i) + 1] = ys[i];
+    p.count = count;
+    graphics::GrHardcopyDispatch(op);
+  }
+  static void points(const std::vector<float>& xs, const std::vector<float>& ys) {
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.allocate(static_cast<int>(xs.size()));
+    std::copy(xs.begin(), xs.end(), pts.pointX.begin());
+    std::copy(ys.begin(), ys.end(), pts.pointY.begin());
+  }
+  static void text(std::string_view t, float x, float y) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.text.assign(t);
+    p.ix[1] = static_cast<int>(t.size());
+    p.iy[1] = 3;
+    send(graphics::op::draw_text, {x, 0, 0, x + 50}, {y, 0, 0, y});
+  }
+  // The shaded polygon: a square with a colour per corner.
+  static void shaded_square(float x, float y, float side) {
+    points({x, x + side, x + side, x}, {y, y, y + side, y + side});
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.pointColour = {0x0000ff, 0x00ff00, 0xff0000, 0x00ffff};
+    pts.shadedPointCount = 4;
+    graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  }
+  static int image(const std::string& file, int w, int h) {
+    graphics::state().imageFileName.assign(file);
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.ix[2] = w;
+    p.iy[2] = h;
+    p.value = -1;
+    graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+    return p.value;
+  }
+
+  std::filesystem::path dir_;
+};
+
+const std::string kPng = std::string(FUNDARA_FIXTURES_DIR) + "/images/files/png_rgb_5x3.png";
+
+// ---- PostScript frame
+
+TEST_F(FileDrivers, PostScriptA4PortraitFrame) {
+  start(2, "a4.ps", {{33, 5}, {5, 0}});
+  const std::vector<std::string> l = finish("a4.ps");
+  const std::vector<std::string> head(l.begin(), l.begin() + std::min<std::size_t>(l.size(), 22));
+  const std::vector<std::string> expected = {
+      "%!PS-Adobe-3.0",
+      "%%LanguageLevel: 3",
+      "%%Creator: Halvenstrom PostScript driver",
+      "%%Orientation: Portrait",
+      "%%DocumentMedia: A4    595    842 0 () ()",
+      "%%EndComments",
+      "%%BeginProlog",
+      "/l {lineto} def/m {moveto} def/g {setrgbcolor} def/w {setlinewidth} def",
+      "/d {setdash} def/cf {closepath fill} def/s {stroke} def/ff {findfont} def",
+      "/ms {makefont setfont} def/ro {rotate} def/tr {translate} def/cs {closepath stroke} def",
+      "/lsh {show} def/rsh {dup stringwidth pop 0 exch sub 0 rmoveto show} def",
+      "/csh {dup stringwidth pop 2 div 0 exch sub 0 rmoveto show} def",
+      "/el {/Arot exch def/Aend exch def/Astart exch def/Ry exch def/Rx exch def/Y exch def/X exch def/savematrix "
+      "matrix currentmatrix def",
+      "X Y translate Arot rotate Rx Ry scale 0 0 1 Astart Aend arc savematrix setmatrix} def",
+      "%%EndProlog",
+      "%%BeginSetup",
+      "/#copies 1 def",
+      "<< /PageSize [   595    842] /Orientation 0 >> setpagedevice",
+      "%%EndSetup",
+      "/Courier ff",
+      "dup length dict begin",
+      "{1 index /FID ne {def} {pop pop} ifelse} forall"};
+  EXPECT_EQ(head, expected);
+  const std::vector<std::string> fonts = between(l, "/Courier ff", "currentdict end /font24 exch definefont pop");
+  EXPECT_EQ(fonts.size(), 119u);
+  EXPECT_EQ(count_of(fonts, "/Encoding ISOLatin1Encoding def"), 23);
+  const std::vector<std::string> page = between(l, "%%Page: 1 1", "newpath");
+  EXPECT_EQ(page, (std::vector<std::string>{"%%Page: 1 1", "43 27 translate", "newpath"}));
+  // The state IGrHardcopy sends after the start: colour black, nothing else differs.
+  EXPECT_EQ(l.back(), " \x04");
+  EXPECT_EQ(l[l.size() - 3], "%%EOF");
+  EXPECT_EQ(l[l.size() - 2], "initgraphics");
+  // A page never drawn on is never shown.
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 1);
+}
+
+TEST_F(FileDrivers, EpsLandscapeFrameAndTitles) {
+  start(2, "land.eps", {{22, 1}, {5, 1}, {1, 500}, {2, 300}}, "Plot (A)\r\n(x) show");
+  const std::vector<std::string> l = finish("land.eps");
+  ASSERT_GE(l.size(), 6u);
+  EXPECT_EQ(l[0], "%!PS-Adobe-3.0 EPSF-3.0");
+  EXPECT_EQ(l[2], "%%BoundingBox: 0 0 300 500");
+  // A line end in the title would start a line of PostScript.
+  EXPECT_EQ(l[3], "%%Title: Plot (A)  (x) show");
+  EXPECT_EQ(count_of(l, "%%DocumentMedia: - 300 500 0 () ()") + count_of(l, "%%DocumentMedia: -    300    500 0 () ()"),
+            1);
+  EXPECT_EQ(count_of(l, "%%BeginSetup"), 0);
+  EXPECT_EQ(between(l, "%%BeginPageSetup", "%%EndPageSetup"),
+            (std::vector<std::string>{"%%BeginPageSetup", "90.0 ro", "0 -300 translate", "%%EndPageSetup"}));
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 0);
+  EXPECT_EQ(l.back(), "%%EOF");
+}
+
+TEST_F(FileDrivers, PostScriptCopiesAndMediaNames) {
+  start(2, "copies.ps", {{38, 1500}, {33, 17}});
+  std::vector<std::string> l = finish("copies.ps");
+  EXPECT_EQ(count_of(l, "/#copies 999 def"), 1);
+  EXPECT_EQ(hardcopy::PsMediaTextsPaper(17).comment, "%%DocumentMedia: B0__JIS   2920   4127 0 () ()");
+  EXPECT_EQ(std::string(hardcopy::HexColourPut(255, 16, 1).data(), 6), "ff1001");
+}
+
+// ---- PostScript drawing
+
+TEST_F(FileDrivers, PostScriptPathsColoursAndCurves) {
+  using namespace graphics::op;
+  start(2, "draw.ps", {{16, 10}});
+  const std::size_t before = lines_of(fundara_test::file_contents(path("draw.ps"))).size();
+  send(line, {0, 10}, {0, 0});
+  send(line, {10, 10}, {0, 10});
+  send(line, {50, 60}, {50, 50});
+  // A circle after pending lines: drawn on a fresh path inside gsave.
+  send(ellipse_outline, {100, 50, 0, 0, 0, 1}, {100, 50});
+  // Red fill after the black lines.
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrFillStyle(4);
+  graphics::GrHardcopyDispatch(prepare_fill);
+  send(rectangle_filled, {20, 30}, {20, 30});
+  graphics::GrHardcopyDispatch(end_fill);
+  // A polyline of 25 points at stroke frequency 10.
+  std::vector<float> xs, ys;
+  for (int i = 0; i < 25; ++i) {
+    xs.push_back(static_cast<float>(i));
+    ys.push_back(200.0f);
+  }
+  points(xs, ys);
+  send(polyline, {}, {}, 25);
+  text("a(b)\\", 5.0f, 5.0f);
+  graphics::IGrColourN(0);
+  const std::vector<std::string> all = finish("draw.ps");
+  const std::vector<std::string> l(all.begin() + static_cast<long>(before), all.end());
+  const std::vector<std::string> head(l.begin(), l.begin() + 14);
+  EXPECT_EQ(head, (std::vector<std::string>{"0.0 0.0 m", "10.0 0.0 l", "10.0 10.0 l", "50.0 50.0 m", "60.0 50.0 l",
+                                            "gsave", "newpath", "100.0 100.0 50.0 50.0 0 360 0.0 el", "0.0 0.0 0.0 g",
+                                            "s", "grestore", "0.0 0.0 0.0 g", "s", "20.0 20.0 m"}));
+  EXPECT_EQ(l[17], "1.0 0.0 0.0 g");
+  EXPECT_EQ(l[18], "cf");
+  // Parts of ten segments, each beginning where the last ended.
+  const auto at = std::find(l.begin(), l.end(), "0.0 200.0 m");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(*(at + 11), "s");
+  EXPECT_EQ(*(at + 12), "10.0 200.0 m");
+  EXPECT_EQ(*(at + 23), "s");
+  EXPECT_EQ(*(at + 24), "20.0 200.0 m");
+  EXPECT_EQ(count_of(l, "(a\\(b\\)\\\\) csh") + count_of(l, "(a\\(b\\)\\\\) lsh"), 1);
+}
+
+TEST_F(FileDrivers, PostScriptColourChangeAndNumbersTooWide) {
+  using namespace graphics::op;
+  start(2, "change.ps", {{6, 2}});
+  send(line, {0, 1}, {0, 1});
+  graphics::IGrColourN(graphics::RgbValue(128, 128, 128));
+  send(line, {1234567.0f, -7654321.5f}, {0, 0});
+  graphics::IGrColourN(graphics::RgbValue(8, 8, 8));
+  send(line, {0, 1}, {0, 1});
+  graphics::IGrColourN(0);
+  const std::vector<std::string> l = finish("change.ps");
+  std::string all;
+  for (const std::string& s : l) all += s + "\n";
+  // Black and near black become white; a mid grey stays.
+  EXPECT_EQ(count_of(l, "1.0 1.0 1.0 g"), 1) << all;
+  EXPECT_EQ(count_of(l, "0.97 0.97 0.97 g"), 1) << all;
+  EXPECT_EQ(count_of(l, "0.5 0.5 0.5 g"), 1) << all;
+  // Wide numbers are whole, never asterisks.
+  EXPECT_EQ(count_of(l, "1234583.34 0.0 m"), 1) << all;
+  EXPECT_EQ(count_of(l, "-7654422.78 0.0 l"), 1) << all;
+  for (const std::string& s : l) EXPECT_EQ(s.find('*'), std::string::npos) << s;
+}
+
+TEST_F(FileDrivers, PostScriptLongTextIsCutBetweenEscapes) {
+  start(2, "long.ps");
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.text.assign(std::string(1024, '\\'));
+  p.ix[1] = 1024;
+  send(graphics::op::draw_text, {5, 0, 0, 5}, {5, 0, 0, 5});
+  p.text.assign(std::string(1023, 'x') + "(");
+  p.ix[1] = 1024;
+  send(graphics::op::draw_text, {5, 0, 0, 5}, {5, 0, 0, 5});
+  const std::vector<std::string> l = finish("long.ps");
+  int shown = 0;
+  for (const std::string& s : l) {
+    if (s.empty() || s[0] != '(') continue;
+    ++shown;
+    EXPECT_LE(s.size(), 2048u);
+    const std::size_t close = s.rfind(") ");
+    ASSERT_NE(close, std::string::npos);
+    std::size_t slashes = 0;
+    for (std::size_t i = close; i > 0 && s[i - 1] == '\\'; --i) ++slashes;
+    EXPECT_EQ(slashes % 2, 0u) << "the closing parenthesis is escaped";
+  }
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(FileDrivers, PostScriptLaterPagesStartAtTheirFirstDrawing) {
+  start(2, "pages.ps", {{42, 3}, {43, 1}}, "Lazy");
+  send(graphics::op::line, {0, 10}, {0, 0});
+  hardcopy::IGrEndPage();
+  hardcopy::IGrEndPage();
+  // Attributes only: no page yet.
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+  send(graphics::op::line, {0, 10}, {5, 5});
+  hardcopy::IGrEndPage();
+  const std::vector<std::string> l = finish("pages.ps");
+  EXPECT_EQ(count_of(l, "%%Page: 1 1"), 1);
+  EXPECT_EQ(count_of(l, "%%Page: 2 2"), 1);
+  EXPECT_EQ(count_of(l, "%%Page: 3 3"), 0);
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 2);
+  // Page 2's header and footer stand where page 1's do, and leave the colour as it was.
+  const std::vector<std::string> block = between(l, "%%Page: 2 2", "grestore");
+  ASSERT_GE(block.size(), 4u);
+  EXPECT_EQ(block[1], "gsave");
+  EXPECT_EQ(block[2], "-43 -27 translate");
+  EXPECT_EQ(count_of(block, "(Lazy) csh"), 1);
+  EXPECT_EQ(count_of(block, "(2) csh"), 1);
+  const auto after = std::find(l.begin(), l.end(), "%%Page: 2 2");
+  EXPECT_NE(std::find(after, l.end(), "0.0 0.0 1.0 g"), l.end());
+}
+
+TEST_F(FileDrivers, PostScriptShadingAndImage) {
+  start(2, "shade.ps");
+  // The last point repeats the first: dropped, two triangles.
+  points({0, 100, 100, 0, 0}, {0, 0, 100, 100, 0});
+  graphics::PolygonPoints& pts = graphics::polygon_points();
+  pts.pointColour = {0x0000ff, 0x00ff00, 0xff0000, 0x000000, 0xff0000};
+  pts.shadedPointCount = 5;
+  graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  // Three points with a repeat: nothing.
+  points({0, 0, 50}, {0, 0, 50});
+  pts.pointColour = {0, 0, 0};
+  pts.shadedPointCount = 3;
+  graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  EXPECT_EQ(image(kPng, 5, 3), 0);
+  EXPECT_NE(image(path("missing.png"), 5, 3), 0);
+  const std::vector<std::string> l = finish("shade.ps");
+  const std::vector<std::string> mesh =
+      between(l, "<< /ShadingType 4 /ColorSpace /DeviceRGB /DataSource [", "] >> shfill");
+  EXPECT_EQ(mesh.size(), 8u);
+  EXPECT_EQ(count_of(l, "<< /ShadingType 4 /ColorSpace /DeviceRGB /DataSource ["), 1);
+  // The first corner has the mean of its two colours.
+  EXPECT_GE(count_of(mesh, "0 0.0 0.0 0.5 0.0 0.5"), 1);
+  EXPECT_EQ(count_of(mesh, "0 0.0 0.0 1.0 0.0 0.0"), 0);
+  EXPECT_EQ(count_of(l, "5 3 8 [5 0 0 -3 0 3]"), 1);
+  EXPECT_EQ(count_of(l, "colorimage"), 1);
+}
+
+// ---- every file through its reader
+
+// Runs gs on every PostScript file of the folder: per file a line
+// name|exit|errors|pages|bbox|text.
+const char* const kGsCheck = R"PY(
+import subprocess, sys, os, re
+folder = sys.argv[1]
+for name in sorted(os.listdir(folder)):
+    if not (name.endswith('.ps') or name.endswith('.eps')):
+        continue
+    f = os.path.join(folder, name)
+    extra = ['-c', 'showpage'] if name.endswith('.eps') else []
+    base = ['gs', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-q']
+    bbox = subprocess.run(base + ['-sDEVICE=bbox', f] + extra, capture_output=True, text=True)
+    out = bbox.stdout + bbox.stderr
+    boxes = re.findall(r'%%BoundingBox: (-?\d+) (-?\d+) (-?\d+) (-?\d+)', out)
+    errors = len(re.findall(r'Error', out))
+    txt = subprocess.run(base + ['-sDEVICE=txtwrite', '-sOutputFile=-', f] + extra, capture_output=True, text=True)
+    words = ' '.join(txt.stdout.split())
+    errors += len(re.findall(r'Error', txt.stderr + txt.stdout))
+    b = ' '.join(','.join(x) for x in boxes)
+    print('%s|%d|%d|%d|%s|%s' % (name, bbox.returncode or txt.returncode, errors, len(boxes), b, words))
+)PY";
+
+struct GsResult {
+  int exit = -1, errors = -1, pages = -1;
+  std::string boxes, text;
+};
+
+std::map<std::string, GsResult> gs_check(const std::filesystem::path& dir) {
+  fundara_test::put_file(dir / "check.py", kGsCheck);
+  std::map<std::string, GsResult> out;
+  std::istringstream in(command_output("python3 '" + (dir / "check.py").string() + "' '" + dir.string() + "'"));
+  std::string row;
+  while (std::getline(in, row)) {
+    std::vector<std::string> f;
+    std::size_t at = 0;
+    for (int k = 0; k < 5; ++k) {
+      const std::size_t bar = row.find('|', at);
+      if (bar == std::string::npos) break;
+      f.push_back(row.substr(at, bar - at));
+      at = bar + 1;
+    }
+    if (f.size() != 5) continue;
+    out[f[0]] = GsResult{std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), f[4], row.substr(at)};
+  }
+  return out;
+}
+
+TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<int, int>> options;
+    int pages;
+  };
+  const std::vector<Case> cases = {
+      {"picture.ps", {{42, 3}, {43, 3}}, 2},
+      {"landscape.ps", {{5, 1}, {42, 2}, {43, 1}}, 2},
+      {"portrait.eps", {{22, 1}, {5, 0}}, 0},
+      {"landscape.eps", {{22, 1}, {5, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    start(2, c.name, c.options, "Pile (capacity)\n\\ label");
+    hardcopy_test::draw_first_page();
+    shaded_square(20.0f, 20.0f, 60.0f);
+    EXPECT_EQ(image(kPng, 5, 3), 0);
+    if (c.pages == 2) {
+      hardcopy::IGrEndPage();
+      graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    }
+    finish(c.name);
+  }
+  // A page end then the document's end, and two page ends: one page each.
+  start(2, "end_then_s.ps");
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  finish("end_then_s.ps");
+  start(2, "twice.ps");
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  hardcopy::IGrEndPage();
+  finish("twice.ps");
+
+  const std::map<std::string, GsResult> r = gs_check(dir_);
+  ASSERT_EQ(r.size(), 6u);
+  for (const auto& [name, g] : r) {
+    EXPECT_EQ(g.exit, 0) << name;
+    EXPECT_EQ(g.errors, 0) << name;
+  }
+  EXPECT_EQ(r.at("picture.ps").pages, 2);
+  EXPECT_EQ(r.at("landscape.ps").pages, 2);
+  EXPECT_EQ(r.at("end_then_s.ps").pages, 1);
+  EXPECT_EQ(r.at("twice.ps").pages, 1);
+  for (const std::string name : {"picture.ps", "landscape.ps"}) {
+    const std::string& t = r.at(name).text;
+    EXPECT_NE(t.find("Rotated"), std::string::npos) << name << ": " << t;
+  }
+  EXPECT_NE(r.at("picture.ps").text.find("Pile (capacity)"), std::string::npos) << r.at("picture.ps").text;
+  EXPECT_NE(r.at("landscape.ps").text.find(path("landscape.ps")), std::string::npos) << r.at("landscape.ps").text;
+  EXPECT_NE(r.at("picture.ps").text.find(" label 2"), std::string::npos) << r.at("picture.ps").text;
+  // The drawing of an EPS file lies within its bounding box.
+  for (const std::string name : {"portrait.eps", "landscape.eps"}) {
+    const std::vector<std::string> l = lines_of(fundara_test::file_contents(path(name)));
+    int w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(l[2].c_str(), "%%%%BoundingBox: 0 0 %d %d", &w, &h), 2) << l[2];
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(r.at(name).boxes.c_str(), "%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4) << name;
+    // Within a point: an image edge on the box's edge is counted outward.
+    EXPECT_GE(x1, -1) << name;
+    EXPECT_GE(y1, -1) << name;
+    EXPECT_LE(x2, w + 1) << name;
+    EXPECT_LE(y2, h + 1) << name;
+    EXPECT_GT(x2 - x1, w / 2) << name;
+  }
+}
+
+}  // namespace
