@@ -65,7 +65,7 @@ class FileDrivers : public Hardcopy {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
-    if (std::getenv("KEEPX") == nullptr) std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(dir_);
     Hardcopy::TearDown();
   }
 
@@ -457,6 +457,168 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
     EXPECT_LE(y2, h + 1) << name;
     EXPECT_GT(x2 - x1, w / 2) << name;
   }
+}
+
+// ---- SVG
+
+TEST_F(FileDrivers, SvgGroupsElementsAndText) {
+  using namespace graphics::op;
+  start(3, "groups.svg");
+  graphics::IGrColourN(0);
+  graphics::GrHardcopyDispatch(set_colour);
+  send(line, {0, 10}, {0, 10});
+  std::vector<float> xs, ys;
+  for (int i = 0; i < 60; ++i) {
+    xs.push_back(100.5f + static_cast<float>(i));
+    ys.push_back(200.25f);
+  }
+  points(xs, ys);
+  send(polyline, {}, {}, 60);
+  std::string upper = "a<b&c ";
+  for (int c = 1; c < 256; ++c) upper.push_back(static_cast<char>(c));
+  text(upper, 10, 10);
+  const std::vector<std::string> l = finish("groups.svg");
+  EXPECT_EQ(l[0], "<?xml version=\"1.0\" standalone=\"no\"?>");
+  EXPECT_EQ(count_of(l, "<g style=\"fill:none;stroke:#000000;stroke-dasharray:none;stroke-width:1;"
+                        "stroke-linejoin:miter;stroke-linecap:butt\">"),
+            1);
+  EXPECT_EQ(l.back(), "</g></svg>");
+  bool split = false;
+  for (const std::string& s : l) {
+    if (s.rfind("<polyline", 0) == 0) split = s.find("\"/>") == std::string::npos;
+    if (s.find("<text") == std::string::npos) {
+      EXPECT_LE(s.size(), 256u) << s;
+    }
+  }
+  EXPECT_TRUE(split) << "sixty points need more than one line";
+  const auto t = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("<text", 0) == 0; });
+  ASSERT_NE(t, l.end());
+  EXPECT_NE(t->find(">a&#60;b&#38;c "), std::string::npos) << *t;
+  EXPECT_NE(t->find("&#x20AC;"), std::string::npos);
+  EXPECT_NE(t->find("&#8218;"), std::string::npos) << "code 130 is 1252's low quote";
+  EXPECT_NE(t->find("&#160;&#161;"), std::string::npos);
+  EXPECT_NE(t->find("&#233;"), std::string::npos);
+  for (const char c : *t) EXPECT_GE(static_cast<unsigned char>(c), 32);
+  for (const char c : *t) EXPECT_LT(static_cast<unsigned char>(c), 128);
+}
+
+TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
+  for (const std::string name : {"picture.svg", "clipped.svg"}) {
+    start(3, name);
+    if (name == "clipped.svg") graphics::IGrArea(0.1f, 0.1f, 0.6f, 0.6f);
+    hardcopy_test::draw_first_page();
+    std::string upper = "labels <&> ";
+    for (int c = 128; c < 256; ++c) upper.push_back(static_cast<char>(c));
+    graphics::TextOutput(0.1f, 0.2f, upper);
+    shaded_square(20.0f, 20.0f, 60.0f);
+    finish(name);
+  }
+  const std::string lint = command_output("cd '" + dir_.string() + "' && xmllint --noout --nonet *.svg 2>&1; echo rc=$?");
+  EXPECT_EQ(lint, "rc=0\n");
+  const std::string render = command_output("cd '" + dir_.string() +
+                                            "' && rsvg-convert -f pdf -o all.pdf picture.svg clipped.svg 2>&1; echo rc=$?");
+  EXPECT_EQ(render, "rc=0\n");
+  EXPECT_GT(std::filesystem::file_size(dir_ / "all.pdf"), 1000u);
+}
+
+// ---- DXF
+
+// Reads every DXF file of the folder with ezdxf: per file "name errors" and per entity
+// "kind layer colour linetype vertices text".
+const char* const kDxfCheck = R"PY(
+import sys, os, ezdxf
+folder = sys.argv[1]
+for name in sorted(os.listdir(folder)):
+    if not name.endswith('.dxf'):
+        continue
+    try:
+        doc = ezdxf.readfile(os.path.join(folder, name))
+        auditor = doc.audit()
+        print('FILE %s %d' % (name, len(auditor.errors)))
+        for e in doc.modelspace():
+            kind = e.dxftype()
+            colour = e.dxf.true_color if e.dxf.hasattr('true_color') else e.dxf.color
+            n = ''
+            if kind == 'LWPOLYLINE':
+                n = '%d%s' % (len(e), 'c' if e.is_closed else '')
+            elif kind == 'POLYLINE':
+                n = '%d%s' % (len(e.vertices), 'c' if e.is_closed else '')
+            text = e.dxf.text if kind == 'TEXT' else ''
+            print('E %s %s %s %s %s |%s|' % (name, kind, e.dxf.layer, colour, e.dxf.linetype if e.dxf.hasattr('linetype') else '-', n + ('' if not text else ''), ) + text)
+    except Exception as x:
+        print('FILE %s failed %s' % (name, str(x).replace(chr(10), ' ')))
+)PY";
+
+TEST_F(FileDrivers, DxfHeaderTablesAndEntities) {
+  using namespace graphics::op;
+  start(8, "fixed.dxf", {{3, 36}});
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrLineStyle(2);
+  send(line, {0, 72}, {0, 0});
+  graphics::IGrLineStyle(0);
+  points({0, 72, 72, 0}, {0, 0, 72, 0});
+  send(polyline, {}, {}, 4);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.text.assign(std::string("ab\ncd\r\x01"));
+  p.ix[1] = 7;
+  send(draw_text, {10, 0, 0, 60}, {10, 0, 0, 10});
+  const std::vector<std::string> l = finish("fixed.dxf");
+  const std::vector<std::string> head(l.begin(), l.begin() + 16);
+  EXPECT_EQ(head, (std::vector<std::string>{"0", "SECTION", "2", "HEADER", "9", "$MEASUREMENT", "70", "0", "9",
+                                            "$EXTMIN", "10", "0.0", "20", "0.0", "9", "$EXTMAX"}));
+  EXPECT_EQ(between(l, "$EXTMAX", "7.5"), (std::vector<std::string>{"$EXTMAX", "10", "10.5", "20", "7.5"}));
+  EXPECT_EQ(between(l, "$VIEWCTR", "3.75"), (std::vector<std::string>{"$VIEWCTR", "10", "5.25", "20", "3.75"}));
+  // The line: red is colour 1, dashed, and option 3 moves it by half an inch.
+  EXPECT_EQ(between(l, "LINE", "21"), (std::vector<std::string>{"LINE", "8", "1", "62", "1", "6", "DASHED", "39",
+                                                                "0.6944444E-02", "10", "0.5", "20", "0.", "11", "1.500013",
+                                                                "21"}));
+  EXPECT_EQ(between(l, "LWPOLYLINE", "90"),
+            (std::vector<std::string>{"LWPOLYLINE", "8", "1", "62", "1", "39", "0.6944444E-02", "70", "1", "100",
+                                      "AcDbEntity", "100", "AcDbPolyline", "90"}));
+  EXPECT_EQ(count_of(l, "ab cd  "), 1) << "control codes are blanks";
+  EXPECT_EQ(l.back(), "EOF");
+}
+
+TEST_F(FileDrivers, EveryDxfFileReadsInEzdxf) {
+  struct Case {
+    std::string name;
+    int colours, r13;
+  };
+  const std::vector<Case> cases = {{"c3.dxf", 3, 0}, {"c4.dxf", 4, 0}, {"c8.dxf", 8, 0}, {"c24.dxf", 24, 0},
+                                   {"c8r13.dxf", 8, 1}};
+  for (const Case& c : cases) {
+    start(8, c.name, {{23, c.colours}, {40, c.r13}});
+    hardcopy_test::draw_two_page_picture();
+    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+    graphics::IGrLineStyle(3);
+    points({10, 100, 100, 10, 10}, {10, 10, 100, 100, 10});
+    send(graphics::op::polyline, {}, {}, 5);
+    graphics::IGrLineStyle(0);
+    shaded_square(20.0f, 20.0f, 60.0f);
+    graphics::IGrColourN(0);
+    text("Pile 1", 30.0f, 30.0f);
+    finish(c.name);
+  }
+  fundara_test::put_file(dir_ / "check.py", kDxfCheck);
+  const std::string out = command_output("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" + dir_.string() + "' 2>&1");
+  for (const Case& c : cases) {
+    EXPECT_NE(out.find("FILE " + c.name + " 0\n"), std::string::npos) << out;
+  }
+  // The closed square: four vertices, blue, dash-dot.
+  EXPECT_NE(out.find("E c8.dxf LWPOLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8r13.dxf POLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf LWPOLYLINE 1 255 DASHDOT |4c|"), std::string::npos) << out;
+  // The red line of the picture and its dashed copy; the label.
+  EXPECT_NE(out.find("E c8.dxf LINE 1 1 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf LINE 1 1 DASHED ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf LINE 1 16711680 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf SOLID 1 1 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf CIRCLE 1 5 - ||"), std::string::npos) << out;
+  // Black text: the table's nearest, the darkest blue (38 away in one component, the last of
+  // its kind), at 255 colours; 0 at 24 bits; 7 at 8 colours.
+  EXPECT_NE(out.find("E c8.dxf TEXT 1 178 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf TEXT 1 0 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c3.dxf TEXT 1 7 - ||Pile 1"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -424,15 +424,16 @@ void polyline() {
   const bool r13 = (plot_options()[40] & 1) != 0;
   DxfEntityHeader(r13 ? "POLYLINE" : "LWPOLYLINE");
   line_type_group();
-  if (!r13) {
-    // Readers take the polyline only with its subclass markers.
-    DxfTextGroup("100", "AcDbEntity");
-    DxfTextGroup("100", "AcDbPolyline");
-  }
   thickness();
   const bool closed = n > 1 && px(0) == px(n - 1) && py(0) == py(n - 1);
   DxfIntegerGroup("70", closed ? 1 : 0);
   const int m = closed ? n - 1 : n;
+  if (!r13) {
+    // Readers take the polyline only with its subclass markers; before them, so that a
+    // reader of this header-only file keeps the thickness and the closed flag.
+    DxfTextGroup("100", "AcDbEntity");
+    DxfTextGroup("100", "AcDbPolyline");
+  }
   if (r13) {
     DxfIntegerGroup("66", 1);
     for (int i = 0; i < m; ++i) {

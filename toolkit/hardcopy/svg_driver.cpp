@@ -50,7 +50,9 @@ void line(std::string_view text) {
 std::string number(double v) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%8.2f", std::isfinite(v) ? v : 0.0);
-  return std::string(services::trimmed(buffer));
+  std::string_view text(buffer);
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return std::string(text);
 }
 std::string X(double x) { return number(x * drv().sx); }
 std::string Y(double y) { return number((static_cast<double>(graphics::state().deviceMaxY) - y) * drv().sy); }
