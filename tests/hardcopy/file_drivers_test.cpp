@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_output.h"
+#include "graphics/bitmaps.h"
 #include "graphics/colours.h"
 #include "graphics/driver.h"
 #include "graphics/pens.h"
@@ -18,6 +19,7 @@
 #include "graphics/state.h"
 #include "graphics/text.h"
 #include "hardcopy/file_drivers.h"
+#include "hardcopy/image_print.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
 #include "scratch_files.h"
@@ -364,6 +366,14 @@ for name in sorted(os.listdir(folder)):
     words = ' '.join(txt.stdout.split())
     errors += len(re.findall(r'Error', txt.stderr + txt.stdout))
     b = ' '.join(','.join(x) for x in boxes)
+    if name.startswith('dump') and name.endswith('.eps'):
+        png = f + '.png'
+        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
+        from PIL import Image
+        im = Image.open(png).convert('RGB')
+        off = sum(1 for y in range(300) for x in range(400)
+                  if max(abs(a - b) for a, b in zip(im.getpixel((x, y)), (255, 0, 0) if x < 200 else (255, 255, 255))) > 8)
+        words += ' differing=%d' % off
     print('%s|%d|%d|%d|%s|%s' % (name, bbox.returncode or txt.returncode, errors, len(boxes), b, words))
 )PY";
 
@@ -375,7 +385,7 @@ struct GsResult {
 std::map<std::string, GsResult> gs_check(const std::filesystem::path& dir) {
   fundara_test::put_file(dir / "check.py", kGsCheck);
   std::map<std::string, GsResult> out;
-  std::istringstream in(command_output("python3 '" + (dir / "check.py").string() + "' '" + dir.string() + "'"));
+  std::istringstream in(command_output("/usr/bin/python3 '" + (dir / "check.py").string() + "' '" + dir.string() + "'"));
   std::string row;
   while (std::getline(in, row)) {
     std::vector<std::string> f;
@@ -426,8 +436,29 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
   hardcopy::IGrEndPage();
   finish("twice.ps");
 
+  // The image dumps of a 400 x 300 field: left half red.
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 400, 300, 0xFFFFFF);
+  graphics::BitmapFillRect(bitmap - 1, 0, 0, 199, 299, 0x0000FF);
+  graphics::IGrSelect(2, bitmap);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  hardcopy::ImagePrintDefaults(2);
+  hardcopy::Options& io = hardcopy::image_print().options;
+  io[22] = 1;
+  io[5] = 0;
+  io[1] = 400;
+  io[2] = 300;
+  hardcopy::IGrPrintImage(path("dump.eps"), "Field");
+  io[22] = 0;
+  io[42] = 3;
+  io[43] = 3;
+  hardcopy::IGrPrintImage(path("dump.ps"), "Field (1)\r\nshowpage");
+
   const std::map<std::string, GsResult> r = gs_check(dir_);
-  ASSERT_EQ(r.size(), 6u);
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_NE(r.at("dump.eps").text.find("differing=0"), std::string::npos) << r.at("dump.eps").text;
+  EXPECT_NE(r.at("dump.ps").text.find("Field (1) showpage"), std::string::npos) << r.at("dump.ps").text;
+  EXPECT_EQ(r.at("dump.ps").pages, 1);
   for (const auto& [name, g] : r) {
     EXPECT_EQ(g.exit, 0) << name;
     EXPECT_EQ(g.errors, 0) << name;
