@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "graphics/driver.h"
@@ -48,7 +47,7 @@ void DxfTextGroup(std::string_view code, std::string_view text) {
 
 void DxfIntegerGroup(std::string_view code, long long value) {
   put(code);
-  put(std::to_string(value));
+  put(integer_text(value));
 }
 
 // Seven significant digits, plain from 0.1 to below ten million, else 0.ddddddd E+xx; zeros
@@ -56,26 +55,22 @@ void DxfIntegerGroup(std::string_view code, long long value) {
 std::string real_text(double v) {
   if (!std::isfinite(v) || v == 0.0) return "0.";
   const double a = std::fabs(v);
-  char buffer[64];
   std::string out;
   std::string exponent;
   if (a >= 0.1 && a < 1.0e7) {
     const int whole_digits = a >= 1.0 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 0;
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 7 - whole_digits), v);
-    out = buffer;
+    out = fixed_number(v, std::max(0, 7 - whole_digits));
     if (out.find('.') == std::string::npos) out += '.';
   } else {
     int e = static_cast<int>(std::floor(std::log10(a))) + 1;
-    double mantissa = a / std::pow(10.0, e);
-    std::snprintf(buffer, sizeof buffer, "%.7f", mantissa);
-    if (buffer[0] == '1') {  // rounded up to 1: one more power of ten
+    std::string digits = fixed_number(a / std::pow(10.0, e), 7);
+    if (digits[0] == '1') {  // rounded up to 1: one more power of ten
       ++e;
-      mantissa /= 10.0;
-      std::snprintf(buffer, sizeof buffer, "%.7f", mantissa);
+      digits = fixed_number(a / std::pow(10.0, e), 7);
     }
-    out = std::string(v < 0.0 ? "-" : "") + buffer;
-    std::snprintf(buffer, sizeof buffer, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    exponent = buffer;
+    out = (v < 0.0 ? "-" : "") + digits;
+    const int magnitude = std::abs(e);
+    exponent = std::string("E") + (e < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + integer_text(magnitude);
   }
   while (!out.empty() && out.back() == '0') out.pop_back();
   return out + exponent;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,17 @@ void line(std::string_view text) {
   if (output_state() == 0) HardcopyRecordWrite(kUnit, text);
 }
 
-std::string integer(long long v) { return std::to_string(v); }
+std::string integer(long long v) { return integer_text(v); }
+
+std::string right_text(std::string t, std::size_t width) {
+  if (t.size() < width) t.insert(0, width - t.size(), ' ');
+  return t;
+}
+
+std::string two_digits(int v) {
+  const char digits[2] = {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+  return std::string(digits, 2);
+}
 
 // Right-aligned in width characters; wider numbers in full.
 std::string right(long long v, std::size_t width) {
@@ -71,9 +81,8 @@ std::string right(long long v, std::size_t width) {
 // Two decimals in 9 characters, a last digit 0 blanked; a number too wide stays whole.
 std::string field(double v) {
   if (!std::isfinite(v) || std::fabs(v) < 0.005) v = 0.0;  // never "-0.00"
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%9.2f", v);
-  std::string t(buffer);
+  std::string t = fixed_number(v, 2);
+  if (t.size() < 9) t.insert(0, 9 - t.size(), ' ');
   if (t.back() == '0') t.back() = ' ';
   return t;
 }
@@ -251,9 +260,7 @@ void font_reencoding() {
     line("dup length dict begin");
     line("{1 index /FID ne {def} {pop pop} ifelse} forall");
     if (k != 12) line("/Encoding ISOLatin1Encoding def");
-    char name[8];
-    std::snprintf(name, sizeof name, "%02d", static_cast<int>(k + 1));
-    line("currentdict end /font" + std::string(name) + " exch definefont pop");
+    line("currentdict end /font" + two_digits(static_cast<int>(k + 1)) + " exch definefont pop");
   }
 }
 
@@ -465,11 +472,7 @@ void rectangle() {
   path_end(2);
 }
 
-std::string one_decimal(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%8.1f", std::isfinite(v) ? v : 0.0);
-  return buffer;
-}
+std::string one_decimal(double v) { return right_text(fixed_number(v, 1), 8); }
 
 // The el line and what it draws, inside gsave and a fresh path: the path under construction
 // neither joins the curve nor is painted with it, and comes back at grestore.
@@ -507,11 +510,8 @@ void text() {
     const double w = limited(static_cast<double>(t.characterWidth) * g.rotatedViewWidth * d.fx) * kWidth[spacing];
     const double h = limited(static_cast<double>(t.characterHeight) * g.rotatedViewHeight * d.fy) * kHeight[spacing];
     const int family = t.windowsFamily >= 1 && t.windowsFamily <= 7 ? t.windowsFamily : 2;
-    char font[8];
-    std::snprintf(font, sizeof font, "%02d", kFontTable[t.textStyle & 3][family - 1]);
-    char sizes[64];
-    std::snprintf(sizes, sizeof sizes, "%5.1f 0 0 %5.1f", w, h);
-    line(compact("/font" + std::string(font) + " ff [" + sizes + " 0 0] ms"));
+    const std::string sizes = right_text(fixed_number(w, 1), 5) + " 0 0 " + right_text(fixed_number(h, 1), 5);
+    line(compact("/font" + two_digits(kFontTable[t.textStyle & 3][family - 1]) + " ff [" + sizes + " 0 0] ms"));
     d.font_state = 0;
   }
   const double angle = t.deviceTextAngle * 3.14159265358979323846 / 180.0;
@@ -733,6 +733,18 @@ void shaded_polygon() {
 }  // namespace ps
 }  // namespace
 
+std::string fixed_number(double value, int decimals) {
+  char buffer[400];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(value) ? value : 0.0,
+                               std::chars_format::fixed, decimals);
+  return r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("0");
+}
+
+std::string integer_text(long long value) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 PsMedia PsMediaTexts(std::string_view name, int width, int height) {
   using namespace ps;
   std::string n(services::trimmed(name));
@@ -784,10 +796,7 @@ void PsTextShow(int unit, float x, float y, std::string_view text, std::string_v
   using namespace ps;
   const std::string_view trimmed = services::trimmed(text);
   if (trimmed.empty()) return;
-  char position[96];
-  std::snprintf(position, sizeof position, "%.2f %.2f moveto", std::isfinite(x) ? x : 0.0f,
-                std::isfinite(y) ? y : 0.0f);
-  HardcopyRecordWrite(unit, position);
+  HardcopyRecordWrite(unit, fixed_number(x, 2) + " " + fixed_number(y, 2) + " moveto");
   HardcopyRecordWrite(unit, "(" + escaped(trimmed) + ") " + std::string(show));
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "graphics/driver.h"
@@ -48,11 +47,7 @@ void line(std::string_view text) {
 
 // Two decimals, no leading blanks; a number too wide is written whole.
 std::string number(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%8.2f", std::isfinite(v) ? v : 0.0);
-  std::string_view text(buffer);
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  return std::string(text);
+  return fixed_number(v, 2);
 }
 std::string X(double x) { return number(x * drv().sx); }
 std::string Y(double y) { return number((static_cast<double>(graphics::state().deviceMaxY) - y) * drv().sy); }
@@ -126,7 +121,7 @@ void start_output() {
   d.open = true;
   line("<?xml version=\"1.0\" standalone=\"no\"?>");
   line("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">");
-  const std::string w = std::to_string(o[1]), h = std::to_string(o[2]);
+  const std::string w = integer_text(o[1]), h = integer_text(o[2]);
   line("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w + "\" height=\"" + h +
        "\" viewBox=\"0 0 " + w + " " + h + "\">");
   d.last = Style{};
@@ -145,7 +140,7 @@ void stroke_group() {
   if (d.last.r != -1) line("</g>");
   d.stroke_colour = hex(rgb);
   line("<g style=\"fill:none;stroke:#" + d.stroke_colour + ";stroke-dasharray:" +
-       std::string(kDashes[static_cast<std::size_t>(s.type)]) + ";stroke-width:" + std::to_string(s.width) +
+       std::string(kDashes[static_cast<std::size_t>(s.type)]) + ";stroke-width:" + integer_text(s.width) +
        ";stroke-linejoin:" + std::string(kJoins[static_cast<std::size_t>(s.join)]) +
        ";stroke-linecap:" + std::string(kCaps[static_cast<std::size_t>(s.end)]) + "\">");
   d.last = s;
@@ -164,7 +159,7 @@ void fill_group() {
     rgb = mixed;
   }
   std::string text = "<g style=\"stroke:none;fill:#" + hex(colour_changed(rgb));
-  if (drv().clipped) text += ";clip-path:url(#clip" + std::to_string(drv().clips) + ")";
+  if (drv().clipped) text += ";clip-path:url(#clip" + integer_text(drv().clips) + ")";
   line(text + "\">");
 }
 
@@ -234,7 +229,7 @@ void clip() {
   ++d.clips;
   const double x = g.clipLimitX1 * d.sx, y = (g.deviceMaxY - g.clipLimitY2) * d.sy;
   const double right = g.clipLimitX2 * d.sx, bottom = (g.deviceMaxY - g.clipLimitY1) * d.sy;
-  line("<defs><clipPath id=\"clip" + std::to_string(d.clips) + "\"><rect width=\"" + number(right - x) +
+  line("<defs><clipPath id=\"clip" + integer_text(d.clips) + "\"><rect width=\"" + number(right - x) +
        "\" height=\"" + number(bottom - y) + "\" x=\"" + number(x) + "\" y=\"" + number(y) + "\"/></clipPath></defs>");
 }
 
@@ -283,9 +278,9 @@ void text() {
     else if (code < 160) {
       // The file is UTF-8: 1252's characters as references, its unassigned codes blank.
       const char16_t mapped = services::kWindows1252High[code - 128];
-      encoded += mapped == 0 ? std::string(" ") : "&#" + std::to_string(static_cast<int>(mapped)) + ";";
+      encoded += mapped == 0 ? std::string(" ") : "&#" + integer_text(static_cast<int>(mapped)) + ";";
     } else {
-      encoded += "&#" + std::to_string(static_cast<int>(code)) + ";";
+      encoded += "&#" + integer_text(static_cast<int>(code)) + ";";
     }
   }
   std::string element = "<text transform=\"translate(" + point(x, y) + ")";

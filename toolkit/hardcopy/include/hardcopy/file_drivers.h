@@ -44,6 +44,11 @@ void PsHeaderFooterDraw(const PsHeaderFooter& hf, int page_width, int page_heigh
 // One text at a position, "(" text ")" and the show operator; a blank text writes nothing.
 void PsTextShow(int unit, float x, float y, std::string_view text, std::string_view show);
 
+// Numbers as the file drivers write them, whatever the locale: fixed-point with the decimals
+// given (a non-finite value as 0), and whole numbers.
+[[nodiscard]] std::string fixed_number(double value, int decimals);
+[[nodiscard]] std::string integer_text(long long value);
+
 // A title as one PostScript comment line's text: trailing blanks dropped, control codes blank.
 [[nodiscard]] std::string ps_comment_text(std::string_view title);
 
