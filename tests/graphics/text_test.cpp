@@ -345,9 +345,10 @@ TEST_F(Text, StackedProportionalTextOnTheHardcopyDevice) {
   struct Placed {
     std::vector<float> x, y, end_x;
   };
-  const auto run = [&](int spaces_itself, float aspect) {
-    graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
+  const auto run = [&](int spaces_itself, float aspect) -> Placed {
+    graphics::WGrTextFont(102, 0, 0.02f, 0.04f);
     graphics::WGrTextPlacement(0, 0.0f, 1);
+    EXPECT_EQ(ts().spacingMode, 2);
     gs().hardcopyOutput = 1;
     params().capability[1][2] = 360;
     params().capability[5][2] = spaces_itself;

@@ -374,6 +374,13 @@ for name in sorted(os.listdir(folder)):
         off = sum(1 for y in range(300) for x in range(400)
                   if max(abs(a - b) for a, b in zip(im.getpixel((x, y)), (255, 0, 0) if x < 200 else (255, 255, 255))) > 8)
         words += ' differing=%d' % off
+    if name.startswith('stray'):
+        png = f + '.png'
+        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
+        from PIL import Image
+        im = Image.open(png).convert('RGB')
+        dark = lambda x0, y0: sum(1 for x in range(x0 - 3, x0 + 4) for y in range(y0 - 3, y0 + 4) if sum(im.getpixel((x, y))) < 384)
+        words += ' stray=%d circle=%d' % (dark(150, 220), dark(250, 150))
     print('%s|%d|%d|%d|%s|%s' % (name, bbox.returncode or txt.returncode, errors, len(boxes), b, words))
 )PY";
 
@@ -454,8 +461,16 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
   io[43] = 3;
   hardcopy::IGrPrintImage(path("dump.ps"), "Field (1)\r\nshowpage");
 
+  // A circle after a pending line: nothing joins them.
+  start(2, "stray.eps", {{22, 1}, {5, 0}, {1, 400}, {2, 300}, {9, 20}});
+  send(graphics::op::line, {10, 50}, {10, 10});
+  send(graphics::op::ellipse_outline, {200, 50, 0, 0, 0, 1}, {150, 50});
+  finish("stray.eps");
+
   const std::map<std::string, GsResult> r = gs_check(dir_);
-  ASSERT_EQ(r.size(), 8u);
+  ASSERT_EQ(r.size(), 9u);
+  EXPECT_NE(r.at("stray.eps").text.find("stray=0 circle="), std::string::npos) << r.at("stray.eps").text;
+  EXPECT_EQ(r.at("stray.eps").text.find("circle=0"), std::string::npos) << r.at("stray.eps").text;
   EXPECT_NE(r.at("dump.eps").text.find("differing=0"), std::string::npos) << r.at("dump.eps").text;
   EXPECT_NE(r.at("dump.ps").text.find("Field (1) showpage"), std::string::npos) << r.at("dump.ps").text;
   EXPECT_EQ(r.at("dump.ps").pages, 1);
