@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -623,6 +624,19 @@ TEST_F(FileDrivers, DxfHeaderTablesAndEntities) {
                                       "AcDbEntity", "100", "AcDbPolyline", "90"}));
   EXPECT_EQ(count_of(l, "ab cd  "), 1) << "control codes are blanks";
   EXPECT_EQ(l.back(), "EOF");
+}
+
+TEST(DxfColours, TheColourIndexTable) {
+  const auto rgb = [](int r, int g, int b) { return r | g << 8 | b << 16; };
+  const std::array<int, 255>& t = hardcopy::dxf_colour_table();
+  const std::vector<std::pair<int, int>> cases = {
+      {1, rgb(255, 0, 0)},     {7, rgb(255, 255, 255)}, {8, rgb(76, 76, 76)},    {9, rgb(165, 165, 165)},
+      {10, rgb(255, 0, 0)},    {11, rgb(255, 127, 127)}, {12, rgb(165, 0, 0)},   {13, rgb(165, 82, 82)},
+      {14, rgb(127, 0, 0)},    {15, rgb(127, 63, 63)},  {16, rgb(76, 0, 0)},     {17, rgb(76, 38, 38)},
+      {18, rgb(38, 0, 0)},     {19, rgb(38, 19, 19)},   {20, rgb(255, 63, 0)},   {40, rgb(255, 191, 0)},
+      {50, rgb(255, 255, 0)},  {90, rgb(0, 255, 0)},    {130, rgb(0, 255, 255)}, {170, rgb(0, 0, 255)},
+      {210, rgb(255, 0, 255)}, {250, rgb(84, 84, 84)},  {255, rgb(255, 255, 255)}};
+  for (const auto& [number, colour] : cases) EXPECT_EQ(t[static_cast<std::size_t>(number - 1)], colour) << number;
 }
 
 TEST_F(FileDrivers, EveryDxfFileReadsInEzdxf) {

@@ -257,7 +257,7 @@ const std::array<int, 255>& dxf_colour_table() {
         const double l = kLevels[level];
         int pure[3], tint[3];
         for (int c = 0; c < 3; ++c) {
-          pure[c] = static_cast<int>(std::lround(rgb[c] * l));
+          pure[c] = static_cast<int>(rgb[c] * l);
           tint[c] = static_cast<int>((pure[c] + static_cast<int>(l)) / 2);
         }
         const std::size_t at = static_cast<std::size_t>(9 + 10 * row + 2 * level);
