@@ -379,8 +379,8 @@ class TextCall {
       send_text(p, hardcopy_pass, drawn, start, end, 3);
       success = p.value != 0;
     } else {
-      // Character by character on the hardcopy device, the y advances follow its aspect.
-      const float aspect = hardcopy_pass && p.hardcopyAspect > 0.0f ? p.hardcopyAspect : 1.0f;
+      // Stacked on the hardcopy device, the steps down the column follow its aspect.
+      const float aspect = hardcopy_pass && t_.stacking != 0 && p.hardcopyAspect > 0.0f ? p.hardcopyAspect : 1.0f;
       const auto advance = [aspect](Vec v) { return Vec{v.x, v.y * aspect}; };
       // Stacked proportional characters stand in the middle of their cell: by half the spare
       // width, or centred on half a cell where the device spaces the characters itself.
