@@ -1,6 +1,6 @@
 // The file drivers writing the page scene (a polyline of 100,000 points, 1,000 hatched
-// rectangles), a page-sized shaded polygon and 200 text labels. Each case reports the size of
-// the file it wrote and the process's peak memory.
+// rectangles) and 200 text labels, the raster devices with a page-sized shaded polygon too.
+// Each case reports the size of the file it wrote and the process's peak memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -40,18 +40,21 @@ void toolkit_ready() {
   bench::open_main_window();
 }
 
-// The scene with its shaded polygon and labels, in a document on the selected device.
-void draw_document(const std::string& path) {
+// The scene with its labels (and the shaded polygon when asked), in a document on the
+// selected device.
+void draw_document(const std::string& path, bool shaded = true) {
   graphics::IGrStateReset("HP");
   hardcopy::IGrHardcopy(path, "Benchmark");
   graphics::IGrUnits(0.0f, 0.0f, 1000.0f, 500.0f);
   graphics::IGrColourNumbering(24);
   bench::draw_page_scene();
-  const float x[4] = {0.0f, 1000.0f, 1000.0f, 0.0f};
-  const float y[4] = {0.0f, 0.0f, 500.0f, 500.0f};
-  const int colours[4] = {graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 255, 0),
-                          graphics::RgbValue(0, 0, 255), graphics::RgbValue(255, 255, 0)};
-  graphics::IGrPolygonShaded(x, y, colours, 4);
+  if (shaded) {
+    const float x[4] = {0.0f, 1000.0f, 1000.0f, 0.0f};
+    const float y[4] = {0.0f, 0.0f, 500.0f, 500.0f};
+    const int colours[4] = {graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 255, 0),
+                            graphics::RgbValue(0, 0, 255), graphics::RgbValue(255, 255, 0)};
+    graphics::IGrPolygonShaded(x, y, colours, 4);
+  }
   bench::draw_scene_labels(200);
   hardcopy::IGrHardcopy("S");
   graphics::IGrStateReset("PS");
@@ -115,5 +118,30 @@ void BM_RasterPrinterDefault(benchmark::State& state) {
   report(state, path);
 }
 BENCHMARK(BM_RasterPrinterDefault)->Unit(benchmark::kMillisecond);
+
+// ---- PostScript and EPS (device 2, option 22 for EPS), SVG (3), DXF (8) ----
+
+void write_scene(benchmark::State& state, int device, bool eps, const std::string& name) {
+  toolkit_ready();
+  const std::string path = folder() + "/" + name;
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, device);
+    if (eps) hardcopy::IGrHardcopySet(22, 1);
+    draw_document(path, false);
+  }
+  report(state, path);
+}
+
+void BM_PostScript(benchmark::State& state) { write_scene(state, 2, false, "scene.ps"); }
+BENCHMARK(BM_PostScript)->Unit(benchmark::kMillisecond);
+
+void BM_Eps(benchmark::State& state) { write_scene(state, 2, true, "scene.eps"); }
+BENCHMARK(BM_Eps)->Unit(benchmark::kMillisecond);
+
+void BM_Svg(benchmark::State& state) { write_scene(state, 3, false, "scene.svg"); }
+BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
+
+void BM_Dxf(benchmark::State& state) { write_scene(state, 8, false, "scene.dxf"); }
+BENCHMARK(BM_Dxf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -338,6 +338,54 @@ TEST_F(Text, WindowsTextIsCutByWholeCharactersAtTheClipWindow) {
   EXPECT_EQ(rec().count(Device::screen, 22), 0);
 }
 
+// Stacked proportional text on the hardcopy device: each character stands in the middle of
+// its cell, by half its spare width, or centred on half a cell where the device spaces
+// proportional text itself; the steps down the column follow the device's aspect.
+TEST_F(Text, StackedProportionalTextOnTheHardcopyDevice) {
+  struct Placed {
+    std::vector<float> x, y, end_x;
+  };
+  const auto run = [&](int spaces_itself, float aspect) -> Placed {
+    graphics::WGrTextFont(102, 0, 0.02f, 0.04f);
+    graphics::WGrTextPlacement(0, 0.0f, 1);
+    EXPECT_EQ(ts().spacingMode, 2);
+    gs().hardcopyOutput = 1;
+    params().capability[1][2] = 360;
+    params().capability[5][2] = spaces_itself;
+    params().hardcopyAspect = aspect;
+    ts().deviceTextFamilies[2] = 8;
+    ts().deviceTextMaxSize[2] = 1.7e38f;
+    params().capabilityText[2].assign("11111111111111111111111111111");
+    rec().clear();
+    graphics::TextOutput(0.5f, 0.5f, "iWi");
+    Placed out;
+    for (const auto* r : rec().all(Device::hardcopy, 22)) {
+      out.x.push_back(r->p.x[1]);
+      out.y.push_back(r->p.y[1]);
+      out.end_x.push_back(r->p.x[4]);
+    }
+    return out;
+  };
+  const Placed spare = run(0, 1.0f);
+  ASSERT_EQ(spare.x.size(), 3u);
+  // The narrow i stands further in than the wide W; both i alike.
+  EXPECT_GT(spare.x[0], spare.x[1] + 0.5f);
+  EXPECT_FLOAT_EQ(spare.x[0], spare.x[2]);
+  const Placed centred = run(1, 1.0f);
+  ASSERT_EQ(centred.x.size(), 3u);
+  EXPECT_FLOAT_EQ(centred.x[0], centred.x[1]);
+  EXPECT_FLOAT_EQ(centred.x[0], centred.end_x[0]);  // one point: the device centres on it
+  EXPECT_GT(centred.x[1], spare.x[1]);
+  EXPECT_EQ(ts().justification, 0) << "the caller's justification comes back";
+  const Placed squeezed = run(1, 0.5f);
+  ASSERT_EQ(squeezed.y.size(), 3u);
+  const float step = centred.y[0] - centred.y[1];
+  EXPECT_GT(step, 1.0f);
+  EXPECT_NEAR(squeezed.y[0] - squeezed.y[1], 0.5f * step, 1e-3f);
+  EXPECT_NEAR(squeezed.y[1] - squeezed.y[2], 0.5f * step, 1e-3f);
+  gs().hardcopyOutput = 0;
+}
+
 // A hardcopy device that cannot draw the text gets the stroke font of the family, at the
 // same place and size; the screen keeps its Windows font.
 TEST_F(Text, AHardcopyDeviceThatCannotDrawTheTextGetsTheFamilysStrokeFont) {

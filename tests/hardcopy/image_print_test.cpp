@@ -250,6 +250,19 @@ TEST_F(ImagePrint, TheRunUsesTheRoutinesItIsGiven) {
   EXPECT_EQ(text.find("ff"), std::string::npos);  // nothing of the red and white picture
 }
 
+// A screen that cannot be read: its status reported, and no file that claims to hold it.
+TEST_F(ImagePrint, AnUnreadableScreenWritesNoDump) {
+  hardcopy::ImagePrintDefaults(2);
+  graphics::routine_name_set("IGrPrintImage");
+  const fs::path eps = folder_ / "unread.eps";
+  hardcopy::ImagePrintRun([](std::span<std::int32_t>, int, int, int, int, int& status) { status = 1066; },
+                          hardcopy::ImagePrintScreenBlit, eps.string(), std::nullopt);
+  EXPECT_FALSE(fs::exists(eps));
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 1066);
+  EXPECT_EQ(errors()[0].routine, "IGrPrintImage");
+}
+
 TEST(DibColourTable, BytesByHeaderAndBitCount) {
   // A header of size bytes with its bit count (and, at 40 bytes, its used-colour count).
   const auto header = [](std::uint32_t size, int bits, std::uint32_t used = 0) {

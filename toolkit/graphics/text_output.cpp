@@ -379,18 +379,39 @@ class TextCall {
       send_text(p, hardcopy_pass, drawn, start, end, 3);
       success = p.value != 0;
     } else {
+      // Stacked on the hardcopy device, the steps down the column follow its aspect.
+      const float aspect = hardcopy_pass && t_.stacking != 0 && p.hardcopyAspect > 0.0f ? p.hardcopyAspect : 1.0f;
+      const auto advance = [aspect](Vec v) { return Vec{v.x, v.y * aspect}; };
+      // Stacked proportional characters stand in the middle of their cell: by half the spare
+      // width, or centred on half a cell where the device spaces the characters itself.
+      const bool stacked_proportional = hardcopy_pass && t_.stacking != 0 && t_.spacingMode != 0;
+      const bool device_spaces = p.capability[5][2] != 0;
+      const int justification = t_.justification;
+      if (stacked_proportional && device_spaces) t_.justification = 1;
       for (int i = first; i <= last; ++i) {
         const int flag = (i == first ? 1 : 0) | (i == last ? 2 : 0);
         const std::string_view one = text_.substr(static_cast<std::size_t>(i), 1);
         Vec at;
+        Vec to;
         if (t_.stacking == 0) {
-          at = s_ + edge_at(i) * a_;
+          at = s_ + advance(edge_at(i) * a_);
+          to = at + advance(width_of(i) * a_);
         } else {
-          at = s_ - static_cast<float>(i) * up_;
+          at = s_ - advance(static_cast<float>(i) * up_);
+          to = at - advance(up_);
+          if (stacked_proportional && device_spaces) {
+            at = at + 0.5f * a_;
+            to = at;
+          } else if (stacked_proportional) {
+            const float spare = 0.5f * (1.0f - width_factor(static_cast<unsigned char>(one[0])));
+            at = at + spare * a_;
+            to = to + spare * a_;
+          }
         }
-        send_text(p, hardcopy_pass, one, at, at + (t_.stacking == 0 ? width_of(i) * a_ : -1.0f * up_), flag);
+        send_text(p, hardcopy_pass, one, at, to, flag);
         success = success && p.value != 0;
       }
+      t_.justification = justification;
     }
     t_.perCharacter = 0;
     if (success && (t_.textStyle & 4) != 0 && t_.stacking == 0) {

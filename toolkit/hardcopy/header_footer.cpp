@@ -21,6 +21,17 @@ platform::TextFont header_font() {
 
 HeaderFooterState& header_footer() { return detail::layer_state().header_footer; }
 
+std::string page_date_time() {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  services::IOsDateNow(year, month, day);
+  services::IOsTimeNow(hour, minute, second);
+  services::FixedText<40> date{};
+  services::FixedText<40> time{};
+  services::IDateAsString(date, year, month, day, services::kDateLocaleShort);
+  services::ITimeAsString(time, hour, minute, second);
+  return std::string(date.trimmed()) + " " + std::string(time.trimmed());
+}
+
 void PageHeaderFooterInit(int header, int footer, platform::PrintJob job) {
   if (header == 0 && footer == 0) return;
   HeaderFooterState& s = header_footer();
@@ -29,16 +40,7 @@ void PageHeaderFooterInit(int header, int footer, platform::PrintJob job) {
   s.dpi_y = info.dpi;
   s.font_height = (10 * s.dpi_y + 36) / 72;
   s.date_time.clear();
-  if (footer == 2 || footer == 3) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    services::IOsDateNow(year, month, day);
-    services::IOsTimeNow(hour, minute, second);
-    services::FixedText<40> date{};
-    services::FixedText<40> time{};
-    services::IDateAsString(date, year, month, day, services::kDateLocaleShort);
-    services::ITimeAsString(time, hour, minute, second);
-    s.date_time = std::string(date.trimmed()) + " " + std::string(time.trimmed());
-  }
+  if (footer == 2 || footer == 3) s.date_time = page_date_time();
 }
 
 void PageHeaderFooterDraw(int header, int footer, platform::PrintJob job, const TwipsRect& rect,

@@ -13,6 +13,7 @@
 
 #include "graphics/state.h"
 #include "hardcopy/documents.h"
+#include "hardcopy/file_drivers.h"
 #include "hardcopy/header_footer.h"
 #include "hardcopy/image_files.h"
 #include "hardcopy/image_print.h"
@@ -165,18 +166,6 @@ std::string right(int value, std::size_t width) {
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-// The media comment and the page device text of a paper name and size.
-void media_texts(std::string_view name, int width, int height, std::string& comment, std::string& device) {
-  std::string n(services::trimmed(name));
-  for (char& c : n) {
-    if (c == '(' || c == ' ') c = '_';
-    else if (c == ')') c = ' ';
-  }
-  n = std::string(services::trimmed(n));
-  comment = "%%DocumentMedia: " + n + " " + right(width, 6) + " " + right(height, 6) + " 0 () ()";
-  device = "<< /PageSize [" + right(width, 6) + " " + right(height, 6) + "] /Orientation 0 >> setpagedevice";
-}
-
 // The area as one PostScript colour image on unit 1, in EPS with option 22. An output name
 // holding " @ " is a print command: the image goes to the temporary image-print file, which
 // the command then prints (its "@" word) and which is deleted afterwards. Any other "@"
@@ -188,35 +177,50 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   const std::string chosen(fileName ? services::trimmed(*fileName) : ip.dump_file.trimmed());
   const bool command = chosen.find(" @ ") != std::string::npos;
   const std::string file = command ? std::string(settings().spool_dump.trimmed()) : chosen;
+  // The pixels first: a screen that cannot be read leaves no file that claims to hold it.
+  std::vector<std::int32_t> pixels(static_cast<std::size_t>(std::max(area.width, 0)) *
+                                   static_cast<std::size_t>(std::max(area.height, 0)));
+  int status = 0;
+  copy(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
+  if (status != 0) {
+    services::ErrorReport(status, routine());
+    return;
+  }
   HardcopyFileOpen(1, file);
   if (output_state() != 0) return;
   const bool eps = o[22] != 0;
-  auto line = [](std::string_view text) { HardcopyRecordWrite(1, text); };
+  auto line = [](std::string_view text) {
+    if (output_state() == 0) HardcopyRecordWrite(1, text);
+  };
   line(eps ? "%!PS-Adobe-3.0 EPSF-3.0" : "%!PS-Adobe-3.0");
   int w = eps ? o[1] : ip.page_width;
   int h = eps ? o[2] : ip.page_height;
   if (o[5] != 0) std::swap(w, h);
   if (eps) line("%%BoundingBox: 0 0 " + right(w, 5) + " " + right(h, 5));
-  if (title) line("%%Title: " + std::string(services::trimmed(*title)));
+  const std::string shown_title = title ? ps_comment_text(*title) : std::string();
+  if (title) line("%%Title: " + shown_title);
   line("%%Creator: Halvenstrom PostScript driver");
   line(o[5] != 0 ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
-  std::string comment;
-  std::string device;
-  if (eps) {
-    media_texts("-", w, h, comment, device);
-  } else {
-    const int paper = o[33] >= 1 && o[33] <= kPaperSizes ? o[33] : 5;
-    const PaperSize& p = paper_sizes()[static_cast<std::size_t>(paper - 1)];
-    media_texts(p.name, p.width, p.height, comment, device);
-  }
-  line(comment);
+  const PsMedia media = eps ? PsMediaTexts("-", w, h) : PsMediaTextsPaper(o[33]);
+  line(media.comment);
   line("%%EndComments");
   line("%%BeginProlog");
+  PsHeaderFooter hf;
+  hf.unit = 1;
+  if (!eps) {
+    hf.header = o[42];
+    hf.footer = o[43];
+    hf.left = static_cast<float>(o[34]);
+    hf.top = static_cast<float>(o[37] + o[2]);
+    hf.right = static_cast<float>(o[34] + o[1]);
+    hf.bottom = static_cast<float>(o[37]);
+    PsHeaderFooterPrepare(hf, -1);
+  }
   line("%%EndProlog");
   if (!eps) {
     line("%%BeginSetup");
     line("/#copies " + integer(o[38]) + " def");
-    line(device);
+    line(media.device);
     line("%%EndSetup");
   }
   line("%%BeginPageSetup");
@@ -226,7 +230,11 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   }
   line("%%EndPageSetup");
   line("%%Page: 1 1");
-  if (!eps) line(integer(o[34]) + " " + integer(o[37]) + " translate");
+  if (!eps) {
+    const std::string_view text3 = shown_title;
+    PsHeaderFooterDraw(hf, w, h, 1, "", file, title ? &text3 : nullptr);
+    line(integer(o[34]) + " " + integer(o[37]) + " translate");
+  }
   line("newpath");
   line("/picstr " + integer(3 * area.width) + " string def");
   line(integer(o[1]) + " " + integer(o[2]) + " scale");
@@ -236,17 +244,10 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   line("{currentfile picstr readhexstring pop}");
   line("false 3");
   line("colorimage");
-  std::vector<std::int32_t> pixels(static_cast<std::size_t>(std::max(area.width, 0)) * static_cast<std::size_t>(std::max(area.height, 0)));
-  int status = 0;
-  copy(pixels, area.firstColumn, area.firstRow, area.width, area.height, status);
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   for (const std::int32_t p : pixels) {
-    for (int shift = 0; shift < 24; shift += 8) {
-      const int byte = (p >> shift) & 0xFF;
-      hex.push_back(kHex[byte >> 4]);
-      hex.push_back(kHex[byte & 15]);
-    }
+    const std::array<char, 6> six = HexColourPut(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+    hex.append(six.data(), six.size());
     if (hex.size() == 240) {
       line(hex);
       hex.clear();
@@ -257,7 +258,7 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   line("%%EOF");
   if (!eps) {
     line("initgraphics");
-    HardcopyFileWrite(1, "\x04", 1);
+    if (output_state() == 0) HardcopyFileWrite(1, "\x04", 1);
   }
   HardcopyFileClose(1);
   if (!command) return;

@@ -2,6 +2,7 @@
 
 #include "state.h"
 
+#include "hardcopy/file_drivers.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
@@ -13,8 +14,11 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[2] = PostScriptDriver;
+  s.device_drivers[3] = SvgDriver;
   s.device_drivers[4] = RasterPrinterDriver;
   s.device_drivers[6] = BitImageDriver;
+  s.device_drivers[8] = DxfDriver;
   s.device_drivers[10] = PrinterDriver;
   return s;
 }

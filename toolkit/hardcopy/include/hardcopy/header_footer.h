@@ -21,6 +21,9 @@ struct HeaderFooterState {
 };
 HeaderFooterState& header_footer();
 
+// The local short date and the 24-hour time, joined by a blank: the date-time footer.
+[[nodiscard]] std::string page_date_time();
+
 // Once per document: the font for the job's resolution and, for footer modes 2 and 3, the
 // date and time of every page.
 void PageHeaderFooterInit(int header, int footer, platform::PrintJob job);

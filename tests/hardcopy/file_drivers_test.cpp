@@ -1,0 +1,684 @@
+// The PostScript and EPS, SVG and DXF drivers: their files byte by byte where the layout is
+// fixed, and read back whole by ghostscript, xmllint, rsvg-convert and ezdxf.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "graphics/bitmaps.h"
+#include "graphics/colours.h"
+#include "graphics/driver.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "graphics/state.h"
+#include "graphics/text.h"
+#include "hardcopy/file_drivers.h"
+#include "hardcopy/image_print.h"
+#include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
+#include "scratch_files.h"
+
+namespace {
+
+using hardcopy::IGrHardcopySet;
+using hardcopy_test::Hardcopy;
+using test_support::command_output;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(at));
+      break;
+    }
+    out.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+// The lines from the first equal to first, up to and including the one equal to last.
+std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& first,
+                                 const std::string& last) {
+  const auto a = std::find(lines.begin(), lines.end(), first);
+  if (a == lines.end()) return {};
+  const auto b = std::find(a, lines.end(), last);
+  return std::vector<std::string>(a, b == lines.end() ? lines.end() : b + 1);
+}
+
+long count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+class FileDrivers : public Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("hardcopy-files-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    Hardcopy::TearDown();
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Selects the device, sets the options and starts a document on the named file.
+  void start(int device, const std::string& name, const std::vector<std::pair<int, int>>& options = {},
+             std::optional<std::string_view> title = std::nullopt) {
+    hardcopy::IGrHardcopyDevice(1, device);
+    graphics::IGrStateReset("HP");
+    for (const auto& [n, v] : options) IGrHardcopySet(n, v);
+    hardcopy::IGrHardcopy(path(name), title);
+    ASSERT_EQ(gs().hardcopyOutput, 1) << name;
+    graphics::IGrColourNumbering(24);
+  }
+  std::vector<std::string> finish(const std::string& name) {
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+    return lines_of(fundara_test::file_contents(path(name)));
+  }
+
+  // Operation op with the real arguments given.
+  static void send(int op, std::vector<float> xs = {}, std::vector<float> ys = {}, int count = 0) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    for (std::size_t i = 0; i < xs.size(); ++i) p.x[static_cast<int>(i) + 1] = xs[i];
+    for (std::size_t i = 0; i < ys.size(); ++i) p.y[static_cast<int>(i) + 1] = ys[i];
+    p.count = count;
+    graphics::GrHardcopyDispatch(op);
+  }
+  static void points(const std::vector<float>& xs, const std::vector<float>& ys) {
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.allocate(static_cast<int>(xs.size()));
+    std::copy(xs.begin(), xs.end(), pts.pointX.begin());
+    std::copy(ys.begin(), ys.end(), pts.pointY.begin());
+  }
+  static void text(std::string_view t, float x, float y) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.text.assign(t);
+    p.ix[1] = static_cast<int>(t.size());
+    p.iy[1] = 3;
+    send(graphics::op::draw_text, {x, 0, 0, x + 50}, {y, 0, 0, y});
+  }
+  // The shaded polygon: a square with a colour per corner.
+  static void shaded_square(float x, float y, float side) {
+    points({x, x + side, x + side, x}, {y, y, y + side, y + side});
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.pointColour = {0x0000ff, 0x00ff00, 0xff0000, 0x00ffff};
+    pts.shadedPointCount = 4;
+    graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  }
+  static int image(const std::string& file, int w, int h) {
+    graphics::state().imageFileName.assign(file);
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.ix[2] = w;
+    p.iy[2] = h;
+    p.value = -1;
+    graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+    return p.value;
+  }
+
+  std::filesystem::path dir_;
+};
+
+const std::string kPng = std::string(FUNDARA_FIXTURES_DIR) + "/images/files/png_rgb_5x3.png";
+
+// ---- PostScript frame
+
+TEST_F(FileDrivers, PostScriptA4PortraitFrame) {
+  start(2, "a4.ps", {{33, 5}, {5, 0}});
+  const std::vector<std::string> l = finish("a4.ps");
+  const std::vector<std::string> head(l.begin(), l.begin() + std::min<std::size_t>(l.size(), 22));
+  const std::vector<std::string> expected = {
+      "%!PS-Adobe-3.0",
+      "%%LanguageLevel: 3",
+      "%%Creator: Halvenstrom PostScript driver",
+      "%%Orientation: Portrait",
+      "%%DocumentMedia: A4    595    842 0 () ()",
+      "%%EndComments",
+      "%%BeginProlog",
+      "/l {lineto} def/m {moveto} def/g {setrgbcolor} def/w {setlinewidth} def",
+      "/d {setdash} def/cf {closepath fill} def/s {stroke} def/ff {findfont} def",
+      "/ms {makefont setfont} def/ro {rotate} def/tr {translate} def/cs {closepath stroke} def",
+      "/lsh {show} def/rsh {dup stringwidth pop 0 exch sub 0 rmoveto show} def",
+      "/csh {dup stringwidth pop 2 div 0 exch sub 0 rmoveto show} def",
+      "/el {/Arot exch def/Aend exch def/Astart exch def/Ry exch def/Rx exch def/Y exch def/X exch def/savematrix "
+      "matrix currentmatrix def",
+      "X Y translate Arot rotate Rx Ry scale 0 0 1 Astart Aend arc savematrix setmatrix} def",
+      "%%EndProlog",
+      "%%BeginSetup",
+      "/#copies 1 def",
+      "<< /PageSize [   595    842] /Orientation 0 >> setpagedevice",
+      "%%EndSetup",
+      "/Courier ff",
+      "dup length dict begin",
+      "{1 index /FID ne {def} {pop pop} ifelse} forall"};
+  EXPECT_EQ(head, expected);
+  const std::vector<std::string> fonts = between(l, "/Courier ff", "currentdict end /font24 exch definefont pop");
+  EXPECT_EQ(fonts.size(), 119u);
+  EXPECT_EQ(count_of(fonts, "/Encoding ISOLatin1Encoding def"), 23);
+  const std::vector<std::string> page = between(l, "%%Page: 1 1", "newpath");
+  EXPECT_EQ(page, (std::vector<std::string>{"%%Page: 1 1", "43 27 translate", "newpath"}));
+  // The state IGrHardcopy sends after the start: colour black, nothing else differs.
+  EXPECT_EQ(l.back(), " \x04");
+  EXPECT_EQ(l[l.size() - 3], "%%EOF");
+  EXPECT_EQ(l[l.size() - 2], "initgraphics");
+  // A page never drawn on is never shown.
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 1);
+}
+
+TEST_F(FileDrivers, EpsLandscapeFrameAndTitles) {
+  start(2, "land.eps", {{22, 1}, {5, 1}, {1, 500}, {2, 300}}, "Plot (A)\r\n(x) show");
+  const std::vector<std::string> l = finish("land.eps");
+  ASSERT_GE(l.size(), 6u);
+  EXPECT_EQ(l[0], "%!PS-Adobe-3.0 EPSF-3.0");
+  EXPECT_EQ(l[2], "%%BoundingBox: 0 0 300 500");
+  // A line end in the title would start a line of PostScript.
+  EXPECT_EQ(l[3], "%%Title: Plot (A)  (x) show");
+  EXPECT_EQ(count_of(l, "%%DocumentMedia: - 300 500 0 () ()") + count_of(l, "%%DocumentMedia: -    300    500 0 () ()"),
+            1);
+  EXPECT_EQ(count_of(l, "%%BeginSetup"), 0);
+  EXPECT_EQ(between(l, "%%BeginPageSetup", "%%EndPageSetup"),
+            (std::vector<std::string>{"%%BeginPageSetup", "90.0 ro", "0 -300 translate", "%%EndPageSetup"}));
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 0);
+  EXPECT_EQ(l.back(), "%%EOF");
+}
+
+TEST_F(FileDrivers, PostScriptCopiesAndMediaNames) {
+  start(2, "copies.ps", {{38, 1500}, {33, 17}});
+  std::vector<std::string> l = finish("copies.ps");
+  EXPECT_EQ(count_of(l, "/#copies 999 def"), 1);
+  EXPECT_EQ(hardcopy::PsMediaTextsPaper(17).comment, "%%DocumentMedia: B0__JIS   2920   4127 0 () ()");
+  EXPECT_EQ(std::string(hardcopy::HexColourPut(255, 16, 1).data(), 6), "ff1001");
+}
+
+// ---- PostScript drawing
+
+TEST_F(FileDrivers, PostScriptPathsColoursAndCurves) {
+  using namespace graphics::op;
+  start(2, "draw.ps", {{16, 10}});
+  const std::size_t before = lines_of(fundara_test::file_contents(path("draw.ps"))).size();
+  send(line, {0, 10}, {0, 0});
+  send(line, {10, 10}, {0, 10});
+  send(line, {50, 60}, {50, 50});
+  // A circle after pending lines: drawn on a fresh path inside gsave.
+  send(ellipse_outline, {100, 50, 0, 0, 0, 1}, {100, 50});
+  // Red fill after the black lines.
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrFillStyle(4);
+  graphics::GrHardcopyDispatch(prepare_fill);
+  send(rectangle_filled, {20, 30}, {20, 30});
+  graphics::GrHardcopyDispatch(end_fill);
+  // A polyline of 25 points at stroke frequency 10.
+  std::vector<float> xs, ys;
+  for (int i = 0; i < 25; ++i) {
+    xs.push_back(static_cast<float>(i));
+    ys.push_back(200.0f);
+  }
+  points(xs, ys);
+  send(polyline, {}, {}, 25);
+  text("a(b)\\", 5.0f, 5.0f);
+  graphics::IGrColourN(0);
+  const std::vector<std::string> all = finish("draw.ps");
+  const std::vector<std::string> l(all.begin() + static_cast<long>(before), all.end());
+  const std::vector<std::string> head(l.begin(), l.begin() + 14);
+  EXPECT_EQ(head, (std::vector<std::string>{"0.0 0.0 m", "10.0 0.0 l", "10.0 10.0 l", "50.0 50.0 m", "60.0 50.0 l",
+                                            "gsave", "newpath", "100.0 100.0 50.0 50.0 0 360 0.0 el", "0.0 0.0 0.0 g",
+                                            "s", "grestore", "0.0 0.0 0.0 g", "s", "20.0 20.0 m"}));
+  EXPECT_EQ(l[17], "1.0 0.0 0.0 g");
+  EXPECT_EQ(l[18], "cf");
+  // Parts of ten segments, each beginning where the last ended.
+  const auto at = std::find(l.begin(), l.end(), "0.0 200.0 m");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(*(at + 11), "s");
+  EXPECT_EQ(*(at + 12), "10.0 200.0 m");
+  EXPECT_EQ(*(at + 23), "s");
+  EXPECT_EQ(*(at + 24), "20.0 200.0 m");
+  EXPECT_EQ(count_of(l, "(a\\(b\\)\\\\) csh") + count_of(l, "(a\\(b\\)\\\\) lsh"), 1);
+}
+
+TEST_F(FileDrivers, PostScriptColourChangeAndNumbersTooWide) {
+  using namespace graphics::op;
+  start(2, "change.ps", {{6, 2}});
+  send(line, {0, 1}, {0, 1});
+  graphics::IGrColourN(graphics::RgbValue(128, 128, 128));
+  send(line, {1234567.0f, -7654321.5f}, {0, 0});
+  graphics::IGrColourN(graphics::RgbValue(8, 8, 8));
+  send(line, {0, 1}, {0, 1});
+  graphics::IGrColourN(0);
+  const std::vector<std::string> l = finish("change.ps");
+  std::string all;
+  for (const std::string& s : l) all += s + "\n";
+  // Black and near black become white; a mid grey stays.
+  EXPECT_EQ(count_of(l, "1.0 1.0 1.0 g"), 1) << all;
+  EXPECT_EQ(count_of(l, "0.97 0.97 0.97 g"), 1) << all;
+  EXPECT_EQ(count_of(l, "0.5 0.5 0.5 g"), 1) << all;
+  // Wide numbers are whole, never asterisks.
+  EXPECT_EQ(count_of(l, "1234583.34 0.0 m"), 1) << all;
+  EXPECT_EQ(count_of(l, "-7654422.78 0.0 l"), 1) << all;
+  for (const std::string& s : l) EXPECT_EQ(s.find('*'), std::string::npos) << s;
+}
+
+TEST_F(FileDrivers, PostScriptLongTextIsCutBetweenEscapes) {
+  start(2, "long.ps");
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.text.assign(std::string(1024, '\\'));
+  p.ix[1] = 1024;
+  send(graphics::op::draw_text, {5, 0, 0, 5}, {5, 0, 0, 5});
+  p.text.assign(std::string(1023, 'x') + "(");
+  p.ix[1] = 1024;
+  send(graphics::op::draw_text, {5, 0, 0, 5}, {5, 0, 0, 5});
+  const std::vector<std::string> l = finish("long.ps");
+  int shown = 0;
+  for (const std::string& s : l) {
+    if (s.empty() || s[0] != '(') continue;
+    ++shown;
+    EXPECT_LE(s.size(), 2048u);
+    const std::size_t close = s.rfind(") ");
+    ASSERT_NE(close, std::string::npos);
+    std::size_t slashes = 0;
+    for (std::size_t i = close; i > 0 && s[i - 1] == '\\'; --i) ++slashes;
+    EXPECT_EQ(slashes % 2, 0u) << "the closing parenthesis is escaped";
+  }
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(FileDrivers, PostScriptLaterPagesStartAtTheirFirstDrawing) {
+  start(2, "pages.ps", {{42, 3}, {43, 1}}, "Lazy");
+  send(graphics::op::line, {0, 10}, {0, 0});
+  hardcopy::IGrEndPage();
+  hardcopy::IGrEndPage();
+  // Attributes only: no page yet.
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+  send(graphics::op::line, {0, 10}, {5, 5});
+  hardcopy::IGrEndPage();
+  const std::vector<std::string> l = finish("pages.ps");
+  EXPECT_EQ(count_of(l, "%%Page: 1 1"), 1);
+  EXPECT_EQ(count_of(l, "%%Page: 2 2"), 1);
+  EXPECT_EQ(count_of(l, "%%Page: 3 3"), 0);
+  EXPECT_EQ(count_of(l, "gsave showpage grestore"), 2);
+  // Page 2's header and footer stand where page 1's do, and leave the colour as it was.
+  const std::vector<std::string> block = between(l, "%%Page: 2 2", "grestore");
+  ASSERT_GE(block.size(), 4u);
+  EXPECT_EQ(block[1], "gsave");
+  EXPECT_EQ(block[2], "-43 -27 translate");
+  EXPECT_EQ(count_of(block, "(Lazy) csh"), 1);
+  EXPECT_EQ(count_of(block, "(2) csh"), 1);
+  const auto after = std::find(l.begin(), l.end(), "%%Page: 2 2");
+  EXPECT_NE(std::find(after, l.end(), "0.0 0.0 1.0 g"), l.end());
+}
+
+TEST_F(FileDrivers, PostScriptShadingAndImage) {
+  start(2, "shade.ps");
+  // The last point repeats the first: dropped, two triangles.
+  points({0, 100, 100, 0, 0}, {0, 0, 100, 100, 0});
+  graphics::PolygonPoints& pts = graphics::polygon_points();
+  pts.pointColour = {0x0000ff, 0x00ff00, 0xff0000, 0x000000, 0xff0000};
+  pts.shadedPointCount = 5;
+  graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  // Three points with a repeat: nothing.
+  points({0, 0, 50}, {0, 0, 50});
+  pts.pointColour = {0, 0, 0};
+  pts.shadedPointCount = 3;
+  graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+  EXPECT_EQ(image(kPng, 5, 3), 0);
+  EXPECT_NE(image(path("missing.png"), 5, 3), 0);
+  const std::vector<std::string> l = finish("shade.ps");
+  const std::vector<std::string> mesh =
+      between(l, "<< /ShadingType 4 /ColorSpace /DeviceRGB /DataSource [", "] >> shfill");
+  EXPECT_EQ(mesh.size(), 8u);
+  EXPECT_EQ(count_of(l, "<< /ShadingType 4 /ColorSpace /DeviceRGB /DataSource ["), 1);
+  // The first corner has the mean of its two colours.
+  EXPECT_GE(count_of(mesh, "0 0.0 0.0 0.5 0.0 0.5"), 1);
+  EXPECT_EQ(count_of(mesh, "0 0.0 0.0 1.0 0.0 0.0"), 0);
+  EXPECT_EQ(count_of(l, "5 3 8 [5 0 0 -3 0 3]"), 1);
+  EXPECT_EQ(count_of(l, "colorimage"), 1);
+}
+
+// ---- every file through its reader
+
+// Runs gs on every PostScript file of the folder: per file a line
+// name|exit|errors|pages|bbox|text.
+const char* const kGsCheck = R"PY(
+import subprocess, sys, os, re
+folder = sys.argv[1]
+for name in sorted(os.listdir(folder)):
+    if not (name.endswith('.ps') or name.endswith('.eps')):
+        continue
+    f = os.path.join(folder, name)
+    extra = ['-c', 'showpage'] if name.endswith('.eps') else []
+    base = ['gs', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-q']
+    bbox = subprocess.run(base + ['-sDEVICE=bbox', f] + extra, capture_output=True, text=True)
+    out = bbox.stdout + bbox.stderr
+    boxes = re.findall(r'%%BoundingBox: (-?\d+) (-?\d+) (-?\d+) (-?\d+)', out)
+    errors = len(re.findall(r'Error', out))
+    txt = subprocess.run(base + ['-sDEVICE=txtwrite', '-sOutputFile=-', f] + extra, capture_output=True, text=True)
+    words = ' '.join(txt.stdout.split())
+    errors += len(re.findall(r'Error', txt.stderr + txt.stdout))
+    b = ' '.join(','.join(x) for x in boxes)
+    if name.startswith('dump') and name.endswith('.eps'):
+        png = f + '.png'
+        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
+        from PIL import Image
+        im = Image.open(png).convert('RGB')
+        off = sum(1 for y in range(300) for x in range(400)
+                  if max(abs(a - b) for a, b in zip(im.getpixel((x, y)), (255, 0, 0) if x < 200 else (255, 255, 255))) > 8)
+        words += ' differing=%d' % off
+    if name.startswith('stray'):
+        png = f + '.png'
+        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
+        from PIL import Image
+        im = Image.open(png).convert('RGB')
+        dark = lambda x0, y0: sum(1 for x in range(x0 - 3, x0 + 4) for y in range(y0 - 3, y0 + 4) if sum(im.getpixel((x, y))) < 384)
+        words += ' stray=%d circle=%d' % (dark(150, 220), dark(250, 150))
+    print('%s|%d|%d|%d|%s|%s' % (name, bbox.returncode or txt.returncode, errors, len(boxes), b, words))
+)PY";
+
+struct GsResult {
+  int exit = -1, errors = -1, pages = -1;
+  std::string boxes, text;
+};
+
+std::map<std::string, GsResult> gs_check(const std::filesystem::path& dir) {
+  fundara_test::put_file(dir / "check.py", kGsCheck);
+  std::map<std::string, GsResult> out;
+  std::istringstream in(command_output("/usr/bin/python3 '" + (dir / "check.py").string() + "' '" + dir.string() + "'"));
+  std::string row;
+  while (std::getline(in, row)) {
+    std::vector<std::string> f;
+    std::size_t at = 0;
+    for (int k = 0; k < 5; ++k) {
+      const std::size_t bar = row.find('|', at);
+      if (bar == std::string::npos) break;
+      f.push_back(row.substr(at, bar - at));
+      at = bar + 1;
+    }
+    if (f.size() != 5) continue;
+    out[f[0]] = GsResult{std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), f[4], row.substr(at)};
+  }
+  return out;
+}
+
+TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<int, int>> options;
+    int pages;
+  };
+  const std::vector<Case> cases = {
+      {"picture.ps", {{42, 3}, {43, 3}}, 2},
+      {"landscape.ps", {{5, 1}, {42, 2}, {43, 1}}, 2},
+      {"portrait.eps", {{22, 1}, {5, 0}}, 0},
+      {"landscape.eps", {{22, 1}, {5, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    start(2, c.name, c.options, "Pile (capacity)\n\\ label");
+    hardcopy_test::draw_first_page();
+    shaded_square(20.0f, 20.0f, 60.0f);
+    EXPECT_EQ(image(kPng, 5, 3), 0);
+    if (c.pages == 2) {
+      hardcopy::IGrEndPage();
+      graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    }
+    finish(c.name);
+  }
+  // A page end then the document's end, and two page ends: one page each.
+  start(2, "end_then_s.ps");
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  finish("end_then_s.ps");
+  start(2, "twice.ps");
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  hardcopy::IGrEndPage();
+  finish("twice.ps");
+
+  // The image dumps of a 400 x 300 field: left half red.
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 400, 300, 0xFFFFFF);
+  graphics::BitmapFillRect(bitmap - 1, 0, 0, 199, 299, 0x0000FF);
+  graphics::IGrSelect(2, bitmap);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  hardcopy::ImagePrintDefaults(2);
+  hardcopy::Options& io = hardcopy::image_print().options;
+  io[22] = 1;
+  io[5] = 0;
+  io[1] = 400;
+  io[2] = 300;
+  hardcopy::IGrPrintImage(path("dump.eps"), "Field");
+  io[22] = 0;
+  io[42] = 3;
+  io[43] = 3;
+  hardcopy::IGrPrintImage(path("dump.ps"), "Field (1)\r\nshowpage");
+
+  // A circle after a pending line: nothing joins them.
+  start(2, "stray.eps", {{22, 1}, {5, 0}, {1, 400}, {2, 300}, {9, 20}});
+  send(graphics::op::line, {10, 50}, {10, 10});
+  send(graphics::op::ellipse_outline, {200, 50, 0, 0, 0, 1}, {150, 50});
+  finish("stray.eps");
+
+  const std::map<std::string, GsResult> r = gs_check(dir_);
+  ASSERT_EQ(r.size(), 9u);
+  EXPECT_NE(r.at("stray.eps").text.find("stray=0 circle="), std::string::npos) << r.at("stray.eps").text;
+  EXPECT_EQ(r.at("stray.eps").text.find("circle=0"), std::string::npos) << r.at("stray.eps").text;
+  EXPECT_NE(r.at("dump.eps").text.find("differing=0"), std::string::npos) << r.at("dump.eps").text;
+  EXPECT_NE(r.at("dump.ps").text.find("Field (1) showpage"), std::string::npos) << r.at("dump.ps").text;
+  EXPECT_EQ(r.at("dump.ps").pages, 1);
+  for (const auto& [name, g] : r) {
+    EXPECT_EQ(g.exit, 0) << name;
+    EXPECT_EQ(g.errors, 0) << name;
+  }
+  EXPECT_EQ(r.at("picture.ps").pages, 2);
+  EXPECT_EQ(r.at("landscape.ps").pages, 2);
+  EXPECT_EQ(r.at("end_then_s.ps").pages, 1);
+  EXPECT_EQ(r.at("twice.ps").pages, 1);
+  for (const std::string name : {"picture.ps", "landscape.ps"}) {
+    const std::string& t = r.at(name).text;
+    EXPECT_NE(t.find("Rotated"), std::string::npos) << name << ": " << t;
+  }
+  EXPECT_NE(r.at("picture.ps").text.find("Pile (capacity)"), std::string::npos) << r.at("picture.ps").text;
+  EXPECT_NE(r.at("landscape.ps").text.find(path("landscape.ps")), std::string::npos) << r.at("landscape.ps").text;
+  EXPECT_NE(r.at("picture.ps").text.find(" label 2"), std::string::npos) << r.at("picture.ps").text;
+  // The drawing of an EPS file lies within its bounding box.
+  for (const std::string name : {"portrait.eps", "landscape.eps"}) {
+    const std::vector<std::string> l = lines_of(fundara_test::file_contents(path(name)));
+    int w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(l[2].c_str(), "%%%%BoundingBox: 0 0 %d %d", &w, &h), 2) << l[2];
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(r.at(name).boxes.c_str(), "%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4) << name;
+    // Within a point: an image edge on the box's edge is counted outward.
+    EXPECT_GE(x1, -1) << name;
+    EXPECT_GE(y1, -1) << name;
+    EXPECT_LE(x2, w + 1) << name;
+    EXPECT_LE(y2, h + 1) << name;
+    EXPECT_GT(x2 - x1, w / 2) << name;
+  }
+}
+
+// ---- SVG
+
+TEST_F(FileDrivers, SvgGroupsElementsAndText) {
+  using namespace graphics::op;
+  start(3, "groups.svg");
+  graphics::IGrColourN(0);
+  graphics::GrHardcopyDispatch(set_colour);
+  send(line, {0, 10}, {0, 10});
+  std::vector<float> xs, ys;
+  for (int i = 0; i < 60; ++i) {
+    xs.push_back(100.5f + static_cast<float>(i));
+    ys.push_back(200.25f);
+  }
+  points(xs, ys);
+  send(polyline, {}, {}, 60);
+  std::string upper = "a<b&c ";
+  for (int c = 1; c < 256; ++c) upper.push_back(static_cast<char>(c));
+  text(upper, 10, 10);
+  const std::vector<std::string> l = finish("groups.svg");
+  EXPECT_EQ(l[0], "<?xml version=\"1.0\" standalone=\"no\"?>");
+  EXPECT_EQ(count_of(l, "<g style=\"fill:none;stroke:#000000;stroke-dasharray:none;stroke-width:1;"
+                        "stroke-linejoin:miter;stroke-linecap:butt\">"),
+            1);
+  EXPECT_EQ(l.back(), "</g></svg>");
+  bool split = false;
+  for (const std::string& s : l) {
+    if (s.rfind("<polyline", 0) == 0) split = s.find("\"/>") == std::string::npos;
+    if (s.find("<text") == std::string::npos) {
+      EXPECT_LE(s.size(), 256u) << s;
+    }
+  }
+  EXPECT_TRUE(split) << "sixty points need more than one line";
+  const auto t = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("<text", 0) == 0; });
+  ASSERT_NE(t, l.end());
+  EXPECT_NE(t->find(">a&#60;b&#38;c "), std::string::npos) << *t;
+  EXPECT_NE(t->find("&#x20AC;"), std::string::npos);
+  EXPECT_NE(t->find("&#8218;"), std::string::npos) << "code 130 is 1252's low quote";
+  EXPECT_NE(t->find("&#160;&#161;"), std::string::npos);
+  EXPECT_NE(t->find("&#233;"), std::string::npos);
+  for (const char c : *t) EXPECT_GE(static_cast<unsigned char>(c), 32);
+  for (const char c : *t) EXPECT_LT(static_cast<unsigned char>(c), 128);
+}
+
+TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
+  for (const std::string name : {"picture.svg", "clipped.svg"}) {
+    start(3, name);
+    if (name == "clipped.svg") graphics::IGrArea(0.1f, 0.1f, 0.6f, 0.6f);
+    hardcopy_test::draw_first_page();
+    std::string upper = "labels <&> ";
+    for (int c = 128; c < 256; ++c) upper.push_back(static_cast<char>(c));
+    graphics::TextOutput(0.1f, 0.2f, upper);
+    shaded_square(20.0f, 20.0f, 60.0f);
+    finish(name);
+  }
+  const std::string lint = command_output("cd '" + dir_.string() + "' && xmllint --noout --nonet *.svg 2>&1; echo rc=$?");
+  EXPECT_EQ(lint, "rc=0\n");
+  const std::string render = command_output("cd '" + dir_.string() +
+                                            "' && rsvg-convert -f pdf -o all.pdf picture.svg clipped.svg 2>&1; echo rc=$?");
+  EXPECT_EQ(render, "rc=0\n");
+  EXPECT_GT(std::filesystem::file_size(dir_ / "all.pdf"), 1000u);
+}
+
+// ---- DXF
+
+// Reads every DXF file of the folder with ezdxf: per file "name errors" and per entity
+// "kind layer colour linetype vertices text".
+const char* const kDxfCheck = R"PY(
+import sys, os, ezdxf
+folder = sys.argv[1]
+for name in sorted(os.listdir(folder)):
+    if not name.endswith('.dxf'):
+        continue
+    try:
+        doc = ezdxf.readfile(os.path.join(folder, name))
+        auditor = doc.audit()
+        print('FILE %s %d' % (name, len(auditor.errors)))
+        for e in doc.modelspace():
+            kind = e.dxftype()
+            colour = e.dxf.true_color if e.dxf.hasattr('true_color') else e.dxf.color
+            n = ''
+            if kind == 'LWPOLYLINE':
+                n = '%d%s' % (len(e), 'c' if e.is_closed else '')
+            elif kind == 'POLYLINE':
+                n = '%d%s' % (len(e.vertices), 'c' if e.is_closed else '')
+            text = e.dxf.text if kind == 'TEXT' else ''
+            print('E %s %s %s %s %s |%s|' % (name, kind, e.dxf.layer, colour, e.dxf.linetype if e.dxf.hasattr('linetype') else '-', n + ('' if not text else ''), ) + text)
+    except Exception as x:
+        print('FILE %s failed %s' % (name, str(x).replace(chr(10), ' ')))
+)PY";
+
+TEST_F(FileDrivers, DxfHeaderTablesAndEntities) {
+  using namespace graphics::op;
+  start(8, "fixed.dxf", {{3, 36}});
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrLineStyle(2);
+  send(line, {0, 72}, {0, 0});
+  graphics::IGrLineStyle(0);
+  points({0, 72, 72, 0}, {0, 0, 72, 0});
+  send(polyline, {}, {}, 4);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.text.assign(std::string("ab\ncd\r\x01"));
+  p.ix[1] = 7;
+  send(draw_text, {10, 0, 0, 60}, {10, 0, 0, 10});
+  const std::vector<std::string> l = finish("fixed.dxf");
+  const std::vector<std::string> head(l.begin(), l.begin() + 16);
+  EXPECT_EQ(head, (std::vector<std::string>{"0", "SECTION", "2", "HEADER", "9", "$MEASUREMENT", "70", "0", "9",
+                                            "$EXTMIN", "10", "0.0", "20", "0.0", "9", "$EXTMAX"}));
+  EXPECT_EQ(between(l, "$EXTMAX", "7.5"), (std::vector<std::string>{"$EXTMAX", "10", "10.5", "20", "7.5"}));
+  EXPECT_EQ(between(l, "$VIEWCTR", "3.75"), (std::vector<std::string>{"$VIEWCTR", "10", "5.25", "20", "3.75"}));
+  // The line: red is colour 1, dashed, and option 3 moves it by half an inch.
+  EXPECT_EQ(between(l, "LINE", "21"), (std::vector<std::string>{"LINE", "8", "1", "62", "1", "6", "DASHED", "39",
+                                                                "0.6944444E-02", "10", "0.5", "20", "0.", "11", "1.500013",
+                                                                "21"}));
+  EXPECT_EQ(between(l, "LWPOLYLINE", "90"),
+            (std::vector<std::string>{"LWPOLYLINE", "8", "1", "62", "1", "39", "0.6944444E-02", "70", "1", "100",
+                                      "AcDbEntity", "100", "AcDbPolyline", "90"}));
+  EXPECT_EQ(count_of(l, "ab cd  "), 1) << "control codes are blanks";
+  EXPECT_EQ(l.back(), "EOF");
+}
+
+TEST(DxfColours, TheColourIndexTable) {
+  const auto rgb = [](int r, int g, int b) { return r | g << 8 | b << 16; };
+  const std::array<int, 255>& t = hardcopy::dxf_colour_table();
+  const std::vector<std::pair<int, int>> cases = {
+      {1, rgb(255, 0, 0)},     {7, rgb(255, 255, 255)}, {8, rgb(76, 76, 76)},    {9, rgb(165, 165, 165)},
+      {10, rgb(255, 0, 0)},    {11, rgb(255, 127, 127)}, {12, rgb(165, 0, 0)},   {13, rgb(165, 82, 82)},
+      {14, rgb(127, 0, 0)},    {15, rgb(127, 63, 63)},  {16, rgb(76, 0, 0)},     {17, rgb(76, 38, 38)},
+      {18, rgb(38, 0, 0)},     {19, rgb(38, 19, 19)},   {20, rgb(255, 63, 0)},   {40, rgb(255, 191, 0)},
+      {50, rgb(255, 255, 0)},  {90, rgb(0, 255, 0)},    {130, rgb(0, 255, 255)}, {170, rgb(0, 0, 255)},
+      {210, rgb(255, 0, 255)}, {250, rgb(84, 84, 84)},  {255, rgb(255, 255, 255)}};
+  for (const auto& [number, colour] : cases) EXPECT_EQ(t[static_cast<std::size_t>(number - 1)], colour) << number;
+}
+
+TEST_F(FileDrivers, EveryDxfFileReadsInEzdxf) {
+  struct Case {
+    std::string name;
+    int colours, r13;
+  };
+  const std::vector<Case> cases = {{"c3.dxf", 3, 0}, {"c4.dxf", 4, 0}, {"c8.dxf", 8, 0}, {"c24.dxf", 24, 0},
+                                   {"c8r13.dxf", 8, 1}};
+  for (const Case& c : cases) {
+    start(8, c.name, {{23, c.colours}, {40, c.r13}});
+    hardcopy_test::draw_two_page_picture();
+    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+    graphics::IGrLineStyle(3);
+    points({10, 100, 100, 10, 10}, {10, 10, 100, 100, 10});
+    send(graphics::op::polyline, {}, {}, 5);
+    graphics::IGrLineStyle(0);
+    shaded_square(20.0f, 20.0f, 60.0f);
+    graphics::IGrColourN(0);
+    text("Pile 1", 30.0f, 30.0f);
+    finish(c.name);
+  }
+  fundara_test::put_file(dir_ / "check.py", kDxfCheck);
+  const std::string out = command_output("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" + dir_.string() + "' 2>&1");
+  for (const Case& c : cases) {
+    EXPECT_NE(out.find("FILE " + c.name + " 0\n"), std::string::npos) << out;
+  }
+  // The closed square: four vertices, blue, dash-dot.
+  EXPECT_NE(out.find("E c8.dxf LWPOLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8r13.dxf POLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf LWPOLYLINE 1 255 DASHDOT |4c|"), std::string::npos) << out;
+  // The red line of the picture and its dashed copy; the label.
+  EXPECT_NE(out.find("E c8.dxf LINE 1 1 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf LINE 1 1 DASHED ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf LINE 1 16711680 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf SOLID 1 1 - ||"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8.dxf CIRCLE 1 5 - ||"), std::string::npos) << out;
+  // Black text: the table's nearest, the darkest blue (38 away in one component, the last of
+  // its kind), at 255 colours; 0 at 24 bits; 7 at 8 colours.
+  EXPECT_NE(out.find("E c8.dxf TEXT 1 178 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24.dxf TEXT 1 0 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c3.dxf TEXT 1 7 - ||Pile 1"), std::string::npos) << out;
+}
+
+}  // namespace
