@@ -11,14 +11,18 @@ namespace {
 
 constexpr std::string_view kAsterisks = "**********";
 
-std::string trimmed_number(std::string_view field) {
-  std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::string(kAsterisks);
-  std::size_t last = field.find_last_not_of(' ');
-  std::string_view value = field.substr(first, last - first + 1);
-  // The formatter fills a field that does not fit with asterisks of its own width.
-  if (value.find_first_not_of('*') == std::string_view::npos) return std::string(kAsterisks);
-  return std::string(value);
+// The field without its blanks; a field of asterisks (the formatter's mark of a value that does
+// not fit) or of blanks only becomes the report's own asterisks.
+std::string trimmed_number(const char* field, std::size_t size) {
+  const char* first = field;
+  const char* end = field + size;
+  while (first != end && *first == ' ') ++first;
+  if (first == end) return std::string(kAsterisks);
+  while (end[-1] == ' ') --end;
+  const char* p = first;
+  while (p != end && *p == '*') ++p;
+  if (p == end) return std::string(kAsterisks);
+  return std::string(first, end);
 }
 
 }  // namespace
@@ -26,13 +30,13 @@ std::string trimmed_number(std::string_view field) {
 std::string number_text(double value, std::string_view format) {
   char field[45];
   services::IDoubleToString(value, services::TextRef(field, sizeof field), format);
-  return trimmed_number(std::string_view(field, sizeof field));
+  return trimmed_number(field, sizeof field);
 }
 
 std::string integer_text(std::int32_t value, std::string_view format) {
   char field[45];
   services::IntegerToString(value, services::TextRef(field, sizeof field), format);
-  return trimmed_number(std::string_view(field, sizeof field));
+  return trimmed_number(field, sizeof field);
 }
 
 void ReportLines::clear() {

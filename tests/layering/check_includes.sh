@@ -201,6 +201,7 @@ check_list "file over 1,500 lines" "${long_files[@]}" < "$scratch/long_files"
 # whole program: one line of reason each.
 app_programs=(
   "bench/bench_main_window.cpp|times the program's own window and dispatch"
+  "bench/bench_startup.cpp|times the program's own start-up in a process of its own"
   "bench/bench_program_window.h|the benchmarks' driver of the program's window"
   "bench/bench_print_report.cpp|times Print Report in the program's window"
   "bench/bench_results_window.cpp|times the results window opened in the program's window"

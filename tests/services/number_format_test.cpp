@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -104,6 +108,45 @@ TEST_F(NumberToText, HalfwayValuesRoundToEvenAndNegativeZeroHasNoSign) {
       {-0.0, "(G15.5E2)", 15, "    0.00000E+00", 0},
   };
   expect_fields(cases);
+}
+
+// The F form writes the decimal digits of the exact binary value, correctly rounded: the same
+// digits as the standard library's own conversion, over the edges of the integer arithmetic
+// (subnormals, the largest magnitudes it takes, nineteen decimals and beyond) and a spread of
+// bit patterns.
+TEST_F(NumberToText, FixedPointDigitsAreThoseOfTheExactValue) {
+  std::vector<double> values = {0.0, std::numeric_limits<double>::denorm_min(), 2.2250738585072014e-308,
+                                0.5, 0.05, 0.005, 1.5, 2.5, 1e-19, 5e-20, 0.49999999999999994,
+                                9007199254740993.0, 9.2233720368547748e18, 9.2233720368547758e18,
+                                1.8446744073709552e19, 123456.789, 1e15 + 0.5, 4503599627370497.5};
+  std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 600; ++i) {
+    bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+    // Exponents from about 1e-12 to 1e19, where report values lie.
+    const std::uint64_t exponent = 983 + (bits >> 20) % 105;
+    const std::uint64_t pattern = (exponent << 52) | (bits & ((std::uint64_t{1} << 52) - 1));
+    double v;
+    std::memcpy(&v, &pattern, sizeof v);
+    values.push_back(v);
+    values.push_back(std::nextafter(std::round(v * 8) / 8, 0.0));  // near a halfway value
+    values.push_back(std::round(v * 1024) / 1024);                  // exact in few decimals
+  }
+  for (const double v : values) {
+    for (const int d : {0, 1, 2, 3, 6, 10, 19, 20}) {
+      char expected[400];
+      const auto end = std::to_chars(expected, expected + sizeof expected, v, std::chars_format::fixed, d).ptr;
+      // d = 0 still writes the point.
+      const std::string digits = std::string(expected, end) + (d == 0 ? "." : "");
+      const std::string format = "(F" + std::to_string(digits.size() + 1) + "." + std::to_string(d) + ")";
+      const auto r = real_text(v, format, digits.size() + 1);
+      const std::string_view shown = std::string_view(r.text).substr(r.text.find_first_not_of(' '));
+      // A value below 1 drops its 0 only when the field has no room, and this one has.
+      EXPECT_EQ(shown, digits) << v << " " << format;
+      EXPECT_EQ(real_text(-v, format, digits.size() + 2).text.find('-') != std::string::npos,
+                digits.find_first_not_of("0.") != std::string::npos)
+          << v << " " << format;
+    }
+  }
 }
 
 TEST_F(NumberToText, ExponentForms) {

@@ -135,13 +135,93 @@ bool all_zero(const char* s, const char* end) {
   return true;
 }
 
+// 10^0 .. 10^19, the powers that fit in 64 bits.
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// The digits to_chars(fixed, d) writes for a finite magnitude, by integer arithmetic: the value
+// is m * 2^e exactly, so m * 10^d shifted by e, rounded half to even on the bits shifted out,
+// is the correctly rounded field. Covers every magnitude below 2^63 with d <= 19 (all the
+// program's fields); returns the end of the digits, or nullptr for the general routine.
+char* fixed_digits(double mag, int d, char* out) {
+  if (d > 19) return nullptr;
+  std::uint64_t bits;
+  std::memcpy(&bits, &mag, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  if (e > 10) return nullptr;
+  using u128 = unsigned __int128;
+  const u128 scaled = static_cast<u128>(m) * kPow10[d];  // below 2^117
+  u128 q;
+  if (e >= 0) {
+    q = scaled << e;
+  } else if (-e >= 128) {
+    q = 0;  // below 2^117 / 2^128: under half a unit
+  } else {
+    const int s = -e;
+    q = scaled >> s;
+    const u128 rest = scaled & ((u128{1} << s) - 1);
+    const u128 half = u128{1} << (s - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }
+  // At least d + 1 digits: the "0" before the point of a value below 1.
+  char digits[48];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  while (q > ~std::uint64_t{0}) {
+    std::uint64_t low = static_cast<std::uint64_t>(q % kPow10[19]);
+    q /= kPow10[19];
+    for (int i = 0; i < 19; ++i) {
+      *--p = static_cast<char>('0' + low % 10);
+      low /= 10;
+    }
+  }
+  std::uint64_t v = static_cast<std::uint64_t>(q);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (end - p < d + 1) *--p = '0';
+  const int int_len = static_cast<int>(end - p) - d;
+  out = put(out, p, int_len);
+  if (d > 0) {
+    *out++ = '.';
+    out = put(out, p + int_len, d);
+  }
+  return out;
+}
+
 FieldOutcome write_fixed(double value, TextRef text, int w, int d) {
   char buf[kDigitBuffer];
   const double mag = std::fabs(value);
-  const auto r = std::to_chars(buf, buf + kDigitBuffer, mag, std::chars_format::fixed, d);
-  const int total = static_cast<int>(r.ptr - buf);
+  char* last = fixed_digits(mag, d, buf);
+  if (last == nullptr) last = std::to_chars(buf, buf + kDigitBuffer, mag, std::chars_format::fixed, d).ptr;
+  const int total = static_cast<int>(last - buf);
   const int int_len = d > 0 ? total - d - 1 : total;
-  const bool negative = std::signbit(value) && !all_zero(buf, r.ptr);
+  const bool negative = std::signbit(value) && !all_zero(buf, last);
   clear_text(text);
   if (!put_fixed(text.data(), w, negative, buf, int_len, buf + int_len + 1, d)) return overflow(text, w);
   return FieldOutcome::Written;
@@ -333,15 +413,44 @@ FieldOutcome write_integer_field(int value, TextRef text, const EditDescriptor& 
   return FieldOutcome::Written;
 }
 
+namespace {
+
+// The last format read on this thread and what it gave. Columns of numbers come through one
+// format after another, and comparing the text costs a tenth of reading it again.
+struct LastFormat {
+  char text[32];
+  std::size_t size = sizeof text + 1;  // matches no format until one is stored
+  bool valid = false;
+  EditDescriptor desc;
+};
+
+bool parse_remembered(std::string_view format, EditDescriptor& desc) {
+  thread_local LastFormat last;
+  if (format.size() == last.size && std::memcmp(format.data(), last.text, format.size()) == 0) {
+    desc = last.desc;
+    return last.valid;
+  }
+  const bool valid = parse_number_format(format, desc);
+  if (format.size() <= sizeof last.text) {
+    if (!format.empty()) std::memcpy(last.text, format.data(), format.size());
+    last.size = format.size();
+    last.valid = valid;
+    last.desc = desc;
+  }
+  return valid;
+}
+
+}  // namespace
+
 FieldOutcome write_real_field(double value, TextRef text, std::string_view format) {
   EditDescriptor desc;
-  if (!parse_number_format(format, desc)) return FieldOutcome::Failed;
+  if (!parse_remembered(format, desc)) return FieldOutcome::Failed;
   return write_real_field(value, text, desc);
 }
 
 FieldOutcome write_integer_field(int value, TextRef text, std::string_view format) {
   EditDescriptor desc;
-  if (!parse_number_format(format, desc)) return FieldOutcome::Failed;
+  if (!parse_remembered(format, desc)) return FieldOutcome::Failed;
   return write_integer_field(value, text, desc);
 }
 

@@ -13,7 +13,13 @@
 namespace dispatch {
 
 struct ProgramState {
-  model::ProjectModel project{};
+  // Made only by new (below): the model keeps the allocator's zeros, so no page of it is written
+  // before a field is. Value-initialising it would write all of it, every page, at start-up.
+  // A constructor of its own, not "= default": make_unique's value-initialisation would zero the
+  // whole record first.
+  ProgramState() noexcept {}
+
+  model::ProjectModel project;
   // CURRENTPROJECTFILE: the absolute name of the project file in use, blank when untitled. It is
   // also PROJECTFILENAME, the name the results and views give the project: the two are the same
   // absolute name, so that a run never writes into a file relative to a moved folder.
