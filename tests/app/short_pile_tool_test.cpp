@@ -204,8 +204,17 @@ TEST_F(ShortPileTool, SandWithoutLoadDrawsInTheFallbackBox) {
   tools::short_pile_input().horizontal_force = 0;
   tools::short_pile_input().bending_moment = 0;
   services::ErrorNumberSet(0);
+  // The statuses reported as the figure draws (the collapsed shapes report theirs too).
+  std::vector<int> statuses;
+  {
+    RecordingDrivers rec;
+    rec.on_op = [&](const graphics_test::Recorded&) {
+      if (const int status = services::ErrorQuery(1); status != 0) statuses.push_back(status);
+    };
+    tools::RUNSHORTPILE();
+  }
+  EXPECT_NE(std::find(statuses.begin(), statuses.end(), 16), statuses.end());
   const std::vector<Drawn> t = texts_of(tools::RUNSHORTPILE);
-  EXPECT_EQ(services::ErrorQuery(1), 16);
   EXPECT_TRUE(has(t, "The minimum pile length required for the applied load, L = 0.00 m"));
 }
 
