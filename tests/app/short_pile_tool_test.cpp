@@ -16,7 +16,12 @@
 #include "dialogs/text_fields.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "command_output.h"
 #include "main_window_driver.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "recording_driver.h"
 #include "services/errors.h"
 #include "tools/short_pile_figures.h"
@@ -216,6 +221,25 @@ TEST_F(ShortPileTool, SandWithoutLoadDrawsInTheFallbackBox) {
   EXPECT_NE(std::find(statuses.begin(), statuses.end(), 16), statuses.end());
   const std::vector<Drawn> t = texts_of(tools::RUNSHORTPILE);
   EXPECT_TRUE(has(t, "The minimum pile length required for the applied load, L = 0.00 m"));
+}
+
+// File > Print of the tool's window to the PDF printer: one page with the heading and the
+// length line of the run.
+TEST_F(ShortPileTool, PrintToPdfGivesOnePageWithTheResult) {
+  ASSERT_TRUE(command(40056));
+  set("PATH", "/usr/bin:/bin");
+  const std::string pdf = at("short_pile.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  EXPECT_TRUE(command(40098));
+  platform::testing::restore_printers();
+  const std::string info = test_support::command_output("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  const std::string text = test_support::command_output("pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("Lateral Capacity Calculation for Short Piles"), std::string::npos) << text;
+  EXPECT_NE(text.find("The minimum pile length required for the applied load, L = 4.74 m"), std::string::npos)
+      << text;
 }
 
 // A figure whose dialog is not loaded draws nothing.
