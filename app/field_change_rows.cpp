@@ -71,26 +71,6 @@ void section_changed(int dialog, int combo, std::int32_t& stored, bool (*routine
   stored = menu_item(combo);
 }
 
-void short_pile_method() {
-  select(280);
-  const int method = menu_item(1043);
-  dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
-  select(280);
-  struct Method {
-    std::string_view label;
-    std::string_view unit;
-    double maximum;
-    double value;
-  };
-  const Method m = method == 1   ? Method{"Effective Friction Angle, Phi", "Deg", 45.0, 30.0}
-                   : method == 2 ? Method{"Undrained Shear Strength, Su", "kPa", 500.0, 30.0}
-                                 : Method{"Ultimate Lateral Bearing Capacity, qu", "kPa", 500000.0, 1000.0};
-  dialogs::WDialogPutString(1204, m.label);
-  dialogs::WDialogPutString(1206, m.unit);
-  dialogs::WDialogRangeDouble(1205, 0.001, m.maximum);
-  dialogs::WDialogPutDouble(1205, m.value, "(F9.2)");
-}
-
 // The design approach of a lateral tool: the load group's caption, the approach, the factor's
 // label and its default.
 void lateral_approach(int dialog, int combo, bool rock_socket) {
@@ -214,8 +194,6 @@ const std::unordered_map<int, Row>& rows() {
     r[1507] = always([] { results::update_output_window(app_state()); });
     r[1170] = on_project(results::results_plot_item_changed);
     // Lateral tools.
-    r[1043] = always(short_pile_method);
-    r[1085] = always([] { lateral_approach(280, 1085, false); });
     r[1718] = always([] { lateral_approach(276, 1718, true); });
     return r;
   }();

@@ -216,10 +216,6 @@ void register_main_window_commands() {
     }
     open_results_window();
   });
-  on({40056}, [&s] {
-    s.input_step = 47;
-    dispatch::call_slot(dispatch::program_calls().later.LOADSHORTPILEDIALOG);
-  });
   on({40065}, [] {
     dispatch::call_slot(dispatch::program_calls().later.LOADROCKSOCKETLAT);
     dispatch::call_slot(dispatch::program_calls().later.LOADSOCKETLAT);

@@ -24,6 +24,8 @@
 #include "field_change_rows.h"
 #include "input/rows.h"
 #include "lateral_run.h"
+#include "tools/short_pile_figures.h"
+#include "tools/short_pile_tool.h"
 #include "file_commands.h"
 #include "main_commands.h"
 #include "main_program_state.h"
@@ -214,6 +216,13 @@ void wire_program_calls() {
   calls.CALCULATEDISPLAYCPTDATASIDMORA = [](std::int32_t cpt, std::int32_t unit_system) {
     cpt::CALCULATEDISPLAYCPTDATASIDMORA(app_state().project, cpt, unit_system);
   };
+  // The short-pile tool's routines, which the older tool dialog's rows still reach by name.
+  calls.later.LOADSHORTPILEDIALOG = tools::LOADSHORTPILEDIALOG;
+  calls.later.LOADSHORTPILEINPUTS = tools::LOADSHORTPILEINPUTS;
+  calls.later.SAVESHORTPILEINPUTS = tools::SAVESHORTPILEINPUTS;
+  calls.later.DRAWSHORTPILE = [] { tools::DRAWSHORTPILE(); };
+  calls.later.RUNSHORTPILE = tools::RUNSHORTPILE;
+  tools::set_program_banner(kProductName, kProductVersion);
 }
 
 void register_main_program_rows() {
@@ -227,6 +236,7 @@ void register_main_program_rows() {
   register_button_rows();
   cpt::register_rows(app_state());
   results::register_rows(app_state());
+  tools::register_rows(app_state());
   register_main_window_commands();
   register_file_commands();
   register_input_entries();

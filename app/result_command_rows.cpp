@@ -33,9 +33,6 @@ void register_result_command_rows() {
   on({40146}, [&later] { dispatch::call_slot(later.LOADROCKSOCKETLATINPUTS); });
   on({40166}, [&later] { dispatch::call_slot(later.RUNROCKSOCKET); });
   on({40155}, [] { close_tool(tool_windows().rock_socket); });
-  on({40148}, [&later] { dispatch::call_slot(later.LOADSHORTPILEINPUTS); });
-  on({40164}, [&later] { dispatch::call_slot(later.RUNSHORTPILE); });
-  on({40161}, [] { close_tool(tool_windows().short_pile); });
 }
 
 }  // namespace app

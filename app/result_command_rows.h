@@ -1,6 +1,6 @@
 #pragma once
-// The commands of the two lateral-capacity tool windows: the tools' inputs, runs and exits.
-// They stay with the main program until the tools have a home of their own.
+// The commands of the rock-socket tool window: its inputs, run and exit. They stay with the
+// main program until that tool has a home of its own (the short-pile tool's are in tools/).
 
 namespace app {
 
@@ -8,7 +8,6 @@ namespace app {
 // open). The tools' Exit items close these windows.
 struct ToolWindows {
   int rock_socket = 0;
-  int short_pile = 0;
 };
 ToolWindows& tool_windows();
 

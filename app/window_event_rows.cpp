@@ -22,6 +22,7 @@
 #include "main_window.h"
 #include "profile/figures.h"
 #include "results/output_window.h"
+#include "tools/short_pile_tool.h"
 #include "results/rows.h"
 #include "windows/events.h"
 #include "windows/child_windows.h"
@@ -103,6 +104,7 @@ void input_panel_pane(bool resized) {
 // The results view's pictures are its own.
 void picture_event(const windows::ToolkitEvent& event, bool resized) {
   if (results::picture_event(app_state(), event, resized)) return;
+  if (tools::picture_event(event, resized)) return;
   switch (event.value4) {
     case kProfileField:
       ground_profile_picture();
@@ -125,9 +127,6 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
       return;
     case 1710:
       dispatch::call_slot(dispatch::program_calls().later.RUNROCKSOCKET);
-      return;
-    case 1715:
-      dispatch::call_slot(dispatch::program_calls().later.RUNSHORTPILE);
       return;
     // The picture of the older tool dialog no command opens.
     case 1357:

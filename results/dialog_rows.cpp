@@ -328,8 +328,6 @@ Rows button_rows(ProgramState& state) {
       {1708, [] { hide(276); dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); }},
       {1709, [] { dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); dispatch::call_slot(later().LOADROCKSOCKETLATINPUTS); }},
       {1711, [] { hide(278); dispatch::call_slot(later().SAVEROCKSOCKETLATMETHOD); }},
-      {1716, [] { hide(280); dispatch::call_slot(later().SAVESHORTPILEINPUTS); dispatch::call_slot(later().DRAWSHORTPILE); }},
-      {1352, [] { select(280); dispatch::call_slot(later().SAVESHORTPILEINPUTS); dispatch::call_slot(later().LOADSHORTPILEINPUTS); }},
       // Result dialogs no command opens.
       {res::pile_plots::results_table_button, toggle_settlement_table},
       {res::results_views::results_close_button, [] { hide(res::results_views::results_dialog); }},
@@ -370,7 +368,6 @@ Rows close_rows(ProgramState& state) {
   });
   r.emplace_back(276, [] { hide(276); dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); });
   r.emplace_back(278, [] { hide(278); dispatch::call_slot(later().SAVEROCKSOCKETLATMETHOD); });
-  r.emplace_back(280, [] { hide(280); dispatch::call_slot(later().SAVESHORTPILEINPUTS); dispatch::call_slot(later().DRAWSHORTPILE); });
   // The plot style of the chart last picked on the results page is read back.
   r.emplace_back(kPlotStyleDialog, [&state] {
     hide(kPlotStyleDialog);

@@ -117,7 +117,7 @@ std::string stand_ins() {
       {260, {1010, 1011}}, {103, {1584, 1199}}, {241, {1586, 1589}}, {194, {1179, 1518, 1519}},
       {244, {1616, 1617, 1609, 1615}}, {245, {1622, 1620, 1621}}, {250, {1627, 1625, 1626}},
       {288, {1738, 1735, 1736}}, {283, {1611}}, {276, {1708, 1709}}, {278, {1711}},
-      {280, {1716, 1352}}, {284, {}}, {286, {}}, {148, {1351}}, {177, {1185}}, {145, {1227}},
+      {284, {}}, {286, {}}, {148, {1351}}, {177, {1185}}, {145, {1227}},
       {173, {1448}}, {239, {}}};
   std::string text;
   for (const auto& [dialog, buttons] : dialogs) text += stand_in(dialog, buttons);
@@ -231,8 +231,6 @@ const std::vector<ButtonCase>& button_cases() {
       {276, 1708, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {276, 1709, {"SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS"}, false},
       {278, 1711, {"SAVEROCKSOCKETLATMETHOD"}, true},
-      {280, 1716, {"SAVESHORTPILEINPUTS", "DRAWSHORTPILE"}, true},
-      {280, 1352, {"SAVESHORTPILEINPUTS", "LOADSHORTPILEINPUTS"}, false},
       // Result dialogs no command opens.
       {177, 1185, {}, true},
       {145, 1227, {}, true},
@@ -272,7 +270,6 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
       {276, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {278, {"SAVEROCKSOCKETLATMETHOD"}, true},
-      {280, {"SAVESHORTPILEINPUTS", "DRAWSHORTPILE"}, true},
       {239, {}, true},
       // Dialogs without a row stay up; they have buttons of their own.
       {255, {}, false},

@@ -191,8 +191,6 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40126}, {"LOADROCKSOCKETLATMETHOD"}, {}},
       {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
       {{40166}, {"RUNROCKSOCKET"}, {}},
-      {{40148}, {"LOADSHORTPILEINPUTS"}, {}},
-      {{40164}, {"RUNSHORTPILE"}, {}},
       // The tools' Exit items with no tool window open, the results window's Exit and the
       // short-pile figure's Copy.
       {{40155, 40161}, {}, {}},
@@ -321,7 +319,7 @@ TEST_F(ResultCommands, AToolsExitClosesItsOwnWindowOnly) {
     int exit;
     int& window;
   };
-  for (const Tool tool : {Tool{40155, app::tool_windows().rock_socket}, Tool{40161, app::tool_windows().short_pile}}) {
+  for (const Tool tool : {Tool{40155, app::tool_windows().rock_socket}}) {
     SCOPED_TRACE(tool.exit);
     const int window = open_child("Tool stand-in");
     ASSERT_GT(window, 0);

@@ -19,15 +19,18 @@ class RowRegistration : public main_window_test::MainWindowTest {};
 TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
   dispatch::reset_program_calls();
   app::register_main_program_rows();
-  // The later routines, by name: still empty (one that its issue built leaves the list).
+  // The later routines, by name: still empty (one that its issue built leaves the list), but
+  // the short-pile tool's, which the older tool dialog's rows still reach by name.
+  const std::set<std::string> built{"LOADSHORTPILEDIALOG", "LOADSHORTPILEINPUTS", "SAVESHORTPILEINPUTS",
+                                    "DRAWSHORTPILE", "RUNSHORTPILE"};
   std::set<std::string> later;
   for (const auto& [name, slot] : dispatch::later_routines()) {
-    later.insert(std::string(name));
-    EXPECT_FALSE(dispatch::program_calls().later.*slot) << name;
+    const bool filled = static_cast<bool>(dispatch::program_calls().later.*slot);
+    EXPECT_EQ(filled, built.contains(std::string(name))) << name;
+    if (!filled) later.insert(std::string(name));
   }
-  EXPECT_EQ(later, (std::set<std::string>{"LOADSHORTPILEDIALOG", "LOADROCKSOCKETLAT", "LOADSOCKETLAT",
-                                          "LOADSHORTPILEINPUTS", "SAVESHORTPILEINPUTS", "DRAWSHORTPILE",
-                                          "RUNSHORTPILE", "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
+  EXPECT_EQ(later, (std::set<std::string>{"LOADROCKSOCKETLAT", "LOADSOCKETLAT",
+                                          "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
                                           "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
   // Every call the views' rows make up into the main program is wired: an empty one would do

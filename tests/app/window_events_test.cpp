@@ -277,7 +277,8 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       // The T-Z preview's resize is the input view's (the user curves' tests).
       {repaint, 1658, {}},
       {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
-      {repaint, 1715, {"RUNSHORTPILE"}},        {resize, 1715, {"RUNSHORTPILE"}},
+      // The short-pile tool runs its own (tests/app/short_pile_tool_test.cpp).
+      {repaint, 1715, {}},                      {resize, 1715, {}},
       // Pictures of dialogs no command opens: those whose routine is known, and two that draw
       // nothing.
       {repaint, 1169, {}},                      {resize, 1169, {}},

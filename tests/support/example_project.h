@@ -2,7 +2,7 @@
 // The sample project of examples/: a driven pile of two sections (an open-ended steel pipe and
 // a square precast concrete pile) in three layers of clay, sand and rock, settlement asked for
 // at two lengths. Built on the run tests' project builder and written by the program's own
-// writer (tests/tools/make_example.cpp); a test checks the committed file against it.
+// writer (tests/helpers/make_example.cpp); a test checks the committed file against it.
 
 #include <memory>
 #include <string_view>

@@ -779,6 +779,38 @@ echo "CPT Manager: a column file imported through Add by keys, listed and plotte
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
+# ---- 15b. the short-pile tool from the Tool menu ----------------------------------------------
+# Tool > Short Pile Lateral Capacity (the Tool menu is the fifth) opens the window "Short Pile
+# Lateral Capacity Tool"; a click on its "Analyze" menu, Down and Return run the tool on its start
+# inputs, and the window shows the cohesionless result figure (docs/screenshots/short-pile-tool.png).
+tool_project=$work/project/tool.fdr
+if [[ -n $example ]]; then cp "$example" "$tool_project"; else cp "$work/project/seed_v261_input" "$tool_project"; fi
+"$app" "$tool_project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.3
+xdotool key Right Right Right Right
+sleep 0.5
+xdotool key Return
+tool=$(find_window "$app_pid" "$work/app.err" '^Short Pile Lateral Capacity Tool$')
+xdotool windowactivate --sync "$tool" 2>/dev/null || true
+sleep 0.5
+geometry "$tool"
+# The menu bar's third title, "Analyze", after "File" and "Define".
+xdotool mousemove --sync $((X + 95)) $((Y + 10))
+xdotool click 1
+sleep 0.5
+xdotool key Down Return
+xdotool mousemove --sync 5 5
+sleep 1
+screenshot "$tool" short-pile-tool.png
+echo "short-pile tool: opened from the Tool menu and run; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 # ---- 2. the demo's event log ----------------------------------------------------------------
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
 demo_pid=$!

@@ -1,0 +1,251 @@
+// The short-pile tool in the program's window: one tool window at a time, its Exit, a window
+// closed by its close box, the input dialog's read-back within the fields' ranges, and the
+// figures as they reach the drivers (texts, the printer copies' moved pieces, the fallback box
+// of a sand pile without load).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/text_fields.h"
+#include "graphics/driver.h"
+#include "graphics/state.h"
+#include "command_output.h"
+#include "main_window_driver.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "recording_driver.h"
+#include "services/errors.h"
+#include "tools/short_pile_figures.h"
+#include "tools/short_pile_tool.h"
+#include "tools_calc/tool_inputs.h"
+#include "windows/child_windows.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+using graphics_test::RecordingDrivers;
+using main_window_test::dispatch_one;
+using main_window_test::MainWindowTest;
+
+struct Drawn {
+  std::string text;
+  float x = 0, y = 0;
+  bool operator==(const Drawn&) const = default;
+};
+
+class ShortPileTool : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    tools::short_pile_input() = tools_calc::ShortPileInput{};
+  }
+  void TearDown() override {
+    if (const int w = tools::short_pile_window(); w > 0) windows::WindowCloseChild(w);
+    tools::short_pile_input() = tools_calc::ShortPileInput{};
+    MainWindowTest::TearDown();
+  }
+  static bool command(int id) { return dispatch_one(windows::kind::command, id); }
+
+  // The texts a drawing sent to the screen driver, with their user-unit reference points.
+  static std::vector<Drawn> texts_of(void (*draw)()) {
+    RecordingDrivers rec;
+    std::vector<Drawn> out;
+    rec.on_op = [&](const graphics_test::Recorded& r) {
+      if (r.op != graphics::op::draw_text || r.device != graphics_test::Device::screen) return;
+      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+      out.push_back({std::string(r.p.text.view().substr(0, static_cast<std::size_t>(n))), r.p.x[1], r.p.y[1]});
+    };
+    draw();
+    return out;
+  }
+  static bool has(const std::vector<Drawn>& texts, std::string_view wanted) {
+    return std::any_of(texts.begin(), texts.end(), [&](const Drawn& d) { return d.text == wanted; });
+  }
+};
+
+// One window per tool: a second Tool command opens nothing; Exit closes it; a window closed by
+// its close box leaves no number behind, whatever window takes its slot.
+TEST_F(ShortPileTool, OneWindowWhoseNumberNeverOutlivesIt) {
+  EXPECT_TRUE(command(40056));
+  const int first = tools::short_pile_window();
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(app::app_state().input_step, 47);
+  EXPECT_TRUE(command(40056));
+  EXPECT_EQ(tools::short_pile_window(), first);
+  int open = 0;
+  for (int n = 1; n <= 50; ++n) open += windows::WindowExists(n);
+  EXPECT_TRUE(command(40161));
+  EXPECT_EQ(windows::WindowExists(first), 0);
+  EXPECT_EQ(tools::short_pile_window(), 0);
+  int after = 0;
+  for (int n = 1; n <= 50; ++n) after += windows::WindowExists(n);
+  EXPECT_EQ(after, open - 1);
+  // The close box closes the window without the tool; another window takes the slot.
+  EXPECT_TRUE(command(40056));
+  const int second = tools::short_pile_window();
+  ASSERT_GT(second, 0);
+  EXPECT_TRUE(dispatch_one(windows::kind::close, 0, 0, 0, second));
+  EXPECT_EQ(windows::WindowExists(second), 0);
+  windows::WindowOpenChildArgs args;
+  args.title = "Another window";
+  int other = -1;
+  windows::WindowOpenChild(other, args);
+  ASSERT_GT(other, 0);
+  EXPECT_EQ(tools::short_pile_window(), 0);
+  EXPECT_TRUE(command(40056));
+  const int third = tools::short_pile_window();
+  EXPECT_GT(third, 0);
+  EXPECT_NE(third, other);
+  EXPECT_TRUE(command(40161));
+  EXPECT_EQ(windows::WindowExists(other), 1);
+  windows::WindowCloseChild(other);
+}
+
+// OK stores the typed values; an emptied field (the close box reads it as 0) keeps the
+// record's value where 0 is outside its field's range.
+TEST_F(ShortPileTool, ReadBackKeepsTheFieldsRanges) {
+  ASSERT_TRUE(command(40056));
+  ASSERT_TRUE(command(40148));
+  dialogs::WDialogSelect(280);
+  dialogs::WDialogPutDouble(1353, 250.0);
+  dialogs::WDialogPutString(1362, "");
+  dialogs::WDialogPutString(1356, "");
+  dialogs::WDialogPutString(1354, "");
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 2, 0, 0, 280));
+  const tools_calc::ShortPileInput& in = tools::short_pile_input();
+  EXPECT_EQ(in.horizontal_force, 250.0);
+  EXPECT_EQ(in.diameter, 0.6);
+  EXPECT_EQ(in.factor, 3.0);
+  EXPECT_EQ(in.bending_moment, 0.0);
+}
+
+// The run draws the method's result figure: the heading, the banner and the length line.
+TEST_F(ShortPileTool, RunDrawsTheResultOfTheMethod) {
+  ASSERT_TRUE(command(40056));
+  struct Case { int method; std::string_view caption, length; };
+  const Case cases[] = {
+      {1, "Broms Method for Cohesionless Soils", "The minimum pile length required for the applied load, L = 4.74 m"},
+      {2, "Broms Method for Cohesive Soils", "The minimum pile length required for the applied load, L = 7.33 m"},
+      {3, "Hong Kong Geoguide 1 Method (Figure 51) for Rock", "The minimum pile length required for the applied load, L = 41.61 m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    tools::short_pile_input().method = c.method;
+    const std::vector<Drawn> t = texts_of(tools::RUNSHORTPILE);
+    EXPECT_TRUE(has(t, "Lateral Capacity Calculation for Short Piles"));
+    EXPECT_TRUE(has(t, c.caption));
+    EXPECT_TRUE(has(t, c.length));
+    EXPECT_TRUE(has(t, std::string(services::trimmed(tools::ProgramBannerLine()))));
+  }
+  tools::short_pile_input().method = 4;
+  EXPECT_TRUE(texts_of(tools::RUNSHORTPILE).empty());
+}
+
+// The input figure's text block follows the method and the standard.
+TEST_F(ShortPileTool, InputFigureTextBlock) {
+  ASSERT_TRUE(command(40056));
+  struct Case { int method, standard; std::string_view present, absent; };
+  const Case cases[] = {
+      {1, 1, "Effective Unit Weight, ", "Ultimate Lateral Bearing Capacity, qu (kPa) = 30.000"},
+      {0, 1, "Ultimate Lateral Bearing Capacity, qu (kPa) = 30.000", "(Deg) = 30.000"},
+      {4, 2, "Resistance Reduction Factor = 3.000", "Factor of Safety = 3.000"},
+      {2, 0, "Undrained Shear Strength, Su (kPa) = 30.000", "Horizontal Force, H (kN) = 100.000"},
+      {2, 4, "Pile Diameter, D (m) = 0.600", "Design Standard: Working Load Approach"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " " << c.standard);
+    tools::short_pile_input().method = c.method;
+    tools::short_pile_input().design_standard = c.standard;
+    const std::vector<Drawn> t = texts_of(tools::DRAWSHORTPILE);
+    EXPECT_TRUE(has(t, c.present));
+    EXPECT_FALSE(has(t, c.absent));
+  }
+  tools::short_pile_input() = {};
+  tools::short_pile_input().horizontal_force = 1e12;
+  tools::short_pile_input().bending_moment = 99999999999.999;
+  const std::vector<Drawn> t = texts_of(tools::DRAWSHORTPILE);
+  EXPECT_TRUE(has(t, "Horizontal Force, H (kN) = **********"));
+  EXPECT_TRUE(has(t, "Bending Moment, BM (kN.m) = 99999999999.999"));
+}
+
+// Screen and printer copies differ only in the pieces the printer moves right.
+TEST_F(ShortPileTool, PrinterCopiesMoveOnlyTheirPieces) {
+  ASSERT_TRUE(command(40056));
+  for (int method : {1, 2, 3}) {
+    SCOPED_TRACE(method);
+    tools::short_pile_input().method = method;
+    const std::vector<Drawn> screen = texts_of(tools::RUNSHORTPILE);
+    const std::vector<Drawn> printer = texts_of(tools::RUNSHORTPILEHARDCOPY);
+    ASSERT_EQ(screen.size(), printer.size());
+    std::vector<std::string> moved;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+      EXPECT_EQ(screen[i].text, printer[i].text);
+      if (screen[i].x != printer[i].x) moved.push_back(screen[i].text);
+      EXPECT_EQ(screen[i].y, printer[i].y) << screen[i].text;
+    }
+    const std::vector<std::string> expected =
+        method == 1 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000", "f", "(Deg) = 30.000", "p", "=",
+                                               "3.000", "g", "LK", "p"}
+        : method == 2 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000"}
+                      : std::vector<std::string>{};
+    EXPECT_EQ(moved, expected);
+  }
+}
+
+// Sand without load: L = 0, the figure falls back to the unit box (status 16) and the text
+// block still reads L = 0.00.
+TEST_F(ShortPileTool, SandWithoutLoadDrawsInTheFallbackBox) {
+  ASSERT_TRUE(command(40056));
+  tools::short_pile_input().horizontal_force = 0;
+  tools::short_pile_input().bending_moment = 0;
+  services::ErrorNumberSet(0);
+  // The statuses reported as the figure draws (the collapsed shapes report theirs too).
+  std::vector<int> statuses;
+  {
+    RecordingDrivers rec;
+    rec.on_op = [&](const graphics_test::Recorded&) {
+      if (const int status = services::ErrorQuery(1); status != 0) statuses.push_back(status);
+    };
+    tools::RUNSHORTPILE();
+  }
+  EXPECT_NE(std::find(statuses.begin(), statuses.end(), 16), statuses.end());
+  const std::vector<Drawn> t = texts_of(tools::RUNSHORTPILE);
+  EXPECT_TRUE(has(t, "The minimum pile length required for the applied load, L = 0.00 m"));
+}
+
+// File > Print of the tool's window to the PDF printer: one page with the heading and the
+// length line of the run.
+TEST_F(ShortPileTool, PrintToPdfGivesOnePageWithTheResult) {
+  ASSERT_TRUE(command(40056));
+  set("PATH", "/usr/bin:/bin");
+  const std::string pdf = at("short_pile.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  EXPECT_TRUE(command(40098));
+  platform::testing::restore_printers();
+  const std::string info = test_support::command_output("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  const std::string text = test_support::command_output("pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("Lateral Capacity Calculation for Short Piles"), std::string::npos) << text;
+  EXPECT_NE(text.find("The minimum pile length required for the applied load, L = 4.74 m"), std::string::npos)
+      << text;
+}
+
+// A figure whose dialog is not loaded draws nothing.
+TEST_F(ShortPileTool, NoToolWindowNoFigure) {
+  EXPECT_TRUE(texts_of(tools::DRAWSHORTPILE).empty());
+  EXPECT_TRUE(texts_of(tools::RUNSHORTPILE).empty());
+}
+
+}  // namespace

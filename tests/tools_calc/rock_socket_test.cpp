@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "non_finite.h"
+#include "tools_calc/rock_socket.h"
+#include "tools_calc/short_pile.h"
+#include "tools_calc/tool_inputs.h"
+
+namespace tools_calc {
+namespace {
+
+using testing_values::kInf;
+using testing_values::kNaN;
+
+WedgeInputs start_wedge(double k) {
+  const RockSocketInput in;
+  WedgeInputs w;
+  w.soil_unit_weight = in.soil_unit_weight;
+  w.soil_friction_angle = in.soil_friction_angle;
+  w.soil_thickness = in.soil_thickness;
+  w.rock_unit_weight = in.rock_unit_weight;
+  w.rock_friction_angle = in.rock_friction_angle;
+  w.rock_surface_angle = in.rock_surface_angle;
+  w.multiplier = resistance_multiplier(k);
+  return w;
+}
+
+// The worked values of the four methods on the tool's start inputs.
+TEST(RockSocket, WorkedValuesOfTheFourMethods) {
+  const RockResult m1 = CALCULATESHORTPILEHONGKONGROCK(0.6, 1000, 100, 200, 0.5);
+  EXPECT_NEAR(m1.length, 2.033, 5e-4);
+  EXPECT_NEAR(m1.turn_depth, 1.183, 5e-4);
+  const SocketLength m2 = CALCULATESHORTPILEHONGKONGROCK2(0.6, 1000, 100, 200, 0.5);
+  EXPECT_NEAR(m2.length, 1.366, 5e-4);
+  EXPECT_NEAR(m2.turn_depth, 0.517, 5e-4);
+  EXPECT_EQ(m2.form, SocketForm::with_shear);
+  EXPECT_DOUBLE_EQ(m2.resistance, 600.0);
+
+  const PlanarSocket m3 =
+      CALCULATESHORTPILEHONGKONGROCK3(0.6, 100, 200, 20, start_wedge(0.5), kSpecifiedDip, 1000);
+  EXPECT_EQ(m3.steps, 4);
+  EXPECT_NEAR(m3.result.turn_depth, 1.552, 5e-4);
+  EXPECT_NEAR(m3.result.wedge_reaction, 398.859, 5e-4);
+  EXPECT_NEAR(m3.result.toe_reaction, 298.859, 5e-4);
+  EXPECT_NEAR(m3.result.toe_length, 0.996, 5e-4);
+  EXPECT_NEAR(m3.result.length, 2.548, 5e-4);
+  EXPECT_EQ(m3.result.dip_angle, 20.0);
+
+  const PlanarSocket m4 = CALCULATESHORTPILEHONGKONGROCK3(0.6, 100, 200, 20, start_wedge(0.5), 2, 1000);
+  EXPECT_EQ(m4.result.dip_angle, 11.0);
+  EXPECT_NEAR(m4.result.turn_depth, 1.587, 5e-4);
+  EXPECT_NEAR(m4.result.wedge_reaction, 398.094, 5e-4);
+  EXPECT_NEAR(m4.result.toe_length, 0.994, 5e-4);
+  EXPECT_NEAR(m4.result.length, 2.581, 5e-4);
+
+  // A factor of safety 2 is the reduction factor 0.5.
+  const PlanarSocket fs = CALCULATESHORTPILEHONGKONGROCK3(0.6, 100, 200, 20, start_wedge(2.0), 2, 1000);
+  EXPECT_EQ(fs.result.length, m4.result.length);
+}
+
+// Method 2: the returned lengths balance forces and moments about the socket top in the form
+// they report, for g above, at and below zero.
+TEST(RockSocket, MethodTwoBalancesInEitherForm) {
+  struct Case { double qu, h, bm, k; SocketForm form; };
+  const double r_start = 1000 * 0.5 * 0.6;
+  const double a_start = 100 / r_start;
+  const Case cases[] = {
+      {1000, 100, 200, 0.5, SocketForm::with_shear},
+      {1000, 100, r_start * a_start * a_start / 2, 0.5, SocketForm::with_shear},  // g = 0
+      {30, 100, 100, 3.0, SocketForm::against_shear},
+      {30, 100, 0, 3.0, SocketForm::against_shear},
+      {1000, 0, 200, 0.5, SocketForm::with_shear},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "qu " << c.qu << " H " << c.h << " BM " << c.bm);
+    const SocketLength s = CALCULATESHORTPILEHONGKONGROCK2(0.6, c.qu, c.h, c.bm, c.k);
+    EXPECT_EQ(s.form, c.form);
+    const double r = c.k < 1 ? c.qu * c.k * 0.6 : c.qu * 0.6 / c.k;
+    const double a = c.h / r;
+    const double dr = s.length, d1 = s.turn_depth;
+    const double sign = c.form == SocketForm::with_shear ? 1.0 : -1.0;
+    const double scale = std::fmax(1.0, c.h + c.bm);
+    EXPECT_NEAR(sign * r * (dr - 2 * d1), c.h, 1e-9 * scale);
+    EXPECT_NEAR(r * (dr * dr - 2 * d1 * d1) / 2, sign * c.bm, 1e-9 * scale);
+    EXPECT_GE(dr, a - 1e-12);
+  }
+  // Below zero shear with the shear's reaction gone: never the bare a of old, which balanced
+  // no moment; with no moment the mirrored pattern of the first method, a·(1 + √2).
+  const double a = 100.0 / 6.0;
+  const SocketLength was_a = CALCULATESHORTPILEHONGKONGROCK2(0.6, 30, 100, 100, 3.0);
+  EXPECT_NEAR(was_a.length, a + std::sqrt(2 * a * a - 4 * 100 / 6.0), 1e-12);
+  EXPECT_NEAR(was_a.turn_depth, (a + was_a.length) / 2, 1e-12);
+  EXPECT_NEAR(CALCULATESHORTPILEHONGKONGROCK2(0.6, 30, 100, 0, 3.0).length, a * (1 + std::sqrt(2.0)),
+              1e-12);
+  // A pure moment: d = √(4·BM/r); no load: 0.
+  EXPECT_NEAR(CALCULATESHORTPILEHONGKONGROCK2(0.6, 1000, 0, 200, 0.5).length,
+              std::sqrt(4 * 200 / r_start), 1e-12);
+  EXPECT_EQ(CALCULATESHORTPILEHONGKONGROCK2(0.6, 1000, 0, 0, 0.5).length, 0.0);
+  // A g that is not a number leaves no length.
+  const SocketLength nan = CALCULATESHORTPILEHONGKONGROCK2(0.6, 1000, kNaN, 200, 0.5);
+  EXPECT_TRUE(std::isnan(nan.length));
+  EXPECT_TRUE(std::isnan(nan.turn_depth));
+}
+
+TEST(RockSocket, AngleSearchTakesTheSmallestReactionAndTheSmallerAngleOnATie) {
+  const WedgeInputs w = start_wedge(0.5);
+  const WedgeReaction found = CALCULATEROCKSOCKETREACTION(1.5, 0, w, 2);
+  for (int i = 1; i <= 120; ++i) {
+    double r = CALCULATEROCKSOCKETF1(1.5, 0.5 * i, w);
+    if (r < 0) r = 1e10;
+    EXPECT_GE(r, found.reaction) << 0.5 * i;
+    if (r == found.reaction) {
+        EXPECT_GE(0.5 * i, found.dip);
+      }
+  }
+  // Every angle rejected: 10¹⁰ at the first.
+  WedgeInputs none = w;
+  none.soil_thickness = kNaN;
+  const WedgeReaction rejected = CALCULATEROCKSOCKETREACTION(1.5, 0, none, 2);
+  EXPECT_TRUE(std::isnan(rejected.reaction) || rejected.reaction == 1e10);
+  // The specified angle is taken whatever the sign of its reaction.
+  EXPECT_EQ(CALCULATEROCKSOCKETREACTION(1.5, 20, w, kSpecifiedDip).reaction,
+            CALCULATEROCKSOCKETF1(1.5, 20, w));
+}
+
+// The Newton loop of methods 3 and 4 is kept as it is: it tests on F at the lower probe point,
+// so the residual at the returned d1 is reported here, not required to vanish.
+TEST(RockSocket, PlanarResidualAtTheReturnedDepth) {
+  struct Case { double h, bm, k; std::int32_t flag; };
+  const Case cases[] = {{100, 200, 0.5, 1}, {100, 200, 0.5, 2}, {500, 1000, 0.4, 1},
+                        {50, 0, 3.0, 2},    {1000, 5000, 2.0, 1}};
+  for (const Case& c : cases) {
+    const WedgeInputs w = start_wedge(c.k);
+    const PlanarSocket p = CALCULATESHORTPILEHONGKONGROCK3(0.6, c.h, c.bm, 20, w, c.flag, 1000);
+    const double f = CALCULATEROCKSOCKETEQUATION(p.result.turn_depth, 0.6, c.h, c.bm, 20, w, c.flag,
+                                                 1000).residual;
+    RecordProperty("residual", testing::PrintToString(f));
+    EXPECT_LE(p.steps, 24);
+    EXPECT_DOUBLE_EQ(p.result.length, p.result.turn_depth + p.result.toe_length);
+    if (p.steps < 24) {
+        EXPECT_LT(std::fabs(f), 0.01) << c.h << " " << c.bm;
+      }
+  }
+}
+
+TEST(RockSocketSweep, AnyInputGivesAResultOrNaN) {
+  const double values[] = {kNaN, kInf, -kInf, 0.0, -1.0, 1e-300, 0.01, 0.1, 5.0, 60, 90, 270,
+                           1.79e308};
+  for (double v : values) {
+    for (int slot = 0; slot < 5; ++slot) {
+      double in[5] = {0.6, 1000, 100, 200, 0.5};
+      in[slot] = v;
+      const SocketLength s = CALCULATESHORTPILEHONGKONGROCK2(in[0], in[1], in[2], in[3], in[4]);
+      if (std::isfinite(s.length)) {
+        EXPECT_FALSE(std::isnan(s.turn_depth));
+      }
+    }
+    for (int slot = 0; slot < 7; ++slot) {
+      WedgeInputs w = start_wedge(0.5);
+      double* fields[] = {&w.soil_unit_weight, &w.soil_friction_angle, &w.soil_thickness,
+                          &w.rock_unit_weight, &w.rock_friction_angle, &w.rock_surface_angle,
+                          &w.multiplier};
+      *fields[slot] = v;
+      // The angle search (flag 2) costs 120 wedges an evaluation: the non-finite values only.
+      for (std::int32_t flag : {1, 2}) {
+        if (flag == 2 && std::isfinite(v)) continue;
+        const PlanarSocket p = CALCULATESHORTPILEHONGKONGROCK3(0.6, 100, 200, v, w, flag, 1000);
+        EXPECT_LE(p.steps, 24);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tools_calc

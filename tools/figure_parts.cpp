@@ -1,0 +1,108 @@
+#include "figure_parts.h"
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "graphics/text.h"
+#include "tools/short_pile_figures.h"
+
+namespace tools::detail {
+namespace {
+
+constexpr int kFontByName = 100;
+constexpr int kSymbolFamily = 104;
+constexpr int kProportionQuery = 103;
+constexpr int kProportionAttribute = 3;
+
+}  // namespace
+
+bool select_picture() {
+  dialogs::WDialogSelect(kShortPileDialog);
+  const dialogs::DialogRecord* current = dialogs::current_dialog_record();
+  if (current == nullptr || current->dialogId != kShortPileDialog) return false;
+  if (dialogs::field_window(kShortPilePicture) == platform::Handle::none) return false;
+  graphics::IGrSelect(graphics::kTargetField, kShortPilePicture);
+  const graphics::GraphicsState& g = graphics::state();
+  return g.targetKind == graphics::kTargetField && g.targetDialog == kShortPileDialog &&
+         g.targetNumber == kShortPilePicture;
+}
+
+ProportionRule::ProportionRule() : saved_(graphics::IGrStateQuery(kProportionQuery)) {
+  graphics::IGrTextAttribute(kProportionAttribute, 1);
+}
+
+ProportionRule::~ProportionRule() { graphics::IGrTextAttribute(kProportionAttribute, saved_); }
+
+void rgb(int red, int green, int blue) {
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(red, green, blue));
+}
+
+void palette(int entry) {
+  graphics::IGrColourNumbering(8);
+  graphics::IGrColourN(entry);
+}
+
+void arial(int style, float width, float height) {
+  graphics::WGrTextFont(kFontByName, style, width, height, "Arial");
+}
+
+void greek(float height) { graphics::WGrTextFont(kSymbolFamily, 0, 0.01972f, height); }
+
+void text(float x, float y, std::string_view s, int justification, float angle) {
+  graphics::WGrTextPlacement(justification, angle);
+  graphics::TextOutput(x, y, s);
+}
+
+void label_font(const FontHeights& f) { arial(0, 0.0136f, f.label); }
+void heading_font(const FontHeights& f) { arial(1, 0.01564f, f.heading); }
+void block_font(const FontHeights& f) { arial(0, 0.01564f, f.block); }
+
+void text_half() {
+  graphics::IGrArea(0.5f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrAreaErase();
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  rgb(0, 0, 0);
+}
+
+void standard_lines(const tools_calc::ShortPileInput& in) {
+  struct Labels {
+    std::string_view standard, force, moment, factor;
+  };
+  Labels l;
+  switch (in.design_standard) {
+    case tools_calc::kWorkingLoad:
+      l = {"Design Standard: Working Load Approach", "Horizontal Force, H (kN) = ",
+           "Bending Moment, BM (kN.m) = ", "Factor of Safety = "};
+      break;
+    case tools_calc::kLimitStateAashto:
+      l = {"Design Standard: Limit State Design - AASHTO", "ULS Horizontal Force, H (kN) = ",
+           "ULS Bending Moment, BM (kN.m) = ", "Resistance Reduction Factor = "};
+      break;
+    case tools_calc::kLimitStateAs2159:
+      l = {"Design Standard: Limit State Design - AUS 2159", "ULS Horizontal Force, H (kN) = ",
+           "ULS Bending Moment, BM (kN.m) = ", "Geotechnical Strength Reduction Factor = "};
+      break;
+    default:
+      return;
+  }
+  text(0.0f, 0.73f, l.standard);
+  text(0.0f, 0.70f, std::string(l.force) + f153(in.horizontal_force));
+  text(0.0f, 0.67f, std::string(l.moment) + f153(in.bending_moment));
+  text(0.0f, 0.64f, std::string(l.factor) + f153(in.factor));
+}
+
+void unit_weight_line(const FontHeights& f, double gamma, bool printer) {
+  text(0.0f, 0.79f, "Effective Unit Weight, ");
+  greek(f.greek);
+  text(printer ? 0.26f : 0.23f, 0.795f, "g");
+  block_font(f);
+  text(printer ? 0.28f : 0.25f, 0.79f, "(kN/m^3) = " + f153(gamma));
+}
+
+std::string f153(double value) { return number_text(value, "(F15.3)"); }
+std::string f122(double value) { return number_text(value, "(F12.2)"); }
+
+}  // namespace tools::detail

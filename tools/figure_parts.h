@@ -1,0 +1,57 @@
+#pragma once
+// What the short-pile figures share: the picture selected, the fonts and colours, the design
+// standard lines of the text block.
+
+#include <string>
+#include <string_view>
+
+#include "tools_calc/tool_inputs.h"
+
+namespace tools::detail {
+
+// Dialog 279 current and its picture the drawing target; false (nothing selected) when the
+// dialog is not loaded.
+[[nodiscard]] bool select_picture();
+
+// The character proportion rule kept over a figure: set to 1 on entry, put back on exit.
+class ProportionRule {
+ public:
+  ProportionRule();
+  ~ProportionRule();
+  ProportionRule(const ProportionRule&) = delete;
+  ProportionRule& operator=(const ProportionRule&) = delete;
+
+ private:
+  int saved_;
+};
+
+void rgb(int red, int green, int blue);
+void palette(int entry);
+void arial(int style, float width, float height);
+void greek(float height);
+void text(float x, float y, std::string_view s, int justification = 0, float angle = 0.0f);
+
+// Font heights of a figure (widths are fixed).
+struct FontHeights {
+  float label, heading, banner, block, greek;
+};
+inline constexpr FontHeights kInputFonts{0.0850125f, 0.104282f, 0.09068f, 0.104282f, 0.131486f};
+inline constexpr FontHeights kSoilFonts = kInputFonts;
+inline constexpr FontHeights kRockFonts{0.0925125f, 0.113482f, 0.09868f, 0.113482f, 0.143086f};
+
+void label_font(const FontHeights& f);
+void heading_font(const FontHeights& f);
+void block_font(const FontHeights& f);
+
+// The right half, erased, in units 0 to 1, black.
+void text_half();
+// The lines of the design standard at 0.73 to 0.64 (none for an unknown code).
+void standard_lines(const tools_calc::ShortPileInput& in);
+// The unit weight line at 0.79 with its γ; the printer copies stand the symbol and the value
+// further right.
+void unit_weight_line(const FontHeights& f, double gamma, bool printer);
+
+std::string f153(double value);
+std::string f122(double value);
+
+}  // namespace tools::detail

@@ -1,0 +1,300 @@
+#include "tools/short_pile_tool.h"
+
+#include <array>
+#include <string_view>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "dialogs/placement.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
+#include "dispatch/steps.h"
+#include "tools/short_pile_figures.h"
+#include "tools_calc/short_pile.h"
+#include "windows/child_windows.h"
+#include "windows/window_ops.h"
+#include "windows/window_table.h"
+
+namespace tools {
+namespace {
+
+using tools_calc::ShortPileInput;
+
+constexpr int kWindowFlags = 353;  // system menu, fixed frame, status bar, owned by the main window
+constexpr std::string_view kTitle = "Short Pile Lateral Capacity Tool";
+constexpr std::string_view kPrintJob = "Short pile lateral capacity";
+constexpr int kSemiModeless = 3;
+
+// Fields of dialog 280.
+constexpr int kMethodList = 1043;
+constexpr int kStandardList = 1085;
+constexpr int kStrengthLabel = 1204;
+constexpr int kStrengthUnit = 1206;
+constexpr int kStrength = 1205;
+constexpr int kDiameter = 1362;
+constexpr int kUnitWeight = 1291;
+constexpr int kForce = 1353;
+constexpr int kMoment = 1354;
+constexpr int kFactor = 1356;
+constexpr int kForceGroup = 1339;
+constexpr int kStandardGroup = 1344;
+constexpr int kFactorLabel = 1345;
+constexpr int kOkButton = 1716;
+constexpr int kApplyButton = 1352;
+
+constexpr int kToolCommand = 40056;
+constexpr int kPrintCommand = 40098;
+constexpr int kExitCommand = 40161;
+constexpr int kInputsCommand = 40148;
+constexpr int kRunCommand = 40164;
+constexpr int kToolInputStep = 47;
+
+struct ToolWindow {
+  int number = 0;
+  platform::Handle frame = platform::Handle::none;
+};
+
+ToolWindow& tool_window() {
+  static ToolWindow w;
+  return w;
+}
+
+struct MethodLabels {
+  std::string_view label, unit;
+  double maximum, value;
+};
+
+MethodLabels method_labels(int method) {
+  switch (method) {
+    case tools_calc::kBromsCohesionless:
+      return {"Effective Friction Angle, Phi", "Deg", 45.0, 30.0};
+    case tools_calc::kBromsCohesive:
+      return {"Undrained Shear Strength, Su", "kPa", 500.0, 30.0};
+    default:
+      return {"Ultimate Lateral Bearing Capacity, qu", "kPa", 500000.0, 1000.0};
+  }
+}
+
+struct StandardLabels {
+  std::string_view force_group, standard_group, factor_label;
+  double factor;
+};
+
+// False for a code outside the table (the labels stay).
+bool standard_labels(int standard, StandardLabels& out) {
+  switch (standard) {
+    case tools_calc::kWorkingLoad:
+      out = {"Applied Forces at the Pile Head (working)", "Working Load Approach", "Factor of Safety", 3.0};
+      return true;
+    case tools_calc::kLimitStateAashto:
+      out = {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+             "Geotechnical Resistance Factor", 0.4};
+      return true;
+    case tools_calc::kLimitStateAs2159:
+      out = {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
+             "Geotechnical Strength Reduction Factor", 0.4};
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool input_dialog_current() {
+  dialogs::WDialogSelect(kShortPileInputDialog);
+  const dialogs::DialogRecord* current = dialogs::current_dialog_record();
+  return current != nullptr && current->dialogId == kShortPileInputDialog;
+}
+
+// A number field read back only inside its range: an emptied field reads 0, which would leave
+// the calculations dividing by zero.
+void read_within(int field, double& stored, double minimum, double maximum) {
+  double value = stored;
+  dialogs::WDialogGetDouble(field, value);
+  if (value >= minimum && value <= maximum) stored = value;
+}
+
+void method_changed() {
+  if (!input_dialog_current()) return;
+  const int method = dispatch::steps::menu_item(kMethodList);
+  DRAWSHORTPILE();
+  if (!input_dialog_current()) return;
+  const MethodLabels m = method_labels(method);
+  dialogs::WDialogPutString(kStrengthLabel, m.label);
+  dialogs::WDialogPutString(kStrengthUnit, m.unit);
+  dialogs::WDialogRangeDouble(kStrength, 0.001, m.maximum);
+  dialogs::WDialogPutDouble(kStrength, m.value, "(F9.2)");
+}
+
+void standard_changed() {
+  if (!input_dialog_current()) return;
+  StandardLabels s;
+  if (standard_labels(dispatch::steps::menu_item(kStandardList), s)) {
+    dialogs::WDialogPutString(kForceGroup, s.force_group);
+    dialogs::WDialogPutString(kStandardGroup, s.standard_group);
+    dialogs::WDialogPutString(kFactorLabel, s.factor_label);
+    dialogs::WDialogPutDouble(kFactor, s.factor, "(F9.2)");
+  }
+  DRAWSHORTPILE();
+}
+
+void close_input_dialog() {
+  dispatch::steps::hide(kShortPileInputDialog);
+  SAVESHORTPILEINPUTS();
+  DRAWSHORTPILE();
+}
+
+void exit_tool() {
+  const int window = short_pile_window();
+  tool_window() = {};
+  if (window > 0) windows::WindowCloseChild(window);
+}
+
+void print_tool() {
+  dispatch::PrintRow row;
+  row.job_title = kPrintJob;
+  row.draw = RUNSHORTPILEHARDCOPY;
+  (void)dispatch::run_print_sequence(row);
+}
+
+void run(bool printer) {
+  // Copies, so that the calculation and the figure work on values the run owns.
+  const ShortPileInput in = short_pile_input();
+  const double d = in.diameter, gamma = in.unit_weight, strength = in.strength;
+  const double h = in.horizontal_force, bm = in.bending_moment, k = in.factor;
+  switch (in.method) {
+    case tools_calc::kBromsCohesionless: {
+      const auto r = tools_calc::CALCULATESHORTPILEBROMSSAND(d, gamma, strength, h, bm, k);
+      (printer ? DRAWSHORTPILESANDHARDCOPY : DRAWSHORTPILESAND)(in, d, gamma, strength, h, bm, r.length,
+                                                               r.zero_shear, r.toe_resistance);
+      return;
+    }
+    case tools_calc::kBromsCohesive: {
+      const auto r = tools_calc::CALCULATESHORTPILEBROMSCLAY(d, strength, h, bm, k);
+      (printer ? DRAWSHORTPILECLAYHARDCOPY : DRAWSHORTPILECLAY)(in, d, strength, h, bm, r.length, r.top_zone,
+                                                               r.zero_shear, r.below_zero_shear, r.resistance);
+      return;
+    }
+    case tools_calc::kGeoguideRock: {
+      const auto r = tools_calc::CALCULATESHORTPILEHONGKONGROCK(d, strength, h, bm, k);
+      DRAWSHORTPILEROCK(in, d, strength, h, bm, r.length, r.turn_depth, r.resistance);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+ShortPileInput& short_pile_input() {
+  static ShortPileInput input;
+  return input;
+}
+
+int short_pile_window() {
+  const ToolWindow& w = tool_window();
+  if (w.number <= 0 || windows::WindowExists(w.number) != 1) return 0;
+  if (windows::window_slot(w.number).frame != w.frame) return 0;
+  return w.number;
+}
+
+void LOADSHORTPILEDIALOG() {
+  if (const int open = short_pile_window(); open > 0) {
+    windows::WindowToFront(open);
+    return;
+  }
+  windows::WindowOpenChildArgs args;
+  args.flags = kWindowFlags;
+  args.menu = kShortPileMenu;
+  args.dialog = kShortPileDialog;
+  args.title = kTitle;
+  int window = -1;
+  windows::WindowOpenChild(window, args);
+  if (window < 1) {
+    tool_window() = {};
+    return;
+  }
+  tool_window() = {window, windows::window_slot(window).frame};
+  DRAWSHORTPILE();
+}
+
+void LOADSHORTPILEINPUTS() {
+  dialogs::WDialogLoad(kShortPileInputDialog);
+  if (!input_dialog_current()) return;
+  dialogs::WDialogTitle(std::nullopt, kShortPileIcon);
+  const ShortPileInput& in = short_pile_input();
+  const std::array<std::string_view, 2> methods = {"Broms Method for Cohesionless Soils",
+                                                   "Broms Method for Cohesive Soils"};
+  dialogs::WDialogPutMenu(kMethodList, methods, static_cast<int>(methods.size()), in.method);
+  const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
+                                                     "Limit State Design - AUS 2159"};
+  dialogs::WDialogPutMenu(kStandardList, standards, static_cast<int>(standards.size()), in.design_standard);
+  const MethodLabels m = method_labels(in.method);
+  dialogs::WDialogPutString(kStrengthLabel, m.label);
+  dialogs::WDialogPutString(kStrengthUnit, m.unit);
+  StandardLabels s;
+  if (standard_labels(in.design_standard, s)) {
+    dialogs::WDialogPutString(kForceGroup, s.force_group);
+    dialogs::WDialogPutString(kStandardGroup, s.standard_group);
+    dialogs::WDialogPutString(kFactorLabel, s.factor_label);
+  }
+  dialogs::WDialogPutDouble(kDiameter, in.diameter, "(F9.2)");
+  dialogs::WDialogPutDouble(kUnitWeight, in.unit_weight, "(F9.2)");
+  dialogs::WDialogPutDouble(kStrength, in.strength, "(F9.2)");
+  dialogs::WDialogPutDouble(kForce, in.horizontal_force, "(F9.2)");
+  dialogs::WDialogPutDouble(kMoment, in.bending_moment, "(F9.2)");
+  dialogs::WDialogPutDouble(kFactor, in.factor, "(F9.2)");
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, kSemiModeless);
+}
+
+void SAVESHORTPILEINPUTS() {
+  if (!input_dialog_current()) return;
+  ShortPileInput& in = short_pile_input();
+  in.method = dispatch::steps::menu_item(kMethodList);
+  constexpr double kLargest = 1.79e308;
+  read_within(kDiameter, in.diameter, 0.1, 5.0);
+  read_within(kUnitWeight, in.unit_weight, 0.1, 100.0);
+  read_within(kStrength, in.strength, 0.001, 500000.0);
+  read_within(kForce, in.horizontal_force, 0.0, kLargest);
+  read_within(kMoment, in.bending_moment, 0.0, kLargest);
+  read_within(kFactor, in.factor, 0.01, kLargest);
+  in.design_standard = dispatch::steps::menu_item(kStandardList);
+}
+
+void DRAWSHORTPILE() { tools::DRAWSHORTPILE(short_pile_input()); }
+
+void RUNSHORTPILE() { run(false); }
+void RUNSHORTPILEHARDCOPY() { run(true); }
+
+void register_rows(dispatch::ProgramState& state) {
+  auto command = [](int id, void (*action)()) {
+    dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+  };
+  dispatch::register_command(kToolCommand, [&state](const windows::ToolkitEvent&) {
+    state.input_step = kToolInputStep;
+    LOADSHORTPILEDIALOG();
+  });
+  command(kInputsCommand, LOADSHORTPILEINPUTS);
+  command(kRunCommand, RUNSHORTPILE);
+  command(kExitCommand, exit_tool);
+  command(kPrintCommand, print_tool);
+  dispatch::register_button(kOkButton, [](const windows::ToolkitEvent&) { close_input_dialog(); });
+  dispatch::register_button(kApplyButton, [](const windows::ToolkitEvent&) {
+    dispatch::steps::select(kShortPileInputDialog);
+    SAVESHORTPILEINPUTS();
+    LOADSHORTPILEINPUTS();
+  });
+  dispatch::register_close_row(kShortPileInputDialog, close_input_dialog);
+  dispatch::register_field_row(kMethodList, [](const windows::ToolkitEvent&) { method_changed(); });
+  dispatch::register_field_row(kStandardList, [](const windows::ToolkitEvent&) { standard_changed(); });
+}
+
+bool picture_event(const windows::ToolkitEvent& event, bool) {
+  if (event.value4 != kShortPilePicture) return false;
+  RUNSHORTPILE();
+  return true;
+}
+
+}  // namespace tools
