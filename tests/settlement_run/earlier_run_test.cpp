@@ -23,6 +23,8 @@
 namespace {
 
 using Units = model::UnitConstants;
+using older_fixture::single_pile;
+using older_fixture::single_pile_in_english;
 
 std::unique_ptr<model::ProjectModel> copy_of(const model::ProjectModel& p) {
   auto out = model::make_project_model();
@@ -102,36 +104,6 @@ TEST(EarlierRun, ACallDuringARunIsBusy) {
 }
 
 // ---- the Run button's road ---------------------------------------------------------------------
-
-// The older project as a single circular pile 12 m long, with a head load of 300 kN and downdrag
-// in slot 2 and in slot 40, beyond the two layers.
-std::unique_ptr<model::ProjectModel> single_pile() {
-  auto project = older_fixture::si_project();
-  model::ProjectModel& p = *project;
-  p.PILEINFO.CURRENTSECTIONTYPE = model::kSectionCircular;
-  p.PILEINFO.CURRENTMODULUS = 3.0e7;
-  p.PILEINFO.PILELENGTH = 12.0;
-  p.PILEINFO.ADVANCEDINPUT = 1;
-  p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = 0.001;
-  p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = 0.65;
-  p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 50000.0;
-  p.PILEHEADLOAD.SETTLEMENTLOAD = 300.0;
-  p.PILEHEADLOAD.LOADINCREMENTS = 10;
-  p.SOILLAYERTABLE.DOWNDRAGLOAD[2] = 40.0;
-  p.SOILLAYERTABLE.DOWNDRAGLOAD[40] = 10.0;
-  return project;
-}
-
-std::unique_ptr<model::ProjectModel> single_pile_in_english(const model::ProjectModel& si) {
-  auto project = older_fixture::english_twin(si);
-  model::ProjectModel& p = *project;
-  p.PILEINFO.CURRENTMODULUS /= Units::kpa_per_ksf;
-  p.PILEINFO.PILELENGTH /= Units::m_per_ft;
-  p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB /= Units::kpa_per_psf;
-  p.PILEHEADLOAD.SETTLEMENTLOAD /= Units::kn_per_kip;
-  for (int l = 1; l <= model::kMaxLayers; ++l) p.SOILLAYERTABLE.DOWNDRAGLOAD[l] /= Units::kn_per_kip;
-  return project;
-}
 
 struct RoadRecorder : settlement_run::FundaraRunObserver {
   std::vector<std::string> calls;

@@ -88,4 +88,34 @@ inline std::unique_ptr<model::ProjectModel> english_twin(const model::ProjectMod
   return project;
 }
 
+// The older project as a single circular pile 12 m long, with a head load of 300 kN and downdrag
+// in slot 2 and in slot 40, beyond the two layers.
+inline std::unique_ptr<model::ProjectModel> single_pile() {
+  auto project = si_project();
+  model::ProjectModel& p = *project;
+  p.PILEINFO.CURRENTSECTIONTYPE = model::kSectionCircular;
+  p.PILEINFO.CURRENTMODULUS = 3.0e7;
+  p.PILEINFO.PILELENGTH = 12.0;
+  p.PILEINFO.ADVANCEDINPUT = 1;
+  p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = 0.001;
+  p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = 0.65;
+  p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 50000.0;
+  p.PILEHEADLOAD.SETTLEMENTLOAD = 300.0;
+  p.PILEHEADLOAD.LOADINCREMENTS = 10;
+  p.SOILLAYERTABLE.DOWNDRAGLOAD[2] = 40.0;
+  p.SOILLAYERTABLE.DOWNDRAGLOAD[40] = 10.0;
+  return project;
+}
+
+inline std::unique_ptr<model::ProjectModel> single_pile_in_english(const model::ProjectModel& si) {
+  auto project = english_twin(si);
+  model::ProjectModel& p = *project;
+  p.PILEINFO.CURRENTMODULUS /= Units::kpa_per_ksf;
+  p.PILEINFO.PILELENGTH /= Units::m_per_ft;
+  p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB /= Units::kpa_per_psf;
+  p.PILEHEADLOAD.SETTLEMENTLOAD /= Units::kn_per_kip;
+  for (int l = 1; l <= model::kMaxLayers; ++l) p.SOILLAYERTABLE.DOWNDRAGLOAD[l] /= Units::kn_per_kip;
+  return project;
+}
+
 }  // namespace older_fixture
