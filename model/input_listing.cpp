@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <cstring>
 #include <optional>
 #include <vector>
 
+#include "model/material_models.h"
 #include "services/atomic_save.h"
 #include "services/number_text.h"
 
@@ -26,11 +29,18 @@ std::string whole(int value, std::string_view format, std::size_t width) {
   return std::string(field.view().substr(0, width));
 }
 
+// A small count as text (format widths and decimals), without the locale.
+std::string digits(int n) {
+  char buffer[16];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 std::string f(double value, int w, int d) {
-  return number(value, "(F" + std::to_string(w) + "." + std::to_string(d) + ")", static_cast<std::size_t>(w));
+  return number(value, "(F" + digits(w) + "." + digits(d) + ")", static_cast<std::size_t>(w));
 }
 std::string e11(double value) { return number(value, "(E11.4)", 11); }
-std::string i(int value, int w) { return whole(value, "(I" + std::to_string(w) + ")", static_cast<std::size_t>(w)); }
+std::string i(int value, int w) { return whole(value, "(I" + digits(w) + ")", static_cast<std::size_t>(w)); }
 std::string padded(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, std::min(text.size(), width)));
   out.resize(width, ' ');
@@ -124,49 +134,26 @@ struct AdditionalRow {
   std::vector<Filled> values;
 };
 
-// The additional table's row of an older model number; none for a number it does not list.
-std::optional<AdditionalRow> additional_row(std::int32_t model_number, const double* p) {
+// The additional table's filled columns of an older method's layout.
+std::vector<Filled> additional_values(OlderListingLayout layout, const double* p) {
   // Slots: Alpha/K, Beta/K/K0, Nq/n, Phi/m, fs, fb, Er-m, Mu-m.
-  auto p3_46 = [&] { return std::vector<Filled>{{0, 46, f(p[3], 5, 2)}}; };
-  auto p3_53 = [&] { return std::vector<Filled>{{1, 53, f(p[3], 5, 2)}}; };
-  auto p3_71 = [&] { return std::vector<Filled>{{3, 71, f(p[3], 5, 2)}}; };
-  auto user = [&] { return std::vector<Filled>{{4, 78, f(p[3], 8, 1)}, {5, 91, f(p[4], 8, 1)}}; };
-  switch (model_number) {
-    case 100: return AdditionalRow{"Null Material - Air", {}};
-    case 150: return AdditionalRow{"Null Material - Water", {}};
-    case 121: return AdditionalRow{"API Clay - Driven Pile", p3_46()};
-    case 123: return AdditionalRow{"USACE Clay - Driven Pile", p3_46()};
-    case 124:
-      return AdditionalRow{"ICP Clay - Driven Pile",
-                           {{0, 46, f(p[3], 5, 2)}, {1, 54, f(p[4], 5, 2)}, {3, 71, f(p[5], 5, 2)}}};
-    case 131: return AdditionalRow{"API Sand - Driven Pile", {{1, 53, f(p[3], 5, 2)}, {2, 61, f(p[4], 5, 1)}}};
-    case 133: return AdditionalRow{"USACE Sand - Driven Pile", {{1, 53, f(p[3], 5, 2)}, {2, 61, f(p[4], 5, 1)}}};
-    case 134: return AdditionalRow{"ICP Sand - Driven Pile", p3_71()};
-    case 135: return AdditionalRow{"Fugro Sand - Driven Pile", p3_71()};
-    case 136: return AdditionalRow{"UWA Sand - Driven Pile", p3_71()};
-    case 200: return AdditionalRow{"User-Defined Clay - Driven Pile", user()};
-    case 221: return AdditionalRow{"FHWA Clay - Bored Pile", p3_46()};
-    case 231: return AdditionalRow{"FHWA Sand - Bored Pile", p3_53()};
-    case 232: return AdditionalRow{"Rollins Gravelly Sand - Bored Pile", p3_53()};
-    case 233: return AdditionalRow{"Rollins Gravels - Bored Pile", p3_53()};
-    case 234:
-      return AdditionalRow{"Rational Beta Method - Bored Pile",
-                           {{0, 45, f(p[3], 5, 2)}, {1, 53, f(p[4], 5, 2)}, {2, 61, f(p[5], 5, 2)}, {3, 70, f(p[6], 5, 2)}}};
-    case 241:
-      return AdditionalRow{"General Rock - Bored Pile",
-                           {{0, 45, f(p[3], 5, 2)},
-                            {1, 53, f(p[4], 5, 2)},
-                            {2, 61, f(p[5], 5, 2)},
-                            {6, 103, f(p[6], 8, 1)},
-                            {7, 114, f(p[7], 5, 2)}}};
-    case 250: return AdditionalRow{"User-Defined Clay - Bored Pile", user()};
-    case 300: return AdditionalRow{"User-Defined Sand - Driven Pile", user()};
-    case 350: return AdditionalRow{"User-Defined Sand - Bored Pile", user()};
-    case 400:
-      return AdditionalRow{"User-Defined Rock - Bored Pile",
-                           {{4, 78, f(p[3], 8, 1)}, {5, 91, f(p[4], 8, 1)}, {6, 103, f(p[5], 8, 1)}, {7, 114, f(p[6], 5, 2)}}};
-    default: return std::nullopt;
+  switch (layout) {
+    case OlderListingLayout::none: return {};
+    case OlderListingLayout::alpha: return {{0, 46, f(p[3], 5, 2)}};
+    case OlderListingLayout::icp_clay: return {{0, 46, f(p[3], 5, 2)}, {1, 54, f(p[4], 5, 2)}, {3, 71, f(p[5], 5, 2)}};
+    case OlderListingLayout::api_sand: return {{1, 53, f(p[3], 5, 2)}, {2, 61, f(p[4], 5, 1)}};
+    case OlderListingLayout::interface: return {{3, 71, f(p[3], 5, 2)}};
+    case OlderListingLayout::user: return {{4, 78, f(p[3], 8, 1)}, {5, 91, f(p[4], 8, 1)}};
+    case OlderListingLayout::beta: return {{1, 53, f(p[3], 5, 2)}};
+    case OlderListingLayout::rational_beta:
+      return {{0, 45, f(p[3], 5, 2)}, {1, 53, f(p[4], 5, 2)}, {2, 61, f(p[5], 5, 2)}, {3, 70, f(p[6], 5, 2)}};
+    case OlderListingLayout::general_rock:
+      return {{0, 45, f(p[3], 5, 2)}, {1, 53, f(p[4], 5, 2)}, {2, 61, f(p[5], 5, 2)}, {6, 103, f(p[6], 8, 1)},
+              {7, 114, f(p[7], 5, 2)}};
+    case OlderListingLayout::user_rock:
+      return {{4, 78, f(p[3], 8, 1)}, {5, 91, f(p[4], 8, 1)}, {6, 103, f(p[5], 8, 1)}, {7, 114, f(p[6], 5, 2)}};
   }
+  return {};
 }
 
 constexpr std::array<std::string_view, 24> kNotes{
@@ -314,11 +301,11 @@ std::string input_listing_bytes(const ProjectModel& m) {
   out.line("------  ----------------------------------  -----   -----   -----   --------   --------   --------   --------   -------");
   for (int l = 1; l <= layers; ++l) {
     const double* p = &props.OLDPARAMS[l][1] - 1;
-    const auto row = additional_row(props.OLDMETHODCODE[l], p);
-    if (!row) continue;
+    const OlderListingRow* row = older_listing_row(props.OLDMETHODCODE[l]);
+    if (row == nullptr) continue;
     Record r;
     r.at(3, i(l, 2)).at(10, padded(row->name, 50));
-    out.line(columns(r, {48, 56, 64, 73, 84, 95, 105, 116}, row->values));
+    out.line(columns(r, {48, 56, 64, 73, 84, 95, 105, 116}, additional_values(row->layout, p)));
   }
   out.line(std::string(119, '-') + " ");
   for (std::string_view note : kNotes) out.line(note.size() < 100 ? padded(note, 100) : std::string(note));

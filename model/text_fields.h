@@ -14,6 +14,13 @@
 
 namespace model::text_fields {
 
+// A whole number as text, without the locale.
+inline std::string whole_text(long long n) {
+  char buffer[24];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 inline constexpr double kImpliedScale = 1.0e14;  // 14 implied decimals
 inline constexpr std::size_t kRealWidth = 24;    // an ES24.14 field
 

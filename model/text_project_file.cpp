@@ -2,13 +2,13 @@
 
 #include "model/text_project_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "services/atomic_save.h"
@@ -163,14 +163,14 @@ class Writer {
     std::string out;
     for (std::int32_t* value : values) {
       services::FixedText<16> field = services::FixedText<16>::blank();
-      const std::string format = "(I" + std::to_string(width) + ")";
+      const std::string format = "(I" + text_fields::whole_text(width) + ")";
       services::IntegerToString(*value, field.ref(), format);
       const std::string_view text = field.view().substr(0, static_cast<std::size_t>(width));
       if (ok() && text.find('*') != std::string_view::npos) {
         outcome.ok = false;
         outcome.field = name;
-        outcome.reason = "The " + std::string(name) + " " + std::to_string(*value) + " does not fit its " +
-                         std::to_string(width) + " columns of the text file.";
+        outcome.reason = "The " + std::string(name) + " " + text_fields::whole_text(*value) + " does not fit its " +
+                         text_fields::whole_text(width) + " columns of the text file.";
       }
       out += text;
     }
@@ -210,8 +210,8 @@ class Reader {
   void count(std::int32_t& value, int width, int most, const char* name) {
     integer(value, width, name);
     if (ok() && (value < 0 || value > most))
-      fail(name, "the " + std::string(name) + " " + std::to_string(value) + " is outside 0 to " +
-                     std::to_string(most));
+      fail(name, "the " + std::string(name) + " " + text_fields::whole_text(value) + " is outside 0 to " +
+                     text_fields::whole_text(most));
   }
   void integers(std::initializer_list<std::int32_t*> values, int width, const char* name) {
     const auto l = next(name);
@@ -263,7 +263,7 @@ class Reader {
     outcome.ok = false;
     outcome.line = line_;
     outcome.field = name;
-    outcome.reason = "Line " + std::to_string(line_) + ": " + what + ".";
+    outcome.reason = "Line " + text_fields::whole_text(line_) + ": " + what + ".";
   }
 
   std::string_view rest_;
@@ -324,10 +324,22 @@ TextFileOutcome SAVEINPUTTXTFILE(const ProjectModel& project, std::string_view f
 TextFileOutcome OPENINPUTTXTFILE(ProjectModel& project, std::string_view file_name) {
   const std::string path = file_path(file_name);
   if (auto bad = bad_name(path)) return failed(*bad);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return failed("Could not open \"" + path + "\": " + std::strerror(errno) + ".");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return failed("Could not read \"" + path + "\".");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed("Could not open \"" + path + "\": " + std::strerror(errno) + ".");
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      return failed("Could not read \"" + path + "\": " + std::strerror(error) + ".");
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
   return read_text_project(project, bytes);
 }
 
