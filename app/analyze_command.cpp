@@ -9,6 +9,7 @@
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "main_window.h"
+#include "profile/ground_profile.h"
 #include "windows/events.h"
 #include "windows/input_hold.h"
 #include "windows/menus.h"
@@ -100,7 +101,45 @@ class CapacityRunWindow final : public settlement_run::CapacityRunObserver {
   }
 };
 
+// The window side of the Run button's road.
+class FundaraRunWindow final : public settlement_run::FundaraRunObserver {
+ public:
+  void starting() override {
+    windows::WindowSetCurrent(2);
+    for (const int command : kCapacityRunDisabled) (void)windows::WMenuSetState(command, 1, 0);
+  }
+  void closing_message(const settlement::SummaryMessage& message) override {
+    // Into the dialog as an earlier run left it: not loaded here.
+    if (dialogs::dialog_window_by_id(kAnalyzeDialog) == platform::Handle::none) return;
+    dialogs::WDialogSelect(kAnalyzeDialog);
+    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+  }
+  void commands_restored(bool curve_view) override {
+    windows::WindowSetCurrent(2);
+    (void)windows::WMenuSetState(kAnalysisResultsTool, 1, 1);
+    (void)windows::WMenuSetState(kTzCurveTool, 1, curve_view ? 1 : 0);
+    (void)windows::WMenuSetState(kQwCurveTool, 1, curve_view ? 1 : 0);
+    windows::WindowSetCurrent(0);
+    (void)windows::WMenuSetState(kAnalysisResultsMenu, 1, 1);
+  }
+};
+
 }  // namespace
+
+settlement_run::FundaraRunReport run_fundara_command(model::ProjectModel& project,
+                                                     std::string_view project_file_name) {
+  FundaraRunWindow window;
+  settlement_run::FundaraRunReport report = settlement_run::RUNFUNDARA(project, project_file_name, &window);
+  if (report.refused()) return report;
+  if (report.save && report.save->message) {
+    const model::MessageBoxContent& box = *report.save->message;
+    windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+  }
+  windows::WindowSetCurrent(3);
+  profile::PILEGROUNDPROFILEWITHRESULTS(project, 0);
+  return report;
+}
 
 settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
                                                        std::string_view project_file_name) {

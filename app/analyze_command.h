@@ -11,6 +11,7 @@
 #include "model/project_model.h"
 #include "settlement_run/analysis_run.h"
 #include "settlement_run/capacity_run.h"
+#include "settlement_run/earlier_run.h"
 
 namespace app {
 
@@ -42,5 +43,20 @@ inline constexpr int kCapacityRunDisabled[] = {40103, 40102, 40114, 40105, 40109
 // colour. No command or button starts it.
 settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
                                                        std::string_view project_file_name);
+
+// The result commands the Run button's road enables again: Analysis Results on window 2's
+// toolbar, and the main window's Analysis Results menu command.
+inline constexpr int kAnalysisResultsTool = 40103;
+inline constexpr int kTzCurveTool = 40102;
+inline constexpr int kQwCurveTool = 40114;
+inline constexpr int kAnalysisResultsMenu = 40050;
+
+// The Run button's single-pile road (RUNFUNDARA) with its window side: the five result commands
+// disabled on window 2 before the input check; the closing message into dialog 105 when it is
+// loaded (silently nothing otherwise); Analysis Results enabled again, the two curve commands
+// as the curve-view flag says; a failed save's box; then the ground profile with results in
+// window 3, which stays current.
+settlement_run::FundaraRunReport run_fundara_command(model::ProjectModel& project,
+                                                     std::string_view project_file_name);
 
 }  // namespace app

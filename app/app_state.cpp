@@ -42,7 +42,6 @@ void reset_app_state_values() {
   s.pile_length_bitmap = -1;
   s.display = DisplaySettings{};
   s.project_shown = 0;
-  s.panel_run = 0;
 }
 
 }  // namespace app

@@ -106,16 +106,19 @@ void choose_units(std::int32_t unit_system) {
   steps::redraw_profile();
 }
 
-void run_analysis() {
-  AppState& s = app_state();
-  if (!s.current_project_file.empty() && services::IOsNameExists(s.current_project_file)) {
-    (void)run_analysis_command(s.project, s.current_project_file);
-    return;
-  }
+// A run needs the project saved to a file first; otherwise the user is asked for Save As.
+bool saved_for_a_run() {
+  const AppState& s = app_state();
+  if (!s.current_project_file.empty() && services::IOsNameExists(s.current_project_file)) return true;
   information(
       "Please use 'Save As' to save the analysis before running the program to keep your changes "
       "and ensure accurate results.",
       "Run Fundara Analysis");
+  return false;
+}
+
+void run_analysis() {
+  if (saved_for_a_run()) (void)run_analysis_command(app_state().project, app_state().current_project_file);
 }
 
 void unlock() {
@@ -142,6 +145,10 @@ void open_web_page(std::string_view path) {
 }
 
 }  // namespace
+
+void run_single_pile_road() {
+  if (saved_for_a_run()) (void)run_fundara_command(app_state().project, app_state().current_project_file);
+}
 
 std::string_view web_host() { return FUNDARA_WEB_HOST; }
 

@@ -18,4 +18,8 @@ void register_main_window_commands();
 // current folder.
 [[nodiscard]] std::string user_manual_path();
 
+// The Run button of the single-pile panel: the older single-pile run of the project, once it
+// has been saved to a file (otherwise the box that asks for Save As, as Run Analysis shows it).
+void run_single_pile_road();
+
 }  // namespace app

@@ -24,7 +24,6 @@ std::vector<std::pair<std::string_view, std::function<void()> ProgramCalls::Late
           {"SAVEROCKSOCKETLATMETHOD", &L::SAVEROCKSOCKETLATMETHOD},
           {"DRAWROCKSOCKET", &L::DRAWROCKSOCKET},
           {"RUNROCKSOCKET", &L::RUNROCKSOCKET},
-          {"RUNFUNDARA", &L::RUNFUNDARA},
           {"DRAWPILELENGTH", &L::DRAWPILELENGTH}};
 }
 

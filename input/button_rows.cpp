@@ -19,6 +19,7 @@
 #include "grid/api.h"
 #include "input/analysis_options.h"
 #include "input/design_approach.h"
+#include "input/fleming_parameters.h"
 #include "input/design_presets.h"
 #include "input/end_bearing.h"
 #include "input/lateral_inputs.h"
@@ -334,6 +335,8 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::application::input_panel_delete_button, [](ProgramState& s) { DELETEPILESECTION(s.project, [&s] { rebuild_tree(s); redraw_profile(s); }); }},
       {res::application::input_panel_edit_button, [](ProgramState& s) { LOADPILESECTION(s.project); }},
       {res::application::run_button, [](ProgramState&) { dispatch::call_slot(dispatch::program_calls().later.RUNFUNDARA); }},
+      {res::input_sections::fleming_ok_button, [](ProgramState& s) { SAVEFLEMING(s.project); hide(res::input_sections::fleming_parameters_dialog); }},
+      {res::input_sections::fleming_apply_button, [](ProgramState& s) { SAVEFLEMING(s.project); }},
       {res::input_sections::select_color_button, section_colour},
       {res::input_sections::pile_section_ok_button, save_pile_section},
       {res::input_sections::pile_section_apply_button, [](ProgramState& s) { SAVEPILESECTION(s.project); LOADPILESECTION(s.project); }},

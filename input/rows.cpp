@@ -5,6 +5,7 @@
 
 #include "dispatch/program_calls.h"
 #include "input/change_check.h"
+#include "input/fleming_parameters.h"
 #include "input/input_tree.h"
 #include "input/material_sets.h"
 #include "input/single_pile_panel.h"
@@ -39,6 +40,7 @@ auto carrying_water_table_to_cpts(model::ProjectModel& project, Save save) {
 void refresh_single_pile_panel(model::ProjectModel& project) {
   LOADPILEINFO(project);
   LOADSECTIONPROPDIALOG(project);
+  LOADFLEMING(project);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void rebuild_tree(const dispatch::ProgramState& state) { LOADFUNDARAINPUTTREEVIE
 void redraw_profile(dispatch::ProgramState& state) { profile::PILEGROUNDPROFILE(state.project, state.display, 0); }
 
 void redraw_profile_run_variant(dispatch::ProgramState& state) {
-  if (state.panel_run == 0) {
+  if (state.project.PILEINFO.PROFILEWITHRESULTS == 0) {
     redraw_profile(state);
   } else {
     profile::PILEGROUNDPROFILEWITHRESULTS(state.project, 0);

@@ -250,7 +250,40 @@ constexpr OlderMethod kOlderMethods[] = {
 };
 // clang-format on
 
+// clang-format off
+using Lay = OlderListingLayout;
+constexpr OlderListingRow kOlderListing[] = {
+    {100, "Null Material - Air", Lay::none},
+    {150, "Null Material - Water", Lay::none},
+    {121, "API Clay - Driven Pile", Lay::alpha},
+    {123, "USACE Clay - Driven Pile", Lay::alpha},
+    {124, "ICP Clay - Driven Pile", Lay::icp_clay},
+    {131, "API Sand - Driven Pile", Lay::api_sand},
+    {133, "USACE Sand - Driven Pile", Lay::api_sand},
+    {134, "ICP Sand - Driven Pile", Lay::interface},
+    {135, "Fugro Sand - Driven Pile", Lay::interface},
+    {136, "UWA Sand - Driven Pile", Lay::interface},
+    {200, "User-Defined Clay - Driven Pile", Lay::user},
+    {221, "FHWA Clay - Bored Pile", Lay::alpha},
+    {231, "FHWA Sand - Bored Pile", Lay::beta},
+    {232, "Rollins Gravelly Sand - Bored Pile", Lay::beta},
+    {233, "Rollins Gravels - Bored Pile", Lay::beta},
+    {234, "Rational Beta Method - Bored Pile", Lay::rational_beta},
+    {241, "General Rock - Bored Pile", Lay::general_rock},
+    {250, "User-Defined Clay - Bored Pile", Lay::user},
+    {300, "User-Defined Sand - Driven Pile", Lay::user},
+    {350, "User-Defined Sand - Bored Pile", Lay::user},
+    {400, "User-Defined Rock - Bored Pile", Lay::user_rock},
+};
+// clang-format on
+
 }  // namespace
+
+const OlderListingRow* older_listing_row(std::int32_t code) {
+  const auto it = std::find_if(std::begin(kOlderListing), std::end(kOlderListing),
+                               [code](const OlderListingRow& r) { return r.code == code; });
+  return it != std::end(kOlderListing) ? &*it : nullptr;
+}
 
 std::span<const MaterialModel> material_models() { return kRows; }
 

@@ -8,96 +8,25 @@
 #include <system_error>
 
 #include "change_check_compare.h"
+#include "text_fields.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
 
 namespace model {
 namespace {
 
-constexpr std::size_t kRealWidth = 24;
-constexpr double kImpliedScale = 1.0e14;  // 14 implied decimals
+using text_fields::kRealWidth;
 
 using detail::texts_differ;
+using text_fields::field;
+using text_fields::parse_int;
+using text_fields::parse_real;
 
 // The text layout holds values to about four digits.
 constexpr double kLimit = 0.001;
 
 bool rel_differs(double f, double m) { return detail::rel_differs(f, m, kLimit); }
 bool rel_floor_differs(double f, double m) { return detail::rel_floor_differs(f, m, kLimit); }
-
-std::string_view trim_blanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return services::trimmed(text);
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A field of a line; a line shorter than the field reads as padded with blanks.
-std::string_view field(std::string_view line, std::size_t start, std::size_t width) {
-  if (start >= line.size()) return {};
-  return line.substr(start, width);
-}
-
-// An integer field: blanks around an optionally signed run of digits. A blank field holds no
-// value: it is a line cut short, not a zero.
-std::optional<std::int32_t> parse_int(std::string_view text) {
-  text = trim_blanks(text);
-  if (text.empty()) return std::nullopt;
-  bool negative = false;
-  if (text.front() == '+' || text.front() == '-') {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > 2147483648LL) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > 2147483647LL) return std::nullopt;
-  return static_cast<std::int32_t>(value);
-}
-
-// A real field: [sign] digits [. digits] [E|D [sign] digits]. Without a point or an exponent
-// the digits carry 14 implied decimals.
-std::optional<double> parse_real(std::string_view text) {
-  text = trim_blanks(text);
-  if (text.empty()) return std::nullopt;
-  std::string plain;
-  std::size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') plain += text[i++];
-  bool digits = false;
-  bool point = false;
-  bool exponent = false;
-  while (i < text.size() && is_digit(text[i])) { plain += text[i++]; digits = true; }
-  if (i < text.size() && text[i] == '.') {
-    point = true;
-    plain += text[i++];
-    while (i < text.size() && is_digit(text[i])) { plain += text[i++]; digits = true; }
-  }
-  if (!digits) return std::nullopt;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    exponent = true;
-    plain += 'e';
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-    bool exponent_digits = false;
-    while (i < text.size() && is_digit(text[i])) { plain += text[i++]; exponent_digits = true; }
-    if (!exponent_digits) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  // from_chars reads the C locale's form whatever the user's locale; a value beyond double's
-  // range does not fit the field.
-  const char* first = plain.data();
-  const char* const last = plain.data() + plain.size();
-  if (*first == '+') ++first;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return (point || exponent) ? value : value / kImpliedScale;
-}
 
 class LineReader {
  public:

@@ -32,7 +32,8 @@ TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
   EXPECT_EQ(later, (std::set<std::string>{"LOADROCKSOCKETLAT", "LOADSOCKETLAT",
                                           "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
                                           "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD", "DRAWROCKSOCKET",
-                                          "RUNROCKSOCKET", "RUNFUNDARA", "DRAWPILELENGTH"}));
+                                          "RUNROCKSOCKET", "DRAWPILELENGTH"}));
+  EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().later.RUNFUNDARA));  // the Run button's road
   // Every call the views' rows make up into the main program is wired: an empty one would do
   // nothing, silently.
   const dispatch::ProgramCalls& calls = dispatch::program_calls();

@@ -194,7 +194,7 @@ TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
 // The Display Options' close with the panel's older run behind the profile: the profile is left
 // as that run leaves it, empty.
 TEST_F(InputRows, TheDisplayOptionsCloseAfterThePanelRunLeavesTheProfileEmpty) {
-  views_test::state().panel_run = 1;
+  views_test::state().project.PILEINFO.PROFILEWITHRESULTS = 1;
   views_test::open_by_command(40116);
   dialog_driving::dispatch_pending();
   dialog_driving::forget_refreshes();

@@ -30,7 +30,6 @@ struct ProgramState {
   profile::DisplaySettings display{};      // DISPLAYSETTINGS
   // The recent-file list is the model's RECENTFILELIST (model/recent_files.h).
   std::int32_t project_shown = 0;          // PROJECTSHOWNFLAG
-  std::int32_t panel_run = 0;              // PANELRUNFLAG
 
   // The state is mostly its model: it takes its memory the way a model does, zeroed and in
   // large pages where the system has them.

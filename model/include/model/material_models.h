@@ -164,6 +164,27 @@ struct OlderMethod {
 };
 
 std::span<const OlderMethod> older_methods();
+
+// How the input listing shows an older method: its name and the columns its parameters fill.
+enum class OlderListingLayout : std::uint8_t {
+  none,           // every column "-"
+  alpha,          // p3 as Alpha
+  icp_clay,       // p3, p4 as Alpha and Beta, p5 as Phi
+  api_sand,       // p3 as Beta, p4 as Nq
+  interface,      // p3 as Phi
+  user,           // p3, p4 as fs and fb
+  beta,           // p3 as Beta
+  rational_beta,  // p3 to p6 as K, K/K0, n and m
+  general_rock,   // p3 to p5 as the first three, p6 as Er-m, p7 as Mu-m
+  user_rock,      // p3 to p5 as fs, fb and Er-m, p6 as Mu-m
+};
+struct OlderListingRow {
+  std::int32_t code = 0;
+  std::string_view name;
+  OlderListingLayout layout = OlderListingLayout::none;
+};
+// The listing's row of an older code, or null when the listing leaves it out.
+const OlderListingRow* older_listing_row(std::int32_t code);
 // The method of a code, or null when no method has it.
 const OlderMethod* older_method(std::int32_t code);
 

@@ -1,0 +1,220 @@
+// The older single-pile road on the program's window: dialog 124's Run clicked runs the road with
+// its toolbar and menu states, the untitled project's Save As box; dialog 191's OK and Apply
+// clicked on the shown dialog, its label after a unit switch; the input listing's window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
+#include "editor/window.h"
+#include "input/fleming_parameters.h"
+#include "input_listing_command.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/project_file.h"
+#include "model/unit_conversion.h"
+#include "older_project_fixture.h"
+#include "platform/testing.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "services/fixed_text.h"
+#include "windows/child_windows.h"
+#include "windows/events.h"
+#include "windows/window_ops.h"
+#include "windows/window_units.h"
+#include "windows/window_table.h"
+#include "windows/menus.h"
+#include "main_window.h"
+#include "platform/window_system.h"
+#include "platform/testing_dialogs.h"
+#include "platform/dialog_widgets.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using main_window_test::MainWindowTest;
+
+constexpr int kSinglePileDialog = 124;
+constexpr int kRun = 1075;
+
+void dispatch_until_button(int button) {
+  for (int i = 0; i < 200; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+    if (kind == windows::kind::push_button && event.value1 == button) return;
+  }
+  ADD_FAILURE() << "button " << button << " never arrived";
+}
+
+void click(int dialog, int button) {
+  pt::inject(dialog, pt::click(button));
+  dispatch_until_button(button);
+}
+
+void show(int dialog) {
+  dialogs::WDialogSelect(dialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+}
+
+double field_value(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  double value = -1.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
+}
+
+std::string field_text(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  dialogs::WDialogGetString(field, text.ref());
+  return std::string(text.trimmed());
+}
+
+class SinglePileRoad : public MainWindowTest {
+ protected:
+  // The older single pile as the project, saved to a file of its name.
+  std::string single_pile_project(const std::string& name) {
+    const std::string path = write_project(name);
+    app::app_state().project = *older_fixture::single_pile();
+    app::app_state().current_project_file = path;
+    return path;
+  }
+  void open_single_pile_dialog() {
+    dialogs::WDialogLoad(kSinglePileDialog);
+    show(kSinglePileDialog);
+  }
+};
+
+TEST_F(SinglePileRoad, TheRunButtonOfTheSinglePileDialogRunsTheRoadWithItsCommandStates) {
+  const std::string path = single_pile_project("single.fdr");
+  // The views as after a run with everything.
+  windows::WindowSetCurrent(2);
+  for (const int command : app::kCapacityRunDisabled) (void)windows::WMenuSetState(command, 1, 1);
+  windows::WindowSetCurrent(0);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(path).parent_path()));
+  // The road needs the file to exist: write it first as the user's Save would.
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(app::app_state().project, path).saved());
+  const auto before = std::filesystem::last_write_time(path);
+
+  open_single_pile_dialog();
+  click(kSinglePileDialog, kRun);
+
+  const model::ProjectModel& p = app::app_state().project;
+  EXPECT_EQ(p.PILEINFO.PROFILEWITHRESULTS, 1);
+  EXPECT_GT(p.CAPACITYSUMMARYRESULTS.column[model::kSummaryShaft][7], 0.0);
+  EXPECT_GT(p.CAPACITYSUMMARYRESULTS.column[model::kSummaryBase][7], 0.0);
+  EXPECT_GE(std::filesystem::last_write_time(path), before);
+  auto reopened = model::make_project_model();
+  EXPECT_TRUE(model::OPENINPUTBINARYFILE(*reopened, path).opened());
+  // After the run: Analysis Results on, the curve views as the curve-view flag (1), the other two off.
+  EXPECT_TRUE(main_window_test::pane_toolbar_button(40103).enabled);
+  for (const int curves : {40102, 40114}) {
+    const auto shown = main_window_test::pane_toolbar_button(curves);
+    EXPECT_TRUE(!shown.found || shown.enabled) << curves;
+  }
+  EXPECT_FALSE(main_window_test::pane_toolbar_button(40105).enabled);
+  EXPECT_FALSE(main_window_test::pane_toolbar_button(40109).enabled);
+  EXPECT_TRUE(main_window_test::menu_item(40050).enabled);
+  EXPECT_EQ(windows::current_window().number, 3);
+}
+
+TEST_F(SinglePileRoad, AnUntitledProjectIsAskedForSaveAsAndNothingChanges) {
+  app::app_state().project = *older_fixture::single_pile();
+  app::app_state().current_project_file.clear();
+  app::app_state().project.PILEINFO.PROFILEWITHRESULTS = 0;
+  pt::answer_message_box(1);
+  open_single_pile_dialog();
+  click(kSinglePileDialog, kRun);
+  ASSERT_FALSE(pt::message_boxes_seen().empty());
+  EXPECT_EQ(pt::message_boxes_seen().back().title, "Run Fundara Analysis");
+  EXPECT_EQ(app::app_state().project.PILEINFO.PROFILEWITHRESULTS, 0);
+  EXPECT_EQ(app::app_state().project.CAPACITYSUMMARYRESULTS.column[1][7], 0.0);
+}
+
+TEST_F(SinglePileRoad, ThePanelRunButtonIsHidden) {
+  const platform::Handle run = dialogs::dialog_field(dialogs::dialog_window_by_id(app::kInputPanel), kRun);
+  ASSERT_NE(run, platform::Handle::none);
+  EXPECT_FALSE(platform::is_shown(run));
+}
+
+TEST_F(SinglePileRoad, TheFlemingDialogsOkAndApplyStoreWhatIsTyped) {
+  for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    SCOPED_TRACE(units);
+    model::ProjectModel& p = app::app_state().project;
+    p.ANALYSISOPTIONS.UNITFLAG = units;
+    p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = 0.002;
+    p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = 0.7;
+    p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 40000.0;
+    input::LOADFLEMING(p);
+    EXPECT_EQ(field_text(input::kFlemingDialog, 1017), units == model::kUnitsSI
+                                                           ? "Soil stiffness at pile base, Eb (kPa)"
+                                                           : "Soil stiffness at pile base, Eb (lbs/ft^2)");
+    EXPECT_DOUBLE_EQ(field_value(input::kFlemingDialog, 1484), 0.7);
+    show(input::kFlemingDialog);
+
+    // Apply stores as typed, unconverted, and leaves the dialog open.
+    dialogs::WDialogSelect(input::kFlemingDialog);
+    dialogs::WDialogClearField(1485);
+    pt::inject(input::kFlemingDialog, pt::type_into(1485, "25000"));
+    click(input::kFlemingDialog, 1487);
+    EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB, 25000.0);
+    EXPECT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(input::kFlemingDialog)));
+
+    // OK stores and hides it.
+    dialogs::WDialogSelect(input::kFlemingDialog);
+    dialogs::WDialogClearField(1484);
+    pt::inject(input::kFlemingDialog, pt::type_into(1484, "0.55"));
+    click(input::kFlemingDialog, 1486);
+    EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE, 0.55);
+    EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS, 0.002);
+    EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(input::kFlemingDialog)));
+    dialogs::WDialogSelect(input::kFlemingDialog);
+    dialogs::WDialogUnload();
+  }
+}
+
+TEST_F(SinglePileRoad, TheFlemingDialogNeverLoadedGivesItsTemplateValues) {
+  model::ProjectModel& p = app::app_state().project;
+  input::SAVEFLEMING(p);
+  EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS, 0.001);
+  EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE, 0.45);
+  EXPECT_DOUBLE_EQ(p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB, 15000.0);
+  dialogs::WDialogUnload();
+}
+
+TEST_F(SinglePileRoad, AnOlderUnitSwitchRefillsALoadedFlemingDialog) {
+  model::ProjectModel& p = app::app_state().project;
+  p.ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
+  input::LOADFLEMING(p);
+  model::CLICKUSUNITMENU(p);
+  EXPECT_EQ(field_text(input::kFlemingDialog, 1017), "Soil stiffness at pile base, Eb (lbs/ft^2)");
+  EXPECT_DOUBLE_EQ(field_value(input::kFlemingDialog, 1485), p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB);
+  dialogs::WDialogSelect(input::kFlemingDialog);
+  dialogs::WDialogUnload();
+}
+
+TEST_F(SinglePileRoad, TheInputListingOpensOneViewerWindowWithTheFile) {
+  const auto project = older_fixture::single_pile();
+  const model::ListingOutcome outcome = app::OPENINPUTTEXTFILE(*project);
+  ASSERT_TRUE(outcome.ok) << outcome.reason;
+  EXPECT_EQ(std::filesystem::path(outcome.path).parent_path(), std::filesystem::path(app::debug_log_name()).parent_path());
+  editor::EditorWindowRecord* record = editor::current_editor();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->fileName, outcome.path);
+  const int window = windows::current_window().number;
+  EXPECT_EQ(platform::title(windows::window_slot(window).frame), std::string(app::kListingTitle));
+  windows::WindowCloseChild(window);
+}
+
+}  // namespace
