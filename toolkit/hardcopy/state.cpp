@@ -2,6 +2,7 @@
 
 #include "state.h"
 
+#include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
 #include "hardcopy/printer.h"
@@ -12,6 +13,7 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[9] = CgmFileDriver;
   s.device_drivers[10] = PrinterDriver;
   return s;
 }
@@ -44,6 +46,7 @@ void hardcopy_settings_reset() {
 void hardcopy_layer_reset() {
   // A document still open is ended first, so no print job outlives the reset.
   printer_driver_reset();
+  cgm_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();
