@@ -13,7 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "graphics/drawables.h"
 #include "graphics/driver.h"
+#include "graphics/targets.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "hardcopy/cgm.h"
@@ -266,6 +268,63 @@ TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
   }
   // Near-black inverted, the blue kept; the second line in the same colour writes none.
   EXPECT_EQ(colours, (std::vector<Bytes>{{250, 250, 250, 0}, {5, 5, 200, 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+class CgmRecording : public hardcopy_test::Hardcopy {};
+
+TEST_F(CgmRecording, SelectingAnEmptyRecordingWritesThePrologueAndItsExtentSizesTheTarget) {
+  recording_metafile(756, 540);
+  graphics::MetafileEntry& e = graphics::metafile_table().entries[0];
+  e.bufferCapacity = 1 << 16;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  EXPECT_EQ(gs().metafileRecording, 1);
+  EXPECT_EQ(e.surfaceWidth, 6300);
+  EXPECT_EQ(e.surfaceHeight, 4500);
+  EXPECT_EQ(gs().targetWidth, 6300);
+  EXPECT_EQ(gs().targetHeight, 4500);
+  const Bytes prologue(e.buffer.begin(), e.buffer.begin() + e.bufferUsed);
+  const std::vector<Element> head = elements_of(prologue);
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(std::string(head[0].parameters.begin() + 1, head[0].parameters.begin() + 21), "Halvenstrom CGM file");
+  ASSERT_NE(first_of(head, 1, 13), nullptr);
+  EXPECT_EQ(first_of(head, 1, 13)->parameters.size(), 452u);
+
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  EXPECT_GE(count_of(elements_of(Bytes(e.buffer.begin(), e.buffer.begin() + e.bufferUsed)), 4, 1), 1);
+  const int before = e.bufferUsed;
+  params().value = 5;
+  graphics::GrScreenDispatch(graphics::op::report_device);
+  EXPECT_EQ(params().value, 5);
+  graphics::GrScreenDispatch(graphics::op::end_page);
+  EXPECT_EQ(e.bufferUsed, before);
+  graphics::GrScreenDispatch(graphics::op::end_document);
+  ASSERT_EQ(e.bufferUsed, before + 4);
+  EXPECT_EQ(Bytes(e.buffer.begin() + before, e.buffer.begin() + before + 4), (Bytes{0x00, 0xa0, 0x00, 0x40}));
+
+  int pictures = 0, width = 0, height = 0, scaling = 0;
+  float factor = 0.0f;
+  hardcopy::CgmHeaderScan({}, e.buffer, e.bufferUsed, pictures, width, height, scaling, factor);
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(width, 6300);
+  EXPECT_EQ(height, 4500);
+  EXPECT_EQ(scaling, 1);
+  graphics::IGrSelect(graphics::kTargetWindow);
+}
+
+TEST_F(CgmRecording, AFullBufferRefusesRunsAndReportsEach) {
+  recording_metafile(100, 100);
+  graphics::MetafileEntry& e = graphics::metafile_table().entries[0];
+  e.bufferCapacity = 40;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  EXPECT_LE(e.bufferUsed, 40);
+  bool full = false;
+  for (const auto& r : errors()) full = full || (r.number == 1062 && r.routine == "YYGCGM1");
+  EXPECT_TRUE(full);
+  graphics::IGrSelect(graphics::kTargetWindow);
 }
 
 }  // namespace

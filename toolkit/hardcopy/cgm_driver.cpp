@@ -844,7 +844,185 @@ void file_driver(int& operation) {
   }
 }
 
-void recorder(int& operation) { (void)operation; }
+// ---- the recorder ---------------------------------------------------------------------------
+
+graphics::MetafileEntry* recording_entry() {
+  const graphics::GraphicsState& g = graphics::state();
+  graphics::MetafileTableRecord& table = graphics::metafile_table();
+  const int n = g.targetNumber;
+  if (g.targetKind != graphics::kTargetMetafile || n < 1 || n > table.metafileCount ||
+      static_cast<std::size_t>(n) > table.entries.size()) {
+    return nullptr;
+  }
+  graphics::MetafileEntry& e = table.entries[static_cast<std::size_t>(n - 1)];
+  return e.kind == 6 && e.open != 0 ? &e : nullptr;
+}
+
+int recorder_pen_width(const graphics::MetafileEntry& e) {
+  return e.width > 0 ? static_cast<int>(static_cast<long long>(graphics::state().penWidthMetafile) * e.surfaceWidth /
+                                        (static_cast<long long>(e.width) * 10))
+                     : 0;
+}
+
+void recorder_begin(graphics::MetafileEntry& e, Output& o) {
+  CgmState& s = cgm();
+  s.recorder_aspect = e.height > 0 ? static_cast<float>(e.width) / static_cast<float>(e.height) : 1.0f;
+  int w = 0, h = 0;
+  float scale = 0.0f;
+  vdc_extent(std::max(e.width, 1), std::max(e.height, 1), 600, w, h, scale);
+  e.surfaceWidth = w;
+  e.surfaceHeight = h;
+  AttributeMemory kept = o.memory();
+  o.descriptor("Halvenstrom CGM file", 2);
+  o.picture_begin(w, h, scale);
+  o.memory() = kept;  // the attribute memory is the start operation's to clear
+}
+
+void recorder(int& operation) {
+  CgmState& s = cgm();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  const graphics::GraphicsState& g = graphics::state();
+  if (operation == 1) {
+    device_description(1);
+    return;
+  }
+  graphics::MetafileEntry* entry = recording_entry();
+  if (entry == nullptr) return;
+  CgmMemorySink sink(*entry);
+  CgmWriter w(sink);
+  Output o(w, true, s.recorder_memory);
+  const auto integer_points = [&](int n) {
+    const graphics::PolygonPoints& pts = graphics::polygon_points();
+    std::vector<std::pair<float, float>> out;
+    const int m = std::min(n, static_cast<int>(std::min(pts.pointX.size(), pts.pointY.size())));
+    for (int i = 0; i < m; ++i) out.emplace_back(pts.pointX[static_cast<std::size_t>(i)], pts.pointY[static_cast<std::size_t>(i)]);
+    return out;
+  };
+  switch (operation) {
+    case 2: o.line(p.x[1], p.y[1], p.x[2], p.y[2], s.recorder_colour); break;
+    case 3:
+    case 35:
+      s.recorder_colour = DriverColourUnpack(g.currentColour);
+      s.recorder_secondary = DriverColourUnpack(g.previousColour);
+      break;
+    case 4: {
+      w.header(5, 30, 2);
+      w.word(1);
+      o.colour_if_changed(29, o.memory().edge_colour, s.recorder_colour);
+      const int type = line_type_value(g.lineType);
+      if (type != o.memory().edge_type) {
+        o.memory().edge_type = type;
+        w.header(5, 27, 2);
+        w.word(type);
+      }
+      const int width = recorder_pen_width(*entry);
+      if (width != o.memory().edge_width) {
+        o.memory().edge_width = width;
+        w.header(5, 28, 2);
+        w.word(width);
+      }
+      o.interior(4);
+      o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);
+      w.header(5, 30, 2);
+      w.word(0);
+      break;
+    }
+    case 5:
+      o.interior(1);
+      o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);
+      break;
+    case 7:
+    case 11: {
+      o.interior(1);
+      const std::vector<std::pair<float, float>> pts = integer_points(operation == 7 ? 4 : 3);
+      w.header(4, 7, 4 * static_cast<int>(pts.size()));
+      std::vector<std::uint8_t> run;
+      for (const auto& [x, y] : pts) o.polygon_point(run, x, y);
+      w.bytes(run);
+      break;
+    }
+    case 15:
+      o.interior(1);
+      o.polygon_long(integer_points(p.count));
+      break;
+    case 9:
+      o.interior(1);
+      w.header(4, 11, 8);
+      w.word_pair(std::max(CgmSaturate(p.x[1]), p.clipX1), std::max(CgmSaturate(p.y[1]), p.clipY1));
+      w.word_pair(std::min(CgmSaturate(p.x[2]), p.clipX2), std::min(CgmSaturate(p.y[2]), p.clipY2));
+      break;
+    case 13:
+      o.interior(1);
+      o.polygon_long(arc_points(entry->surfaceWidth));
+      break;
+    case 18: o.memory() = AttributeMemory{kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset}; break;
+    case 19:
+      w.header(0, 5, 0);
+      w.header(0, 2, 0);
+      break;
+    case 21: {
+      const graphics::TextState& t = graphics::text_state();
+      const int index = font_index(2, t.windowsFamily, t.textStyle);
+      if (index != o.memory().font_index) {
+        o.memory().font_index = index;
+        w.header(5, 10, 2);
+        w.word(index);
+      }
+      const int height = std::clamp(nint(0.55 * t.characterHeight * static_cast<double>(p.areaHeight)), 1, 32767);
+      if (height != o.memory().char_height) {
+        o.memory().char_height = height;
+        w.header(5, 15, 2);
+        w.word(height);
+      }
+      break;
+    }
+    case 22: text_write(o, s.recorder_colour, s.recorder_secondary, 1.0f, 1.0f); break;
+    case 24:
+      w.header(3, 6, 2);
+      w.word(1);
+      w.header(3, 5, 8);
+      w.word_pair(p.clipX1, p.clipY1);
+      w.word_pair(p.clipX2, p.clipY2);
+      break;
+    case 26: o.line(p.x[1], p.y[1], p.x[1], p.y[1], s.recorder_colour); break;
+    case 29: line_type_write(o); break;
+    case 30:
+      w.header(5, 3, 2);
+      w.word(recorder_pen_width(*entry));
+      break;
+    case 31: p.ix[1] = -1; break;
+    case 32: o.polyline(p.count, s.recorder_colour); break;
+    case 33: {
+      const graphics::TextState& t = graphics::text_state();
+      const double k = t.characterWidth * static_cast<double>(p.areaWidth);
+      const double angle = t.deviceTextAngle * 3.14159265358979323846 / 180.0;
+      w.header(5, 16, 8);
+      w.word_pair(CgmSaturate(-1.2 * k * std::sin(angle)), CgmSaturate(1.2 * k * std::cos(angle)));
+      w.word_pair(CgmSaturate(k * std::cos(angle)), CgmSaturate(k * std::sin(angle)));
+      break;
+    }
+    case 36:
+      w.header(5, 38, 2);
+      w.word(std::clamp(g.lineJoin, 0, 2) + 2);
+      break;
+    case 37:
+      w.header(5, 37, 4);
+      w.word_pair(std::clamp(g.lineEnd, 0, 2) + 2, 1);
+      break;
+    case 38:
+      cell_array(o, static_cast<float>(p.clipX1), static_cast<float>(p.clipY2), static_cast<float>(p.clipX2),
+                 static_cast<float>(p.clipY1), static_cast<float>(p.clipX2), static_cast<float>(p.clipY2));
+      break;
+    case 39: recorder_begin(*entry, o); break;
+    case 40: shaded(o, 1.0f, 1.0f); break;
+    case 41: {
+      const int fill = std::abs(g.fillStyle) == 3 ? mean_colour(s.recorder_colour, s.recorder_secondary) : s.recorder_colour;
+      o.colour_if_changed(23, o.memory().fill_colour, fill);
+      break;
+    }
+    default: break;
+  }
+}
 
 }  // namespace
 }  // namespace cgm_detail
