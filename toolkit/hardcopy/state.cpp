@@ -5,6 +5,7 @@
 #include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
+#include "hardcopy/metafile.h"
 #include "hardcopy/printer.h"
 
 namespace hardcopy {
@@ -15,6 +16,7 @@ HardcopyState fresh_state() {
   HardcopyState s;
   s.device_drivers[9] = CgmFileDriver;
   s.device_drivers[10] = PrinterDriver;
+  s.device_drivers[11] = MetafileDriver;
   return s;
 }
 
@@ -47,6 +49,7 @@ void hardcopy_layer_reset() {
   // A document still open is ended first, so no print job outlives the reset.
   printer_driver_reset();
   cgm_driver_reset();
+  metafile_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();
