@@ -162,6 +162,37 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
     EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos) << f;
   }
 
+  // Played back: each draws the same shapes and the label, whatever its format.
+  struct Shapes final : hardcopy::MetafileSink {
+    void pen(int, int, int) override {}
+    void brush(int colour) override { brushes.push_back(colour); }
+    void font(const hardcopy::MetafileFont& f) override { faces.push_back(f.face); }
+    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override { ++lines; }
+    void polyline(std::span<const hardcopy::MetafilePoint>) override { ++lines; }
+    void polygon(std::span<const hardcopy::MetafilePoint>) override { ++polygons; }
+    void rectangle(int, int, int, int) override { ++rectangles; }
+    void ellipse(int, int, int, int) override { ++ellipses; }
+    void pixel(hardcopy::MetafilePoint, int) override {}
+    void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
+    void clip(int, int, int, int) override {}
+    int lines = 0, polygons = 0, rectangles = 0, ellipses = 0;
+    std::vector<int> brushes;
+    std::vector<std::string> faces, texts;
+  };
+  std::vector<Shapes> played;
+  for (const std::string& f : {emf[0], wmf[0], wmf[1]}) {
+    Shapes s;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(f), s), 0) << f;
+    EXPECT_EQ(s.texts, (std::vector<std::string>{"Rotated label"})) << f;
+    EXPECT_GE(s.lines, 2) << f;
+    EXPECT_EQ(s.rectangles, 1) << f;
+    EXPECT_EQ(s.ellipses, 1) << f;
+    EXPECT_EQ(s.polygons, 1) << f;
+    played.push_back(s);
+  }
+  EXPECT_EQ(played[0].brushes, played[1].brushes);
+  EXPECT_EQ(played[1].brushes, played[2].brushes);
+
   // A blank output name: the EMF goes to the clipboard.
   hardcopy::IGrHardcopyDevice(1, 11);
   hardcopy::IGrHardcopy(std::nullopt);
@@ -172,6 +203,9 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   ASSERT_GT(raw.size(), 12u + 44u);
   EXPECT_EQ(u32_at(raw, 12), 1u);                 // EMR_HEADER
   EXPECT_EQ(u32_at(raw, 12 + 40), 0x464D4520u);  // " EMF"
+  Shapes from_clipboard;
+  EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), from_clipboard), 0);
+  EXPECT_EQ(from_clipboard.lines, 1);
 }
 
 }  // namespace

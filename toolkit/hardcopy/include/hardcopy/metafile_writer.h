@@ -10,22 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "hardcopy/metafile_play.h"
+
 namespace hardcopy {
-
-inline constexpr int kMetafileWmf = 0;
-inline constexpr int kMetafilePlaceable = 1;
-inline constexpr int kMetafileEmf = 2;
-
-struct MetafilePoint {
-  int x = 0, y = 0;
-};
-
-struct MetafileFont {
-  int height = 0, width = 0, escapement = 0, weight = 400;
-  bool italic = false, underline = false;
-  int charset = 0, pitch_family = 0;
-  std::string face;
-};
 
 class MetafileWriter {
  public:
