@@ -242,6 +242,20 @@ TEST_F(CgmDriver, LongTitlesAndFarPointsStayReadable) {
   EXPECT_EQ(word_at(line->parameters, 6), -32768);
 }
 
+TEST_F(CgmDriver, OpaqueTextGetsItsBackgroundFromTheDriverAlone) {
+  hardcopy::IGrHardcopy(path("opaque.cgm"));
+  graphics::WGrTextFont(102, 8, 0.02f, 0.04f);
+  graphics::TextOutput(0.1f, 0.5f, "Boxed");
+  graphics::TextOutput(0.1f, 0.3f, "Again");
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Element> es = elements_of(read(path("opaque.cgm")));
+  // Each text opens and closes its own opaque background; no filled shape stands behind it.
+  EXPECT_EQ(count_of(es, 3, 4), 4);
+  EXPECT_EQ(count_of(es, 4, 5), 2);
+  EXPECT_EQ(count_of(es, 4, 11), 0);
+  EXPECT_EQ(count_of(es, 4, 7), 0);
+}
+
 TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
   opt()[1] = 4000;
   opt()[2] = 3000;

@@ -20,6 +20,7 @@ void HardcopyInstall() {
   t.hardcopy_options = reset_options_step;
   t.hardcopy_option = [](int number) { return number >= 1 && number <= 110 ? plot_options()[number] : 0; };
   t.hardcopy_set_option = IGrHardcopySet;
+  t.hardcopy_driver_flags = [] { return settings().driver_flags; };
   t.page_aspect_update = PageAspectUpdate;
   image_files_install();
 }
