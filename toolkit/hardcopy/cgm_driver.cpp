@@ -554,6 +554,30 @@ void text_write(Output& o, int colour, int secondary, float sx, float sy) {
   }
 }
 
+// The ellipse outline: its edge on, in the colour, line type and width, no interior.
+void ellipse_outline(Output& o, int colour, int width) {
+  const graphics::DriverParameters& p = graphics::driver_parameters();
+  CgmWriter& w = o.writer();
+  w.header(5, 30, 2);
+  w.word(1);
+  o.colour_if_changed(29, o.memory().edge_colour, colour);
+  const int type = line_type_value(graphics::state().lineType);
+  if (type != o.memory().edge_type) {
+    o.memory().edge_type = type;
+    w.header(5, 27, 2);
+    w.word(type);
+  }
+  if (width != o.memory().edge_width) {
+    o.memory().edge_width = width;
+    w.header(5, 28, 2);
+    w.word(width);
+  }
+  o.interior(4);
+  o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);
+  w.header(5, 30, 2);
+  w.word(0);
+}
+
 // The filled arc as a polygon, its points in device units.
 std::vector<std::pair<float, float>> arc_points(int device_width) {
   const graphics::DriverParameters& p = graphics::driver_parameters();
@@ -692,31 +716,12 @@ void file_driver(int& operation) {
       break;
     case 3:
     case 35: file_colour(); break;
-    case 4: {
-      if (!drawing()) break;
-      Output o = file_output();
-      CgmWriter& w = o.writer();
-      w.header(5, 30, 2);
-      w.word(1);
-      o.colour_if_changed(29, o.memory().edge_colour, s.colour);
-      const int type = line_type_value(g.lineType);
-      if (type != o.memory().edge_type) {
-        o.memory().edge_type = type;
-        w.header(5, 27, 2);
-        w.word(type);
+    case 4:
+      if (drawing()) {
+        Output o = file_output();
+        ellipse_outline(o, s.colour, vdc_width_of_pen());
       }
-      const int width = vdc_width_of_pen();
-      if (width != o.memory().edge_width) {
-        o.memory().edge_width = width;
-        w.header(5, 28, 2);
-        w.word(width);
-      }
-      o.interior(4);
-      o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);
-      w.header(5, 30, 2);
-      w.word(0);
       break;
-    }
     case 5:
       if (drawing()) {
         Output o = file_output();
@@ -905,28 +910,7 @@ void recorder(int& operation) {
       s.recorder_colour = DriverColourUnpack(g.currentColour);
       s.recorder_secondary = DriverColourUnpack(g.previousColour);
       break;
-    case 4: {
-      w.header(5, 30, 2);
-      w.word(1);
-      o.colour_if_changed(29, o.memory().edge_colour, s.recorder_colour);
-      const int type = line_type_value(g.lineType);
-      if (type != o.memory().edge_type) {
-        o.memory().edge_type = type;
-        w.header(5, 27, 2);
-        w.word(type);
-      }
-      const int width = recorder_pen_width(*entry);
-      if (width != o.memory().edge_width) {
-        o.memory().edge_width = width;
-        w.header(5, 28, 2);
-        w.word(width);
-      }
-      o.interior(4);
-      o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);
-      w.header(5, 30, 2);
-      w.word(0);
-      break;
-    }
+    case 4: ellipse_outline(o, s.recorder_colour, recorder_pen_width(*entry)); break;
     case 5:
       o.interior(1);
       o.ellipse(p.x[1], p.y[1], p.x[2], p.y[2], p.y[5]);

@@ -134,6 +134,17 @@ void scales() {
   p.hardcopyScaleY = static_cast<float>(d.sy);
 }
 
+// The placeable header's box of a page in points: units per inch from the most given down to
+// where right and bottom fit their 16 bits.
+void placeable_box(int points_w, int points_h, int most) {
+  DriverState& d = drv();
+  const int longest = std::max({points_w, points_h, 1});
+  d.units_per_inch = std::clamp(static_cast<int>(32767LL * 72 / longest), 1, most);
+  while (d.units_per_inch > 1 && static_cast<long long>(longest) * d.units_per_inch / 72 > 32767) --d.units_per_inch;
+  d.placeable_right = static_cast<int>(static_cast<long long>(points_w) * d.units_per_inch / 72);
+  d.placeable_bottom = static_cast<int>(static_cast<long long>(points_h) * d.units_per_inch / 72);
+}
+
 void start() {
   DriverState& d = drv();
   graphics::DriverParameters& p = graphics::driver_parameters();
@@ -161,13 +172,7 @@ void start() {
       d.height /= unit;
       d.emf_scale = 1.0f / static_cast<float>(unit);
       // The placeable box too: fewer units per inch until it fits.
-      d.units_per_inch = 1000;
-      while (d.units_per_inch > 1 && (static_cast<long long>(points_w) * d.units_per_inch / 72 > 32767 ||
-                                      static_cast<long long>(points_h) * d.units_per_inch / 72 > 32767)) {
-        --d.units_per_inch;
-      }
-      d.placeable_right = static_cast<int>(static_cast<long long>(points_w) * d.units_per_inch / 72);
-      d.placeable_bottom = static_cast<int>(static_cast<long long>(points_h) * d.units_per_inch / 72);
+      placeable_box(points_w, points_h, 1000);
     }
     std::string description;
     if (d.kind == kMetafileEmf) {
@@ -185,13 +190,7 @@ void start() {
     if (d.to_clipboard && d.kind != kMetafileEmf) {
       // The clipboard carries WMF as a placeable one, its box in hundredths of a millimetre
       // (fewer units per inch when they would not fit).
-      d.units_per_inch = 2540;
-      while (d.units_per_inch > 1 && (static_cast<long long>(points_w) * d.units_per_inch / 72 > 32767 ||
-                                      static_cast<long long>(points_h) * d.units_per_inch / 72 > 32767)) {
-        --d.units_per_inch;
-      }
-      d.placeable_right = static_cast<int>(static_cast<long long>(points_w) * d.units_per_inch / 72);
-      d.placeable_bottom = static_cast<int>(static_cast<long long>(points_h) * d.units_per_inch / 72);
+      placeable_box(points_w, points_h, 2540);
     }
     const int recorded = d.to_clipboard && d.kind == kMetafileWmf ? kMetafilePlaceable : d.kind;
     d.writer = std::make_unique<MetafileWriter>(recorded, d.width, d.height, d.frame_width, d.frame_height, description);
