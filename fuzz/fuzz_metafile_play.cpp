@@ -2,6 +2,7 @@
 // what it is given: the player stays within every record and the buffer, and ends.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -11,24 +12,27 @@ namespace {
 
 class Keeper final : public hardcopy::MetafileSink {
  public:
-  void pen(int style, int width, int colour) override { sum_ += style + width + colour; }
+  void pen(int style, int width, int colour) override { add({style, width, colour}); }
   void brush(int colour) override { sum_ += colour; }
   void font(const hardcopy::MetafileFont& f) override { sum_ += f.height + static_cast<long long>(f.face.size()); }
-  void line(hardcopy::MetafilePoint a, hardcopy::MetafilePoint b) override { sum_ += a.x + b.y; }
+  void line(hardcopy::MetafilePoint a, hardcopy::MetafilePoint b) override { add({a.x, a.y, b.x, b.y}); }
   void polyline(std::span<const hardcopy::MetafilePoint> points) override { touch(points); }
   void polygon(std::span<const hardcopy::MetafilePoint> points) override { touch(points); }
-  void rectangle(int l, int t, int r, int b) override { sum_ += l + t + r + b; }
-  void ellipse(int l, int t, int r, int b) override { sum_ += l + t + r + b; }
-  void pixel(hardcopy::MetafilePoint p, int colour) override { sum_ += p.x + colour; }
+  void rectangle(int l, int t, int r, int b) override { add({l, t, r, b}); }
+  void ellipse(int l, int t, int r, int b) override { add({l, t, r, b}); }
+  void pixel(hardcopy::MetafilePoint p, int colour) override { add({p.x, p.y, colour}); }
   void text(hardcopy::MetafilePoint at, std::string_view s, int align, int colour, int background) override {
     for (const char c : s) sum_ += c;
-    sum_ += at.x + align + colour + background;
+    add({at.x, at.y, align, colour, background});
   }
-  void clip(int l, int t, int r, int b) override { sum_ += l + t + r + b; }
+  void clip(int l, int t, int r, int b) override { add({l, t, r, b}); }
 
  private:
   void touch(std::span<const hardcopy::MetafilePoint> points) {
-    for (const hardcopy::MetafilePoint& p : points) sum_ += p.x + p.y;
+    for (const hardcopy::MetafilePoint& p : points) add({p.x, p.y});
+  }
+  void add(std::initializer_list<int> values) {
+    for (const int v : values) sum_ += v;
   }
   long long sum_ = 0;
 };

@@ -28,8 +28,6 @@ int clamp16(int value) { return std::clamp(value, -32768, 32767); }
 }  // namespace
 }  // namespace cgm_bytes
 
-using cgm_bytes::clamp16;
-using cgm_bytes::put16;
 
 int NearestColourIndex(int colour, std::span<const int> table, int count) {
   int red = 0, green = 0, blue = 0;
@@ -85,7 +83,7 @@ int CgmSaturate(double value) {
 
 void CgmWriter::header(int element_class, int id, int length) {
   std::array<std::uint8_t, 2> b{};
-  put16(b.data(), element_class * 4096 + id * 32 + length);
+  cgm_bytes::put16(b.data(), element_class * 4096 + id * 32 + length);
   sink_.run(b);
 }
 
@@ -95,27 +93,27 @@ void CgmWriter::element(int element_class, int id, int length) {
     return;
   }
   std::array<std::uint8_t, 4> b{};
-  put16(b.data(), element_class * 4096 + id * 32 + 31);
-  put16(b.data() + 2, std::min(length, 32767));
+  cgm_bytes::put16(b.data(), element_class * 4096 + id * 32 + 31);
+  cgm_bytes::put16(b.data() + 2, std::min(length, 32767));
   sink_.run(b);
 }
 
 void CgmWriter::length_word(int length, bool more) {
   std::array<std::uint8_t, 2> b{};
-  put16(b.data(), (more ? 0x8000 : 0) | (length & 0x7fff));
+  cgm_bytes::put16(b.data(), (more ? 0x8000 : 0) | (length & 0x7fff));
   sink_.run(b);
 }
 
 void CgmWriter::word(int value) {
   std::array<std::uint8_t, 2> b{};
-  put16(b.data(), clamp16(value));
+  cgm_bytes::put16(b.data(), cgm_bytes::clamp16(value));
   sink_.run(b);
 }
 
 void CgmWriter::word_pair(int a, int b) {
   std::array<std::uint8_t, 4> out{};
-  put16(out.data(), clamp16(a));
-  put16(out.data() + 2, clamp16(b));
+  cgm_bytes::put16(out.data(), cgm_bytes::clamp16(a));
+  cgm_bytes::put16(out.data() + 2, cgm_bytes::clamp16(b));
   sink_.run(out);
 }
 
@@ -132,12 +130,12 @@ void CgmWriter::polyline(int first, int last) {
   if (last < first) return;
   const int n = last - first + 1;
   std::vector<std::uint8_t> run(4 + 4 * static_cast<std::size_t>(n));
-  put16(run.data(), 4 * 4096 + 1 * 32 + 31);
-  put16(run.data() + 2, 4 * n);
+  cgm_bytes::put16(run.data(), 4 * 4096 + 1 * 32 + 31);
+  cgm_bytes::put16(run.data() + 2, 4 * n);
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(first - 1 + i);
-    put16(run.data() + 4 + 4 * i, vdc_x(pts.pointX[k]));
-    put16(run.data() + 6 + 4 * i, vdc_y(pts.pointY[k]));
+    cgm_bytes::put16(run.data() + 4 + 4 * i, vdc_x(pts.pointX[k]));
+    cgm_bytes::put16(run.data() + 6 + 4 * i, vdc_y(pts.pointY[k]));
   }
   // Header and length word in one run, then the points: three runs as two, same bytes.
   sink_.run(std::span<const std::uint8_t>(run).first(4));
@@ -184,12 +182,12 @@ int CgmWriteTriangles(CgmWriter& writer, std::span<const int> xs, std::span<cons
     writer.word_pair(xs[v[0]], ys[v[0]]);
     writer.header(5, 43, 22);
     std::array<std::uint8_t, 22> body{};
-    put16(body.data(), 3);
-    put16(body.data() + 2, clamp16(xs[v[1]] - xs[v[0]]));
-    put16(body.data() + 4, clamp16(ys[v[1]] - ys[v[0]]));
-    put16(body.data() + 6, clamp16(xs[v[2]] - xs[v[0]]));
-    put16(body.data() + 8, clamp16(ys[v[2]] - ys[v[0]]));
-    put16(body.data() + 10, 0);
+    cgm_bytes::put16(body.data(), 3);
+    cgm_bytes::put16(body.data() + 2, cgm_bytes::clamp16(xs[v[1]] - xs[v[0]]));
+    cgm_bytes::put16(body.data() + 4, cgm_bytes::clamp16(ys[v[1]] - ys[v[0]]));
+    cgm_bytes::put16(body.data() + 6, cgm_bytes::clamp16(xs[v[2]] - xs[v[0]]));
+    cgm_bytes::put16(body.data() + 8, cgm_bytes::clamp16(ys[v[2]] - ys[v[0]]));
+    cgm_bytes::put16(body.data() + 10, 0);
     for (std::size_t k = 0; k < 3; ++k) {
       const int c = colour_of(v[k]);
       body[12 + 3 * k] = static_cast<std::uint8_t>(c & 0xff);
@@ -202,8 +200,8 @@ int CgmWriteTriangles(CgmWriter& writer, std::span<const int> xs, std::span<cons
     writer.header(4, 7, 12);
     std::array<std::uint8_t, 12> corners{};
     for (std::size_t k = 0; k < 3; ++k) {
-      put16(corners.data() + 4 * k, clamp16(xs[v[k]]));
-      put16(corners.data() + 4 * k + 2, clamp16(ys[v[k]]));
+      cgm_bytes::put16(corners.data() + 4 * k, cgm_bytes::clamp16(xs[v[k]]));
+      cgm_bytes::put16(corners.data() + 4 * k + 2, cgm_bytes::clamp16(ys[v[k]]));
     }
     writer.bytes(corners);
   }

@@ -40,9 +40,6 @@ std::u16string wide(std::string_view bytes) {
 }  // namespace
 }  // namespace metafile_bytes
 
-using metafile_bytes::clamp16;
-using metafile_bytes::u16;
-using metafile_bytes::u32;
 
 int MetafileCoordinate(double value, int kind) {
   if (std::isnan(value)) return 0;
@@ -57,22 +54,22 @@ MetafileWriter::MetafileWriter(int kind, int width, int height, int frame_width,
       description_(metafile_bytes::wide(description)) {
   if (kind_ != kMetafileEmf) {
     std::vector<std::uint8_t> p;
-    u16(p, 8);  // anisotropic
+    metafile_bytes::u16(p, 8);  // anisotropic
     record(0, 0x0103, p);
     p.clear();
-    u16(p, 0);
-    u16(p, 0);
+    metafile_bytes::u16(p, 0);
+    metafile_bytes::u16(p, 0);
     record(0, 0x020B, p);  // window origin
     p.clear();
-    u16(p, clamp16(height_ + 1));
-    u16(p, clamp16(width_ + 1));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(height_ + 1));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(width_ + 1));
     record(0, 0x020C, p);  // window extent
     p.clear();
-    u16(p, 1);
+    metafile_bytes::u16(p, 1);
     record(0, 0x0102, p);  // transparent background
   } else {
     std::vector<std::uint8_t> p;
-    u32(p, 1);
+    metafile_bytes::u32(p, 1);
     record(18, 0, p);  // transparent background
   }
 }
@@ -91,13 +88,13 @@ void MetafileWriter::widen(int x, int y) {
 
 void MetafileWriter::record(std::uint32_t emf_type, std::uint16_t wmf_function, const std::vector<std::uint8_t>& params) {
   if (kind_ == kMetafileEmf) {
-    u32(body_, emf_type);
-    u32(body_, 8 + static_cast<std::int64_t>(params.size()));
+    metafile_bytes::u32(body_, emf_type);
+    metafile_bytes::u32(body_, 8 + static_cast<std::int64_t>(params.size()));
     body_.insert(body_.end(), params.begin(), params.end());
   } else {
     const auto words = static_cast<std::uint32_t>(3 + params.size() / 2);
-    u32(body_, words);
-    u16(body_, wmf_function);
+    metafile_bytes::u32(body_, words);
+    metafile_bytes::u16(body_, wmf_function);
     body_.insert(body_.end(), params.begin(), params.end());
     max_record_words_ = std::max(max_record_words_, words);
   }
@@ -119,19 +116,19 @@ int MetafileWriter::object_slot() {
 void MetafileWriter::select_new(int& current, int created) {
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    u32(p, created + 1);
+    metafile_bytes::u32(p, created + 1);
     record(37, 0, p);
   } else {
-    u16(p, created);
+    metafile_bytes::u16(p, created);
     record(0, 0x012D, p);
   }
   if (current >= 0) {
     p.clear();
     if (kind_ == kMetafileEmf) {
-      u32(p, current + 1);
+      metafile_bytes::u32(p, current + 1);
       record(40, 0, p);
     } else {
-      u16(p, current);
+      metafile_bytes::u16(p, current);
       record(0, 0x01F0, p);
     }
     slots_[static_cast<std::size_t>(current)] = false;
@@ -145,17 +142,17 @@ void MetafileWriter::pen(int style, int width, int colour) {
   const int slot = object_slot();
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    u32(p, slot + 1);
-    u32(p, style);
-    u32(p, std::max(width, 0));
-    u32(p, 0);
-    u32(p, colour & 0xffffff);
+    metafile_bytes::u32(p, slot + 1);
+    metafile_bytes::u32(p, style);
+    metafile_bytes::u32(p, std::max(width, 0));
+    metafile_bytes::u32(p, 0);
+    metafile_bytes::u32(p, colour & 0xffffff);
     record(38, 0, p);
   } else {
-    u16(p, style);
-    u16(p, clamp16(std::max(width, 0)));
-    u16(p, 0);
-    u32(p, colour & 0xffffff);
+    metafile_bytes::u16(p, style);
+    metafile_bytes::u16(p, metafile_bytes::clamp16(std::max(width, 0)));
+    metafile_bytes::u16(p, 0);
+    metafile_bytes::u32(p, colour & 0xffffff);
     record(0, 0x02FA, p);
   }
   select_new(pen_, slot);
@@ -166,15 +163,15 @@ void MetafileWriter::brush(int colour) {
   std::vector<std::uint8_t> p;
   const int style = colour < 0 ? 1 : 0;  // hollow or solid
   if (kind_ == kMetafileEmf) {
-    u32(p, slot + 1);
-    u32(p, style);
-    u32(p, colour < 0 ? 0 : colour & 0xffffff);
-    u32(p, 0);
+    metafile_bytes::u32(p, slot + 1);
+    metafile_bytes::u32(p, style);
+    metafile_bytes::u32(p, colour < 0 ? 0 : colour & 0xffffff);
+    metafile_bytes::u32(p, 0);
     record(39, 0, p);
   } else {
-    u16(p, style);
-    u32(p, colour < 0 ? 0 : colour & 0xffffff);
-    u16(p, 0);
+    metafile_bytes::u16(p, style);
+    metafile_bytes::u32(p, colour < 0 ? 0 : colour & 0xffffff);
+    metafile_bytes::u16(p, 0);
     record(0, 0x02FC, p);
   }
   select_new(brush_, slot);
@@ -185,20 +182,20 @@ void MetafileWriter::line(MetafilePoint a, MetafilePoint b) {
   widen(b.x, b.y);
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    u32(p, a.x);
-    u32(p, a.y);
+    metafile_bytes::u32(p, a.x);
+    metafile_bytes::u32(p, a.y);
     record(27, 0, p);
     p.clear();
-    u32(p, b.x);
-    u32(p, b.y);
+    metafile_bytes::u32(p, b.x);
+    metafile_bytes::u32(p, b.y);
     record(54, 0, p);
   } else {
-    u16(p, clamp16(a.y));
-    u16(p, clamp16(a.x));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(a.y));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(a.x));
     record(0, 0x0214, p);
     p.clear();
-    u16(p, clamp16(b.y));
-    u16(p, clamp16(b.x));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(b.y));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(b.x));
     record(0, 0x0213, p);
   }
 }
@@ -221,18 +218,18 @@ void points_record(MetafileWriter& w, std::span<const MetafilePoint> points, boo
       t = std::min(t, q.y);
       b = std::max(b, q.y);
     }
-    for (const int v : {l, t, r, b}) u32(p, v);
-    u32(p, static_cast<std::int64_t>(points.size()));
+    for (const int v : {l, t, r, b}) metafile_bytes::u32(p, v);
+    metafile_bytes::u32(p, static_cast<std::int64_t>(points.size()));
     for (const MetafilePoint& q : points) {
-      u32(p, q.x);
-      u32(p, q.y);
+      metafile_bytes::u32(p, q.x);
+      metafile_bytes::u32(p, q.y);
     }
     emit(closed ? 3 : 4, 0, p);
   } else {
-    u16(p, static_cast<int>(points.size()));
+    metafile_bytes::u16(p, static_cast<int>(points.size()));
     for (const MetafilePoint& q : points) {
-      u16(p, clamp16(q.x));
-      u16(p, clamp16(q.y));
+      metafile_bytes::u16(p, metafile_bytes::clamp16(q.x));
+      metafile_bytes::u16(p, metafile_bytes::clamp16(q.y));
     }
     emit(0, closed ? 0x0324 : 0x0325, p);
   }
@@ -268,10 +265,10 @@ void MetafileWriter::rectangle(int left, int top, int right, int bottom) {
   widen(right, bottom);
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    for (const int v : {left, top, right, bottom}) u32(p, v);
+    for (const int v : {left, top, right, bottom}) metafile_bytes::u32(p, v);
     record(43, 0, p);
   } else {
-    for (const int v : {bottom, right, top, left}) u16(p, clamp16(v));
+    for (const int v : {bottom, right, top, left}) metafile_bytes::u16(p, metafile_bytes::clamp16(v));
     record(0, 0x041B, p);
   }
 }
@@ -281,10 +278,10 @@ void MetafileWriter::ellipse(int left, int top, int right, int bottom) {
   widen(right, bottom);
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    for (const int v : {left, top, right, bottom}) u32(p, v);
+    for (const int v : {left, top, right, bottom}) metafile_bytes::u32(p, v);
     record(42, 0, p);
   } else {
-    for (const int v : {bottom, right, top, left}) u16(p, clamp16(v));
+    for (const int v : {bottom, right, top, left}) metafile_bytes::u16(p, metafile_bytes::clamp16(v));
     record(0, 0x0418, p);
   }
 }
@@ -293,14 +290,14 @@ void MetafileWriter::pixel(MetafilePoint q, int colour) {
   widen(q.x, q.y);
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    u32(p, q.x);
-    u32(p, q.y);
-    u32(p, colour & 0xffffff);
+    metafile_bytes::u32(p, q.x);
+    metafile_bytes::u32(p, q.y);
+    metafile_bytes::u32(p, colour & 0xffffff);
     record(15, 0, p);
   } else {
-    u32(p, colour & 0xffffff);
-    u16(p, clamp16(q.y));
-    u16(p, clamp16(q.x));
+    metafile_bytes::u32(p, colour & 0xffffff);
+    metafile_bytes::u16(p, metafile_bytes::clamp16(q.y));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(q.x));
     record(0, 0x041F, p);
   }
 }
@@ -310,13 +307,13 @@ void MetafileWriter::font(const MetafileFont& f) {
   std::vector<std::uint8_t> p;
   const std::string face = f.face.substr(0, 31);
   if (kind_ == kMetafileEmf) {
-    u32(p, slot + 1);
-    for (const int v : {-std::abs(f.height), f.width, f.escapement, f.escapement, f.weight}) u32(p, v);
+    metafile_bytes::u32(p, slot + 1);
+    for (const int v : {-std::abs(f.height), f.width, f.escapement, f.escapement, f.weight}) metafile_bytes::u32(p, v);
     for (const int v : {f.italic ? 1 : 0, f.underline ? 1 : 0, 0, f.charset, 0, 0, 0, f.pitch_family}) p.push_back(static_cast<std::uint8_t>(v));
-    for (std::size_t i = 0; i < 32; ++i) u16(p, i < face.size() ? static_cast<unsigned char>(face[i]) : 0);
+    for (std::size_t i = 0; i < 32; ++i) metafile_bytes::u16(p, i < face.size() ? static_cast<unsigned char>(face[i]) : 0);
     record(82, 0, p);
   } else {
-    for (const int v : {-std::abs(f.height), f.width, f.escapement, f.escapement, f.weight}) u16(p, clamp16(v));
+    for (const int v : {-std::abs(f.height), f.width, f.escapement, f.escapement, f.weight}) metafile_bytes::u16(p, metafile_bytes::clamp16(v));
     for (const int v : {f.italic ? 1 : 0, f.underline ? 1 : 0, 0, f.charset, 0, 0, 0, f.pitch_family}) p.push_back(static_cast<std::uint8_t>(v));
     for (const char c : face) p.push_back(static_cast<std::uint8_t>(c));
     p.push_back(0);
@@ -332,67 +329,67 @@ void MetafileWriter::text(MetafilePoint at, std::string_view bytes, int align, i
   const int ta = 24 | (align == 1 ? 6 : align == 2 ? 2 : 0);  // baseline, left / centre / right
   std::vector<std::uint8_t> p;
   if (kind_ == kMetafileEmf) {
-    u32(p, colour & 0xffffff);
+    metafile_bytes::u32(p, colour & 0xffffff);
     record(24, 0, p);
     p.clear();
-    u32(p, ta);
+    metafile_bytes::u32(p, ta);
     record(22, 0, p);
     if (background >= 0) {
       p.clear();
-      u32(p, background & 0xffffff);
+      metafile_bytes::u32(p, background & 0xffffff);
       record(25, 0, p);
       p.clear();
-      u32(p, 2);
+      metafile_bytes::u32(p, 2);
       record(18, 0, p);
     }
     p.clear();
     const std::u16string w = metafile_bytes::wide(bytes);
-    for (const int v : {0, 0, -1, -1}) u32(p, v);  // bounds not given
-    u32(p, 1);                                     // compatible graphics mode
-    u32(p, 0);
-    u32(p, 0);  // scales (float 0)
-    u32(p, at.x);
-    u32(p, at.y);
-    u32(p, static_cast<std::int64_t>(w.size()));
-    u32(p, 76);  // the string's offset from the record's start
-    u32(p, 0);
-    for (const int v : {0, 0, -1, -1}) u32(p, v);
+    for (const int v : {0, 0, -1, -1}) metafile_bytes::u32(p, v);  // bounds not given
+    metafile_bytes::u32(p, 1);                                     // compatible graphics mode
+    metafile_bytes::u32(p, 0);
+    metafile_bytes::u32(p, 0);  // scales (float 0)
+    metafile_bytes::u32(p, at.x);
+    metafile_bytes::u32(p, at.y);
+    metafile_bytes::u32(p, static_cast<std::int64_t>(w.size()));
+    metafile_bytes::u32(p, 76);  // the string's offset from the record's start
+    metafile_bytes::u32(p, 0);
+    for (const int v : {0, 0, -1, -1}) metafile_bytes::u32(p, v);
     const std::size_t string_bytes = (w.size() * 2 + 3) / 4 * 4;
-    u32(p, 76 + static_cast<std::int64_t>(string_bytes));
-    for (const char16_t c : w) u16(p, c);
+    metafile_bytes::u32(p, 76 + static_cast<std::int64_t>(string_bytes));
+    for (const char16_t c : w) metafile_bytes::u16(p, c);
     while ((p.size() + 8) % 4 != 0) p.push_back(0);
-    for (std::size_t i = 0; i < w.size(); ++i) u32(p, 0);  // no spacing given: the font's own
+    for (std::size_t i = 0; i < w.size(); ++i) metafile_bytes::u32(p, 0);  // no spacing given: the font's own
     record(84, 0, p);
     if (background >= 0) {
       p.clear();
-      u32(p, 1);
+      metafile_bytes::u32(p, 1);
       record(18, 0, p);
     }
   } else {
-    u32(p, colour & 0xffffff);
+    metafile_bytes::u32(p, colour & 0xffffff);
     record(0, 0x0209, p);
     p.clear();
-    u16(p, ta);
+    metafile_bytes::u16(p, ta);
     record(0, 0x012E, p);
     if (background >= 0) {
       p.clear();
-      u32(p, background & 0xffffff);
+      metafile_bytes::u32(p, background & 0xffffff);
       record(0, 0x0201, p);
       p.clear();
-      u16(p, 2);
+      metafile_bytes::u16(p, 2);
       record(0, 0x0102, p);
     }
     p.clear();
     const std::size_t n = std::min<std::size_t>(bytes.size(), 32767);
-    u16(p, static_cast<int>(n));
+    metafile_bytes::u16(p, static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) p.push_back(static_cast<std::uint8_t>(bytes[i]));
     if (n % 2 != 0) p.push_back(0);
-    u16(p, clamp16(at.y));
-    u16(p, clamp16(at.x));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(at.y));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(at.x));
     record(0, 0x0521, p);
     if (background >= 0) {
       p.clear();
-      u16(p, 1);
+      metafile_bytes::u16(p, 1);
       record(0, 0x0102, p);
     }
   }
@@ -401,11 +398,11 @@ void MetafileWriter::text(MetafilePoint at, std::string_view bytes, int align, i
 void MetafileWriter::clip(int left, int top, int right, int bottom) {
   if (kind_ != kMetafileEmf) return;
   std::vector<std::uint8_t> p;
-  u32(p, 0);
-  u32(p, 5);  // copy: no region clears the clip
+  metafile_bytes::u32(p, 0);
+  metafile_bytes::u32(p, 5);  // copy: no region clears the clip
   record(75, 0, p);
   p.clear();
-  for (const int v : {left, top, right, bottom}) u32(p, v);
+  for (const int v : {left, top, right, bottom}) metafile_bytes::u32(p, v);
   record(30, 0, p);
 }
 
@@ -413,41 +410,41 @@ std::vector<std::uint8_t> MetafileWriter::finish(int placeable_right, int placea
   std::vector<std::uint8_t> out;
   if (kind_ == kMetafileEmf) {
     std::vector<std::uint8_t> eof;
-    u32(eof, 0);
-    u32(eof, 16);
-    u32(eof, 20);
+    metafile_bytes::u32(eof, 0);
+    metafile_bytes::u32(eof, 16);
+    metafile_bytes::u32(eof, 20);
     record(14, 0, eof);
     const std::size_t desc_bytes = description_.size() * 2;
     const std::size_t header_size = 108 + (desc_bytes + 3) / 4 * 4;
     out.reserve(header_size + body_.size());
-    u32(out, 1);
-    u32(out, static_cast<std::int64_t>(header_size));
+    metafile_bytes::u32(out, 1);
+    metafile_bytes::u32(out, static_cast<std::int64_t>(header_size));
     if (bounds_right_ < bounds_left_) {
-      for (const int v : {0, 0, -1, -1}) u32(out, v);
+      for (const int v : {0, 0, -1, -1}) metafile_bytes::u32(out, v);
     } else {
-      for (const int v : {bounds_left_, bounds_top_, bounds_right_, bounds_bottom_}) u32(out, v);
+      for (const int v : {bounds_left_, bounds_top_, bounds_right_, bounds_bottom_}) metafile_bytes::u32(out, v);
     }
-    for (const int v : {0, 0, frame_width_ - 1, frame_height_ - 1}) u32(out, v);
-    u32(out, 0x464D4520);
-    u32(out, 0x10000);
-    u32(out, 0);  // bytes, filled below
-    u32(out, records_ + 1);
-    u16(out, static_cast<int>(slots_.size()) + 1);
-    u16(out, 0);
-    u32(out, static_cast<std::int64_t>(description_.size()));
-    u32(out, description_.empty() ? 0 : 108);
-    u32(out, 0);
+    for (const int v : {0, 0, frame_width_ - 1, frame_height_ - 1}) metafile_bytes::u32(out, v);
+    metafile_bytes::u32(out, 0x464D4520);
+    metafile_bytes::u32(out, 0x10000);
+    metafile_bytes::u32(out, 0);  // bytes, filled below
+    metafile_bytes::u32(out, records_ + 1);
+    metafile_bytes::u16(out, static_cast<int>(slots_.size()) + 1);
+    metafile_bytes::u16(out, 0);
+    metafile_bytes::u32(out, static_cast<std::int64_t>(description_.size()));
+    metafile_bytes::u32(out, description_.empty() ? 0 : 108);
+    metafile_bytes::u32(out, 0);
     // The reference device: pixels and millimetres of the frame's size.
-    u32(out, width_);
-    u32(out, height_);
-    u32(out, std::max(1, frame_width_ / 100));
-    u32(out, std::max(1, frame_height_ / 100));
-    u32(out, 0);
-    u32(out, 0);
-    u32(out, 0);
-    u32(out, static_cast<std::int64_t>(frame_width_) * 10);
-    u32(out, static_cast<std::int64_t>(frame_height_) * 10);
-    for (const char16_t c : description_) u16(out, c);
+    metafile_bytes::u32(out, width_);
+    metafile_bytes::u32(out, height_);
+    metafile_bytes::u32(out, std::max(1, frame_width_ / 100));
+    metafile_bytes::u32(out, std::max(1, frame_height_ / 100));
+    metafile_bytes::u32(out, 0);
+    metafile_bytes::u32(out, 0);
+    metafile_bytes::u32(out, 0);
+    metafile_bytes::u32(out, static_cast<std::int64_t>(frame_width_) * 10);
+    metafile_bytes::u32(out, static_cast<std::int64_t>(frame_height_) * 10);
+    for (const char16_t c : description_) metafile_bytes::u16(out, c);
     while (out.size() < header_size) out.push_back(0);
     out.insert(out.end(), body_.begin(), body_.end());
     metafile_bytes::put32(out, 48, static_cast<std::int64_t>(out.size()));
@@ -456,25 +453,25 @@ std::vector<std::uint8_t> MetafileWriter::finish(int placeable_right, int placea
   std::vector<std::uint8_t> eof;
   record(0, 0x0000, eof);
   if (kind_ == kMetafilePlaceable) {
-    u32(out, 0x9AC6CDD7);
-    u16(out, 0);
-    const std::array<int, 4> box = {0, 0, clamp16(placeable_right), clamp16(placeable_bottom)};
-    for (const int v : box) u16(out, v);
-    u16(out, units_per_inch);
-    u32(out, 0);
+    metafile_bytes::u32(out, 0x9AC6CDD7);
+    metafile_bytes::u16(out, 0);
+    const std::array<int, 4> box = {0, 0, metafile_bytes::clamp16(placeable_right), metafile_bytes::clamp16(placeable_bottom)};
+    for (const int v : box) metafile_bytes::u16(out, v);
+    metafile_bytes::u16(out, units_per_inch);
+    metafile_bytes::u32(out, 0);
     // The checksum of the ten words written before it.
     int sum = 0;
     for (std::size_t i = 0; i < 20; i += 2) sum ^= out[i] | (out[i + 1] << 8);
-    u16(out, sum);
+    metafile_bytes::u16(out, sum);
   }
   const std::size_t start = out.size();
-  u16(out, 1);
-  u16(out, 9);
-  u16(out, 0x0300);
-  u32(out, static_cast<std::int64_t>((18 + body_.size()) / 2));
-  u16(out, static_cast<int>(slots_.size()));
-  u32(out, max_record_words_);
-  u16(out, 0);
+  metafile_bytes::u16(out, 1);
+  metafile_bytes::u16(out, 9);
+  metafile_bytes::u16(out, 0x0300);
+  metafile_bytes::u32(out, static_cast<std::int64_t>((18 + body_.size()) / 2));
+  metafile_bytes::u16(out, static_cast<int>(slots_.size()));
+  metafile_bytes::u32(out, max_record_words_);
+  metafile_bytes::u16(out, 0);
   (void)start;
   out.insert(out.end(), body_.begin(), body_.end());
   return out;

@@ -206,12 +206,16 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
 int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
   const std::uint32_t header = r.u32(4);
   if (header < 88 || header % 4 != 0 || !r.has(0, header)) return 2;
+  // Inclusive rectangles; a hostile one gives a span held within an int.
+  const auto span = [&](std::size_t from, std::size_t to) {
+    return static_cast<int>(std::clamp(static_cast<long long>(r.s32(to)) - r.s32(from) + 1, -2147483647LL, 2147483647LL));
+  };
   info.left = r.s32(8);
   info.top = r.s32(12);
-  info.width = r.s32(16) - r.s32(8) + 1;
-  info.height = r.s32(20) - r.s32(12) + 1;
-  info.frame_width = r.s32(32) - r.s32(24) + 1;
-  info.frame_height = r.s32(36) - r.s32(28) + 1;
+  info.width = span(8, 16);
+  info.height = span(12, 20);
+  info.frame_width = span(24, 32);
+  info.frame_height = span(28, 36);
   if (r.u32(48) > r.b.size()) return 2;
   std::size_t i = header;
   std::vector<MetafilePoint> pts;
