@@ -256,6 +256,61 @@ TEST_F(CgmDriver, OpaqueTextGetsItsBackgroundFromTheDriverAlone) {
   EXPECT_EQ(count_of(es, 4, 7), 0);
 }
 
+TEST_F(CgmDriver, LongListsTextsAndArcsKeepTheirLengthLimits) {
+  hardcopy::IGrHardcopy(path("limits.cgm"));
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  graphics::PolygonPoints& pts = graphics::polygon_points();
+  pts.allocate(9000);
+  for (int i = 0; i < 9000; ++i) {
+    pts.pointX[static_cast<std::size_t>(i)] = static_cast<float>(i % 500);
+    pts.pointY[static_cast<std::size_t>(i)] = static_cast<float>(i / 500);
+  }
+  int op = graphics::op::polygon_filled;
+  p.count = 9000;
+  hardcopy::CgmFileDriver(op);
+  op = graphics::op::polyline;
+  hardcopy::CgmFileDriver(op);
+  // A filled arc whose radius is the device width: steps of pi / 100, 56 of them for 100 degrees.
+  p.x[1] = 100.0f;
+  p.y[1] = 100.0f;
+  p.x[2] = static_cast<float>(gs().deviceWidth);
+  p.y[2] = p.x[2];
+  p.x[3] = 0.0f;
+  p.y[3] = 100.0f * 0.017453292f;
+  p.y[4] = 100.0f;
+  p.y[5] = 0.0f;
+  for (const int kind : {2, 1}) {
+    p.count = kind;
+    op = graphics::op::arc_filled;
+    hardcopy::CgmFileDriver(op);
+  }
+  graphics::text_state().justification = 1;
+  for (const int n : {19, 20}) {
+    p.ix[1] = n;
+    p.text.assign(std::string(static_cast<std::size_t>(n), 'x'));
+    op = graphics::op::draw_text;
+    hardcopy::CgmFileDriver(op);
+  }
+  hardcopy::IGrHardcopy("S");
+  const Bytes b = read(path("limits.cgm"));
+  std::vector<std::size_t> polygons, polylines, texts;
+  for (const Element& e : elements_of(b)) {
+    if (e.element_class == 4 && e.id == 7) polygons.push_back(e.parameters.size());
+    if (e.element_class == 4 && e.id == 1) polylines.push_back(e.parameters.size());
+    if (e.element_class == 4 && e.id == 5) texts.push_back(e.parameters.size());
+  }
+  EXPECT_EQ(polygons, (std::vector<std::size_t>{4 * 8191, 228, 232}));
+  EXPECT_EQ(polylines, (std::vector<std::size_t>{4 * 8191, 4 * 810}));
+  EXPECT_EQ(texts, (std::vector<std::size_t>{30, 31}));
+  // The 20-character text is in the long form: header length 31, then the word 31.
+  const std::string bytes(b.begin(), b.end());
+  const std::size_t at = bytes.find(std::string(20, 'x'));
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(Bytes(b.begin() + static_cast<std::ptrdiff_t>(at) - 15, b.begin() + static_cast<std::ptrdiff_t>(at) - 11),
+            (Bytes{0x40, 0xbf, 0x00, 0x1f}));
+  pts.allocate(0);
+}
+
 TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
   opt()[1] = 4000;
   opt()[2] = 3000;
