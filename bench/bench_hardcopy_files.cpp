@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <vector>
 #include <string>
 
 #include "bench_hardcopy_scene.h"
@@ -16,6 +20,7 @@
 #include "graphics/targets.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
+#include "hardcopy/metafile_play.h"
 #include "hardcopy/settings.h"
 
 namespace {
@@ -143,5 +148,56 @@ BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 
 void BM_Dxf(benchmark::State& state) { write_scene(state, 8, false, "scene.dxf"); }
 BENCHMARK(BM_Dxf)->Unit(benchmark::kMillisecond);
+
+// ---- CGM (device 9), WMF, placeable WMF and EMF (device 11, option 27 the kind) ----
+
+void BM_SceneFile(benchmark::State& state, int device, int kind, const char* name) {
+  toolkit_ready();
+  const std::string path = folder() + "/" + name;
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, device);
+    if (device == 11) hardcopy::IGrHardcopySet(27, kind);
+    draw_document(path, false);
+  }
+  report(state, path);
+}
+BENCHMARK_CAPTURE(BM_SceneFile, cgm, 9, 0, "scene.cgm")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFile, wmf, 11, 0, "scene.wmf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFile, placeable_wmf, 11, 1, "scene-placeable.wmf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFile, emf, 11, 2, "scene.emf")->Unit(benchmark::kMillisecond);
+
+// Counts what the player hands on; drawing into a bitmap is the screen side's.
+class CountingSink final : public hardcopy::MetafileSink {
+ public:
+  void pen(int, int, int) override { ++n; }
+  void brush(int) override { ++n; }
+  void font(const hardcopy::MetafileFont&) override { ++n; }
+  void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override { ++n; }
+  void polyline(std::span<const hardcopy::MetafilePoint> p) override { n += static_cast<long long>(p.size()); }
+  void polygon(std::span<const hardcopy::MetafilePoint> p) override { n += static_cast<long long>(p.size()); }
+  void rectangle(int, int, int, int) override { ++n; }
+  void ellipse(int, int, int, int) override { ++n; }
+  void pixel(hardcopy::MetafilePoint, int) override { ++n; }
+  void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override { ++n; }
+  void clip(int, int, int, int) override { ++n; }
+  long long n = 0;
+};
+
+void BM_EmfPlay(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/play.emf";
+  hardcopy::IGrHardcopyDevice(1, 11);
+  hardcopy::IGrHardcopySet(27, 2);
+  draw_document(path, false);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  for (auto _ : state) {
+    CountingSink sink;
+    benchmark::DoNotOptimize(hardcopy::MetafilePlay(bytes, sink));
+    benchmark::DoNotOptimize(sink.n);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

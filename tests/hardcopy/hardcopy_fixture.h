@@ -47,6 +47,7 @@ class Hardcopy : public graphics_test::Graphics {
     graphics::target_seams().hardcopy_options = nullptr;
     graphics::target_seams().hardcopy_option = nullptr;
     graphics::target_seams().hardcopy_set_option = nullptr;
+    graphics::target_seams().hardcopy_driver_flags = nullptr;
     graphics::target_seams().page_aspect_update = nullptr;
     graphics::driver_seams() = saved_seams_;
     platform::testing::restore_printers();

@@ -124,6 +124,12 @@ void ClipboardPutMetafile(int slot, int& status) {
   status = 0;
 }
 
+void ClipboardPutMetafileBytes(int widthPoints, int heightPoints, std::span<const std::uint8_t> bytes, int& status) {
+  platform::clipboard_put_data(platform::kClipboardMetafileType,
+                               pack(widthPoints, heightPoints, static_cast<std::int32_t>(bytes.size()), bytes));
+  status = 0;
+}
+
 void ClipboardPutText(int& status, std::string_view text, int size) {
   std::string_view t = services::up_to_zero(text);
   t = t.substr(0, static_cast<std::size_t>(std::max(size - 1, 0)));

@@ -131,6 +131,16 @@ void IGrSelect(int kind, std::optional<int> number) {
       MemoryMetafileLookup(n, width, height, status);
       if (status != 0) break;
       device_target() = DeviceTarget{platform::Canvas::none, kTargetMetafile, n};
+      MetafileEntry& e = metafile_table().entries[static_cast<std::size_t>(n - 1)];
+      if (e.kind == 6 && e.bufferUsed == 0) {
+        // A recording that holds nothing yet starts with its prologue, which sets its extent.
+        routine_name_set("IGrSelect");
+        GrScreenDispatch(op::begin_recording);
+      }
+      if (e.surfaceWidth > 0 && e.surfaceHeight > 0) {
+        width = e.surfaceWidth;
+        height = e.surfaceHeight;
+      }
       GrTargetResize(kTargetMetafile, n, width, height);
       selected = true;
       break;

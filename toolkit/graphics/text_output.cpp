@@ -13,6 +13,7 @@
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/targets.h"
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 #include "text_internal.h"
@@ -349,7 +350,11 @@ class TextCall {
   void draw_windows(DriverParameters& p, bool hardcopy_pass, int first, int last) {
     const std::string_view drawn = text_.substr(static_cast<std::size_t>(first),
                                                 static_cast<std::size_t>(last - first + 1));
-    if ((t_.textStyle & 8) != 0 &&
+    // Along the baseline a driver that paints opaque backgrounds itself gets no fill first.
+    const auto flags = target_seams().hardcopy_driver_flags;
+    const bool driver_paints = hardcopy_pass && t_.stacking == 0 && t_.spacingMode != 1 && flags != nullptr &&
+                               (flags() & 16) != 0;
+    if ((t_.textStyle & 8) != 0 && !driver_paints &&
         (t_.stacking != 0 || t_.spacingMode == 1 || hardcopy_pass)) {
       const Vec at = t_.stacking == 0 ? s_ : s_ - static_cast<float>(first) * up_;
       TextBackgroundFill(at.x, at.y, drawn, g_.screenOutput, g_.hardcopyOutput);

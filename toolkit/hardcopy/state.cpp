@@ -3,8 +3,10 @@
 #include "state.h"
 
 #include "hardcopy/file_drivers.h"
+#include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
+#include "hardcopy/metafile.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/raster.h"
 
@@ -19,7 +21,9 @@ HardcopyState fresh_state() {
   s.device_drivers[4] = RasterPrinterDriver;
   s.device_drivers[6] = BitImageDriver;
   s.device_drivers[8] = DxfDriver;
+  s.device_drivers[9] = CgmFileDriver;
   s.device_drivers[10] = PrinterDriver;
+  s.device_drivers[11] = MetafileDriver;
   return s;
 }
 
@@ -52,6 +56,8 @@ void hardcopy_layer_reset() {
   // A document still open is ended first, so no print job outlives the reset.
   printer_driver_reset();
   raster_reset();
+  cgm_driver_reset();
+  metafile_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();

@@ -27,6 +27,8 @@ void ClipboardPutBitmapCopy(int slot, int width, int height, int& status);
 void ClipboardPutPixels(std::span<const int> colours, int width, int height, int& status);
 // Ends the recording of the metafile and puts its recorded bytes.
 void ClipboardPutMetafile(int slot, int& status);
+// Puts finished metafile bytes (EMF, or a placeable WMF) of a picture of the size in points.
+void ClipboardPutMetafileBytes(int widthPoints, int heightPoints, std::span<const std::uint8_t> bytes, int& status);
 // The text up to its first zero byte, in a block of size bytes (one of them for the zero
 // byte: a smaller block holds the text cut to size - 1).
 void ClipboardPutText(int& status, std::string_view text, int size);

@@ -18,7 +18,7 @@
 namespace graphics {
 
 // DriverOperation numbers. A driver ignores numbers it does not implement and anything
-// outside 0-43; 0, 6, 8, 10, 12, 14, 16 and 39 are reserved.
+// outside 0-43; 0, 6, 8, 10, 12, 14 and 16 are reserved. 39 goes to the CGM recorder alone.
 namespace op {
 inline constexpr int none = 0;
 inline constexpr int initialise = 1;
@@ -53,6 +53,7 @@ inline constexpr int realise_palette = 35;
 inline constexpr int line_join = 36;
 inline constexpr int line_end = 37;
 inline constexpr int draw_image_file = 38;
+inline constexpr int begin_recording = 39;
 inline constexpr int shaded_polygon = 40;
 inline constexpr int prepare_fill = 41;
 inline constexpr int end_fill = 42;

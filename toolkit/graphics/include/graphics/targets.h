@@ -49,6 +49,9 @@ struct TargetSeams {
   // colour use). Unset: 0.
   int (*hardcopy_option)(int item) = nullptr;
   void (*hardcopy_set_option)(int item, int value) = nullptr;
+  // Hardcopy layer: the selected driver's flags (16: it paints opaque text backgrounds
+  // itself). Unset: 0.
+  int (*hardcopy_driver_flags)() = nullptr;
   void (*hardcopy_options)(int step) = nullptr;
   // Hardcopy layer: the page aspect after a change of the plot rotation.
   void (*page_aspect_update)() = nullptr;

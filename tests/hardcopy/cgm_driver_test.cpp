@@ -1,0 +1,399 @@
+// The CGM file driver (device 9): its metafile read back element by element and through the
+// header scan of the file-type detection.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "graphics/drawables.h"
+#include "graphics/driver.h"
+#include "graphics/targets.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
+#include "hardcopy/cgm.h"
+#include "hardcopy/file_info.h"
+#include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Element {
+  int element_class = 0, id = 0;
+  Bytes parameters;
+};
+
+// The element stream of a binary CGM, long forms joined; stops at a short element.
+std::vector<Element> elements_of(const Bytes& b) {
+  std::vector<Element> out;
+  std::size_t i = 0;
+  while (i + 2 <= b.size()) {
+    const int word = b[i] << 8 | b[i + 1];
+    i += 2;
+    Element e{word >> 12, (word >> 5) & 0x7f, {}};
+    int length = word & 31;
+    bool more = false;
+    if (length == 31) {
+      do {
+        if (i + 2 > b.size()) return out;
+        const int lw = b[i] << 8 | b[i + 1];
+        i += 2;
+        more = (lw & 0x8000) != 0;
+        const std::size_t n = static_cast<std::size_t>(lw & 0x7fff);
+        if (i + n > b.size()) return out;
+        e.parameters.insert(e.parameters.end(), b.begin() + static_cast<std::ptrdiff_t>(i), b.begin() + static_cast<std::ptrdiff_t>(i + n));
+        i += n + (n % 2);
+      } while (more);
+    } else {
+      const std::size_t n = static_cast<std::size_t>(length);
+      if (i + n > b.size()) return out;
+      e.parameters.assign(b.begin() + static_cast<std::ptrdiff_t>(i), b.begin() + static_cast<std::ptrdiff_t>(i + n));
+      i += n + (n % 2);
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+int count_of(const std::vector<Element>& es, int element_class, int id) {
+  int n = 0;
+  for (const Element& e : es) n += e.element_class == element_class && e.id == id ? 1 : 0;
+  return n;
+}
+
+const Element* first_of(const std::vector<Element>& es, int element_class, int id) {
+  for (const Element& e : es) {
+    if (e.element_class == element_class && e.id == id) return &e;
+  }
+  return nullptr;
+}
+
+int word_at(const Bytes& b, std::size_t i) { return static_cast<std::int16_t>(b[i] << 8 | b[i + 1]); }
+
+class CgmDriver : public hardcopy_test::Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("cgm-driver-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    hardcopy::IGrHardcopyDevice(1, 9);
+  }
+  void TearDown() override {
+    Hardcopy::TearDown();
+    if (std::getenv("CGM_KEEP") == nullptr) std::filesystem::remove_all(dir_);
+  }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  static Bytes read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Scan {
+    int pictures = 0, width = 0, height = 0, scaling = 0;
+    float factor = 0.0f;
+  };
+  static Scan scan(const Bytes& b) {
+    Scan s;
+    hardcopy::CgmHeaderScan({}, b, static_cast<int>(b.size()), s.pictures, s.width, s.height, s.scaling, s.factor);
+    return s;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CgmDriver, DefaultsGiveTheSixHundredDotPictureAndItsScale) {
+  graphics::driver_parameters().value = 0;
+  int op = graphics::op::report_device;
+  hardcopy::CgmFileDriver(op);
+  EXPECT_EQ(graphics::driver_parameters().value, 9);
+  EXPECT_EQ(opt()[1], 756);
+  EXPECT_EQ(opt()[2], 540);
+  EXPECT_EQ(hs().output_file.trimmed(), "halvplot.cgm");
+  EXPECT_EQ(hs().driver_flags, 16);
+
+  hardcopy::IGrHardcopy(path("default.cgm"));
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  const Bytes b = read(path("default.cgm"));
+  const std::vector<Element> es = elements_of(b);
+  ASSERT_FALSE(es.empty());
+  EXPECT_EQ(std::string(es[0].parameters.begin() + 1, es[0].parameters.begin() + 21), "Halvenstrom CGM file");
+  const Element* extent = first_of(es, 2, 6);
+  ASSERT_NE(extent, nullptr);
+  EXPECT_EQ(extent->parameters, (Bytes{0, 0, 0, 0, 0x18, 0x9c, 0x11, 0x94}));  // 6300 x 4500
+  const Element* scaling = first_of(es, 2, 1);
+  ASSERT_NE(scaling, nullptr);
+  EXPECT_EQ(scaling->parameters, (Bytes{0, 1, 0x3d, 0x2d, 0x65, 0xb7}));
+  EXPECT_EQ(first_of(es, 1, 13)->parameters.size(), 452u);
+  EXPECT_EQ(es.back().element_class, 0);
+  EXPECT_EQ(es.back().id, 2);
+
+  const Scan s = scan(b);
+  EXPECT_EQ(s.pictures, 1);
+  EXPECT_EQ(s.width, 6300);
+  EXPECT_EQ(s.height, 4500);
+  EXPECT_EQ(s.scaling, 1);
+  EXPECT_NEAR(s.factor, 0.0423333f, 1e-6f);
+}
+
+TEST_F(CgmDriver, PagesArePicturesAndEmptyPageEndsWriteNone) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    int pictures;
+  };
+  const std::vector<Case> cases = {
+      {"two drawn pages", [] { hardcopy_test::draw_two_page_picture(); }, 2},
+      {"a page end then the end", [] {
+         graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+         hardcopy::IGrEndPage();
+       }, 1},
+      {"two page ends", [] {
+         graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+         hardcopy::IGrEndPage();
+         hardcopy::IGrEndPage();
+       }, 1},
+      {"nothing drawn", [] {}, 1},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::string file = path("pages" + std::to_string(k++) + ".cgm");
+    hardcopy::IGrHardcopy(file);
+    c.draw();
+    hardcopy::IGrHardcopy("S");
+    const Bytes b = read(file);
+    const std::vector<Element> es = elements_of(b);
+    EXPECT_EQ(count_of(es, 0, 3), c.pictures) << c.what;  // BEGIN PICTURE
+    EXPECT_EQ(count_of(es, 0, 5), c.pictures) << c.what;  // END PICTURE
+    EXPECT_EQ(scan(b).pictures, c.pictures) << c.what;
+  }
+}
+
+TEST_F(CgmDriver, FontSetsWriteTheirListsAndIndices) {
+  struct Case {
+    int set;
+    std::size_t list_bytes;
+    int index;  // family 5, bold
+  };
+  for (const Case c : {Case{0, 204, 2}, Case{1, 204, 2}, Case{2, 452, 18}, Case{7, 452, 18}}) {
+    hardcopy::IGrHardcopyDevice(1, 9);
+    opt()[28] = c.set;
+    const std::string file = path("fonts" + std::to_string(c.set) + ".cgm");
+    hardcopy::IGrHardcopy(file);
+    graphics::WGrTextFont(105, 1, 0.02f, 0.04f);
+    graphics::TextOutput(0.1f, 0.1f, "Label");
+    hardcopy::IGrHardcopy("S");
+    const std::vector<Element> es = elements_of(read(file));
+    ASSERT_NE(first_of(es, 1, 13), nullptr) << c.set;
+    EXPECT_EQ(first_of(es, 1, 13)->parameters.size(), c.list_bytes) << c.set;
+    const Element* font = nullptr;  // the last one before the text
+    for (const Element& e : es) {
+      if (e.element_class == 5 && e.id == 10) font = &e;
+    }
+    ASSERT_NE(font, nullptr) << c.set;
+    EXPECT_EQ(word_at(font->parameters, 0), c.index) << c.set;
+    const Element* text = first_of(es, 4, 5);
+    ASSERT_NE(text, nullptr) << c.set;
+    EXPECT_EQ(std::string(text->parameters.begin() + 11, text->parameters.begin() + 16), "Label");
+  }
+}
+
+TEST_F(CgmDriver, LongTitlesAndFarPointsStayReadable) {
+  // A title past 29 characters takes the long form; the title holds 200.
+  for (const std::size_t length : {29u, 30u, 40u, 300u}) {
+    const std::string file = path("title" + std::to_string(length) + ".cgm");
+    hardcopy::IGrHardcopy(file, std::string(length, 'T'));
+    graphics::IGrSegment(0.0f, 0.0f, 1.0f, 1.0f);
+    hardcopy::IGrHardcopy("S");
+    const Bytes b = read(file);
+    const std::vector<Element> es = elements_of(b);
+    ASSERT_FALSE(es.empty());
+    EXPECT_EQ(es[0].parameters[0], std::min<std::size_t>(length, 200)) << length;
+    EXPECT_EQ(es[0].parameters.size(), std::min<std::size_t>(length, 200) + 1) << length;
+    const Scan s = scan(b);
+    EXPECT_EQ(s.width, 6300) << length;
+    EXPECT_EQ(s.pictures, 1) << length;
+  }
+  // A line to a point far off the page ends at the page's side, not wrapped to the other.
+  hardcopy::IGrHardcopy(path("far.cgm"));
+  int op = graphics::op::line;
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.x[1] = 10.0f;
+  p.y[1] = 10.0f;
+  p.x[2] = 9.0e5f;
+  p.y[2] = -9.0e5f;
+  hardcopy::CgmFileDriver(op);
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Element> es = elements_of(read(path("far.cgm")));
+  const Element* line = nullptr;
+  for (const Element& e : es) {
+    if (e.element_class == 4 && e.id == 1) line = &e;
+  }
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(word_at(line->parameters, 4), 32767);
+  EXPECT_EQ(word_at(line->parameters, 6), -32768);
+}
+
+TEST_F(CgmDriver, OpaqueTextGetsItsBackgroundFromTheDriverAlone) {
+  hardcopy::IGrHardcopy(path("opaque.cgm"));
+  graphics::WGrTextFont(102, 8, 0.02f, 0.04f);
+  graphics::TextOutput(0.1f, 0.5f, "Boxed");
+  graphics::TextOutput(0.1f, 0.3f, "Again");
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Element> es = elements_of(read(path("opaque.cgm")));
+  // Each text opens and closes its own opaque background; no filled shape stands behind it.
+  EXPECT_EQ(count_of(es, 3, 4), 4);
+  EXPECT_EQ(count_of(es, 4, 5), 2);
+  EXPECT_EQ(count_of(es, 4, 11), 0);
+  EXPECT_EQ(count_of(es, 4, 7), 0);
+}
+
+TEST_F(CgmDriver, LongListsTextsAndArcsKeepTheirLengthLimits) {
+  hardcopy::IGrHardcopy(path("limits.cgm"));
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  graphics::PolygonPoints& pts = graphics::polygon_points();
+  pts.allocate(9000);
+  for (int i = 0; i < 9000; ++i) {
+    pts.pointX[static_cast<std::size_t>(i)] = static_cast<float>(i % 500);
+    pts.pointY[static_cast<std::size_t>(i)] = static_cast<float>(i / 500);
+  }
+  int op = graphics::op::polygon_filled;
+  p.count = 9000;
+  hardcopy::CgmFileDriver(op);
+  op = graphics::op::polyline;
+  hardcopy::CgmFileDriver(op);
+  // A filled arc whose radius is the device width: steps of pi / 100, 56 of them for 100 degrees.
+  p.x[1] = 100.0f;
+  p.y[1] = 100.0f;
+  p.x[2] = static_cast<float>(gs().deviceWidth);
+  p.y[2] = p.x[2];
+  p.x[3] = 0.0f;
+  p.y[3] = 100.0f * 0.017453292f;
+  p.y[4] = 100.0f;
+  p.y[5] = 0.0f;
+  for (const int kind : {2, 1}) {
+    p.count = kind;
+    op = graphics::op::arc_filled;
+    hardcopy::CgmFileDriver(op);
+  }
+  graphics::text_state().justification = 1;
+  for (const int n : {19, 20}) {
+    p.ix[1] = n;
+    p.text.assign(std::string(static_cast<std::size_t>(n), 'x'));
+    op = graphics::op::draw_text;
+    hardcopy::CgmFileDriver(op);
+  }
+  hardcopy::IGrHardcopy("S");
+  const Bytes b = read(path("limits.cgm"));
+  std::vector<std::size_t> polygons, polylines, texts;
+  for (const Element& e : elements_of(b)) {
+    if (e.element_class == 4 && e.id == 7) polygons.push_back(e.parameters.size());
+    if (e.element_class == 4 && e.id == 1) polylines.push_back(e.parameters.size());
+    if (e.element_class == 4 && e.id == 5) texts.push_back(e.parameters.size());
+  }
+  EXPECT_EQ(polygons, (std::vector<std::size_t>{4 * 8191, 228, 232}));
+  EXPECT_EQ(polylines, (std::vector<std::size_t>{4 * 8191, 4 * 810}));
+  EXPECT_EQ(texts, (std::vector<std::size_t>{30, 31}));
+  // The 20-character text is in the long form: header length 31, then the word 31.
+  const std::string bytes(b.begin(), b.end());
+  const std::size_t at = bytes.find(std::string(20, 'x'));
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(Bytes(b.begin() + static_cast<std::ptrdiff_t>(at) - 15, b.begin() + static_cast<std::ptrdiff_t>(at) - 11),
+            (Bytes{0x40, 0xbf, 0x00, 0x1f}));
+  pts.allocate(0);
+}
+
+TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
+  opt()[1] = 4000;
+  opt()[2] = 3000;
+  opt()[6] = 2;
+  hardcopy::IGrHardcopy(path("large.cgm"));
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(5, 5, 5));
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  graphics::IGrSegment(0.1f, 0.9f, 0.9f, 0.1f);
+  graphics::IGrColourN(graphics::RgbValue(5, 5, 200));
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrHardcopy("S");
+  const Bytes b = read(path("large.cgm"));
+  const std::vector<Element> es = elements_of(b);
+  const Element* extent = first_of(es, 2, 6);
+  ASSERT_NE(extent, nullptr);
+  EXPECT_EQ(word_at(extent->parameters, 4), 32767);
+  EXPECT_EQ(word_at(extent->parameters, 6), 24575);
+  const Scan s = scan(b);
+  EXPECT_NEAR(s.factor, 0.0423333f * 33333.0f / 32767.0f, 1e-6f);
+  std::vector<Bytes> colours;
+  for (const Element& e : es) {
+    if (e.element_class == 5 && e.id == 4) colours.push_back(e.parameters);
+  }
+  // Near-black inverted, the blue kept; the second line in the same colour writes none.
+  EXPECT_EQ(colours, (std::vector<Bytes>{{250, 250, 250, 0}, {5, 5, 200, 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+class CgmRecording : public hardcopy_test::Hardcopy {};
+
+TEST_F(CgmRecording, SelectingAnEmptyRecordingWritesThePrologueAndItsExtentSizesTheTarget) {
+  recording_metafile(756, 540);
+  graphics::MetafileEntry& e = graphics::metafile_table().entries[0];
+  e.bufferCapacity = 1 << 16;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  EXPECT_EQ(gs().metafileRecording, 1);
+  EXPECT_EQ(e.surfaceWidth, 6300);
+  EXPECT_EQ(e.surfaceHeight, 4500);
+  EXPECT_EQ(gs().targetWidth, 6300);
+  EXPECT_EQ(gs().targetHeight, 4500);
+  const Bytes prologue(e.buffer.begin(), e.buffer.begin() + e.bufferUsed);
+  const std::vector<Element> head = elements_of(prologue);
+  ASSERT_FALSE(head.empty());
+  EXPECT_EQ(std::string(head[0].parameters.begin() + 1, head[0].parameters.begin() + 21), "Halvenstrom CGM file");
+  ASSERT_NE(first_of(head, 1, 13), nullptr);
+  EXPECT_EQ(first_of(head, 1, 13)->parameters.size(), 452u);
+
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  EXPECT_GE(count_of(elements_of(Bytes(e.buffer.begin(), e.buffer.begin() + e.bufferUsed)), 4, 1), 1);
+  const int before = e.bufferUsed;
+  params().value = 5;
+  graphics::GrScreenDispatch(graphics::op::report_device);
+  EXPECT_EQ(params().value, 5);
+  graphics::GrScreenDispatch(graphics::op::end_page);
+  EXPECT_EQ(e.bufferUsed, before);
+  graphics::GrScreenDispatch(graphics::op::end_document);
+  ASSERT_EQ(e.bufferUsed, before + 4);
+  EXPECT_EQ(Bytes(e.buffer.begin() + before, e.buffer.begin() + before + 4), (Bytes{0x00, 0xa0, 0x00, 0x40}));
+
+  int pictures = 0, width = 0, height = 0, scaling = 0;
+  float factor = 0.0f;
+  hardcopy::CgmHeaderScan({}, e.buffer, e.bufferUsed, pictures, width, height, scaling, factor);
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(width, 6300);
+  EXPECT_EQ(height, 4500);
+  EXPECT_EQ(scaling, 1);
+  graphics::IGrSelect(graphics::kTargetWindow);
+}
+
+TEST_F(CgmRecording, AFullBufferRefusesRunsAndReportsEach) {
+  recording_metafile(100, 100);
+  graphics::MetafileEntry& e = graphics::metafile_table().entries[0];
+  e.bufferCapacity = 40;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  EXPECT_LE(e.bufferUsed, 40);
+  bool full = false;
+  for (const auto& r : errors()) full = full || (r.number == 1062 && r.routine == "YYGCGM1");
+  EXPECT_TRUE(full);
+  graphics::IGrSelect(graphics::kTargetWindow);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The Windows metafile driver (device 11) and its record writer: headers, extents on large
+// pages, and the files read back by the EMF and WMF readers.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "graphics/primitives.h"
+#include "hardcopy/metafile.h"
+#include "hardcopy/metafile_writer.h"
+#include "hardcopy_fixture.h"
+#include "hardcopy_test_picture.h"
+#include "platform/clipboard.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+int u16_at(const Bytes& b, std::size_t i) { return b[i] | (b[i + 1] << 8); }
+std::int16_t s16_at(const Bytes& b, std::size_t i) { return static_cast<std::int16_t>(u16_at(b, i)); }
+std::uint32_t u32_at(const Bytes& b, std::size_t i) {
+  return static_cast<std::uint32_t>(b[i] | (b[i + 1] << 8) | (b[i + 2] << 16)) | (static_cast<std::uint32_t>(b[i + 3]) << 24);
+}
+
+// WMF records after the 18-byte header at start: (function, parameters offset).
+std::vector<std::pair<int, std::size_t>> wmf_records(const Bytes& b, std::size_t start) {
+  std::vector<std::pair<int, std::size_t>> out;
+  std::size_t i = start + 18;
+  while (i + 6 <= b.size()) {
+    const std::uint32_t words = u32_at(b, i);
+    const int function = u16_at(b, i + 4);
+    out.emplace_back(function, i + 6);
+    if (function == 0 || words < 3) break;
+    i += static_cast<std::size_t>(words) * 2;
+  }
+  return out;
+}
+
+class MetafileDriverTest : public hardcopy_test::Hardcopy {
+ protected:
+  void SetUp() override {
+    Hardcopy::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("metafile-driver-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    hardcopy::IGrHardcopyDevice(1, 11);
+  }
+  void TearDown() override {
+    Hardcopy::TearDown();
+    if (std::getenv("METAFILE_KEEP") == nullptr) std::filesystem::remove_all(dir_);
+  }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  static Bytes read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  // The shared picture as one file of the kind.
+  std::string picture(int kind, bool text_free, const std::string& name) {
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = kind;
+    const std::string file = path(name);
+    hardcopy::IGrHardcopy(file);
+    hardcopy_test::draw_first_page(text_free);
+    hardcopy::IGrHardcopy("S");
+    return file;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(MetafileDriverTest, PlaceableHeaderAndWindowExtentFitTheirWordsOnEveryPage) {
+  struct Case {
+    int width, height;
+  };
+  // The default page, A1 portrait and A0 landscape.
+  for (const Case c : {Case{756, 540}, Case{1684, 2384}, Case{3370, 2384}}) {
+    for (const int kind : {0, 1}) {
+      hardcopy::IGrHardcopyDevice(1, 11);
+      opt()[27] = kind;
+      opt()[1] = c.width;
+      opt()[2] = c.height;
+      const std::string file = path("page" + std::to_string(c.width) + "-" + std::to_string(kind) + ".wmf");
+      hardcopy::IGrHardcopy(file);
+      graphics::IGrSegment(0.0f, 0.0f, 1.0f, 1.0f);
+      hardcopy::IGrHardcopy("S");
+      const Bytes b = read(file);
+      ASSERT_GT(b.size(), 40u) << c.width;
+      std::size_t start = 0;
+      if (kind == 1) {
+        ASSERT_EQ(u32_at(b, 0), 0x9AC6CDD7u);
+        const int right = s16_at(b, 10), bottom = s16_at(b, 12), upi = u16_at(b, 14);
+        EXPECT_GT(right, 0) << c.width;
+        EXPECT_GT(bottom, 0) << c.width;
+        EXPECT_EQ(right, c.width * upi / 72) << c.width;
+        EXPECT_EQ(bottom, c.height * upi / 72) << c.width;
+        int sum = 0;
+        for (std::size_t i = 0; i < 20; i += 2) sum ^= u16_at(b, i);
+        EXPECT_EQ(u16_at(b, 20), sum) << c.width;
+        if (c.width == 756) {
+          EXPECT_EQ(right, 10500);
+          EXPECT_EQ(bottom, 7500);
+          EXPECT_EQ(u16_at(b, 20), 10500 ^ 7500 ^ 0x54F9);
+        }
+        start = 22;
+      }
+      bool extent = false;
+      for (const auto& [function, at] : wmf_records(b, start)) {
+        if (function != 0x020C) continue;
+        extent = true;
+        const int y = s16_at(b, at), x = s16_at(b, at + 2);
+        EXPECT_GT(x, 1) << c.width;
+        EXPECT_GT(y, 1) << c.width;
+        // The extent keeps the page's proportions.
+        EXPECT_NEAR(static_cast<double>(x) / y, static_cast<double>(c.width) / c.height, 0.01) << c.width;
+      }
+      EXPECT_TRUE(extent) << c.width;
+    }
+  }
+}
+
+TEST_F(MetafileDriverTest, LongWmfPolylinesGoInPiecesSharingAPoint) {
+  hardcopy::MetafileWriter w(hardcopy::kMetafileWmf, 1000, 1000, 100, 100);
+  std::vector<hardcopy::MetafilePoint> pts(70000);
+  for (std::size_t i = 0; i < pts.size(); ++i) pts[i] = {static_cast<int>(i % 1000), static_cast<int>(i / 1000)};
+  w.polyline(pts);
+  const Bytes b = w.finish();
+  std::vector<int> counts;
+  for (const auto& [function, at] : wmf_records(b, 0)) {
+    if (function == 0x0325) counts.push_back(u16_at(b, at));
+  }
+  EXPECT_EQ(counts, (std::vector<int>{65535, 4466}));
+}
+
+TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
+  std::vector<std::string> emf, wmf;
+  for (const bool text_free : {false, true}) {
+    const std::string suffix = text_free ? "-plain" : "";
+    emf.push_back(picture(2, text_free, "picture" + suffix + ".emf"));
+    wmf.push_back(picture(0, text_free, "picture" + suffix + ".wmf"));
+    wmf.push_back(picture(1, text_free, "placeable" + suffix + ".wmf"));
+  }
+  // One reader run per format over all its files.
+  std::string emf_command, wmf_command = "wmf2svg --auto";
+  for (const std::string& f : emf) emf_command += "emf2svg-conv -i '" + f + "' -o '" + f + ".svg' && ";
+  emf_command += "true";
+  for (const std::string& f : wmf) wmf_command += " '" + f + "'";
+  EXPECT_EQ(std::system((emf_command + " 2>" + path("emf.err")).c_str()), 0);
+  EXPECT_EQ(std::system((wmf_command + " 2>" + path("wmf.err")).c_str()), 0);
+  for (const std::string& f : emf) {
+    const Bytes svg = read(f + ".svg");
+    EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos) << f;
+  }
+  for (const std::string& f : wmf) {
+    const std::string svg_name = f.substr(0, f.size() - 4) + ".svg";
+    const Bytes svg = read(svg_name);
+    EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos) << f;
+  }
+
+  // Played back: each draws the same shapes and the label, whatever its format.
+  struct Shapes final : hardcopy::MetafileSink {
+    void pen(int, int, int) override {}
+    void brush(int colour) override { brushes.push_back(colour); }
+    void font(const hardcopy::MetafileFont& f) override { faces.push_back(f.face); }
+    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override { ++lines; }
+    void polyline(std::span<const hardcopy::MetafilePoint>) override { ++lines; }
+    void polygon(std::span<const hardcopy::MetafilePoint>) override { ++polygons; }
+    void rectangle(int, int, int, int) override { ++rectangles; }
+    void ellipse(int, int, int, int) override { ++ellipses; }
+    void pixel(hardcopy::MetafilePoint, int) override {}
+    void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
+    void clip(int, int, int, int) override {}
+    int lines = 0, polygons = 0, rectangles = 0, ellipses = 0;
+    std::vector<int> brushes;
+    std::vector<std::string> faces, texts;
+  };
+  std::vector<Shapes> played;
+  for (const std::string& f : {emf[0], wmf[0], wmf[1]}) {
+    Shapes s;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(f), s), 0) << f;
+    EXPECT_EQ(s.texts, (std::vector<std::string>{"Rotated label"})) << f;
+    EXPECT_GE(s.lines, 2) << f;
+    EXPECT_EQ(s.rectangles, 1) << f;
+    EXPECT_EQ(s.ellipses, 1) << f;
+    EXPECT_EQ(s.polygons, 1) << f;
+    played.push_back(s);
+  }
+  EXPECT_EQ(played[0].brushes, played[1].brushes);
+  EXPECT_EQ(played[1].brushes, played[2].brushes);
+
+  // A blank output name: the EMF goes to the clipboard.
+  hardcopy::IGrHardcopyDevice(1, 11);
+  hardcopy::IGrHardcopy(std::nullopt);
+  graphics::IGrSegment(0.0f, 0.0f, 1.0f, 1.0f);
+  hardcopy::IGrHardcopy("S");
+  std::vector<std::uint8_t> raw;
+  ASSERT_TRUE(platform::clipboard_get_data(platform::kClipboardMetafileType, raw));
+  ASSERT_GT(raw.size(), 12u + 44u);
+  EXPECT_EQ(u32_at(raw, 12), 1u);                 // EMR_HEADER
+  EXPECT_EQ(u32_at(raw, 12 + 40), 0x464D4520u);  // " EMF"
+  Shapes from_clipboard;
+  EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), from_clipboard), 0);
+  EXPECT_EQ(from_clipboard.lines, 1);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Windows metafiles read back: EMF, WMF and placeable WMF records walked within their sizes
+// and the buffer, each drawing record handed to a sink in the metafile's logical units (y
+// down). Records the player does not know are skipped by their size.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hardcopy {
+
+inline constexpr int kMetafileWmf = 0;
+inline constexpr int kMetafilePlaceable = 1;
+inline constexpr int kMetafileEmf = 2;
+
+struct MetafilePoint {
+  int x = 0, y = 0;
+};
+
+struct MetafileFont {
+  int height = 0, width = 0, escapement = 0, weight = 400;
+  bool italic = false, underline = false;
+  int charset = 0, pitch_family = 0;
+  std::string face;
+};
+
+// What a played metafile draws. Colours are 0x00bbggrr; a brush of -1 is hollow, a pen of
+// style 5 draws nothing.
+class MetafileSink {
+ public:
+  virtual ~MetafileSink() = default;
+  virtual void pen(int style, int width, int colour) = 0;
+  virtual void brush(int colour) = 0;
+  virtual void font(const MetafileFont& font) = 0;
+  virtual void line(MetafilePoint a, MetafilePoint b) = 0;
+  virtual void polyline(std::span<const MetafilePoint> points) = 0;
+  virtual void polygon(std::span<const MetafilePoint> points) = 0;
+  virtual void rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void ellipse(int left, int top, int right, int bottom) = 0;
+  virtual void pixel(MetafilePoint p, int colour) = 0;
+  // align: 0 left, 1 centre, 2 right; background -1 transparent.
+  virtual void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background) = 0;
+  virtual void clip(int left, int top, int right, int bottom) = 0;
+};
+
+// The logical space of a metafile: the window (WMF) or the bounds (EMF), and the picture size
+// in hundredths of a millimetre where the file gives one (EMF frame, placeable box).
+struct MetafileInfo {
+  int kind = kMetafileEmf;
+  int left = 0, top = 0, width = 0, height = 0;
+  int frame_width = 0, frame_height = 0;
+};
+
+// Plays the bytes into the sink. 0 when played to its end record, 2 when the bytes are no
+// metafile or a record is broken (size 0, odd, past the end; a placeable header with a wrong
+// checksum or no units per inch; a byte count beyond the buffer); what came before is drawn.
+int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info = nullptr);
+
+}  // namespace hardcopy

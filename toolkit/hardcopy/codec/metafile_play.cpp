@@ -1,0 +1,367 @@
+// Windows metafile playback: the record walk of EMF and WMF.
+
+#include "hardcopy/metafile_play.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace hardcopy {
+namespace metafile_reading {
+namespace {
+
+struct Reader {
+  std::span<const std::uint8_t> b;
+  [[nodiscard]] bool has(std::size_t at, std::size_t n) const { return at <= b.size() && n <= b.size() - at; }
+  [[nodiscard]] int u16(std::size_t at) const { return has(at, 2) ? (b[at] | (b[at + 1] << 8)) : 0; }
+  [[nodiscard]] int s16(std::size_t at) const { return static_cast<std::int16_t>(u16(at)); }
+  [[nodiscard]] std::uint32_t u32(std::size_t at) const {
+    return has(at, 4) ? static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) |
+                            (static_cast<std::uint32_t>(b[at + 3]) << 24)
+                      : 0u;
+  }
+  [[nodiscard]] int s32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
+};
+
+// One object of the playing table.
+struct Object {
+  int type = 0;  // 0 free, 1 pen, 2 brush, 3 font
+  int style = 0, width = 0, colour = 0;
+  MetafileFont font;
+};
+
+struct Player {
+  MetafileSink& sink;
+  std::vector<Object> objects;
+  MetafilePoint position;
+  int text_colour = 0, text_align = 0, background = 0xffffff, background_mode = 1;
+
+  void select(const Object& o) {
+    if (o.type == 1) sink.pen(o.style, o.width, o.colour);
+    else if (o.type == 2) sink.brush(o.style == 1 ? -1 : o.colour);
+    else if (o.type == 3) sink.font(o.font);
+  }
+  int align() const { return (text_align & 6) == 6 ? 1 : (text_align & 6) == 2 ? 2 : 0; }
+  void text(MetafilePoint at, std::string_view s) {
+    sink.text(at, s, align(), text_colour, background_mode == 2 ? background : -1);
+  }
+  // WMF: the lowest free slot; EMF handles name their slot.
+  Object& slot_at(std::size_t i) {
+    if (i >= objects.size()) objects.resize(i + 1);
+    return objects[i];
+  }
+  std::size_t free_slot() {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (objects[i].type == 0) return i;
+    }
+    objects.emplace_back();
+    return objects.size() - 1;
+  }
+};
+
+// Handles past this are refused: no table grows with a hostile index.
+constexpr std::size_t kMaxObjects = 4096;
+
+MetafileFont font_at(const Reader& r, std::size_t at, bool wide, std::size_t end) {
+  MetafileFont f;
+  const std::size_t word = wide ? 4 : 2;
+  const auto value = [&](int k) { return wide ? r.s32(at + word * static_cast<std::size_t>(k)) : r.s16(at + word * static_cast<std::size_t>(k)); };
+  f.height = std::abs(value(0));
+  f.width = value(1);
+  f.escapement = value(2);
+  f.weight = value(4);
+  const std::size_t bytes = at + 5 * word;
+  if (r.has(bytes, 8)) {
+    f.italic = r.b[bytes] != 0;
+    f.underline = r.b[bytes + 1] != 0;
+    f.charset = r.b[bytes + 3];
+    f.pitch_family = r.b[bytes + 7];
+  }
+  for (std::size_t i = bytes + 8; i < end && f.face.size() < 32; i += wide ? 2 : 1) {
+    const int c = wide ? r.u16(i) : (r.has(i, 1) ? r.b[i] : 0);
+    if (c == 0) break;
+    f.face.push_back(static_cast<char>(c & 0xff));
+  }
+  return f;
+}
+
+int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) {
+  if (!r.has(start, 18) || (r.u16(start) != 1 && r.u16(start) != 2) || r.u16(start + 2) != 9) return 2;
+  if (static_cast<std::uint64_t>(r.u32(start + 6)) * 2 > r.b.size() - start) return 2;
+  std::size_t i = start + 18;
+  std::vector<MetafilePoint> pts;
+  while (true) {
+    if (!r.has(i, 6)) return 2;
+    const std::uint32_t words = r.u32(i);
+    const int function = r.u16(i + 4);
+    if (words < 3 || !r.has(i, static_cast<std::size_t>(words) * 2)) return 2;
+    const std::size_t a = i + 6;
+    const std::size_t end = i + static_cast<std::size_t>(words) * 2;
+    const std::size_t n = end - a;  // parameter bytes
+    switch (function) {
+      case 0x0000: return 0;
+      case 0x020B:
+        if (n >= 4) {
+          info.top = r.s16(a);
+          info.left = r.s16(a + 2);
+        }
+        break;
+      case 0x020C:
+        if (n >= 4) {
+          info.height = r.s16(a);
+          info.width = r.s16(a + 2);
+        }
+        break;
+      case 0x0102:
+        if (n >= 2) p.background_mode = r.u16(a);
+        break;
+      case 0x0201:
+        if (n >= 4) p.background = static_cast<int>(r.u32(a) & 0xffffff);
+        break;
+      case 0x0209:
+        if (n >= 4) p.text_colour = static_cast<int>(r.u32(a) & 0xffffff);
+        break;
+      case 0x012E:
+        if (n >= 2) p.text_align = r.u16(a);
+        break;
+      case 0x02FA:
+      case 0x02FC:
+      case 0x02FB: {
+        if (p.objects.size() >= kMaxObjects) break;
+        Object& o = p.slot_at(p.free_slot());
+        o = Object{};
+        if (function == 0x02FA && n >= 10) {
+          o = Object{1, r.u16(a) & 0xff, r.s16(a + 2), static_cast<int>(r.u32(a + 6) & 0xffffff), {}};
+        } else if (function == 0x02FC && n >= 8) {
+          o = Object{2, r.u16(a), 0, static_cast<int>(r.u32(a + 2) & 0xffffff), {}};
+        } else if (function == 0x02FB && n >= 18) {
+          o.type = 3;
+          o.font = font_at(r, a, false, end);
+        } else {
+          o.type = 4;  // kept in its slot, selects nothing
+        }
+        break;
+      }
+      case 0x012D:
+        if (n >= 2 && static_cast<std::size_t>(r.u16(a)) < p.objects.size()) p.select(p.objects[static_cast<std::size_t>(r.u16(a))]);
+        break;
+      case 0x01F0:
+        if (n >= 2 && static_cast<std::size_t>(r.u16(a)) < p.objects.size()) p.objects[static_cast<std::size_t>(r.u16(a))].type = 0;
+        break;
+      case 0x0214:
+        if (n >= 4) p.position = {r.s16(a + 2), r.s16(a)};
+        break;
+      case 0x0213:
+        if (n >= 4) {
+          const MetafilePoint to{r.s16(a + 2), r.s16(a)};
+          p.sink.line(p.position, to);
+          p.position = to;
+        }
+        break;
+      case 0x0325:
+      case 0x0324: {
+        if (n < 2) break;
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(r.u16(a)), (n - 2) / 4);
+        pts.clear();
+        for (std::size_t k = 0; k < count; ++k) pts.push_back({r.s16(a + 2 + 4 * k), r.s16(a + 4 + 4 * k)});
+        if (function == 0x0325) p.sink.polyline(pts);
+        else p.sink.polygon(pts);
+        break;
+      }
+      case 0x041B:
+      case 0x0418:
+        if (n >= 8) {
+          const int bottom = r.s16(a), right = r.s16(a + 2), top = r.s16(a + 4), left = r.s16(a + 6);
+          if (function == 0x041B) p.sink.rectangle(left, top, right, bottom);
+          else p.sink.ellipse(left, top, right, bottom);
+        }
+        break;
+      case 0x041F:
+        if (n >= 8) p.sink.pixel({r.s16(a + 6), r.s16(a + 4)}, static_cast<int>(r.u32(a) & 0xffffff));
+        break;
+      case 0x0521: {
+        if (n < 2) break;
+        const std::size_t length = static_cast<std::size_t>(r.u16(a));
+        const std::size_t padded = length + (length % 2);
+        if (2 + padded + 4 > n) break;
+        const std::string_view s(reinterpret_cast<const char*>(r.b.data() + a + 2), length);
+        p.text({r.s16(a + 2 + padded + 2), r.s16(a + 2 + padded)}, s);
+        break;
+      }
+      case 0x0A32: {  // ExtTextOut: y, x, count, options, [rectangle], string
+        if (n < 8) break;
+        const std::size_t length = static_cast<std::size_t>(r.u16(a + 4));
+        const int options = r.u16(a + 6);
+        const std::size_t text_at = a + 8 + ((options & 6) != 0 ? 8 : 0);
+        if (text_at + length > end) break;
+        const std::string_view s(reinterpret_cast<const char*>(r.b.data() + text_at), length);
+        p.text({r.s16(a + 2), r.s16(a)}, s);
+        break;
+      }
+      default: break;
+    }
+    i = end;
+  }
+}
+
+int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
+  const std::uint32_t header = r.u32(4);
+  if (header < 88 || header % 4 != 0 || !r.has(0, header)) return 2;
+  // Inclusive rectangles; a hostile one gives a span held within an int.
+  const auto span = [&](std::size_t from, std::size_t to) {
+    return static_cast<int>(std::clamp(static_cast<long long>(r.s32(to)) - r.s32(from) + 1, -2147483647LL, 2147483647LL));
+  };
+  info.left = r.s32(8);
+  info.top = r.s32(12);
+  info.width = span(8, 16);
+  info.height = span(12, 20);
+  info.frame_width = span(24, 32);
+  info.frame_height = span(28, 36);
+  if (r.u32(48) > r.b.size()) return 2;
+  std::size_t i = header;
+  std::vector<MetafilePoint> pts;
+  while (true) {
+    if (!r.has(i, 8)) return 2;
+    const std::uint32_t type = r.u32(i);
+    const std::uint32_t size = r.u32(i + 4);
+    if (size < 8 || size % 4 != 0 || !r.has(i, size)) return 2;
+    const std::size_t a = i + 8;
+    const std::size_t n = size - 8;
+    switch (type) {
+      case 14: return 0;
+      case 18:
+        if (n >= 4) p.background_mode = static_cast<int>(r.u32(a));
+        break;
+      case 22:
+        if (n >= 4) p.text_align = static_cast<int>(r.u32(a));
+        break;
+      case 24:
+        if (n >= 4) p.text_colour = static_cast<int>(r.u32(a) & 0xffffff);
+        break;
+      case 25:
+        if (n >= 4) p.background = static_cast<int>(r.u32(a) & 0xffffff);
+        break;
+      case 38:
+      case 39:
+      case 82: {
+        if (n < 4) break;
+        const std::uint32_t handle = r.u32(a);
+        if (handle == 0 || handle >= kMaxObjects) break;
+        Object& o = p.slot_at(handle);
+        o = Object{};
+        if (type == 38 && n >= 20) o = Object{1, static_cast<int>(r.u32(a + 4) & 0xff), r.s32(a + 8), static_cast<int>(r.u32(a + 16) & 0xffffff), {}};
+        else if (type == 39 && n >= 16) o = Object{2, static_cast<int>(r.u32(a + 4)), 0, static_cast<int>(r.u32(a + 8) & 0xffffff), {}};
+        else if (type == 82 && n >= 4 + 28) {
+          o.type = 3;
+          o.font = font_at(r, a + 4, true, i + size);
+        }
+        break;
+      }
+      case 37: {
+        if (n < 4) break;
+        const std::uint32_t handle = r.u32(a);
+        if ((handle & 0x80000000u) != 0) {
+          // Stock objects: the hollow brush and pen, the plain white and black ones.
+          switch (handle & 0xff) {
+            case 0: p.sink.brush(0xffffff); break;
+            case 4: p.sink.brush(0); break;
+            case 5: p.sink.brush(-1); break;
+            case 6: p.sink.pen(0, 1, 0xffffff); break;
+            case 7: p.sink.pen(0, 1, 0); break;
+            case 8: p.sink.pen(5, 0, 0); break;
+            default: break;
+          }
+        } else if (handle < p.objects.size()) {
+          p.select(p.objects[handle]);
+        }
+        break;
+      }
+      case 40:
+        if (n >= 4 && r.u32(a) < p.objects.size()) p.objects[r.u32(a)].type = 0;
+        break;
+      case 27:
+        if (n >= 8) p.position = {r.s32(a), r.s32(a + 4)};
+        break;
+      case 54:
+        if (n >= 8) {
+          const MetafilePoint to{r.s32(a), r.s32(a + 4)};
+          p.sink.line(p.position, to);
+          p.position = to;
+        }
+        break;
+      case 3:
+      case 4:
+      case 86:
+      case 87: {
+        if (n < 20) break;
+        const bool small = type >= 86;
+        const std::size_t step = small ? 4 : 8;
+        const std::size_t count = std::min<std::size_t>(r.u32(a + 16), (n - 20) / step);
+        pts.clear();
+        for (std::size_t k = 0; k < count; ++k) {
+          const std::size_t q = a + 20 + step * k;
+          pts.push_back(small ? MetafilePoint{r.s16(q), r.s16(q + 2)} : MetafilePoint{r.s32(q), r.s32(q + 4)});
+        }
+        if (type == 4 || type == 87) p.sink.polyline(pts);
+        else p.sink.polygon(pts);
+        break;
+      }
+      case 42:
+      case 43:
+        if (n >= 16) {
+          if (type == 43) p.sink.rectangle(r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12));
+          else p.sink.ellipse(r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12));
+        }
+        break;
+      case 15:
+        if (n >= 12) p.sink.pixel({r.s32(a), r.s32(a + 4)}, static_cast<int>(r.u32(a + 8) & 0xffffff));
+        break;
+      case 30:
+        if (n >= 16) p.sink.clip(r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12));
+        break;
+      case 84: {
+        if (n < 68) break;
+        const MetafilePoint at{r.s32(a + 28), r.s32(a + 32)};
+        const std::size_t chars = r.u32(a + 36);
+        const std::size_t offset = r.u32(a + 40);
+        if (offset < 8 || chars > size || offset > size || chars * 2 > size - offset) break;
+        std::string s;
+        for (std::size_t k = 0; k < chars; ++k) s.push_back(static_cast<char>(r.u16(i + offset + 2 * k) & 0xff));
+        p.text(at, s);
+        break;
+      }
+      default: break;
+    }
+    i += size;
+  }
+}
+
+}  // namespace
+}  // namespace metafile_reading
+
+int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info) {
+  using namespace metafile_reading;
+  const Reader r{bytes};
+  MetafileInfo local;
+  MetafileInfo& out = info != nullptr ? *info : local;
+  out = MetafileInfo{};
+  Player player{sink, {}, {}, 0, 0, 0xffffff, 1};
+  if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == 0x464D4520u) {
+    out.kind = kMetafileEmf;
+    return play_emf(r, player, out);
+  }
+  if (r.has(0, 22) && r.u32(0) == 0x9AC6CDD7u) {
+    out.kind = kMetafilePlaceable;
+    int sum = 0;
+    for (std::size_t k = 0; k < 20; k += 2) sum ^= r.u16(k);
+    const int units = r.u16(14);
+    if (sum != r.u16(20) || units == 0) return 2;
+    // The box in hundredths of a millimetre.
+    out.frame_width = static_cast<int>(static_cast<long long>(r.s16(10) - r.s16(6)) * 2540 / units);
+    out.frame_height = static_cast<int>(static_cast<long long>(r.s16(12) - r.s16(8)) * 2540 / units);
+    return play_wmf(r, 22, player, out);
+  }
+  out.kind = kMetafileWmf;
+  return play_wmf(r, 0, player, out);
+}
+
+}  // namespace hardcopy

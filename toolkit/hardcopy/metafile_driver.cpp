@@ -1,0 +1,449 @@
+// The Windows metafile driver (device 11): each document recorded as a WMF, a placeable WMF or
+// an EMF, written to the output file or, with a blank name, put on the clipboard.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/clipboard.h"
+#include "graphics/driver.h"
+#include "graphics/shapes.h"
+#include "graphics/state.h"
+#include "hardcopy/metafile.h"
+#include "hardcopy/metafile_writer.h"
+#include "hardcopy/output_files.h"
+#include "hardcopy/settings.h"
+#include "services/errors.h"
+#include "services/file_io.h"
+
+namespace hardcopy {
+namespace metafile_detail {
+namespace {
+
+struct DriverState {
+  std::unique_ptr<MetafileWriter> writer;
+  int kind = kMetafileEmf;
+  bool to_clipboard = false;
+  std::string output;
+  int width = 0, height = 0;  // recording units
+  int frame_width = 0, frame_height = 0;
+  int placeable_right = 0, placeable_bottom = 0, units_per_inch = 1000;
+  float emf_scale = 1.0f;
+  double sx = 1.0, sy = 1.0;
+  int colour = 0, previous = 0xffffff, saved_colour = 0, saved_previous = 0;
+  int pen_style = 0, pen_width = 1, line_type = 0;
+  int made_colour = -1, made_style = -1, made_width = -1;
+  bool brush_made = false;
+  int brush_colour = -2;
+  int reference_dpi = 96;
+  MetafileFont font;
+};
+
+DriverState& drv() {
+  static DriverState state;
+  return state;
+}
+
+int X(double x) { return MetafileCoordinate(x * drv().sx, drv().kind); }
+int Y(double y) { return MetafileCoordinate((static_cast<double>(graphics::state().deviceMaxY) - y) * drv().sy, drv().kind); }
+
+int windows_colour(int rgb) {
+  const int change = plot_options()[6];
+  int r = rgb & 0xff, g = (rgb >> 8) & 0xff, b = (rgb >> 16) & 0xff;
+  const bool invert = change == 1 || (change == 2 && ((r < 10 && g < 10 && b < 10) || (r >= 246 && g >= 246 && b >= 246)));
+  if (invert) {
+    r = 255 - r;
+    g = 255 - g;
+    b = 255 - b;
+  }
+  return r + 256 * g + 65536 * b;
+}
+
+int pen_style_of(int type) {
+  switch (type) {
+    case 1: return 2;  // dotted
+    case 2:
+    case 6: return 1;  // dashed
+    case 3:
+    case 5: return 3;
+    case 4:
+    case 7: return 4;
+    default: return 0;
+  }
+}
+
+void pen_realise() {
+  DriverState& d = drv();
+  if (d.made_colour == d.colour && d.made_style == d.pen_style && d.made_width == d.pen_width) return;
+  d.made_colour = d.colour;
+  d.made_style = d.pen_style;
+  d.made_width = d.pen_width;
+  d.writer->pen(d.pen_style, d.pen_width, d.colour);
+}
+
+void pen_none() {
+  DriverState& d = drv();
+  if (d.made_style == 5) return;
+  d.made_style = 5;
+  d.made_colour = -1;
+  d.writer->pen(5, 0, 0);
+}
+
+void brush_realise(int colour) {
+  DriverState& d = drv();
+  if (d.brush_colour == colour) return;
+  d.brush_colour = colour;
+  d.writer->brush(colour);
+}
+
+void initialise() {
+  HardcopySettingsState& s = settings();
+  HardcopyOptionsReset();
+  s.driver_flags = kTextFlag16;
+  Options& o = plot_options();
+  o[1] = 756;
+  o[2] = 540;
+  o[27] = 2;
+  o[29] = 0;
+  o[30] = 0;
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  graphics::TextState& t = graphics::text_state();
+  p.capability[1][2] = 360;
+  p.capability[2][2] = 1;
+  p.capability[3][2] = 1;
+  p.capability[4][2] = 2;
+  p.capability[5][2] = 1;
+  p.capability[6][2] = 1;
+  p.capabilityText[2].assign("00000111111111100010011011110");
+  t.deviceTextMaxSize[2] = 1.7e38f;
+  t.deviceTextFamilies[2] = 8;
+  graphics::state().deviceColourCount = 256;
+  s.output_file.fill_blank();
+  s.options_device = 11;
+}
+
+void scales() {
+  DriverState& d = drv();
+  const graphics::GraphicsState& g = graphics::state();
+  d.sx = g.deviceMaxX > 0.0f ? d.width / static_cast<double>(g.deviceMaxX) : 1.0;
+  d.sy = g.deviceMaxY > 0.0f ? d.height / static_cast<double>(g.deviceMaxY) : 1.0;
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.hardcopyScaleX = static_cast<float>(d.sx);
+  p.hardcopyScaleY = static_cast<float>(d.sy);
+}
+
+// The placeable header's box of a page in points: units per inch from the most given down to
+// where right and bottom fit their 16 bits.
+void placeable_box(int points_w, int points_h, int most) {
+  DriverState& d = drv();
+  const int longest = std::max({points_w, points_h, 1});
+  d.units_per_inch = std::clamp(static_cast<int>(32767LL * 72 / longest), 1, most);
+  while (d.units_per_inch > 1 && static_cast<long long>(longest) * d.units_per_inch / 72 > 32767) --d.units_per_inch;
+  d.placeable_right = static_cast<int>(static_cast<long long>(points_w) * d.units_per_inch / 72);
+  d.placeable_bottom = static_cast<int>(static_cast<long long>(points_h) * d.units_per_inch / 72);
+}
+
+void start() {
+  DriverState& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  const Options& o = plot_options();
+  if (p.value > 0) {
+    d.writer.reset();
+    d.kind = std::clamp(o[27], 0, 2);
+    d.output = std::string(settings().current_output.trimmed());
+    d.to_clipboard = d.output.empty();
+    const int points_w = std::max(o[1], 1), points_h = std::max(o[2], 1);
+    d.width = points_w * 10;
+    d.height = points_h * 10;
+    d.frame_width = static_cast<int>(static_cast<long long>(d.width) * 254 / 72);
+    d.frame_height = static_cast<int>(static_cast<long long>(d.height) * 254 / 72);
+    if (d.kind == kMetafileEmf) {
+      d.reference_dpi = graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
+      d.width = static_cast<int>(static_cast<long long>(d.width) * d.reference_dpi / 720);
+      d.height = static_cast<int>(static_cast<long long>(d.height) * d.reference_dpi / 720);
+      d.emf_scale = static_cast<float>(d.width) / (10.0f * static_cast<float>(points_w));
+    } else {
+      // The window extent is 16-bit: large pages record in coarser units.
+      int unit = 1;
+      while (d.width / unit + 1 > 32767 || d.height / unit + 1 > 32767) ++unit;
+      d.width /= unit;
+      d.height /= unit;
+      d.emf_scale = 1.0f / static_cast<float>(unit);
+      // The placeable box too: fewer units per inch until it fits.
+      placeable_box(points_w, points_h, 1000);
+    }
+    std::string description;
+    if (d.kind == kMetafileEmf) {
+      const std::string title = p.ix[1] != 0 ? std::string(settings().title.trimmed()) : std::string("Halvenstrom graphic");
+      description = std::string("KVQ metafile driver") + '\0' + title + '\0' + '\0';
+    }
+    if (!d.to_clipboard) {
+      // The file is made now, so that a name that cannot be written fails the document's start.
+      HardcopyFileOpen(2, d.output);
+      if (output_state() == -1) {
+        graphics::state().hardcopyOutput = 0;
+        return;
+      }
+    }
+    if (d.to_clipboard && d.kind != kMetafileEmf) {
+      // The clipboard carries WMF as a placeable one, its box in hundredths of a millimetre
+      // (fewer units per inch when they would not fit).
+      placeable_box(points_w, points_h, 2540);
+    }
+    const int recorded = d.to_clipboard && d.kind == kMetafileWmf ? kMetafilePlaceable : d.kind;
+    d.writer = std::make_unique<MetafileWriter>(recorded, d.width, d.height, d.frame_width, d.frame_height, description);
+    d.made_colour = d.made_style = d.made_width = -1;
+    d.brush_colour = -2;
+    d.colour = 0;
+    d.previous = 0xffffff;
+  }
+  scales();
+}
+
+void finish() {
+  DriverState& d = drv();
+  if (!d.writer) return;
+  const std::vector<std::uint8_t> bytes = d.writer->finish(d.placeable_right, d.placeable_bottom, d.units_per_inch);
+  d.writer.reset();
+  if (d.to_clipboard) {
+    int status = 0;
+    graphics::ClipboardPutMetafileBytes(plot_options()[1], plot_options()[2], bytes, status);
+    if (status != 0) services::ErrorReport(services::status::kClipboardError, graphics::state().routineName.trimmed());
+    return;
+  }
+  HardcopyFileWrite(2, bytes.data(), static_cast<int>(bytes.size()));
+  HardcopyFileClose(2);
+}
+
+std::vector<MetafilePoint> buffer_points(int n) {
+  const graphics::PolygonPoints& pts = graphics::polygon_points();
+  std::vector<MetafilePoint> out;
+  const int m = std::min(n, static_cast<int>(std::min(pts.pointX.size(), pts.pointY.size())));
+  for (int i = 0; i < m; ++i) out.push_back({X(pts.pointX[static_cast<std::size_t>(i)]), Y(pts.pointY[static_cast<std::size_t>(i)])});
+  return out;
+}
+
+// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
+// exactly diagonal, so that the end pixel is drawn.
+void extend_end(std::vector<MetafilePoint>& pts) {
+  if (drv().pen_style != 0 || pts.size() < 2) return;
+  const MetafilePoint& a = pts[pts.size() - 2];
+  MetafilePoint& b = pts.back();
+  if (pts.size() > 2 && b.x == pts.front().x && b.y == pts.front().y) return;
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  if (dx == 0 && dy != 0) b.y += dy > 0 ? 1 : -1;
+  else if (dy == 0 && dx != 0) b.x += dx > 0 ? 1 : -1;
+  else if (std::abs(dx) == std::abs(dy) && dx != 0) {
+    b.x += dx > 0 ? 1 : -1;
+    b.y += dy > 0 ? 1 : -1;
+  }
+}
+
+void font_select() {
+  DriverState& d = drv();
+  const graphics::GraphicsState& g = graphics::state();
+  const graphics::TextState& t = graphics::text_state();
+  static const char* const kFaces[8] = {"", "Courier New", "Arial", "Times New Roman", "Symbol", "Lucida Console", "Tahoma", "Georgia"};
+  const int family = t.windowsFamily >= 0 && t.windowsFamily <= 7 ? t.windowsFamily : 2;
+  double w = static_cast<double>(t.characterWidth) * g.rotatedViewWidth * d.sx;
+  double h = static_cast<double>(t.characterHeight) * g.rotatedViewHeight * d.sy;
+  if (t.spacingMode != 0) {
+    w *= (t.spacingMode == 1 ? 0.607 : 0.725) * (family == 4 ? 1.22 : 1.0);
+    h *= 0.821;
+  }
+  const auto whole = [](double v) { return std::isfinite(v) ? std::clamp(static_cast<int>(std::lround(v)), 1, 32767) : 1; };
+  MetafileFont f;
+  f.height = whole(h);
+  f.width = whole(w);
+  f.escapement = static_cast<int>(std::trunc(t.deviceTextAngle)) * 10;
+  f.weight = (t.textStyle & 1) != 0 ? 700 : 400;
+  f.italic = (t.textStyle & 2) != 0;
+  f.underline = (t.textStyle & 4) != 0 && t.spacingMode != 1;
+  f.charset = family == 4 ? 2 : t.characterSet;
+  f.face = family == 0 ? std::string(t.faceName.trimmed()) : std::string(kFaces[family]);
+  d.font = f;
+  if (d.writer) d.writer->font(f);
+}
+
+void text() {
+  DriverState& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  const graphics::TextState& t = graphics::text_state();
+  const int n = std::clamp(p.ix[1], 0, static_cast<int>(p.text.size()));
+  const double angle = t.deviceTextAngle * 3.14159265358979323846 / 180.0;
+  const double ch = p.y[2];
+  const double hx = ch * std::sin(angle), hy = ch * std::cos(angle);
+  const int align = t.spacingMode == 1 ? 0 : std::clamp(t.justification, 0, 2);
+  double x = p.x[1], y = p.y[1];
+  if (align == 1) {
+    x = (p.x[1] + p.x[4]) / 2.0;
+    y = (p.y[1] + p.y[4]) / 2.0;
+  } else if (align == 2) {
+    x = p.x[4];
+    y = p.y[4];
+  }
+  x += 0.25 * hx;
+  y -= 0.25 * hy;
+  const bool opaque = (t.textStyle & 8) != 0 && t.spacingMode != 1 && t.perCharacter == 0;
+  d.writer->text({X(x), Y(y)}, p.text.view().substr(0, static_cast<std::size_t>(n)), align, d.colour, opaque ? d.previous : -1);
+}
+
+void driver(int& operation) {
+  DriverState& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  const graphics::GraphicsState& g = graphics::state();
+  if (operation == 1) {
+    initialise();
+    return;
+  }
+  if (operation == 43) {
+    p.value = 11;
+    return;
+  }
+  if (operation == 18) {
+    start();
+    return;
+  }
+  if (!d.writer) return;
+  switch (operation) {
+    case 2: {
+      std::vector<MetafilePoint> pts = {{X(p.x[1]), Y(p.y[1])}, {X(p.x[2]), Y(p.y[2])}};
+      extend_end(pts);
+      pen_realise();
+      d.writer->line(pts[0], pts[1]);
+      break;
+    }
+    case 3:
+    case 35:
+      d.previous = d.colour;
+      d.colour = windows_colour(DriverColourUnpack(g.currentColour));
+      break;
+    case 4:
+      if (p.x[5] != 0.0f) {
+        p.value = 2;
+        break;
+      }
+      pen_realise();
+      brush_realise(-1);
+      d.writer->ellipse(X(p.x[1] - p.x[2]), Y(p.y[1] + p.y[2]), X(p.x[1] + p.x[2]), Y(p.y[1] - p.y[2]));
+      break;
+    case 5:
+      d.pen_style = 0;
+      {
+        const int width = d.pen_width;
+        d.pen_width = 1;
+        pen_realise();
+        d.pen_width = width;
+      }
+      brush_realise(d.colour);
+      d.writer->ellipse(X(p.x[1] - p.x[2]), Y(p.y[1] + p.y[2]), X(p.x[1] + p.x[2]), Y(p.y[1] - p.y[2]));
+      d.pen_style = pen_style_of(d.line_type);
+      break;
+    case 7:
+    case 11:
+    case 15: {
+      const std::vector<MetafilePoint> pts = buffer_points(operation == 7 ? 4 : operation == 11 ? 3 : p.count);
+      pen_none();
+      brush_realise(d.colour);
+      d.writer->polygon(pts);
+      break;
+    }
+    case 9: {
+      const double left = std::max(std::min(p.x[1], p.x[2]), g.clipLimitX1);
+      const double right = std::min(std::max(p.x[1], p.x[2]), g.clipLimitX2);
+      const double bottom = std::max(std::min(p.y[1], p.y[2]), g.clipLimitY1);
+      const double top = std::min(std::max(p.y[1], p.y[2]), g.clipLimitY2);
+      if (right < left || top < bottom) break;
+      pen_none();
+      brush_realise(d.colour);
+      d.writer->rectangle(X(left), Y(top), X(right) + 2, Y(bottom) + 2);
+      break;
+    }
+    case 13: {
+      // The pie or chord as its outline polygon.
+      std::vector<MetafilePoint> pts;
+      if (p.count == 1) pts.push_back({X(p.x[1]), Y(p.y[1])});
+      const float sweep = p.y[3] - p.x[3];
+      const int steps = std::clamp(static_cast<int>(std::fabs(sweep) * 20.0f) + 2, 2, 720);
+      for (int i = 0; i <= steps; ++i) {
+        float px = 0.0f, py = 0.0f;
+        graphics::EllipsePoint(p.x[1], p.y[1], p.x[3] + sweep * static_cast<float>(i) / static_cast<float>(steps), p.y[5], p.x[2],
+                               p.y[2], px, py);
+        pts.push_back({X(px), Y(py)});
+      }
+      pen_none();
+      brush_realise(d.colour);
+      d.writer->polygon(pts);
+      break;
+    }
+    case 19: finish(); break;
+    case 21:
+    case 33: font_select(); break;
+    case 22: text(); break;
+    case 24:
+      d.writer->clip(X(g.clipLimitX1), Y(g.clipLimitY2), static_cast<int>(g.clipLimitX2 * d.sx + 0.99),
+                     static_cast<int>((g.deviceMaxY - g.clipLimitY1) * d.sy + 0.99));
+      break;
+    case 26:
+      d.writer->pixel({X(p.x[1]), Y(p.y[1])}, d.colour);
+      break;
+    case 29:
+      d.line_type = std::clamp(g.lineType, 0, 9);
+      d.pen_style = pen_style_of(d.line_type);
+      break;
+    case 30: {
+      const int w = plot_options()[9];
+      d.pen_width = std::max(1, d.kind == kMetafileEmf ? static_cast<int>(static_cast<float>(w) * d.emf_scale)
+                                                        : static_cast<int>(static_cast<float>(w) * d.emf_scale));
+      break;
+    }
+    case 32: {
+      std::vector<MetafilePoint> pts = buffer_points(p.count);
+      extend_end(pts);
+      pen_realise();
+      d.writer->polyline(pts);
+      break;
+    }
+    case 34:
+      p.value = 2;
+      break;
+    case 41: {
+      p.fillRoute = 0;
+      if ((p.shapeKind == 1 && p.x[5] != 0.0f) || (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) p.fillRoute = 3;
+      const int style = std::abs(g.fillStyle);
+      d.saved_colour = d.colour;
+      d.saved_previous = d.previous;
+      if (style >= 3) {
+        int rgb = DriverColourUnpack(g.currentColour);
+        if (style == 3) {
+          const int a = DriverColourUnpack(g.previousColour);
+          int mixed = 0;
+          for (int shift = 0; shift <= 16; shift += 8) mixed |= ((((a >> shift) & 0xff) + ((rgb >> shift) & 0xff)) / 2) << shift;
+          rgb = mixed;
+        }
+        d.colour = windows_colour(rgb);
+      }
+      break;
+    }
+    case 42:
+      if (std::abs(g.fillStyle) >= 3) {
+        d.colour = d.saved_colour;
+        d.previous = d.saved_previous;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+}  // namespace metafile_detail
+
+void MetafileDriver(int& operation) { metafile_detail::driver(operation); }
+void metafile_driver_reset() {
+  if (metafile_detail::drv().writer && !metafile_detail::drv().to_clipboard) HardcopyFileClose(2);
+  metafile_detail::drv() = metafile_detail::DriverState{};
+}
+
+}  // namespace hardcopy
