@@ -100,6 +100,45 @@ TEST(EarlierShaft, ValuesByFamily) {
   }
 }
 
+// The seventh parameter column after the routine: the friction angle P2 (121, 122, 123, 128),
+// the interface angle from qc (124, 126; sigma'v at least 1 kPa, qc growing with depth), or the
+// value it had (every other number, numbers without a case included).
+TEST(EarlierShaft, SeventhColumnTakesTheFrictionAngleOrTheConeAngle) {
+  const auto cone_angle = [](double qc, double sigma_v) {
+    return std::atan(0.1 + 0.38 * std::log10(qc / sigma_v)) * 180.0 / M_PI;
+  };
+  struct Case {
+    const char* what;
+    std::int32_t model;
+    MaterialParams p;
+    double sigma_v;
+    double t;
+    double seventh;
+  };
+  const Case cases[] = {
+      {"121", 121, params({19, 32, 0.8, 0, 0, 0, 7.5}), 50, 0, 32},
+      {"122", 122, params({19, 28, 0.3, 0, 0, 0, 7.5}), 50, 0, 28},
+      {"123", 123, params({19, 36, 0, 0, 0, 0, 7.5}), 50, 0, 36},
+      {"128", 128, params({18, 33, 90, 0, 0, 0, 7.5}), 50, 0, 33},
+      {"124", 124, params({19, 8000, 29, 0, 0, 0, 7.5}), 100, 0, cone_angle(8000, 100)},
+      {"124 qc grows with depth", 124, params({19, 8000, 29, 0, 0, 0, 7.5, 500}), 100, 2, cone_angle(9000, 100)},
+      {"126 sigma'v below 1 kPa", 126, params({19, 8000, 29, 0, 0, 0, 7.5}), 0.25, 0, cone_angle(8000, 1)},
+      {"126 negative qc: no angle", 126, params({19, -5, 29, 0, 0, 0, 7.5}), 100, 0, 0},
+      {"102 keeps it", 102, params({18, 40, 0, 0, 0, 0, 7.5}), 50, 0, 7.5},
+      {"125 keeps it", 125, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
+      {"130 (no case) keeps it", 130, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    g.node(c.model, c.p, c.sigma_v, 1e6, c.t);
+    g.run();
+    EXPECT_NEAR(g.nodes[0].params[7], c.seventh, 1e-12);
+    EXPECT_NEAR(g.nodes[1].params[7], c.seventh, 1e-12);
+    for (int k : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(g.nodes[0].params[k], c.p[k]) << "parameter " << k;
+  }
+}
+
 TEST(EarlierShaft, FugroHoldsItsValueBelowFourRadiiAndNgiGrowsWithTheDepthRatio) {
   Grid g;
   g.section.n = 4;
