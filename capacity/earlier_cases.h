@@ -46,11 +46,16 @@ struct BaseForces {
 
 using BaseCase = BaseForces (*)(const BasePoint& p);
 
+// What a shaft case leaves in the node's seventh parameter column: nothing, its friction angle
+// P2, or the interface friction angle its cone resistance gives.
+enum class Seventh : std::uint8_t { none, friction_angle, cone_angle };
+
 struct Case {
   std::int32_t number;
   std::string_view shaft_title;  // empty: no shaft case
   ShaftCase shaft;
   BaseCase base;                 // null: no base case
+  Seventh seventh;
 };
 
 // The layer data at one depth as both routines form them: the layer (0-based; at or below the

@@ -303,6 +303,26 @@ double general_rock(const ShaftPoint& p, CalcTextBuilder& t) {
   return limited(p, t, general_rock_shaft_resistance(params(p)[3], ucs, params(p)[4]));
 }
 
+namespace {
+
+// The node's seventh parameter column after its case: the friction angle, the interface angle
+// atan(0.1 + 0.38 log10(qc / sigma'v)) in degrees (sigma'v at least 1 kPa; 0 where the
+// logarithm has no value), or as it was.
+double seventh_column(const Case& c, const ShaftPoint& p, double before) {
+  switch (c.seventh) {
+    case Seventh::friction_angle: return params(p)[2];
+    case Seventh::cone_angle: {
+      const double angle =
+          std::atan(0.1 + 0.38 * std::log10(p.strength / std::max(stress(p), 1.0))) * 180.0 / std::numbers::pi;
+      return std::isfinite(angle) ? angle : 0.0;
+    }
+    case Seventh::none: break;
+  }
+  return before;
+}
+
+}  // namespace
+
 }  // namespace earlier
 
 double earlier_api_shaft_limit(double phi) {
@@ -316,7 +336,7 @@ double earlier_api_shaft_limit(double phi) {
 
 bool has_earlier_shaft_case(std::int32_t model_number) { return earlier::find_case(model_number) != nullptr; }
 
-void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std::span<const EarlierNode> nodes,
+void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std::span<EarlierNode> nodes,
                                         std::span<double> fs, std::span<CalcText> texts) {
   const std::int32_t n = section.n;
   if (n < 1 || n > kEarlierMaxSegments) return;
@@ -343,7 +363,7 @@ void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std:
   }
 
   for (std::size_t k = 0; k < count; ++k) {
-    const EarlierNode& node = nodes[k];
+    EarlierNode& node = nodes[k];
     const earlier::Case* c = earlier::find_case(node.model);
     if (c == nullptr) continue;
     const double step = static_cast<double>(k) * length / n;
@@ -361,6 +381,7 @@ void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std:
     t.number(earlier::kDepth, p.z);
     fs[k] = c->shaft(p, t);
     t.finish();
+    node.params[7] = earlier::seventh_column(*c, p, node.params[7]);
   }
 }
 

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 24) return 0;
   const std::uint32_t width = hardcopy::BigEndian32Get(data + 16);
   const std::uint32_t height = hardcopy::BigEndian32Get(data + 20);
-  if (width < 1 || height < 1 || width > 4096 || height > 4096 || width * height > (1U << 20)) return 0;
+  // Larger pictures slow the run (every one clears its rows and the bitmap) more than they teach it.
+  if (width < 1 || height < 1 || width > 4096 || height > 4096 || width * height > (1U << 16)) return 0;
   // One guard value past the bitmap's pixels.
   std::vector<std::int32_t> pixels(static_cast<std::size_t>(width) * height + 1, 0);
   int status = -1;

@@ -13,15 +13,22 @@
 namespace fuzz_support {
 
 // In a folder of its own (the name lookups list the folder they search), in memory where the
-// system offers a memory file system: a disk write per input would set the pace.
+// system offers a memory file system: a disk write per input would set the pace. The folder is
+// made by mkdtemp, so its name cannot be foreseen and no one else's folder or link is used.
+inline std::string make_scratch_folder() {
+  struct stat shm {};
+  std::string bases[] = {"/tmp", "/tmp"};
+  if (::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)) bases[0] = "/dev/shm";
+  for (const std::string& base : bases) {
+    std::string pattern = base + "/fundara_fuzz_image_XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+  }
+  std::fprintf(stderr, "no scratch folder for the image file input\n");
+  std::abort();
+}
+
 inline const std::string& scratch_image_file() {
-  static const std::string name = [] {
-    struct stat shm {};
-    const std::string base = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) ? "/dev/shm" : "/tmp";
-    const std::string folder = base + "/fundara_fuzz_image_" + std::to_string(::getpid());
-    ::mkdir(folder.c_str(), 0700);
-    return folder + "/image";
-  }();
+  static const std::string name = make_scratch_folder() + "/image";
   static const bool removed_at_exit = [] {
     std::atexit([] {
       ::unlink(scratch_image_file().c_str());

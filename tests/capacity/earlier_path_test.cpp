@@ -100,6 +100,45 @@ TEST(EarlierShaft, ValuesByFamily) {
   }
 }
 
+// The seventh parameter column after the routine: the friction angle P2 (121, 122, 123, 128),
+// the interface angle from qc (124, 126; sigma'v at least 1 kPa, qc growing with depth), or the
+// value it had (every other number, numbers without a case included).
+TEST(EarlierShaft, SeventhColumnTakesTheFrictionAngleOrTheConeAngle) {
+  const auto cone_angle = [](double qc, double sigma_v) {
+    return std::atan(0.1 + 0.38 * std::log10(qc / sigma_v)) * 180.0 / M_PI;
+  };
+  struct Case {
+    const char* what;
+    std::int32_t model;
+    MaterialParams p;
+    double sigma_v;
+    double t;
+    double seventh;
+  };
+  const Case cases[] = {
+      {"121", 121, params({19, 32, 0.8, 0, 0, 0, 7.5}), 50, 0, 32},
+      {"122", 122, params({19, 28, 0.3, 0, 0, 0, 7.5}), 50, 0, 28},
+      {"123", 123, params({19, 36, 0, 0, 0, 0, 7.5}), 50, 0, 36},
+      {"128", 128, params({18, 33, 90, 0, 0, 0, 7.5}), 50, 0, 33},
+      {"124", 124, params({19, 8000, 29, 0, 0, 0, 7.5}), 100, 0, cone_angle(8000, 100)},
+      {"124 qc grows with depth", 124, params({19, 8000, 29, 0, 0, 0, 7.5, 500}), 100, 2, cone_angle(9000, 100)},
+      {"126 sigma'v below 1 kPa", 126, params({19, 8000, 29, 0, 0, 0, 7.5}), 0.25, 0, cone_angle(8000, 1)},
+      {"126 negative qc: no angle", 126, params({19, -5, 29, 0, 0, 0, 7.5}), 100, 0, 0},
+      {"102 keeps it", 102, params({18, 40, 0, 0, 0, 0, 7.5}), 50, 0, 7.5},
+      {"125 keeps it", 125, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
+      {"130 (no case) keeps it", 130, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    g.node(c.model, c.p, c.sigma_v, 1e6, c.t);
+    g.run();
+    EXPECT_NEAR(g.nodes[0].params[7], c.seventh, 1e-12);
+    EXPECT_NEAR(g.nodes[1].params[7], c.seventh, 1e-12);
+    for (int k : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(g.nodes[0].params[k], c.p[k]) << "parameter " << k;
+  }
+}
+
 TEST(EarlierShaft, FugroHoldsItsValueBelowFourRadiiAndNgiGrowsWithTheDepthRatio) {
   Grid g;
   g.section.n = 4;
@@ -233,6 +272,107 @@ TEST(EarlierShaft, TextsByTitleGroup) {
   std::vector<double> fs(2, -1.0);
   capacity::CALCULATEPILEULTIMATESHAFTFRICTION(g.section, g.nodes, fs, {});
   EXPECT_EQ(fs[0], 30.0);
+}
+
+// One full text for each of the other title groups, typed from the layout with the values worked
+// by hand from the formulas (node 0: z = 3 m, h = 10 m, R* = 0.25 m; 127 at the toe node).
+TEST(EarlierShaft, FullTextOfEveryOtherTitleGroup) {
+  struct Golden {
+    std::int32_t model;
+    MaterialParams p;
+    double sigma_v;
+    double fs_max;
+    std::int32_t loading;
+    std::size_t node;
+    const char* text;
+  };
+  const Golden goldens[] = {
+      {104, params({18, 1000, 2, 1.5, 25}), 60, 500, 1, 0,
+       "ICP Clay for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rh/R ratio = 40.0000\rEffective Vertical Stress (kPa) = 60.0000\r"
+       "Yield Stress Ratio for Clay, YSR = 2.0000\rStrength Sensitivity Index for Clay, St = 1.5000\r"
+       "Friction Angle at Failure, Phif (deg) = 25.0000\rKc = 1.3299\rKf = 1.0640\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 29.7678\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 29.7678"},
+      {105, params({18, 30, 30}), 60, 500, 1, 0,
+       "NGI Clay (2005) - Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rUndrained Shear Strength (kPa) = 30.0000\r"
+       "Effective Vertical Stress (kPa) = 60.0000\rStrength Ratio, Psi = 0.5000\rClay Plasticity, Ip (%) = 30.0000\r"
+       "Ftip = 1.0000\rAlpha = 0.6430\rCalculated Ultimate Shaft Resistance (kPa) = 19.2910\r"
+       "Maximum Ultimate Shaft Resistance (kPa) = 500.0000\rUltimate Shaft Resistance (kPa) = 19.2910"},
+      {106, params({18, 1500, 0, 0, 28}), 60, 500, 1, 0,
+       "UWA Clay (2013) for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rh/R ratio = 40.0000\rEffective Vertical Stress (kPa) = 60.0000\r"
+       "Friction Angle at Failure, Phif (deg) = 28.0000\rCalculated Ultimate Shaft Resistance (kPa) = 54.1241\r"
+       "Maximum Ultimate Shaft Resistance (kPa) = 500.0000\rUltimate Shaft Resistance (kPa) = 54.1241"},
+      {121, params({19, 32, 0.8}), 50, 30, 1, 0,
+       "API Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rEffective Friction Angle, Phi (deg) = 32.0000\r"
+       "Effective Vertical Stress (kPa) = 50.0000\rBeta = 0.4999\r"
+       "API Limit for Ultimate Shaft Resistance (kPa) = 88.0600\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 24.9948\rMaximum Ultimate Shaft Resistance (kPa) = 30.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 24.9948"},
+      {123, params({19, 36}), 80, 500, 1, 0,
+       "USACE Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rEffective Friction Angle, Phi (deg) = 36.0000\r"
+       "Effective Vertical Stress (kPa) = 80.0000\rBeta = 0.5095\r"
+       "Effective Vertical Stress at Critical Depth (kPa) = 80.0000\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 40.7620\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 40.7620"},
+      {124, params({19, 8000, 29}), 100, 500, 1, 0,
+       "ICP Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rh/R ratio = 40.0000\rEffective Vertical Stress (kPa) = 100.0000\r"
+       "Local Radial Effective Stress (kPa) = 57.0133\r"
+       "Dilatant Increase in Local Radial Vertical Stress (kPa) = 11.4313\r"
+       "Friction Angle at Failure, Phiv (deg) = 29.0000\rCone Tip Resistance, Qc (kPa) = 8000.0000\r"
+       "Loading Type = Compression Load\rCalculated Ultimate Shaft Resistance (kPa) = 37.9394\r"
+       "Maximum Ultimate Shaft Resistance (kPa) = 500.0000\rUltimate Shaft Resistance (kPa) = 37.9394"},
+      {125, params({19, 8000}), 100, 50, 0, 0,
+       "Furgo Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rh/R ratio = 40.0000\rEffective Vertical Stress (kPa) = 100.0000\r"
+       "Cone Tip Resistance, Qc (kPa) = 8000.0000\rLoading Type = Tension Load\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 15.6210\rMaximum Ultimate Shaft Resistance (kPa) = 50.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 15.6210"},
+      {127, params({19, 8000}), 100, 500, 1, 1,
+       "NGI Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 13.0000\rEffective Vertical Stress (kPa) = 100.0000\r"
+       "Cone Tip Resistance, Qc (kPa) = 8000.0000\rDr = 0.2231\rFSig = 0.9968\rFDr = 0.0597\rPa = 101.3000\r"
+       "Depth Ratio = 1.0000\rLoading Type = Compression Load\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 7.8357\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 7.8357"},
+      {227, params({19, 25, 3, 2.5}), 50, 500, 1, 0,
+       "SPT Method - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rSPT-N (blow) = 25.0000\rAlpha = 3.0000\rBeta = 2.5000\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 65.5000\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 65.5000"},
+      {141, params({22, 5000, 300}), 50, 250, 1, 0,
+       "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rCalculated Ultimate Shaft Resistance (kPa) = 250.0000\r"
+       "Maximum Ultimate Shaft Resistance (kPa) = 250.0000\rUltimate Shaft Resistance (kPa) = 250.0000"},
+      {201, params({18, 250}), 50, 500, 1, 0,
+       "FHWA Clay for Bored Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rUndrained Shear Strength (kPa) = 250.0000\rAlpha = 0.4532\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 113.3021\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 113.3021"},
+      {223, params({19}), 60, 500, 1, 0,
+       "Rollins Gravel for Bored Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rEffective Vertical Stress (kPa) = 60.0000\rBeta = 2.6347\r"
+       "Calculated Ultimate Shaft Resistance (kPa) = 158.0830\rMaximum Ultimate Shaft Resistance (kPa) = 500.0000\r"
+       "Ultimate Shaft Resistance (kPa) = 158.0830"},
+      {246, params({24, 5000, 0.5, 0.5}), 50, 30, 1, 0,
+       "General Rock Method for Bored Pile - Ultimate Shaft Resistance Calculation\r\r"
+       "Calculation Depth (m) = 3.0000\rEffective Vertical Stress (kPa) = 50.0000\rUCS (MPa) = 5.0000\r"
+       "Alpha = 0.5000\rBeta = 0.5000\rCalculated Ultimate Shaft Resistance (kPa) = 355.8441\r"
+       "Maximum Ultimate Shaft Resistance (kPa) = 30.0000\rUltimate Shaft Resistance (kPa) = 30.0000"},
+  };
+  for (const Golden& golden : goldens) {
+    SCOPED_TRACE(golden.model);
+    Grid g;
+    g.section.loading = golden.loading;
+    g.node(golden.model, golden.p, golden.sigma_v, golden.fs_max);
+    g.run();
+    EXPECT_EQ(g.text(golden.node), typed(golden.text));
+  }
 }
 
 // ---- End bearing ----

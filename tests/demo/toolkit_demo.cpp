@@ -313,6 +313,12 @@ void draw_image_file(DemoState& s) {
   add(text, "status", p.value);
   status(1, text);
   write_line(text);
+  // Where the picture's top left corner is on the screen, for a check of its pixels.
+  const platform::Point at = windows::ClientPointToScreen(0, 0, 0, 0);
+  std::string line = "image at";
+  add(line, "", at.x);
+  add(line, "", at.y);
+  write_line(line);
 }
 
 void choose_colour(DemoState& s) {

@@ -137,6 +137,35 @@ TEST_F(ImageDraw, StretchedAndTurnedPicturesAgreeOnBothPaths) {
   EXPECT_EQ(hardcopy::image_rotated(picture, 90).pixels[0], source[4]);
 }
 
+// Stretched and turned: both paths fill the rectangle the turn takes the drawing rectangle to,
+// with the turned picture stretched twice each way (nearest pixel), and nothing outside it.
+TEST_F(ImageDraw, StretchedTurnedPicturesLandWhereTheTurnTakesTheRectangle) {
+  const hardcopy::ImagePicture picture{5, 3, expected("png_rgb_5x3.png")};
+  for (const int rotation : {90, 180, 270}) {
+    const hardcopy::ImagePicture turned = hardcopy::image_rotated(picture, rotation);
+    const int width = 2 * turned.width;
+    const int height = 2 * turned.height;
+    const graphics::ImageFileRectangle r = graphics::image_file_rectangle(rotation, 3, 5, width, height);
+    Pixels drawn[2];
+    for (const int world : {0, 1}) {
+      SCOPED_TRACE(std::to_string(rotation) + (world != 0 ? " world transform" : " pixel by pixel"));
+      hardcopy::image_draw_world_transform_set(world);
+      clear();
+      ASSERT_EQ(draw(15, "png_rgb_5x3.png", r.x1, r.y1, r.x2, r.y2, 1, rotation, r.ox, r.oy), 0);
+      drawn[world] = read(0, 0, kSide, kSide);
+      for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+          const bool inside = x >= 3 && x < 3 + width && y >= 5 && y < 5 + height;
+          const std::int32_t want =
+              inside ? turned.pixels[static_cast<std::size_t>(((y - 5) / 2) * turned.width + (x - 3) / 2)] : kBack;
+          ASSERT_EQ(drawn[world][static_cast<std::size_t>(y * kSide + x)] & 0xFFFFFF, want) << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_EQ(drawn[0], drawn[1]) << rotation;
+  }
+}
+
 TEST_F(ImageDraw, OperationThirtyEightDrawsIntoTheClipRectangle) {
   graphics::state().imageFileName.assign((kFiles / "png_rgb_5x3.png").string());
   graphics::DriverParameters& p = graphics::driver_parameters();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "hardcopy/image_decode.h"
 #include "scratch_files.h"
 #include "services/errors.h"
+#include "services/file_io.h"
+#include "services/hooks.h"
 
 namespace image_files_test {
 
@@ -189,6 +192,29 @@ TEST_F(ImageFiles, FileInfoRecognisesTextAndPrinterFiles) {
   const hardcopy::ImageInfo endless = info_of(scratch("endless", "%!PS" + std::string(200000, 'x')));
   EXPECT_EQ(endless[1], 10);
   EXPECT_EQ(endless[4], -1);
+}
+
+// A plot file whose page scan cannot read: error 2 under the file information's name, in the
+// caller's error mode, with the system's code; the pages counted so far (none: 1).
+std::string g_status_text;
+TEST_F(ImageFiles, PlotPageCountReportsAReadError) {
+  services::service_hooks().status_bar_text = [](std::string_view text) { g_status_text = text; };
+  services::ErrorModeSet(services::kErrorStatusBar);
+  int unit = -1;
+  services::IFileOpen(folder_.string(), services::kFileRead, unit);  // a folder opens, and fails to read
+  ASSERT_GE(unit, 0);
+  g_status_text.clear();
+  EXPECT_EQ(hardcopy::PlotFilePageCount(unit), 1);
+  services::IFileCloseHandle(unit);
+  const int error = services::ErrorQuery(1);
+  const int code = services::ErrorQuery(2);
+  const int mode = services::ErrorQuery(4);
+  services::ErrorModeSet(services::kErrorSilent);
+  services::reset_service_hooks();
+  EXPECT_EQ(error, 2);
+  EXPECT_EQ(code, EISDIR);
+  EXPECT_EQ(mode, services::kErrorStatusBar);
+  EXPECT_NE(g_status_text.find("IGrFileInfo"), std::string::npos) << g_status_text;
 }
 
 TEST_F(ImageFiles, LoadedPixelsEqualAnIndependentDecode) {

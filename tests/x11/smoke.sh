@@ -61,6 +61,10 @@
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
 #     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
+# 11b. More > Image file... (Alt+M, i) gives 40112; the file dialog "Image file", answered by
+#     typing a PNG fixture's path, draws the picture into the main window: its type, size and
+#     status printed, a pixel of each of its four quarters checked on the screen
+#     (docs/screenshots/image-file.png).
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
@@ -1005,6 +1009,40 @@ wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+wind
   "a field change from Shift+Right in the trackbar" "$demo_pid"
 escape_cancels "$track_win" 175 "the trackbar dialog"
 echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape cancelled it; screenshot written"
+# ---- 11b. an image file drawn into the demo's main window -----------------------------------
+# More > Image file... (Alt+M, i) gives 40112 and shows the file dialog titled "Image file",
+# answered by typing the path of a PNG fixture of four solid quarters (160 x 100). The demo
+# prints the file's type, size and the status of the drawing, then the screen point of the
+# picture's top left corner: the middle of each quarter shows its colour on the screen
+# (docs/screenshots/image-file.png, the main window).
+more_menu_item i 40112 "More > Image file..."
+image_dialog=$(demo_window "Image file" "opening the image file dialog")
+xdotool windowactivate --sync "$image_dialog" 2>/dev/null || true
+sleep 0.8
+xdotool type --delay 20 "$root/tests/fixtures/images/files/png_quarters_160x100.png"
+xdotool key Return
+wait_for_line "$work/demo.out" "^Image type=15 width=160 height=100 colours=[0-9]+ status=0\$" \
+  "the image's type, size and drawing status" "$demo_pid"
+wait_for_line "$work/demo.out" "^image at -?[0-9]+ -?[0-9]+\$" "the picture's screen point" "$demo_pid"
+read -r _ _ image_x image_y < <(grep -E "^image at" "$work/demo.out" | tail -n 1)
+xdotool mousemove --sync 5 5
+quarters=("40 25 #C82828" "120 25 #28A03C" "40 75 #325AC8" "120 75 #E6C828")
+wrong=""
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  import -window root "$work/image-file.png"
+  wrong=""
+  for quarter in "${quarters[@]}"; do
+    read -r qx qy want <<<"$quarter"
+    colour=$(pixel_hex "$work/image-file.png" $((image_x + qx)) $((image_y + qy)))
+    [[ $colour == "$want" ]] || wrong+=" ($qx, $qy) shows $colour, expected $want;"
+  done
+  [[ -z $wrong ]] && break
+  sleep 0.3
+done
+[[ -z $wrong ]] || fail "the drawn image file:$wrong"
+crop_window "$work/image-file.png" "$win" image-file.png
+echo "demo image file: a PNG fixture drawn by the screen driver's image operation; its four quarters checked on the screen; screenshot written"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window

@@ -46,8 +46,9 @@ struct EarlierShaftSection {
 // CALCULATEPILEULTIMATESHAFTFRICTION: fs of nodes 0..n (fs[k], nodes[k]); a node whose model
 // number has no earlier shaft case gets 0 and a blank text. texts may be empty (no text is
 // composed); otherwise it holds n + 1 texts. Nothing is done for n outside 1..500 or spans too
-// short for n + 1 nodes.
-void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std::span<const EarlierNode> nodes,
+// short for n + 1 nodes. The API, USACE and user-defined driven sands leave their friction
+// angle P2 in the node's seventh parameter, the ICP and UWA sands the interface angle from qc.
+void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std::span<EarlierNode> nodes,
                                         std::span<double> fs, std::span<CalcText> texts);
 
 // True when the earlier shaft routine has a case for the number.

@@ -74,7 +74,7 @@ class TextLines {
     at_ = end_ = 0;
     finished_ = false;
   }
-  // False at the end of the file (nothing left to read).
+  // False at the end of the file (nothing left to read) and after a read error.
   bool next(std::string& line, std::size_t width) {
     line.assign(width, ' ');
     std::size_t kept = 0;
@@ -94,7 +94,17 @@ class TextLines {
   bool fill() {
     if (finished_) return false;
     int got = 0;
-    ImageSourceRead(unit_, buffer_, static_cast<int>(buffer_.size()), got);
+    if (unit_ == kMemorySource) {
+      ImageSourceRead(unit_, buffer_, static_cast<int>(buffer_.size()), got);
+    } else {
+      // Read directly, so that a failed read (count -1) is told apart from the end of the file.
+      services::IFileReadChar(unit_, services::TextRef(reinterpret_cast<char*>(buffer_.data()), buffer_.size()),
+                              static_cast<int>(buffer_.size()), got);
+      if (got < 0) {
+        failed_ = true;
+        system_code_ = services::ErrorQuery(2);
+      }
+    }
     if (got <= 0) {
       finished_ = true;
       return false;
@@ -108,6 +118,13 @@ class TextLines {
   std::size_t at_ = 0;
   std::size_t end_ = 0;
   bool finished_ = false;
+  bool failed_ = false;
+  int system_code_ = 0;
+
+ public:
+  [[nodiscard]] bool failed() const { return failed_; }
+  // The system's code of the failed read.
+  [[nodiscard]] int system_code() const { return system_code_; }
 };
 
 // The error mode silenced for a scan and restored on every path.
@@ -633,10 +650,10 @@ void PngIconInfo(std::string_view name, std::int64_t offset, std::span<const std
   if (count >= 10) png_chunk_scan(name, offset + 8, false, v);
 }
 
-int PlotFilePageCount(int unit) {
-  SilentErrors silent;
-  TextLines lines(unit);
-  lines.rewind();
+namespace {
+
+// Page markers of a plot file: "SC" with -3 (HP-GL) and "CO" with 3 between quotes (HP-GL/2).
+int plot_pages(TextLines& lines) {
   int pages = 0;
   std::string line;
   while (lines.next(line, 10)) {
@@ -658,6 +675,28 @@ int PlotFilePageCount(int unit) {
       int b = 0;
       if (quoted_integers(line, a, b, 1) && a == 3) ++pages;
     }
+  }
+  return pages;
+}
+
+}  // namespace
+
+int PlotFilePageCount(int unit) {
+  int pages = 0;
+  bool failed = false;
+  int systemCode = 0;
+  {
+    SilentErrors silent;
+    TextLines lines(unit);
+    lines.rewind();
+    pages = plot_pages(lines);
+    failed = lines.failed();
+    systemCode = lines.system_code();
+  }
+  // Reported in the caller's error mode, with the system's code as the detail.
+  if (failed) {
+    services::error_detail_set(systemCode, 2);
+    services::ErrorReport(services::status::kReadWriteFailed, "IGrFileInfo");
   }
   return pages == 0 ? 1 : pages;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "hardcopy/jpeg_access.h"
 #include "hardcopy/png_blocks.h"
@@ -213,7 +214,10 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   const std::int64_t width = std::max(d.info[2], 0);
   const std::int64_t height = std::max(d.info[3], 0);
   RowLayout layout;
+  // The image data grow chunk by chunk up to the most that rows of this size can deflate to,
+  // so that a well-compressed picture holds (and clears) no more than its own bytes.
   std::vector<std::uint8_t> compressed;
+  std::int64_t compressedLimit = 0;
   std::int64_t collected = 0;
   if (withImage) {
     if (width < 1 || height < 1 || width * height > static_cast<std::int64_t>(d.image.size()) ||
@@ -222,7 +226,7 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
       return;
     }
     const std::int64_t raw = layout.length * height;
-    compressed.resize(static_cast<std::size_t>(raw + raw / 1000 + 22));
+    compressedLimit = raw + raw / 1000 + 22;
   }
   std::array<std::uint32_t, 256> transparency{};
   int covered = -1;  // highest palette index with a transparency entry
@@ -244,11 +248,12 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
         source_skip(d.unit, n + 4);
         continue;
       }
-      if (collected + n > static_cast<std::int64_t>(compressed.size())) {
+      if (collected + n > compressedLimit) {
         services::ErrorReport(services::status::kReadWriteFailed, d.routine);
         status = services::status::kReadWriteFailed;
         return;
       }
+      compressed.resize(static_cast<std::size_t>(collected + n));
       ImageSourceRead(d.unit, std::span<std::uint8_t>(compressed).subspan(static_cast<std::size_t>(collected)),
                       static_cast<int>(n), got);
       std::array<std::uint8_t, 4> crc{};
@@ -294,11 +299,14 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   // Data that do not inflate have been reported by WUnCompress and give rows of 0 (status 0);
   // data that inflate to fewer bytes convert their complete rows and give 2.
   const std::int64_t raw = layout.length * height;
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(raw), 0);
+  // Left uncleared: inflate writes the rows, and only what it leaves is cleared after it.
+  const std::unique_ptr<std::uint8_t[]> held(new std::uint8_t[static_cast<std::size_t>(raw)]);
+  const std::span<std::uint8_t> rows(held.get(), static_cast<std::size_t>(raw));
   int produced = static_cast<int>(std::min<std::int64_t>(raw, std::numeric_limits<int>::max()));
   const int capacity = produced;
   const int before = services::ErrorQuery(1);
   WUnCompress(compressed, rows, static_cast<int>(collected), produced);
+  std::fill(rows.begin() + std::clamp(produced, 0, capacity), rows.end(), std::uint8_t{0});
   const int inflate = services::ErrorQuery(1);
   services::ErrorNumberSet(inflate != 0 ? inflate : before);
   std::int64_t complete = height;
