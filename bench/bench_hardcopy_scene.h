@@ -48,10 +48,11 @@ inline void draw_page_scene() {
   graphics::IGrFillStyle(0);
 }
 
-// count text labels in a grid over the page, black.
+// count text labels in a grid over the page, black. The cell is a fraction of the area: 22
+// characters fit the 95 units between two columns.
 inline void draw_scene_labels(int count) {
   graphics::IGrColourN(0);
-  graphics::WGrTextFont(2, 0, 8.0f, 16.0f);
+  graphics::WGrTextFont(2, 0, 0.004f, 0.012f);
   for (int i = 0; i < count; ++i) {
     const float x = 20.0f + static_cast<float>((i % 10) * 95);
     const float y = 20.0f + static_cast<float>((i / 10) % 20) * 23.0f;

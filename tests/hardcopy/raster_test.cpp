@@ -543,3 +543,50 @@ TEST_F(Raster, GradientSendsOneLinePerDot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label on the bit-image device, drawn in the stroke font that stands in for the Windows
+// font: in the files as the reader sees them, its box holds ink and nothing lies more than
+// two pixels outside it, at every depth (black text at one bit once printed no dot at all).
+TEST_F(Raster, LabelPutsItsInkInsideItsBox) {
+  constexpr int kW = 160, kH = 120;
+  // Left-justified at (40, 60): five cells of 8 x 18 pixels, centred on the baseline row.
+  constexpr int kX1 = 40, kX2 = 80, kY1 = 51, kY2 = 69, kMargin = 2;
+  std::vector<fs::path> files;
+  for (const int bits : {1, 4, 8, 24}) {
+    select(3, bits, kW, kH);
+    const fs::path out = dir_ / ("label" + std::to_string(bits) + ".png");
+    hardcopy::IGrHardcopy(out.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << bits;
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrColourNumbering(24);
+    graphics::IGrColourN(0);
+    graphics::WGrTextFont(2, 0, 8.0f / kW, 18.0f / kH);
+    graphics::WGrTextPlacement(0, 0.0f);
+    graphics::TextOutput(0.25f, 0.5f, "Ab 12");
+    hardcopy::IGrHardcopy("S");
+    files.push_back(out);
+  }
+  const std::map<std::string, Image> read = pil_read(files);
+  for (const fs::path& file : files) {
+    const auto found = read.find(file.string());
+    ASSERT_NE(found, read.end()) << file;
+    const Image& im = found->second;
+    ASSERT_EQ(im.rgb.size(), static_cast<std::size_t>(kW * kH)) << file;
+    int inside = 0, outside = 0;
+    for (int row = 0; row < kH; ++row) {
+      const int y = kH - 1 - row;
+      for (int x = 0; x < kW; ++x) {
+        if (im.rgb[static_cast<std::size_t>(row * kW + x)] == 0xFFFFFF) continue;
+        if (x >= kX1 && x <= kX2 && y >= kY1 && y <= kY2) ++inside;
+        else if (x < kX1 - kMargin || x > kX2 + kMargin || y < kY1 - kMargin || y > kY2 + kMargin) ++outside;
+      }
+    }
+    EXPECT_GT(inside, (kX2 - kX1) * (kY2 - kY1) / 10) << file;
+    EXPECT_EQ(outside, 0) << file;
+  }
+}
+
+}  // namespace

@@ -747,7 +747,15 @@ void prepare_fill() {
   if (p.shapeKind == 1 || p.shapeKind == 2 || p.shapeKind == 5 || p.shapeKind == 6) p.fillRoute = 1;
   if (c.height > 0) p.hatchSpacing = static_cast<float>(g.deviceHeight) / static_cast<float>(c.height);
   c.mix = std::abs(g.fillStyle) == 3 && DriverColourUnpack(g.currentColour) != DriverColourUnpack(g.previousColour);
-  c.fill_even = c.pattern[0];
+  if (g.strokeTextFill != 0) {
+    // Glyphs filled by the graphics layer print solid in ink, as lines do: the colour's
+    // brightness pattern would leave black text on a one-bit page without a single dot.
+    std::uint32_t solid = g.currentColour.colourNumber != 0 ? 0xFFFFFFFFU : 0U;
+    if (plot_options()[6] != 0) solid = ~solid;
+    c.fill_even = solid;
+  } else {
+    c.fill_even = c.pattern[0];
+  }
   c.fill_odd = c.mix ? c.previous_pattern[0] : c.fill_even;
 }
 
