@@ -13,6 +13,7 @@
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "hardcopy/install.h"
 #include "grid_column_dialog.h"
 #include "event_driving.h"
 #include "input/input_tree.h"
@@ -26,6 +27,7 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "resources/application.h"
@@ -167,6 +169,10 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
   EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
   if (platform::is_live(windows::window_slot(0).frame)) toolkit::WindowShutdown();
+  // A test's printer list goes, and with it the printer and page set-up chosen on it: a later
+  // test's print would otherwise look for that printer and write nothing.
+  platform::testing::restore_printers();
+  hardcopy::hardcopy_layer_reset();
   dispatch::clear_dispatch_tables();
   dispatch::reset_program_calls();
   app::set_started_observer(nullptr);
