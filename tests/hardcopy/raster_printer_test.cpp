@@ -533,3 +533,45 @@ TEST_F(RasterDump, FieldPrintsAtTheImageRuleSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A black solid rectangle on the default laser printer prints every dot inside it and none
+// around it.
+TEST_F(RasterPrinter, BlackFillPrintsSolidOnTheMonoLaser) {
+  select(0, 72, 36);
+  EXPECT_EQ(hs().raster_planes, 1);
+  const fs::path out = dir_ / "fill.prn";
+  hardcopy::IGrHardcopy(out.string());
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  const hardcopy::RasterCanvas& c = hardcopy::raster_canvas();
+  // The box is centred, so it prints in the same place when the page is turned.
+  const bool turned = opt()[5] != 0;
+  const int columns = turned ? c.height : c.width, rows = turned ? c.width : c.height;
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 0));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.25f, 0.25f, 0.75f, 0.75f);
+  graphics::IGrFillStyle(0);
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Page> pages = decode_pcl(stream_of(out), columns, 1);
+  ASSERT_EQ(pages.size(), 1u);
+  const Grid& dots = pages[0].planes.at(4);
+  const auto dot = [&](int x, int y) {
+    const auto j = static_cast<std::size_t>(y), i = static_cast<std::size_t>(x);
+    return j < dots.size() && i < dots[j].size() && dots[j][i] != 0;
+  };
+  int inside = 0, outside = 0;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      if (x > columns * 3 / 10 && x < columns * 7 / 10 && y > rows * 3 / 10 && y < rows * 7 / 10) inside += dot(x, y) ? 0 : 1;
+      else if (x < columns / 5 || x > columns * 4 / 5 || y < rows / 5 || y > rows * 4 / 5) outside += dot(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(inside, 0) << "blank dots inside";
+  EXPECT_EQ(outside, 0) << "dots outside";
+}
+
+}  // namespace

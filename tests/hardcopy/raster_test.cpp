@@ -590,3 +590,54 @@ TEST_F(Raster, LabelPutsItsInkInsideItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Solid fills on a one-bit page, a rectangle and a polygon: black prints ink, white none, a
+// mid grey about half, and the colour change turns black and white over.
+TEST_F(Raster, OneBitFillsPrintDarkColoursAsInk) {
+  struct Case {
+    const char* name;
+    int red, green, blue, change;
+    int least, most;  // percent of the inside in ink
+  };
+  const Case cases[] = {
+      {"black", 0, 0, 0, 0, 100, 100},     {"white", 255, 255, 255, 0, 0, 0},
+      {"grey", 128, 128, 128, 0, 35, 65},  {"black-changed", 0, 0, 0, 1, 0, 0},
+      {"white-changed", 255, 255, 255, 1, 100, 100},
+  };
+  // The rectangle covers pixels 8-40, the polygon 56-88 (of 96 x 48); their insides are counted.
+  const auto ink_percent = [](int x1, int x2) {
+    const RasterCanvas& c = raster_canvas();
+    int ink = 0, all = 0;
+    for (int y = 12; y <= 36; ++y) {
+      for (int x = x1; x <= x2; ++x, ++all) {
+        ink += static_cast<int>((c.words[static_cast<std::size_t>(y * c.words_per_row + x / 32)] >> (x % 32)) & 1U);
+      }
+    }
+    return 100 * ink / all;
+  };
+  for (const Case& k : cases) {
+    select(3, 1, 96, 48);
+    opt()[6] = k.change;
+    hardcopy::IGrHardcopy((dir_ / (std::string(k.name) + ".png")).string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << k.name;
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrColourNumbering(24);
+    graphics::IGrColourN(graphics::RgbValue(k.red, k.green, k.blue));
+    graphics::IGrFillStyle(4);
+    graphics::IGrRectangle(8.0f / 96, 8.0f / 48, 40.0f / 96, 40.0f / 48);
+    const float xs[4] = {56.0f / 96, 88.0f / 96, 88.0f / 96, 56.0f / 96}, ys[4] = {8.0f / 48, 8.0f / 48, 40.0f / 48, 40.0f / 48};
+    graphics::IGrPolygonFilled(xs, ys, 4);
+    for (const auto& [x1, x2] : {std::pair{12, 36}, std::pair{60, 84}}) {
+      const int percent = ink_percent(x1, x2);
+      EXPECT_GE(percent, k.least) << k.name << " at " << x1;
+      EXPECT_LE(percent, k.most) << k.name << " at " << x1;
+    }
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrFillStyle(0);
+  }
+}
+
+}  // namespace

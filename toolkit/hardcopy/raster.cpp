@@ -740,6 +740,10 @@ void shaded_polygon() {
   graphics::PolygonScanFill(shape, 1, c.clip_x1, c.clip_y1, c.clip_x2, c.clip_y2, sink);
 }
 
+// A set bit on a one-bit page is ink, while the two-colour pattern word marks the light pixels;
+// only the colour change hands it over already turned (black then prints none, as its lines do).
+std::uint32_t ink_pattern(std::uint32_t word) { return cv().bits == 1 && plot_options()[6] == 0 ? ~word : word; }
+
 void prepare_fill() {
   RasterCanvas& c = cv();
   graphics::DriverParameters& p = graphics::driver_parameters();
@@ -754,9 +758,9 @@ void prepare_fill() {
     if (plot_options()[6] != 0) solid = ~solid;
     c.fill_even = solid;
   } else {
-    c.fill_even = c.pattern[0];
+    c.fill_even = ink_pattern(c.pattern[0]);
   }
-  c.fill_odd = c.mix ? c.previous_pattern[0] : c.fill_even;
+  c.fill_odd = c.mix ? ink_pattern(c.previous_pattern[0]) : c.fill_even;
 }
 
 }  // namespace
