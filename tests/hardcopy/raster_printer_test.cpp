@@ -445,6 +445,15 @@ TEST_F(RasterPrinter, NinePinBandsByteForByte) {
     hardcopy::IGrHardcopy("S");
     EXPECT_EQ(stream_of(out), k.stream) << k.resolution;
   }
+  // A page too wide for the 16-bit column count at 240 dpi takes the next resolution, silently.
+  select(5, 19661, 8);
+  opt()[13] = 1;
+  graphics_test::reported_errors().clear();
+  hardcopy::IGrHardcopy((dir_ / "wide.prn").string());
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  EXPECT_EQ(hardcopy::raster_canvas().hres, 120.0f);
+  EXPECT_TRUE(graphics_test::reported_errors().empty());
+  hardcopy::IGrHardcopy("S");
 }
 
 // Two dot-matrix pages whose height is not a whole number of bands: the second page prints
