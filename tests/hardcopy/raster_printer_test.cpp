@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -405,6 +406,54 @@ TEST_F(RasterPrinter, PclSequencesResetsAndCopies) {
   graphics::IGrSegment(0.5f, 0.5f, 0.6f, 0.5f);
   hardcopy::IGrHardcopy("S");
   EXPECT_NE(stream_of(blank).find(esc + "*b000W" + esc + "*b000W"), std::string::npos);
+}
+
+// 9-pin pages byte for byte: the Epson FX at 240 dpi with ESC "Z" and two interleaved passes
+// per band, spaced 1/216 and 22/216 inch; its 90 and 80 dpi commands and the IBM's 60 dpi ESC
+// "K" with one pass and a band's spacing of 23/216 inch.
+TEST_F(RasterPrinter, NinePinBandsByteForByte) {
+  struct Case {
+    int model, resolution_index, width, resolution;
+    std::vector<std::array<int, 2>> dots;  // printer column, printer row
+    std::string stream;
+  };
+  const std::string esc(1, 27), crlf = "\r\n";
+  const std::string one_pass = esc + "U\x01" + esc + "3\x17";
+  const std::string ten = std::string("\x0a\x00\x80\x40\x00\x00\x00\x00\x00\x00\x00\x01", 12) + crlf + esc + "2\x0c";
+  const std::vector<std::array<int, 2>> diagonal = {{0, 0}, {1, 1}, {9, 7}};
+  const std::vector<Case> cases = {
+      {5, 1, 3, 240, {{0, 0}, {1, 1}, {9, 15}},
+       esc + "U\x01" + esc + "3\x01" + esc + "Z" + std::string("\x01\x00\x80", 3) + crlf + esc + "3\x16" + esc + "Z" +
+           std::string("\x0a\x00\x00\x80\x00\x00\x00\x00\x00\x00\x00\x01", 12) + crlf + esc + "2\x0c"},
+      {5, 3, 8, 90, diagonal, one_pass + esc + "*\x06" + ten},
+      {5, 4, 9, 80, diagonal, one_pass + esc + "*\x04" + ten},
+      {2, 3, 12, 60, diagonal, one_pass + esc + "K" + ten},
+  };
+  for (const Case& k : cases) {
+    select(k.model, k.width, 8);
+    ASSERT_LE(hs().raster_language, 2);
+    opt()[3] = opt()[4] = opt()[5] = 0;
+    opt()[13] = k.resolution_index;
+    opt()[19] = 1;
+    const fs::path out = dir_ / ("nine" + std::to_string(k.resolution) + ".prn");
+    hardcopy::IGrHardcopy(out.string());
+    graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    hardcopy::RasterCanvas& c = hardcopy::raster_canvas();
+    EXPECT_EQ(c.hres, static_cast<float>(k.resolution));
+    std::fill(c.words.begin(), c.words.end(), 0u);
+    for (const auto& [i, j] : k.dots) hardcopy::RasterPixelStore(1, i, c.ymax - j);
+    hardcopy::IGrHardcopy("S");
+    EXPECT_EQ(stream_of(out), k.stream) << k.resolution;
+  }
+  // A page too wide for the 16-bit column count at 240 dpi takes the next resolution, silently.
+  select(5, 19661, 8);
+  opt()[13] = 1;
+  graphics_test::reported_errors().clear();
+  hardcopy::IGrHardcopy((dir_ / "wide.prn").string());
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  EXPECT_EQ(hardcopy::raster_canvas().hres, 120.0f);
+  EXPECT_TRUE(graphics_test::reported_errors().empty());
+  hardcopy::IGrHardcopy("S");
 }
 
 // Two dot-matrix pages whose height is not a whole number of bands: the second page prints

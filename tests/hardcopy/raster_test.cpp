@@ -16,6 +16,7 @@
 
 #include "command_output.h"
 #include "graphics/bitmaps.h"
+#include "graphics/colour_match.h"
 #include "graphics/colours.h"
 #include "graphics/targets.h"
 #include "graphics/driver.h"
@@ -506,6 +507,202 @@ TEST_F(Raster, BlendsShadesDashesAndImageRows) {
   EXPECT_EQ(a.words[0], 0xFFFF0000u);
   EXPECT_EQ(a.words[static_cast<std::size_t>(20 * a.words_per_row + 20)], 0u);
   hardcopy::IGrHardcopy("S");
+}
+
+// Colours at each depth: the 16-colour block of a palette index, the 1-bit shades of white and
+// black, greys that never dither into a colour, the pattern words of the fill colour.
+TEST_F(Raster, ColoursStoredAtEachDepth) {
+  const auto plane_value = [](int x, int y) {
+    const RasterCanvas& c = raster_canvas();
+    int v = 0;
+    for (int p = 0; p < c.planes; ++p) {
+      const std::uint32_t w = c.words[static_cast<std::size_t>(p * c.words_per_plane + y * c.words_per_row + x / 32)];
+      v |= static_cast<int>((w >> (x % 32)) & 1U) << p;
+    }
+    return v;
+  };
+  // 4 bits: palette index 37 lies in block 2, which is colour 1 of the 16.
+  select(3, 4, 16, 8);
+  opt()[6] = 0;
+  hardcopy::IGrHardcopy((dir_ / "four.png").string());
+  ASSERT_EQ(raster_canvas().planes, 4);
+  const int colour37 = gs().DefaultPalette[37] & 0xFFFFFF;
+  int nearest = -1;
+  graphics::PaletteNearest(colour37, nearest);
+  ASSERT_EQ(nearest, 37);
+  hardcopy::RasterPixelSetColour(3, 2, colour37);
+  EXPECT_EQ(plane_value(3, 2), 1);
+  hardcopy::IGrHardcopy("S");
+
+  // 1 bit: white is shade 15, no ink anywhere in the 8 x 4 cell; black is ink everywhere.
+  select(3, 1, 16, 8);
+  opt()[6] = 0;
+  hardcopy::IGrHardcopy((dir_ / "one.png").string());
+  struct Shade {
+    int colour, ink;
+  };
+  for (const Shade& k : {Shade{0xFFFFFF, 0}, Shade{0x000000, 32}}) {
+    int ink = 0;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        hardcopy::RasterPixelSetColour(x, y, k.colour);
+        ink += plane_value(x, y);
+      }
+    }
+    EXPECT_EQ(ink, k.ink) << std::hex << k.colour;
+  }
+  hardcopy::IGrHardcopy("S");
+
+  // A grey's three channel patterns are one word: each dot is black or white, never a colour.
+  const std::uint32_t grey = hardcopy::dither_entry(0, 7, 7, 7);
+  EXPECT_EQ(hardcopy::dither_entry(1, 7, 7, 7), grey);
+  EXPECT_EQ(hardcopy::dither_entry(2, 7, 7, 7), grey);
+  EXPECT_NE(grey, 0u);
+  EXPECT_NE(grey, 0xFFFFFFFFu);
+
+  // The fill colour's pattern words on an eight-colour device: mode 2 turns them over.
+  struct Words {
+    int rgb, mode;
+    std::uint32_t red, green, blue;
+  };
+  gs().deviceColourCount = 8;
+  opt()[6] = 0;
+  for (const Words& k : {Words{0xFFFFFF, 1, ~0u, ~0u, ~0u}, Words{0x000000, 1, 0, 0, 0}, Words{0xFFFFFF, 2, 0, 0, 0},
+                         Words{0x000000, 2, ~0u, ~0u, ~0u}}) {
+    gs().currentColour.rgb = k.rgb;
+    std::uint32_t r = 1, g = 1, b = 1;
+    hardcopy::ColourPatternWords(k.mode, r, g, b);
+    EXPECT_EQ(r, k.red) << std::hex << k.rgb << " mode " << k.mode;
+    EXPECT_EQ(g, k.green) << std::hex << k.rgb << " mode " << k.mode;
+    EXPECT_EQ(b, k.blue) << std::hex << k.rgb << " mode " << k.mode;
+  }
+  gs().currentColour.rgb = 0x808080;
+  std::uint32_t r = 0, g = 0, b = 0;
+  hardcopy::ColourPatternWords(1, r, g, b);
+  EXPECT_EQ(__builtin_popcount(r), 16);
+  EXPECT_EQ(g, r);
+  EXPECT_EQ(b, r);
+}
+
+// Shapes on a 24-bit canvas: reversed runs and rectangles store nothing, a line pair's shared
+// end point is blended once, and the pen widths in pixels.
+TEST_F(Raster, ReversedShapesSharedEndsAndPenWidths) {
+  select(5, 24, 40, 40);
+  opt()[39] = 1;
+  hardcopy::IGrHardcopy((dir_ / "shapes.png").string());
+  RasterCanvas& c = raster_canvas();
+  ASSERT_TRUE(c.alpha);
+  c.scale_x = c.scale_y = 1.0;
+  c.value = 0x800000FFu;
+  c.mix = false;
+  const auto at = [&](int x, int y) { return c.words[static_cast<std::size_t>(y * c.words_per_row + x)]; };
+  const auto touched = [&] {
+    int n = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) n += at(x, y) != 0 ? 1 : 0;
+    }
+    return n;
+  };
+  hardcopy::RasterSpanFill(9, 3, 5);
+  hardcopy::RasterSpanStore(c.value, 9, 5, 3);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.hatchActive = 0;
+  p.x[1] = 5;
+  p.y[1] = 20;
+  p.x[2] = 15;
+  p.y[2] = 10;
+  int op = graphics::op::rectangle_filled;
+  hardcopy::RasterDriver(op);
+  EXPECT_EQ(touched(), 0);
+
+  // Two lines meeting at (10, 2): that pixel carries one coat of the half-opaque colour.
+  p.x[1] = 2;
+  p.y[1] = 2;
+  p.x[2] = 10;
+  p.y[2] = 2;
+  op = graphics::op::line;
+  hardcopy::RasterDriver(op);
+  p.x[1] = 10;
+  p.y[1] = 2;
+  p.x[2] = 10;
+  p.y[2] = 9;
+  op = graphics::op::line;
+  hardcopy::RasterDriver(op);
+  EXPECT_EQ(at(10, 2) >> 24, 128u);
+  EXPECT_EQ(at(2, 2) >> 24, 128u);
+  EXPECT_EQ(at(10, 9) >> 24, 128u);
+  EXPECT_EQ(touched(), 9 + 7);
+
+  struct Width {
+    int tenths, pixels;
+  };
+  c.hres = c.vres = 150.0f;
+  opt()[5] = 0;
+  for (const Width& k : {Width{0, 0}, Width{1, 0}, Width{10, 1}, Width{20, 3}}) {
+    opt()[9] = k.tenths;
+    op = graphics::op::pen_width;
+    hardcopy::RasterDriver(op);
+    EXPECT_EQ(c.tx, k.pixels) << k.tenths;
+    EXPECT_EQ(c.ty, k.pixels) << k.tenths;
+  }
+  hardcopy::IGrHardcopy("S");
+}
+
+// What the document start makes of the format and depth: the canvas's depth and erase value.
+TEST_F(Raster, FormatsChooseTheCanvasDepthAndErase) {
+  struct Case {
+    const char* name;
+    int code, bits, canvas_bits;
+    bool alpha;
+    std::uint32_t erase;
+  };
+  // White paper at 24 bits, transparent black in alpha mode, palette index 0 at 8 bits.
+  for (const Case& k : {Case{"jpeg8.jpg", 4, 8, 24, false, 0xFFFFFF}, Case{"alpha8.png", 5, 8, 24, true, 0},
+                        Case{"eight.png", 3, 8, 8, false, 0}, Case{"eight.bmp", 1, 8, 8, false, 0}}) {
+    select(k.code, k.bits, 16, 8);
+    hardcopy::IGrHardcopy((dir_ / k.name).string());
+    const RasterCanvas& c = raster_canvas();
+    EXPECT_EQ(c.bits, k.canvas_bits) << k.name;
+    EXPECT_EQ(c.alpha, k.alpha) << k.name;
+    EXPECT_EQ(c.erase_value, k.erase) << k.name;
+    EXPECT_EQ(c.words[static_cast<std::size_t>(3 * c.words_per_row)], k.erase) << k.name;
+    hardcopy::IGrHardcopy("S");
+  }
+}
+
+// PCX lines: an odd byte count gets a pad byte 0; runs are cut at 63; a lone byte of 192 or more
+// goes out as a pair.
+TEST_F(Raster, PcxLinesArePaddedToEvenCounts) {
+  struct Case {
+    const char* name;
+    int bits, width, planes;
+    std::uint32_t value;
+    std::string line;  // one row's encoded lines, plane after plane
+  };
+  const std::vector<Case> cases = {
+      {"eight-odd", 8, 5, 1, 200, std::string("\xc5\xc8\x00", 3)},
+      {"eight-long", 8, 130, 1, 7, std::string("\xff\x07\xff\x07\xc4\x07", 6)},
+      {"rgb-odd", 24, 3, 3, 0xC80564, std::string("\xc3\x64\x00\xc3\x05\x00\xc3\xc8\x00", 9)},
+      {"one-odd", 1, 5, 1, 1, std::string("\x07\x00", 2)},
+  };
+  for (const Case& k : cases) {
+    select(0, k.bits, k.width, 2);
+    const fs::path out = dir_ / (std::string(k.name) + ".pcx");
+    hardcopy::IGrHardcopy(out.string());
+    RasterCanvas& c = raster_canvas();
+    for (int y = 0; y < c.height; ++y) hardcopy::RasterSpanStore(k.value, 0, y, c.width - 1);
+    hardcopy::IGrHardcopy("S");
+    const std::string b = bytes_of(out);
+    ASSERT_GE(b.size(), 128u) << k.name;
+    const int per_line = static_cast<std::uint8_t>(b[66]) + 256 * static_cast<std::uint8_t>(b[67]);
+    EXPECT_EQ(per_line % 2, 0) << k.name;
+    EXPECT_EQ(b[65], k.planes) << k.name;
+    std::string rows;
+    for (int i = 0; i < 2; ++i) rows += k.line;
+    EXPECT_EQ(b.substr(128, rows.size()), rows) << k.name;
+    if (k.bits == 8) EXPECT_EQ(b.size(), 128 + rows.size() + 769) << k.name;
+    else EXPECT_EQ(b.size(), 128 + rows.size()) << k.name;
+  }
 }
 
 }  // namespace
