@@ -264,8 +264,8 @@ TEST_F(HpGl, Hpgl2FrameOnEveryDevice) {
       if (pcl) head.insert(head.begin(), kEsc + "%0B");
       if (device != 1) head.push_back("AD1,14;SA");
       if (colour) head.push_back("NP256");
-      head.push_back("CO\"13 " + std::to_string(device) + (device == 1 ? " 1.5" : " 1.2") + " 11\"");
-      head.push_back("CO\"2 0\"");
+      head.push_back("CO\"13 " + std::to_string(device) + (device == 1 ? " 1.5" : " 1.2") + " 11\";");
+      head.push_back("CO\"2 0\";");
       head.push_back("SC0 32760 0 32760");
       ASSERT_GE(l.size(), head.size());
       EXPECT_EQ(Lines(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(head.size())), head) << device;
@@ -311,8 +311,8 @@ TEST_F(HpGl, Hpgl2PensAndFills) {
   ASSERT_EQ(c1.size(), 3u);
   EXPECT_EQ(c1[0], "PC12 255 0 0");
   EXPECT_EQ(c1[1], "PU;SP 12");
-  EXPECT_EQ(c1[2], "CO\"1 255\"");
-  EXPECT_EQ(written_by([] { colour_number(12); }), Lines{"CO\"1 255\""});
+  EXPECT_EQ(c1[2], "CO\"1 255\";");
+  EXPECT_EQ(written_by([] { colour_number(12); }), Lines{"CO\"1 255\";"});
   // A two-colour style-3 fill: pen 255 - colour as the mean, then back to the drawing pen.
   gs().fillStyle = 3;
   gs().previousColour.rgb = graphics::RgbValue(0, 0, 255);
@@ -354,7 +354,7 @@ TEST_F(HpGl, Hpgl2EncodedPolylinesReadBack) {
     points(xs, ys);
     graphics::driver_parameters().x[1] = -1.0f;
     const Lines l = written_by([&] { send(graphics::op::polyline, {}, {}, c.n); });
-    EXPECT_EQ(count_of(l, "CO\"14 " + std::to_string(c.n) + "\""), c.n > 32 ? 1 : 0) << c.n;
+    EXPECT_EQ(count_of(l, "CO\"14 " + std::to_string(c.n) + "\";"), c.n > 32 ? 1 : 0) << c.n;
     Lines pe;
     for (const std::string& line : l) {
       if (line.rfind("PE7", 0) != 0) continue;
@@ -382,7 +382,7 @@ TEST_F(HpGl, Hpgl2TitleIsOneQuotedComment) {
   start(12, 5, "title.plt", {}, title);
   const Lines l = finish();
   ASSERT_GE(l.size(), 2u);
-  EXPECT_EQ(l[1], "CO\": a 'quoted'; IN PG 13 2 title longer than the fifty characters of a line \"");
+  EXPECT_EQ(l[1], "CO\": a 'quoted'; IN PG 13 2 title longer than the fifty characters of a line \";");
   hardcopy::ImageInfo info{};
   hardcopy::IGrFileInfo(file_, info, 6);
   EXPECT_EQ(info[1], 5);
@@ -442,7 +442,7 @@ TEST_F(HpGl, PagesStartLazily) {
 // ---- every model and device through hp2xx
 
 // Converts every .plt file of the folder (one hp2xx run per file): per file a line
-// name|exit|unexpected|dark pixels.
+// name|exit|unexpected events|ignored commands|dark pixels|notes of what it does not support.
 const char* const kHp2xxCheck = R"PY(
 import subprocess, sys, os, re
 folder = sys.argv[1]
@@ -451,16 +451,17 @@ for name in sorted(os.listdir(folder)):
         continue
     f = os.path.join(folder, name)
     out = f + '.png'
-    r = subprocess.run(['hp2xx', '-q', '-m', 'png', '-c', '12345671', '-f', out, f], capture_output=True, text=True)
-    text = r.stdout + r.stderr
-    m = re.search(r'Unexpected event\(s\):\s*(\d+)', text)
-    unsupported = sorted(set(re.findall(r'(?:not supported|unknown|ignored)[^\n]*', text)))
+    r = subprocess.run(['hp2xx', '-m', 'png', '-f', out, f], capture_output=True, stdin=subprocess.DEVNULL)
+    text = (r.stdout + r.stderr).decode('latin-1')
+    unexpected = re.findall(r'Unexpected event\(s\):\s*(\d+)', text)
+    ignored = re.findall(r'HPGL command\(s\) ignored:\s*(\d+)', text)
+    notes = sorted(set(m.strip() for m in re.findall(r'([A-Z][A-Z]: ignored|charset \d+ not supported)', text)))
     dark = -1
     if os.path.exists(out):
         from PIL import Image
         im = Image.open(out).convert('L')
         dark = sum(1 for v in im.getdata() if v < 128)
-    print('%s|%d|%s|%d|%s' % (name, r.returncode, m.group(1) if m else '-', dark, ';'.join(unsupported)))
+    print('%s|%d|%s|%s|%d|%s' % (name, r.returncode, ','.join(unexpected) or '-', ','.join(ignored) or '0', dark, ';'.join(notes)))
 )PY";
 
 TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
@@ -492,13 +493,20 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
     while (std::getline(s, field, '|')) f.push_back(field);
     if (!f.empty()) rows[f[0]] = f;
   }
+  // What hp2xx leaves aside: the transparency mode, raster fill patterns, the symbol sets.
+  const std::vector<std::string> known = {"TR: ignored", "RF: ignored", "charset 14 not supported", "charset 277 not supported"};
   for (const std::string& name : names) {
     ASSERT_EQ(rows.count(name), 1u) << name;
     const std::vector<std::string>& f = rows[name];
-    ASSERT_GE(f.size(), 4u) << name;
+    ASSERT_GE(f.size(), 5u) << name;
     EXPECT_EQ(f[1], "0") << name;
-    EXPECT_TRUE(f[2] == "0" || f[2] == "-") << name << " " << f[2];
-    EXPECT_GT(std::stol(f[3]), 100) << name;
+    std::stringstream events(f[2]);
+    for (std::string e; std::getline(events, e, ',');) EXPECT_EQ(e, "0") << name;
+    EXPECT_GT(std::stol(f[4]), 1000) << name;
+    std::stringstream notes(f.size() > 5 ? f[5] : "");
+    for (std::string note; std::getline(notes, note, ';');) {
+      EXPECT_NE(std::find(known.begin(), known.end(), note), known.end()) << name << ": " << note;
+    }
   }
 }
 

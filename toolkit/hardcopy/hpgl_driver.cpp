@@ -510,7 +510,9 @@ constexpr std::array<unsigned char, 95> kRoman8 = {
     0xC8, 0xC4, 0xC0, 0xE2, 0xCC, 0xD4, 0xD7, 0xB5, 0xC9, 0xC5, 0xC1, 0xCD, 0xD9, 0xD5, 0xD1, 0xDD,
     0xE4, 0xB7, 0xCA, 0xC6, 0xC2, 0xEA, 0xCE, 0x20, 0xD6, 0xCB, 0xC7, 0xC3, 0xCF, 0xB2, 0xF1, 0xEF};
 
-void comment(std::string_view fields) { put("CO\"" + std::string(fields) + "\""); }
+// A comment record; the semicolon ends the instruction, so that a reader that takes the
+// comment up to its terminator does not swallow the lines after it.
+void comment(std::string_view fields) { put("CO\"" + std::string(fields) + "\";"); }
 
 void hpgl2_initialise() {
   Hpgl2& d = hpgl2();
@@ -586,7 +588,7 @@ void hpgl2_start() {
       if (ch == '"') ch = '\'';
       if (ch == kEsc || static_cast<unsigned char>(ch) < 32) ch = ' ';
     }
-    put("CO\": " + title + "\"");
+    put("CO\": " + title + "\";");
   }
   plot_area(d.c, d.device == 4 ? option(5) == 0 : option(5) != 0);
   put(std::string("DT") + d.c.terminator);
