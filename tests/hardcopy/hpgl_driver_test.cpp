@@ -472,11 +472,10 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
     graphics::IGrColourNumbering(24);
     hardcopy_test::draw_two_page_picture();
     // The shaded polygon: a square with a colour per corner.
-    points({100, 200, 200, 100}, {100, 100, 200, 200});
-    graphics::PolygonPoints& pts = graphics::polygon_points();
-    pts.pointColour = {0x0000ff, 0x00ff00, 0xff0000, 0x00ffff};
-    pts.shadedPointCount = 4;
-    graphics::GrHardcopyDispatch(graphics::op::shaded_polygon);
+    const float x[4] = {0.6f, 0.9f, 0.9f, 0.6f}, y[4] = {0.05f, 0.05f, 0.25f, 0.25f};
+    const int colours[4] = {graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 255, 0), graphics::RgbValue(0, 0, 255),
+                            graphics::RgbValue(255, 255, 0)};
+    graphics::IGrPolygonShaded(x, y, colours, 4);
     finish();
     names.push_back(name);
   };
