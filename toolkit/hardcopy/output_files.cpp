@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "graphics/driver.h"
+#include "hardcopy/file_drivers.h"
 #include "services/errors.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
@@ -36,7 +37,7 @@ bool unit_ok(int unit) { return unit == 1 || unit == 2; }
 std::string six_columns(float v) {
   const double whole = std::isfinite(v) ? std::trunc(static_cast<double>(v)) : 0.0;
   const long long n = static_cast<long long>(std::clamp(whole, -kHpglNumberLimit, kHpglNumberLimit));
-  std::string digits = std::to_string(n);
+  std::string digits = integer_text(n);
   if (digits.size() < 6) digits.insert(0, 6 - digits.size(), ' ');
   return digits;
 }
