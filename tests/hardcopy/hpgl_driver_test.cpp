@@ -378,11 +378,11 @@ TEST_F(HpGl, Hpgl2EncodedPolylinesReadBack) {
 // The title stays one quoted comment, whatever it holds, and the file's device record is
 // still found by the file scan.
 TEST_F(HpGl, Hpgl2TitleIsOneQuotedComment) {
-  const std::string title = "a \"quoted\"; IN PG 13 2 title longer than the fifty characters of a line" + kEsc;
+  const std::string title = "13 2 a \"quoted\"; IN PG title longer than the fifty characters of a line" + kEsc;
   start(12, 5, "title.plt", {}, title);
   const Lines l = finish();
   ASSERT_GE(l.size(), 2u);
-  EXPECT_EQ(l[1], "CO\": a 'quoted'; IN PG 13 2 title longer than the fifty characters of a line \";");
+  EXPECT_EQ(l[1], "CO\": 13 2 a 'quoted'; IN PG title longer than the fifty characters of a line \";");
   hardcopy::ImageInfo info{};
   hardcopy::IGrFileInfo(file_, info, 6);
   EXPECT_EQ(info[1], 5);
