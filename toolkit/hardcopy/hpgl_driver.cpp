@@ -832,6 +832,13 @@ void HpGlReplayRecord(int code, bool appendix, long long v1, long long v2, long 
   put(line);
 }
 
+void hpgl_driver_reset() {
+  using namespace hpgl;
+  if (plotter().c.open || hpgl2().c.open) HardcopyFileClose(kUnit);
+  plotter() = Plotter{};
+  hpgl2() = Hpgl2{};
+}
+
 void HpGlArc(int operation) { hpgl::arc(hpgl::plotter().c, operation); }
 void HpGl2Circle(int operation) { hpgl::circle(hpgl::hpgl2().c, operation); }
 void HpGl2Arc(int operation) { hpgl::arc(hpgl::hpgl2().c, operation); }

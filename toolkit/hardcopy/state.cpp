@@ -61,6 +61,7 @@ void hardcopy_layer_reset() {
   raster_reset();
   cgm_driver_reset();
   metafile_driver_reset();
+  hpgl_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();

@@ -9,6 +9,8 @@ namespace hardcopy {
 
 void HpGlDriver(int& operation);
 void HpGl2Driver(int& operation);
+// Closes a plot file still open and forgets both drivers' state (the layer's reset).
+void hpgl_driver_reset();
 
 // Arcs and sectors of operations 13 and 34 on the plotter.
 void HpGlArc(int operation);
