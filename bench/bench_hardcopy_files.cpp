@@ -149,6 +149,23 @@ BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 void BM_Dxf(benchmark::State& state) { write_scene(state, 8, false, "scene.dxf"); }
 BENCHMARK(BM_Dxf)->Unit(benchmark::kMillisecond);
 
+// ---- HP-GL (device 1, a plotter model) and HP-GL/2 (device 12, a device) ----
+
+void BM_PlotFile(benchmark::State& state, int device, int model, const char* name) {
+  toolkit_ready();
+  const std::string path = folder() + "/" + name;
+  for (auto _ : state) {
+    if (device == 1) hardcopy::PlotterModelSet(model);
+    if (device == 12) hardcopy::HpGl2DeviceSet(model);
+    hardcopy::IGrHardcopyDevice(1, device);
+    draw_document(path, false);
+  }
+  report(state, path);
+}
+BENCHMARK_CAPTURE(BM_PlotFile, hpgl_7550a_a4, 1, 7, "scene-hpgl.plt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlotFile, hpgl2_colour_laserjet, 12, 5, "scene-hpgl2.plt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlotFile, hpgl2_laserjet_mono, 12, 3, "scene-hpgl2-mono.plt")->Unit(benchmark::kMillisecond);
+
 // ---- CGM (device 9), WMF, placeable WMF and EMF (device 11, option 27 the kind) ----
 
 void BM_SceneFile(benchmark::State& state, int device, int kind, const char* name) {

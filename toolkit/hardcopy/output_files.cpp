@@ -8,8 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "graphics/driver.h"
+#include "hardcopy/file_drivers.h"
 #include "services/errors.h"
 #include "services/file_io.h"
 #include "services/fixed_text.h"
@@ -30,21 +32,33 @@ void fail(int status, int os_code) {
 
 bool unit_ok(int unit) { return unit == 1 || unit == 2; }
 
-// Whole part of v right-aligned in 6 columns; asterisks when it does not fit.
-void six_columns(float v, char* out) {
-  std::fill(out, out + 6, ' ');
-  if (!std::isfinite(v) || v >= 1.0e6f || v <= -1.0e5f) {
-    std::fill(out, out + 6, '*');
-    return;
+// Whole part of v right-aligned in 6 columns, in full when it is wider: a reader takes the
+// number, where asterisks would stop the plot. Not a number counts as 0.
+std::string six_columns(float v) {
+  const double whole = std::isfinite(v) ? std::trunc(static_cast<double>(v)) : 0.0;
+  const long long n = static_cast<long long>(std::clamp(whole, -kHpglNumberLimit, kHpglNumberLimit));
+  std::string digits = integer_text(n);
+  if (digits.size() < 6) digits.insert(0, 6 - digits.size(), ' ');
+  return digits;
+}
+
+// Compacts an instruction line: the mnemonic stays, blanks after it are dropped and inner
+// runs of blanks become one.
+std::string compacted(std::string_view line) {
+  std::string out(line.substr(0, std::min<std::size_t>(line.size(), 2)));
+  if (line.size() > 2) {
+    bool blank_run = false;
+    for (const char c : line.substr(2)) {
+      if (c == ' ') {
+        blank_run = true;
+        continue;
+      }
+      if (blank_run && out.size() > 2) out += ' ';
+      blank_run = false;
+      out += c;
+    }
   }
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(v)).ptr;
-  const auto n = static_cast<std::size_t>(end - digits);
-  if (n > 6) {
-    std::fill(out, out + 6, '*');
-    return;
-  }
-  std::copy(digits, end, out + (6 - n));
+  return out;
 }
 
 }  // namespace
@@ -103,33 +117,21 @@ void HpglInstructionWrite(std::string_view text) {
 void HpglBufferWrite() { RecordWriteCompact(static_cast<int>(instruction().trimmed().size())); }
 
 void HpglCoordinateWrite(std::string_view mnemonic, float x, float y) {
-  services::FixedText<50>& b = instruction();
-  b.fill_blank();
-  std::copy_n(mnemonic.begin(), std::min<std::size_t>(mnemonic.size(), 2), b.begin());
   const graphics::DriverParameters& p = graphics::driver_parameters();
-  six_columns(x * p.hardcopyScaleX, b.data() + 2);
-  six_columns(y * p.hardcopyScaleY, b.data() + 8);
-  RecordWriteCompact(14);
+  std::string line(mnemonic.substr(0, std::min<std::size_t>(mnemonic.size(), 2)));
+  line.resize(2, ' ');
+  line += six_columns(x * p.hardcopyScaleX);
+  line += six_columns(y * p.hardcopyScaleY);
+  if (line.size() <= 50) instruction().assign(line);
+  HpglLineWrite(line);
 }
+
+void HpglLineWrite(std::string_view line) { HardcopyRecordWrite(2, compacted(line)); }
 
 void RecordWriteCompact(int length) {
   const std::string_view buffer = instruction().view();
   const std::size_t n = static_cast<std::size_t>(std::clamp(length, 0, 50));
-  std::string out(buffer.substr(0, std::min<std::size_t>(n, 2)));
-  if (n > 2) {
-    const std::string_view rest = buffer.substr(2, std::min<std::size_t>(n, 255) - 2);
-    bool blank_run = false;
-    for (const char c : rest) {
-      if (c == ' ') {
-        blank_run = true;
-        continue;
-      }
-      if (blank_run && out.size() > 2) out += ' ';
-      blank_run = false;
-      out += c;
-    }
-  }
-  HardcopyRecordWrite(2, out);
+  HardcopyRecordWrite(2, compacted(buffer.substr(0, std::min<std::size_t>(n, 255))));
 }
 
 int DriverColourUnpack(const graphics::ColourValue& colour) { return colour.rgb & 0xffffff; }

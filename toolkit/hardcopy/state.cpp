@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include "hardcopy/file_drivers.h"
+#include "hardcopy/hpgl.h"
 #include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
@@ -16,6 +17,7 @@ namespace {
 
 HardcopyState fresh_state() {
   HardcopyState s;
+  s.device_drivers[1] = HpGlDriver;
   s.device_drivers[2] = PostScriptDriver;
   s.device_drivers[3] = SvgDriver;
   s.device_drivers[4] = RasterPrinterDriver;
@@ -24,6 +26,7 @@ HardcopyState fresh_state() {
   s.device_drivers[9] = CgmFileDriver;
   s.device_drivers[10] = PrinterDriver;
   s.device_drivers[11] = MetafileDriver;
+  s.device_drivers[12] = HpGl2Driver;
   return s;
 }
 
@@ -58,6 +61,7 @@ void hardcopy_layer_reset() {
   raster_reset();
   cgm_driver_reset();
   metafile_driver_reset();
+  hpgl_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
   hardcopy_settings_reset();

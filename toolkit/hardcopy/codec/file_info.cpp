@@ -172,6 +172,13 @@ bool quoted_integers(const std::string& line, int& a, int& b, int wanted) {
   return true;
 }
 
+// A title comment: "CO:" or a quoted text beginning with ":" (its words are not a record).
+bool title_comment(const std::string& line, char after) {
+  if (after == ':') return true;
+  const std::size_t open = line.find('"');
+  return open != std::string::npos && open + 1 < line.size() && line[open + 1] == ':';
+}
+
 constexpr std::array<int, 9> kPlotterUnits{0, 1016, 1021, 1021, 1016, 1016, 1016, 1016, 1016};
 constexpr std::array<int, 9> kPlotterColours{0, 4, 6, 6, 4, 6, 8, 8, 8};
 constexpr std::array<int, 7> kHpgl2Colours{0, 2, 256, 2, 256, 256, 2};
@@ -207,7 +214,7 @@ void plot_scan(TextLines& lines, std::string line, bool hpgl2, ImageInfo& v) {
       } else if (hpgl2 && command == "CO") {
         int a = 0;
         int b = 0;
-        if (after != ':' && quoted_integers(line, a, b, 2) && a == 13) v[5] = b;
+        if (!title_comment(line, after) && quoted_integers(line, a, b, 2) && a == 13) v[5] = b;
       } else {
         const std::size_t semi = line.find(';');
         if (semi != std::string::npos) {
@@ -670,7 +677,7 @@ int plot_pages(TextLines& lines) {
         services::IStringToInteger(std::string_view(line).substr(f, e == std::string::npos ? std::string::npos : e - f), value);
         if (value == -3) ++pages;
       }
-    } else if (command == "CO" && after != ':') {
+    } else if (command == "CO" && !title_comment(line, after)) {
       int a = 0;
       int b = 0;
       if (quoted_integers(line, a, b, 1) && a == 3) ++pages;

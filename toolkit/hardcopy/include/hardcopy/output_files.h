@@ -26,6 +26,10 @@ void HpglInstructionWrite(std::string_view text);
 void HpglBufferWrite();
 void HpglCoordinateWrite(std::string_view mnemonic, float x, float y);
 void RecordWriteCompact(int length);
+// Any instruction line, compacted as RecordWriteCompact does, however long; numbers of the
+// HP-GL lines stay within this magnitude.
+void HpglLineWrite(std::string_view line);
+inline constexpr double kHpglNumberLimit = 1073741823.0;
 
 // The colour of a graphics state entry as red + 256 green + 65536 blue.
 [[nodiscard]] int DriverColourUnpack(const graphics::ColourValue& colour);
