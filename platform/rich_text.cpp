@@ -719,6 +719,8 @@ void print_layout_make(PrintLayout& l, QTextDocument* source, QPaintDevice* devi
   QTextCursor into(l.document.get());
   into.insertFragment(QTextDocumentFragment(detail::span(source, l.from, l.to)));
   l.document->setTextWidth(l.width);
+  // A long document is otherwise laid out a part at a time, the rest later: the size asks for all.
+  (void)l.document->documentLayout()->documentSize();
   l.starts.clear();
   l.tops.clear();
   l.bottoms.clear();
@@ -761,7 +763,8 @@ int rich_text_print_page(Handle control, PrintJob job, const Rect& area, int fro
   }
   const auto first = static_cast<std::size_t>(
       std::lower_bound(l.starts.begin(), l.starts.end(), from - l.from) - l.starts.begin());
-  if (first >= l.starts.size()) return to;
+  // A position inside no laid-out line: nothing can be printed from it.
+  if (first >= l.starts.size()) return from;
   const double top = l.tops[first];
   std::size_t past = first;
   while (past < l.starts.size() && l.bottoms[past] - top <= area.height) ++past;

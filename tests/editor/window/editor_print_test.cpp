@@ -212,6 +212,20 @@ TEST_F(EditorPrint, RangeOfProgramPositionsPrintsOnlyThoseCharacters) {
   EXPECT_EQ(pages.front().rfind("richtext 9 18 ", 0), 0U) << pages.front();
 }
 
+TEST_F(EditorPrint, LongTextPrintsToItsLastCharacter) {
+  // Long enough that the layout would otherwise be made a part at a time.
+  const int window = editor_with(numbered_lines(5000));
+  set_up(0, "Recorder", 0, 0);
+  int status = -1;
+  editor::EditorPrintRange(-1, 0, status, {}, {});
+  EXPECT_EQ(status, 0);
+  const std::vector<std::string> pages = log_lines_starting("richtext ");
+  ASSERT_GT(pages.size(), 20U);
+  int from = 0, next = 0;
+  ASSERT_EQ(std::sscanf(pages.back().c_str(), "richtext %d %d", &from, &next), 2);
+  EXPECT_EQ(next, platform::rich_text_length(record(window).richEdit));
+}
+
 TEST_F(EditorPrint, FailuresEndTheJobWithResultZeroAndTheBox) {
   struct Case {
     const char* name;
