@@ -19,6 +19,8 @@
 #include "platform/window_system.h"
 #include "services/windows1252.h"
 
+class QPainter;
+
 namespace platform {
 
 // The backing image of a client area, at the device pixel ratio. The drawing layer reaches it
@@ -35,6 +37,12 @@ namespace detail {
 QFont text_qfont(const TextFont& font, double& stretch);
 // The bytes as the characters that font draws.
 QString text_qstring(const TextFont& font, std::string_view bytes);
+// A print job's painter and paint device (null for stale handles and for the test facility's
+// recording printers, which paint nothing), and the recording printers' log (printer.cpp).
+QPainter* print_painter(std::uint64_t job);
+QPaintDevice* print_device(std::uint64_t job);
+bool print_job_known(std::uint64_t job);
+void print_log_line(const QString& line);
 
 // Runs a callback body; anything it throws stops here (the window system must never see an
 // exception unwinding through its own frames).

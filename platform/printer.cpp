@@ -274,6 +274,19 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
   return static_cast<PrintJob>(id);
 }
 
+namespace detail {
+QPainter* print_painter(std::uint64_t j) {
+  Job* job = find(static_cast<PrintJob>(j));
+  return job == nullptr || job->recording ? nullptr : &job->painter;
+}
+QPaintDevice* print_device(std::uint64_t j) {
+  Job* job = find(static_cast<PrintJob>(j));
+  return job == nullptr || job->recording ? nullptr : job->device;
+}
+bool print_job_known(std::uint64_t j) { return find(static_cast<PrintJob>(j)) != nullptr; }
+void print_log_line(const QString& line) { log_line(line); }
+}  // namespace detail
+
 PrintJobInfo print_job_info(PrintJob j) {
   const Job* job = find(j);
   return job != nullptr ? job->info : PrintJobInfo{};

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -16,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -683,3 +687,114 @@ void rich_text_context_menu(Handle control, int x, int y) {
 }
 
 }  // namespace platform::testing
+
+namespace platform {
+namespace {
+
+// The layout of a range being printed: a copy of the range laid out at the page's width, its
+// lines' starts (relative to the range), tops and bottoms.
+struct PrintLayout {
+  Handle control = Handle::none;
+  PrintJob job = PrintJob::none;
+  int from = 0, to = 0, width = 0;
+  std::unique_ptr<QTextDocument> document;
+  std::unique_ptr<QImage> device;  // the recording printers' stand-in at the job's resolution
+  std::vector<int> starts;
+  std::vector<double> tops, bottoms;
+};
+PrintLayout g_print_layout;
+
+void print_layout_make(PrintLayout& l, QTextDocument* source, QPaintDevice* device, int dpi) {
+  l.document = std::make_unique<QTextDocument>();
+  l.document->setDefaultFont(source->defaultFont());
+  l.document->setDocumentMargin(0);
+  if (device == nullptr) {
+    l.device = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
+    l.device->setDotsPerMeterX(dots_per_metre);
+    l.device->setDotsPerMeterY(dots_per_metre);
+    device = l.device.get();
+  }
+  l.document->documentLayout()->setPaintDevice(device);
+  QTextCursor into(l.document.get());
+  into.insertFragment(QTextDocumentFragment(detail::span(source, l.from, l.to)));
+  l.document->setTextWidth(l.width);
+  // A long document is otherwise laid out a part at a time, the rest later: the size asks for all.
+  (void)l.document->documentLayout()->documentSize();
+  l.starts.clear();
+  l.tops.clear();
+  l.bottoms.clear();
+  for (QTextBlock b = l.document->begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    const double y = layout->position().y();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      l.starts.push_back(b.position() + line.textStart());
+      l.tops.push_back(y + line.y());
+      l.bottoms.push_back(y + line.y() + line.height());
+    }
+  }
+}
+
+}  // namespace
+
+int rich_text_print_page(Handle control, PrintJob job, const Rect& area, int from, int to) {
+  detail::RichTextWidget* w = rich_widget(control);
+  const auto id = static_cast<std::uint64_t>(job);
+  if (w == nullptr || !detail::print_job_known(id)) return -1;
+  QTextDocument* d = w->document();
+  from = detail::clamp_position(d, from);
+  to = detail::clamp_position(d, to);
+  if (from >= to) return to;
+  if (area.width < 1 || area.height < 1) return from;
+  PrintLayout& l = g_print_layout;
+  const auto known = [&] {
+    if (l.control != control || l.job != job || l.to != to || l.width != area.width || !l.document) return false;
+    return std::binary_search(l.starts.begin(), l.starts.end(), from - l.from);
+  };
+  if (!known()) {
+    l = PrintLayout{};
+    l.control = control;
+    l.job = job;
+    l.from = from;
+    l.to = to;
+    l.width = area.width;
+    print_layout_make(l, d, detail::print_device(id), print_job_info(job).dpi);
+  }
+  const auto first = static_cast<std::size_t>(
+      std::lower_bound(l.starts.begin(), l.starts.end(), from - l.from) - l.starts.begin());
+  // A position inside no laid-out line: nothing can be printed from it.
+  if (first >= l.starts.size()) return from;
+  const double top = l.tops[first];
+  std::size_t past = first;
+  while (past < l.starts.size() && l.bottoms[past] - top <= area.height) ++past;
+  if (past == first) return from;
+  const double bottom = l.bottoms[past - 1];
+  const int next = past < l.starts.size() ? std::min(l.from + l.starts[past], to) : to;
+  if (QPainter* p = detail::print_painter(id)) {
+    p->save();
+    p->translate(area.x, area.y - top);
+    const QRectF clip(0.0, top, area.width, bottom - top);
+    p->setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    l.document->documentLayout()->draw(p, context);
+    p->restore();
+  } else {
+    detail::print_log_line(QStringLiteral("richtext %1 %2 %3 %4 %5 %6")
+                               .arg(from)
+                               .arg(next)
+                               .arg(area.x)
+                               .arg(area.y)
+                               .arg(area.width)
+                               .arg(area.height));
+  }
+  return next;
+}
+
+void rich_text_print_release(Handle control) {
+  if (g_print_layout.control == control) g_print_layout = PrintLayout{};
+}
+
+}  // namespace platform

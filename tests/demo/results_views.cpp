@@ -17,6 +17,8 @@
 //   single-pile-plot the single-pile load-settlement plot of a made-up curve and summary, drawn
 //                    into a bitmap of its picture's size that this program makes
 //   qw-table         the Q-W curve table of the first q-z curve, beside its plot's dialog
+//   lateral-listing  the lateral input listing (the input-file viewer) of the project, some lateral
+//                    input filled first, as no command shows the lateral dialogs
 //   design-print     the design capacity chart's printer twins into design-plot-print.pdf beside
 //                    the project, one landscape page each: every row of the first section that is
 //                    not an open-ended pipe, then the plugged and unplugged rows of the first that
@@ -38,6 +40,7 @@
 #include "design_twins_print.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
+#include "lateral_listing.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "model/limits.h"
@@ -94,6 +97,36 @@ int first_section(const model::ProjectModel& project, bool open_pipe) {
     if (results_values::open_ended_pipe(project.PILESECTIONTABLE, s) == open_pipe) return s;
   }
   return 1;
+}
+
+// Lateral input as its dialogs would leave it: a fixed head with a rotational spring, cyclic
+// loading, a shear and moment at the head and at mid-length, a distributed load row.
+void fill_lateral_input(model::ProjectModel& project) {
+  auto& in = project.LATERALLOADINPUT;
+  const int nodes = std::max(project.ANALYSISOPTIONS.NUMPILELENGTHS, 1) + 1;
+  project.LATERALPILEINPUT.TOLERANCE = 0.00001;
+  project.LATERALPILEINPUT.ITERATIONS = 100;
+  in.HEADCONNECTION = 2;
+  in.ROTATIONALSPRING = 25000.0;
+  in.BENDINGOPTION = 0;
+  in.SEGMENTCOUNT = 2;
+  in.SEGMENTLENGTH[1] = 5.0;
+  in.SEGMENTLENGTH[2] = 10.0;
+  in.SEGMENTSTIFFNESS[1] = 180000.0;
+  in.SEGMENTSTIFFNESS[2] = 150000.0;
+  in.CYCLICOPTION = 1;
+  in.CYCLECOUNT = 100;
+  in.LATERALNODALLOAD[1] = 150.0;
+  in.LATERALNODALLOAD[2] = 40.0;
+  in.VERTICALNODALLOAD[1] = 900.0;
+  in.DISTRIBUTEDOPTION = 1;
+  in.LOADROWCOUNT = 2;
+  in.LOADROWNODE[1] = 1;
+  in.LOADROWNODE[2] = std::min(nodes, (nodes + 1) / 2);
+  in.NODESHEAR[1] = 150.0;
+  in.NODEMOMENT[1] = 40.0;
+  in.NODESHEAR[in.LOADROWNODE[2]] = 12.5;
+  in.NODEMOMENT[in.LOADROWNODE[2]] = 0.0;
 }
 
 bool open_view(std::string_view view) {
@@ -186,6 +219,9 @@ bool open_view(std::string_view view) {
     dialogs::WDialogLoad(results_settlement::kLateralPlotDialog);
     show_semi_modeless(results_settlement::kLateralPlotDialog);
     if (results_settlement::SHOWQWCURVERESULTSTABLE(project) < 1) say("results-views: the Q-W table did not open\n");
+  } else if (view == "lateral-listing") {
+    fill_lateral_input(project);
+    app::INPUTFILEEDITOR(project);
   } else if (view == "design-print") {
     const std::string pdf =
         std::filesystem::path(std::string(app::PROJECTFILENAME())).replace_filename("design-plot-print.pdf").string();
@@ -204,7 +240,7 @@ bool open_view(std::string_view view) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot|single-pile-plot|qw-table|design-print PROJECT\n");
+    say("usage: results-views plot-style|summary-table|results-dialog|pipe-page|curve-style|calc-text|design-table|\n       distributions|axial-load-transfer|lateral-plot|single-pile-plot|qw-table|lateral-listing|design-print PROJECT\n");
     return 2;
   }
   const std::string view = argv[1];

@@ -936,6 +936,29 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$text_editor_win" editor.png
 echo "demo text editor: opened on a Rich Text file, a notes file and a formatted listing; screenshot written"
+# ---- 8c. the text editor's find dialog and its screenshot -----------------------------------
+# Control+F in the editor opens its own modeless "Find" dialog; the find text typed into it
+# (docs/screenshots/editor-find.png); Escape closes it.
+xdotool windowactivate --sync "$text_editor_win" 2>/dev/null || true
+xdotool key ctrl+f
+find_win=$(demo_window "Find" "Control+F in the text editor")
+# No window manager gives the dialog the focus: a click into its "Find what" field does.
+geometry "$find_win"
+xdotool mousemove --sync $((X + 150)) $((Y + 22))
+xdotool click 1
+sleep 0.3
+xdotool type --delay 30 "pile"
+xdotool mousemove --sync 5 5
+sleep 0.8
+# The root cut to the editor's window: the dialog shows where it lies over it.
+screenshot "$text_editor_win" editor-find.png
+xdotool key Escape
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Escape did not close the editor's find dialog within 10 s"
+  sleep 0.2
+done
+echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; Escape closed it"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"
@@ -1116,6 +1139,21 @@ pdftoppm -r 80 -png "$print_pdf" "$work/print/page" || fail "pdftoppm could not 
 convert "$work/print/page-1.png" "$work/print/page-2.png" -bordercolor '#808080' -border 1 +append \
   -define png:exclude-chunks=date,time "$root/docs/screenshots/design-plot-print.png"
 echo "design chart printer twins: two pages printed to PDF; screenshot written"
+# ---- 17b. the lateral input listing, by tests/results-views (lateral-listing) -----------------
+# Some lateral input filled in (no command shows its dialogs), then the input-file viewer on a
+# fresh copy of the project, "TAVIR Input File Viewer" (docs/screenshots/lateral-listing.png).
+cp "$project" "$work/views/pile.fdr"
+"$views" lateral-listing "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
+views_pid=$!
+pids+=("$views_pid")
+listing_win=$(find_window "$views_pid" "$work/views.err" "^TAVIR Input File Viewer")
+xdotool windowraise "$listing_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$listing_win" "lateral-listing.png"
+kill "$views_pid"
+wait "$views_pid" 2>/dev/null || true
+echo "lateral listing: the input-file viewer shown over the program's window; screenshot written"
 # ---- 18. the design capacity plots and View Output File, from the results window's toolbar ----
 # The application on the example, run to its results window (the copy of step 1 holds results and
 # a locked input). Its toolbar's "Single Axial Design Capacity Plot" opens "Single Axial Design

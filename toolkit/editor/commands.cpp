@@ -11,6 +11,7 @@
 #include "dialogs/show.h"
 #include "editor/buffers.h"
 #include "editor/find.h"
+#include "editor/print.h"
 #include "editor/options.h"
 #include "editor/view.h"
 #include "internal.h"
@@ -489,7 +490,7 @@ void print_command(EditorWindowRecord& r, int id, int context) {
     post_menu(r, id, context);
     return;
   }
-  // The editor's own printing is not built yet: nothing is printed and nothing posted.
+  if (EditorPrint(frame_of(r), r, id == c::print_selection ? 1 : 0, 1, 0, 0, {}, {}) == 1) post_menu(r, id, context);
 }
 
 void find_command(EditorWindowRecord& r, int id, int context) {

@@ -12,6 +12,8 @@
 #include "editor/commands.h"
 #include "editor/files.h"
 #include "editor/options.h"
+#include "editor/print.h"
+#include "hardcopy/settings.h"
 #include "internal.h"
 #include "platform/dialog_widgets.h"
 #include "platform/find_dialog.h"
@@ -433,6 +435,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
+  hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);
   editor_buffer_table_create();

@@ -412,6 +412,11 @@ void ImagePrintDefaults(int device) {
   ip.orientation = o[5];
 }
 
+EditorDeviceNameHook& editor_device_name_hook() {
+  static EditorDeviceNameHook hook = nullptr;
+  return hook;
+}
+
 void HardcopyDeviceName(int code, services::TextRef text) {
   const HardcopySettingsState& s = settings();
   switch (code) {
@@ -428,6 +433,14 @@ void HardcopyDeviceName(int code, services::TextRef text) {
       return;
     case 4:
       text.assign(printer_selection().name.trimmed());
+      return;
+    case 7:
+    case 8:
+      if (editor_device_name_hook() != nullptr) {
+        editor_device_name_hook()(code, text);
+      } else {
+        text.fill_blank();
+      }
       return;
     case 9:
     case 10:

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printer.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -121,6 +122,14 @@ void rich_text_document_free(std::uint64_t document);
 // The control shown or hidden (its text kept).
 void rich_text_set_visible(Handle control, bool visible);
 [[nodiscard]] bool rich_text_visible(Handle control);
+
+// Printing page by page: lays the characters from..to (to exclusive) out for the job's page,
+// area wide, and draws onto the job's current page, into area (device pixels), the whole
+// lines that fit its height. Returns the position of the first character not drawn: to when
+// all were, from when not one line fits. The layout is kept for the following pages of the
+// same range until rich_text_print_release. -1 when the control or the job is stale.
+[[nodiscard]] int rich_text_print_page(Handle control, PrintJob job, const Rect& area, int from, int to);
+void rich_text_print_release(Handle control);
 
 struct RichTextMessage {
   // modified: the modified state turned; context_menu: the user asked for the context menu
