@@ -37,12 +37,17 @@ class FindDialog final : public QDialog {
     auto* grid = new QGridLayout(this);
     find_ = new QLineEdit(find_qt_text(state.find), this);
     find_->setMaxLength(1023);
-    grid->addWidget(new QLabel(QStringLiteral("Fi&nd what:"), this), 0, 0);
+    // A label with a mnemonic needs its field as buddy, else the "&" is shown as it stands.
+    auto* find_label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    find_label->setBuddy(find_);
+    grid->addWidget(find_label, 0, 0);
     grid->addWidget(find_, 0, 1);
     if (replace) {
       replacement_ = new QLineEdit(find_qt_text(state.replacement), this);
       replacement_->setMaxLength(1023);
-      grid->addWidget(new QLabel(QStringLiteral("Re&place with:"), this), 1, 0);
+      auto* replace_label = new QLabel(QStringLiteral("Re&place with:"), this);
+      replace_label->setBuddy(replacement_);
+      grid->addWidget(replace_label, 1, 0);
       grid->addWidget(replacement_, 1, 1);
     }
     whole_ = new QCheckBox(QStringLiteral("Match &whole word only"), this);
