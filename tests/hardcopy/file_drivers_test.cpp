@@ -21,8 +21,10 @@
 #include "graphics/text.h"
 #include "hardcopy/file_drivers.h"
 #include "hardcopy/image_print.h"
+#include "hardcopy/output_files.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
+#include "picture_comparison.h"
 #include "scratch_files.h"
 
 namespace {
@@ -348,41 +350,61 @@ TEST_F(FileDrivers, PostScriptShadingAndImage) {
 
 // ---- every file through its reader
 
-// Runs gs on every PostScript file of the folder: per file a line
+// Runs gs over every PostScript file of the folder, one process per output device: bbox for
+// every file (errors, pages and bounding boxes), txtwrite for the files named text-*, png16m at
+// 72 dpi with each EPS file's own bounding box as page for the EPS files named dump*, stray* and
+// compare* (written as <file>.png). Each file runs inside save and restore, so none leaves
+// anything to the next; a marker line before each separates the output. Ghostscript shows an
+// EPS file's page itself. Per file a line
 // name|exit|errors|pages|bbox|text.
 const char* const kGsCheck = R"PY(
 import subprocess, sys, os, re
 folder = sys.argv[1]
-for name in sorted(os.listdir(folder)):
-    if not (name.endswith('.ps') or name.endswith('.eps')):
-        continue
-    f = os.path.join(folder, name)
-    extra = ['-c', 'showpage'] if name.endswith('.eps') else []
-    base = ['gs', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-q']
-    bbox = subprocess.run(base + ['-sDEVICE=bbox', f] + extra, capture_output=True, text=True)
-    out = bbox.stdout + bbox.stderr
+names = sorted(n for n in os.listdir(folder) if n.endswith('.ps') or n.endswith('.eps'))
+def run(device, files, extra):
+    args = ['gs', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-q', '-sDEVICE=' + device] + extra
+    for n in files:
+        args += ['-c', '(@@@ %s) = flush /filesave save def' % n, '-f', os.path.join(folder, n), '-c', 'filesave restore']
+    r = subprocess.run(args, capture_output=True, text=True)
+    parts, current = {}, None
+    for line in (r.stdout + r.stderr if device != 'txtwrite' else r.stdout).split('\n'):
+        if line.startswith('@@@ '):
+            current = line[4:].strip()
+            parts[current] = ''
+        elif current is not None:
+            parts[current] += line + '\n'
+    return r.returncode, parts, r.stderr
+code, boxes_of, _ = run('bbox', names, ['-sstdout=%stderr'])
+texts = [n for n in names if n.startswith('text-')]
+tcode, text_of, terr = run('txtwrite', texts, ['-sOutputFile=-'])
+pictures = [n for n in names if n.endswith('.eps') and (n.startswith('dump') or n.startswith('stray') or n.startswith('compare'))]
+pcode, picture_out, perr = run('png16m', pictures, ['-r72', '-dEPSCrop', '-sOutputFile=' + os.path.join(folder, 'page-%03d.png')])
+for k, n in enumerate(pictures):
+    page = os.path.join(folder, 'page-%03d.png' % (k + 1))
+    if os.path.exists(page):
+        os.rename(page, os.path.join(folder, n + '.png'))
+from PIL import Image
+for name in names:
+    out = boxes_of.get(name, 'missing')
     boxes = re.findall(r'%%BoundingBox: (-?\d+) (-?\d+) (-?\d+) (-?\d+)', out)
-    errors = len(re.findall(r'Error', out))
-    txt = subprocess.run(base + ['-sDEVICE=txtwrite', '-sOutputFile=-', f] + extra, capture_output=True, text=True)
-    words = ' '.join(txt.stdout.split())
-    errors += len(re.findall(r'Error', txt.stderr + txt.stdout))
-    b = ' '.join(','.join(x) for x in boxes)
+    errors = len(re.findall(r'Error', out)) + (1 if name not in boxes_of else 0)
+    words = ' '.join(text_of.get(name, '').split())
+    if name in texts:
+        errors += len(re.findall(r'Error', terr)) + (1 if name not in text_of else 0)
+    exit = code or (tcode if name in texts else 0) or (pcode if name in pictures else 0)
+    if name in pictures:
+        errors += len(re.findall(r'Error', perr + picture_out.get(name, 'Error')))
     if name.startswith('dump') and name.endswith('.eps'):
-        png = f + '.png'
-        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
-        from PIL import Image
-        im = Image.open(png).convert('RGB')
+        im = Image.open(os.path.join(folder, name + '.png')).convert('RGB')
         off = sum(1 for y in range(300) for x in range(400)
                   if max(abs(a - b) for a, b in zip(im.getpixel((x, y)), (255, 0, 0) if x < 200 else (255, 255, 255))) > 8)
         words += ' differing=%d' % off
     if name.startswith('stray'):
-        png = f + '.png'
-        subprocess.run(base + ['-sDEVICE=png16m', '-r72', '-g400x300', '-o', png, f] + extra, capture_output=True)
-        from PIL import Image
-        im = Image.open(png).convert('RGB')
+        im = Image.open(os.path.join(folder, name + '.png')).convert('RGB')
         dark = lambda x0, y0: sum(1 for x in range(x0 - 3, x0 + 4) for y in range(y0 - 3, y0 + 4) if sum(im.getpixel((x, y))) < 384)
         words += ' stray=%d circle=%d' % (dark(150, 220), dark(250, 150))
-    print('%s|%d|%d|%d|%s|%s' % (name, bbox.returncode or txt.returncode, errors, len(boxes), b, words))
+    b = ' '.join(','.join(x) for x in boxes)
+    print('%s|%d|%d|%d|%s|%s' % (name, exit, errors, len(boxes), b, words))
 )PY";
 
 struct GsResult {
@@ -410,6 +432,9 @@ std::map<std::string, GsResult> gs_check(const std::filesystem::path& dir) {
   return out;
 }
 
+// The size of the text-free picture compared with the screen driver's drawing of it.
+constexpr int kCompareW = 160, kCompareH = 120;
+
 TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
   struct Case {
     std::string name;
@@ -417,8 +442,8 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
     int pages;
   };
   const std::vector<Case> cases = {
-      {"picture.ps", {{42, 3}, {43, 3}}, 2},
-      {"landscape.ps", {{5, 1}, {42, 2}, {43, 1}}, 2},
+      {"text-picture.ps", {{42, 3}, {43, 3}}, 2},
+      {"text-landscape.ps", {{5, 1}, {42, 2}, {43, 1}}, 2},
       {"portrait.eps", {{22, 1}, {5, 0}}, 0},
       {"landscape.eps", {{22, 1}, {5, 1}}, 0},
   };
@@ -460,7 +485,7 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
   io[22] = 0;
   io[42] = 3;
   io[43] = 3;
-  hardcopy::IGrPrintImage(path("dump.ps"), "Field (1)\r\nshowpage");
+  hardcopy::IGrPrintImage(path("text-dump.ps"), "Field (1)\r\nshowpage");
 
   // A circle after a pending line: nothing joins them.
   start(2, "stray.eps", {{22, 1}, {5, 0}, {1, 400}, {2, 300}, {9, 20}});
@@ -468,28 +493,70 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
   send(graphics::op::ellipse_outline, {200, 50, 0, 0, 0, 1}, {150, 50});
   finish("stray.eps");
 
+  // The text-free picture at the size of the screen's memory bitmap of it.
+  int screen_bitmap = 0;
+  const hardcopy_test::Pixels screen = hardcopy_test::screen_picture(kCompareW, kCompareH, screen_bitmap);
+  ASSERT_FALSE(screen.empty());
+  start(2, "compare.eps", {{22, 1}, {5, 0}, {1, kCompareW}, {2, kCompareH}});
+  hardcopy_test::draw_first_page(true);
+  finish("compare.eps");
+  graphics::WBitmapDestroy(screen_bitmap);
+
+  // Every stored value of the options the driver reads or keeps, each on the picture and a
+  // long polyline (the stroke frequency splits it).
+  // Option 23 (bits per pixel) is for the raster and DXF devices: PostScript ignores it.
+  const std::vector<std::pair<int, std::vector<int>>> stored = {
+      {6, {0, 1, 2}},    {7, {0, 1}}, {16, {10, 100, 255}}, {22, {0, 1}}, {23, {1, 4, 8, 24}},
+      {33, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+      {40, {0, 1}}};
+  std::vector<std::string> optioned;
+  for (const auto& [n, values] : stored) {
+    for (const int v : values) {
+      const std::string name = "option-" + std::to_string(n) + "-" + std::to_string(v) + (n == 22 && v != 0 ? ".eps" : ".ps");
+      start(2, name, {{n, v}});
+      EXPECT_EQ(hardcopy::plot_options()[n], n == 23 ? 0 : v) << name;
+      hardcopy_test::draw_first_page();
+      std::vector<float> xs, ys;
+      for (int i = 0; i < 300; ++i) {
+        xs.push_back(100.0f + static_cast<float>(i));
+        ys.push_back(200.0f + static_cast<float>(i % 7));
+      }
+      points(xs, ys);
+      send(graphics::op::polyline, {}, {}, 300);
+      finish(name);
+      optioned.push_back(name);
+    }
+  }
+
   const std::map<std::string, GsResult> r = gs_check(dir_);
-  ASSERT_EQ(r.size(), 9u);
+  ASSERT_EQ(r.size(), 10u + optioned.size());
+  for (const std::string& name : optioned) {
+    EXPECT_EQ(r.at(name).pages, 1) << name;
+  }
+  // The text-free picture from ghostscript against the screen's drawing: after a one-pixel
+  // dilation fewer than a quarter of a percent of the pixels differ (a missing circle is twice that).
+  const hardcopy_test::Image paper = hardcopy_test::pil_read({dir_ / "compare.eps.png"}).begin()->second;
+  hardcopy_test::expect_like_screen(paper.rgb, screen, kCompareW, kCompareH, "postscript", 0.0025, 48);
   EXPECT_NE(r.at("stray.eps").text.find("stray=0 circle="), std::string::npos) << r.at("stray.eps").text;
   EXPECT_EQ(r.at("stray.eps").text.find("circle=0"), std::string::npos) << r.at("stray.eps").text;
   EXPECT_NE(r.at("dump.eps").text.find("differing=0"), std::string::npos) << r.at("dump.eps").text;
-  EXPECT_NE(r.at("dump.ps").text.find("Field (1) showpage"), std::string::npos) << r.at("dump.ps").text;
-  EXPECT_EQ(r.at("dump.ps").pages, 1);
+  EXPECT_NE(r.at("text-dump.ps").text.find("Field (1) showpage"), std::string::npos) << r.at("text-dump.ps").text;
+  EXPECT_EQ(r.at("text-dump.ps").pages, 1);
   for (const auto& [name, g] : r) {
     EXPECT_EQ(g.exit, 0) << name;
     EXPECT_EQ(g.errors, 0) << name;
   }
-  EXPECT_EQ(r.at("picture.ps").pages, 2);
-  EXPECT_EQ(r.at("landscape.ps").pages, 2);
+  EXPECT_EQ(r.at("text-picture.ps").pages, 2);
+  EXPECT_EQ(r.at("text-landscape.ps").pages, 2);
   EXPECT_EQ(r.at("end_then_s.ps").pages, 1);
   EXPECT_EQ(r.at("twice.ps").pages, 1);
-  for (const std::string name : {"picture.ps", "landscape.ps"}) {
+  for (const std::string name : {"text-picture.ps", "text-landscape.ps"}) {
     const std::string& t = r.at(name).text;
     EXPECT_NE(t.find("Rotated"), std::string::npos) << name << ": " << t;
   }
-  EXPECT_NE(r.at("picture.ps").text.find("Pile (capacity)"), std::string::npos) << r.at("picture.ps").text;
-  EXPECT_NE(r.at("landscape.ps").text.find(path("landscape.ps")), std::string::npos) << r.at("landscape.ps").text;
-  EXPECT_NE(r.at("picture.ps").text.find(" label 2"), std::string::npos) << r.at("picture.ps").text;
+  EXPECT_NE(r.at("text-picture.ps").text.find("Pile (capacity)"), std::string::npos) << r.at("text-picture.ps").text;
+  EXPECT_NE(r.at("text-landscape.ps").text.find(path("text-landscape.ps")), std::string::npos) << r.at("text-landscape.ps").text;
+  EXPECT_NE(r.at("text-picture.ps").text.find(" label 2"), std::string::npos) << r.at("text-picture.ps").text;
   // The drawing of an EPS file lies within its bounding box.
   for (const std::string name : {"portrait.eps", "landscape.eps"}) {
     const std::vector<std::string> l = lines_of(fundara_test::file_contents(path(name)));
@@ -566,6 +633,43 @@ TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
                                             "' && rsvg-convert -f pdf -o all.pdf picture.svg clipped.svg 2>&1; echo rc=$?");
   EXPECT_EQ(render, "rc=0\n");
   EXPECT_GT(std::filesystem::file_size(dir_ / "all.pdf"), 1000u);
+}
+
+// The text-free picture as SVG, rendered at the size of the screen's memory bitmap of it:
+// after a one-pixel dilation fewer than a quarter of a percent of the pixels differ. The renderer
+// smooths the one-pixel lines that fall between pixel rows into two rows at half strength, so a
+// component may be off by half its range; a missing or misplaced shape still differs.
+TEST_F(FileDrivers, SvgPictureMatchesTheScreenDriversDrawing) {
+  int bitmap = 0;
+  const hardcopy_test::Pixels screen = hardcopy_test::screen_picture(kCompareW, kCompareH, bitmap);
+  ASSERT_FALSE(screen.empty());
+  start(3, "compare.svg", {{1, kCompareW}, {2, kCompareH}});
+  hardcopy_test::draw_first_page(true);
+  finish("compare.svg");
+  graphics::WBitmapDestroy(bitmap);
+  const std::string render = command_output("cd '" + dir_.string() + "' && rsvg-convert -b white -w " + std::to_string(kCompareW) +
+                                            " -h " + std::to_string(kCompareH) + " -o compare.png compare.svg 2>&1; echo rc=$?");
+  ASSERT_EQ(render, "rc=0\n");
+  const hardcopy_test::Image paper = hardcopy_test::pil_read({dir_ / "compare.png"}).begin()->second;
+  hardcopy_test::expect_like_screen(paper.rgb, screen, kCompareW, kCompareH, "svg", 0.0025, 128);
+}
+
+// A folder as output name: no document, output state -1, and drawing and ending go nowhere.
+TEST_F(FileDrivers, FolderAsOutputStartsNoDocument) {
+  for (const int device : {2, 3, 8}) {
+    const std::filesystem::path folder = dir_ / ("folder-" + std::to_string(device));
+    std::filesystem::create_directories(folder);
+    hardcopy::IGrHardcopyDevice(1, device);
+    graphics::IGrStateReset("HP");
+    hardcopy::IGrHardcopy(folder.string());
+    EXPECT_EQ(hardcopy::output_state(), -1) << device;
+    EXPECT_EQ(gs().hardcopyOutput, 0) << device;
+    hardcopy_test::draw_two_page_picture();
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << device;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << device;
+  }
 }
 
 // ---- DXF

@@ -27,6 +27,7 @@
 #include "hardcopy/raster.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
+#include "picture_comparison.h"
 
 namespace {
 
@@ -36,14 +37,9 @@ using hardcopy::RasterCanvas;
 using hardcopy_test::Hardcopy;
 using test_support::command_output;
 
-using Pixels = std::vector<int>;
-
-struct Image {
-  int width = 0, height = 0;
-  std::string mode;
-  Pixels rgb;          // rows from the top, red + 256 green + 65536 blue
-  std::vector<int> a;  // alpha where the file has it
-};
+using hardcopy_test::Image;
+using hardcopy_test::Pixels;
+using hardcopy_test::pil_read;
 
 std::string bytes_of(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -52,31 +48,6 @@ std::string bytes_of(const fs::path& file) {
 std::uint32_t le32(const std::string& b, std::size_t at) {
   return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8) |
          (static_cast<std::uint8_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
-}
-
-// Every file read by one python3-PIL process: size, mode and the pixels of each.
-std::map<std::string, Image> pil_read(const std::vector<fs::path>& files) {
-  std::string command = std::string(FUNDARA_SYSTEM_PYTHON) +
-                        " -c \"import sys\nfrom PIL import Image\nfor f in sys.argv[1:]:\n"
-                        "  im = Image.open(f); im.load(); print(f, im.mode, im.size[0], im.size[1])\n"
-                        "  print(' '.join(str(r + 256 * g + 65536 * b) for r, g, b in im.convert('RGB').getdata()))\n"
-                        "  print(' '.join(str(a) for r, g, b, a in im.convert('RGBA').getdata()))\"";
-  for (const fs::path& f : files) command += " '" + f.string() + "'";
-  std::istringstream in(command_output(command + " 2>&1"));
-  std::map<std::string, Image> out;
-  std::string name, pixels, alpha;
-  while (in >> name) {
-    Image im;
-    in >> im.mode >> im.width >> im.height;
-    std::getline(in, pixels);
-    std::getline(in, pixels);
-    std::getline(in, alpha);
-    std::istringstream p(pixels), q(alpha);
-    for (int v; p >> v;) im.rgb.push_back(v);
-    for (int v; q >> v;) im.a.push_back(v);
-    out[name] = im;
-  }
-  return out;
 }
 
 // The canvas as a reader should show it: rows from the top, the depth's palette applied.
@@ -352,13 +323,9 @@ TEST_F(Raster, PagesStartAtTheirFirstDrawing) {
 // A failure leaves both pictures and their differences as PPM files in the temporary folder.
 TEST_F(Raster, PictureMatchesTheScreenDriversDrawing) {
   constexpr int kW = 160, kH = 120;
-  graphics::driver_seams().screen = nullptr;  // the program's own screen driver
   int bitmap = 0;
-  graphics::WBitmapCreate(bitmap, kW, kH, 0xFFFFFF);
-  ASSERT_NE(bitmap, 0);
-  graphics::IGrSelect(2, bitmap);
-  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-  hardcopy_test::draw_first_page(true);
+  const Pixels screen = hardcopy_test::screen_picture(kW, kH, bitmap);
+  ASSERT_FALSE(screen.empty());
   select(3, 24, kW, kH);
   const fs::path out = dir_ / "compare.png";
   hardcopy::IGrHardcopy(out.string());
@@ -366,45 +333,8 @@ TEST_F(Raster, PictureMatchesTheScreenDriversDrawing) {
   hardcopy_test::draw_first_page(true);
   const Image paper = canvas_image();
   hardcopy::IGrHardcopy("S");
-  std::vector<int> screen(static_cast<std::size_t>(kW * kH), 0);
-  int status = -1;
-  graphics::BitmapGetPixels(bitmap - 1, screen, 0, 0, kW - 1, kH - 1, status);
-  ASSERT_EQ(status, 0);
   graphics::WBitmapDestroy(bitmap);
-  const auto at = [&](const std::vector<int>& v, int x, int y) { return v[static_cast<std::size_t>(y * kW + x)] & 0xFFFFFF; };
-  const auto near_in = [&](const std::vector<int>& v, int x, int y, int colour) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int u = x + dx, w = y + dy;
-        if (u >= 0 && w >= 0 && u < kW && w < kH && at(v, u, w) == colour) return true;
-      }
-    }
-    return false;
-  };
-  int differing = 0, drawn = 0;
-  std::vector<int> diff(static_cast<std::size_t>(kW * kH), 0xFFFFFF);
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      const int a = at(paper.rgb, x, y), b = at(screen, x, y);
-      drawn += a != 0xFFFFFF ? 1 : 0;
-      if (!near_in(screen, x, y, a) || !near_in(paper.rgb, x, y, b)) {
-        ++differing;
-        diff[static_cast<std::size_t>(y * kW + x)] = 0;
-      }
-    }
-  }
-  EXPECT_GT(drawn, kW * kH / 20);
-  EXPECT_LT(differing, kW * kH / 50);
-  if (differing >= kW * kH / 50) {
-    const auto ppm = [&](const std::string& name, const std::vector<int>& v) {
-      std::ofstream f(fs::temp_directory_path() / name, std::ios::binary);
-      f << "P6\n" << kW << " " << kH << "\n255\n";
-      for (const int c : v) f << static_cast<char>(c & 0xFF) << static_cast<char>((c >> 8) & 0xFF) << static_cast<char>((c >> 16) & 0xFF);
-    };
-    ppm("raster-paper.ppm", paper.rgb);
-    ppm("raster-screen.ppm", screen);
-    ppm("raster-diff.ppm", diff);
-  }
+  hardcopy_test::expect_like_screen(paper.rgb, screen, kW, kH, "raster", 0.02);
 }
 
 // A page below one pixel: error 34, no file, hardcopy off. Thick lines at the page's edges
