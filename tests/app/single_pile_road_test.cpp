@@ -1,11 +1,15 @@
 // The older single-pile road on the program's window: dialog 124's Run clicked runs the road with
 // its toolbar and menu states, the untitled project's Save As box; dialog 191's OK and Apply
 // clicked on the shown dialog, its label after a unit switch; the input listing's window.
+// The road's own cases (no layers, a head load of 0, downdrag beyond the layers, the curve view
+// off) clicked the same way, each with what it stores, saves and says.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "analyze_command.h"
 #include "app_state.h"
@@ -19,12 +23,14 @@
 #include "input_listing_command.h"
 #include "main_program.h"
 #include "main_window_driver.h"
+#include "model/input_check.h"
 #include "model/project_file.h"
 #include "model/unit_conversion.h"
 #include "older_project_fixture.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
+#include "settlement/summary_message.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/window_ops.h"
@@ -140,6 +146,78 @@ TEST_F(SinglePileRoad, AnUntitledProjectIsAskedForSaveAsAndNothingChanges) {
   EXPECT_EQ(pt::message_boxes_seen().back().title, "Run Fundara Analysis");
   EXPECT_EQ(app::app_state().project.PILEINFO.PROFILEWITHRESULTS, 0);
   EXPECT_EQ(app::app_state().project.CAPACITYSUMMARYRESULTS.column[1][7], 0.0);
+}
+
+TEST_F(SinglePileRoad, TheRoadsCasesClickedOnTheRunButton) {
+  constexpr int kN = 6;  // the fixture's load increments: the summary fills nodes 1..N+1
+  struct Case {
+    const char* what;
+    std::function<void(model::ProjectModel&)> change;
+    std::int32_t code;    // the input check's
+    std::int32_t status;  // 100: computed and settled, or no head load
+    bool computed;        // the capacity summary was filled
+  };
+  const std::vector<Case> cases{
+      {"no layers", [](auto& p) { p.SOILLAYERTABLE.NUMLAYERS = 0; }, model::kOnlyNullLayers, 0, false},
+      // 300 kN less the fixture's 50 kN of downdrag: a total of exactly 0.
+      {"head load exactly 0", [](auto& p) { p.PILEHEADLOAD.SETTLEMENTLOAD = -50.0; }, 0,
+       settlement::kAnalysisCompleted, true},
+      // Slot 40 lies beyond the two layers; counted, it takes the load past the curve.
+      {"downdrag beyond the layers", [](auto& p) { p.SOILLAYERTABLE.DOWNDRAGLOAD[40] = 1e7; }, 0, 0, true},
+      {"curve view off", [](auto& p) { p.PILEINFO.ADVANCEDINPUT = 0; }, 0, settlement::kAnalysisCompleted, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = single_pile_project("cases.fdr");
+    model::ProjectModel& p = app::app_state().project;
+    p.PILEINFO.PROFILEWITHRESULTS = 0;
+    c.change(p);
+    const bool curve_view = p.PILEINFO.ADVANCEDINPUT == 1;
+    // Left from an earlier run: cleared in columns 1 to 6, kept beyond node N+1 in the others.
+    p.CAPACITYSUMMARYRESULTS.column[model::kSummaryShaft][3] = 5.0;
+    p.CAPACITYSUMMARYRESULTS.column[model::kSummarySelfWeight][kN + 2] = 9.0;
+    // The file as the user's Save left it, with an analysed length the road replaces.
+    p.ANALYSISOPTIONS.ANALYSISMAXLENGTH = p.ANALYSISOPTIONS.MAXPILELENGTH + 1.0;
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(p, path).saved());
+    // The message goes into the analysis dialog as an earlier run left it loaded.
+    dialogs::WDialogLoad(app::kAnalyzeDialog);
+
+    open_single_pile_dialog();
+    click(kSinglePileDialog, kRun);
+
+    const model::CapacitySummaryResults& summary = p.CAPACITYSUMMARYRESULTS;
+    EXPECT_EQ(p.PILEINFO.PROFILEWITHRESULTS, c.computed ? 1 : 0);
+    EXPECT_EQ(summary.column[model::kSummaryShaft][3] > 0.0, c.computed);
+    EXPECT_EQ(summary.column[model::kSummarySelfWeight][kN + 1] > 0.0, c.computed);
+    EXPECT_EQ(summary.column[model::kSummarySelfWeight][kN + 2], 9.0);
+    EXPECT_EQ(summary.column[model::kSummaryShaft][kN + 2], 0.0);
+
+    dialogs::WDialogSelect(app::kAnalyzeDialog);
+    services::FixedText<settlement::kSummaryTextLength> shown =
+        services::FixedText<settlement::kSummaryTextLength>::blank();
+    dialogs::WDialogGetString(app::kAnalyzeText, shown.ref());
+    // The field shows the message's two lines with a plain line end.
+    std::string said(settlement::DISPLAYSUMMARYINFOFDR(c.code, c.status).text.trimmed());
+    said.replace(said.find("\r\n"), 2, "\n");
+    EXPECT_EQ(shown.trimmed(), said);
+    dialogs::WDialogUnload();
+
+    // Saved in every case, the failed check's too (the summary itself is never saved).
+    auto reopened = model::make_project_model();
+    ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, path).opened());
+    EXPECT_EQ(reopened->ANALYSISOPTIONS.ANALYSISMAXLENGTH, p.ANALYSISOPTIONS.MAXPILELENGTH);
+
+    EXPECT_TRUE(main_window_test::pane_toolbar_button(40103).enabled);
+    for (const int curves : {40102, 40114}) {
+      const auto tool = main_window_test::pane_toolbar_button(curves);
+      EXPECT_TRUE(!tool.found || tool.enabled == curve_view) << curves;
+    }
+    EXPECT_FALSE(main_window_test::pane_toolbar_button(40105).enabled);
+    EXPECT_FALSE(main_window_test::pane_toolbar_button(40109).enabled);
+    EXPECT_TRUE(main_window_test::menu_item(40050).enabled);
+    dialogs::WDialogSelect(kSinglePileDialog);
+    dialogs::WDialogUnload();
+  }
 }
 
 TEST_F(SinglePileRoad, ThePanelRunButtonIsHidden) {

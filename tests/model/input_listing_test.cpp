@@ -1,12 +1,17 @@
-// The input listing "New.DAT": its fixed columns checked by hand on a small fixture, the tables
-// without layers, an unknown section type, and where the file goes.
+// The input listing "New.DAT": its fixed columns checked by hand on a small fixture, the whole
+// file of older layers against its golden, the tables without layers, an unknown section type,
+// and where the file goes.
 
 #include "model/input_listing.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +187,106 @@ TEST(InputListing, GoesIntoTheFolderItIsGivenAndNowhereElse) {
   EXPECT_FALSE(missing.reason.empty());
   std::error_code e;
   fs::remove_all(dir, e);
+}
+
+
+// FUNDARA_REGENERATE_GOLDEN=1 writes the golden listing anew: read every changed line before
+// committing it.
+::testing::AssertionResult matches_golden(const std::string& bytes, const std::string& name) {
+  const fs::path path = fs::path(FUNDARA_FIXTURES_DIR) / "input_listing" / name;
+  const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
+  if (regenerate != nullptr && std::string(regenerate) == "1") {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return ::testing::AssertionSuccess();
+  }
+  if (!fs::exists(path)) return ::testing::AssertionFailure() << "no golden " << path;
+  const std::string want = fundara_test::file_contents(path);
+  if (want == bytes) return ::testing::AssertionSuccess();
+  const auto w = lines_of(want), g = lines_of(bytes);
+  for (std::size_t k = 0; k < std::max(w.size(), g.size()); ++k) {
+    const std::string a = k < w.size() ? w[k] : "<none>", b = k < g.size() ? g[k] : "<none>";
+    if (a != b)
+      return ::testing::AssertionFailure() << name << " line " << k + 1 << "\n  golden:  [" << a << "]\n  written: [" << b
+                                           << "]";
+  }
+  return ::testing::AssertionFailure() << name << ": the line ends differ";
+}
+
+// A bored pile of a user-defined section in an English project, loaded in tension, with a layer
+// of every basic-table column kind and of every additional-table layout but one, in older models:
+// water (150), ICP clay by Su (124), ICP sand by Phi (134), general rock by UCS (241),
+// user-defined clay by SPT-N (200), API sand by Qc (131), user-defined rock by Qc (400), rational
+// beta sand (234), and a layer of an unknown strength kind and model that has no line in either
+// table.
+std::unique_ptr<model::ProjectModel> older_layers_project() {
+  auto project = model::make_project_model();
+  model::ProjectModel& m = *project;
+  model::DEFAULTNEWINPUTFILE(m);
+  m.PROJECTTITLE.TITLE = "Quay wall pile";
+  m.PROJECTTITLE.JOBNUMBER = "J-0417";
+  m.PROJECTTITLE.ENGINEER = "R. Okafor";
+  m.PROJECTTITLE.CLIENT = "Harbour Board";
+  m.PROJECTTITLE.PROJECTDATE = "03/11/2026";
+  m.PROJECTTITLE.DESCRIPTION = "Older layers, one of each column kind";
+  m.ANALYSISOPTIONS.NUMPILELENGTHS = 250;
+  m.ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  m.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+  m.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR = 0.35;
+  m.ANALYSISOPTIONS.MAXPILELENGTH = 31.4;
+  m.DESIGNFACTORS.SHAFTFACTOR1 = 0.45;
+  m.DESIGNFACTORS.BASEFACTOR1 = 0.4;
+  m.DESIGNFACTORS.TENSIONFACTOR1 = 0.35;
+  m.PILEINFO.CURRENTZONEABOVE = 8.0;
+  m.PILEINFO.CURRENTZONEBELOW = 3.5;
+  m.PILEINFO.PLUGGED = 0;
+  m.PILEINFO.LOADDIRECTION = 2;
+  m.PILEINFO.CURRENTSECTIONTYPE = model::kSectionUserDefined;
+  m.PILEINFO.CURRENTDIMS[1] = 1.25;
+  m.PILEINFO.PERIMETER = 3.93;
+  m.PILEINFO.AREA = 1.23;
+  m.PILEINFO.SECONDMOMENT = 0.1198;
+  m.PILEINFO.CURRENTMODULUS = 2.5e7;
+  m.SOILLAYERTABLE.GROUNDELEVATION = -2.5;
+  m.PILEHEADLOAD.SETTLEMENTLOAD = 1234.56;
+
+  struct Layer {
+    const char* name;
+    int type, strength, model, wet;
+    double thickness;
+    double params[8];
+  };
+  const Layer layers[] = {
+      {"Sea water", 1, 1, 150, 1, 2.0, {10.0, 0, 0, 0, 0, 0, 0, 0}},
+      {"Soft marine clay with shells", 2, 1, 124, 1, 3.5, {17.5, 55.25, 0.45, 1.2, 0.25, 0, 0, 2.5}},
+      {"Medium dense silica sand", 3, 1, 134, 1, 4.0, {19.0, 34.5, 0.9, 0, 0, 0, 0, 0}},
+      {"Weathered mudstone", 4, 1, 241, 1, 2.3, {23.0, 12.75, 0.3, 0.4, 0.55, 25000.0, 0.25, 0.5}},
+      {"Stiff clay (SPT)", 2, 2, 200, 1, 5.0, {18.0, 12.0, 45.5, 1500.0, 0, 0, 0, 0}},
+      {"Dense sand from cone soundings, name beyond 37", 3, 3, 131, 1, 6.0, {20.0, 8.5, 0.8, 40.0, 0, 0, 0, 0.75}},
+      {"Sandstone from cone soundings", 4, 3, 400, 1, 4.5, {24.0, 15.25, 120.0, 3000.0, 50000.0, 0.3, 0, 1.5}},
+      {"Gravelly sand", 3, 1, 234, 1, 3.0, {21.0, 38.0, 0.6, 0.7, 0.85, 1.1, 0, 0}},
+      {"Unknown kind", 2, 4, 999, 1, 1.0, {22.0, 5.0, 6.0, 7.0, 0, 0, 0, 0}},
+  };
+  m.SOILLAYERTABLE.NUMLAYERS = static_cast<int>(std::size(layers));
+  auto& p = m.SOILLAYERPROPS;
+  for (int l = 1; l <= m.SOILLAYERTABLE.NUMLAYERS; ++l) {
+    const Layer& layer = layers[l - 1];
+    p.OLDNAME[l] = layer.name;
+    p.OLDSOILTYPE[l] = layer.type;
+    p.OLDSTRENGTHINPUT[l] = layer.strength;
+    p.OLDMETHODCODE[l] = layer.model;
+    p.BELOWWATERTABLE[l] = layer.wet;
+    m.SOILLAYERTABLE.LAYERTHICKNESS[l] = layer.thickness;
+    for (int k = 1; k <= 8; ++k) p.OLDPARAMS[l][k] = layer.params[k - 1];
+  }
+  return project;
+}
+
+// The whole file of a small project of older layers. Every column of the golden was checked once
+// by hand: each value's first and last column, its width, decimals and exponent form, the "-"
+// placeholders' columns, the labels ending in column 54, the banner widths and the notes' padding.
+TEST(InputListing, TheWholeFileOfOlderLayersMatchesItsGolden) {
+  EXPECT_TRUE(matches_golden(model::input_listing_bytes(*older_layers_project()), "older_layers.dat"));
 }
 
 }  // namespace
