@@ -232,8 +232,11 @@ TEST_F(GridPrint, TheStoreClampsTheScaling) {
   EXPECT_EQ(untouched, 77);
   hardcopy::GridPrintOptionStore(gp::scaling, 200, 2);
   EXPECT_EQ(stored(0).scaling, 100);
+  // Codes 7 and 8 are the editor's printers: blank while no editor answers them.
+  const hardcopy::EditorDeviceNameHook editor = std::exchange(hardcopy::editor_device_name_hook(), nullptr);
   services::FixedText<80> name = services::FixedText<80>::from("old");
   hardcopy::HardcopyDeviceName(8, name.ref());
+  hardcopy::editor_device_name_hook() = editor;
   EXPECT_TRUE(name.is_blank());
 }
 
