@@ -3,6 +3,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "graphics/colours.h"
+#include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
@@ -73,6 +74,16 @@ void outline4(float x1, float y1, float x2, float y2, float x3, float y3, float 
   graphics::IGrDrawTo(x3, y3);
   graphics::IGrDrawTo(x4, y4);
   graphics::IGrDrawTo(x1, y1);
+}
+
+void triangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+  graphics::IGrFillStyle(4);
+  graphics::IGrTriangle(x1, y1, x2, y2, x3, y3);
+}
+
+void dot(float x, float y, float r) {
+  graphics::IGrFillStyle(4);
+  graphics::IGrCircle(x, y, r);
 }
 
 void text_half() {

@@ -50,6 +50,10 @@ void polygon4(float x1, float y1, float x2, float y2, float x3, float y3, float 
 // A pile outlined as a closed path from its first corner.
 void outline4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 
+// A solid triangle; a solid dot of radius r.
+void triangle(float x1, float y1, float x2, float y2, float x3, float y3);
+void dot(float x, float y, float r);
+
 // The right half, erased, in units 0 to 1, black.
 void text_half();
 // The lines of the design standard at 0.73 to 0.64 (none for an unknown code).

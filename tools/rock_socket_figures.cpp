@@ -23,15 +23,6 @@ void dimension() { rgb(208, 0, 0); }
 void symbol_font() { arial(1, 0.0136f, 0.02267f); }
 void dimension_font() { arial(0, 0.0136f, 0.02267f); }
 
-void triangle(float x1, float y1, float x2, float y2, float x3, float y3) {
-  graphics::IGrFillStyle(4);
-  graphics::IGrTriangle(x1, y1, x2, y2, x3, y3);
-}
-
-void dot(float x, float y, float r) {
-  graphics::IGrFillStyle(4);
-  graphics::IGrCircle(x, y, r);
-}
 
 // A vertical dimension line at x from y1 down to y2, ticked and dotted at each given level.
 void depth_line(float x, std::initializer_list<float> levels, float dot_radius) {

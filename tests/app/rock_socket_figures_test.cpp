@@ -270,6 +270,71 @@ TEST_F(RockSocketFigures, ResultLinesShowTheFormulaOfTheValues) {
   EXPECT_FALSE(has(t, "0.000 m"));
 }
 
+// The planar discontinuity input figures: the list rows with their values and units, the θ row
+// of method 3 only (its V and M rows one row lower), the standard and factor lines of method 3.
+TEST_F(RockSocketFigures, PlanarInputFiguresListTheValues) {
+  RockSocketInput in = with(3, 2);
+  const auto draw = [](const RockSocketInput& i) {
+    return record([&] {
+      if (i.method == 3) {
+        tools::DRAWSHORTPILE3(i, tools::planar_values(i));
+      } else {
+        tools::DRAWSHORTPILE4(i, tools::planar_values(i));
+      }
+    });
+  };
+  const std::vector<std::string> rows = {" = 0.60 m", " = 1000.00 kPa", " = 5.00 m", " = 20.00 kN/m^3",
+                                         " = 20.00 degree", " = 24.00 kN/m^3", " = 30.00 degree",
+                                         " = 30.00 degree", " = 20.00 degree", " = 100.00 kN", " = 200.00 kN.m"};
+  const auto list = [](const std::vector<Op>& ops) {
+    std::vector<std::string> out;
+    for (const std::string& t : texts(ops)) {
+      if (t.rfind(" = ", 0) == 0) out.push_back(t);
+    }
+    return out;
+  };
+  const std::vector<Op> three = draw(in);
+  EXPECT_EQ(list(three), rows);
+  const std::vector<std::string> t3 = texts(three);
+  EXPECT_TRUE(has(t3, "Design Standard: Limit State Design - AASHTO"));
+  EXPECT_TRUE(has(t3, "Resistance Reduction Factor = 0.500"));
+  in.method = 4;
+  const std::vector<Op> four = draw(in);
+  std::vector<std::string> without_theta = rows;
+  without_theta.erase(without_theta.begin() + 8);
+  EXPECT_EQ(list(four), without_theta);
+  const std::vector<std::string> t4 = texts(four);
+  EXPECT_FALSE(has(t4, "Design Standard: Limit State Design - AASHTO"));
+  EXPECT_FALSE(has(t4, "Resistance Reduction Factor = 0.500"));
+  EXPECT_TRUE(has(t4, "Input Parameters:"));
+  // Method 4's M row stands where method 3's V row does; the section differs in the rock only.
+  const auto row_at = [](const std::vector<Op>& ops, std::string_view wanted) {
+    for (const Op& op : ops) {
+      if (op.text != wanted) continue;
+      // x[1] and y[1], the reference point: the 11th and 12th fields.
+      std::istringstream in(op.fields);
+      std::string field, point;
+      for (int i = 0; i < 12 && std::getline(in, field, ','); ++i) {
+        if (i >= 10) point += field + ",";
+      }
+      return point;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(row_at(four, " = 200.00 kN.m"), row_at(three, " = 100.00 kN"));
+  EXPECT_NE(row_at(four, " = 200.00 kN.m"), row_at(three, " = 200.00 kN.m"));
+  // Signs and widths; an unknown standard leaves out both lines.
+  in = with(3, 0);
+  in.diameter = -5.0;
+  in.horizontal_force = 1e9;
+  in.bending_moment = -1e8;
+  const std::vector<std::string> odd = list(draw(in));
+  EXPECT_EQ(odd.front(), " = -5.00 m");
+  EXPECT_EQ(odd[9], " = ********** kN");
+  EXPECT_EQ(odd[10], " = ********** kN.m");
+  EXPECT_FALSE(has(texts(draw(in)), "Factor of Safety = 0.500"));
+}
+
 // Without the tool's dialog nothing is drawn.
 TEST_F(RockSocketFigures, NoDialogNoFigure) {
   windows::WindowCloseChild(window_);
