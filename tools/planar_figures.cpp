@@ -12,6 +12,7 @@ namespace {
 
 using namespace detail;
 using tools_calc::RockSocketInput;
+using tools_calc::RockSocketResult;
 
 // Positions of the fourteen values.
 enum Arg { kD, kQu, kH, kBm, kQu2, kDs, kTheta, kBeta, kCohesion, kGammaS, kGammaR, kPhiS, kPhiR, kLast };
@@ -230,15 +231,11 @@ void planar_left_half(const PlanarValues& v, bool searched) {
   graphics::WGrTextPlacement(0, 0.0f);
 }
 
-// The right half's heading lines.
-void planar_headings(const RockSocketInput& in, bool searched) {
-  text_half();
-  arial(1, 0.01564f, 0.113482f);
-  text(0.0f, 0.975f, "Lateral Capacity Calculation for Short Piles");
-  text(0.0f, 0.9f, "Input Parameters:");
-  if (searched) return;
-  arial(0, 0.01564f, 0.113482f);
-  text(0.0f, 0.85f, "Lateral Capacity Method: Rock Socket against Planar Discontinuity-controlled Failure");
+void heading_bold() { arial(1, 0.01564f, 0.113482f); }
+void heading_regular() { arial(0, 0.01564f, 0.113482f); }
+
+// The standard line at y and the factor line below it (none for an unknown standard).
+void standard_and_factor(const RockSocketInput& in, float y) {
   std::string_view standard, factor;
   switch (in.design_standard) {
     case tools_calc::kWorkingLoad:
@@ -256,8 +253,89 @@ void planar_headings(const RockSocketInput& in, bool searched) {
     default:
       return;
   }
-  text(0.0f, 0.82f, standard);
-  text(0.0f, 0.79f, std::string(factor) + f153(in.factor));
+  text(0.0f, y, standard);
+  text(0.0f, y - 0.03f, std::string(factor) + f153(in.factor));
+}
+
+constexpr std::string_view kMethodLine =
+    "Lateral Capacity Method: Rock Socket against Planar Discontinuity-controlled Failure";
+
+// The input figures' right half: the headings, for method 3 the method, standard and factor.
+void planar_headings(const RockSocketInput& in, bool searched) {
+  text_half();
+  heading_bold();
+  text(0.0f, 0.975f, "Lateral Capacity Calculation for Short Piles");
+  text(0.0f, 0.9f, "Input Parameters:");
+  if (searched) return;
+  heading_regular();
+  text(0.0f, 0.85f, kMethodLine);
+  standard_and_factor(in, 0.82f);
+}
+
+// The results figures' right half: headings, option, standard, and the outputs.
+void planar_outputs(const RockSocketInput& in, const RockSocketResult& r, bool searched) {
+  text_half();
+  heading_bold();
+  text(0.0f, 0.975f, "Lateral Capacity Calculation for Short Piles");
+  text(0.0f, 0.9f, "Input Parameters:");
+  heading_regular();
+  text(0.0f, 0.85f, kMethodLine);
+  text(0.0f, 0.82f, searched ? "Analysis Option: Searching for Critical Dip Angle of Discontinuity"
+                             : "Analysis Option: Specified Dip Angle of Discontinuity");
+  standard_and_factor(in, 0.79f);
+  heading_bold();
+  text(0.0f, 0.525f, "Calculation Outputs:");
+  heading_regular();
+  // d1 = (M + F1 Z)/(F1 - V) - (F1 - V)/(2 qu)
+  text(0.0f, 0.45f, "d");
+  text(0.015f, 0.44f, "1");
+  text(0.03f, 0.45f, "=");
+  text(0.05f, 0.45f, "-----------");
+  text(0.05f, 0.465f, "M + ");
+  text(0.095f, 0.465f, "F");
+  text(0.109f, 0.458f, "1");
+  text(0.122f, 0.465f, "Z");
+  text(0.05f, 0.43f, "F");
+  text(0.063f, 0.423f, "1");
+  text(0.08f, 0.43f, " - ");
+  text(0.11f, 0.43f, "V");
+  text(0.16f, 0.45f, " - ");
+  text(0.195f, 0.45f, "-----------");
+  text(0.205f, 0.465f, "F");
+  text(0.219f, 0.458f, "1");
+  text(0.236f, 0.465f, " - ");
+  text(0.266f, 0.465f, "V");
+  text(0.236f, 0.43f, "2");
+  text(0.25f, 0.43f, "q");
+  text(0.263f, 0.42f, "u");
+  text(0.3f, 0.45f, " = ");
+  heading_regular();
+  text(0.325f, 0.45f, f153(r.turn_depth) + " m");
+  // dr = d1 + (F1 - V)/qu
+  text(0.0f, 0.37f, "d");
+  text(0.015f, 0.36f, "r");
+  text(0.025f, 0.37f, "=");
+  text(0.043f, 0.37f, "d");
+  text(0.058f, 0.36f, "1");
+  text(0.08f, 0.37f, "+");
+  text(0.115f, 0.37f, "-------------");
+  text(0.13f, 0.385f, "F");
+  text(0.143f, 0.378f, "1");
+  text(0.16f, 0.385f, " - ");
+  text(0.19f, 0.385f, "V");
+  text(0.16f, 0.355f, "q");
+  text(0.173f, 0.345f, "u");
+  text(0.24f, 0.37f, " = ");
+  heading_regular();
+  text(0.28f, 0.37f, f153(r.length) + " m");
+  heading_regular();
+  text(0.0f, 0.3f, "The required minimum rock socket length, dr = " + f153(r.length) + " m");
+  if (!searched) return;
+  text(0.0f, 0.27f, "The critical dip angle of discontinuity, ");
+  greek_font(0.01836f, 0.0333045f);
+  text(0.43f, 0.27f, "q");
+  heading_regular();
+  text(0.45f, 0.27f, " = " + f153(r.dip_angle) + " degree");
 }
 
 }  // namespace
@@ -281,6 +359,20 @@ void DRAWSHORTPILE4(const RockSocketInput& in, const PlanarValues& v) {
   if (!select_picture(kRockSocketDialog, kRockSocketPicture)) return;
   planar_left_half(v, true);
   planar_headings(in, true);
+}
+
+void DRAWSHORTPILE3RESULTS(const RockSocketInput& in, const RockSocketResult& r, const PlanarValues& v) {
+  const ProportionRule rule;
+  if (!select_picture(kRockSocketDialog, kRockSocketPicture)) return;
+  planar_left_half(v, false);
+  planar_outputs(in, r, false);
+}
+
+void DRAWSHORTPILE4RESULTS(const RockSocketInput& in, const RockSocketResult& r, const PlanarValues& v) {
+  const ProportionRule rule;
+  if (!select_picture(kRockSocketDialog, kRockSocketPicture)) return;
+  planar_left_half(v, true);
+  planar_outputs(in, r, true);
 }
 
 }  // namespace tools

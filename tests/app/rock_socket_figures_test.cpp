@@ -17,8 +17,10 @@
 #include "main_window_driver.h"
 #include "recording_driver.h"
 #include "tools/rock_socket_figures.h"
+#include "tools/rock_socket_tool.h"
 #include "tools_calc/rock_socket.h"
 #include "tools_calc/short_pile.h"
+#include "tools/short_pile_figures.h"
 #include "tools_calc/tool_inputs.h"
 #include "windows/child_windows.h"
 
@@ -333,6 +335,49 @@ TEST_F(RockSocketFigures, PlanarInputFiguresListTheValues) {
   EXPECT_EQ(odd[9], " = ********** kN");
   EXPECT_EQ(odd[10], " = ********** kN.m");
   EXPECT_FALSE(has(texts(draw(in)), "Factor of Safety = 0.500"));
+}
+
+// The run of each method with the tool's start inputs: the values of the calculations in the
+// results figure's texts; the planar results figures keep their input figure's left half.
+TEST_F(RockSocketFigures, RunShowsEachMethodsResults) {
+  struct Case {
+    int method;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {1, {"2.033 m", "1.183 m", "The required minimum rock socket length, dr = 2.033 m"}, {}},
+      {2, {"1.366 m", "0.517 m", " - 1)"}, {}},
+      {3,
+       {"1.552 m", "2.548 m", "The required minimum rock socket length, dr = 2.548 m",
+        "Analysis Option: Specified Dip Angle of Discontinuity", "Resistance Reduction Factor = 0.500",
+        "Design Standard: Limit State Design - AASHTO"},
+       {"The critical dip angle of discontinuity, "}},
+      {4,
+       {"1.587 m", "2.581 m", " = 11.000 degree", "The critical dip angle of discontinuity, ",
+        "Analysis Option: Searching for Critical Dip Angle of Discontinuity"},
+       {"1.552 m", "Analysis Option: Specified Dip Angle of Discontinuity"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    tools::rock_socket_input() = with(c.method, 2);
+    const std::vector<Op> run = record(tools::RUNROCKSOCKET);
+    const std::vector<std::string> t = texts(run);
+    for (const std::string& p : c.present) EXPECT_TRUE(has(t, p)) << p;
+    for (const std::string& a : c.absent) EXPECT_FALSE(has(t, a)) << a;
+    const std::vector<Op> input = record(tools::LOADSOCKETLAT);
+    EXPECT_EQ(left_half(run), left_half(input));
+    EXPECT_NE(texts(input), t);
+  }
+  // The dr value stands in its formula line and in the closing sentence.
+  tools::rock_socket_input() = with(3, 1);
+  tools::rock_socket_input().factor = 2.5;
+  const std::vector<std::string> t = texts(record(tools::RUNROCKSOCKET));
+  EXPECT_EQ(std::count(t.begin(), t.end(), tools::number_text(tools::rock_socket_result().length, "(F15.3)") + " m"), 1);
+  EXPECT_TRUE(has(t, "Factor of Safety = 2.500"));
+  tools::rock_socket_input().method = 7;
+  EXPECT_TRUE(texts(record(tools::RUNROCKSOCKET)).empty());
+  EXPECT_TRUE(texts(record(tools::LOADSOCKETLAT)).empty());
+  tools::rock_socket_input() = {};
 }
 
 // Without the tool's dialog nothing is drawn.

@@ -32,5 +32,10 @@ PlanarValues planar_values(const tools_calc::RockSocketInput& in);
 // reads the record's factor and standard.
 void DRAWSHORTPILE3(const tools_calc::RockSocketInput& in, const PlanarValues& v);
 void DRAWSHORTPILE4(const tools_calc::RockSocketInput& in, const PlanarValues& v);
+// Their results figures: the same left half, the outputs of the record's result on the right.
+void DRAWSHORTPILE3RESULTS(const tools_calc::RockSocketInput& in,
+                           const tools_calc::RockSocketResult& result, const PlanarValues& v);
+void DRAWSHORTPILE4RESULTS(const tools_calc::RockSocketInput& in,
+                           const tools_calc::RockSocketResult& result, const PlanarValues& v);
 
 }  // namespace tools

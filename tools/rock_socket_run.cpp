@@ -1,0 +1,90 @@
+#include "tools/rock_socket_figures.h"
+#include "tools/rock_socket_tool.h"
+#include "tools_calc/short_pile.h"
+
+namespace tools {
+
+using tools_calc::RockSocketInput;
+using tools_calc::RockSocketResult;
+
+RockSocketInput& rock_socket_input() {
+  static RockSocketInput in;
+  return in;
+}
+
+RockSocketResult& rock_socket_result() {
+  static RockSocketResult result;
+  return result;
+}
+
+void LOADSOCKETLAT() {
+  const RockSocketInput& in = rock_socket_input();
+  switch (in.method) {
+    case 1:
+    case 2:
+      DRAWROCKSOCKET(in);
+      break;
+    case 3:
+      DRAWSHORTPILE3(in, planar_values(in));
+      break;
+    case 4:
+      DRAWSHORTPILE4(in, planar_values(in));
+      break;
+    default:
+      break;
+  }
+}
+
+void RUNROCKSOCKET() {
+  const RockSocketInput& in = rock_socket_input();
+  RockSocketResult& out = rock_socket_result();
+  switch (in.method) {
+    case 1: {
+      // The lateral bearing methods tell a factor of safety from a reduction factor by value.
+      const tools_calc::RockResult r = tools_calc::CALCULATESHORTPILEHONGKONGROCK(
+          in.diameter, in.rock_capacity, in.horizontal_force, in.bending_moment, in.factor);
+      out.length = r.length;
+      out.turn_depth = r.turn_depth;
+      out.form = tools_calc::SocketForm::with_shear;
+      DRAWROCKSOCKETRESULTS(in, out);
+      break;
+    }
+    case 2: {
+      const tools_calc::SocketLength r = tools_calc::CALCULATESHORTPILEHONGKONGROCK2(
+          in.diameter, in.rock_capacity, in.horizontal_force, in.bending_moment, in.factor);
+      out.length = r.length;
+      out.turn_depth = r.turn_depth;
+      out.form = r.form;
+      DRAWROCKSOCKETRESULTS(in, out);
+      break;
+    }
+    case 3:
+    case 4: {
+      const double m = tools_calc::resistance_multiplier(in.factor);
+      tools_calc::WedgeInputs w;
+      w.soil_unit_weight = in.soil_unit_weight;
+      w.soil_friction_angle = in.soil_friction_angle;
+      w.soil_thickness = in.soil_thickness;
+      w.rock_unit_weight = in.rock_unit_weight;
+      w.rock_friction_angle = in.rock_friction_angle;
+      w.rock_surface_angle = in.rock_surface_angle;
+      w.multiplier = m;
+      const std::int32_t flag = in.method == 3 ? tools_calc::kSpecifiedDip : 2;
+      out = tools_calc::CALCULATESHORTPILEHONGKONGROCK3(in.diameter, in.horizontal_force, in.bending_moment,
+                                                         in.dip_angle, w, flag, in.rock_capacity)
+                .result;
+      PlanarValues v = planar_values(in);
+      v.back() = m;
+      if (in.method == 3) {
+        DRAWSHORTPILE3RESULTS(in, out, v);
+      } else {
+        DRAWSHORTPILE4RESULTS(in, out, v);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace tools
