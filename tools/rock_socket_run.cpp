@@ -1,11 +1,50 @@
+#include <string_view>
+
+#include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
+#include "tool_window.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
 #include "tools_calc/short_pile.h"
+#include "windows/child_windows.h"
+#include "windows/window_ops.h"
 
 namespace tools {
+namespace {
 
-using tools_calc::RockSocketInput;
-using tools_calc::RockSocketResult;
+constexpr std::string_view kRockTitle = "Rock Socket Lateral Capacity Check Tool";
+constexpr std::string_view kRockPrintJob = "Rock socket lateral capacity";
+constexpr int kRockToolCommand = 40065;
+constexpr int kRockPrintCommand = 40154;
+constexpr int kRockExitCommand = 40155;
+constexpr int kRockRunCommand = 40166;
+
+detail::ToolWindow& rock_tool_window() {
+  static detail::ToolWindow w;
+  return w;
+}
+
+void exit_rock_tool() {
+  const int window = rock_socket_window();
+  rock_tool_window() = {};
+  if (window > 0) windows::WindowCloseChild(window);
+}
+
+void print_rock_tool() {
+  // The screen figures drawn into the open job: the tool has no printer copies.
+  dispatch::PrintRow row;
+  row.job_title = kRockPrintJob;
+  row.draw = RUNROCKSOCKET;
+  (void)dispatch::run_print_sequence(row);
+}
+
+}  // namespace
+
+int rock_socket_window() { return rock_tool_window().open_number(); }
+
+void LOADROCKSOCKETLAT() {
+  (void)detail::open_tool_window(rock_tool_window(), kRockSocketMenu, kRockSocketDialog, kRockTitle);
+}
 
 RockSocketInput& rock_socket_input() {
   static RockSocketInput in;
@@ -85,6 +124,27 @@ void RUNROCKSOCKET() {
     default:
       break;
   }
+}
+
+void register_rock_socket_rows(dispatch::ProgramState&) {
+  auto command = [](int id, void (*action)()) {
+    dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
+  };
+  dispatch::register_command(kRockToolCommand, [](const windows::ToolkitEvent&) {
+    // One window per tool: while it is open the command brings it forward and draws nothing.
+    const bool open = rock_socket_window() > 0;
+    LOADROCKSOCKETLAT();
+    if (!open) LOADSOCKETLAT();
+  });
+  command(kRockRunCommand, RUNROCKSOCKET);
+  command(kRockExitCommand, exit_rock_tool);
+  command(kRockPrintCommand, print_rock_tool);
+}
+
+bool rock_socket_picture_event(const windows::ToolkitEvent& event) {
+  if (event.value4 != kRockSocketPicture) return false;
+  RUNROCKSOCKET();
+  return true;
 }
 
 }  // namespace tools
