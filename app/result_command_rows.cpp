@@ -18,7 +18,6 @@ void on(std::initializer_list<int> ids, const std::function<void()>& action) {
 
 void register_result_command_rows() {
   auto& later = dispatch::program_calls().later;
-  on({40126}, [&later] { dispatch::call_slot(later.LOADROCKSOCKETLATMETHOD); });
   on({40146}, [&later] { dispatch::call_slot(later.LOADROCKSOCKETLATINPUTS); });
 }
 

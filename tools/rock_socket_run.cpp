@@ -1,7 +1,12 @@
+#include <array>
 #include <string_view>
 
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
+#include "dispatch/steps.h"
 #include "tool_window.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
@@ -18,6 +23,22 @@ constexpr int kRockToolCommand = 40065;
 constexpr int kRockPrintCommand = 40154;
 constexpr int kRockExitCommand = 40155;
 constexpr int kRockRunCommand = 40166;
+constexpr int kRockMethodsCommand = 40126;
+constexpr int kMethodDialog = 278;
+constexpr int kMethodOk = 1711;
+// The method buttons of dialog 278, one group from 1198, in method order.
+constexpr std::array<int, 4> kMethodButtons = {1198, 1367, 1346, 1368};
+
+bool method_dialog_current() {
+  dialogs::WDialogSelect(kMethodDialog);
+  const dialogs::DialogRecord* current = dialogs::current_dialog_record();
+  return current != nullptr && current->dialogId == kMethodDialog;
+}
+
+void close_method_dialog() {
+  dispatch::steps::hide(kMethodDialog);
+  SAVEROCKSOCKETLATMETHOD();
+}
 
 detail::ToolWindow& rock_tool_window() {
   static detail::ToolWindow w;
@@ -54,6 +75,22 @@ RockSocketInput& rock_socket_input() {
 RockSocketResult& rock_socket_result() {
   static RockSocketResult result;
   return result;
+}
+
+void LOADROCKSOCKETLATMETHOD() {
+  dialogs::WDialogLoad(kMethodDialog);
+  if (!method_dialog_current()) return;
+  const int method = rock_socket_input().method;
+  if (method >= 1 && method <= 4) dialogs::WDialogPutRadioButton(kMethodButtons[static_cast<std::size_t>(method - 1)]);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+void SAVEROCKSOCKETLATMETHOD() {
+  if (!method_dialog_current()) return;
+  int index = rock_socket_input().method;
+  dialogs::WDialogGetRadioButton(kMethodButtons[0], index);
+  rock_socket_input().method = index;
+  LOADSOCKETLAT();
 }
 
 void LOADSOCKETLAT() {
@@ -137,6 +174,9 @@ void register_rock_socket_rows(dispatch::ProgramState&) {
     if (!open) LOADSOCKETLAT();
   });
   command(kRockRunCommand, RUNROCKSOCKET);
+  command(kRockMethodsCommand, LOADROCKSOCKETLATMETHOD);
+  dispatch::register_button(kMethodOk, [](const windows::ToolkitEvent&) { close_method_dialog(); });
+  dispatch::register_close_row(kMethodDialog, close_method_dialog);
   command(kRockExitCommand, exit_rock_tool);
   command(kRockPrintCommand, print_rock_tool);
 }

@@ -188,7 +188,6 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40162, 40180}, {"UPDATEPSCURVEDIALOG"}, {}},
       {{40053}, {}, {262}},
       {{40057}, {}, {275}},
-      {{40126}, {"LOADROCKSOCKETLATMETHOD"}, {}},
       {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
       // The tools' Exit items with no tool window open, the results window's Exit and the
       // short-pile figure's Copy.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "command_output.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
 #include "main_window_driver.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
@@ -98,6 +100,33 @@ TEST_F(RockSocketTool, OneWindowShowingTheMethodsFigures) {
   EXPECT_GT(tools::rock_socket_window(), 0);
   EXPECT_NE(tools::rock_socket_window(), other);
   windows::WindowCloseChild(other);
+}
+
+// Define > Rock Socket Methods: the dialog shows the record's method; method 1 and OK store it
+// and the picture shows the lateral bearing input figure; its close box reads it back too.
+TEST_F(RockSocketTool, MethodDialogChoosesTheFigure) {
+  ASSERT_TRUE(command(40065));
+  ASSERT_TRUE(command(40126));
+  dialogs::WDialogSelect(278);
+  int index = 0;
+  dialogs::WDialogGetRadioButton(1198, index);
+  EXPECT_EQ(index, 4);
+  dialogs::WDialogPutRadioButton(1198);
+  RecordingDrivers rec;
+  std::vector<std::string> drawn;
+  rec.on_op = [&](const graphics_test::Recorded& r) {
+    if (r.op != graphics::op::draw_text) return;
+    const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+    drawn.emplace_back(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
+  };
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1711, 0, 0, 278));
+  EXPECT_EQ(tools::rock_socket_input().method, 1);
+  EXPECT_TRUE(has(drawn, "Lateral Capacity Calculation for Rock Sockets"));
+  ASSERT_TRUE(command(40126));
+  dialogs::WDialogSelect(278);
+  dialogs::WDialogPutRadioButton(1346);
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 2, 0, 0, 278));
+  EXPECT_EQ(tools::rock_socket_input().method, 3);
 }
 
 // File > Print to the PDF printer: one page with the title box and the closing sentence.

@@ -20,12 +20,16 @@ int rock_socket_window();
 
 // Opens the tool's window; while it is open, brings it forward. It draws nothing.
 void LOADROCKSOCKETLAT();
+// Shows dialog 278 with the record's method; reads it back and draws the method's input figure.
+void LOADROCKSOCKETLATMETHOD();
+void SAVEROCKSOCKETLATMETHOD();
 // The input figure of the record's method (nothing for an unknown method).
 void LOADSOCKETLAT();
 // The method's calculation into the result record, then its results figure.
 void RUNROCKSOCKET();
 
-// The rows: Tool command 40065 and the window's menu (40154 Print, 40155 Exit, 40166 Run).
+// The rows: Tool command 40065 and the window's menu (40154 Print, 40155 Exit, 40166 Run,
+// 40126 Rock Socket Methods), dialog 278's OK 1711 and its close.
 void register_rock_socket_rows(dispatch::ProgramState& state);
 // A repaint or resize of picture 1710 runs the tool again; false for another picture.
 bool rock_socket_picture_event(const windows::ToolkitEvent& event);
