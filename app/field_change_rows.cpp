@@ -19,6 +19,7 @@
 #include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "services/fixed_text.h"
+#include "tools/rock_socket_tool.h"
 #include "recent_files.h"
 #include "results/grid_buttons.h"
 #include "results/output_window.h"
@@ -76,7 +77,7 @@ void section_changed(int dialog, int combo, std::int32_t& stored, bool (*routine
 void lateral_approach(int dialog, int combo, bool rock_socket) {
   select(dialog);
   const int approach = menu_item(combo);
-  if (rock_socket) rock_socket_design_approach() = approach;
+  if (rock_socket) tools::rock_socket_input().design_standard = approach;
   const double factor = rock_socket ? 0.5 : 0.4;
   const std::string_view suffix = rock_socket ? "," : "";
   std::string_view caption;
@@ -202,7 +203,6 @@ const std::unordered_map<int, Row>& rows() {
 
 }  // namespace
 
-std::int32_t& rock_socket_design_approach() { return main_program_state().rock_socket_design_approach; }
 
 void UPDATEINPUTINFO(const windows::ToolkitEvent& event) {
   const auto& table = rows();

@@ -9,10 +9,6 @@
 
 namespace app {
 
-// The rock socket tool's design approach (1 working load, 2 AASHTO, 3 AS 2159), as its combo
-// last chose it.
-[[nodiscard]] std::int32_t& rock_socket_design_approach();
-
 void UPDATEINPUTINFO(const windows::ToolkitEvent& event);
 
 // Registers UPDATEINPUTINFO as the event loop's field-change handler.

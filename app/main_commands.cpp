@@ -223,10 +223,6 @@ void register_main_window_commands() {
     }
     open_results_window();
   });
-  on({40065}, [] {
-    dispatch::call_slot(dispatch::program_calls().later.LOADROCKSOCKETLAT);
-    dispatch::call_slot(dispatch::program_calls().later.LOADSOCKETLAT);
-  });
   on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
   on({40015}, [] { open_web_page("/fundara"); });
   on({40125}, [] { open_web_page("/tzcurves"); });

@@ -24,6 +24,8 @@
 #include "field_change_rows.h"
 #include "input/rows.h"
 #include "lateral_run.h"
+#include "tools/rock_socket_figures.h"
+#include "tools/rock_socket_tool.h"
 #include "tools/short_pile_figures.h"
 #include "tools/short_pile_tool.h"
 #include "file_commands.h"
@@ -223,6 +225,7 @@ void wire_program_calls() {
   calls.later.SAVESHORTPILEINPUTS = tools::SAVESHORTPILEINPUTS;
   calls.later.DRAWSHORTPILE = [] { tools::DRAWSHORTPILE(); };
   calls.later.RUNSHORTPILE = tools::RUNSHORTPILE;
+  calls.later.DRAWROCKSOCKET = [] { tools::DRAWROCKSOCKET(tools::rock_socket_input()); };
   tools::set_program_banner(kProductName, kProductVersion);
 }
 
@@ -238,6 +241,7 @@ void register_main_program_rows() {
   cpt::register_rows(app_state());
   results::register_rows(app_state());
   tools::register_rows(app_state());
+  tools::register_rock_socket_rows(app_state());
   register_main_window_commands();
   register_file_commands();
   register_input_entries();

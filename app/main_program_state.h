@@ -9,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "result_command_rows.h"
 #include "window_event_rows.h"
 
 namespace app {
@@ -22,9 +21,7 @@ struct MainProgramState {
   bool ended = false;                       // end_program() ran: the loop stops
   std::function<void()> started;            // told once the loop is about to wait the first time
   ResultsWindowLink results_window;
-  ToolWindows tool_windows;
   PointerPicks pointer_picks;
-  std::int32_t rock_socket_design_approach = 1;
 };
 
 MainProgramState& main_program_state();

@@ -22,6 +22,7 @@
 #include "main_window.h"
 #include "profile/figures.h"
 #include "results/output_window.h"
+#include "tools/rock_socket_tool.h"
 #include "tools/short_pile_tool.h"
 #include "results/rows.h"
 #include "windows/events.h"
@@ -105,6 +106,7 @@ void input_panel_pane(bool resized) {
 void picture_event(const windows::ToolkitEvent& event, bool resized) {
   if (results::picture_event(app_state(), event, resized)) return;
   if (tools::picture_event(event, resized)) return;
+  if (tools::rock_socket_picture_event(event)) return;
   switch (event.value4) {
     case kProfileField:
       ground_profile_picture();
@@ -124,9 +126,6 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
         const model::ProjectModel& project = app_state().project;
         if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }
-      return;
-    case 1710:
-      dispatch::call_slot(dispatch::program_calls().later.RUNROCKSOCKET);
       return;
     // The picture of the older tool dialog no command opens.
     case 1357:

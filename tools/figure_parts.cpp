@@ -3,6 +3,8 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
@@ -18,15 +20,15 @@ constexpr int kProportionAttribute = 3;
 
 }  // namespace
 
-bool select_picture() {
-  dialogs::WDialogSelect(kShortPileDialog);
+bool select_picture(int dialog, int picture) {
+  dialogs::WDialogSelect(dialog);
   const dialogs::DialogRecord* current = dialogs::current_dialog_record();
-  if (current == nullptr || current->dialogId != kShortPileDialog) return false;
-  if (dialogs::field_window(kShortPilePicture) == platform::Handle::none) return false;
-  graphics::IGrSelect(graphics::kTargetField, kShortPilePicture);
+  if (current == nullptr || current->dialogId != dialog) return false;
+  if (dialogs::field_window(picture) == platform::Handle::none) return false;
+  graphics::IGrSelect(graphics::kTargetField, picture);
   const graphics::GraphicsState& g = graphics::state();
-  return g.targetKind == graphics::kTargetField && g.targetDialog == kShortPileDialog &&
-         g.targetNumber == kShortPilePicture;
+  return g.targetKind == graphics::kTargetField && g.targetDialog == dialog &&
+         g.targetNumber == picture;
 }
 
 ProportionRule::ProportionRule() : saved_(graphics::IGrStateQuery(kProportionQuery)) {
@@ -59,6 +61,30 @@ void text(float x, float y, std::string_view s, int justification, float angle) 
 void label_font(const FontHeights& f) { arial(0, 0.0136f, f.label); }
 void heading_font(const FontHeights& f) { arial(1, 0.01564f, f.heading); }
 void block_font(const FontHeights& f) { arial(0, 0.01564f, f.block); }
+
+void polygon4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+  const float xs[] = {x1, x2, x3, x4};
+  const float ys[] = {y1, y2, y3, y4};
+  graphics::IGrPolygonSimple(xs, ys, 4);
+}
+
+void outline4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+  graphics::IGrPenMove(x1, y1);
+  graphics::IGrDrawTo(x2, y2);
+  graphics::IGrDrawTo(x3, y3);
+  graphics::IGrDrawTo(x4, y4);
+  graphics::IGrDrawTo(x1, y1);
+}
+
+void triangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+  graphics::IGrFillStyle(4);
+  graphics::IGrTriangle(x1, y1, x2, y2, x3, y3);
+}
+
+void dot(float x, float y, float r) {
+  graphics::IGrFillStyle(4);
+  graphics::IGrCircle(x, y, r);
+}
 
 void text_half() {
   graphics::IGrArea(0.5f, 0.0f, 1.0f, 1.0f);

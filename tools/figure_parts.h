@@ -9,9 +9,9 @@
 
 namespace tools::detail {
 
-// Dialog 279 current and its picture the drawing target; false (nothing selected) when the
+// The dialog current and its picture the drawing target; false (nothing selected) when the
 // dialog is not loaded.
-[[nodiscard]] bool select_picture();
+[[nodiscard]] bool select_picture(int dialog, int picture);
 
 // The character proportion rule kept over a figure: set to 1 on entry, put back on exit.
 class ProportionRule {
@@ -24,6 +24,8 @@ class ProportionRule {
  private:
   int saved_;
 };
+
+inline constexpr int kDarkGrey = 208;  // default-palette entry, RGB (60, 60, 60)
 
 void rgb(int red, int green, int blue);
 void palette(int entry);
@@ -42,6 +44,15 @@ inline constexpr FontHeights kRockFonts{0.0925125f, 0.113482f, 0.09868f, 0.11348
 void label_font(const FontHeights& f);
 void heading_font(const FontHeights& f);
 void block_font(const FontHeights& f);
+
+// A four-cornered polygon in the current fill style.
+void polygon4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+// A pile outlined as a closed path from its first corner.
+void outline4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+
+// A solid triangle; a solid dot of radius r.
+void triangle(float x1, float y1, float x2, float y2, float x3, float y3);
+void dot(float x, float y, float r);
 
 // The right half, erased, in units 0 to 1, black.
 void text_half();

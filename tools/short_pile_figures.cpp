@@ -19,23 +19,7 @@ namespace {
 using namespace detail;
 using tools_calc::ShortPileInput;
 
-constexpr int kDarkGrey = 208;  // default-palette entry, RGB (60, 60, 60)
 constexpr std::size_t kBannerLength = 64;
-
-void polygon4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
-  const float xs[] = {x1, x2, x3, x4};
-  const float ys[] = {y1, y2, y3, y4};
-  graphics::IGrPolygonSimple(xs, ys, 4);
-}
-
-// The pile outlined as a closed path from its first corner.
-void outline4(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
-  graphics::IGrPenMove(x1, y1);
-  graphics::IGrDrawTo(x2, y2);
-  graphics::IGrDrawTo(x3, y3);
-  graphics::IGrDrawTo(x4, y4);
-  graphics::IGrDrawTo(x1, y1);
-}
 
 std::string_view method_line(std::int32_t method) {
   switch (method) {
@@ -70,7 +54,7 @@ struct Frame {
 
 void draw_frame(const ShortPileInput& in, double length, const Frame& fr) {
   const ProportionRule rule;  // S1, T6
-  if (!select_picture()) return;  // S2
+  if (!select_picture(kShortPileDialog, kShortPilePicture)) return;  // S2
   const float l = services::saturated_float(length);
   const float u = 0.01616162f * l;
   const float yg = 0.5454546f * l;
@@ -274,7 +258,7 @@ std::string number_text(double value, std::string_view format) {
 void DRAWSHORTPILE(const ShortPileInput& in) {
   const FontHeights f = kInputFonts;
   const ProportionRule rule;
-  if (!select_picture()) return;
+  if (!select_picture(kShortPileDialog, kShortPilePicture)) return;
   graphics::IGrArea(0.0f, 0.0f, 0.5f, 1.0f);
   graphics::IGrAreaErase();
   graphics::IGrUnits(-20.0f, -20.0f, 20.0f, 25.0f);

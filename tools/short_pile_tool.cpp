@@ -11,6 +11,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/steps.h"
+#include "tool_window.h"
 #include "tools/short_pile_figures.h"
 #include "tools_calc/short_pile.h"
 #include "windows/child_windows.h"
@@ -20,9 +21,9 @@
 namespace tools {
 namespace {
 
+using detail::ToolWindow;
 using tools_calc::ShortPileInput;
 
-constexpr int kWindowFlags = 353;  // system menu, fixed frame, status bar, owned by the main window
 constexpr std::string_view kTitle = "Short Pile Lateral Capacity Tool";
 constexpr std::string_view kPrintJob = "Short pile lateral capacity";
 constexpr int kSemiModeless = 3;
@@ -51,10 +52,6 @@ constexpr int kInputsCommand = 40148;
 constexpr int kRunCommand = 40164;
 constexpr int kToolInputStep = 47;
 
-struct ToolWindow {
-  int number = 0;
-  platform::Handle frame = platform::Handle::none;
-};
 
 ToolWindow& tool_window() {
   static ToolWindow w;
@@ -193,31 +190,10 @@ ShortPileInput& short_pile_input() {
   return input;
 }
 
-int short_pile_window() {
-  const ToolWindow& w = tool_window();
-  if (w.number <= 0 || windows::WindowExists(w.number) != 1) return 0;
-  if (windows::window_slot(w.number).frame != w.frame) return 0;
-  return w.number;
-}
+int short_pile_window() { return tool_window().open_number(); }
 
 void LOADSHORTPILEDIALOG() {
-  if (const int open = short_pile_window(); open > 0) {
-    windows::WindowToFront(open);
-    return;
-  }
-  windows::WindowOpenChildArgs args;
-  args.flags = kWindowFlags;
-  args.menu = kShortPileMenu;
-  args.dialog = kShortPileDialog;
-  args.title = kTitle;
-  int window = -1;
-  windows::WindowOpenChild(window, args);
-  if (window < 1) {
-    tool_window() = {};
-    return;
-  }
-  tool_window() = {window, windows::window_slot(window).frame};
-  DRAWSHORTPILE();
+  if (detail::open_tool_window(tool_window(), kShortPileMenu, kShortPileDialog, kTitle)) DRAWSHORTPILE();
 }
 
 void LOADSHORTPILEINPUTS() {

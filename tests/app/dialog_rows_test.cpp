@@ -230,7 +230,7 @@ const std::vector<ButtonCase>& button_cases() {
       {283, 1611, {}, true},
       {276, 1708, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {276, 1709, {"SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS"}, false},
-      {278, 1711, {"SAVEROCKSOCKETLATMETHOD"}, true},
+      // Dialog 278's OK is the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
       // Result dialogs no command opens.
       {177, 1185, {}, true},
       {145, 1227, {}, true},
@@ -269,7 +269,6 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {284, {"UPDATEFUNDARAMULTIPLEPLOT"}, true},
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
       {276, {"SAVEROCKSOCKETLATINPUTS"}, true},
-      {278, {"SAVEROCKSOCKETLATMETHOD"}, true},
       {239, {}, true},
       // Dialogs without a row stay up; they have buttons of their own.
       {255, {}, false},

@@ -79,7 +79,6 @@ const std::vector<CommandCase>& command_cases() {
       // Standard 3: the UK design factors.
       {{40018, 40139}, {}, 10, 164},
       {{40043, 40142}, {}, 11, 101},
-      {{40065}, {"LOADROCKSOCKETLAT", "LOADSOCKETLAT"}, 10},
       {{40063, 40095}, {}, 61, app::kAboutDialog},
       {{40116, 40178}, {}, 71, 161},
       // The unit commands on an SI project (40047 first: nothing to convert), the web pages

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/rock_socket_tool.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
@@ -107,7 +108,6 @@ class ResultCommands : public MainWindowTest {
   }
   void TearDown() override {
     for (const int dialog : kViewDialogIds) unload(dialog);
-    app::tool_windows() = {};
     app::results_window_link() = {};
     pt::clear_floating_menu_answers();
     MainWindowTest::TearDown();
@@ -188,9 +188,7 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40162, 40180}, {"UPDATEPSCURVEDIALOG"}, {}},
       {{40053}, {}, {262}},
       {{40057}, {}, {275}},
-      {{40126}, {"LOADROCKSOCKETLATMETHOD"}, {}},
       {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
-      {{40166}, {"RUNROCKSOCKET"}, {}},
       // The tools' Exit items with no tool window open, the results window's Exit and the
       // short-pile figure's Copy.
       {{40155, 40161}, {}, {}},
@@ -315,19 +313,15 @@ TEST_F(ResultCommands, AToolsExitClosesItsOwnWindowOnly) {
   const int results = open_child("Results stand-in");
   bool results_open = true;
   app::results_window_link() = {results, [&] { results_open = false; }};
-  struct Tool {
-    int exit;
-    int& window;
-  };
-  for (const Tool tool : {Tool{40155, app::tool_windows().rock_socket}}) {
-    SCOPED_TRACE(tool.exit);
-    const int window = open_child("Tool stand-in");
+  for (const int exit : {40155}) {
+    SCOPED_TRACE(exit);
+    EXPECT_TRUE(command(40065));
+    const int window = tools::rock_socket_window();
     ASSERT_GT(window, 0);
-    tool.window = window;
-    EXPECT_TRUE(command(tool.exit));
+    EXPECT_TRUE(command(exit));
     EXPECT_EQ(windows::WindowExists(window), 0);
-    EXPECT_EQ(tool.window, 0);
-    EXPECT_TRUE(command(tool.exit));
+    EXPECT_EQ(tools::rock_socket_window(), 0);
+    EXPECT_TRUE(command(exit));
     EXPECT_EQ(windows::WindowExists(results), 1);
     EXPECT_TRUE(results_open);
     EXPECT_EQ(app::results_window_link().window, results);

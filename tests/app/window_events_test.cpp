@@ -276,8 +276,9 @@ TEST_F(LaterPictures, RepaintsAndResizesCallTheirPicturesRoutine) {
       {repaint, 1623, {"UPDATEAFCURVEDIALOG 1"}}, {resize, 1623, {}},  // a repaint shows no box
       // The T-Z preview's resize is the input view's (the user curves' tests).
       {repaint, 1658, {}},
-      {repaint, 1710, {"RUNROCKSOCKET"}},       {resize, 1710, {"RUNROCKSOCKET"}},
-      // The short-pile tool runs its own (tests/app/short_pile_tool_test.cpp).
+      // The lateral tools run their own (tests/app/short_pile_tool_test.cpp and
+      // tests/app/rock_socket_tool_test.cpp).
+      {repaint, 1710, {}},                      {resize, 1710, {}},
       {repaint, 1715, {}},                      {resize, 1715, {}},
       // Pictures of dialogs no command opens: those whose routine is known, and two that draw
       // nothing.

@@ -1,0 +1,393 @@
+// The rock-socket tool's lateral bearing figures as they reach the screen driver: the input
+// figure's text block by method and standard, the arrows and title box by method, the results
+// figure drawn over the input figure's own operations, its two formula lines with the values of
+// the calculations, and the formula of the second method's fallback.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphics/driver.h"
+#include "main_window_driver.h"
+#include "recording_driver.h"
+#include "tools/rock_socket_figures.h"
+#include "tools/rock_socket_tool.h"
+#include "tools_calc/rock_socket.h"
+#include "tools_calc/short_pile.h"
+#include "tools/short_pile_figures.h"
+#include "tools_calc/tool_inputs.h"
+#include "windows/child_windows.h"
+
+namespace {
+
+using graphics_test::Device;
+using graphics_test::RecordingDrivers;
+using main_window_test::MainWindowTest;
+using tools_calc::RockSocketInput;
+using tools_calc::RockSocketResult;
+
+// One screen operation, as a line of its fields; texts are kept apart for reading.
+struct Op {
+  std::string fields;
+  std::string text;  // draw_text only
+};
+
+std::vector<Op> record(const std::function<void()>& draw) {
+  // The same state before every figure: the parameter block's and the pens' leftovers of
+  // whatever drew before.
+  tools_calc::RockSocketInput start;
+  start.method = 2;
+  tools::DRAWROCKSOCKET(start);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.ix = {};
+  p.iy = {};
+  p.x = {};
+  p.y = {};
+  p.count = 0;
+  p.value = 0;
+  p.text = decltype(p.text){};
+  RecordingDrivers rec;
+  draw();
+  std::vector<Op> out;
+  for (const graphics_test::Recorded& r : rec.log()) {
+    if (r.device != Device::screen) continue;
+    std::ostringstream s;
+    s << r.op << ':' << r.p.count << ',' << r.p.value;
+    for (int i = 1; i <= 4; ++i) s << ',' << r.p.ix[i] << ',' << r.p.iy[i];
+    for (int i = 1; i <= 6; ++i) s << ',' << r.p.x[i] << ',' << r.p.y[i];
+    for (std::size_t i = 0; i < r.xs.size(); ++i) s << ';' << r.xs[i] << ',' << r.ys[i];
+    s << '|' << r.currentColour.rgb << '/' << r.currentColour.colourNumber << ',' << r.lineType << ',' << r.fillStyle << ',' << r.penWidthScreen;
+    Op op{s.str(), {}};
+    if (r.op == graphics::op::draw_text) {
+      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+      op.text = std::string(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
+      op.fields += op.text;
+    }
+    out.push_back(op);
+  }
+  return out;
+}
+
+std::vector<std::string> texts(const std::vector<Op>& ops) {
+  std::vector<std::string> out;
+  for (const Op& op : ops) {
+    if (op.fields.rfind("22:", 0) == 0) out.push_back(op.text);
+  }
+  return out;
+}
+
+// A drawn text, or the start of a long line that the area's edge cut (at least 40 characters).
+bool has(const std::vector<std::string>& t, std::string_view wanted) {
+  return std::any_of(t.begin(), t.end(), [&](const std::string& d) {
+    return d == wanted || (d.size() >= 40 && wanted.starts_with(d));
+  });
+}
+
+// The operations of the left half: all before the right half's area is erased (a white
+// rectangle, the second of the figure).
+std::vector<std::string> left_half(const std::vector<Op>& ops) {
+  std::vector<std::string> out;
+  int erases = 0;
+  for (const Op& op : ops) {
+    const bool erase = op.fields.rfind("9:", 0) == 0 && op.fields.find("|16777215/") != std::string::npos;
+    if (erase && ++erases == 2) break;
+    out.push_back(op.fields);
+  }
+  return out;
+}
+
+// The methods' results as the tool's calculations give them.
+RockSocketResult lateral_result(const RockSocketInput& in) {
+  RockSocketResult r;
+  if (in.method == 1) {
+    const tools_calc::RockResult c = tools_calc::CALCULATESHORTPILEHONGKONGROCK(
+        in.diameter, in.rock_capacity, in.horizontal_force, in.bending_moment, in.factor);
+    r.length = c.length;
+    r.turn_depth = c.turn_depth;
+  } else {
+    const tools_calc::SocketLength c = tools_calc::CALCULATESHORTPILEHONGKONGROCK2(
+        in.diameter, in.rock_capacity, in.horizontal_force, in.bending_moment, in.factor);
+    r.length = c.length;
+    r.turn_depth = c.turn_depth;
+    r.form = c.form;
+  }
+  return r;
+}
+
+class RockSocketFigures : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    windows::WindowOpenChildArgs args;
+    args.dialog = tools::kRockSocketDialog;
+    args.title = "Rock socket figures";
+    windows::WindowOpenChild(window_, args);
+    ASSERT_GT(window_, 0);
+  }
+  void TearDown() override {
+    if (window_ > 0) windows::WindowCloseChild(window_);
+    MainWindowTest::TearDown();
+  }
+  static std::vector<Op> input_figure(const RockSocketInput& in) {
+    return record([&] { tools::DRAWROCKSOCKET(in); });
+  }
+  static std::vector<Op> results_figure(const RockSocketInput& in, const RockSocketResult& r) {
+    return record([&] { tools::DRAWROCKSOCKETRESULTS(in, r); });
+  }
+  int window_ = -1;
+};
+
+RockSocketInput with(int method, int standard) {
+  RockSocketInput in;
+  in.method = method;
+  in.design_standard = standard;
+  return in;
+}
+
+// The text block: values after their labels, the standard's four lines, none past the heading
+// for the wedge methods, none of the standard's lines for an unknown standard.
+TEST_F(RockSocketFigures, InputTextBlockFollowsMethodAndStandard) {
+  struct Case {
+    int method, standard;
+    std::vector<std::string_view> present, absent;
+  };
+  const Case cases[] = {
+      {1, 2,
+       {"Lateral Capacity Calculation for Rock Sockets", "Input Parameters:",
+        "Lateral Capacity Calculation Method: Rock Socket Top above Point of Zero Shear",
+        "Pile Diameter, D (m) = 0.600", "Ultimate Lateral Bearing Capacity, qu (kPa) = 1000.000",
+        "Design Standard: Limit State Design - AASHTO", "ULS Horizontal Force, V (kN) = 100.000",
+        "ULS Bending Moment, M (kN.m) = 200.000", "Resistance Reduction Factor = 0.500"},
+       {}},
+      {2, 1,
+       {"Lateral Capacity Calculation Method: Rock Socket Top below Point of Zero Shear",
+        "Design Standard: Working Load Approach", "Horizontal Force, V (kN) = 100.000",
+        "Bending Moment, M (kN.m) = 200.000", "Factor of Safety = 0.500"},
+       {"ULS Horizontal Force, V (kN) = 100.000"}},
+      {2, 3,
+       {"Design Standard: Limit State Design - AUS 2159", "Geotechnical Strength Reduction Factor = 0.500"},
+       {}},
+      {3, 2, {"Input Parameters:"}, {"Pile Diameter, D (m) = 0.600", "Design Standard: Limit State Design - AASHTO"}},
+      {4, 1, {"Input Parameters:"}, {"Design Standard: Working Load Approach"}},
+      {1, 0,
+       {"Ultimate Lateral Bearing Capacity, qu (kPa) = 1000.000"},
+       {"Horizontal Force, V (kN) = 100.000", "ULS Horizontal Force, V (kN) = 100.000", "Factor of Safety = 0.500"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " " << c.standard);
+    const std::vector<std::string> t = texts(input_figure(with(c.method, c.standard)));
+    for (std::string_view p : c.present) EXPECT_TRUE(has(t, p)) << p;
+    for (std::string_view a : c.absent) EXPECT_FALSE(has(t, a)) << a;
+  }
+  RockSocketInput in = with(1, 1);
+  in.bending_moment = -77.0;
+  in.horizontal_force = 1e12;
+  const std::vector<std::string> t = texts(input_figure(in));
+  EXPECT_TRUE(has(t, "Bending Moment, M (kN.m) = -77.000"));
+  EXPECT_TRUE(has(t, "Horizontal Force, V (kN) = **********"));
+}
+
+// Only method 1 turns the two force arrows and names Figure 51; the wedge methods draw as
+// method 2; no input moves the geometry.
+TEST_F(RockSocketFigures, ArrowsAndTitleFollowTheMethodOnly) {
+  const std::vector<std::string> two = left_half(input_figure(with(2, 2)));
+  const std::vector<std::string> one = left_half(input_figure(with(1, 2)));
+  EXPECT_EQ(left_half(input_figure(with(3, 1))), two);
+  EXPECT_EQ(left_half(input_figure(with(4, 0))), two);
+  RockSocketInput other = with(2, 3);
+  other.diameter = 4.0;
+  other.bending_moment = -77.0;
+  other.rock_capacity = 1.0;
+  EXPECT_EQ(left_half(input_figure(other)), two);
+  ASSERT_EQ(one.size(), two.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) differing += one[i] != two[i];
+  EXPECT_GT(differing, 0u);
+  const auto title = [](const std::vector<Op>& ops) {
+    std::string all;
+    for (const std::string& s : texts(ops)) all += s + " ";
+    return all;
+  };
+  EXPECT_NE(title(input_figure(with(1, 2))).find("Figure 51 from"), std::string::npos);
+  EXPECT_NE(title(input_figure(with(4, 2))).find("Figure 52/53 from"), std::string::npos);
+  EXPECT_EQ(title(input_figure(with(4, 2))).find("Figure 51"), std::string::npos);
+}
+
+// The results figure is the input figure, operation for operation, with the outputs after it.
+TEST_F(RockSocketFigures, ResultsDrawTheInputFigureFirst) {
+  for (int method : {1, 2, 3, 4}) {
+    SCOPED_TRACE(method);
+    const RockSocketInput in = with(method, 2);
+    const std::vector<Op> input = input_figure(in);
+    const std::vector<Op> results = results_figure(in, lateral_result(in));
+    ASSERT_GT(results.size(), input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) ASSERT_EQ(results[i].fields, input[i].fields) << i;
+    const std::vector<std::string> tail = texts({results.begin() + static_cast<std::ptrdiff_t>(input.size()), results.end()});
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(tail.front(), "Calculation Outputs:");
+    if (method > 2) {
+      EXPECT_EQ(tail.size(), 1u);
+    }
+  }
+}
+
+// The formula lines with the calculations' values; the second method's fallback prints the
+// formula whose value it shows; values that are no numbers print as the edit renders them.
+TEST_F(RockSocketFigures, ResultLinesShowTheFormulaOfTheValues) {
+  RockSocketInput fallback = with(2, 1);
+  fallback.rock_capacity = 30.0;
+  fallback.bending_moment = 100.0;
+  fallback.factor = 3.0;
+  struct Case {
+    RockSocketInput in;
+    std::string dr, d1, root, closing, sign;
+  };
+  const Case cases[] = {
+      {with(1, 2), "2.033 m", "1.183 m", "2 + ", " + 1)", "+"},
+      {with(2, 2), "1.366 m", "0.517 m", "2 + ", " - 1)", "-"},
+      {fallback, "38.777 m", "27.722 m", "2 - ", " + 1)", "+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dr);
+    const RockSocketResult r = lateral_result(c.in);
+    const std::vector<std::string> t = texts(results_figure(c.in, r));
+    EXPECT_TRUE(has(t, c.dr));
+    EXPECT_TRUE(has(t, c.d1));
+    EXPECT_TRUE(has(t, "The required minimum rock socket length, dr = " + c.dr));
+    EXPECT_TRUE(has(t, c.root));
+    EXPECT_TRUE(has(t, c.closing));
+    EXPECT_TRUE(has(t, c.sign));
+  }
+  RockSocketResult broken;
+  broken.length = std::numeric_limits<double>::quiet_NaN();
+  broken.turn_depth = 1e20;
+  const std::vector<std::string> t = texts(results_figure(with(1, 2), broken));
+  EXPECT_TRUE(has(t, "********** m"));
+  EXPECT_FALSE(has(t, "0.000 m"));
+}
+
+// The planar discontinuity input figures: the list rows with their values and units, the θ row
+// of method 3 only (its V and M rows one row lower), the standard and factor lines of method 3.
+TEST_F(RockSocketFigures, PlanarInputFiguresListTheValues) {
+  RockSocketInput in = with(3, 2);
+  const auto draw = [](const RockSocketInput& i) {
+    return record([&] {
+      if (i.method == 3) {
+        tools::DRAWSHORTPILE3(i, tools::planar_values(i));
+      } else {
+        tools::DRAWSHORTPILE4(i, tools::planar_values(i));
+      }
+    });
+  };
+  const std::vector<std::string> rows = {" = 0.60 m", " = 1000.00 kPa", " = 5.00 m", " = 20.00 kN/m^3",
+                                         " = 20.00 degree", " = 24.00 kN/m^3", " = 30.00 degree",
+                                         " = 30.00 degree", " = 20.00 degree", " = 100.00 kN", " = 200.00 kN.m"};
+  const auto list = [](const std::vector<Op>& ops) {
+    std::vector<std::string> out;
+    for (const std::string& t : texts(ops)) {
+      if (t.rfind(" = ", 0) == 0) out.push_back(t);
+    }
+    return out;
+  };
+  const std::vector<Op> three = draw(in);
+  EXPECT_EQ(list(three), rows);
+  const std::vector<std::string> t3 = texts(three);
+  EXPECT_TRUE(has(t3, "Design Standard: Limit State Design - AASHTO"));
+  EXPECT_TRUE(has(t3, "Resistance Reduction Factor = 0.500"));
+  in.method = 4;
+  const std::vector<Op> four = draw(in);
+  std::vector<std::string> without_theta = rows;
+  without_theta.erase(without_theta.begin() + 8);
+  EXPECT_EQ(list(four), without_theta);
+  const std::vector<std::string> t4 = texts(four);
+  EXPECT_FALSE(has(t4, "Design Standard: Limit State Design - AASHTO"));
+  EXPECT_FALSE(has(t4, "Resistance Reduction Factor = 0.500"));
+  EXPECT_TRUE(has(t4, "Input Parameters:"));
+  // Method 4's M row stands where method 3's V row does; the section differs in the rock only.
+  const auto row_at = [](const std::vector<Op>& ops, std::string_view wanted) {
+    for (const Op& op : ops) {
+      if (op.text != wanted) continue;
+      // x[1] and y[1], the reference point: the 11th and 12th fields.
+      std::istringstream in(op.fields);
+      std::string field, point;
+      for (int i = 0; i < 12 && std::getline(in, field, ','); ++i) {
+        if (i >= 10) point += field + ",";
+      }
+      return point;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(row_at(four, " = 200.00 kN.m"), row_at(three, " = 100.00 kN"));
+  EXPECT_NE(row_at(four, " = 200.00 kN.m"), row_at(three, " = 200.00 kN.m"));
+  // Signs and widths; an unknown standard leaves out both lines.
+  in = with(3, 0);
+  in.diameter = -5.0;
+  in.horizontal_force = 1e9;
+  in.bending_moment = -1e8;
+  const std::vector<std::string> odd = list(draw(in));
+  EXPECT_EQ(odd.front(), " = -5.00 m");
+  EXPECT_EQ(odd[9], " = ********** kN");
+  EXPECT_EQ(odd[10], " = ********** kN.m");
+  EXPECT_FALSE(has(texts(draw(in)), "Factor of Safety = 0.500"));
+}
+
+// The run of each method with the tool's start inputs: the values of the calculations in the
+// results figure's texts; the planar results figures keep their input figure's left half.
+TEST_F(RockSocketFigures, RunShowsEachMethodsResults) {
+  struct Case {
+    int method;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {1, {"2.033 m", "1.183 m", "The required minimum rock socket length, dr = 2.033 m"}, {}},
+      {2, {"1.366 m", "0.517 m", " - 1)"}, {}},
+      {3,
+       {"1.552 m", "2.548 m", "The required minimum rock socket length, dr = 2.548 m",
+        "Analysis Option: Specified Dip Angle of Discontinuity", "Resistance Reduction Factor = 0.500",
+        "Design Standard: Limit State Design - AASHTO"},
+       {"The critical dip angle of discontinuity, "}},
+      {4,
+       {"1.587 m", "2.581 m", " = 11.000 degree", "The critical dip angle of discontinuity, ",
+        "Analysis Option: Searching for Critical Dip Angle of Discontinuity"},
+       {"1.552 m", "Analysis Option: Specified Dip Angle of Discontinuity"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    tools::rock_socket_input() = with(c.method, 2);
+    const std::vector<Op> run = record(tools::RUNROCKSOCKET);
+    const std::vector<std::string> t = texts(run);
+    for (const std::string& p : c.present) EXPECT_TRUE(has(t, p)) << p;
+    for (const std::string& a : c.absent) EXPECT_FALSE(has(t, a)) << a;
+    const std::vector<Op> input = record(tools::LOADSOCKETLAT);
+    EXPECT_EQ(left_half(run), left_half(input));
+    EXPECT_NE(texts(input), t);
+  }
+  // The dr value stands in its formula line and in the closing sentence.
+  tools::rock_socket_input() = with(3, 1);
+  tools::rock_socket_input().factor = 2.5;
+  const std::vector<std::string> t = texts(record(tools::RUNROCKSOCKET));
+  EXPECT_EQ(std::count(t.begin(), t.end(), tools::number_text(tools::rock_socket_result().length, "(F15.3)") + " m"), 1);
+  EXPECT_TRUE(has(t, "Factor of Safety = 2.500"));
+  tools::rock_socket_input().method = 7;
+  EXPECT_TRUE(texts(record(tools::RUNROCKSOCKET)).empty());
+  EXPECT_TRUE(texts(record(tools::LOADSOCKETLAT)).empty());
+  tools::rock_socket_input() = {};
+}
+
+// Without the tool's dialog nothing is drawn.
+TEST_F(RockSocketFigures, NoDialogNoFigure) {
+  windows::WindowCloseChild(window_);
+  window_ = -1;
+  // The proportion rule is set and put back (two font selections); nothing else is sent.
+  for (const std::vector<Op>& ops : {input_figure(RockSocketInput{}), results_figure(with(1, 2), RockSocketResult{})}) {
+    for (const Op& op : ops) EXPECT_EQ(op.fields.substr(0, 3), "21:");
+  }
+}
+
+}  // namespace
