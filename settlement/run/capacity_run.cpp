@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "capacity/earlier_path.h"
+#include "earlier_inputs.h"
 #include "capacity/resistance.h"
 #include "model/input_check.h"
 #include "model/result_storage.h"
@@ -21,10 +22,7 @@ bool blank(std::string_view name) { return name.find_first_not_of(" \t") == std:
 
 // The section's single values in SI: lengths in ft become m, a user-defined section's toe area
 // (d3) in ft2 becomes m2.
-struct SectionValues {
-  double d[5] = {};  // d[1]..d[4]
-  double max_length = 0.0, head_depth = 0.0, zone_above = 0.0, zone_below = 0.0, water_table = 0.0;
-};
+using SectionValues = detail::EarlierPileLengths;
 
 SectionValues section_values(const model::ProjectModel& project, int s) {
   SectionValues v;
@@ -71,38 +69,14 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
     const SectionValues v = section_values(project, s);
     capacity::translate_older_layers(*copies, project.ANALYSISOPTIONS.SELECTEDPILETYPE, v.water_table, *layers);
 
-    capacity::EarlierSectionInput in;
-    in.n = project.ANALYSISOPTIONS.NUMPILELENGTHS;
-    in.d1 = v.d[1];
-    in.d2 = v.d[2];
-    in.d3 = v.d[3];
-    in.d4 = v.d[4];
-    in.max_length = v.max_length;
-    in.head_depth = v.head_depth;
-    in.pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-    in.section_type = type;
-    in.layers = layers->view();
-    in.plugged = project.PILEINFO.PLUGGED;
-    in.shaft_reduction = project.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR;
-    in.zone_above = v.zone_above;
-    in.zone_below = v.zone_below;
-    in.load_direction = project.PILEINFO.LOADDIRECTION;
+    const capacity::EarlierSectionInput in =
+        detail::earlier_section_input(project, v, type, project.ANALYSISOPTIONS.NUMPILELENGTHS, *layers);
     if (!capacity::CALCULATETOTALULSFSFB(in, *results).ok()) {
       ++report.sections_refused;
       continue;
     }
 
-    capacity::SectionInput pile;
-    pile.N = in.n;
-    pile.Lmax = in.max_length;
-    pile.z0 = in.head_depth;
-    pile.SECTIONTYPE = type;
-    pile.d1 = in.d1;
-    pile.d2 = in.d2;
-    pile.d3 = in.d3;
-    pile.d4 = in.d4;
-    pile.layer_count = layers->count;
-    pile.zw = v.water_table;
+    const capacity::SectionInput pile = detail::self_weight_input(in, *layers, v.water_table);
     const bool weighed = capacity::CALCULATEPILESELFWEIGHT(pile, *weight).ok();
 
     project.PILEINFO.PROFILEWITHRESULTS = 1;

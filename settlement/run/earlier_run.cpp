@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "capacity/earlier_path.h"
+#include "earlier_inputs.h"
 #include "capacity/resistance.h"
 #include "model/input_check.h"
 #include "model/unit_constants.h"
@@ -75,9 +76,7 @@ constexpr double kTonsPerKn = 0.112404472;
 
 // PILEINFO's pile and the project's lengths in SI: an English project's lengths in ft, the
 // user-defined toe area in ft2, the modulus in ksf and the older Eb in lbf/ft2.
-struct PileValues {
-  double d[5] = {};
-  double max_length = 0.0, head_depth = 0.0, zone_above = 0.0, zone_below = 0.0, water_table = 0.0;
+struct PileValues : detail::EarlierPileLengths {
   double pile_length = 0.0, modulus = 0.0, eb = 0.0;
 };
 
@@ -164,36 +163,11 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
     const auto layers = std::make_unique<capacity::EarlierLayerData>();
     capacity::translate_older_layers(*copies, project.ANALYSISOPTIONS.SELECTEDPILETYPE, v.water_table, *layers);
 
-    capacity::EarlierSectionInput in;
-    in.n = N;
-    in.d1 = v.d[1];
-    in.d2 = v.d[2];
-    in.d3 = v.d[3];
-    in.d4 = v.d[4];
-    in.max_length = v.max_length;
-    in.head_depth = v.head_depth;
-    in.pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-    in.section_type = type;
-    in.layers = layers->view();
-    in.plugged = project.PILEINFO.PLUGGED;
-    in.shaft_reduction = project.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR;
-    in.zone_above = v.zone_above;
-    in.zone_below = v.zone_below;
-    in.load_direction = project.PILEINFO.LOADDIRECTION;
+    const capacity::EarlierSectionInput in = detail::earlier_section_input(project, v, type, N, *layers);
     const auto results = std::make_unique<capacity::EarlierSectionResults>();
     if (capacity::CALCULATETOTALULSFSFB(in, *results).ok()) {
       report.capacity_ran = true;
-      capacity::SectionInput pile;
-      pile.N = N;
-      pile.Lmax = in.max_length;
-      pile.z0 = in.head_depth;
-      pile.SECTIONTYPE = type;
-      pile.d1 = in.d1;
-      pile.d2 = in.d2;
-      pile.d3 = in.d3;
-      pile.d4 = in.d4;
-      pile.layer_count = layers->count;
-      pile.zw = v.water_table;
+      const capacity::SectionInput pile = detail::self_weight_input(in, *layers, v.water_table);
       const auto weight = std::make_unique<capacity::SectionResistance>();
       const bool weighed = capacity::CALCULATEPILESELFWEIGHT(pile, *weight).ok();
       auto self_weight = [&](int node) { return weighed ? weight->self_weight[node] : 0.0; };
