@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "dialogs/combined.h"
+#include "graphics/driver.h"
 #include "graphics_fixture.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
@@ -58,6 +60,20 @@ class Hardcopy : public graphics_test::Graphics {
   static hardcopy::Options& opt() { return hardcopy::plot_options(); }
   static hardcopy::HardcopySettingsState& hs() { return hardcopy::settings(); }
   static std::vector<std::string>& log() { return platform::testing::printer_log(); }
+  // Driver operation op sent directly, with the real arguments given (from index 1).
+  static void send(int op, std::vector<float> xs = {}, std::vector<float> ys = {}, int count = 0) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    for (std::size_t i = 0; i < xs.size(); ++i) p.x[static_cast<int>(i) + 1] = xs[i];
+    for (std::size_t i = 0; i < ys.size(); ++i) p.y[static_cast<int>(i) + 1] = ys[i];
+    p.count = count;
+    graphics::GrHardcopyDispatch(op);
+  }
+  static void points(const std::vector<float>& xs, const std::vector<float>& ys) {
+    graphics::PolygonPoints& pts = graphics::polygon_points();
+    pts.allocate(static_cast<int>(xs.size()));
+    std::copy(xs.begin(), xs.end(), pts.pointX.begin());
+    std::copy(ys.begin(), ys.end(), pts.pointY.begin());
+  }
   // Log lines that start with the word.
   static std::vector<std::string> logged(std::string_view word) {
     std::vector<std::string> out;

@@ -122,19 +122,6 @@ class HpGl : public Hardcopy {
     return Lines(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
   }
 
-  static void send(int op, std::vector<float> xs = {}, std::vector<float> ys = {}, int count = 0) {
-    graphics::DriverParameters& p = graphics::driver_parameters();
-    for (std::size_t i = 0; i < xs.size(); ++i) p.x[static_cast<int>(i) + 1] = xs[i];
-    for (std::size_t i = 0; i < ys.size(); ++i) p.y[static_cast<int>(i) + 1] = ys[i];
-    p.count = count;
-    graphics::GrHardcopyDispatch(op);
-  }
-  static void points(const std::vector<float>& xs, const std::vector<float>& ys) {
-    graphics::PolygonPoints& pts = graphics::polygon_points();
-    pts.allocate(static_cast<int>(xs.size()));
-    std::copy(xs.begin(), xs.end(), pts.pointX.begin());
-    std::copy(ys.begin(), ys.end(), pts.pointY.begin());
-  }
   static void text(std::string_view t, float x, float y, float end_x) {
     graphics::DriverParameters& p = graphics::driver_parameters();
     p.text.assign(t);
