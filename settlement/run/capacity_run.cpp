@@ -18,8 +18,6 @@ namespace {
 
 using model::ResultQuantity;
 
-bool blank(std::string_view name) { return name.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The section's single values in SI: lengths in ft become m, a user-defined section's toe area
 // (d3) in ft2 becomes m2.
 using SectionValues = detail::EarlierPileLengths;
@@ -46,7 +44,7 @@ SectionValues section_values(const model::ProjectModel& project, int s) {
 CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_view project_file_name,
                                      CapacityRunObserver* observer) {
   CapacityRunReport report;
-  if (blank(project_file_name)) {
+  if (detail::no_file_name(project_file_name)) {
     report.refused = true;
     return report;
   }

@@ -3,12 +3,16 @@
 // the capacity routines' input record and the self-weight routine's, from one pile's SI values.
 
 #include <cstdint>
+#include <string_view>
 
 #include "capacity/earlier_path.h"
 #include "capacity/resistance.h"
 #include "model/project_model.h"
 
 namespace settlement_run::detail {
+
+// Both earlier runs refuse a project that was never saved: their results go beside its file.
+inline bool no_file_name(std::string_view name) { return name.find_first_not_of(" \t") == std::string_view::npos; }
 
 // One pile's dimensions and lengths, already in SI.
 struct EarlierPileLengths {

@@ -68,8 +68,6 @@ class EarlierProgress final : public RunObserver {
 
 // ---- RUNFUNDARA -------------------------------------------------------------------------------
 
-bool no_file_name(std::string_view name) { return name.find_first_not_of(" \t") == std::string_view::npos; }
-
 // kPa to lbf/ft2 and kN to short tons, for the summary of an English project.
 constexpr double kPsfPerKpa = 20.885434210897078;
 constexpr double kTonsPerKn = 0.112404472;
@@ -129,7 +127,7 @@ void FUNDARASOLVERV2(std::int32_t load_increments, std::int32_t fleming_points) 
 FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view project_file_name,
                             FundaraRunObserver* observer) {
   FundaraRunReport report;
-  if (no_file_name(project_file_name)) {
+  if (detail::no_file_name(project_file_name)) {
     report.refusal = "The project has no file name.";
     return report;
   }
