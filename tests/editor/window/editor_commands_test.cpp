@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "editor_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/find_dialog.h"
+#include "platform/menus.h"
 #include "platform/rich_text.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
@@ -25,6 +27,7 @@
 #include "services/fixed_text.h"
 #include "scratch_files.h"
 #include "windows/event_queue.h"
+#include "windows/resources.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
 
@@ -357,8 +360,8 @@ TEST_F(EditorCommands, KeysAndFormats) {
       if (b.command == id) return b;
     return pt::ShownToolbarButton{};
   };
-  // Without the format strip the toolbar has no format buttons; the menu shows the states.
-  EXPECT_FALSE(button(c::align_right).checked);
+  // The format buttons and the menu show the states.
+  EXPECT_TRUE(button(c::align_right).checked);
   EXPECT_TRUE(menu_item(rich, c::align_right)->checked);
   EXPECT_FALSE(menu_item(rich, c::align_left)->checked);
   choose(rich, c::bullet);
@@ -374,14 +377,36 @@ TEST_F(EditorCommands, KeysAndFormats) {
 }
 
 TEST_F(EditorCommands, ToolbarAndTooltips) {
+  const auto ids_of = [](int window) {
+    std::vector<int> ids;
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0)) ids.push_back(b.command);
+    return ids;
+  };
+  // The toolkit's strips: the bookmark buttons, and the format buttons of a rich editor.
   const int window = editor_with(editor::EditRichText);
-  std::vector<int> ids;
-  for (const auto& b : pt::toolbar_buttons(frame_of(window), 0)) ids.push_back(b.command);
-  // The toolkit's resources hold no editor strips: the standard images, and neither the
-  // bookmark nor the format buttons.
-  const std::vector<int> expected{c::new_file, c::open, c::save, c::print, c::find, 0,
-                                  c::cut,      c::copy, c::paste, c::undo, c::redo};
-  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(ids_of(window), (std::vector<int>{c::new_file, c::open, c::save, c::print, c::find, 0, c::cut, c::copy,
+                                              c::paste, c::undo, c::redo, c::set_bookmark, c::goto_bookmark, 0,
+                                              c::bold, c::italic, c::underline, c::align_left, c::align_centre,
+                                              c::align_right, c::bullet}));
+  const auto shown = pt::toolbar_buttons(frame_of(window), 0);
+  const windows::BitmapResource* strip = windows::BitmapResourceFind(32109);
+  const windows::BitmapResource* formats = windows::BitmapResourceFind(32108);
+  ASSERT_TRUE(strip != nullptr && formats != nullptr);
+  ASSERT_EQ(shown[12].image_width, 16);
+  // Goto Bookmark shows the twelfth image of the editor strip, Bullet the seventh of the format strip.
+  EXPECT_EQ(shown[12].argb[10 * 16 + 10], strip->image.argb[10 * strip->image.width + 11 * 16 + 10]);
+  EXPECT_NE(shown[11].argb, shown[12].argb);
+  EXPECT_EQ(shown[20].argb[3 * 16 + 2], formats->image.argb[3 * formats->image.width + 6 * 16 + 2]);
+  EXPECT_TRUE(shown[17].checked) << "left aligned";
+  EXPECT_EQ(pt::toolbar_buttons(frame_of(editor_with(editor::EditLargeButtons)), 0)[0].image_width, 32);
+  // Without the strips: the standard images, and neither the bookmark nor the format buttons.
+  const std::map<int, windows::BitmapResource> kept_bitmaps = windows::resource_set().bitmaps;
+  for (const int id : {32109, 32117, 32108, 32116}) windows::resource_set().bitmaps.erase(id);
+  const int plain = editor_with(editor::EditRichText);
+  windows::resource_set().bitmaps = kept_bitmaps;
+  EXPECT_EQ(ids_of(plain), (std::vector<int>{c::new_file, c::open, c::save, c::print, c::find, 0, c::cut, c::copy,
+                                             c::paste, c::undo, c::redo}));
+  EXPECT_EQ(pt::toolbar_buttons(frame_of(plain), 0)[0].argb, platform::standard_toolbar_image(6, 16));
   EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::find), "Find");
   EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::redo), "Redo");
   // A button click runs the command; the buttons follow the selection and the undo history.
