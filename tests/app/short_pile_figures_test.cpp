@@ -90,6 +90,10 @@ std::vector<Piece> record(const std::function<void()>& draw) {
       case graphics::op::triangle_filled:
         for (int i = 1; i <= 3; ++i) user(static_cast<float>(r.p.ix[i]), static_cast<float>(r.p.iy[i]));
         break;
+      case graphics::op::line:
+        user(r.p.x[1], r.p.y[1]);
+        user(r.p.x[2], r.p.y[2]);
+        break;
       case graphics::op::rectangle_filled:  // the areas' erases: no points of the figure's
         break;
       default:
@@ -643,6 +647,34 @@ TEST_F(ShortPileFigures, PrinterCopiesDifferOnlyAtTheirPositions) {
     EXPECT_EQ(screen[i].xs, printer[i].xs) << i;
     EXPECT_EQ(screen[i].text, printer[i].text) << i;
   }
+}
+
+// Sand without load (L = 0): the left half draws in the fallback box, 0 to 1 both ways, where
+// every position that is a multiple of L lies on x = 0 or y = 0 (the texts there, the formula
+// row's too, stand half outside the box and are cut); the text block still reads L = 0.00.
+TEST_F(ShortPileFigures, SandWithoutLoadCollapsesOntoTheAxes) {
+  ShortPileInput in;
+  in.horizontal_force = 0;
+  in.bending_moment = 0;
+  const tools_calc::SandResult r =
+      tools_calc::CALCULATESHORTPILEBROMSSAND(in.diameter, in.unit_weight, in.strength, 0, 0, in.factor);
+  ASSERT_EQ(r.length, 0.0);
+  const std::vector<Piece> all = sand(in, r.length, r.zero_shear, r.toe_resistance);
+  const float tol = 0.004f;  // a pixel of the fallback box
+  int points = 0;
+  for (const Piece& p : left_half(all)) {
+    if (p.op == graphics::op::draw_text) {
+      ++points;
+      EXPECT_TRUE(std::abs(p.x()) <= tol || std::abs(p.y()) <= tol) << p.text << " " << p.x() << "," << p.y();
+      continue;
+    }
+    for (std::size_t i = 0; i < p.xs.size(); ++i) {
+      ++points;
+      EXPECT_TRUE(std::abs(p.xs[i]) <= tol || std::abs(p.ys[i]) <= tol) << p.op << " " << p.xs[i] << "," << p.ys[i];
+    }
+  }
+  EXPECT_GT(points, 10);
+  EXPECT_NE(text_piece(all, "The minimum pile length required for the applied load, L = 0.00 m"), nullptr);
 }
 
 }  // namespace
