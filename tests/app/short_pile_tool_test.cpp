@@ -176,7 +176,7 @@ TEST_F(ShortPileTool, OneWindowWhoseNumberNeverOutlivesIt) {
 
 // The tool as the user meets it: Tool > Short Pile Lateral Capacity in the program's window,
 // Define > Analysis Inputs in the tool's, the two lists changing the dialog but not the record,
-// typed values, OK, Analyze > Run drawing the result of what was typed.
+// typed values, Apply, OK, Analyze > Run drawing the result of what was typed.
 TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
   // The lists report their changes as in the program's loop.
   windows::EventEnable(windows::kind::field_changed, 1);
@@ -237,6 +237,19 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
     EXPECT_EQ(in.factor, 3.0);
   }
 
+  // Apply stores what the dialog holds and shows it again as stored, two decimals; the field keeps
+  // the stored value behind its shorter text, so the OK below reads 0.333 again.
+  type(1356, "0.333");
+  pt::inject(tools::kShortPileInputDialog, pt::click(1352));
+  main_window_test::dispatch_until_event(windows::kind::push_button, 1352);
+  EXPECT_TRUE(input_shown());
+  EXPECT_DOUBLE_EQ(in.factor, 0.333);
+  EXPECT_EQ(in.method, 2);
+  EXPECT_EQ(in.design_standard, 2);
+  EXPECT_EQ(field_text(1356), "0.33");
+  EXPECT_EQ(field_text(1204), "Undrained Shear Strength, Su");
+  EXPECT_EQ(field_text(1345), "Geotechnical Resistance Factor");
+
   type(1362, "0.8");
   type(1205, "45");
   type(1353, "150");
@@ -250,7 +263,7 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
   EXPECT_EQ(in.strength, 45.0);
   EXPECT_EQ(in.horizontal_force, 150.0);
   EXPECT_EQ(in.bending_moment, 40.0);
-  EXPECT_EQ(in.factor, 0.4);
+  EXPECT_DOUBLE_EQ(in.factor, 0.333);
 
   std::vector<std::string> drawn;
   {
@@ -262,11 +275,11 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
     };
     tool_menu(40164);
   }
-  const double length = tools_calc::CALCULATESHORTPILEBROMSCLAY(0.8, 45.0, 150.0, 40.0, 0.4).length;
+  const double length = tools_calc::CALCULATESHORTPILEBROMSCLAY(0.8, 45.0, 150.0, 40.0, in.factor).length;
   const auto shows = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
   EXPECT_TRUE(shows("Broms Method for Cohesive Soils"));
   EXPECT_TRUE(shows("Design Standard: Limit State Design - AASHTO"));
-  EXPECT_TRUE(shows("Resistance Reduction Factor = 0.400"));
+  EXPECT_TRUE(shows("Resistance Reduction Factor = 0.333"));
   EXPECT_TRUE(shows("The minimum pile length required for the applied load, L = " +
                     tools::number_text(length, "(F12.2)") + " m"));
 }
