@@ -452,6 +452,16 @@ TEST_F(ShortPileFigures, ResultFramesTextsFontsAndColours) {
     for (const Expected& e : right) expect_text(all, e, 0.002f);
     for (const Expected& e : c.own_right) expect_text(all, e, 0.002f);
     EXPECT_TRUE(has_triangle(all, c.lateral, {{6 * u, yg + 0.00909091f * 8}, {6 * u, yg + 0.02727273f * 8}, {8 * u, yg + g}}, 0.05f));
+    // The soil reaches 0.1272727 L below the toe; the pile is 2u wide whatever its diameter.
+    expect_box(filled_box(all, kSoil), {-0.5656566f * 8, -0.5818182f * 8, 0.5656566f * 8, yg}, 0.05f);
+    expect_box(filled_box(all, kPile), {-u, -0.4545455f * 8, u, yg}, 0.05f);
+    int dots = 0, arcs = 0;
+    for (const Piece& p : all) {
+      dots += p.op == graphics::op::ellipse_filled && p.colour == kLoadRed;
+      arcs += p.op == graphics::op::arc_outline && p.colour == kLoadRed && p.fill == 0;
+    }
+    EXPECT_EQ(dots, 2);
+    EXPECT_EQ(arcs, 1);
   }
 }
 
