@@ -687,4 +687,43 @@ TEST_F(ShortPileFigures, SandWithoutLoadCollapsesOntoTheAxes) {
   EXPECT_NE(text_piece(all, "The minimum pile length required for the applied load, L = 0.00 m"), nullptr);
 }
 
+// The result figures' standard lines by code: the three label sets at 0.73 to 0.64, none for
+// another code, and the results at 0.5 either way.
+TEST_F(ShortPileFigures, ResultStandardLinesByCode) {
+  struct Case {
+    int standard;
+    std::vector<std::string> lines;  // at 0.73, 0.70, 0.67, 0.64
+  };
+  const Case cases[] = {
+      {1, {"Design Standard: Working Load Approach", "Horizontal Force, H (kN) = 100.000",
+           "Bending Moment, BM (kN.m) = 100.000", "Factor of Safety = 3.000"}},
+      {2, {"Design Standard: Limit State Design - AASHTO", "ULS Horizontal Force, H (kN) = 100.000",
+           "ULS Bending Moment, BM (kN.m) = 100.000", "Resistance Reduction Factor = 3.000"}},
+      {3, {"Design Standard: Limit State Design - AUS 2159", "ULS Horizontal Force, H (kN) = 100.000",
+           "ULS Bending Moment, BM (kN.m) = 100.000", "Geotechnical Strength Reduction Factor = 3.000"}},
+      {0, {}},
+      {4, {}},
+  };
+  const float heights[] = {0.73f, 0.70f, 0.67f, 0.64f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    const ShortPileInput in = input_with(2, c.standard);
+    for (const std::vector<Piece>& all : {clay(in, 5.0, 1.0, 2.0), rock(in, 5.0, 2.0, 18.0)}) {
+      std::vector<std::string> between;
+      for (const Piece& p : all) {
+        if (p.op == graphics::op::draw_text && p.x() < 0.01f && p.y() > 0.62f && p.y() < 0.745f) between.push_back(p.text);
+      }
+      EXPECT_EQ(between, c.lines);
+      for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const Piece* p = text_piece(all, c.lines[i]);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->y(), heights[i], 0.002f);
+      }
+      const Piece* outputs = text_piece(all, "Calculation Outputs:");
+      ASSERT_NE(outputs, nullptr);
+      EXPECT_NEAR(outputs->y(), 0.5f, 0.002f);
+    }
+  }
+}
+
 }  // namespace
