@@ -13,19 +13,25 @@
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "command_output.h"
 #include "main_window_driver.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
 #include "recording_driver.h"
 #include "services/errors.h"
 #include "tools/short_pile_figures.h"
 #include "tools/short_pile_tool.h"
+#include "tools_calc/short_pile.h"
 #include "tools_calc/tool_inputs.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
@@ -36,6 +42,10 @@ namespace {
 using graphics_test::RecordingDrivers;
 using main_window_test::dispatch_one;
 using main_window_test::MainWindowTest;
+namespace pt = platform::testing;
+
+constexpr int kUpKey = 38;
+constexpr int kDownKey = 40;
 
 struct Drawn {
   std::string text;
@@ -68,33 +78,85 @@ class ShortPileTool : public MainWindowTest {
     draw();
     return out;
   }
+  // The user's click on an item of the tool window's own menu bar, carried through the loop.
+  static void tool_menu(int command) {
+    pt::click_menu_item(windows::window_slot(tools::short_pile_window()).frame, command);
+    main_window_test::dispatch_until_command(command);
+  }
+  // A window's close box, its request carried through the loop.
+  static void close_box(int window) {
+    pt::request_close(windows::window_slot(window).frame);
+    for (int i = 0; i < 100; ++i) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventWait(kind, event);
+      (void)dispatch::dispatch_event(kind, event);
+      if (kind == windows::kind::close && event.window == window) return;
+    }
+    ADD_FAILURE() << "no close request of window " << window;
+  }
+  static bool input_shown() {
+    const platform::Handle h = dialogs::dialog_window_by_id(tools::kShortPileInputDialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  // A list of dialog 280 moved by one item with the arrow key, its change carried through the loop
+  // (a list reports its change more than once: the others are handled too).
+  static void step_list(int list, int key) {
+    main_window_test::settle();
+    pt::inject(tools::kShortPileInputDialog, pt::press_key(list, key));
+    main_window_test::dispatch_until_event(windows::kind::field_changed, list);
+    main_window_test::settle();
+  }
+  // The field's text rubbed out, as the user selects it before typing over it, and typed.
+  static void type(int field, std::string_view text) {
+    dialogs::WDialogSelect(tools::kShortPileInputDialog);
+    dialogs::WDialogClearField(field);
+    pt::inject_now(tools::kShortPileInputDialog, pt::type_into(field, text));
+  }
+  static std::string field_text(int field) {
+    dialogs::WDialogSelect(tools::kShortPileInputDialog);
+    std::string area(256, ' ');
+    dialogs::WDialogGetString(field, services::TextRef(area.data(), area.size()));
+    return std::string(services::trimmed(area));
+  }
+  // Whether the strength field takes a value (its range).
+  static bool strength_takes(double value) {
+    dialogs::WDialogSelect(tools::kShortPileInputDialog);
+    int status = -1;
+    dialogs::NumericFieldRangeCheck(1205, value, status);
+    return status == 0;
+  }
   static bool has(const std::vector<Drawn>& texts, std::string_view wanted) {
     return std::any_of(texts.begin(), texts.end(), [&](const Drawn& d) { return d.text == wanted; });
   }
 };
 
-// One window per tool: a second Tool command opens nothing; Exit closes it; a window closed by
-// its close box leaves no number behind, whatever window takes its slot.
+// One window per tool, as the user meets it: a second Tool command (the program's menu) opens
+// nothing; Exit (the tool's menu) closes it; a window closed by its close box leaves no number
+// behind, whatever window takes its slot, and the Tool command opens a new one.
 TEST_F(ShortPileTool, OneWindowWhoseNumberNeverOutlivesIt) {
-  EXPECT_TRUE(command(40056));
+  main_window_test::click_menu(40056);
   const int first = tools::short_pile_window();
   ASSERT_GT(first, 0);
   EXPECT_EQ(app::app_state().input_step, 47);
-  EXPECT_TRUE(command(40056));
-  EXPECT_EQ(tools::short_pile_window(), first);
   int open = 0;
   for (int n = 1; n <= 50; ++n) open += windows::WindowExists(n);
-  EXPECT_TRUE(command(40161));
+  main_window_test::click_menu(40056);
+  EXPECT_EQ(tools::short_pile_window(), first);
+  int again = 0;
+  for (int n = 1; n <= 50; ++n) again += windows::WindowExists(n);
+  EXPECT_EQ(again, open);
+  tool_menu(40161);
   EXPECT_EQ(windows::WindowExists(first), 0);
   EXPECT_EQ(tools::short_pile_window(), 0);
   int after = 0;
   for (int n = 1; n <= 50; ++n) after += windows::WindowExists(n);
   EXPECT_EQ(after, open - 1);
   // The close box closes the window without the tool; another window takes the slot.
-  EXPECT_TRUE(command(40056));
+  main_window_test::click_menu(40056);
   const int second = tools::short_pile_window();
   ASSERT_GT(second, 0);
-  EXPECT_TRUE(dispatch_one(windows::kind::close, 0, 0, 0, second));
+  close_box(second);
   EXPECT_EQ(windows::WindowExists(second), 0);
   windows::WindowOpenChildArgs args;
   args.title = "Another window";
@@ -102,13 +164,124 @@ TEST_F(ShortPileTool, OneWindowWhoseNumberNeverOutlivesIt) {
   windows::WindowOpenChild(other, args);
   ASSERT_GT(other, 0);
   EXPECT_EQ(tools::short_pile_window(), 0);
-  EXPECT_TRUE(command(40056));
+  main_window_test::click_menu(40056);
   const int third = tools::short_pile_window();
   EXPECT_GT(third, 0);
   EXPECT_NE(third, other);
-  EXPECT_TRUE(command(40161));
+  tool_menu(40161);
+  EXPECT_EQ(windows::WindowExists(third), 0);
   EXPECT_EQ(windows::WindowExists(other), 1);
   windows::WindowCloseChild(other);
+}
+
+// The tool as the user meets it: Tool > Short Pile Lateral Capacity in the program's window,
+// Define > Analysis Inputs in the tool's, the two lists changing the dialog but not the record,
+// typed values, Apply, OK, Analyze > Run drawing the result of what was typed.
+TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
+  // The lists report their changes as in the program's loop.
+  windows::EventEnable(windows::kind::field_changed, 1);
+  main_window_test::click_menu(40056);
+  ASSERT_GT(tools::short_pile_window(), 0);
+  tool_menu(40148);
+  ASSERT_TRUE(input_shown());
+  const tools_calc::ShortPileInput& in = tools::short_pile_input();
+  EXPECT_EQ(field_text(1204), "Effective Friction Angle, Phi");
+  // The template's range until a method is chosen in the list.
+  EXPECT_TRUE(strength_takes(1000.0));
+  EXPECT_FALSE(strength_takes(1000.5));
+
+  // The method list: its labels, the strength's new value and range; the record waits for OK.
+  struct MethodStep {
+    int key;
+    std::string_view label, unit;
+    double inside, outside;
+  };
+  for (const MethodStep& m : {MethodStep{kDownKey, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5},
+                              MethodStep{kUpKey, "Effective Friction Angle, Phi", "Deg", 45.0, 45.5},
+                              MethodStep{kDownKey, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5}}) {
+    SCOPED_TRACE(m.label);
+    type(1205, "12.5");
+    step_list(1043, m.key);
+    EXPECT_EQ(field_text(1204), m.label);
+    EXPECT_EQ(field_text(1206), m.unit);
+    EXPECT_EQ(field_text(1205), "30.00");
+    EXPECT_TRUE(strength_takes(m.inside));
+    EXPECT_FALSE(strength_takes(m.outside));
+    EXPECT_EQ(in.method, 1);
+    EXPECT_EQ(in.strength, 30.0);
+  }
+  // The standard list: its labels and the factor's new value; the record waits for OK.
+  struct StandardStep {
+    int key;
+    std::string_view forces, standard, factor_label, factor;
+  };
+  for (const StandardStep& s :
+       {StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+                     "Geotechnical Resistance Factor", "0.40"},
+        StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
+                     "Geotechnical Strength Reduction Factor", "0.40"},
+        StandardStep{kUpKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+                     "Geotechnical Resistance Factor", "0.40"},
+        StandardStep{kUpKey, "Applied Forces at the Pile Head (working)", "Working Load Approach",
+                     "Factor of Safety", "3.00"},
+        StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+                     "Geotechnical Resistance Factor", "0.40"}}) {
+    SCOPED_TRACE(s.standard);
+    type(1356, "0.77");
+    step_list(1085, s.key);
+    EXPECT_EQ(field_text(1339), s.forces);
+    EXPECT_EQ(field_text(1344), s.standard);
+    EXPECT_EQ(field_text(1345), s.factor_label);
+    EXPECT_EQ(field_text(1356), s.factor);
+    EXPECT_EQ(in.design_standard, 1);
+    EXPECT_EQ(in.factor, 3.0);
+  }
+
+  // Apply stores what the dialog holds and shows it again as stored, two decimals; the field keeps
+  // the stored value behind its shorter text, so the OK below reads 0.333 again.
+  type(1356, "0.333");
+  pt::inject(tools::kShortPileInputDialog, pt::click(1352));
+  main_window_test::dispatch_until_event(windows::kind::push_button, 1352);
+  EXPECT_TRUE(input_shown());
+  EXPECT_DOUBLE_EQ(in.factor, 0.333);
+  EXPECT_EQ(in.method, 2);
+  EXPECT_EQ(in.design_standard, 2);
+  EXPECT_EQ(field_text(1356), "0.33");
+  EXPECT_EQ(field_text(1204), "Undrained Shear Strength, Su");
+  EXPECT_EQ(field_text(1345), "Geotechnical Resistance Factor");
+
+  type(1362, "0.8");
+  type(1205, "45");
+  type(1353, "150");
+  type(1354, "40");
+  pt::inject(tools::kShortPileInputDialog, pt::click(1716));
+  main_window_test::dispatch_until_event(windows::kind::push_button, 1716);
+  EXPECT_FALSE(input_shown());
+  EXPECT_EQ(in.method, 2);
+  EXPECT_EQ(in.design_standard, 2);
+  EXPECT_EQ(in.diameter, 0.8);
+  EXPECT_EQ(in.strength, 45.0);
+  EXPECT_EQ(in.horizontal_force, 150.0);
+  EXPECT_EQ(in.bending_moment, 40.0);
+  EXPECT_DOUBLE_EQ(in.factor, 0.333);
+
+  std::vector<std::string> drawn;
+  {
+    RecordingDrivers rec;
+    rec.on_op = [&](const graphics_test::Recorded& r) {
+      if (r.op != graphics::op::draw_text || r.device != graphics_test::Device::screen) return;
+      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+      drawn.emplace_back(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
+    };
+    tool_menu(40164);
+  }
+  const double length = tools_calc::CALCULATESHORTPILEBROMSCLAY(0.8, 45.0, 150.0, 40.0, in.factor).length;
+  const auto shows = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+  EXPECT_TRUE(shows("Broms Method for Cohesive Soils"));
+  EXPECT_TRUE(shows("Design Standard: Limit State Design - AASHTO"));
+  EXPECT_TRUE(shows("Resistance Reduction Factor = 0.333"));
+  EXPECT_TRUE(shows("The minimum pile length required for the applied load, L = " +
+                    tools::number_text(length, "(F12.2)") + " m"));
 }
 
 // OK stores the typed values; an emptied field (the close box reads it as 0) keeps the
