@@ -69,18 +69,6 @@ class RockSocketTool : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   static bool command(int id) { return dispatch_one(windows::kind::command, id); }
-  // The texts a command sends to the screen driver.
-  static std::vector<std::string> texts_of_command(int id) {
-    RecordingDrivers rec;
-    std::vector<std::string> out;
-    rec.on_op = [&](const graphics_test::Recorded& r) {
-      if (r.op != graphics::op::draw_text || r.device != graphics_test::Device::screen) return;
-      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
-      out.emplace_back(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
-    };
-    EXPECT_TRUE(command(id));
-    return out;
-  }
   static bool has(const std::vector<std::string>& t, std::string_view wanted) {
     return std::find(t.begin(), t.end(), wanted) != t.end();
   }
@@ -96,6 +84,10 @@ class RockSocketTool : public MainWindowTest {
     };
     act();
     return out;
+  }
+  // The texts a command sends to the screen driver.
+  static std::vector<std::string> texts_of_command(int id) {
+    return texts_while([id] { EXPECT_TRUE(command(id)); });
   }
   // The user's click on an item of the tool window's menu, carried through the loop.
   static void tool_menu(int command) {
