@@ -19,7 +19,6 @@
 #include "dispatch/program_calls.h"
 #include "dispatch/event_dispatch.h"
 #include "services/fixed_text.h"
-#include "tools/rock_socket_tool.h"
 #include "recent_files.h"
 #include "results/grid_buttons.h"
 #include "results/output_window.h"
@@ -70,51 +69,6 @@ void section_changed(int dialog, int combo, std::int32_t& stored, bool (*routine
   // The routine may have put the list back on the section still drawn.
   select(dialog);
   stored = menu_item(combo);
-}
-
-// The design approach of a lateral tool: the load group's caption, the approach, the factor's
-// label and its default.
-void lateral_approach(int dialog, int combo, bool rock_socket) {
-  select(dialog);
-  const int approach = menu_item(combo);
-  if (rock_socket) tools::rock_socket_input().design_standard = approach;
-  const double factor = rock_socket ? 0.5 : 0.4;
-  const std::string_view suffix = rock_socket ? "," : "";
-  std::string_view caption;
-  std::string_view title;
-  std::string factor_label;
-  double value = 0.0;
-  switch (approach) {
-    case 1:
-      caption = "Applied Forces at the Pile Head (working)";
-      title = "Working Load Approach";
-      factor_label = rock_socket ? "Factor of Safety, FOS" : "Factor of Safety";
-      value = 3.0;
-      break;
-    case 2:
-      caption = "Applied Forces at the Pile Head (ULS)";
-      title = "Limit State Design - AASHTO";
-      factor_label = std::string(rock_socket ? "Geotechnical Resistance Reduction Factor" : "Geotechnical Resistance Factor") +
-                     std::string(suffix);
-      value = factor;
-      break;
-    case 3:
-      caption = "Applied Forces at the Pile Head (ULS)";
-      title = "Limit State Design - AUS 2159";
-      factor_label = "Geotechnical Strength Reduction Factor" + std::string(suffix);
-      value = factor;
-      break;
-    default: break;
-  }
-  if (!caption.empty()) {
-    dialogs::WDialogPutString(1339, caption);
-    dialogs::WDialogPutString(1344, title);
-    dialogs::WDialogPutString(1345, factor_label);
-    dialogs::WDialogPutDouble(1356, value, "(F9.2)");
-    if (rock_socket) dialogs::WDialogFieldState(1058, approach == 1 ? 3 : 1);
-  }
-  const auto& later = dispatch::program_calls().later;
-  dispatch::call_slot(rock_socket ? later.DRAWROCKSOCKET : later.DRAWSHORTPILE);
 }
 
 Row always(std::function<void()> action) {
@@ -194,8 +148,6 @@ const std::unordered_map<int, Row>& rows() {
     r[1720] = on_project([](const model::ProjectModel& p) { results::SELECTCHARTNUMMENU(p); });
     r[1507] = always([] { results::update_output_window(app_state()); });
     r[1170] = on_project(results::results_plot_item_changed);
-    // Lateral tools.
-    r[1718] = always([] { lateral_approach(276, 1718, true); });
     return r;
   }();
   return table;

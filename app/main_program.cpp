@@ -35,7 +35,6 @@
 #include "model/new_project.h"
 #include "open_window.h"
 #include "recent_files.h"
-#include "result_command_rows.h"
 #include "reports/page_template.h"
 #include "reports/report_print.h"
 #include "reports/text_results_file.h"
@@ -225,7 +224,6 @@ void wire_program_calls() {
   calls.later.SAVESHORTPILEINPUTS = tools::SAVESHORTPILEINPUTS;
   calls.later.DRAWSHORTPILE = [] { tools::DRAWSHORTPILE(); };
   calls.later.RUNSHORTPILE = tools::RUNSHORTPILE;
-  calls.later.DRAWROCKSOCKET = [] { tools::DRAWROCKSOCKET(tools::rock_socket_input()); };
   tools::set_program_banner(kProductName, kProductVersion);
 }
 
@@ -247,7 +245,6 @@ void register_main_program_rows() {
   register_input_entries();
   register_window_event_rows();
   register_analysis_dialog_rows();
-  register_result_command_rows();
 }
 
 int TAVIRW(int argc, char** argv) {

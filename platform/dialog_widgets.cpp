@@ -1188,6 +1188,13 @@ bool has_own_font(Handle control) {
   return b != nullptr && b->wd.own_font;
 }
 
+std::string control_font_face(Handle control) {
+  WindowBase* b = base_of(control);
+  if (b == nullptr || !b->wd.own_font) return {};
+  const QStringList families = b->widget()->font().families();
+  return families.isEmpty() ? std::string() : to_latin1(families.front());
+}
+
 void set_tooltip(Handle control, std::string_view t, int max_width, int delay_ms) {
   WindowBase* b = base_of(control);
   if (b == nullptr) return;

@@ -325,9 +325,6 @@ Rows button_rows(ProgramState& state) {
          (void)choose_design_curve_colour(project);
          redraw_design_plot(project);
        }},
-      {1708, [] { hide(276); dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); }},
-      {1709, [] { dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); dispatch::call_slot(later().LOADROCKSOCKETLATINPUTS); }},
-      {1711, [] { hide(278); dispatch::call_slot(later().SAVEROCKSOCKETLATMETHOD); }},
       // Result dialogs no command opens.
       {res::pile_plots::results_table_button, toggle_settlement_table},
       {res::results_views::results_close_button, [] { hide(res::results_views::results_dialog); }},
@@ -366,8 +363,6 @@ Rows close_rows(ProgramState& state) {
     close_design_curve_style(state.project);
     dispatch::call_slot(up().UPDATEFUNDARADESIGNPLOT);
   });
-  r.emplace_back(276, [] { hide(276); dispatch::call_slot(later().SAVEROCKSOCKETLATINPUTS); });
-  r.emplace_back(278, [] { hide(278); dispatch::call_slot(later().SAVEROCKSOCKETLATMETHOD); });
   // The plot style of the chart last picked on the results page is read back.
   r.emplace_back(kPlotStyleDialog, [&state] {
     hide(kPlotStyleDialog);

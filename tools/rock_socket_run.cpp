@@ -24,6 +24,10 @@ constexpr int kRockPrintCommand = 40154;
 constexpr int kRockExitCommand = 40155;
 constexpr int kRockRunCommand = 40166;
 constexpr int kRockMethodsCommand = 40126;
+constexpr int kRockInputsCommand = 40146;
+constexpr int kRockInputsOk = 1708;
+constexpr int kRockInputsApply = 1709;
+constexpr int kRockStandardList = 1718;
 constexpr int kMethodDialog = 278;
 constexpr int kMethodOk = 1711;
 // The method buttons of dialog 278, one group from 1198, in method order.
@@ -33,6 +37,11 @@ bool method_dialog_current() {
   dialogs::WDialogSelect(kMethodDialog);
   const dialogs::DialogRecord* current = dialogs::current_dialog_record();
   return current != nullptr && current->dialogId == kMethodDialog;
+}
+
+void close_rock_inputs_dialog() {
+  dispatch::steps::hide(kRockSocketInputDialog);
+  SAVEROCKSOCKETLATINPUTS();
 }
 
 void close_method_dialog() {
@@ -175,6 +184,14 @@ void register_rock_socket_rows(dispatch::ProgramState&) {
   });
   command(kRockRunCommand, RUNROCKSOCKET);
   command(kRockMethodsCommand, LOADROCKSOCKETLATMETHOD);
+  command(kRockInputsCommand, LOADROCKSOCKETLATINPUTS);
+  dispatch::register_button(kRockInputsOk, [](const windows::ToolkitEvent&) { close_rock_inputs_dialog(); });
+  dispatch::register_button(kRockInputsApply, [](const windows::ToolkitEvent&) {
+    SAVEROCKSOCKETLATINPUTS();
+    LOADROCKSOCKETLATINPUTS();
+  });
+  dispatch::register_close_row(kRockSocketInputDialog, close_rock_inputs_dialog);
+  dispatch::register_field_row(kRockStandardList, [](const windows::ToolkitEvent&) { rock_socket_standard_changed(); });
   dispatch::register_button(kMethodOk, [](const windows::ToolkitEvent&) { close_method_dialog(); });
   dispatch::register_close_row(kMethodDialog, close_method_dialog);
   command(kRockExitCommand, exit_rock_tool);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "figure_parts.h"
+#include "short_pile_schematic.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
@@ -259,54 +260,7 @@ void DRAWSHORTPILE(const ShortPileInput& in) {
   const FontHeights f = kInputFonts;
   const ProportionRule rule;
   if (!select_picture(kShortPileDialog, kShortPilePicture)) return;
-  graphics::IGrArea(0.0f, 0.0f, 0.5f, 1.0f);
-  graphics::IGrAreaErase();
-  graphics::IGrUnits(-20.0f, -20.0f, 20.0f, 25.0f);
-  rgb(236, 232, 156);
-  graphics::IGrFillStyle(4);
-  polygon4(-17.5f, -18.0f, -17.5f, 16.875f, 17.5f, 16.875f, 17.5f, -18.0f);
-  palette(kDarkGrey);
-  graphics::IGrPenWidth(1);
-  graphics::IGrLineStyle(0);
-  graphics::IGrFillStyle(0);
-  polygon4(-17.5f, -18.0f, -17.5f, 16.875f, 17.5f, 16.875f, 17.5f, -18.0f);
-  rgb(170, 170, 255);
-  graphics::IGrFillStyle(4);
-  polygon4(-0.5f, -14.0625f, -0.5f, 16.875f, 0.5f, 16.875f, 0.5f, -14.0625f);
-  palette(kDarkGrey);
-  graphics::IGrPenWidth(1);
-  graphics::IGrLineStyle(0);
-  outline4(-0.5f, -14.0625f, -0.5f, 16.875f, 0.5f, 16.875f, 0.5f, -14.0625f);
-  graphics::IGrLineStyle(3);
-  graphics::IGrSegment(0.0f, 16.875f, 0.0f, -14.0625f);
-  // Lateral force.
-  rgb(0, 0, 0);
-  graphics::IGrLineStyle(0);
-  graphics::IGrSegment(-3.0f, 17.4375f, 3.0f, 17.4375f);
-  graphics::IGrTriangle(3.0f, 17.15625f, 3.0f, 17.71875f, 4.0f, 17.4375f);
-  label_font(f);
-  text(4.5f, 17.4375f, "Lateral Force, H");
-  // Axial force.
-  graphics::IGrSegment(0.0f, 23.625f, 0.0f, 18.5625f);
-  rgb(32, 0, 0);
-  graphics::IGrTriangle(0.25f, 18.5625f, 0.0f, 17.4375f, -0.25f, 18.5625f);
-  text(0.5f, 23.625f, "Axial Force");
-  // Bending moment.
-  graphics::IGrFillStyle(0);
-  graphics::IGrArc(0.0f, 15.75f, 2.25f, 0.0f, 180.0f);
-  graphics::IGrFillStyle(4);
-  graphics::IGrTriangle(2.0f, 15.75f, 2.5f, 15.75f, 2.25f, 14.625f);
-  text(3.375f, 15.46875f, "Bending Moment, BM");
-  // Pile length.
-  rgb(208, 0, 0);
-  graphics::IGrLineStyle(0);
-  graphics::IGrSegment(-10.0f, 16.875f, -12.0f, 16.875f);
-  graphics::IGrSegment(-11.0f, 16.875f, -11.0f, -14.0625f);
-  graphics::IGrSegment(-10.0f, -14.0625f, -12.0f, -14.0625f);
-  graphics::IGrCircle(-11.0f, 16.875f, 0.1f);
-  graphics::IGrCircle(-11.0f, -14.0625f, 0.1f);
-  text(-12.0f, 0.0f, "Pile Length, L", 0, 90.0f);
-  graphics::WGrTextPlacement(0, 0.0f);
+  short_pile_schematic(Schematic{});
   // The text block.
   text_half();
   heading_font(f);

@@ -116,7 +116,7 @@ std::string stand_ins() {
       {222, {1561, 1562}}, {281, {1576, 1577, 1677}}, {270, {1731, 1732}}, {255, {1141}},
       {260, {1010, 1011}}, {103, {1584, 1199}}, {241, {1586, 1589}}, {194, {1179, 1518, 1519}},
       {244, {1616, 1617, 1609, 1615}}, {245, {1622, 1620, 1621}}, {250, {1627, 1625, 1626}},
-      {288, {1738, 1735, 1736}}, {283, {1611}}, {276, {1708, 1709}}, {278, {1711}},
+      {288, {1738, 1735, 1736}}, {283, {1611}},
       {284, {}}, {286, {}}, {148, {1351}}, {177, {1185}}, {145, {1227}},
       {173, {1448}}, {239, {}}};
   std::string text;
@@ -228,9 +228,7 @@ const std::vector<ButtonCase>& button_cases() {
       {288, 1736, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
       {288, 1738, {}, true},
       {283, 1611, {}, true},
-      {276, 1708, {"SAVEROCKSOCKETLATINPUTS"}, true},
-      {276, 1709, {"SAVEROCKSOCKETLATINPUTS", "LOADROCKSOCKETLATINPUTS"}, false},
-      // Dialog 278's OK is the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
+      // Dialogs 276 and 278 are the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
       // Result dialogs no command opens.
       {177, 1185, {}, true},
       {145, 1227, {}, true},
@@ -268,7 +266,6 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {283, {}, true},
       {284, {"UPDATEFUNDARAMULTIPLEPLOT"}, true},
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
-      {276, {"SAVEROCKSOCKETLATINPUTS"}, true},
       {239, {}, true},
       // Dialogs without a row stay up; they have buttons of their own.
       {255, {}, false},

@@ -30,7 +30,6 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
-#include "result_command_rows.h"
 #include "results/rows.h"
 #include "window_event_rows.h"
 #include "windows/child_windows.h"
@@ -188,7 +187,7 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40162, 40180}, {"UPDATEPSCURVEDIALOG"}, {}},
       {{40053}, {}, {262}},
       {{40057}, {}, {275}},
-      {{40146}, {"LOADROCKSOCKETLATINPUTS"}, {}},
+      // 40146 is the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
       // The tools' Exit items with no tool window open, the results window's Exit and the
       // short-pile figure's Copy.
       {{40155, 40161}, {}, {}},

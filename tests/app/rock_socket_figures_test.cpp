@@ -1,7 +1,8 @@
 // The rock-socket tool's lateral bearing figures as they reach the screen driver: the input
 // figure's text block by method and standard, the arrows and title box by method, the results
 // figure drawn over the input figure's own operations, its two formula lines with the values of
-// the calculations, and the formula of the second method's fallback.
+// the calculations, and the formula of the second method's fallback. The earlier short-pile
+// schematics drawn into the tool's picture, against the short-pile input figure's left half.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/colours.h"
 #include "graphics/driver.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
+#include "graphics/text.h"
+#include "dialogs/fields.h"
+#include "dialogs/dialog_table.h"
+#include "platform/testing.h"
 #include "main_window_driver.h"
 #include "recording_driver.h"
 #include "tools/rock_socket_figures.h"
@@ -388,6 +396,201 @@ TEST_F(RockSocketFigures, NoDialogNoFigure) {
   for (const std::vector<Op>& ops : {input_figure(RockSocketInput{}), results_figure(with(1, 2), RockSocketResult{})}) {
     for (const Op& op : ops) EXPECT_EQ(op.fields.substr(0, 3), "21:");
   }
+}
+
+
+// A shape of a figure in the user units of its left half (x -20 to 20, y -20 to 25), with the
+// colour it was drawn in.
+struct Shape {
+  int op;
+  std::vector<float> points;
+  int rgb;
+  std::string text;
+};
+
+std::vector<Shape> shapes(const std::function<void()>& draw) {
+  RecordingDrivers rec;
+  draw();
+  std::vector<Shape> out;
+  for (const graphics_test::Recorded& r : rec.log()) {
+    if (r.device != Device::screen) continue;
+    const int corners = r.op == graphics::op::line ? 2 : r.op == graphics::op::triangle_filled ? 3 : r.op == graphics::op::draw_text ? 1 : 0;
+    if (corners == 0) continue;
+    const graphics::DriverParameters& p = r.p;
+    const auto ux = [&](float x) { return -20.0f + (x - p.areaX1) / p.areaWidth * 40.0f; };
+    const auto uy = [&](float y) { return -20.0f + (y - p.areaY1) / p.areaHeight * 45.0f; };
+    Shape s{r.op, {}, r.currentColour.rgb, {}};
+    if (r.op == graphics::op::draw_text) {
+      s.points = {ux(p.x[1]), uy(p.y[1])};
+      const int n = std::clamp(p.ix[1], 0, static_cast<int>(p.text.view().size()));
+      s.text = std::string(p.text.view().substr(0, static_cast<std::size_t>(n)));
+    } else {
+      for (int i = 1; i <= corners; ++i) {
+        s.points.push_back(ux(static_cast<float>(p.ix[i])));
+        s.points.push_back(uy(static_cast<float>(p.iy[i])));
+      }
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+// Whether the figure holds the shape, its points within a pixel or so, in any order (the
+// drivers get a triangle's corners sorted); a text may lose its end to the area's edge.
+bool holds(const std::vector<Shape>& figure, const Shape& wanted) {
+  const auto near = [](float a, float b) { return std::fabs(a - b) <= 0.15f; };
+  const auto same_text = [](const std::string& got, const std::string& text) {
+    return got == text || (got.size() >= 10 && text.starts_with(got));
+  };
+  return std::any_of(figure.begin(), figure.end(), [&](const Shape& s) {
+    if (s.op != wanted.op || !same_text(s.text, wanted.text) || s.rgb != wanted.rgb ||
+        s.points.size() != wanted.points.size())
+      return false;
+    for (std::size_t i = 0; i < wanted.points.size(); i += 2) {
+      bool found = false;
+      for (std::size_t j = 0; j < s.points.size() && !found; j += 2)
+        found = near(s.points[j], wanted.points[i]) && near(s.points[j + 1], wanted.points[i + 1]);
+      if (!found) return false;
+    }
+    return true;
+  });
+}
+
+// The earlier schematics differ from the short-pile input figure's left half as their table
+// says: a grey frame round the half, the lateral force's shaft, head and label moved (pointing
+// right with its label left of the pile, or left with its label right of it), the moment higher
+// up, "(+)" on the load labels, palette colours (grey 208 for the shafts and the pile length,
+// dark red 32 for the heads and labels) after the pile; the ground and the pile stay. Each draws
+// its left half only, under the proportion rule in force.
+TEST_F(RockSocketFigures, EarlySchematicsFollowTheirDifferenceTable) {
+  windows::WindowOpenChildArgs args;
+  args.dialog = tools::kShortPileDialog;
+  args.title = "Short pile figure";
+  int short_pile = -1;
+  windows::WindowOpenChild(short_pile, args);
+  ASSERT_GT(short_pile, 0);
+  constexpr int kLine = graphics::op::line, kTriangle = graphics::op::triangle_filled, kText = graphics::op::draw_text;
+  const int black = graphics::RgbValue(0, 0, 0), action = graphics::RgbValue(32, 0, 0);
+  const int dimension = graphics::RgbValue(208, 0, 0), grey = graphics::RgbValue(60, 60, 60);
+  const int red = graphics::RgbValue(131, 0, 0);
+  const std::vector<Shape> ground = {
+      {kLine, {-0.5f, -14.0625f, -0.5f, 16.875f}, grey, {}},
+      {kLine, {0.0f, 16.875f, 0.0f, -14.0625f}, grey, {}},
+  };
+  const std::vector<Shape> frame = {
+      {kLine, {-20.0f, -20.0f, -20.0f, 25.0f}, grey, {}}, {kLine, {-20.0f, 25.0f, 20.0f, 25.0f}, grey, {}},
+      {kLine, {20.0f, 25.0f, 20.0f, -20.0f}, grey, {}}, {kLine, {20.0f, -20.0f, -20.0f, -20.0f}, grey, {}},
+  };
+  const std::vector<Shape> current = {
+      {kLine, {-3.0f, 17.4375f, 3.0f, 17.4375f}, black, {}},
+      {kTriangle, {3.0f, 17.15625f, 3.0f, 17.71875f, 4.0f, 17.4375f}, black, {}},
+      {kText, {4.5f, 17.4375f}, black, "Lateral Force, H"},
+      {kLine, {0.0f, 23.625f, 0.0f, 18.5625f}, black, {}},
+      {kTriangle, {0.25f, 18.5625f, 0.0f, 17.4375f, -0.25f, 18.5625f}, action, {}},
+      {kText, {0.5f, 23.625f}, action, "Axial Force"},
+      {kTriangle, {2.0f, 15.75f, 2.5f, 15.75f, 2.25f, 14.625f}, action, {}},
+      {kText, {3.375f, 15.46875f}, action, "Bending Moment, BM"},
+      {kLine, {-11.0f, 16.875f, -11.0f, -14.0625f}, dimension, {}},
+      {kText, {-12.0f, 0.0f}, dimension, "Pile Length, L"},
+  };
+  const std::vector<Shape> early = {
+      {kLine, {0.0f, 23.625f, 0.0f, 18.5625f}, grey, {}},
+      {kTriangle, {0.25f, 18.5625f, 0.0f, 17.4375f, -0.25f, 18.5625f}, red, {}},
+      {kText, {0.5f, 23.625f}, red, "Axial Force(+)"},
+      {kTriangle, {2.0f, 19.125f, 2.5f, 19.125f, 2.25f, 18.0f}, red, {}},
+      {kText, {3.375f, 18.84375f}, red, "Bending Moment, BM(+)"},
+      {kLine, {-11.0f, 16.875f, -11.0f, -14.0625f}, grey, {}},
+      {kText, {-12.0f, 0.0f}, grey, "Pile Length, L"},
+  };
+  const std::vector<Shape> right = {
+      {kLine, {-2.5f, 17.4375f, 2.0f, 17.4375f}, grey, {}},
+      {kTriangle, {2.0f, 17.15625f, 2.0f, 17.71875f, 3.0f, 17.4375f}, red, {}},
+      {kText, {-9.0f, 17.4375f}, red, "Lateral Force, H(+)"},
+  };
+  const std::vector<Shape> left = {
+      {kLine, {-1.0f, 17.4375f, 4.0f, 17.4375f}, grey, {}},
+      {kTriangle, {-1.0f, 17.15625f, -1.0f, 17.71875f, -2.0f, 17.4375f}, red, {}},
+      {kText, {4.0f, 17.4375f}, red, "Lateral Force, H(+)"},
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::vector<Shape>> present, absent;
+  };
+  const Case cases[] = {
+      {"input figure", [] { tools::DRAWSHORTPILE(tools_calc::ShortPileInput{}); }, {ground, current}, {frame, early}},
+      {"1", tools::DRAWSHORTPILE1, {ground, frame, early, right}, {current, left}},
+      {"2", tools::DRAWSHORTPILE2, {ground, frame, early, left}, {current, right}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Shape> figure = shapes(c.draw);
+    for (const auto& group : c.present) {
+      for (const Shape& s : group) EXPECT_TRUE(holds(figure, s)) << s.text << " " << s.points[0] << "," << s.points[1];
+    }
+    for (const auto& group : c.absent) {
+      for (const Shape& s : group) EXPECT_FALSE(holds(figure, s)) << s.text << " " << s.points[0] << "," << s.points[1];
+    }
+  }
+  windows::WindowCloseChild(short_pile);
+}
+
+// Drawn over the tool's results figure, the earlier schematics replace its left half only: the
+// right half's pixels stay, no operation reaches past the left half, the proportion rule is
+// left as it was and rules their labels, and the tool's picture stays the drawing target.
+TEST_F(RockSocketFigures, EarlySchematicsDrawTheLeftHalfOnly) {
+  tools::rock_socket_input() = {};
+  const platform::Handle picture =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(tools::kRockSocketDialog), tools::kRockSocketPicture);
+  const auto pixels = [&] {
+    int width = 0, height = 0;
+    std::vector<int> p;
+    EXPECT_TRUE(platform::testing::grab_to_png(picture, at("picture.png")));
+    EXPECT_TRUE(platform::testing::read_png(at("picture.png"), width, height, p));
+    return std::pair{width, p};
+  };
+  const int rule_before = graphics::IGrStateQuery(103);
+  for (void (*early)() : {tools::DRAWSHORTPILE1, tools::DRAWSHORTPILE2}) {
+    tools::RUNROCKSOCKET();
+    const auto [width, before] = pixels();
+    ASSERT_GT(width, 0);
+    graphics::IGrTextAttribute(3, 0);
+    early();
+    const auto [same_width, after] = pixels();
+    ASSERT_EQ(after.size(), before.size());
+    std::size_t left_changed = 0, right_changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      const bool right_half = static_cast<int>(i % static_cast<std::size_t>(width)) >= width / 2 + 1;
+      (right_half ? right_changed : left_changed) += after[i] != before[i];
+    }
+    EXPECT_GT(left_changed, 0u);
+    EXPECT_EQ(right_changed, 0u);
+    EXPECT_EQ(graphics::IGrStateQuery(103), 0);
+    const graphics::GraphicsState& g = graphics::state();
+    EXPECT_EQ(g.targetNumber, tools::kRockSocketPicture);
+    // One erase, of the left half; every text drawn under the rule in force.
+    for (const int rule : {0, 2}) {
+      graphics::IGrTextAttribute(3, rule);
+      RecordingDrivers rec;
+      int erases = 0, texts = 0;
+      rec.on_op = [&](const graphics_test::Recorded& r) {
+        if (r.device != Device::screen) return;
+        if (r.op == graphics::op::draw_text) {
+          ++texts;
+          EXPECT_EQ(graphics::IGrStateQuery(103), rule);
+        }
+        if (r.op != graphics::op::rectangle_filled || r.currentColour.rgb != graphics::RgbValue(255, 255, 255)) return;
+        ++erases;
+        EXPECT_LE(r.p.areaX2 - r.p.areaX1, static_cast<float>(width) / 2 + 1);
+      };
+      early();
+      EXPECT_EQ(erases, 1);
+      EXPECT_GT(texts, 0);
+      EXPECT_EQ(graphics::IGrStateQuery(103), rule);
+    }
+    graphics::IGrTextAttribute(3, rule_before);
+  }
+  tools::rock_socket_input() = {};
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The rock-socket tool in the program's window, driven by its commands: the Tool command opens
 // one window showing the input figure of the start method, Run draws the method's results, a
 // second Tool command opens nothing, Exit and the close box, and File > Print to the PDF printer.
+// Its input dialog as a user works it (menus clicked, values typed, buttons pressed): the rows of
+// the method, the read-back and what the run makes of it, the standard list; the rows' read-back
+// per method within the fields' ranges; the faces of the symbol labels.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +14,21 @@
 #include "command_output.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/text_fields.h"
 #include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "recording_driver.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
+#include "tools/short_pile_figures.h"
+#include "tools_calc/short_pile.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
@@ -28,6 +38,24 @@ namespace {
 using graphics_test::RecordingDrivers;
 using main_window_test::dispatch_one;
 using main_window_test::MainWindowTest;
+namespace pt = platform::testing;
+
+constexpr int kInputs = 276;
+constexpr int kUpArrow = 38;
+constexpr int kKeyA = 65;
+
+// The rows of dialog 276 by field, with the controls shown and hidden with them.
+struct DialogRow {
+  int field;
+  std::vector<int> controls;
+};
+const std::vector<DialogRow> kAlwaysShown = {
+    {1362, {1360, 1361}}, {1205, {1204, 1056, 1057, 1206}}, {1353, {1340, 1341}}, {1354, {1342, 1343}}, {1356, {1345}}};
+const std::vector<DialogRow> kOverburdenAndRock = {
+    {1347, {1203, 1048, 1046, 1292}}, {1348, {1207, 1009, 1294}}, {1349, {1208, 1044, 1049, 1296}},
+    {1355, {1209, 1050, 1051, 1298}}, {1363, {1210, 1052, 1047, 1300}}, {1364, {1211, 1045, 1053, 1302}},
+    {1365, {1212, 1054, 1304}}};
+const DialogRow kDipRow = {1366, {1213, 1055, 1306}};
 
 class RockSocketTool : public MainWindowTest {
  protected:
@@ -41,8 +69,12 @@ class RockSocketTool : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   static bool command(int id) { return dispatch_one(windows::kind::command, id); }
-  // The texts a command sends to the screen driver.
-  static std::vector<std::string> texts_of_command(int id) {
+  static bool has(const std::vector<std::string>& t, std::string_view wanted) {
+    return std::find(t.begin(), t.end(), wanted) != t.end();
+  }
+  // The texts sent to the screen driver while `act` runs.
+  template <class Act>
+  static std::vector<std::string> texts_while(Act act) {
     RecordingDrivers rec;
     std::vector<std::string> out;
     rec.on_op = [&](const graphics_test::Recorded& r) {
@@ -50,11 +82,46 @@ class RockSocketTool : public MainWindowTest {
       const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
       out.emplace_back(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
     };
-    EXPECT_TRUE(command(id));
+    act();
     return out;
   }
-  static bool has(const std::vector<std::string>& t, std::string_view wanted) {
-    return std::find(t.begin(), t.end(), wanted) != t.end();
+  // The texts a command sends to the screen driver.
+  static std::vector<std::string> texts_of_command(int id) {
+    return texts_while([id] { EXPECT_TRUE(command(id)); });
+  }
+  // The user's click on an item of the tool window's menu, carried through the loop.
+  static void tool_menu(int command) {
+    pt::click_menu_item(windows::window_slot(tools::rock_socket_window()).frame, command);
+    main_window_test::dispatch_until_command(command);
+  }
+  static void press(int dialog, int button) {
+    pt::inject(dialog, pt::click(button));
+    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+  }
+  // The field's text selected whole and typed over.
+  static void retype(int dialog, int field, const std::string& text) {
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    main_window_test::settle();
+    pt::inject(dialog, pt::type_into(field, text));
+    main_window_test::settle();
+  }
+  static platform::Handle control(int dialog, int id) {
+    return dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), id);
+  }
+  static bool shown(int dialog, int id = 0) {
+    const platform::Handle h = id == 0 ? dialogs::dialog_window_by_id(dialog) : control(dialog, id);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
+  static std::string text_of(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    return platform::text(control(dialog, field));
+  }
+  // Whether a row's field and its controls are shown, each as the row says.
+  static void expect_rows(const std::vector<DialogRow>& rows, bool expected) {
+    for (const DialogRow& row : rows) {
+      EXPECT_EQ(shown(kInputs, row.field), expected) << row.field;
+      for (const int c : row.controls) EXPECT_EQ(shown(kInputs, c), expected) << row.field << " " << c;
+    }
   }
 };
 
@@ -144,6 +211,173 @@ TEST_F(RockSocketTool, PrintToPdfGivesOnePageWithTheResult) {
   const std::string text = test_support::command_output("pdftotext '" + pdf + "' -");
   EXPECT_NE(text.find("Rock Socket against Planar"), std::string::npos) << text;
   EXPECT_NE(text.find("The required minimum rock socket length"), std::string::npos) << text;
+}
+
+
+// As a user: Tool > Rock Socket Lateral Capacity, then Define > Rock Socket Methods, method 1,
+// OK: the picture shows the lateral bearing input figure and the next Analysis Inputs hides the
+// overburden and rock rows. A value typed there and OK reach the record, and Run uses it. The
+// standard list writes the record's standard at once, relabels the dialog and puts its factor
+// in, and the input figure drawn right after shows the new standard.
+TEST_F(RockSocketTool, InputDialogAsAUserWorksIt) {
+  main_window_test::click_menu(40065);
+  ASSERT_GT(tools::rock_socket_window(), 0);
+  tool_menu(40126);
+  ASSERT_TRUE(shown(278));
+  pt::inject(278, pt::click(1198));
+  main_window_test::settle();
+  const std::vector<std::string> method_figure = texts_while([] { press(278, 1711); });
+  EXPECT_FALSE(shown(278));
+  EXPECT_EQ(tools::rock_socket_input().method, 1);
+  EXPECT_TRUE(has(method_figure, "Lateral Capacity Calculation Method: Rock Socket Top above Point of Zero Shear"));
+
+  tool_menu(40146);
+  ASSERT_TRUE(shown(kInputs));
+  expect_rows(kAlwaysShown, true);
+  expect_rows(kOverburdenAndRock, false);
+  expect_rows({kDipRow}, false);
+  EXPECT_EQ(text_of(kInputs, 1353), "100.00");
+  EXPECT_EQ(text_of(kInputs, 1356), "0.50");
+  retype(kInputs, 1353, "250");
+  const std::vector<std::string> after_ok = texts_while([] { press(kInputs, 1708); });
+  EXPECT_FALSE(shown(kInputs));
+  EXPECT_EQ(tools::rock_socket_input().horizontal_force, 250.0);
+  EXPECT_TRUE(has(after_ok, "ULS Horizontal Force, V (kN) = 250.000"));
+  const tools_calc::RockResult expected = tools_calc::CALCULATESHORTPILEHONGKONGROCK(0.6, 1000.0, 250.0, 200.0, 0.5);
+  const std::vector<std::string> run = texts_while([] { tool_menu(40166); });
+  EXPECT_TRUE(has(run, "The required minimum rock socket length, dr = " + tools::number_text(expected.length, "(F15.3)") + " m"));
+
+  // The standard list: Working Load Approach, before anything else is saved. The list's
+  // changes reach the loop as the program enables them.
+  windows::EventEnable(windows::kind::field_changed, 1);
+  tool_menu(40146);
+  ASSERT_TRUE(shown(kInputs));
+  retype(kInputs, 1354, "300");
+  ASSERT_TRUE(shown(kInputs, 1058));
+  const std::vector<std::string> relabelled = texts_while([] {
+    pt::inject(kInputs, pt::press_key(1718, kUpArrow));
+    main_window_test::dispatch_until_event(windows::kind::field_changed, 1718);
+  });
+  EXPECT_EQ(tools::rock_socket_input().design_standard, 1);
+  EXPECT_EQ(tools::rock_socket_input().factor, 0.5);
+  EXPECT_EQ(tools::rock_socket_input().bending_moment, 200.0);
+  EXPECT_TRUE(has(relabelled, "Design Standard: Working Load Approach"));
+  EXPECT_TRUE(has(relabelled, "Bending Moment, M (kN.m) = 200.000"));
+  EXPECT_EQ(text_of(kInputs, 1356), "3.00");
+  EXPECT_FALSE(shown(kInputs, 1058));
+  EXPECT_EQ(text_of(kInputs, 1339), "Applied Forces at the Pile Head (working)");
+  EXPECT_EQ(text_of(kInputs, 1344), "Working Load Approach");
+  EXPECT_EQ(text_of(kInputs, 1345), "Factor of Safety, FOS");
+  // Apply stores and shows the dialog again with what it stored.
+  press(kInputs, 1709);
+  EXPECT_TRUE(shown(kInputs));
+  EXPECT_EQ(tools::rock_socket_input().factor, 3.0);
+  EXPECT_EQ(tools::rock_socket_input().figure_factor, 3.0);
+  EXPECT_EQ(tools::rock_socket_input().bending_moment, 300.0);
+  EXPECT_EQ(text_of(kInputs, 1354), "300.00");
+  EXPECT_EQ(text_of(kInputs, 1356), "3.00");
+  pt::inject(kInputs, pt::press_key(0, 27));
+  main_window_test::dispatch_until_event(windows::kind::push_button, 2);
+  EXPECT_FALSE(shown(kInputs));
+  windows::EventEnable(windows::kind::field_changed, 0);
+}
+
+// Each method fills and shows its rows; a close reads back only the rows shown, each within its
+// field's range (an emptied field reads 0: below its range the record keeps its value), the
+// factor into both copies; hidden rows keep what was entered for the method that showed them.
+TEST_F(RockSocketTool, ReadBackOfTheMethodsRowsKeepsTheRanges) {
+  ASSERT_TRUE(command(40065));
+  struct Case {
+    int method;
+    bool wedge, dip;
+  };
+  for (const Case c : {Case{1, false, false}, Case{2, false, false}, Case{3, true, true}, Case{4, true, false}}) {
+    SCOPED_TRACE(c.method);
+    tools::rock_socket_input() = {};
+    tools::rock_socket_input().method = c.method;
+    ASSERT_TRUE(command(40146));
+    ASSERT_TRUE(shown(kInputs));
+    expect_rows(kAlwaysShown, true);
+    expect_rows(kOverburdenAndRock, c.wedge);
+    expect_rows({kDipRow}, c.dip);
+    // Every field emptied, the close box: what lies inside the range of its field is 0.
+    for (const DialogRow& row : kAlwaysShown) dialogs::WDialogPutString(row.field, "");
+    for (const DialogRow& row : kOverburdenAndRock) dialogs::WDialogPutString(row.field, "");
+    dialogs::WDialogPutString(kDipRow.field, "");
+    EXPECT_TRUE(dispatch_one(windows::kind::push_button, 2, 0, 0, kInputs));
+    EXPECT_FALSE(shown(kInputs));
+    const tools_calc::RockSocketInput start;
+    const tools_calc::RockSocketInput& in = tools::rock_socket_input();
+    EXPECT_EQ(in.diameter, start.diameter);
+    EXPECT_EQ(in.rock_capacity, start.rock_capacity);
+    EXPECT_EQ(in.factor, start.factor);
+    EXPECT_EQ(in.figure_factor, start.figure_factor);
+    EXPECT_EQ(in.horizontal_force, 0.0);
+    EXPECT_EQ(in.bending_moment, 0.0);
+    EXPECT_EQ(in.soil_unit_weight, start.soil_unit_weight);
+    EXPECT_EQ(in.soil_friction_angle, start.soil_friction_angle);
+    EXPECT_EQ(in.rock_unit_weight, start.rock_unit_weight);
+    EXPECT_EQ(in.rock_friction_angle, start.rock_friction_angle);
+    EXPECT_EQ(in.dip_angle, start.dip_angle);
+    EXPECT_EQ(in.soil_cohesion, c.wedge ? 0.0 : start.soil_cohesion);
+    EXPECT_EQ(in.soil_thickness, c.wedge ? 0.0 : start.soil_thickness);
+    EXPECT_EQ(in.rock_surface_angle, c.wedge ? 0.0 : start.rock_surface_angle);
+    EXPECT_EQ(in.design_standard, start.design_standard);
+  }
+  // Typed values of method 3 survive a turn through method 1; method 4 leaves θ alone.
+  tools::rock_socket_input() = {};
+  tools::rock_socket_input().method = 3;
+  ASSERT_TRUE(command(40146));
+  dialogs::WDialogPutDouble(1349, 33.0);
+  dialogs::WDialogPutDouble(1366, 44.0);
+  dialogs::WDialogPutDouble(1356, 2.0);
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1708, 0, 0, kInputs));
+  for (const int method : {1, 3}) {
+    tools::rock_socket_input().method = method;
+    ASSERT_TRUE(command(40146));
+    if (method == 1) dialogs::WDialogPutDouble(1366, 5.0);  // a hidden field is never read
+    EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1708, 0, 0, kInputs));
+  }
+  EXPECT_EQ(tools::rock_socket_input().soil_friction_angle, 33.0);
+  EXPECT_EQ(tools::rock_socket_input().dip_angle, 44.0);
+  EXPECT_EQ(tools::rock_socket_input().figure_factor, 2.0);
+  tools::rock_socket_input().method = 4;
+  ASSERT_TRUE(command(40146));
+  double hidden_dip = 0.0;
+  dialogs::WDialogGetDouble(1366, hidden_dip);
+  EXPECT_EQ(hidden_dip, 44.0);  // filled, though hidden
+  dialogs::WDialogPutDouble(1366, 9.0);
+  dialogs::WDialogPutDouble(1365, 12.0);
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1708, 0, 0, kInputs));
+  EXPECT_EQ(tools::rock_socket_input().dip_angle, 44.0);
+  EXPECT_EQ(tools::rock_socket_input().rock_surface_angle, 12.0);
+  // An unknown method reads only the factor's run copy and the standard.
+  tools::rock_socket_input().method = 9;
+  ASSERT_TRUE(command(40146));
+  dialogs::WDialogSelect(kInputs);
+  dialogs::WDialogPutDouble(1356, 0.25);
+  dialogs::WDialogPutDouble(1362, 3.0);
+  EXPECT_TRUE(dispatch_one(windows::kind::push_button, 1708, 0, 0, kInputs));
+  EXPECT_EQ(tools::rock_socket_input().factor, 0.25);
+  EXPECT_EQ(tools::rock_socket_input().figure_factor, 2.0);
+  EXPECT_EQ(tools::rock_socket_input().diameter, 0.6);
+}
+
+// The symbol labels' faces as the dialog gave them: the plain letters in Liberation Sans, the
+// Greek ones in the Symbol face, the subscripts in the dialog's own font.
+TEST_F(RockSocketTool, SymbolLabelsFaces) {
+  ASSERT_TRUE(command(40065));
+  tools::rock_socket_input().method = 3;
+  ASSERT_TRUE(command(40146));
+  EXPECT_EQ(platform::control_font_face(control(kInputs, 1009)), "Liberation Sans");
+  EXPECT_EQ(text_of(kInputs, 1009), "c'");
+  for (const int letter : {1056, 1050}) EXPECT_EQ(platform::control_font_face(control(kInputs, letter)), "Liberation Sans") << letter;
+  for (const int greek : {1048, 1044, 1052, 1045, 1054, 1055, 1058})
+    EXPECT_EQ(platform::control_font_face(control(kInputs, greek)), "Symbol") << greek;
+  for (const int subscript : {1057, 1046, 1049, 1051, 1047, 1053})
+    EXPECT_EQ(platform::control_font_face(control(kInputs, subscript)), "") << subscript;
+  EXPECT_EQ(text_of(kInputs, 1360), "Pile Diamter / Width, D");
+  dispatch_one(windows::kind::push_button, 2, 0, 0, kInputs);
 }
 
 }  // namespace

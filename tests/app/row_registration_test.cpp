@@ -22,17 +22,14 @@ TEST_F(RowRegistration, EveryCallUpIsWiredButTheListedLaterOnes) {
   // The later routines, by name: still empty (one that its issue built leaves the list), but
   // the short-pile tool's, which the older tool dialog's rows still reach by name.
   const std::set<std::string> built{"LOADSHORTPILEDIALOG", "LOADSHORTPILEINPUTS", "SAVESHORTPILEINPUTS",
-                                    "DRAWSHORTPILE", "RUNSHORTPILE", "DRAWROCKSOCKET"};
+                                    "DRAWSHORTPILE", "RUNSHORTPILE"};
   std::set<std::string> later;
   for (const auto& [name, slot] : dispatch::later_routines()) {
     const bool filled = static_cast<bool>(dispatch::program_calls().later.*slot);
     EXPECT_EQ(filled, built.contains(std::string(name))) << name;
     if (!filled) later.insert(std::string(name));
   }
-  EXPECT_EQ(later, (std::set<std::string>{"LOADROCKSOCKETLAT", "LOADSOCKETLAT",
-                                          "LOADROCKSOCKETLATINPUTS", "SAVEROCKSOCKETLATINPUTS",
-                                          "LOADROCKSOCKETLATMETHOD", "SAVEROCKSOCKETLATMETHOD",
-                                          "RUNROCKSOCKET", "DRAWPILELENGTH"}));
+  EXPECT_EQ(later, (std::set<std::string>{"DRAWPILELENGTH"}));
   EXPECT_TRUE(static_cast<bool>(dispatch::program_calls().later.RUNFUNDARA));  // the Run button's road
   // Every call the views' rows make up into the main program is wired: an empty one would do
   // nothing, silently.

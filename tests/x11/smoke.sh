@@ -815,6 +815,39 @@ echo "short-pile tool: opened from the Tool menu and run; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
+# ---- 15c. the rock-socket tool from the Tool menu ---------------------------------------------
+# Tool > Rock Socket Lateral Capacity (the Tool menu's second item) opens the window "Rock Socket
+# Lateral Capacity Check Tool"; a click on its "Analyze" menu, Down and Return run the tool's start
+# method, method 4 (the searched dip angle), and the window shows its results figure
+# (docs/screenshots/rock-socket-tool.png).
+socket_project=$work/project/socket.fdr
+if [[ -n $example ]]; then cp "$example" "$socket_project"; else cp "$work/project/seed_v261_input" "$socket_project"; fi
+"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.3
+xdotool key Right Right Right Right
+sleep 0.5
+xdotool key Down Return
+socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
+sleep 0.5
+geometry "$socket_tool"
+# The menu bar's third title, "Analyze", after "File" and "Define".
+xdotool mousemove --sync $((X + 95)) $((Y + 10))
+xdotool click 1
+sleep 0.5
+xdotool key Down Return
+xdotool mousemove --sync 5 5
+sleep 1
+screenshot "$socket_tool" rock-socket-tool.png
+echo "rock-socket tool: opened from the Tool menu and method 4 run; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 # ---- 2. the demo's event log ----------------------------------------------------------------
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &
 demo_pid=$!

@@ -74,18 +74,10 @@ struct ProgramCalls {
 
   struct Later {
     std::function<void()> LOADSHORTPILEDIALOG;      // Tool > Short Pile Lateral Capacity
-    std::function<void()> LOADROCKSOCKETLAT;        // Tool > Rock Socket Lateral Capacity, its method
-    std::function<void()> LOADSOCKETLAT;            // and its input dialog
     std::function<void()> LOADSHORTPILEINPUTS;      // the short-pile tool's inputs shown
     std::function<void()> SAVESHORTPILEINPUTS;      // and read back
     std::function<void()> DRAWSHORTPILE;            // its figure
     std::function<void()> RUNSHORTPILE;             // its run, drawn into its window or page
-    std::function<void()> LOADROCKSOCKETLATINPUTS;  // the rock-socket tool's inputs shown
-    std::function<void()> SAVEROCKSOCKETLATINPUTS;  // and read back
-    std::function<void()> LOADROCKSOCKETLATMETHOD;  // its method dialog shown
-    std::function<void()> SAVEROCKSOCKETLATMETHOD;  // and read back
-    std::function<void()> DRAWROCKSOCKET;           // its figure
-    std::function<void()> RUNROCKSOCKET;            // its run, drawn into its window
     std::function<void()> RUNFUNDARA;               // the older single-pile Run of the input panel
     std::function<void()> DRAWPILELENGTH;           // the older analysis dialog's pile-length figure
   };

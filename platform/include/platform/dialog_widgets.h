@@ -287,6 +287,8 @@ void set_control_colours(Handle control, int text, int background);
 void set_control_font(Handle control, std::string_view face, int pixel_height, int weight,
                       bool italic);
 bool has_own_font(Handle control);
+// The face a control's own font names first, as it was given ("" without a font of its own).
+std::string control_font_face(Handle control);
 
 // A tooltip; an empty text removes it. max_width 0: no wrapping. delay_ms -1: the default.
 // Width and delay are fixed when the tooltip is made (dialog_pictures.h).

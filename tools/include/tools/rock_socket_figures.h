@@ -17,6 +17,13 @@ void DRAWROCKSOCKET(const tools_calc::RockSocketInput& in);
 void DRAWROCKSOCKETRESULTS(const tools_calc::RockSocketInput& in,
                            const tools_calc::RockSocketResult& result);
 
+// The earlier short-pile schematic, its loads marked as positive directions, in the left half of
+// picture 1710 (the right half stays as it was, the proportion rule untouched): the lateral
+// force pointing right with its label left of the pile (1), or pointing left with its label
+// right of it (2). Nothing calls them.
+void DRAWSHORTPILE1();
+void DRAWSHORTPILE2();
+
 }  // namespace tools
 
 namespace tools {

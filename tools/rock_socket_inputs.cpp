@@ -1,0 +1,194 @@
+// The rock-socket tool's input dialog 276: filled from the record with the rows of the method
+// shown, read back within the fields' ranges, and the design standard list's relabelling.
+
+#include <array>
+#include <string_view>
+
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
+#include "tools/rock_socket_figures.h"
+#include "tools/rock_socket_tool.h"
+
+namespace tools {
+namespace {
+// The short-pile tool's dialog has helpers of these names; the library compiles in batches.
+namespace socket_inputs {
+
+using tools_calc::RockSocketInput;
+
+constexpr int kHidden = 3;
+constexpr int kShown = 1;
+constexpr int kSemiModeless = 3;
+constexpr double kLargest = 1.79e308;
+
+constexpr int kStandardList = 1718;
+constexpr int kForceGroup = 1339;
+constexpr int kStandardGroup = 1344;
+constexpr int kFactorLabel = 1345;
+constexpr int kFactorSymbol = 1058;
+constexpr int kFactor = 1356;
+
+// A number row of the dialog: its field, its range, where it lands in the record, and the
+// controls shown and hidden with it (label, symbol labels, unit).
+struct InputRow {
+  int field;
+  double minimum, maximum;
+  double RockSocketInput::*value;
+  std::array<int, 4> controls;  // 0: none
+};
+
+// The rows every method shows, the factor last (it is read into both of its copies).
+constexpr std::array<InputRow, 4> kCommonRows{{
+    {1362, 0.1, 5.0, &RockSocketInput::diameter, {1360, 1361, 0, 0}},
+    {1205, 0.001, kLargest, &RockSocketInput::rock_capacity, {1204, 1056, 1057, 1206}},
+    {1353, 0.0, kLargest, &RockSocketInput::horizontal_force, {1340, 1341, 0, 0}},
+    {1354, 0.0, kLargest, &RockSocketInput::bending_moment, {1342, 1343, 0, 0}},
+}};
+constexpr InputRow kFactorRow{kFactor, 0.01, kLargest, &RockSocketInput::figure_factor, {}};
+
+// The overburden and rock rows of the wedge methods, the dip angle last (method 3's only).
+constexpr std::array<InputRow, 8> kWedgeRows{{
+    {1347, 0.1, 100.0, &RockSocketInput::soil_unit_weight, {1203, 1048, 1046, 1292}},
+    {1348, 0.0, 100.0, &RockSocketInput::soil_cohesion, {1207, 1009, 1294, 0}},
+    {1349, 0.1, 100.0, &RockSocketInput::soil_friction_angle, {1208, 1044, 1049, 1296}},
+    {1355, 0.0, 100.0, &RockSocketInput::soil_thickness, {1209, 1050, 1051, 1298}},
+    {1363, 0.1, 100.0, &RockSocketInput::rock_unit_weight, {1210, 1052, 1047, 1300}},
+    {1364, 0.1, 100.0, &RockSocketInput::rock_friction_angle, {1211, 1045, 1053, 1302}},
+    {1365, 0.0, 60.0, &RockSocketInput::rock_surface_angle, {1212, 1054, 1304, 0}},
+    {1366, 0.1, 100.0, &RockSocketInput::dip_angle, {1213, 1055, 1306, 0}},
+}};
+
+// How many of the wedge rows a method shows (the others are hidden); -1 for an unknown method,
+// which neither fills nor reads any row.
+int wedge_rows_shown(std::int32_t method) {
+  switch (method) {
+    case 1:
+    case 2:
+      return 0;
+    case 3:
+      return static_cast<int>(kWedgeRows.size());
+    case 4:
+      return static_cast<int>(kWedgeRows.size()) - 1;
+    default:
+      return -1;
+  }
+}
+
+void row_state(const InputRow& row, int state) {
+  dialogs::WDialogFieldState(row.field, state);
+  for (const int control : row.controls) {
+    if (control != 0) dialogs::WDialogFieldState(control, state);
+  }
+}
+
+// A value read back only inside its field's range: an emptied field reads 0 after a close,
+// which below its range would leave the calculations dividing by zero.
+void read_within(const InputRow& row, RockSocketInput& in) {
+  double value = in.*row.value;
+  dialogs::WDialogGetDouble(row.field, value);
+  if (value >= row.minimum && value <= row.maximum) in.*row.value = value;
+}
+
+struct StandardLabels {
+  std::string_view force_group, standard_group, factor_label;
+  bool symbol;
+  double factor;  // the factor a change of the list puts into its field
+};
+
+// False for a code outside the table (the labels stay as they are).
+bool standard_labels(std::int32_t standard, StandardLabels& out) {
+  switch (standard) {
+    case tools_calc::kWorkingLoad:
+      out = {"Applied Forces at the Pile Head (working)", "Working Load Approach", "Factor of Safety, FOS", false,
+             3.0};
+      return true;
+    case tools_calc::kLimitStateAashto:
+      out = {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+             "Geotechnical Resistance Reduction Factor,", true, 0.5};
+      return true;
+    case tools_calc::kLimitStateAs2159:
+      out = {"Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
+             "Geotechnical Strength Reduction Factor,", true, 0.5};
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The labels of the standard and the state of the factor's symbol; false for an unknown code.
+bool put_standard_labels(std::int32_t standard, StandardLabels& labels) {
+  if (!standard_labels(standard, labels)) return false;
+  dialogs::WDialogPutString(kForceGroup, labels.force_group);
+  dialogs::WDialogPutString(kStandardGroup, labels.standard_group);
+  dialogs::WDialogPutString(kFactorLabel, labels.factor_label);
+  dialogs::WDialogFieldState(kFactorSymbol, labels.symbol ? kShown : kHidden);
+  return true;
+}
+
+bool input_dialog_current() {
+  dialogs::WDialogSelect(kRockSocketInputDialog);
+  const dialogs::DialogRecord* current = dialogs::current_dialog_record();
+  return current != nullptr && current->dialogId == kRockSocketInputDialog;
+}
+
+}  // namespace socket_inputs
+}  // namespace
+
+void LOADROCKSOCKETLATINPUTS() {
+  using namespace socket_inputs;
+  dialogs::WDialogLoad(kRockSocketInputDialog);
+  if (!input_dialog_current()) return;
+  const RockSocketInput& in = rock_socket_input();
+  const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
+                                                     "Limit State Design - AUS 2159"};
+  dialogs::WDialogPutMenu(kStandardList, standards, static_cast<int>(standards.size()), in.design_standard);
+  if (const int shown = wedge_rows_shown(in.method); shown >= 0) {
+    for (const InputRow& row : kCommonRows) dialogs::WDialogPutDouble(row.field, in.*row.value);
+    dialogs::WDialogPutDouble(kFactor, in.factor);
+    // The wedge methods fill every wedge row, the one they hide included.
+    if (shown > 0) {
+      for (const InputRow& row : kWedgeRows) dialogs::WDialogPutDouble(row.field, in.*row.value);
+    }
+    for (std::size_t i = 0; i < kWedgeRows.size(); ++i)
+      row_state(kWedgeRows[i], static_cast<int>(i) < shown ? kShown : kHidden);
+  }
+  StandardLabels labels;
+  (void)put_standard_labels(in.design_standard, labels);
+  // The factor again, with two decimals.
+  dialogs::WDialogPutDouble(kFactor, in.factor, "(F9.2)");
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, kSemiModeless);
+}
+
+void SAVEROCKSOCKETLATINPUTS() {
+  using namespace socket_inputs;
+  if (!input_dialog_current()) return;
+  RockSocketInput& in = rock_socket_input();
+  // Hidden rows are not read: they keep what was entered for the method that showed them.
+  if (const int shown = wedge_rows_shown(in.method); shown >= 0) {
+    for (const InputRow& row : kCommonRows) read_within(row, in);
+    read_within(kFactorRow, in);
+    for (int i = 0; i < shown; ++i) read_within(kWedgeRows[static_cast<std::size_t>(i)], in);
+  }
+  InputRow run_copy = kFactorRow;
+  run_copy.value = &RockSocketInput::factor;
+  read_within(run_copy, in);
+  in.design_standard = dispatch::steps::menu_item(kStandardList);
+  LOADSOCKETLAT();
+}
+
+void rock_socket_standard_changed() {
+  using namespace socket_inputs;
+  if (!input_dialog_current()) return;
+  // Unlike every other field, the standard reaches the record at once.
+  RockSocketInput& in = rock_socket_input();
+  in.design_standard = dispatch::steps::menu_item(kStandardList);
+  StandardLabels labels;
+  if (put_standard_labels(in.design_standard, labels)) dialogs::WDialogPutDouble(kFactor, labels.factor, "(F9.2)");
+  DRAWROCKSOCKET(in);
+}
+
+}  // namespace tools
