@@ -2,6 +2,8 @@
 
 #include "hardcopy/eps_dialog.h"
 
+#include "hardcopy/device_setup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,16 +36,6 @@ constexpr int kCancel = 2;
 
 constexpr std::string_view kSizeFormat = "(F10.2)";
 constexpr std::string_view kFilter = "Encapsulated PostScript|*.eps|";
-
-// Points to the unit: points, inches, cm, mm; any other unit is cm, as its label says.
-float unit_factor(int unit) {
-  switch (unit) {
-    case 0: return 1.0f;
-    case 1: return 1.0f / 72.0f;
-    case 3: return 25.4f / 72.0f;
-    default: return 2.54f / 72.0f;
-  }
-}
 
 // A size field: empty counts as 0.
 double size_shown(int field) {
@@ -87,11 +79,8 @@ void browse(int flags) {
 }  // namespace
 
 int eps_points_of(double value, int unit) {
-  const double points = std::round(value / static_cast<double>(unit_factor(unit)));
-  if (std::isnan(points)) return 0;
-  if (points >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-  if (points <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-  return static_cast<int>(points);
+  // Any unit other than points, inches and mm is cm, as the size label says.
+  return NearestInteger(value / static_cast<double>(points_to_unit(unit)));
 }
 
 void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
@@ -113,7 +102,7 @@ void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit,
   dialogs::WDialogPutString(kFile, given.empty() ? settings.dump_file.trimmed() : given);
   // An orientation that names neither button leaves the group unselected.
   if (settings.orientation == 0 || settings.orientation == 1) dialogs::WDialogPutRadioButton(kPortrait + settings.orientation);
-  const float factor = unit_factor(unit);
+  const float factor = points_to_unit(unit);
   dialogs::WDialogPutReal(kWidth, static_cast<float>(settings.width_pt) * factor, kSizeFormat);
   dialogs::WDialogPutReal(kHeight, static_cast<float>(settings.height_pt) * factor, kSizeFormat);
   dialogs::DialogPutUnitsLabel(kSizeGroup, unit);

@@ -154,6 +154,25 @@ void MarginFieldsGet(double margins[4]) {
   }
 }
 
+void MarginFieldsPut(const double margins[4], int unit_code) {
+  const bool fine = unit_code == 1 || unit_code == 2;
+  for (int i = 0; i < 4; ++i) {
+    dialogs::WDialogPutReal(kMarginFields[i], static_cast<float>(margins[i]), margin_format(unit_code));
+    dialogs::WDialogSpinnerStep(kMarginFields[i], fine ? 0.1f : 1.0f, fine ? 0.5f : 5.0f);
+  }
+}
+
+void MarginsTurn(double margins[4], int to) {
+  const double old[4] = {margins[0], margins[1], margins[2], margins[3]};
+  for (int i = 0; i < 4; ++i) margins[i] = to == 1 ? old[(i + 3) % 4] : old[(i + 1) % 4];
+}
+
+void MarginsCentre(double margins[4]) {
+  const double lr = (margins[0] + margins[2]) / 2.0, tb = (margins[1] + margins[3]) / 2.0;
+  margins[0] = margins[2] = lr;
+  margins[1] = margins[3] = tb;
+}
+
 PageScale page_scale_of(double width, double height, const double margins[4], const double minimums[4]) {
   PageScale s;
   const double pw = width - margins[0] - margins[2];

@@ -28,6 +28,14 @@ PaperLists PageSetupPaperLists();
 
 // Reads the four margin fields (an unreadable field reads as 0).
 void MarginFieldsGet(double margins[4]);
+// Writes them in the format of unit_code (HardcopyUnits: 0 points, 1 inches, 2 centimetres,
+// 3 millimetres) and gives them that unit's spin steps.
+void MarginFieldsPut(const double margins[4], int unit_code);
+// Margins turned with the sheet: to landscape (to 1) each takes the one before it (left the
+// old bottom), back to portrait the one after it.
+void MarginsTurn(double margins[4], int to);
+// The printable area centred: left and right both their mean, top and bottom too.
+void MarginsCentre(double margins[4]);
 
 // The scale state of the sheet (width and height as listed, before the orientation, which the
 // radio buttons give): Scale off enables the margins, clears the percentage and leaves mode
