@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "dialogs/show.h"
+#include "hardcopy/device_options.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
@@ -278,6 +280,12 @@ void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef>
         windows::ModalAnswer() = 1;
       }
     }
+  }
+  const int restrict_flag = units.has_value() && *units < 0 ? 1 : 0;
+  if (s.selected_device == 2 && plot_options()[22] != 0) EpsOptionsDialog(code, working.ref(), plot_options());
+  if (s.selected_device == 3 || s.selected_device == 6 || s.selected_device == 8 || s.selected_device == 9 ||
+      s.selected_device == 11) {
+    DeviceOptionsDialog(code, working.ref(), 32000 + s.selected_device, dialogs::show_mode::semi_modeless, restrict_flag);
   }
   // The other devices' set-ups come with their drivers: no set-up shown, answer 2.
   if (windows::ModalAnswer() == 1) {

@@ -19,6 +19,9 @@ inline constexpr int kEpsOptionsDialog = 32035;
 void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
                          int& result, services::TextRef fileName);
 
+// Sizes in points times this factor are sizes in the unit: 0 points, 1 inches, 3 mm, else cm.
+[[nodiscard]] float size_unit_factor(int unit);
+
 // What OK stores of a size shown in a unit: value / factor rounded to the nearest whole point,
 // halves away from zero, held within the int range.
 [[nodiscard]] int eps_points_of(double value, int unit);
