@@ -20,7 +20,6 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "hardcopy/eps_dialog.h"
-#include "services/errors.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -477,8 +476,10 @@ int run_loop(const Session& session, services::TextRef fileName) {
       }
       if (event.value1 == kCancel) return kCancel;
       if (event.value1 == kBrowse && session.has_file) browse(session);
-    } else if (kind == windows::kind::field_changed && event.value1 == event.value2) {
-      // A change within the field already active, not a move from one field to another.
+    } else if (kind == windows::kind::field_changed && (event.value3 == 1 || event.value1 == event.value2)) {
+      // A change of the field's content, not a mere move from one field to another. A click
+      // that moves into a field and changes it at once (a check box, a list) names both
+      // fields, and must count too.
       field_changed(session, event.value2);
     }
   }
@@ -515,12 +516,7 @@ void DeviceOptionsDialog(int units, services::TextRef fileName, int dialog, int 
   using namespace device_dialog;
   HardcopySettingsState& s = settings();
   const int previous = dialogs::dialog_state().CurrentDialogId;
-  const int kept_error = services::ErrorQuery(1);
-  dialogs::WDialogLoad(dialog);
-  const bool loaded = services::ErrorQuery(1) == 0 && dialogs::dialog_state().CurrentDialogId == dialog;
-  services::ErrorNumberSet(kept_error);
-  if (!loaded) {
-    if (previous != 0 && dialogs::dialog_window_by_id(previous) != platform::Handle::none) dialogs::WDialogSelect(previous);
+  if (!option_template_load(dialog, previous)) {
     s.once_name.fill_blank();
     return;
   }
@@ -538,7 +534,11 @@ void DeviceOptionsDialog(int units, services::TextRef fileName, int dialog, int 
   for (int n = 1; n <= kOptionCount; ++n) {
     if (option_field(session, n)) option_put(session, n, plot_options()[n]);
   }
-  if (session.scaled_sizes) scale_state(check_box(kScale) != 0);
+  if (session.scaled_sizes) {
+    // Typing a percentage rescales at once, as the spin arrows do.
+    dialogs::WDialogFieldOptions(kPercent, 3, 1);
+    scale_state(check_box(kScale) != 0);
+  }
   if (session.restricted) {
     for (const int n : kRestricted) {
       if (field_exists(kField + n)) dialogs::WDialogFieldState(kField + n, dialogs::field_state::disabled);

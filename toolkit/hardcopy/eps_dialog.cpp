@@ -16,6 +16,7 @@
 #include "hardcopy/device_options.h"
 #include "platform/common_dialogs.h"
 #include "services/errors.h"
+#include "services/resource_parse.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -76,21 +77,6 @@ void browse(int flags) {
   dialogs::WDialogPutString(kFile, path);
 }
 
-// Loads an EPS template: false (the previous dialog selected again, the last error as it was)
-// when it cannot be loaded.
-bool eps_template_load(int dialog, int previous) {
-  const int kept_error = services::ErrorQuery(1);
-  dialogs::WDialogLoad(dialog);
-  const bool loaded = services::ErrorQuery(1) == 0 && dialogs::dialog_state().CurrentDialogId == dialog;
-  if (!loaded) {
-    services::ErrorNumberSet(kept_error);
-    if (previous != 0 && dialogs::dialog_window_by_id(previous) != platform::Handle::none) dialogs::WDialogSelect(previous);
-    return false;
-  }
-  services::ErrorNumberSet(kept_error);
-  return true;
-}
-
 // The orientation and the two sizes, shown in the unit.
 void eps_page_put(int orientation, int width_pt, int height_pt, int unit) {
   // An orientation that names neither button leaves the group unselected.
@@ -136,6 +122,19 @@ void eps_dialog_close(int dialog, int previous) {
 }
 
 }  // namespace
+
+bool option_template_load(int dialog, int previous) {
+  const int kept_error = services::ErrorQuery(1);
+  bool loaded = services::find_dialog_template(dialog) != nullptr;
+  if (loaded) {
+    dialogs::WDialogLoad(dialog);
+    loaded = services::ErrorQuery(1) == 0 && dialogs::dialog_state().CurrentDialogId == dialog;
+  }
+  services::ErrorNumberSet(kept_error);
+  if (!loaded && previous != 0 && dialogs::dialog_window_by_id(previous) != platform::Handle::none)
+    dialogs::WDialogSelect(previous);
+  return loaded;
+}
 
 float size_unit_factor(int unit) {
   switch (unit) {
@@ -193,7 +192,7 @@ void EpsOptionsDialog(int units, services::TextRef fileName, Options& options) {
   constexpr int kUseColour = 1007;
   constexpr int kStrokes = 1016;
   const int previous = dialogs::dialog_state().CurrentDialogId;
-  if (!eps_template_load(kEpsPlotOptionsDialog, previous)) {
+  if (!option_template_load(kEpsPlotOptionsDialog, previous)) {
     hardcopy::settings().once_name.fill_blank();
     return;
   }
