@@ -414,6 +414,25 @@ TEST_F(DeviceSetup, OptionsOkThenCancelAnswersCancel) {
   drive<kPlot>({click(1503), click(2)}, [] { hardcopy::WPrintImageOptions(1); });
   EXPECT_TRUE(seen(32032));
   EXPECT_EQ(windows::ModalAnswer(), 2);
+
+  // The plot set-ups: PostScript's Options opens the PostScript options, the raster printer's
+  // the option dialog of its model.
+  struct Case {
+    int device, setup, options;
+  };
+  for (const Case c : {Case{2, kPs, hardcopy::kPostScriptOptionsDialog}, Case{4, kPlot, hardcopy::kPclMonoOptionsDialog}}) {
+    SCOPED_TRACE(c.device);
+    platform::testing::reset_toolkit_dialog_responders();
+    hardcopy::IGrHardcopyDevice(1, c.device);
+    opt()[22] = 0;
+    platform::testing::answer_toolkit_dialog(c.options, {click(1)});
+    windows::ModalAnswer() = 1;
+    const auto call = [] { hardcopy::WHardcopyOptions(1); };
+    if (c.setup == kPs) drive<kPs>({click(1503), click(2)}, call);
+    else drive<kPlot>({click(1503), click(2)}, call);
+    EXPECT_TRUE(seen(c.options));
+    EXPECT_EQ(windows::ModalAnswer(), 2);
+  }
 }
 
 }  // namespace device_setup_test

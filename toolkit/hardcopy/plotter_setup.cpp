@@ -21,6 +21,7 @@
 #include "hardcopy/device_options.h"
 #include "hardcopy/device_setup.h"
 #include "hardcopy/documents.h"
+#include "hardcopy/eps_dialog.h"
 #include "hardcopy/image_print.h"
 #include "services/resource_parse.h"
 #include "windows/common_dialogs.h"
@@ -250,7 +251,7 @@ void dialog_run(int units, services::TextRef fileName, int device, Options& opti
   r.device = device;
   r.image_mode = imageMode;
   r.units = units;
-  r.factor = points_to_unit(units);
+  r.factor = size_unit_factor(units);
   r.orientation = options[5] == 0 ? 0 : 1;
   r.model = model_in_use(device);
   r.family = family_of(device);

@@ -18,6 +18,7 @@
 #include "graphics/state.h"
 #include "hardcopy/device_options.h"
 #include "hardcopy/device_setup.h"
+#include "hardcopy/eps_dialog.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/page_setup_fields.h"
 #include "page_setup_ids.h"
@@ -181,15 +182,6 @@ bool confirm(Run& r, PostScriptPageBlock& block, std::optional<services::TextRef
 }  // namespace
 }  // namespace postscript_dialog
 
-float points_to_unit(int units) {
-  switch (units) {
-    case 0: return 1.0f;
-    case 1: return 1.0f / 72.0f;
-    case 3: return 25.4f / 72.0f;
-    default: return 2.54f / 72.0f;
-  }
-}
-
 int NearestInteger(double value) {
   if (std::isnan(value)) return 0;
   const double r = value < 0.0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5);
@@ -237,7 +229,7 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
 
   Run r;
   r.units = units;
-  r.factor = points_to_unit(units);
+  r.factor = size_unit_factor(units);
   r.orientation = block.orientation == 0 ? 0 : 1;
   r.mode = block.mode == 1 ? 1 : 2;
   r.size = block.paper >= 1 && block.paper <= kPaperSizes ? block.paper : 1;

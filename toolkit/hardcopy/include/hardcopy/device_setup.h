@@ -30,8 +30,6 @@ struct PostScriptPageBlock {
   services::FixedText<260> file = services::FixedText<260>::blank();
 };
 
-// Points to a HardcopyUnits code's unit: points, inches, cm, mm (any other code cm).
-[[nodiscard]] float points_to_unit(int units);
 // The nearest integer, halves away from zero, held within the int range (NaN 0).
 [[nodiscard]] int NearestInteger(double value);
 // mode 1: the margins from the plot size and offset; mode 2: the plot size and offset from the
