@@ -182,12 +182,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   r.scale_factor = r.inches ? 1000.0 : 100.0;
   r.orientation = orientation == 0 ? 0 : 1;
   // The preview is drawn in a bitmap the size of its field.
-  const platform::Rect field = platform::control_client_rect(dialogs::field_window(kPreview));
-  if (field.width > 0 && field.height > 0) {
-    int bitmap = 0;
-    graphics::WBitmapCreate(bitmap, field.width, field.height);
-    if (bitmap > 0) r.bitmap = bitmap;
-  }
+  r.bitmap = PreviewBitmapCreate();
   paper_lists(r);
   dialogs::DialogPutUnitsLabel(kMarginsGroup, r.unit_code());
   dialogs::WDialogPutRadioButton(kPortrait + r.orientation);
@@ -207,13 +202,9 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   dialogs::WDialogPutInteger(kCopies, copies);
 
   dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless);
-  int changes_enabled = 0;
-  windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
-  windows::EventEnable(windows::kind::field_changed, 1);
-  const windows::EmptyFieldValues kept_empty = windows::empty_field_values();
-  windows::empty_field_values().real = 0.0f;
-  windows::empty_field_values().dbl = 0.0;
-  windows::empty_field_values().integer = 0;
+  SetupDialogRun session;
+  session.bitmap = r.bitmap;
+  SetupDialogOpen(session);
 
   preview(r);
   answer = 2;
@@ -305,15 +296,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
     }
   }
 
-  windows::EventEnable(windows::kind::field_changed, changes_enabled);
-  windows::empty_field_values() = kept_empty;
-  dialogs::WDialogHide();
-  dialogs::WDialogUnload();
-  if (r.bitmap != -1) graphics::WBitmapDestroy(r.bitmap);
-  if (previous != 0 && previous != kDialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none) {
-    dialogs::WDialogSelect(previous);
-  }
-  hs.once_name.fill_blank();
+  SetupDialogClose(session, kDialog, previous);
 }
 
 }  // namespace hardcopy

@@ -233,12 +233,7 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
   r.orientation = block.orientation == 0 ? 0 : 1;
   r.mode = block.mode == 1 ? 1 : 2;
   r.size = block.paper >= 1 && block.paper <= kPaperSizes ? block.paper : 1;
-  const platform::Rect field = platform::control_client_rect(dialogs::field_window(kPreview));
-  if (field.width > 0 && field.height > 0) {
-    int bitmap = 0;
-    graphics::WBitmapCreate(bitmap, field.width, field.height);
-    if (bitmap > 0) r.bitmap = bitmap;
-  }
+  r.bitmap = PreviewBitmapCreate();
   sheet_size(r);
   dialogs::DialogPutUnitsLabel(kMarginsGroup, units);
   dialogs::WDialogPutString(kCommand, block.command.trimmed());
@@ -265,12 +260,9 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
 
   dialogs::WDialogFieldState(kOptions, optionsState);
   dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless, owner);
-  int changes_enabled = 0;
-  windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
-  windows::EventEnable(windows::kind::field_changed, 1);
-  const windows::EmptyFieldValues kept_empty = windows::empty_field_values();
-  windows::empty_field_values().real = 0.0f;
-  windows::empty_field_values().dbl = 0.0;
+  SetupDialogRun session;
+  session.bitmap = r.bitmap;
+  SetupDialogOpen(session);
   preview(r);
 
   answer = 2;
@@ -316,16 +308,7 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
     }
   }
 
-  windows::EventEnable(windows::kind::field_changed, changes_enabled);
-  windows::empty_field_values() = kept_empty;
-  dialogs::WDialogHide();
-  dialogs::WDialogUnload();
-  if (r.bitmap != -1) graphics::WBitmapDestroy(r.bitmap);
-  if (previous != 0 && previous != kPostScriptSetupDialog &&
-      dialogs::dialog_window_by_id(previous) != platform::Handle::none) {
-    dialogs::WDialogSelect(previous);
-  }
-  hs.once_name.fill_blank();
+  SetupDialogClose(session, kPostScriptSetupDialog, previous);
 }
 }  // namespace postscript_dialog
 
@@ -336,18 +319,21 @@ void PostScriptPageSetupDialog(PostScriptPageBlock& block, int owner, int units,
 
 void PostScriptSetUp(Options& options, int which, services::FixedText<260>& working, int units,
                      int optionsState, std::string_view routine) {
+  // The options the block carries, each with its field.
+  struct Carried {
+    int option;
+    int PostScriptPageBlock::*field;
+  };
+  static constexpr Carried kCarried[] = {
+      {1, &PostScriptPageBlock::plot_width}, {2, &PostScriptPageBlock::plot_height},
+      {3, &PostScriptPageBlock::x_offset},   {4, &PostScriptPageBlock::y_offset},
+      {34, &PostScriptPageBlock::left},      {35, &PostScriptPageBlock::top},
+      {36, &PostScriptPageBlock::right},     {37, &PostScriptPageBlock::bottom},
+      {5, &PostScriptPageBlock::orientation}, {33, &PostScriptPageBlock::paper},
+      {38, &PostScriptPageBlock::copies},
+  };
   PostScriptPageBlock block;
-  block.plot_width = options[1];
-  block.plot_height = options[2];
-  block.x_offset = options[3];
-  block.y_offset = options[4];
-  block.left = options[34];
-  block.top = options[35];
-  block.right = options[36];
-  block.bottom = options[37];
-  block.orientation = options[5];
-  block.paper = options[33];
-  block.copies = options[38];
+  for (const Carried& c : kCarried) block.*c.field = options[c.option];
   block.eps = options[22];
   if (working.view().find(" @ ") != std::string_view::npos) {
     block.mode = 1;
@@ -364,17 +350,7 @@ void PostScriptSetUp(Options& options, int which, services::FixedText<260>& work
   if (answer != 1) return;
   // The page size follows the paper: the driver sizes its pages by it.
   if (block.paper != options[33]) PaperSizeSelect(which, block.paper);
-  options[1] = block.plot_width;
-  options[2] = block.plot_height;
-  options[3] = block.x_offset;
-  options[4] = block.y_offset;
-  options[34] = block.left;
-  options[35] = block.top;
-  options[36] = block.right;
-  options[37] = block.bottom;
-  options[5] = block.orientation;
-  options[33] = block.paper;
-  options[38] = block.copies;
+  for (const Carried& c : kCarried) options[c.option] = block.*c.field;
   working = block.mode == 1 ? block.command : block.file;
 }
 
