@@ -1,6 +1,7 @@
 // The page set-ups of the PostScript device and of the plotters, raster printers and HP-GL/2
 // devices, through both front ends, driven through their fields.
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,7 +152,8 @@ TEST(PostScriptPageLayout, MarginsAndPlotAreaFollowEachOtherOnTheTurnedSheet) {
     double value;
     int nearest;
   };
-  for (const Case c : {Case{2.5, 3}, Case{-2.5, -3}, Case{2.49, 2}, Case{1e300, 2147483647}, Case{-1e300, -2147483647 - 1},
+  for (const Case c : {Case{2.5, 3}, Case{-2.5, -3}, Case{2.49, 2}, Case{1e300, 2147483647},
+                       Case{-1e300, -2147483647 - 1},
                        Case{std::nan(""), 0}}) {
     EXPECT_EQ(hardcopy::NearestInteger(c.value), c.nearest) << c.value;
   }
@@ -397,7 +399,8 @@ TEST_F(DeviceSetup, ImagePrintSetUpsOnDevicesTwoAndFour) {
   ip.dump_file.assign("dump.prn");
   std::string caption;
   drive<kPlot>(then(retype(1405, ""), {platform::testing::type_into(1405, "other.prn"), click(1)}),
-               [] { hardcopy::WPrintImageOptions(1); }, [&] { caption = platform::testing::toolkit_dialogs_seen().back().title; });
+               [] { hardcopy::WPrintImageOptions(1); },
+               [&] { caption = platform::testing::toolkit_dialogs_seen().back().title; });
   EXPECT_EQ(caption, "HP/Epson/IBM Printer Output");
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(ip.dump_file.trimmed(), "other.prn");
@@ -420,7 +423,8 @@ TEST_F(DeviceSetup, OptionsOkThenCancelAnswersCancel) {
   struct Case {
     int device, setup, options;
   };
-  for (const Case c : {Case{2, kPs, hardcopy::kPostScriptOptionsDialog}, Case{4, kPlot, hardcopy::kPclMonoOptionsDialog}}) {
+  for (const Case c :
+       {Case{2, kPs, hardcopy::kPostScriptOptionsDialog}, Case{4, kPlot, hardcopy::kPclMonoOptionsDialog}}) {
     SCOPED_TRACE(c.device);
     platform::testing::reset_toolkit_dialog_responders();
     hardcopy::IGrHardcopyDevice(1, c.device);

@@ -230,8 +230,9 @@ int CopiesSupported(int device, int epsFlag) {
 }
 
 namespace plotter_dialog {
+// The dialog's whole run; its helpers are found here before any of the same name elsewhere.
 void dialog_run(int units, services::TextRef fileName, int device, Options& options,
-                                   int imageMode, int restrictFlag) {
+                int imageMode, int restrictFlag) {
   const int previous = dialogs::dialog_state().CurrentDialogId;
   if (services::find_dialog_template(kPlotterSetupDialog) == nullptr) return;
   dialogs::WDialogLoad(kPlotterSetupDialog);

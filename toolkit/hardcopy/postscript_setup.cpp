@@ -211,8 +211,9 @@ void PostScriptPageLayout(PostScriptPageBlock& block, int mode) {
 }
 
 namespace postscript_dialog {
+// The dialog's whole run; its helpers are found here before any of the same name elsewhere.
 void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsState,
-                               int deviceCode, int& answer, std::optional<services::TextRef> destination) {
+                int deviceCode, int& answer, std::optional<services::TextRef> destination) {
   HardcopySettingsState& hs = settings();
   const int previous = dialogs::dialog_state().CurrentDialogId;
   if (services::find_dialog_template(kPostScriptSetupDialog) == nullptr) {
