@@ -244,6 +244,25 @@ TEST_F(DeviceSetup, PostScriptDestinationIsACommandOrAFile) {
   EXPECT_EQ(hs().output_file.trimmed(), "out.ps");
 }
 
+// A preset destination decides what is shown and takes the confirmed text; the block's own
+// destination stays.
+TEST_F(DeviceSetup, PresetDestinationTakesTheConfirmedText) {
+  hardcopy::PostScriptPageBlock block;
+  block.file.assign("block.ps");
+  services::FixedText<260> preset = services::FixedText<260>::blank();
+  preset.assign("lp -d x @ ");
+  std::string command;
+  int answer = 0;
+  drive<kPs>(then(retype(1408, ""), {platform::testing::type_into(1408, "lpr"), click(1)}),
+             [&] { hardcopy::PostScriptPageSetupDialog(block, -1, 1, 1, 2, answer, preset.ref()); },
+             [&] { command = text_of(1408); });
+  EXPECT_EQ(command, "lp -d x @");
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(preset.trimmed(), "lpr @");
+  EXPECT_EQ(block.mode, 2);
+  EXPECT_EQ(block.file.trimmed(), "block.ps");
+}
+
 // Margins wider than the sheet (12 inches across A4 landscape's 11.69) and an empty destination
 // are refused with a message; the dialog stays and Cancel then changes nothing.
 TEST_F(DeviceSetup, PostScriptRefusesOverlapAndEmptyDestinations) {
