@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -362,7 +363,9 @@ void option_put(const Session& session, int n, int value) {
       const HardcopySettingsState& s = settings();
       std::vector<std::string> texts;
       for (int i = 1; i <= std::min(s.raster_resolution_count, 4); ++i) {
-        std::string t = std::to_string(s.raster_resolutions[i]);
+        std::array<char, 12> digits{};
+        const std::string t(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(),
+                                                         s.raster_resolutions[i]).ptr);
         texts.push_back(std::string(t.size() < 3 ? 3 - t.size() : 0, ' ') + t);
       }
       const std::vector<std::string_view> items(texts.begin(), texts.end());
