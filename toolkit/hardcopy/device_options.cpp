@@ -293,18 +293,21 @@ void browse(const Session& session) {
   }
 }
 
+// The sizes shown become the 100 % of the percentage.
+void size_remember() {
+  detail::DeviceOptionsState& st = detail::layer_state().device_options;
+  int w = 0, h = 0;
+  st.scale_width = integer_shown(kWidth, w) ? w : 0;
+  st.scale_height = integer_shown(kHeight, h) ? h : 0;
+}
+
 // Scale on: the percentage edits the sizes; off: the sizes are edited directly.
 void scale_state(bool on) {
-  detail::DeviceOptionsState& st = detail::layer_state().device_options;
   dialogs::WDialogFieldState(kPercent, on ? dialogs::field_state::enabled : dialogs::field_state::disabled);
   for (const int field : {kWidth, kHeight}) {
     if (field_exists(field)) dialogs::WDialogFieldState(field, on ? dialogs::field_state::disabled : dialogs::field_state::enabled);
   }
-  if (on) {
-    int w = 0, h = 0;
-    st.scale_width = integer_shown(kWidth, w) ? w : 0;
-    st.scale_height = integer_shown(kHeight, h) ? h : 0;
-  }
+  if (on) size_remember();
 }
 
 void percentage_changed() {
@@ -538,8 +541,10 @@ void DeviceOptionsDialog(int units, services::TextRef fileName, int dialog, int 
     if (option_field(session, n)) option_put(session, n, plot_options()[n]);
   }
   if (session.scaled_sizes) {
-    // Typing a percentage rescales at once, as the spin arrows do.
+    // Typing a percentage rescales at once, as the spin arrows do. Until Scale is switched on,
+    // the sizes the dialog opened with are the 100 %.
     dialogs::WDialogFieldOptions(kPercent, 3, 1);
+    size_remember();
     scale_state(check_box(kScale) != 0);
   }
   if (session.restricted) {
