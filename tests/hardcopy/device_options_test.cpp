@@ -16,6 +16,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
+#include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "hardcopy/device_options.h"
 #include "hardcopy_fixture.h"
@@ -598,6 +599,34 @@ TEST_F(DeviceOptions, HardcopySetUpBranches) {
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(opt()[1], 72);
   EXPECT_EQ(hs().output_file.trimmed(), "fig.eps");
+}
+
+// The two templates that no routine opens load with their fields.
+TEST_F(DeviceOptions, UnopenedTemplatesLoad) {
+  struct Case {
+    int dialog;
+    std::string title;
+    std::vector<int> fields;
+  };
+  for (const Case& c : {Case{32099, "Text file hardcopy", {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1501, 1406, 1, 2}},
+                        Case{32100, "Printers/plotters", {1401, 1402, 1403, 1, 2}}}) {
+    SCOPED_TRACE(c.dialog);
+    dialogs::WDialogLoad(c.dialog);
+    ASSERT_EQ(dialogs::dialog_state().CurrentDialogId, c.dialog);
+    std::string title;
+    platform::testing::respond_to_toolkit_dialog(c.dialog, [&](const platform::testing::ToolkitDialogSeen& seen) {
+      title = seen.title;
+      for (int f : c.fields) EXPECT_NE(dialogs::field_window(f), platform::Handle::none) << f;
+      if (c.dialog == 32099) {
+        EXPECT_EQ(entries(1106), (std::vector<std::string>{"Courier", "Courier Italic", "Courier Bold", "Courier Bold/Italic"}));
+        EXPECT_EQ(shown(1105), "off");
+      }
+      return std::vector<FieldInput>{click(2)};
+    });
+    dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, dialogs::show_mode::modal);
+    dialogs::WDialogUnload();
+    EXPECT_EQ(title, c.title);
+  }
 }
 
 }  // namespace device_options_test

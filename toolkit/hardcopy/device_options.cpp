@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -292,18 +293,21 @@ void browse(const Session& session) {
   }
 }
 
+// The sizes shown become the 100 % of the percentage.
+void size_remember() {
+  detail::DeviceOptionsState& st = detail::layer_state().device_options;
+  int w = 0, h = 0;
+  st.scale_width = integer_shown(kWidth, w) ? w : 0;
+  st.scale_height = integer_shown(kHeight, h) ? h : 0;
+}
+
 // Scale on: the percentage edits the sizes; off: the sizes are edited directly.
 void scale_state(bool on) {
-  detail::DeviceOptionsState& st = detail::layer_state().device_options;
   dialogs::WDialogFieldState(kPercent, on ? dialogs::field_state::enabled : dialogs::field_state::disabled);
   for (const int field : {kWidth, kHeight}) {
     if (field_exists(field)) dialogs::WDialogFieldState(field, on ? dialogs::field_state::disabled : dialogs::field_state::enabled);
   }
-  if (on) {
-    int w = 0, h = 0;
-    st.scale_width = integer_shown(kWidth, w) ? w : 0;
-    st.scale_height = integer_shown(kHeight, h) ? h : 0;
-  }
+  if (on) size_remember();
 }
 
 void percentage_changed() {
@@ -362,7 +366,9 @@ void option_put(const Session& session, int n, int value) {
       const HardcopySettingsState& s = settings();
       std::vector<std::string> texts;
       for (int i = 1; i <= std::min(s.raster_resolution_count, 4); ++i) {
-        std::string t = std::to_string(s.raster_resolutions[i]);
+        std::array<char, 12> digits{};
+        const std::string t(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(),
+                                                         s.raster_resolutions[i]).ptr);
         texts.push_back(std::string(t.size() < 3 ? 3 - t.size() : 0, ' ') + t);
       }
       const std::vector<std::string_view> items(texts.begin(), texts.end());
@@ -535,8 +541,10 @@ void DeviceOptionsDialog(int units, services::TextRef fileName, int dialog, int 
     if (option_field(session, n)) option_put(session, n, plot_options()[n]);
   }
   if (session.scaled_sizes) {
-    // Typing a percentage rescales at once, as the spin arrows do.
+    // Typing a percentage rescales at once, as the spin arrows do. Until Scale is switched on,
+    // the sizes the dialog opened with are the 100 %.
     dialogs::WDialogFieldOptions(kPercent, 3, 1);
+    size_remember();
     scale_state(check_box(kScale) != 0);
   }
   if (session.restricted) {
