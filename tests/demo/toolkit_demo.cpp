@@ -36,7 +36,9 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "hardcopy/file_info.h"
+#include "hardcopy/documents.h"
 #include "hardcopy/grid_print.h"
+#include "hardcopy/page_setup.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
 #include "dialogs/pictures.h"
@@ -174,6 +176,10 @@ constexpr int kTrackbarDialog = 40103;
 constexpr int kFolderBrowser = 40110;
 constexpr int kCaptionDialog = 40111;
 constexpr int kImageFile = 40112;
+// The Hardcopy menu: its Set Up, and the device items by device code.
+constexpr int kHardcopySetUp = 40141;
+constexpr int kHardcopyDevice = 40150;
+constexpr int kHardcopyDevices[] = {1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 // The child dialog with its caption line.
 constexpr int kChildDialog = 170;
 
@@ -776,6 +782,25 @@ void run_pane_command(DemoState& s, int n, int command) {
   windows::WindowOutStatusBar(1, std::string("Pane painted ") + c->name, n);
 }
 
+// The device of the Hardcopy menu's set-up, ticked in the menu.
+void hardcopy_device(int device) {
+  for (const int d : kHardcopyDevices) (void)windows::WMenuSetState(kHardcopyDevice + d, 2, d == device ? 1 : 0);
+  hardcopy::IGrHardcopyDevice(1, device);
+  std::string line = "hardcopy device";
+  add(line, "", device);
+  write_line(line);
+  status(1, line);
+}
+
+// The chosen device's set-up; its answer printed and shown.
+void hardcopy_set_up() {
+  hardcopy::WHardcopyOptions();
+  std::string line = "hardcopy set-up answer";
+  add(line, "", windows::ModalAnswer());
+  write_line(line);
+  status(1, line);
+}
+
 void run_command(DemoState& s, int window, int command) {
   if (window != 0) {
     run_pane_command(s, window, command);
@@ -883,7 +908,13 @@ void run_command(DemoState& s, int window, int command) {
       write_line(line);
       return;
     }
+    case kHardcopySetUp:
+      hardcopy_set_up();
+      return;
     default:
+      for (const int d : kHardcopyDevices) {
+        if (command == kHardcopyDevice + d) hardcopy_device(d);
+      }
       return;
   }
 }

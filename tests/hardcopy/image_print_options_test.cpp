@@ -107,7 +107,7 @@ TEST_F(ImagePrintOptions, NoDialogAnswersCancel) {
     int device, eps, available;
     int error;
   };
-  for (const Case c : {Case{10, 0, 0, 63}, Case{2, 0, 1, 0}, Case{4, 0, 1, 0}, Case{7, 0, 1, 0}}) {
+  for (const Case c : {Case{10, 0, 0, 63}, Case{7, 0, 1, 0}, Case{5, 0, 1, 0}}) {
     graphics_test::reported_errors().clear();
     ip().device = c.device;
     ip().options[22] = c.eps;

@@ -455,7 +455,7 @@ TEST_F(PageSetup, OptionsDialogAnswersTwoWhenItShowsNothing) {
     int printer_available;
     int error;
   };
-  for (const Case c : {Case{0, 1, 46}, Case{10, 0, 63}, Case{3, 1, 0}}) {
+  for (const Case c : {Case{0, 1, 46}, Case{10, 0, 63}, Case{5, 1, 0}, Case{7, 1, 0}}) {
     SCOPED_TRACE(c.device);
     graphics_test::reported_errors().clear();
     hs().selected_device = c.device;

@@ -65,6 +65,9 @@
 #     typing a PNG fixture's path, draws the picture into the main window: its type, size and
 #     status printed, a pixel of each of its four quarters checked on the screen
 #     (docs/screenshots/image-file.png).
+# 11c. Hardcopy > Device and Hardcopy > Set Up... open the raster printer's set-up
+#     (docs/screenshots/plot-setup.png) and PostScript's (docs/screenshots/postscript-setup.png);
+#     Escape cancels each (the demo prints "hardcopy set-up answer 2").
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
@@ -1099,6 +1102,47 @@ done
 [[ -z $wrong ]] || fail "the drawn image file:$wrong"
 crop_window "$work/image-file.png" "$win" image-file.png
 echo "demo image file: a PNG fixture drawn by the screen driver's image operation; its four quarters checked on the screen; screenshot written"
+# ---- 11c. the hardcopy set-ups of the raster printer and of PostScript ----------------------
+# Hardcopy > Device > Raster printer (Alt+H, d, r) selects device 4; Hardcopy > Set Up... (Alt+H,
+# s) shows its set-up titled "HP/Epson/IBM Printer Output" (docs/screenshots/plot-setup.png);
+# Escape cancels it and the demo prints the answer 2. The same for PostScript (Alt+H, d, p; the
+# title is a pattern, its parentheses escaped):
+# "Page Setup (PostScript)" (docs/screenshots/postscript-setup.png).
+hardcopy_setup() {
+  local device_key=$1 device=$2 title=$3 shot=$4 id
+  geometry "$win"
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  xdotool click 1
+  xdotool key alt+h
+  sleep 0.5
+  xdotool key d
+  sleep 0.3
+  xdotool key "$device_key"
+  wait_for_line "$work/demo.out" "^hardcopy device $device\$" "the hardcopy device $device" "$demo_pid"
+  xdotool key alt+h
+  sleep 0.5
+  xdotool key s
+  id=$(demo_window "$title" "Hardcopy > Set Up... on device $device")
+  xdotool windowraise "$id" 2>/dev/null || true
+  xdotool mousemove --sync 5 5
+  sleep 0.8
+  screenshot "$id" "$shot"
+  local before
+  before=$(grep -c "^hardcopy set-up answer" "$work/demo.out" || true)
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key Escape
+  local deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    (($(grep -c "^hardcopy set-up answer" "$work/demo.out" || true) > before)) && break
+    sleep 0.2
+  done
+  [[ $(grep "^hardcopy set-up answer" "$work/demo.out" | tail -n 1) == "hardcopy set-up answer 2" ]] ||
+    fail "Escape in \"$title\" did not answer 2"
+}
+hardcopy_setup r 4 "HP/Epson/IBM Printer Output" plot-setup.png
+hardcopy_setup p 2 "Page Setup \\(PostScript\\)" postscript-setup.png
+echo "demo hardcopy set-ups: the raster printer's and PostScript's opened from the Hardcopy menu; Escape cancelled each; screenshots written"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window

@@ -13,10 +13,14 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "hardcopy/device_options.h"
+#include "hardcopy/device_setup.h"
 #include "platform/common_dialogs.h"
 #include "services/errors.h"
+#include "services/resource_parse.h"
 #include "windows/common_dialogs.h"
 #include "windows/events.h"
+#include "windows/message_boxes.h"
 
 namespace hardcopy {
 namespace {
@@ -34,16 +38,6 @@ constexpr int kCancel = 2;
 
 constexpr std::string_view kSizeFormat = "(F10.2)";
 constexpr std::string_view kFilter = "Encapsulated PostScript|*.eps|";
-
-// Points to the unit: points, inches, cm, mm; any other unit is cm, as its label says.
-float unit_factor(int unit) {
-  switch (unit) {
-    case 0: return 1.0f;
-    case 1: return 1.0f / 72.0f;
-    case 3: return 25.4f / 72.0f;
-    default: return 2.54f / 72.0f;
-  }
-}
 
 // A size field: empty counts as 0.
 double size_shown(int field) {
@@ -84,14 +78,76 @@ void browse(int flags) {
   dialogs::WDialogPutString(kFile, path);
 }
 
+// The orientation and the two sizes, shown in the unit.
+void eps_page_put(int orientation, int width_pt, int height_pt, int unit) {
+  // An orientation that names neither button leaves the group unselected.
+  if (orientation == 0 || orientation == 1) dialogs::WDialogPutRadioButton(kPortrait + orientation);
+  const float factor = size_unit_factor(unit);
+  dialogs::WDialogPutReal(kWidth, static_cast<float>(width_pt) * factor, kSizeFormat);
+  dialogs::WDialogPutReal(kHeight, static_cast<float>(height_pt) * factor, kSizeFormat);
+  dialogs::DialogPutUnitsLabel(kSizeGroup, unit);
+}
+
+// Runs a shown EPS dialog until OK or Cancel (Browse and the orientation handled) and answers
+// the button.
+int eps_dialog_run(int orientation, int fileFlags) {
+  int changes_enabled = 0;
+  windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
+  windows::EventEnable(windows::kind::field_changed, 1);
+  int result = kCancel;
+  for (;;) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    if (kind == windows::kind::push_button) {
+      if (event.value1 == kOk || event.value1 == kCancel) {
+        result = event.value1;
+        break;
+      }
+      if (event.value1 == kBrowse) browse(fileFlags);
+    } else if (kind == windows::kind::field_changed &&  // value2: the field the change is about
+               (event.value2 == kPortrait || event.value2 == kLandscape)) {
+      sizes_follow_orientation(orientation_shown(orientation));
+    }
+  }
+  windows::EventEnable(windows::kind::field_changed, changes_enabled);
+  return result;
+}
+
+void eps_dialog_close(int dialog, int previous) {
+  dialogs::WDialogHide();
+  dialogs::WDialogUnload();
+  if (previous != 0 && previous != dialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none)
+    dialogs::WDialogSelect(previous);
+  hardcopy::settings().once_name.fill_blank();
+}
+
 }  // namespace
 
+bool option_template_load(int dialog, int previous) {
+  const int kept_error = services::ErrorQuery(1);
+  bool loaded = services::find_dialog_template(dialog) != nullptr;
+  if (loaded) {
+    dialogs::WDialogLoad(dialog);
+    loaded = services::ErrorQuery(1) == 0 && dialogs::dialog_state().CurrentDialogId == dialog;
+  }
+  services::ErrorNumberSet(kept_error);
+  if (!loaded && previous != 0 && dialogs::dialog_window_by_id(previous) != platform::Handle::none)
+    dialogs::WDialogSelect(previous);
+  return loaded;
+}
+
+float size_unit_factor(int unit) {
+  switch (unit) {
+    case 0: return 1.0f;
+    case 1: return 1.0f / 72.0f;
+    case 3: return 25.4f / 72.0f;
+    default: return 2.54f / 72.0f;
+  }
+}
+
 int eps_points_of(double value, int unit) {
-  const double points = std::round(value / static_cast<double>(unit_factor(unit)));
-  if (std::isnan(points)) return 0;
-  if (points >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-  if (points <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-  return static_cast<int>(points);
+  return NearestInteger(value / static_cast<double>(size_unit_factor(unit)));
 }
 
 void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
@@ -111,35 +167,10 @@ void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit,
 
   const std::string_view given = services::trimmed(services::up_to_zero(fileName.view()));
   dialogs::WDialogPutString(kFile, given.empty() ? settings.dump_file.trimmed() : given);
-  // An orientation that names neither button leaves the group unselected.
-  if (settings.orientation == 0 || settings.orientation == 1) dialogs::WDialogPutRadioButton(kPortrait + settings.orientation);
-  const float factor = unit_factor(unit);
-  dialogs::WDialogPutReal(kWidth, static_cast<float>(settings.width_pt) * factor, kSizeFormat);
-  dialogs::WDialogPutReal(kHeight, static_cast<float>(settings.height_pt) * factor, kSizeFormat);
-  dialogs::DialogPutUnitsLabel(kSizeGroup, unit);
+  eps_page_put(settings.orientation, settings.width_pt, settings.height_pt, unit);
 
   dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless, owner);
-  int changes_enabled = 0;
-  windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
-  windows::EventEnable(windows::kind::field_changed, 1);
-
-  result = kCancel;
-  for (;;) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    if (kind == windows::kind::push_button) {
-      if (event.value1 == kOk || event.value1 == kCancel) {
-        result = event.value1;
-        break;
-      }
-      if (event.value1 == kBrowse) browse(fileFlags + 33);
-    } else if (kind == windows::kind::field_changed &&  // value2: the field the change is about
-               (event.value2 == kPortrait || event.value2 == kLandscape)) {
-      sizes_follow_orientation(orientation_shown(settings.orientation));
-
-    }
-  }
+  result = eps_dialog_run(settings.orientation, fileFlags + 33);
 
   if (result == kOk) {
     services::FixedText<260> file = services::FixedText<260>::blank();
@@ -150,13 +181,52 @@ void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit,
     settings.width_pt = eps_points_of(size_shown(kWidth), unit);
     settings.height_pt = eps_points_of(size_shown(kHeight), unit);
   }
+  eps_dialog_close(kEpsOptionsDialog, previous);
+}
 
-  windows::EventEnable(windows::kind::field_changed, changes_enabled);
-  dialogs::WDialogHide();
-  dialogs::WDialogUnload();
-  if (previous != 0 && previous != kEpsOptionsDialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none)
-    dialogs::WDialogSelect(previous);
-  s.once_name.fill_blank();
+void EpsOptionsDialog(int units, services::TextRef fileName, Options& options) {
+  constexpr int kChangeColours = 1006;
+  constexpr int kUseColour = 1007;
+  constexpr int kStrokes = 1016;
+  const int previous = dialogs::dialog_state().CurrentDialogId;
+  if (!option_template_load(kEpsPlotOptionsDialog, previous)) {
+    hardcopy::settings().once_name.fill_blank();
+    return;
+  }
+  const HardcopySettingsState& s = hardcopy::settings();
+  if (!s.once_name.is_blank()) dialogs::WDialogTitle(s.once_name.trimmed());
+  dialogs::WDialogPutString(kFile, services::trimmed(services::up_to_zero(fileName.view())));
+  eps_page_put(options[5], options[1], options[2], units);
+  // Values outside the lists select nothing rather than a wrong entry.
+  dialogs::WDialogPutOption(kChangeColours, options[6] + 1);
+  dialogs::WDialogPutOption(kUseColour, options[7] + 1);
+  dialogs::WDialogPutInteger(kStrokes, options[16]);
+
+  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless);
+  const int answer = eps_dialog_run(options[5], 35);
+  if (answer == kOk) {
+    services::FixedText<260> file = services::FixedText<260>::blank();
+    dialogs::WDialogGetString(kFile, file.ref());
+    fileName.assign(file.trimmed());
+    options[5] = orientation_shown(options[5]);
+    options[1] = eps_points_of(size_shown(kWidth), units);
+    options[2] = eps_points_of(size_shown(kHeight), units);
+    int item = 0;
+    dialogs::WDialogGetMenu(kChangeColours, item);
+    if (item > 0) options[6] = item - 1;
+    dialogs::WDialogGetMenu(kUseColour, item);
+    if (item > 0) options[7] = item - 1;
+    int strokes = 0;
+    int status = 0;
+    double value = 0.0;
+    dialogs::FieldNumberGet(kStrokes, value, status);
+    if (status == 0) {
+      dialogs::WDialogGetInteger(kStrokes, strokes);
+      options[16] = strokes;
+    }
+  }
+  windows::ModalAnswer() = answer == kOk ? 1 : 2;
+  eps_dialog_close(kEpsPlotOptionsDialog, previous);
 }
 
 }  // namespace hardcopy

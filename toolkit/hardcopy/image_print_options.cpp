@@ -7,6 +7,7 @@
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "hardcopy/device_setup.h"
 #include "hardcopy/eps_dialog.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
@@ -194,6 +195,10 @@ void WPrintImageOptions(std::optional<int> units, std::optional<services::TextRe
     else printer_options(unit);
   } else if (ip.device == 2 && ip.options[22] != 0) {
     eps_options(unit, working);
+  } else if (ip.device == 2) {
+    PostScriptSetUp(ip.options, 2, working, unit, 3, "WPrintImageOptions");
+  } else if (ip.device == 4) {
+    PlotterPrinterPageSetupDialog(unit, working.ref(), 4, ip.options, 1, 0);
   }
   if (windows::ModalAnswer() == 1) {
     if (fileName) fileName->assign(working.view());

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "dialogs/show.h"
+#include "hardcopy/device_options.h"
+#include "hardcopy/device_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
@@ -279,7 +282,17 @@ void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef>
       }
     }
   }
-  // The other devices' set-ups come with their drivers: no set-up shown, answer 2.
+  const int restrict_flag = units.has_value() && *units < 0 ? 1 : 0;
+  const int device = s.selected_device;
+  if (device == 2 && plot_options()[22] != 0) EpsOptionsDialog(code, working.ref(), plot_options());
+  if (device == 2 && plot_options()[22] == 0) PostScriptSetUp(plot_options(), 1, working, code, 1, kRoutine);
+  if (device == 1 || device == 4 || device == 12) {
+    PlotterPrinterPageSetupDialog(code, working.ref(), device, plot_options(), 0, restrict_flag);
+  }
+  if (device == 3 || device == 6 || device == 8 || device == 9 || device == 11) {
+    DeviceOptionsDialog(code, working.ref(), 32000 + device, dialogs::show_mode::semi_modeless, restrict_flag);
+  }
+  // Devices without a set-up: none shown, answer 2.
   if (windows::ModalAnswer() == 1) {
     if (file_name.has_value()) file_name->assign(working.trimmed());
     else s.output_file = working;

@@ -128,13 +128,6 @@ void minimums_read(Run& r) {
   for (int i = 0; i < 4; ++i) r.minimums[i] = m[i] / r.scale_factor;
 }
 
-// Margins turned with the sheet: to landscape each takes the one before it (left the old
-// bottom), back to portrait the one after it.
-void turn_margins(double m[4], int to) {
-  const double old[4] = {m[0], m[1], m[2], m[3]};
-  for (int i = 0; i < 4; ++i) m[i] = to == 1 ? old[(i + 3) % 4] : old[(i + 1) % 4];
-}
-
 // Follows what the user changed: the orientation (the margins turn with the sheet), the Scale
 // check box, the paper size and source, which go to the printer's settings at once.
 void sync(Run& r) {
@@ -142,7 +135,7 @@ void sync(Run& r) {
   if (o != r.orientation) {
     double m[4];
     MarginFieldsGet(m);
-    turn_margins(m, o);
+    MarginsTurn(m, o);
     r.orientation = o;
     lower_ranges(r);
     margins_put(r, m);
@@ -189,12 +182,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   r.scale_factor = r.inches ? 1000.0 : 100.0;
   r.orientation = orientation == 0 ? 0 : 1;
   // The preview is drawn in a bitmap the size of its field.
-  const platform::Rect field = platform::control_client_rect(dialogs::field_window(kPreview));
-  if (field.width > 0 && field.height > 0) {
-    int bitmap = 0;
-    graphics::WBitmapCreate(bitmap, field.width, field.height);
-    if (bitmap > 0) r.bitmap = bitmap;
-  }
+  r.bitmap = PreviewBitmapCreate();
   paper_lists(r);
   dialogs::DialogPutUnitsLabel(kMarginsGroup, r.unit_code());
   dialogs::WDialogPutRadioButton(kPortrait + r.orientation);
@@ -214,13 +202,9 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   dialogs::WDialogPutInteger(kCopies, copies);
 
   dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless);
-  int changes_enabled = 0;
-  windows::EventIsEnabled(windows::kind::field_changed, changes_enabled);
-  windows::EventEnable(windows::kind::field_changed, 1);
-  const windows::EmptyFieldValues kept_empty = windows::empty_field_values();
-  windows::empty_field_values().real = 0.0f;
-  windows::empty_field_values().dbl = 0.0;
-  windows::empty_field_values().integer = 0;
+  SetupDialogRun session;
+  session.bitmap = r.bitmap;
+  SetupDialogOpen(session);
 
   preview(r);
   answer = 2;
@@ -281,7 +265,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
           dialogs::WDialogPutRadioButton(kPortrait + o);
           double m[4];
           MarginFieldsGet(m);
-          if (o != r.orientation) turn_margins(m, o);
+          if (o != r.orientation) MarginsTurn(m, o);
           r.orientation = o;
           double mins[4];
           mapped_minimums(r, mins);
@@ -297,9 +281,8 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
       } else if (event.value1 == kCentre) {
         double m[4];
         MarginFieldsGet(m);
-        const double lr = (m[0] + m[2]) / 2.0, tb = (m[1] + m[3]) / 2.0;
-        const double centred[4] = {lr, tb, lr, tb};
-        margins_put(r, centred);
+        MarginsCentre(m);
+        margins_put(r, m);
         if (r.scale.mode != -1) scale_state(r);
         preview(r);
       }
@@ -313,15 +296,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
     }
   }
 
-  windows::EventEnable(windows::kind::field_changed, changes_enabled);
-  windows::empty_field_values() = kept_empty;
-  dialogs::WDialogHide();
-  dialogs::WDialogUnload();
-  if (r.bitmap != -1) graphics::WBitmapDestroy(r.bitmap);
-  if (previous != 0 && previous != kDialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none) {
-    dialogs::WDialogSelect(previous);
-  }
-  hs.once_name.fill_blank();
+  SetupDialogClose(session, kDialog, previous);
 }
 
 }  // namespace hardcopy

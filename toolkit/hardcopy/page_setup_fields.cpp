@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
@@ -21,9 +22,13 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "hardcopy/page_setup_fields.h"
+#include "hardcopy/settings.h"
 #include "page_setup_ids.h"
+#include "platform/dialog_widgets.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
+#include "windows/events.h"
+#include "windows/startup.h"
 #include "windows/window_ops.h"
 
 namespace hardcopy {
@@ -154,6 +159,25 @@ void MarginFieldsGet(double margins[4]) {
   }
 }
 
+void MarginFieldsPut(const double margins[4], int unit_code) {
+  const bool fine = unit_code == 1 || unit_code == 2;
+  for (int i = 0; i < 4; ++i) {
+    dialogs::WDialogPutReal(kMarginFields[i], static_cast<float>(margins[i]), margin_format(unit_code));
+    dialogs::WDialogSpinnerStep(kMarginFields[i], fine ? 0.1f : 1.0f, fine ? 0.5f : 5.0f);
+  }
+}
+
+void MarginsTurn(double margins[4], int to) {
+  const double old[4] = {margins[0], margins[1], margins[2], margins[3]};
+  for (int i = 0; i < 4; ++i) margins[i] = to == 1 ? old[(i + 3) % 4] : old[(i + 1) % 4];
+}
+
+void MarginsCentre(double margins[4]) {
+  const double lr = (margins[0] + margins[2]) / 2.0, tb = (margins[1] + margins[3]) / 2.0;
+  margins[0] = margins[2] = lr;
+  margins[1] = margins[3] = tb;
+}
+
 PageScale page_scale_of(double width, double height, const double margins[4], const double minimums[4]) {
   PageScale s;
   const double pw = width - margins[0] - margins[2];
@@ -218,6 +242,35 @@ void MarginsFromScale(double width, double height, const double minimums[4], int
   for (int i = 0; i < 4; ++i) {
     dialogs::WDialogPutReal(kMarginFields[i], static_cast<float>(m[i]), margin_format(unit_code));
   }
+}
+
+int PreviewBitmapCreate() {
+  const platform::Rect field = platform::control_client_rect(dialogs::field_window(kPreview));
+  if (field.width <= 0 || field.height <= 0) return -1;
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, field.width, field.height);
+  return bitmap > 0 ? bitmap : -1;
+}
+
+void SetupDialogOpen(SetupDialogRun& run) {
+  windows::EventIsEnabled(windows::kind::field_changed, run.changes_enabled);
+  windows::EventEnable(windows::kind::field_changed, 1);
+  run.kept_empty = windows::empty_field_values();
+  windows::empty_field_values().real = 0.0f;
+  windows::empty_field_values().dbl = 0.0;
+  windows::empty_field_values().integer = 0;
+}
+
+void SetupDialogClose(const SetupDialogRun& run, int dialog, int previous) {
+  windows::EventEnable(windows::kind::field_changed, run.changes_enabled);
+  windows::empty_field_values() = run.kept_empty;
+  dialogs::WDialogHide();
+  dialogs::WDialogUnload();
+  if (run.bitmap != -1) graphics::WBitmapDestroy(run.bitmap);
+  if (previous != 0 && previous != dialog && dialogs::dialog_window_by_id(previous) != platform::Handle::none) {
+    dialogs::WDialogSelect(previous);
+  }
+  settings().once_name.fill_blank();
 }
 
 void ScreenPlotModeSet(int mode) {

@@ -69,17 +69,6 @@ constexpr std::array<std::string_view, 6> kHpGl2Names = {
 
 bool raster_code_valid(int code) { return code >= 2 && code <= 38 && code != 27; }
 
-// The extension of a name replaced (options 22 and 26): after the last "." that follows the
-// last "/", else appended; the rest of the field blank.
-void extension_set(services::TextRef name, std::string_view extension) {
-  if (name.is_blank()) return;
-  std::string text(name.trimmed());
-  const std::size_t slash = text.rfind('/');
-  const std::size_t dot = text.rfind('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) text.resize(dot);
-  name.assign(text + std::string(extension));
-}
-
 int& layout_mode() { return settings().layout_mode; }
 
 void layout_again() {
@@ -90,6 +79,24 @@ void layout_again() {
 detail::KeptOptions& kept() { return detail::layer_state().kept; }
 
 }  // namespace
+
+namespace detail {
+
+void extension_set(services::TextRef name, std::string_view extension) {
+  if (name.is_blank()) return;
+  std::string text(name.trimmed());
+  const std::size_t slash = text.rfind('/');
+  const std::size_t dot = text.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) text.resize(dot);
+  name.assign(text + std::string(extension));
+}
+
+std::string_view bit_image_extension(int format) {
+  constexpr std::array<std::string_view, 6> kExtensions = {".pcx", ".bmp", ".bmp", ".png", ".jpg", ".png"};
+  return format >= 0 && format < 6 ? kExtensions[static_cast<std::size_t>(format)] : std::string_view{};
+}
+
+}  // namespace detail
 
 const std::array<PaperSize, kPaperSizes>& paper_sizes() { return kPapers; }
 Options& plot_options() { return settings().options; }
@@ -166,7 +173,7 @@ void IGrHardcopySet(int number, int value) {
       if (s.options_device == 2) {
         if (value != 0) s.driver_flags &= ~kPageDevice;
         else s.driver_flags |= kPageDevice;
-        extension_set(s.output_file, value != 0 ? ".eps" : ".ps");
+        detail::extension_set(s.output_file, value != 0 ? ".eps" : ".ps");
       }
       return;
     case 23: {
@@ -181,10 +188,7 @@ void IGrHardcopySet(int number, int value) {
     case 26: {
       if (value < 0 || value > 5) return;
       o[26] = value;
-      if (s.options_device == 6) {
-        constexpr std::array<std::string_view, 6> ext = {".pcx", ".bmp", ".bmp", ".png", ".jpg", ".png"};
-        extension_set(s.output_file, ext[static_cast<std::size_t>(value)]);
-      }
+      if (s.options_device == 6) detail::extension_set(s.output_file, detail::bit_image_extension(value));
       return;
     }
     case 31:

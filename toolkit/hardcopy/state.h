@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "graphics/driver.h"
 #include "hardcopy/grid_print_options.h"
@@ -58,12 +59,22 @@ struct KeptOptions {
   services::FixedText<260> output = services::FixedText<260>::blank();
 };
 
+// The device option dialog's own state: the bit-image format its lists were built for (0 none
+// yet), the quality field's state (-1 not set yet) and the size Scale takes as 100 %.
+struct DeviceOptionsState {
+  int bit_image_format = 0;
+  int quality_state = -1;
+  int scale_width = 0;
+  int scale_height = 0;
+};
+
 struct HardcopyState {
   // The settings start-up sets: hardcopy output, image saving and image printing.
   HardcopySettingsState settings;
   ImageSaveOptionsState image_save;
   ImagePrintSettingsState image_print;
   KeptOptions kept;
+  DeviceOptionsState device_options;
   // The device switch's drivers by device number (10 the printer).
   std::array<graphics::DriverRoutine, 13> device_drivers{};
   PrinterDriverState printer_driver;
@@ -82,6 +93,12 @@ struct HardcopyState {
   std::array<int, 3> output_units{-1, -1, -1};
   services::FixedText<50> instruction = services::FixedText<50>::blank();
 };
+
+// The extension of a name replaced: after the last "." that follows the last "/", else
+// appended; the rest of the field blank. A blank name stays blank.
+void extension_set(services::TextRef name, std::string_view extension);
+// The extension of bit-image format value 0-5 (PCX, BMP, BMP RLE, PNG, JPEG, transparent PNG).
+[[nodiscard]] std::string_view bit_image_extension(int format);
 
 // Made on first use, so no other file's initialisation can reach it before it exists.
 HardcopyState& layer_state();

@@ -19,6 +19,13 @@ inline constexpr int kEpsOptionsDialog = 32035;
 void ImagePrintEpsDialog(ImagePrintSettingsState& settings, int owner, int unit, int fileFlags,
                          int& result, services::TextRef fileName);
 
+// Loads an option dialog's template, quietly: false, with the previous dialog selected again
+// and the last error as it was, when the template is missing or cannot be loaded.
+[[nodiscard]] bool option_template_load(int dialog, int previous);
+
+// Sizes in points times this factor are sizes in the unit: 0 points, 1 inches, 3 mm, else cm.
+[[nodiscard]] float size_unit_factor(int unit);
+
 // What OK stores of a size shown in a unit: value / factor rounded to the nearest whole point,
 // halves away from zero, held within the int range.
 [[nodiscard]] int eps_points_of(double value, int unit);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hardcopy/page_setup.h"
+#include "windows/startup.h"
 
 namespace hardcopy {
 
@@ -28,6 +29,14 @@ PaperLists PageSetupPaperLists();
 
 // Reads the four margin fields (an unreadable field reads as 0).
 void MarginFieldsGet(double margins[4]);
+// Writes them in the format of unit_code (HardcopyUnits: 0 points, 1 inches, 2 centimetres,
+// 3 millimetres) and gives them that unit's spin steps.
+void MarginFieldsPut(const double margins[4], int unit_code);
+// Margins turned with the sheet: to landscape (to 1) each takes the one before it (left the
+// old bottom), back to portrait the one after it.
+void MarginsTurn(double margins[4], int to);
+// The printable area centred: left and right both their mean, top and bottom too.
+void MarginsCentre(double margins[4]);
 
 // The scale state of the sheet (width and height as listed, before the orientation, which the
 // radio buttons give): Scale off enables the margins, clears the percentage and leaves mode
@@ -44,6 +53,20 @@ void MarginsFromScale(double width, double height, const double minimums[4], int
 // printable area dotted inside it, drawn into memory bitmap bitmap and then shown in field
 // 1701 (bitmap -1: drawn into the field itself). The drawing state is put back afterwards.
 void PagePreviewDraw(int bitmap, int orientation, double width, double height);
+// A page set-up dialog's run: the preview's memory bitmap, the size of field 1701 (-1 when none
+// could be made), and while its own event loop runs field-change events on and empty numeric
+// fields reading 0. Opened after the dialog is shown; closing puts the events and empty values
+// back, hides and unloads the dialog, destroys the bitmap, selects the previous dialog again
+// (when it is still there) and blanks the hardcopy title.
+struct SetupDialogRun {
+  int bitmap = -1;
+  int changes_enabled = 0;
+  windows::EmptyFieldValues kept_empty{};
+};
+int PreviewBitmapCreate();
+void SetupDialogOpen(SetupDialogRun& run);
+void SetupDialogClose(const SetupDialogRun& run, int dialog, int previous);
+
 // The screen's plot mode (0 copy), sent to the screen driver.
 void ScreenPlotModeSet(int mode = 0);
 // The outline of the current graphics area, on the screen and on the hardcopy while it is on.
