@@ -331,7 +331,9 @@ TEST_F(CptPlotLayout, RoundTripThroughTheShownDialog) {
   EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 3);
 
   type(cpt::kPlotMinField, 2.0);
+  rec_.clear();
   click(cpt::kPlotLayoutDialog, kApply);
+  EXPECT_TRUE(strokes(48896).empty()) << "Apply leaves the plots as they are";
   EXPECT_TRUE(shown(cpt::kPlotLayoutDialog));
   EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 5);
   EXPECT_DOUBLE_EQ(layout.XMIN[3], 2.0);
@@ -373,10 +375,12 @@ TEST_F(CptPlotLayout, FixedExtremesAndEnglishTexts) {
     EXPECT_NEAR(double_of(cpt::kPlotLayoutDialog, cpt::kPlotMaxField), std::isnan(c.high) ? high : c.high, 1e-6)
         << c.item;
   }
-  // The close box stores like OK.
+  // The close box stores and draws the plots again like OK.
+  rec_.clear();
   close_box(cpt::kPlotLayoutDialog);
   EXPECT_FALSE(shown(cpt::kPlotLayoutDialog));
   EXPECT_EQ(project().CPTPLOTCOLUMNS[3], 1);
+  EXPECT_FALSE(strokes(48896).empty()) << "the plots were drawn again";
 }
 
 // Print draws the window's five panels on the printer page and the screen again afterwards;

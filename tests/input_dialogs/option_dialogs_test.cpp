@@ -33,6 +33,7 @@
 #include "input/project_dialogs.h"
 #include "input/settlement_lengths.h"
 #include "input/input_tree.h"
+#include "input/rows.h"
 #include "dialogs/fields.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/project_file_write.h"
@@ -695,3 +696,24 @@ TEST_F(OptionDialogs, PileTopOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
 }
 
 }  // namespace
+
+// OK stores the options before the refreshes that show them: the tree, built once, and the ground
+// profile both show the maximum length just typed, the profile exactly as a redraw now draws it.
+TEST_F(OptionDialogs, AnalysisOptionOkStoresBeforeTheTreeAndTheProfileShowIt) {
+  views_test::open_by_command(kAnalysisOptionCommand);
+  const std::vector<int> before = profile_pixels();
+  replace(195, 1042, "37.5");
+  dialog_driving::forget_refreshes();
+  click(195, 1029);
+  EXPECT_FALSE(shown(195));
+  EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 37.5);
+  EXPECT_EQ(views_test::tree_builds(), 1);
+  const std::vector<pt::TreeWalkItem> items = pt::walk_tree(input::kInputTree, input::kInputTreeField);
+  const auto maximum = std::find_if(items.begin(), items.end(), [](const pt::TreeWalkItem& i) { return i.identifier == 30014; });
+  ASSERT_NE(maximum, items.end());
+  EXPECT_NE(maximum->label.find("37.500"), std::string::npos) << maximum->label;
+  const std::vector<int> after = profile_pixels();
+  EXPECT_FALSE(after == before) << "the profile shows the new length";
+  input::redraw_profile(views_test::state());
+  EXPECT_TRUE(profile_pixels() == after) << "the profile was drawn from the stored options";
+}

@@ -437,6 +437,24 @@ TEST_F(ResultsDialog, TitlesListAndBitmap) {
   EXPECT_EQ(results::results_window_state().RESULTSPLOTBITMAP, kept);
 }
 
+// The picture's repaint, handed to its row as the event loop does, draws a bitmap into the
+// field again (here after the one it had was lost); a resize alone draws nothing.
+TEST_F(ResultsDialog, ThePicturesRepaintDrawsItsBitmapAgain) {
+  model::ProjectModel& p = project();
+  const int before = bitmaps_in_use();
+  results::OPENRESULTSPLOT(p);
+  std::int32_t& bitmap = results::results_window_state().RESULTSPLOTBITMAP;
+  ASSERT_GT(bitmap, 0);
+  graphics::WBitmapDestroy(bitmap);
+  bitmap = -1;
+  ASSERT_EQ(bitmaps_in_use(), before);
+  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, 1169, results::kResultsPicturePane);
+  EXPECT_EQ(bitmap, -1);
+  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, 1169, results::kResultsPicturePane);
+  EXPECT_GT(bitmap, 0);
+  EXPECT_EQ(bitmaps_in_use(), before + 1);
+}
+
 TEST_F(ResultsDialog, PictureWithoutAreaGivesNoBitmap) {
   // A picture pane whose field has no size, in place of the program's for this test.
   const std::string pane = "dialog 140 child control\n  size 310 365\n  STATIC 1169 5 5 0 0 \"\" left\n"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -259,26 +260,29 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
   EXPECT_TRUE(picture_form().pixels == at_load.pixels);
 }
 
+// The charts as the screen shows them, read through the file `png`.
+std::vector<int> shown_chart_pixels(const std::string& png) {
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  const platform::Handle h = dialogs::dialog_field(dialogs::dialog_window_by_id(results::kChartPage), results::kChartField);
+  int width = 0, height = 0;
+  std::vector<int> pixels;
+  EXPECT_TRUE(platform::testing::grab_to_png(h, png));
+  EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
+  return pixels;
+}
+
+void recolour_sections(model::ProjectModel& project, int colour) {
+  for (int s = 1; s <= 2; ++s) project.PLOTSETTINGS.SECTIONCOLOUR[s] = colour;
+}
+
 // The page is drawn again when the Plots tab comes into view (not another tab) and when the
 // Plot Selection dialog closes: the charts on the screen take the sections' new colours.
 TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());
-  const auto chart_pixels = [this] {
-    for (int i = 0; i < 3; ++i) platform::pump(false);
-    const platform::Handle h =
-        dialogs::dialog_field(dialogs::dialog_window_by_id(results::kChartPage), results::kChartField);
-    const std::string png = at("charts.png");
-    int width = 0, height = 0;
-    std::vector<int> pixels;
-    EXPECT_TRUE(platform::testing::grab_to_png(h, png));
-    EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
-    return pixels;
-  };
-  const auto recolour = [this](int colour) {
-    for (int s = 1; s <= 2; ++s) project().PLOTSETTINGS.SECTIONCOLOUR[s] = colour;
-  };
+  const auto chart_pixels = [this] { return shown_chart_pixels(at("charts.png")); };
+  const auto recolour = [this](int colour) { recolour_sections(project(), colour); };
   const std::vector<int> at_load = chart_pixels();
   ASSERT_FALSE(at_load.empty());
 
@@ -313,6 +317,39 @@ TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, results::kPlotStyleDialog);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
   EXPECT_FALSE(chart_pixels() == red);
+}
+
+// The section list's change, and the multiple-section plot dialog's OK and close box, draw the
+// page again: the charts on the screen take the sections' new colours each time.
+TEST_F(ResultsWindow, TheSectionListAndTheMultiplePlotsOkAndCloseRedrawThePage) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto chart_pixels = [this] { return shown_chart_pixels(at("charts.png")); };
+  std::vector<int> shown = chart_pixels();
+  ASSERT_FALSE(shown.empty());
+  const auto redrawn = [&](int colour) {
+    const std::vector<int> now = chart_pixels();
+    const bool changed = now != shown;
+    shown = now;
+    recolour_sections(project(), colour);
+    return changed;
+  };
+  recolour_sections(project(), 0x00FF00);
+  // The list reports a change with the selection it had.
+  (void)main_window_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
+  EXPECT_TRUE(redrawn(0x0000FF)) << "section list";
+  constexpr int kMultiplePlot = 194;
+  constexpr int kMultiplePlotOk = 1179;
+  constexpr int kCloseRequest = 2;
+  for (const int button : {kMultiplePlotOk, kCloseRequest}) {
+    SCOPED_TRACE(button);
+    dialogs::WDialogLoad(kMultiplePlot);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    (void)main_window_test::dispatch_one(windows::kind::push_button, button, 0, 0, kMultiplePlot);
+    EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(kMultiplePlot)));
+    EXPECT_TRUE(redrawn(button == kMultiplePlotOk ? 0xFF0000 : 0x00FFFF));
+  }
 }
 
 // "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with

@@ -289,6 +289,11 @@ void ViewsWindowTest::TearDown() {
 }
 
 bool ViewsWindowTest::profile_drawn() const {
+  const std::vector<int> pixels = profile_pixels();
+  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
+}
+
+std::vector<int> ViewsWindowTest::profile_pixels() const {
   const std::string png = at("profile.png");
   int width = 0;
   int height = 0;
@@ -297,7 +302,7 @@ bool ViewsWindowTest::profile_drawn() const {
       dialogs::dialog_field(dialogs::dialog_window_by_id(names::profile_page), names::profile_picture);
   EXPECT_TRUE(pt::grab_to_png(picture, png));
   EXPECT_TRUE(pt::read_png(png, width, height, pixels));
-  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
+  return pixels;
 }
 
 }  // namespace views_test

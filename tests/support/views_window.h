@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dispatch/program_state.h"
 #include "scratch_environment.h"
@@ -55,6 +56,8 @@ class ViewsWindowTest : public fundara_test::ScratchEnvironment {
   void TearDown() override;
   // Whether the ground profile shows anything but white.
   [[nodiscard]] bool profile_drawn() const;
+  // The ground profile's picture as the screen shows it.
+  [[nodiscard]] std::vector<int> profile_pixels() const;
   static model::ProjectModel& project() { return state().project; }
 };
 
