@@ -82,5 +82,7 @@ void font_dialog_set_colour(QFontDialog& dialog, int colour);
 [[nodiscard]] int font_dialog_colour(const QFontDialog& dialog);
 [[nodiscard]] FontChoice font_dialog_choice(const QFontDialog& dialog);
 [[nodiscard]] QFont font_of_choice(const FontChoice& choice);
+// Types a size in tenths of a point into the dialog's size field.
+void font_dialog_type_size(QFontDialog& dialog, int tenths);
 
 }  // namespace platform::detail

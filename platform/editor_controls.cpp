@@ -4,6 +4,7 @@
 #include "platform/editor_controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,8 @@ class CommandLineRowWidget final : public QWidget {
     row_height_ = (combo_ != nullptr ? combo_->sizeHint().height() : edit_->sizeHint().height());
     text_->setProperty(top_ ? kRowTop : kRowBottom, row_height_);
     client_->installEventFilter(this);
+    // The window's focus comes to the command line first.
+    client_->setFocusProxy(edit_);
     place();
     show();
   }
@@ -236,7 +239,10 @@ class CommandLineRowWidget final : public QWidget {
     if (handle == Handle::none) return;
     unregister_handle(handle);
     handle = Handle::none;
-    if (client_ != nullptr) client_->removeEventFilter(this);
+    if (client_ != nullptr) {
+      client_->removeEventFilter(this);
+      if (client_->focusProxy() == edit_) client_->setFocusProxy(text_);
+    }
     if (text_ != nullptr) {
       text_->setProperty(kRowTop, 0);
       text_->setProperty(kRowBottom, 0);
@@ -492,6 +498,34 @@ void command_line_go(Handle edit) {
     detail::CommandLineRowWidget* row = row_of(edit);
     if (row != nullptr && row->go_ != nullptr) row->go_->click();
   });
+}
+
+std::vector<int> rich_text_view_pixels(Handle control, int& width, int& height) {
+  std::vector<int> out;
+  width = height = 0;
+  QTextEdit* edit = detail::text_edit(control);
+  if (edit == nullptr) return out;
+  const QImage image = edit->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  width = image.width();
+  height = image.height();
+  out.reserve(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) out.push_back(detail::from_qcolor(QColor(image.pixel(x, y))));
+  return out;
+}
+
+Rect rich_text_caret_rect(Handle control, int position) {
+  QTextEdit* edit = detail::text_edit(control);
+  if (edit == nullptr) return {};
+  QTextCursor c(edit->document());
+  c.setPosition(std::clamp(position, 0, std::max(0, edit->document()->characterCount() - 1)));
+  const QRect r = edit->cursorRect(c);
+  return Rect{r.x(), r.y(), r.width(), r.height()};
+}
+
+int rich_text_highlight_colour(Handle control) {
+  const QTextEdit* edit = detail::text_edit(control);
+  return edit != nullptr ? detail::from_qcolor(edit->palette().color(QPalette::Highlight)) : 0;
 }
 
 }  // namespace platform::testing

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QDir>
+#include <QDoubleValidator>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -107,6 +109,13 @@ constexpr std::array<NamedColour, 16> kFontColours{{
     {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
 }};
 
+// The size field: the one field of the dialog that checks what is typed.
+QLineEdit* size_field(const QFontDialog& dialog) {
+  for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+    if (field->validator() != nullptr) return field;
+  return nullptr;
+}
+
 QComboBox* colour_box(const QFontDialog& dialog) { return dialog.findChild<QComboBox*>(QLatin1String(kColourBox)); }
 
 // The colour list goes under the effects (the Underline box's group), or below everything.
@@ -156,6 +165,12 @@ FontChoice font_dialog_choice(const QFontDialog& dialog) {
   FontChoice c;
   c.face = to_latin1(f.family());
   c.tenths = static_cast<int>(std::lround((f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize()) * 10));
+  // The size field holds what was typed, tenths too (the dialog's own size keeps whole points).
+  if (const QLineEdit* field = size_field(dialog)) {
+    bool number = false;
+    const double typed = field->text().toDouble(&number);
+    if (number && typed >= 0.1 && typed <= 1638) c.tenths = static_cast<int>(std::lround(typed * 10));
+  }
   c.points = (c.tenths + 5) / 10;
   // Bold is exactly the bold weight: a demi-bold face is not bold.
   c.bold = f.weight() == QFont::Bold;
@@ -163,6 +178,14 @@ FontChoice font_dialog_choice(const QFontDialog& dialog) {
   c.underline = f.underline();
   c.colour = font_dialog_colour(dialog);
   return c;
+}
+
+void font_dialog_type_size(QFontDialog& dialog, int tenths) {
+  QLineEdit* field = size_field(dialog);
+  if (tenths <= 0 || field == nullptr) return;
+  // As typed: the dialog's own size list would take the field back to whole points.
+  const QSignalBlocker quiet(field);
+  field->setText(QString::number(tenths / 10.0, 'g', 6));
 }
 
 QFont font_of_choice(const FontChoice& choice) {
@@ -206,6 +229,12 @@ FontDialogResult select_font(const FontDialogOptions& options) {
   guarded([&] {
     QFontDialog dialog(font_of_choice(options.font), owner_widget(options.frame.owner));
     dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (QLineEdit* size = size_field(dialog)) {
+      auto* tenths = new QDoubleValidator(1, 1638, 1, size);
+      tenths->setNotation(QDoubleValidator::StandardNotation);
+      size->setValidator(tenths);
+      if (options.font.tenths % 10 != 0) font_dialog_type_size(dialog, options.font.tenths);
+    }
     if (options.with_colour) {
       colour_box_add(dialog, options.underline_fixed);
       font_dialog_set_colour(dialog, options.font.colour >= 0

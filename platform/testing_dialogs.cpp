@@ -322,6 +322,7 @@ bool font_dialog_scripted(QFontDialog& dialog, Handle owner) {
       if (!dialog.isVisible()) return;
       if (!answer.cancel) {
         dialog.setCurrentFont(font_of_choice(answer.font));
+        if (answer.font.tenths % 10 != 0) font_dialog_type_size(dialog, answer.font.tenths);
         if (answer.font.colour >= 0) font_dialog_set_colour(dialog, answer.font.colour);
       }
       click(button_of_role(dialog, answer.cancel ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole));

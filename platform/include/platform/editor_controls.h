@@ -88,4 +88,10 @@ void set_command_line_sink(CommandLineSink sink);
 namespace platform::testing {
 // Clicks the Go button of the command line (queued); nothing without one.
 void command_line_go(Handle edit);
+// The rich-text control's view as it paints now: colours row by row, width x height.
+[[nodiscard]] std::vector<int> rich_text_view_pixels(Handle control, int& width, int& height);
+// The caret's rectangle in front of the character at a position, in view pixels.
+[[nodiscard]] Rect rich_text_caret_rect(Handle control, int position);
+// The colour the control highlights a selection with.
+[[nodiscard]] int rich_text_highlight_colour(Handle control);
 }  // namespace platform::testing
