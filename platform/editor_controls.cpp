@@ -89,7 +89,6 @@ void paint_line(QPainter& p, const QTextEdit& edit, const QTextBlock& block, con
                 const PaintColours& colours, int height, int cp_min, int cp_max, Handle control) {
   const int c = block.position() + line.textStart();
   const int length = line.textLength();
-  const QPoint at = EditorCharPosition(edit, block, line, c);
   int sel_from = -1, sel_to = -1;
   if (cp_max > cp_min && cp_max > c && cp_min < c + length) {
     sel_from = std::max(cp_min - c + 1, 1);
@@ -127,7 +126,6 @@ void paint_line(QPainter& p, const QTextEdit& edit, const QTextBlock& block, con
     p.fillRect(QRect(end.x(), end.y(), QFontMetrics(p.font()).horizontalAdvance(QChar(u' ')), height),
                colours.highlight);
   }
-  (void)at;
 }
 
 }  // namespace
@@ -186,7 +184,8 @@ bool rich_text_custom_painted(QTextEdit& edit, Handle control) {
   if (!ended_early && bottom < client.bottom()) {
     p.fillRect(QRect(client.left(), bottom, client.width(), client.bottom() - bottom + 1), colours.window);
   }
-  if (edit.hasFocus() && !selection.hasSelection()) p.fillRect(edit.cursorRect().adjusted(0, 0, 0, 0), colours.text);
+  // The caret, which the control's own painting would have drawn.
+  if (edit.hasFocus() && !selection.hasSelection()) p.fillRect(edit.cursorRect(), colours.text);
   return true;
 }
 

@@ -108,10 +108,10 @@ FolderDialogResult select_folder(const FolderDialogOptions& options);
 struct FontChoice {
   std::string face;  // Latin-1
   int points = 10;   // size in whole points
-  int tenths = 0;    // when above 0, the size in tenths of a point (it wins over points)
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  int tenths = 0;  // when above 0, the size in tenths of a point (it wins over points)
   int colour = -1;  // red + 256 green + 65536 blue; -1 the window text colour
 };
 
