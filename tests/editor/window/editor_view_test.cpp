@@ -443,6 +443,26 @@ TEST_F(EditorView, CustomPaintingHighlightsOnlySelectedTabsAndLineEnds) {
   EXPECT_TRUE(ranges.empty());
 }
 
+TEST_F(EditorView, TheCaretPaneShowsTheSelectionsEnd) {
+  const int window = editor_with(0, "ab\r\ncd\tef");
+  const Handle bar = record(window).statusBar;
+  struct Case {
+    int anchor, caret;
+    std::string pane;
+  };
+  const std::vector<Case> cases{
+      {0, 0, "Line:1   Col:1"},
+      {0, 5, "Line:2   Col:3"},  // a selection: its end, not its start
+      {5, 0, "Line:2   Col:3"},  // selected backwards: still the end
+      {3, 7, "Line:2   Col:5"},  // a tab counts one column
+  };
+  for (const Case& k : cases) {
+    platform::rich_text_select(control(window), k.anchor, k.caret);
+    editor::EditorCaretStatusUpdate(record(window));
+    EXPECT_EQ(platform::status_bar_text(bar, 1), k.pane) << k.anchor << ' ' << k.caret;
+  }
+}
+
 TEST_F(EditorView, AFormatOnAnEmptyRangeAtTheEndTakesTheTextInsertedThere) {
   (void)editor_with(editor::EditRichText, "head\r\n");
   editor::WEditFormatArgs blue;
