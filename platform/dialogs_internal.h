@@ -76,4 +76,13 @@ bool colour_dialog_scripted(QColorDialog& dialog, Handle owner);
 bool folder_dialog_scripted(FolderDialog& dialog);
 bool font_dialog_scripted(QFontDialog& dialog, Handle owner);
 
+// The font dialog's colour list (a box of its own in the effects) and the font it shows, as a
+// choice.
+void font_dialog_set_colour(QFontDialog& dialog, int colour);
+[[nodiscard]] int font_dialog_colour(const QFontDialog& dialog);
+[[nodiscard]] FontChoice font_dialog_choice(const QFontDialog& dialog);
+[[nodiscard]] QFont font_of_choice(const FontChoice& choice);
+// Types a size in tenths of a point into the dialog's size field.
+void font_dialog_type_size(QFontDialog& dialog, int tenths);
+
 }  // namespace platform::detail

@@ -1,11 +1,19 @@
 // The folder browser and the font dialog on Qt's own (non-native) dialog widgets.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
 #include <QDir>
+#include <QDoubleValidator>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <array>
+#include <cmath>
 
 #include "dialogs_internal.h"
 #include "internal.h"
@@ -85,6 +93,111 @@ void FolderDialog::accept() {
   });
 }
 
+namespace {
+
+constexpr const char* kColourBox = "fontColour";
+
+// The sixteen colours of the list, with their names.
+struct NamedColour {
+  const char* name;
+  int colour;
+};
+constexpr std::array<NamedColour, 16> kFontColours{{
+    {"Black", 0x000000}, {"Maroon", 0x000080}, {"Green", 0x008000}, {"Olive", 0x008080},
+    {"Navy", 0x800000},  {"Purple", 0x800080}, {"Teal", 0x808000},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},   {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
+}};
+
+// The size field: the one field of the dialog that checks what is typed.
+QLineEdit* size_field(const QFontDialog& dialog) {
+  for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+    if (field->validator() != nullptr) return field;
+  return nullptr;
+}
+
+QComboBox* colour_box(const QFontDialog& dialog) { return dialog.findChild<QComboBox*>(QLatin1String(kColourBox)); }
+
+// The colour list goes under the effects (the Underline box's group), or below everything.
+void colour_box_add(QFontDialog& dialog, bool underline_fixed) {
+  QCheckBox* underline = nullptr;
+  for (QCheckBox* check : dialog.findChildren<QCheckBox*>()) {
+    if (check->text().contains(QStringLiteral("nderline"))) underline = check;
+  }
+  if (underline != nullptr && underline_fixed) underline->setEnabled(false);
+  auto* box = new QComboBox(&dialog);
+  box->setObjectName(QLatin1String(kColourBox));
+  for (const NamedColour& c : kFontColours) box->addItem(QString::fromLatin1(c.name), c.colour);
+  auto* label = new QLabel(QStringLiteral("&Colour:"), &dialog);
+  label->setBuddy(box);
+  QWidget* group = underline != nullptr ? underline->parentWidget() : nullptr;
+  if (group != nullptr && group->layout() != nullptr) {
+    group->layout()->addWidget(label);
+    group->layout()->addWidget(box);
+  } else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+  }
+}
+
+}  // namespace
+
+void font_dialog_set_colour(QFontDialog& dialog, int colour) {
+  QComboBox* box = colour_box(dialog);
+  if (box == nullptr) return;
+  colour &= 0xFFFFFF;
+  int index = box->findData(colour);
+  if (index < 0) {
+    box->addItem(QStringLiteral("Custom"), colour);
+    index = box->count() - 1;
+  }
+  box->setCurrentIndex(index);
+}
+
+int font_dialog_colour(const QFontDialog& dialog) {
+  const QComboBox* box = colour_box(dialog);
+  return box != nullptr && box->currentIndex() >= 0 ? box->currentData().toInt() : -1;
+}
+
+FontChoice font_dialog_choice(const QFontDialog& dialog) {
+  const QFont f = dialog.currentFont();
+  FontChoice c;
+  c.face = to_latin1(f.family());
+  c.tenths = static_cast<int>(std::lround((f.pointSizeF() > 0 ? f.pointSizeF() : f.pointSize()) * 10));
+  // The size field holds what was typed, tenths too (the dialog's own size keeps whole points).
+  if (const QLineEdit* field = size_field(dialog)) {
+    bool number = false;
+    const double typed = field->text().toDouble(&number);
+    if (number && typed >= 0.1 && typed <= 1638) c.tenths = static_cast<int>(std::lround(typed * 10));
+  }
+  c.points = (c.tenths + 5) / 10;
+  // Bold is exactly the bold weight: a demi-bold face is not bold.
+  c.bold = f.weight() == QFont::Bold;
+  c.italic = f.italic();
+  c.underline = f.underline();
+  c.colour = font_dialog_colour(dialog);
+  return c;
+}
+
+void font_dialog_type_size(QFontDialog& dialog, int tenths) {
+  QLineEdit* field = size_field(dialog);
+  if (tenths <= 0 || field == nullptr) return;
+  // As typed: the dialog's own size list would take the field back to whole points.
+  const QSignalBlocker quiet(field);
+  field->setText(QString::number(tenths / 10.0, 'g', 6));
+}
+
+QFont font_of_choice(const FontChoice& choice) {
+  QFont f(from_latin1(choice.face));
+  if (choice.tenths > 0) f.setPointSizeF(std::max(1, choice.tenths) / 10.0);
+  else f.setPointSize(std::max(1, choice.points));
+  f.setBold(choice.bold);
+  f.setItalic(choice.italic);
+  f.setUnderline(choice.underline);
+  return f;
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -114,12 +227,20 @@ FontDialogResult select_font(const FontDialogOptions& options) {
   FontDialogResult result;
   if (QApplication::instance() == nullptr) return result;
   guarded([&] {
-    QFont initial(from_latin1(options.font.face));
-    initial.setPointSize(std::max(1, options.font.points));
-    initial.setBold(options.font.bold);
-    initial.setItalic(options.font.italic);
-    QFontDialog dialog(initial, owner_widget(options.frame.owner));
+    QFontDialog dialog(font_of_choice(options.font), owner_widget(options.frame.owner));
     dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (QLineEdit* size = size_field(dialog)) {
+      auto* tenths = new QDoubleValidator(1, 1638, 1, size);
+      tenths->setNotation(QDoubleValidator::StandardNotation);
+      size->setValidator(tenths);
+      if (options.font.tenths % 10 != 0) font_dialog_type_size(dialog, options.font.tenths);
+    }
+    if (options.with_colour) {
+      colour_box_add(dialog, options.underline_fixed);
+      font_dialog_set_colour(dialog, options.font.colour >= 0
+                                         ? options.font.colour
+                                         : from_qcolor(dialog.palette().color(QPalette::WindowText)));
+    }
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(from_latin1(options.frame.title));
     if (options.frame.placed) dialog.move(options.frame.position.x, options.frame.position.y);
@@ -131,12 +252,8 @@ FontDialogResult select_font(const FontDialogOptions& options) {
       code = dialog.exec();
     }
     if (code != QDialog::Accepted) return;
-    const QFont f = dialog.selectedFont();
     result.outcome = DialogOutcome::chosen;
-    result.font.face = to_latin1(f.family());
-    result.font.points = f.pointSize() > 0 ? f.pointSize() : static_cast<int>(f.pointSizeF() + 0.5);
-    result.font.bold = f.weight() > QFont::Normal;
-    result.font.italic = f.italic();
+    result.font = font_dialog_choice(dialog);
   });
   return result;
 }

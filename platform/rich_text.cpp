@@ -25,6 +25,7 @@
 
 #include "internal.h"
 #include "platform/canvas.h"
+#include "rich_text_internal.h"
 #include "testing_state.h"
 
 namespace platform {
@@ -58,7 +59,7 @@ class RichTextWidget final : public QTextEdit {
     watch_document();
     client->installEventFilter(this);
     client->setFocusProxy(this);
-    setGeometry(client->rect());
+    setGeometry(rich_text_area(*client, *this));
     show();
   }
   ~RichTextWidget() override { release(); }
@@ -113,12 +114,16 @@ class RichTextWidget final : public QTextEdit {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == client_ && e->type() == QEvent::Resize) setGeometry(client_->rect());
+    if (watched == client_ && e->type() == QEvent::Resize) setGeometry(rich_text_area(*client_, *this));
     return false;
   }
   // The window's shortcuts come before the control's own Ctrl keys (Ctrl+E would otherwise
   // move to the line's end); a key no shortcut takes still reaches the control.
   bool event(QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && rich_text_key_filtered(handle, *static_cast<QKeyEvent*>(e))) {
+      e->accept();
+      return true;
+    }
     if (e->type() == QEvent::ShortcutOverride &&
         (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) != 0) {
       e->ignore();
@@ -136,6 +141,13 @@ class RichTextWidget final : public QTextEdit {
       return;
     }
     QTextEdit::keyPressEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (!rich_text_custom_painted(*this, handle)) QTextEdit::paintEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QTextEdit::focusInEvent(e);
+    deliver(RichTextMessage::Kind::focus);
   }
   // The editor builds its own context menu.
   void contextMenuEvent(QContextMenuEvent* e) override {
@@ -169,6 +181,11 @@ class RichTextWidget final : public QTextEdit {
   bool program_ = false;
   bool layout_paused_ = false;
   QSizeF held_page_;
+
+ public:
+  // A format set on an empty range: the text inserted there next takes it.
+  QTextCharFormat pending_format;
+  int pending_at = -1;
 };
 
 RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(resolve(h, HandleKind::control)); }
@@ -283,7 +300,14 @@ void rich_text_replace(Handle control, int from, int to, std::u16string_view tex
   w->as_program([&] {
     QTextCursor c = detail::span(w->document(), from, to);
     c.beginEditBlock();
-    c.insertText(detail::to_qt(text));
+    if (from == to && w->pending_at == c.position()) {
+      QTextCharFormat format = c.charFormat();
+      format.merge(w->pending_format);
+      c.insertText(detail::to_qt(text), format);
+    } else {
+      c.insertText(detail::to_qt(text));
+    }
+    w->pending_at = -1;
     c.endEditBlock();
     w->setTextCursor(c);
   });
@@ -498,6 +522,13 @@ void rich_text_format(Handle control, int from, int to, const RichTextFormat& f)
   w->as_program([&] {
     w->pause_layout();
     QTextCursor c = detail::span(w->document(), from, to);
+    if (!c.hasSelection()) {
+      // Nothing to format: the change waits for the text inserted there.
+      if (w->pending_at != c.position()) w->pending_format = QTextCharFormat();
+      w->pending_format.merge(change);
+      w->pending_at = c.position();
+      return;
+    }
     c.mergeCharFormat(change);
   });
 }
@@ -636,6 +667,32 @@ void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagrap
     c.endEditBlock();
     d->clearUndoRedoStacks();
     w->moveCursor(QTextCursor::Start);
+  });
+}
+
+void rich_text_insert_paragraphs(Handle control, int from, int to, const std::vector<RichTextParagraph>& paragraphs) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->as_program([&] {
+    QTextCursor c = detail::span(w->document(), from, to);
+    c.beginEditBlock();
+    c.removeSelectedText();
+    bool first = true;
+    for (const RichTextParagraph& p : paragraphs) {
+      if (!first) {
+        QTextBlockFormat block;
+        block.setAlignment(p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft);
+        c.insertBlock(block, QTextCharFormat());
+        if (p.bullet) c.createList(QTextListFormat::ListDisc);
+      }
+      first = false;
+      for (const RichTextRun& r : p.runs) {
+        c.insertText(QString(reinterpret_cast<const QChar*>(r.text.data()), static_cast<qsizetype>(r.text.size())),
+                     detail::qt_format(r.format, w->palette()));
+      }
+    }
+    c.endEditBlock();
+    w->setTextCursor(c);
   });
 }
 

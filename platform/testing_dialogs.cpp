@@ -282,19 +282,10 @@ void respond_to_folder(FolderDialog& d) {
 
 // ---- font dialog ----------------------------------------------------------------------------
 
-FontChoice choice_of(const QFont& f) {
-  FontChoice c;
-  c.face = to_latin1(f.family());
-  c.points = f.pointSize();
-  c.bold = f.weight() > QFont::Normal;
-  c.italic = f.italic();
-  return c;
-}
-
 testing::FontDialogSeen describe_font(QFontDialog& d, Handle owner) {
   testing::FontDialogSeen seen;
   seen.title = to_latin1(d.windowTitle());
-  seen.font = choice_of(d.currentFont());
+  seen.font = font_dialog_choice(d);
   seen.owner = top_level_frame(owner);
   seen.position = Point{d.pos().x(), d.pos().y()};
   return seen;
@@ -330,11 +321,9 @@ bool font_dialog_scripted(QFontDialog& dialog, Handle owner) {
       const testing::FontDialogAnswer answer = responder(scripts().fonts_seen.back());
       if (!dialog.isVisible()) return;
       if (!answer.cancel) {
-        QFont f(from_latin1(answer.font.face));
-        f.setPointSize(std::max(1, answer.font.points));
-        f.setBold(answer.font.bold);
-        f.setItalic(answer.font.italic);
-        dialog.setCurrentFont(f);
+        dialog.setCurrentFont(font_of_choice(answer.font));
+        if (answer.font.tenths % 10 != 0) font_dialog_type_size(dialog, answer.font.tenths);
+        if (answer.font.colour >= 0) font_dialog_set_colour(dialog, answer.font.colour);
       }
       click(button_of_role(dialog, answer.cancel ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole));
       close_if_left_open(dialog, "the font dialog");

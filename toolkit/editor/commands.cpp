@@ -637,10 +637,22 @@ void editor_menu_states(EditorWindowRecord& r) {
 
 void EditorPaste(EditorWindowRecord& r) {
   if (view_only(r)) return;
-  std::string text;
-  if (!platform::clipboard_get_text(text)) return;
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
+  // A rich editor takes offered Rich Text with its formats; other formats (pages, pictures)
+  // could not be written back, so they come as their plain text or not at all.
+  if ((r.flags & EditRichText) != 0) {
+    for (const std::string_view type : {"text/rtf", "application/rtf", "text/richtext"}) {
+      std::vector<std::uint8_t> bytes;
+      rtf::Document document;
+      if (!platform::clipboard_get_data(type, bytes)) continue;
+      if (!rtf::read_rtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document)) continue;
+      platform::rich_text_insert_paragraphs(r.richEdit, start, end, detail::shown_paragraphs(document));
+      return;
+    }
+  }
+  std::string text;
+  if (!platform::clipboard_get_text(text)) return;
   std::u16string wide;
   wide.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -112,13 +112,7 @@ rtf::RunFormat model_format(const platform::RichTextFormat& c) {
 }
 
 void show_document(Handle control, const rtf::Document& document) {
-  std::vector<platform::RichTextParagraph> paragraphs;
-  for (const rtf::Paragraph& p : document.paragraphs) {
-    platform::RichTextParagraph shown{p.alignment, p.bullet, {}};
-    for (const rtf::Run& r : p.runs) shown.runs.push_back(platform::RichTextRun{r.text, control_format(r.format)});
-    paragraphs.push_back(std::move(shown));
-  }
-  platform::rich_text_set_paragraphs(control, paragraphs);
+  platform::rich_text_set_paragraphs(control, detail::shown_paragraphs(document));
 }
 
 rtf::Document shown_document(Handle control) {
@@ -153,6 +147,16 @@ std::string save_dialog_name(EditorWindowRecord& r) {
 }  // namespace
 
 namespace detail {
+
+std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& document) {
+  std::vector<platform::RichTextParagraph> paragraphs;
+  for (const rtf::Paragraph& p : document.paragraphs) {
+    platform::RichTextParagraph shown{p.alignment, p.bullet, {}};
+    for (const rtf::Run& r : p.runs) shown.runs.push_back(platform::RichTextRun{r.text, control_format(r.format)});
+    paragraphs.push_back(std::move(shown));
+  }
+  return paragraphs;
+}
 
 int file_open(EditorWindowRecord& r, bool quiet) {
   int loaded = 0;

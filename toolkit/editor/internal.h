@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/options.h"
 #include "editor/positions.h"
+#include "editor/rtf.h"
 #include "editor/window.h"
 #include "platform/rich_text.h"
 
@@ -44,6 +46,9 @@ void program_change(EditorWindowRecord& r, F&& change) {
 // The first-load form of a buffer's file into the control (EditorFileOpen of the current
 // window's record).
 int file_open(EditorWindowRecord& r, bool quiet);
+
+// A Rich Text document as the control's paragraphs.
+[[nodiscard]] std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& document);
 
 // Makes window n current for the duration, then the previous one again.
 class CurrentFor {

@@ -107,23 +107,68 @@ void EditorFontChoose(EditorWindowRecord& r) {
   int from = 0, to = 0;
   platform::rich_text_selection(r.richEdit, from, to);
   const platform::RichTextFormat at = platform::rich_text_format_at(r.richEdit, from == to ? from : from + 1);
+  const platform::RichTextEffects effects = platform::rich_text_effects(r.richEdit, from, to);
+  const bool all_underlined = effects.underline && !effects.underline_mixed;
   platform::FontDialogOptions options;
   options.frame.owner = windows::window_slot(r.windowNumber).frame;
   options.font.face = at.face;
+  // Whole points, as the format's size shows in the dialog.
   options.font.points = at.half_points > 0 ? at.half_points / 2 : std::max(1, at.points);
-  options.font.bold = at.bold;
-  options.font.italic = at.italic;
+  options.font.bold = effects.bold && !effects.bold_mixed;
+  options.font.italic = effects.italic && !effects.italic_mixed;
+  options.font.underline = all_underlined;
+  options.font.colour = at.colour;
+  options.with_colour = true;
+  // The underline can only be taken away where the editor keeps underlining off.
+  const bool no_underline = (r.flags & EditNoUnderline) != 0;
+  options.underline_fixed = no_underline && !all_underlined;
   const platform::FontDialogResult chosen = platform::select_font(options);
   if (chosen.outcome != platform::DialogOutcome::chosen) return;
   format_range(r, from, to);
   platform::RichTextFormat change;
-  change.set_face = change.set_size = change.set_bold = change.set_italic = true;
+  change.set_face = change.set_size = change.set_bold = change.set_italic = change.set_underline = true;
   change.face = chosen.font.face;
   change.points = chosen.font.points;
+  // Tenths of a point to half points (the control's step).
+  if (chosen.font.tenths > 0) change.half_points = std::max(1, (chosen.font.tenths * 2 + 5) / 10);
   change.bold = chosen.font.bold;
   change.italic = chosen.font.italic;
+  change.underline = chosen.font.underline && !(no_underline && !all_underlined);
+  if (chosen.font.colour >= 0) change.set_colour = true, change.colour = chosen.font.colour;
   platform::rich_text_format(r.richEdit, from, to, change);
   EditorToolbarFormatState(r);
+}
+
+void EditorCustomPaintOn() {
+  EditorWindowRecord* r = current_editor();
+  if (r == nullptr) return;
+  r->customPaint = 1;
+  platform::rich_text_custom_paint_on(r->richEdit);
+}
+
+void EditorColourRanges(int, int, int, int maxRanges, int* starts, int* ends, int* colours, int& count,
+                        std::u16string_view) {
+  count = 0;
+  if (maxRanges < 1) return;
+  starts[0] = ends[0] = colours[0] = 0;
+}
+
+void editor_colour_ranges(platform::Handle control, int selStart, int selEnd, int limit, std::u16string_view line,
+                          std::vector<platform::RichTextColourRange>& ranges) {
+  int window = -1;
+  for (const auto& [n, record] : detail::records())
+    if (record->richEdit == control) window = n;
+  constexpr int kMaxRanges = 200;
+  std::array<int, kMaxRanges> starts{}, ends{}, colours{};
+  int count = 0;
+  EditorColourRanges(window, selStart, selEnd, std::min(limit, kMaxRanges), starts.data(), ends.data(),
+                     colours.data(), count, line);
+  count = std::clamp(count, 0, std::min(limit, kMaxRanges));
+  ranges.clear();
+  for (int k = 0; k < count; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    ranges.push_back({starts[i], ends[i], colours[i]});
+  }
 }
 
 void EditorGotoLine(int window) {

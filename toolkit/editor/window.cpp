@@ -9,13 +9,16 @@
 
 #include "dialogs/show.h"
 #include "editor/buffers.h"
+#include "editor/command_line.h"
 #include "editor/commands.h"
 #include "editor/files.h"
 #include "editor/options.h"
 #include "editor/print.h"
+#include "editor/view.h"
 #include "hardcopy/settings.h"
 #include "internal.h"
 #include "platform/dialog_widgets.h"
+#include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
@@ -116,6 +119,8 @@ void rich_text_message(const platform::RichTextMessage& m) {
       r.insertMode = m.position;
       if ((r.flags & EditNoStatus) == 0 && r.statusBar != Handle::none)
         windows::WindowOutStatusBar(4, r.insertMode != 0 ? "\tINS" : "\tOVR", r.windowNumber);
+    } else if (m.kind == platform::RichTextMessage::Kind::focus) {
+      r.focusTarget = r.richEdit;
     } else if (m.kind == platform::RichTextMessage::Kind::context_menu) {
       editor_context_menu(r, platform::Point{m.x, m.y}, m.position);
     } else if (!m.by_program) {
@@ -127,6 +132,26 @@ void rich_text_message(const platform::RichTextMessage& m) {
     }
     return;
   }
+}
+
+// Keys going down in the text. The control reports keys only to an editor with a status bar;
+// Tab moves to a command line whatever the bar.
+bool key_filter(Handle control, int vk, platform::Modifiers m) {
+  for (auto& [n, record] : detail::records()) {
+    EditorWindowRecord& r = *record;
+    if (r.richEdit != control) continue;
+    if (vk == 9) return EditorTextTabProcedure(r, m);
+    if (r.statusBar == Handle::none) return false;
+    constexpr int kInsert = 45, kComma = 188, kPeriod = 190;
+    // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty;
+    // plain Insert is the control's own switch (reported as an overwrite message).
+    if ((vk == kInsert && m.shift && !m.control && !m.alt) || (vk == 'V' && m.control && !m.shift && !m.alt)) {
+      EditorPaste(r);
+      return true;
+    }
+    return (vk == kComma || vk == kPeriod) && m.control && m.shift && (r.flags & EditRichText) == 0;
+  }
+  return false;
 }
 
 void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
@@ -153,6 +178,12 @@ void panes_create(EditorWindowRecord& r) {
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
   windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : "\tINS", r.windowNumber);
+}
+
+// The focus goes to the command line when there is one and the user has not gone to the text.
+void focus_target(const EditorWindowRecord& r) {
+  if (r.focusTarget == r.commandEdit && r.commandEdit != Handle::none) platform::command_line_focus(r.commandEdit);
+  else platform::rich_text_focus(r.richEdit);
 }
 
 // A file into an existing editor: a buffer of its own in a multi-buffer editor that holds
@@ -235,11 +266,14 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   detail::records()[n] = std::move(record);
   panes_create(r);
   font_create(r, font);
+  r.focusTarget = r.richEdit;
+  r.mode = mode;
+  if (const int refused = editor_command_line_build(r); refused != 0) pending = refused;
   r.baseTitle = platform::title(slot.frame).substr(0, 1023);
   r.fileName = fileName;
   if ((flags & EditMultiBuffer) != 0) EditorBufferPutName(n, 1, fileName);
   if (!fileName.empty()) (void)EditorFileOpen(slot.frame, 1);
-  platform::rich_text_focus(r.richEdit);
+  focus_target(r);
   platform::rich_text_set_modified(r.richEdit, false);
   r.changed = 0;
   r.mode = mode;
@@ -262,6 +296,7 @@ std::string remove(int window) {
   if (r.disabledOthers) dialogs::EnableOtherWindows(windows::window_slot(window).frame, 1);
   if (r.findDialog != Handle::none) platform::close_find_dialog(r.findDialog);
   editor_bars_remove(r);
+  editor_command_line_remove(r);
   platform::destroy_rich_text(r.richEdit);
   std::string title = r.baseTitle;
   windows::window_slot(window).record = nullptr;
@@ -336,7 +371,8 @@ bool procedure(int window, const platform::Message& m) {
       if (r->mode == kEditorWaiting) snapshot_write(*r);
       return false;
     case platform::MessageKind::focus_in:
-      platform::rich_text_focus(r->richEdit);
+      if (auto clear = windows::window_layer_hooks().active_dialog_clear) clear();
+      focus_target(*r);
       return true;
     case platform::MessageKind::command:
       editor_command(*r, m.command, -1);
@@ -438,6 +474,9 @@ void EditorInstall() {
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);
+  platform::set_rich_text_key_filter(&key_filter);
+  platform::set_command_line_sink(&EditorCommandLineProcedure);
+  platform::set_rich_text_colour_ranges(&editor_colour_ranges);
   editor_buffer_table_create();
 }
 

@@ -110,11 +110,16 @@ struct FontChoice {
   int points = 10;   // size in whole points
   bool bold = false;
   bool italic = false;
+  bool underline = false;
+  int tenths = 0;  // when above 0, the size in tenths of a point (it wins over points)
+  int colour = -1;  // red + 256 green + 65536 blue; -1 the window text colour
 };
 
 struct FontDialogOptions {
   DialogFrame frame;
   FontChoice font;  // preselected
+  bool with_colour = false;      // a colour list beside the effects
+  bool underline_fixed = false;  // the Underline box disabled (it keeps the preselected state)
 };
 
 struct FontDialogResult {

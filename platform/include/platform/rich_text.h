@@ -104,6 +104,9 @@ struct RichTextParagraph {
 [[nodiscard]] std::vector<RichTextParagraph> rich_text_paragraphs(Handle control);
 // Replaces the whole text by the paragraphs; the undo history is emptied.
 void rich_text_set_paragraphs(Handle control, const std::vector<RichTextParagraph>& paragraphs);
+// Replaces from..to by the paragraphs as one undo step (the first joins the paragraph at from,
+// each further one starts a paragraph of its own); the caret goes after them.
+void rich_text_insert_paragraphs(Handle control, int from, int to, const std::vector<RichTextParagraph>& paragraphs);
 
 // The shown document is put aside under a number and the control gets an empty one; attaching
 // shows a kept document again (the shown one is dropped). 0: none.
@@ -134,8 +137,9 @@ void rich_text_print_release(Handle control);
 struct RichTextMessage {
   // modified: the modified state turned; context_menu: the user asked for the context menu
   // (right button or menu key) at screen point x, y over character position; overwrite: the
-  // Insert key switched the control between inserting (position 1) and overwriting (0).
-  enum class Kind { changed, selection, modified, context_menu, overwrite };
+  // Insert key switched the control between inserting (position 1) and overwriting (0); focus:
+  // the control got the keyboard focus.
+  enum class Kind { changed, selection, modified, context_menu, overwrite, focus };
   Kind kind = Kind::changed;
   Handle control = Handle::none;
   bool by_program = false;  // the change came through these routines

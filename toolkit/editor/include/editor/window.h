@@ -19,6 +19,10 @@ struct EditorWindowRecord {
   int mode = 2;
   platform::Handle richEdit = platform::Handle::none;
   platform::Handle statusBar = platform::Handle::none;
+  // The command line's edit field (none without a command line); the control that gets the
+  // focus when the frame does.
+  platform::Handle commandEdit = platform::Handle::none;
+  platform::Handle focusTarget = platform::Handle::none;
   int windowNumber = -1;
   std::uint32_t flags = 0;
   std::array<int, 35> bufferFileType{};

@@ -1,0 +1,485 @@
+// The editor's view and frame behaviour on the offscreen window system: the command line with
+// its keys and history, Tab between text and command line, the key filter, Rich Text paste,
+// the font dialog's effects, the control's own painting, and a format set on an empty range.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/command_line.h"
+#include "editor/commands.h"
+#include "editor/options.h"
+#include "editor/text_routines.h"
+#include "editor/view.h"
+#include "editor/window.h"
+#include "editor_fixture.h"
+#include "platform/clipboard.h"
+#include "platform/editor_controls.h"
+#include "platform/rich_text.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "services/errors.h"
+#include "windows/event_queue.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+namespace pt = platform::testing;
+namespace c = editor::command;
+using editor_test::EditorWindow;
+using platform::Handle;
+
+constexpr int kEnter = 13, kEscape = 27, kUp = 38, kDown = 40, kPageDown = 34, kTab = 9, kInsert = 45;
+
+class EditorView : public EditorWindow {
+ protected:
+  int editor_with(std::uint32_t flags, std::string_view text = {}) {
+    editor::WEditFileArgs args;
+    args.flags = static_cast<int>(flags);
+    const int window = editor_window(args);
+    if (!text.empty()) editor::WEditPutText(text);
+    settle();
+    return window;
+  }
+  static Handle control(int window) { return record(window).richEdit; }
+  static Handle edit(int window) { return record(window).commandEdit; }
+  static Handle frame_of(int window) { return windows::window_slot(window).frame; }
+  static void choose(int window, int id) {
+    pt::click_menu_item(frame_of(window), id);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  }
+  static windows::EventSlot taken() {
+    windows::EventSlot e = windows::event_queue().pending.posted ? windows::event_queue().pending.event
+                                                                 : windows::EventSlot{};
+    windows::event_queue().pending = windows::PendingEvent{};
+    return e;
+  }
+  static std::vector<std::string> entries(int window) {
+    std::vector<std::string> out;
+    for (int k = 0; k < platform::command_history_count(edit(window)); ++k)
+      out.push_back(platform::command_history_item(edit(window), k));
+    return out;
+  }
+  // The text put into the command line, then Enter: whether the command-line event came.
+  bool enter(int window, std::string_view text) {
+    EXPECT_EQ(editor::EditorCommandLinePut(text), 0);
+    (void)taken();
+    pt::key_click_now(edit(window), {kEnter, {}});
+    return taken().kind == windows::kind::editor_command;
+  }
+};
+
+TEST_F(EditorView, CommandHistoryKeepsEachNewCommandOnce) {
+  const int window = editor_with(editor::EditCommandHistory);
+  ASSERT_NE(edit(window), Handle::none);
+  windows::EventEnable(windows::kind::editor_command, 1);
+  EXPECT_EQ(editor::EditorCommandHistoryCheck(), 0);
+  struct Case {
+    std::string text;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {"dir", {"dir"}},
+      {"dir", {"dir"}},              // the same text twice: one entry
+      {"   ", {"dir"}},              // blanks only: the event, no entry
+      {"", {"dir"}},                 // nothing: the same
+      {"Dir", {"Dir", "dir"}},       // compared exactly
+      {"run all", {"run all", "Dir", "dir"}},
+  };
+  for (const Case& k : cases) {
+    EXPECT_TRUE(enter(window, k.text)) << '"' << k.text << '"';
+    EXPECT_EQ(entries(window), k.after) << '"' << k.text << '"';
+    // The text stays for the program to read.
+    std::string read;
+    EXPECT_EQ(editor::EditorCommandLineGet(read), 0);
+    EXPECT_EQ(read, k.text);
+  }
+  // The Go button is Enter.
+  EXPECT_EQ(editor::EditorCommandLinePut("go"), 0);
+  (void)taken();
+  pt::command_line_go(edit(window));
+  platform::pump(false);
+  EXPECT_EQ(taken().kind, windows::kind::editor_command);
+  EXPECT_EQ(platform::command_history_item(edit(window), 0), "go");
+  // A 101st different command drops the oldest.
+  EXPECT_EQ(editor::EditorCommandHistoryClear(), 0);
+  for (int i = 0; i <= editor::kCommandHistoryLimit; ++i) (void)enter(window, "cmd " + std::to_string(i));
+  const std::vector<std::string> kept = entries(window);
+  ASSERT_EQ(kept.size(), 100U);
+  EXPECT_EQ(kept.front(), "cmd 100");
+  EXPECT_EQ(kept.back(), "cmd 1");
+  // A text of any length is kept whole, in the field and in the history.
+  const std::string longest(40000, 'x');
+  EXPECT_TRUE(enter(window, longest));
+  std::string read;
+  EXPECT_EQ(editor::EditorCommandLineGet(read), 0);
+  EXPECT_EQ(read.size(), longest.size());
+  EXPECT_EQ(platform::command_history_item(edit(window), 0), longest);
+}
+
+TEST_F(EditorView, UpAndDownWalkTheHistoryAndStopAtItsEnds) {
+  const int window = editor_with(editor::EditCommandHistory);
+  for (const char* text : {"alpha", "beta", "gamma"}) (void)enter(window, text);  // gamma, beta, alpha
+  const Handle e = edit(window);
+  struct Step {
+    const char* typed;  // typed first (nullptr: nothing)
+    int key;
+    std::string shown;
+  };
+  const std::vector<Step> steps{
+      {"BE", kUp, "beta"},       // none current: the first entry beginning so, case ignored
+      {nullptr, kUp, "gamma"},
+      {nullptr, kUp, "gamma"},   // Up on the first stays
+      {nullptr, kDown, "beta"},
+      {nullptr, kDown, "alpha"},
+      {nullptr, kDown, "alpha"},  // Down on the last stays
+      {"zz", kDown, "gamma"},     // no entry begins so: the first
+      {"al", kDown, "alpha"},
+      {nullptr, kEscape, ""},     // Escape empties the line
+  };
+  for (const Step& s : steps) {
+    if (s.typed != nullptr) {
+      platform::command_line_set_text(e, "");
+      pt::type_text(e, s.typed);
+      settle();
+    }
+    pt::key_click_now(e, {s.key, {}});
+    EXPECT_EQ(platform::command_line_text(e), s.shown) << (s.typed != nullptr ? s.typed : "") << ' ' << s.key;
+  }
+}
+
+TEST_F(EditorView, ThePlainCommandLineScrollsTheTextAndHasNoHistory) {
+  std::string text;
+  for (int i = 1; i <= 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const int window = editor_with(editor::EditCommandLine, text);
+  const Handle e = edit(window);
+  ASSERT_NE(e, Handle::none);
+  EXPECT_EQ(editor::EditorCommandHistoryCheck(), 1092);
+  EXPECT_EQ(platform::rich_text_first_visible_line(control(window)), 0);
+  pt::key_click_now(e, {kPageDown, {}});
+  const int paged = platform::rich_text_first_visible_line(control(window));
+  EXPECT_GT(paged, 1);
+  pt::key_click_now(e, {kUp, {}});
+  EXPECT_EQ(platform::rich_text_first_visible_line(control(window)), paged - 1);
+  pt::key_click_now(e, {kDown, {}});
+  pt::key_click_now(e, {kDown, {}});
+  EXPECT_EQ(platform::rich_text_first_visible_line(control(window)), paged + 1);
+  // Keys the line keeps to itself reach no text.
+  EXPECT_EQ(editor::editor_program_text(), text);
+  // An editor without a command line answers 1032.
+  windows::WindowCloseChild(window);
+  (void)editor_with(0);
+  std::string read;
+  EXPECT_EQ(editor::EditorCommandLineGet(read), 1032);
+  EXPECT_EQ(editor::EditorCommandLinePut("x"), 1032);
+}
+
+TEST_F(EditorView, TheCommandLineRowLiesUnderTheToolbarsOrAboveTheStatusBar) {
+  struct Case {
+    std::uint32_t flags;
+    bool top;
+    bool go;
+  };
+  for (const Case& k : {Case{editor::EditCommandTop, true, false}, Case{editor::EditCommandLine, false, false},
+                        Case{editor::EditCommandHistory | editor::EditCommandTop, true, true}}) {
+    const int window = editor_with(k.flags);
+    const platform::CommandLineRow row = platform::command_line_row(edit(window));
+    const platform::Point client = platform::client_size(windows::window_slot(window).client);
+    EXPECT_GT(row.height, 0);
+    EXPECT_EQ(row.top, k.top ? 0 : client.y - row.height) << k.flags;
+    EXPECT_EQ(row.go_button, k.go);
+    EXPECT_EQ(row.label_width, 0);
+    EXPECT_EQ(row.edit_left, 0);
+    // A plain line spans the whole width; the history's box stops at the Go button.
+    if (k.go) EXPECT_LT(row.edit_right, client.x - row.height + 1);
+    else EXPECT_EQ(row.edit_right, client.x);
+    // A label takes its width from the left.
+    EXPECT_EQ(editor::EditorCommandLabelSet("Command:"), 0);
+    const platform::CommandLineRow labelled = platform::command_line_row(edit(window));
+    EXPECT_GT(labelled.label_width, 0);
+    EXPECT_EQ(labelled.edit_left, labelled.label_width);
+    windows::WindowCloseChild(window);
+    settle();
+  }
+}
+
+TEST_F(EditorView, TabMovesBetweenTheTextAndTheCommandLine) {
+  // Read-only: Tab goes to the command line; Tab there comes back.
+  const int viewer = editor_with(editor::EditCommandLine | editor::EditViewOnly, "abc");
+  EXPECT_TRUE(platform::command_line_has_focus(edit(viewer)));  // the focus target at start
+  platform::rich_text_focus(control(viewer));
+  settle();
+  pt::key_click_now(control(viewer), {kTab, {}});
+  EXPECT_TRUE(platform::command_line_has_focus(edit(viewer)));
+  pt::key_click_now(edit(viewer), {kTab, {}});
+  EXPECT_TRUE(platform::rich_text_has_focus(control(viewer)));
+  EXPECT_EQ(record(viewer).focusTarget, control(viewer));
+  windows::WindowCloseChild(viewer);
+  settle();
+  // Editable: Tab types a tab; Shift+Tab moves.
+  const int window = editor_with(editor::EditCommandLine, "abc");
+  platform::rich_text_focus(control(window));
+  platform::rich_text_select(control(window), 1, 1);
+  settle();
+  pt::key_click_now(control(window), {kTab, {}});
+  EXPECT_EQ(editor::editor_program_text(), "a\tbc");
+  EXPECT_TRUE(platform::rich_text_has_focus(control(window)));
+  pt::key_click_now(control(window), {kTab, {false, true, false}});
+  EXPECT_EQ(editor::editor_program_text(), "a\tbc");
+  EXPECT_TRUE(platform::command_line_has_focus(edit(window)));
+}
+
+TEST_F(EditorView, AWaitingEditorRefusesACommandLineAndStillWaits) {
+  int child = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  windows::WindowOpenChild(child, open);
+  pt::request_close(windows::window_slot(child).frame);
+  services::ErrorNumberSet(0);
+  editor::WEditFileArgs args;
+  args.mode = editor::kEditorWaiting;
+  args.flags = editor::EditCommandLine;
+  editor::WEditFile(args);
+  EXPECT_EQ(windows::WindowExists(child), 0);
+  EXPECT_EQ(services::ErrorQuery(1), 1033);
+}
+
+// Keys going down in the text, with and without a status bar: Ctrl+V and Shift+Insert are the
+// editor's paste (which takes Rich Text) with one, the control's own (plain text) without.
+TEST_F(EditorView, TheKeyFilterPastesOnlyWithAStatusBar) {
+  struct Case {
+    bool status_bar;
+    platform::testing::KeyStroke key;
+    bool rich_paste;
+  };
+  const std::vector<Case> cases{
+      {true, {'V', {true, false, false}}, true},
+      {true, {kInsert, {false, true, false}}, true},
+      {false, {'V', {true, false, false}}, false},
+      {false, {kInsert, {false, true, false}}, false},
+  };
+  const std::string rtf = "{\\rtf1\\ansi {\\b bold}}";
+  for (const Case& k : cases) {
+    pt::ClipboardOffer offer;
+    offer.text = "plain";
+    offer.data.push_back({"text/rtf", std::vector<std::uint8_t>(rtf.begin(), rtf.end())});
+    pt::clipboard_offer(offer);
+    int child = -1;
+    windows::WindowOpenChildArgs open;
+    open.flags = windows::window_flag::defaults | (k.status_bar ? windows::window_flag::status_bar : 0);
+    windows::WindowOpenChild(child, open);
+    editor::WEditFileArgs args;
+    args.flags = editor::EditRichText;
+    editor::WEditFile(args);
+    settle();
+    pt::key_click_now(control(child), k.key);
+    settle();
+    EXPECT_EQ(editor::editor_program_text(), k.rich_paste ? "bold" : "plain") << k.status_bar << ' ' << k.key.vk;
+    EXPECT_EQ(platform::rich_text_format_at(control(child), 1).bold, k.rich_paste);
+    windows::WindowCloseChild(child);
+    settle();
+  }
+}
+
+TEST_F(EditorView, LockKeysLeaveTheirPanesEmptyAndReadOnlyEditorsKeepInsert) {
+  struct Case {
+    std::uint32_t flags;
+    int vk;
+    std::string insert_pane;
+  };
+  const std::vector<Case> cases{
+      {0, 20, "\tINS"},                      // Caps Lock: no state to show
+      {0, 144, "\tINS"},                     // Num Lock: the same
+      {0, kInsert, "\tOVR"},                 // Insert switches
+      {editor::EditViewOnly, kInsert, ""},   // read-only: no insert pane at all
+  };
+  for (const Case& k : cases) {
+    const int window = editor_with(k.flags, "abc");
+    const Handle bar = record(window).statusBar;
+    pt::key_click_now(control(window), {k.vk, {}});
+    settle();
+    EXPECT_EQ(platform::status_bar_text(bar, 2), "") << k.vk;
+    EXPECT_EQ(platform::status_bar_text(bar, 3), "") << k.vk;
+    EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane) << k.vk;
+    windows::WindowCloseChild(window);
+    settle();
+  }
+}
+
+TEST_F(EditorView, PasteTakesRichTextOnlyInARichEditor) {
+  const std::string rtf = "{\\rtf1\\ansi one {\\i two}\\par three}";
+  struct Case {
+    std::uint32_t flags;
+    std::string type;  // what is offered besides the text
+    std::string pasted;
+    bool italic;
+  };
+  const std::vector<Case> cases{
+      {editor::EditRichText, "text/rtf", "one two\r\nthree", true},
+      {editor::EditRichText, "application/rtf", "one two\r\nthree", true},
+      {editor::EditRichText, "text/html", "plain", false},  // pages are not taken
+      {0, "text/rtf", "plain", false},                      // a plain editor pastes text
+  };
+  for (const Case& k : cases) {
+    const int window = editor_with(k.flags, "[]");
+    pt::ClipboardOffer offer;
+    offer.text = "plain";
+    const std::string bytes = k.type == "text/html" ? "<b>page</b>" : rtf;
+    offer.data.push_back({k.type, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+    pt::clipboard_offer(offer);
+    platform::rich_text_select(control(window), 1, 1);
+    choose(window, c::paste);
+    EXPECT_EQ(editor::editor_program_text(), "[" + k.pasted + "]") << k.flags << ' ' << k.type;
+    EXPECT_EQ(platform::rich_text_format_at(control(window), 5).italic, k.italic) << k.type;
+    // One undo step takes the whole paste back.
+    if (k.flags != 0) {
+      choose(window, c::undo);
+      EXPECT_EQ(editor::editor_program_text(), "[]");
+    }
+    windows::WindowCloseChild(window);
+    settle();
+  }
+}
+
+TEST_F(EditorView, TheFontDialogSetsUnderlineColourAndTenths) {
+  const int window = editor_with(editor::EditRichText, "abc def");
+  const Handle text = control(window);
+  editor::WEditFormatArgs red;
+  red.ito = 3;
+  red.iunderline = 1;
+  red.icolour = 0x0000FF;
+  editor::WEditFormatText(1, red);
+  platform::rich_text_select(text, 0, 3);
+  pt::FontDialogSeen seen;
+  pt::respond_to_font_dialog([&](const pt::FontDialogSeen& s) {
+    seen = s;
+    pt::FontDialogAnswer a;
+    a.font = s.font;
+    a.font.tenths = 105;
+    a.font.underline = false;
+    a.font.colour = 0x008000;
+    return a;
+  });
+  choose(window, c::font);
+  // The dialog starts from the selection's effects and colour.
+  EXPECT_TRUE(seen.font.underline);
+  EXPECT_EQ(seen.font.colour, 0x0000FF);
+  const platform::RichTextFormat f = platform::rich_text_paragraphs(text).at(0).runs.at(0).format;
+  EXPECT_EQ(f.half_points, 21);
+  EXPECT_FALSE(f.underline);
+  EXPECT_EQ(f.colour, 0x008000);
+  EXPECT_NE(platform::rich_text_format_at(text, 5).colour, 0x008000);
+  windows::WindowCloseChild(window);
+  settle();
+
+  // Under EditNoUnderline a new underline is dropped; a whole underline can still go.
+  struct Case {
+    bool underlined_before;
+    bool asked;
+    bool after;
+  };
+  for (const Case& k : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    const int w = editor_with(editor::EditRichText | editor::EditNoUnderline, "abc");
+    editor::WEditFormatArgs u;
+    u.ito = 3;
+    u.iunderline = k.underlined_before ? 1 : 0;
+    editor::WEditFormatText(1, u);
+    platform::rich_text_select(control(w), 0, 3);
+    pt::respond_to_font_dialog([&](const pt::FontDialogSeen& s) {
+      pt::FontDialogAnswer a;
+      a.font = s.font;
+      a.font.underline = k.asked;
+      return a;
+    });
+    choose(w, c::font);
+    EXPECT_EQ(platform::rich_text_format_at(control(w), 1).underline, k.after) << k.underlined_before << k.asked;
+    windows::WindowCloseChild(w);
+    settle();
+  }
+}
+
+// With the editor's own painting and no colour ranges, selected text keeps the normal colours
+// while selected tabs and line ends are highlighted.
+TEST_F(EditorView, CustomPaintingHighlightsOnlySelectedTabsAndLineEnds) {
+  const int window = editor_with(0, "ab\tcd\r\nxy");
+  const Handle text = control(window);
+  platform::rich_text_select(text, 0, 6);  // "ab\tcd" and its line end
+  settle();
+  const int highlight = pt::rich_text_highlight_colour(text);
+  const auto highlighted = [&](int from, int to) {  // share of highlight pixels over characters from..to
+    int width = 0, height = 0;
+    const std::vector<int> pixels = pt::rich_text_view_pixels(text, width, height);
+    const platform::Rect a = pt::rich_text_caret_rect(text, from);
+    const platform::Rect b = pt::rich_text_caret_rect(text, to);
+    int hits = 0, all = 0;
+    for (int y = a.y + 1; y < a.y + a.height - 1; ++y) {
+      for (int x = a.x + 1; x < b.x - 1; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        ++all;
+        hits += pixels[static_cast<std::size_t>(y * width + x)] == highlight ? 1 : 0;
+      }
+    }
+    return all == 0 ? -1.0 : static_cast<double>(hits) / all;
+  };
+  // The control's own painting highlights the selected letters.
+  EXPECT_GT(highlighted(0, 2), 0.3);
+  editor::EditorCustomPaintOn();
+  EXPECT_EQ(record(window).customPaint, 1);
+  EXPECT_TRUE(platform::rich_text_custom_paint(text));
+  EXPECT_EQ(highlighted(0, 2), 0.0);
+  EXPECT_GT(highlighted(2, 3), 0.9);
+  // The line end: one blank's width after "cd".
+  const platform::Rect end = pt::rich_text_caret_rect(text, 5);
+  int width = 0, height = 0;
+  const std::vector<int> pixels = pt::rich_text_view_pixels(text, width, height);
+  EXPECT_EQ(pixels[static_cast<std::size_t>((end.y + end.height / 2) * width + end.x + 2)], highlight);
+  // The unselected line shows no highlight.
+  EXPECT_EQ(highlighted(7, 9), 0.0);
+  // The colouring routine gives nothing.
+  std::vector<platform::RichTextColourRange> ranges{{1, 2, 5}};
+  editor::editor_colour_ranges(text, 1, 2, 200, u"ab\tcd", ranges);
+  EXPECT_TRUE(ranges.empty());
+}
+
+TEST_F(EditorView, TheCaretPaneShowsTheSelectionsEnd) {
+  const int window = editor_with(0, "ab\r\ncd\tef");
+  const Handle bar = record(window).statusBar;
+  struct Case {
+    int anchor, caret;
+    std::string pane;
+  };
+  const std::vector<Case> cases{
+      {0, 0, "Line:1   Col:1"},
+      {0, 5, "Line:2   Col:3"},  // a selection: its end, not its start
+      {5, 0, "Line:2   Col:3"},  // selected backwards: still the end
+      {3, 7, "Line:2   Col:5"},  // a tab counts one column
+  };
+  for (const Case& k : cases) {
+    platform::rich_text_select(control(window), k.anchor, k.caret);
+    editor::EditorCaretStatusUpdate(record(window));
+    EXPECT_EQ(platform::status_bar_text(bar, 1), k.pane) << k.anchor << ' ' << k.caret;
+  }
+}
+
+TEST_F(EditorView, AFormatOnAnEmptyRangeAtTheEndTakesTheTextInsertedThere) {
+  (void)editor_with(editor::EditRichText, "head\r\n");
+  editor::WEditFormatArgs blue;
+  blue.ito = 11;
+  blue.ibold = 1;
+  blue.icolour = 0xFF0000;
+  editor::WEditFormatText(7, blue);  // past the end: nothing yet to format
+  editor::WEditPutTextPart("Title\r\n", 7);
+  editor::EditorWindowRecord* r = editor::current_editor();
+  ASSERT_NE(r, nullptr);
+  const platform::RichTextFormat title = platform::rich_text_format_at(r->richEdit, 6);
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.colour, 0xFF0000);
+  EXPECT_FALSE(platform::rich_text_format_at(r->richEdit, 1).bold);
+  // Only the next insertion there takes it.
+  editor::WEditPutTextPart("x", 1);
+  EXPECT_FALSE(platform::rich_text_format_at(r->richEdit, 0).bold);
+}
+
+}  // namespace
