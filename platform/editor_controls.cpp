@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "internal.h"
 #include "rich_text_internal.h"
@@ -254,7 +257,7 @@ class CommandLineRowWidget final : public QWidget {
     const QRect area = client_->rect();
     const int y = top_ ? area.top() : area.bottom() + 1 - row_height_;
     setGeometry(area.left(), y, area.width(), row_height_);
-    const int go_width = go_ != nullptr ? std::max(30, row_height_) : 0;
+    const int go_width = go_ != nullptr ? std::max(go_->icon().isNull() ? 30 : 24, row_height_) : 0;
     const int label_width = label_->text().isEmpty() ? 0 : label_->sizeHint().width();
     label_->setGeometry(0, 0, label_width, row_height_);
     QWidget* field = combo_ != nullptr ? static_cast<QWidget*>(combo_) : edit_;
@@ -381,6 +384,21 @@ void destroy_command_line(Handle edit) {
   row->deleteLater();
 }
 
+void command_line_set_go_picture(Handle edit, int width, int height, const std::vector<std::uint32_t>& argb) {
+  detail::CommandLineRowWidget* row = row_of(edit);
+  if (row == nullptr || row->go_ == nullptr || width <= 0 || height <= 0 ||
+      argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(image.scanLine(y), argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+  row->go_->setText(QString());
+  row->go_->setIcon(QIcon(QPixmap::fromImage(image)));
+  row->go_->setIconSize(QSize(std::min(width, 16), std::min(height, 16)));
+  row->place();
+}
+
 std::string command_line_text(Handle edit) {
   const detail::CommandLineRowWidget* row = row_of(edit);
   return row != nullptr ? detail::to_latin1(row->edit_->text()) : std::string();
@@ -428,6 +446,7 @@ CommandLineRow command_line_row(Handle edit) {
   out.edit_left = field->x();
   out.edit_right = field->x() + field->width();
   out.go_button = row->go_ != nullptr;
+  out.go_picture = row->go_ != nullptr && !row->go_->icon().isNull();
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "editor/commands.h"
 #include "editor/options.h"
@@ -14,6 +15,7 @@
 #include "services/statuses.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/resources.h"
 #include "windows/window_table.h"
 
 namespace editor {
@@ -99,6 +101,12 @@ int editor_command_line_build(EditorWindowRecord& r) {
   if ((r.flags & EditCommandLine) == 0) return 0;
   if (r.mode == kEditorWaiting) return status::kEditorCommandLineInside;
   r.commandEdit = platform::create_command_line(r.richEdit, history(r), (r.flags & EditCommandTop) != 0);
+  // The Go button shows the toolkit's icon when the resources hold it, its smallest size.
+  if (const auto sizes = windows::resource_set().icon_sizes.find(std::to_string(command::go));
+      sizes != windows::resource_set().icon_sizes.end() && !sizes->second.empty()) {
+    const windows::ResourceImage& icon = sizes->second.front();
+    platform::command_line_set_go_picture(r.commandEdit, icon.width, icon.height, icon.argb);
+  }
   r.focusTarget = r.commandEdit;
   return 0;
 }

@@ -3,6 +3,7 @@
 // the control's own painting line by line with colour ranges, scrolling by lines and pages,
 // and the command line row with its history.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ void rich_text_scroll(Handle control, int lines, int pages);
 // control gives the row up. The handle is the edit field's (the test facility types into it).
 // Texts are the toolkit's single-byte texts, of any length.
 Handle create_command_line(Handle rich_text, bool history, bool top);
+// Shows the picture on the Go button in place of its text; the button is then 24 pixels wide
+// (30 with its text), never narrower than the row is high. Nothing without a Go button.
+void command_line_set_go_picture(Handle edit, int width, int height, const std::vector<std::uint32_t>& argb);
 void destroy_command_line(Handle edit);
 [[nodiscard]] std::string command_line_text(Handle edit);
 // The text with the caret after its last character, scrolled into view.
@@ -57,6 +61,7 @@ void command_line_set_label(Handle edit, std::string_view text);
 struct CommandLineRow {
   int top = 0, height = 0, label_width = 0, edit_left = 0, edit_right = 0;
   bool go_button = false;
+  bool go_picture = false;  // the Go button shows a picture, not its text
 };
 [[nodiscard]] CommandLineRow command_line_row(Handle edit);
 

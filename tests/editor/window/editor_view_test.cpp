@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "services/errors.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/resources.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -192,9 +195,10 @@ TEST_F(EditorView, TheCommandLineRowLiesUnderTheToolbarsOrAboveTheStatusBar) {
     EXPECT_EQ(row.go_button, k.go);
     EXPECT_EQ(row.label_width, 0);
     EXPECT_EQ(row.edit_left, 0);
-    // A plain line spans the whole width; the history's box stops at the Go button.
-    if (k.go) EXPECT_LT(row.edit_right, client.x - row.height + 1);
-    else EXPECT_EQ(row.edit_right, client.x);
+    // A plain line spans the whole width; the history's box stops at the Go button, which shows
+    // the toolkit's icon and is 24 pixels wide (never narrower than the row).
+    EXPECT_EQ(row.go_picture, k.go);
+    EXPECT_EQ(row.edit_right, k.go ? client.x - std::max(24, row.height) : client.x);
     // A label takes its width from the left.
     EXPECT_EQ(editor::EditorCommandLabelSet("Command:"), 0);
     const platform::CommandLineRow labelled = platform::command_line_row(edit(window));
@@ -203,6 +207,14 @@ TEST_F(EditorView, TheCommandLineRowLiesUnderTheToolbarsOrAboveTheStatusBar) {
     windows::WindowCloseChild(window);
     settle();
   }
+  // Without the icon the button shows its text and is 30 pixels wide.
+  const auto kept_icons = windows::resource_set().icon_sizes;
+  windows::resource_set().icon_sizes.erase("32137");
+  const int window = editor_with(editor::EditCommandHistory);
+  windows::resource_set().icon_sizes = kept_icons;
+  const platform::CommandLineRow row = platform::command_line_row(edit(window));
+  EXPECT_FALSE(row.go_picture);
+  EXPECT_EQ(row.edit_right, platform::client_size(windows::window_slot(window).client).x - std::max(30, row.height));
 }
 
 TEST_F(EditorView, TabMovesBetweenTheTextAndTheCommandLine) {
