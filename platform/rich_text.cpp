@@ -194,6 +194,34 @@ int shown_lines(const QTextBlock& b) {
   return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
 }
 
+// Without wrapping only a line break ends a shown line, so a block not laid out yet is counted
+// from its text: one line unless it holds a character that might break it, when it is laid out
+// on its own as the document would lay it out. A large text is then counted without laying it
+// all out (which takes seconds).
+bool may_break(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85;
+  });
+}
+// The unwrapped line of offset in the block (-1: the count of its lines).
+int unwrapped_line(const QTextBlock& b, int offset) {
+  if (const QTextLayout* layout = b.layout(); layout != nullptr && layout->lineCount() > 0) {
+    return offset < 0 ? layout->lineCount() : std::max(0, layout->lineForTextPosition(offset).lineNumber());
+  }
+  const QString text = b.text();
+  if (!may_break(text)) return offset < 0 ? 1 : 0;
+  QTextLayout alone(text, b.document()->defaultFont());
+  QTextOption option = b.document()->defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  alone.setTextOption(option);
+  alone.beginLayout();
+  while (alone.createLine().isValid()) {
+  }
+  alone.endLayout();
+  if (offset < 0) return std::max(1, alone.lineCount());
+  return std::max(0, alone.lineForTextPosition(offset).lineNumber());
+}
+
 // The face as the toolkit named it, kept beside the family the display maps it to.
 constexpr int kHeldFace = QTextFormat::UserProperty + 1;
 
@@ -393,8 +421,20 @@ int rich_text_display_line_of(Handle control, int position) {
   if (w == nullptr) return 0;
   const QTextDocument* d = w->document();
   w->resume_layout();
-  (void)d->documentLayout()->documentSize();  // lays the text out to the control's width
-  const QTextBlock block = d->findBlock(detail::clamp_position(d, position));
+  position = detail::clamp_position(d, position);
+  const QTextBlock block = d->findBlock(position);
+  if (w->lineWrapMode() == QTextEdit::NoWrap) {
+    int line = 0;
+    for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += detail::unwrapped_line(b, -1);
+    return line + detail::unwrapped_line(block, position - block.position());
+  }
+  // Laid out to the control's width up to the position's block.
+  const QTextBlock next = block.next();
+  if (next.isValid()) {
+    (void)d->documentLayout()->blockBoundingRect(next);
+  } else {
+    (void)d->documentLayout()->documentSize();
+  }
   int line = 0;
   for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += shown_lines(b);
   const QTextLayout* layout = block.layout();
@@ -408,9 +448,11 @@ int rich_text_display_line_count(Handle control) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 1;
   w->resume_layout();
-  (void)w->document()->documentLayout()->documentSize();
+  const bool wrap = w->lineWrapMode() != QTextEdit::NoWrap;
+  if (wrap) (void)w->document()->documentLayout()->documentSize();
   int lines = 0;
-  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += shown_lines(b);
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+    lines += wrap ? shown_lines(b) : detail::unwrapped_line(b, -1);
   return lines;
 }
 
