@@ -19,6 +19,7 @@
 #include "model/limits.h"
 #include "model/project_model.h"
 #include "platform/rich_text.h"
+#include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "windows/child_windows.h"
 #include "windows/window_table.h"
@@ -60,6 +61,11 @@ void BM_FindNextOver50MB(benchmark::State& state) {
   const int window = editor_window(lines_of(50u << 20) + "the end marker");
   editor::EditorWindowRecord* r = editor::editor_record(window);
   r->findText = "end marker";
+  // Laid out to its end first, as the event loop does after a load: the first showing of the
+  // last line waits for that (seconds), whatever the search.
+  const int length = platform::rich_text_length(r->richEdit);
+  platform::rich_text_select(r->richEdit, length, length);
+  platform::rich_text_show_caret(r->richEdit);
   for (auto _ : state) {
     platform::rich_text_select(r->richEdit, 0, 0);
     if (editor::EditorFindNext(*r, 1) != 1) state.SkipWithError("not found");
@@ -78,6 +84,8 @@ void BM_ReplaceAllOver50MB(benchmark::State& state) {
     platform::rich_text_select(r->richEdit, 0, 0);
     r->findText = "clay";
     r->replaceText = "silt";
+    // The end is reported in a box.
+    platform::testing::answer_message_box(1);
     state.ResumeTiming();
     editor::editor_replace_all(*r);
   }
@@ -108,8 +116,12 @@ void BM_LateralListing50Layers50Rows(benchmark::State& state) {
   }
   for (auto _ : state) {
     app::INPUTFILEEDITOR(*p);
+    // The listing laid out and its caret shown, as the event loop would next.
+    editor::EditorWindowRecord* r = editor::current_editor();
+    if (r == nullptr) state.SkipWithError("no listing");
+    if (r != nullptr) (void)platform::rich_text_first_visible_position(r->richEdit);
     state.PauseTiming();
-    if (editor::EditorWindowRecord* r = editor::current_editor()) windows::WindowCloseChild(r->windowNumber);
+    if (r != nullptr) windows::WindowCloseChild(r->windowNumber);
     state.ResumeTiming();
   }
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -100,6 +101,19 @@ class RichTextWidget final : public QTextEdit {
     layout_paused_ = false;
     // The control may have set a page size of its own meanwhile (a resize).
     if (document()->pageSize().isNull()) document()->setPageSize(held_page_);
+    if (caret_pending_) {
+      caret_pending_ = false;
+      ensureCursorVisible();
+    }
+  }
+  [[nodiscard]] bool layout_paused() const { return layout_paused_; }
+  // The caret is scrolled into view once the layout is back.
+  void show_caret() {
+    if (layout_paused_) {
+      caret_pending_ = true;
+      return;
+    }
+    ensureCursorVisible();
   }
 
   void watch_document() {
@@ -180,6 +194,7 @@ class RichTextWidget final : public QTextEdit {
   QPointer<QWidget> client_;
   bool program_ = false;
   bool layout_paused_ = false;
+  bool caret_pending_ = false;
   QSizeF held_page_;
 
  public:
@@ -194,6 +209,34 @@ RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(res
 int shown_lines(const QTextBlock& b) {
   const QTextLayout* layout = b.layout();
   return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
+}
+
+// Without wrapping only a line break ends a shown line, so a block not laid out yet is counted
+// from its text: one line unless it holds a character that might break it, when it is laid out
+// on its own as the document would lay it out. A large text is then counted without laying it
+// all out (which takes seconds).
+bool may_break(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85;
+  });
+}
+// The unwrapped line of offset in the block (-1: the count of its lines).
+int unwrapped_line(const QTextBlock& b, int offset) {
+  if (const QTextLayout* layout = b.layout(); layout != nullptr && layout->lineCount() > 0) {
+    return offset < 0 ? layout->lineCount() : std::max(0, layout->lineForTextPosition(offset).lineNumber());
+  }
+  const QString text = b.text();
+  if (!may_break(text)) return offset < 0 ? 1 : 0;
+  QTextLayout alone(text, b.document()->defaultFont());
+  QTextOption option = b.document()->defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  alone.setTextOption(option);
+  alone.beginLayout();
+  while (alone.createLine().isValid()) {
+  }
+  alone.endLayout();
+  if (offset < 0) return std::max(1, alone.lineCount());
+  return std::max(0, alone.lineForTextPosition(offset).lineNumber());
 }
 
 // The face as the toolkit named it, kept beside the family the display maps it to.
@@ -237,6 +280,53 @@ RichTextFormat own_format(const QTextCharFormat& c) {
 }
 
 int text_length(const QTextDocument* d) { return std::max(0, d->characterCount() - 1); }
+
+// The search of the find routines, block by block: a match never spans a line end, a no-break
+// space in the text matches a blank, case folds as Qt's strings fold it, and a whole word has
+// no letter or digit on either side within its line.
+constexpr QChar kNoCharacter = QChar::ParagraphSeparator;
+
+QString searched_text(const QTextBlock& b) {
+  QString text = b.text();
+  text.replace(QChar::Nbsp, u' ');
+  return text;
+}
+
+struct Needle {
+  Needle(std::u16string_view find, bool words, bool match_case)
+      : text(to_qt(find)), whole_word(words), cs(match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) {}
+  // A text holding a line end can match nothing.
+  [[nodiscard]] bool usable() const { return !text.isEmpty() && !text.contains(QChar::ParagraphSeparator); }
+  [[nodiscard]] bool bounded(QStringView hay, qsizetype at, QChar previous) const {
+    if (!whole_word) return true;
+    const qsizetype end = at + text.size();
+    return !previous.isLetterOrNumber() && (end >= hay.size() || !hay[end].isLetterOrNumber());
+  }
+  // The first match starting at or after offset; before is the character before offset.
+  [[nodiscard]] qsizetype forward(QStringView hay, qsizetype offset, QChar before) const {
+    while (offset <= hay.size()) {
+      const qsizetype at = hay.indexOf(text, offset, cs);
+      if (at < 0) return -1;
+      if (bounded(hay, at, at == offset ? before : hay[at - 1])) return at;
+      offset = at + 1;
+    }
+    return -1;
+  }
+  // The last match starting at or before last.
+  [[nodiscard]] qsizetype backward(QStringView hay, qsizetype last) const {
+    while (last >= 0) {
+      const qsizetype at = hay.lastIndexOf(text, std::min(last, hay.size()), cs);
+      if (at < 0) return -1;
+      if (bounded(hay, at, at > 0 ? hay[at - 1] : kNoCharacter)) return at;
+      last = at - 1;
+    }
+    return -1;
+  }
+
+  QString text;
+  bool whole_word;
+  Qt::CaseSensitivity cs;
+};
 
 int clamp_position(const QTextDocument* d, int p) { return std::clamp(p, 0, text_length(d)); }
 
@@ -355,8 +445,20 @@ int rich_text_display_line_of(Handle control, int position) {
   if (w == nullptr) return 0;
   const QTextDocument* d = w->document();
   w->resume_layout();
-  (void)d->documentLayout()->documentSize();  // lays the text out to the control's width
-  const QTextBlock block = d->findBlock(detail::clamp_position(d, position));
+  position = detail::clamp_position(d, position);
+  const QTextBlock block = d->findBlock(position);
+  if (w->lineWrapMode() == QTextEdit::NoWrap) {
+    int line = 0;
+    for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += detail::unwrapped_line(b, -1);
+    return line + detail::unwrapped_line(block, position - block.position());
+  }
+  // Laid out to the control's width up to the position's block.
+  const QTextBlock next = block.next();
+  if (next.isValid()) {
+    (void)d->documentLayout()->blockBoundingRect(next);
+  } else {
+    (void)d->documentLayout()->documentSize();
+  }
   int line = 0;
   for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += shown_lines(b);
   const QTextLayout* layout = block.layout();
@@ -370,9 +472,11 @@ int rich_text_display_line_count(Handle control) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 1;
   w->resume_layout();
-  (void)w->document()->documentLayout()->documentSize();
+  const bool wrap = w->lineWrapMode() != QTextEdit::NoWrap;
+  if (wrap) (void)w->document()->documentLayout()->documentSize();
   int lines = 0;
-  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) lines += shown_lines(b);
+  for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+    lines += wrap ? shown_lines(b) : detail::unwrapped_line(b, -1);
   return lines;
 }
 
@@ -397,10 +501,10 @@ void rich_text_selection(Handle control, int& start, int& end) {
 }
 
 void rich_text_show_caret(Handle control) {
-  if (detail::RichTextWidget* w = rich_widget(control)) {
-    w->resume_layout();
-    w->ensureCursorVisible();
-  }
+  // Inside a run of program changes made with the layout off, the caret is shown when the
+  // layout comes back: laying the text out for each change of the run costs the run its length
+  // squared.
+  if (detail::RichTextWidget* w = rich_widget(control)) w->show_caret();
 }
 
 bool rich_text_modified(Handle control) {
@@ -465,24 +569,96 @@ void rich_text_focus(Handle control) {
 int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
                    bool match_case) {
   detail::RichTextWidget* w = rich_widget(control);
-  if (w == nullptr || text.empty()) return -1;
+  if (w == nullptr) return -1;
+  const detail::Needle needle(text, whole_word, match_case);
+  if (!needle.usable()) return -1;
+  const QTextDocument* d = w->document();
+  from = detail::clamp_position(d, from);
+  const auto size = static_cast<int>(needle.text.size());
+  if (downward) {
+    QTextBlock b = d->findBlock(from);
+    for (int offset = from - b.position(); b.isValid(); b = b.next(), offset = 0) {
+      const QString hay = detail::searched_text(b);
+      const qsizetype at = needle.forward(hay, offset, offset > 0 ? hay[offset - 1] : detail::kNoCharacter);
+      if (at >= 0) return b.position() + static_cast<int>(at);
+    }
+    return -1;
+  }
+  // Upward: a match lies wholly before from.
+  if (from - size < 0) return -1;
+  QTextBlock b = d->findBlock(from - size);
+  for (qsizetype last = from - size - b.position(); b.isValid(); b = b.previous(), last = b.length()) {
+    const qsizetype at = needle.backward(detail::searched_text(b), last);
+    if (at >= 0) return b.position() + static_cast<int>(at);
+  }
+  return -1;
+}
+
+std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,
+                                       int from, bool whole_word, bool match_case,
+                                       const std::function<bool(std::u16string_view)>& take) {
+  std::vector<int> replaced;
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return replaced;
+  const detail::Needle needle(text, whole_word, match_case);
+  if (!needle.usable()) return replaced;
   QTextDocument* d = w->document();
-  const int length = std::max(0, d->characterCount() - 1);
-  from = std::clamp(from, 0, length);
-  QTextDocument::FindFlags flags;
-  if (!downward) flags |= QTextDocument::FindBackward;
-  if (whole_word) flags |= QTextDocument::FindWholeWords;
-  if (match_case) flags |= QTextDocument::FindCaseSensitively;
-  // Backward, the document looks at matches starting at or before the position less one.
-  // Upward, a match lies wholly before from: it starts at from less its length or before, and
-  // the document looks backward from the position less one.
-  const int size = static_cast<int>(text.size());
-  if (!downward && from - size < 0) return -1;
-  const QTextCursor found = d->find(detail::to_qt(text), downward ? from : from - size + 1, flags);
-  if (found.isNull()) return -1;
-  const int start = found.selectionStart();
-  if (downward ? start < from : start + size > from) return -1;
-  return start;
+  const QString inserted = detail::to_qt(replacement);
+  const auto size = static_cast<int>(needle.text.size());
+  const int grows = static_cast<int>(inserted.size()) - size;
+  // The matches of the text as it stands after each replacement, in the positions the text has
+  // before any: what follows the search position is unchanged, only the character before it may
+  // be the replacement's last.
+  std::vector<int> taken;
+  int anchor = -1, caret = -1, shift = 0;
+  from = detail::clamp_position(d, from);
+  QTextBlock b = d->findBlock(from);
+  for (int offset = from - b.position(); b.isValid(); b = b.next(), offset = 0) {
+    const QString original = b.text();
+    const QString hay = detail::searched_text(b);
+    QChar before = offset > 0 ? hay[offset - 1] : detail::kNoCharacter;
+    for (;;) {
+      const qsizetype at = needle.forward(hay, offset, before);
+      if (at < 0) break;
+      const int position = b.position() + static_cast<int>(at);
+      const QChar previous = at == offset ? before : (at > 0 ? hay[at - 1] : detail::kNoCharacter);
+      if (take(std::u16string_view(reinterpret_cast<const char16_t*>(original.constData() + at),
+                                   static_cast<std::size_t>(size)))) {
+        taken.push_back(position);
+        replaced.push_back(position + shift);
+        anchor = caret = position + shift + static_cast<int>(inserted.size());
+        shift += grows;
+        offset = static_cast<int>(at) + size;
+        before = inserted.isEmpty() ? previous : inserted.back();
+      } else {
+        anchor = position + shift;
+        caret = anchor + size;
+        offset = static_cast<int>(at) + 1;
+        before = hay[at];
+      }
+    }
+  }
+  if (anchor < 0) return replaced;
+  w->as_program([&] {
+    // One undoable step, laid out once afterwards; from the last match back, so that each
+    // position still holds. Each replacement takes the format of its match's last character.
+    if (!taken.empty()) {
+      w->pause_layout();
+      QTextCursor c(d);
+      c.beginEditBlock();
+      for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        c.setPosition(*it);
+        c.setPosition(*it + size, QTextCursor::KeepAnchor);
+        c.insertText(inserted);
+      }
+      c.endEditBlock();
+    }
+    QTextCursor shown(d);
+    shown.setPosition(detail::clamp_position(d, anchor));
+    shown.setPosition(detail::clamp_position(d, caret), QTextCursor::KeepAnchor);
+    w->setTextCursor(shown);
+  });
+  return replaced;
 }
 
 int rich_text_first_visible_position(Handle control) {

@@ -3,7 +3,9 @@
 
 #include "editor/find.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/commands.h"
 #include "internal.h"
@@ -47,6 +49,20 @@ bool equal_text(std::u16string_view a, std::u16string_view b, bool match_case) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (match_case ? a[i] != b[i] : folded(a[i]) != folded(b[i])) return false;
   return true;
+}
+
+// The bookmark as one change message for each replacement would have moved it: each moves it
+// by its growth when it lies at or after the replaced match's end.
+void shift_bookmark(EditorWindowRecord& r, int bookmark, int marked, int length, const std::vector<int>& replaced,
+                    std::size_t found, std::size_t inserted) {
+  const int grows = static_cast<int>(inserted) - static_cast<int>(found);
+  for (const int at : replaced) {
+    if (bookmark >= 0 && marked >= 0 && at + static_cast<int>(found) <= bookmark) bookmark = std::max(0, bookmark + grows);
+    length += grows;
+    marked = length;
+  }
+  r.bookmark = bookmark;
+  r.bufferMarkLength[static_cast<std::size_t>(r.currentBuffer - 1)] = marked;
 }
 
 // What the running search is for: its box caption.
@@ -152,6 +168,21 @@ void editor_replace_all(EditorWindowRecord& r) {
   platform::rich_text_select(r.richEdit, 0, 0);
   platform::rich_text_set_visible(r.richEdit, false);
   g_mode = Mode::replace_all;
+  if ((r.findFlags & kFindDown) != 0) {
+    // Downward, the loop below is made in one pass and one edit: one find and one replacement
+    // after another would lay the text out for each. It ends where the loop would, so the loop
+    // only finds the end.
+    const std::u16string find = wide(r.findText);
+    const std::u16string replacement = wide(r.replaceText);
+    const bool match_case = (r.findFlags & kFindMatchCase) != 0;
+    const int bookmark = r.bookmark;
+    const int marked = r.bufferMarkLength[static_cast<std::size_t>(r.currentBuffer - 1)];
+    const int before = platform::rich_text_length(r.richEdit);
+    const std::vector<int> replaced = platform::rich_text_replace_all(
+        r.richEdit, find, replacement, 0, (r.findFlags & kFindWholeWord) != 0, match_case,
+        [&](std::u16string_view text) { return equal_text(text, find, match_case); });
+    if (!replaced.empty()) shift_bookmark(r, bookmark, marked, before, replaced, find.size(), replacement.size());
+  }
   while (EditorReplaceNext(r) != 0) {
   }
   g_mode = Mode::find;

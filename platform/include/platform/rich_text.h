@@ -9,6 +9,7 @@
 // or freed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,16 @@ void rich_text_document_free(std::uint64_t document);
 // ending at or before from; -1 for none. Whole words and case as asked.
 [[nodiscard]] int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
                                  bool match_case);
+// Replace all, downward from `from`: each match that `take` accepts (given the matched text)
+// is replaced by `replacement`, which takes the format of the match's last character, and the
+// search goes on after the inserted text; a match not taken is passed over by one character.
+// One undoable step. The selection ends where such a loop of find and replace leaves it: after
+// the last replacement, or on the last match not taken (unchanged when nothing matched).
+// Returns where each replacement starts in the new text, in order.
+[[nodiscard]] std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text,
+                                                     std::u16string_view replacement, int from, bool whole_word,
+                                                     bool match_case,
+                                                     const std::function<bool(std::u16string_view)>& take);
 // The positions of the characters at the view's top left and two pixels inside its bottom
 // right corner.
 [[nodiscard]] int rich_text_first_visible_position(Handle control);

@@ -271,6 +271,78 @@ TEST_F(EditorCommands, FindAndReplaceThroughTheDialog) {
   EXPECT_EQ(selection(window), std::make_pair(1, 2));
 }
 
+// Replace all is made in one pass; it must end as replacing one match after another does: the
+// same text and formats, selection and bookmark. Each case runs both ways on the same start.
+TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
+  struct Case {
+    const char* text;
+    const char* find;
+    const char* replacement;
+    int flags;     // find flags besides downward
+    int bookmark;  // -1 none
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"clay Clay CLAY clay", "clay", "silt", 0, 10, "silt silt silt silt"},
+      {"clay Clay CLAY clay", "Clay", "sand", editor::kFindMatchCase, 12, "clay sand CLAY clay"},
+      // After a replacement the next match's left side is the replacement's last character.
+      {"-- - x-", "-", "x", editor::kFindWholeWord, 5, "x- x x-"},
+      {"aaa", "a", "aa", 0, -1, "aaaaaa"},
+      {"xx--xx\r\nx", "x", "", 0, 4, "--\r\n"},
+      {"a;b;c", ";", "\n", 0, 3, "a\r\nb\r\nc"},
+      // Matches the search folds to (a caron, a no-break space) that the compare does not take.
+      {"\x8A \x9A", "\x9A", "s", 0, -1, "\x8A s"},
+      {"a\xA0" "b a b", "a b", "ab", 0, -1, "a\xA0" "b ab"},
+      {"abc", "z", "y", 0, 1, "abc"},
+  };
+  const int window = editor_with(editor::EditRichText);
+  editor::EditorWindowRecord& r = record(window);
+  const auto start = [&](const Case& k) {
+    editor::WEditPutText(k.text);
+    // The first word bold: replacements take their match's format.
+    editor::WEditFormatArgs bold;
+    bold.ito = 2;
+    bold.ibold = 1;
+    editor::WEditFormatText(1, bold);
+    settle();
+    r.bookmark = k.bookmark;
+    r.bufferMarkLength[0] = platform::rich_text_length(control(window));
+    r.findText = k.find;
+    r.replaceText = k.replacement;
+    r.findFlags = editor::kFindDown | k.flags;
+    select(window, 0, 0);
+    pt::answer_message_box(1);
+  };
+  const auto state = [&] {
+    std::string formats;
+    for (const platform::RichTextParagraph& p : platform::rich_text_paragraphs(control(window))) {
+      for (const platform::RichTextRun& run : p.runs) formats += std::to_string(run.text.size()) + (run.format.bold ? "b " : " ");
+      formats += "| ";
+    }
+    const auto [from, to] = selection(window);
+    return editor::editor_program_text() + " / " + formats + "/ " + std::to_string(from) + "-" + std::to_string(to) +
+           " / " + std::to_string(r.bookmark) + " " + std::to_string(r.bufferMarkLength[0]);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    start(k);
+    while (editor::EditorReplaceNext(r) != 0) {
+    }
+    const std::string one_by_one = state();
+    EXPECT_EQ(editor::editor_program_text(), k.expected);
+    start(k);
+    editor::editor_replace_all(r);
+    EXPECT_EQ(state(), one_by_one);
+    EXPECT_EQ(last_box(), "Replace All|End of text reached");
+    EXPECT_TRUE(platform::rich_text_visible(control(window)));
+  }
+  // The whole replace all is one undo step.
+  start(cases[0]);
+  editor::editor_replace_all(r);
+  platform::rich_text_undo(control(window));
+  EXPECT_EQ(editor::editor_program_text(), cases[0].text);
+}
+
 TEST_F(EditorCommands, ProgramSetsTheFindTextAndOptions) {
   const int window = editor_with(0, "one Two two");
   int status = -1;

@@ -150,6 +150,39 @@ TEST_F(EditorWindow, LinesAreTextLinesUnderWordWrap) {
   EXPECT_GT(platform::rich_text_display_line_of(shown_control, line_start), 1);
 }
 
+// Unwrapped, shown lines are counted from the text where it is not laid out yet, and then from
+// the layout: both count a line separator's break, and only that.
+TEST_F(EditorWindow, UnwrappedLinesCountTheSameBeforeAndAfterTheLayout) {
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditRichText);
+  const int window = editor_window(args);
+  std::string text;
+  for (int line = 0; line < 3000; ++line) text += "line " + std::to_string(line) + "\tof a text longer than a step\r\n";
+  editor::WEditPutText(text + "last");
+  const platform::Handle control = record(window).richEdit;
+  // A format puts the layout off; the break goes in meanwhile, far beyond the first step of
+  // laying the text out again.
+  editor::WEditFormatArgs bold;
+  bold.ito = 2;
+  bold.ibold = 1;
+  editor::WEditFormatText(1, bold);
+  const int broken = platform::rich_text_line_start(control, 2900);
+  platform::rich_text_replace(control, broken + 4, broken + 4, u"\u2028");
+  const int last = platform::rich_text_line_start(control, 3000);
+  const std::vector<std::pair<int, int>> lines = {{0, 0},             {broken - 1, 2899}, {broken + 4, 2900},
+                                                  {broken + 5, 2901}, {last - 1, 3000},   {last + 4, 3001}};
+  for (const bool laid_out : {false, true}) {
+    SCOPED_TRACE(laid_out ? "laid out" : "from the text");
+    if (laid_out) {
+      platform::rich_text_select(control, last + 4, last + 4);
+      platform::rich_text_show_caret(control);
+      settle();
+    }
+    EXPECT_EQ(platform::rich_text_display_line_count(control), 3002);
+    for (const auto& [position, line] : lines) EXPECT_EQ(platform::rich_text_display_line_of(control, position), line) << position;
+  }
+}
+
 TEST_F(EditorWindow, FormatsNeedARichTextEditor) {
   editor_window({});
   editor::WEditPutText("abc");
