@@ -1,5 +1,7 @@
 // Drawing into an 1800 x 900 memory bitmap through the graphics front ends, as the copy of
-// a chart does: a polyline of 100,000 points and 1,000 hatched rectangles per frame.
+// a chart does: a polyline of 100,000 points and 1,000 hatched rectangles per frame. Beside
+// it, the yardstick: QPainter drawing the same lines (the screen driver's lines and polylines
+// of one frame, recorded) with a one-pixel pen into an image of the same size.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +12,19 @@
 #include "bench_toolkit.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
+#include "graphics/driver.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas.h"
+
+// Qt's headers after the toolkit's: a member of the window table is called slots.
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <QPoint>
 
 namespace {
 
@@ -98,5 +108,86 @@ void BM_GraphicsDrawHatchedRectangles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRectangles);
 }
 BENCHMARK(BM_GraphicsDrawHatchedRectangles)->Unit(benchmark::kMillisecond);
+
+// ---- the same lines through QPainter ----------------------------------------------------
+
+// One frame's lines as the screen driver is asked for them, in canvas pixels (rows down).
+struct RecordedFrame {
+  std::vector<QPoint> polyline;     // the wave
+  std::vector<QLine> rectangles;    // outlines and hatch lines
+};
+RecordedFrame* g_recording = nullptr;
+bool g_in_rectangles = false;
+
+void record_then_draw(int& operation) {
+  const graphics::DriverParameters& p = graphics::driver_parameters();
+  if (operation == graphics::op::line) {
+    const QLine line(p.ix[1], graphics::DeviceRow(p.iy[1]), p.ix[2], graphics::DeviceRow(p.iy[2]));
+    if (g_in_rectangles) g_recording->rectangles.push_back(line);
+  } else if (operation == graphics::op::polyline) {
+    const graphics::PolygonPoints& pts = graphics::polygon_points();
+    std::vector<QPoint> points;
+    for (int i = 0; i < p.count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      points.emplace_back(static_cast<int>(std::lround(pts.pointX[k])),
+                          graphics::DeviceRow(static_cast<int>(std::lround(pts.pointY[k]))));
+    }
+    if (!g_in_rectangles) {
+      g_recording->polyline.insert(g_recording->polyline.end(), points.begin(), points.end());
+    } else {
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        g_recording->rectangles.emplace_back(points[i - 1], points[i]);
+      }
+    }
+  }
+  graphics::ScreenDriver(operation);
+}
+
+const RecordedFrame& recorded_frame() {
+  static const RecordedFrame frame = [] {
+    RecordedFrame out;
+    const int handle = bench::bitmap_target();
+    g_recording = &out;
+    graphics::driver_seams().screen = record_then_draw;
+    bench::start_frame(handle);
+    draw_polyline();
+    g_in_rectangles = true;
+    draw_rectangles();
+    g_in_rectangles = false;
+    graphics::driver_seams().screen = nullptr;
+    g_recording = nullptr;
+    return out;
+  }();
+  return frame;
+}
+
+void qpainter_frame(QImage& image, bool polyline, bool rectangles) {
+  const RecordedFrame& frame = recorded_frame();
+  image.fill(Qt::white);
+  QPainter p(&image);
+  if (polyline) {
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    p.drawPolyline(frame.polyline.data(), static_cast<int>(frame.polyline.size()));
+  }
+  if (rectangles) {
+    p.setPen(QPen(QColor(200, 0, 0), 1));
+    p.drawLines(frame.rectangles.data(), static_cast<int>(frame.rectangles.size()));
+  }
+}
+
+void qpainter_case(benchmark::State& state, bool polyline, bool rectangles) {
+  const RecordedFrame& frame = recorded_frame();
+  if (frame.polyline.size() < 2 || frame.rectangles.empty()) state.SkipWithError("nothing recorded");
+  QImage image(1800, 900, QImage::Format_RGB32);
+  for (auto _ : state) qpainter_frame(image, polyline, rectangles);
+  state.counters["lines"] = static_cast<double>(frame.rectangles.size());
+}
+
+void BM_QPainterDrawFrame(benchmark::State& state) { qpainter_case(state, true, true); }
+BENCHMARK(BM_QPainterDrawFrame)->Unit(benchmark::kMillisecond);
+void BM_QPainterDrawPolyline(benchmark::State& state) { qpainter_case(state, true, false); }
+BENCHMARK(BM_QPainterDrawPolyline)->Unit(benchmark::kMillisecond);
+void BM_QPainterDrawHatchedRectangles(benchmark::State& state) { qpainter_case(state, false, true); }
+BENCHMARK(BM_QPainterDrawHatchedRectangles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -291,8 +291,18 @@ struct PixelWriter {
   int changed_left = 1, changed_right = 0, changed_top = 0, changed_bottom = 0;
 
   void set(int x, int y) {
+    put(x, y);
+    touch(x, y);
+  }
+
+  // The pixel alone, the changed rectangle left as it is.
+  void put(int x, int y) {
     const QRgb c = ((x + y) % 2 == 0) ? colour : other;
     auto* px = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride) + x;
+    if (rop == 0) {
+      *px = 0xff000000u | c;
+      return;
+    }
     const QRgb d = *px & 0xffffffu;
     QRgb out = c;
     switch (rop) {
@@ -302,6 +312,10 @@ struct PixelWriter {
       default: break;
     }
     *px = 0xff000000u | out;
+  }
+
+  // Widens the changed rectangle to hold (x, y).
+  void touch(int x, int y) {
     if (changed_left > changed_right) {
       changed_left = changed_right = x;
       changed_top = changed_bottom = y;
@@ -355,45 +369,24 @@ class ThinLine {
     const bool x_major = adx >= ady;
     const long long major0 = x_major ? x1 : y1;
     const long long step = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const long long minor0 = x_major ? y1 : x1;
+    const long long minor_d = x_major ? dy : dx;
+    // Step i sets the pixel (major0 + i step, minor0 + floor((2 i d + n) / 2n)): the nearest
+    // pixel of the minor axis, halves rounded up. The steps whose pixel lies on the image (and
+    // the clip) are found before walking, on both axes: the minor coordinate moves one way
+    // only, so they are one run.
     const long long lo = x_major ? area_.left() : area_.top();
     const long long hi = x_major ? area_.right() : area_.bottom();
-    // Steps whose major coordinate lies on the image (and the clip).
     long long i_first = step > 0 ? lo - major0 : major0 - hi;
     long long i_last = step > 0 ? hi - major0 : major0 - lo;
     i_first = std::max(i_first, 0LL);
     i_last = std::min(i_last, n - 1);
-    const long long minor0 = x_major ? y1 : x1;
-    const long long minor_d = x_major ? dy : dx;
     if (i_first <= i_last) {
-      // Nearest pixel of the minor axis, halves rounded up: floor((2 i d + n) / 2n). The
-      // first step is divided out in 128 bits (far ends overflow 64); after it the quotient
-      // moves by at most one per step, so a remainder in [0, 2n) carries it exactly.
-      const long long two_n = 2 * n;
-      const __int128 num = static_cast<__int128>(2) * i_first * minor_d + n;
-      __int128 q0 = num / two_n;
-      __int128 r0 = num % two_n;
-      if (r0 < 0) {
-        r0 += two_n;
-        --q0;
-      }
-      long long q = static_cast<long long>(q0);
-      long long rem = static_cast<long long>(r0);
-      const long long inc = 2 * minor_d;
-      for (long long i = i_first;; ++i) {
-        const long long minor = minor0 + q;
-        const long long major = major0 + i * step;
-        plot(x_major ? major : minor, x_major ? minor : major, phase_ + i);
-        if (i == i_last) break;
-        rem += inc;
-        if (rem >= two_n) {
-          rem -= two_n;
-          ++q;
-        } else if (rem < 0) {
-          rem += two_n;
-          --q;
-        }
-      }
+      const long long m_lo = (x_major ? area_.top() : area_.left()) - minor0;
+      const long long m_hi = (x_major ? area_.bottom() : area_.right()) - minor0;
+      narrow_to_minor_range(n, minor_d, m_lo, m_hi, i_first, i_last);
     }
+    if (i_first <= i_last) walk(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
     phase_ += n;
   }
 
@@ -403,6 +396,115 @@ class ThinLine {
   QRect changed() const { return pixels_.changed(); }
 
  private:
+  // floor(a / b) and ceil(a / b) for b != 0.
+  static __int128 floor_div(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+  }
+  static __int128 ceil_div(__int128 a, __int128 b) { return -floor_div(-a, b); }
+
+  // Narrows [i_first, i_last] to the steps whose minor offset floor((2 i d + n) / 2n) lies in
+  // [m_lo, m_hi]: offset >= m_lo holds where 2 i d >= n (2 m_lo - 1), offset <= m_hi where
+  // 2 i d <= n (2 m_hi + 1) - 1.
+  static void narrow_to_minor_range(long long n, long long d, long long m_lo, long long m_hi,
+                                    long long& i_first, long long& i_last) {
+    if (d == 0) {
+      if (m_lo > 0 || m_hi < 0) i_last = i_first - 1;
+      return;
+    }
+    const __int128 two_d = static_cast<__int128>(2) * d;
+    const __int128 k_lo = static_cast<__int128>(n) * (2 * static_cast<__int128>(m_lo) - 1);
+    const __int128 k_hi = static_cast<__int128>(n) * (2 * static_cast<__int128>(m_hi) + 1) - 1;
+    __int128 first = i_first;
+    __int128 last = i_last;
+    if (d > 0) {
+      first = std::max(first, ceil_div(k_lo, two_d));
+      last = std::min(last, floor_div(k_hi, two_d));
+    } else {
+      first = std::max(first, ceil_div(k_hi, two_d));
+      last = std::min(last, floor_div(k_lo, two_d));
+    }
+    if (first > last) {
+      i_last = i_first - 1;
+      return;
+    }
+    i_first = static_cast<long long>(first);
+    i_last = static_cast<long long>(last);
+  }
+
+  // Sets the pixels of steps i_first..i_last, all on the image and the clip.
+  void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
+            long long n, long long i_first, long long i_last) {
+    // The first step's minor offset is divided out in 128 bits (far ends overflow 64); after
+    // it the offset moves by at most one per step, so a remainder in [0, 2n) carries it.
+    const long long two_n = 2 * n;
+    const __int128 num = static_cast<__int128>(2) * i_first * minor_d + n;
+    __int128 q0 = num / two_n;
+    __int128 r0 = num % two_n;
+    if (r0 < 0) {
+      r0 += two_n;
+      --q0;
+    }
+    long long rem = static_cast<long long>(r0);
+    const long long inc = 2 * minor_d;
+    const auto pixel = [&](long long i, long long q, int& x, int& y) {
+      const long long major = major0 + i * step;
+      const long long minor = minor0 + q;
+      x = static_cast<int>(x_major ? major : minor);
+      y = static_cast<int>(x_major ? minor : major);
+    };
+    int x = 0, y = 0;
+    pixel(i_first, static_cast<long long>(q0), x, y);
+    const long long count = i_last - i_first + 1;
+    if (pixels_.rop == 0 && pixels_.colour == pixels_.other && dash_.empty()) {
+      // The plain line: one store a pixel, walked by address.
+      const qsizetype major_bytes = x_major ? step * 4 : step * pixels_.stride;
+      const qsizetype minor_bytes = x_major ? pixels_.stride : 4;
+      uchar* at = pixels_.bits + static_cast<qsizetype>(y) * pixels_.stride + static_cast<qsizetype>(x) * 4;
+      const QRgb value = 0xff000000u | pixels_.colour;
+      for (long long k = 0;; ++k) {
+        *reinterpret_cast<QRgb*>(at) = value;
+        if (k + 1 == count) break;
+        at += major_bytes;
+        rem += inc;
+        if (rem >= two_n) {
+          rem -= two_n;
+          at += minor_bytes;
+        } else if (rem < 0) {
+          rem += two_n;
+          at -= minor_bytes;
+        }
+      }
+      // A line's pixels run one way on each axis: its first and last hold the rest.
+      pixels_.touch(x, y);
+      const __int128 last_num = static_cast<__int128>(2) * i_last * minor_d + n;
+      pixel(i_last, static_cast<long long>(floor_div(last_num, two_n)), x, y);
+      pixels_.touch(x, y);
+      return;
+    }
+    long long q = static_cast<long long>(q0);
+    const std::size_t period = dash_.size();
+    std::size_t along =
+        period == 0 ? 0 : static_cast<std::size_t>((phase_ + i_first) % static_cast<long long>(period));
+    for (long long i = i_first;; ++i) {
+      if (period == 0 || dash_[along]) {
+        pixel(i, q, x, y);
+        pixels_.set(x, y);
+      }
+      if (i == i_last) break;
+      if (period != 0 && ++along == period) along = 0;
+      rem += inc;
+      if (rem >= two_n) {
+        rem -= two_n;
+        ++q;
+      } else if (rem < 0) {
+        rem += two_n;
+        --q;
+      }
+    }
+  }
+
   void plot(long long x, long long y, long long along) {
     if (x < area_.left() || x > area_.right() || y < area_.top() || y > area_.bottom()) return;
     if (!dash_.empty() && !dash_[static_cast<std::size_t>(along % static_cast<long long>(dash_.size()))]) {
