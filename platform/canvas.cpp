@@ -355,6 +355,7 @@ class ThinLine {
     }
     area_ = QRect(0, 0, image_.width(), image_.height());
     if (r.clip) area_ = area_.intersected(r.clip_rect);
+    near_area_ = area_.right() < (1 << 29) && area_.bottom() < (1 << 29);
     pixels_ = pixel_writer(r, image_);
   }
 
@@ -371,6 +372,11 @@ class ThinLine {
     const long long step = (x_major ? dx : dy) < 0 ? -1 : 1;
     const long long minor0 = x_major ? y1 : x1;
     const long long minor_d = x_major ? dy : dx;
+    // Ends and area within 2^29 of the origin keep every product below 2^63; far ends (off
+    // by up to 2^32) need 128 bits.
+    constexpr long long kNear = 1LL << 29;
+    const auto near = [](long long v) { return v > -kNear && v < kNear; };
+    const bool small = near(x1) && near(y1) && near(x2) && near(y2) && near_area_;
     // Step i sets the pixel (major0 + i step, minor0 + floor((2 i d + n) / 2n)): the nearest
     // pixel of the minor axis, halves rounded up. The steps whose pixel lies on the image (and
     // the clip) are found before walking, on both axes: the minor coordinate moves one way
@@ -384,9 +390,19 @@ class ThinLine {
     if (i_first <= i_last) {
       const long long m_lo = (x_major ? area_.top() : area_.left()) - minor0;
       const long long m_hi = (x_major ? area_.bottom() : area_.right()) - minor0;
-      narrow_to_minor_range(n, minor_d, m_lo, m_hi, i_first, i_last);
+      if (small) {
+        narrow_to_minor_range<long long>(n, minor_d, m_lo, m_hi, i_first, i_last);
+      } else {
+        narrow_to_minor_range<__int128>(n, minor_d, m_lo, m_hi, i_first, i_last);
+      }
     }
-    if (i_first <= i_last) walk(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
+    if (i_first <= i_last) {
+      if (small) {
+        walk<long long>(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
+      } else {
+        walk<__int128>(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
+      }
+    }
     phase_ += n;
   }
 
@@ -397,27 +413,33 @@ class ThinLine {
 
  private:
   // floor(a / b) and ceil(a / b) for b != 0.
-  static __int128 floor_div(__int128 a, __int128 b) {
-    __int128 q = a / b;
+  template <typename Wide>
+  static Wide floor_div(Wide a, Wide b) {
+    Wide q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
   }
-  static __int128 ceil_div(__int128 a, __int128 b) { return -floor_div(-a, b); }
+  template <typename Wide>
+  static Wide ceil_div(Wide a, Wide b) {
+    return -floor_div(-a, b);
+  }
 
   // Narrows [i_first, i_last] to the steps whose minor offset floor((2 i d + n) / 2n) lies in
   // [m_lo, m_hi]: offset >= m_lo holds where 2 i d >= n (2 m_lo - 1), offset <= m_hi where
   // 2 i d <= n (2 m_hi + 1) - 1.
+  // Wide: an integer type that holds n (2 m + 1) and 2 i d.
+  template <typename Wide>
   static void narrow_to_minor_range(long long n, long long d, long long m_lo, long long m_hi,
                                     long long& i_first, long long& i_last) {
     if (d == 0) {
       if (m_lo > 0 || m_hi < 0) i_last = i_first - 1;
       return;
     }
-    const __int128 two_d = static_cast<__int128>(2) * d;
-    const __int128 k_lo = static_cast<__int128>(n) * (2 * static_cast<__int128>(m_lo) - 1);
-    const __int128 k_hi = static_cast<__int128>(n) * (2 * static_cast<__int128>(m_hi) + 1) - 1;
-    __int128 first = i_first;
-    __int128 last = i_last;
+    const Wide two_d = static_cast<Wide>(2) * d;
+    const Wide k_lo = static_cast<Wide>(n) * (2 * static_cast<Wide>(m_lo) - 1);
+    const Wide k_hi = static_cast<Wide>(n) * (2 * static_cast<Wide>(m_hi) + 1) - 1;
+    Wide first = i_first;
+    Wide last = i_last;
     if (d > 0) {
       first = std::max(first, ceil_div(k_lo, two_d));
       last = std::min(last, floor_div(k_hi, two_d));
@@ -434,14 +456,15 @@ class ThinLine {
   }
 
   // Sets the pixels of steps i_first..i_last, all on the image and the clip.
+  template <typename Wide>
   void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
             long long n, long long i_first, long long i_last) {
-    // The first step's minor offset is divided out in 128 bits (far ends overflow 64); after
-    // it the offset moves by at most one per step, so a remainder in [0, 2n) carries it.
+    // The first step's minor offset is divided out in full; after it the offset moves by at
+    // most one per step, so a remainder in [0, 2n) carries it.
     const long long two_n = 2 * n;
-    const __int128 num = static_cast<__int128>(2) * i_first * minor_d + n;
-    __int128 q0 = num / two_n;
-    __int128 r0 = num % two_n;
+    const Wide num = static_cast<Wide>(2) * i_first * minor_d + n;
+    Wide q0 = num / two_n;
+    Wide r0 = num % two_n;
     if (r0 < 0) {
       r0 += two_n;
       --q0;
@@ -478,8 +501,8 @@ class ThinLine {
       }
       // A line's pixels run one way on each axis: its first and last hold the rest.
       pixels_.touch(x, y);
-      const __int128 last_num = static_cast<__int128>(2) * i_last * minor_d + n;
-      pixel(i_last, static_cast<long long>(floor_div(last_num, two_n)), x, y);
+      const Wide last_num = static_cast<Wide>(2) * i_last * minor_d + n;
+      pixel(i_last, static_cast<long long>(floor_div<Wide>(last_num, two_n)), x, y);
       pixels_.touch(x, y);
       return;
     }
@@ -516,6 +539,7 @@ class ThinLine {
   QImage& image_;
   std::vector<bool> dash_;
   QRect area_;
+  bool near_area_ = true;
   PixelWriter pixels_;
   long long phase_ = 0;
 };
