@@ -15,6 +15,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -997,6 +998,9 @@ bool canvas_painting(Canvas c) {
 void canvas_set_pen(Canvas c, const PenSpec& pen) {
   CanvasRecord* r = find(c);
   if (r == nullptr) return;
+  // An open painter holds the record's pen already (the drawing calls put it back after any
+  // change of their own).
+  if (r->pen == pen) return;
   r->pen = pen;
   if (r->painter && r->painter->isActive()) r->painter->setPen(qpen_of(pen));
 }
@@ -1361,7 +1365,7 @@ QFont base_font(const TextFont& f) {
   return font;
 }
 
-// The font with its stretch along the baseline, kept for the last font asked for.
+// The font with its stretch along the baseline, kept for the last fonts asked for.
 struct MadeFont {
   TextFont spec;
   QFont font;
@@ -1371,8 +1375,14 @@ struct MadeFont {
 };
 
 MadeFont& made_font(const TextFont& spec) {
-  static MadeFont cache;
-  if (cache.made && cache.spec == spec) return cache;
+  // A few fonts alternate in most drawings (labels, titles, axis numbers): each keeps its cell.
+  static std::array<MadeFont, 8> fonts;
+  static std::size_t next = 0;
+  for (MadeFont& f : fonts) {
+    if (f.made && f.spec == spec) return f;
+  }
+  MadeFont& cache = fonts[next];
+  next = (next + 1) % fonts.size();
   cache.spec = spec;
   QFont font = base_font(spec);
   const bool desktop = spec.family >= 101 && spec.family <= 103;
