@@ -81,6 +81,11 @@ constexpr double kSafeCoordinate = 1 << 20;
 constexpr double kLargestNativeRadius = 100000.0;
 
 QColor colour_of(int colour) { return to_qcolor(colour & 0xffffff); }
+// The image pixel of a colour (red in the low byte), as colour_of(colour).rgb() gives it.
+QRgb opaque_pixel(int colour) {
+  const auto c = static_cast<std::uint32_t>(colour);
+  return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
+}
 
 QBrush checks(int colour, int other) {
   QImage tile(2, 2, QImage::Format_RGB32);
@@ -337,8 +342,8 @@ struct PixelWriter {
 // The pixel writer of a line drawn on the record's image in its pen's colours.
 PixelWriter pixel_writer(const CanvasRecord& r, QImage& image) {
   PixelWriter w;
-  w.colour = colour_of(r.pen.colour).rgb() & 0xffffffu;
-  w.other = r.pen.pattern_colour >= 0 ? (colour_of(r.pen.pattern_colour).rgb() & 0xffffffu) : w.colour;
+  w.colour = opaque_pixel(r.pen.colour) & 0xffffffu;
+  w.other = r.pen.pattern_colour >= 0 ? (opaque_pixel(r.pen.pattern_colour) & 0xffffffu) : w.colour;
   w.rop = r.rop;
   // One detach for the whole line; scanLine() would check for one at every pixel.
   w.bits = image.bits();
@@ -1170,9 +1175,7 @@ void canvas_put_row(Canvas c, int x, int y, const int* colours, int n) {
   if (dpr == 1.0) {
     // Straight into the pixels: the painter (if open) paints on the same buffer.
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (long long i = first; i <= last; ++i) {
-      row[i] = 0xff000000u | colour_of(colours[i - x]).rgb();
-    }
+    for (long long i = first; i <= last; ++i) row[i] = opaque_pixel(colours[i - x]);
   } else {
     Paint p(*r);
     if (!p.ok()) return;
