@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,12 +20,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas.h"
-
-// Qt's headers after the toolkit's: a member of the window table is called slots.
-#include <QImage>
-#include <QLine>
-#include <QPainter>
-#include <QPoint>
+#include "painter_lines.h"
 
 namespace {
 
@@ -113,8 +109,8 @@ BENCHMARK(BM_GraphicsDrawHatchedRectangles)->Unit(benchmark::kMillisecond);
 
 // One frame's lines as the screen driver is asked for them, in canvas pixels (rows down).
 struct RecordedFrame {
-  std::vector<QPoint> polyline;     // the wave
-  std::vector<QLine> rectangles;    // outlines and hatch lines
+  std::vector<platform::Point> polyline;                  // the wave
+  std::vector<std::array<platform::Point, 2>> rectangles;  // outlines and hatch lines
 };
 RecordedFrame* g_recording = nullptr;
 bool g_in_rectangles = false;
@@ -122,21 +118,22 @@ bool g_in_rectangles = false;
 void record_then_draw(int& operation) {
   const graphics::DriverParameters& p = graphics::driver_parameters();
   if (operation == graphics::op::line) {
-    const QLine line(p.ix[1], graphics::DeviceRow(p.iy[1]), p.ix[2], graphics::DeviceRow(p.iy[2]));
+    const std::array<platform::Point, 2> line{platform::Point{p.ix[1], graphics::DeviceRow(p.iy[1])},
+                                              platform::Point{p.ix[2], graphics::DeviceRow(p.iy[2])}};
     if (g_in_rectangles) g_recording->rectangles.push_back(line);
   } else if (operation == graphics::op::polyline) {
     const graphics::PolygonPoints& pts = graphics::polygon_points();
-    std::vector<QPoint> points;
+    std::vector<platform::Point> points;
     for (int i = 0; i < p.count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      points.emplace_back(static_cast<int>(std::lround(pts.pointX[k])),
-                          graphics::DeviceRow(static_cast<int>(std::lround(pts.pointY[k]))));
+      points.push_back({static_cast<int>(std::lround(pts.pointX[k])),
+                        graphics::DeviceRow(static_cast<int>(std::lround(pts.pointY[k])))});
     }
     if (!g_in_rectangles) {
       g_recording->polyline.insert(g_recording->polyline.end(), points.begin(), points.end());
     } else {
       for (std::size_t i = 1; i < points.size(); ++i) {
-        g_recording->rectangles.emplace_back(points[i - 1], points[i]);
+        g_recording->rectangles.push_back({points[i - 1], points[i]});
       }
     }
   }
@@ -161,25 +158,16 @@ const RecordedFrame& recorded_frame() {
   return frame;
 }
 
-void qpainter_frame(QImage& image, bool polyline, bool rectangles) {
-  const RecordedFrame& frame = recorded_frame();
-  image.fill(Qt::white);
-  QPainter p(&image);
-  if (polyline) {
-    p.setPen(QPen(QColor(0, 0, 255), 1));
-    p.drawPolyline(frame.polyline.data(), static_cast<int>(frame.polyline.size()));
-  }
-  if (rectangles) {
-    p.setPen(QPen(QColor(200, 0, 0), 1));
-    p.drawLines(frame.rectangles.data(), static_cast<int>(frame.rectangles.size()));
-  }
-}
-
 void qpainter_case(benchmark::State& state, bool polyline, bool rectangles) {
   const RecordedFrame& frame = recorded_frame();
   if (frame.polyline.size() < 2 || frame.rectangles.empty()) state.SkipWithError("nothing recorded");
-  QImage image(1800, 900, QImage::Format_RGB32);
-  for (auto _ : state) qpainter_frame(image, polyline, rectangles);
+  platform::reference::PainterLines painter(1800, 900);
+  const std::vector<platform::Point> no_points;
+  const std::vector<std::array<platform::Point, 2>> no_lines;
+  for (auto _ : state) {
+    painter.draw(polyline ? frame.polyline : no_points, graphics::RgbValue(0, 0, 255),
+                 rectangles ? frame.rectangles : no_lines, graphics::RgbValue(200, 0, 0));
+  }
   state.counters["lines"] = static_cast<double>(frame.rectangles.size());
 }
 
