@@ -1,8 +1,11 @@
 // Drawing into an 1800 x 900 memory bitmap through the graphics front ends, as the copy of
-// a chart does: a polyline of 100,000 points and 1,000 hatched rectangles per frame.
+// a chart does: a polyline of 100,000 points and 1,000 hatched rectangles per frame. Beside
+// it, the yardstick: QPainter drawing the same lines (the screen driver's lines and polylines
+// of one frame, recorded) with a one-pixel pen into an image of the same size.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,11 +13,14 @@
 #include "bench_toolkit.h"
 #include "graphics/bitmaps.h"
 #include "graphics/colours.h"
+#include "graphics/driver.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "platform/canvas.h"
+#include "painter_lines.h"
 
 namespace {
 
@@ -98,5 +104,78 @@ void BM_GraphicsDrawHatchedRectangles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRectangles);
 }
 BENCHMARK(BM_GraphicsDrawHatchedRectangles)->Unit(benchmark::kMillisecond);
+
+// ---- the same lines through QPainter ----------------------------------------------------
+
+// One frame's lines as the screen driver is asked for them, in canvas pixels (rows down).
+struct RecordedFrame {
+  std::vector<platform::Point> polyline;                  // the wave
+  std::vector<std::array<platform::Point, 2>> rectangles;  // outlines and hatch lines
+};
+RecordedFrame* g_recording = nullptr;
+bool g_in_rectangles = false;
+
+void record_then_draw(int& operation) {
+  const graphics::DriverParameters& p = graphics::driver_parameters();
+  if (operation == graphics::op::line) {
+    const std::array<platform::Point, 2> line{platform::Point{p.ix[1], graphics::DeviceRow(p.iy[1])},
+                                              platform::Point{p.ix[2], graphics::DeviceRow(p.iy[2])}};
+    if (g_in_rectangles) g_recording->rectangles.push_back(line);
+  } else if (operation == graphics::op::polyline) {
+    const graphics::PolygonPoints& pts = graphics::polygon_points();
+    std::vector<platform::Point> points;
+    for (int i = 0; i < p.count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      points.push_back({static_cast<int>(std::lround(pts.pointX[k])),
+                        graphics::DeviceRow(static_cast<int>(std::lround(pts.pointY[k])))});
+    }
+    if (!g_in_rectangles) {
+      g_recording->polyline.insert(g_recording->polyline.end(), points.begin(), points.end());
+    } else {
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        g_recording->rectangles.push_back({points[i - 1], points[i]});
+      }
+    }
+  }
+  graphics::ScreenDriver(operation);
+}
+
+const RecordedFrame& recorded_frame() {
+  static const RecordedFrame frame = [] {
+    RecordedFrame out;
+    const int handle = bench::bitmap_target();
+    g_recording = &out;
+    graphics::driver_seams().screen = record_then_draw;
+    bench::start_frame(handle);
+    draw_polyline();
+    g_in_rectangles = true;
+    draw_rectangles();
+    g_in_rectangles = false;
+    graphics::driver_seams().screen = nullptr;
+    g_recording = nullptr;
+    return out;
+  }();
+  return frame;
+}
+
+void qpainter_case(benchmark::State& state, bool polyline, bool rectangles) {
+  const RecordedFrame& frame = recorded_frame();
+  if (frame.polyline.size() < 2 || frame.rectangles.empty()) state.SkipWithError("nothing recorded");
+  platform::reference::PainterLines painter(1800, 900);
+  const std::vector<platform::Point> no_points;
+  const std::vector<std::array<platform::Point, 2>> no_lines;
+  for (auto _ : state) {
+    painter.draw(polyline ? frame.polyline : no_points, graphics::RgbValue(0, 0, 255),
+                 rectangles ? frame.rectangles : no_lines, graphics::RgbValue(200, 0, 0));
+  }
+  state.counters["lines"] = static_cast<double>(frame.rectangles.size());
+}
+
+void BM_QPainterDrawFrame(benchmark::State& state) { qpainter_case(state, true, true); }
+BENCHMARK(BM_QPainterDrawFrame)->Unit(benchmark::kMillisecond);
+void BM_QPainterDrawPolyline(benchmark::State& state) { qpainter_case(state, true, false); }
+BENCHMARK(BM_QPainterDrawPolyline)->Unit(benchmark::kMillisecond);
+void BM_QPainterDrawHatchedRectangles(benchmark::State& state) { qpainter_case(state, false, true); }
+BENCHMARK(BM_QPainterDrawHatchedRectangles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -245,26 +245,35 @@ TEST_F(CanvasTest, OnePixelLinesHitTheNearestPixelOfEveryStepFromFarOffEnds) {
   std::vector<std::array<long long, 4>> cases;
   for (const auto& e : ends) cases.push_back({e[0], e[1], e[2], e[3]});
   for (int k = 0; k < 300; ++k) cases.push_back({next(120), next(80), next(120), next(80)});
+  // Each line also under a clip rectangle inside the image: the same pixels within it, none
+  // beyond it.
+  const platform::Rect clip{5, 4, 20, 12};
   for (const auto& e : cases) {
     if (e[0] == e[2] && e[1] == e[3]) continue;  // the length-0 dot has its own rule
-    const Canvas c = platform::canvas_create(kW, kH, kWhite);
-    platform::PenSpec pen;
-    pen.colour = kBlack;
-    platform::canvas_set_pen(c, pen);
-    // Points are ints; the farthest ends are held within them.
-    auto clamp = [](long long v) {
-      return static_cast<int>(std::clamp<long long>(v, -2147483647LL, 2147483647LL));
-    };
-    const Point pts[2] = {{clamp(e[0]), clamp(e[1])}, {clamp(e[2]), clamp(e[3])}};
-    platform::canvas_polyline(c, pts, 2);
-    const std::vector<int> want = reference_line(kW, kH, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        ASSERT_EQ(platform::canvas_pixel(c, x, y), want[static_cast<std::size_t>(y * kW + x)])
-            << "line " << e[0] << "," << e[1] << " to " << e[2] << "," << e[3] << " at " << x
-            << "," << y;
+    for (const bool clipped : {false, true}) {
+      const Canvas c = platform::canvas_create(kW, kH, kWhite);
+      platform::PenSpec pen;
+      pen.colour = kBlack;
+      platform::canvas_set_pen(c, pen);
+      if (clipped) platform::canvas_set_clip(c, clip);
+      // Points are ints; the farthest ends are held within them.
+      auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -2147483647LL, 2147483647LL));
+      };
+      const Point pts[2] = {{clamp(e[0]), clamp(e[1])}, {clamp(e[2]), clamp(e[3])}};
+      platform::canvas_polyline(c, pts, 2);
+      const std::vector<int> want = reference_line(kW, kH, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const bool shown = !clipped || (x >= clip.x && x < clip.x + clip.width && y >= clip.y &&
+                                          y < clip.y + clip.height);
+          ASSERT_EQ(platform::canvas_pixel(c, x, y),
+                    shown ? want[static_cast<std::size_t>(y * kW + x)] : kWhite)
+              << "line " << e[0] << "," << e[1] << " to " << e[2] << "," << e[3] << " at " << x
+              << "," << y << (clipped ? " clipped" : "");
+        }
       }
+      platform::canvas_destroy(c);
     }
-    platform::canvas_destroy(c);
   }
 }

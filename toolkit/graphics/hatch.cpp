@@ -454,9 +454,13 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
     rgb[i][2] = static_cast<float>(blue) / 255.0f;
   }
   static constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
+  // The channel's whole part held to 0..255 (none for NaN), as device_int and a clamp give it,
+  // without a call for every channel of every pixel.
   auto channel = [](float c) {
-    const int k = device_int(static_cast<double>(c * 255.99f));
-    return std::clamp(k, 0, 255);
+    const double v = static_cast<double>(c * 255.99f);
+    if (!(v > 0.0)) return 0;
+    if (v >= 255.0) return 255;
+    return static_cast<int>(v);
   };
   for (int y = ylow;; ++y) {
     bool found = false;

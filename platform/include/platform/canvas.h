@@ -61,6 +61,7 @@ struct PenSpec {
   int join = 0;
   bool none = false;
   int pattern_colour = -1;
+  friend bool operator==(const PenSpec&, const PenSpec&) = default;
 };
 void canvas_set_pen(Canvas c, const PenSpec& pen);
 // Brush for fills: solid colour, or none (-1).
