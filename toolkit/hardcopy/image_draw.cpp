@@ -161,6 +161,12 @@ void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int str
     status = st::kImageFormatUnsupported;
   }
   if (status != 0) return;
+  ImagePictureDraw(picture, device, x1, y1, x2, y2, stretch, stretchMode, rotation, ox, oy, status);
+}
+
+void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                      int rotation, int ox, int oy, int& status) {
+  status = 0;
   if (rotation != 90 && rotation != 180 && rotation != 270) rotation = 0;
   const bool stretched = stretch != 0;
   const int width = stretched ? x2 - x1 + 1 : picture.width;

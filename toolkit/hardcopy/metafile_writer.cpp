@@ -41,6 +41,35 @@ std::u16string wide(std::string_view bytes) {
 }  // namespace metafile_bytes
 
 
+int MetafilePenStyle(int type) {
+  switch (type) {
+    case 1: return 2;  // dotted
+    case 2:
+    case 6: return 1;  // dashed
+    case 3:
+    case 5: return 3;
+    case 4:
+    case 7: return 4;
+    default: return 0;
+  }
+}
+
+// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
+// exactly diagonal, so that the end pixel is drawn.
+void MetafileSolidEnd(std::vector<MetafilePoint>& pts) {
+  if (pts.size() < 2) return;
+  const MetafilePoint& a = pts[pts.size() - 2];
+  MetafilePoint& b = pts.back();
+  if (pts.size() > 2 && b.x == pts.front().x && b.y == pts.front().y) return;
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  if (dx == 0 && dy != 0) b.y += dy > 0 ? 1 : -1;
+  else if (dy == 0 && dx != 0) b.x += dx > 0 ? 1 : -1;
+  else if (std::abs(dx) == std::abs(dy) && dx != 0) {
+    b.x += dx > 0 ? 1 : -1;
+    b.y += dy > 0 ? 1 : -1;
+  }
+}
+
 int MetafileCoordinate(double value, int kind) {
   if (std::isnan(value)) return 0;
   const double limit = kind == kMetafileEmf ? 2147483647.0 : 32767.0;

@@ -101,14 +101,14 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
       case 0x0000: return 0;
       case 0x020B:
         if (n >= 4) {
-          info.top = r.s16(a);
-          info.left = r.s16(a + 2);
+          info.top = info.view_top = r.s16(a);
+          info.left = info.view_left = r.s16(a + 2);
         }
         break;
       case 0x020C:
         if (n >= 4) {
-          info.height = r.s16(a);
-          info.width = r.s16(a + 2);
+          info.height = info.view_height = r.s16(a);
+          info.width = info.view_width = r.s16(a + 2);
         }
         break;
       case 0x0102:
@@ -203,6 +203,26 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
   }
 }
 
+// The frame (hundredths of a millimetre) in logical units: the reference device's pixels per
+// millimetre from the header's device and millimetre sizes.
+void view_of_frame(const Reader& r, MetafileInfo& info) {
+  const long long dev_w = r.s32(72), dev_h = r.s32(76), mm_w = r.s32(80), mm_h = r.s32(84);
+  if (dev_w <= 0 || dev_h <= 0 || mm_w <= 0 || mm_h <= 0 || info.frame_width <= 0 || info.frame_height <= 0) {
+    info.view_left = info.left;
+    info.view_top = info.top;
+    info.view_width = info.width;
+    info.view_height = info.height;
+    return;
+  }
+  const auto logical = [](long long v, long long dev, long long mm) {
+    return static_cast<int>(std::clamp(v * dev / (mm * 100), -2147483647LL, 2147483647LL));
+  };
+  info.view_left = logical(r.s32(24), dev_w, mm_w);
+  info.view_top = logical(r.s32(28), dev_h, mm_h);
+  info.view_width = std::max(1, logical(info.frame_width, dev_w, mm_w));
+  info.view_height = std::max(1, logical(info.frame_height, dev_h, mm_h));
+}
+
 int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
   const std::uint32_t header = r.u32(4);
   if (header < 88 || header % 4 != 0 || !r.has(0, header)) return 2;
@@ -216,6 +236,7 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
   info.height = span(12, 20);
   info.frame_width = span(24, 32);
   info.frame_height = span(28, 36);
+  view_of_frame(r, info);
   if (r.u32(48) > r.b.size()) return 2;
   std::size_t i = header;
   std::vector<MetafilePoint> pts;

@@ -25,6 +25,10 @@ struct ImagePicture {
 void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
                    int rotation, int ox, int oy, int& status, int& detail, std::string_view name);
 
+// A picture read already, drawn as ImageFileDraw draws the picture of a file.
+void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                      int rotation, int ox, int oy, int& status);
+
 // A BMP file read for drawing: status 0, 1 (no file), 2 (short data), 27 (not a BMP).
 void BmpFileLoad(std::string_view name, ImagePicture& picture, int& status);
 

@@ -55,6 +55,12 @@ class MetafileWriter {
   void widen(int x, int y);
 };
 
+// The pen style of a line type: 0 solid, 1 dotted, 2 and 6 dashed, 3 and 5 dash-dot, 4 and 7
+// dash-dot-dot.
+[[nodiscard]] int MetafilePenStyle(int line_type);
+// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
+// exactly diagonal, so that the end pixel is drawn; a closed polyline keeps its end.
+void MetafileSolidEnd(std::vector<MetafilePoint>& pts);
 // A WMF coordinate held within 16 bits, an EMF one within 32.
 [[nodiscard]] int MetafileCoordinate(double value, int kind);
 

@@ -50,6 +50,10 @@ struct MetafileInfo {
   int kind = kMetafileEmf;
   int left = 0, top = 0, width = 0, height = 0;
   int frame_width = 0, frame_height = 0;
+  // The logical rectangle the whole picture covers, which a player maps onto its target: the
+  // window (WMF), the frame in logical units of the reference device (EMF; the bounds when the
+  // header gives no device size).
+  int view_left = 0, view_top = 0, view_width = 0, view_height = 0;
 };
 
 // Plays the bytes into the sink. 0 when played to its end record, 2 when the bytes are no
