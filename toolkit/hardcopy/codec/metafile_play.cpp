@@ -204,9 +204,15 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
 }
 
 // The frame (hundredths of a millimetre) in logical units: the reference device's pixels per
-// millimetre from the header's device and millimetre sizes.
+// millimetre from the header's device size and its size in micrometres where the header has
+// them, else in whole millimetres.
 void view_of_frame(const Reader& r, MetafileInfo& info) {
-  const long long dev_w = r.s32(72), dev_h = r.s32(76), mm_w = r.s32(80), mm_h = r.s32(84);
+  const long long dev_w = r.s32(72), dev_h = r.s32(76);
+  long long mm_w = static_cast<long long>(r.s32(80)) * 1000, mm_h = static_cast<long long>(r.s32(84)) * 1000;
+  if (r.u32(4) >= 108 && r.s32(100) > 0 && r.s32(104) > 0) {
+    mm_w = r.s32(100);
+    mm_h = r.s32(104);
+  }
   if (dev_w <= 0 || dev_h <= 0 || mm_w <= 0 || mm_h <= 0 || info.frame_width <= 0 || info.frame_height <= 0) {
     info.view_left = info.left;
     info.view_top = info.top;
@@ -215,7 +221,8 @@ void view_of_frame(const Reader& r, MetafileInfo& info) {
     return;
   }
   const auto logical = [](long long v, long long dev, long long mm) {
-    return static_cast<int>(std::clamp(v * dev / (mm * 100), -2147483647LL, 2147483647LL));
+    // In reals: a hostile header's product would not fit 64 bits.
+    return static_cast<int>(std::clamp(static_cast<double>(v) * static_cast<double>(dev) * 10.0 / static_cast<double>(mm), -2147483647.0, 2147483647.0));
   };
   info.view_left = logical(r.s32(24), dev_w, mm_w);
   info.view_top = logical(r.s32(28), dev_h, mm_h);
