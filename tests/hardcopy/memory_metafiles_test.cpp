@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "graphics/clipboard.h"
 #include "graphics/drawables.h"
 #include "graphics/targets.h"
+#include "hardcopy/image_draw.h"
 #include "hardcopy/memory_metafiles.h"
+#include "hardcopy/metafile_writer.h"
 #include "hardcopy/printer.h"
 #include "hardcopy_fixture.h"
 #include "picture_comparison.h"
@@ -339,6 +342,130 @@ TEST_F(MemoryMetafiles, AMetafilePlayedIntoARecordingLandsInItsRectangle) {
   Pixels corner;
   for (int y = 0; y < 160; ++y) corner.insert(corner.end(), whole.pixels.begin() + y * 480, whole.pixels.begin() + y * 480 + 240);
   hardcopy_test::expect_like_screen(corner, pixels_of(quarter), 240, 160, "metafile-in-recording", 0.03);
+}
+
+}  // namespace memory_metafiles_test
+
+namespace memory_metafiles_test {
+
+// What a played metafile draws as pictures.
+struct Pictures final : hardcopy::MetafileSink {
+  void pen(int, int, int) override {}
+  void brush(int) override {}
+  void font(const hardcopy::MetafileFont&) override {}
+  void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
+  void polyline(std::span<const hardcopy::MetafilePoint>) override {}
+  void polygon(std::span<const hardcopy::MetafilePoint>) override {}
+  void rectangle(int, int, int, int) override {}
+  void ellipse(int, int, int, int) override {}
+  void pixel(hardcopy::MetafilePoint, int) override {}
+  void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
+  void clip(int, int, int, int) override {}
+  void image(int left, int top, int width, int height, int sw, int sh, std::span<const std::int32_t> rgb) override {
+    boxes.push_back({left, top, width, height, sw, sh});
+    pixels.emplace_back(rgb.begin(), rgb.end());
+  }
+  std::vector<std::array<int, 6>> boxes;
+  std::vector<std::vector<std::int32_t>> pixels;
+};
+
+const std::string kPng = std::string(FUNDARA_FIXTURES_DIR) + "/images/files/png_rgb_5x3.png";
+
+// Operation 38 with the PNG, stretched, through the dispatcher of the side.
+int draw_png(bool hardcopy_side) {
+  graphics::state().imageFileName.assign(kPng);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.ix[1] = 15;
+  p.iy[1] = 1;
+  p.iy[3] = 1;
+  p.value = -1;
+  if (hardcopy_side) graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+  else graphics::GrScreenDispatch(graphics::op::draw_image_file);
+  return p.value;
+}
+
+TEST_F(MemoryMetafiles, ImagesGoIntoTheDriversRecordingsAndMemoryMetafilesAsBitmaps) {
+  hardcopy::ImagePicture png;
+  int status = -1, detail = 0;
+  hardcopy::ImageFileRead(15, kPng, png, status, detail);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(png.width, 5);
+
+  // The metafile driver: the picture fills the page's clip window in every kind.
+  std::vector<std::string> files;
+  for (const int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = kind;
+    files.push_back(path("image" + std::to_string(kind) + (kind == 2 ? ".emf" : ".wmf")));
+    hardcopy::IGrHardcopy(files.back());
+    EXPECT_EQ(draw_png(true), 0);
+    hardcopy::IGrHardcopy("S");
+    Pictures played;
+    hardcopy::MetafileInfo info;
+    ASSERT_EQ(hardcopy::MetafilePlay(read(files.back()), played, &info), 0);
+    ASSERT_EQ(played.boxes.size(), 1u);
+    EXPECT_EQ(played.boxes[0][4], 5);
+    EXPECT_EQ(played.boxes[0][5], 3);
+    EXPECT_EQ(played.pixels[0], png.pixels);
+    EXPECT_NEAR(played.boxes[0][2], info.view_width, info.view_width / 50 + 2);
+    EXPECT_NEAR(played.boxes[0][3], info.view_height, info.view_height / 50 + 2);
+  }
+  // The readers take them.
+  EXPECT_EQ(std::system(("emf2svg-conv -i '" + files[2] + "' -o '" + files[2] + ".svg' 2>/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(("wmf2svg --auto '" + files[0] + "' '" + files[1] + "' 2>/dev/null").c_str()), 0);
+
+  // A memory metafile: the picture over the target, played back as the screen draws it.
+  gs().pixelsPerInch = 96;
+  int hres = 0, vres = 0, hsize = 0, vsize = 0;
+  hardcopy::MetafileCreate(0, 30, 18, hres, vres, hsize, vsize, status);  // 40 x 24 pixels
+  graphics::IGrSelect(4, 1);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  EXPECT_EQ(draw_png(false), 0);
+  graphics::IGrSelect(1);
+  hardcopy::ImagePicture picture;
+  hardcopy::MetafilePlay(0, 0, 0, 0, 0);
+  ASSERT_TRUE(hardcopy::MetafilePicture(entry(1).buffer, 40, 24, picture));
+  // Each source pixel a block of 8 x 8: their centres keep the source's colours.
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(picture.pixels[static_cast<std::size_t>((y * 8 + 4) * 40 + x * 8 + 4)] & 0xFFFFFF,
+                png.pixels[static_cast<std::size_t>(y * 5 + x)])
+          << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(MemoryMetafiles, BrokenPictureRecordsAreSkippedWithinTheirSize) {
+  hardcopy::MetafileWriter w(hardcopy::kMetafileEmf, 100, 100, 2646, 2646);
+  const std::vector<std::int32_t> rgb(6, 0x0000ff);
+  w.image(10, 10, 30, 20, 3, 2, rgb);
+  const Bytes good = w.finish();
+  // The first record after the 108-byte header is the transparent background; the picture next.
+  const std::size_t at = 108 + 12;
+  ASSERT_EQ(u32_at(good, at), 81u);
+  const struct {
+    std::size_t offset;
+    std::uint32_t value;
+  } damages[] = {
+      {at + 8 + 40, 0xFFFFFF00u},  // the header's offset past the end
+      {at + 8 + 48, 0x7FFFFFF0u},  // the bits' offset past the end
+      {at + 80 + 4, 0x7FFFFFFFu},  // a width of 2^31 - 1
+      {at + 80 + 8, 0x80000000u},  // a height of -2^31
+      {at + 80 + 14, 8u},  // 8 bits a pixel: no palette is read
+  };
+  for (const auto& d : damages) {
+    Bytes b = good;
+    for (std::size_t k = 0; k < 4; ++k) b[d.offset + k] = static_cast<std::uint8_t>((d.value >> (8 * k)) & 0xff);
+    Pictures played;
+    EXPECT_EQ(hardcopy::MetafilePlay(b, played), 0) << d.offset;
+    EXPECT_TRUE(played.boxes.empty()) << d.offset;
+  }
+  Pictures played;
+  ASSERT_EQ(hardcopy::MetafilePlay(good, played), 0);
+  ASSERT_EQ(played.boxes.size(), 1u);
+  EXPECT_EQ(played.boxes[0], (std::array<int, 6>{10, 10, 30, 20, 3, 2}));
+  EXPECT_EQ(played.pixels[0], rgb);
 }
 
 }  // namespace memory_metafiles_test

@@ -205,6 +205,19 @@ class CanvasSink final : public MetafileSink {
     platform::canvas_text(c_, font_, x(at.x), y(at.y), angle_, bytes, align, colour & 0xffffff,
                           background < 0 ? -1 : background & 0xffffff);
   }
+  void image(int left, int top, int width, int height, int source_width, int source_height,
+             std::span<const std::int32_t> rgb) override {
+    const int l = x(left), t = y(top), r = x(left + width), b = y(top + height);
+    if (r <= l || b <= t) return;
+    const platform::Canvas src = platform::canvas_create(source_width, source_height, 0xffffff);
+    if (src == platform::Canvas::none) return;
+    for (int row = 0; row < source_height; ++row) {
+      platform::canvas_put_row(src, 0, row, reinterpret_cast<const int*>(rgb.data()) + static_cast<std::size_t>(row) * static_cast<std::size_t>(source_width),
+                               source_width);
+    }
+    platform::canvas_blit(c_, platform::Rect{l, t, r - l, b - t}, src, platform::Rect{0, 0, source_width, source_height}, false);
+    platform::canvas_destroy(src);
+  }
   void clip(int left, int top, int right, int bottom) override {
     platform::Rect r{x(left), y(top), x(right) - x(left), y(bottom) - y(top)};
     if (clip_.width > 0) r = meet(r, clip_);
@@ -274,6 +287,11 @@ class WriterSink final : public MetafileSink {
   void clip(int left, int top, int right, int bottom) override {
     const MetafilePoint a = map({left, top}), b = map({right, bottom});
     w_.clip(a.x, a.y, b.x, b.y);
+  }
+  void image(int left, int top, int width, int height, int source_width, int source_height,
+             std::span<const std::int32_t> rgb) override {
+    const MetafilePoint a = map({left, top}), b = map({left + width, top + height});
+    w_.image(a.x, a.y, b.x - a.x, b.y - a.y, source_width, source_height, rgb);
   }
 
  private:
@@ -584,6 +602,21 @@ void recorder(int& operation) {
       if (s.pen_style == 0) MetafileSolidEnd(pts);
       pen_realise(*r);
       r->writer->polyline(pts);
+      break;
+    }
+    case graphics::op::draw_image_file: {
+      // The image file turned by the plot rotation and stretched over the clip rectangle, as
+      // the screen draws it.
+      int status = 0, detail = 0;
+      ImagePicture picture;
+      ImageFileRead(p.ix[1], g.imageFileName.trimmed(), picture, status, detail);
+      if (status == 0) {
+        const ImagePicture turned = image_rotated(picture, g.rotation);
+        const int top = row(p.clipY2);
+        r->writer->image(p.clipX1, top, p.clipX2 - p.clipX1 + 1, row(p.clipY1) - top + 1, turned.width, turned.height, turned.pixels);
+      }
+      p.value = status;
+      p.count = detail;
       break;
     }
     case graphics::op::prepare_fill: {

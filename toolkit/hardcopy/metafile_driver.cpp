@@ -11,6 +11,7 @@
 #include "graphics/driver.h"
 #include "graphics/shapes.h"
 #include "graphics/state.h"
+#include "hardcopy/image_draw.h"
 #include "hardcopy/metafile.h"
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy/output_files.h"
@@ -375,6 +376,22 @@ void driver(int& operation) {
     case 34:
       p.value = 2;
       break;
+    case 38: {
+      // The clip window in recording units, truncated; the image drawing turns it.
+      const double h = std::floor(g.deviceMaxY + 0.01);
+      const int left = static_cast<int>(d.sx * g.clipLimitX1);
+      const int top = static_cast<int>(d.sy * (h - 1.0 - g.clipLimitY2));
+      const int right = static_cast<int>(d.sx * g.clipLimitX2);
+      const int bottom = static_cast<int>(d.sy * (h - 1.0 - g.clipLimitY1));
+      const graphics::ImageFileRectangle r =
+          graphics::image_file_rectangle(g.rotation, left, top, right - left + 1, bottom - top + 1);
+      int status = 0, detail = 0;
+      ImageFileDraw(p.ix[1], 11, r.x1, r.y1, r.x2, r.y2, p.iy[1], p.iy[3], g.rotation, r.ox, r.oy, status, detail,
+                    g.imageFileName.trimmed());
+      p.value = status;
+      p.count = detail;
+      break;
+    }
     case 41: {
       p.fillRoute = 0;
       if ((p.shapeKind == 1 && p.x[5] != 0.0f) || (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) p.fillRoute = 3;

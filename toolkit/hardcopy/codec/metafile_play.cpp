@@ -61,11 +61,38 @@ struct Player {
 // Handles past this are refused: no table grows with a hostile index.
 constexpr std::size_t kMaxObjects = 4096;
 
+// A device-independent bitmap of 24 or 32 bits without compression, its header at info and its
+// bits at bits, all within [.., end): the picture's rows from the top. False for any other or
+// a broken one (the record is skipped).
+bool dib_at(const Reader& r, std::size_t info, std::size_t bits, std::size_t end, int& width, int& height,
+            std::vector<std::int32_t>& rgb) {
+  if (!r.has(info, 40) || info + 40 > end || r.u32(info) < 40) return false;
+  width = r.s32(info + 4);
+  const int h = r.s32(info + 8);
+  const int bpp = r.u16(info + 14);
+  if (width < 1 || h == 0 || h == INT32_MIN || r.u32(info + 16) != 0 || (bpp != 24 && bpp != 32)) return false;
+  height = std::abs(h);
+  // At most 16 million pixels, each within the record.
+  if (static_cast<long long>(width) * height > (1LL << 24)) return false;
+  const std::size_t stride = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bpp / 8) + 3) / 4 * 4;
+  if (bits > end || stride * static_cast<std::size_t>(height) > end - bits || !r.has(bits, stride * static_cast<std::size_t>(height))) return false;
+  rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t from = bits + stride * static_cast<std::size_t>(h > 0 ? height - 1 - y : y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t px = from + static_cast<std::size_t>(x) * static_cast<std::size_t>(bpp / 8);
+      rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          r.b[px + 2] | (r.b[px + 1] << 8) | (r.b[px] << 16);
+    }
+  }
+  return true;
+}
+
 MetafileFont font_at(const Reader& r, std::size_t at, bool wide, std::size_t end) {
   MetafileFont f;
   const std::size_t word = wide ? 4 : 2;
   const auto value = [&](int k) { return wide ? r.s32(at + word * static_cast<std::size_t>(k)) : r.s16(at + word * static_cast<std::size_t>(k)); };
-  f.height = std::abs(value(0));
+  f.height = value(0) == INT32_MIN ? INT32_MAX : std::abs(value(0));
   f.width = value(1);
   f.escapement = value(2);
   f.weight = value(4);
@@ -185,6 +212,14 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
         if (2 + padded + 4 > n) break;
         const std::string_view s(reinterpret_cast<const char*>(r.b.data() + a + 2), length);
         p.text({r.s16(a + 2 + padded + 2), r.s16(a + 2 + padded)}, s);
+        break;
+      }
+      case 0x0F43: {  // StretchDIB: operation, usage, source size and corner, destination, bitmap
+        int w = 0, h = 0;
+        std::vector<std::int32_t> rgb;
+        if (n >= 22 && dib_at(r, a + 22, a + 22 + static_cast<std::size_t>(std::max<std::uint32_t>(r.u32(a + 22), 40u)), end, w, h, rgb)) {
+          p.sink.image(r.s16(a + 20), r.s16(a + 18), r.s16(a + 16), r.s16(a + 14), w, h, rgb);
+        }
         break;
       }
       case 0x0A32: {  // ExtTextOut: y, x, count, options, [rectangle], string
@@ -346,6 +381,14 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
       case 30:
         if (n >= 16) p.sink.clip(r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12));
         break;
+      case 81: {  // StretchDIBits: bounds, destination corner, source, bitmap offsets, size
+        int w = 0, h = 0;
+        std::vector<std::int32_t> rgb;
+        if (n >= 72 && dib_at(r, i + r.u32(a + 40), i + r.u32(a + 48), i + size, w, h, rgb)) {
+          p.sink.image(r.s32(a + 16), r.s32(a + 20), r.s32(a + 64), r.s32(a + 68), w, h, rgb);
+        }
+        break;
+      }
       case 84: {
         if (n < 68) break;
         const MetafilePoint at{r.s32(a + 28), r.s32(a + 32)};

@@ -34,6 +34,8 @@ class MetafileWriter {
   // align: 0 left, 1 centre, 2 right, on the baseline. background -1: transparent.
   void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background);
   void clip(int left, int top, int right, int bottom);
+  // A picture (rows from the top, red + 256 green + 65536 blue) stretched onto the rectangle.
+  void image(int left, int top, int width, int height, int source_width, int source_height, std::span<const std::int32_t> rgb);
   // The finished metafile: EOF record added, header sizes filled in. placeable_box: right and
   // bottom of the placeable header in units_per_inch (kind 1 only).
   [[nodiscard]] std::vector<std::uint8_t> finish(int placeable_right = 0, int placeable_bottom = 0, int units_per_inch = 1000);

@@ -42,6 +42,12 @@ class MetafileSink {
   // align: 0 left, 1 centre, 2 right; background -1 transparent.
   virtual void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background) = 0;
   virtual void clip(int left, int top, int right, int bottom) = 0;
+  // A picture (rows from the top, red + 256 green + 65536 blue) stretched onto the rectangle;
+  // sinks without pictures skip it.
+  virtual void image(int left, int top, int width, int height, int source_width, int source_height,
+                     std::span<const std::int32_t> rgb) {
+    (void)left, (void)top, (void)width, (void)height, (void)source_width, (void)source_height, (void)rgb;
+  }
 };
 
 // The logical space of a metafile: the window (WMF) or the bounds (EMF), and the picture size
