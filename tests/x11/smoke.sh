@@ -65,6 +65,9 @@
 #     typing a PNG fixture's path, draws the picture into the main window: its type, size and
 #     status printed, a pixel of each of its four quarters checked on the screen
 #     (docs/screenshots/image-file.png).
+# 11c. More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": the memory
+#     metafile the demo records and the metafile resource it registers, each in its static
+#     (docs/screenshots/metafile-picture.png); Escape prints a push of button 2 of dialog 176.
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
@@ -1066,6 +1069,23 @@ done
 [[ -z $wrong ]] || fail "the drawn image file:$wrong"
 crop_window "$work/image-file.png" "$win" image-file.png
 echo "demo image file: a PNG fixture drawn by the screen driver's image operation; its four quarters checked on the screen; screenshot written"
+# ---- 11c. pictures drawn from metafiles -------------------------------------------------------
+# More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": a static showing
+# the memory metafile the demo records (its blue circle) and an enhanced-metafile static showing
+# the resource the demo registers (its green disc), both played by the toolkit's metafile player
+# (docs/screenshots/metafile-picture.png). Escape prints a push of button 2 of dialog 176.
+more_menu_item m 40113 "More > Metafile picture"
+metafile_win=$(demo_window "Metafile picture" "showing the metafile pictures")
+xdotool windowraise "$metafile_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$metafile_win" metafile-picture.png
+colours=$(convert "$root/docs/screenshots/metafile-picture.png" -format %c histogram:info:-)
+for want in "#3E6EC4" "#4CA050" "#D64034"; do
+  grep -qi "$want" <<<"$colours" || fail "the metafile pictures show no $want"
+done
+escape_cancels "$metafile_win" 176 "the metafile picture dialog"
+echo "demo metafile picture: a memory metafile and a metafile resource shown in their statics; screenshot written"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window
