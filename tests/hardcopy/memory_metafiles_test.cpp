@@ -52,7 +52,7 @@ class MemoryMetafiles : public hardcopy_test::Hardcopy {
       platform::unregister_resource(platform::ResourceType::cgm_file, n);
     }
     Hardcopy::TearDown();
-    std::filesystem::remove_all(dir_);
+    if (std::getenv("METAFILE_KEEP") == nullptr) std::filesystem::remove_all(dir_);
   }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   static Bytes read(const std::string& file) {
