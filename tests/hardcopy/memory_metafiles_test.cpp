@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
+#include "graphics/colours.h"
 #include "graphics/drawables.h"
 #include "graphics/targets.h"
 #include "hardcopy/image_draw.h"
@@ -305,6 +307,13 @@ TEST_F(MemoryMetafiles, TheClipboardCarriesEnhancedMetafilesBothWays) {
   int bitmap = 0;
   graphics::WBitmapCreate(bitmap, 240, 160, 0xFFFFFF);
   graphics::IGrSelect(2, bitmap);
+  graphics::driver_seams().screen = nullptr;
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(0, 200, 0));
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrSegment(0.0f, 0.1f, 0.0f, 0.1f);  // the screen driver's pen on the canvas
+  graphics::BitmapFillRect(bitmap - 1, 0, 0, 239, 159, 0xFFFFFF);
   hardcopy::MetafileFilePlay(2, 0, 0, 239, 159, 0, 0, 0, 0, status, " ");
   EXPECT_EQ(status, 0);
   Pixels from_clipboard(240 * 160, 0);
@@ -312,6 +321,11 @@ TEST_F(MemoryMetafiles, TheClipboardCarriesEnhancedMetafilesBothWays) {
   hardcopy::ImagePicture picture;
   ASSERT_TRUE(hardcopy::MetafilePicture(entry(1).buffer, 240, 160, picture));
   EXPECT_EQ(from_clipboard, pixels_of(picture));
+  // The screen driver draws on with its own pen, not the one the metafile left.
+  graphics::IGrSegment(0.0f, 0.5f, 1.0f, 0.5f);
+  Pixels after(240 * 160, 0);
+  graphics::BitmapGetPixels(bitmap - 1, after, 0, 0, 239, 159, status);
+  EXPECT_GT(std::count(after.begin(), after.end(), 200 << 8), 200);
 
   // Files: missing 1, not a metafile 2; an empty clipboard 1095.
   hardcopy::MetafileFilePlay(0, 0, 0, 9, 9, 0, 0, 0, 0, status, path("missing.wmf"));

@@ -346,7 +346,11 @@ int play_into_target(std::span<const std::uint8_t> bytes, int x1, int y1, int x2
   const graphics::DriverParameters& p = graphics::driver_parameters();
   const platform::Rect clip{p.clipX1, graphics::DeviceRow(p.clipY2), p.clipX2 - p.clipX1 + 1,
                             graphics::DeviceRow(p.clipY1) - graphics::DeviceRow(p.clipY2) + 1};
-  return MetafileCanvasPlay(bytes, graphics::device_target().canvas, into, clip);
+  const int status = MetafileCanvasPlay(bytes, graphics::device_target().canvas, into, clip);
+  // The player left its own pen, brush and clip on the target's canvas: the screen driver
+  // gives it its own again before it next draws.
+  graphics::DashPatternScale();
+  return status;
 }
 
 std::string file_name(std::string_view name) { return std::string(name.substr(0, name.find_last_not_of(' ') + 1)); }
