@@ -32,6 +32,8 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <optional>
+#include <vector>
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -39,6 +41,9 @@
 #include "hardcopy/documents.h"
 #include "hardcopy/grid_print.h"
 #include "hardcopy/page_setup.h"
+#include "hardcopy/memory_metafiles.h"
+#include "hardcopy/metafile_writer.h"
+#include "platform/canvas_bitmap.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
 #include "dialogs/pictures.h"
@@ -55,6 +60,7 @@
 #include "chart_sheet.h"
 #include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
+#include "graphics/drawables.h"
 #include "graphics/colours.h"
 #include "graphics/driver.h"
 #include "graphics/pens.h"
@@ -180,6 +186,7 @@ constexpr int kImageFile = 40112;
 constexpr int kHardcopySetUp = 40141;
 constexpr int kHardcopyDevice = 40150;
 constexpr int kHardcopyDevices[] = {1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
+constexpr int kMetafilePicture = 40113;
 // The child dialog with its caption line.
 constexpr int kChildDialog = 170;
 
@@ -198,6 +205,10 @@ constexpr int kGrid = 150;
 // The More menu's trackbar with a selection.
 constexpr int kTrackbar = 175;
 constexpr int kTrackbarField = 1751;
+// The More menu's metafile pictures: a memory metafile's and a resource's.
+constexpr int kMetafileDialog = 176;
+constexpr int kMemoryMetafileField = 1761;
+constexpr int kMetafileResource = 9701;
 constexpr int kGridField = 1501;
 
 struct Colour {
@@ -710,6 +721,65 @@ void show_trackbar_dialog() {
   status(1, "Trackbar shown");
 }
 
+// The resource's picture: an enhanced metafile of 162 x 121 points written by the toolkit's
+// own metafile writer (216 x 162 reference pixels).
+std::vector<std::uint8_t> resource_metafile() {
+  hardcopy::MetafileWriter w(hardcopy::kMetafileEmf, 216, 162, 162 * 2540 / 72, 121 * 2540 / 72);
+  w.pen(5, 0, 0);
+  w.brush(graphics::RgbValue(250, 236, 200));
+  w.rectangle(0, 0, 216, 162);
+  w.brush(graphics::RgbValue(76, 160, 80));
+  w.ellipse(20, 24, 116, 120);
+  w.brush(graphics::RgbValue(214, 64, 52));
+  const std::vector<hardcopy::MetafilePoint> triangle = {{120, 130}, {196, 130}, {158, 40}};
+  w.polygon(triangle);
+  w.pen(0, 3, graphics::RgbValue(62, 110, 196));
+  w.line({10, 146}, {206, 146});
+  hardcopy::MetafileFont f;
+  f.height = 18;
+  f.face = "Arial";
+  w.font(f);
+  w.text({108, 20}, "KVQMETAFILE", 1, 0, -1);
+  return w.finish();
+}
+
+// The memory metafile: entry 1, recorded through the graphics layer as a window is drawn.
+void record_memory_metafile() {
+  graphics::MetafileTableRenew(1);
+  int hres = 0, vres = 0, hsize = 0, vsize = 0, status = 0;
+  hardcopy::MetafileCreate(0, 162, 121, hres, vres, hsize, vsize, status);
+  if (status != 0) return;
+  graphics::IGrSelect(4, 1);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrFillStyle(4);
+  graphics::IGrColourN(graphics::RgbValue(230, 240, 250));
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrColourN(graphics::RgbValue(62, 110, 196));
+  graphics::IGrCircle(0.3f, 0.45f, 0.22f);
+  graphics::IGrColourN(graphics::RgbValue(214, 64, 52));
+  graphics::IGrRectangle(0.55f, 0.2f, 0.9f, 0.7f);
+  graphics::IGrFillStyle(0);
+  graphics::IGrColourN(0);
+  graphics::IGrPenWidth(std::nullopt, std::nullopt, 15);
+  graphics::IGrSegment(0.05f, 0.1f, 0.95f, 0.1f);
+  graphics::IGrSegment(0.05f, 0.85f, 0.95f, 0.85f);
+  graphics::IGrSelect(1);
+}
+
+void show_metafile_dialog() {
+  // The resource before the dialog is made: its static shows it from the start.
+  platform::register_resource(platform::ResourceType::metafile, kMetafileResource, resource_metafile());
+  dialogs::WDialogLoad(kMetafileDialog);
+  if (dialogs::dialog_state().DialogLoadedBefore == 0) {
+    record_memory_metafile();
+    dialogs::WDialogPutImage(kMemoryMetafileField, 1, dialogs::image_kind::memory_metafile);
+  }
+  dialogs::DialogShowAtOffset(1, dialogs::show_mode::semi_modeless);
+  status(1, "Metafile picture shown");
+}
+
 void show_grid_dialog() {
   dialogs::WDialogLoad(kGrid);
   if (dialogs::dialog_state().DialogLoadedBefore == 0) fill_grid_dialog();
@@ -749,6 +819,10 @@ void dialog_button(int dialog, int button) {
     text += " to";
     add(text, "", end);
     text += ")";
+  } else if (dialog == kMetafileDialog && (button == 1 || button == 2)) {
+    dialogs::WDialogSelect(kMetafileDialog);
+    hardcopy::DialogHideUnload(0);
+    text += " (OK)";
   } else if (dialog == kChildDialog && (button == 1 || button == 2)) {
     dialogs::WDialogSelect(kChildDialog);
     dialogs::WDialogUnload();
@@ -885,6 +959,9 @@ void run_command(DemoState& s, int window, int command) {
       return;
     case kImageFile:
       draw_image_file(s);
+      return;
+    case kMetafilePicture:
+      show_metafile_dialog();
       return;
     case kFolderBrowser: {
       // Typed folders that are missing may be created.

@@ -1,14 +1,21 @@
 // Pictures put into buttons and statics at run time, field tooltips and the memory icon table.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "dialog_fixture.h"
 #include "dialogs/combined.h"
 #include "dialogs/pictures.h"
+#include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
+#include "graphics/colours.h"
+#include "graphics/pens.h"
+#include "graphics/primitives.h"
 #include "graphics/targets.h"
+#include "hardcopy/memory_metafiles.h"
+#include "platform/canvas_bitmap.h"
 #include "platform/dialog_pictures.h"
 #include "toolkit/startup.h"
 
@@ -25,6 +32,7 @@ dialog 650 popup caption sysmenu
   BUTTON    6501   7   7  50  14 "&Push"      pushbutton tabstop group
   STATIC    6502   7  25  60   8 "Label"      left
   STATIC    6503  80  25  20  20 ""           bitmap
+  STATIC    6507 110  25  20  20 ""           enhmetafile image 9653
   EDIT      6504   7  50  60  12 ""           border tabstop
   BUTTON    6505   7  66  60  10 "Check"      autocheckbox tabstop
   COMBOBOX  6506  80  50  60  40 ""           dropdownlist tabstop
@@ -42,6 +50,8 @@ constexpr std::uint32_t kRed = 0xffff0000u;
 constexpr std::uint32_t kBlue = 0xff0000ffu;
 constexpr int kBitmap = 9651;  // generated bitmap resource
 constexpr int kIcon = 9652;    // generated icon resource
+constexpr int kMetafileStatic = 6507;
+constexpr int kMetafile = 9653;  // "KVQMETAFILE" resource, registered by the tests that use it
 
 // A 3 x 2 bitmap whose top-left colour (red) comes back once more inside the picture.
 windows::ResourceImage keyed_bitmap() {
@@ -179,6 +189,77 @@ TEST_F(Pictures, MemoryMetafilesAreCheckedBeforeAnyImageIsMade) {
   dialogs::WDialogPutImage(kPicture, 3, kind::memory_metafile);
   EXPECT_EQ(last_error(), 1015);
   graphics::MetafileTableRenew(0);
+}
+
+// Entry 1 of a new metafile table made an enhanced metafile of 30 x 30 points filled red; its
+// bytes. The hardcopy layer records it, as start-up installs it.
+std::vector<std::uint8_t> red_metafile() {
+  hardcopy::memory_metafiles_install();
+  graphics::MetafileTableRenew(2);
+  int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
+  hardcopy::MetafileCreate(0, 30, 30, hres, vres, hsize, vsize, status);
+  EXPECT_EQ(status, 0);
+  graphics::IGrSelect(4, 1);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrSelect(1);
+  hardcopy::MetafilePlay(0, 0, 0, 0, 0);  // closes it
+  return graphics::metafile_table().entries[0].buffer;
+}
+
+// The share of a picture's pixels in the colour (ARGB).
+double share_of(const std::vector<std::uint32_t>& argb, std::uint32_t colour) {
+  if (argb.empty()) return 0.0;
+  return static_cast<double>(std::count(argb.begin(), argb.end(), colour)) / static_cast<double>(argb.size());
+}
+
+TEST_F(Pictures, MetafilesShowOnStaticsAtTheirSize) {
+  const std::vector<std::uint8_t> bytes = red_metafile();
+  ASSERT_FALSE(bytes.empty());
+  const platform::Rect area = platform::control_client_rect(field(kPicture));
+
+  // Kind 4: a memory metafile, the recording still open when the picture is made.
+  graphics::MetafileTableRenew(0);
+  graphics::MetafileTableRenew(2);
+  int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
+  hardcopy::MetafileCreate(1, 30, 30, hres, vres, hsize, vsize, status);
+  graphics::IGrSelect(4, 2);
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  // Being drawn into: refused.
+  dialogs::WDialogPutImage(kPicture, 2, kind::memory_metafile);
+  EXPECT_EQ(last_error(), 1060);
+  graphics::IGrSelect(1);
+  dialogs::WDialogPutImage(kPicture, 2, kind::memory_metafile);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(type_of(kPicture), style::static_metafile);
+  EXPECT_EQ(graphics::metafile_table().entries[1].open, 0);
+  EXPECT_EQ(platform::shown_picture(field(kPicture)).width, area.width);
+  EXPECT_EQ(platform::shown_picture(field(kPicture)).height, area.height);
+  EXPECT_GT(share_of(shown(kPicture), kBlue), 0.9);
+  // A push button shows no metafile.
+  dialogs::WDialogPutImage(kPush, 2, kind::memory_metafile);
+  EXPECT_EQ(last_error(), 1006);
+
+  // Kind 5: a "KVQMETAFILE" resource; none of that number gives no image.
+  platform::register_resource(platform::ResourceType::metafile, kMetafile, bytes);
+  dialogs::WDialogPutImage(kLabel, kMetafile, kind::metafile_resource);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(type_of(kLabel), style::static_metafile);
+  EXPECT_GT(share_of(shown(kLabel), kRed), 0.9);
+  dialogs::WDialogPutImage(kLabel, kMetafile + 1, kind::metafile_resource);
+  EXPECT_EQ(last_error(), 1015);
+
+  // A template's enhanced-metafile static shows its resource when the dialog is made.
+  dialogs::WDialogUnload();
+  dialogs::WDialogLoad(650);
+  EXPECT_GT(share_of(shown(kMetafileStatic), kRed), 0.9);
+  platform::unregister_resource(platform::ResourceType::metafile, kMetafile);
+  graphics::MetafileTableRenew(0);
+  graphics::metafile_seams() = graphics::MetafileSeams{};
 }
 
 TEST_F(Pictures, AMemoryBitmapIsCopiedUnlessItIsBeingDrawnInto) {

@@ -68,6 +68,9 @@
 # 11c. Hardcopy > Device and Hardcopy > Set Up... open the raster printer's set-up
 #     (docs/screenshots/plot-setup.png) and PostScript's (docs/screenshots/postscript-setup.png);
 #     Escape cancels each (the demo prints "hardcopy set-up answer 2").
+# 11d. More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": the memory
+#     metafile the demo records and the metafile resource it registers, each in its static
+#     (docs/screenshots/metafile-picture.png); Escape prints a push of button 2 of dialog 176.
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
@@ -1143,6 +1146,23 @@ hardcopy_setup() {
 hardcopy_setup r 4 "HP/Epson/IBM Printer Output" plot-setup.png
 hardcopy_setup p 2 "Page Setup \\(PostScript\\)" postscript-setup.png
 echo "demo hardcopy set-ups: the raster printer's and PostScript's opened from the Hardcopy menu; Escape cancelled each; screenshots written"
+# ---- 11d. pictures drawn from metafiles -------------------------------------------------------
+# More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": a static showing
+# the memory metafile the demo records (its blue circle) and an enhanced-metafile static showing
+# the resource the demo registers (its green disc), both played by the toolkit's metafile player
+# (docs/screenshots/metafile-picture.png). Escape prints a push of button 2 of dialog 176.
+more_menu_item m 40113 "More > Metafile picture"
+metafile_win=$(demo_window "Metafile picture" "showing the metafile pictures")
+xdotool windowraise "$metafile_win" 2>/dev/null || true
+xdotool mousemove --sync 5 5
+sleep 0.8
+screenshot "$metafile_win" metafile-picture.png
+colours=$(convert "$root/docs/screenshots/metafile-picture.png" -format %c histogram:info:-)
+for want in "#3E6EC4" "#4CA050" "#D64034"; do
+  grep -qi "$want" <<<"$colours" || fail "the metafile pictures show no $want"
+done
+escape_cancels "$metafile_win" 176 "the metafile picture dialog"
+echo "demo metafile picture: a memory metafile and a metafile resource shown in their statics; screenshot written"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window

@@ -50,10 +50,19 @@ platform::Picture memory_bitmap_picture(int n) {
   return p;
 }
 
-// The image of a source; type none when there is none. Metafiles are never made: the
-// resources carry none, and a memory metafile of the window system's kind has no picture the
-// platform could draw.
-Image make_image(int source, int kind) {
+// A metafile's picture at the size of the field's client area, through the hardcopy layer
+// (none while it is not installed).
+platform::Picture metafile_picture(int kind, int number, Handle field) {
+  platform::Picture p;
+  const auto picture = graphics::metafile_seams().picture;
+  if (picture == nullptr) return p;
+  const platform::Rect r = platform::control_client_rect(field);
+  if (!picture(kind, number, r.width, r.height, p)) return {};
+  return p;
+}
+
+// The image of a source; type none when there is none.
+Image make_image(int source, int kind, Handle field) {
   Image image;
   const int number = source & 0xffff;
   switch (kind) {
@@ -75,6 +84,14 @@ Image make_image(int source, int kind) {
     case image_kind::memory_bitmap:
       image.picture = memory_bitmap_picture(source);
       image.type = ImageType::bitmap;
+      break;
+    case image_kind::memory_metafile:
+      image.picture = metafile_picture(kind, source, field);
+      image.type = ImageType::metafile;
+      break;
+    case image_kind::metafile_resource:
+      image.picture = metafile_picture(kind, number, field);
+      image.type = ImageType::metafile;
       break;
     default: break;
   }
@@ -172,7 +189,7 @@ void PictureImageSet(int field, int source, int kind, int option, int& st) {
     st = status::kInvalidField;
     return;
   }
-  Image image = make_image(source, kind);
+  Image image = make_image(source, kind, f);
   if (image.type == ImageType::none) {
     st = status::kInvalidResourceImage;
     return;

@@ -7,6 +7,7 @@
 #include "dialogs/extension.h"
 #include "dialogs/procedure.h"
 #include "dialogs/system_menu.h"
+#include "graphics/drawables.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/os_services.h"
 #include "services/resource_parse.h"
@@ -70,6 +71,12 @@ void set_up_static(Handle field, FieldRecord& r) {
   if ((kind == style::static_bitmap || kind == style::static_icon) && !platform::has_picture(field)) {
     const platform::Picture p = resource_picture(r.imageId, kind == style::static_icon);
     if (p.width > 0) platform::set_picture(field, p);
+  }
+  // An enhanced-metafile static shows its "KVQMETAFILE" resource drawn to its size.
+  if (kind == style::static_metafile && !platform::has_picture(field) && graphics::metafile_seams().picture != nullptr) {
+    const platform::Rect area = platform::control_client_rect(field);
+    platform::Picture p;
+    if (graphics::metafile_seams().picture(5, r.imageId, area.width, area.height, p)) platform::set_picture(field, p);
   }
   if (is_frame_static(s)) platform::set_transparent(field, true);
 }

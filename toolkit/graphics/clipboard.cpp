@@ -74,11 +74,19 @@ MetafileEntry* metafile_entry(int slot) {
   return &table.entries[static_cast<std::size_t>(slot)];
 }
 
-// A recording that is the current target stops taking the drawing steps as it ends.
+// A recording that is the current target stops taking the drawing steps as it ends. An
+// enhanced metafile's recording ends into its bytes through its owner.
 void metafile_end(int slot, MetafileEntry& e) {
+  if (e.kind == 3 && e.open != 0 && metafile_seams().close != nullptr) metafile_seams().close(slot);
   GraphicsState& g = state();
   if (g.targetKind == kTargetMetafile && g.targetNumber == slot + 1) g.metafileRecording = 0;
   e.open = 0;
+}
+
+// The bytes of an enhanced metafile (EMF): its header record with the signature.
+bool is_emf(std::span<const std::uint8_t> b) {
+  return b.size() >= 44 && b[0] == 1 && b[1] == 0 && b[2] == 0 && b[3] == 0 && b[40] == 0x20 && b[41] == 0x45 && b[42] == 0x4D &&
+         b[43] == 0x46;
 }
 
 // The preferred format (ClipboardQuery item 1).
@@ -112,14 +120,21 @@ void ClipboardPutPixels(std::span<const int> colours, int width, int height, int
 
 void ClipboardPutMetafile(int slot, int& status) {
   MetafileEntry* e = metafile_entry(slot);
-  if (e == nullptr || e->kind != 6) {
+  if (e == nullptr || (e->kind != 6 && e->kind != 3)) {
     status = status::kInvalidMetafile;
     return;
   }
   metafile_end(slot, *e);
+  if (e->kind == 3 && e->buffer.empty()) {
+    // A recording whose owner is not there has no bytes to give.
+    status = status::kInvalidMetafile;
+    return;
+  }
   const std::size_t used = std::min(e->buffer.size(), static_cast<std::size_t>(std::max(e->bufferUsed, 0)));
+  // The block holds the size in pixels: an enhanced metafile's are its surface.
+  const bool emf = e->kind == 3;
   platform::clipboard_put_data(platform::kClipboardMetafileType,
-                               pack(e->width, e->height, static_cast<std::int32_t>(used),
+                               pack(emf ? e->surfaceWidth : e->width, emf ? e->surfaceHeight : e->height, static_cast<std::int32_t>(used),
                                     std::span<const std::uint8_t>(e->buffer.data(), used)));
   status = 0;
 }
@@ -209,12 +224,21 @@ void ClipboardGetMetafile(int slot, int& widthPoints, int& heightPoints, int& wi
     return;
   }
   metafile_end(slot, *e);
+  // An enhanced metafile held before goes through its owner; the bytes read make an enhanced
+  // metafile again when they are one.
+  if (e->kind == 3 && metafile_seams().remove != nullptr) metafile_seams().remove(slot);
   const int used = static_cast<int>(block.bytes.size());
-  *e = MetafileEntry{block.first, block.second, block.first, block.second, 6, 0, used, used, std::move(block.bytes)};
-  widthPixels = e->width;
-  heightPixels = e->height;
-  widthPoints = points_of(e->width);
-  heightPoints = points_of(e->height);
+  if (is_emf(block.bytes)) {
+    // An enhanced metafile keeps its size in points beside its pixels.
+    *e = MetafileEntry{points_of(block.first), points_of(block.second), block.first, block.second, 3, 0, used, used,
+                       std::move(block.bytes)};
+  } else {
+    *e = MetafileEntry{block.first, block.second, block.first, block.second, 6, 0, used, used, std::move(block.bytes)};
+  }
+  widthPixels = e->surfaceWidth;
+  heightPixels = e->surfaceHeight;
+  widthPoints = points_of(widthPixels);
+  heightPoints = points_of(heightPixels);
   status = 0;
 }
 

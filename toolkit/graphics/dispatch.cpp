@@ -1,6 +1,7 @@
 // The two dispatchers, the parameter block and the shared point arrays.
 
 #include "graphics/driver.h"
+#include "graphics/drawables.h"
 #include "graphics/state.h"
 #include "layer_state.h"
 
@@ -21,6 +22,10 @@ void PolygonPoints::allocate(int n) {
 void GrScreenDispatch(int operation) {
   if (state().screenOutput <= 0) return;
   int op = operation;
+  if (state().metafileRecording == kRecordingEmf) {
+    if (metafile_seams().recorder != nullptr) metafile_seams().recorder(op);
+    return;
+  }
   if (state().metafileRecording != 0) {
     if (driver_seams().cgm_recorder != nullptr) driver_seams().cgm_recorder(op);
     return;

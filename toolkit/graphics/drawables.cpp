@@ -31,6 +31,7 @@ void bitmap_table_empty() {
 }  // namespace
 
 BitmapTableRecord& bitmap_table() { return bitmaps(); }
+MetafileSeams& metafile_seams() { return detail::layer_state().metafile_seams; }
 MetafileTableRecord& metafile_table() { return metafiles(); }
 
 void BitmapTableRenew(int n) {
@@ -42,8 +43,13 @@ void BitmapTableRenew(int n) {
 }
 
 void MetafileTableRenew(int n) {
-  // Enhanced metafiles are never made here, so only CGM buffers have anything to free; the
-  // assignment frees them with their entries.
+  // Enhanced metafiles go through their owner, closed ones too; CGM buffers go with the
+  // assignment.
+  for (int slot = 0; slot < metafiles().metafileCount && static_cast<std::size_t>(slot) < metafiles().entries.size(); ++slot) {
+    if (metafiles().entries[static_cast<std::size_t>(slot)].kind == 3 && metafile_seams().remove != nullptr) {
+      metafile_seams().remove(slot);
+    }
+  }
   const int count = n > 0 ? n : 0;
   metafiles().entries.assign(static_cast<std::size_t>(count), MetafileEntry{});
   metafiles().metafileCount = count;

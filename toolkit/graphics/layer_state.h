@@ -80,6 +80,7 @@ struct LayerState {
   BitmapTransferSettings transfer;
   // Seams of the layers above.
   BitmapSeams bitmap_seams;
+  MetafileSeams metafile_seams;
   TargetSeams target_seams;
   ViewerScrollQuery viewer_scroll = nullptr;
   // Bitmap viewers by window number, and how many of them are modal.

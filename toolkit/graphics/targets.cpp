@@ -181,11 +181,18 @@ void MemoryMetafileLookup(int number, int& width, int& height, int& status) {
     return;
   }
   const MetafileEntry& e = table.entries[static_cast<std::size_t>(number - 1)];
-  // Only recordings can be drawn into: nothing makes enhanced metafiles (kind 3) here.
-  if (e.open == 0 || e.kind != 6) return;
+  if (e.open == 0 || (e.kind != 3 && e.kind != 6)) return;
   width = e.width;
   height = e.height;
-  state().metafileRecording = 1;
+  if (e.kind == 3) {
+    // The hardcopy layer records enhanced metafiles; without it none can be drawn into.
+    if (metafile_seams().select == nullptr) return;
+    metafile_seams().select(number - 1, e.surfaceWidth, e.surfaceHeight, status);
+    if (status != 0) return;
+    state().metafileRecording = kRecordingEmf;
+    return;
+  }
+  state().metafileRecording = kRecordingCgm;
   status = 0;
 }
 

@@ -14,6 +14,8 @@
 #include "graphics/state.h"
 #include "hardcopy/file_info.h"
 #include "hardcopy/image_decode.h"
+#include "hardcopy/metafile.h"
+#include "hardcopy/metafile_writer.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "services/errors.h"
@@ -147,20 +149,30 @@ void BmpFileLoad(std::string_view name, ImagePicture& picture, int& status) {
   picture_read(kImageBmp, name, picture, status, detail);
 }
 
-void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
-                   int rotation, int ox, int oy, int& status, int& detail, std::string_view name) {
+void ImageFileRead(int type, std::string_view name, ImagePicture& picture, int& status, int& detail) {
   status = 0;
   detail = 0;
-  ImagePicture picture;
   if (type == 0) {
     clipboard_read(picture, status);
-    rotation = 0;
   } else if (type == kImageBmp || type == kImagePcx || type == kImagePng || type == kImageJpeg) {
     picture_read(type, name, picture, status, detail);
   } else {
     status = st::kImageFormatUnsupported;
   }
+}
+
+void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                   int rotation, int ox, int oy, int& status, int& detail, std::string_view name) {
+  ImagePicture picture;
+  ImageFileRead(type, name, picture, status, detail);
   if (status != 0) return;
+  if (type == 0) rotation = 0;
+  ImagePictureDraw(picture, device, x1, y1, x2, y2, stretch, stretchMode, rotation, ox, oy, status);
+}
+
+void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                      int rotation, int ox, int oy, int& status) {
+  status = 0;
   if (rotation != 90 && rotation != 180 && rotation != 270) rotation = 0;
   const bool stretched = stretch != 0;
   const int width = stretched ? x2 - x1 + 1 : picture.width;
@@ -171,6 +183,17 @@ void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int str
   // the platform turns it, or it is turned here pixel by pixel.
   const platform::Rect target = placed(rotation, x1, y1, width, height, ox, oy);
   const bool halftone = (stretchMode == 0 || stretchMode == 4) && world;
+  if (device == 11) {
+    // Into the metafile driver's recording, turned here: the records hold no transform.
+    MetafileWriter* writer = metafile_driver_writer();
+    if (writer == nullptr) {
+      status = st::kBitmapPutGetFailed;
+      return;
+    }
+    const ImagePicture turned = image_rotated(picture, rotation);
+    writer->image(target.x, target.y, target.width, target.height, turned.width, turned.height, turned.pixels);
+    return;
+  }
   if (device == 10) {
     const platform::PrintJob job = detail::layer_state().printer_driver.job;
     if (job == platform::PrintJob::none) {

@@ -6,6 +6,7 @@
 #include "hardcopy/documents.h"
 #include "hardcopy/image_draw.h"
 #include "hardcopy/image_files.h"
+#include "hardcopy/memory_metafiles.h"
 #include "hardcopy/settings.h"
 
 namespace hardcopy {
@@ -23,6 +24,7 @@ void HardcopyInstall() {
   t.hardcopy_driver_flags = [] { return settings().driver_flags; };
   t.page_aspect_update = PageAspectUpdate;
   image_files_install();
+  memory_metafiles_install();
 }
 
 }  // namespace hardcopy

@@ -11,6 +11,7 @@
 #include "graphics/driver.h"
 #include "graphics/shapes.h"
 #include "graphics/state.h"
+#include "hardcopy/image_draw.h"
 #include "hardcopy/metafile.h"
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy/output_files.h"
@@ -59,19 +60,6 @@ int windows_colour(int rgb) {
     b = 255 - b;
   }
   return r + 256 * g + 65536 * b;
-}
-
-int pen_style_of(int type) {
-  switch (type) {
-    case 1: return 2;  // dotted
-    case 2:
-    case 6: return 1;  // dashed
-    case 3:
-    case 5: return 3;
-    case 4:
-    case 7: return 4;
-    default: return 0;
-  }
 }
 
 void pen_realise() {
@@ -225,20 +213,8 @@ std::vector<MetafilePoint> buffer_points(int n) {
   return out;
 }
 
-// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
-// exactly diagonal, so that the end pixel is drawn.
 void extend_end(std::vector<MetafilePoint>& pts) {
-  if (drv().pen_style != 0 || pts.size() < 2) return;
-  const MetafilePoint& a = pts[pts.size() - 2];
-  MetafilePoint& b = pts.back();
-  if (pts.size() > 2 && b.x == pts.front().x && b.y == pts.front().y) return;
-  const int dx = b.x - a.x, dy = b.y - a.y;
-  if (dx == 0 && dy != 0) b.y += dy > 0 ? 1 : -1;
-  else if (dy == 0 && dx != 0) b.x += dx > 0 ? 1 : -1;
-  else if (std::abs(dx) == std::abs(dy) && dx != 0) {
-    b.x += dx > 0 ? 1 : -1;
-    b.y += dy > 0 ? 1 : -1;
-  }
+  if (drv().pen_style == 0) MetafileSolidEnd(pts);
 }
 
 void font_select() {
@@ -339,7 +315,7 @@ void driver(int& operation) {
       }
       brush_realise(d.colour);
       d.writer->ellipse(X(p.x[1] - p.x[2]), Y(p.y[1] + p.y[2]), X(p.x[1] + p.x[2]), Y(p.y[1] - p.y[2]));
-      d.pen_style = pen_style_of(d.line_type);
+      d.pen_style = MetafilePenStyle(d.line_type);
       break;
     case 7:
     case 11:
@@ -362,17 +338,8 @@ void driver(int& operation) {
       break;
     }
     case 13: {
-      // The pie or chord as its outline polygon.
       std::vector<MetafilePoint> pts;
-      if (p.count == 1) pts.push_back({X(p.x[1]), Y(p.y[1])});
-      const float sweep = p.y[3] - p.x[3];
-      const int steps = std::clamp(static_cast<int>(std::fabs(sweep) * 20.0f) + 2, 2, 720);
-      for (int i = 0; i <= steps; ++i) {
-        float px = 0.0f, py = 0.0f;
-        graphics::EllipsePoint(p.x[1], p.y[1], p.x[3] + sweep * static_cast<float>(i) / static_cast<float>(steps), p.y[5], p.x[2],
-                               p.y[2], px, py);
-        pts.push_back({X(px), Y(py)});
-      }
+      for (const auto& [px, py] : metafile_arc_points()) pts.push_back({X(px), Y(py)});
       pen_none();
       brush_realise(d.colour);
       d.writer->polygon(pts);
@@ -391,7 +358,7 @@ void driver(int& operation) {
       break;
     case 29:
       d.line_type = std::clamp(g.lineType, 0, 9);
-      d.pen_style = pen_style_of(d.line_type);
+      d.pen_style = MetafilePenStyle(d.line_type);
       break;
     case 30: {
       const int w = plot_options()[9];
@@ -409,6 +376,22 @@ void driver(int& operation) {
     case 34:
       p.value = 2;
       break;
+    case 38: {
+      // The clip window in recording units, truncated; the image drawing turns it.
+      const double h = std::floor(g.deviceMaxY + 0.01);
+      const int left = static_cast<int>(d.sx * g.clipLimitX1);
+      const int top = static_cast<int>(d.sy * (h - 1.0 - g.clipLimitY2));
+      const int right = static_cast<int>(d.sx * g.clipLimitX2);
+      const int bottom = static_cast<int>(d.sy * (h - 1.0 - g.clipLimitY1));
+      const graphics::ImageFileRectangle r =
+          graphics::image_file_rectangle(g.rotation, left, top, right - left + 1, bottom - top + 1);
+      int status = 0, detail = 0;
+      ImageFileDraw(p.ix[1], 11, r.x1, r.y1, r.x2, r.y2, p.iy[1], p.iy[3], g.rotation, r.ox, r.oy, status, detail,
+                    g.imageFileName.trimmed());
+      p.value = status;
+      p.count = detail;
+      break;
+    }
     case 41: {
       p.fillRoute = 0;
       if ((p.shapeKind == 1 && p.x[5] != 0.0f) || (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) p.fillRoute = 3;
@@ -439,6 +422,24 @@ void driver(int& operation) {
 
 }  // namespace
 }  // namespace metafile_detail
+
+std::vector<std::pair<float, float>> metafile_arc_points() {
+  // The pie or chord as its outline polygon.
+  const graphics::DriverParameters& p = graphics::driver_parameters();
+  std::vector<std::pair<float, float>> pts;
+  if (p.count == 1) pts.emplace_back(p.x[1], p.y[1]);
+  const float sweep = p.y[3] - p.x[3];
+  const int steps = std::isfinite(sweep) ? std::clamp(static_cast<int>(std::fabs(sweep) * 20.0f) + 2, 2, 720) : 2;
+  for (int i = 0; i <= steps; ++i) {
+    float px = 0.0f, py = 0.0f;
+    graphics::EllipsePoint(p.x[1], p.y[1], p.x[3] + sweep * static_cast<float>(i) / static_cast<float>(steps), p.y[5], p.x[2],
+                           p.y[2], px, py);
+    pts.emplace_back(px, py);
+  }
+  return pts;
+}
+
+MetafileWriter* metafile_driver_writer() { return metafile_detail::drv().writer.get(); }
 
 void MetafileDriver(int& operation) { metafile_detail::driver(operation); }
 void metafile_driver_reset() {

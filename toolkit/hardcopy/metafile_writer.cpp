@@ -41,6 +41,35 @@ std::u16string wide(std::string_view bytes) {
 }  // namespace metafile_bytes
 
 
+int MetafilePenStyle(int type) {
+  switch (type) {
+    case 1: return 2;  // dotted
+    case 2:
+    case 6: return 1;  // dashed
+    case 3:
+    case 5: return 3;
+    case 4:
+    case 7: return 4;
+    default: return 0;
+  }
+}
+
+// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
+// exactly diagonal, so that the end pixel is drawn.
+void MetafileSolidEnd(std::vector<MetafilePoint>& pts) {
+  if (pts.size() < 2) return;
+  const MetafilePoint& a = pts[pts.size() - 2];
+  MetafilePoint& b = pts.back();
+  if (pts.size() > 2 && b.x == pts.front().x && b.y == pts.front().y) return;
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  if (dx == 0 && dy != 0) b.y += dy > 0 ? 1 : -1;
+  else if (dy == 0 && dx != 0) b.x += dx > 0 ? 1 : -1;
+  else if (std::abs(dx) == std::abs(dy) && dx != 0) {
+    b.x += dx > 0 ? 1 : -1;
+    b.y += dy > 0 ? 1 : -1;
+  }
+}
+
 int MetafileCoordinate(double value, int kind) {
   if (std::isnan(value)) return 0;
   const double limit = kind == kMetafileEmf ? 2147483647.0 : 32767.0;
@@ -393,6 +422,57 @@ void MetafileWriter::text(MetafilePoint at, std::string_view bytes, int align, i
       record(0, 0x0102, p);
     }
   }
+}
+
+void MetafileWriter::image(int left, int top, int width, int height, int source_width, int source_height,
+                           std::span<const std::int32_t> rgb) {
+  if (width < 1 || height < 1 || source_width < 1 || source_height < 1 ||
+      rgb.size() < static_cast<std::size_t>(source_width) * static_cast<std::size_t>(source_height)) {
+    return;
+  }
+  // A 24-bit device-independent bitmap, rows from the bottom, each padded to 4 bytes.
+  const std::size_t stride = (static_cast<std::size_t>(source_width) * 3 + 3) / 4 * 4;
+  std::vector<std::uint8_t> dib;
+  dib.reserve(40 + stride * static_cast<std::size_t>(source_height));
+  for (const std::int64_t v : {std::int64_t{40}, std::int64_t{source_width}, std::int64_t{source_height}}) metafile_bytes::u32(dib, v);
+  metafile_bytes::u16(dib, 1);
+  metafile_bytes::u16(dib, 24);
+  metafile_bytes::u32(dib, 0);
+  metafile_bytes::u32(dib, static_cast<std::int64_t>(stride * static_cast<std::size_t>(source_height)));
+  for (int i = 0; i < 4; ++i) metafile_bytes::u32(dib, 0);
+  for (int y = source_height - 1; y >= 0; --y) {
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(source_width);
+    for (int x = 0; x < source_width; ++x) {
+      const auto c = static_cast<std::uint32_t>(rgb[row + static_cast<std::size_t>(x)]);
+      dib.push_back(static_cast<std::uint8_t>((c >> 16) & 0xff));
+      dib.push_back(static_cast<std::uint8_t>((c >> 8) & 0xff));
+      dib.push_back(static_cast<std::uint8_t>(c & 0xff));
+    }
+    for (std::size_t pad = static_cast<std::size_t>(source_width) * 3; pad < stride; ++pad) dib.push_back(0);
+  }
+  widen(left, top);
+  widen(left + width - 1, top + height - 1);
+  std::vector<std::uint8_t> p;
+  constexpr std::int64_t kSourceCopy = 0x00CC0020;
+  if (kind_ == kMetafileEmf) {
+    for (const int v : {left, top, left + width - 1, top + height - 1, left, top, 0, 0, source_width, source_height}) metafile_bytes::u32(p, v);
+    metafile_bytes::u32(p, 80);
+    metafile_bytes::u32(p, 40);
+    metafile_bytes::u32(p, 120);
+    metafile_bytes::u32(p, static_cast<std::int64_t>(dib.size() - 40));
+    metafile_bytes::u32(p, 0);
+    metafile_bytes::u32(p, kSourceCopy);
+    metafile_bytes::u32(p, width);
+    metafile_bytes::u32(p, height);
+    p.insert(p.end(), dib.begin(), dib.end());
+    record(81, 0, p);
+    return;
+  }
+  metafile_bytes::u32(p, kSourceCopy);
+  metafile_bytes::u16(p, 0);
+  for (const int v : {source_height, source_width, 0, 0, height, width, top, left}) metafile_bytes::u16(p, metafile_bytes::clamp16(v));
+  p.insert(p.end(), dib.begin(), dib.end());
+  record(0, 0x0F43, p);
 }
 
 void MetafileWriter::clip(int left, int top, int right, int bottom) {

@@ -7,6 +7,7 @@
 #include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
 #include "hardcopy/install.h"
+#include "hardcopy/memory_metafiles.h"
 #include "hardcopy/metafile.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/raster.h"
@@ -61,6 +62,7 @@ void hardcopy_layer_reset() {
   raster_reset();
   cgm_driver_reset();
   metafile_driver_reset();
+  memory_metafiles_reset();
   hpgl_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();

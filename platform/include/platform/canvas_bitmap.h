@@ -1,7 +1,7 @@
 #pragma once
 // The pictures among the program's resources, for memory canvases: bitmap pictures (any
-// image format the platform reads) and the raw bytes of "PNGBITMAP" resources, by resource
-// number. The resource layer registers them at start-up; registering a number again replaces
+// image format the platform reads) and the raw bytes of "PNGBITMAP", "KVQMETAFILE" (Windows
+// metafiles) and "CGMFILE" (binary CGM) resources, by resource number. The resource layer registers them at start-up; registering a number again replaces
 // it. Conventions as in platform/canvas.h.
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-enum class ResourceType { bitmap, png_bitmap };
+enum class ResourceType { bitmap, png_bitmap, metafile, cgm_file };
 void register_resource(ResourceType type, int number, std::vector<std::uint8_t> bytes);
 void unregister_resource(ResourceType type, int number);
 // The bytes of a resource; empty when there is none.

@@ -61,11 +61,38 @@ struct Player {
 // Handles past this are refused: no table grows with a hostile index.
 constexpr std::size_t kMaxObjects = 4096;
 
+// A device-independent bitmap of 24 or 32 bits without compression, its header at info and its
+// bits at bits, all within [.., end): the picture's rows from the top. False for any other or
+// a broken one (the record is skipped).
+bool dib_at(const Reader& r, std::size_t info, std::size_t bits, std::size_t end, int& width, int& height,
+            std::vector<std::int32_t>& rgb) {
+  if (!r.has(info, 40) || info + 40 > end || r.u32(info) < 40) return false;
+  width = r.s32(info + 4);
+  const int h = r.s32(info + 8);
+  const int bpp = r.u16(info + 14);
+  if (width < 1 || h == 0 || h == INT32_MIN || r.u32(info + 16) != 0 || (bpp != 24 && bpp != 32)) return false;
+  height = std::abs(h);
+  // At most 16 million pixels, each within the record.
+  if (static_cast<long long>(width) * height > (1LL << 24)) return false;
+  const std::size_t stride = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bpp / 8) + 3) / 4 * 4;
+  if (bits > end || stride * static_cast<std::size_t>(height) > end - bits || !r.has(bits, stride * static_cast<std::size_t>(height))) return false;
+  rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t from = bits + stride * static_cast<std::size_t>(h > 0 ? height - 1 - y : y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t px = from + static_cast<std::size_t>(x) * static_cast<std::size_t>(bpp / 8);
+      rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          r.b[px + 2] | (r.b[px + 1] << 8) | (r.b[px] << 16);
+    }
+  }
+  return true;
+}
+
 MetafileFont font_at(const Reader& r, std::size_t at, bool wide, std::size_t end) {
   MetafileFont f;
   const std::size_t word = wide ? 4 : 2;
   const auto value = [&](int k) { return wide ? r.s32(at + word * static_cast<std::size_t>(k)) : r.s16(at + word * static_cast<std::size_t>(k)); };
-  f.height = std::abs(value(0));
+  f.height = value(0) == INT32_MIN ? INT32_MAX : std::abs(value(0));
   f.width = value(1);
   f.escapement = value(2);
   f.weight = value(4);
@@ -101,14 +128,14 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
       case 0x0000: return 0;
       case 0x020B:
         if (n >= 4) {
-          info.top = r.s16(a);
-          info.left = r.s16(a + 2);
+          info.top = info.view_top = r.s16(a);
+          info.left = info.view_left = r.s16(a + 2);
         }
         break;
       case 0x020C:
         if (n >= 4) {
-          info.height = r.s16(a);
-          info.width = r.s16(a + 2);
+          info.height = info.view_height = r.s16(a);
+          info.width = info.view_width = r.s16(a + 2);
         }
         break;
       case 0x0102:
@@ -187,6 +214,14 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
         p.text({r.s16(a + 2 + padded + 2), r.s16(a + 2 + padded)}, s);
         break;
       }
+      case 0x0F43: {  // StretchDIB: operation, usage, source size and corner, destination, bitmap
+        int w = 0, h = 0;
+        std::vector<std::int32_t> rgb;
+        if (n >= 22 && dib_at(r, a + 22, a + 22 + static_cast<std::size_t>(std::max<std::uint32_t>(r.u32(a + 22), 40u)), end, w, h, rgb)) {
+          p.sink.image(r.s16(a + 20), r.s16(a + 18), r.s16(a + 16), r.s16(a + 14), w, h, rgb);
+        }
+        break;
+      }
       case 0x0A32: {  // ExtTextOut: y, x, count, options, [rectangle], string
         if (n < 8) break;
         const std::size_t length = static_cast<std::size_t>(r.u16(a + 4));
@@ -203,6 +238,33 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
   }
 }
 
+// The frame (hundredths of a millimetre) in logical units: the reference device's pixels per
+// millimetre from the header's device size and its size in micrometres where the header has
+// them, else in whole millimetres.
+void view_of_frame(const Reader& r, MetafileInfo& info) {
+  const long long dev_w = r.s32(72), dev_h = r.s32(76);
+  long long mm_w = static_cast<long long>(r.s32(80)) * 1000, mm_h = static_cast<long long>(r.s32(84)) * 1000;
+  if (r.u32(4) >= 108 && r.s32(100) > 0 && r.s32(104) > 0) {
+    mm_w = r.s32(100);
+    mm_h = r.s32(104);
+  }
+  if (dev_w <= 0 || dev_h <= 0 || mm_w <= 0 || mm_h <= 0 || info.frame_width <= 0 || info.frame_height <= 0) {
+    info.view_left = info.left;
+    info.view_top = info.top;
+    info.view_width = info.width;
+    info.view_height = info.height;
+    return;
+  }
+  const auto logical = [](long long v, long long dev, long long mm) {
+    // In reals: a hostile header's product would not fit 64 bits.
+    return static_cast<int>(std::clamp(static_cast<double>(v) * static_cast<double>(dev) * 10.0 / static_cast<double>(mm), -2147483647.0, 2147483647.0));
+  };
+  info.view_left = logical(r.s32(24), dev_w, mm_w);
+  info.view_top = logical(r.s32(28), dev_h, mm_h);
+  info.view_width = std::max(1, logical(info.frame_width, dev_w, mm_w));
+  info.view_height = std::max(1, logical(info.frame_height, dev_h, mm_h));
+}
+
 int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
   const std::uint32_t header = r.u32(4);
   if (header < 88 || header % 4 != 0 || !r.has(0, header)) return 2;
@@ -216,6 +278,7 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
   info.height = span(12, 20);
   info.frame_width = span(24, 32);
   info.frame_height = span(28, 36);
+  view_of_frame(r, info);
   if (r.u32(48) > r.b.size()) return 2;
   std::size_t i = header;
   std::vector<MetafilePoint> pts;
@@ -318,6 +381,14 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
       case 30:
         if (n >= 16) p.sink.clip(r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12));
         break;
+      case 81: {  // StretchDIBits: bounds, destination corner, source, bitmap offsets, size
+        int w = 0, h = 0;
+        std::vector<std::int32_t> rgb;
+        if (n >= 72 && dib_at(r, i + r.u32(a + 40), i + r.u32(a + 48), i + size, w, h, rgb)) {
+          p.sink.image(r.s32(a + 16), r.s32(a + 20), r.s32(a + 64), r.s32(a + 68), w, h, rgb);
+        }
+        break;
+      }
       case 84: {
         if (n < 68) break;
         const MetafilePoint at{r.s32(a + 28), r.s32(a + 32)};

@@ -25,7 +25,8 @@ namespace graphics {
 void ClipboardPutBitmapCopy(int slot, int width, int height, int& status);
 // colours: width x height values red + 256 green + 65536 blue, rows from the top.
 void ClipboardPutPixels(std::span<const int> colours, int width, int height, int& status);
-// Ends the recording of the metafile and puts its recorded bytes.
+// Ends the recording of the metafile (a CGM recording, kind 6, or an enhanced metafile, kind
+// 3) and puts its recorded bytes.
 void ClipboardPutMetafile(int slot, int& status);
 // Puts finished metafile bytes (EMF, or a placeable WMF) of a picture of the size in points.
 void ClipboardPutMetafileBytes(int widthPoints, int heightPoints, std::span<const std::uint8_t> bytes, int& status);
@@ -43,7 +44,8 @@ void ClipboardGetBitmap(int slot, int width, int height, int& status);
 // The picture as colours (width x height of ClipboardQuery items 3 and 4; 1066 when the array
 // holds fewer).
 void ClipboardGetPixels(std::span<int> colours, int& status);
-// Replaces the metafile of the slot (ended) by the clipboard's, and gives its size.
+// Replaces the metafile of the slot (ended) by the clipboard's, and gives its size: an enhanced
+// metafile's bytes make a kind-3 entry, any others a kind-6 one.
 void ClipboardGetMetafile(int slot, int& widthPoints, int& heightPoints, int& widthPixels,
                           int& heightPixels, int& status);
 // At most capacity bytes (and no more than data holds) of the private format; count the bytes

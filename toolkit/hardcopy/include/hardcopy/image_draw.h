@@ -18,12 +18,18 @@ struct ImagePicture {
 };
 
 // type 0 clipboard, 1 BMP, 2 PCX, 15 PNG, 19 JPEG; device 0 the current screen target, 10 the
-// printer. stretch 1 scales into (x1, y1)-(x2, y2); otherwise the picture keeps its size at
-// (x1, y1). A rotation turns the drawing about (ox, oy): drawing point (x, y) lands at
+// printer, 11 the metafile driver's recording (its units). stretch 1 scales into (x1, y1)-(x2,
+// y2); otherwise the picture keeps its size at (x1, y1). A rotation turns the drawing about (ox, oy): drawing point (x, y) lands at
 // (y + ox, -x + oy) for 90, (-x + ox, -y + oy) for 180 and (-y + ox, x + oy) for 270.
 // status 0, 1, 2, 27, 1044 (detail the zlib code), 1066, 1094, 1095, JPEG statuses.
 void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
                    int rotation, int ox, int oy, int& status, int& detail, std::string_view name);
+
+// The picture of an image file of the type (0: the clipboard's), with ImageFileDraw's statuses.
+void ImageFileRead(int type, std::string_view name, ImagePicture& picture, int& status, int& detail);
+// A picture read already, drawn as ImageFileDraw draws the picture of a file.
+void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
+                      int rotation, int ox, int oy, int& status);
 
 // A BMP file read for drawing: status 0, 1 (no file), 2 (short data), 27 (not a BMP).
 void BmpFileLoad(std::string_view name, ImagePicture& picture, int& status);

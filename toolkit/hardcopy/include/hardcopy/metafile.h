@@ -3,9 +3,19 @@
 // EMF (option 27: 0, 1, 2), written to the output file, or put on the clipboard when the name
 // is blank. Large pages record in coarser units, so that WMF's 16-bit extents still hold them.
 
+#include <utility>
+#include <vector>
+
 namespace hardcopy {
 
+class MetafileWriter;
+
 void MetafileDriver(int& operation);
+// The filled arc of the parameter block (operation 13) as the device points of its outline
+// polygon: a pie from the centre, or a chord.
+[[nodiscard]] std::vector<std::pair<float, float>> metafile_arc_points();
+// The open document's recording, none between documents.
+[[nodiscard]] MetafileWriter* metafile_driver_writer();
 // The driver state back to its start (the layer's reset).
 void metafile_driver_reset();
 

@@ -34,6 +34,8 @@ class MetafileWriter {
   // align: 0 left, 1 centre, 2 right, on the baseline. background -1: transparent.
   void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background);
   void clip(int left, int top, int right, int bottom);
+  // A picture (rows from the top, red + 256 green + 65536 blue) stretched onto the rectangle.
+  void image(int left, int top, int width, int height, int source_width, int source_height, std::span<const std::int32_t> rgb);
   // The finished metafile: EOF record added, header sizes filled in. placeable_box: right and
   // bottom of the placeable header in units_per_inch (kind 1 only).
   [[nodiscard]] std::vector<std::uint8_t> finish(int placeable_right = 0, int placeable_bottom = 0, int units_per_inch = 1000);
@@ -55,6 +57,12 @@ class MetafileWriter {
   void widen(int x, int y);
 };
 
+// The pen style of a line type: 0 solid, 1 dotted, 2 and 6 dashed, 3 and 5 dash-dot, 4 and 7
+// dash-dot-dot.
+[[nodiscard]] int MetafilePenStyle(int line_type);
+// A solid line's end moves one pixel on when the last segment is vertical, horizontal or
+// exactly diagonal, so that the end pixel is drawn; a closed polyline keeps its end.
+void MetafileSolidEnd(std::vector<MetafilePoint>& pts);
 // A WMF coordinate held within 16 bits, an EMF one within 32.
 [[nodiscard]] int MetafileCoordinate(double value, int kind);
 

@@ -30,6 +30,9 @@ inline constexpr int kTargetWindow = 1;
 inline constexpr int kTargetBitmap = 2;
 inline constexpr int kTargetField = 3;
 inline constexpr int kTargetMetafile = 4;
+// GraphicsState::metafileRecording: where the screen-side operations of a memory metafile go.
+inline constexpr int kRecordingCgm = 1;
+inline constexpr int kRecordingEmf = 2;
 
 inline constexpr int kBasicColourCount = 19;
 inline constexpr int kPaletteSize = 256;
@@ -65,7 +68,7 @@ struct GraphicsState {
 
   // Name of the public routine whose step is in progress, under which back ends report.
   services::FixedText<32> routineName = services::FixedText<32>::blank();
-  int metafileRecording = 0;  // 1: screen-side operations go to the CGM recorder
+  int metafileRecording = 0;  // 1: screen-side operations go to the CGM recorder, 2: to the EMF one
 
   // Current drawing target: kind (0 none yet), number, dialog of a field target, size in
   // pixels.

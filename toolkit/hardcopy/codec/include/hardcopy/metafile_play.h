@@ -42,6 +42,12 @@ class MetafileSink {
   // align: 0 left, 1 centre, 2 right; background -1 transparent.
   virtual void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background) = 0;
   virtual void clip(int left, int top, int right, int bottom) = 0;
+  // A picture (rows from the top, red + 256 green + 65536 blue) stretched onto the rectangle;
+  // sinks without pictures skip it.
+  virtual void image(int left, int top, int width, int height, int source_width, int source_height,
+                     std::span<const std::int32_t> rgb) {
+    (void)left, (void)top, (void)width, (void)height, (void)source_width, (void)source_height, (void)rgb;
+  }
 };
 
 // The logical space of a metafile: the window (WMF) or the bounds (EMF), and the picture size
@@ -50,6 +56,10 @@ struct MetafileInfo {
   int kind = kMetafileEmf;
   int left = 0, top = 0, width = 0, height = 0;
   int frame_width = 0, frame_height = 0;
+  // The logical rectangle the whole picture covers, which a player maps onto its target: the
+  // window (WMF), the frame in logical units of the reference device (EMF; the bounds when the
+  // header gives no device size).
+  int view_left = 0, view_top = 0, view_width = 0, view_height = 0;
 };
 
 // Plays the bytes into the sink. 0 when played to its end record, 2 when the bytes are no
