@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "editor/commands.h"
 #include "editor/options.h"
@@ -95,6 +96,9 @@ EditorWindowRecord* command_line_of_current(int& status) {
   return status == 0 ? r : nullptr;
 }
 
+// The Go button's icon, a numbered icon named by its number (editor::command::go).
+constexpr std::string_view kGoIconName = "32137";
+
 }  // namespace
 
 int editor_command_line_build(EditorWindowRecord& r) {
@@ -102,7 +106,7 @@ int editor_command_line_build(EditorWindowRecord& r) {
   if (r.mode == kEditorWaiting) return status::kEditorCommandLineInside;
   r.commandEdit = platform::create_command_line(r.richEdit, history(r), (r.flags & EditCommandTop) != 0);
   // The Go button shows the toolkit's icon when the resources hold it, its smallest size.
-  if (const auto sizes = windows::resource_set().icon_sizes.find(std::to_string(command::go));
+  if (const auto sizes = windows::resource_set().icon_sizes.find(kGoIconName);
       sizes != windows::resource_set().icon_sizes.end() && !sizes->second.empty()) {
     const windows::ResourceImage& icon = sizes->second.front();
     platform::command_line_set_go_picture(r.commandEdit, icon.width, icon.height, icon.argb);
