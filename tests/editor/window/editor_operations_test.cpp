@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_line.h"
 #include "editor/commands.h"
 #include "editor/find.h"
 #include "editor/operations.h"
@@ -74,6 +75,11 @@ TEST_F(EditorOperations, InfoCodesReadTheWindow) {
   pt::type_text(control(window), "x");
   settle();
   EXPECT_EQ(info(window, 1), 0);
+  // The command history's entries.
+  const int history = editor_with(editor::EditCommandHistory);
+  editor::EditorCommandHistoryInsert(0, "first");
+  editor::EditorCommandHistoryInsert(0, "second");
+  EXPECT_EQ(info(history, 10), 2);
   // A window that is no editor answers only the codes that hold for any window.
   int plain = -1;
   windows::WindowOpenChildArgs open;
