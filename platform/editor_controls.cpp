@@ -346,6 +346,10 @@ bool rich_text_custom_paint(Handle control) {
   return edit != nullptr && edit->property(detail::kCustomPaint).toBool();
 }
 
+void rich_text_repaint(Handle control) {
+  if (QTextEdit* edit = detail::text_edit(control)) edit->viewport()->update();
+}
+
 void rich_text_scroll(Handle control, int lines, int pages) {
   QTextEdit* edit = detail::text_edit(control);
   if (edit == nullptr) return;

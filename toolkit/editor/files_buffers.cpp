@@ -111,22 +111,6 @@ rtf::RunFormat model_format(const platform::RichTextFormat& c) {
   return f;
 }
 
-void show_document(Handle control, const rtf::Document& document) {
-  platform::rich_text_set_paragraphs(control, detail::shown_paragraphs(document));
-}
-
-rtf::Document shown_document(Handle control) {
-  rtf::Document document;
-  document.paragraphs.clear();
-  for (const platform::RichTextParagraph& p : platform::rich_text_paragraphs(control)) {
-    rtf::Paragraph paragraph{p.alignment, p.bullet, {}};
-    for (const platform::RichTextRun& r : p.runs) rtf::append_run(paragraph, r.text, model_format(r.format));
-    document.paragraphs.push_back(std::move(paragraph));
-  }
-  if (document.paragraphs.empty()) document.paragraphs.emplace_back();
-  return document;
-}
-
 // The name chosen in the save dialog; empty when cancelled. A modeless editor holds the
 // other windows while it is open.
 std::string save_dialog_name(EditorWindowRecord& r) {
@@ -147,6 +131,22 @@ std::string save_dialog_name(EditorWindowRecord& r) {
 }  // namespace
 
 namespace detail {
+
+void show_document(Handle control, const rtf::Document& document) {
+  platform::rich_text_set_paragraphs(control, detail::shown_paragraphs(document));
+}
+
+rtf::Document shown_document(Handle control) {
+  rtf::Document document;
+  document.paragraphs.clear();
+  for (const platform::RichTextParagraph& p : platform::rich_text_paragraphs(control)) {
+    rtf::Paragraph paragraph{p.alignment, p.bullet, {}};
+    for (const platform::RichTextRun& r : p.runs) rtf::append_run(paragraph, r.text, model_format(r.format));
+    document.paragraphs.push_back(std::move(paragraph));
+  }
+  if (document.paragraphs.empty()) document.paragraphs.emplace_back();
+  return document;
+}
 
 std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& document) {
   std::vector<platform::RichTextParagraph> paragraphs;
@@ -222,8 +222,8 @@ int EditorFileSave(Handle frame, int saveAs) {
     EditorTitleUpdate(frame);
   }
   if ((r->flags & EditRichText) != 0 && rich_text_name(r->fileName)) {
-    const FileFailure failure =
-        write_editor_file(r->fileName, rtf::write_rtf(shown_document(r->richEdit)), (r->flags & EditBackup) != 0);
+    const FileFailure failure = write_editor_file(r->fileName, rtf::write_rtf(detail::shown_document(r->richEdit)),
+                                                  (r->flags & EditBackup) != 0);
     if (failure.failed()) {
       detail::file_box(failure.caption, failure.text);
       return 0;

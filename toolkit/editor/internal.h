@@ -1,6 +1,7 @@
 #pragma once
 // Shared inside the editor layer: the text lines of a control, the records, messages.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,12 @@ std::map<int, std::unique_ptr<EditorWindowRecord>>& records();
 
 [[nodiscard]] inline bool raw_positions(const EditorWindowRecord& r) { return (r.flags & EditRawPositions) != 0; }
 
+// The control position of an external one (raw-position editors: the position itself, within
+// the text).
+[[nodiscard]] inline int control_position(const EditorWindowRecord& r, const TextLines& lines, int external) {
+  return raw_positions(r) ? std::clamp(external, 0, lines.length()) : control_from_external(lines, external);
+}
+
 // A file box: the caption and text, the exclamation icon.
 void file_box(std::string_view caption, std::string_view text);
 
@@ -47,8 +54,15 @@ void program_change(EditorWindowRecord& r, F&& change) {
 // window's record).
 int file_open(EditorWindowRecord& r, bool quiet);
 
-// A Rich Text document as the control's paragraphs.
+// A Rich Text document as the control's paragraphs; the control's whole text shown from a
+// document and read back as one.
 [[nodiscard]] std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& document);
+void show_document(platform::Handle control, const rtf::Document& document);
+[[nodiscard]] rtf::Document shown_document(platform::Handle control);
+
+// The record's font from a choice (face index, size, character set, face name), given to the
+// control.
+void font_create(EditorWindowRecord& r, const EditorFontChoice& choice);
 
 // Makes window n current for the duration, then the previous one again.
 class CurrentFor {

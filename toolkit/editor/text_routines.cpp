@@ -25,10 +25,6 @@ EditorWindowRecord* editor_or_report(std::string_view routine) {
   return r;
 }
 
-int control_of(const EditorWindowRecord& r, const TextLines& lines, int external) {
-  return detail::raw_positions(r) ? std::clamp(external, 0, lines.length()) : control_from_external(lines, external);
-}
-
 }  // namespace
 
 void WEditPutText(std::string_view text) {
@@ -82,7 +78,8 @@ void WEditFormatText(int ifrom, const WEditFormatArgs& a) {
   int start = 0;
   int end = 0;
   platform::rich_text_selection(r->richEdit, start, end);
-  platform::rich_text_format(r->richEdit, control_of(*r, lines, span.from), control_of(*r, lines, span.to), f);
+  platform::rich_text_format(r->richEdit, detail::control_position(*r, lines, span.from),
+                             detail::control_position(*r, lines, span.to), f);
   platform::rich_text_select(r->richEdit, start, end);
   if (focus) platform::rich_text_focus(r->richEdit);
   if (font.status != 0) services::ErrorReport(font.status, "WEditFormatText");
@@ -93,8 +90,8 @@ void WEditPutTextPart(std::string_view text, int ifrom, std::optional<int> ito) 
   if (r == nullptr) return;
   const detail::ControlLines lines(r->richEdit);
   const ExternalSpan span = replace_span(lines, ifrom, ito.has_value(), ito.value_or(0), detail::raw_positions(*r));
-  const int from = control_of(*r, lines, span.from);
-  const int to = control_of(*r, lines, span.to);
+  const int from = detail::control_position(*r, lines, span.from);
+  const int to = detail::control_position(*r, lines, span.to);
   detail::program_change(*r, [&] { platform::rich_text_replace(r->richEdit, from, to, text_from_program(text)); });
   platform::rich_text_show_caret(r->richEdit);
 }
@@ -110,7 +107,7 @@ void WEditSetPos(int ipos, std::optional<int> iflags) {
   platform::rich_text_selection(r->richEdit, start, end);
   const int caret = (raw ? start : external_from_control(lines, start)) + 1;
   const int target = caret_target(lines, ipos, flags, caret, raw);
-  const int control = control_of(*r, lines, target - 1);
+  const int control = detail::control_position(*r, lines, target - 1);
   platform::rich_text_select(r->richEdit, control, control);
   platform::rich_text_show_caret(r->richEdit);
   EditorCaretStatusUpdate(*r);

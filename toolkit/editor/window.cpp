@@ -28,6 +28,7 @@
 #include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/editor_hooks.h"
+#include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -52,6 +53,21 @@ CurrentFor::~CurrentFor() {
   if (windows::current_window().number != previous_ && windows::WindowExists(previous_) != 0) {
     windows::WindowSetCurrent(previous_);
   }
+}
+
+void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
+  r.faceIndex = choice.faceIndex;
+  r.fontSize = choice.size;
+  r.charset = choice.charset;
+  if (choice.faceIndex >= 0 && choice.faceIndex < 6) {
+    r.faceName = std::string(EditorFaceTable[choice.faceIndex].name);
+  } else if (choice.faceIndex == kNamedFace) {
+    r.faceName = choice.faceName.substr(0, 31);
+  } else {
+    r.faceName.clear();
+  }
+  platform::rich_text_set_font(r.richEdit, r.faceName.empty() ? std::string_view("MS Sans Serif") : r.faceName,
+                               r.fontSize == 0 ? 12 : r.fontSize);
 }
 
 }  // namespace detail
@@ -154,21 +170,6 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
   return false;
 }
 
-void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
-  r.faceIndex = choice.faceIndex;
-  r.fontSize = choice.size;
-  r.charset = choice.charset;
-  if (choice.faceIndex >= 0 && choice.faceIndex < 6) {
-    r.faceName = std::string(EditorFaceTable[choice.faceIndex].name);
-  } else if (choice.faceIndex == kNamedFace) {
-    r.faceName = choice.faceName.substr(0, 31);
-  } else {
-    r.faceName.clear();
-  }
-  platform::rich_text_set_font(r.richEdit, r.faceName.empty() ? std::string_view("MS Sans Serif") : r.faceName,
-                               r.fontSize == 0 ? 12 : r.fontSize);
-}
-
 void panes_create(EditorWindowRecord& r) {
   if (r.statusBar == Handle::none || (r.flags & EditNoStatus) != 0) return;
   const std::array<int, 4> widths{140, 30, 40, 40};
@@ -265,7 +266,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   slot.record = &r;
   detail::records()[n] = std::move(record);
   panes_create(r);
-  font_create(r, font);
+  detail::font_create(r, font);
   r.focusTarget = r.richEdit;
   r.mode = mode;
   if (const int refused = editor_command_line_build(r); refused != 0) pending = refused;

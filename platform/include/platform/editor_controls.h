@@ -34,6 +34,8 @@ void set_rich_text_colour_ranges(RichTextColourRanges ranges);
 // highlighted. Repaints.
 void rich_text_custom_paint_on(Handle control);
 [[nodiscard]] bool rich_text_custom_paint(Handle control);
+// Repaints the control's view (later, with the next paint).
+void rich_text_repaint(Handle control);
 // Scrolls the view by lines, then by pages (negative: up).
 void rich_text_scroll(Handle control, int lines, int pages);
 // The first shown line (display lines from 0).
