@@ -93,31 +93,25 @@ void text_half() {
   rgb(0, 0, 0);
 }
 
-void standard_lines(const tools_calc::ShortPileInput& in) {
-  struct Labels {
-    std::string_view standard, force, moment, factor;
-  };
-  Labels l;
-  switch (in.design_standard) {
-    case tools_calc::kWorkingLoad:
-      l = {"Design Standard: Working Load Approach", "Horizontal Force, H (kN) = ",
-           "Bending Moment, BM (kN.m) = ", "Factor of Safety = "};
-      break;
+StandardTexts standard_texts(int design_standard) {
+  switch (design_standard) {
+    case tools_calc::kWorkingLoad: return {"Design Standard: Working Load Approach", "Factor of Safety = "};
     case tools_calc::kLimitStateAashto:
-      l = {"Design Standard: Limit State Design - AASHTO", "ULS Horizontal Force, H (kN) = ",
-           "ULS Bending Moment, BM (kN.m) = ", "Resistance Reduction Factor = "};
-      break;
+      return {"Design Standard: Limit State Design - AASHTO", "Resistance Reduction Factor = "};
     case tools_calc::kLimitStateAs2159:
-      l = {"Design Standard: Limit State Design - AUS 2159", "ULS Horizontal Force, H (kN) = ",
-           "ULS Bending Moment, BM (kN.m) = ", "Geotechnical Strength Reduction Factor = "};
-      break;
-    default:
-      return;
+      return {"Design Standard: Limit State Design - AUS 2159", "Geotechnical Strength Reduction Factor = "};
+    default: return {};
   }
-  text(0.0f, 0.73f, l.standard);
-  text(0.0f, 0.70f, std::string(l.force) + f153(in.horizontal_force));
-  text(0.0f, 0.67f, std::string(l.moment) + f153(in.bending_moment));
-  text(0.0f, 0.64f, std::string(l.factor) + f153(in.factor));
+}
+
+void standard_lines(const tools_calc::ShortPileInput& in) {
+  const StandardTexts s = standard_texts(in.design_standard);
+  if (s.standard.empty()) return;
+  const bool working = in.design_standard == tools_calc::kWorkingLoad;
+  text(0.0f, 0.73f, s.standard);
+  text(0.0f, 0.70f, std::string(working ? "" : "ULS ") + "Horizontal Force, H (kN) = " + f153(in.horizontal_force));
+  text(0.0f, 0.67f, std::string(working ? "" : "ULS ") + "Bending Moment, BM (kN.m) = " + f153(in.bending_moment));
+  text(0.0f, 0.64f, std::string(s.factor) + f153(in.factor));
 }
 
 void unit_weight_line(const FontHeights& f, double gamma, bool printer) {

@@ -56,6 +56,12 @@ void dot(float x, float y, float r);
 
 // The right half, erased, in units 0 to 1, black.
 void text_half();
+// The text block's name of a design standard and the label of its factor (both empty for an
+// unknown code); the figures add their own force and moment labels.
+struct StandardTexts {
+  std::string_view standard, factor;
+};
+StandardTexts standard_texts(int design_standard);
 // The lines of the design standard at 0.73 to 0.64 (none for an unknown code).
 void standard_lines(const tools_calc::ShortPileInput& in);
 // The unit weight line at 0.79 with its γ; the printer copies stand the symbol and the value

@@ -236,25 +236,10 @@ void heading_regular() { arial(0, 0.01564f, 0.113482f); }
 
 // The standard line at y and the factor line below it (none for an unknown standard).
 void standard_and_factor(const RockSocketInput& in, float y) {
-  std::string_view standard, factor;
-  switch (in.design_standard) {
-    case tools_calc::kWorkingLoad:
-      standard = "Design Standard: Working Load Approach";
-      factor = "Factor of Safety = ";
-      break;
-    case tools_calc::kLimitStateAashto:
-      standard = "Design Standard: Limit State Design - AASHTO";
-      factor = "Resistance Reduction Factor = ";
-      break;
-    case tools_calc::kLimitStateAs2159:
-      standard = "Design Standard: Limit State Design - AUS 2159";
-      factor = "Geotechnical Strength Reduction Factor = ";
-      break;
-    default:
-      return;
-  }
-  text(0.0f, y, standard);
-  text(0.0f, y - 0.03f, std::string(factor) + f153(in.factor));
+  const StandardTexts s = standard_texts(in.design_standard);
+  if (s.standard.empty()) return;
+  text(0.0f, y, s.standard);
+  text(0.0f, y - 0.03f, std::string(s.factor) + f153(in.factor));
 }
 
 constexpr std::string_view kMethodLine =

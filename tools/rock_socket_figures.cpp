@@ -164,33 +164,13 @@ void text_block(const RockSocketInput& in) {
                         : "Lateral Capacity Calculation Method: Rock Socket Top below Point of Zero Shear");
   text(0.0f, 0.82f, "Pile Diameter, D (m) = " + f153(in.diameter));
   text(0.0f, 0.79f, "Ultimate Lateral Bearing Capacity, qu (kPa) = " + f153(in.rock_capacity));
-  std::string_view standard, force, moment, factor;
-  switch (in.design_standard) {
-    case tools_calc::kWorkingLoad:
-      standard = "Design Standard: Working Load Approach";
-      force = "Horizontal Force, V (kN) = ";
-      moment = "Bending Moment, M (kN.m) = ";
-      factor = "Factor of Safety = ";
-      break;
-    case tools_calc::kLimitStateAashto:
-      standard = "Design Standard: Limit State Design - AASHTO";
-      factor = "Resistance Reduction Factor = ";
-      break;
-    case tools_calc::kLimitStateAs2159:
-      standard = "Design Standard: Limit State Design - AUS 2159";
-      factor = "Geotechnical Strength Reduction Factor = ";
-      break;
-    default:
-      return;
-  }
-  if (force.empty()) {
-    force = "ULS Horizontal Force, V (kN) = ";
-    moment = "ULS Bending Moment, M (kN.m) = ";
-  }
-  text(0.0f, 0.73f, standard);
-  text(0.0f, 0.70f, std::string(force) + f153(in.horizontal_force));
-  text(0.0f, 0.67f, std::string(moment) + f153(in.bending_moment));
-  text(0.0f, 0.64f, std::string(factor) + f153(in.factor));
+  const StandardTexts s = standard_texts(in.design_standard);
+  if (s.standard.empty()) return;
+  const std::string uls = in.design_standard == tools_calc::kWorkingLoad ? "" : "ULS ";
+  text(0.0f, 0.73f, s.standard);
+  text(0.0f, 0.70f, uls + "Horizontal Force, V (kN) = " + f153(in.horizontal_force));
+  text(0.0f, 0.67f, uls + "Bending Moment, M (kN.m) = " + f153(in.bending_moment));
+  text(0.0f, 0.64f, std::string(s.factor) + f153(in.factor));
 }
 
 void draw_input(const RockSocketInput& in) {
