@@ -43,6 +43,8 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/memory_metafiles.h"
 #include "hardcopy/metafile_writer.h"
+#include "hardcopy/settings.h"
+#include "hardcopy_test_picture.h"
 #include "platform/canvas_bitmap.h"
 #include "dialogs/lists.h"
 #include "dialogs/numeric.h"
@@ -182,8 +184,9 @@ constexpr int kTrackbarDialog = 40103;
 constexpr int kFolderBrowser = 40110;
 constexpr int kCaptionDialog = 40111;
 constexpr int kImageFile = 40112;
-// The Hardcopy menu: its Set Up, and the device items by device code.
+// The Hardcopy menu: its Set Up, Print Picture, and the device items by device code.
 constexpr int kHardcopySetUp = 40141;
+constexpr int kHardcopyPrint = 40142;
 constexpr int kHardcopyDevice = 40150;
 constexpr int kHardcopyDevices[] = {1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 constexpr int kMetafilePicture = 40113;
@@ -875,6 +878,26 @@ void hardcopy_set_up() {
   status(1, line);
 }
 
+// The hardcopy tests' two-page picture printed on the chosen device, to the output its set-up
+// names (the screen left out meanwhile); the output printed and shown.
+void hardcopy_print_picture() {
+  graphics::IGrStateReset("HP");
+  hardcopy::IGrHardcopy();
+  const bool started = graphics::state().hardcopyOutput > 0;
+  std::string line = "hardcopy picture ";
+  if (started) {
+    line += "printed to ";
+    line += hardcopy::settings().current_output.trimmed();
+    hardcopy_test::draw_two_page_picture();
+    hardcopy::IGrHardcopy("S");
+  } else {
+    line += "not printed";
+  }
+  graphics::IGrStateReset("P");
+  write_line(line);
+  status(1, line);
+}
+
 void run_command(DemoState& s, int window, int command) {
   if (window != 0) {
     run_pane_command(s, window, command);
@@ -987,6 +1010,9 @@ void run_command(DemoState& s, int window, int command) {
     }
     case kHardcopySetUp:
       hardcopy_set_up();
+      return;
+    case kHardcopyPrint:
+      hardcopy_print_picture();
       return;
     default:
       for (const int d : kHardcopyDevices) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "command_output.h"
+#include "graphics/bitmaps.h"
 #include "graphics/colours.h"
 #include "graphics/driver.h"
 #include "graphics/pens.h"
@@ -23,6 +25,7 @@
 #include "hardcopy/output_files.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
+#include "picture_comparison.h"
 #include "scratch_files.h"
 
 namespace hpgl_test {
@@ -428,30 +431,64 @@ TEST_F(HpGl, PagesStartLazily) {
 
 // ---- every model and device through hp2xx
 
-// Converts every .plt file of the folder (one hp2xx run per file): per file a line
-// name|exit|unexpected events|ignored commands|dark pixels|notes of what it does not support.
+// One hp2xx run converts every .plt file of the folder, the comparison picture first: hp2xx
+// takes the preset range (-x -X -y -Y) for the first file it reads and sizes the others itself.
+// Per file a line name|pages|unexpected events|ignored commands|dark pixels|what it does not
+// support, then the comparison picture's ink as a line "ink|width|height|0 and 1 from the top",
+// cut out of hp2xx's one-pixel border, and last "exit|code".
 const char* const kHp2xxCheck = R"PY(
 import subprocess, sys, os, re
-folder = sys.argv[1]
-for name in sorted(os.listdir(folder)):
-    if not name.endswith('.plt'):
-        continue
-    f = os.path.join(folder, name)
-    out = f + '.png'
-    r = subprocess.run(['hp2xx', '-m', 'png', '-f', out, f], capture_output=True, stdin=subprocess.DEVNULL)
-    text = (r.stdout + r.stderr).decode('latin-1')
-    unexpected = re.findall(r'Unexpected event\(s\):\s*(\d+)', text)
-    ignored = re.findall(r'HPGL command\(s\) ignored:\s*(\d+)', text)
-    notes = sorted(set(m.strip() for m in re.findall(r'([A-Z][A-Z]: ignored|charset \d+ not supported)', text)))
+from PIL import Image
+folder, first, size, x1, x2, y1, y2 = sys.argv[1:8]
+size = int(size)
+# hp2xx keeps a file's rotation for the next one: the landscape plotter files come before the
+# HP-GL/2 files, some of which are rotated.
+names = [first] + sorted((n for n in os.listdir(folder) if n.endswith('.plt') and n != first), key=lambda n: (n.startswith('hpgl2'), n))
+inches = size / 75.0
+r = subprocess.run(['hp2xx', '-m', 'png', '-d', '75', '-w', str(inches * 25.4), '-h', str(inches * 25.4),
+                    '-x', x1, '-X', x2, '-y', y1, '-Y', y2] + names,
+                   cwd=folder, capture_output=True, stdin=subprocess.DEVNULL)
+text = (r.stdout + r.stderr).decode('latin-1')
+rows = {n[:-4]: {'pages': 0, 'unexpected': [], 'ignored': [], 'notes': set()} for n in names}
+for segment, png in zip(re.split(r'Writing PNG output: \S+', text), re.findall(r'Writing PNG output: (\S+)', text)):
+    row = rows[re.sub(r'(\.\d+)?\.png$', '', png)]
+    row['pages'] += 1
+    row['unexpected'] += re.findall(r'Unexpected event\(s\):\s*(\d+)', segment)
+    row['ignored'] += re.findall(r'HPGL command\(s\) ignored:\s*(\d+)', segment)
+    for note in re.findall(r'[A-Z][A-Z]: ignored|[^\n]*not supported|No support for [a-z -]+', segment):
+        row['notes'].add(note.strip().lower())
+for base, row in rows.items():
     dark = -1
-    if os.path.exists(out):
-        from PIL import Image
-        im = Image.open(out).convert('L')
+    if os.path.exists(os.path.join(folder, base + '.png')):
+        im = Image.open(os.path.join(folder, base + '.png')).convert('L')
         dark = sum(1 for v in im.getdata() if v < 128)
-    print('%s|%d|%s|%s|%d|%s' % (name, r.returncode, ','.join(unexpected) or '-', ','.join(ignored) or '0', dark, ';'.join(notes)))
+    print('%s.plt|%d|%s|%s|%d|%s' % (base, row['pages'], ','.join(row['unexpected']) or '-', ','.join(row['ignored']) or '0',
+                                     dark, ';'.join(sorted(row['notes']))))
+im = Image.open(os.path.join(folder, first[:-4] + '.png')).convert('L').crop((1, 1, size + 1, size + 1))
+print('ink|%d|%d|%s' % (im.size[0], im.size[1], ''.join('1' if v < 255 else '0' for v in im.getdata())))
+print('exit|%d' % r.returncode)
 )PY";
 
+// The comparison picture's frame: pixels of the screen's memory bitmap and of hp2xx's PNG.
+constexpr int kCompareSize = 600;
+
 TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
+  // The text-free first page on a square page of 2322 points, whose P2 (32765 plotter units)
+  // lies beyond the user units: hp2xx sizes its range with the corners of fills in user units,
+  // not plotter units, so on a smaller page it widens the range it was given and its frame
+  // no longer matches the page.
+  int screen_bitmap = 0;
+  const hardcopy_test::Pixels screen = hardcopy_test::screen_picture(kCompareSize, kCompareSize, screen_bitmap);
+  ASSERT_FALSE(screen.empty());
+  start(1, 6, "compare.plt", {{1, 2322}, {2, 2322}, {3, 0}, {4, 0}});
+  hardcopy_test::draw_first_page(true);
+  const Lines compare = finish();
+  graphics::WBitmapDestroy(screen_bitmap);
+  ASSERT_FALSE(compare.empty());
+  long p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+  ASSERT_EQ(std::sscanf(compare[0].c_str(), "IN; IP %ld %ld %ld %ld", &p1x, &p1y, &p2x, &p2y), 4) << compare[0];
+  ASSERT_GT(std::min(p2x, p2y), 32760) << compare[0];
+
   std::vector<std::string> names;
   const auto picture = [&](int device, int model) {
     const std::string name = (device == 1 ? "plotter" : "hpgl2-") + std::to_string(model) + ".plt";
@@ -469,7 +506,10 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
   for (const int model : {2, 3, 6, 7, 8}) picture(1, model);
   for (int device = 1; device <= 6; ++device) picture(12, device);
   fundara_test::put_file(dir_ / "check.py", kHp2xxCheck);
-  std::istringstream in(test_support::command_output("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" + dir_.string() + "'"));
+  std::istringstream in(test_support::command_output(
+      std::string(FUNDARA_SYSTEM_PYTHON) + " '" + (dir_ / "check.py").string() + "' '" + dir_.string() + "' compare.plt " +
+      std::to_string(kCompareSize) + " " + std::to_string(p1x) + " " + std::to_string(p2x) + " " + std::to_string(p1y) + " " +
+      std::to_string(p2y)));
   std::map<std::string, std::vector<std::string>> rows;
   std::string row;
   while (std::getline(in, row)) {
@@ -479,13 +519,19 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
     while (std::getline(s, field, '|')) f.push_back(field);
     if (!f.empty()) rows[f[0]] = f;
   }
-  // What hp2xx leaves aside: the transparency mode, raster fill patterns, the symbol sets.
-  const std::vector<std::string> known = {"TR: ignored", "RF: ignored", "charset 14 not supported", "charset 277 not supported"};
+  ASSERT_EQ(rows.count("exit"), 1u);
+  EXPECT_EQ(rows["exit"][1], "0");
+  // What hp2xx leaves aside: the transparency mode, raster fill patterns and user-defined fill
+  // types, line joins and miter limits, the symbol sets.
+  const std::vector<std::string> known = {"tr: ignored", "rf: ignored", "no support for user-defined fill types",
+                                          "la - joins not supported", "la - limit not supported",
+                                          "charset 14 not supported", "charset 277 not supported"};
+  names.push_back("compare.plt");
   for (const std::string& name : names) {
     ASSERT_EQ(rows.count(name), 1u) << name;
     const std::vector<std::string>& f = rows[name];
     ASSERT_GE(f.size(), 5u) << name;
-    EXPECT_EQ(f[1], "0") << name;
+    EXPECT_GE(std::stoi(f[1]), 1) << name;
     std::stringstream events(f[2]);
     for (std::string e; std::getline(events, e, ',');) EXPECT_EQ(e, "0") << name;
     EXPECT_GT(std::stol(f[4]), 1000) << name;
@@ -494,6 +540,22 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
       EXPECT_NE(std::find(known.begin(), known.end(), note), known.end()) << name << ": " << note;
     }
   }
+  // hp2xx's picture over the file's P1-P2 against the screen's drawing, both as ink on white:
+  // after a two-pixel dilation fewer than 0.05 % of the pixels differ (180 of 360000; the dashes
+  // of the dashed line, which the plotter spaces by its own pattern, give about 45; a missing
+  // circle alone is twice the limit).
+  ASSERT_EQ(rows.count("ink"), 1u);
+  const std::vector<std::string>& ink = rows["ink"];
+  ASSERT_EQ(ink.size(), 4u);
+  ASSERT_EQ(ink[1], std::to_string(kCompareSize));
+  ASSERT_EQ(ink[2], std::to_string(kCompareSize));
+  ASSERT_EQ(ink[3].size(), static_cast<std::size_t>(kCompareSize * kCompareSize));
+  hardcopy_test::Pixels paper, drawn;
+  for (std::size_t i = 0; i < ink[3].size(); ++i) {
+    paper.push_back(ink[3][i] == '1' ? 0 : 0xFFFFFF);
+    drawn.push_back((screen[i] & 0xFFFFFF) != 0xFFFFFF ? 0 : 0xFFFFFF);
+  }
+  hardcopy_test::expect_like_screen(paper, drawn, kCompareSize, kCompareSize, "hpgl", 0.0005, 0, 2);
 }
 
 }  // namespace hpgl_test

@@ -72,13 +72,14 @@ inline Pixels screen_picture(int w, int h, int& bitmap) {
   return status == 0 ? screen : Pixels{};
 }
 
-// Checks a rendering against the screen's drawing: after a one-pixel dilation (a pixel matches
-// when its colour is within max_step per component of one of the other picture's 3 x 3
-// neighbours, both ways) fewer than share of the pixels differ, and at least a twentieth of the
+// Checks a rendering against the screen's drawing: after a dilation of radius pixels (a pixel
+// matches when its colour is within max_step per component of one of the other picture's
+// neighbours at most radius pixels away in each direction, both ways) fewer than share of the
+// pixels differ, and at least a twentieth of the
 // rendering is drawn. A failure leaves both pictures and their differences as PPM files named
 // after the label in the temporary folder.
 inline void expect_like_screen(const Pixels& paper, const Pixels& screen, int w, int h, const std::string& label,
-                               double share, int max_step = 0) {
+                               double share, int max_step = 0, int radius = 1) {
   ASSERT_EQ(paper.size(), static_cast<std::size_t>(w * h)) << label;
   ASSERT_EQ(screen.size(), static_cast<std::size_t>(w * h)) << label;
   const auto at = [&](const Pixels& v, int x, int y) { return v[static_cast<std::size_t>(y * w + x)] & 0xFFFFFF; };
@@ -89,8 +90,8 @@ inline void expect_like_screen(const Pixels& paper, const Pixels& screen, int w,
     return true;
   };
   const auto near_in = [&](const Pixels& v, int x, int y, int colour) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+      for (int dx = -radius; dx <= radius; ++dx) {
         const int u = x + dx, t = y + dy;
         if (u >= 0 && t >= 0 && u < w && t < h && same(at(v, u, t), colour)) return true;
       }

@@ -71,6 +71,8 @@
 # 11d. More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": the memory
 #     metafile the demo records and the metafile resource it registers, each in its static
 #     (docs/screenshots/metafile-picture.png); Escape prints a push of button 2 of dialog 176.
+# 11e. In a demo started in an empty folder, Hardcopy > Device > HP-GL plotter and Hardcopy >
+#     Print Picture write the hardcopy tests' two-page picture to halvplot.plt there.
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
@@ -1163,6 +1165,48 @@ for want in "#3E6EC4" "#4CA050" "#D64034"; do
 done
 escape_cancels "$metafile_win" 176 "the metafile picture dialog"
 echo "demo metafile picture: a memory metafile and a metafile resource shown in their statics; screenshot written"
+# ---- 11e. the test picture printed on the HP-GL plotter from the Hardcopy menu -------------
+# A demo of its own, started in an empty folder: Hardcopy > Device > HP-GL plotter (Alt+H, d, h)
+# selects device 1, and Hardcopy > Print Picture (Alt+H, p) prints the hardcopy tests' two-page
+# picture to the plotter's output file, halvplot.plt in that folder; the demo prints
+# "hardcopy picture printed to halvplot.plt". The file begins with the plotter's set-up and
+# holds the picture's circle, filled rectangle and sector, its label and two page ends.
+mkdir -p "$work/print"
+(cd "$work/print" && exec "$demo" --event-log) >"$work/print.out" 2>"$work/print.err" &
+print_pid=$!
+pids+=("$print_pid")
+print_win=$(find_window "$print_pid" "$work/print.err")
+print_menu() {
+  geometry "$print_win"
+  xdotool windowraise "$print_win" 2>/dev/null || true
+  xdotool windowactivate --sync "$print_win" 2>/dev/null || true
+  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  xdotool click 1
+  xdotool key alt+h
+  sleep 0.5
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+print_menu d h
+wait_for_line "$work/print.out" "^hardcopy device 1\$" "the hardcopy device 1" "$print_pid"
+print_menu p
+wait_for_line "$work/print.out" "^hardcopy picture " "the printed picture's line" "$print_pid"
+printed=$(grep -m1 "^hardcopy picture " "$work/print.out")
+[[ $printed == "hardcopy picture printed to halvplot.plt" ]] || fail "Print Picture on the plotter: \"$printed\""
+plot=$work/print/halvplot.plt
+[[ -s $plot ]] || fail "Print Picture wrote no $plot"
+[[ $(head -n 1 "$plot" | tr -d '\r') =~ ^IN\;\ IP\ [0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] ||
+  fail "the plot file starts with \"$(head -n 1 "$plot")\""
+for want in '^CI[0-9]+ 0' '^RA[0-9]+ [0-9]+' '^WG[0-9]+ ' $'^LBRotated label\x04' '^PD'; do
+  grep -qaE "$want" "$plot" || fail "the plot file holds no line matching $want"
+done
+[[ $(grep -ac '^PU;SP0 ;' "$plot") == 2 ]] || fail "the plot file holds $(grep -ac '^PU;SP0 ;' "$plot") page ends, expected 2"
+kill "$print_pid"
+wait "$print_pid" 2>/dev/null || true
+echo "demo print picture: Hardcopy > Device > HP-GL plotter, then Print Picture wrote the two-page picture to halvplot.plt"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
 # Style dialog (docs/screenshots/plot-style.png), the summary table window
