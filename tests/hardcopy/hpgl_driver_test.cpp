@@ -522,10 +522,10 @@ TEST_F(HpGl, EveryModelAndDeviceConvertsInHp2xx) {
   ASSERT_EQ(rows.count("exit"), 1u);
   EXPECT_EQ(rows["exit"][1], "0");
   // What hp2xx leaves aside: the transparency mode, raster fill patterns and user-defined fill
-  // types, line joins and miter limits, the symbol sets.
+  // types, line joins and miter limits, the alternate font's symbol set 14.
   const std::vector<std::string> known = {"tr: ignored", "rf: ignored", "no support for user-defined fill types",
                                           "la - joins not supported", "la - limit not supported",
-                                          "charset 14 not supported", "charset 277 not supported"};
+                                          "charset 14 not supported"};
   names.push_back("compare.plt");
   for (const std::string& name : names) {
     ASSERT_EQ(rows.count(name), 1u) << name;
