@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "services/number_text.h"
@@ -22,6 +23,18 @@ std::string_view adjusted(std::string_view word) {
   return services::trimmed(word.substr(first));
 }
 
+// The length of a field without its trailing blanks. A number takes the field's first few
+// characters, so the blanks after it are skipped eight at a time before the last few one by one.
+std::size_t unpadded_length(const char* field, std::size_t size) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  std::size_t n = size;
+  for (std::uint64_t word = 0; n >= sizeof word; n -= sizeof word) {
+    std::memcpy(&word, field + n - sizeof word, sizeof word);
+    if (word != kBlanks) break;
+  }
+  return services::trimmed_length(std::string_view(field, n));
+}
+
 }  // namespace
 
 std::string_view section_name(std::int32_t section_type) {
@@ -36,7 +49,7 @@ std::size_t number_text(double value, char* out, std::size_t capacity, std::stri
   // The conversion writes into a 256-character field; only its start is ever used.
   std::array<char, 256> field;
   services::IDoubleToString(value, services::TextRef(field.data(), field.size()), format);
-  const std::string_view text = adjusted(std::string_view(field.data(), field.size()));
+  const std::string_view text = adjusted(std::string_view(field.data(), unpadded_length(field.data(), field.size())));
   const std::size_t n = std::min(text.size(), capacity);
   std::memcpy(out, text.data(), n);
   return n;

@@ -60,73 +60,142 @@ bool PileLengthSolver::prepare(const PileDescription& pile, bool tension) {
   displacements_ = trial_toe_displacements();
   forces_[0] = 0.0;
   settlements_[0] = 0.0;
-  PileHeadResult walk{};
-  for (std::size_t j = 1; j < kTrialPoints; ++j) {
-    table_evaluations_ += pile_->walk(displacements_[j], false, walk);
-    forces_[j] = walk.head_force;
-    settlements_[j] = walk.head_displacement;
+  // The table's walks are independent of one another: they go up the pile side by side.
+  constexpr std::size_t lanes = detail::PreparedPile::kLanes;
+  std::array<detail::PreparedPile::Head, lanes> heads{};
+  for (std::size_t j = 1; j < kTrialPoints; j += lanes) {
+    const std::size_t count = std::min(lanes, kTrialPoints - j);
+    pile_->walk_lanes(static_cast<int>(count), &displacements_[j], heads.data(), nullptr, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      table_evaluations_ += heads[i].evaluations;
+      forces_[j + i] = heads[i].force;
+      settlements_[j + i] = heads[i].displacement;
+    }
   }
   prepared_ = true;
   return true;
 }
 
 void PileLengthSolver::solve(double head_load, SettlementResult& result, bool profiles) const {
-  result.head_settlement = 0.0;
-  result.status = kLoadNotCarried;
-  result.integrations = 0;
-  result.tz_evaluations = 0;
-  if (!prepared_) {
-    result.curve_settlement.fill(0.0);
-    result.curve_force.fill(0.0);
-    if (profiles) {
-      std::fill(result.force.begin(), result.force.end(), 0.0);
-      std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
-      std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
+  solve(std::span<const double>(&head_load, 1), std::span<SettlementResult>(&result, 1), profiles ? 0 : -1);
+}
+
+namespace {
+
+// One load's search: the working tables, from the first tabulation (the search overwrites
+// entries of them) and its estimate, the toe displacement of its next walk.
+struct Search {
+  std::size_t load = 0;  // index into the loads
+  double P = 0.0;
+  std::array<double, kTrialPoints> X{};
+  std::array<double, kTrialPoints> F{};
+  ToeDisplacement estimate;
+  int step = 0;
+};
+
+}  // namespace
+
+void PileLengthSolver::solve(std::span<const double> head_loads, std::span<SettlementResult> results,
+                             int profiles_of) const {
+  const std::size_t loads = std::min(head_loads.size(), results.size());
+  const bool any_profiles = profiles_of >= 0 && static_cast<std::size_t>(profiles_of) < loads;
+  for (std::size_t i = 0; i < loads; ++i) {
+    SettlementResult& result = results[i];
+    const bool profiles = any_profiles && i == static_cast<std::size_t>(profiles_of);
+    result.head_settlement = 0.0;
+    result.status = kLoadNotCarried;
+    result.integrations = 0;
+    result.tz_evaluations = 0;
+    if (!prepared_) {
+      result.curve_settlement.fill(0.0);
+      result.curve_force.fill(0.0);
+      if (profiles) {
+        std::fill(result.force.begin(), result.force.end(), 0.0);
+        std::fill(result.displacement.begin(), result.displacement.end(), 0.0);
+        std::fill(result.mobilised_shaft.begin(), result.mobilised_shaft.end(), 0.0);
+      }
+      continue;
     }
-    return;
+    result.curve_force = forces_;
+    result.curve_settlement = settlements_;
   }
-  result.curve_force = forces_;
-  result.curve_settlement = settlements_;
+  if (!prepared_) return;
+
+  // Up to kLanes searches walk the pile together; a search that ends gives its lane to the next
+  // load. Each search's arithmetic is the single search's, step for step.
+  constexpr int lanes = detail::PreparedPile::kLanes;
+  std::array<Search, lanes> searches;
+  std::array<double, lanes> toes{};
+  std::array<detail::PreparedPile::Head, lanes> heads{};
+  int active = 0;
+  std::size_t next = 0;
+  auto start = [&](Search& search) {
+    search.load = next++;
+    search.P = std::fabs(head_loads[search.load]);
+    search.X = displacements_;
+    search.F = forces_;
+    search.estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, search.X, search.F, search.P);
+    search.step = 0;
+  };
+  while (active < lanes && next < loads) start(searches[static_cast<std::size_t>(active++)]);
 
   PileHeadResult walk{};
-  if (profiles) walk = PileHeadResult{0.0, 0.0, result.force, result.displacement, result.mobilised_shaft};
-  const double P = std::fabs(head_load);
-  auto integrate = [&](double toe) {
-    ++result.integrations;
-    result.tz_evaluations += pile_->walk(toe, profiles, walk);
-    return walk.head_force;
-  };
-
-  // The working tables, from the first tabulation; the search overwrites entries of them.
-  std::array<double, kTrialPoints> X = displacements_;
-  std::array<double, kTrialPoints> F = forces_;
-  ToeDisplacement estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, X, F, P);
-  double z = estimate.displacement;
-  double force = integrate(z);
-  for (int step = 1; step <= kMaxSearchSteps && !(std::fabs(force - P) < kForceTolerance); ++step) {
-    const std::size_t k = static_cast<std::size_t>(std::max(estimate.index, 1));
-    if (force < P) {
-      X[k - 1] = z;
-      F[k - 1] = force;
-    } else if (force > P) {
-      X[k] = z;
-      F[k] = force;
+  while (active > 0) {
+    int profile_lane = -1;
+    for (int l = 0; l < active; ++l) {
+      const Search& search = searches[static_cast<std::size_t>(l)];
+      toes[static_cast<std::size_t>(l)] = search.estimate.displacement;
+      if (any_profiles && search.load == static_cast<std::size_t>(profiles_of)) profile_lane = l;
     }
-    estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, X, F, P);
-    z = estimate.displacement;
-    force = integrate(z);
-  }
-
-  result.head_settlement = walk.head_displacement;
-  result.status = estimate.status;
-  if (!profiles) return;
-  // The profiles of the last walk; the mobilised resistance from its displacements.
-  result.tz_evaluations += pile_->mobilise(walk);
-  if (tension_) {
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(n_); ++i) {
-      result.force[i] = -result.force[i];
-      result.displacement[i] = -result.displacement[i];
+    if (profile_lane >= 0) {
+      SettlementResult& result = results[static_cast<std::size_t>(profiles_of)];
+      walk = PileHeadResult{0.0, 0.0, result.force, result.displacement, result.mobilised_shaft};
     }
+    pile_->walk_lanes(active, toes.data(), heads.data(), profile_lane >= 0 ? &walk : nullptr,
+                      std::max(profile_lane, 0));
+
+    int kept = 0;
+    for (int l = 0; l < active; ++l) {
+      Search& search = searches[static_cast<std::size_t>(l)];
+      SettlementResult& result = results[search.load];
+      const double z = search.estimate.displacement;
+      const double force = heads[static_cast<std::size_t>(l)].force;
+      ++result.integrations;
+      result.tz_evaluations += heads[static_cast<std::size_t>(l)].evaluations;
+      const double P = search.P;
+      bool done = std::fabs(force - P) < kForceTolerance || search.step == kMaxSearchSteps;
+      if (!done) {
+        ++search.step;
+        const std::size_t k = static_cast<std::size_t>(std::max(search.estimate.index, 1));
+        if (force < P) {
+          search.X[k - 1] = z;
+          search.F[k - 1] = force;
+        } else if (force > P) {
+          search.X[k] = z;
+          search.F[k] = force;
+        }
+        search.estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, search.X, search.F, P);
+      } else {
+        result.head_settlement = heads[static_cast<std::size_t>(l)].displacement;
+        result.status = search.estimate.status;
+        if (any_profiles && search.load == static_cast<std::size_t>(profiles_of)) {
+          // The profiles of the last walk; the mobilised resistance from its displacements.
+          result.tz_evaluations += pile_->mobilise(walk);
+          if (tension_) {
+            for (std::size_t i = 0; i <= static_cast<std::size_t>(n_); ++i) {
+              result.force[i] = -result.force[i];
+              result.displacement[i] = -result.displacement[i];
+            }
+          }
+        }
+        if (next < loads) {
+          start(search);
+          done = false;
+        }
+      }
+      if (!done) searches[static_cast<std::size_t>(kept++)] = search;
+    }
+    active = kept;
   }
 }
 

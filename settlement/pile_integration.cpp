@@ -135,59 +135,89 @@ void PreparedPile::prepare(const PileDescription& pile, double toe_qmax) {
   for (int i = 0; i <= n_; ++i) nodes_[node(i)] = curve(tz_args(pile, i, Ds, pile.unit_shaft[node(i)]), i, i);
 }
 
-// The fixed-point iteration of one element for the curve's model M: the top force.
+// The fixed-point iteration of one element for the curve's model M, for each walk: the top
+// force. The walks' passes are interleaved; each walk leaves the loop at its own pass.
 template <std::int32_t M>
-double PreparedPile::top_force(const Element& e, double bottom_displacement, double bottom_force,
-                               std::int64_t& evaluations) const {
+void PreparedPile::top_forces(const Element& e, int count, const double* bottom_displacement,
+                              const double* bottom_force, double* top, Head* heads) const {
   const double dz = e.dz;
-  // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
-  // it varies linearly; start from the bottom force over the whole element.
-  double w = bottom_displacement + bottom_force * dz / e.EA;
-  const double three_bottom = 3.0 * bottom_force;
-  double top = bottom_force;
-  for (int pass = 1; pass <= kMaxPasses; ++pass) {
-    const double t = tz_at<M>(e.tz, w);
-    top = bottom_force + t * dz * perimeter_;
-    const double w_next = bottom_displacement + (three_bottom + top) * dz / e.EA8;
-    // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
-    const double change = std::fabs(w_next - w) / w;
-    if (!(change >= kPassTolerance)) {
-      evaluations += pass;
-      return top;
-    }
-    w = w_next;
+  double w[kLanes];
+  double three_bottom[kLanes];
+  int open[kLanes];
+  int open_count = 0;
+  for (int i = 0; i < count; ++i) {
+    // Read the T-Z curve at the element's middle, where the force is (3 bottom + top) / 4 when
+    // it varies linearly; start from the bottom force over the whole element.
+    w[i] = bottom_displacement[i] + bottom_force[i] * dz / e.EA;
+    three_bottom[i] = 3.0 * bottom_force[i];
+    top[i] = bottom_force[i];
+    open[open_count++] = i;
   }
-  evaluations += kMaxPasses;
-  return top;
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    int still_open = 0;
+    for (int j = 0; j < open_count; ++j) {
+      const int i = open[j];
+      const double t = tz_at<M>(e.tz, w[i]);
+      top[i] = bottom_force[i] + t * dz * perimeter_;
+      const double w_next = bottom_displacement[i] + (three_bottom[i] + top[i]) * dz / e.EA8;
+      // Signed divisor; a quotient that is not a number (w = w' = 0) counts as converged.
+      const double change = std::fabs(w_next - w[i]) / w[i];
+      if (!(change >= kPassTolerance)) {
+        heads[i].evaluations += pass;
+        continue;
+      }
+      w[i] = w_next;
+      open[still_open++] = i;
+    }
+    open_count = still_open;
+    if (open_count == 0) return;
+  }
+  for (int j = 0; j < open_count; ++j) heads[open[j]].evaluations += kMaxPasses;
 }
 
-std::int64_t PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
-  std::int64_t evaluations = 0;
-  const double toe = toe_displacement < 0.0 ? 0.0 : toe_displacement;
-  double bottom_displacement = toe;
-  double bottom_force = QZCALCULATION(base_, toe) * area_;
-  if (profiles) {
-    result.force[node(n_)] = bottom_force;
-    result.displacement[node(n_)] = toe;
+void PreparedPile::walk_lanes(int count, const double* toe_displacements, Head* heads, PileHeadResult* profiles,
+                              int profile_lane) const {
+  double bottom_displacement[kLanes];
+  double bottom_force[kLanes];
+  double top[kLanes];
+  for (int i = 0; i < count; ++i) {
+    const double toe = toe_displacements[i] < 0.0 ? 0.0 : toe_displacements[i];
+    bottom_displacement[i] = toe;
+    bottom_force[i] = QZCALCULATION(base_, toe) * area_;
+    heads[i].evaluations = 0;
+  }
+  if (profiles != nullptr) {
+    profiles->force[node(n_)] = bottom_force[profile_lane];
+    profiles->displacement[node(n_)] = bottom_displacement[profile_lane];
   }
 
   for (int k = n_; k >= 1; --k) {
     const Element& e = elements_[node(k - 1)];
-    const double top = with_tz_model(e.tz.model, [&]<std::int32_t M>() {
-      return top_force<M>(e, bottom_displacement, bottom_force, evaluations);
+    with_tz_model(e.tz.model, [&]<std::int32_t M>() {
+      top_forces<M>(e, count, bottom_displacement, bottom_force, top, heads);
     });
-    // The elastic shortening of the whole element under the mean force.
-    const double top_displacement = bottom_displacement + (bottom_force + top) / 2.0 * e.dz / e.EA;
-    if (profiles) {
-      result.force[node(k - 1)] = top;
-      result.displacement[node(k - 1)] = top_displacement;
+    for (int i = 0; i < count; ++i) {
+      // The elastic shortening of the whole element under the mean force.
+      bottom_displacement[i] = bottom_displacement[i] + (bottom_force[i] + top[i]) / 2.0 * e.dz / e.EA;
+      bottom_force[i] = top[i];
     }
-    bottom_displacement = top_displacement;
-    bottom_force = top;
+    if (profiles != nullptr) {
+      profiles->force[node(k - 1)] = top[profile_lane];
+      profiles->displacement[node(k - 1)] = bottom_displacement[profile_lane];
+    }
   }
-  result.head_displacement = bottom_displacement;
-  result.head_force = bottom_force;
-  return evaluations;
+  for (int i = 0; i < count; ++i) {
+    heads[i].force = bottom_force[i];
+    heads[i].displacement = bottom_displacement[i];
+  }
+}
+
+std::int64_t PreparedPile::walk(double toe_displacement, bool profiles, PileHeadResult& result) const {
+  Head head;
+  walk_lanes(1, &toe_displacement, &head, profiles ? &result : nullptr, 0);
+  result.head_displacement = head.displacement;
+  result.head_force = head.force;
+  return head.evaluations;
 }
 
 std::int64_t PreparedPile::mobilise(PileHeadResult& result) const {

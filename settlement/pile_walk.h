@@ -32,6 +32,20 @@ class PreparedPile {
   // it they are left alone. Returns the T-Z curve evaluations it made.
   std::int64_t walk(double toe_displacement, bool profiles, PileHeadResult& result) const;
 
+  // Up to kLanes walks at once, each with the arithmetic of walk() for its own toe
+  // displacement: the element loop is shared, so the chains of curve evaluations of the
+  // different walks overlap in the processor instead of waiting on one another. Head force
+  // displacement of walk i and its T-Z curve evaluations go to heads[i]; `profiles`, when not
+  // null, takes the profiles of walk `profile_lane`.
+  static constexpr int kLanes = 8;
+  struct Head {
+    double force = 0.0;
+    double displacement = 0.0;
+    std::int64_t evaluations = 0;
+  };
+  void walk_lanes(int count, const double* toe_displacements, Head* heads, PileHeadResult* profiles,
+                  int profile_lane) const;
+
   // The mobilised shaft resistance profile from the displacement profile of `result`, as the
   // last walk with profiles left it. Returns the T-Z curve evaluations (n + 1).
   std::int64_t mobilise(PileHeadResult& result) const;
@@ -43,9 +57,10 @@ class PreparedPile {
     double EA8;  // 8 EA, the divisor of the middle displacement
     TzCurve tz;  // layer data of the upper node, tmax the mean of the two nodes
   };
+  // The top forces of element e for `count` walks from their bottom displacements and forces.
   template <std::int32_t M>
-  double top_force(const Element& e, double bottom_displacement, double bottom_force,
-                   std::int64_t& evaluations) const;
+  void top_forces(const Element& e, int count, const double* bottom_displacement,
+                  const double* bottom_force, double* top, Head* heads) const;
 
   int n_ = 0;
   double perimeter_ = 0.0;  // the perimeter the shaft force acts on

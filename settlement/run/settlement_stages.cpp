@@ -194,50 +194,59 @@ StepLoads step_loads(const model::ProjectModel& project) {
           1.0 / project.PILEHEADLOAD.LOADINCREMENTS};
 }
 
-// Solves the steps of a length in order with the solver of the calling thread: the length's
-// table is built once per direction of load, and the profiles are taken at the last step alone,
-// the only one stored. after_step(k) runs once step k is in the solution.
+// Solves the steps of a length with the solver of the calling thread: the length's table is
+// built once per direction of load, the steps of one direction are searched side by side, and
+// the profiles are taken at the last step alone, the only one stored. after_step(k) runs once
+// step k is in the solution, in the order of the steps.
 template <typename AfterStep>
 void solve_length(const SectionPile& section, const StepLoads& loads, LengthSolution& solution,
                   settlement::PileLengthSolver& solver, AfterStep&& after_step) {
   try {
     const settlement::PileDescription pile = section.length(solution.length);
     const auto count = static_cast<std::size_t>(solution.length + 1);
-    solution.settlement.assign(static_cast<std::size_t>(loads.K), 0.0);
-    solution.status.assign(static_cast<std::size_t>(loads.K), settlement::kLoadNotCarried);
+    const auto K = static_cast<std::size_t>(std::max(loads.K, 0));
+    solution.settlement.assign(K, 0.0);
+    solution.status.assign(K, settlement::kLoadNotCarried);
     solution.force.assign(count, 0.0);
     solution.displacement.assign(count, 0.0);
     solution.mobilised.assign(count, 0.0);
-    settlement::SettlementResult result;
-    result.force = solution.force;
-    result.displacement = solution.displacement;
-    result.mobilised_shaft = solution.mobilised;
-    bool prepared = false;
-    bool tension = false;
-    for (int k = 1; k <= loads.K; ++k) {
-      const double load = loads.load(k);
-      if (!prepared || (load < 0.0) != tension) {
-        tension = load < 0.0;
-        prepared = true;
-        if (solver.prepare(pile, tension)) {
-          solution.work.integrations += settlement::kTrialPoints - 1;
-          solution.work.element_integrations += std::int64_t{settlement::kTrialPoints - 1} * solution.length;
-          solution.work.tz_evaluations += solver.table_tz_evaluations();
+    std::vector<settlement::SettlementResult> results(K);
+    std::vector<double> step_load(K);
+    for (std::size_t k = 0; k < K; ++k) step_load[k] = loads.load(static_cast<int>(k) + 1);
+    if (K > 0) {
+      results.back().force = solution.force;
+      results.back().displacement = solution.displacement;
+      results.back().mobilised_shaft = solution.mobilised;
+    }
+    // Steps first..last - 1 (from 0) share a direction of load.
+    for (std::size_t first = 0; first < K;) {
+      const bool tension = step_load[first] < 0.0;
+      std::size_t last = first + 1;
+      while (last < K && (step_load[last] < 0.0) == tension) ++last;
+      if (solver.prepare(pile, tension)) {
+        solution.work.integrations += settlement::kTrialPoints - 1;
+        solution.work.element_integrations += std::int64_t{settlement::kTrialPoints - 1} * solution.length;
+        solution.work.tz_evaluations += solver.table_tz_evaluations();
+      }
+      const auto profiles_of = static_cast<int>(K - 1 - first);  // out of range unless the last step is here
+      solver.solve(std::span<const double>(step_load).subspan(first, last - first),
+                   std::span(results).subspan(first, last - first), profiles_of);
+      for (std::size_t k = first; k < last; ++k) {
+        const settlement::SettlementResult& result = results[k];
+        solution.settlement[k] = result.head_settlement;
+        solution.status[k] = result.status;
+        solution.work.integrations += result.integrations;
+        solution.work.element_integrations += std::int64_t{result.integrations} * solution.length;
+        solution.work.tz_evaluations += result.tz_evaluations;
+        if (k + 1 == K) {
+          solution.curve_force = result.curve_force;
+          solution.curve_settlement = result.curve_settlement;
         }
+        solution.steps_done.store(static_cast<int>(k) + 1, std::memory_order_release);
+        solution.steps_done.notify_all();
+        after_step(static_cast<int>(k) + 1);
       }
-      solver.solve(load, result, k == loads.K);
-      solution.settlement[static_cast<std::size_t>(k - 1)] = result.head_settlement;
-      solution.status[static_cast<std::size_t>(k - 1)] = result.status;
-      solution.work.integrations += result.integrations;
-      solution.work.element_integrations += std::int64_t{result.integrations} * solution.length;
-      solution.work.tz_evaluations += result.tz_evaluations;
-      if (k == loads.K) {
-        solution.curve_force = result.curve_force;
-        solution.curve_settlement = result.curve_settlement;
-      }
-      solution.steps_done.store(k, std::memory_order_release);
-      solution.steps_done.notify_all();
-      after_step(k);
+      first = last;
     }
   } catch (...) {
     solution.failure = std::current_exception();

@@ -412,3 +412,54 @@ TEST(LoadTransfer, FiniteInputsGiveNoNan) {
 }
 
 }  // namespace
+
+// Loads solved side by side give what each gives alone, the profiles of the one load asked for
+// included, wherever its search runs among the others and however many steps each search takes.
+TEST(LoadTransfer, LoadsSolvedTogetherAreEachSolvedAsAlone) {
+  TestPile pile;
+  for (const double sign : {1.0, -1.0}) {
+    SCOPED_TRACE(sign > 0 ? "compression" : "tension");
+    settlement::PileLengthSolver solver;
+    ASSERT_TRUE(solver.prepare(pile.description(), sign < 0.0));
+    SettlementResult table;
+    solver.solve(0.0, table, false);
+    const double top = table.curve_force[50];
+    // Carried loads between and at table entries, a zero load and an overload; more loads than
+    // the solver walks at once, the profiled one among the later ones.
+    std::vector<double> loads;
+    for (int k = 1; k <= 11; ++k) loads.push_back(sign * top * k / 12.0);
+    loads.insert(loads.begin() + 3, sign * table.curve_force[20]);
+    loads.insert(loads.begin() + 5, 0.0);
+    loads.push_back(sign * 2.0 * top);
+    const int profiled = 10;
+
+    std::vector<SettlementResult> together(loads.size());
+    Profiles profiles(pile.n);
+    together[profiled].force = profiles.force;
+    together[profiled].displacement = profiles.displacement;
+    together[profiled].mobilised_shaft = profiles.mobilised;
+    solver.solve(loads, together, profiled);
+
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+      SCOPED_TRACE(i);
+      Profiles own(pile.n);
+      SettlementResult alone;
+      alone.force = own.force;
+      alone.displacement = own.displacement;
+      alone.mobilised_shaft = own.mobilised;
+      solver.solve(loads[i], alone, i == profiled);
+      EXPECT_EQ(together[i].head_settlement, alone.head_settlement);
+      EXPECT_EQ(together[i].status, alone.status);
+      EXPECT_EQ(together[i].integrations, alone.integrations);
+      EXPECT_EQ(together[i].tz_evaluations, alone.tz_evaluations);
+      EXPECT_EQ(together[i].curve_force, alone.curve_force);
+      if (i == profiled) {
+        EXPECT_EQ(profiles.force, own.force);
+        EXPECT_EQ(profiles.displacement, own.displacement);
+        EXPECT_EQ(profiles.mobilised, own.mobilised);
+      }
+    }
+    EXPECT_EQ(together.back().status, settlement::kLoadNotCarried);
+    EXPECT_EQ(together[profiled].status, settlement::kLoadCarried);
+  }
+}

@@ -86,6 +86,11 @@ class PileLengthSolver {
   // more; without, the profiles are left alone. Unprepared: the outputs are cleared, status 0.
   void solve(double head_load, SettlementResult& result, bool profiles) const;
 
+  // Solves several head loads of the prepared direction, each as solve() would: results[i] for
+  // head_loads[i], the profiles into results[profiles_of] alone (none when it is out of range).
+  // The loads' searches run side by side, so their integrations overlap.
+  void solve(std::span<const double> head_loads, std::span<SettlementResult> results, int profiles_of) const;
+
   // The T-Z evaluations of the table's integrations.
   [[nodiscard]] std::int64_t table_tz_evaluations() const { return table_evaluations_; }
 
