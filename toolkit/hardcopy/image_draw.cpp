@@ -19,7 +19,6 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "services/errors.h"
-#include "services/file_io.h"
 #include "state.h"
 #include "windows/startup.h"
 
@@ -37,44 +36,6 @@ int& world_transform_forced() {
 bool world_transform() {
   const int forced = world_transform_forced();
   return forced >= 0 ? forced == 1 : windows::os_version().nt_family;
-}
-
-// A file of the given type through IGrFileInfo and the decoder, with this drawing's statuses.
-void picture_read(int type, std::string_view name, ImagePicture& picture, int& status, int& detail) {
-  ImageInfo info = image_info_blank();
-  IGrFileInfo(name, info, 15);
-  if (info[1] == kImageMissing) {
-    status = st::kOpenFailed;
-    return;
-  }
-  if (info[1] != type) {
-    status = st::kImageFormatUnsupported;
-    return;
-  }
-  if (!image_size_fits(info[2], info[3], static_cast<std::size_t>(kMaxImagePixels))) {
-    status = st::kImageFormatUnsupported;
-    return;
-  }
-  const std::string_view trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
-  int unit = -1;
-  services::IFileOpen(trimmed, services::kFileRead, unit);
-  if (unit < 0) {
-    status = st::kOpenFailed;
-    return;
-  }
-  picture.width = info[2];
-  picture.height = info[3];
-  picture.pixels.assign(static_cast<std::size_t>(info[2]) * static_cast<std::size_t>(info[3]), 0xFFFFFF);
-  const int kept = services::ErrorQuery(1);
-  ImageDecode(unit, info, trimmed, 0, status, picture.pixels, {}, graphics::state().routineName.trimmed());
-  services::IFileCloseHandle(unit);
-  // A failed inflate leaves its 1044 as the last error; here it is the drawing's status.
-  const int last = services::ErrorQuery(1);
-  services::ErrorNumberSet(last != 0 ? last : kept);
-  if (status == 0 && last == st::kZlibError) {
-    status = st::kZlibError;
-    detail = services::ErrorQuery(2);
-  }
 }
 
 void clipboard_read(ImagePicture& picture, int& status) {
@@ -146,7 +107,8 @@ ImagePicture image_rotated(const ImagePicture& p, int rotation) {
 void BmpFileLoad(std::string_view name, ImagePicture& picture, int& status) {
   int detail = 0;
   status = 0;
-  picture_read(kImageBmp, name, picture, status, detail);
+  ImageFileLoad(kImageBmp, name, picture.width, picture.height, picture.pixels, status, detail,
+                graphics::state().routineName.trimmed());
 }
 
 void ImageFileRead(int type, std::string_view name, ImagePicture& picture, int& status, int& detail) {
@@ -155,7 +117,8 @@ void ImageFileRead(int type, std::string_view name, ImagePicture& picture, int& 
   if (type == 0) {
     clipboard_read(picture, status);
   } else if (type == kImageBmp || type == kImagePcx || type == kImagePng || type == kImageJpeg) {
-    picture_read(type, name, picture, status, detail);
+    ImageFileLoad(type, name, picture.width, picture.height, picture.pixels, status, detail,
+                  graphics::state().routineName.trimmed());
   } else {
     status = st::kImageFormatUnsupported;
   }

@@ -829,4 +829,40 @@ void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image, std:
   if (status != 0) services::ErrorReport(status, kRoutine);
 }
 
+void ImageFileLoad(int type, std::string_view name, int& width, int& height,
+                   std::vector<std::int32_t>& pixels, int& status, int& detail,
+                   std::string_view routine) {
+  namespace st = services::status;
+  ImageInfo info = image_info_blank();
+  IGrFileInfo(name, info, 15);
+  if (info[1] == kImageMissing) {
+    status = st::kOpenFailed;
+    return;
+  }
+  if (info[1] != type || !image_size_fits(info[2], info[3], static_cast<std::size_t>(kMaxImagePixels))) {
+    status = st::kImageFormatUnsupported;
+    return;
+  }
+  const std::string_view trimmed = name.substr(0, name.find_last_not_of(' ') + 1);
+  int unit = -1;
+  services::IFileOpen(trimmed, services::kFileRead, unit);
+  if (unit < 0) {
+    status = st::kOpenFailed;
+    return;
+  }
+  width = info[2];
+  height = info[3];
+  pixels.assign(static_cast<std::size_t>(info[2]) * static_cast<std::size_t>(info[3]), 0xFFFFFF);
+  const int kept = services::ErrorQuery(1);
+  ImageDecode(unit, info, trimmed, 0, status, pixels, {}, routine);
+  services::IFileCloseHandle(unit);
+  // A failed inflate leaves its 1044 as the last error; here it is the drawing's status.
+  const int last = services::ErrorQuery(1);
+  services::ErrorNumberSet(last != 0 ? last : kept);
+  if (status == 0 && last == st::kZlibError) {
+    status = st::kZlibError;
+    detail = services::ErrorQuery(2);
+  }
+}
+
 }  // namespace hardcopy

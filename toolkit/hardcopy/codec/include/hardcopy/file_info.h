@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "hardcopy/image_decode.h"
 
@@ -64,5 +65,13 @@ void CgmHeaderScan(std::string_view name, std::span<const std::uint8_t> data, in
 void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image,
                       std::span<std::int32_t> palette = {}, int flag = 0,
                       std::span<const int> selection = {});
+
+// An image file of the given type (1 BMP, 2 PCX, 15 PNG, 19 JPEG) read whole, as the image
+// drawing reads it: width x height pixels, rows from the top, white where the data stops.
+// status 0, 1 (no file), 27 (another type, or too large), the decoder's statuses, 1044 for a
+// failed inflate (detail its zlib code); routine names the public routine for reports.
+void ImageFileLoad(int type, std::string_view name, int& width, int& height,
+                   std::vector<std::int32_t>& pixels, int& status, int& detail,
+                   std::string_view routine);
 
 }  // namespace hardcopy
