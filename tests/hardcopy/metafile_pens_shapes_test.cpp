@@ -258,7 +258,7 @@ TEST_F(MetafilePens, FlattenedArcsPlayBackAsTheScreenDrawsThem) {
   const Pixels expected = screen(280, 200, flat_arcs);
   for (const int kind : {0, 2}) {
     SCOPED_TRACE(kind);
-    const Bytes b = document(kind, "arcs.mf", flat_arcs);
+    const Bytes b = document(kind, "arcs" + std::to_string(kind) + ".mf", flat_arcs);
     // The driver draws them itself: angle arcs stretched by the world transform (EMF), or
     // arcs, pies and chords in their boxes (WMF).
     std::vector<int> kinds;
@@ -286,7 +286,7 @@ TEST_F(MetafilePens, ShadedPolygonsBecomeGradientsOrPixelsAndPlayBackShaded) {
   // A small page keeps the WMF's pixel records few.
   const Pixels expected = screen(160, 120, shaded);
   const Bytes emf = document(2, "shaded.emf", shaded, 120, 90);
-  const Bytes wmf = document(0, "shaded.wmf", shaded, 120, 90);
+  const Bytes wmf = document(0, "shaded.wmf", shaded, 60, 45);
   // EMF: one gradient record of triangles whose vertices carry the polygon's colours.
   int gradients = 0;
   for (const auto& [type, at] : emf_records(emf)) {
