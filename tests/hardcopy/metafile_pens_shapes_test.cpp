@@ -26,6 +26,7 @@
 #include "hardcopy/printer.h"
 #include "hardcopy_fixture.h"
 #include "picture_comparison.h"
+#include "platform/clipboard.h"
 #include "platform/printer.h"
 
 namespace metafile_pens_test {
@@ -235,6 +236,46 @@ TEST_F(MetafilePens, DashPatternsPlayBackAsTheirDashes) {
     const std::vector<int> pattern = type == 2 ? std::vector<int>{8, 6} : std::vector<int>{8, 4, 4, 4, 4, 4};
     ASSERT_GE(runs.size(), 2 * pattern.size());
     for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_NEAR(runs[i], pattern[i % pattern.size()], 1) << i;
+  }
+}
+
+TEST_F(MetafilePens, SolidLinesReachTheirLastPixelAndDashedOnesStopAtIt) {
+  // A line from recording unit 10 to 20 along a row: the EMF's move and line-to points.
+  for (const int type : {0, 2}) {
+    SCOPED_TRACE(type);
+    const Bytes b = document(2, "end.emf", [&] {
+      graphics::IGrLineStyle(type);
+      graphics::DriverParameters& p = graphics::driver_parameters();
+      const float sx = p.hardcopyScaleX;
+      p.x[1] = 10.0f / sx;
+      p.x[2] = 20.0f / sx;
+      p.y[1] = p.y[2] = 100.0f;
+      graphics::GrHardcopyDispatch(graphics::op::line);
+    });
+    std::vector<int> xs;
+    for (const auto& [t, at] : emf_records(b)) {
+      if (t == 27 || t == 54) xs.push_back(static_cast<int>(u32_at(b, at + 8)));
+    }
+    EXPECT_EQ(xs, (std::vector<int>{10, type == 0 ? 21 : 20}));
+  }
+}
+
+TEST_F(MetafilePens, PlainMetafilesGoToTheClipboardAsPicturesInHundredthsOfAMillimetre) {
+  for (const int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = kind;
+    hardcopy::IGrHardcopy(std::nullopt);
+    graphics::IGrSegment(0.0f, 0.0f, 1.0f, 1.0f);
+    hardcopy::IGrHardcopy("S");
+    Bytes raw;
+    ASSERT_TRUE(platform::clipboard_get_data(platform::kClipboardMetafileType, raw));
+    ASSERT_GT(raw.size(), 12u + 22u);
+    // The default page of 756 x 540 points: 26670 x 19050 hundredths of a millimetre.
+    EXPECT_EQ(u32_at(raw, 12), 0x9AC6CDD7u);
+    EXPECT_EQ(u16_at(raw, 12 + 10), 26670);
+    EXPECT_EQ(u16_at(raw, 12 + 12), 19050);
+    EXPECT_EQ(u16_at(raw, 12 + 14), 2540);
   }
 }
 
