@@ -351,7 +351,10 @@ void arc(bool filled) {
   const int kind = filled ? (p.count == 1 ? 1 : 2) : p.count;
   const bool emf = d.kind == kMetafileEmf;
   const bool stretched = emf && ratio != 1.0;
-  const int left = centre.x - r, top = centre.y - depth, right = centre.x + r + 1, bottom = centre.y + depth + 1;
+  // The box in wide integers: centres and radii near the format's limits stay held within it.
+  const auto held = [&](long long v) { return MetafileCoordinate(static_cast<double>(v), d.kind); };
+  const int left = held(static_cast<long long>(centre.x) - r), top = held(static_cast<long long>(centre.y) - depth);
+  const int right = held(static_cast<long long>(centre.x) + r + 1), bottom = held(static_cast<long long>(centre.y) + depth + 1);
   if (filled) {
     pen_none();
     brush_realise(d.colour);
@@ -532,7 +535,7 @@ void driver(int& operation) {
       break;
     case 29: d.line_type = std::clamp(g.lineType, 0, 9); break;
     case 30:
-      d.pen_width = std::max(1, static_cast<int>(static_cast<float>(plot_options()[9]) * d.emf_scale));
+      d.pen_width = static_cast<int>(std::clamp(static_cast<float>(plot_options()[9]) * d.emf_scale, 1.0f, 32767.0f));
       dashes_compute();
       break;
     case 36:

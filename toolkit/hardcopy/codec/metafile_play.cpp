@@ -85,14 +85,17 @@ struct Player {
     if (figures.empty()) figures.push_back({tp(position)});
     return figures.back();
   }
-  // Figures and their points are bounded: a hostile file cannot grow a path without end.
-  [[nodiscard]] bool path_full() const { return figures.size() > 4096 || (!figures.empty() && figures.back().size() > (1u << 20)); }
+  // A path holds at most 4096 figures and 4 million points: a hostile file cannot grow it
+  // without end.
+  std::size_t path_points = 0;
+  [[nodiscard]] bool path_full() const { return figures.size() > 4096 || path_points > (1u << 22); }
   // A line from the current position through the points (transformed), or into the path.
   void draw_through(const std::vector<MetafilePoint>& pts) {
     if (in_path) {
       if (path_full()) return;
       std::vector<MetafilePoint>& f = figure();
       f.insert(f.end(), pts.begin(), pts.end());
+      path_points += pts.size() + 1;
       return;
     }
     std::vector<MetafilePoint> line;
@@ -116,6 +119,7 @@ struct Player {
       }
     }
     figures.clear();
+    path_points = 0;
   }
   // An arc of the ellipse inscribed in the box (right and bottom outside it), counter-
   // clockwise from the ray through start to the ray through end; kind 0 arc, 1 pie, 2 chord.
@@ -482,6 +486,7 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
       case 59:
         p.in_path = true;
         p.figures.clear();
+        p.path_points = 0;
         break;
       case 60: p.in_path = false; break;
       case 61:
