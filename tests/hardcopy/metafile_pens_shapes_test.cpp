@@ -299,7 +299,7 @@ TEST_F(MetafilePens, FlattenedArcsPlayBackAsTheScreenDrawsThem) {
   const Pixels expected = screen(280, 200, flat_arcs);
   for (const int kind : {0, 2}) {
     SCOPED_TRACE(kind);
-    const Bytes b = document(kind, "arcs" + std::to_string(kind) + ".mf", flat_arcs);
+    const Bytes b = document(kind, kind == 2 ? "arcs.emf" : "arcs.wmf", flat_arcs);
     // The driver draws them itself: angle arcs stretched by the world transform (EMF), or
     // arcs, pies and chords in their boxes (WMF).
     std::vector<int> kinds;
@@ -311,6 +311,13 @@ TEST_F(MetafilePens, FlattenedArcsPlayBackAsTheScreenDrawsThem) {
       for (const int f : {0x0817, 0x081A, 0x0830}) EXPECT_NE(std::find(kinds.begin(), kinds.end(), f), kinds.end()) << f;
     }
     hardcopy_test::expect_like_screen(played(b, 280, 200), expected, 280, 200, "flat-arcs-kind" + std::to_string(kind), 0.02);
+  }
+  // The readers take the transforms, paths, angle arcs, pies and chords.
+  const std::string run = "cd '" + dir_.string() + "' && emf2svg-conv -i arcs.emf -o arcs.emf.svg && wmf2svg --auto arcs.wmf";
+  EXPECT_EQ(std::system((run + " 2>/dev/null").c_str()), 0);
+  for (const std::string svg : {"arcs.emf.svg", "arcs.svg"}) {
+    const Bytes text = read(path(svg));
+    EXPECT_NE(std::string(text.begin(), text.end()).find("<svg"), std::string::npos) << svg;
   }
 }
 
