@@ -20,6 +20,7 @@
 #include "graphics/targets.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
+#include "hardcopy/memory_metafiles.h"
 #include "hardcopy/metafile_play.h"
 #include "hardcopy/settings.h"
 
@@ -216,5 +217,23 @@ void BM_EmfPlay(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
+
+// The scene's EMF played into a bitmap of 1800 x 900 pixels.
+void BM_EmfPlayBitmap(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/play-bitmap.emf";
+  hardcopy::IGrHardcopyDevice(1, 11);
+  hardcopy::IGrHardcopySet(27, 2);
+  draw_document(path, false);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  for (auto _ : state) {
+    hardcopy::ImagePicture picture;
+    benchmark::DoNotOptimize(hardcopy::MetafilePicture(bytes, 1800, 900, picture));
+    benchmark::DoNotOptimize(picture.pixels.data());
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_EmfPlayBitmap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,15 @@ class Keeper final : public hardcopy::MetafileSink {
     add({at.x, at.y, align, colour, background});
   }
   void clip(int l, int t, int r, int b) override { add({l, t, r, b}); }
+  void pen_extended(const hardcopy::MetafilePen& p) override {
+    add({p.style, p.width, p.colour, p.cap, p.join});
+    for (const int v : p.dashes) sum_ += v;
+  }
+  // Every index names one of the vertices given.
+  void gradient(std::span<const hardcopy::MetafileVertex> vertices, std::span<const int> triangles) override {
+    for (const hardcopy::MetafileVertex& v : vertices) add({v.x, v.y, v.colour});
+    for (const int k : triangles) sum_ += vertices[static_cast<std::size_t>(k)].colour;
+  }
 
  private:
   void touch(std::span<const hardcopy::MetafilePoint> points) {

@@ -515,12 +515,12 @@ void print_image(PrintJob j, const Rect& target, const int* pixels, int width, i
                  .arg(target.x).arg(target.y).arg(target.width).arg(target.height).arg(width).arg(height));
     return;
   }
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image(width, height, QImage::Format_ARGB32);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
       const int c = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-      row[x] = qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+      row[x] = c == -1 ? qRgba(0, 0, 0, 0) : qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
     }
   }
   job->painter.drawImage(QRect(target.x, target.y, target.width, target.height), image);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "command_output.h"
@@ -12,6 +13,9 @@
 #include "graphics/primitives.h"
 #include "graphics/text.h"
 #include "graphics/targets.h"
+#include "hardcopy/memory_metafiles.h"
+#include "hardcopy/metafile_writer.h"
+#include "hardcopy/printer.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
 #include "platform/testing.h"
@@ -135,6 +139,66 @@ TEST_F(Pdf, BlackAndWhiteKeepsTheFillsColour) {
   for (int d = 10; d < 120 && right == 0; ++d) right = dark(cx + d, cy) ? d : 0;
   EXPECT_NEAR(up, 73, 3);
   EXPECT_NEAR(right, 73, 3);
+}
+
+// A metafile played onto the printer page draws its shapes and leaves the rest of its rectangle
+// as the page was.
+TEST_F(Pdf, AMetafilePlayedOnThePageKeepsWhatLiesBelowIt) {
+  // 100 x 60 units: a blue block in the middle, nothing else.
+  hardcopy::MetafileWriter w(hardcopy::kMetafileEmf, 100, 60, 2646, 1588);
+  w.pen(5, 0, 0);
+  w.brush(0xFF0000);
+  w.rectangle(40, 20, 60, 40);
+  const std::string file = (dir_ / "block.emf").string();
+  {
+    const std::vector<std::uint8_t> b = w.finish();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  const std::string path = (dir_ / "play.pdf").string();
+  hardcopy::IGrHardcopyDevice(1, 10);
+  graphics::IGrStateReset("HP");
+  for (const int n : {34, 36, 35, 37}) IGrHardcopySet(n, 30);
+  IGrHardcopySet(41, 1);
+  IGrHardcopySet(42, 3);
+  IGrHardcopySet(43, 1);
+  hardcopy::IGrHardcopy(path, "Metafile");
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(0, 255, 0));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  // A quarter of the page's width across, from a tenth of it in.
+  const platform::PrintJobInfo info = platform::print_job_info(hardcopy::printer_job());
+  ASSERT_GT(info.width, 0);
+  const int x1 = info.width / 4, y1 = info.height / 4, x2 = x1 + info.width / 4, y2 = y1 + info.width * 3 / 20;
+  int status = -1;
+  hardcopy::MetafileFilePlay(2, x1, y1, x2, y2, 10, 0, 0, 0, status, file);
+  EXPECT_EQ(status, 0);
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrStateReset("PS");
+  const std::string prefix = (dir_ / "page").string();
+  command_output("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
+  std::string png;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    if (e.path().extension() == ".png") png = e.path().string();
+  }
+  ASSERT_FALSE(png.empty());
+  int w_png = 0, h_png = 0;
+  std::vector<int> pixels;
+  ASSERT_TRUE(platform::testing::read_png(png, w_png, h_png, pixels));
+  // Device pixels to the rendering's points; a point of the metafile's rectangle by fraction.
+  const auto at = [&](double fx, double fy) {
+    const int x = static_cast<int>((x1 + fx * (x2 - x1)) * w_png / info.width);
+    const int y = static_cast<int>((y1 + fy * (y2 - y1)) * h_png / info.height);
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_png) + static_cast<std::size_t>(x)] & 0xFFFFFF;
+  };
+  const int block = at(0.5, 0.5);  // blue, give or take the page's compression
+  EXPECT_GE(block >> 16, 0xF0) << block;
+  EXPECT_LT(block & 0xFFFF, 0x1010) << block;
+  for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, std::pair{0.9, 0.9}, std::pair{0.2, 0.8}}) {
+    EXPECT_EQ(at(fx, fy), 0x00FF00) << fx << ", " << fy;  // the page's green below
+  }
 }
 
 }  // namespace

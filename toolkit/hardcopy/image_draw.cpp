@@ -76,6 +76,22 @@ platform::Canvas canvas_of(const ImagePicture& p) {
   return c;
 }
 
+// A picture with transparent pixels (-1) put over the target rectangle, nearest pixel, the
+// canvas kept where the picture is transparent.
+void see_through(const ImagePicture& p, platform::Canvas dst, const platform::Rect& target) {
+  if (p.width < 1 || p.height < 1 || target.width < 1 || target.height < 1) return;
+  std::vector<int> row(static_cast<std::size_t>(target.width));
+  for (int y = 0; y < target.height; ++y) {
+    const std::size_t from = static_cast<std::size_t>(static_cast<long long>(y) * p.height / target.height) * static_cast<std::size_t>(p.width);
+    platform::canvas_get_row(dst, target.x, target.y + y, row.data(), target.width);
+    for (int x = 0; x < target.width; ++x) {
+      const std::int32_t v = p.pixels[from + static_cast<std::size_t>(static_cast<long long>(x) * p.width / target.width)];
+      if (v != -1) row[static_cast<std::size_t>(x)] = v & 0xffffff;
+    }
+    platform::canvas_put_row(dst, target.x, target.y + y, row.data(), target.width);
+  }
+}
+
 }  // namespace
 
 void image_draw_world_transform_set(int forced) { world_transform_forced() = forced; }
@@ -170,6 +186,10 @@ void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, i
   const platform::Canvas dst = graphics::device_target().canvas;
   if (device != 0 || !platform::canvas_live(dst)) {
     status = st::kBitmapPutGetFailed;
+    return;
+  }
+  if (std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::int32_t v) { return v == -1; })) {
+    see_through(image_rotated(picture, rotation), dst, target);
     return;
   }
   platform::Canvas src = platform::Canvas::none;

@@ -14,6 +14,7 @@
 #include "graphics/clipboard.h"
 #include "graphics/drawables.h"
 #include "graphics/driver.h"
+#include "graphics/hatch.h"
 #include "graphics/screen_driver.h"
 #include "graphics/state.h"
 #include "hardcopy/metafile.h"
@@ -125,6 +126,16 @@ int saturate(double v) {
   return static_cast<int>(std::clamp(std::round(v), -1073741824.0, 1073741823.0));
 }
 
+// The shaded triangles' pixels straight onto the canvas.
+class CanvasShading final : public graphics::ShadedFillSink {
+ public:
+  explicit CanvasShading(platform::Canvas c) : c_(c) {}
+  void pixel(int x, int y, int colour) override { platform::canvas_set_pixel(c_, x, y, colour & 0xffffff); }
+
+ private:
+  platform::Canvas c_;
+};
+
 // Draws what a metafile plays onto a canvas, its view mapped onto a rectangle.
 class CanvasSink final : public MetafileSink {
  public:
@@ -156,6 +167,37 @@ class CanvasSink final : public MetafileSink {
     }
     pen_none_ = pen.none;
     platform::canvas_set_pen(c_, pen);
+  }
+  void pen_extended(const MetafilePen& p) override {
+    pen(p.style == 7 ? 0 : p.style, p.width, p.colour);
+    if (!p.geometric || p.style == 5) return;
+    platform::PenSpec spec;
+    spec.colour = p.colour & 0xffffff;
+    spec.width = std::max(1, saturate(p.width * scale()));
+    // The record's caps are round, square, flat and its joins round, bevel, miter.
+    spec.cap = p.cap == 0 ? 1 : p.cap == 1 ? 2 : 0;
+    spec.join = p.join == 0 ? 1 : p.join == 1 ? 2 : 0;
+    if (p.style == 7) {
+      for (const int v : p.dashes) spec.dashes.push_back(std::max(1.0, v * scale()));
+      if (spec.dashes.size() % 2 != 0) spec.dashes.push_back(spec.dashes.back());
+    }
+    platform::canvas_set_pen(c_, spec);
+  }
+  void gradient(std::span<const MetafileVertex> vertices, std::span<const int> triangles) override {
+    graphics::ShadedPolygon shape;
+    for (const MetafileVertex& v : vertices) {
+      shape.x.push_back(x(v.x));
+      shape.y.push_back(y(v.y));
+      shape.colour.push_back(v.colour & 0xffffff);
+    }
+    const platform::Point size = platform::canvas_size(c_);
+    platform::Rect box{0, 0, size.x, size.y};
+    if (clip_.width > 0 && clip_.height > 0) box = meet(box, clip_);
+    CanvasShading out(c_);
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const int triangle[3] = {triangles[t] + 1, triangles[t + 1] + 1, triangles[t + 2] + 1};
+      graphics::ShadedTriangleScan(shape, triangle, box.x, box.y, box.x + box.width - 1, box.y + box.height - 1, out);
+    }
   }
   void brush(int colour) override {
     brush_ = colour;
@@ -262,6 +304,21 @@ class WriterSink final : public MetafileSink {
  public:
   WriterSink(MetafileWriter& w, const platform::Rect& into, const MetafileInfo& info) : w_(w), into_(into), info_(info) {}
   void pen(int style, int width, int colour) override { w_.pen(style, std::max(0, saturate(width * sx())), colour); }
+  void pen_extended(const MetafilePen& p) override {
+    MetafilePen q = p;
+    q.width = std::max(0, saturate(p.width * sx()));
+    for (int& v : q.dashes) v = std::max(1, saturate(v * sx()));
+    w_.pen_extended(q);
+  }
+  void gradient(std::span<const MetafileVertex> vertices, std::span<const int> triangles) override {
+    std::vector<MetafileVertex> v(vertices.begin(), vertices.end());
+    for (MetafileVertex& q : v) {
+      const MetafilePoint m = map({q.x, q.y});
+      q.x = m.x;
+      q.y = m.y;
+    }
+    w_.gradient(v, triangles);
+  }
   void brush(int colour) override { w_.brush(colour); }
   void font(const MetafileFont& f) override {
     MetafileFont g = f;
@@ -681,10 +738,14 @@ int MetafileCanvasPlay(std::span<const std::uint8_t> bytes, platform::Canvas can
   return status;
 }
 
-bool MetafilePicture(std::span<const std::uint8_t> bytes, int width, int height, ImagePicture& picture) {
+namespace memory_metafile_detail {
+namespace {
+
+// The bytes played onto a canvas of the background colour, read back as a picture.
+bool picture_on(std::span<const std::uint8_t> bytes, int width, int height, int background, ImagePicture& picture) {
   // A picture of at most 16 million pixels: the size comes from a file or a field.
   if (width < 1 || height < 1 || static_cast<long long>(width) * height > (1LL << 24)) return false;
-  const platform::Canvas c = platform::canvas_create(width, height, 0xffffff);
+  const platform::Canvas c = platform::canvas_create(width, height, background);
   if (c == platform::Canvas::none) return false;
   const int status = MetafileCanvasPlay(bytes, c, platform::Rect{0, 0, width, height});
   picture.width = width;
@@ -695,6 +756,24 @@ bool MetafilePicture(std::span<const std::uint8_t> bytes, int width, int height,
   }
   platform::canvas_destroy(c);
   return status == 0;
+}
+
+// The picture with the pixels the metafile leaves untouched as -1 (transparent): played onto
+// white and onto black, a pixel that keeps both backgrounds was not drawn.
+bool masked_picture(std::span<const std::uint8_t> bytes, int width, int height, ImagePicture& picture) {
+  ImagePicture on_black;
+  if (!picture_on(bytes, width, height, 0xffffff, picture) || !picture_on(bytes, width, height, 0, on_black)) return false;
+  for (std::size_t i = 0; i < picture.pixels.size() && i < on_black.pixels.size(); ++i) {
+    if ((picture.pixels[i] & 0xffffff) == 0xffffff && (on_black.pixels[i] & 0xffffff) == 0) picture.pixels[i] = -1;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace memory_metafile_detail
+
+bool MetafilePicture(std::span<const std::uint8_t> bytes, int width, int height, ImagePicture& picture) {
+  return mmd::picture_on(bytes, width, height, 0xffffff, picture);
 }
 
 bool MetafilePictureSize(std::span<const std::uint8_t> bytes, int ppi, int& width, int& height) {
@@ -725,11 +804,7 @@ void MetafileCreate(int slot, int width, int height, int& hres, int& vres, int& 
   graphics::MetafileEntry* e = mmd::entry(slot);
   if (e == nullptr || width < 1 || height < 1 || width > 32767 || height > 32767) return;
   // The reference device: the selected printer when it is named, else the screen.
-  int ppi = graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
-  platform::PrinterInfo printer;
-  if (printer_selection().name_known != 0 && platform::printer_find(printer_selection().name.trimmed(), printer) && printer.dpi > 0) {
-    ppi = printer.dpi;
-  }
+  const int ppi = MetafileReferencePpi();
   const int pixels_w = std::max(1, static_cast<int>(static_cast<long long>(width) * ppi / 72));
   const int pixels_h = std::max(1, static_cast<int>(static_cast<long long>(height) * ppi / 72));
   hres = pixels_w;
@@ -899,9 +974,10 @@ void MetafileFilePlay(int kind, int x1, int y1, int x2, int y2, int device, int 
     if (mmd::play_into_target(bytes, x1, y1, x2, y2) != 0) status = 2;
     return;
   }
-  // Turned, or on the printer page: drawn as a picture, which the image drawing places.
+  // Turned, or on the printer page: drawn as a picture, which the image drawing places; what
+  // the metafile does not draw stays as it was.
   ImagePicture picture;
-  if (!MetafilePicture(bytes, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1, picture)) {
+  if (!mmd::masked_picture(bytes, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1, picture)) {
     status = 2;
     return;
   }

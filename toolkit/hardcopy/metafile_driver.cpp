@@ -2,6 +2,7 @@
 // an EMF, written to the output file or, with a blank name, put on the clipboard.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,13 +10,17 @@
 
 #include "graphics/clipboard.h"
 #include "graphics/driver.h"
+#include "graphics/hatch.h"
 #include "graphics/shapes.h"
 #include "graphics/state.h"
 #include "hardcopy/image_draw.h"
 #include "hardcopy/metafile.h"
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy/output_files.h"
+#include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
 #include "services/errors.h"
 #include "services/file_io.h"
 
@@ -34,12 +39,16 @@ struct DriverState {
   float emf_scale = 1.0f;
   double sx = 1.0, sy = 1.0;
   int colour = 0, previous = 0xffffff, saved_colour = 0, saved_previous = 0;
-  int pen_style = 0, pen_width = 1, line_type = 0;
-  int made_colour = -1, made_style = -1, made_width = -1;
-  bool brush_made = false;
+  int pen_width = 1, line_type = 0;
+  int line_end = 0, line_join = 0;  // options 11 and 10: 0 flat, 1 round, 2 square; 0 miter, 1 round, 2 bevel
+  // The pen in the recording: -1 none made yet, line type -2 the empty pen of fills.
+  int made_colour = -1, made_type = -1, made_width = -1, made_end = -1, made_join = -1;
   int brush_colour = -2;
   int reference_dpi = 96;
+  // The user-style dash patterns of line types 1-7 for the current pen width.
+  std::array<std::vector<int>, 8> dashes;
   MetafileFont font;
+  bool font_valid = false;
 };
 
 DriverState& drv() {
@@ -62,19 +71,75 @@ int windows_colour(int rgb) {
   return r + 256 * g + 65536 * b;
 }
 
-void pen_realise() {
+// The dash patterns (dash, gap, ...) of line types 1-7 in reference-device pixels: the
+// screen's lengths scaled by the reference device's resolution, each gap lengthened by the
+// pen width beyond one pixel.
+void dashes_compute() {
   DriverState& d = drv();
-  if (d.made_colour == d.colour && d.made_style == d.pen_style && d.made_width == d.pen_width) return;
-  d.made_colour = d.colour;
-  d.made_style = d.pen_style;
-  d.made_width = d.pen_width;
-  d.writer->pen(d.pen_style, d.pen_width, d.colour);
+  static const std::array<std::vector<int>, 8> kBase = {std::vector<int>{}, {1, 4}, {8, 6}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4},
+                                                         {8, 4, 4, 4}, {4, 4}, {8, 4, 4, 4, 4, 4}};
+  const int screen = graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
+  const int reference = MetafileReferencePpi();
+  for (std::size_t type = 0; type < kBase.size(); ++type) {
+    d.dashes[type].clear();
+    for (std::size_t i = 0; i < kBase[type].size(); ++i) {
+      int v = kBase[type][i] * reference / screen;
+      if (d.pen_width >= 2 && i % 2 == 1) v += d.pen_width - 1;
+      d.dashes[type].push_back(std::max(v, 1));
+    }
+  }
 }
+
+// The pen of the line type and width in the current colour, made when it differs from the one
+// in the recording. In an EMF a dashed line, or any line when geometric pens are asked for
+// (option 30), takes a geometric pen; dashes follow the user patterns unless option 29 asks
+// for the predefined styles.
+void pen_make(int type, int width, bool cosmetic) {
+  DriverState& d = drv();
+  if (d.made_colour == d.colour && d.made_type == type && d.made_width == width && d.made_end == d.line_end &&
+      d.made_join == d.line_join) {
+    return;
+  }
+  d.made_colour = d.colour;
+  d.made_type = type;
+  d.made_width = width;
+  d.made_end = d.line_end;
+  d.made_join = d.line_join;
+  const Options& o = plot_options();
+  if (cosmetic || d.kind != kMetafileEmf || (type == 0 && o[30] == 0)) {
+    d.writer->pen(MetafilePenStyle(type), width, d.colour);
+    return;
+  }
+  // The pen record's cap is 0 round, 1 square, 2 flat; its join 0 round, 1 bevel, 2 miter.
+  const int cap = d.line_end == 0 ? 2 : d.line_end == 1 ? 0 : 1;
+  const int join = d.line_join == 0 ? 2 : d.line_join == 1 ? 0 : 1;
+  MetafilePen pen;
+  pen.geometric = true;
+  pen.width = width;
+  pen.colour = d.colour;
+  const std::vector<int>& pattern = d.dashes[static_cast<std::size_t>(std::clamp(type, 0, 7))];
+  if (type == 0 || pattern.empty()) {
+    pen.cap = cap;
+    pen.join = join;
+  } else if (o[29] != 0) {
+    pen.style = MetafilePenStyle(type);
+    pen.cap = 1;
+    pen.join = 2;
+  } else {
+    pen.style = 7;
+    pen.cap = 1;
+    pen.join = join;
+    pen.dashes = pattern;
+  }
+  d.writer->pen_extended(pen);
+}
+
+void pen_realise() { pen_make(drv().line_type, drv().pen_width, false); }
 
 void pen_none() {
   DriverState& d = drv();
-  if (d.made_style == 5) return;
-  d.made_style = 5;
+  if (d.made_type == -2) return;
+  d.made_type = -2;
   d.made_colour = -1;
   d.writer->pen(5, 0, 0);
 }
@@ -148,7 +213,7 @@ void start() {
     d.frame_width = static_cast<int>(static_cast<long long>(d.width) * 254 / 72);
     d.frame_height = static_cast<int>(static_cast<long long>(d.height) * 254 / 72);
     if (d.kind == kMetafileEmf) {
-      d.reference_dpi = graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
+      d.reference_dpi = MetafileReferencePpi();
       d.width = static_cast<int>(static_cast<long long>(d.width) * d.reference_dpi / 720);
       d.height = static_cast<int>(static_cast<long long>(d.height) * d.reference_dpi / 720);
       d.emf_scale = static_cast<float>(d.width) / (10.0f * static_cast<float>(points_w));
@@ -182,10 +247,12 @@ void start() {
     }
     const int recorded = d.to_clipboard && d.kind == kMetafileWmf ? kMetafilePlaceable : d.kind;
     d.writer = std::make_unique<MetafileWriter>(recorded, d.width, d.height, d.frame_width, d.frame_height, description);
-    d.made_colour = d.made_style = d.made_width = -1;
+    d.made_colour = d.made_type = d.made_width = d.made_end = d.made_join = -1;
     d.brush_colour = -2;
     d.colour = 0;
     d.previous = 0xffffff;
+    d.font_valid = false;
+    dashes_compute();
   }
   scales();
 }
@@ -214,7 +281,7 @@ std::vector<MetafilePoint> buffer_points(int n) {
 }
 
 void extend_end(std::vector<MetafilePoint>& pts) {
-  if (drv().pen_style == 0) MetafileSolidEnd(pts);
+  if (MetafilePenStyle(drv().line_type) == 0) MetafileSolidEnd(pts);
 }
 
 void font_select() {
@@ -240,7 +307,130 @@ void font_select() {
   f.charset = family == 4 ? 2 : t.characterSet;
   f.face = family == 0 ? std::string(t.faceName.trimmed()) : std::string(kFaces[family]);
   d.font = f;
+  d.font_valid = true;
   if (d.writer) d.writer->font(f);
+}
+
+// The width of the parameter block's text in the selected font, in device units (EMF only:
+// a WMF leaves the measuring to the graphics layer).
+void measure() {
+  DriverState& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  if (d.kind != kMetafileEmf || d.sx <= 0.0) return;
+  if (!d.font_valid) font_select();
+  const graphics::TextState& t = graphics::text_state();
+  platform::TextFont f;
+  f.family = t.windowsFamily >= 0 && t.windowsFamily <= 7 ? t.windowsFamily : 2;
+  f.face = f.family == 0 ? d.font.face : std::string();
+  f.height = std::clamp(d.font.height, 1, platform::kTextPixelsMax);
+  f.width = std::clamp(d.font.width, 1, platform::kTextPixelsMax);
+  f.bold = d.font.weight >= 700;
+  f.italic = d.font.italic;
+  const int n = std::clamp(p.value, 0, static_cast<int>(p.text.size()));
+  p.x[1] = static_cast<float>(platform::text_width(f, p.text.view().substr(0, static_cast<std::size_t>(n))) / d.sx);
+  p.count = 1;
+}
+
+// The arc of the parameter block: a pie or chord filled in the current colour, or its outline
+// with the current pen. A flattened arc (the area's y unit shorter or longer than its x unit)
+// is the circle stretched vertically about its centre.
+void arc(bool filled) {
+  DriverState& d = drv();
+  const graphics::DriverParameters& p = graphics::driver_parameters();
+  const graphics::GraphicsState& g = graphics::state();
+  for (const float v : {p.x[1], p.y[1], p.x[2], p.y[2], p.x[3], p.y[3], p.x[4], p.y[4]}) {
+    if (!std::isfinite(v)) return;
+  }
+  double ratio = static_cast<double>(g.areaFractionHeight) / g.areaFractionWidth;
+  if (!std::isfinite(ratio) || ratio <= 0.0) ratio = 1.0;
+  const MetafilePoint centre{X(p.x[1]), Y(p.y[1])};
+  const int r = MetafileCoordinate(p.x[2] * d.sx, d.kind);
+  const int depth = MetafileCoordinate(std::trunc(ratio * r), d.kind);
+  const MetafilePoint start{X(p.x[1] + p.x[2] * std::cos(p.x[3])), Y(p.y[1] + p.y[2] * std::sin(p.x[3]))};
+  const MetafilePoint end{X(p.x[1] + p.x[2] * std::cos(p.y[3])), Y(p.y[1] + p.y[2] * std::sin(p.y[3]))};
+  const int kind = filled ? (p.count == 1 ? 1 : 2) : p.count;
+  const bool emf = d.kind == kMetafileEmf;
+  const bool stretched = emf && ratio != 1.0;
+  // The box in wide integers: centres and radii near the format's limits stay held within it.
+  const auto held = [&](long long v) { return MetafileCoordinate(static_cast<double>(v), d.kind); };
+  const int left = held(static_cast<long long>(centre.x) - r), top = held(static_cast<long long>(centre.y) - depth);
+  const int right = held(static_cast<long long>(centre.x) + r + 1), bottom = held(static_cast<long long>(centre.y) + depth + 1);
+  if (filled) {
+    pen_none();
+    brush_realise(d.colour);
+    if (kind == 1 && emf) {
+      if (stretched) d.writer->world_stretch(ratio, centre.y);
+      d.writer->path_begin();
+      d.writer->move_to(centre);
+      d.writer->angle_arc(centre, r, p.x[4], p.y[4]);
+      d.writer->path_close_figure();
+      d.writer->path_end_fill();
+      if (stretched) d.writer->world_reset();
+    } else {
+      d.writer->arc_box(kind, left, top, right, bottom, start, end);
+    }
+    return;
+  }
+  pen_realise();
+  if (emf) {
+    // The circle's own start: the stretch takes it onto the arc's start.
+    const double a = static_cast<double>(p.x[4]) * 3.14159265358979323846 / 180.0;
+    if (stretched) d.writer->world_stretch(ratio, centre.y);
+    d.writer->move_to({MetafileCoordinate(centre.x + r * std::cos(a), d.kind), MetafileCoordinate(centre.y - r * std::sin(a), d.kind)});
+    d.writer->angle_arc(centre, r, p.x[4], p.y[4]);
+    if (stretched) d.writer->world_reset();
+  } else {
+    d.writer->arc_box(0, left, top, right, bottom, start, end);
+  }
+  if (kind == 1) {
+    const std::vector<MetafilePoint> edges = {start, centre, end};
+    d.writer->polyline(edges);
+  } else if (kind == 2) {
+    d.writer->line(start, end);
+  }
+}
+
+// The shaded polygon scanned in recording units: pixels into pixel records, or (EMF) whole
+// triangles into gradient records.
+class ShadedRecords final : public graphics::ShadedFillSink {
+ public:
+  ShadedRecords(MetafileWriter& w, bool gradients) : w_(w), gradients_(gradients) {}
+  void pixel(int x, int y, int colour) override { w_.pixel({x, y}, colour & 0xffffff); }
+  bool triangles(std::span<const int> xs, std::span<const int> ys, std::span<const int> colours,
+                 std::span<const int> triangles) override {
+    if (!gradients_) return false;
+    std::vector<MetafileVertex> v;
+    for (std::size_t i = 0; i < xs.size() && i < ys.size() && i < colours.size(); ++i) v.push_back({xs[i], ys[i], colours[i] & 0xffffff});
+    std::vector<int> from_zero;
+    for (const int k : triangles) {
+      if (k < 1 || static_cast<std::size_t>(k) > v.size()) return false;
+      from_zero.push_back(k - 1);
+    }
+    w_.gradient(v, from_zero);
+    return true;
+  }
+
+ private:
+  MetafileWriter& w_;
+  bool gradients_;
+};
+
+void shaded_polygon() {
+  DriverState& d = drv();
+  const graphics::PolygonPoints& pts = graphics::polygon_points();
+  const graphics::GraphicsState& g = graphics::state();
+  graphics::ShadedPolygon shape;
+  const std::size_t n = static_cast<std::size_t>(std::max(pts.shadedPointCount, 0));
+  if (n < 3 || pts.pointX.size() < n || pts.pointY.size() < n || pts.pointColour.size() < n) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(pts.pointX[i]) || !std::isfinite(pts.pointY[i])) return;
+    shape.x.push_back(X(pts.pointX[i]));
+    shape.y.push_back(Y(pts.pointY[i]));
+    shape.colour.push_back(pts.pointColour[i]);
+  }
+  const int mode = d.kind == kMetafileEmf ? graphics::driver_parameters().capability[4][2] : 1;
+  ShadedRecords sink(*d.writer, mode == 2);
+  graphics::PolygonScanFill(shape, mode, X(g.clipLimitX1), Y(g.clipLimitY2), X(g.clipLimitX2), Y(g.clipLimitY1), sink);
 }
 
 void text() {
@@ -306,16 +496,9 @@ void driver(int& operation) {
       d.writer->ellipse(X(p.x[1] - p.x[2]), Y(p.y[1] + p.y[2]), X(p.x[1] + p.x[2]), Y(p.y[1] - p.y[2]));
       break;
     case 5:
-      d.pen_style = 0;
-      {
-        const int width = d.pen_width;
-        d.pen_width = 1;
-        pen_realise();
-        d.pen_width = width;
-      }
+      pen_make(0, 1, true);
       brush_realise(d.colour);
       d.writer->ellipse(X(p.x[1] - p.x[2]), Y(p.y[1] + p.y[2]), X(p.x[1] + p.x[2]), Y(p.y[1] - p.y[2]));
-      d.pen_style = MetafilePenStyle(d.line_type);
       break;
     case 7:
     case 11:
@@ -337,14 +520,7 @@ void driver(int& operation) {
       d.writer->rectangle(X(left), Y(top), X(right) + 2, Y(bottom) + 2);
       break;
     }
-    case 13: {
-      std::vector<MetafilePoint> pts;
-      for (const auto& [px, py] : metafile_arc_points()) pts.push_back({X(px), Y(py)});
-      pen_none();
-      brush_realise(d.colour);
-      d.writer->polygon(pts);
-      break;
-    }
+    case 13: arc(true); break;
     case 19: finish(); break;
     case 21:
     case 33: font_select(); break;
@@ -353,19 +529,21 @@ void driver(int& operation) {
       d.writer->clip(X(g.clipLimitX1), Y(g.clipLimitY2), static_cast<int>(g.clipLimitX2 * d.sx + 0.99),
                      static_cast<int>((g.deviceMaxY - g.clipLimitY1) * d.sy + 0.99));
       break;
+    case 25: measure(); break;
     case 26:
       d.writer->pixel({X(p.x[1]), Y(p.y[1])}, d.colour);
       break;
-    case 29:
-      d.line_type = std::clamp(g.lineType, 0, 9);
-      d.pen_style = MetafilePenStyle(d.line_type);
+    case 29: d.line_type = std::clamp(g.lineType, 0, 9); break;
+    case 30:
+      d.pen_width = static_cast<int>(std::clamp(static_cast<float>(plot_options()[9]) * d.emf_scale, 1.0f, 32767.0f));
+      dashes_compute();
       break;
-    case 30: {
-      const int w = plot_options()[9];
-      d.pen_width = std::max(1, d.kind == kMetafileEmf ? static_cast<int>(static_cast<float>(w) * d.emf_scale)
-                                                        : static_cast<int>(static_cast<float>(w) * d.emf_scale));
+    case 36:
+      if (plot_options()[10] >= 0 && plot_options()[10] <= 2) d.line_join = plot_options()[10];
       break;
-    }
+    case 37:
+      if (plot_options()[11] >= 0 && plot_options()[11] <= 2) d.line_end = plot_options()[11];
+      break;
     case 32: {
       std::vector<MetafilePoint> pts = buffer_points(p.count);
       extend_end(pts);
@@ -374,7 +552,12 @@ void driver(int& operation) {
       break;
     }
     case 34:
-      p.value = 2;
+      if (p.x[5] != 0.0f || p.x[6] != 1.0f) {
+        p.value = 2;
+        break;
+      }
+      brush_realise(-1);
+      arc(false);
       break;
     case 38: {
       // The clip window in recording units, truncated; the image drawing turns it.
@@ -392,6 +575,7 @@ void driver(int& operation) {
       p.count = detail;
       break;
     }
+    case 40: shaded_polygon(); break;
     case 41: {
       p.fillRoute = 0;
       if ((p.shapeKind == 1 && p.x[5] != 0.0f) || (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) p.fillRoute = 3;
@@ -437,6 +621,14 @@ std::vector<std::pair<float, float>> metafile_arc_points() {
     pts.emplace_back(px, py);
   }
   return pts;
+}
+
+int MetafileReferencePpi() {
+  platform::PrinterInfo printer;
+  if (printer_selection().name_known != 0 && platform::printer_find(printer_selection().name.trimmed(), printer) && printer.dpi > 0) {
+    return printer.dpi;
+  }
+  return graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
 }
 
 MetafileWriter* metafile_driver_writer() { return metafile_detail::drv().writer.get(); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <bit>
 #include <functional>
 #include <limits>
 
@@ -184,6 +185,31 @@ void MetafileWriter::pen(int style, int width, int colour) {
     metafile_bytes::u32(p, colour & 0xffffff);
     record(0, 0x02FA, p);
   }
+  select_new(pen_, slot);
+}
+
+void MetafileWriter::pen_extended(const MetafilePen& pen) {
+  if (kind_ != kMetafileEmf) {
+    this->pen(pen.style == 7 ? 1 : pen.style, pen.width, pen.colour);
+    return;
+  }
+  const int slot = object_slot();
+  std::uint32_t style = static_cast<std::uint32_t>(pen.style & 0xf);
+  if (pen.geometric) style |= 0x10000u;
+  style |= pen.cap == 1 ? 0x100u : pen.cap == 2 ? 0x200u : 0u;
+  style |= pen.join == 1 ? 0x1000u : pen.join == 2 ? 0x2000u : 0u;
+  const std::size_t entries = pen.style == 7 ? pen.dashes.size() : 0;
+  std::vector<std::uint8_t> p;
+  metafile_bytes::u32(p, slot + 1);
+  for (int i = 0; i < 4; ++i) metafile_bytes::u32(p, 0);  // no pattern bitmap
+  metafile_bytes::u32(p, style);
+  metafile_bytes::u32(p, std::max(pen.width, 0));
+  metafile_bytes::u32(p, 0);  // solid brush
+  metafile_bytes::u32(p, pen.colour & 0xffffff);
+  metafile_bytes::u32(p, 0);
+  metafile_bytes::u32(p, static_cast<std::int64_t>(entries));
+  for (std::size_t i = 0; i < entries; ++i) metafile_bytes::u32(p, std::max(pen.dashes[i], 0));
+  record(95, 0, p);
   select_new(pen_, slot);
 }
 
@@ -484,6 +510,108 @@ void MetafileWriter::clip(int left, int top, int right, int bottom) {
   p.clear();
   for (const int v : {left, top, right, bottom}) metafile_bytes::u32(p, v);
   record(30, 0, p);
+}
+
+void MetafileWriter::move_to(MetafilePoint q) {
+  std::vector<std::uint8_t> p;
+  if (kind_ == kMetafileEmf) {
+    metafile_bytes::u32(p, q.x);
+    metafile_bytes::u32(p, q.y);
+    record(27, 0, p);
+  } else {
+    metafile_bytes::u16(p, metafile_bytes::clamp16(q.y));
+    metafile_bytes::u16(p, metafile_bytes::clamp16(q.x));
+    record(0, 0x0214, p);
+  }
+}
+
+void MetafileWriter::angle_arc(MetafilePoint centre, int radius, float start, float sweep) {
+  if (kind_ != kMetafileEmf) return;
+  widen(centre.x - radius, centre.y - radius);
+  widen(centre.x + radius, centre.y + radius);
+  std::vector<std::uint8_t> p;
+  metafile_bytes::u32(p, centre.x);
+  metafile_bytes::u32(p, centre.y);
+  metafile_bytes::u32(p, std::max(radius, 0));
+  metafile_bytes::u32(p, std::bit_cast<std::uint32_t>(start));
+  metafile_bytes::u32(p, std::bit_cast<std::uint32_t>(sweep));
+  record(41, 0, p);
+}
+
+void MetafileWriter::arc_box(int kind, int left, int top, int right, int bottom, MetafilePoint start, MetafilePoint end) {
+  widen(left, top);
+  widen(right, bottom);
+  std::vector<std::uint8_t> p;
+  if (kind_ == kMetafileEmf) {
+    for (const int v : {left, top, right, bottom, start.x, start.y, end.x, end.y}) metafile_bytes::u32(p, v);
+    record(kind == 0 ? 45 : kind == 1 ? 47 : 46, 0, p);
+    return;
+  }
+  for (const int v : {end.y, end.x, start.y, start.x, bottom, right, top, left}) metafile_bytes::u16(p, metafile_bytes::clamp16(v));
+  record(0, kind == 0 ? 0x0817 : kind == 1 ? 0x081A : 0x0830, p);
+}
+
+void MetafileWriter::world_stretch(double ratio, int centre_y) {
+  if (kind_ != kMetafileEmf) return;
+  std::vector<std::uint8_t> p;
+  const double dy = (1.0 - ratio) * centre_y;
+  for (const double v : {1.0, 0.0, 0.0, ratio, 0.0, dy}) metafile_bytes::u32(p, std::bit_cast<std::uint32_t>(static_cast<float>(v)));
+  record(35, 0, p);
+}
+
+void MetafileWriter::world_reset() {
+  if (kind_ != kMetafileEmf) return;
+  std::vector<std::uint8_t> p;
+  for (const float v : {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}) metafile_bytes::u32(p, std::bit_cast<std::uint32_t>(v));
+  metafile_bytes::u32(p, 1);  // identity
+  record(36, 0, p);
+}
+
+void MetafileWriter::path_begin() {
+  if (kind_ == kMetafileEmf) record(59, 0, {});
+}
+
+void MetafileWriter::path_close_figure() {
+  if (kind_ == kMetafileEmf) record(61, 0, {});
+}
+
+void MetafileWriter::path_end_fill() {
+  if (kind_ != kMetafileEmf) return;
+  record(60, 0, {});
+  std::vector<std::uint8_t> p;
+  if (bounds_right_ < bounds_left_) {
+    for (const int v : {0, 0, -1, -1}) metafile_bytes::u32(p, v);
+  } else {
+    for (const int v : {bounds_left_, bounds_top_, bounds_right_, bounds_bottom_}) metafile_bytes::u32(p, v);
+  }
+  record(62, 0, p);
+}
+
+void MetafileWriter::gradient(std::span<const MetafileVertex> vertices, std::span<const int> triangles) {
+  if (kind_ != kMetafileEmf || vertices.empty() || triangles.size() < 3) return;
+  const std::size_t count = triangles.size() / 3;
+  int l = vertices[0].x, t = vertices[0].y, r = l, b = t;
+  for (const MetafileVertex& v : vertices) {
+    l = std::min(l, v.x);
+    r = std::max(r, v.x);
+    t = std::min(t, v.y);
+    b = std::max(b, v.y);
+    widen(v.x, v.y);
+  }
+  std::vector<std::uint8_t> p;
+  for (const int v : {l, t, r, b}) metafile_bytes::u32(p, v);
+  metafile_bytes::u32(p, static_cast<std::int64_t>(vertices.size()));
+  metafile_bytes::u32(p, static_cast<std::int64_t>(count));
+  metafile_bytes::u32(p, 2);  // triangles
+  for (const MetafileVertex& v : vertices) {
+    metafile_bytes::u32(p, v.x);
+    metafile_bytes::u32(p, v.y);
+    // Each component as a 16-bit intensity; no alpha.
+    for (const int shift : {0, 8, 16}) metafile_bytes::u16(p, ((v.colour >> shift) & 0xff) << 8);
+    metafile_bytes::u16(p, 0);
+  }
+  for (std::size_t i = 0; i < 3 * count; ++i) metafile_bytes::u32(p, std::clamp(triangles[i], 0, static_cast<int>(vertices.size()) - 1));
+  record(118, 0, p);
 }
 
 std::vector<std::uint8_t> MetafileWriter::finish(int placeable_right, int placeable_bottom, int units_per_inch) {

@@ -91,7 +91,7 @@ void print_text(PrintJob job, const TextFont& font, double x, double y, double a
 TextFontCell print_font_cell(PrintJob job, const TextFont& font);
 double print_text_width(PrintJob job, const TextFont& font, std::string_view bytes);
 // An image of width x height pixels (red + 256 green + 65536 blue, rows from the top) into
-// the rectangle.
+// the rectangle; pixels of -1 leave the page as it is.
 void print_image(PrintJob job, const Rect& target, const int* pixels, int width, int height);
 
 // The print set-up dialog: printer, orientation and copies in and out. True on OK.

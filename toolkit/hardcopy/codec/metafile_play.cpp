@@ -3,6 +3,8 @@
 #include "hardcopy/metafile_play.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <vector>
 
 namespace hardcopy {
@@ -24,21 +26,117 @@ struct Reader {
 
 // One object of the playing table.
 struct Object {
-  int type = 0;  // 0 free, 1 pen, 2 brush, 3 font
+  int type = 0;  // 0 free, 1 pen, 2 brush, 3 font, 4 kept (selects nothing), 5 extended pen
   int style = 0, width = 0, colour = 0;
   MetafileFont font;
+  MetafilePen ext;
 };
 
+// The world transform of an EMF: x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy.
+struct Xform {
+  double m11 = 1.0, m12 = 0.0, m21 = 0.0, m22 = 1.0, dx = 0.0, dy = 0.0;
+};
+
+int whole(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(std::round(v), -2147483648.0, 2147483647.0));
+}
+
+// The points of an elliptic arc about (cx, cy) from start over sweep (radians, counter-clockwise
+// on the page, y down), one every two units or so of the longer radius.
+void arc_points(double cx, double cy, double rx, double ry, double start, double sweep, std::vector<std::pair<double, double>>& out) {
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(start) ||
+      !std::isfinite(sweep)) {
+    return;
+  }
+  const double along = std::fabs(sweep) * std::max(std::fabs(rx), std::fabs(ry)) / 2.0;
+  const int n = static_cast<int>(std::clamp(along, 0.0, 4096.0)) + 2;
+  for (int k = 0; k <= n; ++k) {
+    const double t = start + sweep * k / n;
+    out.emplace_back(cx + rx * std::cos(t), cy - ry * std::sin(t));
+  }
+}
+
 struct Player {
+  explicit Player(MetafileSink& s) : sink(s) {}
   MetafileSink& sink;
   std::vector<Object> objects;
   MetafilePoint position;
   int text_colour = 0, text_align = 0, background = 0xffffff, background_mode = 1;
+  Xform xf;
+  // A path being recorded: its figures in transformed units.
+  bool in_path = false;
+  std::vector<std::vector<MetafilePoint>> figures;
+  Object pen_now{1, 0, 1, 0, {}, {}};
 
   void select(const Object& o) {
+    if (o.type == 1 || o.type == 5) pen_now = o;
     if (o.type == 1) sink.pen(o.style, o.width, o.colour);
+    else if (o.type == 5) sink.pen_extended(o.ext);
     else if (o.type == 2) sink.brush(o.style == 1 ? -1 : o.colour);
     else if (o.type == 3) sink.font(o.font);
+  }
+  [[nodiscard]] MetafilePoint tp(double x, double y) const {
+    return {whole(xf.m11 * x + xf.m21 * y + xf.dx), whole(xf.m12 * x + xf.m22 * y + xf.dy)};
+  }
+  [[nodiscard]] MetafilePoint tp(MetafilePoint q) const { return tp(q.x, q.y); }
+  // The open figure of the path, begun at the current position when none is open.
+  std::vector<MetafilePoint>& figure() {
+    if (figures.empty()) figures.push_back({tp(position)});
+    return figures.back();
+  }
+  // A path holds at most 4096 figures and 4 million points: a hostile file cannot grow it
+  // without end.
+  std::size_t path_points = 0;
+  [[nodiscard]] bool path_full() const { return figures.size() > 4096 || path_points > (1u << 22); }
+  // A line from the current position through the points (transformed), or into the path.
+  void draw_through(const std::vector<MetafilePoint>& pts) {
+    if (in_path) {
+      if (path_full()) return;
+      std::vector<MetafilePoint>& f = figure();
+      f.insert(f.end(), pts.begin(), pts.end());
+      path_points += pts.size() + 1;
+      return;
+    }
+    std::vector<MetafilePoint> line;
+    line.reserve(pts.size() + 1);
+    line.push_back(tp(position));
+    line.insert(line.end(), pts.begin(), pts.end());
+    sink.polyline(line);
+  }
+  // The path's figures filled (no outline) or stroked with the pen.
+  void path_paint(bool fill, bool stroke) {
+    if (fill) {
+      sink.pen(5, 0, 0);
+      for (const std::vector<MetafilePoint>& f : figures) {
+        if (f.size() >= 3) sink.polygon(f);
+      }
+      select(pen_now);
+    }
+    if (stroke) {
+      for (const std::vector<MetafilePoint>& f : figures) {
+        if (f.size() >= 2) sink.polyline(f);
+      }
+    }
+    figures.clear();
+    path_points = 0;
+  }
+  // An arc of the ellipse inscribed in the box (right and bottom outside it), counter-
+  // clockwise from the ray through start to the ray through end; kind 0 arc, 1 pie, 2 chord.
+  void box_arc(int kind, int left, int top, int right, int bottom, MetafilePoint start, MetafilePoint end, bool transformed) {
+    const double cx = (static_cast<double>(left) + right - 1.0) / 2.0, cy = (static_cast<double>(top) + bottom - 1.0) / 2.0;
+    const double rx = std::fabs(static_cast<double>(right) - left - 1.0) / 2.0, ry = std::fabs(static_cast<double>(bottom) - top - 1.0) / 2.0;
+    if (rx <= 0.0 || ry <= 0.0) return;
+    const double a = std::atan2(-(start.y - cy) / ry, (start.x - cx) / rx);
+    double sweep = std::atan2(-(end.y - cy) / ry, (end.x - cx) / rx) - a;
+    while (sweep <= 0.0) sweep += 2.0 * 3.14159265358979323846;
+    std::vector<std::pair<double, double>> curve;
+    arc_points(cx, cy, rx, ry, a, sweep, curve);
+    std::vector<MetafilePoint> pts;
+    if (kind == 1) pts.push_back(transformed ? tp(cx, cy) : MetafilePoint{whole(cx), whole(cy)});
+    for (const auto& [x, y] : curve) pts.push_back(transformed ? tp(x, y) : MetafilePoint{whole(x), whole(y)});
+    if (kind == 0) sink.polyline(pts);
+    else sink.polygon(pts);
   }
   int align() const { return (text_align & 6) == 6 ? 1 : (text_align & 6) == 2 ? 2 : 0; }
   void text(MetafilePoint at, std::string_view s) {
@@ -157,9 +255,9 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
         Object& o = p.slot_at(p.free_slot());
         o = Object{};
         if (function == 0x02FA && n >= 10) {
-          o = Object{1, r.u16(a) & 0xff, r.s16(a + 2), static_cast<int>(r.u32(a + 6) & 0xffffff), {}};
+          o = Object{1, r.u16(a) & 0xff, r.s16(a + 2), static_cast<int>(r.u32(a + 6) & 0xffffff), {}, {}};
         } else if (function == 0x02FC && n >= 8) {
-          o = Object{2, r.u16(a), 0, static_cast<int>(r.u32(a + 2) & 0xffffff), {}};
+          o = Object{2, r.u16(a), 0, static_cast<int>(r.u32(a + 2) & 0xffffff), {}, {}};
         } else if (function == 0x02FB && n >= 18) {
           o.type = 3;
           o.font = font_at(r, a, false, end);
@@ -204,6 +302,14 @@ int play_wmf(const Reader& r, std::size_t start, Player& p, MetafileInfo& info) 
         break;
       case 0x041F:
         if (n >= 8) p.sink.pixel({r.s16(a + 6), r.s16(a + 4)}, static_cast<int>(r.u32(a) & 0xffffff));
+        break;
+      case 0x0817:
+      case 0x081A:
+      case 0x0830:  // Arc, Pie, Chord: end and start rays, then the box from the bottom
+        if (n >= 16) {
+          p.box_arc(function == 0x0817 ? 0 : function == 0x081A ? 1 : 2, r.s16(a + 14), r.s16(a + 12), r.s16(a + 10), r.s16(a + 8),
+                    {r.s16(a + 6), r.s16(a + 4)}, {r.s16(a + 2), r.s16(a)}, false);
+        }
         break;
       case 0x0521: {
         if (n < 2) break;
@@ -311,12 +417,107 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
         if (handle == 0 || handle >= kMaxObjects) break;
         Object& o = p.slot_at(handle);
         o = Object{};
-        if (type == 38 && n >= 20) o = Object{1, static_cast<int>(r.u32(a + 4) & 0xff), r.s32(a + 8), static_cast<int>(r.u32(a + 16) & 0xffffff), {}};
-        else if (type == 39 && n >= 16) o = Object{2, static_cast<int>(r.u32(a + 4)), 0, static_cast<int>(r.u32(a + 8) & 0xffffff), {}};
+        if (type == 38 && n >= 20) o = Object{1, static_cast<int>(r.u32(a + 4) & 0xff), r.s32(a + 8), static_cast<int>(r.u32(a + 16) & 0xffffff), {}, {}};
+        else if (type == 39 && n >= 16) o = Object{2, static_cast<int>(r.u32(a + 4)), 0, static_cast<int>(r.u32(a + 8) & 0xffffff), {}, {}};
         else if (type == 82 && n >= 4 + 28) {
           o.type = 3;
           o.font = font_at(r, a + 4, true, i + size);
         }
+        break;
+      }
+      case 95: {  // ExtCreatePen: handle, bitmap offsets and sizes, style, width, brush, colour, hatch, pattern
+        if (n < 44) break;
+        const std::uint32_t handle = r.u32(a);
+        if (handle == 0 || handle >= kMaxObjects) break;
+        Object& o = p.slot_at(handle);
+        o = Object{};
+        o.type = 5;
+        const std::uint32_t style = r.u32(a + 20);
+        MetafilePen& pen = o.ext;
+        pen.style = static_cast<int>(style & 0xf);
+        pen.geometric = (style & 0x10000u) != 0;
+        pen.cap = (style & 0xf00u) == 0x100u ? 1 : (style & 0xf00u) == 0x200u ? 2 : 0;
+        pen.join = (style & 0xf000u) == 0x1000u ? 1 : (style & 0xf000u) == 0x2000u ? 2 : 0;
+        pen.width = r.s32(a + 24);
+        pen.colour = static_cast<int>(r.u32(a + 32) & 0xffffff);
+        // A brush style other than solid draws nothing the sinks know: hollow.
+        if (r.u32(a + 28) == 1) pen.style = 5;
+        const std::size_t entries = std::min<std::size_t>(r.u32(a + 40), (n - 44) / 4);
+        if (pen.style == 7) {
+          for (std::size_t k = 0; k < std::min<std::size_t>(entries, 16); ++k) pen.dashes.push_back(std::max(0, r.s32(a + 44 + 4 * k)));
+        }
+        break;
+      }
+      case 35:
+      case 36: {  // SetWorldTransform; ModifyWorldTransform (identity, or set)
+        if (n < 24) break;
+        const auto f = [&](std::size_t k) {
+          const double v = std::bit_cast<float>(r.u32(a + 4 * k));
+          return std::isfinite(v) ? v : 0.0;
+        };
+        const Xform given{f(0), f(1), f(2), f(3), f(4), f(5)};
+        const std::uint32_t mode = type == 36 && n >= 28 ? r.u32(a + 24) : 4;
+        if (mode == 1) p.xf = Xform{};
+        else if (mode == 4) p.xf = given;
+        break;
+      }
+      case 41: {  // AngleArc: centre, radius, start and sweep in degrees
+        if (n < 20) break;
+        const double start = std::bit_cast<float>(r.u32(a + 12)), sweep = std::bit_cast<float>(r.u32(a + 16));
+        const double radius = r.u32(a + 8);
+        std::vector<std::pair<double, double>> curve;
+        arc_points(r.s32(a), r.s32(a + 4), radius, radius, start * 3.14159265358979323846 / 180.0, sweep * 3.14159265358979323846 / 180.0,
+                   curve);
+        if (curve.empty()) break;
+        std::vector<MetafilePoint> through;
+        for (const auto& [x, y] : curve) through.push_back(p.tp(x, y));
+        p.draw_through(through);
+        p.position = {whole(curve.back().first), whole(curve.back().second)};
+        break;
+      }
+      case 45:
+      case 46:
+      case 47:  // Arc, Chord, Pie: box, start and end rays
+        if (n >= 32) {
+          p.box_arc(type == 45 ? 0 : type == 47 ? 1 : 2, r.s32(a), r.s32(a + 4), r.s32(a + 8), r.s32(a + 12), {r.s32(a + 16), r.s32(a + 20)},
+                    {r.s32(a + 24), r.s32(a + 28)}, true);
+        }
+        break;
+      case 59:
+        p.in_path = true;
+        p.figures.clear();
+        p.path_points = 0;
+        break;
+      case 60: p.in_path = false; break;
+      case 61:
+        // The figure closes; the next drawing begins another at the current position.
+        if (p.in_path && !p.figures.empty() && !p.path_full()) p.figures.push_back({p.tp(p.position)});
+        break;
+      case 62:
+      case 63:
+      case 64:
+        if (!p.in_path) p.path_paint(type != 64, type != 62);
+        break;
+      case 118: {  // GradientFill: bounds, vertex and object counts, mode, vertices, triangles
+        if (n < 28 || r.u32(a + 24) != 2) break;
+        const std::size_t vertices = r.u32(a + 16), count = r.u32(a + 20);
+        if (vertices > (n - 28) / 16 || count > (n - 28 - 16 * vertices) / 12) break;
+        std::vector<MetafileVertex> v;
+        for (std::size_t k = 0; k < vertices; ++k) {
+          const std::size_t q = a + 28 + 16 * k;
+          const MetafilePoint at = p.tp(r.s32(q), r.s32(q + 4));
+          v.push_back({at.x, at.y, (r.u16(q + 8) >> 8) | ((r.u16(q + 10) >> 8) << 8) | ((r.u16(q + 12) >> 8) << 16)});
+        }
+        std::vector<int> triangles;
+        for (std::size_t k = 0; k < 3 * count; ++k) {
+          const std::uint32_t index = r.u32(a + 28 + 16 * vertices + 4 * k);
+          if (index >= vertices) {
+            triangles.clear();
+            break;
+          }
+          triangles.push_back(static_cast<int>(index));
+        }
+        if (!triangles.empty()) p.sink.gradient(v, triangles);
         break;
       }
       case 37: {
@@ -328,9 +529,9 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
             case 0: p.sink.brush(0xffffff); break;
             case 4: p.sink.brush(0); break;
             case 5: p.sink.brush(-1); break;
-            case 6: p.sink.pen(0, 1, 0xffffff); break;
-            case 7: p.sink.pen(0, 1, 0); break;
-            case 8: p.sink.pen(5, 0, 0); break;
+            case 6: p.select(Object{1, 0, 1, 0xffffff, {}, {}}); break;
+            case 7: p.select(Object{1, 0, 1, 0, {}, {}}); break;
+            case 8: p.select(Object{1, 5, 0, 0, {}, {}}); break;
             default: break;
           }
         } else if (handle < p.objects.size()) {
@@ -342,12 +543,16 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
         if (n >= 4 && r.u32(a) < p.objects.size()) p.objects[r.u32(a)].type = 0;
         break;
       case 27:
-        if (n >= 8) p.position = {r.s32(a), r.s32(a + 4)};
+        if (n >= 8) {
+          p.position = {r.s32(a), r.s32(a + 4)};
+          if (p.in_path && !p.path_full()) p.figures.push_back({p.tp(p.position)});
+        }
         break;
       case 54:
         if (n >= 8) {
           const MetafilePoint to{r.s32(a), r.s32(a + 4)};
-          p.sink.line(p.position, to);
+          if (p.in_path) p.draw_through({p.tp(to)});
+          else p.sink.line(p.tp(p.position), p.tp(to));
           p.position = to;
         }
         break;
@@ -362,7 +567,7 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
         pts.clear();
         for (std::size_t k = 0; k < count; ++k) {
           const std::size_t q = a + 20 + step * k;
-          pts.push_back(small ? MetafilePoint{r.s16(q), r.s16(q + 2)} : MetafilePoint{r.s32(q), r.s32(q + 4)});
+          pts.push_back(p.tp(small ? MetafilePoint{r.s16(q), r.s16(q + 2)} : MetafilePoint{r.s32(q), r.s32(q + 4)}));
         }
         if (type == 4 || type == 87) p.sink.polyline(pts);
         else p.sink.polygon(pts);
@@ -415,7 +620,7 @@ int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, Metafi
   MetafileInfo local;
   MetafileInfo& out = info != nullptr ? *info : local;
   out = MetafileInfo{};
-  Player player{sink, {}, {}, 0, 0, 0xffffff, 1};
+  Player player{sink};
   if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == 0x464D4520u) {
     out.kind = kMetafileEmf;
     return play_emf(r, player, out);

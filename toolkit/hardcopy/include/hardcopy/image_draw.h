@@ -27,7 +27,8 @@ void ImageFileDraw(int type, int device, int x1, int y1, int x2, int y2, int str
 
 // The picture of an image file of the type (0: the clipboard's), with ImageFileDraw's statuses.
 void ImageFileRead(int type, std::string_view name, ImagePicture& picture, int& status, int& detail);
-// A picture read already, drawn as ImageFileDraw draws the picture of a file.
+// A picture read already, drawn as ImageFileDraw draws the picture of a file. On the screen and
+// the printer, pixels of -1 are transparent.
 void ImagePictureDraw(const ImagePicture& picture, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
                       int rotation, int ox, int oy, int& status);
 

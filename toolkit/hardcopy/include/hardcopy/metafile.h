@@ -14,6 +14,9 @@ void MetafileDriver(int& operation);
 // The filled arc of the parameter block (operation 13) as the device points of its outline
 // polygon: a pie from the centre, or a chord.
 [[nodiscard]] std::vector<std::pair<float, float>> metafile_arc_points();
+// The resolution (pixels an inch) of the metafiles' reference device: the selected printer
+// when it is named, else the screen.
+[[nodiscard]] int MetafileReferencePpi();
 // The open document's recording, none between documents.
 [[nodiscard]] MetafileWriter* metafile_driver_writer();
 // The driver state back to its start (the layer's reset).

@@ -23,6 +23,9 @@ class MetafileWriter {
   [[nodiscard]] int kind() const { return kind_; }
   // Pen style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none; colour 0x00bbggrr.
   void pen(int style, int width, int colour);
+  // An extended pen: in an EMF its own record (geometric pens with cap, join and dash pattern),
+  // in a WMF the nearest plain pen.
+  void pen_extended(const MetafilePen& p);
   void brush(int colour);  // -1: hollow
   void line(MetafilePoint a, MetafilePoint b);
   void polyline(std::span<const MetafilePoint> points);
@@ -34,6 +37,21 @@ class MetafileWriter {
   // align: 0 left, 1 centre, 2 right, on the baseline. background -1: transparent.
   void text(MetafilePoint at, std::string_view bytes, int align, int colour, int background);
   void clip(int left, int top, int right, int bottom);
+  // Arcs. The current position; an angle arc about the centre (degrees, counter-clockwise on
+  // the page) from a line out of the current position; kind 0 arc, 1 pie, 2 chord of the
+  // ellipse in the box (right and bottom outside it) between the rays through start and end.
+  void move_to(MetafilePoint p);
+  void angle_arc(MetafilePoint centre, int radius, float start, float sweep);
+  void arc_box(int kind, int left, int top, int right, int bottom, MetafilePoint start, MetafilePoint end);
+  // EMF only: the world transform stretching y by ratio about the row centre_y, and back to
+  // none; a path begun, its figure closed, ended and filled without outline.
+  void world_stretch(double ratio, int centre_y);
+  void world_reset();
+  void path_begin();
+  void path_close_figure();
+  void path_end_fill();
+  // EMF only: triangles shaded between their vertices' colours (0-based index triples).
+  void gradient(std::span<const MetafileVertex> vertices, std::span<const int> triangles);
   // A picture (rows from the top, red + 256 green + 65536 blue) stretched onto the rectangle.
   void image(int left, int top, int width, int height, int source_width, int source_height, std::span<const std::int32_t> rgb);
   // The finished metafile: EOF record added, header sizes filled in. placeable_box: right and

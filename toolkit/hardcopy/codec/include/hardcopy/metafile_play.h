@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hardcopy {
 
@@ -25,12 +26,30 @@ struct MetafileFont {
   std::string face;
 };
 
+// A pen of the extended kind: a geometric pen carries its end cap and join and, for the user
+// style (7), its dash pattern (dash, gap, ... in logical units).
+struct MetafilePen {
+  int style = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 7 user pattern
+  int width = 1, colour = 0;
+  bool geometric = false;
+  int cap = 0;   // 0 round, 1 square, 2 flat
+  int join = 0;  // 0 round, 1 bevel, 2 miter
+  std::vector<int> dashes;
+};
+
+// A vertex of a gradient triangle: its position and colour (0x00bbggrr).
+struct MetafileVertex {
+  int x = 0, y = 0, colour = 0;
+};
+
 // What a played metafile draws. Colours are 0x00bbggrr; a brush of -1 is hollow, a pen of
 // style 5 draws nothing.
 class MetafileSink {
  public:
   virtual ~MetafileSink() = default;
   virtual void pen(int style, int width, int colour) = 0;
+  // Sinks without dash patterns take the pen's nearest plain style.
+  virtual void pen_extended(const MetafilePen& p) { pen(p.style == 7 ? 1 : p.style, p.width, p.colour); }
   virtual void brush(int colour) = 0;
   virtual void font(const MetafileFont& font) = 0;
   virtual void line(MetafilePoint a, MetafilePoint b) = 0;
@@ -47,6 +66,11 @@ class MetafileSink {
   virtual void image(int left, int top, int width, int height, int source_width, int source_height,
                      std::span<const std::int32_t> rgb) {
     (void)left, (void)top, (void)width, (void)height, (void)source_width, (void)source_height, (void)rgb;
+  }
+  // Triangles shaded between their vertices' colours; triangles holds 0-based index triples.
+  // Sinks without shading skip them.
+  virtual void gradient(std::span<const MetafileVertex> vertices, std::span<const int> triangles) {
+    (void)vertices, (void)triangles;
   }
 };
 
