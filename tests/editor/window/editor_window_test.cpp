@@ -449,3 +449,27 @@ TEST_F(EditorWindow, ContentRemoveLeavesAPlainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Maximised, then given a toolbar and restored, a child editor gets back the rectangle it had.
+TEST_F(EditorWindow, AMaximisedEditorIsRestoredToItsNormalRectangle) {
+  const int window = editor_window({});
+  const platform::Handle frame = frame_of(window);
+  const platform::Point at = platform::frame_position(frame);
+  const platform::Point size = client_box(window);
+  windows::WindowSetCurrent(window);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, windows::kStateMaximised);
+  settle();
+  ASSERT_EQ(platform::frame_state(frame), windows::kStateMaximised);
+  EXPECT_NE(client_box(window).x, size.x);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
+  settle();
+  EXPECT_EQ(platform::frame_state(frame), 1);
+  EXPECT_EQ(client_box(window).x, size.x);
+  EXPECT_EQ(client_box(window).y, size.y);
+  EXPECT_EQ(platform::frame_position(frame).x, at.x);
+  EXPECT_EQ(platform::frame_position(frame).y, at.y);
+}
+
+}  // namespace
