@@ -380,7 +380,9 @@ int rich_text_first_visible_line(Handle control) {
   if (edit == nullptr) return 0;
   QTextDocument* d = edit->document();
   (void)d->documentLayout()->documentSize();
-  const int first = edit->cursorForPosition(QPoint(0, 0)).position();
+  // The second pixel row: a line whose top is the view's top shares its first row with the
+  // line above.
+  const int first = edit->cursorForPosition(QPoint(0, 1)).position();
   int line = 0;
   const QTextBlock at = d->findBlock(first);
   for (QTextBlock b = d->begin(); b.isValid() && b != at; b = b.next())

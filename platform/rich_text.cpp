@@ -185,16 +185,25 @@ class RichTextWidget final : public QTextEdit {
     const int percent = std::clamp(zoom_percent_ + 10 * notches, 10, 500);
     if (percent == zoom_percent_) return;
     QTextDocument* d = document();
-    const int first = cursorForPosition(QPoint(0, 0)).position();
+    // The character at the second pixel row: the first row may be the line above's last.
+    const int first = cursorForPosition(QPoint(0, 1)).position();
     const QTextCursor selection = textCursor();
     zoom_percent_ = percent;
     zoomed_font_apply();
     (void)d->documentLayout()->documentSize();
     setTextCursor(selection);
-    const QTextBlock b = d->findBlock(first);
+    // Once more after the control's own deferred work on the new font.
+    show_at_top(first);
+    QTimer::singleShot(0, this, [this, first] { show_at_top(first); });
+  }
+  // Scrolls the line of a position to the top of the view.
+  void show_at_top(int position) {
+    QTextDocument* d = document();
+    (void)d->documentLayout()->documentSize();
+    const QTextBlock b = d->findBlock(std::clamp(position, 0, std::max(0, d->characterCount() - 1)));
     double top = d->documentLayout()->blockBoundingRect(b).top();
     if (const QTextLayout* layout = b.layout(); layout != nullptr && layout->lineCount() > 0)
-      top += layout->lineForTextPosition(first - b.position()).y();
+      top += layout->lineForTextPosition(position - b.position()).y();
     verticalScrollBar()->setValue(static_cast<int>(std::lround(top)));
   }
   // A wheel sent to the control itself, not to its view, is the view's.
