@@ -357,7 +357,11 @@ void pane_keys_place(const EditorWindowRecord& active) {
   for (const auto& [n, record] : detail::records()) {
     bool inside = false;
     for (int s = windows::split_of_pane(n); s >= 0 && !inside; s = windows::split_of_pane(s)) inside = s == top;
-    if (inside) platform::set_shortcuts(frame_of(*record), record.get() == &active ? keys(active) : std::vector<platform::Shortcut>{});
+    const bool held = record.get() == &active;
+    // Only a change: a key's own command may bring the focus back to its pane.
+    if (!inside || record->keysHeld == held) continue;
+    record->keysHeld = held;
+    platform::set_shortcuts(frame_of(*record), held ? keys(*record) : std::vector<platform::Shortcut>{});
   }
 }
 

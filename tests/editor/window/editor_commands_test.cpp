@@ -771,10 +771,11 @@ TEST_F(EditorCommands, TheSplitShowsAndWorksTheMenuOfTheActivePane) {
   EXPECT_FALSE(goto_bookmark_enabled());
   activate(a);
   EXPECT_TRUE(goto_bookmark_enabled());
-  // The editor gone, the split shows no menu again.
+  // The panes gone (a pane closes with its split's other one), the split shows no menu again.
   windows::WindowCloseChild(a);
   settle();
-  EXPECT_FALSE(platform::has_menu_bar(frame_of(split)) && r->menuOwner == a);
+  EXPECT_EQ(windows::split_record(split), nullptr);
+  EXPECT_FALSE(platform::has_menu_bar(frame_of(split)));
   windows::WindowCloseChild(split);
 }
 

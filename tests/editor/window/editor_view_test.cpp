@@ -571,10 +571,10 @@ TEST_F(EditorView, CtrlWheelZoomsAndTheOwnPaintingFollows) {
 
 // A line longer than the line buffer is painted as far as the buffer holds it.
 TEST_F(EditorView, CustomPaintingCutsALongLineAtItsBuffer) {
-  const int window = editor_with(0, std::string(40000, 'M'));
+  const int window = editor_with(0, std::string(33000, 'M'));
   const Handle text = control(window);
   editor::EditorCustomPaintOn();
-  platform::rich_text_select(text, 40000, 40000);
+  platform::rich_text_select(text, 33000, 33000);
   platform::rich_text_show_caret(text);
   platform::rich_text_select(text, 32762, 32758);
   platform::rich_text_show_caret(text);
