@@ -139,7 +139,8 @@ void paint_line(QPainter& p, const QTextEdit& edit, const QTextBlock& block, con
   }
   draw(next, length, colours.text, colours.window);
   // The line end of a paragraph's last line, when selected.
-  const bool paragraph_end = length == line.textLength() && line.lineNumber() == block.layout()->lineCount() - 1 && block.next().isValid();
+  const bool paragraph_end = length == line.textLength() && line.lineNumber() == block.layout()->lineCount() - 1 &&
+                             block.next().isValid();
   if (paragraph_end && c + length >= cp_min && c + length < cp_max) {
     const QPoint end = EditorCharPosition(edit, block, line, c + length);
     p.fillRect(QRect(end.x(), end.y(), QFontMetrics(p.font()).horizontalAdvance(QChar(u' ')), height),

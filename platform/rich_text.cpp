@@ -242,8 +242,6 @@ class RichTextWidget final : public QTextEdit {
     });
   }
 
-  // The client as a plain widget: this control may outlive its client's own destructor (the
-  // client's base destroys its children), when the pointer no longer points to a ClientWidget.
   void zoomed_font_apply() {
     QFont zoomed = font_;
     zoomed.setPointSizeF(font_.pointSizeF() * zoom_percent_ / 100.0);
@@ -251,6 +249,8 @@ class RichTextWidget final : public QTextEdit {
     setFont(zoomed);
   }
 
+  // The client as a plain widget: this control may outlive its client's own destructor (the
+  // client's base destroys its children), when the pointer no longer points to a ClientWidget.
   QPointer<QWidget> client_;
   QFont font_;
   int zoom_percent_ = 100;

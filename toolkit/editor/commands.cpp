@@ -334,13 +334,20 @@ bool embedded(int window) {
 }
 bool has_menu(const EditorWindowRecord& r) { return (r.flags & EditPopupOnly) == 0 && !embedded(r.windowNumber); }
 
-// The frames showing the editor's menu: its own and those of the split windows that route to it.
+// The split windows around the editor's pane that show its menu and route to it.
+std::vector<int> routing_splits(const EditorWindowRecord& r) {
+  std::vector<int> splits;
+  for (int s = windows::split_of_pane(r.windowNumber); s >= 0; s = windows::split_of_pane(s)) {
+    const windows::SplitWindowRecord* split = windows::split_record(s);
+    if (split != nullptr && split->menuOwner == r.windowNumber) splits.push_back(s);
+  }
+  return splits;
+}
+
+// The frames showing the editor's menu: its own and those of the splits that route to it.
 std::vector<Handle> menu_frames(const EditorWindowRecord& r) {
   std::vector<Handle> frames{frame_of(r)};
-  for (int s = windows::split_of_pane(r.windowNumber); s >= 0; s = windows::split_of_pane(s)) {
-    if (const windows::SplitWindowRecord* split = windows::split_record(s); split != nullptr && split->menuOwner == r.windowNumber)
-      frames.push_back(windows::window_slot(s).frame);
-  }
+  for (const int s : routing_splits(r)) frames.push_back(windows::window_slot(s).frame);
   return frames;
 }
 
@@ -892,10 +899,7 @@ void editor_bars_build(EditorWindowRecord& r, int split) {
 void editor_bars_remove(EditorWindowRecord& r) {
   const Handle frame = frame_of(r);
   if (frame == Handle::none) return;
-  for (int s = windows::split_of_pane(r.windowNumber); s >= 0; s = windows::split_of_pane(s)) {
-    if (const windows::SplitWindowRecord* split = windows::split_record(s); split != nullptr && split->menuOwner == r.windowNumber)
-      windows::split_own_menu_show(s);
-  }
+  for (const int s : routing_splits(r)) windows::split_own_menu_show(s);
   platform::set_menu_bar(frame, {});
   platform::set_shortcuts(frame, {});
   if ((r.flags & EditNoToolbar) == 0) platform::remove_toolbar(frame, 0);

@@ -214,7 +214,8 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
         if (owner == window_kind::grid_editor && grid_editor_procedure() != nullptr &&
             grid_editor_procedure()(r->menuOwner, m))
           return;
-        if (owner == window_kind::editor && editor_hooks().procedure != nullptr && editor_hooks().procedure(r->menuOwner, m))
+        if (owner == window_kind::editor && editor_hooks().procedure != nullptr &&
+            editor_hooks().procedure(r->menuOwner, m))
           return;
       }
       detail::frame_menu_message(n, m);
