@@ -88,10 +88,26 @@ void EditorTextRunDraw(QPainter& p, const QTextEdit& edit, const QTextBlock& blo
   }
 }
 
+// A line is read into a buffer of this many characters, its line end included: a longer line
+// is painted only as far as the buffer holds it.
+constexpr int kLineBuffer = 32768;
+
+// everything: the whole text is selected, and every line is drawn in the selection colours.
 void paint_line(QPainter& p, const QTextEdit& edit, const QTextBlock& block, const QTextLine& line,
-                const PaintColours& colours, int height, int cp_min, int cp_max, Handle control) {
+                const PaintColours& colours, int height, int cp_min, int cp_max, bool everything, Handle control) {
   const int c = block.position() + line.textStart();
-  const int length = line.textLength();
+  const int length = std::min(line.textLength() + 1, kLineBuffer) - 1;
+  if (everything) {
+    if (length > 0) {
+      EditorTextRunDraw(p, edit, block, line, c, length, colours.highlighted_text, colours.highlight, height, cp_min,
+                        cp_max, colours.highlight);
+    } else {
+      const QPoint at = EditorCharPosition(edit, block, line, c);
+      p.fillRect(QRect(at.x(), at.y(), QFontMetrics(p.font()).horizontalAdvance(QChar(u' ')), height),
+                 colours.highlight);
+    }
+    return;
+  }
   int sel_from = -1, sel_to = -1;
   if (cp_max > cp_min && cp_max > c && cp_min < c + length) {
     sel_from = std::max(cp_min - c + 1, 1);
@@ -123,7 +139,8 @@ void paint_line(QPainter& p, const QTextEdit& edit, const QTextBlock& block, con
   }
   draw(next, length, colours.text, colours.window);
   // The line end of a paragraph's last line, when selected.
-  const bool paragraph_end = line.lineNumber() == block.layout()->lineCount() - 1 && block.next().isValid();
+  const bool paragraph_end = length == line.textLength() && line.lineNumber() == block.layout()->lineCount() - 1 &&
+                             block.next().isValid();
   if (paragraph_end && c + length >= cp_min && c + length < cp_max) {
     const QPoint end = EditorCharPosition(edit, block, line, c + length);
     p.fillRect(QRect(end.x(), end.y(), QFontMetrics(p.font()).horizontalAdvance(QChar(u' ')), height),
@@ -160,6 +177,7 @@ bool rich_text_custom_painted(QTextEdit& edit, Handle control) {
   const QTextCursor selection = edit.textCursor();
   const int cp_min = selection.selectionStart();
   const int cp_max = selection.selectionEnd();
+  const bool everything = cp_min == 0 && cp_max > 0 && cp_max >= std::max(0, d->characterCount() - 1);
   const int first = edit.cursorForPosition(QPoint(0, 0)).position();
   bool top_line = true;
   int bottom = client.top();
@@ -180,7 +198,7 @@ bool rich_text_custom_painted(QTextEdit& edit, Handle control) {
                        at.y() + height + 1 - (top_line ? client.top() : at.y())),
                  colours.window);
       top_line = false;
-      paint_line(p, edit, b, line, colours, height, cp_min, cp_max, control);
+      paint_line(p, edit, b, line, colours, height, cp_min, cp_max, everything, control);
       bottom = at.y() + height;
     }
   }
@@ -363,7 +381,9 @@ int rich_text_first_visible_line(Handle control) {
   if (edit == nullptr) return 0;
   QTextDocument* d = edit->document();
   (void)d->documentLayout()->documentSize();
-  const int first = edit->cursorForPosition(QPoint(0, 0)).position();
+  // The second pixel row: a line whose top is the view's top shares its first row with the
+  // line above.
+  const int first = edit->cursorForPosition(QPoint(0, 1)).position();
   int line = 0;
   const QTextBlock at = d->findBlock(first);
   for (QTextBlock b = d->begin(); b.isValid() && b != at; b = b.next())

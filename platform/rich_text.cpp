@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -56,6 +58,7 @@ class RichTextWidget final : public QTextEdit {
     setReadOnly(read_only);
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setUndoRedoEnabled(true);
+    font_ = document()->defaultFont();
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] { deliver(RichTextMessage::Kind::selection); });
     watch_document();
     client->installEventFilter(this);
@@ -126,6 +129,13 @@ class RichTextWidget final : public QTextEdit {
 
   Handle handle = Handle::none;
 
+  // The control's font, unzoomed (printing takes it), and shown at the zoom.
+  void font_set(const QFont& font) {
+    font_ = font;
+    zoomed_font_apply();
+  }
+  [[nodiscard]] const QFont& unzoomed_font() const { return font_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == client_ && e->type() == QEvent::Resize) setGeometry(rich_text_area(*client_, *this));
@@ -134,6 +144,7 @@ class RichTextWidget final : public QTextEdit {
   // The window's shortcuts come before the control's own Ctrl keys (Ctrl+E would otherwise
   // move to the line's end); a key no shortcut takes still reaches the control.
   bool event(QEvent* e) override {
+    if (viewport_wheel(e)) return true;
     if (e->type() == QEvent::KeyPress && rich_text_key_filtered(handle, *static_cast<QKeyEvent*>(e))) {
       e->accept();
       return true;
@@ -158,6 +169,48 @@ class RichTextWidget final : public QTextEdit {
   }
   void paintEvent(QPaintEvent* e) override {
     if (!rich_text_custom_painted(*this, handle)) QTextEdit::paintEvent(e);
+  }
+  // Ctrl and the wheel zoom the view, editable or not, a tenth a notch (10 % to 500 %): the
+  // text is laid out anew in the scaled font, and the first shown character and the selection
+  // stay where they were.
+  void wheelEvent(QWheelEvent* e) override {
+    if ((e->modifiers() & Qt::ControlModifier) == 0) {
+      QTextEdit::wheelEvent(e);
+      return;
+    }
+    e->accept();
+    zoom_rest_ += e->angleDelta().y();
+    const int notches = zoom_rest_ / 120;
+    zoom_rest_ -= notches * 120;
+    const int percent = std::clamp(zoom_percent_ + 10 * notches, 10, 500);
+    if (percent == zoom_percent_) return;
+    QTextDocument* d = document();
+    // The character at the second pixel row: the first row may be the line above's last.
+    const int first = cursorForPosition(QPoint(0, 1)).position();
+    const QTextCursor selection = textCursor();
+    zoom_percent_ = percent;
+    zoomed_font_apply();
+    (void)d->documentLayout()->documentSize();
+    setTextCursor(selection);
+    // Once more after the control's own deferred work on the new font.
+    show_at_top(first);
+    QTimer::singleShot(0, this, [this, first] { show_at_top(first); });
+  }
+  // Scrolls the line of a position to the top of the view.
+  void show_at_top(int position) {
+    QTextDocument* d = document();
+    (void)d->documentLayout()->documentSize();
+    const QTextBlock b = d->findBlock(std::clamp(position, 0, std::max(0, d->characterCount() - 1)));
+    double top = d->documentLayout()->blockBoundingRect(b).top();
+    if (const QTextLayout* layout = b.layout(); layout != nullptr && layout->lineCount() > 0)
+      top += layout->lineForTextPosition(position - b.position()).y();
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(top)));
+  }
+  // A wheel sent to the control itself, not to its view, is the view's.
+  bool viewport_wheel(QEvent* e) {
+    if (e->type() != QEvent::Wheel) return false;
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
   }
   void focusInEvent(QFocusEvent* e) override {
     QTextEdit::focusInEvent(e);
@@ -189,9 +242,19 @@ class RichTextWidget final : public QTextEdit {
     });
   }
 
+  void zoomed_font_apply() {
+    QFont zoomed = font_;
+    zoomed.setPointSizeF(font_.pointSizeF() * zoom_percent_ / 100.0);
+    document()->setDefaultFont(zoomed);
+    setFont(zoomed);
+  }
+
   // The client as a plain widget: this control may outlive its client's own destructor (the
   // client's base destroys its children), when the pointer no longer points to a ClientWidget.
   QPointer<QWidget> client_;
+  QFont font_;
+  int zoom_percent_ = 100;
+  int zoom_rest_ = 0;  // wheel angle below one notch
   bool program_ = false;
   bool layout_paused_ = false;
   bool caret_pending_ = false;
@@ -558,8 +621,7 @@ void rich_text_set_font(Handle control, std::string_view face, int points) {
   if (w == nullptr) return;
   QFont font(QString::fromStdString(font_face_name(0, face)));
   font.setPointSize(std::clamp(points, 1, 1638));
-  w->document()->setDefaultFont(font);
-  w->setFont(font);
+  w->font_set(font);
 }
 
 void rich_text_focus(Handle control) {
@@ -937,9 +999,9 @@ struct PrintLayout {
 };
 PrintLayout g_print_layout;
 
-void print_layout_make(PrintLayout& l, QTextDocument* source, QPaintDevice* device, int dpi) {
+void print_layout_make(PrintLayout& l, QTextDocument* source, const QFont& font, QPaintDevice* device, int dpi) {
   l.document = std::make_unique<QTextDocument>();
-  l.document->setDefaultFont(source->defaultFont());
+  l.document->setDefaultFont(font);
   l.document->setDocumentMargin(0);
   if (device == nullptr) {
     l.device = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
@@ -992,7 +1054,7 @@ int rich_text_print_page(Handle control, PrintJob job, const Rect& area, int fro
     l.from = from;
     l.to = to;
     l.width = area.width;
-    print_layout_make(l, d, detail::print_device(id), print_job_info(job).dpi);
+    print_layout_make(l, d, w->unzoomed_font(), detail::print_device(id), print_job_info(job).dpi);
   }
   const auto first = static_cast<std::size_t>(
       std::lower_bound(l.starts.begin(), l.starts.end(), from - l.from) - l.starts.begin());

@@ -127,6 +127,7 @@ bool EditorCommandLineProcedure(const platform::CommandLineEvent& event) {
   EditorWindowRecord& r = *found;
   if (event.focus) {
     r.focusTarget = r.commandEdit;
+    editor_split_follow(r);
     return false;
   }
   const bool dropped = history(r) && platform::command_history_dropped(r.commandEdit);

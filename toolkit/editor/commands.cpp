@@ -25,6 +25,7 @@
 #include "windows/message_boxes.h"
 #include "windows/procedures.h"
 #include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/toolbars.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -325,9 +326,50 @@ void toolbar_build(EditorWindowRecord& r) {
   }
 }
 
+// Whether the editor's window counts as one inside another: a pane by its outermost split.
+bool embedded(int window) {
+  int outer = window;
+  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
+  return windows::window_inside_parent(outer);
+}
+bool has_menu(const EditorWindowRecord& r) { return (r.flags & EditPopupOnly) == 0 && !embedded(r.windowNumber); }
+
+// The split windows around the editor's pane that show its menu and route to it.
+std::vector<int> routing_splits(const EditorWindowRecord& r) {
+  std::vector<int> splits;
+  for (int s = windows::split_of_pane(r.windowNumber); s >= 0; s = windows::split_of_pane(s)) {
+    const windows::SplitWindowRecord* split = windows::split_record(s);
+    if (split != nullptr && split->menuOwner == r.windowNumber) splits.push_back(s);
+  }
+  return splits;
+}
+
+// The frames showing the editor's menu: its own and those of the splits that route to it.
+std::vector<Handle> menu_frames(const EditorWindowRecord& r) {
+  std::vector<Handle> frames{frame_of(r)};
+  for (const int s : routing_splits(r)) frames.push_back(windows::window_slot(s).frame);
+  return frames;
+}
+
 // The state of a command's items and buttons.
 void state(const EditorWindowRecord& r, int id, bool enabled, bool checked = false) {
-  platform::set_command_state(frame_of(r), id, enabled, checked);
+  for (const Handle frame : menu_frames(r)) platform::set_command_state(frame, id, enabled, checked);
+}
+
+// Inside a split window the keys of every editor pane would reach the split's frame at once,
+// which gives none of them: only the active pane holds its keys.
+void pane_keys_place(const EditorWindowRecord& active) {
+  int top = active.windowNumber;
+  for (int s = windows::split_of_pane(top); s >= 0; s = windows::split_of_pane(s)) top = s;
+  for (const auto& [n, record] : detail::records()) {
+    bool inside = false;
+    for (int s = windows::split_of_pane(n); s >= 0 && !inside; s = windows::split_of_pane(s)) inside = s == top;
+    const bool held = record.get() == &active;
+    // Only a change: a key's own command may bring the focus back to its pane.
+    if (!inside || record->keysHeld == held) continue;
+    record->keysHeld = held;
+    platform::set_shortcuts(frame_of(*record), held ? keys(*record) : std::vector<platform::Shortcut>{});
+  }
 }
 
 bool selection_empty(const EditorWindowRecord& r) {
@@ -799,17 +841,53 @@ void editor_context_menu(EditorWindowRecord& r, platform::Point screen, int char
 }
 
 void editor_view_items_update(EditorWindowRecord& r) {
-  if ((r.flags & EditMultiBuffer) == 0 || (r.flags & EditPopupOnly) != 0) return;
-  if (windows::window_inside_parent(r.windowNumber)) return;
-  platform::set_menu_bar(frame_of(r), menu_bar(r));
+  if ((r.flags & EditMultiBuffer) == 0 || !has_menu(r)) return;
+  const std::vector<MenuEntry> bar = menu_bar(r);
+  for (const Handle frame : menu_frames(r)) platform::set_menu_bar(frame, bar);
   editor_menu_states(r);
 }
 
-void editor_bars_build(EditorWindowRecord& r) {
+void editor_split_follow(EditorWindowRecord& r) {
+  const int n = r.windowNumber;
+  if (windows::split_of_pane(n) < 0) return;
+  windows::split_focus_follow(n);
+  for (int s = windows::split_of_pane(n); s >= 0; s = windows::split_of_pane(s)) {
+    windows::SplitWindowRecord* split = windows::split_record(s);
+    if (split == nullptr || !split->paneMenus || split->menuOwner == n) continue;
+    if (has_menu(r)) {
+      platform::set_menu_bar(windows::window_slot(s).frame, menu_bar(r));
+      split->menuOwner = n;
+    } else if (split->menuOwner >= 0) {
+      windows::split_own_menu_show(s);
+    }
+  }
+  pane_keys_place(r);
+  editor_menu_states(r);
+}
+
+void editor_bars_build(EditorWindowRecord& r, int split) {
   const Handle frame = frame_of(r);
-  const bool embedded = windows::window_inside_parent(r.windowNumber);
-  if (!embedded) platform::set_menu_bar(frame, menu_bar(r));
+  const int n = r.windowNumber;
+  if (!embedded(n)) platform::set_menu_bar(frame, menu_bar(r));
   platform::set_shortcuts(frame, keys(r));
+  // The splits from the pane up to the one named, that show no menu, show the editor's and
+  // route its commands to it; from now on they show the menu of the active pane.
+  std::vector<int> chain;
+  for (int s = windows::split_of_pane(n); s >= 0 && split > 0; s = windows::split_of_pane(s)) {
+    chain.push_back(s);
+    if (s == split) break;
+  }
+  if (has_menu(r) && !chain.empty() && chain.back() == split) {
+    for (const int s : chain) {
+      windows::SplitWindowRecord* record = windows::split_record(s);
+      record->paneMenus = true;
+      const Handle split_frame = windows::window_slot(s).frame;
+      if (windows::window_slot(s).menu != 0 || platform::has_menu_bar(split_frame)) continue;
+      platform::set_menu_bar(split_frame, menu_bar(r));
+      record->menuOwner = n;
+    }
+  }
+  if (windows::split_of_pane(n) >= 0) pane_keys_place(r);
   if ((r.flags & EditNoToolbar) == 0 && r.mode != kEditorWaiting) toolbar_build(r);
   editor_menu_states(r);
   EditorToolbarBookmarkState(r);
@@ -821,6 +899,7 @@ void editor_bars_build(EditorWindowRecord& r) {
 void editor_bars_remove(EditorWindowRecord& r) {
   const Handle frame = frame_of(r);
   if (frame == Handle::none) return;
+  for (const int s : routing_splits(r)) windows::split_own_menu_show(s);
   platform::set_menu_bar(frame, {});
   platform::set_shortcuts(frame, {});
   if ((r.flags & EditNoToolbar) == 0) platform::remove_toolbar(frame, 0);

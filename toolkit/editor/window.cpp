@@ -137,6 +137,7 @@ void rich_text_message(const platform::RichTextMessage& m) {
         windows::WindowOutStatusBar(4, r.insertMode != 0 ? "\tINS" : "\tOVR", r.windowNumber);
     } else if (m.kind == platform::RichTextMessage::Kind::focus) {
       r.focusTarget = r.richEdit;
+      editor_split_follow(r);
     } else if (m.kind == platform::RichTextMessage::Kind::context_menu) {
       editor_context_menu(r, platform::Point{m.x, m.y}, m.position);
     } else if (!m.by_program) {
@@ -224,7 +225,7 @@ void open_in_existing(EditorWindowRecord& r, const std::string& name, int fileTy
   if (platform::is_enabled(frame)) platform::rich_text_focus(r.richEdit);
 }
 
-int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType,
+int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType, int split,
                   const std::string& fileName, std::string_view filter, int& pending) {
   const int n = current_number();
   if (n < 1 || windows::WindowExists(n) == 0) return status::kNotChildWindow;
@@ -278,7 +279,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   platform::rich_text_set_modified(r.richEdit, false);
   r.changed = 0;
   r.mode = mode;
-  editor_bars_build(r);
+  editor_bars_build(r, split);
   platform::set_enabled(slot.frame, true);
   EditorTitleUpdate(slot.frame);
   windows::WindowToFront(n);
@@ -452,7 +453,8 @@ void WEditFile(const WEditFileArgs& a) {
   }
   const int fileType = a.fileType.value_or(-1) == -1 ? 1 : *a.fileType;
   const std::string filter(a.fileFilter ? services::trimmed(*a.fileFilter) : std::string_view());
-  const int made = window_create(mode, flags, font, fileType, full_name(name), filter, pending);
+  const int made =
+      window_create(mode, flags, font, fileType, a.splitWindow.value_or(-1), full_name(name), filter, pending);
   if (made != 0) pending = made;
   const bool failed = made != 0;
   if (mode == kEditorWaiting) {

@@ -207,11 +207,17 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
     case MessageKind::menu_loop_enter:
     case MessageKind::menu_loop_exit:
     case MessageKind::toolbar_context_menu:
-      // A split window showing a grid editor pane's menu hands its messages to that editor.
+      // A split window showing an editor pane's menu hands its messages to that editor.
       if (const SplitWindowRecord* r = slot.kind == window_kind::split ? split_record(n) : nullptr;
-          r != nullptr && r->menuOwner > 0 && window_slot(r->menuOwner).kind == window_kind::grid_editor &&
-          grid_editor_procedure() != nullptr && grid_editor_procedure()(r->menuOwner, m))
-        return;
+          r != nullptr && r->menuOwner > 0) {
+        const int owner = window_slot(r->menuOwner).kind;
+        if (owner == window_kind::grid_editor && grid_editor_procedure() != nullptr &&
+            grid_editor_procedure()(r->menuOwner, m))
+          return;
+        if (owner == window_kind::editor && editor_hooks().procedure != nullptr &&
+            editor_hooks().procedure(r->menuOwner, m))
+          return;
+      }
       detail::frame_menu_message(n, m);
       return;
     default:

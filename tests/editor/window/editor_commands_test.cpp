@@ -28,6 +28,7 @@
 #include "scratch_files.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
 
@@ -695,6 +696,87 @@ TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
   EXPECT_EQ(record(window).insertMode, 1);
   EXPECT_EQ(platform::status_bar_text(bar, pane), "\tINS");
   EXPECT_EQ(editor::editor_program_text(), "xyzc");
+}
+
+}  // namespace
+
+namespace {
+
+// Two editor panes of a split window, the first naming it: the split shows the menu of the pane
+// last active, and its menu, its states and the panes' keys work that pane alone.
+TEST_F(EditorCommands, TheSplitShowsAndWorksTheMenuOfTheActivePane) {
+  int split = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults;
+  open.width = 600;
+  open.height = 300;
+  windows::WindowOpenChild(split, open);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplit(panes, {});
+  ASSERT_GT(panes[1], 0);
+  const int a = panes[0];
+  const int b = panes[1];
+  const auto make = [](int pane, std::optional<int> named, std::string_view text) {
+    windows::WindowSetCurrent(pane);
+    editor::WEditFileArgs args;
+    args.splitWindow = named;
+    editor::WEditFile(args);
+    editor::WEditPutText(text);
+    settle();
+  };
+  make(b, std::nullopt, "second pane");
+  EXPECT_FALSE(platform::has_menu_bar(frame_of(split))) << "no split named: its frame shows nothing";
+  EXPECT_TRUE(platform::has_menu_bar(frame_of(b))) << "a pane of a window of its own has its menus";
+  make(a, split, "first");
+  const windows::SplitWindowRecord* r = windows::split_record(split);
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(platform::has_menu_bar(frame_of(split)));
+  const auto activate = [&](int pane) {
+    platform::activate_frame(frame_of(split));
+    settle();
+    platform::rich_text_focus(control(pane));
+    settle();
+    EXPECT_EQ(r->menuOwner, pane);
+    EXPECT_EQ(r->focusFrame, frame_of(pane));
+  };
+  const auto goto_bookmark_enabled = [&] {
+    EXPECT_TRUE(pt::hover_menu_item(frame_of(split), c::find));
+    bool enabled = false;
+    for (const auto& item : pt::menu_bar_items(frame_of(split)))
+      if (item.command == c::goto_bookmark) enabled = item.enabled;
+    pt::close_menus(frame_of(split));
+    settle();
+    return enabled;
+  };
+  for (const int pane : {a, b}) {
+    const int other = pane == a ? b : a;
+    activate(pane);
+    select(pane, 0, 0);
+    select(other, 0, 0);
+    (void)taken();
+    pt::click_menu_item(frame_of(split), c::select_all);
+    settle();
+    EXPECT_EQ(selection(pane).second, platform::rich_text_length(control(pane))) << pane;
+    EXPECT_EQ(selection(other).second, 0) << pane;
+    // Shift+F2 sets the bookmark of the pane typed in; the split's menu shows its state.
+    select(pane, 2, 2);
+    activate(pane);
+    pt::key_click(control(pane), pt::KeyStroke{113, {false, true, false}, false});
+    settle();
+    EXPECT_EQ(record(pane).bookmark, 2) << pane;
+    EXPECT_EQ(record(other).bookmark, pane == a ? -1 : 2) << pane;
+    EXPECT_TRUE(goto_bookmark_enabled()) << pane;
+  }
+  editor::editor_command(record(b), c::clear_bookmark);
+  EXPECT_FALSE(goto_bookmark_enabled());
+  activate(a);
+  EXPECT_TRUE(goto_bookmark_enabled());
+  // The panes gone (a pane closes with its split's other one), the split shows no menu again.
+  windows::WindowCloseChild(a);
+  settle();
+  EXPECT_EQ(windows::split_record(split), nullptr);
+  EXPECT_FALSE(platform::has_menu_bar(frame_of(split)));
+  windows::WindowCloseChild(split);
 }
 
 }  // namespace

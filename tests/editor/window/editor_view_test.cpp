@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -64,6 +65,30 @@ class EditorView : public EditorWindow {
     for (int k = 0; k < platform::command_history_count(edit(window)); ++k)
       out.push_back(platform::command_history_item(edit(window), k));
     return out;
+  }
+  // The colours the control paints over characters from..to of one line (inside their caret
+  // rectangles): each colour's count of pixels.
+  static std::map<int, int> painted(Handle text, int from, int to) {
+    int width = 0, height = 0;
+    const std::vector<int> pixels = pt::rich_text_view_pixels(text, width, height);
+    const platform::Rect a = pt::rich_text_caret_rect(text, from);
+    const platform::Rect b = pt::rich_text_caret_rect(text, to);
+    std::map<int, int> colours;
+    for (int y = a.y + 1; y < a.y + a.height - 1; ++y) {
+      for (int x = a.x + 1; x < b.x - 1; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        ++colours[pixels[static_cast<std::size_t>(y * width + x)]];
+      }
+    }
+    return colours;
+  }
+  // The share of highlight pixels over characters from..to; -1 when none are in view.
+  static double highlight_share(Handle text, int from, int to) {
+    int all = 0;
+    const std::map<int, int> colours = painted(text, from, to);
+    for (const auto& [colour, count] : colours) all += count;
+    const auto hit = colours.find(pt::rich_text_highlight_colour(text));
+    return all == 0 ? -1.0 : static_cast<double>(hit != colours.end() ? hit->second : 0) / all;
   }
   // The text put into the command line, then Enter: whether the command-line event came.
   bool enter(int window, std::string_view text) {
@@ -420,21 +445,7 @@ TEST_F(EditorView, CustomPaintingHighlightsOnlySelectedTabsAndLineEnds) {
   platform::rich_text_select(text, 0, 6);  // "ab\tcd" and its line end
   settle();
   const int highlight = pt::rich_text_highlight_colour(text);
-  const auto highlighted = [&](int from, int to) {  // share of highlight pixels over characters from..to
-    int width = 0, height = 0;
-    const std::vector<int> pixels = pt::rich_text_view_pixels(text, width, height);
-    const platform::Rect a = pt::rich_text_caret_rect(text, from);
-    const platform::Rect b = pt::rich_text_caret_rect(text, to);
-    int hits = 0, all = 0;
-    for (int y = a.y + 1; y < a.y + a.height - 1; ++y) {
-      for (int x = a.x + 1; x < b.x - 1; ++x) {
-        if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        ++all;
-        hits += pixels[static_cast<std::size_t>(y * width + x)] == highlight ? 1 : 0;
-      }
-    }
-    return all == 0 ? -1.0 : static_cast<double>(hits) / all;
-  };
+  const auto highlighted = [&](int from, int to) { return highlight_share(text, from, to); };
   // The control's own painting highlights the selected letters.
   EXPECT_GT(highlighted(0, 2), 0.3);
   editor::EditorCustomPaintOn();
@@ -492,6 +503,84 @@ TEST_F(EditorView, AFormatOnAnEmptyRangeAtTheEndTakesTheTextInsertedThere) {
   // Only the next insertion there takes it.
   editor::WEditPutTextPart("x", 1);
   EXPECT_FALSE(platform::rich_text_format_at(r->richEdit, 0).bold);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole text selected (Select All) paints every line in the selection colours, an empty
+// line as one highlighted blank; one character short of it, the letters keep their colours.
+TEST_F(EditorView, CustomPaintingOfAWhollySelectedText) {
+  const int window = editor_with(0, "ab\tcd\r\n\r\nxy");
+  const Handle text = control(window);
+  editor::EditorCustomPaintOn();
+  const int length = platform::rich_text_length(text);
+  struct Case {
+    const char* what;
+    int from, to;  // -1: Select All from the menu
+    bool letters;  // the letters highlighted
+  };
+  for (const Case& k : {Case{"Select All", -1, -1, true}, Case{"all but the last character", 0, length - 1, false}}) {
+    if (k.from < 0) choose(window, c::select_all);
+    else platform::rich_text_select(text, k.from, k.to);
+    settle();
+    EXPECT_EQ(highlight_share(text, 0, 2) > 0.3, k.letters) << k.what;
+    EXPECT_EQ(highlight_share(text, 7, 9) > 0.3, k.letters) << k.what;
+    EXPECT_GT(highlight_share(text, 2, 3), 0.9) << k.what << ": the tab";
+    // The empty line: a blank at its start.
+    const platform::Rect empty = pt::rich_text_caret_rect(text, 6);
+    int width = 0, height = 0;
+    const std::vector<int> pixels = pt::rich_text_view_pixels(text, width, height);
+    EXPECT_EQ(pixels[static_cast<std::size_t>((empty.y + empty.height / 2) * width + empty.x + 2)],
+              pt::rich_text_highlight_colour(text))
+        << k.what;
+  }
+}
+
+// Ctrl and the wheel zoom an editable text: the first shown line stays, and the own painting
+// draws runs and highlights where the zoomed layout puts the characters, at its line height.
+TEST_F(EditorView, CtrlWheelZoomsAndTheOwnPaintingFollows) {
+  std::string lines;
+  for (int i = 0; i < 60; ++i) lines += "ab\tcd\r\n";
+  const int window = editor_with(0, lines);
+  const Handle text = control(window);
+  editor::EditorCustomPaintOn();
+  platform::rich_text_scroll(text, 20, 0);
+  settle();
+  const int first = platform::rich_text_first_visible_line(text);
+  ASSERT_GT(first, 0);
+  const int start = platform::rich_text_line_start(text, first);
+  const int height = pt::rich_text_caret_rect(text, start).height;
+  platform::rich_text_select(text, start + 2, start + 3);  // the line's tab
+  settle();
+  ASSERT_EQ(platform::rich_text_first_visible_line(text), first);
+  const auto zoom = [&](int notches) {
+    pt::wheel(text, 50, 20, notches, {true, false, false});
+    settle();
+    EXPECT_EQ(platform::rich_text_first_visible_line(text), first) << notches;
+    EXPECT_GT(highlight_share(text, start + 2, start + 3), 0.9) << notches;
+    EXPECT_EQ(highlight_share(text, start, start + 2), 0.0) << notches;
+    EXPECT_GT(painted(text, start, start + 2).size(), 1U) << notches << ": the letters drawn there";
+    return pt::rich_text_caret_rect(text, start).height;
+  };
+  EXPECT_GE(zoom(3), height * 5 / 4);
+  EXPECT_EQ(zoom(-3), height);
+  EXPECT_LE(zoom(-3), height * 4 / 5);
+}
+
+// A line longer than the line buffer is painted as far as the buffer holds it.
+TEST_F(EditorView, CustomPaintingCutsALongLineAtItsBuffer) {
+  const int window = editor_with(0, std::string(33000, 'M'));
+  const Handle text = control(window);
+  editor::EditorCustomPaintOn();
+  platform::rich_text_select(text, 33000, 33000);
+  platform::rich_text_show_caret(text);
+  platform::rich_text_select(text, 32762, 32758);
+  platform::rich_text_show_caret(text);
+  settle();
+  ASSERT_GT(painted(text, 32758, 32766).size(), 1U) << "letters before the cut";
+  EXPECT_EQ(painted(text, 32767, 32775).size(), 1U) << "nothing after it";
 }
 
 }  // namespace

@@ -449,3 +449,39 @@ TEST_F(EditorWindow, ContentRemoveLeavesAPlainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child window maximised, made an editor with its bars and command line, and restored gets
+// back the rectangle it had.
+TEST_F(EditorWindow, AMaximisedEditorIsRestoredToItsNormalRectangle) {
+  int window = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  open.width = 600;
+  open.height = 300;
+  windows::WindowOpenChild(window, open);
+  settle();
+  const platform::Handle frame = frame_of(window);
+  const platform::Rect before = frame_box(window);
+  const platform::Point size = client_box(window);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, windows::kStateMaximised);
+  settle();
+  ASSERT_EQ(platform::frame_state(frame), windows::kStateMaximised);
+  EXPECT_NE(client_box(window).x, size.x);
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditRichText | editor::EditCommandHistory);
+  editor::WEditFile(args);
+  settle();
+  ASSERT_NE(editor::editor_record(window), nullptr);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
+  settle();
+  EXPECT_EQ(platform::frame_state(frame), 1);
+  const platform::Rect after = frame_box(window);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(after.width, before.width);
+  EXPECT_EQ(after.height, before.height);
+}
+
+}  // namespace

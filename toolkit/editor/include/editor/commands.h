@@ -73,10 +73,15 @@ void editor_bookmark_shift(EditorWindowRecord& record);
 // command carries the character at that point.
 void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int character);
 
-// The menus, keys and toolbar of a new editor window; the View items of its buffers.
-void editor_bars_build(EditorWindowRecord& record);
+// The menus, keys and toolbar of a new editor window (split: the split window named to show
+// its menu, -1 none); the View items of its buffers.
+void editor_bars_build(EditorWindowRecord& record, int split);
 void editor_bars_remove(EditorWindowRecord& record);
 void editor_view_items_update(EditorWindowRecord& record);
+
+// The editor's pane became the active one: its splits record it, those showing their panes'
+// menus show its menu (their own when it has none), and its keys are the ones in force.
+void editor_split_follow(EditorWindowRecord& record);
 
 // Posts an event of kind with value 1 and value 2 for the editor's window.
 void editor_post(const EditorWindowRecord& record, int kind, int value1, int value2 = -1);

@@ -56,6 +56,8 @@ struct EditorWindowRecord {
   int gotoLine = 1;
   int undoLimit = 100;  // recorded; the document keeps its whole history
   bool disabledOthers = false;
+  // The frame holds the editor's keys (inside a split window only the active pane does).
+  bool keysHeld = true;
 };
 
 // What an editor in waiting mode leaves behind when it closes. Positions count a line end as
