@@ -171,11 +171,13 @@ class PlainLayout final : public QAbstractTextDocumentLayout {
  private:
   double line_height() const {
     if (height_ < 0) {
-      QTextLayout sample(QStringLiteral("x"), document()->defaultFont());
-      sample.beginLayout();
-      const QTextLine line = sample.createLine();
-      sample.endLayout();
-      height_ = std::max(1.0, line.height());
+      // The step from one line to the next that the document's own layout takes.
+      QTextDocument sample;
+      sample.setDefaultFont(document()->defaultFont());
+      sample.setDocumentMargin(0);
+      sample.setPlainText(QStringLiteral("x\nx"));
+      const QAbstractTextDocumentLayout* l = sample.documentLayout();
+      height_ = std::max(1.0, l->blockBoundingRect(sample.lastBlock()).top() - l->blockBoundingRect(sample.firstBlock()).top());
     }
     return height_;
   }
