@@ -70,8 +70,7 @@ void BM_FindNextOver50MB(benchmark::State& state) {
   const int window = editor_window(lines_of(50u << 20) + "the end marker");
   editor::EditorWindowRecord* r = editor::editor_record(window);
   r->findText = "end marker";
-  // Laid out to its end first, as the event loop does after a load: the first showing of the
-  // last line waits for that (seconds), whatever the search.
+  // Shown at its end first, so that the search's own showing of the last line is all it costs.
   const int length = platform::rich_text_length(r->richEdit);
   platform::rich_text_select(r->richEdit, length, length);
   platform::rich_text_show_caret(r->richEdit);
