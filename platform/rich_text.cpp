@@ -51,8 +51,11 @@ QString to_qt(std::u16string_view text) {
 
 // Without wrapping only a line break ends a shown line, so a block not laid out yet is counted
 // from its text: one line unless it holds a character that might break it.
-bool breaks(QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85; }
-bool may_break(const QString& text) { return std::any_of(text.begin(), text.end(), breaks); }
+bool may_break(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85;
+  });
+}
 
 // The layout of a text of one format that does not wrap: every line is the font's height, so a
 // block's place follows from the count of lines before it, which the document keeps block by
@@ -141,28 +144,15 @@ class PlainLayout final : public QAbstractTextDocumentLayout {
     QTextBlock b = d->findBlock(from);
     QTextBlock end = d->findBlock(std::max(0, from + added - 1));
     if (end.isValid()) end = end.next();
-    const int start = b.position();
-    const int stop = end.isValid() ? end.position() : d->characterCount();
-    if (stop - start < (1 << 16)) {
-      for (; b.isValid() && b != end; b = b.next()) {
-        b.clearLayout();
-        b.setLineCount(1);
-        if (may_break(b.text())) (void)lay_out(b);
-      }
-    } else {
-      // A long range is read at once, not block by block: only the blocks holding a breaking
-      // character need their text.
-      for (; b.isValid() && b != end; b = b.next()) {
-        b.clearLayout();
-        if (b.lineCount() != 1) b.setLineCount(1);
-      }
-      const QString raw = d->toRawText();
-      for (int i = start; i < std::min(stop, static_cast<int>(raw.size())); ++i) {
-        if (!breaks(raw[i])) continue;
-        const QTextBlock holder = d->findBlock(i);
-        (void)lay_out(holder);
-        i = holder.position() + holder.length() - 1;
-      }
+    // A new font or page size asks for the layout again but leaves the text and so the line
+    // counts: only an edit (a new revision) has them read again.
+    const bool edited = d->revision() != revision_;
+    revision_ = d->revision();
+    for (; b.isValid() && b != end; b = b.next()) {
+      b.clearLayout();
+      if (!edited) continue;
+      if (b.lineCount() != 1) b.setLineCount(1);
+      if (may_break(b.text())) (void)lay_out(b);
     }
     emit documentSizeChanged(documentSize());
     emit update(QRectF(0., -d->documentMargin(), 1000000000., 1000000000.));
@@ -220,6 +210,7 @@ class PlainLayout final : public QAbstractTextDocumentLayout {
   }
 
   QFont font_;
+  int revision_ = -1;
   mutable double height_ = -1;
   mutable double widest_ = 0;
   mutable bool size_pending_ = false;
