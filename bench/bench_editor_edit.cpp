@@ -1,7 +1,7 @@
 // The text editor's edits and prints at their largest, on the offscreen window system: Find
-// Next over a 50 MB text with its one match at the end, Replace All of a word on every line of
-// 50 MB, the lateral input listing of a project of 50 layers and 50 load rows, and 200 pages of
-// text printed into a PDF file.
+// Next over a 50 MB text with its one match at the end, the first view of 50 MB at its end,
+// Replace All of a word on every line of 50 MB, the lateral input listing of a project of 50
+// layers and 50 load rows, and 200 pages of text printed into a PDF file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,10 +18,12 @@
 #include "lateral_listing.h"
 #include "model/limits.h"
 #include "model/project_model.h"
+#include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "windows/child_windows.h"
+#include "windows/events.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -48,6 +50,13 @@ int editor_window(const std::string& text) {
   return child;
 }
 
+// What the calls queued (layout, paints) taken, as the event loop would.
+void settle() {
+  int kind = 0;
+  windows::ToolkitEvent event;
+  for (int i = 0; i < 10; ++i) windows::EventPeek(kind, event);
+}
+
 // Lines of about 80 characters, each with "clay", up to the size.
 std::string lines_of(std::size_t size) {
   const std::string line = "Layer 12, silty clay with sand lenses; undrained strength 45 kPa at 6.50 m\r\n";
@@ -61,8 +70,7 @@ void BM_FindNextOver50MB(benchmark::State& state) {
   const int window = editor_window(lines_of(50u << 20) + "the end marker");
   editor::EditorWindowRecord* r = editor::editor_record(window);
   r->findText = "end marker";
-  // Laid out to its end first, as the event loop does after a load: the first showing of the
-  // last line waits for that (seconds), whatever the search.
+  // Shown at its end first, so that the search's own showing of the last line is all it costs.
   const int length = platform::rich_text_length(r->richEdit);
   platform::rich_text_select(r->richEdit, length, length);
   platform::rich_text_show_caret(r->richEdit);
@@ -73,6 +81,29 @@ void BM_FindNextOver50MB(benchmark::State& state) {
   windows::WindowCloseChild(window);
 }
 BENCHMARK(BM_FindNextOver50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A text loaded and then shown at its end: the caret put there, the view scrolled to it and
+// painted, and the first visible position read.
+void BM_FirstViewAtEndOf50MB(benchmark::State& state) {
+  const std::string text = lines_of(50u << 20);
+  const int window = editor_window({});
+  editor::EditorWindowRecord* r = editor::editor_record(window);
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor::WEditPutText(text);
+    settle();
+    state.ResumeTiming();
+    const int length = platform::rich_text_length(r->richEdit);
+    platform::rich_text_select(r->richEdit, length, length);
+    platform::rich_text_show_caret(r->richEdit);
+    settle();
+    int width = 0, height = 0;
+    (void)platform::testing::rich_text_view_pixels(r->richEdit, width, height);
+    if (platform::rich_text_first_visible_position(r->richEdit) < length - 10000) state.SkipWithError("not at the end");
+  }
+  windows::WindowCloseChild(window);
+}
+BENCHMARK(BM_FirstViewAtEndOf50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReplaceAllOver50MB(benchmark::State& state) {
   const std::string text = lines_of(50u << 20);

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QImage>
@@ -48,6 +50,173 @@ QString to_qt(std::u16string_view text) {
   out.replace(QChar(u'\n'), QChar::ParagraphSeparator);
   return out;
 }
+
+// Without wrapping only a line break ends a shown line, so a block not laid out yet is counted
+// from its text: one line unless it holds a character that might break it.
+bool may_break(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85;
+  });
+}
+
+// The layout of a text of one format that does not wrap: every line is the font's height, so a
+// block's place follows from the count of lines before it, which the document keeps block by
+// block (found in logarithmic time). Only the blocks drawn, hit or asked for are laid out: a
+// large text shows any part of it, its end too, without laying out what comes before.
+class PlainLayout final : public QAbstractTextDocumentLayout {
+ public:
+  explicit PlainLayout(QTextDocument* d) : QAbstractTextDocumentLayout(d) {}
+
+  // The lines a view shows: those after a hit are laid out with it, for painting that reads
+  // the lines of the blocks it shows.
+  int view_lines = 60;
+
+  void draw(QPainter* p, const PaintContext& context) override {
+    const QTextDocument* d = document();
+    const double h = line_height();
+    const double margin = d->documentMargin();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
+    const int first = std::max(0, static_cast<int>((clip.top() - margin) / h));
+    const int last = static_cast<int>((clip.bottom() - margin) / h);
+    const int width = property("cursorWidth").isValid() ? property("cursorWidth").toInt() : 1;
+    for (QTextBlock b = d->findBlockByLineNumber(first); b.isValid() && b.firstLineNumber() <= last; b = b.next()) {
+      QTextLayout* l = lay_out(b);
+      QList<QTextLayout::FormatRange> selections;
+      for (const Selection& s : context.selections) {
+        const int start = s.cursor.selectionStart() - b.position();
+        const int end = s.cursor.selectionEnd() - b.position();
+        if (start >= b.length() || end <= 0 || start == end) continue;
+        QTextLayout::FormatRange range;
+        range.start = std::max(0, start);
+        range.length = std::min(end, b.length()) - range.start;
+        range.format = s.format;
+        selections.append(range);
+      }
+      p->setPen(context.palette.color(QPalette::Text));
+      l->draw(p, QPointF(0, 0), selections, clip);
+      const int caret = context.cursorPosition - b.position();
+      if (caret >= 0 && caret < b.length()) l->drawCursor(p, QPointF(0, 0), caret, width);
+    }
+  }
+
+  int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override {
+    const QTextDocument* d = document();
+    const double h = line_height();
+    const double y = point.y() - d->documentMargin();
+    const int lines = line_total();
+    if (accuracy == Qt::ExactHit && (y < 0 || y >= lines * h)) return -1;
+    const int line = std::clamp(static_cast<int>(y / h), 0, lines - 1);
+    const QTextBlock b = d->findBlockByLineNumber(line);
+    if (!b.isValid()) return -1;
+    QTextLayout* l = lay_out(b);
+    int ahead = view_lines;
+    for (QTextBlock next = b.next(); next.isValid() && ahead > 0; next = next.next(), --ahead) (void)lay_out(next);
+    if (l->lineCount() == 0) return b.position();
+    const QTextLine tl = l->lineAt(std::clamp(line - b.firstLineNumber(), 0, l->lineCount() - 1));
+    const double x = point.x() - l->position().x();
+    if (accuracy == Qt::ExactHit && (x < 0 || x > tl.naturalTextWidth())) return -1;
+    return b.position() + tl.xToCursor(x, QTextLine::CursorBetweenCharacters);
+  }
+
+  int pageCount() const override { return 1; }
+
+  QSizeF documentSize() const override {
+    const double margin = document()->documentMargin();
+    return {widest_ + 2 * margin, line_total() * line_height() + 2 * margin};
+  }
+
+  QRectF frameBoundingRect(QTextFrame*) const override { return {QPointF(0, 0), documentSize()}; }
+
+  QRectF blockBoundingRect(const QTextBlock& block) const override {
+    if (!block.isValid()) return {};
+    const QTextLayout* l = lay_out(block);
+    return {l->position(), QSizeF(std::max(widest_, l->maximumWidth()), block.lineCount() * line_height())};
+  }
+
+ protected:
+  void documentChanged(int from, int removed, int added) override {
+    (void)removed;
+    QTextDocument* d = document();
+    if (d->defaultFont() != font_) {
+      font_ = d->defaultFont();
+      height_ = -1;
+    }
+    const bool whole = from == 0 && added >= d->characterCount() - 1;
+    if (whole) widest_ = 0;
+    QTextBlock b = d->findBlock(from);
+    QTextBlock end = d->findBlock(std::max(0, from + added - 1));
+    if (end.isValid()) end = end.next();
+    // A new font or page size asks for the layout again but leaves the text and so the line
+    // counts: only an edit (a new revision) has them read again.
+    const bool edited = d->revision() != revision_;
+    revision_ = d->revision();
+    for (; b.isValid() && b != end; b = b.next()) {
+      b.clearLayout();
+      if (!edited) continue;
+      if (b.lineCount() != 1) b.setLineCount(1);
+      if (may_break(b.text())) (void)lay_out(b);
+    }
+    emit documentSizeChanged(documentSize());
+    emit update(QRectF(0., -d->documentMargin(), 1000000000., 1000000000.));
+  }
+
+ private:
+  double line_height() const {
+    if (height_ < 0) {
+      // The step from one line to the next that the document's own layout takes.
+      QTextDocument sample;
+      sample.setDefaultFont(document()->defaultFont());
+      sample.setDocumentMargin(0);
+      sample.setPlainText(QStringLiteral("x\nx"));
+      const QAbstractTextDocumentLayout* l = sample.documentLayout();
+      height_ = std::max(1.0, l->blockBoundingRect(sample.lastBlock()).top() - l->blockBoundingRect(sample.firstBlock()).top());
+    }
+    return height_;
+  }
+  int line_total() const {
+    const QTextBlock last = document()->lastBlock();
+    return std::max(1, last.firstLineNumber() + last.lineCount());
+  }
+  // The block laid out (once) and placed after the lines before it.
+  QTextLayout* lay_out(QTextBlock b) const {
+    QTextLayout* l = b.layout();
+    const double h = line_height();
+    if (l->lineCount() == 0) {
+      QTextOption option = document()->defaultTextOption();
+      option.setWrapMode(QTextOption::NoWrap);
+      option.setTextDirection(b.textDirection());
+      l->setTextOption(option);
+      l->beginLayout();
+      int lines = 0;
+      for (QTextLine line = l->createLine(); line.isValid(); line = l->createLine()) {
+        line.setPosition(QPointF(0, lines * h));
+        ++lines;
+      }
+      l->endLayout();
+      if (std::max(1, lines) != b.lineCount()) {
+        b.setLineCount(std::max(1, lines));
+        size_pending_ = true;
+      }
+      if (l->maximumWidth() > widest_) {
+        widest_ = l->maximumWidth();
+        size_pending_ = true;
+      }
+    }
+    const double margin = document()->documentMargin();
+    l->setPosition(QPointF(margin, margin + b.firstLineNumber() * h));
+    if (size_pending_) {
+      size_pending_ = false;
+      emit const_cast<PlainLayout*>(this)->documentSizeChanged(documentSize());
+    }
+    return l;
+  }
+
+  QFont font_;
+  int revision_ = -1;
+  mutable double height_ = -1;
+  mutable double widest_ = 0;
+  mutable bool size_pending_ = false;
+};
 
 class RichTextWidget final : public QTextEdit {
  public:
@@ -92,7 +261,7 @@ class RichTextWidget final : public QTextEdit {
   // laid out once, at the next turn of the event loop or when something needs it.
   void pause_layout() {
     QTextDocument* d = document();
-    if (layout_paused_) return;
+    if (layout_paused_ || plain_layout() != nullptr) return;
     held_page_ = d->pageSize();
     if (held_page_.isNull()) return;
     layout_paused_ = true;
@@ -119,9 +288,32 @@ class RichTextWidget final : public QTextEdit {
     ensureCursorVisible();
   }
 
+  // A text of one format that does not wrap is laid out a line a block, as the view needs it;
+  // any other by the document's own layout.
+  void set_single_format(bool single) {
+    single_format_ = single;
+    fit_layout(document());
+  }
+  void fit_layout(QTextDocument* d) {
+    const bool plain = single_format_ && lineWrapMode() == QTextEdit::NoWrap;
+    if (plain == (dynamic_cast<PlainLayout*>(d->documentLayout()) != nullptr)) return;
+    // The change of layout tells of the whole text as changed, which no edit did.
+    relaying_ = true;
+    d->setDocumentLayout(plain ? new PlainLayout(d) : nullptr);
+    relaying_ = false;
+    if (plain) view_resized();
+  }
+  [[nodiscard]] PlainLayout* plain_layout() const { return dynamic_cast<PlainLayout*>(document()->documentLayout()); }
+  void view_resized() {
+    if (PlainLayout* l = plain_layout()) {
+      const QFontMetrics metrics(document()->defaultFont());
+      l->view_lines = viewport()->height() / std::max(1, metrics.height()) + 2;
+    }
+  }
+
   void watch_document() {
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-      if (removed == 0 && added == 0) return;
+      if ((removed == 0 && added == 0) || relaying_) return;
       deliver(RichTextMessage::Kind::changed);
     });
     connect(document(), &QTextDocument::modificationChanged, this, [this] { deliver(RichTextMessage::Kind::modified); });
@@ -140,6 +332,10 @@ class RichTextWidget final : public QTextEdit {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == client_ && e->type() == QEvent::Resize) setGeometry(rich_text_area(*client_, *this));
     return false;
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QTextEdit::resizeEvent(e);
+    view_resized();
   }
   // The window's shortcuts come before the control's own Ctrl keys (Ctrl+E would otherwise
   // move to the line's end); a key no shortcut takes still reaches the control.
@@ -256,6 +452,8 @@ class RichTextWidget final : public QTextEdit {
   int zoom_percent_ = 100;
   int zoom_rest_ = 0;  // wheel angle below one notch
   bool program_ = false;
+  bool single_format_ = false;
+  bool relaying_ = false;
   bool layout_paused_ = false;
   bool caret_pending_ = false;
   QSizeF held_page_;
@@ -274,15 +472,9 @@ int shown_lines(const QTextBlock& b) {
   return layout != nullptr ? std::max(1, layout->lineCount()) : 1;
 }
 
-// Without wrapping only a line break ends a shown line, so a block not laid out yet is counted
-// from its text: one line unless it holds a character that might break it, when it is laid out
-// on its own as the document would lay it out. A large text is then counted without laying it
-// all out (which takes seconds).
-bool may_break(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) {
-    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c.unicode() == 0x85;
-  });
-}
+// A block not laid out yet is counted from its text, laid out on its own as the document would
+// lay it out when it holds a character that might break it. A large text is then counted
+// without laying it all out (which takes seconds).
 // The unwrapped line of offset in the block (-1: the count of its lines).
 int unwrapped_line(const QTextBlock& b, int offset) {
   if (const QTextLayout* layout = b.layout(); layout != nullptr && layout->lineCount() > 0) {
@@ -476,6 +668,7 @@ void rich_text_set_plain(Handle control, std::u16string_view text) {
     QTextDocument* shown = w->document();
     auto* fresh = new QTextDocument(w);
     fresh->setDefaultFont(shown->defaultFont());
+    w->fit_layout(fresh);
     fresh->setPlainText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
     QObject::disconnect(shown, nullptr, w, nullptr);
     w->setDocument(fresh);  // the control's own document goes with it
@@ -510,6 +703,12 @@ int rich_text_display_line_of(Handle control, int position) {
   w->resume_layout();
   position = detail::clamp_position(d, position);
   const QTextBlock block = d->findBlock(position);
+  if (const detail::PlainLayout* plain = w->plain_layout()) {
+    const QTextLayout* layout = block.layout();
+    (void)plain->blockBoundingRect(block);
+    return block.firstLineNumber() +
+           (layout->lineCount() > 0 ? std::max(0, layout->lineForTextPosition(position - block.position()).lineNumber()) : 0);
+  }
   if (w->lineWrapMode() == QTextEdit::NoWrap) {
     int line = 0;
     for (QTextBlock b = d->begin(); b.isValid() && b != block; b = b.next()) line += detail::unwrapped_line(b, -1);
@@ -535,6 +734,10 @@ int rich_text_display_line_count(Handle control) {
   detail::RichTextWidget* w = rich_widget(control);
   if (w == nullptr) return 1;
   w->resume_layout();
+  if (w->plain_layout() != nullptr) {
+    const QTextBlock last = w->document()->lastBlock();
+    return std::max(1, last.firstLineNumber() + last.lineCount());
+  }
   const bool wrap = w->lineWrapMode() != QTextEdit::NoWrap;
   if (wrap) (void)w->document()->documentLayout()->documentSize();
   int lines = 0;
@@ -613,7 +816,12 @@ bool rich_text_read_only(Handle control) {
 void rich_text_set_wrap(Handle control, bool wrap) {
   if (detail::RichTextWidget* w = rich_widget(control)) {
     w->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    w->fit_layout(w->document());
   }
+}
+
+void rich_text_set_single_format(Handle control, bool single) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->set_single_format(single);
 }
 
 void rich_text_set_font(Handle control, std::string_view face, int points) {
@@ -677,7 +885,8 @@ std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text,
   QTextBlock b = d->findBlock(from);
   for (int offset = from - b.position(); b.isValid(); b = b.next(), offset = 0) {
     const QString original = b.text();
-    const QString hay = detail::searched_text(b);
+    QString hay = original;
+    if (hay.contains(QChar::Nbsp)) hay.replace(QChar::Nbsp, u' ');
     QChar before = offset > 0 ? hay[offset - 1] : detail::kNoCharacter;
     for (;;) {
       const qsizetype at = needle.forward(hay, offset, before);
@@ -944,6 +1153,7 @@ std::uint64_t rich_text_detach(Handle control) {
   shown->setParent(nullptr);
   auto* fresh = new QTextDocument(w);
   fresh->setDefaultFont(shown->defaultFont());
+  w->fit_layout(fresh);
   w->setDocument(fresh);
   w->watch_document();
   const std::uint64_t number = detail::g_next_document++;
@@ -960,6 +1170,7 @@ void rich_text_attach(Handle control, std::uint64_t document) {
   detail::kept_documents().erase(kept);
   QObject::disconnect(w->document(), nullptr, w, nullptr);
   next->setParent(w);
+  w->fit_layout(next);
   w->setDocument(next);
   w->watch_document();
 }

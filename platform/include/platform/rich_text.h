@@ -56,6 +56,9 @@ void rich_text_redo(Handle control);
 void rich_text_set_read_only(Handle control, bool read_only);
 [[nodiscard]] bool rich_text_read_only(Handle control);
 void rich_text_set_wrap(Handle control, bool wrap);
+// The control holds text of one format (a plain editor's): while it does not wrap, only the
+// lines shown or asked for are laid out, so a large text shows any part of it at once.
+void rich_text_set_single_format(Handle control, bool single);
 // The control's font: a face as the toolkit names it (mapped as every text face) and a size in
 // points.
 void rich_text_set_font(Handle control, std::string_view face, int points);

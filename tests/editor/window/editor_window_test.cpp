@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "editor/buffers.h"
+#include "editor/find.h"
 #include "editor/options.h"
 #include "editor/rtf.h"
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "editor_fixture.h"
 #include "panes_fixture.h"
+#include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "platform/testing_dialogs.h"
 #include "scratch_files.h"
@@ -180,6 +182,62 @@ TEST_F(EditorWindow, UnwrappedLinesCountTheSameBeforeAndAfterTheLayout) {
     }
     EXPECT_EQ(platform::rich_text_display_line_count(control), 3002);
     for (const auto& [position, line] : lines) EXPECT_EQ(platform::rich_text_display_line_of(control, position), line) << position;
+  }
+}
+
+// A plain editor lays out only the lines it shows: a long text replaced all through, shown at
+// its end, painted and scrolled keeps every place, line breaks inside a line included.
+TEST_F(EditorWindow, APlainEditorShowsALongTextAtItsEnd) {
+  std::string text;
+  for (int line = 0; line < 3000; ++line) text += "line " + std::to_string(line) + "\tof a text longer than a view\r\n";
+  const int window = editor_window({});
+  const platform::Handle control = record(window).richEdit;
+  editor::WEditPutText(text + "last");
+  const int broken = platform::rich_text_line_start(control, 2900);
+  platform::rich_text_replace(control, broken + 4, broken + 4, u"\u2028");
+  // A replace all changes every line at once; the break is counted again.
+  editor::EditorWindowRecord& r = record(window);
+  r.findText = "of a";
+  r.replaceText = "in a";
+  r.findFlags = editor::kFindDown;
+  pt::answer_message_box(1);
+  editor::editor_replace_all(r);
+  const int last = platform::rich_text_line_start(control, 3000);
+  platform::rich_text_select(control, last - 20, last + 4);
+  platform::rich_text_show_caret(control);
+  settle();
+  EXPECT_EQ(platform::rich_text_display_line_count(control), 3002);
+  std::vector<int> lines;
+  for (const int position : {0, broken - 1, broken + 4, broken + 5, last - 1, last + 4})
+    lines.push_back(platform::rich_text_display_line_of(control, position));
+  EXPECT_EQ(lines, (std::vector<int>{0, 2899, 2900, 2901, 3000, 3001}));
+  // The last line in view, after "last", and its letters painted highlighted.
+  int width = 0, height = 0;
+  const std::vector<int> pixels = pt::rich_text_view_pixels(control, width, height);
+  const platform::Rect from = pt::rich_text_caret_rect(control, last);
+  const platform::Rect caret = pt::rich_text_caret_rect(control, last + 4);
+  EXPECT_EQ(caret.y, from.y);
+  EXPECT_GT(caret.x, from.x);
+  EXPECT_GE(caret.y, 0);
+  EXPECT_LE(caret.y + caret.height, height);
+  int hits = 0, all = 0;
+  for (int y = from.y + 1; y < from.y + from.height - 1 && y < height; ++y) {
+    for (int x = from.x + 1; x < caret.x - 1 && x < width; ++x, ++all)
+      hits += pixels[static_cast<std::size_t>(y * width + x)] == pt::rich_text_highlight_colour(control) ? 1 : 0;
+  }
+  EXPECT_GT(all, 0);
+  EXPECT_GT(hits, all / 3);
+  // Lines one step apart; the top line's first character is the first visible one, before and
+  // after scrolling up.
+  const platform::Rect before_last = pt::rich_text_caret_rect(control, platform::rich_text_line_start(control, 2999));
+  EXPECT_EQ(from.y - before_last.y, from.height);
+  for (const int scroll : {0, -25}) {
+    platform::rich_text_scroll(control, scroll, 0);
+    settle();
+    const int first = platform::rich_text_first_visible_line(control);
+    EXPECT_GT(first, 2950);
+    EXPECT_EQ(platform::rich_text_display_line_of(control, platform::rich_text_first_visible_position(control)), first);
+    EXPECT_LE(pt::rich_text_caret_rect(control, platform::rich_text_first_visible_position(control)).y, 0);
   }
 }
 
