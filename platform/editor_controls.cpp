@@ -2,6 +2,7 @@
 // line by line, scrolling, and the command line row with its history.
 
 #include "platform/editor_controls.h"
+#include "platform/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -379,18 +380,10 @@ void rich_text_scroll(Handle control, int lines, int pages) {
 int rich_text_first_visible_line(Handle control) {
   QTextEdit* edit = detail::text_edit(control);
   if (edit == nullptr) return 0;
-  QTextDocument* d = edit->document();
-  (void)d->documentLayout()->documentSize();
+  (void)edit->document()->documentLayout()->documentSize();
   // The second pixel row: a line whose top is the view's top shares its first row with the
   // line above.
-  const int first = edit->cursorForPosition(QPoint(0, 1)).position();
-  int line = 0;
-  const QTextBlock at = d->findBlock(first);
-  for (QTextBlock b = d->begin(); b.isValid() && b != at; b = b.next())
-    line += b.layout() != nullptr ? std::max(1, b.layout()->lineCount()) : 1;
-  if (at.layout() != nullptr && at.layout()->lineCount() > 0)
-    line += std::max(0, at.layout()->lineForTextPosition(first - at.position()).lineNumber());
-  return line;
+  return rich_text_display_line_of(control, edit->cursorForPosition(QPoint(0, 1)).position());
 }
 
 Handle create_command_line(Handle rich_text, bool history, bool top) {
