@@ -17,6 +17,7 @@
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
+#include "picture_comparison.h"
 #include "platform/clipboard.h"
 
 namespace {
@@ -60,12 +61,24 @@ class MetafileDriverTest : public hardcopy_test::Hardcopy {
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
-  // The shared picture as one file of the kind.
-  std::string picture(int kind, bool text_free, const std::string& name) {
+  // The shared picture as one file of the kind. With a page size (points) the page is first
+  // filled white: the readers size their SVG to the drawn shapes' bounds, which the white page
+  // makes the page itself, as on the screen's white bitmap.
+  std::string picture(int kind, bool text_free, const std::string& name, int width = 0, int height = 0) {
     hardcopy::IGrHardcopyDevice(1, 11);
     opt()[27] = kind;
+    if (width > 0) {
+      opt()[1] = width;
+      opt()[2] = height;
+    }
     const std::string file = path(name);
     hardcopy::IGrHardcopy(file);
+    if (width > 0) {
+      graphics::IGrColourNumbering(24);
+      graphics::IGrColourN(graphics::RgbValue(255, 255, 255));
+      graphics::IGrFillStyle(4);
+      graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+    }
     hardcopy_test::draw_first_page(text_free);
     hardcopy::IGrHardcopy("S");
     return file;
@@ -138,13 +151,9 @@ TEST_F(MetafileDriverTest, LongWmfPolylinesGoInPiecesSharingAPoint) {
 }
 
 TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
-  std::vector<std::string> emf, wmf;
-  for (const bool text_free : {false, true}) {
-    const std::string suffix = text_free ? "-plain" : "";
-    emf.push_back(picture(2, text_free, "picture" + suffix + ".emf"));
-    wmf.push_back(picture(0, text_free, "picture" + suffix + ".wmf"));
-    wmf.push_back(picture(1, text_free, "placeable" + suffix + ".wmf"));
-  }
+  // The text-free picture goes through the readers in the comparison with the screen below.
+  const std::vector<std::string> emf = {picture(2, false, "picture.emf")};
+  const std::vector<std::string> wmf = {picture(0, false, "picture.wmf"), picture(1, false, "placeable.wmf")};
   // One reader run per format over all its files.
   std::string emf_command, wmf_command = "wmf2svg --auto";
   for (const std::string& f : emf) emf_command += "emf2svg-conv -i '" + f + "' -o '" + f + ".svg' && ";
@@ -206,6 +215,57 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   Shapes from_clipboard;
   EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), from_clipboard), 0);
   EXPECT_EQ(from_clipboard.lines, 1);
+}
+
+// The text-free page as EMF, WMF and placeable WMF through the readers, their SVG rendered by
+// rsvg-convert, against the screen driver's drawing of it at the same size.
+TEST_F(MetafileDriverTest, TextFreePictureThroughTheReadersLooksLikeTheScreensDrawing) {
+  constexpr int w = 160, h = 120;
+  int bitmap = 0;
+  const hardcopy_test::Pixels screen = hardcopy_test::screen_picture(w, h, bitmap);
+  ASSERT_FALSE(screen.empty());
+  // A page of w x h pixels of the reference screen (96 per inch), so that one-pixel pens stay
+  // one pixel wide in the rendering.
+  for (const auto& [kind, name] : {std::pair{2, "plain.emf"}, std::pair{0, "plain.wmf"}, std::pair{1, "placeable.wmf"}}) {
+    picture(kind, true, name, w * 72 / 96, h * 72 / 96);
+  }
+  graphics::WBitmapDestroy(bitmap);
+  // One run of each reader, and rsvg-convert over the three SVGs.
+  const std::string size = " -b white -w " + std::to_string(w) + " -h " + std::to_string(h);
+  const std::string run = "cd '" + dir_.string() +
+                          "' && emf2svg-conv -i plain.emf -o plain.emf.svg && wmf2svg --auto plain.wmf placeable.wmf" +
+                          " && for f in plain.emf plain placeable; do rsvg-convert" + size + " -o $f.png $f.svg || exit 1; done";
+  ASSERT_EQ(std::system((run + " 2>" + path("readers.err")).c_str()), 0);
+  const auto rendered = hardcopy_test::pil_read({dir_ / "plain.emf.png", dir_ / "plain.png", dir_ / "placeable.png"});
+  struct Reading {
+    std::string png, label;
+    double share;
+    int max_step;
+  };
+  // Besides the sector below, emf2svg-conv draws the dashed line solid (its gaps differ), and
+  // wmf2svg fills at half opacity and draws one-pixel pens a fraction of a pixel wide, which
+  // come out pale (a third of their colour): its colour step is wide enough for both, still
+  // short of white against the picture's full red and blue. A missing circle adds about 90
+  // differing pixels, a circle shifted by a quarter of its radius 75 to 115.
+  const Reading readings[] = {
+      {"plain.emf.png", "metafile-emf", 0.0025, 128},  // 16 pixels differ (0.08 %)
+      {"plain.png", "metafile-wmf", 0.003, 170},       // 27 (0.14 %)
+      {"placeable.png", "metafile-placeable", 0.003, 170},  // 16 (0.08 %)
+  };
+  // Both readers misdraw the filled sector (emf2svg-conv its angle-arc path as a sliver of a
+  // chord, wmf2svg the pie record as a wedge across the page, pale enough to pass as white), so
+  // the lower right quarter, where the sector lies alone, is left out of the comparison.
+  const auto without_sector = [&](hardcopy_test::Pixels v) {
+    for (int y = h / 2; y < h; ++y) {
+      for (int x = w * 3 / 5; x < w; ++x) v[static_cast<std::size_t>(y * w + x)] = 0xFFFFFF;
+    }
+    return v;
+  };
+  for (const Reading& r : readings) {
+    const auto found = rendered.find(path(r.png));
+    ASSERT_NE(found, rendered.end()) << r.png;
+    hardcopy_test::expect_like_screen(without_sector(found->second.rgb), without_sector(screen), w, h, r.label, r.share, r.max_step);
+  }
 }
 
 }  // namespace
