@@ -694,8 +694,8 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
 // A field change as the loop hands it to its row.
 void field_change(const windows::ToolkitEvent& event) { (void)dispatch::dispatch_event(windows::kind::field_changed, event); }
 
-// Grid rows act on a value change only where they say so; fields without a row do nothing (a
-// moved cell of the soil layer grid: the soil layers' tests).
+// Fields without a row do nothing, whatever changed (the chart grids' moved cells and changed
+// values: the results window's tests; a moved cell of the soil layer grid: the soil layers').
 TEST_F(ButtonRows, GridRowsTellAMovedCellFromAChangedValue) {
   struct Case {
     int field;
@@ -703,11 +703,6 @@ TEST_F(ButtonRows, GridRowsTellAMovedCellFromAChangedValue) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases{
-      {1065, 0, {}},
-      {1065, 1, {"UPDATETZCURVEPLOT"}},
-      {1619, 1, {"UPDATEPSCURVEDIALOG"}},
-      {1734, 0, {}},
-      {1748, 0, {"UPDATEPSCURVEDIALOG"}},
       {1556, 1, {}},
       {1004, 1, {}},
   };
