@@ -10,6 +10,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/steps.h"
+#include "grid/api.h"
 #include "resources/names/fleming_window.h"
 #include "resources/names/node_curves.h"
 #include "resources/names/settlement_charts.h"
@@ -89,7 +90,7 @@ void on(dispatch::ProgramState& state, int command, void (*action)(model::Projec
   dispatch::register_command(command, [&state, action](const windows::ToolkitEvent&) { action(state.project); });
 }
 
-// The windows' own fields: a grid's row moved to draws nothing, a value changed redraws; the
+// The windows' own fields and the Fleming window's Select buttons: a grid's row moved to draws nothing, a value changed redraws; the
 // lists, menus and boxes redraw whenever they change.
 void register_field_rows(model::ProjectModel& project) {
   const auto on = [](int field, std::function<void()> action) {
@@ -123,6 +124,14 @@ void register_field_rows(model::ProjectModel& project) {
   for (const int field : {sc::distributions_section_menu, sc::distributions_exchange_axes_check, sc::distributions_plot_menu})
     on(field, distributions);
   on_value_change(fw::fleming_curves_grid, fleming);
+  // Select ALL and Select None: every row's tick put, then the chart drawn again.
+  for (const auto& [button, tick] : {std::pair{fw::select_all_button, 1}, std::pair{fw::select_none_button, 0}})
+    dispatch::register_button(button, [&project, tick](const windows::ToolkitEvent&) {
+      dispatch::steps::select(fw::fleming_curves_dialog);
+      for (int row = 1; row <= project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS; ++row)
+        grid::WGridPutCellCheckBox(fw::fleming_curves_grid, 2, row, tick);
+      (void)UPDATEPSCURVEDIALOGFLEMING(project);
+    });
   on(fw::exchange_axes_check, fleming);
   // The view redraws only when the section differs from the one it drew; the routine may have
   // put the list back on the section still drawn.

@@ -134,7 +134,7 @@ const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
       "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
-      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING"};
+      "UPDATEQZCURVEPLOT"};
   return names;
 }
 
@@ -224,8 +224,7 @@ const std::vector<ButtonCase>& button_cases() {
       {250, 1625, {"UPDATEAFCURVEDIALOG"}, false},
       {250, 1626, {"UPDATEAFCURVEDIALOG"}, false},
       {250, 1627, {}, true},
-      {288, 1735, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
-      {288, 1736, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
+      // The Fleming window's Select ALL and Select None are its own (tests/results_window).
       {288, 1738, {}, true},
       {283, 1611, {}, true},
       // Dialogs 276 and 278 are the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).

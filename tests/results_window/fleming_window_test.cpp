@@ -389,6 +389,8 @@ TEST_F(FlemingWindow, NoTickWarnsKeepsTheChartAndComesBackTicked) {
     chart_recording::ChartRecording recording;
     EXPECT_TRUE(boxes_of([] { press(rs::kFlemingSelectAll); }, 0).empty());
     expect_curves(recording, 1, kSelected);
+    // Neither button hides the window.
+    EXPECT_TRUE(platform::is_really_visible(dialog()));
   }
 
   (void)boxes_of([] { press(rs::kFlemingSelectNone); });

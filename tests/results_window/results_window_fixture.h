@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
 #include "platform/canvas.h"
