@@ -1,9 +1,6 @@
 #pragma once
-// The field-change handler, UPDATEINPUTINFO, for the fields the views do not take themselves:
-// the start-up dialog's list, the result charts redrawn, the CPT Manager's list and the lateral
-// tools' methods. One row per field number; other numbers do nothing.
-
-#include <cstdint>
+// The field-change handler, UPDATEINPUTINFO, for the fields no view registers a row of its own
+// for: the start-up dialog's recent-file list. Other numbers do nothing.
 
 #include "windows/events.h"
 

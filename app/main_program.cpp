@@ -137,7 +137,6 @@ void wire_results_calls(dispatch::ProgramState& state) {
   c.UPDATEPSCURVEDIALOG = [&project] { (void)rs::UPDATEPSCURVEDIALOG(project); };
   c.SHOWPSCURVERESULTSTABLE = [&project] { rs::show_load_settlement_table(project); };
   c.LOADPSCURVEDIALOGFLEMING = [&project] { (void)rs::open_fleming(project); };
-  c.UPDATEPSCURVEDIALOGFLEMING = [&project] { (void)rs::UPDATEPSCURVEDIALOGFLEMING(project); };
   c.SHOWPSCURVERESULTSTABLEFLEMING = [&project] { (void)rs::SHOWPSCURVERESULTSTABLEFLEMING(project); };
   c.LOADAFCURVEDIALOG = [&project] { rs::open_distributions(project); };
   // A redraw a repaint started warns of nothing.

@@ -301,9 +301,6 @@ Rows button_rows(ProgramState& state) {
   add_select_buttons(r, sc::distributions_select_all_button, sc::distributions_select_none_button,
                      sc::distributions_dialog, sc::distributions_grid, display.DISTRIBUTIONGRIDROWS,
                      [] { dispatch::call_slot(up().UPDATEAFCURVEDIALOG, false); });
-  add_select_buttons(r, fw::select_all_button, fw::select_none_button, fw::fleming_curves_dialog,
-                     fw::fleming_curves_grid, display.FLEMINGGRIDROWS,
-                     [] { dispatch::call_slot(up().UPDATEPSCURVEDIALOGFLEMING); });
   Rows more{
       {nc::tz_curves_plot_update_button, [] { dispatch::call_slot(up().UPDATETZCURVEPLOT); }},
       {nc::qz_curves_plot_update_button, [] { dispatch::call_slot(up().UPDATEQZCURVEPLOT); }},

@@ -29,6 +29,7 @@ void save_plot_style_selection(dispatch::ProgramState& state);
 void choose_plot_style_colour(dispatch::ProgramState& state);
 
 void register_dialog_rows(dispatch::ProgramState& state);
+void register_field_rows(dispatch::ProgramState& state);
 void register_command_rows(dispatch::ProgramState& state);
 void register_page_commands(dispatch::ProgramState& state);
 void register_window_rows(dispatch::ProgramState& state);

@@ -220,6 +220,7 @@ void reset_rows_state() {
 
 void register_rows(ProgramState& state) {
   rows::register_dialog_rows(state);
+  rows::register_field_rows(state);
   rows::register_window_rows(state);
   rows::register_command_rows(state);
   rows::register_page_commands(state);

@@ -1,12 +1,20 @@
 #include "results_settlement/rows.h"
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
+#include "dispatch/steps.h"
+#include "grid/api.h"
+#include "resources/names/fleming_window.h"
+#include "resources/names/node_curves.h"
+#include "resources/names/settlement_charts.h"
+#include "resources/names/settlement_windows.h"
 #include "resources/names/application.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/distribution_table.h"
@@ -82,6 +90,61 @@ void on(dispatch::ProgramState& state, int command, void (*action)(model::Projec
   dispatch::register_command(command, [&state, action](const windows::ToolkitEvent&) { action(state.project); });
 }
 
+// The windows' own fields and the Fleming window's Select buttons: a grid's row moved to draws nothing, a value changed redraws; the
+// lists, menus and boxes redraw whenever they change.
+void register_field_rows(model::ProjectModel& project) {
+  const auto on = [](int field, std::function<void()> action) {
+    dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
+  };
+  const auto on_value_change = [](int field, std::function<void()> action) {
+    dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent& event) {
+      if (event.value3 == 1) action();
+    });
+  };
+  namespace nc = res::node_curves;
+  namespace sw = res::settlement_windows;
+  namespace sc = res::settlement_charts;
+  namespace fw = res::fleming_window;
+  const auto tz = [&project] { UPDATETZCURVEPLOT(project); };
+  const auto qz = [&project] { UPDATEQZCURVEPLOT(project); };
+  const auto load_settlement = [&project] { (void)UPDATEPSCURVEDIALOG(project); };
+  const auto distributions = [&project] {
+    (void)update_distribution_chart(project, RedrawForm::screen, Warnings::shown);
+  };
+  const auto fleming = [&project] { (void)UPDATEPSCURVEDIALOGFLEMING(project); };
+  on_value_change(nc::tz_curves_grid, tz);
+  on(nc::tz_curves_menu, tz);
+  on_value_change(nc::qz_curves_grid, qz);
+  on(nc::qz_curves_menu, qz);
+  on_value_change(sw::load_settlement_grid, load_settlement);
+  on(sw::load_settlement_exchange_axes_check, load_settlement);
+  // The section change itself keeps the shown section, and puts the list back when it refuses.
+  on(sw::load_settlement_pile_section_menu, [&project] { (void)change_load_settlement_section(project); });
+  on_value_change(sc::distributions_grid, distributions);
+  for (const int field : {sc::distributions_section_menu, sc::distributions_exchange_axes_check, sc::distributions_plot_menu})
+    on(field, distributions);
+  on_value_change(fw::fleming_curves_grid, fleming);
+  // Select ALL and Select None: every row's tick put, then the chart drawn again.
+  for (const auto& [button, tick] : {std::pair{fw::select_all_button, 1}, std::pair{fw::select_none_button, 0}})
+    dispatch::register_button(button, [&project, tick](const windows::ToolkitEvent&) {
+      dispatch::steps::select(fw::fleming_curves_dialog);
+      for (int row = 1; row <= project.RESULTSDISPLAYSTATE.FLEMINGGRIDROWS; ++row)
+        grid::WGridPutCellCheckBox(fw::fleming_curves_grid, 2, row, tick);
+      (void)UPDATEPSCURVEDIALOGFLEMING(project);
+    });
+  on(fw::exchange_axes_check, fleming);
+  // The view redraws only when the section differs from the one it drew; the routine may have
+  // put the list back on the section still drawn.
+  on(fw::pile_section_menu, [&project] {
+    std::int32_t& stored = project.RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION;
+    dispatch::steps::select(fw::fleming_curves_dialog);
+    if (dispatch::steps::menu_item(fw::pile_section_menu) == stored) return;
+    (void)PSCURVEDIALOGCLICKPILESECTIONFLEMING(project);
+    dispatch::steps::select(fw::fleming_curves_dialog);
+    stored = dispatch::steps::menu_item(fw::pile_section_menu);
+  });
+}
+
 }  // namespace
 
 bool settlement_results_ready(const model::ProjectModel& project) {
@@ -121,6 +184,7 @@ bool change_load_settlement_section(model::ProjectModel& project) {
 }
 
 void register_rows(dispatch::ProgramState& state) {
+  register_field_rows(state.project);
   on(state, res::application::load_settlement_copy, [](model::ProjectModel& project) {
     copy_plot(project, load_settlement_drawable(project), kSettlementBitmapHeight, UPDATEPSCURVEDIALOGBITMAP);
   });

@@ -134,7 +134,7 @@ const std::set<std::string>& routine_names() {
   static const std::set<std::string> names{
       "UPDATEFUNDARAMULTIPLEPLOT",
       "UPDATEFUNDARADESIGNPLOT", "UPDATEPSCURVEDIALOG", "UPDATEAFCURVEDIALOG", "UPDATETZCURVEPLOT",
-      "UPDATEQZCURVEPLOT", "UPDATEPSCURVEDIALOGFLEMING"};
+      "UPDATEQZCURVEPLOT"};
   return names;
 }
 
@@ -224,8 +224,7 @@ const std::vector<ButtonCase>& button_cases() {
       {250, 1625, {"UPDATEAFCURVEDIALOG"}, false},
       {250, 1626, {"UPDATEAFCURVEDIALOG"}, false},
       {250, 1627, {}, true},
-      {288, 1735, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
-      {288, 1736, {"UPDATEPSCURVEDIALOGFLEMING"}, false},
+      // The Fleming window's Select ALL and Select None are its own (tests/results_window).
       {288, 1738, {}, true},
       {283, 1611, {}, true},
       // Dialogs 276 and 278 are the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
@@ -694,8 +693,8 @@ TEST_F(ButtonRows, ColourButtonsKeepTheChosenColourOnlyOnOk) {
 // A field change as the loop hands it to its row.
 void field_change(const windows::ToolkitEvent& event) { (void)dispatch::dispatch_event(windows::kind::field_changed, event); }
 
-// Grid rows act on a value change only where they say so; fields without a row do nothing (a
-// moved cell of the soil layer grid: the soil layers' tests).
+// Fields without a row do nothing, whatever changed (the chart grids' moved cells and changed
+// values: the results window's tests; a moved cell of the soil layer grid: the soil layers').
 TEST_F(ButtonRows, GridRowsTellAMovedCellFromAChangedValue) {
   struct Case {
     int field;
@@ -703,11 +702,6 @@ TEST_F(ButtonRows, GridRowsTellAMovedCellFromAChangedValue) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases{
-      {1065, 0, {}},
-      {1065, 1, {"UPDATETZCURVEPLOT"}},
-      {1619, 1, {"UPDATEPSCURVEDIALOG"}},
-      {1734, 0, {}},
-      {1748, 0, {"UPDATEPSCURVEDIALOG"}},
       {1556, 1, {}},
       {1004, 1, {}},
   };

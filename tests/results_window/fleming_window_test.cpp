@@ -290,6 +290,25 @@ TEST_F(FlemingWindow, OpensFromTheToolbarInEnglishUnits) {
   EXPECT_EQ(g->columnLabels[6], "Axial Load (kip) - L = 65.617 ft");
 }
 
+// The grid tells a moved cell from a changed tick: the cell moved to draws nothing, a changed
+// tick draws the ticked lengths as the window's own redraw draws them.
+TEST_F(FlemingWindow, AMovedCellDrawsNothingAChangedTickRedraws) {
+  run(model::kUnitsSI);
+  click_output_menu(kMenuCommand);
+  ASSERT_NE(dialog(), platform::Handle::none);
+  settle();
+  const std::vector<int> three = picture();
+  dialogs::WDialogSelect(rs::kFlemingDialog);
+  grid::WGridPutCellCheckBox(rs::kFlemingGrid, 2, 2, 0);
+  grid_change(rs::kFlemingDialog, rs::kFlemingGrid, 0);
+  EXPECT_TRUE(picture() == three);
+  grid_change(rs::kFlemingDialog, rs::kFlemingGrid, 1);
+  const std::vector<int> two = picture();
+  EXPECT_FALSE(two == three);
+  ASSERT_TRUE(rs::UPDATEPSCURVEDIALOGFLEMING(project()));
+  EXPECT_TRUE(picture() == two);
+}
+
 // Every section (the third without load-transfer results still offers its selected lengths)
 // and both axes states: what is plotted is the store.
 TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
@@ -370,6 +389,8 @@ TEST_F(FlemingWindow, NoTickWarnsKeepsTheChartAndComesBackTicked) {
     chart_recording::ChartRecording recording;
     EXPECT_TRUE(boxes_of([] { press(rs::kFlemingSelectAll); }, 0).empty());
     expect_curves(recording, 1, kSelected);
+    // Neither button hides the window.
+    EXPECT_TRUE(platform::is_really_visible(dialog()));
   }
 
   (void)boxes_of([] { press(rs::kFlemingSelectNone); });

@@ -40,6 +40,7 @@
 #include "results_settlement/settlement_curves.h"
 #include "results_settlement/settlement_tables.h"
 #include "results_values/load_transfer_values.h"
+#include "dialogs/buttons.h"
 #include "results_window_fixture.h"
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
@@ -298,6 +299,33 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
 
 // The range commands and the axes box: 51 points beyond the applied load and back; the box
 // cleared puts the settlement across and is remembered at the next opening.
+// The grid tells a moved cell from a changed tick: the cell moved to draws nothing, a changed
+// tick draws the ticked lengths as the window's own redraw draws them. The axes box redraws on
+// whatever change it reports.
+TEST_F(LoadSettlement, AMovedCellDrawsNothingAChangedTickOrBoxRedraws) {
+  run(model::kUnitsSI);
+  open(kCurvesMenu);
+  ASSERT_TRUE(shown(rs::kLoadSettlementDialog));
+  main_window_test::settle();
+  const auto drawn = [] { return picture_pixels(rs::kLoadSettlementDialog, rs::kLoadSettlementPicture); };
+  const std::vector<int> three = drawn();
+  dialogs::WDialogSelect(rs::kLoadSettlementDialog);
+  grid::WGridPutCellCheckBox(rs::kLoadSettlementGrid, 2, 2, 0);
+  grid_change(rs::kLoadSettlementDialog, rs::kLoadSettlementGrid, 0);
+  EXPECT_TRUE(drawn() == three);
+  grid_change(rs::kLoadSettlementDialog, rs::kLoadSettlementGrid, 1);
+  const std::vector<int> two = drawn();
+  EXPECT_FALSE(two == three);
+  ASSERT_TRUE(rs::UPDATEPSCURVEDIALOG(project()));
+  EXPECT_TRUE(drawn() == two);
+  dialogs::WDialogSelect(rs::kLoadSettlementDialog);
+  int box = 0;
+  dialogs::WDialogGetCheckBox(rs::kLoadSettlementAxesBox, box);
+  dialogs::WDialogPutCheckBox(rs::kLoadSettlementAxesBox, 1 - box);
+  grid_change(rs::kLoadSettlementDialog, rs::kLoadSettlementAxesBox, 0);
+  EXPECT_FALSE(drawn() == two);
+}
+
 TEST_F(LoadSettlement, RangeAndAxesFollowThePopupAndTheBox) {
   run(model::kUnitsSI);
   open();

@@ -159,6 +159,26 @@ TEST_F(NodeCurveWindow, TicksSectionsAndButtons) {
 }
 
 // Opening a project resets the t-z nodes to node 2; the q-z nodes are the run's and stay.
+// The t-z grid tells a moved cell from a changed tick: the cell moved to draws nothing, a
+// changed tick draws the ticked nodes as the window's own redraw draws them.
+TEST_F(NodeCurveWindow, AMovedCellDrawsNothingAChangedTickRedraws) {
+  open();
+  menu(kTzView);
+  ASSERT_TRUE(shown(kTzView.dialog));
+  ASSERT_EQ(ticked(kTzView), (std::vector<int>{2}));
+  main_window_test::settle();
+  const std::vector<int> one = picture_pixels(kTzView.dialog, kTzView.picture);
+  dialogs::WDialogSelect(kTzView.dialog);
+  grid::WGridPutCellCheckBox(kTzView.grid, rs::kNodeTickColumn, 5, 1);
+  grid_change(kTzView.dialog, kTzView.grid, 0);
+  EXPECT_TRUE(picture_pixels(kTzView.dialog, kTzView.picture) == one);
+  grid_change(kTzView.dialog, kTzView.grid, 1);
+  const std::vector<int> two = picture_pixels(kTzView.dialog, kTzView.picture);
+  EXPECT_FALSE(two == one);
+  rs::UPDATETZCURVEPLOT(project());
+  EXPECT_TRUE(picture_pixels(kTzView.dialog, kTzView.picture) == two);
+}
+
 TEST_F(NodeCurveWindow, QzNodesOutliveOpenTzNodesDoNot) {
   open();
   for (const NodeView& v : kNodeViews) {

@@ -8,12 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dispatch/event_dispatch.h"
+#include "platform/canvas.h"
 #include "main_window_driver.h"
 #include "model/project_model.h"
 #include "open_window.h"
@@ -126,6 +132,28 @@ class ResultsWindow : public main_window_test::MainWindowTest {
     const auto boxes = boxes_since(before);
     EXPECT_EQ(boxes.size(), 1u);
     return boxes.empty() ? platform::testing::MessageBoxSeen{} : boxes.front();
+  }
+
+  // What a dialog's picture field shows, read from its canvas.
+  static std::vector<int> picture_pixels(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    int width = 0, height = 0;
+    platform::Canvas canvas = platform::Canvas::none;
+    dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+    std::vector<int> pixels(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)));
+    for (int y = 0; y < height; ++y)
+      platform::canvas_get_row(canvas, 0, y, pixels.data() + static_cast<std::ptrdiff_t>(y) * width, width);
+    return pixels;
+  }
+
+  // A grid's field change as the loop hands it to its row: the current cell moved (change 0) or
+  // a cell's value changed (1).
+  static void grid_change(int dialog, int grid, int change) {
+    windows::ToolkitEvent event;
+    event.window = dialog;
+    event.value2 = grid;
+    event.value3 = change;
+    EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
   }
 
   std::string path_;

@@ -49,7 +49,6 @@ struct ProgramCalls {
     std::function<void()> UPDATEPSCURVEDIALOG;
     std::function<void()> SHOWPSCURVERESULTSTABLE;
     std::function<void()> LOADPSCURVEDIALOGFLEMING;                      // Fleming's curves
-    std::function<void()> UPDATEPSCURVEDIALOGFLEMING;
     std::function<void()> SHOWPSCURVERESULTSTABLEFLEMING;
     std::function<void()> LOADAFCURVEDIALOG;                             // force distributions
     std::function<void(bool repaint)> UPDATEAFCURVEDIALOG;               // a repaint warns of nothing

@@ -1,6 +1,7 @@
 #pragma once
 // The settlement windows' own rows (the Copy Plot and Print commands of the load-settlement,
-// Fleming, t-z, q-z and distributions windows), and the forms of their openings, tables and
+// Fleming, t-z, q-z and distributions windows, their fields' redraws, the Fleming window's
+// Select buttons), and the forms of their openings, tables and
 // section change that the results window's rows call. The redraws are the windows' routines
 // themselves (UPDATEPSCURVEDIALOG, UPDATEPSCURVEDIALOGFLEMING, UPDATETZCURVEPLOT, ...).
 
