@@ -12,13 +12,15 @@ namespace {
 constexpr std::string_view kAsterisks = "**********";
 
 // The field without its blanks; a field of asterisks (the formatter's mark of a value that does
-// not fit) or of blanks only becomes the report's own asterisks.
+// not fit) or of blanks only becomes the report's own asterisks. A written number holds no blank,
+// so it ends at the first blank after it (the field's blank tail is long: no need to scan it).
 std::string_view trimmed_number(const char* field, std::size_t size) {
   const char* first = field;
-  const char* end = field + size;
-  while (first != end && *first == ' ') ++first;
-  if (first == end) return kAsterisks;
-  while (end[-1] == ' ') --end;
+  const char* const last = field + size;
+  while (first != last && *first == ' ') ++first;
+  if (first == last) return kAsterisks;
+  const char* end = first;
+  while (end != last && *end != ' ') ++end;
   const char* p = first;
   while (p != end && *p == '*') ++p;
   if (p == end) return kAsterisks;
