@@ -1098,16 +1098,212 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
   mark(*r, bounds_of(pts.data(), static_cast<int>(pts.size()), pen_grow(*r)));
 }
 
-void canvas_polygon(Canvas c, const Point* points, int n) {
-  CanvasRecord* r = find(c);
-  if (r == nullptr || points == nullptr || n < 2) return;
-  Paint p(*r);
+namespace {
+
+// ---- stamps of small shapes ---------------------------------------------------------------
+// Chart markers come by the thousand: small polygons and circles of one shape, pen and brush
+// each. The painter's pixels of a shape with whole-pixel corners move with it by whole pixels,
+// so the pixels of its first drawing are kept as a stamp and copied for the later ones, where
+// the painter's own drawing of the shape is the cost. Only where nothing else could tell the
+// two apart: a plain pen of one pixel or none, a solid brush or none, source-over, opaque
+// pixels only, one image pixel per unit, and the stamp wholly inside the image and the clip.
+constexpr int kStampCorners = 12;
+constexpr int kStampReach = 40;  // corners within this many pixels of the first
+constexpr std::size_t kStampsKept = 16;
+
+struct Stamp {
+  // The shape: polygon corners relative to the first, or an ellipse's box size.
+  bool ellipse = false;
+  bool filled = false;
+  int count = 0;
+  std::array<Point, kStampCorners> corners{};
+  PenSpec pen;
+  int brush_kind = 0;
+  int brush_colour = 0;
+  bool usable = false;
+  QRect box;                                    // where its pixels lie, relative to the origin
+  std::vector<std::pair<QPoint, QRgb>> pixels;  // relative to the origin
+};
+
+struct StampShape {
+  bool ellipse = false;
+  bool filled = false;
+  int count = 0;
+  const Point* points = nullptr;  // polygon corners (absolute)
+  int width = 0, height = 0;      // ellipse box
+};
+
+bool stampable(const CanvasRecord& r) {
+  const QImage& img = r.image();
+  if (r.rop != 0 || r.brush_kind > 1 || img.devicePixelRatio() != 1.0) return false;
+  if (!r.pen.none && (r.pen.width > 1 || r.pen.dashes.size() >= 2 || r.pen.pattern_colour >= 0)) return false;
+  const QImage::Format f = img.format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+bool same_shape(const Stamp& s, const StampShape& shape, const CanvasRecord& r) {
+  if (s.ellipse != shape.ellipse || s.count != shape.count || s.filled != shape.filled) return false;
+  if (s.brush_kind != r.brush_kind || (r.brush_kind == 1 && s.brush_colour != r.brush_colour)) return false;
+  if (!(s.pen == r.pen)) return false;
+  if (shape.ellipse) return s.corners[0].x == shape.width && s.corners[0].y == shape.height;
+  const Point o = shape.points[0];
+  for (int i = 1; i < shape.count; ++i) {
+    const Point q = s.corners[static_cast<std::size_t>(i)];
+    if (q.x != shape.points[i].x - o.x || q.y != shape.points[i].y - o.y) return false;
+  }
+  return true;
+}
+
+void draw_shape(CanvasRecord& r, const StampShape& shape, Point origin);
+
+// Draws the shape at an offset into a clear picture of its own with the canvas's pen and brush,
+// and keeps what the painter set.
+void make_stamp(const CanvasRecord& r, const StampShape& shape, Stamp& s) {
+  s = Stamp{};
+  s.ellipse = shape.ellipse;
+  s.filled = shape.filled;
+  s.count = shape.count;
+  if (shape.ellipse) {
+    s.corners[0] = Point{shape.width, shape.height};
+  } else {
+    for (int i = 1; i < shape.count; ++i) {
+      s.corners[static_cast<std::size_t>(i)] =
+          Point{shape.points[i].x - shape.points[0].x, shape.points[i].y - shape.points[0].y};
+    }
+  }
+  s.pen = r.pen;
+  s.brush_kind = r.brush_kind;
+  s.brush_colour = r.brush_colour;
+  // The painter writes within the pen's growth of the shape; a ring beyond it must stay clear.
+  const int margin = pen_grow(r) + 2;
+  int x1 = 0, y1 = 0, x2 = shape.width, y2 = shape.height;
+  if (!shape.ellipse) {
+    for (int i = 1; i < shape.count; ++i) {
+      const Point q = s.corners[static_cast<std::size_t>(i)];
+      x1 = std::min(x1, q.x);
+      x2 = std::max(x2, q.x);
+      y1 = std::min(y1, q.y);
+      y2 = std::max(y2, q.y);
+    }
+  }
+  const Point origin{margin - x1, margin - y1};
+  CanvasRecord scratch;
+  scratch.own = QImage(x2 - x1 + 2 * margin + 1, y2 - y1 + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
+  scratch.own.fill(0);
+  scratch.pen = r.pen;
+  scratch.brush_kind = r.brush_kind;
+  scratch.brush_colour = r.brush_colour;
+  draw_shape(scratch, shape, origin);
+  const QImage& img = scratch.own;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      if (alpha == 0) continue;
+      const bool ring = x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
+      if (alpha != 255 || ring) {
+        s.pixels.clear();
+        return;  // not usable
+      }
+      const QPoint at(x - origin.x, y - origin.y);
+      s.pixels.emplace_back(at, row[x]);
+      s.box = s.box.united(QRect(at, QSize(1, 1)));
+    }
+  }
+  s.usable = true;
+}
+
+std::vector<Stamp>& stamps() {
+  thread_local std::vector<Stamp> kept;
+  return kept;
+}
+
+// Sets the shape from its stamp; false leaves it to the painter.
+bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin) {
+  if (!stampable(r) || shape.count > kStampCorners) return false;
+  if (!shape.ellipse) {
+    for (int i = 1; i < shape.count; ++i) {
+      if (std::abs(static_cast<long long>(shape.points[i].x) - origin.x) > kStampReach ||
+          std::abs(static_cast<long long>(shape.points[i].y) - origin.y) > kStampReach) {
+        return false;
+      }
+    }
+  } else if (shape.width > 2 * kStampReach || shape.height > 2 * kStampReach) {
+    return false;
+  }
+  std::vector<Stamp>& kept = stamps();
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const Stamp& s) { return same_shape(s, shape, r); });
+  if (it == kept.end()) {
+    if (kept.size() == kStampsKept) kept.erase(kept.begin());
+    kept.emplace_back();
+    make_stamp(r, shape, kept.back());
+    it = kept.end() - 1;
+  }
+  const Stamp& s = *it;
+  if (!s.usable) return false;
+  QRect area = image_rect(r);
+  if (r.clip) area = area.intersected(r.clip_rect);
+  if (!s.pixels.empty() && !area.contains(s.box.translated(origin.x, origin.y))) return false;
+  QImage& img = r.image();
+  uchar* bits = img.bits();
+  const qsizetype stride = img.bytesPerLine();
+  for (const auto& [at, pixel] : s.pixels) {
+    reinterpret_cast<QRgb*>(bits + (origin.y + at.y()) * stride)[origin.x + at.x()] = pixel;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+void painter_polygon(CanvasRecord& r, const Point* points, int n) {
+  Paint p(r);
   if (!p.ok()) return;
   std::vector<QPointF> pts(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
-  const QRect changed = bounds_of(pts.data(), n, pen_grow(*r));
-  fill_polygon(*r, *p, std::move(pts));
-  mark(*r, changed);
+  const QRect changed = bounds_of(pts.data(), n, pen_grow(r));
+  fill_polygon(r, *p, std::move(pts));
+  mark(r, changed);
+}
+
+void painter_ellipse(CanvasRecord& r, const Rect& bounds, bool filled) {
+  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+  draw_arc(r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+}
+
+// The painter's drawing of a stamp's shape with its origin moved to `origin`.
+void draw_shape(CanvasRecord& r, const StampShape& shape, Point origin) {
+  if (shape.ellipse) {
+    painter_ellipse(r, Rect{origin.x, origin.y, shape.width, shape.height}, shape.filled);
+    return;
+  }
+  std::array<Point, kStampCorners> moved{};
+  for (int i = 0; i < shape.count; ++i) {
+    moved[static_cast<std::size_t>(i)] =
+        Point{shape.points[i].x - shape.points[0].x + origin.x, shape.points[i].y - shape.points[0].y + origin.y};
+  }
+  painter_polygon(r, moved.data(), shape.count);
+}
+
+}  // namespace
+
+void canvas_polygon(Canvas c, const Point* points, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || points == nullptr || n < 2) return;
+  if (n >= 3 && n <= kStampCorners) {
+    StampShape shape;
+    shape.count = n;
+    shape.points = points;
+    if (stamp_shape(*r, shape, points[0])) {
+      std::array<QPointF, kStampCorners> pts;
+      for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+      mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      return;
+    }
+  }
+  painter_polygon(*r, points, n);
 }
 
 void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
@@ -1140,9 +1336,19 @@ void canvas_rect(Canvas c, const Rect& rect) {
 void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   CanvasRecord* r = find(c);
   if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
-  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
-  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
-  draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+  StampShape shape;
+  shape.ellipse = true;
+  shape.filled = filled;
+  shape.width = bounds.width;
+  shape.height = bounds.height;
+  if (stamp_shape(*r, shape, Point{bounds.x, bounds.y})) {
+    const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+    const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+    const QPointF corners[2] = {QPointF(bounds.x, bounds.y), QPointF(bounds.x + 2 * rx, bounds.y + 2 * ry)};
+    mark(*r, bounds_of(corners, 2, pen_grow(*r)));
+    return;
+  }
+  painter_ellipse(*r, bounds, filled);
 }
 
 void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
