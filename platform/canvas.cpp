@@ -22,33 +22,19 @@
 #include <memory>
 #include <optional>
 
+#include "canvas_stamps.h"
 #include "internal.h"
 
 namespace platform {
 namespace {
 
+using detail::kStampCorners;
+using detail::StampShape;
 using detail::to_qcolor;
 
-struct CanvasRecord {
-  std::uint64_t id = 0;
-  Handle client = Handle::none;  // window canvases: the client whose surface this is
-  Surface* surface = nullptr;    // window canvases: the widget's surface
-  QImage own;                    // memory canvases
-  std::unique_ptr<QPainter> painter;
-  bool begun = false;
-  PenSpec pen;
-  int brush_kind = 0;  // 0 none, 1 solid, 2 checks
-  int brush_colour = 0;
-  int brush_other = 0;
-  int rop = 0;
-  bool clip = false;
-  QRect clip_rect;
-  QRect dirty;
-  bool flush_posted = false;
-
-  QImage& image() { return surface != nullptr ? surface->image : own; }
-  const QImage& image() const { return surface != nullptr ? surface->image : own; }
-};
+using detail::CanvasRecord;
+using detail::pen_grow;
+using detail::pen_width;
 
 std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
   static std::map<std::uint64_t, std::unique_ptr<CanvasRecord>> table;
@@ -105,8 +91,6 @@ QBrush brush_of(const CanvasRecord& r) {
     default: return QBrush(Qt::NoBrush);
   }
 }
-
-int pen_width(const PenSpec& p) { return std::max(1, p.width); }
 
 QPen qpen_of(const PenSpec& p, double dash_offset = 0.0) {
   if (p.none) return QPen(Qt::NoPen);
@@ -236,8 +220,6 @@ QRect bounds_of(const QPointF* pts, int n, int grow) {
   return QRect(QPoint(clampi(std::floor(x1 - g)), clampi(std::floor(y1 - g))),
                QPoint(clampi(std::ceil(x2 + g)), clampi(std::ceil(y2 + g))));
 }
-
-int pen_grow(const CanvasRecord& r) { return r.pen.none ? 1 : pen_width(r.pen) + 2; }
 
 // ---- keeping coordinates within the rasteriser's reach -------------------------------------
 
@@ -1100,163 +1082,6 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
 
 namespace {
 
-// ---- stamps of small shapes ---------------------------------------------------------------
-// Chart markers come by the thousand: small polygons and circles of one shape, pen and brush
-// each. The painter's pixels of a shape with whole-pixel corners move with it by whole pixels,
-// so the pixels of its first drawing are kept as a stamp and copied for the later ones, where
-// the painter's own drawing of the shape is the cost. Only where nothing else could tell the
-// two apart: a plain pen of one pixel or none, a solid brush or none, source-over, opaque
-// pixels only, one image pixel per unit, and the stamp wholly inside the image and the clip.
-constexpr int kStampCorners = 12;
-constexpr int kStampReach = 40;  // corners within this many pixels of the first
-constexpr std::size_t kStampsKept = 16;
-
-struct Stamp {
-  // The shape: polygon corners relative to the first, or an ellipse's box size.
-  bool ellipse = false;
-  bool filled = false;
-  int count = 0;
-  std::array<Point, kStampCorners> corners{};
-  PenSpec pen;
-  int brush_kind = 0;
-  int brush_colour = 0;
-  bool usable = false;
-  QRect box;                                    // where its pixels lie, relative to the origin
-  std::vector<std::pair<QPoint, QRgb>> pixels;  // relative to the origin
-};
-
-struct StampShape {
-  bool ellipse = false;
-  bool filled = false;
-  int count = 0;
-  const Point* points = nullptr;  // polygon corners (absolute)
-  int width = 0, height = 0;      // ellipse box
-};
-
-bool stampable(const CanvasRecord& r) {
-  const QImage& img = r.image();
-  if (r.rop != 0 || r.brush_kind > 1 || img.devicePixelRatio() != 1.0) return false;
-  if (!r.pen.none && (r.pen.width > 1 || r.pen.dashes.size() >= 2 || r.pen.pattern_colour >= 0)) return false;
-  const QImage::Format f = img.format();
-  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
-}
-
-bool same_shape(const Stamp& s, const StampShape& shape, const CanvasRecord& r) {
-  if (s.ellipse != shape.ellipse || s.count != shape.count || s.filled != shape.filled) return false;
-  if (s.brush_kind != r.brush_kind || (r.brush_kind == 1 && s.brush_colour != r.brush_colour)) return false;
-  if (!(s.pen == r.pen)) return false;
-  if (shape.ellipse) return s.corners[0].x == shape.width && s.corners[0].y == shape.height;
-  const Point o = shape.points[0];
-  for (int i = 1; i < shape.count; ++i) {
-    const Point q = s.corners[static_cast<std::size_t>(i)];
-    if (q.x != shape.points[i].x - o.x || q.y != shape.points[i].y - o.y) return false;
-  }
-  return true;
-}
-
-void draw_shape(CanvasRecord& r, const StampShape& shape, Point origin);
-
-// Draws the shape at an offset into a clear picture of its own with the canvas's pen and brush,
-// and keeps what the painter set.
-void make_stamp(const CanvasRecord& r, const StampShape& shape, Stamp& s) {
-  s = Stamp{};
-  s.ellipse = shape.ellipse;
-  s.filled = shape.filled;
-  s.count = shape.count;
-  if (shape.ellipse) {
-    s.corners[0] = Point{shape.width, shape.height};
-  } else {
-    for (int i = 1; i < shape.count; ++i) {
-      s.corners[static_cast<std::size_t>(i)] =
-          Point{shape.points[i].x - shape.points[0].x, shape.points[i].y - shape.points[0].y};
-    }
-  }
-  s.pen = r.pen;
-  s.brush_kind = r.brush_kind;
-  s.brush_colour = r.brush_colour;
-  // The painter writes within the pen's growth of the shape; a ring beyond it must stay clear.
-  const int margin = pen_grow(r) + 2;
-  int x1 = 0, y1 = 0, x2 = shape.width, y2 = shape.height;
-  if (!shape.ellipse) {
-    for (int i = 1; i < shape.count; ++i) {
-      const Point q = s.corners[static_cast<std::size_t>(i)];
-      x1 = std::min(x1, q.x);
-      x2 = std::max(x2, q.x);
-      y1 = std::min(y1, q.y);
-      y2 = std::max(y2, q.y);
-    }
-  }
-  const Point origin{margin - x1, margin - y1};
-  CanvasRecord scratch;
-  scratch.own = QImage(x2 - x1 + 2 * margin + 1, y2 - y1 + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
-  scratch.own.fill(0);
-  scratch.pen = r.pen;
-  scratch.brush_kind = r.brush_kind;
-  scratch.brush_colour = r.brush_colour;
-  draw_shape(scratch, shape, origin);
-  const QImage& img = scratch.own;
-  for (int y = 0; y < img.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
-      const int alpha = qAlpha(row[x]);
-      if (alpha == 0) continue;
-      const bool ring = x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
-      if (alpha != 255 || ring) {
-        s.pixels.clear();
-        return;  // not usable
-      }
-      const QPoint at(x - origin.x, y - origin.y);
-      s.pixels.emplace_back(at, row[x]);
-      s.box = s.box.united(QRect(at, QSize(1, 1)));
-    }
-  }
-  s.usable = true;
-}
-
-std::vector<Stamp>& stamps() {
-  thread_local std::vector<Stamp> kept;
-  return kept;
-}
-
-// Sets the shape from its stamp; false leaves it to the painter.
-bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin) {
-  if (!stampable(r) || shape.count > kStampCorners) return false;
-  if (!shape.ellipse) {
-    for (int i = 1; i < shape.count; ++i) {
-      if (std::abs(static_cast<long long>(shape.points[i].x) - origin.x) > kStampReach ||
-          std::abs(static_cast<long long>(shape.points[i].y) - origin.y) > kStampReach) {
-        return false;
-      }
-    }
-  } else if (shape.width > 2 * kStampReach || shape.height > 2 * kStampReach) {
-    return false;
-  }
-  std::vector<Stamp>& kept = stamps();
-  auto it = std::find_if(kept.begin(), kept.end(), [&](const Stamp& s) { return same_shape(s, shape, r); });
-  if (it == kept.end()) {
-    if (kept.size() == kStampsKept) kept.erase(kept.begin());
-    kept.emplace_back();
-    make_stamp(r, shape, kept.back());
-    it = kept.end() - 1;
-  }
-  const Stamp& s = *it;
-  if (!s.usable) return false;
-  QRect area = image_rect(r);
-  if (r.clip) area = area.intersected(r.clip_rect);
-  if (!s.pixels.empty() && !area.contains(s.box.translated(origin.x, origin.y))) return false;
-  QImage& img = r.image();
-  uchar* bits = img.bits();
-  const qsizetype stride = img.bytesPerLine();
-  for (const auto& [at, pixel] : s.pixels) {
-    reinterpret_cast<QRgb*>(bits + (origin.y + at.y()) * stride)[origin.x + at.x()] = pixel;
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
 void painter_polygon(CanvasRecord& r, const Point* points, int n) {
   Paint p(r);
   if (!p.ok()) return;
@@ -1271,6 +1096,13 @@ void painter_ellipse(CanvasRecord& r, const Rect& bounds, bool filled) {
   const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
   const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
   draw_arc(r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+}
+
+// Where a stamp may be set: the image within the clip.
+QRect stamp_area(CanvasRecord& r) {
+  QRect area = image_rect(r);
+  if (r.clip) area = area.intersected(r.clip_rect);
+  return area;
 }
 
 // The painter's drawing of a stamp's shape with its origin moved to `origin`.
@@ -1296,7 +1128,7 @@ void canvas_polygon(Canvas c, const Point* points, int n) {
     StampShape shape;
     shape.count = n;
     shape.points = points;
-    if (stamp_shape(*r, shape, points[0])) {
+    if (detail::stamp_shape(*r, shape, points[0], stamp_area(*r), draw_shape)) {
       std::array<QPointF, kStampCorners> pts;
       for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
       mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
@@ -1341,7 +1173,7 @@ void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   shape.filled = filled;
   shape.width = bounds.width;
   shape.height = bounds.height;
-  if (stamp_shape(*r, shape, Point{bounds.x, bounds.y})) {
+  if (detail::stamp_shape(*r, shape, Point{bounds.x, bounds.y}, stamp_area(*r), draw_shape)) {
     const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
     const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
     const QPointF corners[2] = {QPointF(bounds.x, bounds.y), QPointF(bounds.x + 2 * rx, bounds.y + 2 * ry)};
@@ -1495,76 +1327,7 @@ namespace {
 
 constexpr std::string_view kSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ";
 
-// The Symbol layout: Greek letters at the Latin letter codes, signs above 160 (0: none).
-constexpr char16_t kSymbolUpper[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393,
-                                       0x397, 0x399, 0x3D1, 0x39A, 0x39B, 0x39C, 0x39D,
-                                       0x39F, 0x3A0, 0x398, 0x3A1, 0x3A3, 0x3A4, 0x3A5,
-                                       0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
-constexpr char16_t kSymbolLower[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3,
-                                       0x3B7, 0x3B9, 0x3D5, 0x3BA, 0x3BB, 0x3BC, 0x3BD,
-                                       0x3BF, 0x3C0, 0x3B8, 0x3C1, 0x3C3, 0x3C4, 0x3C5,
-                                       0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
-constexpr char16_t kSymbolHigh[95] = {
-    0x3D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x192,  0x2663, 0x2666, 0x2665, 0x2660,  // 161
-    0x2194, 0x2190, 0x2191, 0x2192, 0x2193, 0xB0,   0xB1,   0x2033, 0x2265, 0xD7,    // 171
-    0x221D, 0x2202, 0x2022, 0xF7,   0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF,  // 181
-    0x21B5, 0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A,  // 191
-    0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209, 0x2220, 0x2207, 0xAE,    // 201
-    0xA9,   0x2122, 0x220F, 0x221A, 0x22C5, 0xAC,   0x2227, 0x2228, 0x21D4, 0x21D0,  // 211
-    0x21D1, 0x21D2, 0x21D3, 0x25CA, 0x2329, 0xAE,   0xA9,   0x2122, 0x2211, 0x239B,  // 221
-    0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0,       // 231
-    0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5,  // 241
-    0x23A6, 0x23AB, 0x23AC, 0x23AD, 0};                                              // 251
-
-enum class Layout { windows1252, symbol, wingdings };
-
-Layout layout_of(const TextFont& f) {
-  if (f.family == 4) return Layout::symbol;
-  if (f.family != 0) return Layout::windows1252;
-  const QString face = detail::from_latin1(f.face).trimmed();
-  if (face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0) return Layout::symbol;
-  if (face.compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0) return Layout::wingdings;
-  return Layout::windows1252;
-}
-
-bool unassigned_1252(unsigned char b) {
-  return b < 32 || b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
-QString text_of(const TextFont& f, std::string_view bytes) {
-  const Layout layout = layout_of(f);
-  QString out = detail::from_latin1(bytes);
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    char16_t u = out[i].unicode();
-    if (unassigned_1252(b)) u = ' ';
-    if (layout == Layout::symbol) {
-      const char16_t signs[] = {0x2200, 0x2203, 0x220B, 0x2217, 0x2212, 0x2245, 0x2234, 0x22A5,
-                                0x203E, 0x223C};
-      const unsigned char at[] = {34, 36, 39, 42, 45, 64, 92, 94, 96, 126};
-      if (b >= 'A' && b <= 'Z') u = kSymbolUpper[b - 'A'];
-      else if (b >= 'a' && b <= 'z') u = kSymbolLower[b - 'a'];
-      else if (b >= 161) u = kSymbolHigh[b - 161] != 0 ? kSymbolHigh[b - 161] : u' ';
-      else if (b >= 128) u = ' ';
-      for (std::size_t k = 0; k < std::size(at); ++k) {
-        if (b == at[k]) u = signs[k];
-      }
-    } else if (layout == Layout::wingdings) {
-      // The check mark and the marks a printed grid uses: check boxes checked and not, radio
-      // buttons selected and not.
-      switch (b) {
-        case 252: u = u'\u2713'; break;
-        case 254: u = u'\u2611'; break;
-        case 168: u = u'\u2610'; break;
-        case 164: u = u'\u25C9'; break;
-        case 161: u = u'\u25CB'; break;
-        default: u = u' '; break;
-      }
-    }
-    out[i] = QChar(u);
-  }
-  return out;
-}
+QString text_of(const TextFont& f, std::string_view bytes) { return detail::text_qstring(f, bytes); }
 
 QFont base_font(const TextFont& f) {
   const char* menu_class = f.family == 101 ? "QMenu" : (f.family == 102 ? "QStatusBar" : "QMessageBox");
@@ -1623,7 +1386,6 @@ QFont text_qfont(const TextFont& font, double& stretch) {
   stretch = m.stretch;
   return m.font;
 }
-QString text_qstring(const TextFont& font, std::string_view bytes) { return text_of(font, bytes); }
 }  // namespace detail
 
 std::string font_face_name(int family, std::string_view face) {
