@@ -27,6 +27,7 @@ struct Stamp {
   PenSpec pen;
   int brush_kind = 0;
   int brush_colour = 0;
+  bool made = false;    // the pixels taken (on the shape's second drawing)
   bool usable = false;
   QRect box;                                    // where its pixels lie, relative to the origin
   std::vector<std::pair<QPoint, QRgb>> pixels;  // relative to the origin
@@ -53,9 +54,8 @@ bool same_shape(const Stamp& s, const StampShape& shape, const CanvasRecord& r) 
   return true;
 }
 
-// Draws the shape at an offset into a clear picture of its own with the canvas's pen and brush,
-// and keeps what the painter set.
-void make_stamp(const CanvasRecord& r, const StampShape& shape, DrawShape draw_shape, Stamp& s) {
+// Notes the shape's key: its corners relative to the first (or its box), its pen and brush.
+void note_shape(const CanvasRecord& r, const StampShape& shape, Stamp& s) {
   s = Stamp{};
   s.ellipse = shape.ellipse;
   s.filled = shape.filled;
@@ -71,6 +71,12 @@ void make_stamp(const CanvasRecord& r, const StampShape& shape, DrawShape draw_s
   s.pen = r.pen;
   s.brush_kind = r.brush_kind;
   s.brush_colour = r.brush_colour;
+}
+
+// Draws the shape at an offset into a clear picture of its own with the canvas's pen and brush,
+// and keeps what the painter set.
+void make_stamp(const CanvasRecord& r, const StampShape& shape, DrawShape draw_shape, Stamp& s) {
+  s.made = true;
   // The painter writes within the pen's growth of the shape; a ring beyond it must stay clear.
   const int margin = pen_grow(r) + 2;
   int x1 = 0, y1 = 0, x2 = shape.width, y2 = shape.height;
@@ -132,11 +138,13 @@ bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin, const Q
   std::vector<Stamp>& kept = stamps();
   auto it = std::find_if(kept.begin(), kept.end(), [&](const Stamp& s) { return same_shape(s, shape, r); });
   if (it == kept.end()) {
+    // A shape seen once is only noted: one that never comes again is not worth a stamp.
     if (kept.size() == kStampsKept) kept.erase(kept.begin());
     kept.emplace_back();
-    make_stamp(r, shape, draw_shape, kept.back());
-    it = kept.end() - 1;
+    note_shape(r, shape, kept.back());
+    return false;
   }
+  if (!it->made) make_stamp(r, shape, draw_shape, *it);
   const Stamp& s = *it;
   if (!s.usable) return false;
   if (!s.pixels.empty() && !area.contains(s.box.translated(origin.x, origin.y))) return false;
