@@ -22,33 +22,19 @@
 #include <memory>
 #include <optional>
 
+#include "canvas_stamps.h"
 #include "internal.h"
 
 namespace platform {
 namespace {
 
+using detail::kStampCorners;
+using detail::StampShape;
 using detail::to_qcolor;
 
-struct CanvasRecord {
-  std::uint64_t id = 0;
-  Handle client = Handle::none;  // window canvases: the client whose surface this is
-  Surface* surface = nullptr;    // window canvases: the widget's surface
-  QImage own;                    // memory canvases
-  std::unique_ptr<QPainter> painter;
-  bool begun = false;
-  PenSpec pen;
-  int brush_kind = 0;  // 0 none, 1 solid, 2 checks
-  int brush_colour = 0;
-  int brush_other = 0;
-  int rop = 0;
-  bool clip = false;
-  QRect clip_rect;
-  QRect dirty;
-  bool flush_posted = false;
-
-  QImage& image() { return surface != nullptr ? surface->image : own; }
-  const QImage& image() const { return surface != nullptr ? surface->image : own; }
-};
+using detail::CanvasRecord;
+using detail::pen_grow;
+using detail::pen_width;
 
 std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
   static std::map<std::uint64_t, std::unique_ptr<CanvasRecord>> table;
@@ -105,8 +91,6 @@ QBrush brush_of(const CanvasRecord& r) {
     default: return QBrush(Qt::NoBrush);
   }
 }
-
-int pen_width(const PenSpec& p) { return std::max(1, p.width); }
 
 QPen qpen_of(const PenSpec& p, double dash_offset = 0.0) {
   if (p.none) return QPen(Qt::NoPen);
@@ -236,8 +220,6 @@ QRect bounds_of(const QPointF* pts, int n, int grow) {
   return QRect(QPoint(clampi(std::floor(x1 - g)), clampi(std::floor(y1 - g))),
                QPoint(clampi(std::ceil(x2 + g)), clampi(std::ceil(y2 + g))));
 }
-
-int pen_grow(const CanvasRecord& r) { return r.pen.none ? 1 : pen_width(r.pen) + 2; }
 
 // ---- keeping coordinates within the rasteriser's reach -------------------------------------
 
@@ -1098,16 +1080,62 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
   mark(*r, bounds_of(pts.data(), static_cast<int>(pts.size()), pen_grow(*r)));
 }
 
-void canvas_polygon(Canvas c, const Point* points, int n) {
-  CanvasRecord* r = find(c);
-  if (r == nullptr || points == nullptr || n < 2) return;
-  Paint p(*r);
+namespace {
+
+void painter_polygon(CanvasRecord& r, const Point* points, int n) {
+  Paint p(r);
   if (!p.ok()) return;
   std::vector<QPointF> pts(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
-  const QRect changed = bounds_of(pts.data(), n, pen_grow(*r));
-  fill_polygon(*r, *p, std::move(pts));
-  mark(*r, changed);
+  const QRect changed = bounds_of(pts.data(), n, pen_grow(r));
+  fill_polygon(r, *p, std::move(pts));
+  mark(r, changed);
+}
+
+void painter_ellipse(CanvasRecord& r, const Rect& bounds, bool filled) {
+  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+  draw_arc(r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+}
+
+// Where a stamp may be set: the image within the clip.
+QRect stamp_area(CanvasRecord& r) {
+  QRect area = image_rect(r);
+  if (r.clip) area = area.intersected(r.clip_rect);
+  return area;
+}
+
+// The painter's drawing of a stamp's shape with its origin moved to `origin`.
+void draw_shape(CanvasRecord& r, const StampShape& shape, Point origin) {
+  if (shape.ellipse) {
+    painter_ellipse(r, Rect{origin.x, origin.y, shape.width, shape.height}, shape.filled);
+    return;
+  }
+  std::array<Point, kStampCorners> moved{};
+  for (int i = 0; i < shape.count; ++i) {
+    moved[static_cast<std::size_t>(i)] =
+        Point{shape.points[i].x - shape.points[0].x + origin.x, shape.points[i].y - shape.points[0].y + origin.y};
+  }
+  painter_polygon(r, moved.data(), shape.count);
+}
+
+}  // namespace
+
+void canvas_polygon(Canvas c, const Point* points, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || points == nullptr || n < 2) return;
+  if (n >= 3 && n <= kStampCorners) {
+    StampShape shape;
+    shape.count = n;
+    shape.points = points;
+    if (detail::stamp_shape(*r, shape, points[0], stamp_area(*r), draw_shape)) {
+      std::array<QPointF, kStampCorners> pts;
+      for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+      mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      return;
+    }
+  }
+  painter_polygon(*r, points, n);
 }
 
 void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
@@ -1140,9 +1168,19 @@ void canvas_rect(Canvas c, const Rect& rect) {
 void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   CanvasRecord* r = find(c);
   if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
-  const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
-  const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
-  draw_arc(*r, bounds.x + rx, bounds.y + ry, rx, ry, 0.0, 360.0, 2, filled);
+  StampShape shape;
+  shape.ellipse = true;
+  shape.filled = filled;
+  shape.width = bounds.width;
+  shape.height = bounds.height;
+  if (detail::stamp_shape(*r, shape, Point{bounds.x, bounds.y}, stamp_area(*r), draw_shape)) {
+    const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
+    const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
+    const QPointF corners[2] = {QPointF(bounds.x, bounds.y), QPointF(bounds.x + 2 * rx, bounds.y + 2 * ry)};
+    mark(*r, bounds_of(corners, 2, pen_grow(*r)));
+    return;
+  }
+  painter_ellipse(*r, bounds, filled);
 }
 
 void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
@@ -1289,76 +1327,7 @@ namespace {
 
 constexpr std::string_view kSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ";
 
-// The Symbol layout: Greek letters at the Latin letter codes, signs above 160 (0: none).
-constexpr char16_t kSymbolUpper[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393,
-                                       0x397, 0x399, 0x3D1, 0x39A, 0x39B, 0x39C, 0x39D,
-                                       0x39F, 0x3A0, 0x398, 0x3A1, 0x3A3, 0x3A4, 0x3A5,
-                                       0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
-constexpr char16_t kSymbolLower[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3,
-                                       0x3B7, 0x3B9, 0x3D5, 0x3BA, 0x3BB, 0x3BC, 0x3BD,
-                                       0x3BF, 0x3C0, 0x3B8, 0x3C1, 0x3C3, 0x3C4, 0x3C5,
-                                       0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
-constexpr char16_t kSymbolHigh[95] = {
-    0x3D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x192,  0x2663, 0x2666, 0x2665, 0x2660,  // 161
-    0x2194, 0x2190, 0x2191, 0x2192, 0x2193, 0xB0,   0xB1,   0x2033, 0x2265, 0xD7,    // 171
-    0x221D, 0x2202, 0x2022, 0xF7,   0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF,  // 181
-    0x21B5, 0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A,  // 191
-    0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209, 0x2220, 0x2207, 0xAE,    // 201
-    0xA9,   0x2122, 0x220F, 0x221A, 0x22C5, 0xAC,   0x2227, 0x2228, 0x21D4, 0x21D0,  // 211
-    0x21D1, 0x21D2, 0x21D3, 0x25CA, 0x2329, 0xAE,   0xA9,   0x2122, 0x2211, 0x239B,  // 221
-    0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0,       // 231
-    0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5,  // 241
-    0x23A6, 0x23AB, 0x23AC, 0x23AD, 0};                                              // 251
-
-enum class Layout { windows1252, symbol, wingdings };
-
-Layout layout_of(const TextFont& f) {
-  if (f.family == 4) return Layout::symbol;
-  if (f.family != 0) return Layout::windows1252;
-  const QString face = detail::from_latin1(f.face).trimmed();
-  if (face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0) return Layout::symbol;
-  if (face.compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0) return Layout::wingdings;
-  return Layout::windows1252;
-}
-
-bool unassigned_1252(unsigned char b) {
-  return b < 32 || b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
-QString text_of(const TextFont& f, std::string_view bytes) {
-  const Layout layout = layout_of(f);
-  QString out = detail::from_latin1(bytes);
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    char16_t u = out[i].unicode();
-    if (unassigned_1252(b)) u = ' ';
-    if (layout == Layout::symbol) {
-      const char16_t signs[] = {0x2200, 0x2203, 0x220B, 0x2217, 0x2212, 0x2245, 0x2234, 0x22A5,
-                                0x203E, 0x223C};
-      const unsigned char at[] = {34, 36, 39, 42, 45, 64, 92, 94, 96, 126};
-      if (b >= 'A' && b <= 'Z') u = kSymbolUpper[b - 'A'];
-      else if (b >= 'a' && b <= 'z') u = kSymbolLower[b - 'a'];
-      else if (b >= 161) u = kSymbolHigh[b - 161] != 0 ? kSymbolHigh[b - 161] : u' ';
-      else if (b >= 128) u = ' ';
-      for (std::size_t k = 0; k < std::size(at); ++k) {
-        if (b == at[k]) u = signs[k];
-      }
-    } else if (layout == Layout::wingdings) {
-      // The check mark and the marks a printed grid uses: check boxes checked and not, radio
-      // buttons selected and not.
-      switch (b) {
-        case 252: u = u'\u2713'; break;
-        case 254: u = u'\u2611'; break;
-        case 168: u = u'\u2610'; break;
-        case 164: u = u'\u25C9'; break;
-        case 161: u = u'\u25CB'; break;
-        default: u = u' '; break;
-      }
-    }
-    out[i] = QChar(u);
-  }
-  return out;
-}
+QString text_of(const TextFont& f, std::string_view bytes) { return detail::text_qstring(f, bytes); }
 
 QFont base_font(const TextFont& f) {
   const char* menu_class = f.family == 101 ? "QMenu" : (f.family == 102 ? "QStatusBar" : "QMessageBox");
@@ -1417,7 +1386,6 @@ QFont text_qfont(const TextFont& font, double& stretch) {
   stretch = m.stretch;
   return m.font;
 }
-QString text_qstring(const TextFont& font, std::string_view bytes) { return text_of(font, bytes); }
 }  // namespace detail
 
 std::string font_face_name(int family, std::string_view face) {

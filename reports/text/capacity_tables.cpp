@@ -162,11 +162,11 @@ void write_table(ReportLines& out, const model::ProjectModel& project, const Rep
     // Node k of the table is node k + 1 of the store.
     const results_values::NodeTerms values = results_values::terms_at(terms, k + 1);
     out.clear();
-    out.column(number_text(results_values::node_depth(k, length, n), kNumber), kField);
+    out.number_column(results_values::node_depth(k, length, n), kNumber, kField);
     for (int c = 2; c <= columns; ++c) {
       const double value = results_values::value_at(prepared[static_cast<std::size_t>(c - 1)],
                                                     values, results_values::Precision::real64);
-      out.column(number_text(value, kNumber), kField);
+      out.number_column(value, kNumber, kField);
     }
     out.write_long();
   }

@@ -49,7 +49,7 @@ void cpt_records(ReportLines& out, const model::ProjectModel& project, int recor
     for (int j = 1; j <= points; ++j) {
       out.clear();
       for (double v : {cpt.CPTDEPTH[i][j], cpt.CPTQC[i][j], cpt.CPTFS[i][j], cpt.CPTU2[i][j], cpt.CPTDERIVED1[i][j]}) {
-        out.column(number_text(v, "(F13.2)"), 13);
+        out.number_column(v, "(F13.2)", 13);
       }
       out.write_indented();
     }

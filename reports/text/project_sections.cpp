@@ -203,9 +203,9 @@ void write_layer_table(ReportLines& out, const model::ProjectModel& project, con
         material > 0 ? set.MATERIALNAME[material].view().substr(0, kLayerNameWidth) : std::string_view{};
     out.clear();
     out.column(integer_text(layer, "(I10)"), 10)
-        .column(number_text(thickness, "(F15.3)"), 20)
-        .column(number_text(top, "(F15.3)"), 20)
-        .column(number_text(bottom, "(F15.3)"), 20)
+        .number_column(thickness, "(F15.3)", 20)
+        .number_column(top, "(F15.3)", 20)
+        .number_column(bottom, "(F15.3)", 20)
         .column(name, kLayerNameWidth);
     out.write_indented();
   }

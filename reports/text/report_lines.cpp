@@ -12,31 +12,45 @@ namespace {
 constexpr std::string_view kAsterisks = "**********";
 
 // The field without its blanks; a field of asterisks (the formatter's mark of a value that does
-// not fit) or of blanks only becomes the report's own asterisks.
-std::string trimmed_number(const char* field, std::size_t size) {
+// not fit) or of blanks only becomes the report's own asterisks. A written number holds no blank,
+// so it ends at the first blank after it (the field's blank tail is long: no need to scan it).
+std::string_view trimmed_number(const char* field, std::size_t size) {
   const char* first = field;
-  const char* end = field + size;
-  while (first != end && *first == ' ') ++first;
-  if (first == end) return std::string(kAsterisks);
-  while (end[-1] == ' ') --end;
+  const char* const last = field + size;
+  while (first != last && *first == ' ') ++first;
+  if (first == last) return kAsterisks;
+  const char* end = first;
+  while (end != last && *end != ' ') ++end;
   const char* p = first;
   while (p != end && *p == '*') ++p;
-  if (p == end) return std::string(kAsterisks);
-  return std::string(first, end);
+  if (p == end) return kAsterisks;
+  return {first, static_cast<std::size_t>(end - first)};
+}
+
+// A number's text in a field of the caller's, which the view points into (no string made: the
+// tables write hundreds of thousands of them).
+using NumberField = char[45];
+
+std::string_view number_view(double value, std::string_view format, NumberField& field) {
+  services::IDoubleToString(value, services::TextRef(field, sizeof field), format);
+  return trimmed_number(field, sizeof field);
+}
+
+std::string_view integer_view(std::int32_t value, std::string_view format, NumberField& field) {
+  services::IntegerToString(value, services::TextRef(field, sizeof field), format);
+  return trimmed_number(field, sizeof field);
 }
 
 }  // namespace
 
 std::string number_text(double value, std::string_view format) {
-  char field[45];
-  services::IDoubleToString(value, services::TextRef(field, sizeof field), format);
-  return trimmed_number(field, sizeof field);
+  NumberField field;
+  return std::string(number_view(value, format, field));
 }
 
 std::string integer_text(std::int32_t value, std::string_view format) {
-  char field[45];
-  services::IntegerToString(value, services::TextRef(field, sizeof field), format);
-  return trimmed_number(field, sizeof field);
+  NumberField field;
+  return std::string(integer_view(value, format, field));
 }
 
 void ReportLines::clear() {
@@ -61,11 +75,18 @@ ReportLines& ReportLines::trimmed(std::string_view field) {
 }
 
 ReportLines& ReportLines::number(double value, std::string_view format) {
-  return text(number_text(value, format));
+  NumberField field;
+  return text(number_view(value, format, field));
 }
 
 ReportLines& ReportLines::integer(std::int32_t value, std::string_view format) {
-  return text(integer_text(value, format));
+  NumberField field;
+  return text(integer_view(value, format, field));
+}
+
+ReportLines& ReportLines::number_column(double value, std::string_view format, std::size_t width) {
+  NumberField field;
+  return column(number_view(value, format, field), width);
 }
 
 ReportLines& ReportLines::column(std::string_view piece, std::size_t width) {

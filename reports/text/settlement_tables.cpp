@@ -56,10 +56,23 @@ void row(ReportLines& out, std::string_view first, std::string_view second) {
 }
 
 void number_row(ReportLines& out, double first, double second) {
-  row(out, number_text(first, "(F13.2)"), number_text(second, "(F13.5)"));
+  out.clear();
+  out.number_column(first, "(F13.2)", kColumn).number_column(second, "(F13.5)", kColumn);
+  out.write_indented();
 }
 
 }  // namespace
+
+std::size_t settlement_table_rows(const model::ProjectModel& project) {
+  if (project.RESULTSFLAG != 1) return 0;
+  const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  const std::size_t steps = static_cast<std::size_t>(std::max(project.PILEHEADLOAD.LOADINCREMENTS, 0));
+  std::size_t rows = 0;
+  for (std::int32_t s = 1; s <= sections; ++s) {
+    for (int m : listed_lengths(project, s)) rows += steps + static_cast<std::size_t>(m) + 2;
+  }
+  return rows;
+}
 
 void write_settlement_results(ReportLines& out, const model::ProjectModel& project, const ReportLabels& labels) {
   // Tables left from an earlier run under input changed since belong to no current input.

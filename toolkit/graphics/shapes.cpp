@@ -3,7 +3,10 @@
 #include "graphics/shapes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "graphics/driver.h"
@@ -451,16 +454,46 @@ void ellipse_parameters(const Ellipse& e) {
 }
 
 // The n points of a full ellipse and the closing copy of the first.
+// The terms EllipsePoint adds to the centre, for every angle of a full ellipse. Markers draw
+// one circle after another of the same radii, so the last set is kept and only the centre
+// changes (the sums are the same operations in the same order: the same points).
+struct EllipseTerms {
+  std::uint32_t key[4] = {};  // divisor, rotation, rx, ry (bit patterns: -0 and NaN told apart)
+  bool valid = false;
+  std::vector<std::array<float, 4>> terms;  // a c cr, b s sr, a c sr, b s cr
+};
+
+const std::vector<std::array<float, 4>>& ellipse_terms(int divisor, float rotation, float a, float b) {
+  thread_local EllipseTerms cache;
+  const std::uint32_t key[4] = {static_cast<std::uint32_t>(divisor), std::bit_cast<std::uint32_t>(rotation),
+                                std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)};
+  if (cache.valid && std::equal(key, key + 4, cache.key)) return cache.terms;
+  std::vector<float> angles;
+  full_ellipse_angles(divisor, angles);
+  cache.terms.clear();
+  cache.terms.reserve(angles.size());
+  const float sr = std::sin(rotation);
+  const float cr = std::cos(rotation);
+  for (float angle : angles) {
+    const float t = EllipseAngle(angle, a, b);
+    const float s = std::sin(t);
+    const float c = std::cos(t);
+    cache.terms.push_back({a * c * cr, b * s * sr, a * c * sr, b * s * cr});
+  }
+  std::copy(key, key + 4, cache.key);
+  cache.valid = true;
+  return cache.terms;
+}
+
 DevicePoints ellipse_points(const Ellipse& e) {
   DevicePoints pts;
-  std::vector<float> angles;
-  full_ellipse_angles(curve_step_divisor(e.rx, state().deviceWidth), angles);
+  const int divisor = curve_step_divisor(e.rx, state().deviceWidth);
   const float rotation = e.rotation * kDegrees;
-  for (float a : angles) {
-    float px = 0.0f, py = 0.0f;
-    EllipsePoint(e.cx, e.cy, a, rotation, e.rx, e.ry, px, py);
-    pts.add(px, py);
-  }
+  const auto& terms = ellipse_terms(divisor, rotation, e.rx, e.ry);
+  pts.x.reserve(terms.size() + 1);
+  pts.y.reserve(terms.size() + 1);
+  // As EllipsePoint: (xc + a c cr) - b s sr, (yc + a c sr) + b s cr.
+  for (const auto& t : terms) pts.add(e.cx + t[0] - t[1], e.cy + t[2] + t[3]);
   pts.box(pts.x.size());
   pts.add(pts.x.front(), pts.y.front());
   return pts;

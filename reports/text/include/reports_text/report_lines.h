@@ -39,6 +39,8 @@ class ReportLines {
   // Left-justifies a piece in a column of `width` characters starting where the last append
   // ended (tables: every column starts at a fixed position).
   ReportLines& column(std::string_view piece, std::size_t width);
+  // column() of number_text(value, format).
+  ReportLines& number_column(double value, std::string_view format, std::size_t width);
   // Moves the append position to a 0-based column of the buffer (blanks in between).
   ReportLines& at(std::size_t position);
 
@@ -61,6 +63,9 @@ class ReportLines {
   void section_close();
   // A rule of `count` copies of `c`, indented.
   void rule(char c, std::size_t count = 94);
+
+  // Room for a text of `size` bytes, so a large file is built in one allocation.
+  void reserve(std::size_t size) { bytes_.reserve(size); }
 
   const std::string& bytes() const { return bytes_; }
   std::string take() { return std::move(bytes_); }

@@ -28,5 +28,7 @@ void write_capacity_results(ReportLines& out, const model::ProjectModel& project
 // results).
 void write_settlement_results(ReportLines& out, const model::ProjectModel& project,
                               const ReportLabels& labels);
+// The number rows of the two settlement tables (their curves and distributions).
+std::size_t settlement_table_rows(const model::ProjectModel& project);
 
 }  // namespace reports_text
