@@ -51,6 +51,7 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
   }
   const double along = std::fabs(sweep) * std::max(std::fabs(rx), std::fabs(ry)) / 2.0;
   const int n = static_cast<int>(std::clamp(along, 0.0, 4096.0)) + 2;
+  out.reserve(out.size() + static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
     const double t = start + sweep * k / n;
     out.emplace_back(cx + rx * std::cos(t), cy - ry * std::sin(t));
@@ -133,6 +134,7 @@ struct Player {
     std::vector<std::pair<double, double>> curve;
     arc_points(cx, cy, rx, ry, a, sweep, curve);
     std::vector<MetafilePoint> pts;
+    pts.reserve(curve.size() + 1);
     if (kind == 1) pts.push_back(transformed ? tp(cx, cy) : MetafilePoint{whole(cx), whole(cy)});
     for (const auto& [x, y] : curve) pts.push_back(transformed ? tp(x, y) : MetafilePoint{whole(x), whole(y)});
     if (kind == 0) sink.polyline(pts);
@@ -470,6 +472,7 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
                    curve);
         if (curve.empty()) break;
         std::vector<MetafilePoint> through;
+        through.reserve(curve.size());
         for (const auto& [x, y] : curve) through.push_back(p.tp(x, y));
         p.draw_through(through);
         p.position = {whole(curve.back().first), whole(curve.back().second)};
