@@ -1,7 +1,7 @@
 #pragma once
 // The close request (button 2: a dialog's close box or Escape) of the start-up dialog; the input
-// step's action follows it, as the input view registers it. The push button "Start Analysis" of
-// the Run dialog. The views register the rows of their own dialogs.
+// step's action follows it, as the input view registers it. The views register the rows of their
+// own dialogs.
 
 namespace app {
 

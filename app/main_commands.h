@@ -1,7 +1,7 @@
 #pragma once
-// The main window's own commands: the Define, Analyze, Display, Tool and Help menus, their
-// toolbar twins, Project Properties and Unlock/Lock. The file, copy and print commands and
-// those of the results window register their own rows.
+// The main window's own commands: the Analyze, Display, Tool and Help menus, their toolbar
+// twins and Unlock/Lock. The Define menu's commands are the input and CPT views' rows; the file,
+// copy and print commands and those of the results window register their own rows.
 
 #include <string_view>
 

@@ -14,6 +14,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "button_rows.h"
+#include "cpt/menu_commands.h"
 #include "cpt/rows.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
@@ -22,8 +23,8 @@
 #include "dispatch/program_calls.h"
 #include "dispatch_steps.h"
 #include "field_change_rows.h"
+#include "input/menu_commands.h"
 #include "input/rows.h"
-#include "lateral_run.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
 #include "tools/short_pile_figures.h"
@@ -228,7 +229,6 @@ void wire_program_calls() {
 
 void register_main_program_rows() {
   wire_program_calls();
-  set_dialog_code_routine([](std::int32_t code) { app_state().input_step = code; });
   dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
   dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
@@ -239,6 +239,8 @@ void register_main_program_rows() {
   results::register_rows(app_state());
   tools::register_rows(app_state());
   tools::register_rock_socket_rows(app_state());
+  input::register_define_commands(app_state());
+  cpt::register_define_commands(app_state());
   register_main_window_commands();
   register_file_commands();
   register_input_entries();

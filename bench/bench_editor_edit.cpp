@@ -15,7 +15,7 @@
 #include "editor/print.h"
 #include "editor/text_routines.h"
 #include "editor/window.h"
-#include "lateral_listing.h"
+#include "input/lateral_listing.h"
 #include "model/limits.h"
 #include "model/project_model.h"
 #include "platform/editor_controls.h"
@@ -146,7 +146,7 @@ void BM_LateralListing50Layers50Rows(benchmark::State& state) {
     p->LATERALLOADINPUT.NODEMOMENT[2 * k] = 0.5 * k;
   }
   for (auto _ : state) {
-    app::INPUTFILEEDITOR(*p);
+    input::INPUTFILEEDITOR(*p);
     // The listing laid out and its caret shown, as the event loop would next.
     editor::EditorWindowRecord* r = editor::current_editor();
     if (r == nullptr) state.SkipWithError("no listing");

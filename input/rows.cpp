@@ -77,6 +77,7 @@ void register_rows(dispatch::ProgramState& state) {
   rows::register_field_changes(state);
   rows::register_buttons(state);
   rows::register_soil_layer_dialog(state);
+  rows::register_lateral_run(state);
   model::set_unit_switch_refresh_routine(refresh_single_pile_panel);
 }
 

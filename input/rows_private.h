@@ -14,6 +14,7 @@ namespace input::rows {
 void register_buttons(dispatch::ProgramState& state);
 void register_field_changes(dispatch::ProgramState& state);
 void register_soil_layer_dialog(dispatch::ProgramState& state);
+void register_lateral_run(dispatch::ProgramState& state);
 
 // The fields of the older Soil Layer dialog and its pages whose changes the dialog handles, and
 // a change of one of them.

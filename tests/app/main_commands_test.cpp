@@ -16,6 +16,7 @@
 #include "analyze_command.h"
 #include "app_state.h"
 #include "cpt/import.h"
+#include "cpt/menu_commands.h"
 #include "cpt/options.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -23,6 +24,7 @@
 #include "dialogs/text_fields.h"
 #include "platform/dialog_widgets.h"
 #include "input/input_tree.h"
+#include "input/menu_commands.h"
 #include "dispatch/event_dispatch.h"
 #include "main_commands.h"
 #include "main_program.h"
@@ -118,9 +120,11 @@ class MainCommands : public MainWindowTest {
 };
 
 TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
-  // The window's own rows alone: the file, copy and print rows (Exit among them) are the file
-  // commands' tests'.
+  // The menus' rows alone, the Define menu's as the input and CPT views register them: the file,
+  // copy and print rows (Exit among them) are the file commands' tests'.
   dispatch::clear_dispatch_tables();
+  input::register_define_commands(app::app_state());
+  cpt::register_define_commands(app::app_state());
   app::register_main_window_commands();
   // Layers for the Soil Layers dialog's column to draw.
   auto layered = model::make_project_model();

@@ -20,7 +20,6 @@
 #include "dispatch/event_dispatch.h"
 #include "editor/window.h"
 #include "input/fleming_parameters.h"
-#include "input_listing_command.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/input_check.h"
@@ -280,19 +279,6 @@ TEST_F(SinglePileRoad, AnOlderUnitSwitchRefillsALoadedFlemingDialog) {
   EXPECT_DOUBLE_EQ(field_value(input::kFlemingDialog, 1485), p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB);
   dialogs::WDialogSelect(input::kFlemingDialog);
   dialogs::WDialogUnload();
-}
-
-TEST_F(SinglePileRoad, TheInputListingOpensOneViewerWindowWithTheFile) {
-  const auto project = older_fixture::single_pile();
-  const model::ListingOutcome outcome = app::OPENINPUTTEXTFILE(*project);
-  ASSERT_TRUE(outcome.ok) << outcome.reason;
-  EXPECT_EQ(std::filesystem::path(outcome.path).parent_path(), std::filesystem::path(app::debug_log_name()).parent_path());
-  editor::EditorWindowRecord* record = editor::current_editor();
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->fileName, outcome.path);
-  const int window = windows::current_window().number;
-  EXPECT_EQ(platform::title(windows::window_slot(window).frame), std::string(app::kListingTitle));
-  windows::WindowCloseChild(window);
 }
 
 }  // namespace

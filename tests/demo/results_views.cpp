@@ -40,7 +40,7 @@
 #include "design_twins_print.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
-#include "lateral_listing.h"
+#include "input/lateral_listing.h"
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "model/limits.h"
@@ -221,7 +221,7 @@ bool open_view(std::string_view view) {
     if (results_settlement::SHOWQWCURVERESULTSTABLE(project) < 1) say("results-views: the Q-W table did not open\n");
   } else if (view == "lateral-listing") {
     fill_lateral_input(project);
-    app::INPUTFILEEDITOR(project);
+    input::INPUTFILEEDITOR(project);
   } else if (view == "design-print") {
     const std::string pdf =
         std::filesystem::path(std::string(app::PROJECTFILENAME())).replace_filename("design-plot-print.pdf").string();

@@ -204,7 +204,6 @@ app_programs=(
   "bench/bench_startup.cpp|times the program's own start-up in a process of its own"
   "bench/bench_program_window.h|the benchmarks' driver of the program's window"
   "bench/bench_print_report.cpp|times Print Report in the program's window"
-  "bench/bench_editor_edit.cpp|times the lateral input listing beside the editor's edits and prints"
   "bench/bench_results_window.cpp|times the results window opened in the program's window"
   "bench/bench_input_tree.cpp|times the input tree rebuilt in the program's main window"
   "tests/demo/results_views.cpp|shows the results views over the program's window for the smoke test"

@@ -1,29 +1,32 @@
 // The lateral input listing against golden dumps of its text and its formatted spans, for
-// projects that cover the pile blocks, every soil model, the loads and counts past the tables.
+// projects that cover the pile blocks, every soil model, the loads and counts past the tables;
+// the input listing's viewer window.
 // FUNDARA_REGENERATE_GOLDEN=1 writes the dumps anew (review them before committing).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 
-#include "app_state.h"
 #include "editor/text_routines.h"
 #include "editor/window.h"
-#include "lateral_listing.h"
-#include "main_window_driver.h"
+#include "input/input_listing_viewer.h"
+#include "input/lateral_listing.h"
 #include "model/project_model.h"
+#include "older_project_fixture.h"
 #include "platform/rich_text.h"
+#include "platform/window_system.h"
+#include "views_window.h"
 #include "windows/child_windows.h"
 #include "windows/window_table.h"
+#include "windows/window_units.h"
 
 namespace {
-
-using namespace main_window_test;
 
 std::string golden_path(const std::string& name) {
   return std::string(FUNDARA_FIXTURES_DIR) + "/lateral_listing/" + name;
@@ -46,10 +49,10 @@ std::string spans_dump(platform::Handle control) {
   return out.str();
 }
 
-class LateralListing : public MainWindowTest {
+class LateralListing : public views_test::ViewsWindowTest {
  protected:
   void check(const model::ProjectModel& project, const std::string& name) {
-    app::INPUTFILEEDITOR(project);
+    input::INPUTFILEEDITOR(project);
     editor::EditorWindowRecord* r = editor::current_editor();
     ASSERT_NE(r, nullptr);
     const std::string text = editor::editor_program_text();
@@ -138,6 +141,22 @@ TEST_F(LateralListing, EveryModelOverFiftyLayers) {
     p->LATERALLOADINPUT.PMULTIPLIER[i] = 0.8;
   }
   check(*p, "fifty_layers");
+}
+
+// The input listing written into the folder it is given and opened in one viewer window.
+TEST_F(LateralListing, TheInputListingOpensOneViewerWindowWithTheFile) {
+  const auto project = older_fixture::single_pile();
+  const std::string folder = at("home/state");
+  std::filesystem::create_directories(folder);
+  const model::ListingOutcome outcome = input::OPENINPUTTEXTFILE(*project, folder);
+  ASSERT_TRUE(outcome.ok) << outcome.reason;
+  EXPECT_EQ(std::filesystem::path(outcome.path).parent_path(), std::filesystem::path(folder));
+  editor::EditorWindowRecord* record = editor::current_editor();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->fileName, outcome.path);
+  const int window = windows::current_window().number;
+  EXPECT_EQ(platform::title(windows::window_slot(window).frame), std::string(input::kListingTitle));
+  windows::WindowCloseChild(window);
 }
 
 }  // namespace

@@ -1,21 +1,26 @@
-#include "lateral_run.h"
+#include "input/lateral_run.h"
 
 #include <string>
 
-#include "analyze_command.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/event_dispatch.h"
+#include "resources/names/application.h"
 #include "settlement/summary_message.h"
 #include "services/text_helpers.h"
 #include "settlement_lateral/old_lateral_run.h"
+#include "rows_private.h"
 
-namespace app {
+namespace input {
 namespace {
 
-DialogCodeRoutine g_dialog_code = nullptr;
+// The "Analyze" dialog of the run (the main program's Analyze command shows it too).
+constexpr int kAnalyzeDialog = res::application::analyze_dialog;
+constexpr int kAnalyzeText = res::application::progress_text;
+constexpr int kAnalyzeProgress = res::application::progress_bar;
 
 // The step right-justified in a field of one digit below 10, two below 100, three otherwise;
 // a number that does not fit fills its field with '*'.
@@ -35,12 +40,10 @@ void show_analyze_dialog() {
 
 }  // namespace
 
-void set_dialog_code_routine(DialogCodeRoutine routine) { g_dialog_code = routine; }
-
-void DISPLAYSTEPINFOFDR(std::int32_t step) {
+void DISPLAYSTEPINFOFDR(dispatch::ProgramState& state, std::int32_t step) {
   const std::string number = step_text(step);
   show_analyze_dialog();
-  if (g_dialog_code != nullptr) g_dialog_code(kLoadStepDialogCode);
+  state.input_step = kLoadStepDialogCode;
   dialogs::WDialogPutProgressBar(kAnalyzeProgress, step, 0);
   dialogs::WDialogPutString(kAnalyzeText, "Calculating.....Load Step " + number);
 }
@@ -63,4 +66,13 @@ void RUNANALYSIS(model::ProjectModel& project) {
   (void)settlement_lateral::solve_old_lateral_run(project);
 }
 
-}  // namespace app
+namespace rows {
+
+void register_lateral_run(dispatch::ProgramState& state) {
+  // "Start Analysis" of the Run dialog, whichever dialog the push comes from (no other dialog
+  // has a push button of that number).
+  dispatch::register_button(kStartAnalysisButton, [&state](const windows::ToolkitEvent&) { RUNANALYSIS(state.project); });
+}
+
+}  // namespace rows
+}  // namespace input

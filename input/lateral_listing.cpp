@@ -1,7 +1,7 @@
 // The lateral input listing: a banner, then headed blocks of "label, tab, value" lines written
 // one after another through the editor's public routines, each placed by a running line number.
 
-#include "lateral_listing.h"
+#include "input/lateral_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "services/number_text.h"
 #include "windows/child_windows.h"
 
-namespace app {
+namespace input {
 namespace {
 
 constexpr int kLabelWidth = 75;
@@ -483,4 +483,4 @@ void INPUTFILEEDITOR(const model::ProjectModel& m) {
     l.item("P-Multiplier for Layer No " + integer(i, "(I3)") + ": ", real(load.PMULTIPLIER[i], "(F10.2)"));
 }
 
-}  // namespace app
+}  // namespace input

@@ -1,11 +1,12 @@
 #pragma once
 // INPUTFILEEDITOR: the lateral-pile input of the project model listed as formatted text lines
-// in a view-only editor window. Nothing of the application calls it yet.
+// in a view-only editor window, beside the lateral input dialogs. Nothing of the program calls it
+// yet.
 
 #include "model/project_model.h"
 
-namespace app {
+namespace input {
 
 void INPUTFILEEDITOR(const model::ProjectModel& project);
 
-}  // namespace app
+}  // namespace input

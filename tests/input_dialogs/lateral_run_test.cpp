@@ -9,29 +9,27 @@
 #include <optional>
 #include <string>
 
-#include "analyze_command.h"
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
-#include "lateral_run.h"
-#include "main_window_driver.h"
+#include "input/lateral_run.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "settlement/summary_message.h"
 #include "settlement_lateral/ultimate_resistance.h"
+#include "views_window.h"
 #include "windows/events.h"
 
 namespace {
 
-using namespace main_window_test;
 namespace pt = platform::testing;
 
 // The Run dialog, and a dialog of no part that also has a push button 1062.
@@ -47,25 +45,30 @@ dialog 299 popup caption sysmenu
 end
 )";
 
-class LateralRun : public MainWindowTest {
+// The "Analyze" dialog the displays show (the main program's Analyze command shows it too).
+constexpr int kAnalyzeDialog = res::application::analyze_dialog;
+constexpr int kAnalyzeText = res::application::progress_text;
+constexpr int kAnalyzeProgress = res::application::progress_bar;
+
+class LateralRun : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "lateral_stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    dialogs::WDialogLoad(app::kAnalyzeDialog);
+    dialogs::WDialogLoad(kAnalyzeDialog);
   }
 
   static std::string analyze_text() {
-    dialogs::WDialogSelect(app::kAnalyzeDialog);
+    dialogs::WDialogSelect(kAnalyzeDialog);
     auto text = services::FixedText<settlement::kSummaryTextLength>::blank();
-    dialogs::WDialogGetString(app::kAnalyzeText, text);
+    dialogs::WDialogGetString(kAnalyzeText, text);
     std::string s(text.trimmed());
     return s;
   }
   static int colour() {
-    const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
-    const dialogs::FieldRecord* record = dialogs::field_record(dialogs::dialog_field(dialog, app::kAnalyzeText));
+    const platform::Handle dialog = dialogs::dialog_window_by_id(kAnalyzeDialog);
+    const dialogs::FieldRecord* record = dialogs::field_record(dialogs::dialog_field(dialog, kAnalyzeText));
     return record == nullptr ? -2 : record->textColour;
   }
   static int bar(int dialog, int field) {
@@ -103,16 +106,16 @@ TEST_F(LateralRun, LoadStepShowsItsNumberInOneTwoOrThreeDigits) {
   const Case cases[] = {{9, "Calculating.....Load Step 9"},    {10, "Calculating.....Load Step 10"},
                         {99, "Calculating.....Load Step 99"},  {100, "Calculating.....Load Step 100"},
                         {1000, "Calculating.....Load Step ***"}, {-4, "Calculating.....Load Step *"}};
-  dialogs::WDialogSelect(app::kAnalyzeDialog);
+  dialogs::WDialogSelect(kAnalyzeDialog);
   dialogs::WDialogHide();
   for (const Case& c : cases) {
-    app::app_state().input_step = 10;
-    app::DISPLAYSTEPINFOFDR(c.step);
+    views_test::state().input_step = 10;
+    input::DISPLAYSTEPINFOFDR(views_test::state(), c.step);
     EXPECT_EQ(analyze_text(), c.text);
-    EXPECT_TRUE(shown(app::kAnalyzeDialog));
-    EXPECT_EQ(app::app_state().input_step, app::kLoadStepDialogCode) << "the main program's routine sets it";
+    EXPECT_TRUE(shown(kAnalyzeDialog));
+    EXPECT_EQ(views_test::state().input_step, input::kLoadStepDialogCode) << "the display sets the state's input step";
     if (c.step >= 0 && c.step <= 50) {
-      EXPECT_EQ(bar(app::kAnalyzeDialog, app::kAnalyzeProgress), c.step);
+      EXPECT_EQ(bar(kAnalyzeDialog, kAnalyzeProgress), c.step);
     }
   }
 }
@@ -122,28 +125,28 @@ TEST_F(LateralRun, SummaryTextsAndColoursInTheAnalyzeDialog) {
     std::int32_t status, cause;
   };
   for (const Case c : {Case{105, 204}, Case{106, 204}, Case{107, 204}, Case{107, 3}, Case{104, 0}}) {
-    dialogs::WDialogSelect(app::kAnalyzeDialog);
+    dialogs::WDialogSelect(kAnalyzeDialog);
     dialogs::WDialogHide();
-    app::DISPLAYSUMMARYINFO(c.status, c.cause);
+    input::DISPLAYSUMMARYINFO(c.status, c.cause);
     const settlement::SummaryMessage expected = settlement::lateral_summary_message(c.status, c.cause);
     // The field keeps its lines apart by a line feed alone.
     std::string want(expected.text.trimmed());
     want.erase(std::remove(want.begin(), want.end(), '\r'), want.end());
     EXPECT_EQ(analyze_text(), want) << c.status;
     EXPECT_EQ(colour(), expected.colour) << c.status;
-    EXPECT_TRUE(shown(app::kAnalyzeDialog));
+    EXPECT_TRUE(shown(kAnalyzeDialog));
   }
   EXPECT_EQ(colour(), settlement::kSummaryRed);
-  app::DISPLAYSUMMARYINFO(107, settlement::kLateralCauseViewResults);
+  input::DISPLAYSUMMARYINFO(107, settlement::kLateralCauseViewResults);
   EXPECT_EQ(colour(), settlement::kSummaryBlue);
   EXPECT_NE(analyze_text().find("Click OK Button to View Analysis Results"), std::string::npos);
 }
 
 TEST_F(LateralRun, StepOutputMovesTheRunDialogsBar) {
   open(129);
-  dialogs::WDialogSelect(app::kAnalyzeDialog);
-  app::STEPINFOOUTPUT(37);
-  EXPECT_EQ(bar(129, app::kRunProgress), 37);
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  input::STEPINFOOUTPUT(37);
+  EXPECT_EQ(bar(129, input::kRunProgress), 37);
 }
 
 // A small pile in linear springs, SI units, with a head load in the load vector.
@@ -166,12 +169,12 @@ void lateral_project(model::ProjectModel& p) {
 }
 
 TEST_F(LateralRun, StartAnalysisFromAnyDialogFillsTheTables) {
-  model::ProjectModel& p = app::app_state().project;
+  model::ProjectModel& p = views_test::state().project;
   lateral_project(p);
   for (const int dialog : {129, 299}) {
     for (int t = 1; t <= model::kLateralNodeTables; ++t) p.LATERALRESULTS.NODETABLES[t][1] = -7.0;
     open(dialog);
-    click(dialog, app::kStartAnalysisButton);
+    click(dialog, input::kStartAnalysisButton);
     EXPECT_GT(p.LATERALRESULTS.NODETABLES[model::kLateralDeflection][1], 0.0) << dialog;
     EXPECT_NEAR(p.LATERALRESULTS.NODETABLES[model::kLateralShear][1], 40.0, 1e-9) << dialog;
     EXPECT_EQ(p.LATERALRESULTS.NODETABLES[model::kLateralNodeDepth][7], 6.0) << dialog;
@@ -179,8 +182,8 @@ TEST_F(LateralRun, StartAnalysisFromAnyDialogFillsTheTables) {
   }
   // The bar of the current dialog goes to 100 before the solution.
   open(129);
-  app::RUNANALYSIS(p);
-  EXPECT_EQ(bar(129, app::kRunProgress), 100);
+  input::RUNANALYSIS(p);
+  EXPECT_EQ(bar(129, input::kRunProgress), 100);
 }
 
 }  // namespace

@@ -1,16 +1,11 @@
-#include "input_listing_command.h"
-
-#include <filesystem>
+#include "input/input_listing_viewer.h"
 
 #include "editor/window.h"
-#include "main_program.h"
 #include "windows/child_windows.h"
 
-namespace app {
+namespace input {
 
-model::ListingOutcome OPENINPUTTEXTFILE(const model::ProjectModel& project) {
-  const std::string log = debug_log_name();
-  const std::string folder = log.empty() ? std::string() : std::filesystem::path(log).parent_path().string();
+model::ListingOutcome OPENINPUTTEXTFILE(const model::ProjectModel& project, const std::string& folder) {
   model::ListingOutcome outcome = model::write_input_listing(project, folder);
   if (!outcome.ok) return outcome;
   int window = 0;
@@ -35,4 +30,4 @@ model::ListingOutcome OPENINPUTTEXTFILE(const model::ProjectModel& project) {
   return outcome;
 }
 
-}  // namespace app
+}  // namespace input

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
+#include "dispatch/program_state.h"
 #include "model/project_model.h"
 
-namespace app {
+namespace input {
 
 // The Run dialog and its controls.
 inline constexpr int kRunDialog = 129;
@@ -16,15 +17,10 @@ inline constexpr int kRunProgress = 1071;
 // The input step a load step's display opens: no dialog closes it.
 inline constexpr std::int32_t kLoadStepDialogCode = 50;
 
-// The main program keeps the input step; it registers the routine that sets it. Until then
-// the call sets nothing.
-using DialogCodeRoutine = void (*)(std::int32_t code);
-void set_dialog_code_routine(DialogCodeRoutine routine);
-
 // DISPLAYSTEPINFOFDR: dialog 105 shown, the input step set to 50, the progress bar at the step
 // and "Calculating.....Load Step " with the step in one, two or three digits ("*" filled when it
 // does not fit).
-void DISPLAYSTEPINFOFDR(std::int32_t step);
+void DISPLAYSTEPINFOFDR(dispatch::ProgramState& state, std::int32_t step);
 
 // STEPINFOOUTPUT: the Run dialog's progress bar at the value.
 void STEPINFOOUTPUT(std::int32_t value);
@@ -36,4 +32,4 @@ void DISPLAYSUMMARYINFO(std::int32_t status, std::int32_t cause);
 // result tables (nothing when the pile or ground cannot be solved).
 void RUNANALYSIS(model::ProjectModel& project);
 
-}  // namespace app
+}  // namespace input
