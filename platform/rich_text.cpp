@@ -596,6 +596,8 @@ QTextCursor span(QTextDocument* d, int from, int to) {
 }  // namespace detail
 
 using detail::rich_widget;
+using detail::shown_lines;
+using detail::from_qcolor;
 
 Handle create_rich_text(Handle h, bool read_only, bool wrap) {
   detail::ClientWidget* client = detail::client_widget(h);
