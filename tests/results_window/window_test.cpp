@@ -22,6 +22,7 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "results/results_views.h"
+#include "results_design/design_chart.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -132,11 +133,14 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
 
   // The tree: the root, and the six views under it; pressing the button on the root opens the
   // first view and moves the selection there.
+  use_program_routines();
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10001);
-  entry_calls().clear();
   main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"LOADFUNDARAMULTIPLEPLOT"});
+  const platform::Handle first_view = dialogs::dialog_window_by_id(results_design::kMultiplePlotDialog);
+  ASSERT_NE(first_view, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(first_view));
+  EXPECT_EQ(dialogs::dialog_window_by_id(results_design::kDesignPlotDialog), platform::Handle::none);
   int selected = 0;
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogGetTreeview(results::kResultTree, selected);
