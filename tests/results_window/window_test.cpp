@@ -23,6 +23,8 @@
 #include "platform/testing_dialogs.h"
 #include "results/results_views.h"
 #include "results_design/design_chart.h"
+#include "results_settlement/distributions.h"
+#include "results_settlement/settlement_curves.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -147,11 +149,17 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
   EXPECT_EQ(selected, 10002);
 }
 
-// Every menu and toolbar command reaches its routine.
+// Every menu and toolbar command reaches its routine: the views' own dialogs are shown; the
+// text file and the report, which end outside the window, are followed by their names.
 TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
-  run_project();
+  // Lengths with a settlement analysis, so that the settlement views open their dialogs.
+  run_project(model::kUnitsSI, {4, 7, 10});
+  use_program_routines();
+  main_window_test::record_results_calls({"SAVEFUNDARARESULTSINTOTEXTFILE", "PRINTFUNDARAOUTPUT"});
   open_window();
   ASSERT_TRUE(results::output_window_open());
+  namespace rd = results_design;
+  namespace rs = results_settlement;
   struct Case {
     int command;
     char where;  // m menu, t top toolbar, p page toolbar
@@ -161,17 +169,20 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   const std::vector<Case> cases{
       {40068, 'm', "SAVEFUNDARARESULTSINTOTEXTFILE"}, {40096, 'm', "PRINTFUNDARAOUTPUT"},
       {40030, 'm', "", 108},                        {40036, 'm', "", 190},
-      {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
-      {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
-      {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
-      {40062, 'm', "LOADQZCURVEDIALOG"},              {40095, 'm', "", 146},
+      {40094, 'm', "", rd::kMultiplePlotDialog},      {40046, 'm', "", rd::kDesignPlotDialog},
+      {40092, 'm', "", rs::kLoadSettlementDialog},    {40179, 'm', "", rs::kFlemingDialog},
+      {40093, 'm', "", rs::kDistributionDialog},      {40060, 'm', "", rs::kTzDialog},
+      {40062, 'm', "", rs::kQzDialog},                {40095, 'm', "", 146},
       {40140, 't', "PRINTFUNDARAOUTPUT"},             {40128, 't', "SAVEFUNDARARESULTSINTOTEXTFILE"},
-      {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
-      {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
-      {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
-      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "", 283},
+      {40127, 't', "", rd::kMultiplePlotDialog},      {40129, 't', "", rd::kDesignPlotDialog},
+      {40102, 't', "", rs::kTzDialog},                {40131, 't', "", rs::kQzDialog},
+      {40105, 't', "", rs::kLoadSettlementDialog},    {40172, 't', "", rs::kFlemingDialog},
+      {40109, 't', "", rs::kDistributionDialog},      {40132, 't', "", 283},
       {40101, 'p', "", 108},                        {40104, 'p', "", 190},
   };
+  const std::vector<int> views{108, 146, 190, 283, rd::kMultiplePlotDialog, rd::kDesignPlotDialog,
+                               rs::kLoadSettlementDialog, rs::kFlemingDialog, rs::kDistributionDialog,
+                               rs::kTzDialog, rs::kQzDialog};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     entry_calls().clear();
@@ -179,16 +190,20 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
-      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown; the
-      // summaries are the input view's, the About box the main program's.
+      // The design and settlement views' dialogs, the results view's own Plot Selection, the
+      // input view's summaries and the main program's About box are real.
       EXPECT_TRUE(entry_calls().empty());
       const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
       ASSERT_NE(shown, platform::Handle::none);
       EXPECT_TRUE(platform::is_shown(shown));
+      for (const int other : views) {
+        if (other == c.shown || dialogs::dialog_window_by_id(other) == platform::Handle::none) continue;
+        EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(other))) << other;
+      }
     } else {
       EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
     }
-    for (const int view : {103, 108, 146, 190, 241, 283}) {
+    for (const int view : views) {
       if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
         dialogs::WDialogSelect(view);
         dialogs::WDialogHide();
