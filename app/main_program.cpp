@@ -36,20 +36,10 @@
 #include "model/new_project.h"
 #include "open_window.h"
 #include "recent_files.h"
-#include "reports/page_template.h"
-#include "reports/report_print.h"
-#include "reports/text_results_file.h"
+#include "reports/results_calls.h"
 #include "results/rows.h"
-#include "results_design/design_dialog.h"
-#include "results_design/design_tables.h"
-#include "results_design/multiple_dialog.h"
 #include "results_design/rows.h"
 #include "results_settlement/chart_message.h"
-#include "results_settlement/distribution_window.h"
-#include "results_settlement/fleming_window.h"
-#include "results_settlement/load_settlement_window.h"
-#include "results_settlement/load_transfer.h"
-#include "results_settlement/node_curve_window.h"
 #include "results_settlement/rows.h"
 #include "results/output_window.h"
 #include "services/errors.h"
@@ -115,66 +105,16 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-namespace {
-
-
-// The results view's calls into the views that build on it (the design and settlement charts,
-// the report) and the input rows' edited layer.
-void wire_results_calls(dispatch::ProgramState& state) {
-  namespace rd = results_design;
-  namespace rs = results_settlement;
-  auto& c = dispatch::program_calls().results;
-  model::ProjectModel& project = state.project;
-  c.LOADFUNDARAMULTIPLEPLOT = [&project] { (void)rd::LOADFUNDARAMULTIPLEPLOT(project); };
-  c.UPDATEFUNDARAMULTIPLEPLOT = [&project] { (void)rd::UPDATEFUNDARAMULTIPLEPLOT(project); };
-  c.LOADFUNDARADESIGNPLOT = [&project] { (void)rd::LOADFUNDARADESIGNPLOT(project); };
-  c.LOADFUNDARADESIGNPLOTPIPESECTION = [&project](std::int32_t section) {
-    (void)rd::LOADFUNDARADESIGNPLOTPIPESECTION(project, section);
-  };
-  c.UPDATEFUNDARADESIGNPLOT = [&project] { (void)rd::UPDATEFUNDARADESIGNPLOT(project); };
-  c.SHOWDESIGNCURVERESULTSTABLE = [&project] { rd::SHOWDESIGNCURVERESULTSTABLE(project); };
-  c.SHOWSINGLEDESIGNCURVERESULTSTABLE = [&project] { rd::SHOWSINGLEDESIGNCURVERESULTSTABLE(project); };
-  c.LOADPSCURVEDIALOG = [&project] { rs::open_load_settlement(project); };
-  c.UPDATEPSCURVEDIALOG = [&project] { (void)rs::UPDATEPSCURVEDIALOG(project); };
-  c.SHOWPSCURVERESULTSTABLE = [&project] { rs::show_load_settlement_table(project); };
-  c.LOADPSCURVEDIALOGFLEMING = [&project] { (void)rs::open_fleming(project); };
-  c.SHOWPSCURVERESULTSTABLEFLEMING = [&project] { (void)rs::SHOWPSCURVERESULTSTABLEFLEMING(project); };
-  c.LOADAFCURVEDIALOG = [&project] { rs::open_distributions(project); };
-  // A redraw a repaint started warns of nothing.
-  c.UPDATEAFCURVEDIALOG = [&project](bool repaint) {
-    (void)rs::update_distribution_chart(project, rs::RedrawForm::screen,
-                                        repaint ? rs::Warnings::quiet : rs::Warnings::shown);
-  };
-  c.SHOWAFCURVERESULTSTABLE = [&project] { rs::show_distribution_table(project); };
-  c.node_curve_results_ready = [&project] { return rs::settlement_results_ready(project); };
-  c.LOADTZCURVEDIALOG = [&project] { rs::LOADTZCURVEDIALOG(project); };
-  c.UPDATETZCURVEPLOT = [&project] { rs::UPDATETZCURVEPLOT(project); };
-  c.SHOWTZCURVERESULTSTABLE = [&project] { (void)rs::show_tz_table(project); };
-  c.LOADQZCURVEDIALOG = [&project] { rs::LOADQZCURVEDIALOG(project); };
-  c.UPDATEQZCURVEPLOT = [&project] { rs::UPDATEQZCURVEPLOT(project); };
-  c.SHOWQZCURVERESULTSTABLE = [&project] { (void)rs::show_qz_table(project); };
-  c.AXIALLOADTRANSFERRESULTSPLOT = [&project] { rs::AXIALLOADTRANSFERRESULTSPLOT(project); };
-  c.LOADQWCURVEDIALOG = [] { rs::LOADQWCURVEDIALOG(); };
-  c.SAVEFUNDARARESULTSINTOTEXTFILE = [&state] {
-    reports::view_output_file(state.project, state.current_project_file, web_host());
-  };
-  c.PRINTFUNDARAOUTPUT = [&state] {
-    (void)reports::PRINTFUNDARAOUTPUT(state.project, state.display, state.current_project_file);
-  };
-  // The frame and title block that the results window's printed page draws after its picture.
-  c.FUNDARAOUTPUTTEMPLATE = [&state] { reports::FUNDARAOUTPUTTEMPLATE(state.project, state.current_project_file); };
-  // The input's T-Z and Q-Z model dialog: its routine keeps the layer it edits.
-  c.LOADTZQZCURVEMODEL = [&project](std::int32_t layer) { input::load_advanced_input(project, layer); };
-}
-
-}  // namespace
-
 void register_input_entries() {
   results_design::register_rows(app_state());
   // The chart windows' boxes end with the product's web address, where the build names one.
   results_settlement::set_chart_web_address(web_host());
   results_settlement::register_rows(app_state());
-  wire_results_calls(app_state());
+  reports::wire_results_calls(app_state(), web_host());
+  // The input's T-Z and Q-Z model dialog: its routine keeps the layer it edits.
+  dispatch::program_calls().results.LOADTZQZCURVEMODEL = [](std::int32_t layer) {
+    input::load_advanced_input(app_state().project, layer);
+  };
 }
 
 std::string debug_log_name() {

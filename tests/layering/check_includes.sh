@@ -212,12 +212,8 @@ app_programs=(
 # are to own their rows, so that their tests link no app/ library. Only ever remove entries.
 app_violators=(
   # The results window's tests, through the program's result rows and entries.
-  tests/results_window/key_results_test.cpp
-  tests/results_window/pile_plots_test.cpp
   tests/results_window/results_window_fixture.h
-  tests/results_window/settlement_plots_test.cpp
   # The reports' tests, through the program's report entries.
-  tests/reports_window/cover_page_test.cpp
   tests/reports_window/report_print_test.cpp
   tests/reports_window/text_results_file_test.cpp
   # The toolkit's demo starts through the program's start-up.

@@ -17,11 +17,11 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
-#include "main_window_driver.h"
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "recording_driver.h"
 #include "reports/cover_page.h"
+#include "views_window.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ struct DrawnText {
   float width = 0.0f, height = 0.0f;              // as the proportion rule kept them
 };
 
-class CoverPage : public main_window_test::MainWindowTest {
+class CoverPage : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     project_ = model::make_project_model();
     model::DEFAULTNEWINPUTFILE(*project_);
     auto& t = project_->PROJECTTITLE;
@@ -56,13 +56,15 @@ class CoverPage : public main_window_test::MainWindowTest {
     t.CLIENT = "Harbour Board  ";
     graphics::WBitmapCreate(bitmap_, kPageWidth, kPageHeight, 0xffffff);
     graphics::IGrSelect(2, bitmap_);
+    // The whole page is the caller's area (the window's pictures drawn before leave theirs).
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   }
   void TearDown() override {
     rec_.reset();
     graphics::IGrSelect(1, 0);
     graphics::WBitmapDestroy(bitmap_);
     project_.reset();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
 
   // Fresh recording drivers that note the font of every text as it is drawn.

@@ -10,18 +10,21 @@
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "dialogs/trees.h"
 #include "grid/api.h"
 #include "grid/record.h"
 #include "grid/store.h"
 #include "platform/testing_desktop.h"
+#include "platform/dialog_widgets.h"
 #include "results/output_grid.h"
+#include "results_design/design_chart.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
 namespace {
 
-using main_window_test::entry_calls;
+namespace rd = results_design;
 
 grid::GridRecord& results_grid() {
   dialogs::WDialogSelect(results::kGridPage);
@@ -113,30 +116,37 @@ TEST_F(ResultsWindow, CsvExportHoldsTheGrid) {
 // an open-ended pipe; with none chosen the chart choice's section decides (1 when outside).
 TEST_F(ResultsWindow, TheDesignPlotViewFollowsTheChosenSection) {
   run_project();
+  use_program_routines();
   open_window();
   ASSERT_TRUE(results::output_window_open());
+  // The design plot numbers its section entries; the open-pipe view lists the bare names.
   struct Case {
     std::vector<int> list;
     std::int32_t selected;
-    std::string view;
+    bool open_pipe;
   };
   const std::vector<Case> cases{
-      {{1, 1}, 2, "LOADFUNDARADESIGNPLOT"},
-      {{0, 1}, 1, "LOADFUNDARADESIGNPLOTPIPESECTION"},
-      {{0, 0}, 2, "LOADFUNDARADESIGNPLOTPIPESECTION"},
-      {{0, 0}, 7, "LOADFUNDARADESIGNPLOT"},
-      {{0, 0}, 0, "LOADFUNDARADESIGNPLOT"},
+      {{1, 1}, 2, false}, {{0, 1}, 1, true}, {{0, 0}, 2, true}, {{0, 0}, 7, false}, {{0, 0}, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.view + " " + std::to_string(c.selected));
+    SCOPED_TRACE(std::to_string(c.open_pipe) + " " + std::to_string(c.selected));
     if (c.list == std::vector<int>{0, 0}) platform::testing::answer_message_box(1);  // the redraw's message
     choose_sections(c.list);
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.SELECTEDSECTION = c.selected;
+    if (dialogs::dialog_window_by_id(rd::kDesignPlotDialog) != platform::Handle::none) {
+      dialogs::WDialogSelect(rd::kDesignPlotDialog);
+      dialogs::WDialogUnload();
+    }
     dialogs::WDialogSelect(results::kTreePage);
     dialogs::WDialogPutTreeview(results::kResultTree, 10003);
-    entry_calls().clear();
     main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{c.view});
+    const platform::Handle dialog = dialogs::dialog_window_by_id(rd::kDesignPlotDialog);
+    ASSERT_NE(dialog, platform::Handle::none);
+    EXPECT_TRUE(platform::is_shown(dialog));
+    const platform::Handle combo = dialogs::dialog_field(dialog, rd::kDesignPlotSectionCombo);
+    ASSERT_EQ(platform::item_count(combo), 2);
+    EXPECT_EQ(platform::item_text(combo, 0).rfind(c.open_pipe ? "Bored pile" : "1     Bored pile", 0), 0u)
+        << platform::item_text(combo, 0);
   }
 }
 

@@ -12,11 +12,11 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
 #include "results/grid_buttons.h"
 #include "results/key_results.h"
 #include "results_window_fixture.h"
+#include "views_window.h"
 #include "services/fixed_text.h"
 
 namespace results_window_test {
@@ -24,10 +24,10 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-class KeyResults : public main_window_test::MainWindowTest {
+class KeyResults : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     results::key_results_state_reset();
     model::ProjectModel& p = project();
     p.ANALYSISOPTIONS.NUMPILELENGTHS = 4;
@@ -57,9 +57,9 @@ class KeyResults : public main_window_test::MainWindowTest {
     dialogs::WDialogSelect(results::kCalcTextDialog);
     dialogs::WDialogUnload();
     results::key_results_state_reset();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::ProjectModel& project() { return views_test::state().project; }
 
   // What field 1600 shows after the routine ran.
   static std::string shown_text() {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -19,9 +18,7 @@
 #include "grid/api.h"
 #include "grid/editor_window.h"
 #include "grid/record.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "recording_driver.h"
@@ -33,6 +30,7 @@
 #include "results_settlement/pile_head_plot.h"
 #include "results_settlement/qw_plot.h"
 #include "services/fixed_text.h"
+#include "views_window.h"
 #include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -68,12 +66,11 @@ std::vector<std::string> y_labels(const rs::HandPlot& p) {
   return out;
 }
 
-class PilePlots : public main_window_test::MainWindowTest {
+class PilePlots : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     results::results_window_state_reset();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
     project().PILEINFO.LOADDIRECTION = 1;
   }
@@ -91,9 +88,9 @@ class PilePlots : public main_window_test::MainWindowTest {
     project().RESULTSDISPLAYSTATE.LATERALCURVERESULTS = {};
     project().RESULTSDISPLAYSTATE.PILEHEADLATERALLOAD = {};
     results::results_window_state_reset();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::ProjectModel& project() { return views_test::state().project; }
 
   // The texts that reach the screen driver while f draws into a white bitmap.
   std::vector<std::string> drawn_texts(const std::function<void()>& f) {
@@ -126,7 +123,7 @@ class PilePlots : public main_window_test::MainWindowTest {
     const std::string png = at("window.png");
     int width = 0, height = 0;
     std::vector<int> pixels;
-    EXPECT_TRUE(platform::testing::grab_to_png(windows::window_slot(1).frame, png));
+    EXPECT_TRUE(platform::testing::grab_to_png(windows::window_slot(0).frame, png));
     EXPECT_TRUE(platform::testing::read_png(png, width, height, pixels));
     return pixels;
   }
@@ -205,9 +202,9 @@ TEST_F(PilePlots, DegenerateInputOnEveryPlot) {
                         Case{"NaN and infinity left out", {100.0, nan, 200.0, 1.0e300}, {0.002, 0.5, 0.004, 9.0}, 4, 2.0f,
                              2.0f, 220.0f},
                         Case{"infinite x left out", {100.0, 200.0, 300.0}, {0.002, inf, 0.004}, 3, 2.0f, 2.0f, 330.0f}}) {
-    const rs::HandPlot q = rs::qw_plot(app::app_state().project, c.y, c.x, c.n, 1);
+    const rs::HandPlot q = rs::qw_plot(project(), c.y, c.x, c.n, 1);
     const rs::HandPlot h = rs::hy_plot(c.y, c.x, c.n, 1);
-    const rs::PileHeadPlot s = rs::pile_head_plot(app::app_state().project, c.y, c.x, c.n);
+    const rs::PileHeadPlot s = rs::pile_head_plot(project(), c.y, c.x, c.n);
     for (const rs::HandPlot* p : {&q, &h, &s.frame}) {
       EXPECT_FLOAT_EQ(p->xmin, c.xmin) << c.what;
       EXPECT_FLOAT_EQ(p->width, c.width) << c.what;

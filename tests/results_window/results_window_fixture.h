@@ -67,8 +67,9 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   // recorders: the calls as the main program filled them.
   void use_program_routines() const { dispatch::program_calls().results = program_routines_; }
 
-  // Writes the two-section project in the unit system, opens it into the window and runs it.
-  void run_project(int units = model::kUnitsSI) {
+  // Writes the two-section project in the unit system, opens it into the window and runs it;
+  // the pile lengths `settled` (none by default) get a settlement analysis under 500 kN.
+  void run_project(int units = model::kUnitsSI, const std::vector<int>& settled = {}) {
     run_support::RunProjectSpec spec;
     run_support::SectionSpec pipe;
     pipe.type = model::kSectionPipe;
@@ -79,6 +80,8 @@ class ResultsWindow : public main_window_test::MainWindowTest {
     spec.sections = {run_support::SectionSpec{}, pipe};
     spec.N = 10;
     spec.units = units;
+    spec.selected = settled;
+    if (!settled.empty()) spec.P = 500.0;
     auto built = run_support::make_run_project(spec);
     built->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
     built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";

@@ -9,22 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "grid/api.h"
 #include "grid/record.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "results/window_state.h"
 #include "results_settlement/hy_plot.h"
 #include "results_settlement/load_transfer.h"
 #include "services/fixed_text.h"
+#include "views_window.h"
 
 namespace {
 
@@ -59,12 +57,11 @@ Counts field_pixels(const std::string& png, int dialog, int field, int colour) {
   return counts;
 }
 
-class SettlementPlots : public main_window_test::MainWindowTest {
+class SettlementPlots : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     results::results_window_state_reset();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
     rs::AXIALLOADTRANSFERTABLE() = {};
     // A pile of 8 m from a ground at level 100 in two layers of 5 and 10 m, its head 2 m down,
     // 4 load increments of 400 kN.
@@ -92,9 +89,9 @@ class SettlementPlots : public main_window_test::MainWindowTest {
     }
     rs::AXIALLOADTRANSFERTABLE() = {};
     results::results_window_state_reset();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::ProjectModel& project() { return views_test::state().project; }
   static void fill_ratios() {
     const double r[] = {2.0, 1.5, 1.0, 0.5, 0.1};
     for (int i = 1; i <= 5; ++i) rs::AXIALLOADTRANSFERTABLE().ratio[i] = r[i - 1];

@@ -32,6 +32,7 @@
 #include "results/results_views.h"
 #include "results_window_fixture.h"
 #include "services/resource_parse.h"
+#include "views_window.h"
 #include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -41,7 +42,6 @@ namespace results_window_test {
 namespace {
 
 namespace pt = platform::testing;
-using main_window_test::entry_calls;
 
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
@@ -130,11 +130,10 @@ TEST_F(ResultsWindow, OpenPipePageInItsThreeForms) {
 // open-ended pipe, opened, edited and closed through the program's own rows; the Plot Selection
 // dialog's styles (the sections' line types, thicknesses and colours and the chart choice),
 // which share its field and button numbers, are checked untouched.
-class PlotStyle : public main_window_test::MainWindowTest {
+class PlotStyle : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    ViewsWindowTest::SetUp();
     model::ProjectModel& p = project();
     model::PileSectionTable& s = p.PILESECTIONTABLE;
     s.NUMSECTIONS = 3;
@@ -147,8 +146,6 @@ class PlotStyle : public main_window_test::MainWindowTest {
     p.PLOTSETTINGS.CHARTITEMOTHERS[2] = 4;
     p.PLOTSETTINGS.CHARTITEMOPENPIPE[2] = 3;
     p.RESULTSDISPLAYSTATE.CHARTSELECTION.CURRENTCHART = 2;
-    entry_calls().clear();
-    windows::EventEnable(windows::kind::field_changed, 1);
   }
   void TearDown() override {
     if (dialogs::dialog_window_by_id(results::kPlotStyleDialog) != platform::Handle::none) {
@@ -156,9 +153,9 @@ class PlotStyle : public main_window_test::MainWindowTest {
       dialogs::WDialogUnload();
     }
     pt::reset_dialog_responders();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::ProjectModel& project() { return views_test::state().project; }
   // The Plot Selection dialog's part of the project: the sections' styles and the chart choice.
   static void expect_plot_selection_untouched(const model::PlotSettings& before, std::int32_t chart) {
     const model::PlotSettings& now = project().PLOTSETTINGS;
@@ -198,12 +195,12 @@ class PlotStyle : public main_window_test::MainWindowTest {
     const int from = selected(id);
     for (int p = from; p != position; p += position > from ? 1 : -1) {
       pt::inject(results::kPlotStyleDialog, pt::press_key(id, position > from ? kDownArrow : kUpArrow));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, id);
+      views_test::dispatch_until(windows::kind::field_changed, id);
     }
   }
   static void click(int button) {
     pt::inject(results::kPlotStyleDialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
 };
 
@@ -231,7 +228,7 @@ TEST_F(PlotStyle, OpenPipeListAndOk) {
   choose(1614, 2);
   choose(1514, 5);
   pt::inject(results::kPlotStyleDialog, pt::press_key(1613, kUpArrow));
-  main_window_test::dispatch_until_event(windows::kind::field_changed, 1613);
+  views_test::dispatch_until(windows::kind::field_changed, 1613);
   click(1611);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETYPE[2], 7);
@@ -259,7 +256,7 @@ TEST_F(PlotStyle, ClosedPipeListMapsOntoThePageItems) {
   choose(1614, 1);
   choose(1514, 6);
   pt::request_close(dialogs::dialog_window_by_id(results::kPlotStyleDialog));
-  main_window_test::dispatch_until_event(windows::kind::push_button, 2);
+  views_test::dispatch_until(windows::kind::push_button, 2);
   EXPECT_EQ(p.CAPACITYCHARTCURVESTYLE.LINETYPE[2], 0);
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOTHERS[2], 7);
   EXPECT_EQ(p.PLOTSETTINGS.CHARTITEMOPENPIPE[2], 3);

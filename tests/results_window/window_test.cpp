@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -20,8 +21,14 @@
 #include "graphics/targets.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
+#include "platform/desktop.h"
+#include "platform/testing_desktop.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "results/results_views.h"
+#include "results_design/design_chart.h"
+#include "results_settlement/distributions.h"
+#include "results_settlement/settlement_curves.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -53,7 +60,6 @@ Picture picture_form() {
 
 namespace {
 
-using main_window_test::entry_calls;
 using platform::testing::ShownMenuItem;
 
 TEST(OutputWindowRules, ClientSizeTitleAndListTexts) {
@@ -132,59 +138,90 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
 
   // The tree: the root, and the six views under it; pressing the button on the root opens the
   // first view and moves the selection there.
+  use_program_routines();
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10001);
-  entry_calls().clear();
   main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
-  EXPECT_EQ(entry_calls(), std::vector<std::string>{"LOADFUNDARAMULTIPLEPLOT"});
+  const platform::Handle first_view = dialogs::dialog_window_by_id(results_design::kMultiplePlotDialog);
+  ASSERT_NE(first_view, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(first_view));
+  EXPECT_EQ(dialogs::dialog_window_by_id(results_design::kDesignPlotDialog), platform::Handle::none);
   int selected = 0;
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogGetTreeview(results::kResultTree, selected);
   EXPECT_EQ(selected, 10002);
 }
 
-// Every menu and toolbar command reaches its routine.
+// Every menu and toolbar command reaches its routine: the views' own dialogs are shown, View
+// Output File hands its text file to the desktop, Print Report asks for the page set-up
+// (cancelled here).
 TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
-  run_project();
+  // Lengths with a settlement analysis, so that the settlement views open their dialogs.
+  run_project(model::kUnitsSI, {4, 7, 10});
+  use_program_routines();
+  platform::testing::record_desktop_opens();
   open_window();
   ASSERT_TRUE(results::output_window_open());
+  namespace rd = results_design;
+  constexpr int kPageSetup = 32010;
+  const auto page_setups = [] {
+    const auto& seen = platform::testing::toolkit_dialogs_seen();
+    return std::count_if(seen.begin(), seen.end(), [](const auto& d) { return d.dialog_id == kPageSetup; });
+  };
+  namespace rs = results_settlement;
   struct Case {
     int command;
     char where;  // m menu, t top toolbar, p page toolbar
-    std::string call;  // blank: the dialog `shown`, shown
+    std::string call;  // blank: the dialog `shown`, shown; else "text file" or "print"
     int shown = 0;
   };
   const std::vector<Case> cases{
-      {40068, 'm', "SAVEFUNDARARESULTSINTOTEXTFILE"}, {40096, 'm', "PRINTFUNDARAOUTPUT"},
+      {40068, 'm', "text file"}, {40096, 'm', "print"},
       {40030, 'm', "", 108},                        {40036, 'm', "", 190},
-      {40094, 'm', "LOADFUNDARAMULTIPLEPLOT"},        {40046, 'm', "LOADFUNDARADESIGNPLOT"},
-      {40092, 'm', "LOADPSCURVEDIALOG"},              {40179, 'm', "LOADPSCURVEDIALOGFLEMING"},
-      {40093, 'm', "LOADAFCURVEDIALOG"},              {40060, 'm', "LOADTZCURVEDIALOG"},
-      {40062, 'm', "LOADQZCURVEDIALOG"},              {40095, 'm', "", 146},
-      {40140, 't', "PRINTFUNDARAOUTPUT"},             {40128, 't', "SAVEFUNDARARESULTSINTOTEXTFILE"},
-      {40127, 't', "LOADFUNDARAMULTIPLEPLOT"},        {40129, 't', "LOADFUNDARADESIGNPLOT"},
-      {40102, 't', "LOADTZCURVEDIALOG"},              {40131, 't', "LOADQZCURVEDIALOG"},
-      {40105, 't', "LOADPSCURVEDIALOG"},              {40172, 't', "LOADPSCURVEDIALOGFLEMING"},
-      {40109, 't', "LOADAFCURVEDIALOG"},              {40132, 't', "", 283},
+      {40094, 'm', "", rd::kMultiplePlotDialog},      {40046, 'm', "", rd::kDesignPlotDialog},
+      {40092, 'm', "", rs::kLoadSettlementDialog},    {40179, 'm', "", rs::kFlemingDialog},
+      {40093, 'm', "", rs::kDistributionDialog},      {40060, 'm', "", rs::kTzDialog},
+      {40062, 'm', "", rs::kQzDialog},                {40095, 'm', "", 146},
+      {40140, 't', "print"},             {40128, 't', "text file"},
+      {40127, 't', "", rd::kMultiplePlotDialog},      {40129, 't', "", rd::kDesignPlotDialog},
+      {40102, 't', "", rs::kTzDialog},                {40131, 't', "", rs::kQzDialog},
+      {40105, 't', "", rs::kLoadSettlementDialog},    {40172, 't', "", rs::kFlemingDialog},
+      {40109, 't', "", rs::kDistributionDialog},      {40132, 't', "", 283},
       {40101, 'p', "", 108},                        {40104, 'p', "", 190},
   };
+  const std::vector<int> views{108, 146, 190, 283, rd::kMultiplePlotDialog, rd::kDesignPlotDialog,
+                               rs::kLoadSettlementDialog, rs::kFlemingDialog, rs::kDistributionDialog,
+                               rs::kTzDialog, rs::kQzDialog};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    entry_calls().clear();
+    const std::size_t opens = platform::testing::desktop_opens().size();
+    const auto asked = page_setups();
+    if (c.call == "print") platform::testing::answer_toolkit_dialog(kPageSetup, {platform::testing::click(2)});
     if (c.where == 'm') click_output_menu(c.command);
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
-      // "Chart Option" is the results view's own: the real Plot Selection dialog is shown; the
-      // summaries are the input view's, the About box the main program's.
-      EXPECT_TRUE(entry_calls().empty());
+      // The design and settlement views' dialogs, the results view's own Plot Selection, the
+      // input view's summaries and the main program's About box are real.
+      EXPECT_EQ(platform::testing::desktop_opens().size(), opens);
+      EXPECT_EQ(page_setups(), asked);
       const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
       ASSERT_NE(shown, platform::Handle::none);
       EXPECT_TRUE(platform::is_shown(shown));
+      for (const int other : views) {
+        if (other == c.shown || dialogs::dialog_window_by_id(other) == platform::Handle::none) continue;
+        EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(other))) << other;
+      }
+    } else if (c.call == "text file") {
+      const std::vector<std::string> opened = platform::testing::desktop_opens();
+      ASSERT_EQ(opened.size(), opens + 1);
+      EXPECT_EQ(opened.back(), platform::file_url(at("pile.txt")));
+      EXPECT_EQ(page_setups(), asked);
     } else {
-      EXPECT_EQ(entry_calls(), std::vector<std::string>{c.call});
+      EXPECT_EQ(page_setups(), asked + 1);
+      EXPECT_EQ(platform::testing::desktop_opens().size(), opens);
     }
-    for (const int view : {103, 108, 146, 190, 241, 283}) {
+    for (const int view : views) {
       if (dialogs::dialog_window_by_id(view) != platform::Handle::none) {
         dialogs::WDialogSelect(view);
         dialogs::WDialogHide();
@@ -192,10 +229,17 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     }
   }
   // Exit and the pop-up ids do nothing.
-  entry_calls().clear();
+  const std::size_t opens = platform::testing::desktop_opens().size();
+  const auto asked = page_setups();
   click_output_menu(40070);
-  EXPECT_TRUE(entry_calls().empty());
+  for (const int view : views) {
+    if (dialogs::dialog_window_by_id(view) == platform::Handle::none) continue;
+    EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(view))) << view;
+  }
+  EXPECT_EQ(platform::testing::desktop_opens().size(), opens);
+  EXPECT_EQ(page_setups(), asked);
   EXPECT_TRUE(results::output_window_open());
+  platform::testing::stop_recording_desktop_opens();
 }
 
 // "CPT Data Plot" follows the project's CPT selection at the window's load: greyed without a
