@@ -155,7 +155,7 @@ if [[ ${FUNDARA_SMOKE_INSIDE:-} != 1 ]]; then
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install adds it)"
   done
   # -a: a free display number, so that parallel runs do not meet.
-  exec env FUNDARA_SMOKE_INSIDE=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  exec env FUNDARA_SMOKE_INSIDE=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     bash "$0" "$build"
 fi
 
