@@ -201,14 +201,19 @@ class CountingSink final : public hardcopy::MetafileSink {
   long long n = 0;
 };
 
-void BM_EmfPlay(benchmark::State& state) {
+// The scene's document written as an EMF file under the given name, and its bytes read back.
+std::vector<std::uint8_t> emf_document(const char* name) {
   toolkit_ready();
-  const std::string path = folder() + "/play.emf";
+  const std::string path = folder() + "/" + name;
   hardcopy::IGrHardcopyDevice(1, 11);
   hardcopy::IGrHardcopySet(27, 2);
   draw_document(path, false);
   std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_EmfPlay(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = emf_document("play.emf");
   for (auto _ : state) {
     CountingSink sink;
     benchmark::DoNotOptimize(hardcopy::MetafilePlay(bytes, sink));
@@ -220,13 +225,7 @@ BENCHMARK(BM_EmfPlay)->Unit(benchmark::kMillisecond);
 
 // The scene's EMF played into a bitmap of 1800 x 900 pixels.
 void BM_EmfPlayBitmap(benchmark::State& state) {
-  toolkit_ready();
-  const std::string path = folder() + "/play-bitmap.emf";
-  hardcopy::IGrHardcopyDevice(1, 11);
-  hardcopy::IGrHardcopySet(27, 2);
-  draw_document(path, false);
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  const std::vector<std::uint8_t> bytes = emf_document("play-bitmap.emf");
   for (auto _ : state) {
     hardcopy::ImagePicture picture;
     benchmark::DoNotOptimize(hardcopy::MetafilePicture(bytes, 1800, 900, picture));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "command_output.h"
 #include "graphics/colours.h"
@@ -62,6 +63,18 @@ class Pdf : public Hardcopy {
     return path;
   }
 
+  // The PDF's first page rendered at 72 dots an inch (a pixel a point), read back.
+  void first_page_pixels(const std::string& path, int& width, int& height, std::vector<int>& pixels) {
+    const std::string prefix = (dir_ / "page").string();
+    command_output("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
+    std::string png;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+      if (e.path().extension() == ".png") png = e.path().string();
+    }
+    ASSERT_FALSE(png.empty());
+    ASSERT_TRUE(platform::testing::read_png(png, width, height, pixels));
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -99,16 +112,9 @@ TEST_F(Pdf, TwoLandscapeLetterPagesWithTitleNumbersAndEmbeddedFaces) {
 
 TEST_F(Pdf, BlackAndWhiteKeepsTheFillsColour) {
   const std::string path = print_two_pages(true);
-  const std::string prefix = (dir_ / "page").string();
-  command_output("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
-  std::string png;
-  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
-    if (e.path().extension() == ".png") png = e.path().string();
-  }
-  ASSERT_FALSE(png.empty());
   int w = 0, h = 0;
   std::vector<int> pixels;
-  ASSERT_TRUE(platform::testing::read_png(png, w, h, pixels));
+  ASSERT_NO_FATAL_FAILURE(first_page_pixels(path, w, h, pixels));
   ASSERT_EQ(w, 792);
   ASSERT_EQ(h, 612);
   // The plot: 732 x 552 points, its corner 30 points in; y up from its bottom.
@@ -177,16 +183,9 @@ TEST_F(Pdf, AMetafilePlayedOnThePageKeepsWhatLiesBelowIt) {
   EXPECT_EQ(status, 0);
   hardcopy::IGrHardcopy("S");
   graphics::IGrStateReset("PS");
-  const std::string prefix = (dir_ / "page").string();
-  command_output("pdftoppm -r 72 -png -f 1 -l 1 '" + path + "' '" + prefix + "'");
-  std::string png;
-  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
-    if (e.path().extension() == ".png") png = e.path().string();
-  }
-  ASSERT_FALSE(png.empty());
   int w_png = 0, h_png = 0;
   std::vector<int> pixels;
-  ASSERT_TRUE(platform::testing::read_png(png, w_png, h_png, pixels));
+  ASSERT_NO_FATAL_FAILURE(first_page_pixels(path, w_png, h_png, pixels));
   // Device pixels to the rendering's points; a point of the metafile's rectangle by fraction.
   const auto at = [&](double fx, double fy) {
     const int x = static_cast<int>((x1 + fx * (x2 - x1)) * w_png / info.width);

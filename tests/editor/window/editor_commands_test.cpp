@@ -41,15 +41,6 @@ using platform::Handle;
 
 class EditorCommands : public EditorWindow {
  protected:
-  int editor_with(std::uint32_t flags, std::string_view text = {}) {
-    editor::WEditFileArgs args;
-    args.flags = static_cast<int>(flags);
-    const int window = editor_window(args);
-    if (!text.empty()) editor::WEditPutText(text);
-    settle();
-    return window;
-  }
-  static Handle control(int window) { return record(window).richEdit; }
   static Handle frame_of(int window) { return windows::window_slot(window).frame; }
   static void select(int window, int from, int to) { platform::rich_text_select(control(window), from, to); }
   static std::pair<int, int> selection(int window) {

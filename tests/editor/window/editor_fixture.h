@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "editor/window.h"
 #include "panes_fixture.h"
@@ -54,14 +56,25 @@ class EditorWindow : public panes_test::Panes {
     settle();
     return child;
   }
+  // An editor on the given flags holding the text, settled.
+  int editor_with(std::uint32_t flags, std::string_view text = {}) {
+    editor::WEditFileArgs args;
+    args.flags = static_cast<int>(flags);
+    const int window = editor_window(args);
+    if (!text.empty()) editor::WEditPutText(text);
+    settle();
+    return window;
+  }
   static editor::EditorWindowRecord& record(int window) {
     editor::EditorWindowRecord* r = editor::editor_record(window);
     EXPECT_NE(r, nullptr);
     return *r;
   }
+  // The editor's text control.
+  static platform::Handle control(int window) { return record(window).richEdit; }
   static std::u16string shown(int window) {
-    const platform::Handle control = record(window).richEdit;
-    return platform::rich_text_get(control, 0, platform::rich_text_length(control));
+    const platform::Handle text = control(window);
+    return platform::rich_text_get(text, 0, platform::rich_text_length(text));
   }
 
   fs::path root_;

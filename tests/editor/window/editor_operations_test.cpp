@@ -35,15 +35,6 @@ constexpr int kUnset = 777;
 
 class EditorOperations : public EditorWindow {
  protected:
-  int editor_with(std::uint32_t flags, std::string_view text = {}) {
-    editor::WEditFileArgs args;
-    args.flags = static_cast<int>(flags);
-    const int window = editor_window(args);
-    if (!text.empty()) editor::WEditPutText(text);
-    settle();
-    return window;
-  }
-  static Handle control(int window) { return record(window).richEdit; }
   static std::pair<int, int> selection(int window) {
     int start = 0, end = 0;
     platform::rich_text_selection(control(window), start, end);

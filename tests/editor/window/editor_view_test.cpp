@@ -39,15 +39,6 @@ constexpr int kEnter = 13, kEscape = 27, kUp = 38, kDown = 40, kPageDown = 34, k
 
 class EditorView : public EditorWindow {
  protected:
-  int editor_with(std::uint32_t flags, std::string_view text = {}) {
-    editor::WEditFileArgs args;
-    args.flags = static_cast<int>(flags);
-    const int window = editor_window(args);
-    if (!text.empty()) editor::WEditPutText(text);
-    settle();
-    return window;
-  }
-  static Handle control(int window) { return record(window).richEdit; }
   static Handle edit(int window) { return record(window).commandEdit; }
   static Handle frame_of(int window) { return windows::window_slot(window).frame; }
   static void choose(int window, int id) {
