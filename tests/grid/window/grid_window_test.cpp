@@ -86,6 +86,32 @@ TEST_F(GridWindow, PutsAndColumnColoursOnAShownGridReachTheEditorAndTheCells) {
   EXPECT_EQ(pt::grab_colour(field(1117), other.x + other.width - 4, other.y + 3), 0x00FF00);
 }
 
+// A row's colours reach each cell of the row and the editor over the current cell, and move
+// nothing: the rows in view and the scroll position stay as they were.
+TEST_F(GridWindow, RowColoursReachTheRowsCellsAndTheEditorAndMoveNothing) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  grid::WGridSetCell(1117, 1, 30);
+  settle();
+  ASSERT_TRUE(g.is_current(0, 29));
+  ASSERT_GT(g.firstVisibleRow, 0);
+  const int first = g.firstVisibleRow, visible = g.visibleRows, in_view = g.rowsInView;
+  grid::WGridColourRow(1117, 29, 0x000000, 0x00FF00);
+  grid::WGridColourRow(1117, 30, 0x000000, 0xFF0000);
+  EXPECT_EQ(g.editor.backgroundColour, 0xFF0000);
+  EXPECT_EQ(g.firstVisibleRow, first);
+  EXPECT_EQ(g.visibleRows, visible);
+  EXPECT_EQ(g.rowsInView, in_view);
+  settle();
+  EXPECT_EQ(g.firstVisibleRow, first);
+  for (int column = 1; column <= 2; ++column) {
+    const platform::Rect above = cell(1117, column, 29);
+    EXPECT_EQ(pt::grab_colour(field(1117), above.x + above.width - 4, above.y + 3), 0x00FF00) << column;
+    const platform::Rect current = cell(1117, column, 30);
+    EXPECT_EQ(pt::grab_colour(field(1117), current.x + current.width - 4, current.y + 3), 0xFF0000) << column;
+  }
+}
+
 TEST_F(GridWindow, TypingAndDownStoresTheNumberAndAnOutOfRangeNumberKeepsTheFocus) {
   open(110);
   pt::inject_now(110, pt::at_cell(pt::type_into(1117, "12.5"), 1, 3));

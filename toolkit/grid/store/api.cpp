@@ -408,10 +408,17 @@ void WGridColourRow(int grid, int row, std::optional<int> textColour, std::optio
     report(status::kCellOutOfRange, routine);
     return;
   }
-  GridUpdateBegin(*g);
+  // A colour moves no row, column or scroll bar: the row's cells are marked without a repaint
+  // each and the grid is repainted once, as a column's colour is, with no new layout (one per
+  // row made a grid coloured row by row cost a layout per row). Inside a caller's batch the
+  // batch's end repaints.
+  detail::StoreState& s = detail::store_state();
+  const bool immediate = s.immediate;
+  s.immediate = false;
   for (int c = 0; c < g->columnCount; ++c)
     (void)GridCellColourSet(*g, c, row - 1, textColour.value_or(-2), backgroundColour.value_or(-2));
-  GridUpdateEnd(*g);
+  s.immediate = immediate;
+  grid_view().repaint_cells(*g);
 }
 
 void WGridColourColumn(int grid, int column, std::optional<int> textColour, std::optional<int> backgroundColour) {
