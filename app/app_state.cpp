@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "input/view_state.h"
 #include "main_program_state.h"
 
 namespace app {
@@ -28,10 +29,12 @@ MainProgramState& main_program_state() {
   return state;
 }
 
-// In place: the views' rows hold the record by reference.
+// In place: the views' rows hold the record by reference. The input view's state between
+// events (its dialogs' counts, backups and texts shown) starts again with the record it reads.
 void reset_app_state() {
   *instance() = std::move(*fresh_state());
   main_program_state() = MainProgramState{};
+  input::reset_view_state();
 }
 
 void reset_app_state_values() {

@@ -31,7 +31,7 @@ AppState& app_state();
 // it): the absolute name of the project's file, blank when untitled.
 [[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().current_project_file; }
 // Back to the values the program starts with (the project model emptied, with its start values),
-// the main program's own state with it.
+// the main program's own state and the input view's state with it.
 void reset_app_state();
 // The start values of every field but the project model, which is large and which the start-up
 // fills anyway (with a file or the defaults of a new project).

@@ -41,13 +41,8 @@ void on(std::initializer_list<int> ids, const std::function<void()>& action) {
 
 bool output_window_open() { return results::output_window_open(); }
 
-// The results window as the menu opens it: the loop's close of the window clears its open flag.
-void open_results_window() {
-  results::load_output_window(app_state());
-  if (!results::output_window_open()) return;
-  results_window_link() = {results::results_window_state().OUTPUTWINDOWSTATE.window,
-                           [] { results::output_window_closed(); }};
-}
+// The results window as the menu opens it (its own close row clears its open flag).
+void open_results_window() { results::load_output_window(app_state()); }
 
 void output_window_already_open() {
   information("Fundara Output Window is already open. Please close the output window first.", "Information");

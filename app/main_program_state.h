@@ -1,8 +1,8 @@
 #pragma once
 // The main program's own state between events, beside the program's state record: the window's
 // panes and input lock, the start-up dialog, the snapshot of a new project, the end of the loop,
-// the results and tool windows it keeps track of and the pointer's picks. One instance for the
-// program's life; reset_app_state() puts it back with the program's record.
+// and the pointer's picks. One instance for the program's life; reset_app_state() puts it back
+// with the program's record.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,6 @@ struct MainProgramState {
   std::vector<std::byte> new_project_bytes; // an untitled project's file bytes as it started
   bool ended = false;                       // end_program() ran: the loop stops
   std::function<void()> started;            // told once the loop is about to wait the first time
-  ResultsWindowLink results_window;
   PointerPicks pointer_picks;
 };
 

@@ -80,7 +80,6 @@ void set_names(const std::string& name) {
 // no redraw mixes the new sections with the old tables.
 void close_results_views() {
   results::CLOSEOUTPUTWINDOW();
-  results_window_link() = {};
 }
 
 }  // namespace

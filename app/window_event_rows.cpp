@@ -11,6 +11,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "graphics/targets.h"
+#include "dispatch/picture_menus.h"
 #include "dispatch/program_calls.h"
 #include "dispatch_steps.h"
 #include "input/rows.h"
@@ -21,10 +22,8 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "profile/figures.h"
-#include "results/output_window.h"
 #include "tools/rock_socket_tool.h"
 #include "tools/short_pile_tool.h"
-#include "results/rows.h"
 #include "windows/events.h"
 #include "windows/child_windows.h"
 #include "windows/menus.h"
@@ -34,50 +33,20 @@
 namespace app {
 namespace {
 
-constexpr int kRightButton = 3;
-constexpr int kChartField = 1030;
 constexpr int kCptPlotField = cpt::kPlotsPicture;
-constexpr int kScreenPixels = 1;
 constexpr int kInputPanelPane = 3;
-constexpr int kSectionTypeMenu = 1308;  // WMenuFloating: the position is in screen pixels
+constexpr int kSectionTypeMenu = 1308;
 
-struct PictureMenu {
-  int field;
-  int dialog;
-  int menu;
-  bool field_offset;  // the picture's own place in its dialog is added to the pointer
-};
-
-constexpr std::array<PictureMenu, 10> kPictureMenus = {{
-    {1030, 203, 30007, false},
-    {1608, 245, 30008, false},
+// The pop-up menus of the ground profile and the CPT plots (the results views list their own).
+constexpr std::array<dispatch::PictureMenu, 2> kPictureMenus = {{
     {1031, 130, 30018, false},
-    {1733, 288, 30017, false},
-    {1623, 250, 30009, false},
     {1547, 259, 30011, true},
-    {1601, 244, 30010, false},
-    {1451, 103, 30012, true},
-    {1591, 241, 30013, true},
-    {1492, 194, 30015, false},
 }};
 
 void picture_menu(const windows::ToolkitEvent& event) {
-  if (event.value1 != kRightButton) return;
-  for (const PictureMenu& row : kPictureMenus) {
-    if (row.field != event.value4) continue;
-    dialogs::WDialogSelect(row.dialog);
-    int x = event.pixelX + windows::WDialogInfo(16);
-    int y = event.pixelY + windows::WDialogInfo(17);
-    if (row.field_offset) {
-      x += dialogs::DialogFieldQuery(row.field, 1);
-      y += dialogs::DialogFieldQuery(row.field, 2);
-    }
-    (void)windows::WMenuFloating(row.menu, x, y, kScreenPixels);
-    // The choice is read as the next event, so the pick is in place before its command runs.
-    if (row.field == kChartField) results::pick_chart(app_state().project, event);
-    if (row.field == kCptPlotField) cpt::pick_plot_panel(app_state().project, event.pixelX);
-    return;
-  }
+  const dispatch::PictureMenu* row = dispatch::open_picture_menu(kPictureMenus, event);
+  // The choice is read as the next event, so the pick is in place before its command runs.
+  if (row != nullptr && row->field == kCptPlotField) cpt::pick_plot_panel(app_state().project, event.pixelX);
 }
 
 // Before a project is shown the ground-profile picture stays white; afterwards the profile
@@ -102,9 +71,8 @@ void input_panel_pane(bool resized) {
 // Repaints and resizes go by the picture field; a pane's own event names no field. The profile
 // pane's (a resize of the main window reaches the picture that way) redraws the picture too.
 // Pictures whose routines come with later parts of the program do nothing until they arrive.
-// The results view's pictures are its own.
+// The results view's pictures are its own (its handlers come first).
 void picture_event(const windows::ToolkitEvent& event, bool resized) {
-  if (results::picture_event(app_state(), event, resized)) return;
   if (tools::picture_event(event, resized)) return;
   if (tools::rock_socket_picture_event(event)) return;
   switch (event.value4) {
@@ -145,17 +113,10 @@ void close_request(const windows::ToolkitEvent& event) {
     exit_command();
     return;
   }
-  ResultsWindowLink& link = results_window_link();
-  if (event.window == link.window) {
-    link.window = 0;
-    if (link.closed) link.closed();
-  }
   windows::WindowCloseChild(event.window);
 }
 
 }  // namespace
-
-ResultsWindowLink& results_window_link() { return main_program_state().results_window; }
 
 int section_figure_code(int pile_type, int entry, int last) {
   int code = entry;

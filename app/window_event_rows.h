@@ -1,9 +1,7 @@
 #pragma once
-// Pointer events of the program's pictures: a right click opens the picture's pop-up menu at
-// the pointer, whose choice comes back later as a command; on the results charts and the CPT
-// plots the click also picks the chart or column the following command works on.
-
-#include <functional>
+// Pointer events of the main window's pictures: a right click opens the picture's pop-up menu
+// at the pointer, whose choice comes back later as a command; on the CPT plots the click also
+// picks the column the following command works on. (The results views handle their own.)
 
 namespace app {
 
@@ -23,19 +21,10 @@ PointerPicks& pointer_picks();
 // figure drawn last.
 void draw_section_figure();
 
-// The child window the results window occupies (0: none) and what its close clears (its open
-// flag); set by the results window when it opens. Only its own close clears the flag: the
-// close of a tool window beside it leaves the results window open and known as open.
-struct ResultsWindowLink {
-  int window = 0;
-  std::function<void()> closed;
-};
-ResultsWindowLink& results_window_link();
-
 // The rows of the pointer events (mouse button released over a picture) and of the repaints
 // and resizes of pictures and panes, the ground profile's among them, and of close requests:
-// the main window's ends the program, a child window's closes that window. The results view's
-// pictures are drawn by its own routine.
+// the main window's ends the program, a child window's closes that window. They come after the
+// handlers the views registered for their own pictures and windows (the results view's).
 void register_window_event_rows();
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "dialogs/numeric.h"
 #include "platform/dialog_widgets.h"
@@ -35,6 +36,7 @@ struct Tables {
   EventHandler field_change;
   std::unordered_map<int, EventHandler> field_rows;
   std::unordered_map<int, EventHandler> window_events;
+  std::unordered_map<int, std::vector<WindowEventHandler>> window_event_chains;
   CloseAction close_step;
 };
 
@@ -94,6 +96,10 @@ void register_field_row(int field, EventHandler handler) { put(tables().field_ro
 
 void register_window_event(int kind, EventHandler handler) { put(tables().window_events, kind, std::move(handler)); }
 
+void add_window_event_handler(int kind, WindowEventHandler handler) {
+  if (handler) tables().window_event_chains[kind].push_back(std::move(handler));
+}
+
 void clear_dispatch_tables() { tables() = Tables{}; }
 
 bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
@@ -116,6 +122,12 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
       }
       return true;
     default:
+      if (const auto chain = t.window_event_chains.find(kind); chain != t.window_event_chains.end()) {
+        // A copy: a handler may add handlers.
+        const std::vector<WindowEventHandler> handlers = chain->second;
+        for (const WindowEventHandler& handler : handlers)
+          if (handler(event)) return true;
+      }
       return run(t.window_events, kind, event);
   }
 }

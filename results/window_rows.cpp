@@ -1,7 +1,9 @@
 // The results window's own routines as the program calls them (opened from the menu, redrawn,
 // the Plot Selection and Plot Style dialogs read back) and its events: the Plots tab coming into
-// view, a double click on its charts, the charts' repaints and resizes, a grid's button cell.
+// view, a double click on its charts, the repaints and resizes of the results views' pictures
+// and the right clicks on them, a grid's button cell, the close of the results window.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/picture_menus.h"
 #include "graphics/targets.h"
 #include "model/maker_notice.h"
 #include "resources/names/results_views.h"
@@ -22,6 +25,7 @@
 #include "results/rows.h"
 #include "results/window_state.h"
 #include "rows_private.h"
+#include "windows/child_windows.h"
 #include "windows/events.h"
 
 namespace results {
@@ -74,6 +78,37 @@ void double_click(ProgramState& state, const windows::ToolkitEvent& event) {
   // The routine fills the plot selection dialog and leaves it current.
   open_plot_style_selection(state, chart_picks().chart);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+// The pop-up menus of the results views' pictures: the results charts, the design plots, the
+// settlement windows and the node curves.
+constexpr std::array<dispatch::PictureMenu, 8> kPictureMenus = {{
+    {kChartField, kChartPage, 30007, false},
+    {1608, 245, 30008, false},
+    {1733, 288, 30017, false},
+    {1623, 250, 30009, false},
+    {1601, 244, 30010, false},
+    {1451, 103, 30012, true},
+    {1591, 241, 30013, true},
+    {1492, 194, 30015, false},
+}};
+
+bool picture_menu(ProgramState& state, const windows::ToolkitEvent& event) {
+  const dispatch::PictureMenu* row = dispatch::open_picture_menu(kPictureMenus, event);
+  if (row == nullptr) return false;
+  // The choice is read as the next event, so the pick is in place before its command runs.
+  if (row->field == kChartField) pick_chart(state.project, event);
+  return true;
+}
+
+// The results window's close box: the window goes and is known as closed. The close of another
+// child window (a tool's beside it) is not the results window's and leaves it open.
+bool close_request(const windows::ToolkitEvent& event) {
+  if (event.window <= 0 || !output_window_open()) return false;
+  if (event.window != results_window_state().OUTPUTWINDOWSTATE.window) return false;
+  output_window_closed();
+  windows::WindowCloseChild(event.window);
+  return true;
 }
 
 // A grid's button cell: the grid routine takes the event's numbers. The Advanced Input dialog
@@ -134,6 +169,13 @@ void register_window_rows(ProgramState& state) {
                                   [&state](const windows::ToolkitEvent& e) { double_click(state, e); });
   dispatch::register_window_event(windows::kind::grid_button,
                                   [&state](const windows::ToolkitEvent& e) { grid_button(state, e); });
+  dispatch::add_window_event_handler(windows::kind::repaint,
+                                     [&state](const windows::ToolkitEvent& e) { return picture_event(state, e, false); });
+  dispatch::add_window_event_handler(windows::kind::resize,
+                                     [&state](const windows::ToolkitEvent& e) { return picture_event(state, e, true); });
+  dispatch::add_window_event_handler(windows::kind::mouse_up,
+                                     [&state](const windows::ToolkitEvent& e) { return picture_menu(state, e); });
+  dispatch::add_window_event_handler(windows::kind::close, close_request);
 }
 
 }  // namespace rows

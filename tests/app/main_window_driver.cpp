@@ -31,7 +31,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "resources/application.h"
-#include "run_project_fixture.h"
+#include "results_window_project.h"
 #include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/startup.h"
@@ -182,14 +182,8 @@ void MainWindowTest::TearDown() {
 }
 
 std::string MainWindowTest::write_project(const std::string& name, int units, bool results) {
-  run_support::RunProjectSpec spec;
-  spec.sections = {run_support::SectionSpec{}};
-  spec.N = 4;
-  spec.units = units;
-  auto project = run_support::make_run_project(spec);
-  project->RESULTSFLAG = results ? 1 : 0;
   const std::string path = at(name);
-  EXPECT_TRUE(run_support::write_project(*project, path)) << path;
+  EXPECT_TRUE(run_support::write_small_project(path, units, results)) << path;
   return path;
 }
 

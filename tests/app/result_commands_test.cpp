@@ -30,7 +30,9 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "results/output_window.h"
 #include "results/rows.h"
+#include "results/window_state.h"
 #include "window_event_rows.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
@@ -107,7 +109,7 @@ class ResultCommands : public MainWindowTest {
   }
   void TearDown() override {
     for (const int dialog : kViewDialogIds) unload(dialog);
-    app::results_window_link() = {};
+    results::results_window_state_reset();
     pt::clear_floating_menu_answers();
     MainWindowTest::TearDown();
   }
@@ -310,8 +312,10 @@ TEST_F(ResultCommands, ThePopUpMenuSwitchesTheSettlementCurveRange) {
 // known as open, and a second Exit closes nothing.
 TEST_F(ResultCommands, AToolsExitClosesItsOwnWindowOnly) {
   const int results = open_child("Results stand-in");
-  bool results_open = true;
-  app::results_window_link() = {results, [&] { results_open = false; }};
+  // The results window as its view keeps it once open.
+  results::OutputWindowState& shown = results::results_window_state().OUTPUTWINDOWSTATE;
+  shown.window = results;
+  shown.open = 1;
   for (const int exit : {40155}) {
     SCOPED_TRACE(exit);
     EXPECT_TRUE(command(40065));
@@ -322,8 +326,8 @@ TEST_F(ResultCommands, AToolsExitClosesItsOwnWindowOnly) {
     EXPECT_EQ(tools::rock_socket_window(), 0);
     EXPECT_TRUE(command(exit));
     EXPECT_EQ(windows::WindowExists(results), 1);
-    EXPECT_TRUE(results_open);
-    EXPECT_EQ(app::results_window_link().window, results);
+    EXPECT_TRUE(results::output_window_open());
+    EXPECT_EQ(results::results_window_state().OUTPUTWINDOWSTATE.window, results);
   }
   windows::WindowCloseChild(results);
 }

@@ -42,6 +42,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "dialogs/lists.h"
+#include "results/output_window.h"
 #include "results/rows.h"
 #include "results/window_state.h"
 #include "window_event_rows.h"
@@ -367,7 +368,7 @@ TEST_F(LaterPictures, TheChartFieldsRepaintScalesTheTextAndItsDoubleClickPicksAC
 class ChildWindowCloses : public main_window_test::MainWindowTest {
  protected:
   void TearDown() override {
-    app::results_window_link() = {};
+    results::results_window_state_reset();
     MainWindowTest::TearDown();
   }
 
@@ -401,18 +402,20 @@ TEST_F(ChildWindowCloses, OnlyTheResultsWindowsCloseClearsItsOpenFlag) {
   const int tool = open_child("Tool window");
   ASSERT_GT(results, 0);
   ASSERT_GT(tool, 0);
-  bool results_open = true;
-  app::results_window_link() = {results, [&] { results_open = false; }};
+  // The results window as its view keeps it once open.
+  results::OutputWindowState& shown = results::results_window_state().OUTPUTWINDOWSTATE;
+  shown.window = results;
+  shown.open = 1;
+  const auto results_open = [] { return results::output_window_open(); };
 
   close_box(tool);
   EXPECT_EQ(windows::WindowExists(tool), 0);
   EXPECT_EQ(windows::WindowExists(results), 1);
-  EXPECT_TRUE(results_open);
+  EXPECT_TRUE(results_open());
 
   close_box(results);
   EXPECT_EQ(windows::WindowExists(results), 0);
-  EXPECT_FALSE(results_open);
-  EXPECT_EQ(app::results_window_link().window, 0);
+  EXPECT_FALSE(results_open());
   // Neither close ended the program: the main window stands (the ended flag may be left over
   // from an earlier test of the same process).
   EXPECT_EQ(windows::WindowExists(0), 1);

@@ -96,4 +96,37 @@ TEST_F(EventDispatch, FieldRowsTakeTheirFieldBeforeTheHandler) {
   EXPECT_EQ(seen, (std::vector<std::string>{"row 1425", "1633", "handler", "row 1425", "handler"}));
 }
 
+// A window event goes to the views' handlers of its kind in the order they were added, until one
+// takes it, and to the kind's row only when none did; another kind's handlers are not asked.
+TEST_F(EventDispatch, WindowEventHandlersAreAskedInOrderBeforeTheRow) {
+  const auto handler = [this](const std::string& name, int own_field) {
+    return [this, name, own_field](const windows::ToolkitEvent& e) {
+      seen.push_back(name);
+      return e.value4 == own_field;
+    };
+  };
+  dispatch::register_window_event(windows::kind::repaint, note("row"));
+  dispatch::add_window_event_handler(windows::kind::repaint, handler("results", 1030));
+  dispatch::add_window_event_handler(windows::kind::repaint, handler("tools", 1030));
+  dispatch::add_window_event_handler(windows::kind::repaint, handler("second", 1451));
+  dispatch::add_window_event_handler(windows::kind::close, handler("close", 1030));
+  dispatch::add_window_event_handler(windows::kind::repaint, {});
+  windows::ToolkitEvent e;
+  for (const int field : {1030, 1451, 0}) {
+    e.value4 = field;
+    EXPECT_TRUE(dispatch::dispatch_event(windows::kind::repaint, e));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"results", "results", "tools", "second", "results", "tools", "second",
+                                            "row"}));
+  // Without a row, an event no handler took is not taken.
+  seen.clear();
+  e.value4 = 0;
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::close, e));
+  e.value4 = 1030;
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::close, e));
+  EXPECT_EQ(seen, (std::vector<std::string>{"close", "close"}));
+  dispatch::clear_dispatch_tables();
+  EXPECT_FALSE(dispatch::dispatch_event(windows::kind::close, e));
+}
+
 }  // namespace

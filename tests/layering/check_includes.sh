@@ -211,11 +211,6 @@ app_programs=(
 # Today's tests of the views that include the program's headers or its test drivers: the views
 # are to own their rows, so that their tests link no app/ library. Only ever remove entries.
 app_violators=(
-  # The results window's tests, through the program's result rows and entries.
-  tests/results_window/results_window_fixture.h
-  # The reports' tests, through the program's report entries.
-  tests/reports_window/report_print_test.cpp
-  tests/reports_window/text_results_file_test.cpp
   # The toolkit's demo starts through the program's start-up.
   tests/demo/toolkit_demo.cpp
 )

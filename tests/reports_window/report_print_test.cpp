@@ -2,8 +2,8 @@
 // File menu and toolbar print one PDF of 1 + 3 + 2 pages, each closed by the frame and title
 // block, read back with pdfinfo and pdftotext; margins of 20 points whatever the page set-up
 // held; Cancel in the page set-up or the file prompt, a printer failing at the start and old
-// results under new input. And the main window's File > Print: the profile on one page with the
-// title block.
+// results under new input. (The main window's File > Print of the profile with the title block
+// is tested in tests/app.)
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "graphics/state.h"
@@ -23,10 +22,9 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
-#include "main_program.h"
-#include "picture_commands.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing_printers.h"
+#include "pdf_reading.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "reports/report_print.h"
 #include "reports_text/material_lines.h"
@@ -44,40 +42,15 @@ constexpr int kPageSetupDialog = 32010;
 constexpr int kPrintReportMenu = 40096;
 constexpr int kPrintReportToolbar = 40140;
 
-// Runs of blanks and line breaks as one blank: pdftotext spaces words by their places.
-std::string squeezed(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-    if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string pdf_command(const std::string& command) { return test_support::command_output("PATH=/usr/bin:/bin " + command); }
-
-int pdf_pages(const std::string& pdf) {
-  const std::string info = pdf_command("pdfinfo '" + pdf + "'");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-std::string page_text(const std::string& pdf, int page) {
-  const std::string n = std::to_string(page);
-  return squeezed(pdf_command("pdftotext -f " + n + " -l " + n + " '" + pdf + "' -"));
-}
+using test_support::page_text;
+using test_support::pdf_command;
+using test_support::squeezed;
+using test_support::pdf_pages;
 
 class ReportPrint : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
     hardcopy::hardcopy_settings_reset();
@@ -238,7 +211,7 @@ TEST_F(ReportPrint, CancelInThePageSetUpTouchesNothing) {
   const std::vector<int> before = state_queries();
   const std::size_t prompts = platform::testing::file_dialogs_seen().size();
   platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(2)});
-  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), app::app_state().display, path_),
+  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), views_test::state().display, path_),
             reports::ReportOutcome::not_confirmed);
   EXPECT_EQ(state_queries(), before);
   EXPECT_EQ(platform::testing::file_dialogs_seen().size(), prompts);
@@ -263,7 +236,7 @@ TEST_F(ReportPrint, ACancelledFilePromptDrawsNothingAndResetsTheState) {
   platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
   platform::testing::cancel_file_dialog();
   const std::size_t boxes = boxes_before();
-  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), app::app_state().display, path_), reports::ReportOutcome::not_started);
+  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), views_test::state().display, path_), reports::ReportOutcome::not_started);
   EXPECT_EQ(boxes_since(boxes).size(), 0u);
   EXPECT_EQ(pixels(), shown);
   const graphics::GraphicsState& g = graphics::state();
@@ -282,7 +255,7 @@ TEST_F(ReportPrint, APrinterFailingAtTheStartShowsTheWarningBox) {
   platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
   const std::size_t before = boxes_before();
   platform::testing::answer_message_box(1);
-  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), app::app_state().display, path_), reports::ReportOutcome::failed);
+  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), views_test::state().display, path_), reports::ReportOutcome::failed);
   const auto boxes = boxes_since(before);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Fundara");
@@ -296,7 +269,7 @@ TEST_F(ReportPrint, APrinterFailingAtTheStartShowsTheWarningBox) {
   platform::testing::fail_printer_at("Recorder", platform::testing::PrintFailure::end);
   platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
   platform::testing::answer_message_box(1);
-  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), app::app_state().display, path_), reports::ReportOutcome::failed);
+  EXPECT_EQ(reports::PRINTFUNDARAOUTPUT(project(), views_test::state().display, path_), reports::ReportOutcome::failed);
   EXPECT_EQ(boxes_since(before).size(), 2u);
   int pages = 0;
   for (const std::string& l : platform::testing::printer_log()) pages += l.starts_with("begin ") || l == "page";
@@ -355,20 +328,6 @@ TEST_F(ReportPrint, PagesFollowTheCountsKeptWithinTheTables) {
       EXPECT_EQ(std::vector<std::string>(page.end() - 7, page.end()), title_block());
     }
   }
-}
-
-// The main window's File > Print: one page, the profile and the title block.
-TEST_F(ReportPrint, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
-  open_run_project();
-  const std::string pdf = at("profile.pdf");
-  platform::testing::set_printers({});
-  platform::testing::answer_toolkit_dialog(kPageSetupDialog, {click(1)});
-  platform::testing::answer_file_dialog(pdf);
-  main_window_test::click_menu(app::kPrintProfileCommands[0]);
-  ASSERT_EQ(pdf_pages(pdf), 1);
-  const std::string text = page_text(pdf, 1);
-  EXPECT_NE(text.find("Elevation (m)"), std::string::npos) << text;
-  for (const std::string& t : title_block()) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "analyze_command.h"
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -44,9 +43,6 @@ class TextResultsFile : public results_window_test::ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     platform::testing::record_desktop_opens();
   }
   void TearDown() override {
@@ -104,33 +100,6 @@ TEST_F(TextResultsFile, MenuAndToolbarWriteTheFileBesideTheProjectAndOpenIt) {
     }
     results::CLOSEOUTPUTWINDOW();
   }
-}
-
-// The user's whole road: Run Analysis from the main window's menu, OK of the Analyze dialog
-// opens the results window, and its View Output File writes the file the desktop is asked to
-// open.
-TEST_F(TextResultsFile, RunAnalysisAndOkLeadToTheFile) {
-  run_support::RunProjectSpec spec;
-  spec.N = 6;
-  auto built = run_support::make_run_project(spec);
-  built->PROJECTTITLE.TITLE = "Road test";
-  path_ = at("road.fdr");
-  ASSERT_TRUE(run_support::write_project(*built, path_));
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
-  main_window_test::click_menu(40026);
-  ASSERT_EQ(project().RESULTSFLAG, 1);
-  const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
-  ASSERT_TRUE(platform::is_live(dialog));
-  platform::testing::mouse_click(dialogs::dialog_field(dialog, app::kAnalyzeOk), 1, 5, 5);
-  main_window_test::dispatch_until_event(windows::kind::push_button, app::kAnalyzeOk);
-  ASSERT_TRUE(results::output_window_open());
-  click_output_toolbar(40128);
-  const std::string written = file_contents(at("road.txt"));
-  EXPECT_EQ(written, text_of(path_));
-  EXPECT_NE(written.find("     Project Name: Road test"), std::string::npos);
-  const std::vector<std::string> opened = platform::testing::desktop_opens();
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], platform::file_url(at("road.txt")));
 }
 
 // Old tables under input changed since the run are not written; the file is, and it opens.

@@ -107,9 +107,6 @@ class TextResultsRows : public results_window_test::ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
   }
 
   // The window's two sections (a closed pile and an open-ended pipe), with settlements asked
@@ -130,7 +127,7 @@ class TextResultsRows : public results_window_test::ResultsWindow {
     auto built = run_support::make_run_project(spec);
     path_ = at("pile.fdr");
     ASSERT_TRUE(run_support::write_project(*built, path_));
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
   }

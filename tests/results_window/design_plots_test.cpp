@@ -60,9 +60,6 @@ class DesignPlots : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
@@ -80,14 +77,14 @@ class DesignPlots : public ResultsWindow {
     run_project();
     windows::EventEnable(windows::kind::field_changed, 1);
   }
-  static void command(int id) { main_window_test::dispatch_one(windows::kind::command, id); }
+  static void command(int id) { views_test::dispatch_one(windows::kind::command, id); }
   // A plot opened by the results window's menu command (Design Capacity, Multiple Load Case
   // Plot), through the program's dispatch.
   static bool open_plot(int dialog) {
     command(dialog == rd::kDesignPlotDialog ? 40046 : 40094);
     return shown(dialog);
   }
-  static void settle() { main_window_test::settle(); }
+  static void settle() { views_test::settle(); }
 
   static int rows(int dialog, int grid) {
     dialogs::WDialogSelect(dialog);
@@ -133,17 +130,17 @@ class DesignPlots : public ResultsWindow {
     const int was = ticked(dialog, grid, row);
     for (int attempt = 0; attempt < 2 && ticked(dialog, grid, row) == was; ++attempt) {
       pt::inject(dialog, pt::at_cell(pt::click(grid), 2, row));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, grid);
+      views_test::dispatch_until(windows::kind::field_changed, grid);
       settle();
     }
   }
   static void press(int dialog, int button) {
     pt::inject(dialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
   static void key(int dialog, int field, int vk) {
     pt::inject(dialog, pt::press_key(field, vk));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, field);
+    views_test::dispatch_until(windows::kind::field_changed, field);
     settle();
   }
   // A right click on the picture answered with the pop-up's command, carried to the command.
@@ -151,7 +148,7 @@ class DesignPlots : public ResultsWindow {
     windows::EventEnable(windows::kind::mouse_up, 1);
     pt::answer_floating_menu(command_id);
     pt::inject(dialog, pt::right_click(picture));
-    main_window_test::dispatch_until_command(command_id);
+    views_test::dispatch_until_command(command_id);
   }
   // The pixels of a picture field.
   static std::vector<int> picture(int dialog, int field) {
@@ -268,7 +265,7 @@ TEST_F(DesignPlots, MenuAndTreeOpenTheDialog) {
   choose_sections({0, 1});
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10003);
-  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+  views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   ASSERT_TRUE(shown(rd::kDesignPlotDialog));
   EXPECT_EQ(rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid), 16);
   EXPECT_EQ(chosen(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo), (std::pair<int, std::string>{2, "Open pipe"}));
@@ -573,7 +570,7 @@ TEST_F(DesignPlots, CurveColoursOnScreenOnTheClipboardAndAfterAStyleEdit) {
 
   // The name of curve 3 opens its settings; Color, answered, redraws.
   pt::inject(rd::kDesignPlotDialog, pt::at_cell(pt::click(rd::kDesignCurveGrid), 1, 3));
-  main_window_test::dispatch_until_event(windows::kind::grid_button, rd::kDesignCurveGrid);
+  views_test::dispatch_until(windows::kind::grid_button, rd::kDesignCurveGrid);
   settle();
   ASSERT_TRUE(shown(286));
   pt::answer_colour_dialog(kChosen);

@@ -120,11 +120,9 @@ class DesignTables : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    // The program's own routines behind the pop-up menus' Table commands, in place of the
-    // fixture's recorders. The plots here are filled by the test, not by their LOAD routines;
+    // The plots here are filled by the test, not by their LOAD routines;
     // the clicks on their boxes report no field change (the loop's field changes are off), so
     // the plots' redraws, which would rebuild the grids from the stored settings, do not run.
-    use_program_routines();
     if (services::find_dialog_template(kDesignPlot) == nullptr ||
         services::find_dialog_template(kLoadCasePlot) == nullptr) {
       for (const auto& d : grid_support::resources_register(kPlotStandIns, "plot_stand_ins.fres"))
@@ -165,16 +163,16 @@ class DesignTables : public ResultsWindow {
       // The row scrolled into view, then its box clicked.
       dialogs::WDialogSelect(dialog);
       grid::WGridSetCell(grid_id, 1, r);
-      main_window_test::settle();
+      views_test::settle();
       pt::inject_now(dialog, pt::at_cell(pt::click(grid_id), 2, r));
       // A click on a cell that is not current may only make it current: the user clicks again.
-      main_window_test::settle();
+      views_test::settle();
       dialogs::WDialogSelect(dialog);
       int state = 0;
       grid::WGridGetCellCheckBox(grid_id, 2, r, state);
       if (state == 0) pt::inject_now(dialog, pt::at_cell(pt::click(grid_id), 2, r));
     }
-    main_window_test::settle();
+    views_test::settle();
   }
 
   // The design plot on `section` with `rows` curve rows, those in `ticked` ticked.
@@ -198,12 +196,12 @@ class DesignTables : public ResultsWindow {
     graphics::IGrSelect(1);
     pt::answer_floating_menu(command);
     pt::inject(dialog, pt::right_click(picture));
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
 
   static void click_table_button(int button) {
     pt::inject(kDesignTableDialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
 
   // A curve's value at node j + 1 of a section as the design value module gives it, in the

@@ -41,12 +41,12 @@ class DistributionTable : public DistributionWindow {
   // The table's close box: the table is hidden and the window takes input again.
   static void close_table() {
     pt::request_close(dialogs::dialog_window_by_id(rs::kDistributionTableDialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
+    views_test::settle();
   }
   static void click_table_button(int button) {
     pt::inject(rs::kDistributionTableDialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
 };
 

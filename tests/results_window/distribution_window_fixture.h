@@ -93,16 +93,13 @@ class DistributionWindow : public ResultsWindow {
     ResultsWindow::TearDown();
   }
 
-  // The analysed project opened into the program's window, its results window open and the
+  // The analysed project opened into the views' window, its results window open and the
   // distributions window opened from its menu.
   void open(int units) {
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_of(units)));
+    ASSERT_TRUE(views_test::open_project(file_of(units)));
     ASSERT_EQ(project().RESULTSFLAG, 1);
     open_window();
     ASSERT_GT(window(), 0);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
     click_output_menu(kMoreResults);
@@ -150,8 +147,8 @@ class DistributionWindow : public ResultsWindow {
     for (int step = 0; step < std::abs(item - from); ++step) {
       const int key = from < item ? kDownArrow : kUpArrow;
       platform::testing::inject(rs::kDistributionDialog, platform::testing::press_key(list, key));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, list);
-      main_window_test::settle();
+      views_test::dispatch_until(windows::kind::field_changed, list);
+      views_test::settle();
     }
   }
   static int axes_box() {
@@ -162,34 +159,34 @@ class DistributionWindow : public ResultsWindow {
   static void set_axes_box(int state) {
     if (axes_box() == state) return;
     platform::testing::inject(rs::kDistributionDialog, platform::testing::click(rs::kDistributionAxesBox));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kDistributionAxesBox);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::field_changed, rs::kDistributionAxesBox);
+    views_test::settle();
   }
   // A click on a row's box, handled; a click on a cell that is not current may only make it
   // current, and the user clicks again.
   static void toggle(int row) {
     dialogs::WDialogSelect(rs::kDistributionDialog);
     grid::WGridSetCell(rs::kDistributionGrid, 2, row);
-    main_window_test::settle();
+    views_test::settle();
     platform::testing::inject(rs::kDistributionDialog,
                               platform::testing::at_cell(platform::testing::click(rs::kDistributionGrid), 2, row));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kDistributionGrid);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::field_changed, rs::kDistributionGrid);
+    views_test::settle();
   }
   static void press(int button) {
     platform::testing::inject(rs::kDistributionDialog, platform::testing::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::push_button, button);
+    views_test::settle();
   }
   // The chart's picture repainted, as the window system asks for it.
   static void repaint() {
-    main_window_test::dispatch_one(windows::kind::repaint, 0, 0, rs::kDistributionPicture);
+    views_test::dispatch_one(windows::kind::repaint, 0, 0, rs::kDistributionPicture);
   }
   // A right click on the chart answered with the pop-up's command, carried to the command.
   static void popup(int command) {
     platform::testing::answer_floating_menu(command);
     platform::testing::inject(rs::kDistributionDialog, platform::testing::right_click(rs::kDistributionPicture));
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
 
   static void mark_clipboard() {

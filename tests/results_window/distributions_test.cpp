@@ -51,8 +51,7 @@ class Distributions : public ResultsWindow {
   }
 
   // Two sections (the second an open pipe), lengths 4, 7 and 10 of N = 10 over 20 m selected for
-  // settlement, 5 load increments of the load P; the results window open on it, and the
-  // distributions dialog's routine in the entry table in place of the fixture's recorder.
+  // settlement, 5 load increments of the load P; the results window open on it.
   void run(int units, double load = 500.0, std::vector<int> selected = {4, 7, 10}) {
     run_support::RunProjectSpec spec;
     run_support::SectionSpec pipe;
@@ -72,14 +71,11 @@ class Distributions : public ResultsWindow {
     built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
     path_ = at(units == model::kUnitsSI ? "pile.fdr" : "pile-ft.fdr");
     ASSERT_TRUE(run_support::write_project(*built, path_));
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
     open_window();
     ASSERT_GT(window(), 0);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
   }
 
   static platform::Handle dialog() { return dialogs::dialog_window_by_id(rs::kDistributionDialog); }
@@ -171,7 +167,7 @@ TEST_F(Distributions, OpensFromTheResultsTree) {
   run(model::kUnitsSI);
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10005);
-  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+  views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   ASSERT_NE(dialog(), platform::Handle::none);
   EXPECT_TRUE(platform::is_really_visible(dialog()));
   EXPECT_EQ(grid_labels().size(), 3u);

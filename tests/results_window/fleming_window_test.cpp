@@ -109,22 +109,19 @@ class FlemingWindow : public ResultsWindow {
     built->PILESECTIONTABLE.SECTIONNAME[3] = "Wide pile";
     path_ = at(units == model::kUnitsSI ? "pile.fdr" : "pile-ft.fdr");
     ASSERT_TRUE(run_support::write_project(*built, path_));
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
     auto& status = project().AXIALFORCEDISTRIBUTIONRESULTS.step_status[3];
     for (int m = 1; m <= model::kMaxPileLengths; ++m) status[m].fill(0);
     open_window();
     ASSERT_GT(window(), 0);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
   }
 
   static platform::Handle dialog() { return dialogs::dialog_window_by_id(rs::kFlemingDialog); }
   static platform::Handle field(int id) { return dialogs::dialog_field(dialog(), id); }
-  static void settle() { main_window_test::settle(); }
+  static void settle() { views_test::settle(); }
 
   static std::vector<std::string> grid_labels() {
     dialogs::WDialogSelect(rs::kFlemingDialog);
@@ -156,23 +153,23 @@ class FlemingWindow : public ResultsWindow {
     const std::vector<int> was = ticks();
     for (int attempt = 0; attempt < 2 && ticks() == was; ++attempt) {
       pt::inject(rs::kFlemingDialog, pt::at_cell(pt::click(rs::kFlemingGrid), 2, row));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kFlemingGrid);
+      views_test::dispatch_until(windows::kind::field_changed, rs::kFlemingGrid);
       settle();
     }
   }
   static void press(int button) {
     pt::inject(rs::kFlemingDialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
     settle();
   }
   static void click_box() {
     pt::inject(rs::kFlemingDialog, pt::click(rs::kFlemingAxesBox));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kFlemingAxesBox);
+    views_test::dispatch_until(windows::kind::field_changed, rs::kFlemingAxesBox);
     settle();
   }
   static void key(int vk) {
     pt::inject(rs::kFlemingDialog, pt::press_key(rs::kFlemingSection, vk));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kFlemingSection);
+    views_test::dispatch_until(windows::kind::field_changed, rs::kFlemingSection);
     settle();
   }
   // A right click on the chart answered with the pop-up's command, carried to the command.
@@ -180,7 +177,7 @@ class FlemingWindow : public ResultsWindow {
     windows::EventEnable(windows::kind::mouse_up, 1);
     pt::answer_floating_menu(command_id);
     pt::inject(rs::kFlemingDialog, pt::right_click(rs::kFlemingPicture));
-    main_window_test::dispatch_until_command(command_id);
+    views_test::dispatch_until_command(command_id);
     settle();
   }
   static std::vector<int> picture() {
@@ -596,7 +593,7 @@ TEST_F(FlemingWindow, TableHoldsTheTickedCurvesOfTheChosenSection) {
   pt::answer_file_dialog(csv);
   pt::record_desktop_opens();
   pt::inject(kTableDialog, pt::click(kExportButton));
-  main_window_test::dispatch_until_event(windows::kind::push_button, kExportButton);
+  views_test::dispatch_until(windows::kind::push_button, kExportButton);
   settle();
   pt::stop_recording_desktop_opens();
   std::ifstream in(csv);
@@ -620,7 +617,7 @@ TEST_F(FlemingWindow, TableHoldsTheTickedCurvesOfTheChosenSection) {
   pt::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {pt::click(1)});
   pt::answer_file_dialog(pdf);
   pt::inject(kTableDialog, pt::click(kPrintButton));
-  main_window_test::dispatch_until_event(windows::kind::push_button, kPrintButton);
+  views_test::dispatch_until(windows::kind::push_button, kPrintButton);
   settle();
   const std::string info = test_support::command_output("PATH=/usr/bin:/bin pdfinfo '" + pdf + "'");
   EXPECT_NE(info.find("Tabulated results for settlement"), std::string::npos) << info;

@@ -1,8 +1,9 @@
 // The result grids' push buttons as the user meets them: real clicks on grid cells and row
 // labels, their grid-button events carried through the program's dispatch to the one handler;
-// the curve style dialogs it opens edited by clicks, keys and the colour chooser; the node
-// calculation texts. The grids of views not built here are stand-ins with the same dialog,
-// grid and combo numbers.
+// the curve style dialogs it opens edited by clicks, keys and the colour chooser, each edit
+// redrawing the real chart; the node calculation texts. The design plots (dialogs 194 and 244)
+// are the real dialogs, opened by their own routines on a project run for real; the node grids
+// are stand-ins with the same dialog, grid and combo numbers.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/program_calls.h"
+#include "graphics/colours.h"
+#include "graphics/state.h"
+#include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid_column_dialog.h"
 #include "platform/dialog_widgets.h"
@@ -30,43 +35,20 @@ namespace results_window_test {
 namespace {
 
 namespace pt = platform::testing;
-using main_window_test::entry_calls;
 
 constexpr int kDownArrow = 40;
 constexpr int kUpArrow = 38;
 constexpr int kCloseButton = 2;
 constexpr int kAdvancedInput = 242;
 
-// The views' grids: a button column first (the curve grids) or fourth (the node grids).
+// The node grids, whose button column is the fourth.
 constexpr std::string_view kStandIns = R"(
-dialog 3191 popup
-  size 200 12
-  BUTTON      1   0 0 80 12 "Name"  pushbutton
-  BUTTON      2  80 0 40 12 "Select" autocheckbox
-end
 dialog 3192 popup
   size 200 12
   DOUBLEEDIT  1   0 0 40 12 "0" readonly
   DOUBLEEDIT  2  40 0 40 12 "0" readonly
   BUTTON      3  80 0 40 12 "Draw" autocheckbox
   BUTTON      4 120 0 40 12 "View" pushbutton
-end
-dialog 194 popup caption sysmenu
-  size 300 180
-  KVQGRID 1176 5 5 280 140 "" 0x0200 tabstop
-  COMBOBOX 1175 5 150 120 60 "" dropdownlist tabstop
-end
-extension 194
-[Grids]
-1176 2 10 3191
-end
-dialog 244 popup caption sysmenu
-  size 300 300
-  KVQGRID 1618 5 5 280 290 "" 0x0200 tabstop
-end
-extension 244
-[Grids]
-1618 2 20 3191
 end
 dialog 103 popup caption sysmenu
   size 300 200
@@ -91,12 +73,13 @@ end
 struct GridView {
   int dialog;
   int grid;
-  int combo;  // 0: none
+  int combo;    // 0: none
+  int picture;  // the chart a curve's edit redraws (0: none)
 };
-constexpr GridView kLoadCases{194, results::kLoadCaseGrid, 0};
-constexpr GridView kDesignCurves{244, results::kDesignCurveGrid, 0};
-constexpr GridView kTzNodes{103, results::kTzNodeGrid, 1719};
-constexpr GridView kQzNodes{241, results::kQzNodeGrid, 1590};
+constexpr GridView kLoadCases{194, results::kLoadCaseGrid, 0, 1492};
+constexpr GridView kDesignCurves{244, results::kDesignCurveGrid, 0, 1601};
+constexpr GridView kTzNodes{103, results::kTzNodeGrid, 1719, 0};
+constexpr GridView kQzNodes{241, results::kQzNodeGrid, 1590, 0};
 
 class GridButtons : public ResultsWindow {
  protected:
@@ -104,16 +87,24 @@ class GridButtons : public ResultsWindow {
     ResultsWindow::SetUp();
     for (const auto& d : grid_support::resources_register(kStandIns, "grid_buttons_test.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    main_window_test::record_results_calls({"UPDATEFUNDARAMULTIPLEPLOT", "UPDATEFUNDARADESIGNPLOT"});
     windows::EventEnable(windows::kind::field_changed, 1);
-    // Three sections, the third without a name.
+    name_sections();
+  }
+  // The project run for real, so that the design plots open and draw, its sections then named
+  // as the fixture names them.
+  void run_first() {
+    run_project();
+    windows::EventEnable(windows::kind::field_changed, 1);
+    name_sections();
+  }
+  // Three sections, the third without a name.
+  static void name_sections() {
     model::PileSectionTable& sections = project().PILESECTIONTABLE;
     sections.NUMSECTIONS = 3;
     sections.SECTIONNAME[1] = "Bored 600";
     sections.SECTIONNAME[2] = "Driven 450";
     sections.SECTIONNAME[3].fill_blank();
     project().ANALYSISOPTIONS.NUMPILELENGTHS = 10;
-    entry_calls().clear();
   }
   void TearDown() override {
     for (const int dialog : {284, 286, 188, 194, 244, 103, 241, 242, 260}) {
@@ -125,8 +116,19 @@ class GridButtons : public ResultsWindow {
   }
 
   // The view's dialog shown with `rows` rows, its combo listing the sections with `section`
-  // chosen (0: none).
+  // chosen (0: none). The design plots open by their own routines, as the results window's
+  // commands open them, with every curve ticked so that a redraw draws.
   static void show_view(const GridView& v, int rows, int section = 1) {
+    if (v.picture != 0) {
+      dispatch::ProgramCalls::Results& open = dispatch::program_calls().results;
+      dispatch::call_slot(v.dialog == kLoadCases.dialog ? open.LOADFUNDARAMULTIPLEPLOT : open.LOADFUNDARADESIGNPLOT);
+      ASSERT_TRUE(shown(v.dialog));
+      dialogs::WDialogSelect(v.dialog);
+      grid::WGridRows(v.grid, rows);
+      for (int row = 1; row <= rows; ++row) grid::WGridPutCellCheckBox(v.grid, 2, row, 1);
+      views_test::settle();
+      return;
+    }
     dialogs::WDialogLoad(v.dialog);
     dialogs::WDialogSelect(v.dialog);
     grid::WGridRows(v.grid, rows);
@@ -135,29 +137,42 @@ class GridButtons : public ResultsWindow {
       dialogs::WDialogPutMenu(v.combo, names, 3, section);
     }
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
-    main_window_test::settle();
+    views_test::settle();
   }
 
   // A click on the button cell of a row.
   static void click_row(const GridView& v, int row) {
     const int column = v.combo != 0 ? 4 : 1;
     pt::inject(v.dialog, pt::at_cell(pt::click(v.grid), column, row));
-    main_window_test::dispatch_until_event(windows::kind::grid_button, v.grid);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::grid_button, v.grid);
+    views_test::settle();
+  }
+  // A row's button cell pressed while a curve style dialog is open: the style dialog shows over
+  // the plot's (a modeless show during the plot's semi-modeless one is semi-modeless too), so no
+  // click reaches the grid; its grid-button event is handed to the dispatch as the loop hands it.
+  // Also a row the grid's visible part does not reach.
+  static void press_row(const GridView& v, int row) {
+    windows::ToolkitEvent event;
+    event.window = v.dialog;
+    event.value1 = v.grid;
+    event.x = v.combo != 0 ? 4 : 1;
+    event.y = row;
+    ASSERT_TRUE(dispatch::dispatch_event(windows::kind::grid_button, event));
+    views_test::settle();
   }
   static void click(int dialog, int button) {
     pt::inject(dialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
+    views_test::settle();
   }
   static void key(int dialog, int field, int vk) {
     pt::inject(dialog, pt::press_key(field, vk));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, field);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::field_changed, field);
+    views_test::settle();
   }
 
   static bool shown(int dialog) {
@@ -201,11 +216,18 @@ class GridButtons : public ResultsWindow {
     }
     return out;
   }
-  // The chart was redrawn, and nothing else called: moving the focus between the fields
-  // reports the field left as changed too, which redraws once more.
-  static bool redrawn(const std::string& redraw) {
-    const std::vector<std::string>& calls = entry_calls();
-    return !calls.empty() && std::count(calls.begin(), calls.end(), redraw) == static_cast<long>(calls.size());
+  // The view's chart erased white, so that redrawn() tells whether its routine drew it since.
+  static void forget_chart(const GridView& v) {
+    dialogs::WDialogSelect(v.dialog);
+    graphics::IGrSelect(3, v.picture);
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrPaletteEntry(0, graphics::RgbValue(255, 255, 255));
+    graphics::IGrAreaErase();
+    graphics::IGrSelect(1);
+  }
+  static bool redrawn(const GridView& v) {
+    const std::vector<int> pixels = picture_pixels(v.dialog, v.picture);
+    return std::any_of(pixels.begin(), pixels.end(), [](int c) { return (c & 0xffffff) != 0xffffff; });
   }
   static bool same_settings(const model::PlotSettings& a, const model::PlotSettings& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -217,6 +239,7 @@ class GridButtons : public ResultsWindow {
 // new row only. A line type other than 0 shows as the dash, and a blank name leaves the title
 // without its trailing blank.
 TEST_F(GridButtons, CurveStyleDialogsOpenForTheClickedRow) {
+  run_first();
   model::PlotSettings& plot = project().PLOTSETTINGS;
   plot.SECTIONCOLOUR = {};
   plot.SECTIONCOLOUR[1] = 0x0000FF;
@@ -235,7 +258,7 @@ TEST_F(GridButtons, CurveStyleDialogsOpenForTheClickedRow) {
   EXPECT_EQ(selected(284, 1494), 1);
   const platform::Handle first = dialogs::dialog_window_by_id(284);
 
-  click_row(kLoadCases, 2);
+  press_row(kLoadCases, 2);
   EXPECT_EQ(dialogs::dialog_window_by_id(284), first);
   EXPECT_EQ(title(284), "Edit Plot Setting - Driven 450");
   EXPECT_EQ(swatch(284, 1187), 0x00FF00);
@@ -250,7 +273,7 @@ TEST_F(GridButtons, CurveStyleDialogsOpenForTheClickedRow) {
   EXPECT_EQ(plot.SECTIONCOLOUR[1], 0x0000FF);
   EXPECT_EQ(swatch(284, 1187), kChosen);
 
-  click_row(kLoadCases, 3);
+  press_row(kLoadCases, 3);
   EXPECT_EQ(title(284), "Edit Plot Setting -");
 
   // The design curves: a new project's dashed curve 2 has line type 3.
@@ -275,6 +298,7 @@ TEST_F(GridButtons, CurveStyleDialogsOpenForTheClickedRow) {
 // colour by the chooser (the design chart also after a cancel), and the close stores both
 // fields and hides the dialog.
 TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
+  run_first();
   // Entry k of the colour (0), thickness (1) or line type (2) of a section or design curve.
   const auto section_entry = [](model::PlotSettings& p, bool design, int field, int k) -> std::int32_t& {
     if (design) return field == 0 ? p.CURVECOLOUR[k] : field == 1 ? p.CURVELINETHICKNESS[k] : p.CURVELINETYPE[k];
@@ -287,7 +311,6 @@ TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
     const int spin = design ? 1605 : 1189;
     const int combo = design ? 1606 : 1494;
     const int colour_button = design ? 1604 : 1495;
-    const std::string redraw = design ? "UPDATEFUNDARADESIGNPLOT" : "UPDATEFUNDARAMULTIPLEPLOT";
     const int row = 2;
     model::PlotSettings& plot = project().PLOTSETTINGS;
     for (int k = 1; k <= model::kMaxSections; ++k) {
@@ -303,64 +326,66 @@ TEST_F(GridButtons, EditsChangeOnlyTheEditedCurve) {
     ASSERT_TRUE(shown(dialog));
     model::PlotSettings expected = plot;
 
-    entry_calls().clear();
+    forget_chart(view);
     pt::inject(dialog, pt::spin_arrow(spin, 1));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, spin);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::field_changed, spin);
+    views_test::settle();
     section_entry(expected, design, 1, row) = 3;
     EXPECT_TRUE(same_settings(plot, expected)) << "thickness";
-    EXPECT_TRUE(redrawn(redraw));
+    EXPECT_TRUE(redrawn(view));
 
-    entry_calls().clear();
+    forget_chart(view);
     key(dialog, combo, kDownArrow);
     section_entry(expected, design, 2, row) = 2;
     EXPECT_TRUE(same_settings(plot, expected)) << "line type";
-    EXPECT_TRUE(redrawn(redraw));
+    EXPECT_TRUE(redrawn(view));
 
-    entry_calls().clear();
+    forget_chart(view);
     pt::cancel_colour_dialog();
     click(dialog, colour_button);
     EXPECT_TRUE(same_settings(plot, expected)) << "cancelled colour";
-    EXPECT_EQ(entry_calls(), design ? std::vector<std::string>{redraw} : std::vector<std::string>{});
+    EXPECT_EQ(redrawn(view), design);
 
-    entry_calls().clear();
+    forget_chart(view);
     pt::answer_colour_dialog(0x123456);
     click(dialog, colour_button);
     ASSERT_FALSE(pt::colour_dialogs_seen().empty());
     EXPECT_EQ(pt::colour_dialogs_seen().back().title, design ? "Select Plot Colour" : "Select Plot colour");
     section_entry(expected, design, 0, row) = 0x123456;
     EXPECT_TRUE(same_settings(plot, expected)) << "colour";
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{redraw});
+    EXPECT_TRUE(redrawn(view));
 
     // Back to the solid line, then closed: both fields stored.
     key(dialog, combo, kUpArrow);
     section_entry(expected, design, 2, row) = 0;
-    entry_calls().clear();
+    forget_chart(view);
     close_box(dialog);
     EXPECT_FALSE(shown(dialog));
     EXPECT_TRUE(same_settings(plot, expected)) << "close";
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{redraw});
+    EXPECT_TRUE(redrawn(view));
   }
 }
 
 // The item combo of the multiple-load-case chart only redraws it: the curve style dialog, never
 // opened, gives no style to store.
 TEST_F(GridButtons, TheLoadCaseItemComboOnlyRedraws) {
+  run_first();
   show_view(kLoadCases, 3);
   dialogs::WDialogSelect(194);
   const std::vector<std::string_view> items{"Qult", "Qa"};
   dialogs::WDialogPutMenu(1175, items, 2, 1);
   const model::PlotSettings before = project().PLOTSETTINGS;
-  entry_calls().clear();
+  forget_chart(kLoadCases);
   key(194, 1175, kDownArrow);
   EXPECT_TRUE(same_settings(project().PLOTSETTINGS, before));
-  EXPECT_TRUE(redrawn("UPDATEFUNDARAMULTIPLEPLOT"));
+  EXPECT_TRUE(redrawn(kLoadCases));
 }
 
 // An edited curve outside its table (a state nothing but a fault could leave) writes nothing.
 TEST_F(GridButtons, AnEditedCurveOutsideItsTableWritesNothing) {
+  run_first();
   show_view(kDesignCurves, 20);
-  click_row(kDesignCurves, 20);
+  press_row(kDesignCurves, 20);
   ASSERT_TRUE(shown(286));
   project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE = 21;
   const model::PlotSettings before = project().PLOTSETTINGS;
@@ -421,7 +446,7 @@ TEST_F(GridButtons, NodeFiveHundredAndOneHasItsOwnText) {
   event.x = 4;
   event.y = 501;
   ASSERT_TRUE(dispatch::dispatch_event(windows::kind::grid_button, event));
-  main_window_test::settle();
+  views_test::settle();
   EXPECT_EQ(text(188, results::kCalcTextField), "Toe of the longest pile");
   close_box(188);
 }
@@ -434,14 +459,14 @@ TEST_F(GridButtons, ARowLabelOfTheCptPreviewIsTheFirstDataLine) {
   grid::WGridRows(results::kCptPreviewGrid, 20);
   dialogs::WDialogPutInteger(1546, 1);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
-  main_window_test::settle();
+  views_test::settle();
   pt::inject(260, pt::at_cell(pt::click(results::kCptPreviewGrid), 0, 12));
-  main_window_test::dispatch_until_event(windows::kind::grid_button, results::kCptPreviewGrid);
-  main_window_test::settle();
+  views_test::dispatch_until(windows::kind::grid_button, results::kCptPreviewGrid);
+  views_test::settle();
   EXPECT_EQ(integer(260, 1546), 12);
 
   pt::inject(260, pt::at_cell(pt::click(results::kCptPreviewGrid), 1, 5));
-  main_window_test::settle();
+  views_test::settle();
   EXPECT_EQ(integer(260, 1546), 12);
 }
 
@@ -449,6 +474,7 @@ TEST_F(GridButtons, ARowLabelOfTheCptPreviewIsTheFirstDataLine) {
 // table, a combo without a selection, or a grid not in the table opens nothing and writes
 // nothing.
 TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
+  run_first();
   project().SOILLAYERTABLE.NUMLAYERS = 2;
   project().PILESECTIONTABLE.NUMSECTIONS = 2;  // the combos list a third name
   struct Case {
@@ -475,6 +501,9 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
       {260, 1542, 10001, 0, "line beyond the preview"},
       {194, 9999, 1, 0, "a grid not in the table"},
   };
+  // The charts open, so that a redraw would show.
+  show_view(kLoadCases, 3);
+  show_view(kDesignCurves, 20);
   dialogs::WDialogLoad(260);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -485,7 +514,8 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     input::advanced_input_layer() = 1;
     const model::PlotSettings plot = project().PLOTSETTINGS;
     const model::PlotSettingEditState edited = project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE;
-    entry_calls().clear();
+    forget_chart(kLoadCases);
+    forget_chart(kDesignCurves);
 
     windows::ToolkitEvent event;
     event.window = c.dialog;
@@ -493,7 +523,7 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     event.x = 1;
     event.y = c.row;
     (void)dispatch::dispatch_event(windows::kind::grid_button, event);
-    main_window_test::settle();
+    views_test::settle();
 
     for (const int dialog : {284, 286, 188, kAdvancedInput}) EXPECT_FALSE(shown(dialog)) << dialog;
     EXPECT_TRUE(same_settings(project().PLOTSETTINGS, plot));
@@ -501,7 +531,8 @@ TEST_F(GridButtons, IndexesOutsideTheirTablesOpenNothing) {
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE, edited.EDITEDDESIGNCURVE);
     EXPECT_EQ(integer(260, 1546), 7);
     EXPECT_EQ(input::advanced_input_layer(), 1);
-    EXPECT_EQ(entry_calls(), std::vector<std::string>{});
+    EXPECT_FALSE(redrawn(kLoadCases));
+    EXPECT_FALSE(redrawn(kDesignCurves));
   }
 }
 

@@ -116,7 +116,6 @@ TEST_F(ResultsWindow, CsvExportHoldsTheGrid) {
 // an open-ended pipe; with none chosen the chart choice's section decides (1 when outside).
 TEST_F(ResultsWindow, TheDesignPlotViewFollowsTheChosenSection) {
   run_project();
-  use_program_routines();
   open_window();
   ASSERT_TRUE(results::output_window_open());
   // The design plot numbers its section entries; the open-pipe view lists the bare names.
@@ -139,7 +138,7 @@ TEST_F(ResultsWindow, TheDesignPlotViewFollowsTheChosenSection) {
     }
     dialogs::WDialogSelect(results::kTreePage);
     dialogs::WDialogPutTreeview(results::kResultTree, 10003);
-    main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+    views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
     const platform::Handle dialog = dialogs::dialog_window_by_id(rd::kDesignPlotDialog);
     ASSERT_NE(dialog, platform::Handle::none);
     EXPECT_TRUE(platform::is_shown(dialog));

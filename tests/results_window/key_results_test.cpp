@@ -215,7 +215,7 @@ TEST_F(ResultsWindow, RunAnalysisLeavesTheCapacitySummary) {
   auto built = run_support::make_run_project(spec);
   path_ = at("summary.fdr");
   ASSERT_TRUE(run_support::write_project(*built, path_));
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+  ASSERT_TRUE(views_test::open_project(path_));
   auto filled = std::make_unique<model::CapacitySummaryResults>();
   for (int c = 1; c <= model::kSummaryColumns; ++c)
     for (int i = 1; i <= model::kSummaryColumnRoom; ++i) filled->column[c][i] = c * 1000.0 + i;

@@ -103,7 +103,7 @@ class LoadSettlement : public ResultsWindow {
     built->PILESECTIONTABLE.SECTIONNAME[3] = "Open pipe";
     path_ = at(units == model::kUnitsSI ? "pile.fdr" : "pile-ft.fdr");
     ASSERT_TRUE(run_support::write_project(*built, path_));
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
     for (const int j : kLengths) {
@@ -113,9 +113,6 @@ class LoadSettlement : public ResultsWindow {
     }
     open_window();
     ASSERT_GT(window(), 0);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     // As the program does at start: the boxes, lists and grids report their changes.
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
@@ -170,17 +167,17 @@ class LoadSettlement : public ResultsWindow {
     const int was = ticks()[static_cast<std::size_t>(row - 1)];
     for (int attempt = 0; attempt < 2 && ticks()[static_cast<std::size_t>(row - 1)] == was; ++attempt) {
       pt::inject(rs::kLoadSettlementDialog, pt::at_cell(pt::click(rs::kLoadSettlementGrid), 2, row));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kLoadSettlementGrid);
-      main_window_test::settle();
+      views_test::dispatch_until(windows::kind::field_changed, rs::kLoadSettlementGrid);
+      views_test::settle();
     }
   }
   static void press(int d, int button) {
     pt::inject(d, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   }
   static void click_axes_box() {
     pt::inject(rs::kLoadSettlementDialog, pt::click(rs::kLoadSettlementAxesBox));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kLoadSettlementAxesBox);
+    views_test::dispatch_until(windows::kind::field_changed, rs::kLoadSettlementAxesBox);
   }
   // The section list moved to item `position` (1-based) by the arrow keys.
   static void choose_section(int position) {
@@ -188,8 +185,8 @@ class LoadSettlement : public ResultsWindow {
     for (int p = from; p != position; p += position > from ? 1 : -1) {
       pt::inject(rs::kLoadSettlementDialog,
                  pt::press_key(rs::kLoadSettlementSection, position > from ? kDownArrow : kUpArrow));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, rs::kLoadSettlementSection);
-      main_window_test::settle();
+      views_test::dispatch_until(windows::kind::field_changed, rs::kLoadSettlementSection);
+      views_test::settle();
     }
   }
   // A right click on the chart answered with the pop-up's command, carried to the command.
@@ -198,10 +195,10 @@ class LoadSettlement : public ResultsWindow {
     dialogs::WDialogSelect(rs::kLoadSettlementDialog);
     graphics::IGrSelect(3, rs::kLoadSettlementPicture);
     graphics::IGrSelect(1);
-    main_window_test::settle();
+    views_test::settle();
     pt::answer_floating_menu(command);
     pt::inject(rs::kLoadSettlementDialog, pt::right_click(rs::kLoadSettlementPicture));
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
 
   // The data sets the chart was given since the last clear, against the store: one per length,
@@ -272,7 +269,7 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
       rec_.clear();
       dialogs::WDialogSelect(results::kTreePage);
       dialogs::WDialogPutTreeview(results::kResultTree, 10004);
-      main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+      views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
     } else {
       open(c.command);
     }
@@ -306,7 +303,7 @@ TEST_F(LoadSettlement, AMovedCellDrawsNothingAChangedTickOrBoxRedraws) {
   run(model::kUnitsSI);
   open(kCurvesMenu);
   ASSERT_TRUE(shown(rs::kLoadSettlementDialog));
-  main_window_test::settle();
+  views_test::settle();
   const auto drawn = [] { return picture_pixels(rs::kLoadSettlementDialog, rs::kLoadSettlementPicture); };
   const std::vector<int> three = drawn();
   dialogs::WDialogSelect(rs::kLoadSettlementDialog);
@@ -517,7 +514,7 @@ TEST_F(LoadSettlement, TableCellsAreTheStoredValues) {
       }
       // The close box hides the table.
       pt::request_close(dialogs::dialog_window_by_id(rs::kSettlementTableDialog));
-      main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+      views_test::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
       EXPECT_FALSE(shown_table().has_value());
     }
     TearDown();

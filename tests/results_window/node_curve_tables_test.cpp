@@ -65,9 +65,6 @@ class NodeCurveTables : public NodeCurveWindow {
   // The analysed project opened and the window shown from the results window's menu.
   void open_view(Run run, const NodeView& v) {
     open(run);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     menu(v);
     ASSERT_TRUE(shown(v.dialog));
   }
@@ -82,8 +79,8 @@ class NodeCurveTables : public NodeCurveWindow {
     const int dialog = table_of(v).table->dialog;
     if (!shown(dialog)) return;
     pt::request_close(dialogs::dialog_window_by_id(dialog));
-    main_window_test::dispatch_until_event(windows::kind::push_button, 2);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::push_button, 2);
+    views_test::settle();
   }
   // The table's close box, then the window's Close: the results window takes input again.
   static void close_all(const NodeView& v) {
@@ -220,7 +217,7 @@ TEST_F(NodeCurveTables, ExportAndPrintWriteWhatTheTableShows) {
   ASSERT_TRUE(t.has_value());
   const auto click_table_button = [](int button) {
     pt::inject(rs::kTzTableDialog, pt::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+    views_test::dispatch_until(windows::kind::push_button, button);
   };
 
   const std::string csv = at("tz.csv");

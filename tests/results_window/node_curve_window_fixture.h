@@ -100,17 +100,14 @@ class NodeCurveWindow : public ResultsWindow {
     ResultsWindow::TearDown();
   }
 
-  // The analysed project opened into the program's window with its results window (re)opened.
+  // The analysed project opened into the views' window with its results window (re)opened.
   void open(Run run = Run::si) {
     results::CLOSEOUTPUTWINDOW();
     results::results_window_state_reset();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_of(run)));
+    ASSERT_TRUE(views_test::open_project(file_of(run)));
     ASSERT_EQ(project().RESULTSFLAG, 1);
     open_window();
     ASSERT_GT(window(), 0);
-    // The program's own routines behind the results window's commands, in place of the
-    // fixture's recorders.
-    use_program_routines();
     windows::EventEnable(windows::kind::field_changed, 1);
     windows::EventEnable(windows::kind::mouse_up, 1);
   }
@@ -166,8 +163,8 @@ class NodeCurveWindow : public ResultsWindow {
   static void menu(const NodeView& v) { click_output_menu(v.menu_command); }
   static void press(const NodeView& v, int button) {
     platform::testing::inject(v.dialog, platform::testing::click(button));
-    main_window_test::dispatch_until_event(windows::kind::push_button, button);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::push_button, button);
+    views_test::settle();
   }
   // A click on the tick of a row, handled (a click on a cell that is not current makes it
   // current; the user clicks again).
@@ -176,32 +173,32 @@ class NodeCurveWindow : public ResultsWindow {
     for (int attempt = 0; attempt < 2 && ticked(v) == was; ++attempt) {
       platform::testing::inject(v.dialog, platform::testing::at_cell(platform::testing::click(v.grid),
                                                                      rs::kNodeTickColumn, row));
-      main_window_test::dispatch_until_event(windows::kind::field_changed, v.grid);
-      main_window_test::settle();
+      views_test::dispatch_until(windows::kind::field_changed, v.grid);
+      views_test::settle();
     }
   }
   static void next_section(const NodeView& v) {
     platform::testing::inject(v.dialog, platform::testing::press_key(v.list, kDownArrow));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, v.list);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::field_changed, v.list);
+    views_test::settle();
   }
   // A click on the View cell of a row, made current first (a click on another cell only moves
   // there).
   static void view(const NodeView& v, int row) {
     dialogs::WDialogSelect(v.dialog);
     grid::WGridSetCell(v.grid, rs::kNodeViewColumn, row);
-    main_window_test::settle();
+    views_test::settle();
     platform::testing::inject(v.dialog, platform::testing::at_cell(platform::testing::click(v.grid),
                                                                    rs::kNodeViewColumn, row));
-    main_window_test::dispatch_until_event(windows::kind::grid_button, v.grid);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::grid_button, v.grid);
+    views_test::settle();
   }
   // A right click on the chart answered with the pop-up's command, carried to the command.
   static void popup(const NodeView& v, int command) {
     platform::testing::answer_floating_menu(command);
     platform::testing::inject(v.dialog, platform::testing::right_click(v.picture));
-    main_window_test::dispatch_until_command(command);
-    main_window_test::settle();
+    views_test::dispatch_until_command(command);
+    views_test::settle();
   }
   static void mark_clipboard() {
     const std::vector<int> one{0x123456};

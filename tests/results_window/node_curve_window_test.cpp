@@ -74,7 +74,7 @@ TEST_F(NodeCurveWindow, OpensOnSectionOneFromMenuToolbarAndTree) {
       } else {
         dialogs::WDialogSelect(results::kTreePage);
         dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
-        main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+        views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
       }
       ASSERT_TRUE(shown(v.dialog));
       EXPECT_EQ(title(v.dialog), std::string(v.caption) + "Bored pile");
@@ -166,7 +166,7 @@ TEST_F(NodeCurveWindow, AMovedCellDrawsNothingAChangedTickRedraws) {
   menu(kTzView);
   ASSERT_TRUE(shown(kTzView.dialog));
   ASSERT_EQ(ticked(kTzView), (std::vector<int>{2}));
-  main_window_test::settle();
+  views_test::settle();
   const std::vector<int> one = picture_pixels(kTzView.dialog, kTzView.picture);
   dialogs::WDialogSelect(kTzView.dialog);
   grid::WGridPutCellCheckBox(kTzView.grid, rs::kNodeTickColumn, 5, 1);
@@ -208,7 +208,7 @@ TEST_F(NodeCurveWindow, RepaintsAndResizes) {
                         Case{windows::kind::repaint, 1591, true}, Case{windows::kind::resize, 1591, false},
                         Case{windows::kind::repaint, rs::kQwPicture, false}}) {
     chart_recording::ChartRecording recording;
-    main_window_test::dispatch_one(c.kind, 0, 0, c.field);
+    views_test::dispatch_one(c.kind, 0, 0, c.field);
     EXPECT_EQ(!recording.data_sets().empty(), c.draws) << c.kind << " " << c.field;
   }
 }
@@ -251,8 +251,8 @@ TEST_F(NodeCurveWindow, OneClickOnAViewButtonShownInPart) {
     ASSERT_GT(rs::kNodeViewColumn - 1, g->lastVisibleColumn) << "the View column is shown whole";
     constexpr int kRow = 4;
     pt::inject(v.dialog, pt::at_cell(pt::click(v.grid), rs::kNodeViewColumn, kRow));
-    main_window_test::dispatch_until_event(windows::kind::grid_button, v.grid);
-    main_window_test::settle();
+    views_test::dispatch_until(windows::kind::grid_button, v.grid);
+    views_test::settle();
     EXPECT_GT(g->firstVisibleColumn, 0) << "the grid did not scroll";
     ASSERT_TRUE(shown(results::kCalcTextDialog));
     const model::NodeTextTable& texts = v.kind == NodeCurveKind::tz ? project().SHAFTRESISTANCERESULTS.calc_text
@@ -431,7 +431,7 @@ TEST_F(NodeCurveWindow, NothingOpensWithoutResults) {
     EXPECT_EQ(boxes_of([&] {
                 dialogs::WDialogSelect(results::kTreePage);
                 dialogs::WDialogPutTreeview(results::kResultTree, v.tree_item);
-                main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+                views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
               }).size(),
               1u);
     EXPECT_FALSE(shown(v.dialog));

@@ -78,21 +78,12 @@ class ResultsPage : public ResultsWindow {
     platform::testing::restore_printers();
     ResultsWindow::TearDown();
   }
-  static void command(int id) { main_window_test::dispatch_one(windows::kind::command, id); }
-  // Analysis Results without results: the box alone, no window.
-  void expect_refused() const {
-    const platform::testing::MessageBoxSeen box = open_window_for_box();
-    EXPECT_EQ(box.text, "No analysis results are available for this project.");
-    EXPECT_EQ(box.title, "Information");
-    EXPECT_EQ(box.icon, 4);
-    EXPECT_FALSE(results::output_window_open());
-    EXPECT_EQ(window(), 0);
-  }
+  static void command(int id) { views_test::dispatch_one(windows::kind::command, id); }
   // Print Report's job as the report runs it: page 1 from the results window's printer form,
   // then a page of its own. The form's answer.
   // The names the program gives the page: its own and the project file's.
   static results::OutputNames names() {
-    return {app::app_state().current_project_file, model::kProductName, model::kNoticeLine};
+    return {views_test::state().current_project_file, model::kProductName, model::kNoticeLine};
   }
   static int print_report() {
     hardcopy::IGrHardcopyDevice(1, 10);
@@ -300,68 +291,6 @@ TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
   EXPECT_EQ(after, before);
 }
 
-// Without analysis results the window does not open: the box, nothing else.
-TEST_F(ResultsPage, NoResultsOpensNothing) {
-  const std::string path = write_project("plain.fdr", 1, false);
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
-  ASSERT_EQ(project().RESULTSFLAG, 0);
-  expect_refused();
-}
-
-// A second run stopped in its second section has rewritten part of the tables: the results
-// it replaced are no longer whole, and Analysis Results refuses them with the box.
-TEST_F(ResultsPage, ARunStoppedMidwayLeavesNoResultsToShow) {
-  run_project();
-  run_test::RecordingObserver observer;
-  observer.on_value = [&observer](int) {
-    if (!observer.phases.empty() && observer.phases.back().second == 2) throw std::runtime_error("stopped");
-  };
-  settlement_run::RunSettings settings;
-  settings.observer = &observer;
-  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, settings);
-  ASSERT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
-  ASSERT_EQ(observer.phases.back().second, 2);
-  EXPECT_EQ(project().RESULTSFLAG, 0);
-  expect_refused();
-}
-
-// A file that fails to open leaves the project, and so the window showing its results, as they
-// were.
-TEST_F(ResultsPage, AFailedOpenLeavesTheWindowOpen) {
-  run_project();
-  open_window();
-  ASSERT_TRUE(results::output_window_open());
-  const std::size_t before = boxes_before();
-  platform::testing::respond_to_message_box([](const platform::testing::MessageBoxSeen& box) { return box.buttons.front(); });
-  EXPECT_FALSE(app::OPENDEFAULTWINDOWINPUT(0, at("missing.fdr")));
-  EXPECT_EQ(boxes_since(before).size(), 1u);
-  EXPECT_TRUE(results::output_window_open());
-  EXPECT_EQ(project().RESULTSFLAG, 1);
-}
-
-// A new project closes the open window; its redraw, picture and printer forms then do nothing.
-TEST_F(ResultsPage, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
-  run_project();
-  open_window();
-  ASSERT_TRUE(results::output_window_open());
-  const int closed = window();
-  platform::testing::answer_message_box(7);  // no saving
-  main_window_test::click_menu(40041);
-  EXPECT_FALSE(results::output_window_open());
-  EXPECT_FALSE(platform::is_live(windows::window_slot(closed).frame));
-
-  project().PLOTSETTINGS.SECTIONSHOWN[1] = 1;
-  const std::size_t before = boxes_before();
-  results::update_output_window(app::app_state());
-  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWBITMAP(project(), names()));
-  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWHARDCOPY(project(), names()));
-  command(40074);
-  command(40170);
-  EXPECT_TRUE(boxes_since(before).empty());
-  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[1], 1);
-  EXPECT_TRUE(platform::testing::printer_log().empty());
-}
-
 // Page 1 holds the charts alone, every point and text anchor within 0.1 to 0.95 of the area
 // inside the margins, none of the screen page's header lines; the report's second page follows
 // in the same job.
@@ -432,7 +361,7 @@ TEST_F(ResultsPage, TheFirstPageHoldsTheChartsInTheirOwnArea) {
   for (const std::string& t : page_one_texts) all += t + "\n";
   for (const std::string_view title : {"Pile ID", "Design Code:"})
     EXPECT_NE(all.find(title), std::string::npos) << title << " in\n" << all;
-  for (const std::string_view header : {std::string_view("Fundara Analysis Results"), app::kNoticeLine,
+  for (const std::string_view header : {std::string_view("Fundara Analysis Results"), model::kNoticeLine,
                                         std::string_view(path_), std::string_view("Quay wall")})
     EXPECT_EQ(all.find(header), std::string::npos) << header << " in\n" << all;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The results window as the user meets it: a two-section project (a closed-ended pile and an
-// open-ended pipe) written, opened into the program's window and run for real, then the window
-// opened from the main window's menu. The routines of the views above the results window (the
-// design and settlement charts, the report), which its rows reach through the program's typed
-// calls, record their calls under their names, so that every command of the window can be
-// followed to the routine it reaches; the results view's own routines run for real.
+// open-ended pipe) written, opened into the views' window and run for real, then the window
+// opened as the main window's Analysis Results opens it. The views above the results window (the
+// design and settlement charts, the report) register their rows and fill the results rows' typed
+// calls as the main program has them do, so every command of the window reaches the real
+// routine. The main program's own commands (Analysis Results with its boxes, File > New, About)
+// are tested in tests/app.
 
 #include <gtest/gtest.h>
 
@@ -15,88 +16,73 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
 #include "platform/canvas.h"
-#include "main_window_driver.h"
 #include "model/project_model.h"
-#include "open_window.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
-#include "dispatch/program_calls.h"
+#include "input/menu_commands.h"
+#include "reports/results_calls.h"
+#include "results/rows.h"
+#include "results_design/rows.h"
+#include "results_settlement/rows.h"
 #include "results/output_window.h"
 #include "results/window_state.h"
+#include "results_window_project.h"
 #include "run_project_fixture.h"
 #include "settlement_run/analysis_run.h"
 #include "windows/events.h"
+#include "views_window.h"
 #include "windows/window_table.h"
 
 namespace results_window_test {
 
-// Routines of the views above the results window that its commands reach.
-inline const std::vector<std::string>& recorded_routines() {
-  static const std::vector<std::string> names{
-      "SAVEFUNDARARESULTSINTOTEXTFILE", "PRINTFUNDARAOUTPUT", "LOADFUNDARAMULTIPLEPLOT", "LOADFUNDARADESIGNPLOT",
-      "LOADFUNDARADESIGNPLOTPIPESECTION", "LOADPSCURVEDIALOG", "LOADPSCURVEDIALOGFLEMING", "LOADAFCURVEDIALOG",
-      "LOADTZCURVEDIALOG", "LOADQZCURVEDIALOG"};
-  return names;
+// The rest of the views' registration, after the input, CPT and results views' rows, in the main
+// program's order: the input view's menu commands (the results window's twins of its summaries
+// reach them), then the design and settlement charts' rows and the report's calls.
+inline void register_upper_views(dispatch::ProgramState& state) {
+  input::register_define_commands(state);
+  results_design::register_rows(state);
+  results_settlement::register_rows(state);
+  // The build's web host is blank by default, as in these tests: the boxes name no address.
+  reports::wire_results_calls(state, "");
 }
 
-class ResultsWindow : public main_window_test::MainWindowTest {
+class ResultsWindow : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
+    // The results window's tests report their field changes where they need them (the program
+    // turns them on only once its loop starts).
+    windows::EventEnable(windows::kind::field_changed, 0);
     results::results_window_state_reset();
-    program_routines_ = dispatch::program_calls().results;
-    main_window_test::record_results_calls({recorded_routines().begin(), recorded_routines().end()});
+    register_upper_views(views_test::state());
   }
   void TearDown() override {
     results::CLOSEOUTPUTWINDOW();
     results::results_window_state_reset();
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-
-  static model::ProjectModel& project() { return app::app_state().project; }
-
-  // The program's own routines behind the results window's commands again, in place of the
-  // recorders: the calls as the main program filled them.
-  void use_program_routines() const { dispatch::program_calls().results = program_routines_; }
 
   // Writes the two-section project in the unit system, opens it into the window and runs it;
   // the pile lengths `settled` (none by default) get a settlement analysis under 500 kN.
   void run_project(int units = model::kUnitsSI, const std::vector<int>& settled = {}) {
-    run_support::RunProjectSpec spec;
-    run_support::SectionSpec pipe;
-    pipe.type = model::kSectionPipe;
-    pipe.d1 = 0.6;
-    pipe.d2 = 0.56;
-    pipe.E = 2.0e8;
-    pipe.pipe_end = model::kPipeOpen;
-    spec.sections = {run_support::SectionSpec{}, pipe};
-    spec.N = 10;
-    spec.units = units;
-    spec.selected = settled;
-    if (!settled.empty()) spec.P = 500.0;
-    auto built = run_support::make_run_project(spec);
-    built->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
-    built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
-    built->PROJECTTITLE.TITLE = "Quay wall";
-    built->PROJECTTITLE.JOBNUMBER = "J-12";
-    built->PROJECTTITLE.ENGINEER = "R. Engineer";
+    auto built = run_support::make_results_window_project(units, settled);
     path_ = at("pile.fdr");
     ASSERT_TRUE(run_support::write_project(*built, path_));
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
   }
 
-  // Analysis Results from the main window's menu.
-  static void open_window() { main_window_test::click_menu(40050); }
+  // Analysis Results as the main window's menu opens the results window (the command's own
+  // checks and boxes are the main program's, tested in tests/app).
+  static void open_window() { results::load_output_window(views_test::state()); }
 
   static int window() { return results::results_window_state().OUTPUTWINDOWSTATE.window; }
   static platform::Handle frame() { return windows::window_slot(window()).frame; }
@@ -104,16 +90,16 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   // A click on the window's menu or toolbar, carried through the loop until its command ran.
   static void click_output_menu(int command) {
     platform::testing::click_menu_item(frame(), command);
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
   static void click_output_toolbar(int command) {
     platform::testing::toolbar_click(frame(), 0, command);
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
   static void click_page_toolbar(int command) {
     platform::testing::toolbar_click(windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.rightPane).frame,
                                      1, command);
-    main_window_test::dispatch_until_command(command);
+    views_test::dispatch_until_command(command);
   }
 
   // The list's selection put as the user leaves it (flags per section), then reported as the
@@ -125,16 +111,6 @@ class ResultsWindow : public main_window_test::MainWindowTest {
   static std::vector<platform::testing::MessageBoxSeen> boxes_since(std::size_t before) {
     const auto& all = platform::testing::message_boxes_seen();
     return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
-  }
-
-  // Analysis Results from the menu when it is to show one box, answered; that box.
-  platform::testing::MessageBoxSeen open_window_for_box() const {
-    const std::size_t before = boxes_before();
-    platform::testing::answer_message_box(1);
-    open_window();
-    const auto boxes = boxes_since(before);
-    EXPECT_EQ(boxes.size(), 1u);
-    return boxes.empty() ? platform::testing::MessageBoxSeen{} : boxes.front();
   }
 
   // What a dialog's picture field shows, read from its canvas.
@@ -159,10 +135,15 @@ class ResultsWindow : public main_window_test::MainWindowTest {
     EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
   }
 
-  std::string path_;
+  // Writes a project of the run fixture (one section, a few lengths) in SI or English units,
+  // with or without results flagged; returns its path.
+  std::string write_project(const std::string& name, int units = 1, bool results = false) const {
+    const std::string path = at(name);
+    EXPECT_TRUE(run_support::write_small_project(path, units, results)) << path;
+    return path;
+  }
 
- private:
-  dispatch::ProgramCalls::Results program_routines_;
+  std::string path_;
 };
 
 // The picture form drawn into a new memory bitmap of 1800 x 1250 pixels, read back through

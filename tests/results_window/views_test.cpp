@@ -1,6 +1,6 @@
-// The views beside the results window on the program's own window and resources: the open-pipe
-// page in its three forms after a real run, the Plot Style dialog driven by real input, the
-// summary table's window and the results dialog's picture pane with its bitmap.
+// The views beside the results window, in the views' window with the program's resources: the
+// open-pipe page in its three forms after a real run, the Plot Style dialog driven by real input,
+// the summary table's window and the results dialog's picture pane with its bitmap.
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ std::set<int> pipe_picture_colours() {
   int bitmap = 0;
   graphics::WBitmapCreate(bitmap, kW, kH);
   graphics::IGrSelect(2, bitmap);
-  results::LOADDATAOUTPUTWINDOWPIPESECTION(app::app_state().project, results::PageForm::picture);
+  results::LOADDATAOUTPUTWINDOWPIPESECTION(views_test::state().project, results::PageForm::picture);
   std::vector<int> pixels(static_cast<std::size_t>(kW) * kH);
   int status = 0;
   graphics::BitmapGetPixels(bitmap - 1, pixels, 0, 0, kW - 1, kH - 1, status);
@@ -309,12 +309,12 @@ TEST_F(PlotStyle, StylesOutsideTheirRanges) {
 // The summary table: a grid editor window without menu, every one of 401 lengths, the row
 // labels and colours, placed on the main window's centre while dialog 140 is not on screen and
 // level with that dialog, centred on it, once it is.
-class SummaryWindow : public main_window_test::MainWindowTest {
+class SummaryWindow : public views_test::ViewsWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    ViewsWindowTest::SetUp();
     results::results_window_state_reset();
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, {}));
+    views_test::new_project();
     model::ProjectModel& p = project();
     p.ANALYSISOPTIONS.NUMPILELENGTHS = 400;
     p.ANALYSISOPTIONS.MAXPILELENGTH = 40.0;
@@ -340,9 +340,9 @@ class SummaryWindow : public main_window_test::MainWindowTest {
     EXPECT_FALSE(text.empty());
     for (const auto& d : grid_support::resources_register(text, "results_views.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
-    MainWindowTest::TearDown();
+    ViewsWindowTest::TearDown();
   }
-  static model::ProjectModel& project() { return app::app_state().project; }
+  static model::ProjectModel& project() { return views_test::state().project; }
   static void placement(int window, int& x, int& y, int& w, int& h) {
     windows::WindowSetCurrent(window);
     int is_child = 0, parent = 0;
@@ -445,9 +445,9 @@ TEST_F(ResultsDialog, ThePicturesRepaintDrawsItsBitmapAgain) {
   graphics::WBitmapDestroy(bitmap);
   bitmap = -1;
   ASSERT_EQ(bitmaps_in_use(), before);
-  (void)main_window_test::dispatch_one(windows::kind::resize, 0, 0, 1169, results::kResultsPicturePane);
+  (void)views_test::dispatch_one(windows::kind::resize, 0, 0, 1169, results::kResultsPicturePane);
   EXPECT_EQ(bitmap, -1);
-  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, 1169, results::kResultsPicturePane);
+  (void)views_test::dispatch_one(windows::kind::repaint, 0, 0, 1169, results::kResultsPicturePane);
   EXPECT_GT(bitmap, 0);
   EXPECT_EQ(bitmaps_in_use(), before + 1);
 }

@@ -29,6 +29,7 @@
 #include "results_design/design_chart.h"
 #include "results_settlement/distributions.h"
 #include "results_settlement/settlement_curves.h"
+#include "model/maker_notice.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -37,7 +38,7 @@ void ResultsWindow::choose_sections(std::vector<int> flags) {
   dialogs::WDialogSelect(results::kSectionPage);
   const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
   for (std::size_t i = 0; i < flags.size(); ++i) platform::set_item_selected(list, static_cast<int>(i), flags[i] != 0);
-  main_window_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
+  views_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
 }
 
 Picture clipboard_picture() {
@@ -50,8 +51,8 @@ Picture picture_form() {
   int bitmap = 0;
   graphics::WBitmapCreate(bitmap, 1800, 1250);
   graphics::IGrSelect(2, bitmap);
-  EXPECT_TRUE(results::UPDATEOUTPUTWINDOWBITMAP(app::app_state().project,
-                                                {app::PROJECTFILENAME(), app::kProductName, app::kNoticeLine}));
+  EXPECT_TRUE(results::UPDATEOUTPUTWINDOWBITMAP(views_test::state().project,
+                                                {views_test::state().current_project_file, model::kProductName, model::kNoticeLine}));
   graphics::IGrSelect(1);
   graphics::WClipboardPutBitmap(bitmap);
   graphics::WBitmapDestroy(bitmap);
@@ -84,9 +85,9 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
   open_window();
   ASSERT_TRUE(results::output_window_open());
   EXPECT_EQ(platform::title(frame()), "Fundara Output  -  [" + path_ + "]");
-  EXPECT_EQ(main_window_test::status_pane(window(), 1), "Job Number: J-12");
-  EXPECT_EQ(main_window_test::status_pane(window(), 2), "Designed by: R. Engineer");
-  EXPECT_EQ(main_window_test::status_pane(window(), 3), "Project Name: Quay wall");
+  EXPECT_EQ(views_test::status_pane(window(), 1), "Job Number: J-12");
+  EXPECT_EQ(views_test::status_pane(window(), 2), "Designed by: R. Engineer");
+  EXPECT_EQ(views_test::status_pane(window(), 3), "Project Name: Quay wall");
 
   std::vector<std::pair<int, std::string>> items;
   bool cpt_plot_enabled = true;
@@ -138,10 +139,9 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
 
   // The tree: the root, and the six views under it; pressing the button on the root opens the
   // first view and moves the selection there.
-  use_program_routines();
   dialogs::WDialogSelect(results::kTreePage);
   dialogs::WDialogPutTreeview(results::kResultTree, 10001);
-  main_window_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+  views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
   const platform::Handle first_view = dialogs::dialog_window_by_id(results_design::kMultiplePlotDialog);
   ASSERT_NE(first_view, platform::Handle::none);
   EXPECT_TRUE(platform::is_shown(first_view));
@@ -158,7 +158,6 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
 TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   // Lengths with a settlement analysis, so that the settlement views open their dialogs.
   run_project(model::kUnitsSI, {4, 7, 10});
-  use_program_routines();
   platform::testing::record_desktop_opens();
   open_window();
   ASSERT_TRUE(results::output_window_open());
@@ -181,7 +180,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       {40094, 'm', "", rd::kMultiplePlotDialog},      {40046, 'm', "", rd::kDesignPlotDialog},
       {40092, 'm', "", rs::kLoadSettlementDialog},    {40179, 'm', "", rs::kFlemingDialog},
       {40093, 'm', "", rs::kDistributionDialog},      {40060, 'm', "", rs::kTzDialog},
-      {40062, 'm', "", rs::kQzDialog},                {40095, 'm', "", 146},
+      {40062, 'm', "", rs::kQzDialog},
       {40140, 't', "print"},             {40128, 't', "text file"},
       {40127, 't', "", rd::kMultiplePlotDialog},      {40129, 't', "", rd::kDesignPlotDialog},
       {40102, 't', "", rs::kTzDialog},                {40131, 't', "", rs::kQzDialog},
@@ -201,8 +200,8 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
     if (c.where == 't') click_output_toolbar(c.command);
     if (c.where == 'p') click_page_toolbar(c.command);
     if (c.call.empty()) {
-      // The design and settlement views' dialogs, the results view's own Plot Selection, the
-      // input view's summaries and the main program's About box are real.
+      // The design and settlement views' dialogs, the results view's own Plot Selection and the
+      // input view's summaries are real (the main program's About box: tests/app).
       EXPECT_EQ(platform::testing::desktop_opens().size(), opens);
       EXPECT_EQ(page_setups(), asked);
       const platform::Handle shown = dialogs::dialog_window_by_id(c.shown);
@@ -297,7 +296,7 @@ TEST_F(ResultsWindow, TheChartFieldsRepaintDrawsThePageAtItsTextSize) {
   ASSERT_GT(h, 0);
   loaded[0] = 2 * w;
   loaded[1] = 2 * h;
-  (void)main_window_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+  (void)views_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
   EXPECT_EQ(size, 19);
   EXPECT_FALSE(picture_form().pixels == at_load.pixels);
   size = 10;
@@ -331,16 +330,16 @@ TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   ASSERT_FALSE(at_load.empty());
 
   recolour(0x00FF00);
-  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kGridPage, 0, results::kPageTabs);
+  (void)views_test::dispatch_one(windows::kind::tab_changed, 0, results::kGridPage, 0, results::kPageTabs);
   EXPECT_TRUE(chart_pixels() == at_load);
-  (void)main_window_test::dispatch_one(windows::kind::tab_changed, 0, results::kChartPage, 0, results::kPageTabs);
+  (void)views_test::dispatch_one(windows::kind::tab_changed, 0, results::kChartPage, 0, results::kPageTabs);
   const std::vector<int> green = chart_pixels();
   EXPECT_FALSE(green == at_load);
 
   click_output_toolbar(40132);
   ASSERT_TRUE(platform::is_shown(dialogs::dialog_window_by_id(283)));
   recolour(0x0000FF);
-  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, 283);
+  (void)views_test::dispatch_one(windows::kind::push_button, 2, 0, 0, 283);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(283)));
   const std::vector<int> blue = chart_pixels();
   EXPECT_FALSE(blue == green);
@@ -348,7 +347,7 @@ TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   // A colour confirmed in the Plot Selection dialog redraws the page at once.
   click_output_toolbar(40132);
   platform::testing::answer_colour_dialog(0xFF0000);
-  (void)main_window_test::dispatch_one(windows::kind::push_button, 1610, 0, 0, 283);
+  (void)views_test::dispatch_one(windows::kind::push_button, 1610, 0, 0, 283);
   const std::vector<int> red = chart_pixels();
   EXPECT_FALSE(red == blue);
   dialogs::WDialogSelect(283);
@@ -358,7 +357,7 @@ TEST_F(ResultsWindow, ThePlotsTabAndThePlotSelectionsCloseRedrawThePage) {
   std::int32_t chart = 1;
   results::LOADPLOTSTYLESELECTION(project(), chart);
   recolour(0x00FFFF);
-  (void)main_window_test::dispatch_one(windows::kind::push_button, 2, 0, 0, results::kPlotStyleDialog);
+  (void)views_test::dispatch_one(windows::kind::push_button, 2, 0, 0, results::kPlotStyleDialog);
   EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(results::kPlotStyleDialog)));
   EXPECT_FALSE(chart_pixels() == red);
 }
@@ -381,7 +380,7 @@ TEST_F(ResultsWindow, TheSectionListAndTheMultiplePlotsOkAndCloseRedrawThePage) 
   };
   recolour_sections(project(), 0x00FF00);
   // The list reports a change with the selection it had.
-  (void)main_window_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
+  (void)views_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
   EXPECT_TRUE(redrawn(0x0000FF)) << "section list";
   constexpr int kMultiplePlot = 194;
   constexpr int kMultiplePlotOk = 1179;
@@ -390,40 +389,19 @@ TEST_F(ResultsWindow, TheSectionListAndTheMultiplePlotsOkAndCloseRedrawThePage) 
     SCOPED_TRACE(button);
     dialogs::WDialogLoad(kMultiplePlot);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    (void)main_window_test::dispatch_one(windows::kind::push_button, button, 0, 0, kMultiplePlot);
+    (void)views_test::dispatch_one(windows::kind::push_button, button, 0, 0, kMultiplePlot);
     EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(kMultiplePlot)));
     EXPECT_TRUE(redrawn(button == kMultiplePlotOk ? 0xFF0000 : 0x00FFFF));
   }
 }
 
-// "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
-// the window.
-TEST_F(ResultsWindow, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
-  run_project();
-  open_window();
-  ASSERT_TRUE(results::output_window_open());
-  click_output_toolbar(40132);
-  const platform::Handle selection = dialogs::dialog_window_by_id(283);
-  ASSERT_NE(selection, platform::Handle::none);
-  EXPECT_TRUE(platform::is_shown(selection));
-  platform::testing::answer_message_box(7);  // no saving
-  main_window_test::click_menu(40041);
-  EXPECT_FALSE(results::output_window_open());
-  EXPECT_FALSE(platform::is_shown(selection));
-}
-
-// A second Analysis Results while the window is open is refused with the box; the window stays.
-// Its close request closes it and clears the open flag; it opens again afterwards.
-TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
+// The results window's close box closes it and clears its open flag, through the results view's
+// own close row (no main program here); it opens again afterwards.
+TEST_F(ResultsWindow, ItsCloseRequestClosesItAndItOpensAgain) {
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());
   const int first = window();
-  const platform::testing::MessageBoxSeen box = open_window_for_box();
-  EXPECT_EQ(box.text, "Fundara Output Window is already open. Please close the output window first.");
-  EXPECT_EQ(box.title, "Information");
-  EXPECT_EQ(window(), first);
-
   platform::testing::request_close(frame());
   for (int i = 0; i < 50 && results::output_window_open(); ++i) {
     int kind = 0;
@@ -432,6 +410,7 @@ TEST_F(ResultsWindow, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
     (void)dispatch::dispatch_event(kind, event);
   }
   EXPECT_FALSE(results::output_window_open());
+  EXPECT_EQ(windows::WindowExists(first), 0);
   open_window();
   EXPECT_TRUE(results::output_window_open());
 }

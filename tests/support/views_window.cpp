@@ -19,6 +19,8 @@
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
+#include "grid_column_dialog.h"
+#include "hardcopy/install.h"
 #include "input/analysis_options.h"
 #include "input/design_approach.h"
 #include "input/end_bearing.h"
@@ -29,16 +31,20 @@
 #include "input/soil_layers.h"
 #include "input/pile_sections.h"
 #include "input/rows.h"
+#include "input/view_state.h"
 #include "model/new_project.h"
+#include "model/project_file.h"
 #include "model/recent_files.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "profile/figures.h"
 #include "profile/ground_profile.h"
 #include "resources/application.h"
+#include "results/output_window.h"
 #include "results/rows.h"
 #include "resources/names/application.h"
 #include "services/errors.h"
@@ -137,6 +143,7 @@ int profile_pane() { return g_profile_pane; }
 bool& input_locked() { return g_input_locked; }
 
 void dispatch_until(int wanted_kind, int value) { event_driving::dispatch_until(wanted_kind, value); }
+void dispatch_until_command(int command) { dispatch_until(windows::kind::command, command); }
 void settle() { event_driving::settle(); }
 
 bool dispatch_one(int kind, int value1, int value2, int value4, int window) {
@@ -162,10 +169,10 @@ bool tree_built() { return !pt::walk_tree(input::kInputTree, input::kInputTreeFi
 
 int tree_builds() { return input::input_tree_builds() - g_tree_builds_at_start; }
 
-void new_project() {
+namespace {
+
+void show_project() {
   dispatch::ProgramState& s = state();
-  model::DEFAULTNEWINPUTFILE(s.project);
-  s.current_project_file.clear();
   s.soil_layer_selection = 1;
   input::LOADPILESECTIONLIST(s.project, g_input_locked);
   windows::WindowSetCurrent(g_profile_pane);
@@ -173,6 +180,28 @@ void new_project() {
   windows::WindowSetCurrent(0);
   input::rebuild_tree(s);
   s.project_shown = 1;
+}
+
+}  // namespace
+
+void new_project() {
+  dispatch::ProgramState& s = state();
+  model::DEFAULTNEWINPUTFILE(s.project);
+  s.current_project_file.clear();
+  show_project();
+}
+
+bool open_project(const std::string& path) {
+  dispatch::ProgramState& s = state();
+  if (model::OPENINPUTBINARYFILE(s.project, path).status != model::OpenStatus::opened) return false;
+  results::CLOSEOUTPUTWINDOW();
+  s.current_project_file = path;
+  show_project();
+  return true;
+}
+
+std::string status_pane(int window, int pane) {
+  return platform::status_bar_text(windows::window_slot(window).statusBar, pane);
 }
 
 void show(int dialog) {
@@ -257,6 +286,7 @@ void ViewsWindowTest::SetUp() {
   pt::reset_dialog_responders();
   pt::reset_toolkit_dialog_responders();
   model::reset_recent_files_state();
+  input::reset_view_state();
   results::reset_rows_state();
   open_frame();
   dispatch::clear_dispatch_tables();
@@ -285,6 +315,10 @@ void ViewsWindowTest::TearDown() {
   for (int i = 0; i < 3; ++i) platform::pump(false);
   held_state().reset();
   model::reset_recent_files_state();
+  // A test's printer list goes, and with it the printer and page set-up chosen on it.
+  pt::restore_printers();
+  hardcopy::hardcopy_layer_reset();
+  grid_support::restore_replaced_resources();
   ScratchEnvironment::TearDown();
 }
 

@@ -26,6 +26,7 @@ namespace views_test {
 // Dispatches events until a push button or command (value1) or a field change (value2) of
 // that number has been handled.
 void dispatch_until(int wanted_kind, int value);
+void dispatch_until_command(int command);
 // Whatever events are there are handled, without waiting for more.
 void settle();
 // Hands an event to its row as the event loop does; true when a row took it.
@@ -42,6 +43,14 @@ void forget_profile_and_tree();
 // A new project in the state record, shown as the program shows one: the section list, the
 // ground profile, the input tree (what else the program's New does is tested in tests/app).
 void new_project();
+// A project file read into the state record under its name and shown as a new project is, the
+// results views of the project before it closed; false (nothing changed) when the file was not
+// opened as it stands. The program's File > Open, with its boxes and conversions, is tested in
+// tests/app.
+[[nodiscard]] bool open_project(const std::string& path);
+
+// The text of a status bar pane of a window.
+[[nodiscard]] std::string status_pane(int window, int pane);
 
 // A dialog loaded (or selected) and shown as the program shows its input dialogs.
 void show(int dialog);

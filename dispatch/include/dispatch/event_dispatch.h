@@ -3,7 +3,8 @@
 // by a number: commands by command id (40001-40181) alone, push buttons by button number, close
 // requests (button 2) by dialog number, field changes by field number, window events by kind.
 // Handlers are registered once at start-up by the folders that own them; an event with no row
-// does nothing.
+// does nothing. A window event (a repaint, a close, a click on a picture) may concern any view's
+// window, so each kind also keeps a chain of the views' handlers, asked before its row.
 
 #include <functional>
 
@@ -29,6 +30,11 @@ void register_field_change(EventHandler handler);
 // that the handler's own table does not hold.
 void register_field_row(int field, EventHandler handler);
 void register_window_event(int kind, EventHandler handler);
+// A view's handler of a window event kind: it says whether the event was its own (its picture,
+// its window). The handlers of a kind are asked in the order they were added, before the kind's
+// row, and the first that takes the event ends the dispatch.
+using WindowEventHandler = std::function<bool(const windows::ToolkitEvent& event)>;
+void add_window_event_handler(int kind, WindowEventHandler handler);
 void clear_dispatch_tables();
 
 // Hands one event to its row. Returns true when a row took it.

@@ -2,7 +2,8 @@
 // The results view's rows: the buttons and close requests of the result dialogs and tables,
 // the commands of the results window's menu, toolbar and the pictures' pop-up menus, the Plot
 // Selection dialog, and the results window's own events (its tab change,
-// a double click on its charts, a grid's button cell). They work on the program's state record;
+// a double click on its charts, a grid's button cell, the repaints, resizes and right clicks of
+// the results views' pictures, its close box). They work on the program's state record;
 // the calls into the views above results go through the results slots of dispatch's
 // ProgramCalls.
 

@@ -1,0 +1,315 @@
+// The main program's commands around the results window, on a project run for real: Analysis
+// Results with its boxes (no results, a run stopped midway, the window already open), the results
+// window's About, File > New and a failed File > Open, Run Analysis with OK of the Analyze dialog, and File > Print of the
+// ground profile with the title block. The results window itself, without the main program, is
+// tested in tests/results_window and tests/reports_window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analyze_command.h"
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dispatch/event_dispatch.h"
+#include "dialogs/show.h"
+#include "hardcopy/documents.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/printer.h"
+#include "hardcopy/settings.h"
+#include "main_program.h"
+#include "main_window_driver.h"
+#include "model/maker_notice.h"
+#include "open_window.h"
+#include "pdf_reading.h"
+#include "picture_commands.h"
+#include "platform/desktop.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_desktop.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "reports_text/results_text.h"
+#include "results/output_window.h"
+#include "results/rows.h"
+#include "results/window_state.h"
+#include "results_window_project.h"
+#include "run_test_support.h"
+#include "scratch_files.h"
+#include "settlement_run/analysis_run.h"
+#include "test_printers.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace {
+
+namespace pt = platform::testing;
+using main_window_test::click_menu;
+
+constexpr int kPageSetup = 32010;
+
+class ResultsWindowCommands : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    results::results_window_state_reset();
+  }
+  void TearDown() override {
+    results::CLOSEOUTPUTWINDOW();
+    results::results_window_state_reset();
+    MainWindowTest::TearDown();
+  }
+
+  static model::ProjectModel& project() { return app::app_state().project; }
+
+  // The results window's project written, opened from File > Open's routine and run.
+  void run_project() {
+    path_ = at("pile.fdr");
+    ASSERT_TRUE(run_support::write_project(*run_support::make_results_window_project(model::kUnitsSI, {}), path_));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
+    ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  }
+
+  // Analysis Results from the main window's menu.
+  static void open_window() { click_menu(40050); }
+  static int window() { return results::results_window_state().OUTPUTWINDOWSTATE.window; }
+  static platform::Handle frame() { return windows::window_slot(window()).frame; }
+  static void click_output_menu(int command) {
+    pt::click_menu_item(frame(), command);
+    main_window_test::dispatch_until_command(command);
+  }
+  static void click_output_toolbar(int command) {
+    pt::toolbar_click(frame(), 0, command);
+    main_window_test::dispatch_until_command(command);
+  }
+
+  static std::size_t boxes_before() { return pt::message_boxes_seen().size(); }
+  static std::vector<pt::MessageBoxSeen> boxes_since(std::size_t before) {
+    const auto& all = pt::message_boxes_seen();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+  }
+
+  // Analysis Results from the menu when it is to show one box, answered; that box.
+  static pt::MessageBoxSeen open_window_for_box() {
+    const std::size_t before = boxes_before();
+    pt::answer_message_box(1);
+    open_window();
+    const auto boxes = boxes_since(before);
+    EXPECT_EQ(boxes.size(), 1u);
+    return boxes.empty() ? pt::MessageBoxSeen{} : boxes.front();
+  }
+
+  // Analysis Results without results: the box alone, no window.
+  static void expect_refused() {
+    const pt::MessageBoxSeen box = open_window_for_box();
+    EXPECT_EQ(box.text, "No analysis results are available for this project.");
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.icon, 4);
+    EXPECT_FALSE(results::output_window_open());
+    EXPECT_EQ(window(), 0);
+  }
+
+  std::string path_;
+};
+
+// Without analysis results the window does not open: the box, nothing else.
+TEST_F(ResultsWindowCommands, NoResultsOpensNothing) {
+  const std::string path = write_project("plain.fdr", 1, false);
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
+  ASSERT_EQ(project().RESULTSFLAG, 0);
+  expect_refused();
+}
+
+// A second run stopped in its second section has rewritten part of the tables: the results
+// it replaced are no longer whole, and Analysis Results refuses them with the box.
+TEST_F(ResultsWindowCommands, ARunStoppedMidwayLeavesNoResultsToShow) {
+  run_project();
+  run_test::RecordingObserver observer;
+  observer.on_value = [&observer](int) {
+    if (!observer.phases.empty() && observer.phases.back().second == 2) throw std::runtime_error("stopped");
+  };
+  settlement_run::RunSettings settings;
+  settings.observer = &observer;
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, settings);
+  ASSERT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  ASSERT_EQ(observer.phases.back().second, 2);
+  EXPECT_EQ(project().RESULTSFLAG, 0);
+  expect_refused();
+}
+
+// A file that fails to open leaves the project, and so the window showing its results, as they
+// were.
+TEST_F(ResultsWindowCommands, AFailedOpenLeavesTheWindowOpen) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::size_t before = boxes_before();
+  pt::respond_to_message_box([](const pt::MessageBoxSeen& box) { return box.buttons.front(); });
+  EXPECT_FALSE(app::OPENDEFAULTWINDOWINPUT(0, at("missing.fdr")));
+  EXPECT_EQ(boxes_since(before).size(), 1u);
+  EXPECT_TRUE(results::output_window_open());
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// A new project closes the open window; its redraw, picture and printer forms then do nothing.
+TEST_F(ResultsWindowCommands, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
+  pt::set_printers({test_printers::a4_recorder()});
+  pt::printer_log().clear();
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+  hardcopy::hardcopy_settings_reset();
+  hardcopy::IGrHardcopyDevice(1, 10);
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const int closed = window();
+  pt::answer_message_box(7);  // no saving
+  click_menu(40041);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_live(windows::window_slot(closed).frame));
+
+  project().PLOTSETTINGS.SECTIONSHOWN[1] = 1;
+  const std::size_t before = boxes_before();
+  const results::OutputNames names{app::app_state().current_project_file, model::kProductName, model::kNoticeLine};
+  results::update_output_window(app::app_state());
+  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWBITMAP(project(), names));
+  EXPECT_FALSE(results::UPDATEOUTPUTWINDOWHARDCOPY(project(), names));
+  (void)main_window_test::dispatch_one(windows::kind::command, 40074);
+  (void)main_window_test::dispatch_one(windows::kind::command, 40170);
+  EXPECT_TRUE(boxes_since(before).empty());
+  EXPECT_EQ(project().PLOTSETTINGS.SECTIONSHOWN[1], 1);
+  EXPECT_TRUE(pt::printer_log().empty());
+}
+
+// "Chart Option" opens the Plot Selection dialog beside the window; a new project hides it with
+// the window.
+TEST_F(ResultsWindowCommands, ChartOptionOpensThePlotSelectionWhichANewProjectHides) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  click_output_toolbar(40132);
+  const platform::Handle selection = dialogs::dialog_window_by_id(283);
+  ASSERT_NE(selection, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(selection));
+  pt::answer_message_box(7);  // no saving
+  click_menu(40041);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_shown(selection));
+}
+
+// A second Analysis Results while the window is open is refused with the box; the window stays.
+// Its close request closes it and clears the open flag; it opens again afterwards.
+TEST_F(ResultsWindowCommands, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const int first = window();
+  const pt::MessageBoxSeen box = open_window_for_box();
+  EXPECT_EQ(box.text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(box.title, "Information");
+  EXPECT_EQ(window(), first);
+
+  pt::request_close(frame());
+  for (int i = 0; i < 50 && results::output_window_open(); ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+  }
+  EXPECT_FALSE(results::output_window_open());
+  open_window();
+  EXPECT_TRUE(results::output_window_open());
+}
+
+// The results window's About is the main program's About box, with no other view shown, no file
+// handed to the desktop and no page set-up asked for.
+TEST_F(ResultsWindowCommands, TheResultsWindowsAboutShowsTheProgramsAboutBox) {
+  run_project();
+  pt::record_desktop_opens();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const auto page_setups = [] {
+    const auto& seen = pt::toolkit_dialogs_seen();
+    return std::count_if(seen.begin(), seen.end(), [](const auto& d) { return d.dialog_id == kPageSetup; });
+  };
+  const auto asked = page_setups();
+  click_output_menu(40095);
+  EXPECT_TRUE(pt::desktop_opens().empty());
+  pt::stop_recording_desktop_opens();
+  EXPECT_EQ(page_setups(), asked);
+  const platform::Handle about = dialogs::dialog_window_by_id(146);
+  ASSERT_NE(about, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(about));
+  for (const int other : {108, 190, 283, 194, 244, 245, 288, 250, 103, 241}) {
+    if (dialogs::dialog_window_by_id(other) == platform::Handle::none) continue;
+    EXPECT_FALSE(platform::is_shown(dialogs::dialog_window_by_id(other))) << other;
+  }
+  dialogs::WDialogSelect(146);
+  dialogs::WDialogHide();
+}
+
+// The user's whole road: Run Analysis from the main window's menu, OK of the Analyze dialog
+// opens the results window, and its View Output File writes the file the desktop is asked to
+// open.
+TEST_F(ResultsWindowCommands, RunAnalysisAndOkLeadToTheFile) {
+  pt::record_desktop_opens();
+  run_support::RunProjectSpec spec;
+  spec.N = 6;
+  auto built = run_support::make_run_project(spec);
+  built->PROJECTTITLE.TITLE = "Road test";
+  path_ = at("road.fdr");
+  ASSERT_TRUE(run_support::write_project(*built, path_));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+  click_menu(40026);
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+  ASSERT_TRUE(platform::is_live(dialog));
+  pt::mouse_click(dialogs::dialog_field(dialog, app::kAnalyzeOk), 1, 5, 5);
+  main_window_test::dispatch_until_event(windows::kind::push_button, app::kAnalyzeOk);
+  ASSERT_TRUE(results::output_window_open());
+  click_output_toolbar(40128);
+  const std::string written = fundara_test::file_contents(at("road.txt"));
+  EXPECT_EQ(written, reports_text::results_text(project(), path_));
+  EXPECT_NE(written.find("     Project Name: Road test"), std::string::npos);
+  const std::vector<std::string> opened = pt::desktop_opens();
+  pt::stop_recording_desktop_opens();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], platform::file_url(at("road.txt")));
+}
+
+// The main window's File > Print: one page, the profile and the title block.
+TEST_F(ResultsWindowCommands, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
+  hardcopy::hardcopy_settings_reset();
+  hardcopy::IGrHardcopyDevice(1, 10);
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::string pdf = at("profile.pdf");
+  pt::set_printers({});
+  pt::answer_toolkit_dialog(kPageSetup, {pt::click(1)});
+  pt::answer_file_dialog(pdf);
+  click_menu(app::kPrintProfileCommands[0]);
+  ASSERT_EQ(test_support::pdf_pages(pdf), 1);
+  const std::string text = test_support::page_text(pdf, 1);
+  EXPECT_NE(text.find("Elevation (m)"), std::string::npos) << text;
+  const std::vector<std::string> title_block{"File Name",
+                                             "Project Title",
+                                             "Date",
+                                             "Fundara",
+                                             path_,
+                                             std::string(project().PROJECTTITLE.TITLE.trimmed()),
+                                             std::string(project().PROJECTTITLE.PROJECTDATE.trimmed())};
+  for (const std::string& t : title_block) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
+}
+
+}  // namespace
