@@ -509,8 +509,16 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
         // One colour along the row (a band of one colour): worked out once.
         std::fill(run.begin(), run.end(), RgbValue(channel(c[0]), channel(c[1]), channel(c[2])));
       } else {
+        // A step below the channels' precision leaves them as they were: their colour is
+        // worked out again only when one of them changes.
+        float seen[3] = {c[0], c[1], c[2]};
+        int colour = RgbValue(channel(c[0]), channel(c[1]), channel(c[2]));
         for (int& pixel : run) {
-          pixel = RgbValue(channel(c[0]), channel(c[1]), channel(c[2]));
+          if (c[0] != seen[0] || c[1] != seen[1] || c[2] != seen[2]) {
+            std::copy(c, c + 3, seen);
+            colour = RgbValue(channel(c[0]), channel(c[1]), channel(c[2]));
+          }
+          pixel = colour;
           for (int k = 0; k < 3; ++k) c[k] += step[k];
         }
       }
