@@ -894,7 +894,7 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
     }
   }
   if (r == nullptr) {
-    QPainter p(&surface.image);
+    QPainter p(&surface_image(surface));
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(rect, colour);
     return;
@@ -912,6 +912,21 @@ const QImage* canvas_image(Canvas c) {
   return r != nullptr ? &r->image() : nullptr;
 }
 
+QImage canvas_picture(Canvas c, int width, int height) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || width < 1 || height < 1) return {};
+  const QImage& image = r->image();
+  if (image.devicePixelRatio() != 1.0 || image.format() != QImage::Format_RGB32 || width > image.width() ||
+      height > image.height()) {
+    return {};
+  }
+  if (width < image.width() || height < image.height()) return image.copy(0, 0, width, height);
+  // An image with a painter open on it is copied whole when shared: the painter ends here, and
+  // the next drawing call opens one on the image, which then gets pixels of its own.
+  end_painter(*r);
+  return image;
+}
+
 }  // namespace detail
 
 Canvas client_canvas(Handle h) {
@@ -919,6 +934,8 @@ Canvas client_canvas(Handle h) {
   if (found == nullptr) return Canvas::none;
   Surface& s = *found;
   if (s.canvas != 0 && registry().count(s.canvas) != 0) return Canvas{s.canvas};
+  // Whoever asks for the canvas draws or reads: the image is made now.
+  (void)detail::surface_image(s);
   auto rec = std::make_unique<CanvasRecord>();
   rec->id = g_next_id++;
   rec->client = detail::surface_handle(h);

@@ -107,6 +107,27 @@ bool clipboard_put_image(int width, int height, std::span<const int> colours) {
   return done;
 }
 
+bool clipboard_put_canvas(Canvas canvas, int width, int height) {
+  bool done = false;
+  guarded([&] {
+    QImage image = detail::canvas_picture(canvas, width, height);
+    if (image.isNull()) {
+      // A picture at another pixel ratio goes through its colours as the canvas reads them.
+      if (!canvas_live(canvas) || width < 1 || height < 1) return;
+      std::vector<int> colours(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      for (int y = 0; y < height; ++y)
+        canvas_get_row(canvas, 0, y, colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width);
+      image = image_of(width, height, colours);
+      if (image.isNull()) return;
+    }
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    put(data);
+    done = true;
+  });
+  return done;
+}
+
 namespace {
 
 QImage held_image() {

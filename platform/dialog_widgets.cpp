@@ -28,13 +28,6 @@ std::unordered_map<const QObject*, WindowBase*>& window_bases() {
   return *bases;
 }
 
-void paint_surface(QWidget* w, const Surface& surface) {
-  guarded([&] {
-    QPainter p(w);
-    p.drawImage(QPointF(0, 0), surface.image);
-  });
-}
-
 // The pointer in the widget's pixels (rounded down) and on the screen.
 void set_pointer(DialogMessage& m, const QWidget* w, QPointF position) {
   m.x = static_cast<int>(std::floor(position.x()));

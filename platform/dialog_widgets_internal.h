@@ -115,8 +115,6 @@ class WindowBase {
 
 class DialogWidget;
 
-// Paints a widget the toolkit draws into: its surface as it stands.
-void paint_surface(QWidget* w, const Surface& surface);
 
 // The pointer in the widget's pixels (rounded down) and on the screen.
 void set_pointer(DialogMessage& m, const QWidget* w, QPointF position);

@@ -24,11 +24,16 @@ class QPainter;
 namespace platform {
 
 // The backing image of a client area, at the device pixel ratio. The drawing layer reaches it
-// through surface().
+// through surface(). A surface nobody has drawn on or read is its background all over, so its
+// image is made on first use (detail::surface_image), at the size the widget has then: a
+// window laid out through several sizes, or covered by panes that never draw, makes and fills
+// no image it would throw away.
 struct Surface {
-  QImage image;
+  QImage image;  // null until first used
   int background = 0xffffff;
   std::uint64_t canvas = 0;  // the canvas over this image, 0 before the first client_canvas
+  QSize pixels;              // the image's size in device pixels, also while it is not made
+  double device_pixel_ratio = 1.0;
 };
 
 struct TextFont;
@@ -123,10 +128,21 @@ void canvas_surface_fill(Surface& surface, const QRect& r, const QColor& colour)
 
 // The image of a canvas for showing it elsewhere (a bitmap viewer); null when stale.
 const QImage* canvas_image(Canvas c);
+// The top left width x height pixels of a canvas as a picture of its own, unchanged by later
+// drawing on the canvas (the whole image is shared until either side writes); null when
+// stale, when the canvas is smaller or when its image has another device pixel ratio.
+QImage canvas_picture(Canvas c, int width, int height);
 
 // The image of a surface at a new size in device-independent pixels: the old content kept at
-// the top left, the new strip filled with the background.
+// the top left, the new strip filled with the background (only the size is kept while the
+// image is not made).
 void resize_surface(Surface& surface, QSize size, double device_pixel_ratio);
+// The surface's image, made and filled with the background on first use; null only when the
+// memory for it is not there.
+QImage& surface_image(Surface& surface);
+// Shows a surface in its widget (a paint event): the image, or the background while no image
+// is made.
+void paint_surface(QWidget* w, const Surface& surface);
 
 // Backing images of client areas and of dialogs and controls that were given one
 // (dialog_widgets.cpp): the widget that shows it, the surface and the handle that names it

@@ -306,7 +306,7 @@ bool grab_to_png(Handle h, const std::string& path) {
   guarded([&] {
     const QString file = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
     if (auto* c = static_cast<ClientWidget*>(resolve(h, HandleKind::client))) {
-      ok = c->surface.image.save(file, "PNG");
+      ok = detail::surface_image(c->surface).save(file, "PNG");
     } else if (QWidget* w = resolve_any(h)) {
       ok = w->grab().save(file, "PNG");
     }

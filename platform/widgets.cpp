@@ -294,18 +294,24 @@ void resize_surface(Surface& surface, QSize size, double device_pixel_ratio) {
   const int pw = static_cast<int>(std::ceil(size.width() * dpr));
   const int ph = static_cast<int>(std::ceil(size.height() * dpr));
   QImage& old = surface.image;
-  if (!old.isNull() && old.width() == pw && old.height() == ph) return;
+  if (old.isNull()) {
+    // Nothing drawn yet: the background at any size, made when first used.
+    surface.pixels = QSize(pw, ph);
+    surface.device_pixel_ratio = dpr;
+    return;
+  }
+  if (old.width() == pw && old.height() == ph) return;
   QImage fresh(pw, ph, QImage::Format_RGB32);
   if (fresh.isNull()) return;  // out of memory: keep the old image
+  surface.pixels = QSize(pw, ph);
+  surface.device_pixel_ratio = dpr;
   fresh.setDevicePixelRatio(dpr);
   const QColor background = to_qcolor(surface.background);
-  if (old.isNull() || old.devicePixelRatio() != dpr || old.format() != fresh.format()) {
+  if (old.devicePixelRatio() != dpr || old.format() != fresh.format()) {
     fresh.fill(background);
-    if (!old.isNull()) {
-      QPainter p(&fresh);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QPointF(0, 0), old);
-    }
+    QPainter p(&fresh);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(0, 0), old);
   } else {
     // Each pixel written once: the old content as far as it reaches, the background beyond.
     const int keep_w = std::min(pw, old.width());
@@ -323,6 +329,30 @@ void resize_surface(Surface& surface, QSize size, double device_pixel_ratio) {
   }
   canvas_surface_suspend(surface);
   surface.image = std::move(fresh);
+}
+
+QImage& surface_image(Surface& surface) {
+  if (surface.image.isNull() && !surface.pixels.isEmpty()) {
+    QImage fresh(surface.pixels, QImage::Format_RGB32);
+    if (!fresh.isNull()) {
+      fresh.setDevicePixelRatio(surface.device_pixel_ratio);
+      fresh.fill(to_qcolor(surface.background));
+      surface.image = std::move(fresh);
+    }
+  }
+  return surface.image;
+}
+
+void paint_surface(QWidget* w, const Surface& surface) {
+  guarded([&] {
+    QPainter p(w);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (surface.image.isNull()) {
+      p.fillRect(w->rect(), to_qcolor(surface.background));
+    } else {
+      p.drawImage(QPointF(0, 0), surface.image);
+    }
+  });
 }
 
 void ClientWidget::deliver_size(bool minimised) {
@@ -353,13 +383,7 @@ bool ClientWidget::event(QEvent* e) {
 
 bool ClientWidget::focusNextPrevChild(bool) { return false; }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
-  guarded([&] {
-    QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPointF(0, 0), surface.image);
-  });
-}
+void ClientWidget::paintEvent(QPaintEvent*) { paint_surface(this, surface); }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
   guarded([&] {

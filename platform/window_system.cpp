@@ -643,7 +643,7 @@ void fill_rect(Handle h, const Rect& r, int colour) {
 int pixel(Handle h, int x, int y) {
   ClientWidget* c = client_widget(h);
   if (c == nullptr) return -1;
-  const QImage& img = c->surface.image;
+  const QImage& img = surface_image(c->surface);
   const double dpr = img.devicePixelRatio();
   const int px = static_cast<int>(std::floor(x * dpr));
   const int py = static_cast<int>(std::floor(y * dpr));

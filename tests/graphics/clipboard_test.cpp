@@ -14,6 +14,7 @@
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
 #include "graphics/drawables.h"
+#include "graphics/targets.h"
 #include "graphics_fixture.h"
 #include "platform/canvas.h"
 #include "platform/clipboard.h"
@@ -89,6 +90,38 @@ TEST_F(Clipboard, CopyingTwiceLeavesOnlyTheSecondBitmap) {
   EXPECT_EQ(p.colours, std::vector<int>(12, kBlue));
   EXPECT_EQ(query(1, 0), 2);
   EXPECT_EQ(text_held(), "<none>");  // the put replaced everything
+}
+
+// The copy is the bitmap as it was when put: drawing on afterwards, through the painter the
+// bitmap has open as the drawing target and straight into its pixels, changes the bitmap only.
+TEST_F(Clipboard, DrawingOnTheBitmapAfterTheCopyLeavesTheCopyAlone) {
+  const int n = make(6, 4, kWhite);
+  graphics::IGrSelect(2, n);
+  ASSERT_TRUE(platform::canvas_painting(graphics::bitmap_canvas(n - 1)));
+  graphics::BitmapFillRect(n - 1, 0, 0, 2, 1, kRed);
+  graphics::WClipboardPutBitmap(n);
+  EXPECT_TRUE(errors().empty());
+  graphics::BitmapFillRect(n - 1, 1, 1, 5, 3, kBlue);
+  int s = -1;
+  const std::array<int, 2> two{kRed, kRed};
+  graphics::BitmapPutPixels(n - 1, two, 4, 0, 5, 0, s);
+  ASSERT_EQ(s, 0);
+  graphics::IGrSelect(1);
+
+  std::vector<int> expected(24, kWhite);
+  for (const int i : {0, 1, 2, 6, 7, 8}) expected[static_cast<std::size_t>(i)] = kRed;
+  const Picture p = picture();
+  EXPECT_EQ(p.width, 6);
+  EXPECT_EQ(p.height, 4);
+  EXPECT_EQ(p.colours, expected);
+  // The bitmap has both drawings.
+  graphics::WClipboardPutBitmap(n);
+  const std::vector<int> now = picture().colours;
+  ASSERT_EQ(now.size(), 24u);
+  EXPECT_EQ(now[0], kRed);
+  EXPECT_EQ(now[4], kRed);
+  EXPECT_EQ(now[7], kBlue);
+  EXPECT_EQ(now[23], kBlue);
 }
 
 TEST_F(Clipboard, TheCopyIsCutToTheBitmapAndBadCopiesLeaveTheClipboardAlone) {

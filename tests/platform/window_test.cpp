@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/qt_bridge.h"
@@ -98,6 +99,27 @@ TEST_F(Window, ResizeKeepsTheContentFillsTheNewStripAndThenTellsTheSize) {
   EXPECT_EQ(platform::pixel(client, 49, 39), kRed);
   EXPECT_EQ(platform::pixel(client, 60, 10), kGrey);
   EXPECT_EQ(of_kind(MessageKind::size).size(), 3u);
+}
+
+// A client laid out through several sizes before anything draws on it shows its background
+// all over, and the first drawing lands on an image of the size it has then.
+TEST_F(Window, AClientResizedBeforeItsFirstDrawingShowsItsBackgroundAndDrawsAtItsLastSize) {
+  const Handle client = open_client(1, 1, kGrey);
+  const Handle frame = platform::frame_of(client);
+  for (const auto& [w, h] : {std::pair{40, 300}, std::pair{260, 30}, std::pair{240, 180}}) {
+    platform::set_client_size(frame, w, h);
+    platform::pump(false);
+  }
+  ASSERT_EQ(platform::client_size(client).x, 240);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{239, 179}, std::pair{230, 20}, std::pair{30, 170}}) {
+    EXPECT_EQ(platform::testing::grab_colour(client, x, y), kGrey) << x << "," << y;
+  }
+  platform::fill_rect(client, {200, 150, 40, 30}, kRed);
+  EXPECT_EQ(platform::pixel(client, 239, 179), kRed);
+  EXPECT_EQ(platform::pixel(client, 199, 179), kGrey);
+  EXPECT_EQ(platform::pixel(client, 240, 179), -1);
+  EXPECT_EQ(platform::testing::grab_colour(client, 239, 179), kRed);
+  EXPECT_EQ(platform::testing::grab_colour(client, 100, 100), kGrey);
 }
 
 TEST_F(Window, OpeningAtTheAskedSizeTellsNoSizeAndPostsNoPaint) {

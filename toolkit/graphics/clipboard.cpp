@@ -109,9 +109,7 @@ void ClipboardPutBitmapCopy(int slot, int width, int height, int& status) {
   const int w = std::min(width, size.x);
   const int h = std::min(height, size.y);
   if (w < 1 || h < 1) return;
-  std::vector<int> colours(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) platform::canvas_get_row(canvas, 0, y, colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), w);
-  if (platform::clipboard_put_image(w, h, colours)) status = 0;
+  if (platform::clipboard_put_canvas(canvas, w, h)) status = 0;
 }
 
 void ClipboardPutPixels(std::span<const int> colours, int width, int height, int& status) {

@@ -462,6 +462,7 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
     if (v >= 255.0) return 255;
     return static_cast<int>(v);
   };
+  std::vector<int> run;
   for (int y = ylow;; ++y) {
     bool found = false;
     int left = 0;
@@ -501,11 +502,27 @@ void ShadedTriangleScan(const ShadedPolygon& p, const int triangle[3], int xmin,
       float c[3];
       const float advance = static_cast<float>(static_cast<double>(start) - left);
       for (int k = 0; k < 3; ++k) c[k] = lc[k] + step[k] * advance;
-      for (int x = start;; ++x) {
-        sink.pixel(x, y, RgbValue(channel(c[0]), channel(c[1]), channel(c[2])));
-        for (int k = 0; k < 3; ++k) c[k] += step[k];
-        if (x == end) break;
+      // The row's pixels go to the sink as one run.
+      const auto count = static_cast<std::size_t>(static_cast<long long>(end) - start + 1);
+      run.resize(count);
+      if (step[0] == 0.0f && step[1] == 0.0f && step[2] == 0.0f) {
+        // One colour along the row (a band of one colour): worked out once.
+        std::fill(run.begin(), run.end(), RgbValue(channel(c[0]), channel(c[1]), channel(c[2])));
+      } else {
+        // A step below the channels' precision leaves them as they were: their colour is
+        // worked out again only when one of them changes.
+        float seen[3] = {c[0], c[1], c[2]};
+        int colour = RgbValue(channel(c[0]), channel(c[1]), channel(c[2]));
+        for (int& pixel : run) {
+          if (c[0] != seen[0] || c[1] != seen[1] || c[2] != seen[2]) {
+            std::copy(c, c + 3, seen);
+            colour = RgbValue(channel(c[0]), channel(c[1]), channel(c[2]));
+          }
+          pixel = colour;
+          for (int k = 0; k < 3; ++k) c[k] += step[k];
+        }
       }
+      sink.row(start, y, run.data(), static_cast<int>(count));
     }
     if (y == yhigh) break;
   }

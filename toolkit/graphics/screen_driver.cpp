@@ -494,6 +494,15 @@ class ShadedPixels final : public ShadedFillSink {
     }
     run_.push_back(colour);
   }
+  void row(int x, int y, const int* colours, int n) override {
+    if (n < 1) return;
+    if (!run_.empty() && (y != y_ || x != x_ + static_cast<int>(run_.size()))) flush();
+    if (run_.empty()) {
+      x_ = x;
+      y_ = y;
+    }
+    run_.insert(run_.end(), colours, colours + n);
+  }
   void flush() {
     if (!run_.empty()) {
       platform::canvas_put_row(canvas_, x_, y_, run_.data(), static_cast<int>(run_.size()));

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
+
 namespace platform {
 
 // MIME types of the private formats: the recorded CGM picture block, and a memory metafile's
@@ -37,6 +39,9 @@ void clipboard_put_text(std::string_view text);
 // colours holds width x height values; nothing is put when it holds fewer or a side is
 // below 1 (false).
 [[nodiscard]] bool clipboard_put_image(int width, int height, std::span<const int> colours);
+// The top left width x height pixels of a canvas (no larger than it): as clipboard_put_image
+// with the canvas's colours, without passing them through a colour array.
+[[nodiscard]] bool clipboard_put_canvas(Canvas canvas, int width, int height);
 // False when the clipboard holds no picture.
 [[nodiscard]] bool clipboard_image_size(int& width, int& height);
 [[nodiscard]] bool clipboard_get_image(int& width, int& height, std::vector<int>& colours);

@@ -77,6 +77,10 @@ class ShadedFillSink {
  public:
   virtual ~ShadedFillSink() = default;
   virtual void pixel(int x, int y, int colour) = 0;
+  // A run of n pixels along row y from x; by default one pixel() each.
+  virtual void row(int x, int y, const int* colours, int n) {
+    for (int i = 0; i < n; ++i) pixel(x + i, y, colours[i]);
+  }
   // Triangles as 1-based index triples; returns true when every triangle was filled.
   virtual bool triangles(std::span<const int> xs, std::span<const int> ys,
                          std::span<const int> colours, std::span<const int> triangles) {
