@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <memory>
@@ -276,7 +277,11 @@ struct PixelWriter {
   int rop = 0;
   QRgb colour = 0;
   QRgb other = 0;
-  int changed_left = 1, changed_right = 0, changed_top = 0, changed_bottom = 0;
+  // Empty to start with, so that the first pixel needs no test of its own.
+  int changed_left = std::numeric_limits<int>::max();
+  int changed_right = std::numeric_limits<int>::min();
+  int changed_top = std::numeric_limits<int>::max();
+  int changed_bottom = std::numeric_limits<int>::min();
 
   void set(int x, int y) {
     put(x, y);
@@ -304,15 +309,10 @@ struct PixelWriter {
 
   // Widens the changed rectangle to hold (x, y).
   void touch(int x, int y) {
-    if (changed_left > changed_right) {
-      changed_left = changed_right = x;
-      changed_top = changed_bottom = y;
-    } else {
-      changed_left = std::min(changed_left, x);
-      changed_right = std::max(changed_right, x);
-      changed_top = std::min(changed_top, y);
-      changed_bottom = std::max(changed_bottom, y);
-    }
+    changed_left = std::min(changed_left, x);
+    changed_right = std::max(changed_right, x);
+    changed_top = std::min(changed_top, y);
+    changed_bottom = std::max(changed_bottom, y);
   }
 
   QRect changed() const {
@@ -355,11 +355,26 @@ class ThinLine {
     const long long ady = dy < 0 ? -dy : dy;
     const long long n = std::max(adx, ady);
     if (n == 0) return;
+    // Every pixel of the line lies within the rectangle of its ends: a line wholly beside
+    // the area sets none, and one wholly within it needs no clipping.
+    const long long left = std::min(x1, x2), right = std::max(x1, x2);
+    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right < area_.left() || left > area_.right() || bottom < area_.top() ||
+        top > area_.bottom()) {
+      phase_ += n;
+      return;
+    }
     const bool x_major = adx >= ady;
     const long long major0 = x_major ? x1 : y1;
     const long long step = (x_major ? dx : dy) < 0 ? -1 : 1;
     const long long minor0 = x_major ? y1 : x1;
     const long long minor_d = x_major ? dy : dx;
+    if (left >= area_.left() && right <= area_.right() && top >= area_.top() &&
+        bottom <= area_.bottom()) {
+      walk<long long>(x_major, major0, step, minor0, minor_d, n, 0, n - 1);
+      phase_ += n;
+      return;
+    }
     // Ends and area within 2^29 of the origin keep every product below 2^63; far ends (off
     // by up to 2^32) need 128 bits.
     constexpr long long kNear = 1LL << 29;
@@ -443,6 +458,14 @@ class ThinLine {
     i_last = static_cast<long long>(last);
   }
 
+  // The minor offset floor((2 i d + n) / 2n) of step i. At the last step, n - 1, it is
+  // d + floor((n - 2 d) / 2n), and |d| <= n leaves that floor -1, 0 or 1: no division.
+  template <typename Wide>
+  static long long last_offset(long long n, long long d, long long i) {
+    if (i == n - 1) return d >= 0 ? d - (2 * d > n ? 1 : 0) : d + (-2 * d >= n ? 1 : 0);
+    return static_cast<long long>(floor_div<Wide>(static_cast<Wide>(2) * i * d + n, 2 * n));
+  }
+
   // Sets the pixels of steps i_first..i_last, all on the image and the clip.
   template <typename Wide>
   void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
@@ -450,12 +473,17 @@ class ThinLine {
     // The first step's minor offset is divided out in full; after it the offset moves by at
     // most one per step, so a remainder in [0, 2n) carries it.
     const long long two_n = 2 * n;
-    const Wide num = static_cast<Wide>(2) * i_first * minor_d + n;
-    Wide q0 = num / two_n;
-    Wide r0 = num % two_n;
-    if (r0 < 0) {
-      r0 += two_n;
-      --q0;
+    // From the line's start the offset is 0 with n over (the common case: nothing clipped).
+    Wide q0 = 0;
+    Wide r0 = n;
+    if (i_first != 0) {
+      const Wide num = static_cast<Wide>(2) * i_first * minor_d + n;
+      q0 = num / two_n;
+      r0 = num % two_n;
+      if (r0 < 0) {
+        r0 += two_n;
+        --q0;
+      }
     }
     long long rem = static_cast<long long>(r0);
     const long long inc = 2 * minor_d;
@@ -469,28 +497,29 @@ class ThinLine {
     pixel(i_first, static_cast<long long>(q0), x, y);
     const long long count = i_last - i_first + 1;
     if (pixels_.rop == 0 && pixels_.colour == pixels_.other && dash_.empty()) {
-      // The plain line: one store a pixel, walked by address.
+      // The plain line: one store a pixel, walked by address. The minor axis moves one way
+      // only: counted as an error that steps it once it reaches 0 (for a falling minor axis
+      // the remainder is mirrored, rem < 0 becoming e >= 0).
       const qsizetype major_bytes = x_major ? step * 4 : step * pixels_.stride;
-      const qsizetype minor_bytes = x_major ? pixels_.stride : 4;
+      const qsizetype minor_unit = x_major ? pixels_.stride : 4;
+      const qsizetype minor_bytes = minor_d < 0 ? -minor_unit : minor_unit;
+      const long long e_inc = minor_d < 0 ? -inc : inc;
+      long long e = (minor_d < 0 ? two_n - 1 - rem : rem) - two_n;
       uchar* at = pixels_.bits + static_cast<qsizetype>(y) * pixels_.stride + static_cast<qsizetype>(x) * 4;
       const QRgb value = 0xff000000u | pixels_.colour;
-      for (long long k = 0;; ++k) {
+      for (long long k = count;;) {
         *reinterpret_cast<QRgb*>(at) = value;
-        if (k + 1 == count) break;
+        if (--k == 0) break;
         at += major_bytes;
-        rem += inc;
-        if (rem >= two_n) {
-          rem -= two_n;
+        e += e_inc;
+        if (e >= 0) {
+          e -= two_n;
           at += minor_bytes;
-        } else if (rem < 0) {
-          rem += two_n;
-          at -= minor_bytes;
         }
       }
       // A line's pixels run one way on each axis: its first and last hold the rest.
       pixels_.touch(x, y);
-      const Wide last_num = static_cast<Wide>(2) * i_last * minor_d + n;
-      pixel(i_last, static_cast<long long>(floor_div<Wide>(last_num, two_n)), x, y);
+      pixel(i_last, last_offset<Wide>(n, minor_d, i_last), x, y);
       pixels_.touch(x, y);
       return;
     }
