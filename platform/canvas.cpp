@@ -527,10 +527,20 @@ class ThinLine {
     const std::size_t period = dash_.size();
     std::size_t along =
         period == 0 ? 0 : static_cast<std::size_t>((phase_ + i_first) % static_cast<long long>(period));
+    if (period == 0) {
+      // Undashed, every step sets its pixel: the first and the last hold the changed rectangle.
+      pixels_.touch(x, y);
+      pixel(i_last, last_offset<Wide>(n, minor_d, i_last), x, y);
+      pixels_.touch(x, y);
+    }
     for (long long i = i_first;; ++i) {
       if (period == 0 || dash_[along]) {
         pixel(i, q, x, y);
-        pixels_.set(x, y);
+        if (period == 0) {
+          pixels_.put(x, y);
+        } else {
+          pixels_.set(x, y);
+        }
       }
       if (i == i_last) break;
       if (period != 0 && ++along == period) along = 0;
