@@ -466,6 +466,29 @@ class ThinLine {
     return static_cast<long long>(floor_div<Wide>(static_cast<Wide>(2) * i * d + n, 2 * n));
   }
 
+  // The plain line's count pixels from at: the error e (< 0) grows by e_inc a step and moves
+  // the minor axis once it reaches 0.
+  [[gnu::noinline]] static void run(uchar* at, long long count, long long e, long long e_inc,
+                                    long long two_n, qsizetype major_bytes,
+                                    qsizetype minor_bytes, QRgb value) {
+    for (long long k = count;;) {
+      *reinterpret_cast<QRgb*>(at) = value;
+      if (--k == 0) break;
+      at += major_bytes;
+      e += e_inc;
+      if (e >= 0) {
+        e -= two_n;
+        at += minor_bytes;
+      }
+    }
+  }
+
+  // The pixel at a major and a minor coordinate.
+  static void place(bool x_major, long long major, long long minor, int& x, int& y) {
+    x = static_cast<int>(x_major ? major : minor);
+    y = static_cast<int>(x_major ? minor : major);
+  }
+
   // Sets the pixels of steps i_first..i_last, all on the image and the clip.
   template <typename Wide>
   void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
@@ -487,11 +510,8 @@ class ThinLine {
     }
     long long rem = static_cast<long long>(r0);
     const long long inc = 2 * minor_d;
-    const auto pixel = [&](long long i, long long q, int& x, int& y) {
-      const long long major = major0 + i * step;
-      const long long minor = minor0 + q;
-      x = static_cast<int>(x_major ? major : minor);
-      y = static_cast<int>(x_major ? minor : major);
+    const auto pixel = [&](long long i, long long q_at, int& px, int& py) {
+      place(x_major, major0 + i * step, minor0 + q_at, px, py);
     };
     int x = 0, y = 0;
     pixel(i_first, static_cast<long long>(q0), x, y);
@@ -507,23 +527,29 @@ class ThinLine {
       long long e = (minor_d < 0 ? two_n - 1 - rem : rem) - two_n;
       uchar* at = pixels_.bits + static_cast<qsizetype>(y) * pixels_.stride + static_cast<qsizetype>(x) * 4;
       const QRgb value = 0xff000000u | pixels_.colour;
-      for (long long k = count;;) {
-        *reinterpret_cast<QRgb*>(at) = value;
-        if (--k == 0) break;
-        at += major_bytes;
-        e += e_inc;
-        if (e >= 0) {
-          e -= two_n;
-          at += minor_bytes;
-        }
-      }
+      run(at, count, e, e_inc, two_n, major_bytes, minor_bytes, value);
       // A line's pixels run one way on each axis: its first and last hold the rest.
       pixels_.touch(x, y);
       pixel(i_last, last_offset<Wide>(n, minor_d, i_last), x, y);
       pixels_.touch(x, y);
       return;
     }
-    long long q = static_cast<long long>(q0);
+    styled<Wide>(x_major, major0, step, minor0, minor_d, n, i_first, i_last,
+                 static_cast<long long>(q0), rem, x, y);
+  }
+
+  // Dashed, two-colour and raster-op lines, pixel by pixel from step i_first, whose pixel
+  // (x, y) has minor offset q and remainder rem. Kept apart from the plain line's walk, whose
+  // loop it would otherwise crowd.
+  template <typename Wide>
+  [[gnu::noinline]] void styled(bool x_major, long long major0, long long step, long long minor0,
+                                long long minor_d, long long n, long long i_first,
+                                long long i_last, long long q, long long rem, int x, int y) {
+    const long long two_n = 2 * n;
+    const long long inc = 2 * minor_d;
+    const auto pixel = [&](long long i, long long q_at, int& px, int& py) {
+      place(x_major, major0 + i * step, minor0 + q_at, px, py);
+    };
     const std::size_t period = dash_.size();
     std::size_t along =
         period == 0 ? 0 : static_cast<std::size_t>((phase_ + i_first) % static_cast<long long>(period));
