@@ -73,7 +73,9 @@ struct PixelWriter {
 class ThinLine {
  public:
   // pixels: the writer on r's image in its pen's colours.
-  ThinLine(CanvasRecord& r, const PixelWriter& pixels) : image_(r.image()) {
+  // Made and walked in one drawing call's loop: inlined there, as the canvas's own (internal)
+  // functions would be.
+  [[gnu::always_inline]] ThinLine(CanvasRecord& r, const PixelWriter& pixels) : image_(r.image()) {
     pixels_ = pixels;
     const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -86,7 +88,7 @@ class ThinLine {
   }
 
   // From (x1, y1) towards (x2, y2), the last pixel left out.
-  void segment(long long x1, long long y1, long long x2, long long y2) {
+  [[gnu::always_inline]] void segment(long long x1, long long y1, long long x2, long long y2) {
     const long long dx = x2 - x1;
     const long long dy = y2 - y1;
     const long long adx = dx < 0 ? -dx : dx;
