@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "canvas_stamps.h"
+#include "canvas_thin_line.h"
 #include "internal.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ using detail::to_qcolor;
 using detail::CanvasRecord;
 using detail::pen_grow;
 using detail::pen_width;
+using detail::PixelWriter;
+using detail::ThinLine;
 
 std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
   static std::map<std::uint64_t, std::unique_ptr<CanvasRecord>> table;
@@ -267,60 +270,6 @@ bool thin_pen(const CanvasRecord& r) {
   return !r.pen.none && pen_width(r.pen) <= 1 && img.devicePixelRatio() == 1.0;
 }
 
-// One pixel set by a direct line writer: the colour (or, on odd pixels of a hatched pen, the other
-// colour) combined with what the pixel holds by the raster operation (0 copy, 1 OR, 2 AND,
-// 3 XOR), and the rectangle of the pixels changed so far (empty while left > right).
-struct PixelWriter {
-  uchar* bits = nullptr;
-  qsizetype stride = 0;
-  int rop = 0;
-  QRgb colour = 0;
-  QRgb other = 0;
-  int changed_left = 1, changed_right = 0, changed_top = 0, changed_bottom = 0;
-
-  void set(int x, int y) {
-    put(x, y);
-    touch(x, y);
-  }
-
-  // The pixel alone, the changed rectangle left as it is.
-  void put(int x, int y) {
-    const QRgb c = ((x + y) % 2 == 0) ? colour : other;
-    auto* px = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride) + x;
-    if (rop == 0) {
-      *px = 0xff000000u | c;
-      return;
-    }
-    const QRgb d = *px & 0xffffffu;
-    QRgb out = c;
-    switch (rop) {
-      case 1: out = d | c; break;
-      case 2: out = d & c; break;
-      case 3: out = d ^ c; break;
-      default: break;
-    }
-    *px = 0xff000000u | out;
-  }
-
-  // Widens the changed rectangle to hold (x, y).
-  void touch(int x, int y) {
-    if (changed_left > changed_right) {
-      changed_left = changed_right = x;
-      changed_top = changed_bottom = y;
-    } else {
-      changed_left = std::min(changed_left, x);
-      changed_right = std::max(changed_right, x);
-      changed_top = std::min(changed_top, y);
-      changed_bottom = std::max(changed_bottom, y);
-    }
-  }
-
-  QRect changed() const {
-    if (changed_left > changed_right) return {};
-    return QRect(QPoint(changed_left, changed_top), QPoint(changed_right, changed_bottom));
-  }
-};
-
 // The pixel writer of a line drawn on the record's image in its pen's colours.
 PixelWriter pixel_writer(const CanvasRecord& r, QImage& image) {
   PixelWriter w;
@@ -332,205 +281,6 @@ PixelWriter pixel_writer(const CanvasRecord& r, QImage& image) {
   w.stride = image.bytesPerLine();
   return w;
 }
-
-class ThinLine {
- public:
-  explicit ThinLine(CanvasRecord& r) : image_(r.image()) {
-    const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
-    for (std::size_t i = 0; i < n; ++i) {
-      const int length = std::max(1, static_cast<int>(std::lround(r.pen.dashes[i])));
-      for (int k = 0; k < length; ++k) dash_.push_back(i % 2 == 0);
-    }
-    area_ = QRect(0, 0, image_.width(), image_.height());
-    if (r.clip) area_ = area_.intersected(r.clip_rect);
-    near_area_ = area_.right() < (1 << 29) && area_.bottom() < (1 << 29);
-    pixels_ = pixel_writer(r, image_);
-  }
-
-  // From (x1, y1) towards (x2, y2), the last pixel left out.
-  void segment(long long x1, long long y1, long long x2, long long y2) {
-    const long long dx = x2 - x1;
-    const long long dy = y2 - y1;
-    const long long adx = dx < 0 ? -dx : dx;
-    const long long ady = dy < 0 ? -dy : dy;
-    const long long n = std::max(adx, ady);
-    if (n == 0) return;
-    const bool x_major = adx >= ady;
-    const long long major0 = x_major ? x1 : y1;
-    const long long step = (x_major ? dx : dy) < 0 ? -1 : 1;
-    const long long minor0 = x_major ? y1 : x1;
-    const long long minor_d = x_major ? dy : dx;
-    // Ends and area within 2^29 of the origin keep every product below 2^63; far ends (off
-    // by up to 2^32) need 128 bits.
-    constexpr long long kNear = 1LL << 29;
-    const auto near = [](long long v) { return v > -kNear && v < kNear; };
-    const bool small = near(x1) && near(y1) && near(x2) && near(y2) && near_area_;
-    // Step i sets the pixel (major0 + i step, minor0 + floor((2 i d + n) / 2n)): the nearest
-    // pixel of the minor axis, halves rounded up. The steps whose pixel lies on the image (and
-    // the clip) are found before walking, on both axes: the minor coordinate moves one way
-    // only, so they are one run.
-    const long long lo = x_major ? area_.left() : area_.top();
-    const long long hi = x_major ? area_.right() : area_.bottom();
-    long long i_first = step > 0 ? lo - major0 : major0 - hi;
-    long long i_last = step > 0 ? hi - major0 : major0 - lo;
-    i_first = std::max(i_first, 0LL);
-    i_last = std::min(i_last, n - 1);
-    if (i_first <= i_last) {
-      const long long m_lo = (x_major ? area_.top() : area_.left()) - minor0;
-      const long long m_hi = (x_major ? area_.bottom() : area_.right()) - minor0;
-      if (small) {
-        narrow_to_minor_range<long long>(n, minor_d, m_lo, m_hi, i_first, i_last);
-      } else {
-        narrow_to_minor_range<__int128>(n, minor_d, m_lo, m_hi, i_first, i_last);
-      }
-    }
-    if (i_first <= i_last) {
-      if (small) {
-        walk<long long>(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
-      } else {
-        walk<__int128>(x_major, major0, step, minor0, minor_d, n, i_first, i_last);
-      }
-    }
-    phase_ += n;
-  }
-
-  // The single pixel of a line of length 0.
-  void point(long long x, long long y) { plot(x, y, phase_); }
-
-  QRect changed() const { return pixels_.changed(); }
-
- private:
-  // floor(a / b) and ceil(a / b) for b != 0.
-  template <typename Wide>
-  static Wide floor_div(Wide a, Wide b) {
-    Wide q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-  }
-  template <typename Wide>
-  static Wide ceil_div(Wide a, Wide b) {
-    return -floor_div(-a, b);
-  }
-
-  // Narrows [i_first, i_last] to the steps whose minor offset floor((2 i d + n) / 2n) lies in
-  // [m_lo, m_hi]: offset >= m_lo holds where 2 i d >= n (2 m_lo - 1), offset <= m_hi where
-  // 2 i d <= n (2 m_hi + 1) - 1.
-  // Wide: an integer type that holds n (2 m + 1) and 2 i d.
-  template <typename Wide>
-  static void narrow_to_minor_range(long long n, long long d, long long m_lo, long long m_hi,
-                                    long long& i_first, long long& i_last) {
-    if (d == 0) {
-      if (m_lo > 0 || m_hi < 0) i_last = i_first - 1;
-      return;
-    }
-    const Wide two_d = static_cast<Wide>(2) * d;
-    const Wide k_lo = static_cast<Wide>(n) * (2 * static_cast<Wide>(m_lo) - 1);
-    const Wide k_hi = static_cast<Wide>(n) * (2 * static_cast<Wide>(m_hi) + 1) - 1;
-    Wide first = i_first;
-    Wide last = i_last;
-    if (d > 0) {
-      first = std::max(first, ceil_div(k_lo, two_d));
-      last = std::min(last, floor_div(k_hi, two_d));
-    } else {
-      first = std::max(first, ceil_div(k_hi, two_d));
-      last = std::min(last, floor_div(k_lo, two_d));
-    }
-    if (first > last) {
-      i_last = i_first - 1;
-      return;
-    }
-    i_first = static_cast<long long>(first);
-    i_last = static_cast<long long>(last);
-  }
-
-  // Sets the pixels of steps i_first..i_last, all on the image and the clip.
-  template <typename Wide>
-  void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
-            long long n, long long i_first, long long i_last) {
-    // The first step's minor offset is divided out in full; after it the offset moves by at
-    // most one per step, so a remainder in [0, 2n) carries it.
-    const long long two_n = 2 * n;
-    const Wide num = static_cast<Wide>(2) * i_first * minor_d + n;
-    Wide q0 = num / two_n;
-    Wide r0 = num % two_n;
-    if (r0 < 0) {
-      r0 += two_n;
-      --q0;
-    }
-    long long rem = static_cast<long long>(r0);
-    const long long inc = 2 * minor_d;
-    const auto pixel = [&](long long i, long long q, int& x, int& y) {
-      const long long major = major0 + i * step;
-      const long long minor = minor0 + q;
-      x = static_cast<int>(x_major ? major : minor);
-      y = static_cast<int>(x_major ? minor : major);
-    };
-    int x = 0, y = 0;
-    pixel(i_first, static_cast<long long>(q0), x, y);
-    const long long count = i_last - i_first + 1;
-    if (pixels_.rop == 0 && pixels_.colour == pixels_.other && dash_.empty()) {
-      // The plain line: one store a pixel, walked by address.
-      const qsizetype major_bytes = x_major ? step * 4 : step * pixels_.stride;
-      const qsizetype minor_bytes = x_major ? pixels_.stride : 4;
-      uchar* at = pixels_.bits + static_cast<qsizetype>(y) * pixels_.stride + static_cast<qsizetype>(x) * 4;
-      const QRgb value = 0xff000000u | pixels_.colour;
-      for (long long k = 0;; ++k) {
-        *reinterpret_cast<QRgb*>(at) = value;
-        if (k + 1 == count) break;
-        at += major_bytes;
-        rem += inc;
-        if (rem >= two_n) {
-          rem -= two_n;
-          at += minor_bytes;
-        } else if (rem < 0) {
-          rem += two_n;
-          at -= minor_bytes;
-        }
-      }
-      // A line's pixels run one way on each axis: its first and last hold the rest.
-      pixels_.touch(x, y);
-      const Wide last_num = static_cast<Wide>(2) * i_last * minor_d + n;
-      pixel(i_last, static_cast<long long>(floor_div<Wide>(last_num, two_n)), x, y);
-      pixels_.touch(x, y);
-      return;
-    }
-    long long q = static_cast<long long>(q0);
-    const std::size_t period = dash_.size();
-    std::size_t along =
-        period == 0 ? 0 : static_cast<std::size_t>((phase_ + i_first) % static_cast<long long>(period));
-    for (long long i = i_first;; ++i) {
-      if (period == 0 || dash_[along]) {
-        pixel(i, q, x, y);
-        pixels_.set(x, y);
-      }
-      if (i == i_last) break;
-      if (period != 0 && ++along == period) along = 0;
-      rem += inc;
-      if (rem >= two_n) {
-        rem -= two_n;
-        ++q;
-      } else if (rem < 0) {
-        rem += two_n;
-        --q;
-      }
-    }
-  }
-
-  void plot(long long x, long long y, long long along) {
-    if (x < area_.left() || x > area_.right() || y < area_.top() || y > area_.bottom()) return;
-    if (!dash_.empty() && !dash_[static_cast<std::size_t>(along % static_cast<long long>(dash_.size()))]) {
-      return;
-    }
-    pixels_.set(static_cast<int>(x), static_cast<int>(y));
-  }
-
-  QImage& image_;
-  std::vector<bool> dash_;
-  QRect area_;
-  bool near_area_ = true;
-  PixelWriter pixels_;
-  long long phase_ = 0;
-};
 
 // ---- two-pixel lines --------------------------------------------------------------------
 
@@ -1061,7 +811,7 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
   CanvasRecord* r = find(c);
   if (r == nullptr || points == nullptr || n < 1 || r->pen.none) return;
   if (thin_pen(*r)) {
-    ThinLine line(*r);
+    ThinLine line(*r, pixel_writer(*r, r->image()));
     bool moved = false;
     for (int i = 0; i + 1 < n; ++i) {
       if (points[i].x != points[i + 1].x || points[i].y != points[i + 1].y) moved = true;
