@@ -470,6 +470,16 @@ void GridEditorRowsDeleted(GridRecord& g, int row, int count) {
   }
 }
 
+bool grid_editor_last_cell_set(const GridRecord& g, int position) {
+  for (auto& [n, editor] : editors()) {
+    windows::GridEditorRecord& e = editor->record;
+    if (grid_record(e.gridWindow) != &g) continue;
+    e.lastCellValue = position;
+    return true;
+  }
+  return false;
+}
+
 bool grid_editor_cell_message(GridRecord& g, int value, int position) {
   for (auto& [n, editor] : editors()) {
     windows::GridEditorRecord& e = editor->record;

@@ -158,6 +158,12 @@ void GridInstall() {
   r.empty_integer = [] { return windows::empty_field_values().integer; };
   r.empty_real = [] { return windows::empty_field_values().real; };
   r.dialog_unit_base = &dialog_unit_base;
+  // A grid's last reported cell is kept by its editor window or, for a dialog's grid, by the
+  // current dialog.
+  r.last_cell_set = [](GridRecord& g, int position) {
+    if (grid_editor_last_cell_set(g, position)) return;
+    if (dialogs::DialogRecord* d = dialogs::current_dialog_record(); d != nullptr) d->lastChangeDetail = position;
+  };
   GridWindowInstall();
   GridEditorInstall();
 }

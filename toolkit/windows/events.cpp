@@ -40,14 +40,13 @@ bool default_client_size(int n, int& width, int& height) {
 
 int default_highest_slot() { return window_table().highest; }
 
-bool default_modal_freeze() { return modal_freeze_in_force(); }
-
 void pump(bool wait) { (event_loop_seams().pump ? event_loop_seams().pump : default_pump)(wait); }
 bool client_size_of(int n, int& w, int& h) {
   return (event_loop_seams().client_size ? event_loop_seams().client_size : default_client_size)(n, w, h);
 }
 int highest_slot() { return (event_loop_seams().highest_slot ? event_loop_seams().highest_slot : default_highest_slot)(); }
-bool modal_freeze() { return (event_loop_seams().modal_freeze ? event_loop_seams().modal_freeze : default_modal_freeze)(); }
+// A modal freeze in force: repaints are served from snapshots, nothing is set aside.
+bool modal_freeze() { return modal_freeze_in_force(); }
 
 bool is_modifier_key(int vk) { return (vk >= 16 && vk <= 20) || vk == 144 || vk == 145; }
 

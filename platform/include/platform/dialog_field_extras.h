@@ -25,7 +25,8 @@ void set_tab_stops(Handle h, const std::vector<int>& stops, int every);
 [[nodiscard]] int trackbar_value_pixel(Handle trackbar, int value);
 
 // The trackbar's keys and focus, reported before its own handling. key_down returns true when
-// the key goes no further (the slider does not move for it).
+// the key goes no further (the slider does not move for it). Slots: the dialog layer above turns
+// them into its field-change events and keeps the selection, which the platform knows nothing of.
 struct TrackbarHooks {
   bool (*key_down)(Handle trackbar, int vk, Modifiers modifiers, bool auto_repeat) = nullptr;
   void (*key_up)(Handle trackbar, int vk) = nullptr;

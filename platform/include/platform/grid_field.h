@@ -94,6 +94,8 @@ struct GridEditorView {
   Rect spinRect;
 };
 
+// The grid layer above keeps the cells, the layout and the editor; the widget only paints, takes
+// input and finds a cell's rectangle by asking it.
 struct GridWidgetHooks {
   // Paints the part of the viewport in update.
   void (*paint)(Handle grid, GridPainter& painter, const Rect& update) = nullptr;

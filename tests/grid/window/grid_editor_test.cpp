@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "grid/api.h"
@@ -166,6 +167,21 @@ TEST_F(GridEditor, TheApplicationsRoadGivesASemiModalEditorOfTheGridAsFieldZero)
   windows::WindowSetCurrent(0);
   grid::WGridRows(0, 3);
   EXPECT_EQ(last_error(), 1006) << "no editor window is current any more";
+}
+
+TEST_F(GridEditor, AColumnRebuildMakesTheFirstCellTheEditorsLastReported) {
+  source();
+  const int n = edit({});
+  windows::WindowSetCurrent(n);
+  windows::GridEditorRecord* e = grid::grid_editor_record(n);
+  ASSERT_NE(e, nullptr);
+  e->lastCellValue = (2 << 18) + 7;
+  const int before = dialogs::current_dialog_record() != nullptr ? dialogs::current_dialog_record()->lastChangeDetail : 0;
+  const std::array<int, 2> definitions{2, 1};
+  grid::WGridColumns(0, 2, definitions);
+  EXPECT_EQ(last_error(), 0);
+  EXPECT_EQ(e->lastCellValue, 262145);
+  if (dialogs::current_dialog_record() != nullptr) EXPECT_EQ(dialogs::current_dialog_record()->lastChangeDetail, before);
 }
 
 TEST_F(GridEditor, EveryStatusOfTheConversion) {

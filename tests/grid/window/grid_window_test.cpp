@@ -1,10 +1,12 @@
 // Grid fields in dialogs: definition from [Grids] lines, painting, editing through the
 // in-cell editor, the clipboard, scrolling and the keys, and what is posted.
 
+#include <array>
 #include <span>
 #include <string>
 
 #include "grid_window_fixture.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "grid/api.h"
@@ -110,6 +112,18 @@ TEST_F(GridWindow, RowColoursReachTheRowsCellsAndTheEditorAndMoveNothing) {
     const platform::Rect current = cell(1117, column, 30);
     EXPECT_EQ(pt::grab_colour(field(1117), current.x + current.width - 4, current.y + 3), 0xFF0000) << column;
   }
+}
+
+// A column rebuild makes column 1, row 1 the grid's last reported cell: the dialog's record
+// keeps it for its grid, the editor window's record for the editor's grid.
+TEST_F(GridWindow, AColumnRebuildMakesTheFirstCellTheLastReported) {
+  open(110);
+  dialogs::DialogRecord* d = dialogs::current_dialog_record();
+  ASSERT_NE(d, nullptr);
+  d->lastChangeDetail = (2 << 18) + 7;
+  const std::array<int, 2> definitions{2, 1};
+  grid::WGridColumns(1117, 2, definitions);
+  EXPECT_EQ(d->lastChangeDetail, 262145);
 }
 
 TEST_F(GridWindow, TypingAndDownStoresTheNumberAndAnOutOfRangeNumberKeepsTheFocus) {

@@ -27,7 +27,8 @@ struct BitmapTransferSettings {
 };
 BitmapTransferSettings& bitmap_transfer_settings();
 
-// Seams of the layers above, empty until they are installed.
+// The bitmap viewer's window side, empty until the first viewer opens (it installs itself then,
+// so that a program that never shows a viewer never loads its window code).
 struct BitmapSeams {
   // Bitmap viewer: the toolkit window (1 up) whose viewer shows the slot's bitmap, 0 none;
   // told when the slot's bitmap was replaced by a resized or turned one.

@@ -57,6 +57,9 @@ void GridEditorRowsDeleted(GridRecord& g, int row, int count);
 // A cell message of a grid: the current cell moved (value 0) or a value changed (1), position
 // packed. True when the grid is an editor's (the editor took it).
 bool grid_editor_cell_message(GridRecord& g, int value, int position);
+// Sets the last reported cell position of the grid editor window whose grid is g; false when
+// no editor window holds g.
+bool grid_editor_last_cell_set(const GridRecord& g, int position);
 
 // Installs the editor's window procedure, identifier 0 and the save hook (part of GridInstall).
 void GridEditorInstall();

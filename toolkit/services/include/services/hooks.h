@@ -1,8 +1,9 @@
 #pragma once
 // Where the headless services reach something only a higher layer can do (the status bar, a
 // message box, ending the process, the clock, a program to run, what the window layer keeps),
-// they call a hook. Every hook has a headless default; start-up fills them and tests replace
-// them.
+// they call a hook. Every hook has a headless default; start-up fills those a higher layer
+// does better (the status bar, the box, the window layer's values), and the process end and the
+// clocks keep their defaults, which tests replace to stop the clock or catch an exit.
 
 #include <cstdint>
 #include <string>

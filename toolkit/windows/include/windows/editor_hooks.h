@@ -23,8 +23,6 @@ struct EditorHooks {
   int (*menu_replace)(int window, int menu) = nullptr;
   // The frame messages of editor window n: true when the editor took the message.
   bool (*procedure)(int window, const platform::Message& message) = nullptr;
-  // The editor's four toolbar states, after WMenuToolbar made an editor toolbar for window n.
-  void (*toolbar_states)(int window) = nullptr;
 };
 inline constexpr int kEditorMenuAsPlain = -1;
 EditorHooks& editor_hooks();

@@ -81,9 +81,6 @@ struct EventLoopSeams {
   bool (*client_size)(int window, int& width, int& height) = nullptr;
   // Highest window slot in use.
   int (*highest_slot)() = nullptr;
-  // A modal freeze is in force (repaints are served from snapshots, nothing is set aside).
-  // No test fills this one; unset, the modal freeze answers.
-  bool (*modal_freeze)() = nullptr;
 };
 EventLoopSeams& event_loop_seams();
 void reset_event_loop_seams();

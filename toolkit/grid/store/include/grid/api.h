@@ -14,7 +14,9 @@
 
 namespace grid {
 
-// Where the routines find grids; the window side fills it at start-up, tests with their own.
+// Where the routines find grids: the store lies below the dialog and window layers that hold
+// the grids' fields, the current dialog and its units; the window side fills it at start-up,
+// tests with their own.
 struct GridResolver {
   // Whether a dialog is current (1005 otherwise, unless the identifier is 0).
   bool (*dialog_current)() = nullptr;
