@@ -181,7 +181,9 @@ TEST_F(GridEditor, AColumnRebuildMakesTheFirstCellTheEditorsLastReported) {
   grid::WGridColumns(0, 2, definitions);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(e->lastCellValue, 262145);
-  if (dialogs::current_dialog_record() != nullptr) EXPECT_EQ(dialogs::current_dialog_record()->lastChangeDetail, before);
+  if (dialogs::current_dialog_record() != nullptr) {
+    EXPECT_EQ(dialogs::current_dialog_record()->lastChangeDetail, before) << "the dialog's grid is another";
+  }
 }
 
 TEST_F(GridEditor, EveryStatusOfTheConversion) {
