@@ -22,6 +22,7 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
+#include "event_driving.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/maker_notice.h"
@@ -40,6 +41,7 @@
 #include "results/output_window.h"
 #include "results/rows.h"
 #include "results/window_state.h"
+#include "printer_choices.h"
 #include "results_window_project.h"
 #include "run_test_support.h"
 #include "scratch_files.h"
@@ -163,10 +165,7 @@ TEST_F(ResultsWindowCommands, AFailedOpenLeavesTheWindowOpen) {
 TEST_F(ResultsWindowCommands, NewProjectClosesTheWindowAndTheFormsThenDoNothing) {
   pt::set_printers({test_printers::a4_recorder()});
   pt::printer_log().clear();
-  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-  hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-  hardcopy::hardcopy_settings_reset();
-  hardcopy::IGrHardcopyDevice(1, 10);
+  test_printers::forget_printer_choices();
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());
@@ -218,12 +217,7 @@ TEST_F(ResultsWindowCommands, OpenRefusedWhileOpenAndReopenedAfterItsClose) {
   EXPECT_EQ(window(), first);
 
   pt::request_close(frame());
-  for (int i = 0; i < 50 && results::output_window_open(); ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    (void)dispatch::dispatch_event(kind, event);
-  }
+  event_driving::dispatch_while([] { return results::output_window_open(); });
   EXPECT_FALSE(results::output_window_open());
   open_window();
   EXPECT_TRUE(results::output_window_open());
@@ -287,10 +281,7 @@ TEST_F(ResultsWindowCommands, RunAnalysisAndOkLeadToTheFile) {
 
 // The main window's File > Print: one page, the profile and the title block.
 TEST_F(ResultsWindowCommands, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
-  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-  hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-  hardcopy::hardcopy_settings_reset();
-  hardcopy::IGrHardcopyDevice(1, 10);
+  test_printers::forget_printer_choices();
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());

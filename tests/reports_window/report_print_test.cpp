@@ -28,6 +28,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "reports/report_print.h"
 #include "reports_text/material_lines.h"
+#include "printer_choices.h"
 #include "results_window_fixture.h"
 #include "test_printers.h"
 #include "windows/window_units.h"
@@ -51,10 +52,7 @@ class ReportPrint : public ResultsWindow {
  protected:
   void SetUp() override {
     ResultsWindow::SetUp();
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
+    test_printers::forget_printer_choices();
   }
   void TearDown() override {
     platform::testing::restore_printers();

@@ -38,6 +38,7 @@
 #include "results_design/multiple_dialog.h"
 #include "resources/names/application.h"
 #include "results_values/capacity_values.h"
+#include "printer_choices.h"
 #include "results_window_fixture.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
@@ -62,10 +63,7 @@ class DesignPlots : public ResultsWindow {
     ResultsWindow::SetUp();
     pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
+    test_printers::forget_printer_choices();
   }
   void TearDown() override {
     pt::restore_printers();

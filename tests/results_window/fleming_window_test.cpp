@@ -38,6 +38,7 @@
 #include "results_settlement/fleming_window.h"
 #include "results_settlement/settlement_curves.h"
 #include "results_values/fleming_values.h"
+#include "printer_choices.h"
 #include "results_window_fixture.h"
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
@@ -69,10 +70,7 @@ class FlemingWindow : public ResultsWindow {
     ResultsWindow::SetUp();
     pt::set_printers({test_printers::a4_recorder()});
     pt::printer_log().clear();
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
+    test_printers::forget_printer_choices();
   }
   void TearDown() override {
     pt::restore_printers();

@@ -31,6 +31,7 @@
 #include "model/maker_notice.h"
 #include "results/output_grid.h"
 #include "results/rows.h"
+#include "printer_choices.h"
 #include "results_window_fixture.h"
 #include "run_test_support.h"
 #include "test_printers.h"
@@ -69,10 +70,7 @@ class ResultsPage : public ResultsWindow {
     ResultsWindow::SetUp();
     platform::testing::set_printers({test_printers::a4_recorder()});
     platform::testing::printer_log().clear();
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
+    test_printers::forget_printer_choices();
   }
   void TearDown() override {
     platform::testing::restore_printers();

@@ -30,6 +30,7 @@
 #include "results_settlement/distributions.h"
 #include "results_settlement/settlement_curves.h"
 #include "model/maker_notice.h"
+#include "event_driving.h"
 #include "results_window_fixture.h"
 
 namespace results_window_test {
@@ -403,12 +404,7 @@ TEST_F(ResultsWindow, ItsCloseRequestClosesItAndItOpensAgain) {
   ASSERT_TRUE(results::output_window_open());
   const int first = window();
   platform::testing::request_close(frame());
-  for (int i = 0; i < 50 && results::output_window_open(); ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventWait(kind, event);
-    (void)dispatch::dispatch_event(kind, event);
-  }
+  event_driving::dispatch_while([] { return results::output_window_open(); });
   EXPECT_FALSE(results::output_window_open());
   EXPECT_EQ(windows::WindowExists(first), 0);
   open_window();

@@ -24,6 +24,17 @@ inline void dispatch_until(int wanted_kind, int value) {
   ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
 }
 
+// Dispatches events, waiting for each, while the condition holds (at most `rounds` of them).
+template <class Condition>
+inline void dispatch_while(Condition holds, int rounds = 50) {
+  for (int i = 0; i < rounds && holds(); ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventWait(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+  }
+}
+
 // Whatever events are there are handled, without waiting for more.
 inline void settle() {
   for (int i = 0; i < 5; ++i) platform::pump(false);

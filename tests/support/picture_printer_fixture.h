@@ -20,6 +20,7 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
+#include "printer_choices.h"
 #include "test_printers.h"
 
 namespace picture_test {
@@ -37,13 +38,9 @@ class PrinterFixture : public ::testing::Test {
     start_toolkit();
     platform::testing::set_printers({test_printers::a4_recorder()});
     platform::testing::printer_log().clear();
-    // The printer chosen by an earlier case is not among these; the printer device is
-    // selected and available, as at start-up.
-    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-    // Nor are the page and margins an earlier case left behind.
-    hardcopy::printer_setup() = hardcopy::PrinterSetupState{};
-    hardcopy::hardcopy_settings_reset();
-    hardcopy::IGrHardcopyDevice(1, 10);
+    // The printer chosen by an earlier case is not among these, nor are the page and margins it
+    // left behind; the printer device is selected and available, as at start-up.
+    test_printers::forget_printer_choices();
     hardcopy::image_print().printer_available = 1;
     boxes_before_ = platform::testing::message_boxes_seen().size();
   }
