@@ -46,9 +46,8 @@ ShaftPointArgs shaft_args(const SectionInput& input, const SectionNodeData& node
 // with the toe position, that fs (computed once).
 struct ShaftRows {
   std::vector<ShaftPointArgs> args;
-  std::vector<unsigned char> per_toe;  // 1: the point routine runs for every toe position
-  std::vector<double> fixed;           // fs of a node computed once
-  std::size_t per_toe_count = 0;
+  std::vector<int> per_toe;   // nodes (from 0) whose point routine runs for every toe position
+  std::vector<double> fixed;  // fs of every other node, computed once (0 for those above)
 };
 
 // The point routine is the case dispatch: a node whose case never reads the height above the toe
@@ -58,16 +57,13 @@ ShaftRows shaft_rows(const SectionInput& input, const SectionNodeData& nodes, Sh
   const auto count = static_cast<std::size_t>(n + 1);
   ShaftRows rows;
   rows.args.reserve(count);
-  rows.per_toe.assign(count, 1);
   rows.fixed.assign(count, 0.0);
   for (int j = 1; j <= n + 1; ++j) rows.args.push_back(shaft_args(input, nodes, j));
   for (std::size_t j = 0; j < count; ++j) {
-    if (point == CALCULATEPOINTSKINFRICTIONULS && !shaft_reads_toe_height(rows.args[j].MODELNUMBER)) {
-      rows.per_toe[j] = 0;
+    if (point == CALCULATEPOINTSKINFRICTIONULS && !shaft_reads_toe_height(rows.args[j].MODELNUMBER))
       point(rows.args[j], rows.fixed[j], nullptr);
-    } else {
-      ++rows.per_toe_count;
-    }
+    else
+      rows.per_toe.push_back(static_cast<int>(j));
   }
   return rows;
 }
@@ -77,16 +73,12 @@ ShaftRows shaft_rows(const SectionInput& input, const SectionNodeData& nodes, Sh
 void shaft_columns(const SectionInput& input, const SectionNodeData& nodes, const ShaftRows& rows,
                    SectionResistance& out, ShaftPointFn point, int first, int last) {
   const int n = input.N;
-  const auto count = static_cast<std::size_t>(n + 1);
   for (int i = first; i <= last; ++i) {
     const double* h = nodes.heights.data() + table_index(n, 1, i);
     double* fs = out.shaft.data() + table_index(n, 1, i);
-    for (std::size_t j = 0; j < count; ++j) {
-      if (!rows.per_toe[j]) {
-        fs[j] = rows.fixed[j];
-        continue;
-      }
-      ShaftPointArgs a = rows.args[j];
+    std::copy(rows.fixed.begin(), rows.fixed.end(), fs);
+    for (const int j : rows.per_toe) {
+      ShaftPointArgs a = rows.args[static_cast<std::size_t>(j)];
       a.HEIGHTABOVETOE = h[j];
       double v = 0.0;
       point(a, v, nullptr);
@@ -122,15 +114,14 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
   const int n = input.N;
   if (!grid_fits(n)) return;
   out.N = n;
-  const std::size_t entries = static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n);
-  std::fill(out.shaft.begin(), out.shaft.begin() + static_cast<std::ptrdiff_t>(entries), 0.0);
+  // Every entry of the n columns is written below.
   for (CalcText& t : out.shaft_text) set_no_results(t);
 
   const ShaftRows rows = shaft_rows(input, nodes, point);
   const std::vector<ShaftPointArgs>& args = rows.args;
 
   // Calls are independent: each depends on its own node and toe position only.
-  const unsigned workers = worker_count(threads, rows.per_toe_count * static_cast<std::size_t>(n), n, max_threads);
+  const unsigned workers = worker_count(threads, rows.per_toe.size() * static_cast<std::size_t>(n), n, max_threads);
   if (workers <= 1) {
     shaft_columns(input, nodes, rows, out, point, 1, n);
   } else if (runner != nullptr && *runner) {
