@@ -343,8 +343,10 @@ struct Slot {
 
 namespace {
 
-// Sections in hand at once: the one reported and those whose capacity steps run ahead.
-constexpr int kSlots = 4;
+// Sections in hand at once: the one reported and those whose capacity steps run ahead. Five
+// ahead keep the helpers busy through the last sections' long pile lengths (four left them
+// waiting on the last section's steps); each slot holds a section's workspace, a few MB.
+constexpr int kSlots = 6;
 
 // What a run works in, kept for the program's life and taken by the next run: on a fresh page
 // the first write costs more than the work the run then does in it.
