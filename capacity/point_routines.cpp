@@ -8,6 +8,7 @@ namespace {
 struct CaseIndex {
   std::array<ShaftCase, kMaxModelNumber + 1> shaft{};
   std::array<BaseCase, kMaxModelNumber + 1> base{};
+  std::array<bool, kMaxModelNumber + 1> shaft_reads_height{};
 };
 
 // The case table by model number, built once from method_cases().
@@ -17,7 +18,10 @@ const CaseIndex& case_index() {
     for (const MethodCase& c : method_cases()) {
       if (c.model_number < 0 || c.model_number > kMaxModelNumber) continue;
       const auto k = static_cast<std::size_t>(c.model_number);
-      if (c.shaft) built.shaft[k] = c.shaft;
+      if (c.shaft) {
+        built.shaft[k] = c.shaft;
+        built.shaft_reads_height[k] = c.shaft_toe_height == ToeHeight::read;
+      }
       if (c.base) built.base[k] = c.base;
     }
     return built;
@@ -30,6 +34,11 @@ const CaseIndex& case_index() {
 ShaftCase shaft_case(std::int32_t model_number) {
   if (model_number < 0 || model_number > kMaxModelNumber) return nullptr;
   return case_index().shaft[static_cast<std::size_t>(model_number)];
+}
+
+bool shaft_reads_toe_height(std::int32_t model_number) {
+  if (model_number < 0 || model_number > kMaxModelNumber) return false;
+  return case_index().shaft_reads_height[static_cast<std::size_t>(model_number)];
 }
 
 BaseCase base_case(std::int32_t model_number) {

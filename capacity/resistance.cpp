@@ -42,21 +42,47 @@ ShaftPointArgs shaft_args(const SectionInput& input, const SectionNodeData& node
   return a;
 }
 
+// What the table's columns share: every node's arguments, and for a node whose fs cannot change
+// with the toe position, that fs (computed once).
+struct ShaftRows {
+  std::vector<ShaftPointArgs> args;
+  std::vector<int> per_toe;   // nodes (from 0) whose point routine runs for every toe position
+  std::vector<double> fixed;  // fs of every other node, computed once (0 for those above)
+};
+
+// The point routine is the case dispatch: a node whose case never reads the height above the toe
+// has one fs for every toe position. Any other routine runs at every position.
+ShaftRows shaft_rows(const SectionInput& input, const SectionNodeData& nodes, ShaftPointFn point) {
+  const int n = input.N;
+  const auto count = static_cast<std::size_t>(n + 1);
+  ShaftRows rows;
+  rows.args.reserve(count);
+  rows.fixed.assign(count, 0.0);
+  for (int j = 1; j <= n + 1; ++j) rows.args.push_back(shaft_args(input, nodes, j));
+  for (std::size_t j = 0; j < count; ++j) {
+    if (point == CALCULATEPOINTSKINFRICTIONULS && !shaft_reads_toe_height(rows.args[j].MODELNUMBER))
+      point(rows.args[j], rows.fixed[j], nullptr);
+    else
+      rows.per_toe.push_back(static_cast<int>(j));
+  }
+  return rows;
+}
+
 // fs(j, i) of every node for toe positions first .. last, without texts; column by column, so
 // that the table and the heights are both read and written in storage order.
-void shaft_columns(const SectionInput& input, const SectionNodeData& nodes,
-                   const std::vector<ShaftPointArgs>& args, SectionResistance& out, ShaftPointFn point,
-                   int first, int last) {
+void shaft_columns(const SectionInput& input, const SectionNodeData& nodes, const ShaftRows& rows,
+                   SectionResistance& out, ShaftPointFn point, int first, int last) {
   const int n = input.N;
   for (int i = first; i <= last; ++i) {
     const double* h = nodes.heights.data() + table_index(n, 1, i);
     double* fs = out.shaft.data() + table_index(n, 1, i);
-    for (int j = 1; j <= n + 1; ++j) {
-      ShaftPointArgs a = args[static_cast<std::size_t>(j - 1)];
-      a.HEIGHTABOVETOE = h[j - 1];
+    std::copy(rows.fixed.begin(), rows.fixed.end(), fs);
+    for (const int j : rows.per_toe) {
+      ShaftPointArgs a = rows.args[static_cast<std::size_t>(j)];
+      a.HEIGHTABOVETOE = h[j];
       double v = 0.0;
       point(a, v, nullptr);
-      fs[j - 1] = v;
+      fs[j] = v;
     }
   }
 }
@@ -88,25 +114,23 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
   const int n = input.N;
   if (!grid_fits(n)) return;
   out.N = n;
-  const std::size_t entries = static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n);
-  std::fill(out.shaft.begin(), out.shaft.begin() + static_cast<std::ptrdiff_t>(entries), 0.0);
+  // Every entry of the n columns is written below.
   for (CalcText& t : out.shaft_text) set_no_results(t);
 
-  std::vector<ShaftPointArgs> args;
-  args.reserve(static_cast<std::size_t>(n + 1));
-  for (int j = 1; j <= n + 1; ++j) args.push_back(shaft_args(input, nodes, j));
+  const ShaftRows rows = shaft_rows(input, nodes, point);
+  const std::vector<ShaftPointArgs>& args = rows.args;
 
   // Calls are independent: each depends on its own node and toe position only.
-  const unsigned workers = worker_count(threads, entries, n, max_threads);
+  const unsigned workers = worker_count(threads, rows.per_toe.size() * static_cast<std::size_t>(n), n, max_threads);
   if (workers <= 1) {
-    shaft_columns(input, nodes, args, out, point, 1, n);
+    shaft_columns(input, nodes, rows, out, point, 1, n);
   } else if (runner != nullptr && *runner) {
     // Parts of a few columns each, so that threads busy elsewhere for a while hold up little.
     const int parts = std::min(n, static_cast<int>(workers) * kPartsPerWorker);
     (*runner)(parts, [&](int part) {
       const int first = static_cast<int>(static_cast<long long>(n) * part / parts) + 1;
       const int last = static_cast<int>(static_cast<long long>(n) * (part + 1) / parts);
-      shaft_columns(input, nodes, args, out, point, first, last);
+      shaft_columns(input, nodes, rows, out, point, first, last);
     });
   } else {
     std::vector<std::thread> pool;
@@ -116,14 +140,14 @@ void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, Secti
       const int last = static_cast<int>(static_cast<long long>(n) * (w + 1) / workers);
       if (done >= last) continue;
       try {
-        pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(args), std::ref(out),
+        pool.emplace_back(shaft_columns, std::cref(input), std::cref(nodes), std::cref(rows), std::ref(out),
                           point, done + 1, last);
       } catch (const std::exception&) {
         break;  // no thread to be had: the calling thread does the rest
       }
       done = last;
     }
-    if (done < n) shaft_columns(input, nodes, args, out, point, done + 1, n);
+    if (done < n) shaft_columns(input, nodes, rows, out, point, done + 1, n);
     for (std::thread& t : pool) t.join();
   }
 

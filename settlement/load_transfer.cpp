@@ -1,6 +1,8 @@
 #include "settlement/load_transfer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 
@@ -93,6 +95,11 @@ struct Search {
   int step = 0;
 };
 
+// Whether storing `value` over `entry` changes it, bit for bit (a zero's sign included).
+bool replaces(double entry, double value) {
+  return std::bit_cast<std::uint64_t>(entry) != std::bit_cast<std::uint64_t>(value);
+}
+
 }  // namespace
 
 void PileLengthSolver::solve(std::span<const double> head_loads, std::span<SettlementResult> results,
@@ -167,15 +174,30 @@ void PileLengthSolver::solve(std::span<const double> head_loads, std::span<Settl
       if (!done) {
         ++search.step;
         const std::size_t k = static_cast<std::size_t>(std::max(search.estimate.index, 1));
+        bool moved = false;
         if (force < P) {
+          moved = replaces(search.X[k - 1], z) || replaces(search.F[k - 1], force);
           search.X[k - 1] = z;
           search.F[k - 1] = force;
         } else if (force > P) {
+          moved = replaces(search.X[k], z) || replaces(search.F[k], force);
           search.X[k] = z;
           search.F[k] = force;
         }
-        search.estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, search.X, search.F, P);
-      } else {
+        if (moved) {
+          search.estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, search.X, search.F, P);
+        } else {
+          // The tables are as they were, so the estimate is too: every step left walks this
+          // walk again to the same force (a load beyond the table walks a toe at rest). They
+          // are counted, not walked.
+          const int repeats = kMaxSearchSteps - search.step + 1;
+          result.integrations += repeats;
+          result.tz_evaluations += repeats * heads[static_cast<std::size_t>(l)].evaluations;
+          search.step = kMaxSearchSteps;
+          done = true;
+        }
+      }
+      if (done) {
         result.head_settlement = heads[static_cast<std::size_t>(l)].displacement;
         result.status = search.estimate.status;
         if (any_profiles && search.load == static_cast<std::size_t>(profiles_of)) {

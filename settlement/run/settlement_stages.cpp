@@ -343,8 +343,10 @@ struct Slot {
 
 namespace {
 
-// Sections in hand at once: the one reported and those whose capacity steps run ahead.
-constexpr int kSlots = 4;
+// Sections in hand at once: the one reported and those whose capacity steps run ahead. Five
+// ahead keep the helpers busy through the last sections' long pile lengths (four left them
+// waiting on the last section's steps); each slot holds a section's workspace, a few MB.
+constexpr int kSlots = 6;
 
 // What a run works in, kept for the program's life and taken by the next run: on a fresh page
 // the first write costs more than the work the run then does in it.
@@ -629,6 +631,17 @@ struct RunEngine::Impl {
          },
          s, true);
   }
+
+  // The capacity steps of the sections after s that fit in the slots go to the helpers, the
+  // nearest first. Their slots were last used by sections whose stages are over.
+  void start_following(int s, const StepLoads& loads, const std::vector<int>& selected_now) {
+    if (helpers.empty()) return;
+    const int last = std::min(s + kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
+    for (int t = last; t > s; --t)
+      if (slot_of(t).section != t) start_ahead(t, loads, selected_now);
+  }
+  // The same with the project's loads and selected lengths now (N lengths).
+  void start_following(int s, int N);
 };
 
 RunEngine::RunEngine(model::ProjectModel& project, unsigned threads)
@@ -648,6 +661,8 @@ capacity::Status RunEngine::section_input(int s) {
 capacity::Status RunEngine::section_steps(int s, capacity::SectionStepHook& hook) {
   Slot& slot = impl_->slot_of(s);
   if (!slot.ahead) {
+    // The next sections' steps need not wait for these: the helpers take them meanwhile.
+    impl_->start_following(s, slot.work->input->N);
     slot.work->max_threads = impl_->threads;
     return capacity::run_section_steps(impl_->project.CPTSTORE, *slot.work, &hook);
   }
@@ -669,6 +684,14 @@ std::vector<int> selected_lengths(const model::ProjectModel& project, int N) {
     if (selected(project, v)) lengths.push_back(v);
   return lengths;
 }
+
+}  // namespace
+
+void RunEngine::Impl::start_following(int s, int N) {
+  if (!helpers.empty()) start_following(s, step_loads(project), selected_lengths(project, N));
+}
+
+namespace {
 
 void load_transfer_stage(SectionRun& run) {
   model::ProjectModel& project = run.project;
@@ -694,11 +717,8 @@ void load_transfer_stage(SectionRun& run) {
   if (!engine.helpers.empty() && slot.curves_open.load() == run.section)
     engine.post([&slot, s = run.section](settlement::PileLengthSolver&) { (void)claim_curve_tables(slot, s); },
                 run.section, false);
-  // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile, the
-  // nearest first. Their slots were last used by sections whose stages are over.
-  const int last = std::min(run.section + RunEngine::Impl::kSlots - 1, project.PILESECTIONTABLE.NUMSECTIONS);
-  for (int t = last; t > run.section && !engine.helpers.empty(); --t)
-    if (engine.slot_of(t).section != t) engine.start_ahead(t, loads, lengths);
+  // The next sections' capacity steps, and so their lengths, go to the helpers meanwhile.
+  engine.start_following(run.section, loads, lengths);
 
   // Step k of a solved length, in the order a single thread would give it.
   auto report_step = [&](const LengthSolution& solution, int k) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "capacity/limit.h"
 #include "capacity/point_routines.h"
 #include "model/material_models.h"
+#include "model/records_pile.h"
 
 namespace capacity {
 namespace {
@@ -119,6 +121,50 @@ TEST(CaseTable, AgreesWithTheMaterialModels) {
     EXPECT_EQ(titles[base].size(), static_cast<std::size_t>(count)) << "titles repeat among " << count << " numbers";
     EXPECT_EQ(titles[base].count(std::string_view{}), 0u) << "a number without a title among " << count;
   }
+}
+
+// The shaft table computes once per node the fs of a case that says it never reads the height
+// above the toe: such a case must give the same fs, bit for bit, at every height, and each case
+// left to read it must show the height in its fs (else the grounds below never reach it).
+TEST(CaseTable, OnlyTheCasesThatReadTheHeightAboveTheToeChangeWithIt) {
+  ShaftPointArgs a;
+  a.CALCDEPTH = 12.0;
+  a.SECTIONDIAMETER = 0.6;
+  a.SECTIONTYPE = model::kSectionPipe;
+  a.EQUIVRADIUS = 0.25;
+  a.AREARATIO = 0.3;
+  a.EFFSTRESS = 110.0;
+  a.CRITDEPTHSTRESS = 90.0;
+  a.FSMAX = 1.0e6;
+  a.ROUGHNESSRCLA = 1.0e-5;
+  a.PIPEENDCODE = model::kPipeOpen;
+  a.CLOSEDFLAG = 0;
+  const double params[] = {19.0, 20000.0, 2.5, 3.0, 28.0, 0.8, 35.0, 0.5};
+  for (int k = 1; k <= model::kMaterialParams; ++k) a.MATERIALPARAMS[k] = params[(k - 1) % 8];
+  const double heights[] = {0.0, 0.05, 0.4, 2.0, 9.0, 35.0};
+  for (const MethodCase& c : method_cases()) {
+    if (!c.shaft) continue;
+    a.MODELNUMBER = c.model_number;
+    double first = 0.0;
+    bool changes = false;
+    for (const double h : heights) {
+      a.HEIGHTABOVETOE = h;
+      double fs = 0.0;
+      c.shaft(a, fs, nullptr);
+      if (h == heights[0]) first = fs;
+      const bool same = std::memcmp(&fs, &first, sizeof fs) == 0;
+      if (!same) changes = true;
+      if (c.shaft_toe_height == ToeHeight::unread) {
+        EXPECT_TRUE(same) << c.model_number << " at h = " << h;
+      }
+    }
+    EXPECT_EQ(shaft_reads_toe_height(c.model_number), c.shaft_toe_height == ToeHeight::read) << c.model_number;
+    if (c.shaft_toe_height == ToeHeight::read) {
+      EXPECT_TRUE(changes) << c.model_number;
+    }
+  }
+  EXPECT_FALSE(shaft_reads_toe_height(kNoCase));
+  EXPECT_FALSE(shaft_reads_toe_height(-1));
 }
 
 TEST(CalcText, EnglishTextsConvertLengthsAndStressesOnly) {

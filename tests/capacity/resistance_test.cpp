@@ -136,6 +136,36 @@ TEST(ShaftTable, ARunnerTakesEveryColumnOnceInParts) {
   EXPECT_EQ(runs.size(), 1u);
 }
 
+// A node whose case never reads the height above the toe gets its fs once for every toe
+// position: the table is the one of a routine that runs at every position (a wrapper around the
+// dispatch takes that road), over layers of cases that read the height and cases that do not.
+TEST(ShaftTable, NodesComputedOnceEqualARunAtEveryToePosition) {
+  auto build = [](Section& s) {
+    const std::int32_t models[] = {121, 124, 101, 125, 141};
+    for (int k = 1; k <= s.input->N + 1; ++k) {
+      s.nodes->MODELNUMBER[k] = models[(k - 1) * 5 / (s.input->N + 1)];
+      s.nodes->EFFSTRESS[k] = 8.0 * s.nodes->z[k];
+      s.nodes->CRITDEPTHSTRESS[k] = 6.0 * s.nodes->z[k];
+      s.nodes->EQUIVRADIUS[k] = 0.3;
+      s.nodes->FSMAX[k] = 1.0e6;
+      const double params[] = {19.0, 5000.0 + 100.0 * k, 2.5, 3.0, 28.0, 0.8, 35.0, 0.5};
+      for (int p = 1; p <= model::kMaterialParams; ++p) s.nodes->shaft_params[k][p] = params[p - 1];
+    }
+  };
+  Section once(60, 30.0, 1.0);
+  Section every(60, 30.0, 1.0);
+  build(once);
+  build(every);
+  GETUNITFSULS(*once.input, *once.nodes, *once.out);
+  GETUNITFSULS(*every.input, *every.nodes, *every.out, [](const ShaftPointArgs& a, double& fs, CalcText* text) {
+    CALCULATEPOINTSKINFRICTIONULS(a, fs, text);
+  });
+  EXPECT_EQ(std::memcmp(once.out->shaft.data(), every.out->shaft.data(), once.out->shaft.size() * sizeof(double)), 0);
+  for (int j = 1; j <= 61; ++j) EXPECT_TRUE(once.out->shaft_text[j] == every.out->shaft_text[j]) << j;
+  // The ICP sand node's fs does change with the toe position.
+  EXPECT_NE(once.out->shaft[table_index(60, 20, 30)], once.out->shaft[table_index(60, 20, 60)]);
+}
+
 // Base: fb = 100 z, annulus fb = 300 z (so the annulus force can exceed the plugged one).
 void depth_base(const BasePointArgs& a, BasePointResult& r, CalcText* text) {
   r.UNITBASERES = 100.0 * a.CALCDEPTH;

@@ -240,10 +240,17 @@ TEST(LoadTransfer, OverloadGivesStatusZeroAndNothingElse) {
   const Solved table = solve(pile, 0.0);
   const double highest =
       *std::max_element(table.result.curve_force.begin(), table.result.curve_force.end());
+  const Solved& at_rest = table;
+  ASSERT_EQ(at_rest.result.integrations, 51);
   for (const double load : {highest + 0.5, 2.0 * highest, -3.0 * highest}) {
     const Solved s = solve(pile, load);
     EXPECT_EQ(s.result.status, 0) << load;
     EXPECT_EQ(s.result.integrations, 76) << load;  // the futile search runs its 25 steps
+    // Each of its 26 walks rests the toe and evaluates every element's curve once, as the one
+    // walk of a zero load does (counted even where a step repeats the last walk).
+    if (load > 0.0) {
+      EXPECT_EQ(s.result.tz_evaluations, at_rest.result.tz_evaluations + 25 * pile.n) << load;
+    }
     expect_all_zero(s);
     expect_first_tabulation(pile, s.result, load < 0.0);
   }

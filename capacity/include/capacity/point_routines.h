@@ -18,10 +18,16 @@ namespace capacity {
 using ShaftCase = void (*)(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);
 using BaseCase = void (*)(const BasePointArgs& in, BasePointResult& out, CalcText* text);
 
+// Whether a shaft case reads the node's height above the toe. One that does not gives every toe
+// position of a node the same fs, so the shaft table computes it once per node; a case is
+// taken to read it unless its table line says otherwise.
+enum class ToeHeight : std::uint8_t { read, unread };
+
 struct MethodCase {
   std::int32_t model_number;
   ShaftCase shaft;  // null: the number has no shaft case
   BaseCase base;    // null: no base case
+  ToeHeight shaft_toe_height = ToeHeight::read;
 };
 
 // Model numbers with a case lie in 1..kMaxModelNumber.
@@ -34,6 +40,9 @@ std::span<const MethodCase> method_cases();
 // The cases of one number, or null when it has none.
 ShaftCase shaft_case(std::int32_t model_number);
 BaseCase base_case(std::int32_t model_number);
+// Whether the number's shaft fs may change with the toe position: its case reads the height
+// above the toe. A number without a case gives 0 at every position.
+bool shaft_reads_toe_height(std::int32_t model_number);
 
 // The unit shaft resistance fs at one node for one toe position. A number without a case
 // gives fs = 0 and leaves the text as it was. A null text composes nothing.
