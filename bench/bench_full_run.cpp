@@ -18,7 +18,7 @@
 // the saved file's size in bytes, the process's peak resident memory (maxrss, kB) and the
 // run's outcome (0 completed, 1 some load step not carried, other: failed), and the element
 // integrations and T-Z evaluations of the load-transfer solver. The load of
-// 2500 kN is more than the shortest selected lengths carry, so their futile steps count too
+// 2500 kN is more than the shortest selected lengths carry, so their futile searches count too
 // and the outcome is 1.
 
 #include <benchmark/benchmark.h>

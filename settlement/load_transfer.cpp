@@ -187,12 +187,9 @@ void PileLengthSolver::solve(std::span<const double> head_loads, std::span<Settl
         if (moved) {
           search.estimate = GETTOEDISPFROMHEADFORCE(kTrialPoints, search.X, search.F, P);
         } else {
-          // The tables are as they were, so the estimate is too: every step left walks this
-          // walk again to the same force (a load beyond the table walks a toe at rest). They
-          // are counted, not walked.
-          const int repeats = kMaxSearchSteps - search.step + 1;
-          result.integrations += repeats;
-          result.tz_evaluations += repeats * heads[static_cast<std::size_t>(l)].evaluations;
+          // The tables are as they were, so the estimate is too: every step left would walk
+          // this walk again to the same force (a load beyond the table walks a toe at rest).
+          // The search ends here; the counts say what was walked.
           search.step = kMaxSearchSteps;
           done = true;
         }

@@ -245,11 +245,12 @@ TEST(LoadTransfer, OverloadGivesStatusZeroAndNothingElse) {
   for (const double load : {highest + 0.5, 2.0 * highest, -3.0 * highest}) {
     const Solved s = solve(pile, load);
     EXPECT_EQ(s.result.status, 0) << load;
-    EXPECT_EQ(s.result.integrations, 76) << load;  // the futile search runs its 25 steps
-    // Each of its 26 walks rests the toe and evaluates every element's curve once, as the one
-    // walk of a zero load does (counted even where a step repeats the last walk).
+    // The futile search's first walk rests the toe, as the one walk of a zero load does, and
+    // leaves the tables as they were: it stops there instead of walking that walk 25 times
+    // more, and counts only what it walked.
+    EXPECT_EQ(s.result.integrations, at_rest.result.integrations) << load;
     if (load > 0.0) {
-      EXPECT_EQ(s.result.tz_evaluations, at_rest.result.tz_evaluations + 25 * pile.n) << load;
+      EXPECT_EQ(s.result.tz_evaluations, at_rest.result.tz_evaluations) << load;
     }
     expect_all_zero(s);
     expect_first_tabulation(pile, s.result, load < 0.0);
