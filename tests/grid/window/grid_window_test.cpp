@@ -68,7 +68,9 @@ TEST_F(GridWindow, AGridByNumberIsTheOneOfTheDialogCurrentAtTheCall) {
   ASSERT_TRUE(platform::is_live(again));
   grid::WGridPutCellDouble(1117, 1, 3, 3.0);
   EXPECT_EQ(last_error(), 0);
-  EXPECT_EQ(grid::grid_record(again)->columns[0].doubles[2], 3.0);
+  const grid::GridRecord* made = grid::grid_record(again);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->columns[0].doubles[2], 3.0);
   EXPECT_EQ(value(1117, 1, 3), 3.0);
   dialogs::WDialogSelect(210);
   EXPECT_EQ(value(1117, 1, 1), 2.0);
