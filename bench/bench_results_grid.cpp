@@ -19,7 +19,7 @@ void BM_GridEverySection(benchmark::State& state) {
     for (int s = 1; s <= model::kMaxSections; ++s) {
       const results::OutputGrid grid = results::output_grid(*project, s);
       cells += grid.rows() * grid.columns();
-      benchmark::DoNotOptimize(grid.cells.data());
+      benchmark::DoNotOptimize(grid.values.data());
     }
   }
   state.counters["cells"] = cells;

@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "open_window.h"
 #include "platform/testing.h"
+#include "platform/window_system.h"
 #include "project_file_builder.h"
 #include "resources/application.h"
 #include "results/rows.h"
@@ -75,6 +76,9 @@ void load_output_window(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     results::CLOSEOUTPUTWINDOW();
+    // The closed window's widgets go in the pump, as after a close in the program; without it
+    // every opening would add a window's memory to the process.
+    platform::pump(false);
     state.ResumeTiming();
     results::load_output_window(app::app_state());
     benchmark::DoNotOptimize(results::output_window_open());

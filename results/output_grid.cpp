@@ -92,6 +92,17 @@ std::string grid_cell_text(double value) {
   return std::string(services::trimmed(text.substr(first)));
 }
 
+std::vector<std::vector<std::string>> OutputGrid::cells() const {
+  std::vector<std::vector<std::string>> texts;
+  texts.reserve(values.size());
+  for (const std::vector<double>& row : values) {
+    std::vector<std::string>& line = texts.emplace_back();
+    line.reserve(row.size());
+    for (const double v : row) line.push_back(grid_cell_text(v));
+  }
+  return texts;
+}
+
 OutputGrid output_grid(const model::ProjectModel& project, std::int32_t section) {
   const std::int32_t standard = std::max(project.DESIGNFACTORS.STANDARD, 1);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
@@ -114,7 +125,6 @@ OutputGrid output_grid(const model::ProjectModel& project, std::int32_t section)
 
   const auto rows = static_cast<std::size_t>(n) + 1;
   grid.values.reserve(rows);
-  grid.cells.reserve(rows);
   grid.row_colours.reserve(rows);
   for (int j = 0; j <= n; ++j) {
     std::vector<double> row;
@@ -123,11 +133,7 @@ OutputGrid output_grid(const model::ProjectModel& project, std::int32_t section)
     const rv::NodeTerms node = rv::terms_at(terms, j + 1);
     for (const rv::PreparedQuantity& q : quantities)
       row.push_back(rv::value_at(q, node, rv::Precision::real64));
-    std::vector<std::string> texts;
-    texts.reserve(row.size());
-    for (const double v : row) texts.push_back(grid_cell_text(v));
     grid.values.push_back(std::move(row));
-    grid.cells.push_back(std::move(texts));
     grid.row_colours.push_back(j % 2 == 0 ? kGridOddRowColour : kGridEvenRowColour);
   }
   return grid;

@@ -111,9 +111,10 @@ TEST_F(OutputGridRun, EveryCellIsTheFormulaOfTheStoredResults) {
         const results::OutputGrid grid = results::output_grid(*p, s);
         ASSERT_EQ(grid.rows(), n + 1);
         ASSERT_EQ(grid.columns(), standard == 3 ? 13 : 12);
+        const std::vector<std::vector<std::string>> texts = grid.cells();
         for (int r = 1; r <= n + 1; ++r) {
           const std::vector<double> want = expected_row(p->DESIGNFACTORS, node_of(*p, s, r));
-          const auto& cells = grid.cells[static_cast<std::size_t>(r - 1)];
+          const auto& cells = texts[static_cast<std::size_t>(r - 1)];
           ASSERT_EQ(cells.size(), want.size());
           for (std::size_t c = 0; c < want.size(); ++c)
             EXPECT_EQ(cells[c], f13_4(want[c])) << "row " << r << ", column " << c + 1;
@@ -149,7 +150,7 @@ TEST_F(OutputGridRun, MendedFactorsChangeTheShownValues) {
     SCOPED_TRACE(testing::Message() << "standard " << c.standard << ", column " << c.column);
     p.DESIGNFACTORS.STANDARD = c.standard;
     const std::string shown =
-        results::output_grid(p, 1).cells[static_cast<std::size_t>(last - 1)][static_cast<std::size_t>(c.column - 1)];
+        results::output_grid(p, 1).cells()[static_cast<std::size_t>(last - 1)][static_cast<std::size_t>(c.column - 1)];
     ASSERT_NE(f13_4(c.mended), f13_4(c.unmended));
     EXPECT_EQ(shown, f13_4(c.mended));
   }
@@ -248,7 +249,7 @@ TEST(OutputGridEdges, Table) {
        [](model::ProjectModel& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 100; },
        [](model::ProjectModel& p, const results::OutputGrid& g) {
          ASSERT_EQ(g.rows(), 101);
-         EXPECT_EQ(g.cells[0][0], "0.0000");
+         EXPECT_EQ(g.cells()[0][0], "0.0000");
          EXPECT_EQ(cell(g, 101, 1), p.ANALYSISOPTIONS.ANALYSISMAXLENGTH);
        }},
       {"N = 0: one row at depth 0",
@@ -309,7 +310,7 @@ TEST(OutputGridEdges, Table) {
        [](model::ProjectModel& p, const results::OutputGrid& g) {
          EXPECT_EQ(g.labels, (std::vector<std::string>{"Pile No   1", "Depth (m)"}));
          ASSERT_EQ(g.rows(), p.ANALYSISOPTIONS.NUMPILELENGTHS + 1);
-         for (const auto& row : g.cells) EXPECT_EQ(row.size(), 1u);
+         for (const auto& row : g.cells()) EXPECT_EQ(row.size(), 1u);
        }},
       {"a standard below 1 is taken as working load design",
        [](model::ProjectModel& p) { p.DESIGNFACTORS.STANDARD = -4; },
@@ -317,7 +318,7 @@ TEST(OutputGridEdges, Table) {
          p.DESIGNFACTORS.STANDARD = 1;
          const results::OutputGrid one = results::output_grid(p, 1);
          EXPECT_EQ(g.labels, one.labels);
-         EXPECT_EQ(g.cells, one.cells);
+         EXPECT_EQ(g.cells(), one.cells());
        }},
       {"no section: labels and no rows",
        [](model::ProjectModel& p) { p.PILESECTIONTABLE.NUMSECTIONS = 0; },

@@ -101,10 +101,11 @@ TEST_F(ResultsWindow, CsvExportHoldsTheGrid) {
   ASSERT_GE(lines.size(), static_cast<std::size_t>(expected.rows()));
   // Every row's cells appear in its line, in order.
   const std::size_t first = lines.size() - static_cast<std::size_t>(expected.rows());
+  const std::vector<std::vector<std::string>> texts = expected.cells();
   for (int r = 0; r < expected.rows(); ++r) {
     const std::string& line = lines[first + static_cast<std::size_t>(r)];
     std::size_t at = 0;
-    for (const std::string& cell : expected.cells[static_cast<std::size_t>(r)]) {
+    for (const std::string& cell : texts[static_cast<std::size_t>(r)]) {
       const std::size_t found = line.find(cell, at);
       ASSERT_NE(found, std::string::npos) << "row " << r + 1 << ": " << cell << " in " << line;
       at = found + cell.size();

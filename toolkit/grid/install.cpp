@@ -98,7 +98,19 @@ GridRecord* find(int identifier) {
     const EditorGridFinder finder = detail::layer_state().editor_finder;
     return finder != nullptr ? finder() : nullptr;
   }
-  return grid_record(dialogs::field_of_class(identifier, platform::ControlClass::grid));
+  // Calls by number come many to a window (a cell each): the dialog layer's search through the
+  // dialog's fields is made once per grid.
+  detail::GridLayerState& state = detail::layer_state();
+  const platform::Handle dialog = dialogs::current_dialog_window();
+  if (dialog == platform::Handle::none) return nullptr;
+  for (const detail::FoundField& f : state.found) {
+    if (f.dialog == dialog && f.number == identifier && platform::is_live(f.field)) return grid_record(f.field);
+  }
+  const platform::Handle field = dialogs::field_of_class(identifier, platform::ControlClass::grid);
+  if (field == platform::Handle::none) return nullptr;
+  state.found[state.found_next] = detail::FoundField{dialog, identifier, field};
+  state.found_next = (state.found_next + 1) % state.found.size();
+  return grid_record(field);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The grid layer's writable globals, gathered in one struct. Internal to toolkit/grid; other
 // folders reach them only through the routines.
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,9 +73,20 @@ struct DragCell {
   int row = -1;
 };
 
+// A grid field found by its number in a dialog. Window handles are never reused, so a pair is
+// never right for a dialog made again or a field destroyed since: the field must still live.
+struct FoundField {
+  platform::Handle dialog = platform::Handle::none;
+  int number = 0;
+  platform::Handle field = platform::Handle::none;
+};
+
 struct GridLayerState {
   std::map<platform::Handle, GridEntry> entries;
   LastRecord last;
+  // The grids last found by number (a window's grids, taken in turn), oldest replaced first.
+  std::array<FoundField, 4> found;
+  std::size_t found_next = 0;
   std::map<int, std::unique_ptr<GridEditor>> editors;
   ClosedTexts closed_texts;
   SortChoice sort_choice;

@@ -1,7 +1,8 @@
 #pragma once
 // The content of the results grid: the column labels by design standard and unit system, and
-// for one pile section every node's row of design values, each cell as the grid shows it. A
-// pure function of the project: the page loader writes what it returns into the grid field.
+// for one pile section every node's row of design values (and, on request, each cell's text as
+// the grid shows it). A pure function of the project: the page loader writes what it returns
+// into the grid field.
 
 #include <cstdint>
 #include <string>
@@ -21,14 +22,16 @@ inline constexpr std::int32_t kGridEvenRowColour = 14674687;   // (255, 234, 223
 struct OutputGrid {
   // labels[0] is the row-label column ("Pile No" and the section), then columns 1 .. columns().
   std::vector<std::string> labels;
-  // Per row (node 1 .. n + 1), per column 1 .. columns(): the value and its text.
+  // Per row (node 1 .. n + 1), per column 1 .. columns(): the value.
   std::vector<std::vector<double>> values;
-  std::vector<std::vector<std::string>> cells;
   // Per row: the background colour.
   std::vector<std::int32_t> row_colours;
 
   [[nodiscard]] int columns() const { return static_cast<int>(labels.size()) - 1; }
   [[nodiscard]] int rows() const { return static_cast<int>(values.size()); }
+  // The values' texts as the grid shows them (grid_cell_text), made on request: the grid
+  // formats the values it is given itself.
+  [[nodiscard]] std::vector<std::vector<std::string>> cells() const;
 };
 
 // The section the grid tabulates, the charts' legend names and the Plot Selection dialog

@@ -46,6 +46,36 @@ TEST_F(GridWindow, AGridsLineDefinesTheFieldAndAFailedOneRemovesIt) {
   EXPECT_EQ(last_error(), 1006);
 }
 
+// A grid named by its number is the one of the dialog current at the call: two loaded copies of
+// one dialog each keep what was put while they were current, and a copy unloaded and loaded
+// again takes the calls in its new grid (never the gone one's).
+TEST_F(GridWindow, AGridByNumberIsTheOneOfTheDialogCurrentAtTheCall) {
+  dialogs::WDialogLoad(110);
+  const platform::Handle first = field(1117);
+  grid::WGridPutCellDouble(1117, 1, 1, 1.0);
+  dialogs::WDialogLoad(110, 210);
+  const platform::Handle second = field(1117);
+  ASSERT_NE(second, first);
+  grid::WGridPutCellDouble(1117, 1, 1, 2.0);
+  for (const auto& [dialog, want] : {std::pair{110, 1.0}, std::pair{210, 2.0}, std::pair{110, 1.0}}) {
+    dialogs::WDialogSelect(dialog);
+    EXPECT_EQ(value(1117, 1, 1), want) << dialog;
+  }
+  dialogs::WDialogUnload();
+  EXPECT_FALSE(platform::is_live(first));
+  dialogs::WDialogLoad(110);
+  const platform::Handle again = field(1117);
+  ASSERT_TRUE(platform::is_live(again));
+  grid::WGridPutCellDouble(1117, 1, 3, 3.0);
+  EXPECT_EQ(last_error(), 0);
+  const grid::GridRecord* made = grid::grid_record(again);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->columns[0].doubles[2], 3.0);
+  EXPECT_EQ(value(1117, 1, 3), 3.0);
+  dialogs::WDialogSelect(210);
+  EXPECT_EQ(value(1117, 1, 1), 2.0);
+}
+
 TEST_F(GridWindow, CellsPaintTheirColoursLockedCellsTheButtonFaceAndLinesTheirColour) {
   open(110);
   grid::WGridPutCellDouble(1117, 1, 2, 5.0);
