@@ -121,6 +121,26 @@ std::vector<Stamp>& stamps() {
   return kept;
 }
 
+// Where the last stamp was found: a marker's few shapes come again and again in turn, so the
+// search starts there.
+std::size_t& last_found() {
+  thread_local std::size_t at = 0;
+  return at;
+}
+
+std::vector<Stamp>::iterator find_stamp(std::vector<Stamp>& kept, const StampShape& shape, const CanvasRecord& r) {
+  const std::size_t n = kept.size();
+  const std::size_t start = last_found() < n ? last_found() : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t at = (start + i) % n;
+    if (same_shape(kept[at], shape, r)) {
+      last_found() = at;
+      return kept.begin() + static_cast<std::ptrdiff_t>(at);
+    }
+  }
+  return kept.end();
+}
+
 }  // namespace
 
 bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin, const QRect& area, DrawShape draw_shape) {
@@ -136,7 +156,7 @@ bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin, const Q
     return false;
   }
   std::vector<Stamp>& kept = stamps();
-  auto it = std::find_if(kept.begin(), kept.end(), [&](const Stamp& s) { return same_shape(s, shape, r); });
+  auto it = find_stamp(kept, shape, r);
   if (it == kept.end()) {
     // A shape seen once is only noted: one that never comes again is not worth a stamp.
     if (kept.size() == kStampsKept) kept.erase(kept.begin());
