@@ -48,12 +48,30 @@ std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
 }
 std::uint64_t g_next_id = 1;
 
+// The record found last: a drawing makes call after call on one canvas. Cleared whenever a
+// record leaves the registry.
+struct LastFound {
+  std::uint64_t id = 0;
+  CanvasRecord* record = nullptr;
+};
+LastFound g_last_found;
+
+void unregister(std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>::iterator it) {
+  g_last_found = LastFound{};
+  registry().erase(it);
+}
+
 CanvasRecord* find(Canvas c) {
   if (c == Canvas::none) return nullptr;
-  auto& table = registry();
-  const auto it = table.find(static_cast<std::uint64_t>(c));
-  if (it == table.end()) return nullptr;
-  CanvasRecord* r = it->second.get();
+  const auto id = static_cast<std::uint64_t>(c);
+  CanvasRecord* r = g_last_found.id == id ? g_last_found.record : nullptr;
+  if (r == nullptr) {
+    auto& table = registry();
+    const auto it = table.find(id);
+    if (it == table.end()) return nullptr;
+    r = it->second.get();
+    g_last_found = LastFound{id, r};
+  }
   // A window's canvas goes stale with its handle, before the widget itself is deleted.
   if (r->client != Handle::none && detail::surface_widget(r->client) == nullptr) {
     if (r->painter) {
@@ -668,7 +686,7 @@ void canvas_surface_gone(Surface& surface) {
   const auto it = registry().find(surface.canvas);
   if (it != registry().end()) {
     end_painter(*it->second);
-    registry().erase(it);
+    unregister(it);
   }
   surface.canvas = 0;
 }
@@ -758,7 +776,7 @@ void canvas_destroy(Canvas c) {
   if (it == table.end()) return;
   end_painter(*it->second);
   it->second->begun = false;
-  if (it->second->surface == nullptr) table.erase(it);
+  if (it->second->surface == nullptr) unregister(it);
 }
 
 bool canvas_live(Canvas c) { return find(c) != nullptr; }
@@ -940,9 +958,12 @@ void canvas_polygon(Canvas c, const Point* points, int n) {
     shape.count = n;
     shape.points = points;
     if (detail::stamp_shape(*r, shape, points[0], stamp_area(*r), draw_shape)) {
-      std::array<QPointF, kStampCorners> pts;
-      for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
-      mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      // Only a window's canvas keeps what changed (a memory canvas has nothing to show).
+      if (r->client != Handle::none) {
+        std::array<QPointF, kStampCorners> pts;
+        for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+        mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      }
       return;
     }
   }
@@ -985,6 +1006,7 @@ void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   shape.width = bounds.width;
   shape.height = bounds.height;
   if (detail::stamp_shape(*r, shape, Point{bounds.x, bounds.y}, stamp_area(*r), draw_shape)) {
+    if (r->client == Handle::none) return;
     const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
     const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
     const QPointF corners[2] = {QPointF(bounds.x, bounds.y), QPointF(bounds.x + 2 * rx, bounds.y + 2 * ry)};
