@@ -21,6 +21,9 @@
 #include <numbers>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "canvas_stamps.h"
 #include "canvas_thin_line.h"
@@ -45,12 +48,30 @@ std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>& registry() {
 }
 std::uint64_t g_next_id = 1;
 
+// The record found last: a drawing makes call after call on one canvas. Cleared whenever a
+// record leaves the registry.
+struct LastFound {
+  std::uint64_t id = 0;
+  CanvasRecord* record = nullptr;
+};
+LastFound g_last_found;
+
+void unregister(std::map<std::uint64_t, std::unique_ptr<CanvasRecord>>::iterator it) {
+  g_last_found = LastFound{};
+  registry().erase(it);
+}
+
 CanvasRecord* find(Canvas c) {
   if (c == Canvas::none) return nullptr;
-  auto& table = registry();
-  const auto it = table.find(static_cast<std::uint64_t>(c));
-  if (it == table.end()) return nullptr;
-  CanvasRecord* r = it->second.get();
+  const auto id = static_cast<std::uint64_t>(c);
+  CanvasRecord* r = g_last_found.id == id ? g_last_found.record : nullptr;
+  if (r == nullptr) {
+    auto& table = registry();
+    const auto it = table.find(id);
+    if (it == table.end()) return nullptr;
+    r = it->second.get();
+    g_last_found = LastFound{id, r};
+  }
   // A window's canvas goes stale with its handle, before the widget itself is deleted.
   if (r->client != Handle::none && detail::surface_widget(r->client) == nullptr) {
     if (r->painter) {
@@ -133,16 +154,35 @@ QPainter::CompositionMode mode_of(int rop) {
   }
 }
 
-void set_up(QPainter& p, const CanvasRecord& r) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(qpen_of(r.pen));
-  p.setBrush(brush_of(r));
-  p.setCompositionMode(mode_of(r.rop));
+void apply_clip(QPainter& p, const CanvasRecord& r) {
   if (r.clip) {
     p.setClipRect(r.clip_rect);
   } else {
     p.setClipping(false);
   }
+}
+
+void set_up(QPainter& p, const CanvasRecord& r) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(qpen_of(r.pen));
+  p.setBrush(brush_of(r));
+  p.setCompositionMode(mode_of(r.rop));
+  apply_clip(p, r);
+}
+
+// The open painter takes what changed of the record since it last drew.
+void catch_up(QPainter& p, CanvasRecord& r) {
+  const unsigned stale = r.painter_stale;
+  r.painter_stale = 0;
+  if ((stale & detail::kStalePen) != 0) p.setPen(qpen_of(r.pen));
+  if ((stale & detail::kStaleBrush) != 0) p.setBrush(brush_of(r));
+  if ((stale & detail::kStaleRop) != 0) p.setCompositionMode(mode_of(r.rop));
+  if ((stale & detail::kStaleClip) != 0) apply_clip(p, r);
+}
+
+// Notes a change of the record's state for the open painter, if there is one.
+void stale(CanvasRecord& r, unsigned what) {
+  if (r.painter) r.painter_stale |= what;
 }
 
 // The painter for one drawing call: the canvas's own while it is begun (opened on first
@@ -153,9 +193,12 @@ class Paint {
     if (r.begun) {
       if (!r.painter) {
         r.painter = std::make_unique<QPainter>();
+        r.painter_stale = 0;
         if (r.painter->begin(&r.image())) {
           set_up(*r.painter, r);
         }
+      } else if (r.painter_stale != 0 && r.painter->isActive()) {
+        catch_up(*r.painter, r);
       }
       p_ = r.painter.get();
     } else {
@@ -314,8 +357,10 @@ bool wide_pen(const CanvasRecord& r, const Point* points, int n) {
     const double dy = static_cast<double>(points[i + 1].y) - points[i].y;
     if (dx == 0.0 && dy == 0.0) continue;
     moved = true;
-    if (r.pen.join == 0 && have_last) {
-      const double cosine = (dx * px + dy * py) / (std::hypot(dx, dy) * std::hypot(px, py));
+    // Turns of 90 degrees or less (most of a curve's joins) need no lengths.
+    const double dot = dx * px + dy * py;
+    if (r.pen.join == 0 && have_last && dot < 0.0) {
+      const double cosine = dot / (std::hypot(dx, dy) * std::hypot(px, py));
       if (cosine < -0.5) return false;
     }
     px = dx;
@@ -327,8 +372,7 @@ bool wide_pen(const CanvasRecord& r, const Point* points, int n) {
 
 class WideLine {
  public:
-  // total: the polyline's length.
-  WideLine(CanvasRecord& r, double total) : image_(r.image()), total_(total) {
+  explicit WideLine(CanvasRecord& r) : image_(r.image()) {
     cap_ = r.pen.cap == 2 ? kWideWidth / 2.0 : 0.0;
     const std::size_t n = r.pen.dashes.size() & ~static_cast<std::size_t>(1);
     if (n >= 2) {
@@ -355,31 +399,31 @@ class WideLine {
   // The segment from a to b, at arc length walked_ from the polyline's start; first and last
   // say whether the polyline's ends (and their caps) lie here.
   void segment(const Point& a, const Point& b, bool first, bool last) {
-    const double dx = static_cast<double>(b.x) - a.x;
-    const double dy = static_cast<double>(b.y) - a.y;
-    if (dx == 0.0 && dy == 0.0) return;
-    const double length = std::hypot(dx, dy);
-    const bool x_major = std::fabs(dx) >= std::fabs(dy);
-    const double major0 = x_major ? a.x : a.y;
+    const long long ldx = static_cast<long long>(b.x) - a.x;
+    const long long ldy = static_cast<long long>(b.y) - a.y;
+    if (ldx == 0 && ldy == 0) return;
+    const double dx = static_cast<double>(ldx);
+    const double dy = static_cast<double>(ldy);
+    const bool x_major = std::llabs(ldx) >= std::llabs(ldy);
+    const long long major0 = x_major ? a.x : a.y;
     const double minor0 = x_major ? a.y : a.x;
-    const double d_major = x_major ? dx : dy;
-    const double d_minor = x_major ? dy : dx;
-    const double slope = d_minor / d_major;
-    const double per_step = length / std::fabs(d_major);  // arc length per major step
+    const long long d_major = x_major ? ldx : ldy;
+    const double slope = (x_major ? dy : dx) / static_cast<double>(d_major);
     const double half = std::sqrt(1.0 + slope * slope) * (kWideWidth / 2.0);  // band, minor axis
-    // Arc lengths this segment owns; the ends carry the caps.
-    const double s_lo = first ? -cap_ : 0.0;
-    const double s_hi = last ? length + cap_ : length;
-    const double u_lo = s_lo / per_step;
-    const double u_hi = s_hi / per_step;
-    long long k_first = 0;
-    long long k_last = 0;
-    if (d_major > 0) {
-      k_first = static_cast<long long>(std::ceil(major0 + u_lo - 0.5));
-      k_last = static_cast<long long>(std::ceil(major0 + u_hi - 0.5)) - 1;
-    } else {
-      k_first = static_cast<long long>(std::floor(major0 - u_hi - 0.5)) + 1;
-      k_last = static_cast<long long>(std::floor(major0 - u_lo - 0.5));
+    // The columns (rows) whose centres lie within the segment's arc lengths, the ends
+    // carrying the caps. Without dashes no length is needed: a column's centre lies half a
+    // step off the whole-pixel ends, and a cap of one pixel reaches between 0.71 and 1 step
+    // beyond an end, so each end gains exactly one column for its cap.
+    const long long steps = d_major < 0 ? -d_major : d_major;
+    const long long lo_cap = first && cap_ > 0.0 ? 1 : 0;
+    const long long hi_cap = last && cap_ > 0.0 ? 1 : 0;
+    long long k_first = d_major > 0 ? major0 - lo_cap : major0 - steps - hi_cap;
+    long long k_last = d_major > 0 ? major0 + steps - 1 + hi_cap : major0 - 1 + lo_cap;
+    double length = 0.0;
+    double per_step = 0.0;  // arc length per major step
+    if (dashed_) {
+      length = std::hypot(dx, dy);
+      per_step = length / static_cast<double>(steps);
     }
     const long long lo = x_major ? area_.left() : area_.top();
     const long long hi = x_major ? area_.right() : area_.bottom();
@@ -388,12 +432,13 @@ class WideLine {
     k_first = std::max(k_first, lo);
     k_last = std::min(k_last, hi);
     const double sign = d_major > 0 ? 1.0 : -1.0;
+    const double origin = static_cast<double>(major0);
     for (long long k = k_first; k <= k_last; ++k) {
-      const double u = (static_cast<double>(k) + 0.5 - major0) * sign;  // major steps along
+      const double u = (static_cast<double>(k) + 0.5 - origin) * sign;  // major steps along
       if (dashed_ && !on(walked_ + u * per_step)) continue;
       const double c = minor0 + u * sign * slope;
-      long long j0 = static_cast<long long>(std::ceil(c - half - 0.5));
-      long long j1 = static_cast<long long>(std::ceil(c + half - 0.5)) - 1;
+      long long j0 = ceil_of(c - half - 0.5);
+      long long j1 = ceil_of(c + half - 0.5) - 1;
       j0 = std::max(j0, m_lo);
       j1 = std::min(j1, m_hi);
       for (long long j = j0; j <= j1; ++j) {
@@ -408,6 +453,10 @@ class WideLine {
   }
 
   QRect changed() const { return pixels_.changed(); }
+
+  bool dashed() const { return dashed_; }
+  // The polyline's length, which the dashes need.
+  void set_total(double total) { total_ = total; }
 
  private:
   struct Dash {
@@ -428,6 +477,13 @@ class WideLine {
   }
 
   void plot(int x, int y) { pixels_.set(x, y); }
+
+  // ceil(v) for the band's edges, which stay far within the range of a long long: without
+  // the library call a column costs a few instructions.
+  static long long ceil_of(double v) {
+    const auto t = static_cast<long long>(v);
+    return static_cast<double>(t) < v ? t + 1 : t;
+  }
 
   QImage& image_;
   double total_ = 0.0;
@@ -630,7 +686,7 @@ void canvas_surface_gone(Surface& surface) {
   const auto it = registry().find(surface.canvas);
   if (it != registry().end()) {
     end_painter(*it->second);
-    registry().erase(it);
+    unregister(it);
   }
   surface.canvas = 0;
 }
@@ -720,7 +776,7 @@ void canvas_destroy(Canvas c) {
   if (it == table.end()) return;
   end_painter(*it->second);
   it->second->begun = false;
-  if (it->second->surface == nullptr) table.erase(it);
+  if (it->second->surface == nullptr) unregister(it);
 }
 
 bool canvas_live(Canvas c) { return find(c) != nullptr; }
@@ -751,36 +807,36 @@ bool canvas_painting(Canvas c) {
 
 void canvas_set_pen(Canvas c, const PenSpec& pen) {
   CanvasRecord* r = find(c);
-  if (r == nullptr) return;
-  // An open painter holds the record's pen already (the drawing calls put it back after any
-  // change of their own).
-  if (r->pen == pen) return;
+  if (r == nullptr || r->pen == pen) return;
   r->pen = pen;
-  if (r->painter && r->painter->isActive()) r->painter->setPen(qpen_of(pen));
+  stale(*r, detail::kStalePen);
 }
 
 void canvas_set_brush(Canvas c, int colour) {
   CanvasRecord* r = find(c);
   if (r == nullptr) return;
-  r->brush_kind = colour < 0 ? 0 : 1;
+  const int kind = colour < 0 ? 0 : 1;
+  if (r->brush_kind == kind && (kind == 0 || r->brush_colour == colour)) return;
+  r->brush_kind = kind;
   r->brush_colour = colour;
-  if (r->painter && r->painter->isActive()) r->painter->setBrush(brush_of(*r));
+  stale(*r, detail::kStaleBrush);
 }
 
 void canvas_set_brush_pattern(Canvas c, int colour, int other) {
   CanvasRecord* r = find(c);
   if (r == nullptr) return;
+  if (r->brush_kind == 2 && r->brush_colour == colour && r->brush_other == other) return;
   r->brush_kind = 2;
   r->brush_colour = colour;
   r->brush_other = other;
-  if (r->painter && r->painter->isActive()) r->painter->setBrush(brush_of(*r));
+  stale(*r, detail::kStaleBrush);
 }
 
 void canvas_set_raster_op(Canvas c, int mode) {
   CanvasRecord* r = find(c);
-  if (r == nullptr || mode < 0 || mode > 3) return;
+  if (r == nullptr || mode < 0 || mode > 3 || r->rop == mode) return;
   r->rop = mode;
-  if (r->painter && r->painter->isActive()) r->painter->setCompositionMode(mode_of(mode));
+  stale(*r, detail::kStaleRop);
 }
 
 void canvas_set_clip(Canvas c, const Rect& rect) {
@@ -790,16 +846,18 @@ void canvas_set_clip(Canvas c, const Rect& rect) {
     canvas_clear_clip(c);
     return;
   }
+  const QRect wanted(rect.x, rect.y, rect.width, rect.height);
+  if (r->clip && r->clip_rect == wanted) return;
   r->clip = true;
-  r->clip_rect = QRect(rect.x, rect.y, rect.width, rect.height);
-  if (r->painter && r->painter->isActive()) r->painter->setClipRect(r->clip_rect);
+  r->clip_rect = wanted;
+  stale(*r, detail::kStaleClip);
 }
 
 void canvas_clear_clip(Canvas c) {
   CanvasRecord* r = find(c);
-  if (r == nullptr) return;
+  if (r == nullptr || !r->clip) return;
   r->clip = false;
-  if (r->painter && r->painter->isActive()) r->painter->setClipping(false);
+  stale(*r, detail::kStaleClip);
 }
 
 void canvas_line(Canvas c, int x1, int y1, int x2, int y2) {
@@ -822,12 +880,16 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
     return;
   }
   if (wide_pen(*r, points, n)) {
-    double total = 0.0;
-    for (int i = 0; i + 1 < n; ++i) {
-      total += std::hypot(static_cast<double>(points[i + 1].x) - points[i].x,
-                          static_cast<double>(points[i + 1].y) - points[i].y);
+    WideLine line(*r);
+    // The whole length matters only where dashes run along it.
+    if (line.dashed()) {
+      double total = 0.0;
+      for (int i = 0; i + 1 < n; ++i) {
+        total += std::hypot(static_cast<double>(points[i + 1].x) - points[i].x,
+                            static_cast<double>(points[i + 1].y) - points[i].y);
+      }
+      line.set_total(total);
     }
-    WideLine line(*r, total);
     int first = 0;
     while (points[first].x == points[first + 1].x && points[first].y == points[first + 1].y) {
       ++first;
@@ -896,9 +958,12 @@ void canvas_polygon(Canvas c, const Point* points, int n) {
     shape.count = n;
     shape.points = points;
     if (detail::stamp_shape(*r, shape, points[0], stamp_area(*r), draw_shape)) {
-      std::array<QPointF, kStampCorners> pts;
-      for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
-      mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      // Only a window's canvas keeps what changed (a memory canvas has nothing to show).
+      if (r->client != Handle::none) {
+        std::array<QPointF, kStampCorners> pts;
+        for (int i = 0; i < n; ++i) pts[static_cast<std::size_t>(i)] = QPointF(points[i].x, points[i].y);
+        mark(*r, bounds_of(pts.data(), n, pen_grow(*r)));
+      }
       return;
     }
   }
@@ -941,6 +1006,7 @@ void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
   shape.width = bounds.width;
   shape.height = bounds.height;
   if (detail::stamp_shape(*r, shape, Point{bounds.x, bounds.y}, stamp_area(*r), draw_shape)) {
+    if (r->client == Handle::none) return;
     const double rx = (static_cast<double>(bounds.width) - 1.0) / 2.0;
     const double ry = (static_cast<double>(bounds.height) - 1.0) / 2.0;
     const QPointF corners[2] = {QPointF(bounds.x, bounds.y), QPointF(bounds.x + 2 * rx, bounds.y + 2 * ry)};
@@ -1104,6 +1170,12 @@ QFont base_font(const TextFont& f) {
   return font;
 }
 
+// Text by its bytes, found by a view of them.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // The font with its stretch along the baseline, kept for the last fonts asked for.
 struct MadeFont {
   TextFont spec;
@@ -1111,7 +1183,21 @@ struct MadeFont {
   double stretch = 1.0;
   TextFontCell cell;
   bool made = false;
+  // Advances of the texts measured in this font: a chart measures and draws the same labels
+  // again at every redraw, and shaping them is most of a label's cost.
+  std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
 };
+
+// The text's advance in the font, unstretched, as the font's metrics give it.
+double advance_of(MadeFont& m, std::string_view bytes) {
+  const auto it = m.advances.find(bytes);
+  if (it != m.advances.end()) return it->second;
+  const double advance = QFontMetricsF(m.font).horizontalAdvance(text_of(m.spec, bytes));
+  constexpr std::size_t kAdvancesKept = 4096;
+  if (m.advances.size() >= kAdvancesKept) m.advances.clear();
+  m.advances.emplace(std::string(bytes), advance);
+  return advance;
+}
 
 MadeFont& made_font(const TextFont& spec) {
   // A few fonts alternate in most drawings (labels, titles, axis numbers): each keeps its cell.
@@ -1123,6 +1209,7 @@ MadeFont& made_font(const TextFont& spec) {
   MadeFont& cache = fonts[next];
   next = (next + 1) % fonts.size();
   cache.spec = spec;
+  cache.advances.clear();
   QFont font = base_font(spec);
   const bool desktop = spec.family >= 101 && spec.family <= 103;
   if (!desktop) font.setPixelSize(std::clamp(spec.height, 1, kTextPixelsMax));
@@ -1195,8 +1282,8 @@ TextFontCell text_font_cell(const TextFont& font) {
 
 double text_width(const TextFont& font, std::string_view bytes) {
   if (QGuiApplication::instance() == nullptr) return 0.0;
-  const MadeFont& m = made_font(font);
-  return QFontMetricsF(m.font).horizontalAdvance(text_of(font, bytes)) * m.stretch;
+  MadeFont& m = made_font(font);
+  return advance_of(m, bytes) * m.stretch;
 }
 
 void canvas_text(Canvas c, const TextFont& font, double x, double y, double angle,
@@ -1206,10 +1293,10 @@ void canvas_text(Canvas c, const TextFont& font, double x, double y, double angl
       !std::isfinite(angle) || !within_reach(x) || !within_reach(y)) {
     return;
   }
-  const MadeFont& m = made_font(font);
+  MadeFont& m = made_font(font);
   const QString text = text_of(font, bytes);
   const QFontMetricsF fm(m.font);
-  const double width = fm.horizontalAdvance(text);
+  const double width = advance_of(m, bytes);
   const double offset = align == 1 ? -width / 2.0 : (align == 2 ? -width : 0.0);
   Paint p(*r);
   if (!p.ok()) return;

@@ -28,12 +28,17 @@ struct CanvasRecord {
   int rop = 0;
   bool clip = false;
   QRect clip_rect;
+  // What of the pen, brush, raster op and clip above the open painter does not hold yet: it
+  // takes them when it next draws (most drawing sets pixels without it).
+  unsigned painter_stale = 0;
   QRect dirty;
   bool flush_posted = false;
 
   QImage& image() { return surface != nullptr ? surface->image : own; }
   const QImage& image() const { return surface != nullptr ? surface->image : own; }
 };
+
+enum PainterStale : unsigned { kStalePen = 1, kStaleBrush = 2, kStaleRop = 4, kStaleClip = 8 };
 
 inline int pen_width(const PenSpec& p) { return std::max(1, p.width); }
 // How far beyond its points a drawing with the canvas's pen may set pixels.

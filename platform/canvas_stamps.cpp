@@ -29,8 +29,17 @@ struct Stamp {
   int brush_colour = 0;
   bool made = false;    // the pixels taken (on the shape's second drawing)
   bool usable = false;
-  QRect box;                                    // where its pixels lie, relative to the origin
-  std::vector<std::pair<QPoint, QRgb>> pixels;  // relative to the origin
+  QRect box;  // where its pixels lie, relative to the origin
+  // Its pixels as runs along rows: each run's start relative to the origin, its length and
+  // the index of its first pixel in `pixels`.
+  struct Run {
+    int dx = 0;
+    int dy = 0;
+    int count = 0;
+    std::size_t first = 0;
+  };
+  std::vector<Run> runs;
+  std::vector<QRgb> pixels;
 };
 
 bool stampable(const CanvasRecord& r) {
@@ -106,10 +115,14 @@ void make_stamp(const CanvasRecord& r, const StampShape& shape, DrawShape draw_s
       const bool ring = x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
       if (alpha != 255 || ring) {
         s.pixels.clear();
+        s.runs.clear();
         return;  // not usable
       }
       const QPoint at(x - origin.x, y - origin.y);
-      s.pixels.emplace_back(at, row[x]);
+      const bool goes_on = x > 0 && qAlpha(row[x - 1]) != 0 && !s.runs.empty();
+      if (!goes_on) s.runs.push_back({at.x(), at.y(), 0, s.pixels.size()});
+      ++s.runs.back().count;
+      s.pixels.push_back(row[x]);
       s.box = s.box.united(QRect(at, QSize(1, 1)));
     }
   }
@@ -119,6 +132,26 @@ void make_stamp(const CanvasRecord& r, const StampShape& shape, DrawShape draw_s
 std::vector<Stamp>& stamps() {
   thread_local std::vector<Stamp> kept;
   return kept;
+}
+
+// Where the last stamp was found: a marker's few shapes come again and again in turn, so the
+// search starts there.
+std::size_t& last_found() {
+  thread_local std::size_t at = 0;
+  return at;
+}
+
+std::vector<Stamp>::iterator find_stamp(std::vector<Stamp>& kept, const StampShape& shape, const CanvasRecord& r) {
+  const std::size_t n = kept.size();
+  const std::size_t start = last_found() < n ? last_found() : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t at = (start + i) % n;
+    if (same_shape(kept[at], shape, r)) {
+      last_found() = at;
+      return kept.begin() + static_cast<std::ptrdiff_t>(at);
+    }
+  }
+  return kept.end();
 }
 
 }  // namespace
@@ -136,7 +169,7 @@ bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin, const Q
     return false;
   }
   std::vector<Stamp>& kept = stamps();
-  auto it = std::find_if(kept.begin(), kept.end(), [&](const Stamp& s) { return same_shape(s, shape, r); });
+  auto it = find_stamp(kept, shape, r);
   if (it == kept.end()) {
     // A shape seen once is only noted: one that never comes again is not worth a stamp.
     if (kept.size() == kStampsKept) kept.erase(kept.begin());
@@ -151,8 +184,10 @@ bool stamp_shape(CanvasRecord& r, const StampShape& shape, Point origin, const Q
   QImage& img = r.image();
   uchar* bits = img.bits();
   const qsizetype stride = img.bytesPerLine();
-  for (const auto& [at, pixel] : s.pixels) {
-    reinterpret_cast<QRgb*>(bits + (origin.y + at.y()) * stride)[origin.x + at.x()] = pixel;
+  for (const Stamp::Run& run : s.runs) {
+    QRgb* to = reinterpret_cast<QRgb*>(bits + (origin.y + run.dy) * stride) + (origin.x + run.dx);
+    const QRgb* from = s.pixels.data() + run.first;
+    for (int i = 0; i < run.count; ++i) to[i] = from[i];
   }
   return true;
 }

@@ -10,7 +10,9 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ constexpr int kW = 400;
 constexpr int kH = 300;
 constexpr int kFlat = 0;
 constexpr int kSquare = 2;
+constexpr int kBevel = 2;
 
 struct Mask {
   std::vector<char> on = std::vector<char>(static_cast<std::size_t>(kW) * kH, 0);
@@ -42,6 +45,7 @@ struct Stroke {
   std::vector<double> dashes;  // pixels; empty for a solid pen
   int cap = kSquare;
   Rect clip{0, 0, 0, 0};  // empty: none
+  int join = 0;           // mitred; sharp mitred corners are left to the painter
 };
 
 Mask by_canvas(const Stroke& s) {
@@ -51,6 +55,7 @@ Mask by_canvas(const Stroke& s) {
   pen.width = 2;
   pen.dashes = s.dashes;
   pen.cap = s.cap;
+  pen.join = s.join;
   platform::canvas_set_pen(c, pen);
   if (s.clip.width > 0) platform::canvas_set_clip(c, s.clip);
   platform::canvas_polyline(c, s.points.data(), static_cast<int>(s.points.size()));
@@ -130,6 +135,91 @@ std::vector<Point> wave(int x0, int x1, int step, int y, int rise) {
   return pts;
 }
 
+// The band rule worked out from lengths: every column (or row) along a segment's major axis
+// whose centre lies within the segment's arc lengths (a square cap adding half the width at
+// the polyline's ends) gets the pixels whose centres lie within the pen's band; a dash pattern
+// runs on by arc length. The canvas must set exactly these pixels, however it finds them.
+struct BandRule {
+  double cap = 0.0;
+  std::vector<std::pair<double, double>> on;  // start, length; caps included
+  double period = 1.0;
+  bool dashed = false;
+  double total = 0.0;
+  double walked = 0.0;
+  Rect area{0, 0, kW, kH};
+  Mask mask;
+
+  BandRule(const Stroke& s) {
+    cap = s.cap == kSquare ? 1.0 : 0.0;
+    double at = 0.0;
+    for (std::size_t i = 0; i + 1 < s.dashes.size(); i += 2) {
+      on.push_back({at - cap, s.dashes[i] + 2 * cap});
+      at += s.dashes[i] + s.dashes[i + 1];
+    }
+    period = at;
+    dashed = !on.empty() && std::none_of(on.begin(), on.end(), [&](const auto& d) { return d.second >= period; });
+    if (s.clip.width > 0) area = s.clip;
+    for (std::size_t i = 0; i + 1 < s.points.size(); ++i) {
+      total += std::hypot(static_cast<double>(s.points[i + 1].x) - s.points[i].x,
+                          static_cast<double>(s.points[i + 1].y) - s.points[i].y);
+    }
+  }
+
+  bool lit(double at) const {
+    for (const auto& [start, length] : on) {
+      const double turns = std::floor((at - start) / period);
+      if (at - start - turns * period >= length) continue;
+      const double begins = start + cap + turns * period;
+      if (begins < total && begins + length - 2 * cap > 0.0) return true;
+    }
+    return false;
+  }
+
+  void segment(const Point& a, const Point& b, bool first, bool last) {
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    if (dx == 0.0 && dy == 0.0) return;
+    const double length = std::hypot(dx, dy);
+    const bool x_major = std::fabs(dx) >= std::fabs(dy);
+    const double major0 = x_major ? a.x : a.y;
+    const double minor0 = x_major ? a.y : a.x;
+    const double d_major = x_major ? dx : dy;
+    const double slope = (x_major ? dy : dx) / d_major;
+    const double per_step = length / std::fabs(d_major);
+    const double half = std::sqrt(1.0 + slope * slope);
+    const double u_lo = (first ? -cap : 0.0) / per_step;
+    const double u_hi = (last ? length + cap : length) / per_step;
+    long long k_first = static_cast<long long>(d_major > 0 ? std::ceil(major0 + u_lo - 0.5) : std::floor(major0 - u_hi - 0.5) + 1);
+    long long k_last = static_cast<long long>(d_major > 0 ? std::ceil(major0 + u_hi - 0.5) - 1 : std::floor(major0 - u_lo - 0.5));
+    k_first = std::max<long long>(k_first, x_major ? area.x : area.y);
+    k_last = std::min<long long>(k_last, (x_major ? area.x + area.width : area.y + area.height) - 1);
+    const double sign = d_major > 0 ? 1.0 : -1.0;
+    for (long long k = k_first; k <= k_last; ++k) {
+      const double u = (static_cast<double>(k) + 0.5 - major0) * sign;
+      if (dashed && !lit(walked + u * per_step)) continue;
+      const double c = minor0 + u * sign * slope;
+      for (long long j = static_cast<long long>(std::ceil(c - half - 0.5)); j < std::ceil(c + half - 0.5); ++j) {
+        const long long x = x_major ? k : j;
+        const long long y = x_major ? j : k;
+        if (x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height) {
+          mask.on[static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)] = 1;
+        }
+      }
+    }
+    walked += length;
+  }
+
+  static Mask of(const Stroke& s) {
+    BandRule rule(s);
+    std::size_t first = 0;
+    std::size_t last = s.points.size() - 2;
+    while (s.points[first].x == s.points[first + 1].x && s.points[first].y == s.points[first + 1].y) ++first;
+    while (s.points[last].x == s.points[last + 1].x && s.points[last].y == s.points[last + 1].y) --last;
+    for (std::size_t i = first; i <= last; ++i) rule.segment(s.points[i], s.points[i + 1], i == first, i == last);
+    return rule.mask;
+  }
+};
+
 class WideLines : public ::testing::Test {
  protected:
   void SetUp() override { platform::testing::ensure_test_application(); }
@@ -169,6 +259,40 @@ TEST_F(WideLines, LookLikeThePaintersStroke) {
     EXPECT_EQ(strays(direct, painter), 0);
     EXPECT_EQ(strays(painter, direct), 0);
   }
+}
+
+TEST_F(WideLines, SetExactlyThePixelsOfTheBandRule) {
+  // Random polylines over the image and well beyond it, solid and dashed, flat and square
+  // ended, some under a clip, some with repeated points: pixel for pixel the same.
+  std::mt19937 random(20261215);
+  const auto coordinate = [&](int spread) {
+    return std::uniform_int_distribution<int>(-spread, std::max(kW, kH) + spread)(random);
+  };
+  const std::vector<std::vector<double>> patterns = {{}, {2, 10}, {16, 8}, {12, 6, 2, 6}, {2.5, 3.25}};
+  int compared = 0;
+  for (int i = 0; i < 200; ++i) {
+    Stroke s;
+    s.name = "polyline " + std::to_string(i);
+    s.cap = i % 2 == 0 ? kSquare : kFlat;
+    s.join = kBevel;
+    s.dashes = patterns[static_cast<std::size_t>(i) % patterns.size()];
+    if (i % 7 == 3) s.clip = Rect{coordinate(0) / 2, coordinate(0) / 2, 40 + i % 200, 30 + i % 150};
+    const int spread = i % 10 == 9 ? 200000 : 60;
+    const int n = 2 + i % 6;
+    for (int k = 0; k < n; ++k) {
+      Point q{coordinate(spread), coordinate(spread)};
+      if (k > 0 && i % 5 == 0) q = Point{s.points.back().x + (k % 3) - 1, s.points.back().y + (k % 2) * 3};
+      s.points.push_back(q);
+      if (k == 1 && i % 11 == 0) s.points.push_back(q);
+    }
+    if (std::all_of(s.points.begin(), s.points.end(), [&](const Point& q) { return q.x == s.points[0].x && q.y == s.points[0].y; })) continue;
+    SCOPED_TRACE(s.name);
+    const Mask rule = BandRule::of(s);
+    const Mask direct = by_canvas(s);
+    ASSERT_TRUE(rule.on == direct.on) << rule.count() << " pixels by the rule, " << direct.count() << " set";
+    ++compared;
+  }
+  EXPECT_GT(compared, 160);
 }
 
 TEST_F(WideLines, DashesRunOnAcrossJoins) {

@@ -243,10 +243,12 @@ void corner_polygon(int corners) {
   const platform::Canvas c = target_canvas();
   if (c == platform::Canvas::none) return;
   const DriverParameters& p = driver_parameters();
-  PointBufferAlloc(corners);
-  for (int i = 1; i <= corners; ++i) PointBufferPut(p.ix[i], row(p.iy[i]), i - 1);
-  fill_points(c, point_buffer().data(), corners);
-  PointBufferFree();
+  // Three or four corners: on the stack, not in the point buffer (markers come by the
+  // thousand, and the buffer would be made and freed for each).
+  std::array<platform::Point, 4> pts{};
+  const int n = std::clamp(corners, 0, static_cast<int>(pts.size()));
+  for (int i = 1; i <= n; ++i) pts[static_cast<std::size_t>(i - 1)] = platform::Point{p.ix[i], row(p.iy[i])};
+  fill_points(c, pts.data(), n);
 }
 
 // Box of the ellipse of operations 4 and 5: centre +- radii, rounded, in canvas pixels.
