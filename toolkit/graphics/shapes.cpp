@@ -311,6 +311,12 @@ struct DevicePoints {
   float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
   bool finite = true;
 
+  // Room for a quadrilateral closed and a little more: most shapes are markers, drawn by the
+  // thousand, whose points then cost one allocation a list rather than three.
+  DevicePoints() {
+    x.reserve(8);
+    y.reserve(8);
+  }
   void add(float px, float py) {
     if (!std::isfinite(px) || !std::isfinite(py)) finite = false;
     x.push_back(px);
