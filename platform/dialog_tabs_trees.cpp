@@ -138,11 +138,9 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
   const QSignalBlocker block(tw);
   QTreeWidgetItem* p = parent == TreeItem::none ? nullptr : tree_item(tw, parent);
   if (parent != TreeItem::none && p == nullptr) return TreeItem::none;
+  // The item is complete before it joins the tree: changes to an item in the tree each tell
+  // the tree's model, which costs more than the item's making (an input tree has 1,000 items).
   auto* item = new QTreeWidgetItem();
-  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
-  if (index < 0 || index > count) index = count;
-  if (p != nullptr) p->insertChild(index, item);
-  else tw->insertTopLevelItem(index, item);
   const std::uint64_t id = g_next_tree_item++;
   item->setText(0, from_latin1(t));
   item->setData(0, kItemParamRole, QVariant::fromValue<qlonglong>(param));
@@ -151,6 +149,10 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
   }
+  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
+  if (index < 0 || index > count) index = count;
+  if (p != nullptr) p->insertChild(index, item);
+  else tw->insertTopLevelItem(index, item);
   tw->wd.tree_items[id] = item;
   tw->wd.tree_params[param].push_back(item);
   return static_cast<TreeItem>(id);
