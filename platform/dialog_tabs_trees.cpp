@@ -240,6 +240,14 @@ std::vector<TreeItem> tree_children(Handle tree, TreeItem item) {
   return out;
 }
 
+int tree_child_count(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return 0;
+  if (item == TreeItem::none) return tw->topLevelItemCount();
+  const QTreeWidgetItem* p = tree_item(tw, item);
+  return p != nullptr ? p->childCount() : 0;
+}
+
 std::int64_t tree_param(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
