@@ -2,7 +2,9 @@
 // event loop's first wait (toolkit, main window with its panes, menus and toolbars, the start-up
 // dialog filled), and the full-size project (a 2.6.1 file with results of 10 sections, N = 500,
 // 50 + 50 materials, 50 layers, 10 CPT records of 10000 points) opened into the window: read,
-// title, recent list, status bar, lock and unit marks.
+// title, recent list, status bar, lock and unit marks, the ground profile drawn and the input
+// tree filled; beside it the same file's open alone. Run with --benchmark_min_time=3 or more:
+// the first open of a process takes its pages fresh and counts in a short run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 #include "dispatch/event_dispatch.h"
 #include "main_program.h"
 #include "main_window.h"
+#include "model/project_file.h"
 #include "model/recent_files.h"
 #include "open_window.h"
 #include "platform/testing.h"
@@ -99,5 +102,19 @@ void open_full_size_project_into_the_window(benchmark::State& state) {
   toolkit::WindowShutdown();
 }
 BENCHMARK(open_full_size_project_into_the_window)->Unit(benchmark::kMillisecond);
+
+// Beside it, in the same process and into the same model: the file's open alone (what
+// bench_open_project measures), so that the window's own share is the difference.
+void open_full_size_file_alone(benchmark::State& state) {
+  (void)scratch();
+  const std::string& path = full_size_path();
+  for (auto _ : state) {
+    if (!model::OPENINPUTBINARYFILE(app::app_state().project, path).opened()) {
+      state.SkipWithError("the file did not open");
+    }
+    benchmark::DoNotOptimize(app::app_state().project.RESULTSFLAG);
+  }
+}
+BENCHMARK(open_full_size_file_alone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

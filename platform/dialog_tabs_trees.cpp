@@ -138,11 +138,9 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
   const QSignalBlocker block(tw);
   QTreeWidgetItem* p = parent == TreeItem::none ? nullptr : tree_item(tw, parent);
   if (parent != TreeItem::none && p == nullptr) return TreeItem::none;
+  // The item is complete before it joins the tree: changes to an item in the tree each tell
+  // the tree's model, which costs more than the item's making (an input tree has 1,000 items).
   auto* item = new QTreeWidgetItem();
-  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
-  if (index < 0 || index > count) index = count;
-  if (p != nullptr) p->insertChild(index, item);
-  else tw->insertTopLevelItem(index, item);
   const std::uint64_t id = g_next_tree_item++;
   item->setText(0, from_latin1(t));
   item->setData(0, kItemParamRole, QVariant::fromValue<qlonglong>(param));
@@ -151,6 +149,10 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
   }
+  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
+  if (index < 0 || index > count) index = count;
+  if (p != nullptr) p->insertChild(index, item);
+  else tw->insertTopLevelItem(index, item);
   tw->wd.tree_items[id] = item;
   tw->wd.tree_params[param].push_back(item);
   return static_cast<TreeItem>(id);
@@ -236,6 +238,14 @@ std::vector<TreeItem> tree_children(Handle tree, TreeItem item) {
     for (int i = 0; i < p->childCount(); ++i) out.push_back(id_of(p->child(i)));
   }
   return out;
+}
+
+int tree_child_count(Handle tree, TreeItem item) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr) return 0;
+  if (item == TreeItem::none) return tw->topLevelItemCount();
+  const QTreeWidgetItem* p = tree_item(tw, item);
+  return p != nullptr ? p->childCount() : 0;
 }
 
 std::int64_t tree_param(Handle tree, TreeItem item) {

@@ -67,6 +67,9 @@ TEST_F(Trees, InsertPlacesByRelation) {
   insert(10, 3, 14, "Ten.four");
   insert(10, 7, 20, "Twenty");     // any other relation: after
   EXPECT_EQ(shape(), "5 10(11 12 13 14) 20");
+  EXPECT_EQ(platform::tree_child_count(tree(), TreeItem::none), 3);
+  EXPECT_EQ(platform::tree_child_count(tree(), dialogs::TreeviewItemFind(tree(), 10)), 4);
+  EXPECT_EQ(platform::tree_child_count(tree(), dialogs::TreeviewItemFind(tree(), 12)), 0);
   insert(999, 2, 30, "Lost", 1011);
   insert(999, 2, 30, "Lost", 1011);
   EXPECT_EQ(shape(), "5 10(11 12 13 14) 20");

@@ -99,6 +99,42 @@ TEST_F(EmbeddedResources, IconsKeepEverySizeAndBitmapsTheirFlags) {
   EXPECT_EQ(h, 10);
 }
 
+// One picture named by several resources is decoded once and handed to each; different
+// pictures stay apart.
+TEST_F(EmbeddedResources, APictureNamedTwiceIsTheSamePictureInEachResource) {
+  const auto& icon1 = windows::resource_set().icon_sizes.at("icon1");
+  ASSERT_EQ(icon1.size(), 2u);
+  const windows::ResourceImage& small = icon1[0];  // icon16.png
+  const windows::ResourceImage& large = icon1[1];  // icon32.png
+  const windows::ResourceImage* icon702 = windows::IconResourceFind(702);
+  const windows::CursorResource* cursor = windows::CursorResourceFind(706);
+  const windows::BitmapResource* with_flags = windows::BitmapResourceFind(703);
+  const windows::BitmapResource* plain = windows::BitmapResourceFind(704);
+  ASSERT_NE(icon702, nullptr);
+  ASSERT_NE(cursor, nullptr);
+  ASSERT_NE(with_flags, nullptr);
+  ASSERT_NE(plain, nullptr);
+  struct Case {
+    const char* what;
+    const windows::ResourceImage& got;
+    const windows::ResourceImage& expected;
+  };
+  const Case same[] = {{"icon 702", *icon702, small},
+                       {"cursor 706", cursor->image, small},
+                       {"bitmap 704", plain->image, with_flags->image}};
+  for (const Case& c : same) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.got.width, c.expected.width);
+    EXPECT_EQ(c.got.height, c.expected.height);
+    EXPECT_EQ(c.got.argb, c.expected.argb);
+  }
+  EXPECT_EQ(small.width, 16);
+  EXPECT_EQ(large.width, 32);
+  EXPECT_EQ(with_flags->image.width, 20);
+  EXPECT_NE(small.argb, large.argb);
+  EXPECT_EQ(cursor->hot_x, 3);
+}
+
 TEST_F(EmbeddedResources, DialogTemplatesAndBlocksReachTheDialogRegistry) {
   const services::DialogTemplate* dialog = services::find_dialog_template(705);
   ASSERT_NE(dialog, nullptr);

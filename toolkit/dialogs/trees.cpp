@@ -39,7 +39,7 @@ bool tree_and_item(int field, int identifier, Handle& tree, TreeItem& item, int&
 // The same for an item that has children; status 1006, 1011 or the no-children status.
 bool tree_and_parent_item(int field, int identifier, Handle& tree, TreeItem& item, int& status) {
   if (!tree_and_item(field, identifier, tree, item, status)) return false;
-  if (!platform::tree_children(tree, item).empty()) return true;
+  if (platform::tree_child_count(tree, item) != 0) return true;
   status = status::kTreeItemNotBranch;
   return false;
 }
@@ -69,7 +69,7 @@ void TreeviewItemInsert(int field, int reference, int relation, int identifier, 
   TreeItem parent = TreeItem::none;
   int index = 0;
   // An empty tree takes the first item at its root whatever the reference names.
-  if (!platform::tree_children(tree, TreeItem::none).empty()) {
+  if (platform::tree_child_count(tree, TreeItem::none) != 0) {
     const TreeItem ref = TreeviewItemFind(tree, reference);
     if (ref == TreeItem::none) {
       status = status::kInvalidOption;

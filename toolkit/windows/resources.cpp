@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <map>
 #include <set>
 
 #include "platform/canvas_bitmap.h"
@@ -17,9 +18,16 @@
 namespace windows {
 namespace {
 
-ResourceImage decode(std::span<const std::uint8_t> bytes) {
+// The images one load decoded, by their bytes: the resource files name the same picture many
+// times (the program's icon for most dialogs), and each is decoded once.
+using DecodedImages = std::map<std::string_view, ResourceImage, std::less<>>;
+
+ResourceImage decode(std::span<const std::uint8_t> bytes, DecodedImages& decoded) {
+  const std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const auto it = decoded.find(key); it != decoded.end()) return it->second;
   ResourceImage image;
   if (!platform::decode_image(bytes, image.width, image.height, image.argb)) image = {};
+  decoded.emplace(key, image);
   return image;
 }
 
@@ -36,7 +44,8 @@ MenuItem menu_item(const services::ParsedMenuItem& parsed) {
   return item;
 }
 
-void load_file(const services::EmbeddedResourceFile& file, services::ParsedResources& parsed) {
+void load_file(const services::EmbeddedResourceFile& file, services::ParsedResources& parsed,
+               DecodedImages& decoded) {
   const auto bytes_of = [&](std::string_view name) -> std::span<const std::uint8_t> {
     for (const auto& image : file.images) {
       if (image.file == name) return image.bytes;
@@ -58,14 +67,14 @@ void load_file(const services::EmbeddedResourceFile& file, services::ParsedResou
     toolbar.image_width = t.button_width;
     toolbar.image_height = t.button_height;
     toolbar.ids = std::move(t.ids);
-    toolbar.strip = decode(bytes_of(t.strip.file));
+    toolbar.strip = decode(bytes_of(t.strip.file), decoded);
     set.toolbars[t.number] = std::move(toolbar);
   }
   for (auto& s : parsed.strings) set.strings[s.id] = std::move(s.text);
   for (const auto& icon : parsed.icons) {
     std::vector<ResourceImage> sizes;
     for (const auto& ref : icon.sizes) {
-      ResourceImage image = decode(bytes_of(ref.file));
+      ResourceImage image = decode(bytes_of(ref.file), decoded);
       if (image.width > 0) sizes.push_back(std::move(image));
     }
     std::sort(sizes.begin(), sizes.end(),
@@ -77,7 +86,7 @@ void load_file(const services::EmbeddedResourceFile& file, services::ParsedResou
   for (const auto& b : parsed.bitmaps) {
     const auto bytes = bytes_of(b.image.file);
     BitmapResource bitmap;
-    bitmap.image = decode(bytes);
+    bitmap.image = decode(bytes, decoded);
     bitmap.transparent = b.transparent;
     bitmap.map_3d_colours = b.map_3d_colours;
     set.bitmaps[b.number] = std::move(bitmap);
@@ -86,7 +95,7 @@ void load_file(const services::EmbeddedResourceFile& file, services::ParsedResou
                                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   }
   for (const auto& c : parsed.cursors) {
-    CursorResource cursor{decode(bytes_of(c.image.file)), c.hot_x, c.hot_y};
+    CursorResource cursor{decode(bytes_of(c.image.file), decoded), c.hot_x, c.hot_y};
     if (cursor.image.width > 0) set.cursors[c.number] = std::move(cursor);
   }
   for (auto& dialog : parsed.dialogs) services::dialog_template_register(std::move(dialog));
@@ -132,6 +141,7 @@ void resources_clear() {
 int resources_load_embedded() {
   resources::register_toolkit();
   int skipped = 0;
+  DecodedImages decoded;
   for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
     if (!detail::layer_state().loaded_files.insert(file->text.data()).second) continue;
     const services::ImageResolver resolver =
@@ -152,7 +162,7 @@ int resources_load_embedded() {
       ++skipped;
       continue;
     }
-    load_file(*file, parsed);
+    load_file(*file, parsed, decoded);
   }
   return skipped;
 }

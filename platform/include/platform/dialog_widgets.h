@@ -379,6 +379,8 @@ void tree_select(Handle tree, TreeItem item);
 TreeItem tree_selected(Handle tree);
 // Children of an item in order (none: the top-level items).
 std::vector<TreeItem> tree_children(Handle tree, TreeItem item);
+// Their number, without listing them.
+int tree_child_count(Handle tree, TreeItem item);
 std::int64_t tree_param(Handle tree, TreeItem item);
 // The first item in tree order (depth first, parents before children) whose param is the value.
 TreeItem tree_find_param(Handle tree, std::int64_t param);
