@@ -438,6 +438,8 @@ void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project) {
   dialogs::WDialogClearField(kInputTreeField);
   // Placement goes by identifier; the builder keeps them unique itself.
   dialogs::TreeviewDuplicateCheckSet(0);
+  // The items join the tree together; the branches' states are set once they have.
+  std::optional<dialogs::TreeviewFill> fill(std::in_place, kInputTreeField);
   TreeBuilder tree;
 
   tree.insert(0, 0, tree_branch::pile_sections, "Pile Section");
@@ -504,6 +506,7 @@ void LOADFUNDARAINPUTTREEVIEW(const model::ProjectModel& project) {
     load_transfer_layer(tree, tree_branch::qz_models, qz_layer_item(n), n, material, "Q-Z Curve Model",
                         qz_items(tzqz, n, index, units.si));
   }
+  fill.reset();
 
   for (const int branch : {tree_branch::pile_sections, tree_branch::soil_layers, tree_branch::analysis_options,
                            tree_branch::water_level})

@@ -3,6 +3,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "dialog_widgets_internal.h"
 #include "platform/dialog_tabs_trees.h"
@@ -126,7 +128,67 @@ void forget_subtree(TreeControl* t, QTreeWidgetItem* item) {
   for (int i = 0; i < item->childCount(); ++i) forget_subtree(t, item->child(i));
 }
 
+// Trees being filled in one go: their top-level items, kept out of the widget until the fill
+// ends. Items under a detached parent join it without telling the tree's model, which is most
+// of an insert's cost when each joins the live tree.
+struct PendingFill {
+  std::vector<QTreeWidgetItem*> items;
+  QMetaObject::Connection on_destroyed;
+};
+
+std::unordered_map<const TreeControl*, PendingFill>& pending_fills() {
+  static std::unordered_map<const TreeControl*, PendingFill> fills;
+  return fills;
+}
+
+std::vector<QTreeWidgetItem*>* pending_of(const TreeControl* t) {
+  auto& fills = pending_fills();
+  const auto it = fills.find(t);
+  return it != fills.end() ? &it->second.items : nullptr;
+}
+
+// Attaches a fill's items to the widget, in their order, in one insert.
+void attach_pending(TreeControl* t) {
+  auto& fills = pending_fills();
+  const auto it = fills.find(t);
+  if (it == fills.end()) return;
+  QObject::disconnect(it->second.on_destroyed);
+  const std::vector<QTreeWidgetItem*> items = std::move(it->second.items);
+  fills.erase(it);
+  if (items.empty()) return;
+  const QSignalBlocker block(t);
+  t->insertTopLevelItems(t->topLevelItemCount(), QList<QTreeWidgetItem*>(items.begin(), items.end()));
+}
+
+// The tree for a routine that needs every item in the widget (selection, expansion, removal,
+// walks in tree order): an open fill is attached first.
+TreeControl* settled_tree(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw != nullptr) attach_pending(tw);
+  return tw;
+}
+
 }  // namespace
+
+void tree_fill_begin(Handle tree) {
+  auto* tw = as<TreeControl>(tree);
+  if (tw == nullptr || pending_of(tw) != nullptr) return;
+  // Only an empty tree is filled detached: the widget's existing items keep their places.
+  if (tw->topLevelItemCount() != 0) return;
+  PendingFill& fill = pending_fills()[tw];
+  // A tree closed with its fill open takes the detached items with it.
+  fill.on_destroyed = QObject::connect(tw, &QObject::destroyed, [tw] {
+    auto& fills = pending_fills();
+    const auto it = fills.find(tw);
+    if (it == fills.end()) return;
+    for (QTreeWidgetItem* item : it->second.items) delete item;
+    fills.erase(it);
+  });
+}
+
+void tree_fill_end(Handle tree) {
+  if (auto* tw = as<TreeControl>(tree)) attach_pending(tw);
+}
 
 TreeItem tree_insert(Handle tree, TreeItem parent, std::string_view t, std::int64_t param) {
   return tree_insert_at(tree, parent, -1, t, param);
@@ -149,9 +211,13 @@ TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_vie
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
   }
-  const int count = p != nullptr ? p->childCount() : tw->topLevelItemCount();
+  std::vector<QTreeWidgetItem*>* pending = pending_of(tw);
+  const int count = p != nullptr            ? p->childCount()
+                    : pending != nullptr ? static_cast<int>(pending->size())
+                                         : tw->topLevelItemCount();
   if (index < 0 || index > count) index = count;
   if (p != nullptr) p->insertChild(index, item);
+  else if (pending != nullptr) pending->insert(pending->begin() + index, item);
   else tw->insertTopLevelItem(index, item);
   tw->wd.tree_items[id] = item;
   tw->wd.tree_params[param].push_back(item);
@@ -165,7 +231,7 @@ TreeItem tree_parent(Handle tree, TreeItem item) {
 }
 
 void tree_remove(Handle tree, TreeItem item) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   if (i == nullptr) return;
   const QSignalBlocker block(tw);
@@ -174,7 +240,7 @@ void tree_remove(Handle tree, TreeItem item) {
 }
 
 void tree_set_text(Handle tree, TreeItem item, std::string_view text) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   if (i == nullptr) return;
   const QSignalBlocker block(tw);
@@ -182,7 +248,7 @@ void tree_set_text(Handle tree, TreeItem item, std::string_view text) {
 }
 
 void tree_scroll_to(Handle tree, TreeItem item) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   if (i == nullptr) return;
   const QSignalBlocker block(tw);
@@ -191,7 +257,7 @@ void tree_scroll_to(Handle tree, TreeItem item) {
 }
 
 void tree_clear(Handle tree) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   if (tw == nullptr) return;
   const QSignalBlocker block(tw);
   tw->clear();
@@ -200,7 +266,7 @@ void tree_clear(Handle tree) {
 }
 
 void tree_set_expanded(Handle tree, TreeItem item, bool expanded) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   if (tw == nullptr) return;
   if (QTreeWidgetItem* i = tree_item(tw, item)) {
     const QSignalBlocker block(tw);
@@ -209,13 +275,13 @@ void tree_set_expanded(Handle tree, TreeItem item, bool expanded) {
 }
 
 bool tree_expanded(Handle tree, TreeItem item) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   return i != nullptr && i->isExpanded();
 }
 
 void tree_select(Handle tree, TreeItem item) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   if (tw == nullptr) return;
   const QSignalBlocker block(tw);
   QTreeWidgetItem* i = item == TreeItem::none ? nullptr : tree_item(tw, item);
@@ -233,6 +299,9 @@ std::vector<TreeItem> tree_children(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   if (tw == nullptr) return out;
   if (item == TreeItem::none) {
+    if (const auto* pending = pending_of(tw)) {
+      for (QTreeWidgetItem* i : *pending) out.push_back(id_of(i));
+    }
     for (int i = 0; i < tw->topLevelItemCount(); ++i) out.push_back(id_of(tw->topLevelItem(i)));
   } else if (QTreeWidgetItem* p = tree_item(tw, item)) {
     for (int i = 0; i < p->childCount(); ++i) out.push_back(id_of(p->child(i)));
@@ -243,7 +312,10 @@ std::vector<TreeItem> tree_children(Handle tree, TreeItem item) {
 int tree_child_count(Handle tree, TreeItem item) {
   auto* tw = as<TreeControl>(tree);
   if (tw == nullptr) return 0;
-  if (item == TreeItem::none) return tw->topLevelItemCount();
+  if (item == TreeItem::none) {
+    const auto* pending = pending_of(tw);
+    return tw->topLevelItemCount() + (pending != nullptr ? static_cast<int>(pending->size()) : 0);
+  }
   const QTreeWidgetItem* p = tree_item(tw, item);
   return p != nullptr ? p->childCount() : 0;
 }
@@ -261,6 +333,7 @@ TreeItem tree_find_param(Handle tree, std::int64_t param) {
   if (it == tw->wd.tree_params.end() || it->second.empty()) return TreeItem::none;
   if (it->second.size() == 1) return id_of(it->second.front());
   // Several items share the param: the first of them in tree order.
+  attach_pending(tw);
   for (QTreeWidgetItemIterator walk(tw); *walk != nullptr; ++walk) {
     if (std::find(it->second.begin(), it->second.end(), *walk) != it->second.end()) return id_of(*walk);
   }
@@ -274,7 +347,7 @@ std::string tree_text(Handle tree, TreeItem item) {
 }
 
 void tree_set_checked(Handle tree, TreeItem item, bool checked) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   if (i == nullptr) return;
   const QSignalBlocker block(tw);
@@ -307,7 +380,7 @@ bool tree_explorer_look(Handle tree) {
 }
 
 Rect tree_item_rect(Handle tree, TreeItem item) {
-  auto* tw = as<TreeControl>(tree);
+  auto* tw = settled_tree(tree);
   QTreeWidgetItem* i = tw != nullptr ? tree_item(tw, item) : nullptr;
   if (i == nullptr) return {};
   const QRect r = tw->visualItemRect(i);

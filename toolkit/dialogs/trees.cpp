@@ -59,6 +59,16 @@ int window_value(Handle h) { return static_cast<int>(static_cast<std::uint64_t>(
 
 // ---- insert, expand, get, put -------------------------------------------------------------
 
+TreeviewFill::TreeviewFill(int field) : tree_(field_of_class(field, ControlClass::tree_view)) {
+  if (tree_ != Handle::none) platform::tree_fill_begin(tree_);
+}
+
+TreeviewFill::~TreeviewFill() {
+  if (tree_ == Handle::none) return;
+  platform::tree_fill_end(tree_);
+  platform::repaint(tree_);
+}
+
 void TreeviewItemInsert(int field, int reference, int relation, int identifier, std::string_view text,
                         int& status) {
   const Handle tree = field_of_class(field, ControlClass::tree_view);

@@ -24,6 +24,12 @@ void trackbar_steps(Handle trackbar, int& tick_frequency, int& line_size, int& p
 // Inserts under parent (none: the root) at index among its children; an index outside
 // 0..count appends.
 TreeItem tree_insert_at(Handle tree, TreeItem parent, int index, std::string_view text, std::int64_t param);
+// A fill of an empty tree in one go: until tree_fill_end its items stay out of the widget (each
+// would otherwise tell the widget as it joins) and join it at once, in the same order. The
+// insert, parent, children, count, param, text, check and find routines see them meanwhile; any other
+// tree routine ends the fill first. A tree that has items is filled item by item as before.
+void tree_fill_begin(Handle tree);
+void tree_fill_end(Handle tree);
 // The parent of an item (none for a top-level item or an unknown one).
 [[nodiscard]] TreeItem tree_parent(Handle tree, TreeItem item);
 // Removes an item with its children.

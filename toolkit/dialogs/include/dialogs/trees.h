@@ -29,6 +29,20 @@ void WDialogGetTreeview(int field, int& identifier, std::optional<services::Text
 // as the user's selection would.
 void WDialogPutTreeview(int field, int identifier);
 
+// Fills an empty tree-view field of the current dialog in one go, for as long as it lives: the
+// items inserted meanwhile join the tree together at its end, in the same places. Expanding,
+// selecting or removing an item meanwhile ends the fill early (the result is the same).
+class TreeviewFill {
+ public:
+  explicit TreeviewFill(int field);
+  ~TreeviewFill();
+  TreeviewFill(const TreeviewFill&) = delete;
+  TreeviewFill& operator=(const TreeviewFill&) = delete;
+
+ private:
+  platform::Handle tree_;
+};
+
 // ---- internal operations (statuses returned, not reported) ----
 void TreeviewItemInsert(int field, int reference, int relation, int identifier, std::string_view text, int& status);
 void TreeviewItemExpand(int field, int identifier, int state, int& status);
