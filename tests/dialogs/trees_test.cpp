@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/extension.h"
+#include "dialogs/fields.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/fixed_text.h"
 #include "shown_fixture.h"
@@ -44,12 +45,13 @@ class Trees : public Shown {
     EXPECT_EQ(last_error(), status) << "inserting " << identifier;
   }
   // The tree as "identifier(children...)" depth-first.
-  static std::string shape(TreeItem parent = TreeItem::none) {
+  static std::string shape(TreeItem parent = TreeItem::none) { return shape_of(tree(), parent); }
+  static std::string shape_of(Handle t, TreeItem parent = TreeItem::none) {
     std::string out;
-    for (const TreeItem item : platform::tree_children(tree(), parent)) {
+    for (const TreeItem item : platform::tree_children(t, parent)) {
       if (!out.empty()) out += ' ';
-      out += std::to_string(platform::tree_param(tree(), item));
-      const std::string inner = shape(item);
+      out += std::to_string(platform::tree_param(t, item));
+      const std::string inner = shape_of(t, item);
       if (!inner.empty()) out += "(" + inner + ")";
     }
     return out;
@@ -106,6 +108,67 @@ TEST_F(Trees, DuplicateIdentifiers) {
   EXPECT_EQ(shape(), "2");
   EXPECT_EQ(platform::tree_text(tree(), dialogs::TreeviewItemFind(tree(), 2)), "Second two");
   EXPECT_EQ(dialogs::TreeviewItemFind(tree(), 1), TreeItem::none);
+  dialogs::TreeviewDuplicateCheckSet(1);
+}
+
+// A fill of an empty tree keeps its items out of the widget until it ends: meanwhile the
+// placements, finds and counts see them, and the tree ends as one filled item by item.
+TEST_F(Trees, AFillEndsAsInsertsOneByOne) {
+  struct Step {
+    int reference, relation, identifier;
+    std::string_view text;
+  };
+  static constexpr std::array<Step, 9> kSteps = {{{999, 0, 10, "Ten"},
+                                                  {10, 1, 5, "Five"},
+                                                  {10, 3, 11, "Ten.one"},
+                                                  {11, 2, 13, "Ten.three"},
+                                                  {13, 1, 12, "Ten.two"},
+                                                  {10, 7, 20, "Twenty"},
+                                                  {20, 1, 15, "Fifteen"},
+                                                  {12, 3, 7, "Seven"},
+                                                  {5, 3, 7, "Five's seven"}}};
+  const auto fill = [](int field, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Step& s = kSteps[i];
+      dialogs::WDialogInsertTreeviewItem(field, s.reference, s.relation, s.identifier, s.text);
+      EXPECT_EQ(last_error(), 0) << field << " inserting " << s.identifier;
+    }
+  };
+  dialogs::TreeviewDuplicateCheckSet(0);
+  fill(503, 0, kSteps.size());
+  const Handle plain = field_of(500, 503);
+  const std::string expected = "5(7) 10(11 12(7) 13) 15 20";
+  ASSERT_EQ(shape_of(plain), expected);
+  {
+    const dialogs::TreeviewFill batch(502);
+    fill(502, 0, kSteps.size());
+    EXPECT_EQ(shape(), expected);
+    EXPECT_EQ(platform::tree_child_count(tree(), TreeItem::none), 4);
+    const TreeItem twelve = dialogs::TreeviewItemFind(tree(), 12);
+    EXPECT_EQ(platform::tree_parent(tree(), twelve), dialogs::TreeviewItemFind(tree(), 10));
+    EXPECT_EQ(platform::tree_text(tree(), twelve), "Ten.two");
+  }
+  EXPECT_EQ(shape(), expected);
+  // In the widget now: the first of two sevens in tree order, expansion and selection work.
+  EXPECT_EQ(platform::tree_text(tree(), dialogs::TreeviewItemFind(tree(), 7)), "Five's seven");
+  dialogs::WDialogSetTreeviewState(502, 10, 2);
+  EXPECT_TRUE(platform::tree_expanded(tree(), dialogs::TreeviewItemFind(tree(), 10)));
+  dialogs::WDialogPutTreeview(502, 13);
+  EXPECT_EQ(platform::tree_selected(tree()), dialogs::TreeviewItemFind(tree(), 13));
+  EXPECT_NE(platform::tree_item_rect(tree(), dialogs::TreeviewItemFind(tree(), 13)).height, 0);
+
+  // An expansion in the middle ends the fill early; the rest goes in item by item and the
+  // expansion holds.
+  dialogs::WDialogClearField(502);
+  {
+    const dialogs::TreeviewFill batch(502);
+    fill(502, 0, 5);
+    dialogs::WDialogSetTreeviewState(502, 10, 2);
+    EXPECT_EQ(last_error(), 0);
+    fill(502, 5, kSteps.size());
+  }
+  EXPECT_EQ(shape(), expected);
+  EXPECT_TRUE(platform::tree_expanded(tree(), dialogs::TreeviewItemFind(tree(), 10)));
   dialogs::TreeviewDuplicateCheckSet(1);
 }
 
