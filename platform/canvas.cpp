@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <memory>
@@ -1185,6 +1186,7 @@ struct MadeFont {
   double stretch = 1.0;
   TextFontCell cell;
   bool made = false;
+  std::uint64_t used = 0;  // when last asked for
   // Advances of the texts measured in this font: a chart measures and draws the same labels
   // again at every redraw, and shaping them is most of a label's cost.
   std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
@@ -1236,13 +1238,20 @@ QTextLine shaped_line(MadeFont& m, std::string_view bytes, const QString& text, 
 
 MadeFont& made_font(const TextFont& spec) {
   // A few fonts alternate in most drawings (labels, titles, axis numbers): each keeps its cell.
-  static std::array<MadeFont, 8> fonts;
-  static std::size_t next = 0;
+  // Text fitted to a box tries several sizes before it draws in one, so the font unused longest
+  // makes way, not the drawn ones.
+  static std::array<MadeFont, 16> fonts;
+  static std::uint64_t clock = 0;
+  ++clock;
   for (MadeFont& f : fonts) {
-    if (f.made && f.spec == spec) return f;
+    if (f.made && f.spec == spec) {
+      f.used = clock;
+      return f;
+    }
   }
-  MadeFont& cache = fonts[next];
-  next = (next + 1) % fonts.size();
+  MadeFont& cache = *std::min_element(fonts.begin(), fonts.end(),
+                                      [](const MadeFont& a, const MadeFont& b) { return a.used < b.used; });
+  cache.used = clock;
   cache.spec = spec;
   cache.advances.clear();
   cache.shaped.clear();
