@@ -1190,10 +1190,11 @@ struct MadeFont {
   // Advances of the texts measured in this font: a chart measures and draws the same labels
   // again at every redraw, and shaping them is most of a label's cost.
   std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
-  // The texts drawn in this font, shaped once for the resolution they were drawn at: the
-  // painter would shape a label again at every draw.
+  // The texts drawn in this font, shaped once in the painter's font and resolution they were
+  // drawn at: the painter would shape a label again at every draw.
   struct Shaped {
     int dpi = 0;
+    QFont font;
     std::unique_ptr<QTextLayout> layout;
   };
   std::unordered_map<std::string, Shaped, TextHash, std::equal_to<>> shaped;
@@ -1217,7 +1218,7 @@ QTextLine shaped_line(MadeFont& m, std::string_view bytes, const QString& text, 
   if (std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x20; })) return {};
   const int dpi = p.device() != nullptr ? p.device()->logicalDpiY() : 0;
   auto it = m.shaped.find(bytes);
-  if (it == m.shaped.end() || it->second.dpi != dpi) {
+  if (it == m.shaped.end() || it->second.dpi != dpi || it->second.font != p.font()) {
     constexpr std::size_t kShapedKept = 512;
     if (it == m.shaped.end() && m.shaped.size() >= kShapedKept) m.shaped.clear();
     if (it == m.shaped.end()) it = m.shaped.emplace(std::string(bytes), MadeFont::Shaped{}).first;
@@ -1230,7 +1231,7 @@ QTextLine shaped_line(MadeFont& m, std::string_view bytes, const QString& text, 
     layout->beginLayout();
     (void)layout->createLine();
     layout->endLayout();
-    it->second = MadeFont::Shaped{dpi, std::move(layout)};
+    it->second = MadeFont::Shaped{dpi, p.font(), std::move(layout)};
   }
   const QTextLayout& layout = *it->second.layout;
   return layout.lineCount() == 1 ? layout.lineAt(0) : QTextLine();
