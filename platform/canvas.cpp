@@ -13,10 +13,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <memory>
@@ -1183,9 +1186,18 @@ struct MadeFont {
   double stretch = 1.0;
   TextFontCell cell;
   bool made = false;
+  std::uint64_t used = 0;  // when last asked for
   // Advances of the texts measured in this font: a chart measures and draws the same labels
   // again at every redraw, and shaping them is most of a label's cost.
   std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+  // The texts drawn in this font, shaped once in the painter's font and resolution they were
+  // drawn at: the painter would shape a label again at every draw.
+  struct Shaped {
+    int dpi = 0;
+    QFont font;
+    std::unique_ptr<QTextLayout> layout;
+  };
+  std::unordered_map<std::string, Shaped, TextHash, std::equal_to<>> shaped;
 };
 
 // The text's advance in the font, unstretched, as the font's metrics give it.
@@ -1199,17 +1211,51 @@ double advance_of(MadeFont& m, std::string_view bytes) {
   return advance;
 }
 
+// The text laid out on one line in the painter's font (which holds the device's resolution), as
+// the painter lays it out to draw it; null for a text whose controls (tabs, line breaks) a
+// one-line layout would place otherwise.
+QTextLine shaped_line(MadeFont& m, std::string_view bytes, const QString& text, QPainter& p) {
+  if (std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x20; })) return {};
+  const int dpi = p.device() != nullptr ? p.device()->logicalDpiY() : 0;
+  auto it = m.shaped.find(bytes);
+  if (it == m.shaped.end() || it->second.dpi != dpi || it->second.font != p.font()) {
+    constexpr std::size_t kShapedKept = 512;
+    if (it == m.shaped.end() && m.shaped.size() >= kShapedKept) m.shaped.clear();
+    if (it == m.shaped.end()) it = m.shaped.emplace(std::string(bytes), MadeFont::Shaped{}).first;
+    auto layout = std::make_unique<QTextLayout>(text, p.font());
+    QTextOption option;
+    option.setTextDirection(p.layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    (void)layout->createLine();
+    layout->endLayout();
+    it->second = MadeFont::Shaped{dpi, p.font(), std::move(layout)};
+  }
+  const QTextLayout& layout = *it->second.layout;
+  return layout.lineCount() == 1 ? layout.lineAt(0) : QTextLine();
+}
+
 MadeFont& made_font(const TextFont& spec) {
   // A few fonts alternate in most drawings (labels, titles, axis numbers): each keeps its cell.
-  static std::array<MadeFont, 8> fonts;
-  static std::size_t next = 0;
+  // Text fitted to a box tries several sizes before it draws in one, so the font unused longest
+  // makes way, not the drawn ones.
+  static std::array<MadeFont, 16> fonts;
+  static std::uint64_t clock = 0;
+  ++clock;
   for (MadeFont& f : fonts) {
-    if (f.made && f.spec == spec) return f;
+    if (f.made && f.spec == spec) {
+      f.used = clock;
+      return f;
+    }
   }
-  MadeFont& cache = fonts[next];
-  next = (next + 1) % fonts.size();
+  MadeFont& cache = *std::min_element(fonts.begin(), fonts.end(),
+                                      [](const MadeFont& a, const MadeFont& b) { return a.used < b.used; });
+  cache.used = clock;
   cache.spec = spec;
   cache.advances.clear();
+  cache.shaped.clear();
   QFont font = base_font(spec);
   const bool desktop = spec.family >= 101 && spec.family <= 103;
   if (!desktop) font.setPixelSize(std::clamp(spec.height, 1, kTextPixelsMax));
@@ -1310,7 +1356,11 @@ void canvas_text(Canvas c, const TextFont& font, double x, double y, double angl
   if (background >= 0) p->fillRect(box, colour_of(background));
   p->setFont(m.font);
   p->setPen(colour_of(colour));
-  p->drawText(QPointF(offset, 0.0), text);
+  if (const QTextLine line = shaped_line(m, bytes, text, *p); line.isValid()) {
+    line.draw(&*p, QPointF(offset, -line.ascent()));
+  } else {
+    p->drawText(QPointF(offset, 0.0), text);
+  }
   const QRect changed = p->transform().mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2);
   p->restore();
   mark(*r, changed);

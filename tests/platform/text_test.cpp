@@ -132,6 +132,71 @@ TEST_F(PlatformText, BytesDrawTheirCharactersInEachLayout) {
   }
 }
 
+// A label drawn again in the same font reuses its shaping: the first draw, the draws after it
+// and the painter's own text drawing give the same pixels, turned and aligned.
+TEST_F(PlatformText, TextDrawnAgainGivesThePaintersPixels) {
+  struct Case {
+    int family;
+    bool bold, italic, underline;
+    const char* bytes;
+    double angle;
+    int align;
+  };
+  const Case cases[] = {
+      {2, false, false, false, "Depth (m) 12.5", 0.0, 0},
+      {3, true, false, false, "Load-Settlement", 90.0, 1},
+      {1, false, true, true, "t-z  \xb5m", 30.0, 2},
+      {4, false, false, false, "abq", 0.0, 1},
+  };
+  const int w = 220, h = 220;
+  for (const Case& k : cases) {
+    platform::TextFont font;
+    font.family = k.family;
+    font.height = 17;
+    font.bold = k.bold;
+    font.italic = k.italic;
+    font.underline = k.underline;
+    const auto drawn = [&] {
+      const platform::Canvas c = platform::canvas_create(w, h, kWhite);
+      platform::canvas_text(c, font, 110.3, 110.6, k.angle, k.bytes, k.align, 0, -1);
+      const QImage img = image_of(c, w, h);
+      platform::canvas_destroy(c);
+      return img;
+    };
+    const QImage first = drawn();
+    const QImage again = drawn();
+    QImage theirs(w, h, QImage::Format_RGB32);
+    theirs.fill(Qt::white);
+    {
+      QPainter p(&theirs);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      QFont q(QString::fromStdString(platform::font_face_name(font.family, font.face)));
+      q.setStyleStrategy(QFont::NoFontMerging);
+      q.setPixelSize(font.height);
+      q.setWeight(k.bold ? QFont::Bold : QFont::Normal);
+      q.setItalic(k.italic);
+      q.setUnderline(k.underline);
+      q.setKerning(false);
+      const double width = platform::text_width(font, k.bytes);
+      p.translate(110.3, 110.6);
+      p.rotate(-k.angle);
+      p.setFont(q);
+      p.setPen(Qt::black);
+      const QString chars = k.family == 4 ? QString::fromUtf8("\u03b1\u03b2\u03b8")
+                                          : QString::fromLatin1(k.bytes);
+      p.drawText(QPointF(k.align == 1 ? -width / 2.0 : (k.align == 2 ? -width : 0.0), 0.0), chars);
+    }
+    bool inked = false;
+    for (int y = 0; y < h && !inked; ++y) {
+      for (int x = 0; x < w && !inked; ++x) inked = theirs.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    EXPECT_TRUE(inked) << k.bytes;
+    EXPECT_TRUE(first == theirs) << k.bytes;
+    EXPECT_TRUE(again == theirs) << k.bytes;
+  }
+}
+
 TEST_F(PlatformText, TheDrawnWidthFollowsTheWidthAskedFor) {
   platform::TextFont f;
   f.family = 2;
