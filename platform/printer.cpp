@@ -18,11 +18,9 @@
 #include <cerrno>
 #include <cmath>
 #include <deque>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "internal.h"
 #include "platform/common_dialogs.h"
@@ -153,49 +151,17 @@ QString points_text(const Point* points, int n) {
 
 }  // namespace
 
-namespace {
-
-std::vector<PrinterInfo> desktop_printers() {
-  std::vector<PrinterInfo> out;
-  const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-  if (!def.isNull()) out.push_back(desktop_printer(def));
-  for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) {
-    if (!def.isNull() && q.printerName() == def.printerName()) continue;
-    out.push_back(desktop_printer(q));
-  }
-  return out;
-}
-
-// The desktop's first printer list, asked for on a thread of its own while start-up goes on:
-// the first question loads the print system's plugin and its libraries, which costs as much
-// as the rest of the toolkit's start.
-std::future<std::vector<PrinterInfo>>& early_answer() {
-  static std::future<std::vector<PrinterInfo>> answer;
-  return answer;
-}
-
-}  // namespace
-
-void printers_ask_early() {
-  if (lists().test_list.has_value() || early_answer().valid()) return;
-  try {
-    early_answer() = std::async(std::launch::async, desktop_printers);
-  } catch (const std::system_error&) {
-    // No thread to be had: the first printers() asks itself.
-  }
-}
-
 std::vector<PrinterInfo> printers() {
-  // An early answer is taken even under a test list, so that its thread ends here.
-  std::optional<std::vector<PrinterInfo>> early;
-  if (early_answer().valid()) early = early_answer().get();
   std::vector<PrinterInfo> out;
   if (lists().test_list.has_value()) {
     out = *lists().test_list;
-  } else if (early.has_value()) {
-    out = std::move(*early);
   } else {
-    out = desktop_printers();
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (!def.isNull()) out.push_back(desktop_printer(def));
+    for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) {
+      if (!def.isNull() && q.printerName() == def.printerName()) continue;
+      out.push_back(desktop_printer(q));
+    }
   }
   if (out.empty()) out.push_back(pdf_printer());
   return out;

@@ -12,7 +12,6 @@
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
 #include "hardcopy/settings.h"
-#include "platform/printer.h"
 #include "services/environment.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
@@ -72,8 +71,6 @@ void ToolkitStartUp(std::optional<int> /*unused*/) {
   int colours = 0;
   int colour_class = 0;
   windows::SystemInterfacesLoad(width_mm, height_mm, colours, colour_class);
-  // The printer list, which the image-print defaults below wait for, comes in meanwhile.
-  platform::printers_ask_early();
 
   windows::ToolkitFolderInit();
 

@@ -37,9 +37,6 @@ struct PrinterInfo {
 // Every printer, the default first; never empty (the PDF file printer when the desktop has
 // none). The test facility may replace the list.
 std::vector<PrinterInfo> printers();
-// Starts the desktop's printer list on a thread of its own; the next printers() takes that
-// answer (or waits for it). Nothing when a test list is set or an answer is already pending.
-void printers_ask_early();
 // The printer of that name; false when it is gone.
 bool printer_find(std::string_view name, PrinterInfo& out);
 // The paper of a printer by number (its first paper when the number is not listed); false
