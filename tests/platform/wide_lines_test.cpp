@@ -158,7 +158,15 @@ struct BandRule {
     }
     period = at;
     dashed = !on.empty() && std::none_of(on.begin(), on.end(), [&](const auto& d) { return d.second >= period; });
-    if (s.clip.width > 0) area = s.clip;
+    if (s.clip.width > 0) {
+      // The clip may reach beyond the image: only the pixels within both can be set.
+      const int right = std::min(s.clip.x + s.clip.width, kW);
+      const int bottom = std::min(s.clip.y + s.clip.height, kH);
+      area.x = std::max(s.clip.x, 0);
+      area.y = std::max(s.clip.y, 0);
+      area.width = std::max(right - area.x, 0);
+      area.height = std::max(bottom - area.y, 0);
+    }
     for (std::size_t i = 0; i + 1 < s.points.size(); ++i) {
       total += std::hypot(static_cast<double>(s.points[i + 1].x) - s.points[i].x,
                           static_cast<double>(s.points[i + 1].y) - s.points[i].y);
