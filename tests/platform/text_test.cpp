@@ -39,26 +39,50 @@ QImage image_of(platform::Canvas c, int w, int h) {
   return out;
 }
 
+// The bytes drawn on a fresh white canvas, at (x, y) with the angle and alignment given.
+QImage canvas_drawn(const platform::TextFont& font, std::string_view bytes, int w, int h, double x,
+                    double y, double angle = 0.0, int align = 0) {
+  const platform::Canvas c = platform::canvas_create(w, h, kWhite);
+  platform::canvas_text(c, font, x, y, angle, bytes, align, 0, -1);
+  QImage img = image_of(c, w, h);
+  platform::canvas_destroy(c);
+  return img;
+}
+
+// A painter on a white image, set up as the canvas sets up its own for text in this font.
+struct PainterLikeTheCanvas {
+  QImage image;
+  QPainter painter;
+  PainterLikeTheCanvas(const platform::TextFont& font, int w, int h)
+      : image(w, h, QImage::Format_RGB32) {
+    image.fill(Qt::white);
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont q(QString::fromStdString(platform::font_face_name(font.family, font.face)));
+    q.setStyleStrategy(QFont::NoFontMerging);
+    q.setPixelSize(font.height);
+    q.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    q.setItalic(font.italic);
+    q.setUnderline(font.underline);
+    q.setKerning(false);
+    painter.setFont(q);
+    painter.setPen(Qt::black);
+  }
+  // Ends the drawing and hands over the pixels.
+  QImage finished() {
+    painter.end();
+    return image;
+  }
+};
+
 // The bytes drawn through a canvas against the characters drawn by Qt in the same face.
 double difference(const platform::TextFont& font, std::string_view bytes, const QString& chars) {
   const int w = 200, h = 80;
-  const platform::Canvas c = platform::canvas_create(w, h, kWhite);
-  platform::canvas_text(c, font, 20, 50, 0.0, bytes, 0, 0, -1);
-  const QImage ours = image_of(c, w, h);
-  platform::canvas_destroy(c);
-  QImage theirs(w, h, QImage::Format_RGB32);
-  theirs.fill(Qt::white);
-  QPainter p(&theirs);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  QFont q(QString::fromStdString(platform::font_face_name(font.family, font.face)));
-  q.setPixelSize(font.height);
-  q.setKerning(false);
-  q.setStyleStrategy(QFont::NoFontMerging);
-  p.setFont(q);
-  p.setPen(Qt::black);
-  p.drawText(QPointF(20, 50), chars);
-  p.end();
+  const QImage ours = canvas_drawn(font, bytes, w, h, 20, 50);
+  PainterLikeTheCanvas qt(font, w, h);
+  qt.painter.drawText(QPointF(20, 50), chars);
+  const QImage theirs = qt.finished();
   int differing = 0, inked = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -124,10 +148,7 @@ TEST_F(PlatformText, BytesDrawTheirCharactersInEachLayout) {
   // Control codes, 127 and the codes 1252 leaves unassigned draw as blanks.
   for (const char* blank : {"\x01", "\x7f", "\x81", "\x8d", "\x8f", "\x90", "\x9d"}) {
     EXPECT_EQ(platform::text_width(sans, blank), platform::text_width(sans, " "));
-    const platform::Canvas c = platform::canvas_create(60, 60, kWhite);
-    platform::canvas_text(c, sans, 10, 40, 0.0, blank, 0, 0, -1);
-    const QImage img = image_of(c, 60, 60);
-    platform::canvas_destroy(c);
+    const QImage img = canvas_drawn(sans, blank, 60, 60, 10, 40);
     EXPECT_EQ(img.pixel(0, 0), img.pixel(30, 30)) << static_cast<int>(blank[0]);
   }
 }
@@ -156,37 +177,16 @@ TEST_F(PlatformText, TextDrawnAgainGivesThePaintersPixels) {
     font.bold = k.bold;
     font.italic = k.italic;
     font.underline = k.underline;
-    const auto drawn = [&] {
-      const platform::Canvas c = platform::canvas_create(w, h, kWhite);
-      platform::canvas_text(c, font, 110.3, 110.6, k.angle, k.bytes, k.align, 0, -1);
-      const QImage img = image_of(c, w, h);
-      platform::canvas_destroy(c);
-      return img;
-    };
-    const QImage first = drawn();
-    const QImage again = drawn();
-    QImage theirs(w, h, QImage::Format_RGB32);
-    theirs.fill(Qt::white);
-    {
-      QPainter p(&theirs);
-      p.setRenderHint(QPainter::Antialiasing, true);
-      p.setRenderHint(QPainter::TextAntialiasing, true);
-      QFont q(QString::fromStdString(platform::font_face_name(font.family, font.face)));
-      q.setStyleStrategy(QFont::NoFontMerging);
-      q.setPixelSize(font.height);
-      q.setWeight(k.bold ? QFont::Bold : QFont::Normal);
-      q.setItalic(k.italic);
-      q.setUnderline(k.underline);
-      q.setKerning(false);
-      const double width = platform::text_width(font, k.bytes);
-      p.translate(110.3, 110.6);
-      p.rotate(-k.angle);
-      p.setFont(q);
-      p.setPen(Qt::black);
-      const QString chars = k.family == 4 ? QString::fromUtf8("\u03b1\u03b2\u03b8")
-                                          : QString::fromLatin1(k.bytes);
-      p.drawText(QPointF(k.align == 1 ? -width / 2.0 : (k.align == 2 ? -width : 0.0), 0.0), chars);
-    }
+    const QImage first = canvas_drawn(font, k.bytes, w, h, 110.3, 110.6, k.angle, k.align);
+    const QImage again = canvas_drawn(font, k.bytes, w, h, 110.3, 110.6, k.angle, k.align);
+    PainterLikeTheCanvas qt(font, w, h);
+    const double width = platform::text_width(font, k.bytes);
+    qt.painter.translate(110.3, 110.6);
+    qt.painter.rotate(-k.angle);
+    const QString chars = k.family == 4 ? QString::fromUtf8("\u03b1\u03b2\u03b8")
+                                        : QString::fromLatin1(k.bytes);
+    qt.painter.drawText(QPointF(k.align == 1 ? -width / 2.0 : (k.align == 2 ? -width : 0.0), 0.0), chars);
+    const QImage theirs = qt.finished();
     bool inked = false;
     for (int y = 0; y < h && !inked; ++y) {
       for (int x = 0; x < w && !inked; ++x) inked = theirs.pixel(x, y) != qRgb(255, 255, 255);
