@@ -144,8 +144,8 @@ std::size_t& last_found() {
 std::vector<Stamp>::iterator find_stamp(std::vector<Stamp>& kept, const StampShape& shape, const CanvasRecord& r) {
   const std::size_t n = kept.size();
   const std::size_t start = last_found() < n ? last_found() : 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t at = (start + i) % n;
+  // Round from there without a division a step: the search runs for every marker.
+  for (std::size_t i = 0, at = start; i < n; ++i, at = at + 1 == n ? 0 : at + 1) {
     if (same_shape(kept[at], shape, r)) {
       last_found() = at;
       return kept.begin() + static_cast<std::ptrdiff_t>(at);

@@ -305,18 +305,40 @@ constexpr float kDegrees = 0.017453292f;
 
 void report(int status) { services::ErrorReport(status, state().routineName.trimmed()); }
 
+// Coordinates held in place up to a quadrilateral closed and a little more, on the heap
+// beyond: most shapes are markers, drawn by the thousand, whose points then cost no allocation.
+class Coordinates {
+ public:
+  void reserve(std::size_t n) {
+    if (n > kInPlace) heap_.reserve(n);
+  }
+  void push_back(float v) {
+    if (heap_.empty() && size_ < kInPlace) {
+      in_place_[size_++] = v;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(in_place_.begin(), in_place_.end());
+    heap_.push_back(v);
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  float* data() { return heap_.empty() ? in_place_.data() : heap_.data(); }
+  const float* data() const { return heap_.empty() ? in_place_.data() : heap_.data(); }
+  float operator[](std::size_t i) const { return data()[i]; }
+  float front() const { return data()[0]; }
+
+ private:
+  static constexpr std::size_t kInPlace = 8;
+  std::array<float, kInPlace> in_place_{};
+  std::vector<float> heap_;
+  std::size_t size_ = 0;
+};
+
 // A list of device points with its bounding box.
 struct DevicePoints {
-  std::vector<float> x, y;
+  Coordinates x, y;
   float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
   bool finite = true;
-
-  // Room for a quadrilateral closed and a little more: most shapes are markers, drawn by the
-  // thousand, whose points then cost one allocation a list rather than three.
-  DevicePoints() {
-    x.reserve(8);
-    y.reserve(8);
-  }
   void add(float px, float py) {
     if (!std::isfinite(px) || !std::isfinite(py)) finite = false;
     x.push_back(px);
