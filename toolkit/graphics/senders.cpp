@@ -70,13 +70,14 @@ void IGrSegments(std::span<const Segment> lines) {
     return;
   }
   DriverParameters& p = driver_parameters();
+  const DeviceTransform t = device_transform();
   std::array<DevicePoint, 32> ends;
   std::size_t k = 0;
   for (const Segment& s : lines) {
     // GrLine and line_send, the parameter block left as they leave it.
     float a = s.x1, b = s.y1, c = s.x2, d = s.y2;
-    GrUserToDevice(s.x1, s.y1, a, b);
-    GrUserToDevice(s.x2, s.y2, c, d);
+    t.apply(s.x1, s.y1, a, b);
+    t.apply(s.x2, s.y2, c, d);
     if (!finite(a, b) || !finite(c, d)) continue;
     bool visible = false;
     GrLineClip(a, b, c, d, visible);

@@ -329,7 +329,7 @@ class Coordinates {
 
  private:
   static constexpr std::size_t kInPlace = 8;
-  std::array<float, kInPlace> in_place_{};
+  std::array<float, kInPlace> in_place_;  // the first size_ hold coordinates
   std::vector<float> heap_;
   std::size_t size_ = 0;
 };
@@ -723,9 +723,10 @@ void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) 
   }
   float vx[3] = {0, 0, 0};
   float vy[3] = {0, 0, 0};
-  GrUserToDevice(x1, y1, vx[0], vy[0]);
-  GrUserToDevice(x2, y2, vx[1], vy[1]);
-  GrUserToDevice(x3, y3, vx[2], vy[2]);
+  const DeviceTransform t = device_transform();
+  t.apply(x1, y1, vx[0], vy[0]);
+  t.apply(x2, y2, vx[1], vy[1]);
+  t.apply(x3, y3, vx[2], vy[2]);
   const auto order = [&](int a, int b) {
     if (vy[b] < vy[a]) {
       std::swap(vx[a], vx[b]);
