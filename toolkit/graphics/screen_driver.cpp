@@ -809,10 +809,12 @@ void ScreenDriverLines(const DevicePoint* ends, int n) {
     out[k++] = b;
   };
   const bool plain = !solid();
+  const long long height = state().targetHeight;  // DeviceRow's, read once
+  const auto row_of = [height](int y) { return saturate(height - 1 - y); };
   for (int i = 0; i < n; ++i) {
     const DevicePoint& from = ends[2 * i];
     const DevicePoint& to = ends[2 * i + 1];
-    const int x1 = from.x, y1 = row(from.y), x2 = to.x, y2 = row(to.y);
+    const int x1 = from.x, y1 = row_of(from.y), x2 = to.x, y2 = row_of(to.y);
     if (plain) {
       put({x1, y1}, {x2, y2});
       continue;

@@ -313,13 +313,11 @@ class Coordinates {
     if (n > kInPlace) heap_.reserve(n);
   }
   void push_back(float v) {
-    if (heap_.empty() && size_ < kInPlace) {
+    if (size_ < kInPlace && heap_.empty()) {
       in_place_[size_++] = v;
       return;
     }
-    if (heap_.empty()) heap_.assign(in_place_.begin(), in_place_.end());
-    heap_.push_back(v);
-    ++size_;
+    push_to_heap(v);
   }
   std::size_t size() const { return size_; }
   float* data() { return heap_.empty() ? in_place_.data() : heap_.data(); }
@@ -328,6 +326,12 @@ class Coordinates {
   float front() const { return data()[0]; }
 
  private:
+  [[gnu::noinline]] void push_to_heap(float v) {
+    if (heap_.empty()) heap_.assign(in_place_.begin(), in_place_.begin() + static_cast<std::ptrdiff_t>(size_));
+    heap_.push_back(v);
+    ++size_;
+  }
+
   static constexpr std::size_t kInPlace = 8;
   std::array<float, kInPlace> in_place_;  // the first size_ hold coordinates
   std::vector<float> heap_;
