@@ -234,7 +234,7 @@ class ThinLine {
 
   // Sets the pixels of steps i_first..i_last, all on the image and the clip.
   template <typename Wide>
-  [[gnu::always_inline]] void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
+  void walk(bool x_major, long long major0, long long step, long long minor0, long long minor_d,
             long long n, long long i_first, long long i_last) {
     // The first step's minor offset is divided out in full; after it the offset moves by at
     // most one per step, so a remainder in [0, 2n) carries it.

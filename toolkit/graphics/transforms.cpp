@@ -300,8 +300,10 @@ void TextAngleSet(float angle) {
   GrHardcopyDispatch(op::text_angle);
 }
 
-DeviceTransform device_transform() {
-  const GraphicsState& g = state();
+namespace {
+
+// Inlined into GrUserToDevice, whose single point keeps only the loads it uses.
+[[gnu::always_inline]] inline DeviceTransform transform_of(const GraphicsState& g) {
   DeviceTransform t;
   t.userX1 = g.userX1;
   t.userY1 = g.userY1;
@@ -317,7 +319,11 @@ DeviceTransform device_transform() {
   return t;
 }
 
-void GrUserToDevice(float xu, float yu, float& xd, float& yd) { device_transform().apply(xu, yu, xd, yd); }
+}  // namespace
+
+DeviceTransform device_transform() { return transform_of(state()); }
+
+void GrUserToDevice(float xu, float yu, float& xd, float& yd) { transform_of(state()).apply(xu, yu, xd, yd); }
 
 bool GrClipPointInside(float x, float y) {
   const GraphicsState& g = state();
