@@ -912,6 +912,28 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
   mark(*r, bounds_of(pts.data(), static_cast<int>(pts.size()), pen_grow(*r)));
 }
 
+void canvas_lines(Canvas c, const Point* ends, int n) {
+  CanvasRecord* r = find(c);
+  if (r == nullptr || ends == nullptr || n < 1 || r->pen.none) return;
+  if (!thin_pen(*r)) {
+    for (int i = 0; i < n; ++i) canvas_polyline(c, ends + 2 * i, 2);
+    return;
+  }
+  // One writer for all of them; each line starts its dashes afresh.
+  ThinLine line(*r, pixel_writer(*r, r->image()));
+  for (int i = 0; i < n; ++i) {
+    const Point a = ends[2 * i];
+    const Point b = ends[2 * i + 1];
+    line.restart();
+    if (a.x != b.x || a.y != b.y) {
+      line.segment(a.x, a.y, b.x, b.y);
+    } else {
+      line.point(a.x, a.y);
+    }
+  }
+  mark(*r, line.changed());
+}
+
 namespace {
 
 void painter_polygon(CanvasRecord& r, const Point* points, int n) {

@@ -53,14 +53,18 @@ bool stampable(const CanvasRecord& r) {
 bool same_shape(const Stamp& s, const StampShape& shape, const CanvasRecord& r) {
   if (s.ellipse != shape.ellipse || s.count != shape.count || s.filled != shape.filled) return false;
   if (s.brush_kind != r.brush_kind || (r.brush_kind == 1 && s.brush_colour != r.brush_colour)) return false;
-  if (!(s.pen == r.pen)) return false;
-  if (shape.ellipse) return s.corners[0].x == shape.width && s.corners[0].y == shape.height;
-  const Point o = shape.points[0];
-  for (int i = 1; i < shape.count; ++i) {
-    const Point q = s.corners[static_cast<std::size_t>(i)];
-    if (q.x != shape.points[i].x - o.x || q.y != shape.points[i].y - o.y) return false;
+  // The corners before the pen: the stamps of one marker in one pen differ by a pixel here
+  // and there, where the marker fell between pixels.
+  if (shape.ellipse) {
+    if (s.corners[0].x != shape.width || s.corners[0].y != shape.height) return false;
+  } else {
+    const Point o = shape.points[0];
+    for (int i = 1; i < shape.count; ++i) {
+      const Point q = s.corners[static_cast<std::size_t>(i)];
+      if (q.x != shape.points[i].x - o.x || q.y != shape.points[i].y - o.y) return false;
+    }
   }
-  return true;
+  return s.pen == r.pen;
 }
 
 // Notes the shape's key: its corners relative to the first (or its box), its pen and brush.
@@ -144,8 +148,8 @@ std::size_t& last_found() {
 std::vector<Stamp>::iterator find_stamp(std::vector<Stamp>& kept, const StampShape& shape, const CanvasRecord& r) {
   const std::size_t n = kept.size();
   const std::size_t start = last_found() < n ? last_found() : 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t at = (start + i) % n;
+  // Round from there without a division a step: the search runs for every marker.
+  for (std::size_t i = 0, at = start; i < n; ++i, at = at + 1 == n ? 0 : at + 1) {
     if (same_shape(kept[at], shape, r)) {
       last_found() = at;
       return kept.begin() + static_cast<std::ptrdiff_t>(at);

@@ -152,6 +152,9 @@ class ThinLine {
   // The single pixel of a line of length 0.
   void point(long long x, long long y) { plot(x, y, phase_); }
 
+  // The next segment starts a line of its own: its dashes from the pattern's start.
+  void restart() { phase_ = 0; }
+
   QRect changed() const { return pixels_.changed(); }
 
  private:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "graphics/colour_match.h"
@@ -301,6 +302,69 @@ TEST_F(ScreenPixels, XorTwiceRestoresEveryPixel) {
   }
   EXPECT_EQ(snapshot(), before);
   plot_mode(0);
+}
+
+// Lines sent together (a marker's strokes) draw what the same lines draw one by one, with the
+// parameter block and the current point left alike: solid and dashed, one pixel and wide, in
+// XOR, clipped by the area, with ends that are not numbers, and more than one batch of them.
+// With the hardcopy on they go one by one, each to both devices.
+TEST_F(ScreenPixels, LinesSentTogetherDrawAsOneByOne) {
+  graphics::IGrArea(0.02f, 0.04f, 0.1f, 0.2f);
+  graphics::IGrUnits(0.0f, 0.0f, 100.0f, 100.0f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<graphics::Segment> lines = {
+      {10, 10, 60, 10}, {10, 10, 10, 60},   {20, 20, 50, 50},    {15, 70, 75, 42},  {30, 30, 30, 30},
+      {-20, 50, 120, 55}, {50, -30, 55, 130}, {nan, 10, 20, 20},   {90, 90, 200, 200}, {150, 150, 160, 160},
+      {80, 5, 20, 95},  {95, 60, 5, 61}};
+  for (int i = 0; i < 20; ++i) {
+    const float x = 5.0f + 4.5f * static_cast<float>(i);
+    lines.push_back({x, 97.0f, x + 3.0f, 80.0f - static_cast<float>(i)});
+  }
+  struct Pen {
+    int type, width, mode, hardcopy;
+  };
+  for (const Pen& k : {Pen{0, 1, 0, 0}, Pen{1, 1, 0, 0}, Pen{7, 1, 0, 0}, Pen{0, 3, 0, 0}, Pen{2, 2, 0, 0},
+                       Pen{0, 1, 3, 0}, Pen{0, 1, 0, 1}}) {
+    const auto draw = [&](bool together) {
+      erase(kWhite);
+      rec().clear();
+      graphics::IGrLineStyle(k.type);
+      graphics::IGrPenWidth(k.width);
+      plot_mode(k.mode);
+      colour(k.mode == 3 ? RgbValue(90, 255, 3) : kBlack);  // XOR with black would change nothing
+      gs().hardcopyOutput = k.hardcopy;
+      if (together) {
+        graphics::IGrSegments(lines);
+      } else {
+        for (const graphics::Segment& l : lines) graphics::IGrSegment(l.x1, l.y1, l.x2, l.y2);
+      }
+      gs().hardcopyOutput = 0;
+      plot_mode(0);
+      return snapshot();
+    };
+    const std::string name = std::to_string(k.type) + "/" + std::to_string(k.width) + "/" +
+                             std::to_string(k.mode) + "/" + std::to_string(k.hardcopy);
+    const std::vector<int> one_by_one = draw(false);
+    const graphics::DriverParameters p = params();
+    const float cx = gs().currentX, cy = gs().currentY;
+    const int sent = rec().count(graphics_test::Device::hardcopy, 2);
+    EXPECT_EQ(sent > 0, k.hardcopy != 0) << name;
+    EXPECT_GT(std::count(one_by_one.begin(), one_by_one.end(), kWhite), 0) << name;
+    EXPECT_LT(std::count(one_by_one.begin(), one_by_one.end(), kWhite), 120 * 120 - 100) << name;
+    EXPECT_EQ(draw(true), one_by_one) << name;
+    EXPECT_EQ(rec().count(graphics_test::Device::hardcopy, 2), sent) << name;
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(params().ix[i], p.ix[i]) << name;
+      EXPECT_EQ(params().iy[i], p.iy[i]) << name;
+      EXPECT_EQ(params().x[i], p.x[i]) << name;
+      EXPECT_EQ(params().y[i], p.y[i]) << name;
+    }
+    EXPECT_EQ(gs().currentX, cx) << name;
+    EXPECT_EQ(gs().currentY, cy) << name;
+  }
+  graphics::IGrLineStyle(0);
+  graphics::IGrPenWidth(1);
+  colour(kBlack);
 }
 
 TEST_F(ScreenPixels, OrAndAndModesCombineWithTheImage) {

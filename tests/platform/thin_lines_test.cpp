@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -96,6 +97,63 @@ TEST_F(ThinLines, DashesAndCheckedPensAcrossTheClipAndTheImageEdges) {
       }
     }
     platform::canvas_destroy(c);
+  }
+}
+
+
+// Lines handed over together set what the same lines set one call each: every line starts its
+// dashes afresh, a line of length 0 sets its pixel, raster modes combine in the same order, and
+// a pen the direct writer leaves to the painter draws each line there.
+TEST_F(ThinLines, LinesTogetherSetWhatTheySetOneByOne) {
+  constexpr int kW2 = 24, kH2 = 16;
+  const std::vector<Point> ends{{0, 0},  {23, 0},  {2, 1},   {2, 14}, {3, 3},   {15, 11}, {20, 2},  {5, 9},
+                                {7, 7},  {7, 7},   {-5, 12}, {30, 4}, {10, -8}, {13, 40}, {4, 13},  {19, 13},
+                                {6, 14}, {18, 2},  {-9, -9}, {-2, -1}, {22, 15}, {22, 15}, {1, 8},  {23, 8}};
+  struct Pen {
+    std::string name;
+    int width = 1;
+    std::vector<double> dashes;
+    int pattern_colour = -1;
+    int rop = 0;
+    Rect clip{0, 0, 0, 0};
+  };
+  const std::vector<Pen> pens = {{"solid"},
+                                 {"dashed", 1, {2, 3}},
+                                 {"checked", 1, {}, kOther},
+                                 {"xor", 1, {}, -1, 3},
+                                 {"clipped, dashed", 1, {3, 1}, -1, 0, {4, 3, 12, 9}},
+                                 {"two pixels", 2},
+                                 {"three pixels, dashed", 3, {4, 2}}};
+  const auto draw = [&](const Pen& k, bool together) {
+    const Canvas c = platform::canvas_create(kW2, kH2, kWhite);
+    platform::PenSpec pen;
+    pen.colour = k.rop == 3 ? 0x3060a0 : kInk;  // XOR with black would change nothing
+    pen.width = k.width;
+    pen.dashes = k.dashes;
+    pen.pattern_colour = k.pattern_colour;
+    platform::canvas_set_pen(c, pen);
+    platform::canvas_set_raster_op(c, k.rop);
+    if (k.clip.width > 0) platform::canvas_set_clip(c, k.clip);
+    const int n = static_cast<int>(ends.size() / 2);
+    if (together) {
+      platform::canvas_lines(c, ends.data(), n);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        platform::canvas_line(c, ends[2 * i].x, ends[2 * i].y, ends[2 * i + 1].x, ends[2 * i + 1].y);
+      }
+    }
+    std::vector<int> pixels;
+    for (int y = 0; y < kH2; ++y) {
+      for (int x = 0; x < kW2; ++x) pixels.push_back(platform::canvas_pixel(c, x, y));
+    }
+    platform::canvas_destroy(c);
+    return pixels;
+  };
+  for (const Pen& k : pens) {
+    const std::vector<int> one_by_one = draw(k, false);
+    EXPECT_GT(std::count(one_by_one.begin(), one_by_one.end(), kWhite), 0) << k.name;
+    EXPECT_LT(std::count(one_by_one.begin(), one_by_one.end(), kWhite), kW2 * kH2 - 20) << k.name;
+    EXPECT_EQ(draw(k, true), one_by_one) << k.name;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <climits>
+#include <span>
 
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
@@ -20,7 +21,23 @@ struct Box {
   float T() const { return y + b; }
 };
 
-void seg(float x1, float y1, float x2, float y2) { IGrSegment(x1, y1, x2, y2); }
+// A marker's lines in a row go to the device together (most markers are lines alone); any
+// other shape, and the marker's end, sends what came before it first.
+struct Strokes {
+  std::array<Segment, 16> lines{};
+  std::size_t count = 0;
+};
+Strokes g_strokes;
+
+void strokes_send() {
+  IGrSegments(std::span<const Segment>(g_strokes.lines.data(), g_strokes.count));
+  g_strokes.count = 0;
+}
+
+void seg(float x1, float y1, float x2, float y2) {
+  if (g_strokes.count == g_strokes.lines.size()) strokes_send();
+  g_strokes.lines[g_strokes.count++] = Segment{x1, y1, x2, y2};
+}
 
 void plus(const Box& m) {
   seg(m.L(), m.y, m.R(), m.y);
@@ -70,7 +87,12 @@ void path(std::initializer_list<std::array<float, 2>> points) {
   }
 }
 void tri(float x1, float y1, float x2, float y2, float x3, float y3) {
+  strokes_send();
   IGrTriangle(x1, y1, x2, y2, x3, y3);
+}
+void rectangle(float x1, float y1, float x2, float y2) {
+  strokes_send();
+  IGrRectangle(x1, y1, x2, y2);
 }
 
 // The line groups of a code (before a circle outline and the rest of the row).
@@ -115,7 +137,7 @@ void rest(int code, const Box& m) {
       seg(x - a / 2, T, R, T);
       seg(R, y - b / 2, R, T);
       break;
-    case 13: IGrRectangle(L, B, R, T); break;
+    case 13: rectangle(L, B, R, T); break;
     case 14: IGrCircle(x, y, a); break;
     case 15: tri(L, B, R, B, x, T); break;
     case 16: tri(L, T, R, T, x, B); break;
@@ -150,10 +172,10 @@ void rest(int code, const Box& m) {
     case 37: path({{L, T}, {R, B}, {L, B}, {L, T}}); break;
     case 38: path({{L, T}, {R, B}, {R, T}, {L, T}}); break;
     case 43: seg(L, B, L, T); seg(R, B, R, T); break;
-    case 49: IGrRectangle(L, y, R, T); path({{L, y}, {L, B}, {R, B}, {R, y}}); break;
-    case 50: IGrRectangle(L, B, R, y); path({{L, y}, {L, T}, {R, T}, {R, y}}); break;
-    case 51: IGrRectangle(L, B, x, T); path({{x, B}, {R, B}, {R, T}, {x, T}}); break;
-    case 52: IGrRectangle(x, B, R, T); path({{x, B}, {L, B}, {L, T}, {x, T}}); break;
+    case 49: rectangle(L, y, R, T); path({{L, y}, {L, B}, {R, B}, {R, y}}); break;
+    case 50: rectangle(L, B, R, y); path({{L, y}, {L, T}, {R, T}, {R, y}}); break;
+    case 51: rectangle(L, B, x, T); path({{x, B}, {R, B}, {R, T}, {x, T}}); break;
+    case 52: rectangle(x, B, R, T); path({{x, B}, {L, B}, {L, T}, {x, T}}); break;
     case 53: tri(L, B, L, T, R, T); path({{R, T}, {R, B}, {L, B}}); break;
     case 54: tri(L, B, R, B, R, T); path({{R, T}, {L, T}, {L, B}}); break;
     case 55: tri(L, T, L, B, R, B); path({{R, B}, {R, T}, {L, T}}); break;
@@ -186,6 +208,7 @@ void MarkerDraw(float x, float y, int code, std::optional<float> width,
   if (code < 1 || code > 64) code = 1;
   const int fill = g.fillStyle;
   line_groups(code, m);
+  strokes_send();
   if (code >= 41 && code <= 44) {
     g.fillStyle = 0;
     IGrCircle(x, y, a);
@@ -193,6 +216,7 @@ void MarkerDraw(float x, float y, int code, std::optional<float> width,
   if (code >= 11) {
     g.fillStyle = 4;
     rest(code, m);
+    strokes_send();
   }
   g.fillStyle = fill;
 }

@@ -794,6 +794,38 @@ void ScreenDriver(int& operation) {
   }
 }
 
+void ScreenDriverLines(const DevicePoint* ends, int n) {
+  const platform::Canvas c = target_canvas();
+  if (c == platform::Canvas::none || ends == nullptr) return;
+  // The canvas lines of line() for each, in its order, handed over in one call a batch.
+  std::array<platform::Point, 64> out;
+  std::size_t k = 0;
+  const auto put = [&](platform::Point a, platform::Point b) {
+    if (k == out.size()) {
+      platform::canvas_lines(c, out.data(), static_cast<int>(k / 2));
+      k = 0;
+    }
+    out[k++] = a;
+    out[k++] = b;
+  };
+  const bool plain = !solid();
+  const long long height = state().targetHeight;  // DeviceRow's, read once
+  const auto row_of = [height](int y) { return saturate(height - 1 - y); };
+  for (int i = 0; i < n; ++i) {
+    const DevicePoint& from = ends[2 * i];
+    const DevicePoint& to = ends[2 * i + 1];
+    const int x1 = from.x, y1 = row_of(from.y), x2 = to.x, y2 = row_of(to.y);
+    if (plain) {
+      put({x1, y1}, {x2, y2});
+      continue;
+    }
+    const LineEnd end = solid_line_end(x1, y1, x2, y2, driver().penWidth);
+    put({x1, y1}, {end.x, end.y});
+    if (end.add_pixel) put({x2, y2}, {x2, y2});
+  }
+  if (k > 0) platform::canvas_lines(c, out.data(), static_cast<int>(k / 2));
+}
+
 ImageFileRectangle image_file_rectangle(int rotation, int left, int top, int width, int height) {
   switch (rotation) {
     case 90: return {0, 0, height - 1, width - 1, left, top + height - 1};

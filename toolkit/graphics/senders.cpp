@@ -2,6 +2,7 @@
 // numbered operations out.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "graphics/driver.h"
@@ -56,6 +57,49 @@ void GrLine(float x1, float y1, float x2, float y2, int deviceFlag) {
   bool visible = false;
   GrLineClip(a, b, c, d, visible);
   if (visible) line_send(a, b, c, d);
+}
+
+void IGrSegments(std::span<const Segment> lines) {
+  if (lines.empty()) return;
+  const GraphicsState& g = state();
+  // Where operation 2 goes to the screen driver alone (no hardcopy, no recording, no driver in
+  // its place), the lines go to it together; elsewhere one by one.
+  if (g.screenOutput <= 0 || g.hardcopyOutput > 0 || g.metafileRecording != 0 ||
+      driver_seams().screen != nullptr) {
+    for (const Segment& s : lines) IGrSegment(s.x1, s.y1, s.x2, s.y2);
+    return;
+  }
+  DriverParameters& p = driver_parameters();
+  const DeviceTransform t = device_transform();
+  std::array<DevicePoint, 32> ends;
+  std::size_t k = 0;
+  for (const Segment& s : lines) {
+    // GrLine and line_send, the parameter block left as they leave it.
+    float a = s.x1, b = s.y1, c = s.x2, d = s.y2;
+    t.apply(s.x1, s.y1, a, b);
+    t.apply(s.x2, s.y2, c, d);
+    if (!finite(a, b) || !finite(c, d)) continue;
+    bool visible = false;
+    GrLineClip(a, b, c, d, visible);
+    if (!visible) continue;
+    p.x[1] = a;
+    p.y[1] = b;
+    p.x[2] = c;
+    p.y[2] = d;
+    p.ix[1] = device_int(a);
+    p.iy[1] = device_int(b);
+    p.ix[2] = device_int(c);
+    p.iy[2] = device_int(d);
+    if (k == ends.size()) {
+      ScreenDriverLines(ends.data(), static_cast<int>(k / 2));
+      k = 0;
+    }
+    ends[k++] = DevicePoint{p.ix[1], p.iy[1]};
+    ends[k++] = DevicePoint{p.ix[2], p.iy[2]};
+  }
+  if (k > 0) ScreenDriverLines(ends.data(), static_cast<int>(k / 2));
+  state().currentX = lines.back().x2;
+  state().currentY = lines.back().y2;
 }
 
 void GrPolyline(int targets, const float* xs, const float* ys, int n, int deviceFlag) {

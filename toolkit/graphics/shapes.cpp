@@ -305,18 +305,44 @@ constexpr float kDegrees = 0.017453292f;
 
 void report(int status) { services::ErrorReport(status, state().routineName.trimmed()); }
 
+// Coordinates held in place up to a quadrilateral closed and a little more, on the heap
+// beyond: most shapes are markers, drawn by the thousand, whose points then cost no allocation.
+class Coordinates {
+ public:
+  void reserve(std::size_t n) {
+    if (n > kInPlace) heap_.reserve(n);
+  }
+  void push_back(float v) {
+    if (size_ < kInPlace && heap_.empty()) {
+      in_place_[size_++] = v;
+      return;
+    }
+    push_to_heap(v);
+  }
+  std::size_t size() const { return size_; }
+  float* data() { return heap_.empty() ? in_place_.data() : heap_.data(); }
+  const float* data() const { return heap_.empty() ? in_place_.data() : heap_.data(); }
+  float operator[](std::size_t i) const { return data()[i]; }
+  float front() const { return data()[0]; }
+
+ private:
+  [[gnu::noinline]] void push_to_heap(float v) {
+    if (heap_.empty()) heap_.assign(in_place_.begin(), in_place_.begin() + static_cast<std::ptrdiff_t>(size_));
+    heap_.push_back(v);
+    ++size_;
+  }
+
+  static constexpr std::size_t kInPlace = 8;
+  std::array<float, kInPlace> in_place_;  // the first size_ hold coordinates
+  std::vector<float> heap_;
+  std::size_t size_ = 0;
+};
+
 // A list of device points with its bounding box.
 struct DevicePoints {
-  std::vector<float> x, y;
+  Coordinates x, y;
   float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
   bool finite = true;
-
-  // Room for a quadrilateral closed and a little more: most shapes are markers, drawn by the
-  // thousand, whose points then cost one allocation a list rather than three.
-  DevicePoints() {
-    x.reserve(8);
-    y.reserve(8);
-  }
   void add(float px, float py) {
     if (!std::isfinite(px) || !std::isfinite(py)) finite = false;
     x.push_back(px);
@@ -701,9 +727,10 @@ void GrTriangleDraw(float x1, float y1, float x2, float y2, float x3, float y3) 
   }
   float vx[3] = {0, 0, 0};
   float vy[3] = {0, 0, 0};
-  GrUserToDevice(x1, y1, vx[0], vy[0]);
-  GrUserToDevice(x2, y2, vx[1], vy[1]);
-  GrUserToDevice(x3, y3, vx[2], vy[2]);
+  const DeviceTransform t = device_transform();
+  t.apply(x1, y1, vx[0], vy[0]);
+  t.apply(x2, y2, vx[1], vy[1]);
+  t.apply(x3, y3, vx[2], vy[2]);
   const auto order = [&](int a, int b) {
     if (vy[b] < vy[a]) {
       std::swap(vx[a], vx[b]);

@@ -115,7 +115,6 @@ bool clip_general(float& x1, float& y1, float& x2, float& y2, bool& visible) {
 
 }  // namespace
 
-int device_int(float v) { return saturate_trunc(v); }
 int device_int(double v) { return saturate_trunc(v); }
 int device_round(double v) { return saturate_trunc(v < 0.0 ? v - 0.5 : v + 0.5); }
 
@@ -301,31 +300,30 @@ void TextAngleSet(float angle) {
   GrHardcopyDispatch(op::text_angle);
 }
 
-void GrUserToDevice(float xu, float yu, float& xd, float& yd) {
-  const GraphicsState& g = state();
-  const float dx = xu - g.userX1;
-  const float dy = yu - g.userY1;
-  switch (g.rotation) {
-    case 0:
-      xd = g.viewX1 + dx * g.viewWidth / g.userWidth;
-      yd = g.viewY1 + dy * g.viewHeight / g.userHeight;
-      break;
-    case 90:
-      xd = g.viewX2 - dy * g.viewWidth / g.userHeight;
-      yd = g.viewY1 + dx * g.viewHeight / g.userWidth;
-      break;
-    case 180:
-      xd = g.viewX2 - dx * g.viewWidth / g.userWidth;
-      yd = g.viewY2 - dy * g.viewHeight / g.userHeight;
-      break;
-    case 270:
-      xd = g.viewX1 + dy * g.viewWidth / g.userHeight;
-      yd = g.viewY2 - dx * g.viewHeight / g.userWidth;
-      break;
-    default:
-      break;
-  }
+namespace {
+
+// Inlined into GrUserToDevice, whose single point keeps only the loads it uses.
+[[gnu::always_inline]] inline DeviceTransform transform_of(const GraphicsState& g) {
+  DeviceTransform t;
+  t.userX1 = g.userX1;
+  t.userY1 = g.userY1;
+  t.userWidth = g.userWidth;
+  t.userHeight = g.userHeight;
+  t.viewX1 = g.viewX1;
+  t.viewY1 = g.viewY1;
+  t.viewX2 = g.viewX2;
+  t.viewY2 = g.viewY2;
+  t.viewWidth = g.viewWidth;
+  t.viewHeight = g.viewHeight;
+  t.rotation = g.rotation;
+  return t;
 }
+
+}  // namespace
+
+DeviceTransform device_transform() { return transform_of(state()); }
+
+void GrUserToDevice(float xu, float yu, float& xd, float& yd) { transform_of(state()).apply(xu, yu, xd, yd); }
 
 bool GrClipPointInside(float x, float y) {
   const GraphicsState& g = state();

@@ -79,6 +79,9 @@ void canvas_clear_clip(Canvas c);
 // (a line of length 0 sets its one pixel).
 void canvas_line(Canvas c, int x1, int y1, int x2, int y2);
 void canvas_polyline(Canvas c, const Point* points, int n);
+// Lines from ends[2 i] towards ends[2 i + 1], i < n, each as canvas_line draws it (its own dash
+// phase): a marker's strokes in one call.
+void canvas_lines(Canvas c, const Point* ends, int n);
 // Polygon filled with the brush (even-odd) and outlined with the pen. A polygon without pen
 // leaves its right and bottom edges out.
 void canvas_polygon(Canvas c, const Point* points, int n);

@@ -152,4 +152,8 @@ void PointBufferPut(int x, int y, int i);  // point i counted from 0; outside: i
 void PointBufferFree();
 std::vector<DevicePoint>& point_buffer();
 
+// Operation 2 for n lines at once, from ends[2 i] to ends[2 i + 1] in whole device pixels (as
+// ix, iy carry them): what the screen driver draws for each in turn.
+void ScreenDriverLines(const DevicePoint* ends, int n);
+
 }  // namespace graphics

@@ -3,6 +3,7 @@
 // senders in user units or device pixels.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace graphics {
@@ -11,6 +12,12 @@ void IGrPenMove(float x, float y);
 void IGrDrawTo(float x, float y);
 void IGrDrawToRel(float dx, float dy);
 void IGrSegment(float x1, float y1, float x2, float y2);
+// A line from (x1, y1) to (x2, y2) in user units.
+struct Segment {
+  float x1, y1, x2, y2;
+};
+// The lines in turn, as IGrSegment draws each: the current point ends at the last one's end.
+void IGrSegments(std::span<const Segment> lines);
 void IGrPolylineDraw(const float* x, const float* y, int n);
 void IGrSmoothCurve(const float* x, const float* y, int n, std::optional<int> m = std::nullopt);
 void IGrDot(float x, float y);
