@@ -112,7 +112,7 @@ TEST_F(ThinLines, LinesTogetherSetWhatTheySetOneByOne) {
   struct Pen {
     std::string name;
     int width = 1;
-    std::vector<double> dashes;
+    std::vector<double> dashes{};
     int pattern_colour = -1;
     int rop = 0;
     Rect clip{0, 0, 0, 0};
