@@ -37,6 +37,15 @@ void IGrSegment(float x1, float y1, float x2, float y2) {
   current_point_set(x2, y2);
 }
 
+void IGrSegments(std::span<const Segment> lines) {
+  if (lines.empty()) return;
+  if (GrScreenLines(lines)) {
+    current_point_set(lines.back().x2, lines.back().y2);
+    return;
+  }
+  for (const Segment& s : lines) IGrSegment(s.x1, s.y1, s.x2, s.y2);
+}
+
 void IGrPolylineDraw(const float* x, const float* y, int n) { GrPolyline(3, x, y, n, 0); }
 
 void IGrSmoothCurve(const float* x, const float* y, int n, std::optional<int> m) {

@@ -51,6 +51,8 @@ int saturate(long long v) { return static_cast<int>(std::clamp(v, kIntMin, kIntM
 
 bool finite(float v) { return std::isfinite(v); }
 
+// The canvas row of device row y on a target of the height given (device rows count upwards).
+int row_in(long long height, int y) { return saturate(height - 1 - y); }
 int row(int y) { return DeviceRow(y); }
 
 // Device colour of a colour of the graphics state on a true-colour display: its RGB value.
@@ -165,14 +167,20 @@ void initialise() {
   target_canvas();
 }
 
-void draw_solid_aware_line(platform::Canvas c, int x1, int y1, int x2, int y2) {
-  if (!solid()) {
-    platform::canvas_line(c, x1, y1, x2, y2);
+// The canvas lines that draw a device line: a solid pen's line ends as solid_line_end says.
+template <typename Put>
+void solid_aware_line(int x1, int y1, int x2, int y2, bool plain, Put&& put) {
+  if (plain) {
+    put(x1, y1, x2, y2);
     return;
   }
   const LineEnd end = solid_line_end(x1, y1, x2, y2, driver().penWidth);
-  platform::canvas_line(c, x1, y1, end.x, end.y);
-  if (end.add_pixel) platform::canvas_line(c, x2, y2, x2, y2);
+  put(x1, y1, end.x, end.y);
+  if (end.add_pixel) put(x2, y2, x2, y2);
+}
+
+void draw_solid_aware_line(platform::Canvas c, int x1, int y1, int x2, int y2) {
+  solid_aware_line(x1, y1, x2, y2, !solid(), [c](int a, int b, int d, int e) { platform::canvas_line(c, a, b, d, e); });
 }
 
 void line() {
@@ -800,28 +808,20 @@ void ScreenDriverLines(const DevicePoint* ends, int n) {
   // The canvas lines of line() for each, in its order, handed over in one call a batch.
   std::array<platform::Point, 64> out;
   std::size_t k = 0;
-  const auto put = [&](platform::Point a, platform::Point b) {
+  const auto put = [&](int x1, int y1, int x2, int y2) {
     if (k == out.size()) {
       platform::canvas_lines(c, out.data(), static_cast<int>(k / 2));
       k = 0;
     }
-    out[k++] = a;
-    out[k++] = b;
+    out[k++] = {x1, y1};
+    out[k++] = {x2, y2};
   };
   const bool plain = !solid();
   const long long height = state().targetHeight;  // DeviceRow's, read once
-  const auto row_of = [height](int y) { return saturate(height - 1 - y); };
   for (int i = 0; i < n; ++i) {
     const DevicePoint& from = ends[2 * i];
     const DevicePoint& to = ends[2 * i + 1];
-    const int x1 = from.x, y1 = row_of(from.y), x2 = to.x, y2 = row_of(to.y);
-    if (plain) {
-      put({x1, y1}, {x2, y2});
-      continue;
-    }
-    const LineEnd end = solid_line_end(x1, y1, x2, y2, driver().penWidth);
-    put({x1, y1}, {end.x, end.y});
-    if (end.add_pixel) put({x2, y2}, {x2, y2});
+    solid_aware_line(from.x, row_in(height, from.y), to.x, row_in(height, to.y), plain, put);
   }
   if (k > 0) platform::canvas_lines(c, out.data(), static_cast<int>(k / 2));
 }
@@ -865,9 +865,7 @@ int FillModeQuery() {
   return differ ? 3 : 4;
 }
 
-int DeviceRow(int y) {
-  return saturate(static_cast<long long>(state().targetHeight) - 1 - y);
-}
+int DeviceRow(int y) { return row_in(state().targetHeight, y); }
 
 LineEnd solid_line_end(int x1, int y1, int x2, int y2, int pen_width) {
   const int sx = x2 > x1 ? 1 : -1;

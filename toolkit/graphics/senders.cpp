@@ -25,20 +25,33 @@ void to_device(const float* xs, const float* ys, int i, int deviceFlag, float& x
   if (deviceFlag == 0) GrUserToDevice(xs[i], ys[i], x, y);
 }
 
-// A device line already clipped: operation 2 to every device that is on.
-void line_send(float x1, float y1, float x2, float y2) {
-  DriverParameters& p = driver_parameters();
+// A device line clipped to the viewport in place; false when nothing of it shows. A line whose
+// ends are not numbers has no place on the device.
+bool clipped(float& x1, float& y1, float& x2, float& y2) {
+  if (!finite(x1, y1) || !finite(x2, y2)) return false;
+  bool visible = false;
+  GrLineClip(x1, y1, x2, y2, visible);
+  return visible;
+}
+
+// Operation 2's parameters: the clipped line's ends, and for the screen in whole pixels.
+void line_parameters_set(DriverParameters& p, float x1, float y1, float x2, float y2, bool screen) {
   p.x[1] = x1;
   p.y[1] = y1;
   p.x[2] = x2;
   p.y[2] = y2;
-  if (state().screenOutput > 0) {
-    p.ix[1] = device_int(x1);
-    p.iy[1] = device_int(y1);
-    p.ix[2] = device_int(x2);
-    p.iy[2] = device_int(y2);
-    GrScreenDispatch(op::line);
-  }
+  if (!screen) return;
+  p.ix[1] = device_int(x1);
+  p.iy[1] = device_int(y1);
+  p.ix[2] = device_int(x2);
+  p.iy[2] = device_int(y2);
+}
+
+// A device line already clipped: operation 2 to every device that is on.
+void line_send(float x1, float y1, float x2, float y2) {
+  const bool screen = state().screenOutput > 0;
+  line_parameters_set(driver_parameters(), x1, y1, x2, y2, screen);
+  if (screen) GrScreenDispatch(op::line);
   if (state().hardcopyOutput > 0) GrHardcopyDispatch(op::line);
 }
 
@@ -52,44 +65,25 @@ void GrLine(float x1, float y1, float x2, float y2, int deviceFlag) {
     GrUserToDevice(x1, y1, a, b);
     GrUserToDevice(x2, y2, c, d);
   }
-  // A line whose ends are not numbers has no place on the device.
-  if (!finite(a, b) || !finite(c, d)) return;
-  bool visible = false;
-  GrLineClip(a, b, c, d, visible);
-  if (visible) line_send(a, b, c, d);
+  if (clipped(a, b, c, d)) line_send(a, b, c, d);
 }
 
-void IGrSegments(std::span<const Segment> lines) {
-  if (lines.empty()) return;
+bool GrScreenLines(std::span<const Segment> lines) {
   const GraphicsState& g = state();
-  // Where operation 2 goes to the screen driver alone (no hardcopy, no recording, no driver in
-  // its place), the lines go to it together; elsewhere one by one.
   if (g.screenOutput <= 0 || g.hardcopyOutput > 0 || g.metafileRecording != 0 ||
       driver_seams().screen != nullptr) {
-    for (const Segment& s : lines) IGrSegment(s.x1, s.y1, s.x2, s.y2);
-    return;
+    return false;
   }
   DriverParameters& p = driver_parameters();
   const DeviceTransform t = device_transform();
   std::array<DevicePoint, 32> ends;
   std::size_t k = 0;
   for (const Segment& s : lines) {
-    // GrLine and line_send, the parameter block left as they leave it.
     float a = s.x1, b = s.y1, c = s.x2, d = s.y2;
     t.apply(s.x1, s.y1, a, b);
     t.apply(s.x2, s.y2, c, d);
-    if (!finite(a, b) || !finite(c, d)) continue;
-    bool visible = false;
-    GrLineClip(a, b, c, d, visible);
-    if (!visible) continue;
-    p.x[1] = a;
-    p.y[1] = b;
-    p.x[2] = c;
-    p.y[2] = d;
-    p.ix[1] = device_int(a);
-    p.iy[1] = device_int(b);
-    p.ix[2] = device_int(c);
-    p.iy[2] = device_int(d);
+    if (!clipped(a, b, c, d)) continue;
+    line_parameters_set(p, a, b, c, d, true);
     if (k == ends.size()) {
       ScreenDriverLines(ends.data(), static_cast<int>(k / 2));
       k = 0;
@@ -98,8 +92,7 @@ void IGrSegments(std::span<const Segment> lines) {
     ends[k++] = DevicePoint{p.ix[2], p.iy[2]};
   }
   if (k > 0) ScreenDriverLines(ends.data(), static_cast<int>(k / 2));
-  state().currentX = lines.back().x2;
-  state().currentY = lines.back().y2;
+  return true;
 }
 
 void GrPolyline(int targets, const float* xs, const float* ys, int n, int deviceFlag) {

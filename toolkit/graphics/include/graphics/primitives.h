@@ -38,6 +38,10 @@ void IGrPolygonFilled(const float* x, const float* y, int n);
 
 // Senders. deviceFlag 0: user units; otherwise device pixels.
 void GrLine(float x1, float y1, float x2, float y2, int deviceFlag);
+// The lines in user units as GrLine draws each, in one call to the screen driver where operation
+// 2 goes to it alone (no hardcopy, no recording, no driver in its place); false, with nothing
+// drawn, elsewhere. The parameter block is left as the last GrLine would leave it.
+[[nodiscard]] bool GrScreenLines(std::span<const Segment> lines);
 // targets: bit value 1 screen, 2 hardcopy.
 void GrPolyline(int targets, const float* xs, const float* ys, int n, int deviceFlag);
 void GrPolygonFill(const float* xs, const float* ys, int n, int deviceFlag);
