@@ -83,8 +83,14 @@ CanvasRecord* find(Canvas c) {
     }
     return nullptr;
   }
-  if (r->image().isNull()) return nullptr;
+  if (r->surface != nullptr ? r->surface->pixels.isEmpty() : r->own.isNull()) return nullptr;
   return r;
+}
+
+// As find(), for a call that sets or reads pixels: a window's image is made now.
+CanvasRecord* find_pixels(Canvas c) {
+  CanvasRecord* r = find(c);
+  return r != nullptr && !r->image().isNull() ? r : nullptr;
 }
 
 // Coordinates beyond this many pixels from the image are clipped here before Qt sees them:
@@ -219,11 +225,13 @@ class Paint {
   std::optional<QPainter> temp_;
 };
 
-QRect image_rect(CanvasRecord& r) {
-  const QImage& img = r.image();
-  const double dpr = img.devicePixelRatio() > 0 ? img.devicePixelRatio() : 1.0;
-  return QRect(0, 0, static_cast<int>(std::ceil(img.width() / dpr)),
-               static_cast<int>(std::ceil(img.height() / dpr)));
+QRect image_rect(const CanvasRecord& r) {
+  const bool unmade = r.unmade();
+  const QSize pixels = unmade ? r.surface->pixels : r.image().size();
+  const double ratio = unmade ? r.surface->device_pixel_ratio : r.image().devicePixelRatio();
+  const double dpr = ratio > 0 ? ratio : 1.0;
+  return QRect(0, 0, static_cast<int>(std::ceil(pixels.width() / dpr)),
+               static_cast<int>(std::ceil(pixels.height() / dpr)));
 }
 
 void flush(std::uint64_t id) {
@@ -703,6 +711,7 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
     }
   }
   if (r == nullptr) {
+    if (surface.image.isNull() && colour.rgb() == to_qcolor(surface.background).rgb()) return;
     QPainter p(&surface_image(surface));
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(rect, colour);
@@ -717,12 +726,12 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
 }
 
 const QImage* canvas_image(Canvas c) {
-  const CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   return r != nullptr ? &r->image() : nullptr;
 }
 
 QImage canvas_picture(Canvas c, int width, int height) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || width < 1 || height < 1) return {};
   const QImage& image = r->image();
   if (image.devicePixelRatio() != 1.0 || image.format() != QImage::Format_RGB32 || width > image.width() ||
@@ -743,8 +752,6 @@ Canvas client_canvas(Handle h) {
   if (found == nullptr) return Canvas::none;
   Surface& s = *found;
   if (s.canvas != 0 && registry().count(s.canvas) != 0) return Canvas{s.canvas};
-  // Whoever asks for the canvas draws or reads: the image is made now.
-  (void)detail::surface_image(s);
   auto rec = std::make_unique<CanvasRecord>();
   rec->id = g_next_id++;
   rec->client = detail::surface_handle(h);
@@ -869,7 +876,7 @@ void canvas_line(Canvas c, int x1, int y1, int x2, int y2) {
 }
 
 void canvas_polyline(Canvas c, const Point* points, int n) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || points == nullptr || n < 1 || r->pen.none) return;
   if (thin_pen(*r)) {
     ThinLine line(*r, pixel_writer(*r, r->image()));
@@ -913,7 +920,7 @@ void canvas_polyline(Canvas c, const Point* points, int n) {
 }
 
 void canvas_lines(Canvas c, const Point* ends, int n) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || ends == nullptr || n < 1 || r->pen.none) return;
   if (!thin_pen(*r)) {
     for (int i = 0; i < n; ++i) canvas_polyline(c, ends + 2 * i, 2);
@@ -976,7 +983,7 @@ void draw_shape(CanvasRecord& r, const StampShape& shape, Point origin) {
 }  // namespace
 
 void canvas_polygon(Canvas c, const Point* points, int n) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || points == nullptr || n < 2) return;
   if (n >= 3 && n <= kStampCorners) {
     StampShape shape;
@@ -998,8 +1005,10 @@ void canvas_polygon(Canvas c, const Point* points, int n) {
 void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
   CanvasRecord* r = find(c);
   if (r == nullptr || rect.width <= 0 || rect.height <= 0) return;
+  // A window nobody has drawn on is its background already (a window erased when it opens).
+  if (r->unmade() && (colour & 0xffffff) == r->surface->background) return;
   const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
-  if (area.isEmpty()) return;
+  if (area.isEmpty() || r->image().isNull()) return;
   Paint p(*r);
   if (!p.ok()) return;
   p->save();
@@ -1011,7 +1020,7 @@ void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
 }
 
 void canvas_rect(Canvas c, const Rect& rect) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || rect.width <= 0 || rect.height <= 0 || r->brush_kind == 0) return;
   // Only the part on the image matters; the rest is cut before the painter sees it.
   const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
@@ -1023,7 +1032,7 @@ void canvas_rect(Canvas c, const Rect& rect) {
 }
 
 void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || bounds.width <= 0 || bounds.height <= 0) return;
   StampShape shape;
   shape.ellipse = true;
@@ -1043,7 +1052,7 @@ void canvas_ellipse(Canvas c, const Rect& bounds, bool filled) {
 
 void canvas_arc(Canvas c, double cx, double cy, double rx, double ry, double start, double sweep,
                 int kind, bool filled) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr) return;
   draw_arc(*r, cx, cy, rx, ry, start, sweep, kind, filled);
 }
@@ -1059,7 +1068,7 @@ int canvas_pixel(Canvas c, int x, int y) {
 }
 
 void canvas_put_row(Canvas c, int x, int y, const int* colours, int n) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || colours == nullptr || n < 1) return;
   const QRect img = image_rect(*r);
   if (y < 0 || y >= img.height()) return;
@@ -1089,7 +1098,7 @@ void canvas_put_row(Canvas c, int x, int y, const int* colours, int n) {
 void canvas_get_row(Canvas c, int x, int y, int* colours, int n) {
   if (colours == nullptr || n < 1) return;
   std::fill(colours, colours + n, -1);
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr) return;
   const QImage& image = r->image();
   const double dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
@@ -1107,8 +1116,8 @@ void canvas_get_row(Canvas c, int x, int y, int* colours, int n) {
 }
 
 void canvas_blit(Canvas dst, const Rect& dst_rect, Canvas src, const Rect& src_rect, bool smooth) {
-  CanvasRecord* d = find(dst);
-  CanvasRecord* s = find(src);
+  CanvasRecord* d = find_pixels(dst);
+  CanvasRecord* s = find_pixels(src);
   if (d == nullptr || s == nullptr || dst_rect.width <= 0 || dst_rect.height <= 0 ||
       src_rect.width <= 0 || src_rect.height <= 0) {
     return;
@@ -1140,7 +1149,7 @@ bool replace_image(CanvasRecord& r, QImage fresh) {
 }  // namespace
 
 bool canvas_rotate(Canvas c, int degrees) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || r->surface != nullptr) return false;
   const QImage& src = r->own;
   const int w = src.width();
@@ -1171,7 +1180,7 @@ bool canvas_rotate(Canvas c, int degrees) {
 }
 
 bool canvas_mirror(Canvas c, int axis) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || r->surface != nullptr || (axis != 1 && axis != 2)) return false;
   return replace_image(*r, r->own.mirrored(axis == 1, axis == 2));
 }
@@ -1356,7 +1365,7 @@ double text_width(const TextFont& font, std::string_view bytes) {
 
 void canvas_text(Canvas c, const TextFont& font, double x, double y, double angle,
                  std::string_view bytes, int align, int colour, int background) {
-  CanvasRecord* r = find(c);
+  CanvasRecord* r = find_pixels(c);
   if (r == nullptr || bytes.empty() || !std::isfinite(x) || !std::isfinite(y) ||
       !std::isfinite(angle) || !within_reach(x) || !within_reach(y)) {
     return;

@@ -34,8 +34,12 @@ struct CanvasRecord {
   QRect dirty;
   bool flush_posted = false;
 
-  QImage& image() { return surface != nullptr ? surface->image : own; }
+  // A window's image is made when first drawn on or read (until then the surface is its
+  // background all over): the const form is for calls that have had the image already.
+  QImage& image() { return surface != nullptr ? surface_image(*surface) : own; }
   const QImage& image() const { return surface != nullptr ? surface->image : own; }
+  // Whether the surface has no image yet, so that it is its background all over.
+  bool unmade() const { return surface != nullptr && surface->image.isNull(); }
 };
 
 enum PainterStale : unsigned { kStalePen = 1, kStaleBrush = 2, kStaleRop = 4, kStaleClip = 8 };

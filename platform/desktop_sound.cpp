@@ -5,11 +5,36 @@
 #include "desktop_sound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <string>
 
 namespace platform::detail {
 namespace {
+
+// The player's library, loaded at the first beep rather than with the program: it and the
+// sound codecs it brings cost every start-up the loader's time for a sound most runs never
+// play.
+struct Player {
+  decltype(&ca_context_create) create = nullptr;
+  decltype(&ca_context_destroy) destroy = nullptr;
+  decltype(&ca_context_play) play = nullptr;
+};
+
+// Null members when the library or one of its routines is not there (then never tried again).
+const Player& player() {
+  static const Player loaded = [] {
+    Player p;
+    void* library = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) return p;
+    p.create = reinterpret_cast<decltype(&ca_context_create)>(::dlsym(library, "ca_context_create"));
+    p.destroy = reinterpret_cast<decltype(&ca_context_destroy)>(::dlsym(library, "ca_context_destroy"));
+    p.play = reinterpret_cast<decltype(&ca_context_play)>(::dlsym(library, "ca_context_play"));
+    if (p.create == nullptr || p.destroy == nullptr || p.play == nullptr) p = Player{};
+    return p;
+  }();
+  return loaded;
+}
 
 // One context for the program: made at the first beep, kept for the next ones.
 class SoundContext {
@@ -18,11 +43,13 @@ class SoundContext {
   SoundContext(const SoundContext&) = delete;
   SoundContext& operator=(const SoundContext&) = delete;
   ~SoundContext() {
-    if (context_ != nullptr) ca_context_destroy(context_);
+    if (context_ != nullptr) player().destroy(context_);
   }
   // Null when no context can be made (then never tried again).
   ca_context* get() {
-    if (context_ == nullptr && !failed_) failed_ = ca_context_create(&context_) != CA_SUCCESS || context_ == nullptr;
+    if (context_ == nullptr && !failed_) {
+      failed_ = player().create == nullptr || player().create(&context_) != CA_SUCCESS || context_ == nullptr;
+    }
     return failed_ ? nullptr : context_;
   }
 
@@ -54,7 +81,7 @@ bool play_desktop_sound(std::string_view name) {
   const std::string id(name);
   // Fails where the theme has no such sound or no sound device can be opened (a server without
   // sound, a build machine): the caller rings the plain bell instead.
-  return ca_context_play(context, 0, CA_PROP_EVENT_ID, id.c_str(), nullptr) == CA_SUCCESS;
+  return player().play(context, 0, CA_PROP_EVENT_ID, id.c_str(), nullptr) == CA_SUCCESS;
 }
 
 }  // namespace platform::detail

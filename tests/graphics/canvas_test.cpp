@@ -147,6 +147,37 @@ TEST_F(CanvasTest, PainterEndsWithItsMemoryImage) {
   platform::canvas_destroy(fresh);
 }
 
+// A window's canvas before anything is drawn on it: erasing it with its own background, as a
+// window does when it opens, leaves nothing to make; its size, a resize, a fill of another
+// colour and a line all come out as on a window drawn from the start.
+TEST_F(CanvasTest, AWindowErasedWithItsOwnBackgroundDrawsAsOneDrawnFromTheStart) {
+  platform::FrameOptions options;
+  options.title = "erased";
+  options.client_width = 90;
+  options.client_height = 60;
+  options.background = 0xe0e0e0;
+  const platform::Handle frame = platform::create_frame(options);
+  const platform::Handle client = platform::frame_client(frame);
+  const Canvas c = platform::client_canvas(client);
+  ASSERT_TRUE(platform::canvas_live(c));
+  EXPECT_EQ(platform::canvas_size(c).x, 90);
+  EXPECT_EQ(platform::canvas_size(c).y, 60);
+  platform::canvas_fill_rect(c, Rect{0, 0, 92, 62}, 0xe0e0e0);
+  platform::fill_rect(client, Rect{0, 0, 90, 60}, 0xe0e0e0);
+  platform::set_client_size(frame, 200, 150);
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  EXPECT_EQ(platform::canvas_size(c).x, 200);
+  EXPECT_EQ(platform::canvas_size(c).y, 150);
+  platform::canvas_fill_rect(c, Rect{150, 100, 100, 100}, 0x0000ff);
+  platform::canvas_line(c, 0, 10, 120, 10);
+  EXPECT_EQ(platform::canvas_pixel(c, 60, 10), kBlack);
+  EXPECT_EQ(platform::canvas_pixel(c, 60, 11), 0xe0e0e0);
+  EXPECT_EQ(platform::canvas_pixel(c, 199, 149), 0x0000ff);
+  EXPECT_EQ(platform::canvas_pixel(c, 149, 149), 0xe0e0e0);
+  EXPECT_EQ(platform::pixel(client, 199, 0), 0xe0e0e0);
+  platform::destroy_frame(frame);
+}
+
 TEST_F(CanvasTest, WindowImageResizedAndDestroyedUnderAnOpenPainter) {
   platform::FrameOptions options;
   options.title = "canvas";

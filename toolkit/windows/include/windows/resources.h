@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +104,11 @@ struct ResourceSet {
 };
 
 ResourceSet& resource_set();
+
+// A resource image in the plain form the resource files use (PNG, 8-bit RGB or RGBA, not
+// interlaced, no chunk but the header, the data and the end, every CRC right), read here: the
+// pixels the platform's readers give. Nothing for any other file, which those readers take.
+[[nodiscard]] std::optional<ResourceImage> resource_png_decode(std::span<const std::uint8_t> bytes);
 // Empties the resource set and the registry of dialog templates and extension blocks; the
 // embedded files count as not loaded again (the next resources_load_embedded loads them).
 void resources_clear();
