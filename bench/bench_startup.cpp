@@ -1,6 +1,7 @@
 // Start-up to a visible window, as a user waits for it: a new process of the program, from its
 // start to its main window and start-up dialog shown and drawn once, beside a Qt program that
-// shows one empty window (platform/reference/one_window.cpp). Both run as processes of their
+// shows one empty window (platform/reference/one_window.cpp) and one that shows a main window
+// with a menu bar, a toolbar, a status bar and a text (platform/reference/main_window.cpp). Both run as processes of their
 // own on the same platform (offscreen unless QT_QPA_PLATFORM says otherwise), so the dynamic
 // loader and the toolkit's start count on both sides.
 #include <benchmark/benchmark.h>
@@ -93,6 +94,11 @@ void one_window_qt_program(benchmark::State& state) {
   time_process(state, FUNDARA_ONE_WINDOW_PROGRAM, nullptr);
 }
 BENCHMARK(one_window_qt_program)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void main_window_with_text_qt_program(benchmark::State& state) {
+  time_process(state, FUNDARA_TEXT_WINDOW_PROGRAM, nullptr);
+}
+BENCHMARK(main_window_with_text_qt_program)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
