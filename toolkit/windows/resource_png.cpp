@@ -67,19 +67,17 @@ std::optional<ResourceImage> resource_png_decode(std::span<const std::uint8_t> b
       (colour_type != 2 && colour_type != 6) || data[10] != 0 || data[11] != 0 || data[12] != 0) {
     return std::nullopt;
   }
-  // The data chunks, one run of them, then the end.
+  // The data chunks, then the end.
   std::vector<std::uint8_t> compressed;
   bool ended = false;
-  bool data_done = false;
   while (!ended && chunks.next(type, data)) {
-    if (hardcopy::PngChunkTypeIs(type, "IDAT") != 0 && !data_done) {
+    if (hardcopy::PngChunkTypeIs(type, "IDAT") != 0) {
       compressed.insert(compressed.end(), data.begin(), data.end());
     } else if (hardcopy::PngChunkTypeIs(type, "IEND") != 0 && data.empty()) {
       ended = true;
     } else {
       return std::nullopt;
     }
-    data_done = data_done || hardcopy::PngChunkTypeIs(type, "IDAT") == 0;
   }
   if (!ended || compressed.empty()) return std::nullopt;
 
