@@ -1008,7 +1008,7 @@ void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
   // A window nobody has drawn on is its background already (a window erased when it opens).
   if (r->unmade() && (colour & 0xffffff) == r->surface->background) return;
   const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
-  if (area.isEmpty() || r->image().isNull()) return;
+  if (area.isEmpty()) return;
   Paint p(*r);
   if (!p.ok()) return;
   p->save();

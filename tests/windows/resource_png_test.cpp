@@ -1,7 +1,6 @@
 // The window layer's own reading of plain resource images, against the platform's readers.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "platform/testing.h"
 #include "services/resource_parse.h"
 #include "windows/resources.h"
+#include "../hardcopy_codec/png_test_image.h"
 
 namespace resources {
 void register_windows_tests();  // generated from tests/fixtures/resources/windows_test.fres
@@ -20,20 +20,7 @@ void register_windows_tests();  // generated from tests/fixtures/resources/windo
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void put32(Bytes& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void chunk(Bytes& out, const char* type, const Bytes& data, bool good_crc = true) {
-  put32(out, static_cast<std::uint32_t>(data.size()));
-  Bytes typed(type, type + 4);
-  typed.insert(typed.end(), data.begin(), data.end());
-  out.insert(out.end(), typed.begin(), typed.end());
-  const auto crc = static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size())));
-  put32(out, good_crc ? crc : crc ^ 1u);
-}
+using png_test::Bytes;
 
 int paeth(int a, int b, int c) {
   const int p = a + b - c;
@@ -43,25 +30,32 @@ int paeth(int a, int b, int c) {
   return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
 }
 
-// How a test picture is written, and what of it is spoiled.
+// How a test picture is written (png_test::file: its data in two chunks), and what of it is
+// spoiled.
 struct Form {
   int colour_type = 6;
   int depth = 8;
   int interlace = 0;
   int bad_filter_row = -1;     // this row gets filter type 5
-  bool split_data = false;     // the data in two chunks, one after the other
-  bool text_chunk = false;     // a text chunk before the data
-  bool bad_crc = false;        // on the data chunk
+  bool text_chunk = false;     // a text chunk after the data
+  bool bad_crc = false;        // on the first data chunk
   bool end = true;
   int extra_rows = 0;          // rows inflated beyond (or short of) what the header says
-  bool cut_stream = false;     // the compressed data cut short
+  bool cut_stream = false;     // the compressed data cut short, in one chunk
 };
 
 // A width x height picture whose rows use the filters 0-4 in turn, its pixels made from x and y.
 Bytes picture(int width, int height, const Form& form, std::vector<std::uint32_t>* argb = nullptr) {
   const int channels = form.colour_type == 6 ? 4 : 3;
   const std::size_t stride = static_cast<std::size_t>(width * channels);
-  Bytes raw_rows;
+  png_test::Image image;
+  image.width = width;
+  image.height = height;
+  image.depth = form.depth;
+  image.colourType = form.colour_type;
+  image.interlace = form.interlace;
+  image.extraChunk = form.text_chunk;
+  image.end = form.end;
   Bytes previous(stride, 0);
   const int rows = height + form.extra_rows;
   for (int y = 0; y < rows; ++y) {
@@ -76,37 +70,31 @@ Bytes picture(int width, int height, const Form& form, std::vector<std::uint32_t
       }
     }
     const int filter = y % 5;
-    raw_rows.push_back(static_cast<std::uint8_t>(y == form.bad_filter_row ? 5 : filter));
+    image.rows.push_back(static_cast<std::uint8_t>(y == form.bad_filter_row ? 5 : filter));
     for (std::size_t i = 0; i < stride; ++i) {
       const int a = i >= static_cast<std::size_t>(channels) ? raw[i - channels] : 0;
       const int b = previous[i];
       const int c = i >= static_cast<std::size_t>(channels) ? previous[i - channels] : 0;
       const int predict = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? paeth(a, b, c) : 0;
-      raw_rows.push_back(static_cast<std::uint8_t>(raw[i] - predict));
+      image.rows.push_back(static_cast<std::uint8_t>(raw[i] - predict));
     }
     previous = raw;
   }
-  uLongf size = ::compressBound(static_cast<uLong>(raw_rows.size()));
-  Bytes compressed(size);
-  EXPECT_EQ(::compress(compressed.data(), &size, raw_rows.data(), static_cast<uLong>(raw_rows.size())), Z_OK);
-  compressed.resize(form.cut_stream ? size / 2 : size);
-
-  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  Bytes header;
-  put32(header, static_cast<std::uint32_t>(width));
-  put32(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {static_cast<std::uint8_t>(form.depth), static_cast<std::uint8_t>(form.colour_type), 0, 0,
-                               static_cast<std::uint8_t>(form.interlace)});
-  chunk(out, "IHDR", header);
-  if (form.text_chunk) chunk(out, "tEXt", Bytes{'a', 0, 'b'});
-  if (form.split_data) {
-    const auto half = static_cast<std::ptrdiff_t>(compressed.size() / 2);
-    chunk(out, "IDAT", Bytes(compressed.begin(), compressed.begin() + half));
-    chunk(out, "IDAT", Bytes(compressed.begin() + half, compressed.end()));
-  } else {
-    chunk(out, "IDAT", compressed, !form.bad_crc);
+  if (form.cut_stream) {
+    const Bytes data = png_test::deflate(image.rows);
+    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png_test::chunk(out, "IHDR", png_test::header(image));
+    png_test::chunk(out, "IDAT", Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(data.size() / 2)));
+    png_test::chunk(out, "IEND", {});
+    return out;
   }
-  if (form.end) chunk(out, "IEND", {});
+  Bytes out = png_test::file(image);
+  // The first data chunk follows the signature (8 bytes) and the header chunk (25): a bit of
+  // its CRC changed, its data left whole.
+  if (form.bad_crc) {
+    constexpr std::size_t kData = 8 + 25;
+    out[kData + 8 + hardcopy::BigEndian32Get(out.data() + kData)] ^= 1u;
+  }
   return out;
 }
 
@@ -129,10 +117,8 @@ TEST(ResourcePng, PlainPicturesReadAsThePlatformReadsThem) {
   };
   Form rgb;
   rgb.colour_type = 2;
-  Form split;
-  split.split_data = true;
   const Case cases[] = {{"rgba, every filter", 9, 10, Form{}}, {"rgb, every filter", 7, 5, rgb},
-                        {"one pixel", 1, 1, Form{}}, {"data in two chunks", 16, 12, split}};
+                        {"one pixel", 1, 1, Form{}}, {"larger", 16, 12, Form{}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::uint32_t> expected;

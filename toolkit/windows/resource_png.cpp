@@ -5,7 +5,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,19 +12,20 @@
 #include <vector>
 
 #include "hardcopy/png_blocks.h"
+#include "services/resource_parse.h"
 #include "windows/resources.h"
 
 namespace windows {
 namespace {
 
-constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kSignatureLength = 8;
 // Larger pictures are left to the readers: no resource comes near.
 constexpr std::uint32_t kLargestSide = 4096;
 
 // The chunks in order, each with its CRC checked.
 class Chunks {
  public:
-  explicit Chunks(std::span<const std::uint8_t> bytes) : bytes_(bytes), at_(sizeof(kSignature)) {}
+  explicit Chunks(std::span<const std::uint8_t> bytes) : bytes_(bytes), at_(kSignatureLength) {}
   // False at the end of the bytes or on a chunk that does not fit or whose CRC is wrong.
   bool next(const std::uint8_t*& type, std::span<const std::uint8_t>& data) {
     if (bytes_.size() - at_ < 12) return false;
@@ -50,17 +50,15 @@ class Chunks {
 }  // namespace
 
 std::optional<ResourceImage> resource_png_decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < sizeof(kSignature) || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
-    return std::nullopt;
-  }
+  // The signature and the header chunk's kind and size; then the header, its CRC checked.
+  const std::optional<services::PngSize> size = services::png_size(bytes);
+  if (!size.has_value()) return std::nullopt;
   Chunks chunks(bytes);
   const std::uint8_t* type = nullptr;
   std::span<const std::uint8_t> data;
-  if (!chunks.next(type, data) || hardcopy::PngChunkTypeIs(type, "IHDR") == 0 || data.size() != 13) {
-    return std::nullopt;
-  }
-  const std::uint32_t width = hardcopy::BigEndian32Get(data.data());
-  const std::uint32_t height = hardcopy::BigEndian32Get(data.data() + 4);
+  if (!chunks.next(type, data)) return std::nullopt;
+  const auto width = static_cast<std::uint32_t>(size->width);
+  const auto height = static_cast<std::uint32_t>(size->height);
   const int depth = data[8];
   const int colour_type = data[9];
   if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || depth != 8 ||

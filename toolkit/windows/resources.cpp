@@ -25,9 +25,12 @@ using DecodedImages = std::map<std::string_view, ResourceImage, std::less<>>;
 ResourceImage decode(std::span<const std::uint8_t> bytes, DecodedImages& decoded) {
   const std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (const auto it = decoded.find(key); it != decoded.end()) return it->second;
-  std::optional<ResourceImage> plain = resource_png_decode(bytes);
-  ResourceImage image = plain.has_value() ? std::move(*plain) : ResourceImage{};
-  if (!plain.has_value() && !platform::decode_image(bytes, image.width, image.height, image.argb)) image = {};
+  ResourceImage image;
+  if (std::optional<ResourceImage> plain = resource_png_decode(bytes)) {
+    image = std::move(*plain);
+  } else if (!platform::decode_image(bytes, image.width, image.height, image.argb)) {
+    image = {};
+  }
   decoded.emplace(key, image);
   return image;
 }
