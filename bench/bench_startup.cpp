@@ -1,9 +1,9 @@
 // Start-up to a visible window, as a user waits for it: a new process of the program, from its
 // start to its main window and start-up dialog shown and drawn once, beside a Qt program that
 // shows one empty window (platform/reference/one_window.cpp) and one that shows a main window
-// with a menu bar, a toolbar, a status bar and a text (platform/reference/main_window.cpp). Both run as processes of their
-// own on the same platform (offscreen unless QT_QPA_PLATFORM says otherwise), so the dynamic
-// loader and the toolkit's start count on both sides.
+// with a menu bar, a toolbar, a status bar and a text (platform/reference/main_window.cpp).
+// All run as processes of their own on the same platform (offscreen unless QT_QPA_PLATFORM
+// says otherwise), so the dynamic loader and the toolkit's start count on every side.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>

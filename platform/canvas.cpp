@@ -106,6 +106,12 @@ QRgb opaque_pixel(int colour) {
   return 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
 }
 
+// Whether a fill with this pixel leaves the surface as it shows: a surface nobody has drawn on
+// yet is its background all over (a window erased when it opens).
+bool fill_keeps_unmade(const Surface& s, QRgb pixel) {
+  return s.image.isNull() && pixel == opaque_pixel(s.background);
+}
+
 QBrush checks(int colour, int other) {
   QImage tile(2, 2, QImage::Format_RGB32);
   const QRgb a = colour_of(colour).rgb();
@@ -711,7 +717,7 @@ void canvas_surface_fill(Surface& surface, const QRect& rect, const QColor& colo
     }
   }
   if (r == nullptr) {
-    if (surface.image.isNull() && colour.rgb() == to_qcolor(surface.background).rgb()) return;
+    if (fill_keeps_unmade(surface, colour.rgb())) return;
     QPainter p(&surface_image(surface));
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(rect, colour);
@@ -1005,8 +1011,7 @@ void canvas_polygon(Canvas c, const Point* points, int n) {
 void canvas_fill_rect(Canvas c, const Rect& rect, int colour) {
   CanvasRecord* r = find(c);
   if (r == nullptr || rect.width <= 0 || rect.height <= 0) return;
-  // A window nobody has drawn on is its background already (a window erased when it opens).
-  if (r->unmade() && (colour & 0xffffff) == r->surface->background) return;
+  if (r->surface != nullptr && fill_keeps_unmade(*r->surface, opaque_pixel(colour))) return;
   const QRect area = QRect(rect.x, rect.y, rect.width, rect.height).intersected(image_rect(*r));
   if (area.isEmpty()) return;
   Paint p(*r);
