@@ -20,6 +20,10 @@ double driven_rock_ksp(double spacing, double aperture, double diameter) {
   return (3.0 + spacing / diameter) / (10.0 * std::sqrt(1.0 + 300.0 * aperture / spacing));
 }
 
+bool driven_rock_has_coefficient(double spacing, double aperture) {
+  return spacing > 0.0 && 1.0 + 300.0 * aperture / spacing > 0.0;
+}
+
 void driven_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   // The same at every depth.
   entered_shaft(in, "General Rock for Driven Pile - Ultimate Shaft Resistance Calculation", UNITSHAFTRES, text);
@@ -33,10 +37,7 @@ void driven_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* t
   const double d = driven_rock_depth_factor(z, in.SECTIONDIAMETER);
   const double ksp = driven_rock_ksp(s, g, in.SECTIONDIAMETER);
   const double fbc = 3.0 * ucs * d * ksp;
-  // A spacing that is not positive, or an aperture that leaves nothing under the root, has no
-  // coefficient: such a toe bears nothing rather than the layer's limit.
-  const bool no_coefficient = !(s > 0.0) || !(1.0 + 300.0 * g / s > 0.0);
-  const double fb = no_coefficient ? 0.0 : limit(fbc, in.FBMAX);
+  const double fb = driven_rock_has_coefficient(s, g) ? limit(fbc, in.FBMAX) : 0.0;
 
   store_base(in, fb, out);
 

@@ -25,6 +25,12 @@ inline constexpr Label kDilatantIncrease{"Dilatant Increase in Local Radial Vert
 inline constexpr Label kPhiv{"Friction Angle at Failure, Phiv (deg) = "};
 
 
+// The UWA method's dilatant term needs a finite power of the normalised cone resistance: it has
+// none without effective stress or without cone resistance (a layer whose qc starts at 0 at its
+// top), and the term is then 0, as it is for a stress or qc that is not a number. Both capacity
+// paths ask this one question.
+inline bool uwa_dilatant_defined(double qc, double sigma_v) { return sigma_v > 0.00001 && qc > 0.00000001; }
+
 inline std::string_view loading_word(std::int32_t compression_flag) {
   return compression_flag == 1 ? "Compression Load" : "Tension Load";
 }

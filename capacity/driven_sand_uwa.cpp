@@ -27,9 +27,8 @@ void uwa_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
   const double sigma_v = in.EFFSTRESS;
 
   const double r = std::max(in.HEIGHTABOVETOE / D, kDiameterRatioFloor);
-  // Without stress or cone resistance the normalised cone resistance has no finite power.
   double G = 0.0;
-  if (!(sigma_v <= 0.00001 || qc <= 0.00000001)) {
+  if (uwa_dilatant_defined(qc, sigma_v)) {
     const double qc1n = qc / (kAtmosphericPressure * std::sqrt(sigma_v * kPerAtmosphere));
     G = 185.0 * qc * std::pow(qc1n, -0.7);
   }

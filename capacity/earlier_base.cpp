@@ -188,9 +188,7 @@ BaseForces spt_base(const BasePoint& p) { return both_areas(p, lim(p, (*p.params
 
 BaseForces driven_rock_base(const BasePoint& p) {
   const double s = (*p.params)[4], g = (*p.params)[5];
-  // A spacing that is not positive, or an aperture that leaves nothing under the root, has no
-  // coefficient: such a toe bears nothing, as on the current path.
-  if (!(s > 0.0) || !(1.0 + 300.0 * g / s > 0.0)) return {};
+  if (!driven_rock_has_coefficient(s, g)) return {};
   const double d = std::max(3.0, 1.0 + 0.4 * p.depth / p.d1);
   return both_areas(p, lim(p, 3.0 * p.strength * d * driven_rock_ksp(s, g, p.d1)));
 }

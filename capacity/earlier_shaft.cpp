@@ -13,6 +13,7 @@
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/earlier_path.h"
 #include "capacity/limit.h"
+#include "driven_sand_common.h"
 #include "earlier_cases.h"
 #include "model/material_models.h"
 #include "model/records_pile.h"
@@ -216,7 +217,7 @@ double uwa_sand(const ShaftPoint& p, CalcTextBuilder& t) {
   const double ratio = std::max(2.0, p.h / d);
   const double radial = 0.03 * qc * std::pow(p.area_ratio, 0.3) * std::pow(ratio, -0.5);
   double dilatant = 0.0;
-  if (sv > 1e-5) {
+  if (sand::uwa_dilatant_defined(qc, sv)) {
     const double eta = qc / std::sqrt(kPa * sv);
     dilatant = 185.0 * qc * std::pow(eta, -0.7) * 8e-5 / d;
   }

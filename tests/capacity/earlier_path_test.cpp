@@ -89,6 +89,7 @@ const ShaftValue kShaftValues[] = {
     {"246 UCS 0 with a negative beta bears nothing", 246, params({24, 0, 0.5, -0.5}), 50, 1e6, 0},
     {"105 Ip below 10 takes 10: alpha 0.2", 105, params({18, 10, 5}), 100, 1e6, 2},
     {"104 sensitivity 0: no resistance", 104, params({18, 1000, 2, 0, 25}), 100, 1e6, 0},
+    {"126 qc 0 under stress: no dilatant term, never the limit", 126, params({19, 0, 29}), 100, 3000, 0},
 };
 
 TEST(EarlierShaft, ValuesByFamily) {
@@ -439,6 +440,46 @@ TEST(EarlierBase, PointValuesByMethod) {
   EXPECT_NEAR(capacity::POINTENDBEARINGULS(2.0, s, deep.view()).gross, ag * 40 * (40 - 20), 1e-9);
 }
 
+// Where a coefficient has no value the guards give nothing rather than a negative, infinite or
+// NaN resistance: the driven rock's Ksp without a positive spacing or with 1 + 300 g/s <= 0,
+// FHWA's and Rollins's beta deep enough to go negative, the ICP sand modulus past its fit's
+// turn-over (the radial term alone).
+TEST(EarlierBase, GuardedCoefficientsGiveNothing) {
+  struct Rock {
+    const char* what;
+    double s, g;
+  };
+  for (const Rock& r : {Rock{"s 0, g 0", 0.0, 0.0}, Rock{"s 0, g negative", 0.0, -0.001},
+                        Rock{"1 + 300 g/s = 0", 0.3, -0.001}, Rock{"1 + 300 g/s < 0", 0.5, -0.01}}) {
+    SCOPED_TRACE(r.what);
+    Ground g;
+    g.layer(20, 4, 141, params({22, 9000, 0, r.s, r.g}));
+    const auto f = capacity::POINTENDBEARINGULS(10.0, circle(), g.view());
+    EXPECT_EQ(f.gross, 0.0);
+    EXPECT_EQ(f.net, 0.0);
+  }
+
+  struct Shaft {
+    const char* what;
+    std::int32_t model;
+    MaterialParams p;
+    double head_depth, sigma_v, fs;
+  };
+  const double icp_radial = 0.029 * 50000 * std::pow(1.0 / kPa, 0.13) * std::pow(40.0, -0.38);
+  const Shaft shafts[] = {
+      {"221 at 40 m", 221, params({19}), 40.0, 500, 0.0},
+      {"222 at 40 m", 222, params({19}), 40.0, 500, 0.0},
+      {"124 eta past the turn-over", 124, params({19, 50000, 29}), 3.0, 1.0, icp_radial * std::tan(29 * M_PI / 180)},
+  };
+  for (const Shaft& c : shafts) {
+    SCOPED_TRACE(c.what);
+    Grid grid;
+    grid.section.head_depth = c.head_depth;
+    grid.node(c.model, c.p, c.sigma_v);
+    EXPECT_NEAR(grid.run(), c.fs, 1e-9);
+  }
+}
+
 TEST(EarlierBase, OpenPipeIcpSandAndTheUserAndUncoveredNumbers) {
   Ground g;
   g.layer(20, 3, 124, params({20, 10000}));
@@ -682,6 +723,22 @@ TEST(EarlierTotals, DamagedLayersNeverGiveNaN) {
     EXPECT_TRUE(std::isfinite(out.shaft[k])) << k;
     EXPECT_TRUE(std::isfinite(out.eff_stress[k])) << k;
   }
+}
+
+// A UWA sand layer whose cone resistance starts at 0 under a clay layer: stress but no qc at its
+// top node, where the resistance is 0, not the layer's limit; below it qc grows from P8.
+TEST(EarlierTotals, UwaSandWithoutConeResistanceAtItsTop) {
+  auto layers = clay_over_sand();
+  layers.model[1] = 126;
+  layers.strength_code[1] = 3;
+  layers.params[1] = params({20, 0, 29, 0, 0, 0, 0, 800});
+  layers.fs_max[1] = 3000;
+  capacity::EarlierSectionResults out;
+  ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, model::kSectionCircular, 0.5, 0, 1), out).ok());
+  EXPECT_NEAR(out.eff_stress[2], 90.0, 1e-9);
+  EXPECT_EQ(out.fs[2], 0.0);
+  EXPECT_GT(out.fs[3], 0.0);
+  EXPECT_LT(out.fs[3], 3000.0);
 }
 
 // An older API clay layer (older code 121 in a clay layer) is computed as API soft clay after

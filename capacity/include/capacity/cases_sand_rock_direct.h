@@ -19,6 +19,9 @@ void user_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* tex
 // General rock for driven piles (141): shaft as entered; base 3 UCS d Ksp.
 double driven_rock_depth_factor(double z, double diameter);
 double driven_rock_ksp(double spacing, double aperture, double diameter);
+// A spacing that is not positive, or an aperture that leaves nothing under Ksp's root, gives no
+// coefficient: such a toe bears nothing rather than the layer's limit, on both capacity paths.
+bool driven_rock_has_coefficient(double spacing, double aperture);
 void driven_rock_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text);
 void driven_rock_base(const BasePointArgs& in, BasePointResult& out, CalcText* text);
 
