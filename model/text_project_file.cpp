@@ -156,7 +156,16 @@ class Writer {
 
   bool ok() const { return outcome.ok; }
   void literal(std::string_view text) { line(text); }
-  void text(services::TextRef t, const char*) { line(t.view()); }
+  // A line feed would end the text's line early and shift every field after it, so a text
+  // holding one (a description typed over several lines) is refused; a lone CR reads back.
+  void text(services::TextRef t, const char* name) {
+    if (ok() && t.view().find('\n') != std::string_view::npos) {
+      outcome.ok = false;
+      outcome.field = name;
+      outcome.reason = "The " + std::string(name) + " holds a line break, which a line of the text file cannot carry.";
+    }
+    line(t.view());
+  }
   void integer(std::int32_t& value, int width, const char* name) { integers({&value}, width, name); }
   void count(std::int32_t& value, int width, int, const char* name) { integer(value, width, name); }
   void integers(std::initializer_list<std::int32_t*> values, int width, const char* name) {

@@ -336,6 +336,35 @@ TEST(TextProjectFile, TheWriterRefusesWhatItCannotWriteAndLeavesNoFile) {
   EXPECT_EQ(fundara_test::file_contents(file), "kept");
 
   m->ANALYSISOPTIONS.NUMPILELENGTHS = 5;
+  // A text typed over several lines: refused by name, never written for the reader to refuse.
+  struct Broken {
+    const char* field;
+    services::TextRef text;
+    const char* value;
+  };
+  const Broken broken[] = {{"title", m->PROJECTTITLE.TITLE.ref(), "Pier 4\nnorth"},
+                           {"description", m->PROJECTTITLE.DESCRIPTION.ref(), "Driven piles\r\nsecond line"},
+                           {"layer name", m->SOILLAYERPROPS.OLDNAME[1].ref(), "clay\n"}};
+  for (const Broken& b : broken) {
+    SCOPED_TRACE(b.field);
+    const std::string kept(b.text.view());
+    b.text.assign(b.value);
+    outcome = model::SAVEINPUTTXTFILE(*m, file.string());
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.field, b.field);
+    EXPECT_EQ(outcome.reason,
+              "The " + std::string(b.field) + " holds a line break, which a line of the text file cannot carry.");
+    EXPECT_EQ(fundara_test::file_contents(file), "kept");
+    b.text.assign(kept);
+  }
+  // A lone CR ends no line: it is written and reads back.
+  m->PROJECTTITLE.DESCRIPTION.assign("a\rb");
+  ASSERT_TRUE(model::SAVEINPUTTXTFILE(*m, file.string()).ok);
+  auto back = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTTXTFILE(*back, file.string()).ok);
+  EXPECT_EQ(back->PROJECTTITLE.DESCRIPTION.view(), m->PROJECTTITLE.DESCRIPTION.view());
+  fundara_test::put_file(file, "kept");
+
   const fs::path locked = scratch.dir / "locked";
   fs::create_directory(locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);

@@ -17,7 +17,8 @@ struct TextFileOutcome {
   std::string reason;  // what went wrong, for the user; empty when ok
 };
 
-// The file's bytes, or a refusal naming the integer field that would not fit its columns.
+// The file's bytes, or a refusal naming the integer field that would not fit its columns or the
+// text holding a line feed (its line would end early).
 TextFileOutcome text_project_bytes(const ProjectModel& project, std::string& bytes);
 // Reads the bytes into the fields they hold; every other field keeps its value. The whole
 // layout is checked first: on any failure the model is unchanged and the outcome names the line
