@@ -42,50 +42,6 @@ std::string section_label(int section) {
   return "Pile Section " + std::string(number.trimmed());
 }
 
-// What a refused section says, in the user's words.
-settlement::SummaryMessage section_refusal(const capacity::Status& st, int section) {
-  const std::string where = section_label(section) + ": ";
-  const std::string value = number_text(st.value);
-  switch (st.code) {
-    case capacity::StatusCode::pile_lengths:
-      return settlement::warning_message(
-          where + "the length increment number is " + value + ", outside 1 to 500.",
-          "Set the length increment number between 1 and 500.");
-    case capacity::StatusCode::max_length:
-      return settlement::warning_message(where + "the maximum pile length is " + value + ", not a positive length.",
-                                         "Enter a maximum pile length greater than 0.");
-    case capacity::StatusCode::section_type:
-      return settlement::warning_message(where + "the section type is " + value + ", not one of the types 1 to 6.",
-                                         "Choose the section's type in the pile section input.");
-    case capacity::StatusCode::section_dimension: {
-      std::string field = "dimension 1";
-      if (st.name == "SECTIONDIM2") field = "dimension 2";
-      if (st.name == "SECTIONDIM3") field = "dimension 3";
-      if (st.name == "SECTIONDIM4") field = "dimension 4";
-      return settlement::warning_message(where + "the section " + field + " of " + value + " cannot make a section.",
-                                         "Review the dimensions of the pile section.");
-    }
-    case capacity::StatusCode::layer_count:
-      return settlement::warning_message(where + "there are " + value + " soil layers; the analysis needs 1 to 50.",
-                                         "Review the soil layer input data.");
-    case capacity::StatusCode::layer_material:
-      return settlement::warning_message(where + "soil layer " + number_text(st.index) + " names material " + value +
-                                             ", which is not in the material list of the pile type.",
-                                         "Choose a material of the list for the soil layer.");
-    case capacity::StatusCode::selected_cpt:
-      return settlement::warning_message(where + "the selected CPT record " + value + " does not exist.",
-                                         "Select a CPT record of the list, or none.");
-    case capacity::StatusCode::cpt_point_count:
-      return settlement::warning_message(where + "CPT record " + number_text(st.index) + " holds " + value +
-                                             " points, outside 0 to 10000.",
-                                         "Review the CPT data.");
-    default:
-      return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value +
-                                             " cannot be used.",
-                                         "Review the input data of the section, then run the analysis again.");
-  }
-}
-
 settlement::SummaryMessage stop_message(const std::string& what) {
   return settlement::warning_message("The analysis stopped: " + what,
                                      "Review the input data, then run the analysis again.");
@@ -238,7 +194,7 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
   progress.text("Calculating the input parameters for analysis..." + run.label);
   capacity::SectionInput& in = *work.input;
   if (capacity::Status st = engine.section_input(s); !st.ok())
-    throw RunStopped{section_refusal(st, s)};
+    throw RunStopped{detail::section_refusal(st, s)};
   model::PileInfo& pile = project.PILEINFO;
   pile.CURRENTSECTIONTYPE = in.SECTIONTYPE;
   pile.PLUGGED = in.CLOSEDFLAG;
@@ -247,7 +203,7 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
 
   SectionSteps steps(run);
   if (capacity::Status st = engine.section_steps(s, steps); !st.ok())
-    throw RunStopped{section_refusal(st, s)};
+    throw RunStopped{detail::section_refusal(st, s)};
 
   detail::run_settlement_stages(run);
   if (!run.all_steps_carried) all_steps_carried = false;
@@ -327,6 +283,53 @@ void RunProgress::message(const settlement::SummaryMessage& message) {
 
 }  // namespace detail
 
+namespace detail {
+
+settlement::SummaryMessage section_refusal(const capacity::Status& st, int section) {
+  const std::string where = (section >= 1 ? section_label(section) : std::string("The pile")) + ": ";
+  const std::string value = number_text(st.value);
+  switch (st.code) {
+    case capacity::StatusCode::pile_lengths:
+      return settlement::warning_message(
+          where + "the length increment number is " + value + ", outside 1 to 500.",
+          "Set the length increment number between 1 and 500.");
+    case capacity::StatusCode::max_length:
+      return settlement::warning_message(where + "the maximum pile length is " + value + ", not a positive length.",
+                                         "Enter a maximum pile length greater than 0.");
+    case capacity::StatusCode::section_type:
+      return settlement::warning_message(where + "the section type is " + value + ", not one of the types 1 to 6.",
+                                         "Choose the section's type in the pile section input.");
+    case capacity::StatusCode::section_dimension: {
+      std::string field = "dimension 1";
+      if (st.name == "SECTIONDIM2") field = "dimension 2";
+      if (st.name == "SECTIONDIM3") field = "dimension 3";
+      if (st.name == "SECTIONDIM4") field = "dimension 4";
+      return settlement::warning_message(where + "the section " + field + " of " + value + " cannot make a section.",
+                                         "Review the dimensions of the pile section.");
+    }
+    case capacity::StatusCode::layer_count:
+      return settlement::warning_message(where + "there are " + value + " soil layers; the analysis needs 1 to 50.",
+                                         "Review the soil layer input data.");
+    case capacity::StatusCode::layer_material:
+      return settlement::warning_message(where + "soil layer " + number_text(st.index) + " names material " + value +
+                                             ", which is not in the material list of the pile type.",
+                                         "Choose a material of the list for the soil layer.");
+    case capacity::StatusCode::selected_cpt:
+      return settlement::warning_message(where + "the selected CPT record " + value + " does not exist.",
+                                         "Select a CPT record of the list, or none.");
+    case capacity::StatusCode::cpt_point_count:
+      return settlement::warning_message(where + "CPT record " + number_text(st.index) + " holds " + value +
+                                             " points, outside 0 to 10000.",
+                                         "Review the CPT data.");
+    default:
+      return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value +
+                                             " cannot be used.",
+                                         "Review the input data of the section, then run the analysis again.");
+  }
+}
+
+}  // namespace detail
+
 // ---- checks ------------------------------------------------------------------------------------
 
 std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectModel& project) {
@@ -346,7 +349,7 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
   auto values = capacity::make_section_input();
   for (int s = 1; s <= count; ++s) {
     if (capacity::Status st = capacity::check_project_section(project, s, *values); !st.ok())
-      return section_refusal(st, s);
+      return detail::section_refusal(st, s);
     const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
     if (!(E > 0.0 && std::isfinite(E)))
       return settlement::warning_message(section_label(s) + ": Young's modulus E of the pile is " + number_text(E) +

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "capacity/earlier_path.h"
 #include "earlier_inputs.h"
@@ -12,6 +13,7 @@
 #include "model/result_storage.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
+#include "run_internal.h"
 
 namespace settlement_run {
 namespace {
@@ -61,6 +63,7 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
   const auto weight = std::make_unique<capacity::SectionResistance>();
   auto& store = project.AXIALCAPACITYRESULTS;
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  std::optional<settlement::SummaryMessage> refusal;  // the first refused section's
   for (int s = 1; s <= sections; ++s) {
     const std::int32_t type = project.PILESECTIONTABLE.SECTIONTYPE[s];
     project.PILEINFO.CURRENTSECTIONTYPE = type;
@@ -69,8 +72,9 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
 
     const capacity::EarlierSectionInput in =
         detail::earlier_section_input(project, v, type, project.ANALYSISOPTIONS.NUMPILELENGTHS, *layers);
-    if (!capacity::CALCULATETOTALULSFSFB(in, *results).ok()) {
+    if (const capacity::Status st = capacity::CALCULATETOTALULSFSFB(in, *results); !st.ok()) {
       ++report.sections_refused;
+      if (!refusal) refusal = detail::section_refusal(st, s);
       continue;
     }
 
@@ -92,8 +96,13 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
     ++report.sections_run;
   }
 
-  report.message = settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);
-  report.save = model::SAVEINPUTBINARYFILE(project, project_file_name);
+  // A refused section ends the run as Run Analysis ends it: its reason shown, nothing saved.
+  if (refusal) {
+    report.message = *refusal;
+  } else {
+    report.message = settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);
+    report.save = model::SAVEINPUTBINARYFILE(project, project_file_name);
+  }
   if (observer) observer->closing_message(report.message);
   return report;
 }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "capacity/earlier_path.h"
@@ -13,6 +16,7 @@
 #include "model/input_check.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
+#include "run_internal.h"
 
 namespace settlement_run {
 namespace {
@@ -133,7 +137,10 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
   }
   const std::int32_t N = project.ANALYSISOPTIONS.NUMPILELENGTHS;
   if (N < 1 || N > model::kMaxPileLengths) {
-    report.refusal = "The length increment number is outside 1 to 500.";
+    char number[16];
+    char* end = std::to_chars(number, number + sizeof number, N).ptr;
+    report.refusal = "The length increment number is " +
+                     std::string(number, static_cast<std::size_t>(end - number)) + ", outside 1 to 500.";
     return report;
   }
   const bool english = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsEnglish;
@@ -154,6 +161,7 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
 
   if (observer) observer->starting();
   report.check_code = model::VERIFYINPUTFILEFDR(project);
+  std::optional<settlement::SummaryMessage> refusal;  // the capacity step's reason for not computing
 
   if (report.check_code == model::kInputCheckPassed) {
     const PileValues v = pile_values(project);
@@ -163,7 +171,9 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
 
     const capacity::EarlierSectionInput in = detail::earlier_section_input(project, v, type, N, *layers);
     const auto results = std::make_unique<capacity::EarlierSectionResults>();
-    if (capacity::CALCULATETOTALULSFSFB(in, *results).ok()) {
+    const capacity::Status totals = capacity::CALCULATETOTALULSFSFB(in, *results);
+    if (!totals.ok()) refusal = detail::section_refusal(totals, 0);
+    if (totals.ok()) {
       report.capacity_ran = true;
       const capacity::SectionInput pile = detail::self_weight_input(in, *layers, v.water_table);
       const auto weight = std::make_unique<capacity::SectionResistance>();
@@ -216,7 +226,7 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
     }
   }
 
-  report.message = settlement::DISPLAYSUMMARYINFOFDR(report.check_code, report.run_status);
+  report.message = refusal ? *refusal : settlement::DISPLAYSUMMARYINFOFDR(report.check_code, report.run_status);
   if (observer) {
     observer->closing_message(report.message);
     observer->commands_restored(project.PILEINFO.ADVANCEDINPUT == 1);

@@ -59,6 +59,11 @@ struct SectionRun {
   RunWork solver_work{};           // the solver's, over the section's pile lengths
 };
 
+// What a refused section says, in the user's words, on every road that computes a section:
+// "Pile Section s: " leads the reason, or "The pile: " for the single pile of a road without
+// sections (section 0).
+settlement::SummaryMessage section_refusal(const capacity::Status& st, int section);
+
 // The base area the solver takes: gross when plugged, net otherwise (m2).
 double solver_base_area(const capacity::SectionWorkspace& work);
 // The solver's unit base resistance at node n: the zone-averaged base capacity over the base area.

@@ -129,19 +129,40 @@ TEST(CapacityRun, RefusalsAndSectionsThatCannotBeComputed) {
     EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, before->PILEINFO.PROFILEWITHRESULTS);
   }
 
-  // A section without a usable diameter stores nothing; the other one runs.
+  // A section without a usable diameter stores nothing; the other one runs. The run shows Run
+  // Analysis's own refusal and, as Run Analysis does, saves nothing.
   run_test::TempFolder folder;
+  const std::string file = folder.file("bad.fdr");
   project->PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.0;
   project->AXIALCAPACITYRESULTS.shaft_capacity[1][3] = -9.0;
-  const auto report = settlement_run::RUNFUNDARACAPACITY(*project, folder.file("bad.fdr"));
+  CapacityRecorder observer;
+  const auto report = settlement_run::RUNFUNDARACAPACITY(*project, file, &observer);
   EXPECT_EQ(report.sections_run, 1);
   EXPECT_EQ(report.sections_refused, 1);
   EXPECT_EQ(project->AXIALCAPACITYRESULTS.shaft_capacity[1][3], -9.0);
   EXPECT_GT(project->AXIALCAPACITYRESULTS.shaft_capacity[2][3], 0.0);
+  const auto zero_diameter =
+      settlement::warning_message("Pile Section 1: the section dimension 1 of 0 cannot make a section.",
+                                  "Review the dimensions of the pile section.");
+  EXPECT_EQ(report.message.text, zero_diameter.text);
+  EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, zero_diameter.text);
+  EXPECT_FALSE(report.save.has_value());
+  EXPECT_TRUE(run_test::file_bytes(file).empty());
 
-  // N outside 1..500: nothing for any section.
+  // N outside 1..500: nothing for any section, the reason shown, nothing saved.
+  project->PILESECTIONTABLE.SECTIONPROPS[1][2] = 0.6;
   project->ANALYSISOPTIONS.NUMPILELENGTHS = 501;
-  EXPECT_EQ(settlement_run::RUNFUNDARACAPACITY(*project, folder.file("bad.fdr")).sections_refused, 2);
+  const auto n_refused = settlement_run::RUNFUNDARACAPACITY(*project, file);
+  EXPECT_EQ(n_refused.sections_run, 0);
+  EXPECT_EQ(n_refused.sections_refused, 2);
+  EXPECT_EQ(n_refused.message.text,
+            settlement::warning_message("Pile Section 1: the length increment number is 501, outside 1 to 500.",
+                                        "Set the length increment number between 1 and 500.")
+                .text);
+  EXPECT_FALSE(n_refused.save.has_value());
+  EXPECT_TRUE(run_test::file_bytes(file).empty());
 }
 
 // The project-wide end-bearing zone is a length: Run Analysis of an English project leaves the

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,7 @@ TEST(RunButtonRoad, AnEnglishProjectRunsOnCopiesAndStoresTheSummaryInEnglishUnit
   }
 }
 
+// The road's edge cases, in an SI project and in its English twin alike.
 TEST(RunButtonRoad, EdgeCases) {
   struct Case {
     const char* what;
@@ -222,10 +224,53 @@ TEST(RunButtonRoad, EdgeCases) {
       {"head load exactly 0",
        [](auto& p) {
          p.PILEHEADLOAD.SETTLEMENTLOAD = -50.0;  // the downdrag slots bring it back to 0
+         p.SOILLAYERTABLE.DOWNDRAGLOAD[2] = 40.0;
+         p.SOILLAYERTABLE.DOWNDRAGLOAD[40] = 10.0;
        },
        0, true, false, settlement::kAnalysisCompleted},
       {"a load beyond the curve", [](auto& p) { p.PILEHEADLOAD.SETTLEMENTLOAD = 1e7; }, 0, true, true, 0},
       {"curve view off", [](auto& p) { p.PILEINFO.ADVANCEDINPUT = 0; }, 0, true, true, settlement::kAnalysisCompleted},
+  };
+  for (const bool english : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (english ? ", English units" : ", SI"));
+      run_test::TempFolder folder;
+      auto project = single_pile();
+      if (english) project = single_pile_in_english(*project);
+      project->PILEINFO.PROFILEWITHRESULTS = 0;
+      c.change(*project);
+      const std::int32_t advanced = project->PILEINFO.ADVANCEDINPUT;
+      RoadRecorder seen;
+      const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"), &seen);
+      EXPECT_EQ(report.check_code, c.code);
+      EXPECT_EQ(report.capacity_ran, c.capacity);
+      EXPECT_EQ(report.fleming.has_value(), c.fleming);
+      EXPECT_EQ(report.run_status, c.status);
+      EXPECT_EQ(report.message.text, settlement::DISPLAYSUMMARYINFOFDR(c.code, c.status).text);
+      EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, c.capacity ? 1 : 0);
+      EXPECT_TRUE(report.save && report.save->saved());  // also after a failed check
+      ASSERT_EQ(seen.calls.size(), 3u);
+      EXPECT_EQ(seen.calls[2], advanced == 1 ? "curves on" : "curves off");
+    }
+  }
+}
+
+// A pile the capacity step cannot compute although the check passed: Run Analysis's own reason
+// for it in the closing message, not the tolerance warning; nothing stored, the project saved.
+TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(model::ProjectModel&)> change;
+    const char* warning;
+    const char* solution;
+  };
+  const std::vector<Case> cases{
+      {"no diameter", [](auto& p) { p.PILEINFO.CURRENTDIMS[1] = 0.0; },
+       "The pile: the section dimension 1 of 0 cannot make a section.", "Review the dimensions of the pile section."},
+      {"a maximum length that is not a number",
+       [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = std::numeric_limits<double>::quiet_NaN(); },
+       "The pile: the maximum pile length is nan, not a positive length.",
+       "Enter a maximum pile length greater than 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,18 +278,17 @@ TEST(RunButtonRoad, EdgeCases) {
     auto project = single_pile();
     project->PILEINFO.PROFILEWITHRESULTS = 0;
     c.change(*project);
-    const std::int32_t advanced = project->PILEINFO.ADVANCEDINPUT;
     RoadRecorder seen;
     const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"), &seen);
-    EXPECT_EQ(report.check_code, c.code);
-    EXPECT_EQ(report.capacity_ran, c.capacity);
-    EXPECT_EQ(report.fleming.has_value(), c.fleming);
-    EXPECT_EQ(report.run_status, c.status);
-    EXPECT_EQ(report.message.text, settlement::DISPLAYSUMMARYINFOFDR(c.code, c.status).text);
-    EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, c.capacity ? 1 : 0);
-    EXPECT_TRUE(report.save && report.save->saved());  // also after a failed check
-    ASSERT_EQ(seen.calls.size(), 3u);
-    EXPECT_EQ(seen.calls[2], advanced == 1 ? "curves on" : "curves off");
+    EXPECT_EQ(report.check_code, 0);
+    EXPECT_FALSE(report.capacity_ran);
+    const settlement::SummaryMessage reason = settlement::warning_message(c.warning, c.solution);
+    EXPECT_EQ(report.message.text, reason.text);
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_EQ(seen.messages[0].text, reason.text);
+    EXPECT_EQ(seen.messages[0].colour, settlement::kSummaryRed);
+    EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, 0);
+    EXPECT_TRUE(report.save && report.save->saved());
   }
 }
 

@@ -29,15 +29,18 @@ struct CapacityRunReport {
   std::int32_t check_code = 0;   // VERIFYINPUTFILEFDR's code; it does not stop the run
   std::int32_t sections_run = 0;
   std::int32_t sections_refused = 0;  // their values (D, N) cannot be computed: nothing stored
+  // The closing message: the first refused section's reason when a section was refused (and the
+  // project is then not saved), the input check's text with a completed run otherwise.
   settlement::SummaryMessage message{services::FixedText<settlement::kSummaryTextLength>::blank(), 0};
-  std::optional<model::SaveOutcome> save;
+  std::optional<model::SaveOutcome> save;  // none when a section was refused
 };
 
 // Runs the project's sections over the older layer list, in SI on copies (an English project's
 // lengths, zones and layers converted by 0.3048 and the older conversion), stores nodes 0..N of
 // each section at nodes 1..N+1 of its column in the project's units, sets the analysed length,
 // PILEINFO.PROFILEWITHRESULTS and the section type of PILEINFO (the last section's), and saves
-// the project under project_file_name. A blank name refuses the run before anything changes.
+// the project under project_file_name when every section ran. A blank name refuses the run
+// before anything changes.
 CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_view project_file_name,
                                      CapacityRunObserver* observer = nullptr);
 
