@@ -3,7 +3,8 @@
 //   HeadLoad      a head shear and moment large enough that steps are rejected on the way;
 //   SoilMovement  a soil movement over the top 6 m, whose load takes several cycles to settle.
 // The counters give the steps, the rejected steps and the cycles of one call (through the step
-// hook). Each runs again on dense work matrices. The parts of one iteration follow on their own, for the shares of node data, assembly
+// hook) and its equilibrium iterations (the solver's own count). Each runs again on dense work
+// matrices. The parts of one iteration follow on their own, for the shares of node data, assembly
 // and solution: the node data of a cycle, the springs of all nodes, one matrix assembly, one
 // skyline solution and one dense product.
 //
@@ -111,6 +112,7 @@ void run_solver(benchmark::State& state, bool soil_movement, bool dense = false)
   state.counters["steps"] = steps;
   state.counters["rejected"] = rejected;
   state.counters["cycles"] = cycles;
+  state.counters["iterations"] = static_cast<double>(out.iterations);
   state.counters["status"] = status;
 }
 

@@ -76,6 +76,8 @@ class Run {
     for (Vec* v : {&out.history_lambda, &out.history_head, &out.history_rotation,
                    &out.history_moment})
       v->assign(ns_, 0.0);
+    out.last_step = 0;  // a run that takes no step leaves no earlier run's count behind
+    out.iterations = 0;
   }
 
   void cycles() {
@@ -170,6 +172,7 @@ class Run {
       }
       std::int32_t code = kLateralIterationLimit;
       for (std::int32_t c = 1; c <= in_.iteration_limit; ++c) {
+        ++out_.iterations;
         std::fill(du2_.begin(), du2_.end(), 0.0);
         solve(fref_, du1_);
         double dlambda = 0.0;

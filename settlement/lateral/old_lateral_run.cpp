@@ -138,7 +138,9 @@ bool solve_old_lateral_run(model::ProjectModel& project) {
     types[l - 1] = si.layer_type[j];
     water[l - 1] = si.under_water[j];
     thickness[l - 1] = si.thickness[j];
-    multiplier[l - 1] = load.PMULTIPLIER[j];
+    // Group effects (option 0) scale each layer by its p-multiplier; without them every layer
+    // bears in full, whatever the table holds (a new model's table holds 0).
+    multiplier[l - 1] = load.GROUPOPTION == 0 ? load.PMULTIPLIER[j] : 1.0;
     for (int k = 1; k <= kLayerParams; ++k)
       params[(l - 1) * kLayerParams + static_cast<std::size_t>(k - 1)] = si.params[j][k];
   }
@@ -182,6 +184,10 @@ bool solve_old_lateral_run(model::ProjectModel& project) {
   if (load.HEADCONNECTION == kHeadRotationalSpring) matrix[order + 1] += load.ROTATIONALSPRING;
   for (std::size_t j = 0; j < order; ++j) f[j] = load.LATERALNODALLOAD[static_cast<int>(j) + 1];
   COLSOL_SOLVER(matrix, f, u, n);
+  // Springs of 0 leave the stiffness singular (an all-air profile, zero p-multipliers): no
+  // finite displacements, nothing to store.
+  for (double x : u)
+    if (!std::isfinite(x)) return false;
 
   std::vector<double> w(nodes), t(nodes), m(nodes), v(nodes), z(nodes), p(nodes);
   PILE_FORCE(u, si.length, n, ei_elements, es, {w, t, m, v, z, p});

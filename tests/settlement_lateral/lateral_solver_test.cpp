@@ -231,6 +231,9 @@ TEST(LateralSolver, ReversedHeadLoadsMirrorEveryOutput) {
   EXPECT_EQ(minus.status, plus.status);
   EXPECT_EQ(minus.out.last_step, plus.out.last_step);
   EXPECT_GT(plus.out.last_step, 1) << "a nonlinear case takes several steps";
+  // Each step iterates at least once.
+  EXPECT_GE(plus.out.iterations, plus.out.last_step);
+  EXPECT_EQ(minus.out.iterations, plus.out.iterations);
   for (std::size_t i = 0; i <= 24; ++i) {
     EXPECT_EQ(minus.out.deflection[i], -plus.out.deflection[i]) << i;
     EXPECT_EQ(minus.out.rotation[i], -plus.out.rotation[i]) << i;
@@ -425,9 +428,13 @@ TEST(LateralSolver, NothingToCarryConvergesAtOnce) {
     c.length = 10.0;
     c.layers = {air(2.0), elastic(30.0, 4e4)};
     if (moving_air) c.list = {{1, 0.0, 0.0, 30.0}, {2, 0.0, 0.0, 30.0}};
+    c.out.last_step = 12;  // an earlier run's counts in the caller's output
+    c.out.iterations = 30;
     ASSERT_TRUE(c.run());
     EXPECT_EQ(c.status, kLateralConverged) << moving_air;
     EXPECT_TRUE(c.hook_calls.empty());
+    EXPECT_EQ(c.out.last_step, 0) << "no step taken";
+    EXPECT_EQ(c.out.iterations, 0);
     EXPECT_EQ(c.out.deflection, Vec(11, 0.0));
     EXPECT_EQ(c.out.moment, Vec(11, 0.0));
     EXPECT_GT(c.out.pu[5], 0.0) << "the node resistances are filled";

@@ -152,6 +152,27 @@ TEST(OldLateralRun, FillsTheTablesWithOneDirectSolve) {
   }
 }
 
+// Without group effects the p-multiplier table is not read: a new model's multipliers of 0 give
+// the run of multipliers 1, not a pile without springs.
+TEST(OldLateralRun, MultipliersOnlyWithGroupEffects) {
+  auto with_group = run_project();
+  with_group->LATERALLOADINPUT.GROUPOPTION = 0;
+  with_group->LATERALLOADINPUT.PMULTIPLIER[2] = 0.5;
+  ASSERT_TRUE(solve_old_lateral_run(*with_group));
+  auto reference = run_project();
+  reference->LATERALLOADINPUT.GROUPOPTION = 0;
+  ASSERT_TRUE(solve_old_lateral_run(*reference));
+  auto without = run_project();
+  without->LATERALLOADINPUT.GROUPOPTION = 1;
+  without->LATERALLOADINPUT.PMULTIPLIER[1] = without->LATERALLOADINPUT.PMULTIPLIER[2] = 0.0;
+  ASSERT_TRUE(solve_old_lateral_run(*without));
+  for (int t = 1; t <= model::kLateralNodeTables; ++t)
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(table(*without, t, i), table(*reference, t, i)) << t << " " << i;
+  // The half multiplier halves pu in the rock.
+  EXPECT_NEAR(table(*with_group, model::kLateralPu, 8), 0.5 * table(*reference, model::kLateralPu, 8),
+              1e-12 * table(*reference, model::kLateralPu, 8));
+}
+
 TEST(OldLateralRun, RefusedRunsLeaveTheTablesAsTheyWere) {
   struct Bad {
     const char* what;
@@ -164,6 +185,13 @@ TEST(OldLateralRun, RefusedRunsLeaveTheTablesAsTheyWere) {
       {"zero width", [](model::ProjectModel& p) { p.PILEINFO.CURRENTDIMS[1] = 0.0; }},
       {"NaN length", [](model::ProjectModel& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = std::numeric_limits<double>::quiet_NaN(); }},
       {"negative EI", [](model::ProjectModel& p) { p.PILEINFO.SECONDMOMENT = -1.0; }},
+      // No spring holds the pile: the stiffness is singular.
+      {"zero p-multipliers with group effects",
+       [](model::ProjectModel& p) {
+         p.LATERALLOADINPUT.GROUPOPTION = 0;
+         p.LATERALLOADINPUT.PMULTIPLIER[1] = p.LATERALLOADINPUT.PMULTIPLIER[2] = 0.0;
+       }},
+      {"all air", [](model::ProjectModel& p) { p.SOILLAYERPROPS.OLDPARAMS[1][6] = p.SOILLAYERPROPS.OLDPARAMS[2][6] = kPyAir; }},
   };
   for (const Bad& bad : bads) {
     auto p = run_project();

@@ -71,6 +71,9 @@ struct LateralSolverOutput {
   std::vector<double> ei;                                                   // 46
   std::vector<double> history_lambda, history_head, history_rotation, history_moment;  // 47-50
   std::int32_t last_step = 0;                                               // 51
+  // Not an argument: the equilibrium iterations of the call, over all its cycles and steps, for
+  // the measure of a call's work.
+  std::int64_t iterations = 0;
 };
 
 // Called once per step with the cycle, the step, the load factor and the head deflection.

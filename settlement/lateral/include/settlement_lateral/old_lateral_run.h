@@ -54,9 +54,10 @@ void CALCPROPERTY();
 // the maximum length, E I of PILEINFO) on the initial secant springs of its layers' p-y curves
 // under LATERALNODALLOAD, solved once, into the node tables of LATERALRESULTS: 1-6 the pile's
 // results, 7 the spring moduli, 8 the effective vertical stress, 9-12 the used depth, pu, pr and
-// the reference displacement. The model stays in the user's units; the tables are SI. Returns
-// false, leaving the tables as they were, for N outside 1..500, no layers, or D, L or EI not
-// positive and finite.
+// the reference displacement. The layers' p-multipliers scale pu and pr only when GROUPOPTION is
+// 0 (group effects). The model stays in the user's units; the tables are SI. Returns false,
+// leaving the tables as they were, for N outside 1..500, no layers, D, L or EI not positive and
+// finite, or displacements that are not finite (springs too few to hold the pile).
 bool solve_old_lateral_run(model::ProjectModel& project);
 
 // SAVEFILE: the title, job number, date and design engineer fields of PROJECTTITLE (64
