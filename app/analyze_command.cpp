@@ -1,6 +1,8 @@
 #include "analyze_command.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -26,6 +28,46 @@ void peek() {
   windows::EventPeek(kind, event);
 }
 
+// Dialog 105 as a run opens it: loaded, shown beside the main window, its text blank in the
+// calculating colour and its bar's field state set; the range is the caller's.
+void open_analyze_dialog() {
+  dialogs::WDialogLoad(kAnalyzeDialog);
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogColour(kAnalyzeText, kCalculatingColour, -1);
+  dialogs::WDialogTitle(std::nullopt, kAnalyzeIcon);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  dialogs::WDialogPutString(kAnalyzeText, " ");
+  dialogs::WDialogFieldState(kAnalyzeProgress, 0);
+}
+
+void put_progress_value(int value) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogPutProgressBar(kAnalyzeProgress, value);
+}
+
+void put_progress_text(std::string_view text) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogPutString(kAnalyzeText, text);
+}
+
+// The results are complete: the beep, and the project input locked while they exist.
+void announce_results() {
+  windows::WBeepMode();
+  UNLOCKFUNDARAINPUT(2);
+}
+
+// The save's own box, answered while the input hold pauses.
+void answer_save_box(const model::MessageBoxContent& box) {
+  windows::UserInputHold::Pause answer;
+  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+}
+
+void show_closing_message(const settlement::SummaryMessage& message) {
+  dialogs::WDialogSelect(kAnalyzeDialog);
+  dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
+  dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+}
+
 // The dialog as the run drives it; everything is passed on to the caller's observer after the
 // dialog has it.
 class AnalyzeDialog final : public settlement_run::RunObserver {
@@ -33,27 +75,19 @@ class AnalyzeDialog final : public settlement_run::RunObserver {
   explicit AnalyzeDialog(settlement_run::RunObserver* next) : next_(next) {}
 
   void opened(int maximum) override {
-    dialogs::WDialogLoad(kAnalyzeDialog);
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogColour(kAnalyzeText, kCalculatingColour, -1);
-    dialogs::WDialogTitle(std::nullopt, kAnalyzeIcon);
-    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    dialogs::WDialogPutString(kAnalyzeText, " ");
-    dialogs::WDialogFieldState(kAnalyzeProgress, 0);
+    open_analyze_dialog();
     // With no section there is no range to give: the bar just stands at 0.
     if (maximum > 0) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, 0, maximum);
     if (next_ != nullptr) next_->opened(maximum);
   }
 
   void progress_value(int value) override {
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogPutProgressBar(kAnalyzeProgress, value);
+    put_progress_value(value);
     if (next_ != nullptr) next_->progress_value(value);
   }
 
   void progress_text(std::string_view text) override {
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogPutString(kAnalyzeText, text);
+    put_progress_text(text);
     if (next_ != nullptr) next_->progress_text(text);
   }
 
@@ -62,28 +96,58 @@ class AnalyzeDialog final : public settlement_run::RunObserver {
   }
 
   void results_complete() override {
-    windows::WBeepMode();
-    UNLOCKFUNDARAINPUT(2);
+    announce_results();
     if (next_ != nullptr) next_->results_complete();
   }
 
   void save_failed(const model::MessageBoxContent& box) override {
-    {
-      windows::UserInputHold::Pause answer;
-      windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
-    }
+    answer_save_box(box);
     if (next_ != nullptr) next_->save_failed(box);
   }
 
   void closing_message(const settlement::SummaryMessage& message) override {
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
-    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+    show_closing_message(message);
     if (next_ != nullptr) next_->closing_message(message);
   }
 
  private:
   settlement_run::RunObserver* next_;
+};
+
+// The same dialog as the earlier analysis drives it: the range it gives with no start value,
+// and the bar moved only with a step's text.
+class EarlierAnalyzeDialog final : public settlement_run::EarlierRunObserver {
+ public:
+  explicit EarlierAnalyzeDialog(settlement_run::EarlierRunObserver* next) : next_(next) {}
+
+  void opened(int first, int last) override {
+    open_analyze_dialog();
+    if (last > first) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, first, last);
+    if (next_ != nullptr) next_->opened(first, last);
+  }
+  void progress_value(int value) override {
+    put_progress_value(value);
+    if (next_ != nullptr) next_->progress_value(value);
+  }
+  void progress_text(std::string_view text) override {
+    put_progress_text(text);
+    if (next_ != nullptr) next_->progress_text(text);
+  }
+  void results_complete() override {
+    announce_results();
+    if (next_ != nullptr) next_->results_complete();
+  }
+  void save_failed(const model::MessageBoxContent& box) override {
+    answer_save_box(box);
+    if (next_ != nullptr) next_->save_failed(box);
+  }
+  void closing_message(const settlement::SummaryMessage& message) override {
+    show_closing_message(message);
+    if (next_ != nullptr) next_->closing_message(message);
+  }
+
+ private:
+  settlement_run::EarlierRunObserver* next_;
 };
 
 // The window side of the capacity-only run.
@@ -95,9 +159,7 @@ class CapacityRunWindow final : public settlement_run::CapacityRunObserver {
   }
   void closing_message(const settlement::SummaryMessage& message) override {
     dialogs::WDialogLoad(kAnalyzeDialog);
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
-    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+    show_closing_message(message);
   }
 };
 
@@ -111,9 +173,7 @@ class FundaraRunWindow final : public settlement_run::FundaraRunObserver {
   void closing_message(const settlement::SummaryMessage& message) override {
     // Into the dialog as an earlier run left it: not loaded here.
     if (dialogs::dialog_window_by_id(kAnalyzeDialog) == platform::Handle::none) return;
-    dialogs::WDialogSelect(kAnalyzeDialog);
-    dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
-    dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
+    show_closing_message(message);
   }
   void commands_restored(bool curve_view) override {
     windows::WindowSetCurrent(2);
@@ -125,17 +185,25 @@ class FundaraRunWindow final : public settlement_run::FundaraRunObserver {
   }
 };
 
+// A save that failed shows its own box.
+void show_save_failure(const std::optional<model::SaveOutcome>& save) {
+  if (!save || !save->message) return;
+  const model::MessageBoxContent& box = *save->message;
+  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+}
+
 }  // namespace
 
 settlement_run::FundaraRunReport run_fundara_command(model::ProjectModel& project,
                                                      std::string_view project_file_name) {
   FundaraRunWindow window;
   settlement_run::FundaraRunReport report = settlement_run::RUNFUNDARA(project, project_file_name, &window);
-  if (report.refused()) return report;
-  if (report.save && report.save->message) {
-    const model::MessageBoxContent& box = *report.save->message;
-    windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+  if (report.refused()) {
+    // The road stops before its dialog shows anything: the reason gets a box of its own.
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, *report.refusal, "Run");
+    return report;
   }
+  show_save_failure(report.save);
   windows::WindowSetCurrent(3);
   profile::PILEGROUNDPROFILEWITHRESULTS(project, 0);
   return report;
@@ -144,7 +212,19 @@ settlement_run::FundaraRunReport run_fundara_command(model::ProjectModel& projec
 settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& project,
                                                        std::string_view project_file_name) {
   CapacityRunWindow window;
-  return settlement_run::RUNFUNDARACAPACITY(project, project_file_name, &window);
+  settlement_run::CapacityRunReport report = settlement_run::RUNFUNDARACAPACITY(project, project_file_name, &window);
+  show_save_failure(report.save);
+  return report;
+}
+
+settlement_run::RunReport run_earlier_analysis_command(model::ProjectModel& project,
+                                                       std::string_view project_file_name,
+                                                       settlement_run::EarlierRunObserver* observer,
+                                                       std::function<settlement_run::RunDate()> today) {
+  if (settlement_run::run_in_progress()) return {};  // busy, as Run Analysis
+  windows::UserInputHold hold;
+  EarlierAnalyzeDialog dialog(observer);
+  return settlement_run::TESTFUNDARA(project, project_file_name, &dialog, std::move(today));
 }
 
 settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,

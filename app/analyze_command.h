@@ -6,6 +6,7 @@
 // peeks wherever the run pauses for it.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "model/project_model.h"
@@ -31,6 +32,16 @@ inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
 // on, it does nothing and reports busy.
 settlement_run::RunReport run_analysis_command(model::ProjectModel& project, std::string_view project_file_name,
                                                const settlement_run::RunSettings& settings = {});
+
+// The earlier Run Analysis (TESTFUNDARA) with its window side: dialog 105 opened as Run Analysis
+// opens it, its bar given the range 1..100 x sections with no start value and moved only with
+// each step's text, the beep and the input lock once the results are complete, the save's box,
+// the closing message; user input is held for the run, which peeks no event. The observer sees
+// everything after the dialog has it. No command or button starts it; busy inside a run.
+settlement_run::RunReport run_earlier_analysis_command(model::ProjectModel& project,
+                                                       std::string_view project_file_name,
+                                                       settlement_run::EarlierRunObserver* observer = nullptr,
+                                                       std::function<settlement_run::RunDate()> today = {});
 
 // The commands of the result views a capacity-only run disables, in its order: Analysis
 // Results, T-Z Curve Plot, Q-W Curve, Axial Load Settlement Curve - T-Z and Q-Z Method, More

@@ -33,6 +33,8 @@ std::string step_text(std::int32_t step) {
   return std::string(width - digits.size(), ' ') + digits;
 }
 
+constinit LateralSolve g_lateral_solve = settlement_lateral::solve_old_lateral_run;
+
 void show_analyze_dialog() {
   dialogs::WDialogSelect(kAnalyzeDialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -61,9 +63,11 @@ void DISPLAYSUMMARYINFO(std::int32_t status, std::int32_t cause) {
   dialogs::WDialogColour(kAnalyzeText, message.colour, -1);
 }
 
+LateralSolve& lateral_solve_routine() { return g_lateral_solve; }
+
 void RUNANALYSIS(model::ProjectModel& project) {
   dialogs::WDialogPutProgressBar(kRunProgress, 100);
-  (void)settlement_lateral::solve_old_lateral_run(project);
+  (void)g_lateral_solve(project);
 }
 
 namespace rows {

@@ -222,6 +222,48 @@ TEST(AnalyzeCommand, RefusedInputShowsTheWarningWithoutBeepOrLock) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The earlier Run Analysis through its window side: the bar of 1..200, without a start value,
+// moved only with each step's text to the same shares in both sections; the beep and the lock
+// once the results are complete, the completion message; into a missing folder, the save's box.
+TEST(AnalyzeCommand, TheEarlierAnalysisDrivesTheDialogByItsStepTexts) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  struct BarWatch final : settlement_run::EarlierRunObserver {
+    std::vector<BarState> bars;
+    std::vector<bool> locked_at_results;
+    void progress_value(int) override { bars.push_back(analyze_bar()); }
+    void results_complete() override { locked_at_results.push_back(input_locked()); }
+  };
+  const CommandWatch watch;
+  BarWatch seen;
+  auto project = run_support::make_run_project(two_section_spec());
+  const settlement_run::RunReport report =
+      app::run_earlier_analysis_command(*project, folder.file("earlier.fdr"), &seen);
+  CommandWatch::expect_no_refused_toolkit_call();
+  EXPECT_EQ(report.outcome, settlement_run::RunOutcome::completed);
+  EXPECT_TRUE(report.saved());
+  std::vector<BarState> expected;
+  for (int section = 1; section <= 2; ++section)
+    for (int value : {10, 60, 100, 140, 180, 200}) expected.push_back({1, 200, value});
+  EXPECT_EQ(seen.bars, expected);
+  EXPECT_EQ(seen.locked_at_results, std::vector<bool>{true});
+  EXPECT_EQ(platform::testing::beep_count(), 1);
+  EXPECT_TRUE(input_locked());
+  expect_dialog_shows(settlement::DISPLAYSUMMARYINFOFDR(0, settlement::kAnalysisCompleted), "earlier run");
+
+  const std::size_t boxes_before = platform::testing::message_boxes_seen().size();
+  platform::testing::answer_message_box(platform::box_answer::ok);
+  auto unsaved = run_support::make_run_project(one_section_spec());
+  const settlement_run::RunReport failed =
+      app::run_earlier_analysis_command(*unsaved, folder.path + "/no such folder/project.fdr");
+  EXPECT_EQ(failed.outcome, settlement_run::RunOutcome::save_failed);
+  const auto& boxes = platform::testing::message_boxes_seen();
+  ASSERT_EQ(boxes.size(), boxes_before + 1);
+  EXPECT_EQ(boxes.back().text.rfind("Could not save file:", 0), 0u) << boxes.back().text;
+  EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
+  expect_dialog_shows(save_warning(), "earlier run's save warning");
+}
+
 // A run stopped inside a section: its reason in the dialog, no beep, no lock.
 TEST(AnalyzeCommand, ARunStoppedInsideShowsItsReasonWithoutBeepOrLock) {
   run_support::ensure_run_toolkit();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "settlement/summary_message.h"
+#include "platform/message_boxes.h"
 #include "platform/testing.h"
+#include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
 #include "windows/events.h"
@@ -186,6 +189,41 @@ TEST_F(MainWindowTest, TheCapacityOnlyRunGreysTheResultViewsAndShowsItsMessage) 
       settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);
   EXPECT_EQ(expected.colour, settlement::kSummaryRed);
   run_test::expect_dialog_shows(expected, "capacity-only run");
+  dialogs::WDialogUnload();
+}
+
+// A failed save shows the writer's box on the capacity-only run and on the Run button's road,
+// as Run Analysis shows it; the road's refusal of the length increment number shows a box of
+// its own, since the road shows nothing else before it stops.
+TEST_F(MainWindowTest, TheOlderRoadsShowAFailedSaveAndTheRunButtonsRefusal) {
+  const std::string path = write_project("older roads.fdr");
+  auto project = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*project, path).opened());
+  const std::string missing = at("no such folder/older roads.fdr");
+  const auto& boxes = platform::testing::message_boxes_seen();
+  // The text of the one box the call showed, or "" when it showed none or more.
+  const auto box_of = [&](const std::function<void()>& call) {
+    const std::size_t before = boxes.size();
+    platform::testing::answer_message_box(platform::box_answer::ok);
+    call();
+    return boxes.size() == before + 1 ? boxes.back().text : std::string();
+  };
+
+  const std::string capacity = box_of([&] {
+    const auto report = app::run_capacity_command(*project, missing);
+    EXPECT_TRUE(report.save && !report.save->saved());
+  });
+  EXPECT_EQ(capacity.rfind("Could not save file:", 0), 0u) << capacity;
+  const std::string road = box_of([&] {
+    const auto report = app::run_fundara_command(*project, missing);
+    EXPECT_TRUE(report.save && !report.save->saved());
+  });
+  EXPECT_EQ(road.rfind("Could not save file:", 0), 0u) << road;
+  project->ANALYSISOPTIONS.NUMPILELENGTHS = 501;
+  const std::string refusal = box_of([&] { EXPECT_TRUE(app::run_fundara_command(*project, path).refused()); });
+  EXPECT_EQ(refusal, "The length increment number is 501, outside 1 to 500.");
+  EXPECT_EQ(boxes.back().icon, 3);
+  EXPECT_EQ(platform::testing::dialog_responders_left(), 0);
   dialogs::WDialogUnload();
 }
 

@@ -24,6 +24,7 @@
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "settlement/summary_message.h"
+#include "settlement_lateral/old_lateral_run.h"
 #include "settlement_lateral/ultimate_resistance.h"
 #include "views_window.h"
 #include "windows/events.h"
@@ -184,6 +185,30 @@ TEST_F(LateralRun, StartAnalysisFromAnyDialogFillsTheTables) {
   open(129);
   input::RUNANALYSIS(p);
   EXPECT_EQ(bar(129, input::kRunProgress), 100);
+}
+
+// A second run gives the same tables as the first, so the solutions a push starts are counted
+// where RUNANALYSIS starts them: one per push, whichever dialog has the button.
+int g_solves = 0;
+bool counted_solve(model::ProjectModel& project) {
+  ++g_solves;
+  return settlement_lateral::solve_old_lateral_run(project);
+}
+
+TEST_F(LateralRun, EachPushSolvesOnce) {
+  model::ProjectModel& p = views_test::state().project;
+  lateral_project(p);
+  input::LateralSolve& routine = input::lateral_solve_routine();
+  const input::LateralSolve kept = routine;
+  routine = counted_solve;
+  for (const int dialog : {129, 299}) {
+    g_solves = 0;
+    open(dialog);
+    click(dialog, input::kStartAnalysisButton);
+    EXPECT_EQ(g_solves, 1) << dialog;
+    EXPECT_NEAR(p.LATERALRESULTS.NODETABLES[model::kLateralShear][1], 40.0, 1e-9) << dialog;
+  }
+  routine = kept;
 }
 
 }  // namespace

@@ -32,4 +32,9 @@ void DISPLAYSUMMARYINFO(std::int32_t status, std::int32_t cause);
 // result tables (nothing when the pile or ground cannot be solved).
 void RUNANALYSIS(model::ProjectModel& project);
 
+// The solution RUNANALYSIS starts: the older lateral road's own routine, unless a test puts a
+// stand-in that counts the solutions a push starts and passes them on.
+using LateralSolve = bool (*)(model::ProjectModel& project);
+LateralSolve& lateral_solve_routine();
+
 }  // namespace input
