@@ -428,16 +428,21 @@ TEST_F(HpGl, TerminatorsThatDtCannotCarryLeaveTheInstructionsAfterALabel) {
     }
     fundara_test::put_file(dir_ / "plain.plt", bytes);
     const std::string out = test_support::command_output("hp2xx -q -m hpgl -f - '" + (dir_ / "plain.plt").string() + "' 2>/dev/null");
-    double max_x = 0.0, max_y = 0.0;
-    for (std::size_t at = out.find("PD"); at != std::string::npos; at = out.find("PD", at + 2)) {
+    // The longest pen-down stroke: the line across the page, not a character's.
+    double max_x = 0.0, max_y = 0.0, longest = 0.0, last_x = 0.0, last_y = 0.0;
+    for (std::size_t at = out.find('P'); at != std::string::npos; at = out.find('P', at + 1)) {
       double x = 0.0, y = 0.0;
-      if (std::sscanf(out.c_str() + at + 2, "%lf,%lf", &x, &y) == 2) {
-        max_x = std::max(max_x, x);
-        max_y = std::max(max_y, y);
+      if ((out.compare(at, 2, "PU") != 0 && out.compare(at, 2, "PD") != 0) ||
+          std::sscanf(out.c_str() + at + 2, "%lf,%lf", &x, &y) != 2) {
+        continue;
       }
+      if (out[at + 1] == 'D') longest = std::max(longest, std::hypot(x - last_x, y - last_y));
+      last_x = x;
+      last_y = y;
+      max_x = std::max(max_x, x);
+      max_y = std::max(max_y, y);
     }
-    EXPECT_GT(max_x, 0.0) << out.substr(0, 200);
-    EXPECT_GT(max_y, 0.4 * max_x) << out.substr(0, 200);
+    EXPECT_GT(longest, 0.5 * std::max(max_x, max_y)) << out.substr(0, 200);
   }
 }
 
