@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -20,14 +21,17 @@ class Counter final : public hardcopy::MetafileSink {
   void brush(int) override { ++calls; }
   void font(const hardcopy::MetafileFont&) override { ++calls; }
   void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override { ++lines; }
-  void polyline(std::span<const hardcopy::MetafilePoint> p) override { points += static_cast<int>(p.size()); }
+  void polyline(std::span<const hardcopy::MetafilePoint> p) override {
+    points += static_cast<int>(p.size());
+    smallest = std::min(smallest, static_cast<int>(p.size()));
+  }
   void polygon(std::span<const hardcopy::MetafilePoint> p) override { points += static_cast<int>(p.size()); }
   void rectangle(int, int, int, int) override { ++calls; }
   void ellipse(int, int, int, int) override { ++calls; }
   void pixel(hardcopy::MetafilePoint, int) override { ++calls; }
   void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
   void clip(int, int, int, int) override { ++calls; }
-  int calls = 0, lines = 0, points = 0;
+  int calls = 0, lines = 0, points = 0, smallest = 1 << 30;
   std::vector<std::string> texts;
 };
 
@@ -209,17 +213,24 @@ TEST(MetafilePlay, ArcsCostInProportionToTheFile) {
   Counter small;
   EXPECT_EQ(hardcopy::MetafilePlay(emf_of(few), small), 0);
   EXPECT_EQ(small.points, 10 * kCircle);
-  // A megabyte of them, out of a path: a bounded number of points, not 4,100 each.
+  // A megabyte of them, out of a path: a bounded number of points, not 4,100 each, but still
+  // polygons of their own.
   Bytes many;
   while (many.size() < (1u << 20)) full_circle(many);
   const Bytes file = emf_of(many);
   Counter big;
   EXPECT_EQ(hardcopy::MetafilePlay(file, big), 0);
   EXPECT_LT(static_cast<double>(big.points), 16.0 * static_cast<double>(file.size()));
-  // Into a path: once it is full the arcs cost nothing, and an arc after the path is whole.
+  EXPECT_GE(big.smallest, 18);  // 16 steps: 17 points and the current position
+  // Into a path filled with figures: the arcs then cost nothing, and an arc after the path is
+  // whole.
   Bytes path;
   u32(path, 59);
   u32(path, 8);
+  for (int i = 0; i <= 4096; ++i) {
+    u32(path, 61);
+    u32(path, 8);
+  }
   path.insert(path.end(), many.begin(), many.end());
   u32(path, 60);
   u32(path, 8);

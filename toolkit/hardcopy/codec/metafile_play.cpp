@@ -44,8 +44,8 @@ int whole(double v) {
 
 // The points of an elliptic arc about (cx, cy) from start over sweep (radians, counter-clockwise
 // on the page, y down), one every two units or so of the longer radius. The points come out of
-// the player's budget: once it is spent an arc is its chord, so that a file of arcs costs in
-// proportion to its size.
+// the player's budget: once it is spent an arc takes 16 steps, so that a file of arcs (each
+// record at least 22 bytes) costs in proportion to its size.
 void arc_points(double cx, double cy, double rx, double ry, double start, double sweep, std::vector<std::pair<double, double>>& out,
                 std::size_t& budget) {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(start) ||
@@ -54,7 +54,7 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
   }
   const double along = std::fabs(sweep) * std::max(std::fabs(rx), std::fabs(ry)) / 2.0;
   const int wanted = static_cast<int>(std::clamp(along, 0.0, 4096.0)) + 2;
-  const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), std::max<std::size_t>(budget, 1)));
+  const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), std::max<std::size_t>(budget, 16)));
   budget -= std::min(budget, static_cast<std::size_t>(n));
   out.reserve(out.size() + static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
@@ -64,8 +64,9 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
 }
 
 struct Player {
-  // Arc points: a million for any file, four more for each of its bytes.
-  Player(MetafileSink& s, std::size_t file_bytes) : sink(s), arc_budget((std::size_t{1} << 20) + 4 * file_bytes) {}
+  // Arc points: 65,536 for any file (sixteen of the largest circles), four more for each of its
+  // bytes.
+  Player(MetafileSink& s, std::size_t file_bytes) : sink(s), arc_budget((std::size_t{1} << 16) + 4 * file_bytes) {}
   MetafileSink& sink;
   std::size_t arc_budget;
   std::vector<Object> objects;
