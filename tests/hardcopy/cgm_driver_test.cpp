@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -439,6 +440,21 @@ TEST_F(CgmDriver, CellArrayRowsLongerThanAPartitionStayWhole) {
   // The end of the metafile is still read after it.
   EXPECT_EQ(es.back().element_class, 0);
   EXPECT_EQ(es.back().id, 2);
+
+  // A device that takes no bytes: the rows' short write ends the cell array with 2 in the
+  // value word and the system's code in the count word.
+  hardcopy::IGrHardcopy("/dev/full");
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  graphics::state().imageFileName.assign(image);
+  p.ix[2] = kWidth;
+  p.iy[2] = kHeight;
+  p.value = -1;
+  p.count = -1;
+  op = graphics::op::draw_image_file;
+  hardcopy::CgmFileDriver(op);
+  EXPECT_EQ(p.value, 2);
+  EXPECT_EQ(p.count, ENOSPC);
+  hardcopy::IGrHardcopy("S");
 }
 
 }  // namespace
