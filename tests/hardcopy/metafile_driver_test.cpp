@@ -236,6 +236,20 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   Shapes from_clipboard;
   EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), from_clipboard), 0);
   EXPECT_EQ(from_clipboard.lines, 1);
+  // Two pages to the clipboard: the last one wins, and no file is made for the second.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  hardcopy::IGrHardcopyDevice(1, 11);
+  hardcopy::IGrHardcopy(std::nullopt);
+  hardcopy_test::draw_two_page_picture();
+  hardcopy::IGrHardcopy("S");
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "-2"));
+  ASSERT_TRUE(platform::clipboard_get_data(platform::kClipboardMetafileType, raw));
+  Shapes last_page;
+  EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), last_page), 0);
+  EXPECT_EQ(last_page.lines, 1);
+  EXPECT_EQ(last_page.rectangles + last_page.ellipses + last_page.polygons, 0);
 }
 
 // A point however far reaches the file as the format's limit, never wrapped to the other

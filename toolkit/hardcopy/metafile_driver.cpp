@@ -507,7 +507,8 @@ void driver(int& operation) {
     // one begins its own with the drawing state and clip carried over.
     d.page_ended = false;
     finish();
-    if (!recording_open(page_file_name(d.name, ++d.page))) return;
+    ++d.page;
+    if (!recording_open(d.name.empty() ? std::string() : page_file_name(d.name, d.page))) return;
     int clip = 24;
     driver(clip);
   } else if (d.page_ended && (operation == 21 || operation == 24 || operation == 33)) {
