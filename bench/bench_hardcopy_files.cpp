@@ -235,4 +235,39 @@ void BM_EmfPlayBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_EmfPlayBitmap)->Unit(benchmark::kMillisecond);
 
+// A hostile EMF of one mebibyte: AngleArc records, each a full circle of 4,098 steps, played
+// bare (Arg 0) or inside a path (Arg 1). The player's arc work is bounded by the file's size.
+void BM_EmfArcFile(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  const auto u32 = [&](std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  };
+  u32(1);
+  u32(88);
+  for (int i = 0; i < 8; ++i) u32(0);
+  u32(0x464D4520u);
+  u32(0x10000);
+  u32(0);
+  u32(3);
+  bytes.resize(88, 0);
+  if (state.range(0) == 1) {
+    u32(59);
+    u32(8);
+  }
+  while (bytes.size() < (1u << 20)) {
+    for (const std::uint32_t v : {41u, 28u, 100u, 100u, 5000u, 0u, 0x43b40000u}) u32(v);  // sweep 360.0f
+  }
+  for (const std::uint32_t v : {14u, 20u, 0u, 16u, 20u}) u32(v);
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  for (int k = 0; k < 4; ++k) bytes[48 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(size >> (8 * k));
+  for (auto _ : state) {
+    CountingSink sink;
+    benchmark::DoNotOptimize(hardcopy::MetafilePlay(bytes, sink));
+    benchmark::DoNotOptimize(sink.n);
+    state.counters["points"] = static_cast<double>(sink.n);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_EmfArcFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

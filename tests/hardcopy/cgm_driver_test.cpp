@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -339,6 +341,122 @@ TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
   EXPECT_EQ(colours, (std::vector<Bytes>{{250, 250, 250, 0}, {5, 5, 200, 0}}));
 }
 
+TEST_F(CgmDriver, ALaterPagesFirstFillCarriesItsColour) {
+  hardcopy::IGrHardcopy(path("fill.cgm"));
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrEndPage();
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(255, 0, 0));
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.2f, 0.2f, 0.4f, 0.4f);
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Element> es = elements_of(read(path("fill.cgm")));
+  ASSERT_EQ(count_of(es, 0, 3), 2);
+  // From the second BEGIN PICTURE on: FILL COLOUR red, then the rectangle.
+  std::size_t i = 0;
+  for (int pictures = 0; i < es.size() && pictures < 2; ++i) pictures += es[i].element_class == 0 && es[i].id == 3 ? 1 : 0;
+  const std::vector<Element> page2(es.begin() + static_cast<std::ptrdiff_t>(i), es.end());
+  const auto at = [&](int element_class, int id) {
+    return std::find_if(page2.begin(), page2.end(), [&](const Element& e) { return e.element_class == element_class && e.id == id; });
+  };
+  const auto fill = at(5, 23), rectangle = at(4, 11);
+  ASSERT_NE(fill, page2.end());
+  ASSERT_NE(rectangle, page2.end());
+  EXPECT_LT(fill - page2.begin(), rectangle - page2.begin());
+  EXPECT_EQ(fill->parameters, (Bytes{255, 0, 0, 0}));
+}
+
+// A BMP of w x h pixels, 24 bits, rows from the bottom; w x 3 a multiple of 4.
+void write_bmp(const std::string& file, int w, int h, const std::function<int(int, int)>& rgb) {
+  const std::uint32_t data = static_cast<std::uint32_t>(w * 3 * h);
+  Bytes b = {'B', 'M'};
+  const auto u32 = [&](std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  };
+  const auto u16 = [&](int v) {
+    b.push_back(static_cast<std::uint8_t>(v & 0xff));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  u32(54 + data);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(static_cast<std::uint32_t>(w));
+  u32(static_cast<std::uint32_t>(h));
+  u16(1);
+  u16(24);
+  for (const std::uint32_t v : {0u, data, 2835u, 2835u, 0u, 0u}) u32(v);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const int c = rgb(x, y);
+      b.push_back(static_cast<std::uint8_t>(c >> 16));
+      b.push_back(static_cast<std::uint8_t>(c >> 8));
+      b.push_back(static_cast<std::uint8_t>(c));
+    }
+  }
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+TEST_F(CgmDriver, CellArrayRowsLongerThanAPartitionStayWhole) {
+  // Alternating colours make every cell a run of its own: 35,000 bytes a row.
+  constexpr int kWidth = 7000, kHeight = 3;
+  const std::string image = path("stripes.bmp");
+  const auto colour_at = [](int x, int y) { return (x + y) % 2 == 0 ? 0x0000ff : 0xff0000; };
+  write_bmp(image, kWidth, kHeight, colour_at);
+  hardcopy::IGrHardcopy(path("cells.cgm"));
+  graphics::state().imageFileName.assign(image);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.ix[2] = kWidth;
+  p.iy[2] = kHeight;
+  p.value = -1;
+  int op = graphics::op::draw_image_file;
+  hardcopy::CgmFileDriver(op);
+  EXPECT_EQ(p.value, 0);
+  hardcopy::IGrHardcopy("S");
+  const std::vector<Element> es = elements_of(read(path("cells.cgm")));
+  const Element* cells = first_of(es, 4, 9);
+  ASSERT_NE(cells, nullptr);
+  const Bytes& b = cells->parameters;
+  ASSERT_GE(b.size(), 20u);
+  EXPECT_EQ(word_at(b, 12), kWidth);
+  EXPECT_EQ(word_at(b, 14), kHeight);
+  // Decoded run by run: every row holds nx cells of the image, and the stream ends with them.
+  std::size_t i = 20;
+  for (int row = 0; row < kHeight; ++row) {
+    int x = 0;
+    bool same = true;
+    while (x < kWidth && i + 5 <= b.size()) {
+      const int run = b[i] << 8 | b[i + 1];
+      const int colour = b[i + 2] | b[i + 3] << 8 | b[i + 4] << 16;
+      i += 5;
+      same = same && run == 1 && colour == colour_at(x, row);
+      x += run;
+    }
+    EXPECT_EQ(x, kWidth) << row;
+    EXPECT_TRUE(same) << row;
+    i += (i - 20) % 2;  // each row starts on a word
+  }
+  EXPECT_EQ(i, b.size());
+  // The end of the metafile is still read after it.
+  EXPECT_EQ(es.back().element_class, 0);
+  EXPECT_EQ(es.back().id, 2);
+
+  // A device that takes no bytes: the rows' short write ends the cell array with 2 in the
+  // value word and the system's code in the count word.
+  hardcopy::IGrHardcopy("/dev/full");
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  graphics::state().imageFileName.assign(image);
+  p.ix[2] = kWidth;
+  p.iy[2] = kHeight;
+  p.value = -1;
+  p.count = -1;
+  op = graphics::op::draw_image_file;
+  hardcopy::CgmFileDriver(op);
+  EXPECT_EQ(p.value, 2);
+  EXPECT_EQ(p.count, ENOSPC);
+  hardcopy::IGrHardcopy("S");
+}
+
 }  // namespace
 
 namespace {
@@ -381,6 +499,68 @@ TEST_F(CgmRecording, SelectingAnEmptyRecordingWritesThePrologueAndItsExtentSizes
   EXPECT_EQ(width, 6300);
   EXPECT_EQ(height, 4500);
   EXPECT_EQ(scaling, 1);
+  graphics::IGrSelect(graphics::kTargetWindow);
+}
+
+TEST_F(CgmRecording, TextsKeepTheirWidthsAndLongTextsTheirLength) {
+  recording_metafile(756, 540);
+  graphics::MetafileEntry& e = graphics::metafile_table().entries[0];
+  e.bufferCapacity = 1 << 16;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  // A document on another device leaves its scale behind; the recording has none.
+  params().rotatedScaleX = 7.5f;
+  struct Case {
+    int mode;
+    int length;
+  };
+  for (const Case c : {Case{0, 12}, Case{1, 30}}) {
+    graphics::text_state().spacingMode = c.mode;
+    graphics::DriverParameters& p = params();
+    p.text.assign(std::string(static_cast<std::size_t>(c.length), 'A' + static_cast<char>(c.mode)));
+    p.ix[1] = c.length;
+    p.x[1] = 100.0f;
+    p.y[1] = 200.0f;
+    p.x[4] = 400.0f;
+    p.y[4] = 200.0f;
+    p.y[2] = 0.0f;
+    graphics::GrScreenDispatch(graphics::op::draw_text);
+  }
+  graphics::GrScreenDispatch(graphics::op::end_document);
+  const std::vector<Element> es = elements_of(Bytes(e.buffer.begin(), e.buffer.begin() + e.bufferUsed));
+  // RESTRICTED TEXT: delta width the distance from start to end, unscaled.
+  const Element* restricted = first_of(es, 4, 5);
+  ASSERT_NE(restricted, nullptr);
+  EXPECT_EQ(word_at(restricted->parameters, 0), 300);
+  EXPECT_EQ(std::string(restricted->parameters.begin() + 11, restricted->parameters.begin() + 23), std::string(12, 'A'));
+  // TEXT of 30 characters in long form: read whole, and the metafile's end after it.
+  const Element* text = first_of(es, 4, 4);
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->parameters.size(), 37u);
+  EXPECT_EQ(text->parameters[6], 30);
+  EXPECT_EQ(std::string(text->parameters.begin() + 7, text->parameters.end()), std::string(30, 'B'));
+  ASSERT_GE(es.size(), 2u);
+  EXPECT_EQ(es.back().element_class, 0);
+  EXPECT_EQ(es.back().id, 2);
+  graphics::IGrSelect(graphics::kTargetWindow);
+}
+
+TEST_F(CgmRecording, TheFontReportsItsCharacterCell) {
+  recording_metafile(756, 540);
+  graphics::metafile_table().entries[0].bufferCapacity = 1 << 16;
+  graphics::IGrSelect(graphics::kTargetMetafile, 1);
+  ASSERT_EQ(gs().targetWidth, 6300);
+  // Characters of 0.02 x 0.05 of an area of 3000 x 2000: 105 cells across the picture's 6300,
+  // 45 down its 4500, each 60 x 100 VDC units.
+  graphics::TextState& t = graphics::text_state();
+  t.characterWidth = 0.02f;
+  t.characterHeight = 0.05f;
+  params().areaWidth = 3000;
+  params().areaHeight = 2000;
+  graphics::GrScreenDispatch(graphics::op::select_font);
+  EXPECT_NEAR(t.characterCellsAcross, 105.0f, 0.01f);
+  EXPECT_NEAR(t.characterCellsDown, 45.0f, 0.01f);
+  EXPECT_EQ(graphics::IGrStateQuery(19), 60);
+  EXPECT_EQ(graphics::IGrStateQuery(20), 100);
   graphics::IGrSelect(graphics::kTargetWindow);
 }
 

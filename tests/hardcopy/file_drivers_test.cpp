@@ -613,10 +613,22 @@ TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
     shaded_square(20.0f, 20.0f, 60.0f);
     finish(name);
   }
+  // Two pages: the first page's document as a one-page one's, the second a document of its
+  // own under the name with "-2".
+  start(3, "one.svg");
+  hardcopy_test::draw_first_page();
+  const std::vector<std::string> one = finish("one.svg");
+  start(3, "pages.svg");
+  hardcopy_test::draw_two_page_picture();
+  EXPECT_EQ(finish("pages.svg"), one);
+  const std::vector<std::string> second = lines_of(fundara_test::file_contents(path("pages-2.svg")));
+  EXPECT_EQ(count_of(second, "</g></svg>"), 1);
+  EXPECT_EQ(std::count_if(second.begin(), second.end(), [](const std::string& l) { return l.rfind("<line ", 0) == 0; }), 1);
+  EXPECT_FALSE(std::filesystem::exists(path("one-2.svg")));
   const std::string lint = command_output("cd '" + dir_.string() + "' && xmllint --noout --nonet *.svg 2>&1; echo rc=$?");
   EXPECT_EQ(lint, "rc=0\n");
   const std::string render = command_output("cd '" + dir_.string() +
-                                            "' && rsvg-convert -f pdf -o all.pdf picture.svg clipped.svg 2>&1; echo rc=$?");
+                                            "' && rsvg-convert -f pdf -o all.pdf picture.svg clipped.svg pages-2.svg 2>&1; echo rc=$?");
   EXPECT_EQ(render, "rc=0\n");
   EXPECT_GT(std::filesystem::file_size(dir_ / "all.pdf"), 1000u);
 }
@@ -753,11 +765,15 @@ TEST_F(FileDrivers, EveryDxfFileReadsInEzdxf) {
   const std::string out = command_output("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" + dir_.string() + "' 2>&1");
   for (const Case& c : cases) {
     EXPECT_NE(out.find("FILE " + c.name + " 0\n"), std::string::npos) << out;
+    // The second page in a document of its own: its line alone.
+    const std::string second = c.name.substr(0, c.name.size() - 4) + "-2.dxf";
+    EXPECT_NE(out.find("FILE " + second + " 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("E " + second + " LINE"), std::string::npos) << out;
   }
-  // The closed square: four vertices, blue, dash-dot.
-  EXPECT_NE(out.find("E c8.dxf LWPOLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
-  EXPECT_NE(out.find("E c8r13.dxf POLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
-  EXPECT_NE(out.find("E c24.dxf LWPOLYLINE 1 255 DASHDOT |4c|"), std::string::npos) << out;
+  // On the second page: the closed square, four vertices, blue, dash-dot.
+  EXPECT_NE(out.find("E c8-2.dxf LWPOLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8r13-2.dxf POLYLINE 1 5 DASHDOT |4c|"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24-2.dxf LWPOLYLINE 1 255 DASHDOT |4c|"), std::string::npos) << out;
   // The red line of the picture and its dashed copy; the label.
   EXPECT_NE(out.find("E c8.dxf LINE 1 1 - ||"), std::string::npos) << out;
   EXPECT_NE(out.find("E c8.dxf LINE 1 1 DASHED ||"), std::string::npos) << out;
@@ -766,9 +782,9 @@ TEST_F(FileDrivers, EveryDxfFileReadsInEzdxf) {
   EXPECT_NE(out.find("E c8.dxf CIRCLE 1 5 - ||"), std::string::npos) << out;
   // Black text: the table's nearest, the darkest blue (38 away in one component, the last of
   // its kind), at 255 colours; 0 at 24 bits; 7 at 8 colours.
-  EXPECT_NE(out.find("E c8.dxf TEXT 1 178 - ||Pile 1"), std::string::npos) << out;
-  EXPECT_NE(out.find("E c24.dxf TEXT 1 0 - ||Pile 1"), std::string::npos) << out;
-  EXPECT_NE(out.find("E c3.dxf TEXT 1 7 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c8-2.dxf TEXT 1 178 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c24-2.dxf TEXT 1 0 - ||Pile 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("E c3-2.dxf TEXT 1 7 - ||Pile 1"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -389,10 +389,61 @@ TEST_F(HpGl, LabelsTranslatedAndUnbroken) {
     EXPECT_EQ(l.back(), "LBcaf\xc5 IN; E\x04") << device;
     finish();
   }
-  start(1, 6, "label.plt", {{21, 59}});
-  const Lines l = written_by([] { text("a;b" "\x1b", 100, 100, 200); });
-  EXPECT_EQ(l.back(), "LBa b ;");
-  finish();
+}
+
+// A terminator DT cannot carry: refused when set, ETX in its place when stored. hp2xx then
+// reads the instructions after the label as instructions and draws the line that follows.
+TEST_F(HpGl, TerminatorsThatDtCannotCarryLeaveTheInstructionsAfterALabel) {
+  for (const int device : {1, 12}) {
+    SCOPED_TRACE(device);
+    if (device == 1) hardcopy::PlotterModelSet(6);
+    else hardcopy::HpGl2DeviceSet(1);
+    hardcopy::IGrHardcopyDevice(1, device);
+    graphics::IGrStateReset("HP");
+    const int before = opt()[21];
+    for (const int code : {59, 10, 27}) {
+      hardcopy::IGrHardcopySet(21, code);
+      EXPECT_EQ(opt()[21], before) << code;
+    }
+    hardcopy::IGrHardcopySet(21, 3);
+    EXPECT_EQ(opt()[21], 3);
+    opt()[21] = ';';  // as the options dialog or a stored file may leave it
+    const std::string name = device == 1 ? "terminator.plt" : "terminator2.plt";
+    file_ = path(name);
+    hardcopy::IGrHardcopy(file_);
+    ASSERT_EQ(gs().hardcopyOutput, 1);
+    const Lines l = written_by([] { text("a;b" "\x1b", 100, 100, 200); });
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back(), "LBa;b \x03");
+    send(graphics::op::line, {100.0f, 0.9f * gs().deviceMaxX}, {100.0f, 0.9f * gs().deviceMaxY});
+    const Lines all = finish();
+    EXPECT_NE(std::find(all.begin(), all.end(), "DT\x03"), all.end());
+    // The PCL escapes out (hp2xx reads HP-GL alone), then hp2xx's own HP-GL of the file: the
+    // line after the label reaches far above the label's one line of text.
+    std::string bytes = fundara_test::file_contents(file_);
+    for (std::size_t at = bytes.find('\x1b'); at != std::string::npos; at = bytes.find('\x1b', at)) {
+      std::size_t end = at + 1;
+      while (end < bytes.size() && !(bytes[end] >= '@' && bytes[end] <= 'Z')) ++end;
+      bytes.erase(at, end + 1 - at);
+    }
+    fundara_test::put_file(dir_ / "plain.plt", bytes);
+    const std::string out = test_support::command_output("hp2xx -q -m hpgl -f - '" + (dir_ / "plain.plt").string() + "' 2>/dev/null");
+    // The longest pen-down stroke: the line across the page, not a character's.
+    double max_x = 0.0, max_y = 0.0, longest = 0.0, last_x = 0.0, last_y = 0.0;
+    for (std::size_t at = out.find('P'); at != std::string::npos; at = out.find('P', at + 1)) {
+      double x = 0.0, y = 0.0;
+      if ((out.compare(at, 2, "PU") != 0 && out.compare(at, 2, "PD") != 0) ||
+          std::sscanf(out.c_str() + at + 2, "%lf,%lf", &x, &y) != 2) {
+        continue;
+      }
+      if (out[at + 1] == 'D') longest = std::max(longest, std::hypot(x - last_x, y - last_y));
+      last_x = x;
+      last_y = y;
+      max_x = std::max(max_x, x);
+      max_y = std::max(max_y, y);
+    }
+    EXPECT_GT(longest, 0.5 * std::max(max_x, max_y)) << out.substr(0, 200);
+  }
 }
 
 // Numbers in full (never asterisks); copies capped at 99.

@@ -190,6 +190,46 @@ TEST_F(MemoryMetafiles, TheReferenceDeviceIsTheNamedPrinter) {
   hardcopy::printer_selection().name_known = 0;
 }
 
+// A shaded polygon recorded, saved, loaded back and played into a bitmap: shaded as the screen
+// shades it.
+TEST_F(MemoryMetafiles, ShadedPolygonsAreRecordedAndPlayBackShaded) {
+  gs().pixelsPerInch = 96;
+  const auto shaded = [] {
+    const float x[] = {0.1f, 0.9f, 0.7f, 0.2f}, y[] = {0.1f, 0.2f, 0.9f, 0.8f};
+    const int colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrPolygonShaded(x, y, colours, 4);
+  };
+  int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1, detail = -1;
+  hardcopy::MetafileCreate(0, 180, 120, hres, vres, hsize, vsize, status);
+  ASSERT_EQ(status, 0);
+  graphics::IGrSelect(4, 1);
+  shaded();
+  graphics::IGrSelect(1);
+  const std::string saved = path("shaded.emf");
+  hardcopy::MetafileSave(0, status, detail, saved);
+  ASSERT_EQ(status, 0);
+  hardcopy::MetafileLoadFile(1, static_cast<int>(read(saved).size()), status, detail, saved);
+  ASSERT_EQ(status, 0);
+
+  graphics::driver_seams().screen = nullptr;
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 240, 160, 0xFFFFFF);
+  ASSERT_NE(bitmap, 0);
+  graphics::IGrSelect(2, bitmap);
+  shaded();
+  Pixels screen(240 * 160, 0), played(240 * 160, 0);
+  graphics::BitmapGetPixels(bitmap - 1, screen, 0, 0, 239, 159, status);
+  ASSERT_EQ(status, 0);
+  graphics::BitmapFillRect(bitmap - 1, 0, 0, 239, 159, 0xFFFFFF);
+  hardcopy::MetafilePlay(1, 0, 0, 239, 159);
+  graphics::BitmapGetPixels(bitmap - 1, played, 0, 0, 239, 159, status);
+  ASSERT_EQ(status, 0);
+  hardcopy_test::expect_like_screen(played, screen, 240, 160, "shaded-memory-metafile", 0.03, 24);
+  graphics::IGrSelect(1);
+  graphics::WBitmapDestroy(bitmap);
+}
+
 TEST_F(MemoryMetafiles, SavedMetafilesLoadBackAndOthersAreRefused) {
   gs().pixelsPerInch = 96;
   record_picture(1, 180, 120);

@@ -8,16 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "graphics/primitives.h"
+#include "hardcopy/documents.h"
 #include "hardcopy/metafile.h"
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
 #include "picture_comparison.h"
+#include "graphics/clipboard.h"
 #include "platform/clipboard.h"
 
 namespace {
@@ -152,8 +155,19 @@ TEST_F(MetafileDriverTest, LongWmfPolylinesGoInPiecesSharingAPoint) {
 
 TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   // The text-free picture goes through the readers in the comparison with the screen below.
-  const std::vector<std::string> emf = {picture(2, false, "picture.emf")};
-  const std::vector<std::string> wmf = {picture(0, false, "picture.wmf"), picture(1, false, "placeable.wmf")};
+  std::vector<std::string> emf = {picture(2, false, "picture.emf")};
+  std::vector<std::string> wmf = {picture(0, false, "picture.wmf"), picture(1, false, "placeable.wmf")};
+  // Two pages: the first in the output file, the second in a file of its own under the name
+  // with "-2", read by the readers with the others.
+  for (const int kind : {2, 0}) {
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = kind;
+    const std::string name = kind == 2 ? "pages.emf" : "pages.wmf";
+    hardcopy::IGrHardcopy(path(name));
+    hardcopy_test::draw_two_page_picture();
+    hardcopy::IGrHardcopy("S");
+    (kind == 2 ? emf : wmf).push_back(path(kind == 2 ? "pages-2.emf" : "pages-2.wmf"));
+  }
   // One reader run per format over all its files.
   std::string emf_command, wmf_command = "wmf2svg --auto";
   for (const std::string& f : emf) emf_command += "emf2svg-conv -i '" + f + "' -o '" + f + ".svg' && ";
@@ -189,7 +203,7 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
     std::vector<std::string> faces, texts;
   };
   std::vector<Shapes> played;
-  for (const std::string& f : {emf[0], wmf[0], wmf[1]}) {
+  for (const std::string& f : {emf[0], wmf[0], wmf[1], path("pages.emf"), path("pages.wmf")}) {
     Shapes s;
     EXPECT_EQ(hardcopy::MetafilePlay(read(f), s), 0) << f;
     EXPECT_EQ(s.texts, (std::vector<std::string>{"Rotated label"})) << f;
@@ -201,6 +215,13 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   }
   EXPECT_EQ(played[0].brushes, played[1].brushes);
   EXPECT_EQ(played[1].brushes, played[2].brushes);
+  for (const std::string& f : {emf[1], wmf[2]}) {
+    Shapes s;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(f), s), 0) << f;
+    EXPECT_EQ(s.lines, 1) << f;
+    EXPECT_EQ(s.rectangles + s.ellipses + s.polygons, 0) << f;
+    EXPECT_TRUE(s.texts.empty()) << f;
+  }
 
   // A blank output name: the EMF goes to the clipboard.
   hardcopy::IGrHardcopyDevice(1, 11);
@@ -215,6 +236,84 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   Shapes from_clipboard;
   EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), from_clipboard), 0);
   EXPECT_EQ(from_clipboard.lines, 1);
+  // Two pages to the clipboard: the last one wins, and no file is made for the second.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  hardcopy::IGrHardcopyDevice(1, 11);
+  hardcopy::IGrHardcopy(std::nullopt);
+  hardcopy_test::draw_two_page_picture();
+  hardcopy::IGrHardcopy("S");
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "-2"));
+  ASSERT_TRUE(platform::clipboard_get_data(platform::kClipboardMetafileType, raw));
+  Shapes last_page;
+  EXPECT_EQ(hardcopy::MetafilePlay(std::span<const std::uint8_t>(raw).subspan(12), last_page), 0);
+  EXPECT_EQ(last_page.lines, 1);
+  EXPECT_EQ(last_page.rectangles + last_page.ellipses + last_page.polygons, 0);
+}
+
+// A point however far reaches the file as the format's limit, never wrapped to the other
+// side, also where a level line's end moves one on; a coordinate that is not a number is 0.
+TEST_F(MetafileDriverTest, FarPointsReachTheFormatsLimitsAndNotANumberGivesZero) {
+  struct LastLine final : hardcopy::MetafileSink {
+    void pen(int, int, int) override {}
+    void brush(int) override {}
+    void font(const hardcopy::MetafileFont&) override {}
+    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint b) override { end = b; }
+    void polyline(std::span<const hardcopy::MetafilePoint> p) override { end = p.back(); }
+    void polygon(std::span<const hardcopy::MetafilePoint>) override {}
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void pixel(hardcopy::MetafilePoint, int) override {}
+    void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
+    void clip(int, int, int, int) override {}
+    hardcopy::MetafilePoint end{-7, -7};
+  };
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    int kind;
+    float x, y;  // the line's end; it starts at (10, 10)
+    int end_x;
+  };
+  for (const Case c : {Case{2, 1.0e12f, 10.0f, kMax}, Case{2, -1.0e12f, 10.0f, kMin}, Case{2, nan, 500.0f, 0},
+                       Case{0, 1.0e12f, 10.0f, 32767}, Case{0, -1.0e12f, 10.0f, -32768}, Case{0, nan, 500.0f, 0}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.x));
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = c.kind;
+    hardcopy::IGrHardcopy(path("far.mf"));
+    send(graphics::op::line, {10.0f, c.x}, {10.0f, c.y});
+    hardcopy::IGrHardcopy("S");
+    LastLine sink;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(path("far.mf")), sink), 0);
+    EXPECT_EQ(sink.end.x, c.end_x);
+  }
+}
+
+TEST_F(MetafileDriverTest, TheClipboardsMetafileReadsBackAsThePageOrIsRefused) {
+  gs().pixelsPerInch = 96;
+  graphics::MetafileTableRenew(2);
+  graphics::metafile_table().entries[1] = graphics::MetafileEntry{10, 10, 10, 10, 6, 0, 8, 2, {7, 7}};
+  struct Case {
+    int kind;
+    int status, entry_kind, width_points, height_points, width_pixels, height_pixels;
+  };
+  // A WMF leaves the slot as it was; an EMF is the default page, 756 x 540 points, 1008 x 720
+  // pixels at 96 an inch.
+  for (const Case c : {Case{0, 1095, 6, -1, -1, -1, -1}, Case{1, 1095, 6, -1, -1, -1, -1}, Case{2, 0, 3, 756, 540, 1008, 720}}) {
+    SCOPED_TRACE(c.kind);
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = c.kind;
+    hardcopy::IGrHardcopy(std::nullopt);
+    graphics::IGrSegment(0.0f, 0.0f, 1.0f, 1.0f);
+    hardcopy::IGrHardcopy("S");
+    int wp = -1, hp = -1, wx = -1, hx = -1, status = -2;
+    graphics::ClipboardGetMetafile(1, wp, hp, wx, hx, status);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(graphics::metafile_table().entries[1].kind, c.entry_kind);
+    EXPECT_EQ(std::vector<int>({wp, hp, wx, hx}), std::vector<int>({c.width_points, c.height_points, c.width_pixels, c.height_pixels}));
+  }
+  graphics::MetafileTableRenew(0);
 }
 
 // The text-free page as EMF, WMF and placeable WMF through the readers, their SVG rendered by

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -19,14 +21,17 @@ class Counter final : public hardcopy::MetafileSink {
   void brush(int) override { ++calls; }
   void font(const hardcopy::MetafileFont&) override { ++calls; }
   void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override { ++lines; }
-  void polyline(std::span<const hardcopy::MetafilePoint> p) override { points += static_cast<int>(p.size()); }
+  void polyline(std::span<const hardcopy::MetafilePoint> p) override {
+    points += static_cast<int>(p.size());
+    smallest = std::min(smallest, static_cast<int>(p.size()));
+  }
   void polygon(std::span<const hardcopy::MetafilePoint> p) override { points += static_cast<int>(p.size()); }
   void rectangle(int, int, int, int) override { ++calls; }
   void ellipse(int, int, int, int) override { ++calls; }
   void pixel(hardcopy::MetafilePoint, int) override { ++calls; }
   void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
   void clip(int, int, int, int) override { ++calls; }
-  int calls = 0, lines = 0, points = 0;
+  int calls = 0, lines = 0, points = 0, smallest = 1 << 30;
   std::vector<std::string> texts;
 };
 
@@ -175,6 +180,64 @@ TEST(MetafilePlay, EmfRecordsOfOddSizeOrPastTheEndStop) {
     EXPECT_EQ(hardcopy::MetafilePlay(bytes, sink), status);
     EXPECT_EQ(sink.lines, lines);
   }
+}
+
+// An EMF of the records given: header, the records, EOF.
+Bytes emf_of(const Bytes& records) {
+  Bytes emf;
+  u32(emf, 1);
+  u32(emf, 88);
+  for (int i = 0; i < 8; ++i) u32(emf, 0);
+  u32(emf, 0x464D4520u);
+  u32(emf, 0x10000);
+  u32(emf, 0);  // bytes: filled below
+  u32(emf, 3);
+  while (emf.size() < 88) emf.push_back(0);
+  emf.insert(emf.end(), records.begin(), records.end());
+  for (const std::uint32_t v : {14u, 20u, 0u, 16u, 20u}) u32(emf, v);
+  const auto size = static_cast<std::uint32_t>(emf.size());
+  for (int k = 0; k < 4; ++k) emf[48 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(size >> (8 * k));
+  return emf;
+}
+
+// AngleArc: a full circle of radius 5000 about (100, 100), 4,098 steps.
+void full_circle(Bytes& b) {
+  for (const std::uint32_t v : {41u, 28u, 100u, 100u, 5000u, std::bit_cast<std::uint32_t>(0.0f), std::bit_cast<std::uint32_t>(360.0f)}) u32(b, v);
+}
+
+TEST(MetafilePlay, ArcsCostInProportionToTheFile) {
+  constexpr int kCircle = 4099 + 1;  // the steps' points and the current position
+  // A few arcs get every point they ask for.
+  Bytes few;
+  for (int i = 0; i < 10; ++i) full_circle(few);
+  Counter small;
+  EXPECT_EQ(hardcopy::MetafilePlay(emf_of(few), small), 0);
+  EXPECT_EQ(small.points, 10 * kCircle);
+  // A megabyte of them, out of a path: a bounded number of points, not 4,100 each, but still
+  // polygons of their own.
+  Bytes many;
+  while (many.size() < (1u << 20)) full_circle(many);
+  const Bytes file = emf_of(many);
+  Counter big;
+  EXPECT_EQ(hardcopy::MetafilePlay(file, big), 0);
+  EXPECT_LT(static_cast<double>(big.points), 16.0 * static_cast<double>(file.size()));
+  EXPECT_GE(big.smallest, 18);  // 16 steps: 17 points and the current position
+  // Into a path filled with figures: the arcs then cost nothing, and an arc after the path is
+  // whole.
+  Bytes path;
+  u32(path, 59);
+  u32(path, 8);
+  for (int i = 0; i <= 4096; ++i) {
+    u32(path, 61);
+    u32(path, 8);
+  }
+  path.insert(path.end(), many.begin(), many.end());
+  u32(path, 60);
+  u32(path, 8);
+  full_circle(path);
+  Counter after;
+  EXPECT_EQ(hardcopy::MetafilePlay(emf_of(path), after), 0);
+  EXPECT_EQ(after.points, kCircle);
 }
 
 }  // namespace

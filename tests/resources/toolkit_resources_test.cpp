@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -169,6 +170,19 @@ TEST_F(ToolkitResources, EpsOptionsHasItsFieldsAndGroups) {
   EXPECT_NE(block.find("[Checks] \n1201 1 \n"), std::string::npos);  // Portrait preset
   EXPECT_NE(block.find("1001 0 0.34028E+039 \n"), std::string::npos);
   EXPECT_NE(block.find("1002 0 0.34028E+039 \n"), std::string::npos);
+}
+
+// The plotter and raster printer set-up: each access key reaches one control.
+TEST_F(ToolkitResources, PlotterSetUpAccessKeysAreTheirControlsOwn) {
+  std::map<char, std::vector<std::string>> keys;
+  for (const DialogControl& c : dialog(32098).controls) {
+    const std::size_t at = c.text.find('&');
+    if (at != std::string::npos && at + 1 < c.text.size()) {
+      keys[static_cast<char>(std::tolower(static_cast<unsigned char>(c.text[at + 1])))].push_back(c.text);
+    }
+  }
+  EXPECT_GE(keys.size(), 10u);
+  for (const auto& [key, texts] : keys) EXPECT_EQ(texts.size(), 1u) << key << ": " << texts.front() << ", " << texts.back();
 }
 
 TEST_F(ToolkitResources, ControlsLieInsideTheirDialogAndCoverNoOther) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ int points_of(int pixels) {
   return static_cast<int>(std::int64_t{pixels} * 72 / ppi);
 }
 
+int pixels_of(int points) {
+  const int ppi = state().pixelsPerInch > 0 ? state().pixelsPerInch : 96;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{points} * ppi / 72, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 MetafileEntry* metafile_entry(int slot) {
   MetafileTableRecord& table = metafile_table();
   if (slot < 0 || slot >= table.metafileCount || static_cast<std::size_t>(slot) >= table.entries.size()) return nullptr;
@@ -87,6 +93,12 @@ void metafile_end(int slot, MetafileEntry& e) {
 bool is_emf(std::span<const std::uint8_t> b) {
   return b.size() >= 44 && b[0] == 1 && b[1] == 0 && b[2] == 0 && b[3] == 0 && b[40] == 0x20 && b[41] == 0x45 && b[42] == 0x4D &&
          b[43] == 0x46;
+}
+
+// The bytes of a Windows metafile, placeable or plain: no entry kind holds one.
+bool is_wmf(std::span<const std::uint8_t> b) {
+  if (b.size() >= 4 && b[0] == 0xD7 && b[1] == 0xCD && b[2] == 0xC6 && b[3] == 0x9A) return true;
+  return b.size() >= 18 && (b[0] == 1 || b[0] == 2) && b[1] == 0 && b[2] == 9 && b[3] == 0;
 }
 
 // The preferred format (ClipboardQuery item 1).
@@ -138,8 +150,9 @@ void ClipboardPutMetafile(int slot, int& status) {
 }
 
 void ClipboardPutMetafileBytes(int widthPoints, int heightPoints, std::span<const std::uint8_t> bytes, int& status) {
+  // The block holds pixels, as the recordings' blocks do.
   platform::clipboard_put_data(platform::kClipboardMetafileType,
-                               pack(widthPoints, heightPoints, static_cast<std::int32_t>(bytes.size()), bytes));
+                               pack(pixels_of(widthPoints), pixels_of(heightPoints), static_cast<std::int32_t>(bytes.size()), bytes));
   status = 0;
 }
 
@@ -218,6 +231,11 @@ void ClipboardGetMetafile(int slot, int& widthPoints, int& heightPoints, int& wi
   }
   Block block;
   if (!metafile_block(block)) {
+    status = status::kClipboardTypeMismatch;
+    return;
+  }
+  if (is_wmf(block.bytes)) {
+    // Neither a CGM nor an enhanced metafile: the slot keeps what it holds.
     status = status::kClipboardTypeMismatch;
     return;
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -536,14 +537,14 @@ void text_write(Output& o, int colour, int secondary, float sx, float sy) {
   }
   const int px = CgmSaturate(nint(rx * sx)), py = CgmSaturate(nint(ry * sy));
   if (single) {
-    w.header(4, 4, 7 + n);
+    w.element(4, 4, 7 + n);
     w.word_pair(px, py);
     w.word(1);
     w.string(text);
   } else {
     const double distance = std::hypot(static_cast<double>(p.x[4]) - p.x[1], static_cast<double>(p.y[4]) - p.y[1]);
     w.element(4, 5, n + 11);
-    w.word_pair(CgmSaturate(nint(distance * p.rotatedScaleX)), CgmSaturate(nint(1.25 * std::max(o.memory().char_height, 0))));
+    w.word_pair(CgmSaturate(nint(distance * sx)), CgmSaturate(nint(1.25 * std::max(o.memory().char_height, 0))));
     w.word_pair(px, py);
     w.word(1);
     w.string(text);
@@ -693,10 +694,25 @@ void cell_array(Output& o, float px, float py, float qx, float qy, float rx, flo
       j += run;
     }
     if (row.size() % 2 != 0) row.push_back(0);
-    // A row longer than a partition holds is cut, so the stream stays readable.
-    if (row.size() > 32766) row.resize(32766);
-    w.length_word(static_cast<int>(row.size()), l < ny);
-    w.bytes(row);
+    // A row longer than a partition holds goes on in the next ones: every row stays whole.
+    for (std::size_t at = 0; at < row.size();) {
+      const std::size_t part = std::min<std::size_t>(row.size() - at, 32766);
+      w.length_word(static_cast<int>(part), l < ny || at + part < row.size());
+      const std::span<const std::uint8_t> bytes = std::span<const std::uint8_t>(row).subspan(at, part);
+      if (o.in_memory()) {
+        w.bytes(bytes);
+      } else {
+        // The rows are the bulk of the file: a short write ends the cell array with the
+        // system's code in the count word, not a report per row.
+        int code = 0;
+        if (HardcopyFileWriteQuiet(2, bytes.data(), static_cast<int>(part), code) < static_cast<int>(part)) {
+          p.value = 2;
+          p.count = code;
+          return;
+        }
+      }
+      at += part;
+    }
   }
 }
 
@@ -838,7 +854,9 @@ void file_driver(int& operation) {
       }
       break;
     case 41:
-      if (attributes()) {
+      // The fill colour belongs to the shape that follows, so it opens a pending picture
+      // as a drawing does; held back, it would be lost with the picture's fresh attributes.
+      if (drawing()) {
         Output o = file_output();
         const int fill = std::abs(g.fillStyle) == 3 ? mean_colour(s.colour, s.secondary) : s.colour;
         o.colour_if_changed(23, o.memory().fill_colour, fill);
@@ -945,7 +963,7 @@ void recorder(int& operation) {
       w.header(0, 2, 0);
       break;
     case 21: {
-      const graphics::TextState& t = graphics::text_state();
+      graphics::TextState& t = graphics::text_state();
       const int index = font_index(2, t.windowsFamily, t.textStyle);
       if (index != o.memory().font_index) {
         o.memory().font_index = index;
@@ -958,6 +976,16 @@ void recorder(int& operation) {
         w.header(5, 15, 2);
         w.word(height);
       }
+      // The character cell, as the screen driver reports its font's: how many cells the
+      // picture holds across and down, and one cell's size in VDC units.
+      t.characterCellsAcross = g.deviceMaxX / (t.characterWidth * p.areaWidth);
+      t.characterCellsDown = g.deviceMaxY / (t.characterHeight * p.areaHeight);
+      const auto cell = [](int extent, float cells) {
+        const double size = static_cast<double>(extent) / cells;
+        return std::isfinite(size) ? static_cast<int>(std::clamp(std::trunc(size), -2147483647.0, 2147483647.0)) : 0;
+      };
+      t.screenFontCell[1] = cell(entry->surfaceWidth, t.characterCellsAcross);
+      t.screenFontCell[2] = cell(entry->surfaceHeight, t.characterCellsDown);
       break;
     }
     case 22: text_write(o, s.recorder_colour, s.recorder_secondary, 1.0f, 1.0f); break;

@@ -11,6 +11,7 @@
 #include "hardcopy/cgm_elements.h"
 #include "hardcopy/file_drivers.h"
 #include "hardcopy/output_files.h"
+#include "hardcopy/raster.h"
 #include "hardcopy/settings.h"
 
 namespace hardcopy {
@@ -21,6 +22,11 @@ constexpr int kUnit = 2;
 
 struct Driver {
   bool open = false;
+  // The document's output name, the page being written and whether it has ended: the next
+  // drawing then begins the next page's file.
+  std::string name;
+  int page = 1;
+  bool page_ended = false, next_page = false;
   double sx = 1.0 / 72.0, sy = 1.0 / 72.0;
   int colour = 7;
   int last_rgb = -1, last_index = 7;
@@ -151,7 +157,12 @@ void start_output() {
   d.sx = g.deviceMaxX > 0.0f ? o[1] / (72.0 * g.deviceMaxX) : 1.0 / 72.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / (72.0 * g.deviceMaxY) : 1.0 / 72.0;
   if (p.value <= 0) return;
-  HardcopyFileOpen(kUnit, settings().current_output.view());
+  if (!d.next_page) {
+    d.name = std::string(settings().current_output.trimmed());
+    d.page = 1;
+    d.page_ended = false;
+  }
+  HardcopyFileOpen(kUnit, page_file_name(d.name, d.page));
   if (output_state() != 0) {
     g.hardcopyOutput = 0;
     d.open = false;
@@ -228,6 +239,38 @@ void start_output() {
   pair("0", "SECTION");
   pair("2", "ENTITIES");
   d.last_rgb = -1;
+}
+
+void document_end() {
+  DxfTextGroup("0", "ENDSEC");
+  DxfTextGroup("0", "EOF");
+  HardcopyFileClose(kUnit);
+  drv().open = false;
+}
+
+// The operations that put something on the page.
+bool draws(int operation) {
+  switch (operation) {
+    case 2: case 4: case 7: case 9: case 11: case 22: case 26: case 32: case 34: case 41:
+      return true;
+    default: return false;
+  }
+}
+
+// The format has no pages: a later page is a document of its own under the name with "-k",
+// begun at its first drawing with the drawing state carried over.
+void page_next() {
+  Driver& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  document_end();
+  ++d.page;
+  const int value = p.value;
+  p.value = 1;
+  d.next_page = true;
+  start_output();
+  d.next_page = false;
+  p.value = value;
+  d.page_ended = false;
 }
 
 }  // namespace dxf
@@ -457,6 +500,14 @@ void DxfDriver(int& operation) {
     default: break;
   }
   if (!d.open) return;
+  if (operation == 20) {
+    d.page_ended = true;
+    return;
+  }
+  if (d.page_ended && draws(operation)) {
+    page_next();
+    if (!d.open) return;
+  }
   switch (operation) {
     case 2: line_entity(); break;
     case 3: colour_set(); break;
@@ -464,12 +515,7 @@ void DxfDriver(int& operation) {
     case 7: solid(0, 1, 3, 2); break;
     case 9: rectangle(); break;
     case 11: solid(0, 1, 2, 2); break;
-    case 19:
-      DxfTextGroup("0", "ENDSEC");
-      DxfTextGroup("0", "EOF");
-      HardcopyFileClose(kUnit);
-      d.open = false;
-      break;
+    case 19: document_end(); break;
     case 22: text(); break;
     case 26:
       DxfEntityHeader("POINT");

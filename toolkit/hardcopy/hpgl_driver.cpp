@@ -147,6 +147,14 @@ void plot_area(Common& c, bool ro90) {
   put(std::string(ro90 ? "RO 90; IP" : "RO  0; IP") + " " + fields);
 }
 
+// Option 21 as the label terminator. DT cannot carry a semicolon (it ends DT itself and resets
+// the terminator), nor LF or ESC: such a value, from the dialog or a stored file, falls back
+// to ETX, so that the instructions after a label are still read as instructions.
+char label_terminator() {
+  const int code = std::clamp(option(21), 1, 127);
+  return code == ';' || code == '\n' || code == kEsc ? '\x03' : static_cast<char>(code);
+}
+
 // A label text: the terminator and ESC would end the label or leave the language.
 std::string label_text(std::string_view text, char terminator) {
   std::string out(text);
@@ -386,7 +394,7 @@ void plotter_start() {
     return;
   }
   d.c.open = true;
-  d.c.terminator = static_cast<char>(std::clamp(option(21), 1, 127));
+  d.c.terminator = label_terminator();
   d.pen_pending = false;
   d.pen = ' ';
   d.last_spacing = -1.0f;
@@ -568,7 +576,7 @@ void hpgl2_start() {
   d.c.open = true;
   d.pen.clear();
   d.fill_pen.clear();
-  d.c.terminator = static_cast<char>(std::clamp(option(21), 1, 127));
+  d.c.terminator = label_terminator();
   d.fill_type = -1;
   d.pattern1 = -1;
   d.pattern2 = -1;

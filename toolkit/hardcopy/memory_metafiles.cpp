@@ -680,6 +680,20 @@ void recorder(int& operation) {
       p.count = detail;
       break;
     }
+    case graphics::op::shaded_polygon: {
+      // As the file driver records it: the triangles as gradients, in the recording's pixels.
+      const graphics::PolygonPoints& pts = graphics::polygon_points();
+      const std::size_t n = static_cast<std::size_t>(std::max(pts.shadedPointCount, 0));
+      if (n < 3 || pts.pointX.size() < n || pts.pointY.size() < n || pts.pointColour.size() < n) break;
+      graphics::ShadedPolygon shape;
+      for (std::size_t i = 0; i < n; ++i) {
+        shape.x.push_back(saturate(pts.pointX[i]));
+        shape.y.push_back(row_f(pts.pointY[i]));
+        shape.colour.push_back(pts.pointColour[i]);
+      }
+      MetafileShadedRecord(*r->writer, shape, 2, p.clipX1, row(p.clipY2), p.clipX2, row(p.clipY1));
+      break;
+    }
     case graphics::op::prepare_fill: {
       if ((p.shapeKind == 1 && p.x[5] != 0.0f) || (p.shapeKind == 5 && (p.x[5] != 0.0f || p.x[6] != 1.0f))) p.fillRoute = 3;
       s.saved_colour = s.colour;

@@ -18,6 +18,7 @@
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
+#include "hardcopy/raster.h"
 #include "hardcopy/settings.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
@@ -49,6 +50,11 @@ struct DriverState {
   std::array<std::vector<int>, 8> dashes;
   MetafileFont font;
   bool font_valid = false;
+  // The document's output name and its EMF description; the page being recorded, and whether
+  // it has ended (the next drawing then begins the next page's file).
+  std::string name, description;
+  int page = 1;
+  bool page_ended = false;
 };
 
 DriverState& drv() {
@@ -198,61 +204,72 @@ void placeable_box(int points_w, int points_h, int most) {
   d.placeable_bottom = static_cast<int>(static_cast<long long>(points_h) * d.units_per_inch / 72);
 }
 
+// The recording of one file: the document's first page, or a later page's file of its own
+// (none of the formats has pages). False when the file cannot be made.
+bool recording_open(const std::string& output) {
+  DriverState& d = drv();
+  const Options& o = plot_options();
+  d.writer.reset();
+  d.output = output;
+  d.to_clipboard = d.output.empty();
+  const int points_w = std::max(o[1], 1), points_h = std::max(o[2], 1);
+  d.width = points_w * 10;
+  d.height = points_h * 10;
+  d.frame_width = static_cast<int>(static_cast<long long>(d.width) * 254 / 72);
+  d.frame_height = static_cast<int>(static_cast<long long>(d.height) * 254 / 72);
+  if (d.kind == kMetafileEmf) {
+    d.reference_dpi = MetafileReferencePpi();
+    d.width = static_cast<int>(static_cast<long long>(d.width) * d.reference_dpi / 720);
+    d.height = static_cast<int>(static_cast<long long>(d.height) * d.reference_dpi / 720);
+    d.emf_scale = static_cast<float>(d.width) / (10.0f * static_cast<float>(points_w));
+  } else {
+    // The window extent is 16-bit: large pages record in coarser units.
+    int unit = 1;
+    while (d.width / unit + 1 > 32767 || d.height / unit + 1 > 32767) ++unit;
+    d.width /= unit;
+    d.height /= unit;
+    d.emf_scale = 1.0f / static_cast<float>(unit);
+    // The placeable box too: fewer units per inch until it fits.
+    placeable_box(points_w, points_h, 1000);
+  }
+  if (!d.to_clipboard) {
+    // The file is made now, so that a name that cannot be written fails the document's start.
+    HardcopyFileOpen(2, d.output);
+    if (output_state() == -1) {
+      graphics::state().hardcopyOutput = 0;
+      return false;
+    }
+  }
+  if (d.to_clipboard && d.kind != kMetafileEmf) {
+    // The clipboard carries WMF as a placeable one, its box in hundredths of a millimetre
+    // (fewer units per inch when they would not fit).
+    placeable_box(points_w, points_h, 2540);
+  }
+  const int recorded = d.to_clipboard && d.kind == kMetafileWmf ? kMetafilePlaceable : d.kind;
+  d.writer = std::make_unique<MetafileWriter>(recorded, d.width, d.height, d.frame_width, d.frame_height, d.description);
+  d.made_colour = d.made_type = d.made_width = d.made_end = d.made_join = -1;
+  d.brush_colour = -2;
+  d.font_valid = false;
+  dashes_compute();
+  return true;
+}
+
 void start() {
   DriverState& d = drv();
   graphics::DriverParameters& p = graphics::driver_parameters();
-  const Options& o = plot_options();
   if (p.value > 0) {
-    d.writer.reset();
-    d.kind = std::clamp(o[27], 0, 2);
-    d.output = std::string(settings().current_output.trimmed());
-    d.to_clipboard = d.output.empty();
-    const int points_w = std::max(o[1], 1), points_h = std::max(o[2], 1);
-    d.width = points_w * 10;
-    d.height = points_h * 10;
-    d.frame_width = static_cast<int>(static_cast<long long>(d.width) * 254 / 72);
-    d.frame_height = static_cast<int>(static_cast<long long>(d.height) * 254 / 72);
-    if (d.kind == kMetafileEmf) {
-      d.reference_dpi = MetafileReferencePpi();
-      d.width = static_cast<int>(static_cast<long long>(d.width) * d.reference_dpi / 720);
-      d.height = static_cast<int>(static_cast<long long>(d.height) * d.reference_dpi / 720);
-      d.emf_scale = static_cast<float>(d.width) / (10.0f * static_cast<float>(points_w));
-    } else {
-      // The window extent is 16-bit: large pages record in coarser units.
-      int unit = 1;
-      while (d.width / unit + 1 > 32767 || d.height / unit + 1 > 32767) ++unit;
-      d.width /= unit;
-      d.height /= unit;
-      d.emf_scale = 1.0f / static_cast<float>(unit);
-      // The placeable box too: fewer units per inch until it fits.
-      placeable_box(points_w, points_h, 1000);
-    }
-    std::string description;
+    d.kind = std::clamp(plot_options()[27], 0, 2);
+    d.description.clear();
     if (d.kind == kMetafileEmf) {
       const std::string title = p.ix[1] != 0 ? std::string(settings().title.trimmed()) : std::string("Halvenstrom graphic");
-      description = std::string("KVQ metafile driver") + '\0' + title + '\0' + '\0';
+      d.description = std::string("KVQ metafile driver") + '\0' + title + '\0' + '\0';
     }
-    if (!d.to_clipboard) {
-      // The file is made now, so that a name that cannot be written fails the document's start.
-      HardcopyFileOpen(2, d.output);
-      if (output_state() == -1) {
-        graphics::state().hardcopyOutput = 0;
-        return;
-      }
-    }
-    if (d.to_clipboard && d.kind != kMetafileEmf) {
-      // The clipboard carries WMF as a placeable one, its box in hundredths of a millimetre
-      // (fewer units per inch when they would not fit).
-      placeable_box(points_w, points_h, 2540);
-    }
-    const int recorded = d.to_clipboard && d.kind == kMetafileWmf ? kMetafilePlaceable : d.kind;
-    d.writer = std::make_unique<MetafileWriter>(recorded, d.width, d.height, d.frame_width, d.frame_height, description);
-    d.made_colour = d.made_type = d.made_width = d.made_end = d.made_join = -1;
-    d.brush_colour = -2;
+    d.name = std::string(settings().current_output.trimmed());
+    d.page = 1;
+    d.page_ended = false;
+    if (!recording_open(d.name)) return;
     d.colour = 0;
     d.previous = 0xffffff;
-    d.font_valid = false;
-    dashes_compute();
   }
   scales();
 }
@@ -429,8 +446,7 @@ void shaded_polygon() {
     shape.colour.push_back(pts.pointColour[i]);
   }
   const int mode = d.kind == kMetafileEmf ? graphics::driver_parameters().capability[4][2] : 1;
-  ShadedRecords sink(*d.writer, mode == 2);
-  graphics::PolygonScanFill(shape, mode, X(g.clipLimitX1), Y(g.clipLimitY2), X(g.clipLimitX2), Y(g.clipLimitY1), sink);
+  MetafileShadedRecord(*d.writer, shape, mode, X(g.clipLimitX1), Y(g.clipLimitY2), X(g.clipLimitX2), Y(g.clipLimitY1));
 }
 
 void text() {
@@ -456,6 +472,15 @@ void text() {
   d.writer->text({X(x), Y(y)}, p.text.view().substr(0, static_cast<std::size_t>(n)), align, d.colour, opaque ? d.previous : -1);
 }
 
+// The operations that put something on the page.
+bool draws(int operation) {
+  switch (operation) {
+    case 2: case 4: case 5: case 7: case 9: case 11: case 13: case 15: case 22: case 26: case 32: case 34: case 38: case 40:
+      return true;
+    default: return false;
+  }
+}
+
 void driver(int& operation) {
   DriverState& d = drv();
   graphics::DriverParameters& p = graphics::driver_parameters();
@@ -473,6 +498,23 @@ void driver(int& operation) {
     return;
   }
   if (!d.writer) return;
+  if (operation == 20) {
+    d.page_ended = true;
+    return;
+  }
+  if (d.page_ended && draws(operation)) {
+    // The page before is a whole file (or the clipboard's, where the last page wins); this
+    // one begins its own with the drawing state and clip carried over.
+    d.page_ended = false;
+    finish();
+    ++d.page;
+    if (!recording_open(d.name.empty() ? std::string() : page_file_name(d.name, d.page))) return;
+    int clip = 24;
+    driver(clip);
+  } else if (d.page_ended && (operation == 21 || operation == 24 || operation == 33)) {
+    // Font and clip records wait for the next page, which takes them from the state then.
+    return;
+  }
   switch (operation) {
     case 2: {
       std::vector<MetafilePoint> pts = {{X(p.x[1]), Y(p.y[1])}, {X(p.x[2]), Y(p.y[2])}};
@@ -517,7 +559,8 @@ void driver(int& operation) {
       if (right < left || top < bottom) break;
       pen_none();
       brush_realise(d.colour);
-      d.writer->rectangle(X(left), Y(top), X(right) + 2, Y(bottom) + 2);
+      // The far corner two units out, held within the format's range like every coordinate.
+      d.writer->rectangle(X(left), Y(top), MetafileCoordinate(X(right) + 2.0, d.kind), MetafileCoordinate(Y(bottom) + 2.0, d.kind));
       break;
     }
     case 13: arc(true); break;
@@ -629,6 +672,12 @@ int MetafileReferencePpi() {
     return printer.dpi;
   }
   return graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
+}
+
+void MetafileShadedRecord(MetafileWriter& writer, graphics::ShadedPolygon& shape, int mode, int xmin, int ymin, int xmax,
+                          int ymax) {
+  metafile_detail::ShadedRecords sink(writer, mode == 2);
+  graphics::PolygonScanFill(shape, mode, xmin, ymin, xmax, ymax, sink);
 }
 
 MetafileWriter* metafile_driver_writer() { return metafile_detail::drv().writer.get(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <array>
 #include <bit>
 #include <functional>
@@ -62,12 +63,17 @@ void MetafileSolidEnd(std::vector<MetafilePoint>& pts) {
   const MetafilePoint& a = pts[pts.size() - 2];
   MetafilePoint& b = pts.back();
   if (pts.size() > 2 && b.x == pts.front().x && b.y == pts.front().y) return;
-  const int dx = b.x - a.x, dy = b.y - a.y;
-  if (dx == 0 && dy != 0) b.y += dy > 0 ? 1 : -1;
-  else if (dy == 0 && dx != 0) b.x += dx > 0 ? 1 : -1;
-  else if (std::abs(dx) == std::abs(dy) && dx != 0) {
-    b.x += dx > 0 ? 1 : -1;
-    b.y += dy > 0 ? 1 : -1;
+  // In wide integers: an end at the format's limit stays there rather than wrapping.
+  const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+  const auto on = [](int& v, long long d) {
+    v = static_cast<int>(std::clamp(v + (d > 0 ? 1LL : -1LL), static_cast<long long>(std::numeric_limits<int>::min()),
+                                    static_cast<long long>(std::numeric_limits<int>::max())));
+  };
+  if (dx == 0 && dy != 0) on(b.y, dy);
+  else if (dy == 0 && dx != 0) on(b.x, dx);
+  else if (std::llabs(dx) == std::llabs(dy) && dx != 0) {
+    on(b.x, dx);
+    on(b.y, dy);
   }
 }
 

@@ -98,6 +98,15 @@ void HardcopyFileWrite(int unit, const void* bytes, int count) {
   if (written < count) fail(2, status != 0 ? status : EIO);
 }
 
+int HardcopyFileWriteQuiet(int unit, const void* bytes, int count, int& status) {
+  status = 0;
+  if (!unit_ok(unit) || count <= 0) return 0;
+  int written = 0;
+  services::FileHandleWrite(units()[static_cast<std::size_t>(unit)], bytes, count, written, status);
+  if (written < count && status == 0) status = EIO;
+  return written;
+}
+
 void HardcopyFileWriteLine(int unit, const void* bytes, int count, int line_end) {
   HardcopyFileWrite(unit, bytes, count);
   if ((line_end & 1) != 0) HardcopyFileWrite(unit, "\r\n", 2);

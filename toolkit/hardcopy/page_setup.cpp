@@ -241,6 +241,7 @@ void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef>
   }
   int status = 0;
   windows::ModalFreeze(1, -1, status);
+  if (status != 0) services::ErrorReport(status, kRoutine);
   int code = units.has_value() ? std::abs(*units) : 99;
   if (code > 3) code = services::IOsInformation(24) == 1 ? 1 : 3;
   services::FixedText<260> working = services::FixedText<260>::blank();

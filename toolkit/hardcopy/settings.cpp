@@ -166,7 +166,8 @@ void IGrHardcopySet(int number, int value) {
       if (value >= 10 && value <= 255) o[16] = value;
       return;
     case 21:
-      if (value >= 1 && value <= 127) o[21] = value;
+      // A terminator the plotter's DT cannot carry (semicolon, LF, ESC) is refused.
+      if (value >= 1 && value <= 127 && value != ';' && value != '\n' && value != 27) o[21] = value;
       return;
     case 22:
       o[22] = value;

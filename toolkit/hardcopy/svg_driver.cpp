@@ -11,6 +11,7 @@
 #include "graphics/state.h"
 #include "hardcopy/file_drivers.h"
 #include "hardcopy/output_files.h"
+#include "hardcopy/raster.h"
 #include "hardcopy/settings.h"
 #include "services/text_helpers.h"
 #include "services/windows1252.h"
@@ -29,6 +30,11 @@ struct Style {
 
 struct Driver {
   bool open = false;
+  // The document's output name, the page being written and whether it has ended: the next
+  // drawing then begins the next page's file.
+  std::string name;
+  int page = 1;
+  bool page_ended = false, next_page = false;
   double sx = 1.0, sy = 1.0;
   Style last;
   std::string stroke_colour = "000000";
@@ -112,7 +118,12 @@ void start_output() {
   d.sx = g.deviceMaxX > 0.0f ? o[1] / static_cast<double>(g.deviceMaxX) : 1.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / static_cast<double>(g.deviceMaxY) : 1.0;
   if (graphics::driver_parameters().value < 1) return;
-  HardcopyFileOpen(kUnit, settings().current_output.view());
+  if (!d.next_page) {
+    d.name = std::string(settings().current_output.trimmed());
+    d.page = 1;
+    d.page_ended = false;
+  }
+  HardcopyFileOpen(kUnit, page_file_name(d.name, d.page));
   if (output_state() != 0) {
     graphics::state().hardcopyOutput = 0;
     d.open = false;
@@ -289,6 +300,40 @@ void text() {
   if ((p.iy[1] & 2) != 0) line("</g>");
 }
 
+void document_end() {
+  if (drv().last.r == -1) line("<g>");  // the closing line always ends a group
+  line("</g></svg>");
+  HardcopyFileClose(kUnit);
+  drv().open = false;
+}
+
+// The operations that put something on the page.
+bool draws(int operation) {
+  switch (operation) {
+    case 2: case 4: case 5: case 7: case 9: case 11: case 13: case 15: case 22: case 26: case 32: case 34: case 41:
+      return true;
+    default: return false;
+  }
+}
+
+// The format has no pages: a later page is a document of its own under the name with "-k",
+// begun at its first drawing with the drawing state carried over.
+void page_next() {
+  Driver& d = drv();
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  document_end();
+  ++d.page;
+  const int value = p.value;
+  p.value = 1;
+  d.next_page = true;
+  start_output();
+  d.next_page = false;
+  p.value = value;
+  d.page_ended = false;
+    stroke_group();
+    clip();
+}
+
 }  // namespace svg
 }  // namespace
 
@@ -303,6 +348,17 @@ void SvgDriver(int& operation) {
     default: break;
   }
   if (!d.open) return;
+  if (operation == 20) {
+    d.page_ended = true;
+    return;
+  }
+  if (d.page_ended && draws(operation)) {
+    page_next();
+    if (!d.open) return;
+  } else if (d.page_ended && operation != 19) {
+    // Style and clip changes between the pages are taken when the next one begins.
+    return;
+  }
   switch (operation) {
     case 2: line("<line x1=\"" + X(p.x[1]) + "\" y1=\"" + Y(p.y[1]) + "\" x2=\"" + X(p.x[2]) + "\" y2=\"" + Y(p.y[2]) + "\"/>"); break;
     case 3:
@@ -322,12 +378,7 @@ void SvgDriver(int& operation) {
     case 13:
     case 34: arc(); break;
     case 15: points_element("<polygon points=\"", p.count); break;
-    case 19:
-      if (d.last.r == -1) line("<g>");  // the closing line always ends a group
-      line("</g></svg>");
-      HardcopyFileClose(kUnit);
-      d.open = false;
-      break;
+    case 19: document_end(); break;
     case 22: text(); break;
     case 24: clip(); break;
     case 26: {

@@ -43,14 +43,19 @@ int whole(double v) {
 }
 
 // The points of an elliptic arc about (cx, cy) from start over sweep (radians, counter-clockwise
-// on the page, y down), one every two units or so of the longer radius.
-void arc_points(double cx, double cy, double rx, double ry, double start, double sweep, std::vector<std::pair<double, double>>& out) {
+// on the page, y down), one every two units or so of the longer radius. The points come out of
+// the player's budget: once it is spent an arc takes 16 steps, so that a file of arcs (each
+// record at least 22 bytes) costs in proportion to its size.
+void arc_points(double cx, double cy, double rx, double ry, double start, double sweep, std::vector<std::pair<double, double>>& out,
+                std::size_t& budget) {
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(start) ||
       !std::isfinite(sweep)) {
     return;
   }
   const double along = std::fabs(sweep) * std::max(std::fabs(rx), std::fabs(ry)) / 2.0;
-  const int n = static_cast<int>(std::clamp(along, 0.0, 4096.0)) + 2;
+  const int wanted = static_cast<int>(std::clamp(along, 0.0, 4096.0)) + 2;
+  const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), std::max<std::size_t>(budget, 16)));
+  budget -= std::min(budget, static_cast<std::size_t>(n));
   out.reserve(out.size() + static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
     const double t = start + sweep * k / n;
@@ -59,8 +64,11 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
 }
 
 struct Player {
-  explicit Player(MetafileSink& s) : sink(s) {}
+  // Arc points: 65,536 for any file (sixteen of the largest circles), four more for each of its
+  // bytes.
+  Player(MetafileSink& s, std::size_t file_bytes) : sink(s), arc_budget((std::size_t{1} << 16) + 4 * file_bytes) {}
   MetafileSink& sink;
+  std::size_t arc_budget;
   std::vector<Object> objects;
   MetafilePoint position;
   int text_colour = 0, text_align = 0, background = 0xffffff, background_mode = 1;
@@ -132,7 +140,7 @@ struct Player {
     double sweep = std::atan2(-(end.y - cy) / ry, (end.x - cx) / rx) - a;
     while (sweep <= 0.0) sweep += 2.0 * 3.14159265358979323846;
     std::vector<std::pair<double, double>> curve;
-    arc_points(cx, cy, rx, ry, a, sweep, curve);
+    arc_points(cx, cy, rx, ry, a, sweep, curve, arc_budget);
     std::vector<MetafilePoint> pts;
     pts.reserve(curve.size() + 1);
     if (kind == 1) pts.push_back(transformed ? tp(cx, cy) : MetafilePoint{whole(cx), whole(cy)});
@@ -467,9 +475,15 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
         if (n < 20) break;
         const double start = std::bit_cast<float>(r.u32(a + 12)), sweep = std::bit_cast<float>(r.u32(a + 16));
         const double radius = r.u32(a + 8);
+        const double from = start * 3.14159265358979323846 / 180.0, over = sweep * 3.14159265358979323846 / 180.0;
+        if (p.in_path && p.path_full()) {
+          // Into a full path only the end point counts: where the next drawing starts.
+          const double end = from + over;
+          if (std::isfinite(end)) p.position = {whole(r.s32(a) + radius * std::cos(end)), whole(r.s32(a + 4) - radius * std::sin(end))};
+          break;
+        }
         std::vector<std::pair<double, double>> curve;
-        arc_points(r.s32(a), r.s32(a + 4), radius, radius, start * 3.14159265358979323846 / 180.0, sweep * 3.14159265358979323846 / 180.0,
-                   curve);
+        arc_points(r.s32(a), r.s32(a + 4), radius, radius, from, over, curve, p.arc_budget);
         if (curve.empty()) break;
         std::vector<MetafilePoint> through;
         through.reserve(curve.size());
@@ -623,7 +637,7 @@ int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, Metafi
   MetafileInfo local;
   MetafileInfo& out = info != nullptr ? *info : local;
   out = MetafileInfo{};
-  Player player{sink};
+  Player player{sink, bytes.size()};
   if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == 0x464D4520u) {
     out.kind = kMetafileEmf;
     return play_emf(r, player, out);

@@ -28,7 +28,8 @@ void ClipboardPutPixels(std::span<const int> colours, int width, int height, int
 // Ends the recording of the metafile (a CGM recording, kind 6, or an enhanced metafile, kind
 // 3) and puts its recorded bytes.
 void ClipboardPutMetafile(int slot, int& status);
-// Puts finished metafile bytes (EMF, or a placeable WMF) of a picture of the size in points.
+// Puts finished metafile bytes (EMF, or a placeable WMF) of a picture of the size in points;
+// the block holds it in pixels, as ClipboardPutMetafile's.
 void ClipboardPutMetafileBytes(int widthPoints, int heightPoints, std::span<const std::uint8_t> bytes, int& status);
 // The text up to its first zero byte, in a block of size bytes (one of them for the zero
 // byte: a smaller block holds the text cut to size - 1).
@@ -45,7 +46,8 @@ void ClipboardGetBitmap(int slot, int width, int height, int& status);
 // holds fewer).
 void ClipboardGetPixels(std::span<int> colours, int& status);
 // Replaces the metafile of the slot (ended) by the clipboard's, and gives its size: an enhanced
-// metafile's bytes make a kind-3 entry, any others a kind-6 one.
+// metafile's bytes make a kind-3 entry, a Windows metafile's are refused (1095, the slot
+// untouched), any others make a kind-6 one.
 void ClipboardGetMetafile(int slot, int& widthPoints, int& heightPoints, int& widthPixels,
                           int& heightPixels, int& status);
 // At most capacity bytes (and no more than data holds) of the private format; count the bytes

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+namespace graphics {
+struct ShadedPolygon;
+}
+
 namespace hardcopy {
 
 class MetafileWriter;
@@ -14,6 +18,10 @@ void MetafileDriver(int& operation);
 // The filled arc of the parameter block (operation 13) as the device points of its outline
 // polygon: a pie from the centre, or a chord.
 [[nodiscard]] std::vector<std::pair<float, float>> metafile_arc_points();
+// A shaded polygon in recording units scanned into the recording: mode 2 as whole triangles
+// in gradient records (EMF), otherwise pixel by pixel; the clip box bounds the scan.
+void MetafileShadedRecord(MetafileWriter& writer, graphics::ShadedPolygon& shape, int mode, int xmin, int ymin, int xmax,
+                          int ymax);
 // The resolution (pixels an inch) of the metafiles' reference device: the selected printer
 // when it is named, else the screen.
 [[nodiscard]] int MetafileReferencePpi();

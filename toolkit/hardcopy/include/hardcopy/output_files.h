@@ -17,6 +17,9 @@ void HardcopyFileOpen(int unit, std::string_view name);
 void HardcopyFileClose(int unit);
 // Error 2 on a short write.
 void HardcopyFileWrite(int unit, const void* bytes, int count);
+// The same write without the report: the bytes written, with the system's code in status when
+// short.
+int HardcopyFileWriteQuiet(int unit, const void* bytes, int count, int& status);
 // With bit 1 of the flag a CR LF follows in a second write.
 void HardcopyFileWriteLine(int unit, const void* bytes, int count, int line_end);
 // The text and CR LF in one write.

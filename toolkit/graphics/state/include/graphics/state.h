@@ -192,6 +192,8 @@ struct TextState {
   std::array<int, 3> deviceTextFamilies{};
   std::array<int, 3> limitedTextSizes{};
   std::array<int, 3> screenFontCell{};       // [1] width, [2] height of the screen's last font
+  // The character cells a CGM recording's font leaves across and down its picture.
+  float characterCellsAcross = 0.0f, characterCellsDown = 0.0f;
   std::array<int, 3> consumedCount{};        // IGrTextInBox: [1] screen pass, [2] hardcopy pass
   // Per-character placement of operation 22: set while text goes character by character,
   // with the step between characters and the cell in device units.
