@@ -348,6 +348,11 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
   pcxNoMarker[pcxNoMarker.size() - 769] = 11;
   Bytes pcxShortLines = fixture_bytes("pcx8_7x4.pcx");
   put16(pcxShortLines, 66, 0);
+  // Bit counts no rows are laid out for: refused, not a blank picture of the header's size.
+  Bytes bmpOddBits = bmp24;
+  put16(bmpOddBits, 28, 7);
+  Bytes pcxOddBits = fixture_bytes("pcx1_10x3.pcx");
+  pcxOddBits[3] = 2;
   Bytes iconMany = {0, 0, 1, 0, 0x88, 0x13};  // 5000 entries, none there
   iconMany.resize(200, 0xFF);
   struct Case {
@@ -361,6 +366,8 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
       {"truncated.bmp", Bytes(bmp24.begin(), bmp24.begin() + 70), 2},
       {"huge.bmp", huge, 27},
       {"zero_width.bmp", zeroWidth, 27},
+      {"odd_bits.bmp", bmpOddBits, 27},
+      {"odd_bits.pcx", pcxOddBits, 27},
       {"negative_offset.bmp", negativeOffset, 2},
       {"no_marker.pcx", pcxNoMarker, 2},
       {"short_lines.pcx", pcxShortLines, 0},

@@ -206,6 +206,8 @@ void DibDecode(ImageDecoder& d, int& status) {
     }
     rowsEnd += stride * height;
   } else {
+    // A bit count no row layout exists for: refused, not a blank picture of the header's size.
+    status = kUnsupported;
     return;
   }
   if (file || (d.flag & 1) == 0 || bits > 24 || status != 0) return;
@@ -261,7 +263,10 @@ void PcxDecode(ImageDecoder& d, int& status) {
   if (!image_wanted(d)) return;
   const std::int64_t width = d.info[2];
   const std::int64_t height = d.info[3];
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24) {
+    status = kUnsupported;
+    return;
+  }
   if (!image_size_fits(width, height, image_room(d))) {
     status = kUnsupported;
     return;
