@@ -423,7 +423,7 @@ TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
   // The bit-image file shrinks such a page to what the limit holds (here into a folder, which
   // then cannot be opened).
   graphics_test::reported_errors().clear();
-  select(3, 1, 2000000000, 2000000000);
+  select(3, 24, 2000000000, 2000000000);
   EXPECT_NO_THROW(hardcopy::IGrHardcopy(dir_.string()));
   ASSERT_FALSE(graphics_test::reported_errors().empty());
   EXPECT_EQ(graphics_test::reported_errors().front().number, 34);
