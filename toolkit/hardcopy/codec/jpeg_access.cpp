@@ -263,6 +263,9 @@ void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std
         pixels[at] = r + 256 * g + 65536 * b;
       }
     }
+    // Stopped at a warning: the rows left unread are no error of their own, so the answer
+    // keeps the warning's code.
+    if (state().message_code != 0) state().fatal = 1;
   }
   JpegReadClose(status, detail);
 }
