@@ -1,5 +1,6 @@
 // Any bytes as an image file read whole for drawing, as the image drawing reads BMP, PCX, PNG
 // and JPEG files: the picture always holds width x height pixels, and the answer is a status.
+// Headers of any size are let through: the reader makes no more picture than the data reach.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& name = fuzz_support::scratch_image_file();
   hardcopy::ImageInfo info = hardcopy::image_info_blank();
   hardcopy::IGrFileInfo(name, info, 3);
-  // Larger pictures slow the run more than they teach it.
-  if (static_cast<std::int64_t>(info[2]) * info[3] > (1 << 16)) return 0;
   static constexpr int kTypes[] = {hardcopy::kImageBmp, hardcopy::kImagePcx, hardcopy::kImagePng,
                                    hardcopy::kImageJpeg};
   // Mostly the type the bytes show, now and then another, which must be refused.

@@ -165,7 +165,16 @@ bool read_image(int& width, int& height, std::vector<int>* colours) {
 
 bool clipboard_image_size(int& width, int& height) { return read_image(width, height, nullptr); }
 
+// The pixel copy made to fail (tests): the one failure a held picture can still meet.
+namespace {
+bool& image_copy_fails() {
+  static bool fails = false;
+  return fails;
+}
+}  // namespace
+
 bool clipboard_get_image(int& width, int& height, std::vector<int>& colours) {
+  if (image_copy_fails()) return false;
   return read_image(width, height, &colours);
 }
 
@@ -215,5 +224,8 @@ void clipboard_offer(const ClipboardOffer& offer) {
     put(data);
   });
 }
+
+// The pixel copy's failure seam.
+void clipboard_image_copy_fail(bool fails) { image_copy_fails() = fails; }
 
 }  // namespace platform::testing

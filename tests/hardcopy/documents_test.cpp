@@ -1,6 +1,8 @@
 // Documents, the device switch, the print command, the output files, and the printer driver
 // on a recording printer: the application's print sequence and the driver's arithmetic.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -197,6 +199,47 @@ TEST_F(Documents, GradientBandsAreOneDotApart) {
     EXPECT_EQ(widest, 1);
   }
   hardcopy::IGrHardcopy("S");
+}
+
+// The PostScript driver publishes its 600-dpi dots at document start: one scan line per dot
+// row, whatever device drew a document before it.
+TEST_F(Documents, PostScriptGradientBandsAreOneDotApartAfterAnyDevice) {
+  static std::vector<float> rows;
+  graphics::driver_seams().hardcopy_device_switch = [](int& op) {
+    if (op == graphics::op::line) rows.push_back(graphics::driver_parameters().y[1]);
+    hardcopy::HardcopyDeviceSwitch(op);
+  };
+  const float xs[] = {0.2f, 0.8f, 0.8f, 0.2f};
+  const float ys[] = {0.2f, 0.2f, 0.8f, 0.8f};
+  const std::array<int, 2> colours{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)};
+  const auto dir = std::filesystem::temp_directory_path() / ("gradient-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const int before : {0, 6, 1}) {
+    SCOPED_TRACE(before);
+    if (before != 0) {
+      hardcopy::IGrHardcopyDevice(1, before);
+      graphics::IGrStateReset("HP");
+      hardcopy::IGrHardcopy((dir / ("before" + std::to_string(before))).string());
+      graphics::IGrPolygonGrad(xs, ys, 4, 1, colours);
+      hardcopy::IGrHardcopy("S");
+    }
+    hardcopy::IGrHardcopyDevice(1, 2);
+    graphics::IGrStateReset("HP");
+    hardcopy::IGrHardcopy((dir / "gradient.ps").string());
+    ASSERT_EQ(gs().hardcopyOutput, 1);
+    const double dots = 0.6 * opt()[2] * 600.0 / 72.0;  // the rectangle's height in dots
+    const double perDot = gs().deviceMaxY * 72.0 / (600.0 * opt()[2]);
+    rows.clear();
+    graphics::IGrPolygonGrad(xs, ys, 4, 1, colours);
+    std::set<float> positions(rows.begin(), rows.end());
+    EXPECT_NEAR(static_cast<double>(positions.size()), dots, 3.0);
+    float widest = 0.0f;
+    for (auto it = std::next(positions.begin()); it != positions.end(); ++it) widest = std::max(widest, *it - *std::prev(it));
+    EXPECT_NEAR(widest, perDot, perDot * 0.01);
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Documents, EndingAndStarting) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
+#include "graphics/bitmap_transfer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
@@ -17,6 +20,8 @@
 #include "graphics_fixture.h"
 #include "hardcopy/image_draw.h"
 #include "hardcopy/install.h"
+#include "hardcopy/jpeg_access.h"
+#include "platform/canvas_bitmap.h"
 #include "platform/clipboard.h"
 #include "scratch_files.h"
 #include "services/errors.h"
@@ -48,6 +53,7 @@ class ImageDraw : public graphics_test::Graphics {
   }
   void TearDown() override {
     hardcopy::image_draw_world_transform_set(-1);
+    platform::testing::clipboard_image_copy_fail(false);
     platform::clipboard_clear();
     Graphics::TearDown();
   }
@@ -105,6 +111,46 @@ TEST_F(ImageDraw, EachFormatDrawsItsPixelsAtTheRectangle) {
     }
     EXPECT_EQ(read(2 + c.width, 3, 1, 1)[0] & 0xFFFFFF, read(0, 0, 1, 1)[0] & 0xFFFFFF) << c.file;
   }
+  // Samples of 16 bits give their high bytes: the picture of the 8-bit file they were made from.
+  clear();
+  ASSERT_EQ(draw(15, "png_rgb16_5x3.png", 2, 3, 0, 0, 0), 0);
+  Pixels wide = read(2, 3, 5, 3);
+  for (auto& v : wide) v &= 0xFFFFFF;
+  EXPECT_EQ(wide, expected("png_rgb_5x3.png"));
+}
+
+// A PNG resource reaches a memory bitmap through the loader the hardcopy layer installs; a
+// corrupt one answers 1044 and leaves the bitmap as it was.
+TEST_F(ImageDraw, PngResourcesLoadIntoMemoryBitmaps) {
+  const std::string good = fundara_test::file_contents(kFiles / "png_rgb_5x3.png");
+  std::string corrupt = good;
+  const std::size_t idat = corrupt.find("IDAT");
+  corrupt[idat + 4] = '\xFF';
+  corrupt[idat + 5] = '\xFF';
+  platform::register_resource(platform::ResourceType::png_bitmap, 4701, std::vector<std::uint8_t>(good.begin(), good.end()));
+  platform::register_resource(platform::ResourceType::png_bitmap, 4702,
+                              std::vector<std::uint8_t>(corrupt.begin(), corrupt.end()));
+  struct Case {
+    int resource;
+    int status;
+    Pixels want;
+  };
+  const std::vector<Case> cases = {{4701, 0, expected("png_rgb_5x3.png")}, {4702, 1044, Pixels(15, kBack)}};
+  for (const Case& c : cases) {
+    int handle = 0;
+    graphics::WBitmapCreate(handle, 5, 3, kBack);
+    ASSERT_NE(handle, 0);
+    int status = -1;
+    graphics::BitmapLoadResource(handle - 1, 5, 3, c.resource, status);
+    EXPECT_EQ(status, c.status) << c.resource;
+    Pixels got(15);
+    graphics::BitmapGetPixels(handle - 1, got, 0, 0, 4, 2, status);
+    for (auto& v : got) v &= 0xFFFFFF;
+    EXPECT_EQ(got, c.want) << c.resource;
+    graphics::WBitmapDestroy(handle);
+  }
+  platform::unregister_resource(platform::ResourceType::png_bitmap, 4701);
+  platform::unregister_resource(platform::ResourceType::png_bitmap, 4702);
 }
 
 TEST_F(ImageDraw, StretchedAndTurnedPicturesAgreeOnBothPaths) {
@@ -193,27 +239,85 @@ TEST_F(ImageDraw, FailuresGiveTheirStatus) {
   png[idat + 4] = '\xFF';
   png[idat + 5] = '\xFF';
   fundara_test::put_file(corrupt, png);
+  // A 24-bit BMP header of 16385 x 16384 pixels with no rows.
+  const std::string huge = (fs::temp_directory_path() / ("huge_" + std::to_string(::getpid()) + ".bmp")).string();
+  std::string bmp(54, '\0');
+  const auto put = [&bmp](std::size_t at, std::uint32_t v) {
+    for (std::size_t i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, 54);
+  put(10, 54);
+  put(14, 40);
+  put(18, 16385);
+  put(22, 16384);
+  bmp[26] = 1;
+  bmp[28] = 24;
+  fundara_test::put_file(huge, bmp);
+  // libjpeg's code for the CMYK file, as the JPEG reader hands it.
+  const std::string cmyk = (kFiles / "jpeg_cmyk_4x4.jpg").string();
+  std::vector<std::int32_t> unread(16, 0);
+  int cmykStatus = 0;
+  int cmykCode = 0;
+  hardcopy::JpegReadImage(unread, cmykStatus, cmykCode, cmyk);
+  ASSERT_EQ(cmykStatus, 1120);
+  ASSERT_NE(cmykCode, 0);
   struct Case {
     int type;
     std::string file;
     int status;
+    int detail = 0;  // zlib's or libjpeg's code for their failures
   };
   const std::vector<Case> cases = {
       {15, (kFiles / "missing.png").string(), 1},
       {15, (kFiles / "bmp24_5x3.bmp").string(), 27},
       {15, (kFiles / "png_interlaced_5x3.png").string(), 27},
-      {15, corrupt, 1044},
+      {15, corrupt, 1044, Z_DATA_ERROR},
+      {19, cmyk, 1120, cmykCode},
       {0, "", 1095},
       {7, "", 27},
+      // More than 2^28 pixels: refused before anything is allocated for them.
+      {1, huge, 27},
   };
   for (const Case& c : cases) {
     int status = -1;
     int detail = -1;
     hardcopy::ImageFileDraw(c.type, 0, 0, 0, 4, 4, 1, 1, 0, 0, 0, status, detail, c.file);
     EXPECT_EQ(status, c.status) << c.file;
+    EXPECT_EQ(detail, c.detail) << c.file;
   }
   fs::remove(corrupt);
+  fs::remove(huge);
   EXPECT_EQ(read(0, 0, 1, 1)[0] & 0xFFFFFF, kBack);
+}
+
+// The clipboard's picture: 1095 whenever none is there, 1066 when the copy of one that is
+// there fails.
+TEST_F(ImageDraw, ClipboardStatuses) {
+  struct Case {
+    const char* name;
+    platform::testing::ClipboardOffer offer;
+    bool copyFails;
+    int status;
+  };
+  const platform::testing::ClipboardOffer picture{"", 2, 1, {0x0000FF, 0x00FF00}, {}};
+  const std::vector<Case> cases = {
+      {"empty", {}, false, 1095},
+      {"text only", {"words", 0, 0, {}, {}}, false, 1095},
+      {"copy fails", picture, true, 1066},
+      {"picture", picture, false, 0},
+  };
+  for (const Case& c : cases) {
+    platform::clipboard_clear();
+    if (c.offer.width > 0 || !c.offer.text.empty()) platform::testing::clipboard_offer(c.offer);
+    platform::testing::clipboard_image_copy_fail(c.copyFails);
+    int status = -1;
+    int detail = -1;
+    hardcopy::ImageFileDraw(0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, status, detail, "");
+    EXPECT_EQ(status, c.status) << c.name;
+  }
+  EXPECT_EQ(read(0, 0, 2, 1), (Pixels{0x0000FF, 0x00FF00}));
 }
 
 TEST_F(ImageDraw, PixelsWrittenAndBlended) {

@@ -369,6 +369,17 @@ TEST_F(PostScriptDump, PostScriptWithoutHeaderHasAnEmptyProlog) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "showpage"), lines.end());
 }
 
+// The copy count: at least one, and no upper limit.
+TEST_F(PostScriptDump, CopiesAreAtLeastOne) {
+  const fs::path ps = folder_ / "copies.ps";
+  for (const auto& [asked, written] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{1500, 1500}}) {
+    hardcopy::image_print().options[38] = asked;
+    hardcopy::IGrPrintImage(ps.string());
+    const auto lines = file_lines(ps);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "/#copies " + std::to_string(written) + " def"), lines.end()) << asked;
+  }
+}
+
 // Only " @ " makes the name a print command; the command runs as an argument list, so what a
 // shell would take for syntax reaches the program as it stands.
 TEST_F(PostScriptDump, AtSignRule) {

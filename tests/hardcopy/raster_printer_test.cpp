@@ -456,6 +456,39 @@ TEST_F(RasterPrinter, NinePinBandsByteForByte) {
   hardcopy::IGrHardcopy("S");
 }
 
+// ESC/P2 writes the row width and both offsets in 16 bits: a page that needs more dots than
+// that at a resolution takes the next lower one, and with none left error 34 and hardcopy off.
+TEST_F(RasterPrinter, EscP2SixteenBitFieldsTakeALowerResolution) {
+  struct Case {
+    const char* name;
+    int width, offsetX, offsetY;
+    float hres;  // 0: refused
+  };
+  const std::vector<Case> cases = {
+      {"fits", 72, 0, 0, 720},          {"wide", 9000, 0, 0, 360},       {"wider", 20000, 0, 0, 180},
+      {"too-wide", 40000, 0, 0, 0},     {"left", 72, 7000, 0, 360},      {"top", 72, 0, 20000, 180},
+  };
+  for (const Case& k : cases) {
+    select(36, k.width, 40);
+    opt()[13] = 1;  // 720 dpi asked for
+    opt()[5] = 0;
+    opt()[3] = k.offsetX;
+    opt()[4] = k.offsetY;
+    graphics_test::reported_errors().clear();
+    const fs::path out = dir_ / (std::string(k.name) + ".prn");
+    hardcopy::IGrHardcopy(out.string());
+    if (k.hres == 0) {
+      EXPECT_EQ(gs().hardcopyOutput, 0) << k.name;
+      ASSERT_FALSE(graphics_test::reported_errors().empty()) << k.name;
+      EXPECT_EQ(graphics_test::reported_errors().back().number, 34) << k.name;
+      continue;
+    }
+    ASSERT_EQ(gs().hardcopyOutput, 1) << k.name;
+    EXPECT_EQ(hardcopy::raster_canvas().hres, k.hres) << k.name;
+    hardcopy::IGrHardcopy("S");
+  }
+}
+
 // Two dot-matrix pages whose height is not a whole number of bands: the second page prints
 // none of the first page's rows; the page end and "S" give one page each.
 TEST_F(RasterPrinter, DotMatrixPagesDoNotReprintStaleRows) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -130,15 +131,25 @@ class Raster : public Hardcopy {
     c.clip_x2 = x2;
     c.clip_y1 = y1;
     c.clip_y2 = y2;
-    hs().current_output.assign(image.string());
-    graphics::DriverParameters& p = graphics::driver_parameters();
-    p.ix[2] = w;
-    p.iy[2] = h;
-    graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+    send_image(image, w, h);
     c.clip_x1 = cx1;
     c.clip_x2 = cx2;
     c.clip_y1 = cy1;
     c.clip_y2 = cy2;
+  }
+  // Operation 38 as every driver takes it: the file named in the graphics state, the BMP type,
+  // its size, stretched into the clip rectangle; the answer in the value word.
+  static int send_image(const fs::path& image, int w, int h) {
+    gs().imageFileName.assign(image.string());
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    p.ix[1] = 1;
+    p.ix[2] = w;
+    p.iy[2] = h;
+    p.iy[1] = 1;
+    p.iy[3] = 1;
+    p.value = -1;
+    graphics::GrHardcopyDispatch(graphics::op::draw_image_file);
+    return p.value;
   }
   // A 4 x 4 24-bit BMP: the top row red, the rest blue.
   fs::path small_bmp() {
@@ -337,6 +348,34 @@ TEST_F(Raster, PictureMatchesTheScreenDriversDrawing) {
   hardcopy_test::expect_like_screen(paper.rgb, screen, kW, kH, "raster", 0.02);
 }
 
+// One sender of operation 38 draws the image on the PostScript, raster printer, bit-image and
+// printer devices alike: each takes the file's name from the graphics state, not the output
+// name, which names the document being written.
+TEST_F(Raster, ImageOperationTakesTheGraphicsStateNameOnEveryDevice) {
+  const fs::path image = small_bmp();
+  for (const int device : {2, 4, 6, 10}) {
+    hardcopy::IGrHardcopyDevice(1, device);
+    if (device == 4 || device == 6) {
+      opt()[1] = 60;
+      opt()[2] = 40;
+    }
+    const fs::path out = dir_ / ("image" + std::to_string(device) + ".out");
+    hardcopy::IGrHardcopy(out.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << device;
+    platform::testing::printer_log().clear();
+    EXPECT_EQ(send_image(image, 4, 4), 0) << device;
+    if (device == 4 || device == 6) {
+      const hardcopy::RasterCanvas& c = raster_canvas();
+      EXPECT_TRUE(std::any_of(c.words.begin(), c.words.end(), [&](std::uint32_t w) { return w != c.erase_value; })) << device;
+    }
+    if (device == 10) {
+      EXPECT_TRUE(std::any_of(platform::testing::printer_log().begin(), platform::testing::printer_log().end(),
+                              [](const std::string& l) { return l.starts_with("image "); }));
+    }
+    hardcopy::IGrHardcopy("S");
+  }
+}
+
 // A page below one pixel: error 34, no file, hardcopy off. Thick lines at the page's edges
 // store nothing outside the canvas (the sanitizer builds watch).
 TEST_F(Raster, EmptyPagesAreRefusedAndThickLinesStayOnTheCanvas) {
@@ -368,15 +407,28 @@ TEST_F(Raster, EmptyPagesAreRefusedAndThickLinesStayOnTheCanvas) {
 // hardcopy off, no file. The raster printer refuses a page too large at every resolution
 // without asking for the memory.
 TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
-  hardcopy::IGrHardcopyDevice(1, 4);
-  opt()[1] = 2000000000;
-  opt()[2] = 2000000000;
-  const fs::path huge = dir_ / "huge.prn";
-  hardcopy::IGrHardcopy(huge.string());
-  EXPECT_EQ(gs().hardcopyOutput, 0);
-  EXPECT_FALSE(fs::exists(huge));
+  // Sides whose product overflows 64 bits are refused as too large, never thrown.
+  for (const int side : {2000000000, 2147483647}) {
+    graphics_test::reported_errors().clear();
+    hardcopy::IGrHardcopyDevice(1, 4);
+    opt()[1] = side;
+    opt()[2] = side;
+    const fs::path huge = dir_ / "huge.prn";
+    EXPECT_NO_THROW(hardcopy::IGrHardcopy(huge.string())) << side;
+    EXPECT_EQ(gs().hardcopyOutput, 0) << side;
+    EXPECT_FALSE(fs::exists(huge)) << side;
+    ASSERT_FALSE(graphics_test::reported_errors().empty()) << side;
+    EXPECT_EQ(graphics_test::reported_errors().back().number, 34) << side;
+  }
+  // The bit-image file shrinks such a page to what the limit holds (here into a folder, which
+  // then cannot be opened).
+  graphics_test::reported_errors().clear();
+  select(3, 24, 2000000000, 2000000000);
+  EXPECT_NO_THROW(hardcopy::IGrHardcopy(dir_.string()));
   ASSERT_FALSE(graphics_test::reported_errors().empty());
-  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+  EXPECT_EQ(graphics_test::reported_errors().front().number, 34);
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 1);
+  EXPECT_EQ(gs().hardcopyOutput, 0);
 
   for (const int device : {4, 6}) {
     graphics_test::reported_errors().clear();

@@ -3,13 +3,18 @@
 // files hold what an independent reader decodes from each).
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,6 +22,7 @@
 
 #include "hardcopy/file_info.h"
 #include "hardcopy/image_decode.h"
+#include "png_test_image.h"
 #include "scratch_files.h"
 #include "services/errors.h"
 #include "services/file_io.h"
@@ -240,6 +246,8 @@ TEST_F(ImageFiles, LoadedPixelsEqualAnIndependentDecode) {
       {"pcx24_5x3.pcx", "pcx24_5x3.pcx", 0, {}, 0},
       {"pcx4_10x2.pcx", "pcx4_10x2.pcx", 0, {}, 0},
       {"png_rgb_5x3.png", "png_rgb_5x3.png", 0, {}, 0},
+      // Samples of 16 bits keep their high bytes: the picture of the 8-bit source.
+      {"png_rgb16_5x3.png", "png_rgb_5x3.png", 0, {}, 0},
       {"png_rgba_4x4.png", "png_rgba_4x4.png", 1, {}, 0},
       {"png_trns_5x3.png", "png_trns_5x3.png", 1, {}, 0},
       {"icon_bmp.ico", "icon_bmp.ico.48", 1, {}, 0},
@@ -340,6 +348,11 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
   pcxNoMarker[pcxNoMarker.size() - 769] = 11;
   Bytes pcxShortLines = fixture_bytes("pcx8_7x4.pcx");
   put16(pcxShortLines, 66, 0);
+  // Bit counts no rows are laid out for: refused, not a blank picture of the header's size.
+  Bytes bmpOddBits = bmp24;
+  put16(bmpOddBits, 28, 7);
+  Bytes pcxOddBits = fixture_bytes("pcx1_10x3.pcx");
+  pcxOddBits[3] = 2;
   Bytes iconMany = {0, 0, 1, 0, 0x88, 0x13};  // 5000 entries, none there
   iconMany.resize(200, 0xFF);
   struct Case {
@@ -353,6 +366,8 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
       {"truncated.bmp", Bytes(bmp24.begin(), bmp24.begin() + 70), 2},
       {"huge.bmp", huge, 27},
       {"zero_width.bmp", zeroWidth, 27},
+      {"odd_bits.bmp", bmpOddBits, 27},
+      {"odd_bits.pcx", pcxOddBits, 27},
       {"negative_offset.bmp", negativeOffset, 2},
       {"no_marker.pcx", pcxNoMarker, 2},
       {"short_lines.pcx", pcxShortLines, 0},
@@ -366,6 +381,9 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
     EXPECT_EQ(error, c.error) << c.name;
   }
   int error = -1;
+  // A CMYK JPEG: 1120, and the array as it was.
+  EXPECT_EQ(load(fixture("jpeg_cmyk_4x4.jpg"), error), Pixels(16, kUnset));
+  EXPECT_EQ(error, 1120);
   load((folder_ / "missing.bmp").string(), error);
   EXPECT_EQ(error, 1);
   load(folder_.string(), error);
@@ -398,6 +416,162 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
   EXPECT_EQ(lines[9], 0xFFFFFF);
   EXPECT_EQ(lines[10], 0);
   EXPECT_EQ(lines[29], 0);
+}
+
+// A PCX file of width x 2 pixels whose plane lines are lineBytes long (zero padding after the
+// data), bytes under 192 stored as themselves and the others as runs of one.
+Bytes pcx_file(int width, int bitsPerPlane, int planes, int lineBytes) {
+  Bytes out(128, 0);
+  out[0] = 10;
+  out[1] = 5;
+  out[2] = 1;
+  out[3] = static_cast<std::uint8_t>(bitsPerPlane);
+  put16(out, 8, width - 1);
+  put16(out, 10, 1);
+  for (int i = 0; i < 48; ++i) out[16 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 5);
+  out[65] = static_cast<std::uint8_t>(planes);
+  put16(out, 66, lineBytes);
+  const int dataBytes = bitsPerPlane == 8 ? width : (width + 7) / 8;
+  for (int y = 0; y < 2; ++y) {
+    for (int p = 0; p < planes; ++p) {
+      for (int i = 0; i < lineBytes; ++i) {
+        const auto b = static_cast<std::uint8_t>(i < dataBytes ? (i * 37 + y * 11 + p * 5 + 1) % 256 : 0);
+        if (b >= 192) out.push_back(0xC1);
+        out.push_back(b);
+      }
+    }
+  }
+  if (bitsPerPlane == 8 && planes == 1) {
+    out.push_back(12);
+    for (int i = 0; i < 768; ++i) out.push_back(static_cast<std::uint8_t>(i % 253));
+  }
+  return out;
+}
+
+// Lines padded beyond the minimum decode as the same picture as lines without padding.
+TEST_F(ImageFiles, PcxLinesFollowTheHeadersLineLength) {
+  struct Case {
+    const char* name;
+    int bits, planes, minimum;
+  };
+  const int width = 13;
+  const std::vector<Case> cases = {
+      {"1", 1, 1, 2}, {"4", 1, 4, 2}, {"8", 8, 1, 14}, {"24", 8, 3, 14},
+  };
+  for (const Case& c : cases) {
+    int error = -1;
+    const Pixels plain = load(scratch(std::string(c.name) + ".pcx", pcx_file(width, c.bits, c.planes, c.minimum)), error);
+    EXPECT_EQ(error, 0) << c.name;
+    ASSERT_EQ(plain.size(), 2U * width) << c.name;
+    EXPECT_NE(std::adjacent_find(plain.begin(), plain.end(), std::not_equal_to<>()), plain.end()) << c.name;
+    const Pixels padded =
+        load(scratch(std::string(c.name) + "_padded.pcx", pcx_file(width, c.bits, c.planes, c.minimum + 6)), error);
+    EXPECT_EQ(error, 0) << c.name;
+    EXPECT_EQ(padded, plain) << c.name;
+  }
+}
+
+// Headers that declare a picture of 16384 x 16384 over data of a few bytes: a PNG of RGBA at 16
+// bits whose image data claim 2^31 - 1 bytes (49 bytes), the same with a real empty deflate
+// stream and its end (65 bytes), and a 24-bit BMP header with no rows (54 bytes).
+std::vector<std::pair<std::string, Bytes>> lying_headers() {
+  png_test::Image im;
+  im.width = 16384;
+  im.height = 16384;
+  im.depth = 16;
+  im.colourType = 6;
+  Bytes claim{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png_test::chunk(claim, "IHDR", png_test::header(im));
+  png_test::put32(claim, 0x7FFFFFFF);
+  for (const char c : std::string("IDAT")) claim.push_back(static_cast<std::uint8_t>(c));
+  claim.resize(49, 0x78);
+  Bytes empty{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png_test::chunk(empty, "IHDR", png_test::header(im));
+  png_test::chunk(empty, "IDAT", png_test::deflate({}));
+  png_test::chunk(empty, "IEND", {});
+  Bytes bmp(54, 0);
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(bmp, 2, 54);
+  put32(bmp, 10, 54);
+  put32(bmp, 14, 40);
+  put32(bmp, 18, 16384);
+  put32(bmp, 22, 16384);
+  put16(bmp, 26, 1);
+  put16(bmp, 28, 24);
+  return {{"claim.png", claim}, {"empty.png", empty}, {"rows.bmp", bmp}};
+}
+
+// A status line of /proc/self/status in kB.
+long proc_status_kb(const std::string& key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+// Runs the load in a child process of its own, from a peak reset to the memory in use: the
+// peak's growth in MB, -1 when the peak could not be reset, -2 when the load's answer was not
+// the status wanted.
+long child_peak_growth_mb(const std::function<int()>& load, int wantedStatus) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return -3;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    long answer = -1;
+    std::FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+    if (reset != nullptr && std::fputs("5", reset) >= 0 && std::fclose(reset) == 0) {
+      const long before = proc_status_kb("VmRSS");
+      const int status = load();
+      answer = status != wantedStatus ? -2 : (proc_status_kb("VmHWM") - before) / 1024;
+    }
+    (void)!::write(pipe_ends[1], &answer, sizeof answer);
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  long answer = -3;
+  if (::read(pipe_ends[0], &answer, sizeof answer) != sizeof answer) answer = -3;
+  ::close(pipe_ends[0]);
+  int ignored = 0;
+  ::waitpid(child, &ignored, 0);
+  return answer;
+}
+
+TEST_F(ImageFiles, LyingHeadersAreRefusedWithinTheMemoryOfTheirData) {
+  constexpr long kLimitMb = 100;
+  for (const auto& [name, bytes] : lying_headers()) {
+    const std::string path = scratch(name, bytes);
+    const int type = name.ends_with(".bmp") ? hardcopy::kImageBmp : hardcopy::kImagePng;
+    // The image drawing's reader, which makes the picture itself.
+    const long drawn = child_peak_growth_mb([&] {
+      int width = 0;
+      int height = 0;
+      int status = -1;
+      int detail = 0;
+      Pixels pixels;
+      hardcopy::ImageFileLoad(type, path, width, height, pixels, status, detail, "ImageFileDraw");
+      return status;
+    }, services::status::kReadWriteFailed);
+    // The loader into the caller's array of 2^28 pixels, mapped and never touched by these
+    // files' refusal, so that all the growth is the loader's own.
+    const long loaded = child_peak_growth_mb([&] {
+      const std::size_t bytes = sizeof(std::int32_t) << 28;
+      void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (mapped == MAP_FAILED) return -1;
+      services::ErrorNumberSet(0);
+      hardcopy::IGrLoadImageData(path, std::span<std::int32_t>(static_cast<std::int32_t*>(mapped), std::size_t{1} << 28));
+      return services::ErrorQuery(1);
+    }, services::status::kReadWriteFailed);
+    if (drawn == -1 || loaded == -1) GTEST_SKIP() << "the peak memory cannot be reset here";
+    std::printf("%s (%zu bytes): peak growth %ld MB drawn, %ld MB loaded\n", name.c_str(), bytes.size(), drawn, loaded);
+    EXPECT_GE(drawn, 0) << name;
+    EXPECT_LT(drawn, kLimitMb) << name;
+    EXPECT_GE(loaded, 0) << name;
+    EXPECT_LT(loaded, kLimitMb) << name;
+  }
 }
 
 // CGM elements: class, id and parameters, short or long form.
@@ -456,6 +630,9 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
       // element read before it.
       {"short_element", join({begin, cgm(2, 6, ints16({5, 5, 10, 10})), cgm(1, 17, ints16({0, 0})), end}), 1, 5, 5, 0, 2},
       {"zero_length", join({begin, cgm(2, 6, {}), end}), 1, 1000, 1000, 0, 2},
+      // Metric scaling without the whole of its factor: nothing taken from it, the scan ended.
+      {"short_scaling", join({begin, cgm(2, 6, ints16({0, 0, 3, 4})), cgm(2, 1, join({ints16({1}), Bytes{0x3D}})), end}),
+       1, 3, 4, 0, 2},
       {"negative_length", join({begin, cgm(2, 6, ints16({0, 0, 3, 4})), end}), 1, 1000, 1000, 0, 2, true},
   };
   for (const Case& c : cases) {
@@ -463,16 +640,14 @@ TEST_F(ImageFiles, CgmHeaderScanTakesTheExtentsAndCountsPictures) {
     int width = -1;
     int height = -1;
     int scaling = -1;
-    float f = 0;
+    float f = -7.0F;
     services::ErrorNumberSet(0);
     hardcopy::CgmHeaderScan({}, c.data, c.negativeLength ? -1 : static_cast<int>(c.data.size()), pictures, width, height,
                             scaling, f);
     EXPECT_EQ(services::ErrorQuery(1), c.error) << c.name;
     EXPECT_EQ((std::vector<int>{pictures, width, height, scaling}), (std::vector<int>{c.pictures, c.width, c.height, c.scaling}))
         << c.name;
-    if (c.scaling == 1) {
-      EXPECT_FLOAT_EQ(f, 0.0423333F) << c.name;
-    }
+    EXPECT_FLOAT_EQ(f, c.scaling == 1 ? 0.0423333F : -7.0F) << c.name;
   }
   // Through IGrFileInfo: absolute sizes and the millimetres of metric scaling.
   const Bytes file = join({begin, cgm(2, 1, metric), cgm(2, 6, ints16({6300, 4500, 0, 0})), picture, end});

@@ -154,6 +154,19 @@ TEST_F(JpegAccess, TruncatedFileReadsToTheEndAndClosesWithTheWarning) {
   hardcopy::JpegReadClose(status, detail);
   EXPECT_EQ(status, 1120);
   EXPECT_EQ(detail, JWRN_JPEG_EOF);
+  // Read whole, the rows stop at the warning, and its code stays the answer's; a picture of
+  // its own grows no further than the rows read.
+  Pixels whole(64 * 64, -1);
+  hardcopy::JpegReadImage(whole, status, detail, path);
+  EXPECT_EQ(status, 1120);
+  EXPECT_EQ(detail, JWRN_JPEG_EOF);
+  EXPECT_EQ(whole.back(), -1);
+  Pixels grown;
+  hardcopy::JpegReadImage({}, status, detail, path, &grown);
+  EXPECT_EQ(status, 1120);
+  EXPECT_EQ(detail, JWRN_JPEG_EOF);
+  EXPECT_LT(grown.size(), whole.size());
+  EXPECT_EQ(grown.size() % 64, 0U);
   services::FixedText<200> text;
   services::JpegMessageText(text.ref());
   EXPECT_NE(text.view().find_first_not_of(' '), std::string_view::npos);

@@ -208,6 +208,39 @@ TEST_F(PngDecode, DataThatInflateShortConvertTheCompleteRowsAndGiveTwo) {
   EXPECT_EQ(p, (Pixels{10 + 256 * 20 + 65536 * 30, 40 + 256 * 50 + 65536 * 60, kUntouched, kUntouched}));
 }
 
+// Rows are inflated one at a time in pieces: a row longer than a piece is whole, the filters
+// see the row above, and data that inflate past the last row are a failed inflate.
+TEST_F(PngDecode, RowsLongerThanAnInflatePieceAndDataPastTheLastRow) {
+  png_test::Image im;
+  im.width = 30000;  // 90,001 bytes a row
+  im.height = 2;
+  Pixels want;
+  for (int y = 0; y < 2; ++y) {
+    im.rows.push_back(y == 0 ? 0 : 2);  // the second row as Up: a difference from the first
+    for (int x = 0; x < im.width; ++x) {
+      const int v = (x * 7 + 3) % 256;
+      for (int k = 0; k < 3; ++k) im.rows.push_back(static_cast<std::uint8_t>(y == 0 ? (v + k) % 256 : 1));
+    }
+  }
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < im.width; ++x) {
+      const int v = (x * 7 + 3) % 256;
+      want.push_back(((v + y) % 256) + 256 * ((v + 1 + y) % 256) + 65536 * ((v + 2 + y) % 256));
+    }
+  }
+  int status = -1;
+  EXPECT_EQ(decode(im, 16777216, 0, status), want);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+
+  im.rows.push_back(0);  // one byte more than two rows hold
+  const Pixels over = decode(im, 16777216, 0, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(services::ErrorQuery(1), services::status::kZlibError);
+  EXPECT_EQ(services::ErrorQuery(3), -5);  // zlib's result: the output full with data left
+  EXPECT_EQ(over, Pixels(want.size(), 0));
+}
+
 TEST_F(PngDecode, PaletteAloneStopsAtPlteAndIgnoresTheData) {
   png_test::Image im;
   im.width = 2;

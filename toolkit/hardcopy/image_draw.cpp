@@ -41,6 +41,8 @@ bool world_transform() {
 void clipboard_read(ImagePicture& picture, int& status) {
   int value = 0;
   graphics::ClipboardBitmapCheck(value, status);
+  // No picture, whether the clipboard is empty or holds something else: the platform has no
+  // clipboard that cannot be opened.
   if (status != 0) {
     status = st::kClipboardTypeMismatch;
     return;
@@ -54,6 +56,11 @@ void clipboard_read(ImagePicture& picture, int& status) {
   picture.pixels.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height), 0);
   std::vector<int> colours(picture.pixels.size());
   graphics::ClipboardGetPixels(colours, status);
+  // The check found a picture: a copy that fails after it is a failed bitmap get.
+  if (status != 0) {
+    status = st::kBitmapPutGetFailed;
+    return;
+  }
   std::copy(colours.begin(), colours.end(), picture.pixels.begin());
 }
 

@@ -219,7 +219,8 @@ void print_postscript(const ImageArea& area, ImagePixelCopy copy, std::optional<
   line("%%EndProlog");
   if (!eps) {
     line("%%BeginSetup");
-    line("/#copies " + integer(o[38]) + " def");
+    // At least one copy, as the PostScript driver writes it; no upper limit.
+    line("/#copies " + integer(std::max(o[38], 1)) + " def");
     line(media.device);
     line("%%EndSetup");
   }

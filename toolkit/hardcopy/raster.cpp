@@ -666,7 +666,7 @@ void pen_width() {
   c.hy = c.ty / 2;
 }
 
-// The image file of the output name field scaled into the clip rectangle.
+// The image file named in the graphics state scaled into the clip rectangle.
 void image() {
   RasterCanvas& c = cv();
   graphics::DriverParameters& p = graphics::driver_parameters();
@@ -678,7 +678,7 @@ void image() {
   std::vector<std::int32_t> pixels;
   if (w > 0 && h > 0 && size <= kRasterMaxBytes / 4) {
     pixels.assign(static_cast<std::size_t>(size), 0);
-    IGrLoadImageData(settings().current_output.trimmed(), pixels);
+    IGrLoadImageData(graphics::state().imageFileName.trimmed(), pixels);
   } else {
     services::ErrorNumberSet(services::status::kPageTooLarge);
   }

@@ -392,17 +392,18 @@ bool canvas_allocate(int pixels_per_word, int planes) {
   std::int64_t w = c.width, h = c.height;
   while (w >= 1 && h >= 1) {
     const std::int64_t per_row = (w + pixels_per_word - 1) / pixels_per_word;
-    const std::int64_t total = planes * h * per_row;
-    const std::int64_t bytes = (total + 1) * 4;
-    if (bytes > kRasterMaxBytes) {
+    // Weighed in floating point first: the sides of a huge page overflow the product.
+    const double bytes = 4.0 * (static_cast<double>(planes) * static_cast<double>(h) * static_cast<double>(per_row) + 1.0);
+    if (bytes > static_cast<double>(kRasterMaxBytes)) {
       report_too_large();
-      const double s = std::sqrt(static_cast<double>(bytes) / static_cast<double>(kRasterMaxBytes));
+      const double s = std::sqrt(bytes / static_cast<double>(kRasterMaxBytes));
       const std::int64_t nw = static_cast<std::int64_t>(static_cast<double>(w) / s);
       const std::int64_t nh = static_cast<std::int64_t>(static_cast<double>(h) / s);
       w = nw < w ? nw : w - 1;
       h = nh < h ? nh : h - 1;
       continue;
     }
+    const std::int64_t total = planes * h * per_row;
     try {
       c.words.assign(static_cast<std::size_t>(total + 1), 0);
     } catch (const std::bad_alloc&) {

@@ -375,13 +375,22 @@ bool printer_canvas() {
     const long long h = d.turned ? static_cast<long long>(static_cast<double>(R) * o[2] / 72.0) : static_cast<long long>(vres * o[2] / 72.0);
     if (w <= 0 || h <= 0) return false;
     const long long per_row = (w + 31) / 32;
-    const long long total = d.planes * h * per_row;
     const long long columns = d.turned ? h : w;
-    // Dot-matrix counts are 16-bit: a wider page does not fit this resolution.
+    // Dot-matrix counts and the ESC/P2 row width and offsets are 16-bit: a wider page does not
+    // fit this resolution.
     const long long margin = L <= 5 ? dot_matrix_margin() : 0;
     const long long count = L == 4 ? 3 * (columns + margin) + 1 : columns + margin;
     if (L <= 5 && count > 65535) continue;
-    if ((total + 1) * 4 > kRasterMaxBytes) continue;
+    if (L == 6 && (8 * ((columns + 7) / 8) > 65535 || static_cast<long long>(offset_x()) * R / 72 > 65535 ||
+                   static_cast<long long>(offset_y()) * R / 72 > 65535)) {
+      continue;
+    }
+    // Weighed in floating point first: the sides of a huge page overflow the product.
+    if (4.0 * (static_cast<double>(d.planes) * static_cast<double>(h) * static_cast<double>(per_row) + 1.0) >
+        static_cast<double>(kRasterMaxBytes)) {
+      continue;
+    }
+    const long long total = d.planes * h * per_row;
     try {
       c.words.assign(static_cast<std::size_t>(total + 1), 0);
     } catch (const std::bad_alloc&) {

@@ -67,4 +67,7 @@ struct ClipboardOffer {
 };
 void clipboard_offer(const ClipboardOffer& offer);
 
+// While set, clipboard_get_image finds no picture though one is held (a failed copy).
+void clipboard_image_copy_fail(bool fails);
+
 }  // namespace platform::testing

@@ -56,14 +56,15 @@ void dib_row(const ImageDecoder& d, const std::uint8_t* row, int bits, int compr
   }
 }
 
-// Run-length codes from the bottom row up; nothing is stored outside the picture.
-void dib_runs(ImageDecoder& d, int bits, std::int64_t width, std::int64_t height, int& status,
+// Run-length codes from the bottom row up; nothing is stored outside the picture, and nothing
+// at all when only the codes' outcome is wanted (stored false).
+void dib_runs(ImageDecoder& d, int bits, std::int64_t width, std::int64_t height, bool stored, int& status,
               std::int64_t& consumed) {
   ImageSourceBytes in(d.unit, d.buffer);
   std::int64_t x = 0;
   std::int64_t y = height - 1;  // image row, from the top
   auto store = [&](std::int64_t column, int index) {
-    if (column >= 0 && column < width && y >= 0 && y < height) {
+    if (stored && column >= 0 && column < width && y >= 0 && y < height) {
       d.image[static_cast<std::size_t>(y * width + column)] = d.palette[static_cast<std::size_t>(index)];
     }
   };
@@ -157,8 +158,8 @@ void DibDecode(ImageDecoder& d, int& status) {
       d.palette[static_cast<std::size_t>(i)] = rgb(e[2], e[1], e[0]);
     }
   }
-  if (d.image.empty()) return;
-  if (!image_size_fits(width, height, d.image.size())) {
+  if (!image_wanted(d)) return;
+  if (!image_size_fits(width, height, image_room(d))) {
     status = kUnsupported;
     return;
   }
@@ -170,12 +171,30 @@ void DibDecode(ImageDecoder& d, int& status) {
   const bool known = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
   const auto w = static_cast<std::size_t>(width);
   std::int64_t rowsEnd = pixelStart;
+  // A picture of its own is made only for data that fill it: the rows must all be there,
+  // and the run codes must end well (tried once without storing).
   if (runs) {
     std::int64_t consumed = 0;
-    dib_runs(d, bits, width, height, status, consumed);
+    if (d.grown != nullptr) {
+      dib_runs(d, bits, width, height, false, status, consumed);
+      if (status != 0) return;
+      if (!ImageSourceSeekTo(d.unit, pixelStart)) {
+        status = kShort;
+        return;
+      }
+      image_reach(d, w * static_cast<std::size_t>(height));
+    }
+    dib_runs(d, bits, width, height, true, status, consumed);
     rowsEnd += consumed;
   } else if (known) {
     const std::int64_t stride = (width * bits + 31) / 32 * 4;
+    if (d.grown != nullptr) {
+      if (ImageSourceLength(d.unit) < pixelStart + stride * height) {
+        status = kShort;
+        return;
+      }
+      image_reach(d, w * static_cast<std::size_t>(height));
+    }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
     for (std::int64_t r = 0; r < height; ++r) {
       if (!read_exactly(d.unit, row)) {
@@ -187,6 +206,8 @@ void DibDecode(ImageDecoder& d, int& status) {
     }
     rowsEnd += stride * height;
   } else {
+    // A bit count no row layout exists for: refused, not a blank picture of the header's size.
+    status = kUnsupported;
     return;
   }
   if (file || (d.flag & 1) == 0 || bits > 24 || status != 0) return;
@@ -239,30 +260,35 @@ void PcxDecode(ImageDecoder& d, int& status) {
       return;
     }
   }
-  if (d.image.empty()) return;
+  if (!image_wanted(d)) return;
   const std::int64_t width = d.info[2];
   const std::int64_t height = d.info[3];
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return;
-  if (!image_size_fits(width, height, d.image.size())) {
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24) {
+    status = kUnsupported;
+    return;
+  }
+  if (!image_size_fits(width, height, image_room(d))) {
     status = kUnsupported;
     return;
   }
   const auto w = static_cast<std::size_t>(width);
-  const std::span<std::int32_t> image = d.image.first(w * static_cast<std::size_t>(height));
   ImageSourceBytes in(d.unit, d.buffer);
   const std::size_t planeBytes = (w + 7) / 8;
+  // Each plane line is as long as the header says, padding included (writers pad beyond the
+  // minimum); a value below the minimum keeps the minimum, except for 8 bits, whose lines
+  // have always been read by the header's value.
+  const auto stated = static_cast<std::size_t>(lineBytes);
   std::size_t lineLength = 0;
   switch (bits) {
-    // A row ends after L bytes, or at the first byte past the width.
-    case 8: lineLength = lineBytes <= width ? static_cast<std::size_t>(lineBytes) : w + 1; break;
-    case 24: lineLength = w + w % 2; break;
-    default: lineLength = planeBytes + planeBytes % 2; break;
+    case 8: lineLength = stated; break;
+    case 24: lineLength = std::max(stated, w + w % 2); break;
+    default: lineLength = std::max(stated, planeBytes + planeBytes % 2); break;
   }
   const int planes = bits == 24 ? 3 : (bits == 4 ? 4 : 1);
-  if (bits == 1 || bits == 4) std::fill(image.begin(), image.end(), 0);
   std::vector<std::uint8_t> line(lineLength);
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-    const std::span<std::int32_t> out = image.subspan(y * w, w);
+    const std::span<std::int32_t> out = image_reach(d, (y + 1) * w).subspan(y * w, w);
+    if (bits == 1 || bits == 4) std::fill(out.begin(), out.end(), 0);
     for (int p = 0; p < planes; ++p) {
       if (!PcxRunRead(in, line)) {
         status = kShort;
@@ -284,9 +310,9 @@ void PcxDecode(ImageDecoder& d, int& status) {
         }
       }
     }
-  }
-  if (bits == 4) {
-    for (auto& p : image) p = d.palette[static_cast<std::size_t>(p & 15)];
+    if (bits == 4) {
+      for (auto& v : out) v = d.palette[static_cast<std::size_t>(v & 15)];
+    }
   }
 }
 

@@ -61,12 +61,14 @@ int truncated(float v) {
 }
 
 // The bytes a kind of element needs for the values taken from it.
-bool element_long_enough(int cls, int id, int u, int vdcType, int vdcPrecision, int precision) {
+// first: the element's first word.
+bool element_long_enough(int cls, int id, int u, int first, int vdcType, int vdcPrecision, int precision) {
   const int integerBytes = precision == 16 ? 2 : 4;
   const int vdcBytes = vdcType == 0 ? (vdcPrecision == 16 ? 2 : 4) : 4;
   int needed = 2;  // the first word
   if ((cls == 1 && id == 17) || (cls == 2 && id == 6)) needed = 4 * vdcBytes;
   if ((cls == 1 && id == 4) || (cls == 3 && id == 1)) needed = integerBytes;
+  if (cls == 2 && id == 1 && first == 1) needed = 6;  // metric scaling: the mode and its factor
   return u >= needed;
 }
 
@@ -155,12 +157,12 @@ void CgmHeaderScan(std::string_view name, std::span<const std::uint8_t> data, in
         }
         // An element too short for its values ends the scan: nothing is taken from bytes it
         // does not hold.
-        if (!element_long_enough(cls, id, u, vdcType, vdcPrecision, precision)) {
+        const int first = u >= 2 ? word_at(element.data()) : 0;
+        if (!element_long_enough(cls, id, u, first, vdcType, vdcPrecision, precision)) {
           failed = true;
           break;
         }
         const std::span<const std::uint8_t> e(element.data(), static_cast<std::size_t>(u));
-        const int first = word_at(element.data());
         if (cls == 1 && id == 3) vdcType = first;
         if (cls == 1 && id == 4) precision = CgmReadInteger(e, 1, precision);
         if (cls == 3 && id == 1) vdcPrecision = CgmReadInteger(e, 1, precision);

@@ -852,16 +852,25 @@ void ImageFileLoad(int type, std::string_view name, int& width, int& height,
   }
   width = info[2];
   height = info[3];
-  pixels.assign(static_cast<std::size_t>(info[2]) * static_cast<std::size_t>(info[3]), 0xFFFFFF);
   const int kept = services::ErrorQuery(1);
-  ImageDecode(unit, info, trimmed, 0, status, pixels, {}, routine);
+  // The picture grows as the data reach it; only a picture read well is padded to its size.
+  ImageDecodeGrown(unit, info, trimmed, status, pixels, routine);
   services::IFileCloseHandle(unit);
   // A failed inflate leaves its 1044 as the last error; here it is the drawing's status.
   const int last = services::ErrorQuery(1);
   services::ErrorNumberSet(last != 0 ? last : kept);
+  // The detail is the library's own code, which both keep as the second detail.
   if (status == 0 && last == st::kZlibError) {
     status = st::kZlibError;
-    detail = services::ErrorQuery(2);
+    detail = services::ErrorQuery(3);
+  } else if (status == st::kJpegError) {
+    detail = services::ErrorQuery(3);
+  }
+  if (status == 0) {
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFF);
+  } else {
+    pixels.clear();
+    pixels.shrink_to_fit();
   }
 }
 

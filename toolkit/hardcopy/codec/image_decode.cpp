@@ -1,8 +1,9 @@
 #include "hardcopy/image_decode.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "hardcopy/jpeg_access.h"
 #include "hardcopy/png_blocks.h"
@@ -19,6 +20,7 @@ using detail::MemorySource;
 MemorySource& memory_source() { return detail::codec_state().memory; }
 
 constexpr int kTrueColour = 16777216;
+constexpr std::int32_t kWhite = 0xFFFFFF;
 
 // Moves the source on by count bytes.
 void source_skip(int unit, std::int64_t count) {
@@ -81,6 +83,79 @@ bool row_layout(int colourType, int bitDepth, int colours, std::int64_t width, R
   l.bytesPerPixel = l.pixelSize;
   return true;
 }
+
+// The collected image data inflated one filtered row at a time, each row grown as its bytes
+// arrive, so that rows the data never reach cost nothing. The outcome is what zlib's
+// whole-buffer uncompress into rows x length bytes would answer.
+class RowInflater {
+ public:
+  RowInflater(std::span<const std::uint8_t> data, std::size_t rowLength) : left_(data.size()), length_(rowLength) {
+    z_.next_in = const_cast<Bytef*>(data.data());
+    result_ = inflateInit(&z_);
+    open_ = result_ == Z_OK;
+  }
+  ~RowInflater() {
+    if (open_) inflateEnd(&z_);
+  }
+  RowInflater(const RowInflater&) = delete;
+  RowInflater& operator=(const RowInflater&) = delete;
+
+  // The next row; false when the data end first (result() 0) or fail (result() zlib's code).
+  bool next(std::vector<std::uint8_t>& row) {
+    row.clear();
+    if (!open_ || ended_) return false;
+    while (row.size() < length_) {
+      const std::size_t at = row.size();
+      const std::size_t piece = std::min<std::size_t>(length_ - at, kPiece);
+      row.resize(at + piece);
+      z_.next_out = row.data() + at;
+      z_.avail_out = static_cast<uInt>(piece);
+      feed();
+      const int r = inflate(&z_, Z_NO_FLUSH);
+      row.resize(at + piece - z_.avail_out);
+      if (r == Z_STREAM_END) {
+        ended_ = true;
+        return row.size() == length_;
+      }
+      if (r != Z_OK) {
+        // Room was left for the output, so a stall is data that stop short.
+        result_ = r == Z_BUF_ERROR || r == Z_NEED_DICT ? Z_DATA_ERROR : r;
+        return false;
+      }
+    }
+    return true;
+  }
+  // After the last row: 0 when the data end there, else zlib's code for data left over.
+  int finish() {
+    if (!open_ || ended_ || result_ != Z_OK) return result_;
+    std::uint8_t none = 0;
+    int r = Z_OK;
+    do {
+      z_.next_out = &none;
+      z_.avail_out = 0;
+      feed();
+      r = inflate(&z_, Z_NO_FLUSH);
+    } while (r == Z_OK);
+    result_ = r == Z_STREAM_END ? Z_OK : (r == Z_NEED_DICT ? Z_DATA_ERROR : r);
+    return result_;
+  }
+  [[nodiscard]] int result() const { return result_; }
+
+ private:
+  static constexpr std::size_t kPiece = std::size_t{1} << 16;
+  void feed() {
+    if (z_.avail_in > 0 || left_ == 0) return;
+    const std::size_t n = std::min<std::size_t>(left_, std::numeric_limits<uInt>::max());
+    z_.avail_in = static_cast<uInt>(n);
+    left_ -= n;
+  }
+  z_stream z_{};
+  std::size_t left_;
+  std::size_t length_;
+  int result_ = Z_OK;
+  bool open_ = false;
+  bool ended_ = false;
+};
 
 }  // namespace
 
@@ -210,7 +285,7 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
     return;
   }
   const bool alpha = colourType == 6 && (d.flag & 1) != 0;
-  const bool withImage = !d.image.empty();
+  const bool withImage = image_wanted(d);
   const std::int64_t width = std::max(d.info[2], 0);
   const std::int64_t height = std::max(d.info[3], 0);
   RowLayout layout;
@@ -220,7 +295,7 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   std::int64_t compressedLimit = 0;
   std::int64_t collected = 0;
   if (withImage) {
-    if (width < 1 || height < 1 || width * height > static_cast<std::int64_t>(d.image.size()) ||
+    if (width < 1 || height < 1 || width * height > static_cast<std::int64_t>(image_room(d)) ||
         !row_layout(colourType, head[24], d.info[4], width, layout)) {
       status = services::status::kImageFormatUnsupported;
       return;
@@ -253,17 +328,26 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
         status = services::status::kReadWriteFailed;
         return;
       }
-      compressed.resize(static_cast<std::size_t>(collected + n));
-      ImageSourceRead(d.unit, std::span<std::uint8_t>(compressed).subspan(static_cast<std::size_t>(collected)),
-                      static_cast<int>(n), got);
+      // Grown by what is read, a piece at a time: a length the file does not hold costs
+      // no more than the file.
+      for (std::int64_t left = n; left > 0;) {
+        const std::int64_t piece = std::min<std::int64_t>(left, kDecodeBufferSize);
+        compressed.resize(static_cast<std::size_t>(collected + piece));
+        ImageSourceRead(d.unit, std::span<std::uint8_t>(compressed).subspan(static_cast<std::size_t>(collected)),
+                        static_cast<int>(piece), got);
+        if (got < piece) {
+          status = services::status::kReadWriteFailed;
+          return;
+        }
+        collected += piece;
+        left -= piece;
+      }
       std::array<std::uint8_t, 4> crc{};
-      int crcGot = 0;
-      if (got == n) ImageSourceRead(d.unit, crc, 4, crcGot);
-      if (got < n || crcGot < 4) {
+      ImageSourceRead(d.unit, crc, 4, got);
+      if (got < 4) {
         status = services::status::kReadWriteFailed;
         return;
       }
-      collected += n;
     } else if (PngChunkTypeIs(type, "PLTE") != 0) {
       if (!chunk_read(d, n, kept)) {
         status = services::status::kReadWriteFailed;
@@ -296,61 +380,74 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   }
   if (!withImage) return;
 
-  // Data that do not inflate have been reported by WUnCompress and give rows of 0 (status 0);
-  // data that inflate to fewer bytes convert their complete rows and give 2.
-  const std::int64_t raw = layout.length * height;
-  // Left uncleared: inflate writes the rows, and only what it leaves is cleared after it.
-  const std::unique_ptr<std::uint8_t[]> held(new std::uint8_t[static_cast<std::size_t>(raw)]);
-  const std::span<std::uint8_t> rows(held.get(), static_cast<std::size_t>(raw));
-  int produced = static_cast<int>(std::min<std::int64_t>(raw, std::numeric_limits<int>::max()));
-  const int capacity = produced;
-  const int before = services::ErrorQuery(1);
-  WUnCompress(compressed, rows, static_cast<int>(collected), produced);
-  std::fill(rows.begin() + std::clamp(produced, 0, capacity), rows.end(), std::uint8_t{0});
-  const int inflate = services::ErrorQuery(1);
-  services::ErrorNumberSet(inflate != 0 ? inflate : before);
-  std::int64_t complete = height;
-  if (inflate == 0 && produced < capacity) {
-    complete = produced / layout.length;
-    status = services::status::kReadWriteFailed;
-  }
-  PngUnfilterRows(static_cast<int>(layout.length), static_cast<int>(complete), layout.bytesPerPixel, rows);
-
-  std::size_t at = 0;
-  for (std::int64_t y = 0; y < complete; ++y) {
-    const std::uint8_t* row = rows.data() + y * layout.length + 1;
-    for (std::int64_t x = 0; x < width; ++x, ++at) {
+  // Rows are inflated, unfiltered and converted one at a time. Data that end early convert
+  // their complete rows and give 2; data that do not inflate are reported as WUnCompress
+  // reports them and give rows of 0 (status 0), or no picture at all when it is grown.
+  RowInflater inflater(std::span<const std::uint8_t>(compressed).first(static_cast<std::size_t>(collected)),
+                       static_cast<std::size_t>(layout.length));
+  std::vector<std::uint8_t> row;
+  std::vector<std::uint8_t> above;
+  const auto w = static_cast<std::size_t>(width);
+  const auto convert = [&](std::size_t y, const std::uint8_t* bytes) {
+    const std::span<std::int32_t> out = image_reach(d, (y + 1) * w).subspan(y * w, w);
+    for (std::size_t x = 0; x < w; ++x) {
       std::uint32_t pixel = 0;
       if (colourType == 3) {
-        const int perByte = 8 / layout.depth;
+        const std::size_t perByte = 8 / static_cast<std::size_t>(layout.depth);
         const int shift = 8 - layout.depth * (static_cast<int>(x % perByte) + 1);
-        const int k = (row[x / perByte] >> shift) & ((1 << layout.depth) - 1);
+        const int k = (bytes[x / perByte] >> shift) & ((1 << layout.depth) - 1);
         pixel = static_cast<std::uint32_t>(d.palette[static_cast<std::size_t>(k)]);
         if (k <= covered) pixel |= transparency[static_cast<std::size_t>(k)];
       } else {
-        const std::uint8_t* p = row + x * layout.pixelSize;
+        const std::uint8_t* p = bytes + x * static_cast<std::size_t>(layout.pixelSize);
         const int s = layout.sampleSize;
         pixel = static_cast<std::uint32_t>(p[0]) + 256U * p[s] + 65536U * p[2 * s];
         if (alpha) pixel |= static_cast<std::uint32_t>(255 - p[3 * s]) << 24;
       }
-      d.image[at] = static_cast<std::int32_t>(pixel);
+      out[x] = static_cast<std::int32_t>(pixel);
     }
+  };
+  std::size_t y = 0;
+  for (; y < static_cast<std::size_t>(height) && inflater.next(row); ++y) {
+    PngUnfilterRow(row, above, layout.bytesPerPixel);
+    convert(y, row.data() + 1);
+    std::swap(row, above);
   }
+  const int result = y == static_cast<std::size_t>(height) ? inflater.finish() : inflater.result();
+  if (result == Z_OK) {
+    if (y < static_cast<std::size_t>(height)) status = services::status::kReadWriteFailed;
+    return;
+  }
+  WUnCompressFailed(result);
+  if (d.grown != nullptr) return;
+  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(layout.length), 0);
+  for (y = 0; y < static_cast<std::size_t>(height); ++y) convert(y, zeros.data() + 1);
 }
 
-void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
-                 std::span<std::int32_t> image, std::span<std::int32_t> palette,
-                 std::string_view routine) {
+bool image_wanted(const ImageDecoder& d) { return d.grown != nullptr || !d.image.empty(); }
+
+std::size_t image_room(const ImageDecoder& d) {
+  return d.grown != nullptr ? static_cast<std::size_t>(kMaxImagePixels) : d.image.size();
+}
+
+std::span<std::int32_t> image_reach(ImageDecoder& d, std::size_t count) {
+  if (d.grown != nullptr && d.grown->size() < count) {
+    // Doubling, but never past the whole picture.
+    const auto whole = static_cast<std::size_t>(std::max(d.info[2], 0)) * static_cast<std::size_t>(std::max(d.info[3], 0));
+    if (count > d.grown->capacity()) d.grown->reserve(std::max(count, std::min(2 * d.grown->capacity(), whole)));
+    d.grown->resize(count, kWhite);
+    d.image = *d.grown;
+  }
+  return d.image;
+}
+
+namespace {
+
+void decode(ImageDecoder& d, std::string_view name, int& status, std::span<std::int32_t> palette) {
   status = 0;
-  ImageDecoder d;
-  d.unit = unit;
-  d.info = info;
-  d.flag = flag;
-  d.mask = (flag & 1) != 0 ? 0xFF000000U : 0U;
+  d.mask = (d.flag & 1) != 0 ? 0xFF000000U : 0U;
   d.buffer.assign(kDecodeBufferSize, 0);
-  d.image = image;
-  d.routine = routine;
-  switch (info[1]) {
+  switch (d.info[1]) {
     case 1:
     case 17:
     case 18:
@@ -363,9 +460,9 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
       PngDecode(d, status);
       break;
     case 19:
-      if (!image.empty()) {
+      if (image_wanted(d)) {
         int detail = 0;
-        JpegReadImage(image, status, detail, name);
+        JpegReadImage(d.image, status, detail, name, d.grown);
         if (status == services::status::kOpenFailed) services::error_detail_set(detail, 2);
         if (status == services::status::kJpegError) services::error_second_detail_set(detail);
       }
@@ -373,10 +470,35 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
     default:
       break;
   }
-  if (!palette.empty() && info[4] >= 1 && info[4] <= 256) {
-    const std::size_t n = std::min(static_cast<std::size_t>(info[4]), palette.size());
+  if (!palette.empty() && d.info[4] >= 1 && d.info[4] <= 256) {
+    const std::size_t n = std::min(static_cast<std::size_t>(d.info[4]), palette.size());
     std::copy_n(d.palette.begin(), n, palette.begin());
   }
+}
+
+}  // namespace
+
+void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
+                 std::span<std::int32_t> image, std::span<std::int32_t> palette,
+                 std::string_view routine) {
+  ImageDecoder d;
+  d.unit = unit;
+  d.info = info;
+  d.flag = flag;
+  d.image = image;
+  d.routine = routine;
+  decode(d, name, status, palette);
+}
+
+void ImageDecodeGrown(int unit, const ImageInfo& info, std::string_view name, int& status,
+                      std::vector<std::int32_t>& picture, std::string_view routine) {
+  picture.clear();
+  ImageDecoder d;
+  d.unit = unit;
+  d.info = info;
+  d.grown = &picture;
+  d.routine = routine;
+  decode(d, name, status, {});
 }
 
 void png_bitmap_pixels(int width, int height, int count, int& status,

@@ -141,6 +141,17 @@ bool open_result(bool ok, void (*release)(), int& status, int& detail) {
   return false;
 }
 
+constexpr long kCoefficientBase = 256L << 20;
+constexpr long kCoefficientsPerByte = 1024;
+
+long file_length(std::FILE* file) {
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return std::max(end, 0L);
+}
+
 int dots_per_inch(int unit, int density) {
   if (unit == 1) return density;
   if (unit == 2) return density * 254 / 100;
@@ -180,6 +191,10 @@ void JpegReadOpen(std::string_view name, int& width, int& height, int& component
   JpegState& s = state();
   const bool ok = guarded([&] {
     jpeg_read_header(&s.in, TRUE);
+    // Progressive and multi-scan files hold the whole picture's coefficients: no more than
+    // the file's own data can fill, so a header that lies is refused instead of costing its
+    // size.
+    s.in.mem->max_memory_to_use = kCoefficientBase + kCoefficientsPerByte * file_length(s.input);
     s.in.do_fancy_upsampling = FALSE;
     s.in.do_block_smoothing = FALSE;
     jpeg_start_decompress(&s.in);
@@ -220,26 +235,37 @@ void JpegReadClose(int& status, int& detail) {
   close_status(s.input, status, detail);
 }
 
-void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std::string_view name) {
+void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std::string_view name,
+                   std::vector<std::int32_t>* grown) {
   int width = 0;
   int height = 0;
   int components = 0;
   JpegReadOpen(name, width, height, components, status, detail);
   if (status != 0) return;
   if (components == 1 || components == 3) {
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(components) * static_cast<std::size_t>(width));
+    const auto w = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(components) * w);
     std::size_t at = 0;
-    for (int y = 0; y < height; ++y) {
+    // A warning (data that end early among them) makes the answer 1120, so rows past it are
+    // not wanted: a header alone costs no picture.
+    for (int y = 0; y < height && state().message_code == 0; ++y) {
       int fatal = 0;
-      if (JpegReadRow(line, fatal) != 0) break;
-      for (int x = 0; x < width && at < pixels.size(); ++x, ++at) {
-        const std::uint8_t* p = line.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(components);
+      if (JpegReadRow(line, fatal) != 0 || state().message_code != 0) break;
+      if (grown != nullptr) {
+        grown->resize(at + w);
+        pixels = *grown;
+      }
+      for (std::size_t x = 0; x < w && at < pixels.size(); ++x, ++at) {
+        const std::uint8_t* p = line.data() + x * static_cast<std::size_t>(components);
         const int r = p[0];
         const int g = components == 3 ? p[1] : p[0];
         const int b = components == 3 ? p[2] : p[0];
         pixels[at] = r + 256 * g + 65536 * b;
       }
     }
+    // Stopped at a warning: the rows left unread are no error of their own, so the answer
+    // keeps the warning's code.
+    if (state().message_code != 0) state().fatal = 1;
   }
   JpegReadClose(status, detail);
 }

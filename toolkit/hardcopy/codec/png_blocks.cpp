@@ -40,6 +40,11 @@ std::size_t clamp_count(int n, std::size_t size) {
   return n <= 0 ? 0 : std::min(static_cast<std::size_t>(n), size);
 }
 
+void zlib_failure_report(int result, std::string_view routine) {
+  services::error_second_detail_set(result);
+  services::ErrorReport(services::status::kZlibError, routine);
+}
+
 // zlib's compress or uncompress from the source into the destination; a failure is reported
 // under the routine's name with zlib's result and leaves the length 0.
 using ZlibWhole = int (*)(Bytef*, uLongf*, const Bytef*, uLong);
@@ -50,8 +55,7 @@ void zlib_whole_buffer(ZlibWhole call, std::string_view routine, std::span<const
                           static_cast<uLong>(clamp_count(sourceLength, source.size())));
   if (result != Z_OK) {
     destinationLength = 0;
-    services::error_second_detail_set(result);
-    services::ErrorReport(services::status::kZlibError, routine);
+    zlib_failure_report(result, routine);
     return;
   }
   destinationLength = static_cast<int>(produced);
@@ -102,29 +106,33 @@ void LittleEndianGet(const std::uint8_t* bytes, int size, std::uint32_t& value) 
   }
 }
 
+void PngUnfilterRow(std::span<std::uint8_t> row, std::span<const std::uint8_t> above, int bytesPerPixel) {
+  const int filter = row.empty() ? 0 : row[0];
+  if (filter < 1 || filter > 4 || bytesPerPixel < 1) return;
+  const std::size_t bpp = static_cast<std::size_t>(bytesPerPixel);
+  const bool hasAbove = above.size() >= row.size();
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    const int a = i > bpp ? row[i - bpp] : 0;
+    const int b = hasAbove ? above[i] : 0;
+    const int c = hasAbove && i > bpp ? above[i - bpp] : 0;
+    int add = 0;
+    switch (filter) {
+      case 1: add = a; break;
+      case 2: add = b; break;
+      case 3: add = (a + b) / 2; break;
+      default: add = paeth(a, b, c); break;
+    }
+    row[i] = static_cast<std::uint8_t>(row[i] + add);
+  }
+}
+
 void PngUnfilter(std::span<std::uint8_t> buffer, int rowLength, int rowCount, int bytesPerPixel) {
   if (rowLength < 2 || rowCount < 1 || bytesPerPixel < 1) return;
   const std::size_t length = static_cast<std::size_t>(rowLength);
-  const std::size_t bpp = static_cast<std::size_t>(bytesPerPixel);
   const std::size_t rows = std::min(static_cast<std::size_t>(rowCount), buffer.size() / length);
   for (std::size_t r = 0; r < rows; ++r) {
-    std::uint8_t* row = buffer.data() + r * length;
-    const std::uint8_t* above = r > 0 ? row - length : nullptr;
-    const int filter = row[0];
-    if (filter < 1 || filter > 4) continue;
-    for (std::size_t i = 1; i < length; ++i) {
-      const int a = i > bpp ? row[i - bpp] : 0;
-      const int b = above != nullptr ? above[i] : 0;
-      const int c = above != nullptr && i > bpp ? above[i - bpp] : 0;
-      int add = 0;
-      switch (filter) {
-        case 1: add = a; break;
-        case 2: add = b; break;
-        case 3: add = (a + b) / 2; break;
-        default: add = paeth(a, b, c); break;
-      }
-      row[i] = static_cast<std::uint8_t>(row[i] + add);
-    }
+    const std::span<std::uint8_t> row = buffer.subspan(r * length, length);
+    PngUnfilterRow(row, r > 0 ? buffer.subspan((r - 1) * length, length) : std::span<std::uint8_t>(), bytesPerPixel);
   }
 }
 
@@ -141,5 +149,7 @@ void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> d
                  int sourceLength, int& destinationLength) {
   zlib_whole_buffer(uncompress, "WUnCompress", source, destination, sourceLength, destinationLength);
 }
+
+void WUnCompressFailed(int result) { zlib_failure_report(result, "WUnCompress"); }
 
 }  // namespace hardcopy

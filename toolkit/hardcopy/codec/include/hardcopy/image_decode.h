@@ -41,9 +41,18 @@ struct ImageDecoder {
   std::uint32_t mask = 0;          // set on transparent pixels
   std::vector<std::uint8_t> buffer;  // kDecodeBufferSize bytes
   std::array<std::int32_t, 256> palette{};
-  std::span<std::int32_t> image;   // empty: only the palette is wanted
+  std::span<std::int32_t> image;   // empty: only the palette is wanted (unless grown is set)
   std::string_view routine;        // the public routine in progress, for reports
+  // When set, the picture is this array, grown (white) only as far as the data reach, so
+  // that a header declaring more than the file holds costs no more than the file.
+  std::vector<std::int32_t>* grown = nullptr;
 };
+
+// Whether the decoder is asked for pixels at all, and how many it may hold.
+[[nodiscard]] bool image_wanted(const ImageDecoder& decoder);
+[[nodiscard]] std::size_t image_room(const ImageDecoder& decoder);
+// The picture holding at least count pixels (a grown picture is enlarged to it).
+std::span<std::int32_t> image_reach(ImageDecoder& decoder, std::size_t count);
 
 // The source's length in bytes.
 [[nodiscard]] std::int64_t ImageSourceLength(int unit);
@@ -84,6 +93,10 @@ bool PcxRunRead(ImageSourceBytes& in, std::span<std::uint8_t> line);
 void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int flag, int& status,
                  std::span<std::int32_t> image, std::span<std::int32_t> palette,
                  std::string_view routine);
+// The same into a picture of its own, grown as the data reach it: when status is 0 it holds
+// the rows the data gave (up to width x height), the caller pads the rest.
+void ImageDecodeGrown(int unit, const ImageInfo& info, std::string_view name, int& status,
+                      std::vector<std::int32_t>& picture, std::string_view routine);
 
 // Device-independent bitmaps (BMP files, icon and cursor images; PNG inside them) and PCX.
 void DibDecode(ImageDecoder& decoder, int& status);

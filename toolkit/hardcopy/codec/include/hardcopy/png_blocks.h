@@ -28,6 +28,8 @@ void LittleEndianGet(const std::uint8_t* bytes, int size, std::uint32_t& value);
 // Undoes the row filters in place. Each row is rowLength bytes: the filter-type byte (left as
 // it is) and the filtered data; rows past the end of the buffer are left alone.
 void PngUnfilter(std::span<std::uint8_t> buffer, int rowLength, int rowCount, int bytesPerPixel);
+// One row the same way, above the row before it (empty for the first row).
+void PngUnfilterRow(std::span<std::uint8_t> row, std::span<const std::uint8_t> above, int bytesPerPixel);
 void PngUnfilterRows(int rowLength, int rowCount, int bytesPerPixel, std::span<std::uint8_t> buffer);
 
 // zlib's whole-buffer compress and uncompress of sourceLength bytes into the destination,
@@ -37,5 +39,8 @@ void WCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> des
                int sourceLength, int& destinationLength);
 void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
                  int sourceLength, int& destinationLength);
+// The report WUnCompress makes of a failed inflate with zlib's result, for inflates done a
+// piece at a time.
+void WUnCompressFailed(int result);
 
 }  // namespace hardcopy
