@@ -25,7 +25,20 @@
 #  5. no file outside tests/ of more than 1,500 lines (C++, Python, shell, CMake and resource
 #     files) unless the list below gives its reason;
 #  6. app/ is the main program: no file outside app/ and tests/app/ includes a header of app/ or
-#     of tests/app/ (whose drivers stand for the program), except the files listed below.
+#     of tests/app/ (whose drivers stand for the program), except the files listed below;
+#  7. the README's layout table is the build's: every target a folder's CMakeLists.txt declares
+#     (fundara_library, add_library, add_executable; tests/, bench/ and fuzz/ aside) has a row,
+#     and each row's links column names exactly what its targets link (the DEPS of
+#     fundara_library and every target_link_libraries line), links between the row's own targets
+#     left out. A row names its targets in brackets after the folder; a row naming none stands
+#     for the folder's targets no other row names. In the column: Qt6::* targets are "Qt 6",
+#     the outside libraries are written by the names of the map in the check (zlib, libjpeg,
+#     libxcb, libdl; an outside library without a name there fails), a `*_names` library is
+#     written as any other (it brings the resource names' headers, no code, but the folder still
+#     depends on them), a note in brackets after a name is for the reader; "all" alone means the
+#     row's targets, followed through their links, reach every library of the tree but those
+#     only a build tool links; "C++ standard library" and "POSIX" mark a row whose targets link
+#     nothing, and may stand only there.
 # A list entry that no longer applies (its file within the rule, or gone) fails too, so the lists
 # only shrink.
 set -u
@@ -238,6 +251,130 @@ find . \( -path ./.git -o -path './build*' -o -path ./app -o -path ./tests/app \
   sed 's|^\./||' | sort | perl -e "$app_check" $app_headers > "$scratch/app_includes"
 check_list "app/ header included outside app/" "${app_programs[@]}" "${app_violators[@]}" \
   < "$scratch/app_includes"
+
+# ---- 7. the README's links column is the build's ----
+# shellcheck disable=SC2016
+links_check='
+use strict; use warnings;
+my ($readme, @lists) = @ARGV;
+my (%folder_of, %line_of, %links, %exe, @order);
+my %outside = ("ZLIB::ZLIB" => "zlib", "JPEG::JPEG" => "libjpeg",
+               "\${FUNDARA_XCB_LIBRARY}" => "libxcb", "\${CMAKE_DL_LIBS}" => "libdl");
+my %bare = ("C++ standard library" => 1, "POSIX" => 1);
+my $bad = 0;
+sub fail { print "$_[0]: rule 7 (README links): $_[1]\n"; $bad = 1 }
+for my $list (@lists) {
+  open(my $in, "<", $list) or next;
+  my $text = "";
+  while (my $l = <$in>) { $l =~ s/#.*//; $text .= $l }
+  close $in;
+  (my $folder = $list) =~ s{/?CMakeLists\.txt$}{};
+  while ($text =~ /\b(fundara_library|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)/g) {
+    my ($command, @words) = ($1, split(" ", $2));
+    my $target = shift @words;
+    my $line = 1 + (() = substr($text, 0, $-[0]) =~ /\n/g);
+    if ($command eq "target_link_libraries") {
+      push @{$links{$target}}, grep { !/^(PUBLIC|PRIVATE|INTERFACE)$/ } @words;
+      next;
+    }
+    next if $command eq "add_library" && grep { $_ eq "ALIAS" } @words;
+    $folder_of{$target} = $folder;
+    $line_of{$target} = "$list:$line";
+    $exe{$target} = 1 if $command eq "add_executable";
+    push @order, $target;
+    if ($command eq "fundara_library") {
+      my $deps = 0;
+      for (@words) { if ($_ eq "DEPS") { $deps = 1 } elsif ($deps) { push @{$links{$target}}, $_ } }
+    }
+  }
+}
+# The rows: a folder, its targets in brackets when the folder holds several, and the links.
+my (@rows, %named);
+open(my $md, "<", $readme) or die "cannot read $readme\n";
+my $in_layout = 0;
+while (my $l = <$md>) {
+  $in_layout = 1 if $l =~ /^## Layout/;
+  $in_layout = 0 if $in_layout && $l =~ /^## / && $l !~ /^## Layout/;
+  next unless $in_layout && $l =~ /^\|\s*`/;
+  my @cells = split(/\s*\|\s*/, $l);
+  shift @cells;
+  my ($first, $links) = ($cells[0], $cells[-1]);
+  my ($folder) = $first =~ /^`([^`]+)`/;
+  my @targets;
+  @targets = $1 =~ /`([^`]+)`/g if $first =~ /\((.*)\)/;
+  push @rows, { line => $., folder => $folder, targets => [@targets], links => $links };
+  $named{$folder}{$_} = 1 for @targets;
+}
+close $md;
+my %row_of;
+for my $r (@rows) {
+  my @in_folder = grep { $folder_of{$_} eq $r->{folder} } @order;
+  my $where = "$readme:$r->{line}";
+  if (!@in_folder) { fail($where, "row `$r->{folder}`: no CMakeLists.txt of that folder declares a target"); next }
+  if (!@{$r->{targets}}) { $r->{targets} = [grep { !$named{$r->{folder}}{$_} } @in_folder] }
+  for my $t (@{$r->{targets}}) {
+    if (!$folder_of{$t} || $folder_of{$t} ne $r->{folder}) { fail($where, "row `$r->{folder}` names `$t`, which its folder does not declare"); next }
+    $row_of{$t} = $r;
+  }
+}
+for my $t (@order) {
+  fail($line_of{$t}, "`$t` has no row in the layout table of $readme") unless $row_of{$t};
+}
+sub shown_name {
+  my ($link) = @_;
+  return "Qt 6" if $link =~ /^Qt6::/;
+  return $outside{$link} if exists $outside{$link};
+  return $link;
+}
+for my $r (@rows) {
+  next unless @{$r->{targets}} && $row_of{$r->{targets}[0]};
+  my $where = "$readme:$r->{line}";
+  my %own = map { $_ => 1 } @{$r->{targets}};
+  my %declared;
+  for my $t (@{$r->{targets}}) {
+    for my $link (@{$links{$t} || []}) {
+      next if $own{$link};
+      if ($link =~ /::|\$\{/ && $link !~ /^Qt6::/ && !exists $outside{$link}) {
+        fail($line_of{$t}, "`$t` links $link, which the check has no README name for (add it to its map)");
+        next;
+      }
+      $declared{shown_name($link)} = 1;
+    }
+  }
+  # A name may carry a note in brackets after it, for the reader only.
+  (my $cell = $r->{links}) =~ s/\s*\([^)]*\)//g;
+  my @written = grep { $_ ne "" } split(/\s*,\s*/, $cell);
+  if (@written == 1 && $written[0] eq "all") {
+    # Every library of the tree, followed through the links, but those only a build tool links.
+    my (%reach, @todo);
+    @todo = @{$r->{targets}};
+    while (defined(my $t = shift @todo)) { next if $reach{$t}++; push @todo, @{$links{$t} || []} }
+    my %linked_by;
+    for my $t (@order) { push @{$linked_by{$_}}, $t for @{$links{$t} || []} }
+    my @missing = grep {
+      my @by = @{$linked_by{$_} || []};
+      !$exe{$_} && !$reach{$_} && !(@by && !grep { !$exe{$_} || $own{$_} } @by)
+    } @order;
+    fail($where, "row `$r->{folder}` says all, but its links do not reach " . join(", ", @missing)) if @missing;
+    next;
+  }
+  my %shown = map { $_ => 1 } @written;
+  if (!%declared) {
+    fail($where, "row `$r->{folder}` links nothing: its column says only " . join(" or ", sort keys %bare))
+      if !@written || grep { !$bare{$_} } @written;
+    next;
+  }
+  my @missing = grep { !$shown{$_} } sort keys %declared;
+  my @extra = grep { !$declared{$_} } @written;
+  fail($where, "row `$r->{folder}` lacks " . join(", ", @missing) . ", which its CMake list links") if @missing;
+  fail($where, "row `$r->{folder}` lists " . join(", ", @extra) . ", which its CMake list does not link") if @extra;
+}
+exit $bad;
+'
+cmake_lists=$(find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
+                -o -name CMakeLists.txt -print 2>/dev/null | sed 's|^\./||' | sort)
+# shellcheck disable=SC2086
+if ! perl -e "$links_check" README.md $cmake_lists; then status=1; fi
 
 [[ $status -eq 0 ]] && echo "layering rules hold"
 exit $status

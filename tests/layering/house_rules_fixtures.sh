@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The house rules' script run on a small copy of the tree with faults planted, each in a row or a
+# file of its own: the script must refuse every one with the file, the line and the rule. The
+# copy as it is must pass the same rules, so each refusal comes from its planted fault. Only the
+# files these rules read are copied; the other rules' complaints about the missing rest are not
+# looked at.
+set -u
+root=$(cd "${1:?usage: house_rules_fixtures.sh SOURCE_ROOT}" && pwd) || exit 2
+check=$root/tests/layering/check_includes.sh
+scratch=$(mktemp -d) || exit 2
+trap 'rm -rf "$scratch"' EXIT
+tree=$scratch/tree
+status=0
+rules='rule 7 \(README links\)'
+
+fresh_copy() {
+  rm -rf "$tree" && mkdir -p "$tree" || exit 2
+  (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
+       -o \( -name CMakeLists.txt -o -path ./README.md -o -path ./model/material_models.cpp \
+             -o -path ./toolkit/services/include/services/statuses.h \) -print | xargs cp --parents -t "$tree") || exit 2
+}
+
+row_line() { grep -nE "^\| \`$1\` [|(]" "$tree/README.md" | cut -d: -f1; }
+
+# NAME, the message expected (an extended regex), then the command that plants the fault in $tree.
+names=() expected=()
+plant() {
+  (cd "$tree" && eval "$3") || { echo "$1: the fault could not be planted"; status=1; }
+  names+=("$1") expected+=("$2")
+}
+
+fresh_copy
+if bash "$check" "$tree" | grep -E "$rules"; then echo "the unplanted copy breaks the rules above"; status=1; fi
+
+plant "a link left out of a README row" \
+  "^README\.md:$(row_line input): rule 7 \(README links\): row \`input\` lacks settlement_lateral, " \
+  "sed -i '/^| \`input\` |/s/settlement_lateral, //' README.md"
+plant "a link added in CMake only" \
+  "^README\.md:$(row_line tools): rule 7 \(README links\): row \`tools\` lacks reports, " \
+  "echo 'target_link_libraries(tools PUBLIC reports)' >> tools/CMakeLists.txt"
+plant "a link a README row has and CMake not" \
+  "^README\.md:$(row_line cpt/plot): rule 7 \(README links\): row \`cpt/plot\` lists tools_calc, " \
+  "sed -i '/^| \`cpt\/plot\` /s/| capacity, /| capacity, tools_calc, /' README.md"
+plant "a library without a row" \
+  "^extra/CMakeLists\.txt:2: rule 7 \(README links\): \`extra\` has no row" \
+  "mkdir extra && printf '# planted\nfundara_library(extra extra DEPS services)\n' > extra/CMakeLists.txt"
+# No library links it either, so the program's "all" no longer holds.
+plant "all that misses a library" \
+  "^README\.md:$(grep -n '^| .app. | the program ' "$tree/README.md" | cut -d: -f1): rule 7 \(README links\): row \`app\` says all, but its links do not reach extra$" \
+  true
+
+found=$(bash "$check" "$tree")
+for i in "${!names[@]}"; do
+  if ! grep -qE "${expected[$i]}" <<< "$found"; then
+    echo "${names[$i]}: expected a line matching: ${expected[$i]}"; status=1
+  fi
+done
+[[ $status -ne 0 ]] && grep -E "$rules" <<< "$found"
+
+[[ $status -eq 0 ]] && echo "every planted fault refused"
+exit $status
