@@ -19,7 +19,14 @@
 #       c. one name compared by == or != (or given with two bounds to a range helper such as
 #          within(m, 103, 106)) with two or more literals, all of them numbers of the material
 #          table, whatever the name (m == 100 || m == 101);
-#       d. a case label with a literal inside a switch on such a name (a. or b.).
+#       d. a case label with a literal inside a switch on such a name (a. or b.);
+#       e. any other name compared by == or != with one number of the material table
+#          (code == 244), or a case label with such a number in a switch on any name, unless the
+#          list of other numberings below gives the file that name: a name there holds numbers
+#          of its own (older method codes, input steps) that share some values with the table,
+#          which a text scan cannot tell apart. The limit: in a listed file, the listed name
+#          compared with a model number passes; < and > against a neutral name pass everywhere
+#          (a depth or a count is compared with 100 and 200 as often as a model is).
 #     The numbers of the material table are read from its rows (Row{NNN, ...}), so a new model
 #     joins the check. A rule that depends on the number belongs in a column of the table;
 #  5. no file outside tests/ of more than 1,500 lines (C++, Python, shell, CMake and resource
@@ -98,6 +105,12 @@ fi
 
 # ---- 4. material model numbers by the table ----
 table=model/material_models.cpp
+# Names that hold another numbering sharing values with the material table (rule 4e): one line
+# each, the file, the names after a colon, and why.
+other_numberings=(
+  "input/soil_layer_dialog.cpp:code,OLDMETHODCODE|the older Soil Layer dialog's method codes (121, 221, 241, 400 among them)"
+  "input/button_rows.cpp:step|the input step codes (121 the Downdrag Option dialog)"
+)
 model_dirs=()
 for d in model capacity settlement profile input cpt results reports tools app; do [[ -d $d ]] && model_dirs+=("$d"); done
 model_files=$(find "${model_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) \
@@ -105,8 +118,9 @@ model_files=$(find "${model_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o
 # shellcheck disable=SC2016
 model_check='
 use strict; use warnings;
-my ($table, @files) = @ARGV;
-my %num;
+my ($table, $others, @files) = @ARGV;
+my (%num, %other, %other_used);
+for (split /\n/, $others) { my ($f, $names) = /^([^:]+):([^|]+)/ or next; $other{$f}{$_} = 0 for split /,/, $names }
 open(my $t, "<", $table) or die "cannot read $table\n";
 while (<$t>) { $num{$1} = 1 while /\bRow\{\s*(\d+)\s*,/g; }
 close $t;
@@ -138,6 +152,15 @@ for my $f (@files) {
       push @why, "$2 against $1" if model_name($2, $1);
     }
     while ($code =~ /([A-Za-z_]\w*)\s*(?:==|!=)\s*(\d+)(?![\w.])/g) { push @{$chain{$1}}, $2 }
+    my @single;
+    push @single, [$1, $2] while $code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=)\s*(\d+)(?![\w.])/g;
+    push @single, [$2, $1] while $code =~ /(?<![\w.])(\d+)\s*(?:==|!=)\s*(?:[A-Za-z_]\w*\s*(?:\.|->)\s*)*([A-Za-z_]\w*)/g;
+    for my $c (@single) {
+      my ($name, $lit) = @$c;
+      next unless $num{$lit} && !model_name($name, $lit);
+      if (exists $other{$f}{$name}) { $other_used{$f}{$name} = 1; next }
+      push @why, "$name against $lit, a number of the material table";
+    }
     while ($code =~ /\b\w+\(\s*([A-Za-z_]\w*)\s*,\s*(\d+)\s*,\s*(\d+)\s*\)/g) { push @{$chain{$1}}, $2, $3 }
     for my $name (sort keys %chain) {
       my @l = @{$chain{$name}};
@@ -153,6 +176,16 @@ for my $f (@files) {
       }
     }
     if (@switch) {
+      my @names = @{$switch[-1]{names}};
+      while ($code =~ /\bcase\s+(\d+)\s*:/g) {
+        my $lit = $1;
+        next unless $num{$lit} && !grep { model_name($_, $lit) } @names;
+        my @mine = grep { exists $other{$f}{$_} } @names;
+        if (@mine) { $other_used{$f}{$_} = 1 for @mine; next }
+        push @why, "case $lit, a number of the material table, of a switch on " . join(" ", @names);
+      }
+    }
+    if (@switch) {
       my $s = $switch[-1];
       my $opens = () = $code =~ /\{/g;
       my $closes = () = $code =~ /\}/g;
@@ -164,10 +197,17 @@ for my $f (@files) {
   }
   close $in;
 }
+for my $f (sort keys %other) {
+  for my $name (sort keys %{$other{$f}}) {
+    next if $other_used{$f}{$name};
+    print "$f: $name is listed as another numbering but compares with no number of the material table: remove it\n";
+    $bad = 1;
+  }
+}
 exit $bad;
 '
 if [[ -f $table ]]; then
-  models=$(perl -e "$model_check" "$table" $model_files 2>&1)
+  models=$(perl -e "$model_check" "$table" "$(printf '%s\n' "${other_numberings[@]}")" $model_files 2>&1)
   if [[ -n $models ]]; then
     echo "Material model numbers compared outside the material table (add a column to $table):"
     echo "$models"; status=1

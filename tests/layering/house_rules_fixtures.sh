@@ -11,13 +11,14 @@ scratch=$(mktemp -d) || exit 2
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree
 status=0
-rules='rule 7 \(README links\)'
+rules='rule 7 \(README links\)|a number of the material table'
 
 fresh_copy() {
   rm -rf "$tree" && mkdir -p "$tree" || exit 2
   (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
        -o \( -name CMakeLists.txt -o -path ./README.md -o -path ./model/material_models.cpp \
-             -o -path ./toolkit/services/include/services/statuses.h \) -print | xargs cp --parents -t "$tree") || exit 2
+             -o -path ./toolkit/services/include/services/statuses.h -o -path ./input/soil_layer_dialog.cpp \
+             -o -path ./input/button_rows.cpp \) -print | xargs cp --parents -t "$tree") || exit 2
 }
 
 row_line() { grep -nE "^\| \`$1\` [|(]" "$tree/README.md" | cut -d: -f1; }
@@ -48,6 +49,16 @@ plant "a library without a row" \
 plant "all that misses a library" \
   "^README\.md:$(grep -n '^| .app. | the program ' "$tree/README.md" | cut -d: -f1): rule 7 \(README links\): row \`app\` says all, but its links do not reach extra$" \
   true
+plant "a model number compared under a neutral name" \
+  "^app/planted\.cpp:2: code against 244, a number of the material table" \
+  "mkdir -p app && printf 'bool f(int code) {\n  return code == 244;\n}\n' > app/planted.cpp"
+plant "a model number as a case label of a switch on a neutral name" \
+  "^app/switch\.cpp:3: case 221, a number of the material table, of a switch on kind" \
+  "printf 'int f(int kind) {\n  switch (kind) {\n    case 221: return 1;\n  }\n  return 0;\n}\n' > app/switch.cpp"
+# A file's other numbering is its listed names only.
+plant "a model number under an unlisted name in a file with another numbering" \
+  "^input/soil_layer_dialog\.cpp:[0-9]+: kind against 244, a number of the material table" \
+  "echo 'bool planted(int kind) { return kind == 244; }' >> input/soil_layer_dialog.cpp"
 
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
