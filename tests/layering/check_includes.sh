@@ -46,6 +46,14 @@
 #     row's targets, followed through their links, reach every library of the tree but those
 #     only a build tool links; "C++ standard library" and "POSIX" mark a row whose targets link
 #     nothing, and may stand only there.
+#  8. the toolkit's and the platform's slots say why they are slots. A slot is a member or a
+#     variable declared in a header (.h, .hpp) of toolkit/ or platform/ whose type is a
+#     std::function, a function pointer (R (*name)(...)) or a name that such a header defines as
+#     a function pointer (using Name = R (*)(...)); a parameter, a function and a type alias are
+#     none. Each slot has a comment line starting "// Why:" among the comment lines directly
+#     above it: why a lower layer calls up through it, or why tests replace it. The files of the
+#     list below hold slots older than the rule, still without their line: each entry gives how
+#     many, so a new slot there fails as it does anywhere, and the count only goes down.
 # A list entry that no longer applies (its file within the rule, or gone) fails too, so the lists
 # only shrink.
 set -u
@@ -415,6 +423,98 @@ cmake_lists=$(find . \( -path ./.git -o -path './build*' -o -path ./tests -o -pa
                 -o -name CMakeLists.txt -print 2>/dev/null | sed 's|^\./||' | sort)
 # shellcheck disable=SC2086
 if ! perl -e "$links_check" README.md $cmake_lists; then status=1; fi
+
+# ---- 8. slots with their reason ----
+# One line each: a header and how many of its slots still lack their "// Why:" line.
+slots_without_why=(
+  "platform/include/platform/common_dialogs.h|1"
+  "platform/include/platform/dialog_buttons.h|2"
+  "platform/include/platform/dialog_field_extras.h|3"
+  "platform/include/platform/dialog_numeric.h|4"
+  "platform/include/platform/grid_field.h|3"
+  "platform/testing_state.h|1"
+  "toolkit/dialogs/include/dialogs/grid_field.h|4"
+  "toolkit/dialogs/state.h|1"
+  "toolkit/graphics/include/graphics/bitmaps.h|3"
+  "toolkit/graphics/include/graphics/drawables.h|5"
+  "toolkit/graphics/include/graphics/driver.h|4"
+  "toolkit/graphics/include/graphics/targets.h|10"
+  "toolkit/graphics/layer_state.h|1"
+  "toolkit/grid/state.h|1"
+  "toolkit/grid/store/include/grid/api.h|8"
+  "toolkit/services/include/services/hooks.h|10"
+  "toolkit/windows/include/windows/editor_hooks.h|5"
+  "toolkit/windows/include/windows/event_queue.h|3"
+  "toolkit/windows/include/windows/graphics_calls.h|1"
+  "toolkit/windows/include/windows/message_boxes.h|6"
+  "toolkit/windows/include/windows/window_table.h|16"
+  "toolkit/windows/state.h|5"
+)
+# shellcheck disable=SC2016
+slot_check='
+use strict; use warnings;
+my ($listed, @files) = @ARGV;
+my (%alias, %text, %allowed, %missing, %where);
+for (split /\n/, $listed) { $allowed{$1} = $2 if /^([^|]+)\|(\d+)$/ }
+for my $f (@files) {
+  open(my $in, "<", $f) or next;
+  local $/;
+  $text{$f} = <$in>;
+  close $in;
+  $alias{$1} = 1 while $text{$f} =~ /\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)/g;
+  $alias{$1} = 1 while $text{$f} =~ /\btypedef\b[^;]*\(\s*\*\s*(\w+)\s*\)/g;
+}
+my $aliases = join("|", sort keys %alias) || "(?!)";
+my $lead = qr/^\s*(?:(?:static|inline|extern|constinit|mutable)\s+)*/;
+my $count = 0;
+for my $f (@files) {
+  my @lines = split /\n/, $text{$f};
+  my ($depth, $block) = (0, 0);
+  for my $i (0 .. $#lines) {
+    my $code = $lines[$i];
+    if ($block) { if ($code =~ s/^.*?\*\///) { $block = 0 } else { next } }
+    $code =~ s/\/\*.*?\*\///g;
+    $block = 1 if $code =~ s/\/\*.*$//;
+    $code =~ s/"(?:[^"\\]|\\.)*"/""/g;
+    $code =~ s/\/\/.*$//;
+    # A line that starts inside brackets continues a declaration: its pointers are parameters.
+    my $inside = $depth;
+    $depth += () = $code =~ /\(/g;
+    $depth -= () = $code =~ /\)/g;
+    next if $inside > 0 || $code =~ /^\s*(?:using|typedef|return|#)/;
+    my $slot = $code =~ /${lead}std::function<.*>\s+\w+\s*(?:;|=|\{|$)/
+            || $code =~ /^[^(]*\(\s*\*\s*\w+\s*\)\s*\(/
+            || $code =~ /${lead}(?:\w+::)*(?:$aliases)\s+\w+\s*(?:;|=|\{)/;
+    next unless $slot;
+    $count++;
+    my ($j, $why) = ($i - 1, 0);
+    while ($j >= 0 && $lines[$j] =~ /^\s*\/\//) { $why = 1 if $lines[$j] =~ /^\s*\/\/\s*Why:/; $j-- }
+    next if $why;
+    $missing{$f}++;
+    push @{$where{$f}}, $i + 1;
+  }
+}
+my $bad = 0;
+for my $f (sort keys %missing) {
+  my $may = $allowed{$f} // 0;
+  next if $missing{$f} <= $may;
+  print "$f:$_: rule 8 (slots): a slot without a \"// Why:\" line above it\n" for @{$where{$f}};
+  print "$f: rule 8 (slots): $missing{$f} slots without their line, $may listed\n" if $may;
+  $bad = 1;
+}
+for my $f (sort keys %allowed) {
+  my $now = $missing{$f} // 0;
+  next if $now >= $allowed{$f};
+  print "$f: rule 8 (slots): $now slots without their line now, $allowed{$f} listed: lower its entry\n";
+  $bad = 1;
+}
+print "slots of toolkit/ and platform/: $count\n" unless $bad;
+exit $bad;
+'
+slot_headers=$(find toolkit platform \( -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
+# shellcheck disable=SC2086
+slots=$(perl -e "$slot_check" "$(printf '%s\n' "${slots_without_why[@]}")" $slot_headers) || status=1
+echo "$slots"
 
 [[ $status -eq 0 ]] && echo "layering rules hold"
 exit $status

@@ -11,14 +11,14 @@ scratch=$(mktemp -d) || exit 2
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree
 status=0
-rules='rule 7 \(README links\)|a number of the material table'
+rules='rule [78] \(|a number of the material table'
 
 fresh_copy() {
   rm -rf "$tree" && mkdir -p "$tree" || exit 2
   (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
        -o \( -name CMakeLists.txt -o -path ./README.md -o -path ./model/material_models.cpp \
              -o -path ./toolkit/services/include/services/statuses.h -o -path ./input/soil_layer_dialog.cpp \
-             -o -path ./input/button_rows.cpp \) -print | xargs cp --parents -t "$tree") || exit 2
+             -o -path ./input/button_rows.cpp -o \( \( -path './toolkit/*' -o -path './platform/*' \) -name '*.h' \) \) -print | xargs cp --parents -t "$tree") || exit 2
 }
 
 row_line() { grep -nE "^\| \`$1\` [|(]" "$tree/README.md" | cut -d: -f1; }
@@ -60,12 +60,26 @@ plant "a model number under an unlisted name in a file with another numbering" \
   "^input/soil_layer_dialog\.cpp:[0-9]+: kind against 244, a number of the material table" \
   "echo 'bool planted(int kind) { return kind == 244; }' >> input/soil_layer_dialog.cpp"
 
+plant "nothing: a slot with its why and declarations that are no slots" "." \
+  "mkdir -p toolkit/planted && printf '#include <functional>\nstruct Fine {\n  // Why: the window layer calls the dialogs up.\n  void (*up)() = nullptr;\n};\nvoid set_up(void (*up)(int window));\nvoid set_both(int window,\n              void (*up)(int window));\nstd::function<void()> made_up();\n' > toolkit/planted/fine.h"
+plant "a slot without its why" \
+  "^toolkit/planted/hooks\.h:3: rule 8 \(slots\): a slot without" \
+  "mkdir -p toolkit/planted && printf 'struct Hooks {\n  // Called when a window goes.\n  void (*gone)(int window) = nullptr;\n};\n' > toolkit/planted/hooks.h"
+plant "a slot typed by a function-pointer name, without its why" \
+  "^platform/planted\.h:2: rule 8 \(slots\): a slot without" \
+  "printf 'struct Calls {\n  GridSaveQuestion ask = nullptr;\n};\n' > platform/planted.h"
+plant "one more slot without its why in a listed file" \
+  "^toolkit/services/include/services/hooks\.h: rule 8 \(slots\): 11 slots without their line, 10 listed" \
+  "sed -i 's|^\(\s*\)void (\*exit_process)(int code) = nullptr;|&\\n\1void (*planted)(int code) = nullptr;|' toolkit/services/include/services/hooks.h"
+
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
     echo "${names[$i]}: expected a line matching: ${expected[$i]}"; status=1
   fi
 done
+# A slot with its why, pointer parameters and a std::function a routine returns are let be.
+if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi
 [[ $status -ne 0 ]] && grep -E "$rules" <<< "$found"
 
 [[ $status -eq 0 ]] && echo "every planted fault refused"
