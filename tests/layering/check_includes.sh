@@ -51,9 +51,8 @@
 #     std::function, a function pointer (R (*name)(...)) or a name that such a header defines as
 #     a function pointer (using Name = R (*)(...)); a parameter, a function and a type alias are
 #     none. Each slot has a comment line starting "// Why:" among the comment lines directly
-#     above it: why a lower layer calls up through it, or why tests replace it. The files of the
-#     list below hold slots older than the rule, still without their line: each entry gives how
-#     many, so a new slot there fails as it does anywhere, and the count only goes down.
+#     above it: why a lower layer calls up through it, or why tests replace it. The count of
+#     slots is printed, so that counts compare.
 # A list entry that no longer applies (its file within the rule, or gone) fails too, so the lists
 # only shrink.
 set -u
@@ -425,37 +424,11 @@ cmake_lists=$(find . \( -path ./.git -o -path './build*' -o -path ./tests -o -pa
 if ! perl -e "$links_check" README.md $cmake_lists; then status=1; fi
 
 # ---- 8. slots with their reason ----
-# One line each: a header and how many of its slots still lack their "// Why:" line.
-slots_without_why=(
-  "platform/include/platform/common_dialogs.h|1"
-  "platform/include/platform/dialog_buttons.h|2"
-  "platform/include/platform/dialog_field_extras.h|3"
-  "platform/include/platform/dialog_numeric.h|4"
-  "platform/include/platform/grid_field.h|3"
-  "platform/testing_state.h|1"
-  "toolkit/dialogs/include/dialogs/grid_field.h|4"
-  "toolkit/dialogs/state.h|1"
-  "toolkit/graphics/include/graphics/bitmaps.h|3"
-  "toolkit/graphics/include/graphics/drawables.h|5"
-  "toolkit/graphics/include/graphics/driver.h|4"
-  "toolkit/graphics/include/graphics/targets.h|10"
-  "toolkit/graphics/layer_state.h|1"
-  "toolkit/grid/state.h|1"
-  "toolkit/grid/store/include/grid/api.h|8"
-  "toolkit/services/include/services/hooks.h|10"
-  "toolkit/windows/include/windows/editor_hooks.h|5"
-  "toolkit/windows/include/windows/event_queue.h|3"
-  "toolkit/windows/include/windows/graphics_calls.h|1"
-  "toolkit/windows/include/windows/message_boxes.h|6"
-  "toolkit/windows/include/windows/window_table.h|16"
-  "toolkit/windows/state.h|5"
-)
 # shellcheck disable=SC2016
 slot_check='
 use strict; use warnings;
-my ($listed, @files) = @ARGV;
-my (%alias, %text, %allowed, %missing, %where);
-for (split /\n/, $listed) { $allowed{$1} = $2 if /^([^|]+)\|(\d+)$/ }
+my @files = @ARGV;
+my (%alias, %text);
 for my $f (@files) {
   open(my $in, "<", $f) or next;
   local $/;
@@ -466,7 +439,7 @@ for my $f (@files) {
 }
 my $aliases = join("|", sort keys %alias) || "(?!)";
 my $lead = qr/^\s*(?:(?:static|inline|extern|constinit|mutable)\s+)*/;
-my $count = 0;
+my ($count, $bad) = (0, 0);
 for my $f (@files) {
   my @lines = split /\n/, $text{$f};
   my ($depth, $block) = (0, 0);
@@ -490,30 +463,16 @@ for my $f (@files) {
     my ($j, $why) = ($i - 1, 0);
     while ($j >= 0 && $lines[$j] =~ /^\s*\/\//) { $why = 1 if $lines[$j] =~ /^\s*\/\/\s*Why:/; $j-- }
     next if $why;
-    $missing{$f}++;
-    push @{$where{$f}}, $i + 1;
+    print "$f:", $i + 1, ": rule 8 (slots): a slot without a \"// Why:\" line above it\n";
+    $bad = 1;
   }
-}
-my $bad = 0;
-for my $f (sort keys %missing) {
-  my $may = $allowed{$f} // 0;
-  next if $missing{$f} <= $may;
-  print "$f:$_: rule 8 (slots): a slot without a \"// Why:\" line above it\n" for @{$where{$f}};
-  print "$f: rule 8 (slots): $missing{$f} slots without their line, $may listed\n" if $may;
-  $bad = 1;
-}
-for my $f (sort keys %allowed) {
-  my $now = $missing{$f} // 0;
-  next if $now >= $allowed{$f};
-  print "$f: rule 8 (slots): $now slots without their line now, $allowed{$f} listed: lower its entry\n";
-  $bad = 1;
 }
 print "slots of toolkit/ and platform/: $count\n" unless $bad;
 exit $bad;
 '
 slot_headers=$(find toolkit platform \( -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
 # shellcheck disable=SC2086
-slots=$(perl -e "$slot_check" "$(printf '%s\n' "${slots_without_why[@]}")" $slot_headers) || status=1
+slots=$(perl -e "$slot_check" $slot_headers) || status=1
 echo "$slots"
 
 [[ $status -eq 0 ]] && echo "layering rules hold"

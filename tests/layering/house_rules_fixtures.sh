@@ -68,10 +68,6 @@ plant "a slot without its why" \
 plant "a slot typed by a function-pointer name, without its why" \
   "^platform/planted\.h:2: rule 8 \(slots\): a slot without" \
   "printf 'struct Calls {\n  GridSaveQuestion ask = nullptr;\n};\n' > platform/planted.h"
-plant "one more slot without its why in a listed file" \
-  "^toolkit/services/include/services/hooks\.h: rule 8 \(slots\): 11 slots without their line, 10 listed" \
-  "sed -i 's|^\(\s*\)void (\*exit_process)(int code) = nullptr;|&\\n\1void (*planted)(int code) = nullptr;|' toolkit/services/include/services/hooks.h"
-
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
