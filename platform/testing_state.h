@@ -25,6 +25,7 @@ struct TestingState {
   int pinned_paper = -1;
 
   int watchdog_limit_ms = 0;  // 0: disarmed
+  // Why: a test says what a stuck wait does (fail, or end the process).
   testing::WatchdogHandler watchdog_handler = nullptr;
   int watchdog_fires = 0;
   std::int64_t wait_started_ms = -1;  // first waiting pump since the last message

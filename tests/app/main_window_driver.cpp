@@ -82,9 +82,12 @@ std::string status_pane(int window, int pane) {
 }
 
 void record_entries() {
-  // The later tools' routines stand in until their issues build them.
-  for (const auto& [name, slot] : dispatch::later_routines())
+  // The later tools' routines stand in until their issues build them; the older single-pile
+  // Run stays the program's own road, which its tests drive through the window.
+  for (const auto& [name, slot] : dispatch::later_routines()) {
+    if (name == "RUNFUNDARA") continue;
     dispatch::program_calls().later.*slot = [label = std::string(name)] { entry_calls().push_back(label); };
+  }
 }
 
 void record_results_calls(const std::set<std::string>& names) {

@@ -19,13 +19,40 @@
 #       c. one name compared by == or != (or given with two bounds to a range helper such as
 #          within(m, 103, 106)) with two or more literals, all of them numbers of the material
 #          table, whatever the name (m == 100 || m == 101);
-#       d. a case label with a literal inside a switch on such a name (a. or b.).
+#       d. a case label with a literal inside a switch on such a name (a. or b.);
+#       e. any other name compared by == or != with one number of the material table
+#          (code == 244), or a case label with such a number in a switch on any name, unless the
+#          list of other numberings below gives the file that name: a name there holds numbers
+#          of its own (older method codes, input steps) that share some values with the table,
+#          which a text scan cannot tell apart. The limit: in a listed file, the listed name
+#          compared with a model number passes; < and > against a neutral name pass everywhere
+#          (a depth or a count is compared with 100 and 200 as often as a model is).
 #     The numbers of the material table are read from its rows (Row{NNN, ...}), so a new model
 #     joins the check. A rule that depends on the number belongs in a column of the table;
 #  5. no file outside tests/ of more than 1,500 lines (C++, Python, shell, CMake and resource
 #     files) unless the list below gives its reason;
 #  6. app/ is the main program: no file outside app/ and tests/app/ includes a header of app/ or
-#     of tests/app/ (whose drivers stand for the program), except the files listed below.
+#     of tests/app/ (whose drivers stand for the program), except the files listed below;
+#  7. the README's layout table is the build's: every target a folder's CMakeLists.txt declares
+#     (fundara_library, add_library, add_executable; tests/, bench/ and fuzz/ aside) has a row,
+#     and each row's links column names exactly what its targets link (the DEPS of
+#     fundara_library and every target_link_libraries line), links between the row's own targets
+#     left out. A row names its targets in brackets after the folder; a row naming none stands
+#     for the folder's targets no other row names. In the column: Qt6::* targets are "Qt 6",
+#     the outside libraries are written by the names of the map in the check (zlib, libjpeg,
+#     libxcb, libdl; an outside library without a name there fails), a `*_names` library is
+#     written as any other (it brings the resource names' headers, no code, but the folder still
+#     depends on them), a note in brackets after a name is for the reader; "all" alone means the
+#     row's targets, followed through their links, reach every library of the tree but those
+#     only a build tool links; "C++ standard library" and "POSIX" mark a row whose targets link
+#     nothing, and may stand only there.
+#  8. the toolkit's and the platform's slots say why they are slots. A slot is a member or a
+#     variable declared in a header (.h, .hpp) of toolkit/ or platform/ whose type is a
+#     std::function, a function pointer (R (*name)(...)) or a name that such a header defines as
+#     a function pointer (using Name = R (*)(...)); a parameter, a function and a type alias are
+#     none. Each slot has a comment line starting "// Why:" among the comment lines directly
+#     above it: why a lower layer calls up through it, or why tests replace it. The count of
+#     slots is printed, so that counts compare.
 # A list entry that no longer applies (its file within the rule, or gone) fails too, so the lists
 # only shrink.
 set -u
@@ -85,6 +112,12 @@ fi
 
 # ---- 4. material model numbers by the table ----
 table=model/material_models.cpp
+# Names that hold another numbering sharing values with the material table (rule 4e): one line
+# each, the file, the names after a colon, and why.
+other_numberings=(
+  "input/soil_layer_dialog.cpp:code,OLDMETHODCODE|the older Soil Layer dialog's method codes (121, 221, 241, 400 among them)"
+  "input/button_rows.cpp:step|the input step codes (121 the Downdrag Option dialog)"
+)
 model_dirs=()
 for d in model capacity settlement profile input cpt results reports tools app; do [[ -d $d ]] && model_dirs+=("$d"); done
 model_files=$(find "${model_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) \
@@ -92,8 +125,9 @@ model_files=$(find "${model_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o
 # shellcheck disable=SC2016
 model_check='
 use strict; use warnings;
-my ($table, @files) = @ARGV;
-my %num;
+my ($table, $others, @files) = @ARGV;
+my (%num, %other, %other_used);
+for (split /\n/, $others) { my ($f, $names) = /^([^:]+):([^|]+)/ or next; $other{$f}{$_} = 0 for split /,/, $names }
 open(my $t, "<", $table) or die "cannot read $table\n";
 while (<$t>) { $num{$1} = 1 while /\bRow\{\s*(\d+)\s*,/g; }
 close $t;
@@ -125,6 +159,15 @@ for my $f (@files) {
       push @why, "$2 against $1" if model_name($2, $1);
     }
     while ($code =~ /([A-Za-z_]\w*)\s*(?:==|!=)\s*(\d+)(?![\w.])/g) { push @{$chain{$1}}, $2 }
+    my @single;
+    push @single, [$1, $2] while $code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=)\s*(\d+)(?![\w.])/g;
+    push @single, [$2, $1] while $code =~ /(?<![\w.])(\d+)\s*(?:==|!=)\s*(?:[A-Za-z_]\w*\s*(?:\.|->)\s*)*([A-Za-z_]\w*)/g;
+    for my $c (@single) {
+      my ($name, $lit) = @$c;
+      next unless $num{$lit} && !model_name($name, $lit);
+      if (exists $other{$f}{$name}) { $other_used{$f}{$name} = 1; next }
+      push @why, "$name against $lit, a number of the material table";
+    }
     while ($code =~ /\b\w+\(\s*([A-Za-z_]\w*)\s*,\s*(\d+)\s*,\s*(\d+)\s*\)/g) { push @{$chain{$1}}, $2, $3 }
     for my $name (sort keys %chain) {
       my @l = @{$chain{$name}};
@@ -140,6 +183,16 @@ for my $f (@files) {
       }
     }
     if (@switch) {
+      my @names = @{$switch[-1]{names}};
+      while ($code =~ /\bcase\s+(\d+)\s*:/g) {
+        my $lit = $1;
+        next unless $num{$lit} && !grep { model_name($_, $lit) } @names;
+        my @mine = grep { exists $other{$f}{$_} } @names;
+        if (@mine) { $other_used{$f}{$_} = 1 for @mine; next }
+        push @why, "case $lit, a number of the material table, of a switch on " . join(" ", @names);
+      }
+    }
+    if (@switch) {
       my $s = $switch[-1];
       my $opens = () = $code =~ /\{/g;
       my $closes = () = $code =~ /\}/g;
@@ -151,10 +204,17 @@ for my $f (@files) {
   }
   close $in;
 }
+for my $f (sort keys %other) {
+  for my $name (sort keys %{$other{$f}}) {
+    next if $other_used{$f}{$name};
+    print "$f: $name is listed as another numbering but compares with no number of the material table: remove it\n";
+    $bad = 1;
+  }
+}
 exit $bad;
 '
 if [[ -f $table ]]; then
-  models=$(perl -e "$model_check" "$table" $model_files 2>&1)
+  models=$(perl -e "$model_check" "$table" "$(printf '%s\n' "${other_numberings[@]}")" $model_files 2>&1)
   if [[ -n $models ]]; then
     echo "Material model numbers compared outside the material table (add a column to $table):"
     echo "$models"; status=1
@@ -238,6 +298,182 @@ find . \( -path ./.git -o -path './build*' -o -path ./app -o -path ./tests/app \
   sed 's|^\./||' | sort | perl -e "$app_check" $app_headers > "$scratch/app_includes"
 check_list "app/ header included outside app/" "${app_programs[@]}" "${app_violators[@]}" \
   < "$scratch/app_includes"
+
+# ---- 7. the README's links column is the build's ----
+# shellcheck disable=SC2016
+links_check='
+use strict; use warnings;
+my ($readme, @lists) = @ARGV;
+my (%folder_of, %line_of, %links, %exe, @order);
+my %outside = ("ZLIB::ZLIB" => "zlib", "JPEG::JPEG" => "libjpeg",
+               "\${FUNDARA_XCB_LIBRARY}" => "libxcb", "\${CMAKE_DL_LIBS}" => "libdl");
+my %bare = ("C++ standard library" => 1, "POSIX" => 1);
+my $bad = 0;
+sub fail { print "$_[0]: rule 7 (README links): $_[1]\n"; $bad = 1 }
+for my $list (@lists) {
+  open(my $in, "<", $list) or next;
+  my $text = "";
+  while (my $l = <$in>) { $l =~ s/#.*//; $text .= $l }
+  close $in;
+  (my $folder = $list) =~ s{/?CMakeLists\.txt$}{};
+  while ($text =~ /\b(fundara_library|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)/g) {
+    my ($command, @words) = ($1, split(" ", $2));
+    my $target = shift @words;
+    my $line = 1 + (() = substr($text, 0, $-[0]) =~ /\n/g);
+    if ($command eq "target_link_libraries") {
+      push @{$links{$target}}, grep { !/^(PUBLIC|PRIVATE|INTERFACE)$/ } @words;
+      next;
+    }
+    next if $command eq "add_library" && grep { $_ eq "ALIAS" } @words;
+    $folder_of{$target} = $folder;
+    $line_of{$target} = "$list:$line";
+    $exe{$target} = 1 if $command eq "add_executable";
+    push @order, $target;
+    if ($command eq "fundara_library") {
+      my $deps = 0;
+      for (@words) { if ($_ eq "DEPS") { $deps = 1 } elsif ($deps) { push @{$links{$target}}, $_ } }
+    }
+  }
+}
+# The rows: a folder, its targets in brackets when the folder holds several, and the links.
+my (@rows, %named);
+open(my $md, "<", $readme) or die "cannot read $readme\n";
+my $in_layout = 0;
+while (my $l = <$md>) {
+  $in_layout = 1 if $l =~ /^## Layout/;
+  $in_layout = 0 if $in_layout && $l =~ /^## / && $l !~ /^## Layout/;
+  next unless $in_layout && $l =~ /^\|\s*`/;
+  my @cells = split(/\s*\|\s*/, $l);
+  shift @cells;
+  my ($first, $links) = ($cells[0], $cells[-1]);
+  my ($folder) = $first =~ /^`([^`]+)`/;
+  my @targets;
+  @targets = $1 =~ /`([^`]+)`/g if $first =~ /\((.*)\)/;
+  push @rows, { line => $., folder => $folder, targets => [@targets], links => $links };
+  $named{$folder}{$_} = 1 for @targets;
+}
+close $md;
+my %row_of;
+for my $r (@rows) {
+  my @in_folder = grep { $folder_of{$_} eq $r->{folder} } @order;
+  my $where = "$readme:$r->{line}";
+  if (!@in_folder) { fail($where, "row `$r->{folder}`: no CMakeLists.txt of that folder declares a target"); next }
+  if (!@{$r->{targets}}) { $r->{targets} = [grep { !$named{$r->{folder}}{$_} } @in_folder] }
+  for my $t (@{$r->{targets}}) {
+    if (!$folder_of{$t} || $folder_of{$t} ne $r->{folder}) { fail($where, "row `$r->{folder}` names `$t`, which its folder does not declare"); next }
+    $row_of{$t} = $r;
+  }
+}
+for my $t (@order) {
+  fail($line_of{$t}, "`$t` has no row in the layout table of $readme") unless $row_of{$t};
+}
+sub shown_name {
+  my ($link) = @_;
+  return "Qt 6" if $link =~ /^Qt6::/;
+  return $outside{$link} if exists $outside{$link};
+  return $link;
+}
+for my $r (@rows) {
+  next unless @{$r->{targets}} && $row_of{$r->{targets}[0]};
+  my $where = "$readme:$r->{line}";
+  my %own = map { $_ => 1 } @{$r->{targets}};
+  my %declared;
+  for my $t (@{$r->{targets}}) {
+    for my $link (@{$links{$t} || []}) {
+      next if $own{$link};
+      if ($link =~ /::|\$\{/ && $link !~ /^Qt6::/ && !exists $outside{$link}) {
+        fail($line_of{$t}, "`$t` links $link, which the check has no README name for (add it to its map)");
+        next;
+      }
+      $declared{shown_name($link)} = 1;
+    }
+  }
+  # A name may carry a note in brackets after it, for the reader only.
+  (my $cell = $r->{links}) =~ s/\s*\([^)]*\)//g;
+  my @written = grep { $_ ne "" } split(/\s*,\s*/, $cell);
+  if (@written == 1 && $written[0] eq "all") {
+    # Every library of the tree, followed through the links, but those only a build tool links.
+    my (%reach, @todo);
+    @todo = @{$r->{targets}};
+    while (defined(my $t = shift @todo)) { next if $reach{$t}++; push @todo, @{$links{$t} || []} }
+    my %linked_by;
+    for my $t (@order) { push @{$linked_by{$_}}, $t for @{$links{$t} || []} }
+    my @missing = grep {
+      my @by = @{$linked_by{$_} || []};
+      !$exe{$_} && !$reach{$_} && !(@by && !grep { !$exe{$_} || $own{$_} } @by)
+    } @order;
+    fail($where, "row `$r->{folder}` says all, but its links do not reach " . join(", ", @missing)) if @missing;
+    next;
+  }
+  my %shown = map { $_ => 1 } @written;
+  if (!%declared) {
+    fail($where, "row `$r->{folder}` links nothing: its column says only " . join(" or ", sort keys %bare))
+      if !@written || grep { !$bare{$_} } @written;
+    next;
+  }
+  my @missing = grep { !$shown{$_} } sort keys %declared;
+  my @extra = grep { !$declared{$_} } @written;
+  fail($where, "row `$r->{folder}` lacks " . join(", ", @missing) . ", which its CMake list links") if @missing;
+  fail($where, "row `$r->{folder}` lists " . join(", ", @extra) . ", which its CMake list does not link") if @extra;
+}
+exit $bad;
+'
+cmake_lists=$(find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
+                -o -name CMakeLists.txt -print 2>/dev/null | sed 's|^\./||' | sort)
+# shellcheck disable=SC2086
+if ! perl -e "$links_check" README.md $cmake_lists; then status=1; fi
+
+# ---- 8. slots with their reason ----
+# shellcheck disable=SC2016
+slot_check='
+use strict; use warnings;
+my @files = @ARGV;
+my (%alias, %text);
+for my $f (@files) {
+  open(my $in, "<", $f) or next;
+  local $/;
+  $text{$f} = <$in>;
+  close $in;
+  $alias{$1} = 1 while $text{$f} =~ /\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)/g;
+  $alias{$1} = 1 while $text{$f} =~ /\btypedef\b[^;]*\(\s*\*\s*(\w+)\s*\)/g;
+}
+my $aliases = join("|", sort keys %alias) || "(?!)";
+my $lead = qr/^\s*(?:(?:static|inline|extern|constinit|mutable)\s+)*/;
+my ($count, $bad) = (0, 0);
+for my $f (@files) {
+  my @lines = split /\n/, $text{$f};
+  my ($depth, $block) = (0, 0);
+  for my $i (0 .. $#lines) {
+    my $code = $lines[$i];
+    if ($block) { if ($code =~ s/^.*?\*\///) { $block = 0 } else { next } }
+    $code =~ s/\/\*.*?\*\///g;
+    $block = 1 if $code =~ s/\/\*.*$//;
+    $code =~ s/"(?:[^"\\]|\\.)*"/""/g;
+    $code =~ s/\/\/.*$//;
+    # A line that starts inside brackets continues a declaration: its pointers are parameters.
+    my $inside = $depth;
+    $depth += () = $code =~ /\(/g;
+    $depth -= () = $code =~ /\)/g;
+    next if $inside > 0 || $code =~ /^\s*(?:using|typedef|return|#)/;
+    my $slot = $code =~ /${lead}std::function<.*>\s+\w+\s*(?:;|=|\{|$)/
+            || $code =~ /^[^(]*\(\s*\*\s*\w+\s*\)\s*\(/
+            || $code =~ /${lead}(?:\w+::)*(?:$aliases)\s+\w+\s*(?:;|=|\{)/;
+    next unless $slot;
+    $count++;
+    my ($j, $why) = ($i - 1, 0);
+    while ($j >= 0 && $lines[$j] =~ /^\s*\/\//) { $why = 1 if $lines[$j] =~ /^\s*\/\/\s*Why:/; $j-- }
+    next if $why;
+    print "$f:", $i + 1, ": rule 8 (slots): a slot without a \"// Why:\" line above it\n";
+    $bad = 1;
+  }
+}
+print "slots of toolkit/ and platform/: $count\n" unless $bad;
+exit $bad;
+'
+slot_headers=$(find toolkit platform \( -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
+# shellcheck disable=SC2086
+slots=$(perl -e "$slot_check" $slot_headers) || status=1
+echo "$slots"
 
 [[ $status -eq 0 ]] && echo "layering rules hold"
 exit $status

@@ -99,6 +99,8 @@ struct GridLayerState {
   DragCell drag_cell;
   // Where identifier 0 finds its grid: the grid editor's installation link, which a reset
   // keeps.
+  // Why: only the install order: the grid editor of this same library fills it, so a direct
+  // call could serve.
   GridRecord* (*editor_finder)() = nullptr;
 };
 

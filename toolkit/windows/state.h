@@ -47,11 +47,16 @@ struct LayerLinks {
   WindowLayerHooks window;
   GraphicsHooks graphics;
   ModalHooks modal;
+  // Why: the grid's files are the grid layer's, above.
   GridSaveQuestion grid_save_question = nullptr;
+  // Why: the grid editor's window procedure is the grid layer's, above.
   GridEditorProcedure grid_editor_procedure = nullptr;
+  // Why: the grid editor's record is the grid layer's, above.
   GridEditorDestroyed grid_editor_destroyed = nullptr;
+  // Why: the grid editor's menu bar is built by the grid layer, above.
   GridEditorMenuReplace grid_editor_menu_replace = nullptr;
   EditorHooks editor;
+  // Why: the bitmap viewer is the graphics layer's, above.
   BitmapViewerRemove bitmap_viewer_remove = nullptr;
 };
 

@@ -92,6 +92,7 @@ struct FolderDialogOptions {
   // Called when OK is pressed, with the absolute folder in the name field (or the one shown
   // when the field is empty); true takes it and closes the dialog, false keeps it open. None:
   // only existing folders are taken.
+  // Why: which folder is acceptable is the caller's rule, asked while the dialog stays open.
   std::function<bool(const std::string& folder, const AskOverDialog& ask)> check;
 };
 

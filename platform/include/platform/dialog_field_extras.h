@@ -28,8 +28,11 @@ void set_tab_stops(Handle h, const std::vector<int>& stops, int every);
 // the key goes no further (the slider does not move for it). Slots: the dialog layer above turns
 // them into its field-change events and keeps the selection, which the platform knows nothing of.
 struct TrackbarHooks {
+  // Why: the dialog layer above turns them into its field-change events.
   bool (*key_down)(Handle trackbar, int vk, Modifiers modifiers, bool auto_repeat) = nullptr;
+  // Why: the dialog layer above turns them into its field-change events.
   void (*key_up)(Handle trackbar, int vk) = nullptr;
+  // Why: the dialog layer above turns them into its field-change events.
   void (*focus_out)(Handle trackbar) = nullptr;
 };
 TrackbarHooks& trackbar_hooks();

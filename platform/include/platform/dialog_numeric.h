@@ -12,12 +12,16 @@ namespace platform {
 
 struct NumericFieldHooks {
   // A typed character: true inserts it (character may have been replaced), false drops it.
+  // Why: the numeric fields' rules are the dialog layer's, above.
   bool (*character)(Handle field, char& character) = nullptr;
   // The Tab key pressed in the field (before the focus moves).
+  // Why: the numeric fields' rules are the dialog layer's, above.
   void (*tab_key)(Handle field) = nullptr;
   // The field got the focus.
+  // Why: the numeric fields' rules are the dialog layer's, above.
   void (*focus_in)(Handle field) = nullptr;
   // The field lost the focus to to (none: outside any dialog control).
+  // Why: the numeric fields' rules are the dialog layer's, above.
   void (*focus_out)(Handle field, Handle to) = nullptr;
 };
 NumericFieldHooks& numeric_field_hooks();

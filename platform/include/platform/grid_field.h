@@ -98,10 +98,13 @@ struct GridEditorView {
 // input and finds a cell's rectangle by asking it.
 struct GridWidgetHooks {
   // Paints the part of the viewport in update.
+  // Why: the cells, the layout and the editor are the grid layer's, above.
   void (*paint)(Handle grid, GridPainter& painter, const Rect& update) = nullptr;
   // Input; the result says whether a key was taken (false: the editor handles it).
+  // Why: the cells, the layout and the editor are the grid layer's, above.
   bool (*input)(Handle grid, const GridInput& input) = nullptr;
   // The viewport rectangle of a cell (0-based) on screen; false when it is not on screen.
+  // Why: the cells, the layout and the editor are the grid layer's, above.
   bool (*cell_rect)(Handle grid, int column, int row, Rect& rect) = nullptr;
 };
 GridWidgetHooks& grid_widget_hooks();

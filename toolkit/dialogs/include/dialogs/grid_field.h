@@ -13,13 +13,17 @@ namespace dialogs {
 struct GridFieldHooks {
   // GridDefineFromExtension: defines the grid from its [Grids] line's values; false when the
   // definition failed (the dialog layer then destroys the field).
+  // Why: the grid control is above the dialog layer.
   bool (*define)(platform::Handle grid, std::string_view text) = nullptr;
   // GridClearCells: empties every cell; resetMenus also the menu lists.
+  // Why: the grid control is above the dialog layer.
   void (*clear)(platform::Handle grid, int resetMenus) = nullptr;
   // The field's read-only, Enter or Tab style bit changed.
+  // Why: the grid control is above the dialog layer.
   void (*style_changed)(platform::Handle grid) = nullptr;
   // The open cell editor's text checked as a move to another cell checks it: 1 when it is
   // refused (the editor then has the focus with its text selected).
+  // Why: the grid control is above the dialog layer.
   int (*editor_validate)(platform::Handle grid) = nullptr;
 };
 GridFieldHooks& grid_field_hooks();

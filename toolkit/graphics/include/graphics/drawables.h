@@ -46,17 +46,22 @@ MetafileTableRecord& metafile_table();
 struct MetafileSeams {
   // Makes the slot's recording the drawing target, its extent width x height; status 1 when
   // the slot's recording is closed.
+  // Why: the enhanced metafiles are the hardcopy layer's, above.
   void (*select)(int slot, int width, int height, int& status) = nullptr;
   // The screen-side operations while a kind-3 entry is the target.
+  // Why: the enhanced metafiles are the hardcopy layer's, above.
   DriverRoutine recorder = nullptr;
   // Ends the slot's recording, its bytes into the entry's buffer (nothing when closed).
+  // Why: the enhanced metafiles are the hardcopy layer's, above.
   void (*close)(int slot) = nullptr;
   // Ends the recording if open, deletes the metafile and frees the entry.
+  // Why: the enhanced metafiles are the hardcopy layer's, above.
   void (*remove)(int slot) = nullptr;
   // The picture of a closed memory metafile (source kind 4: entry number; the recording ends
   // first) or of a "KVQMETAFILE" resource (kind 5: resource number), played into width x
   // height pixels on white (its own size at screen resolution when either is below 1); false
   // when there is none.
+  // Why: the enhanced metafiles are the hardcopy layer's, above.
   bool (*picture)(int kind, int number, int width, int height, platform::Picture& out) = nullptr;
 };
 MetafileSeams& metafile_seams();

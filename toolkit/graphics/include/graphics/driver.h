@@ -116,9 +116,13 @@ using DriverRoutine = void (*)(int& operation);
 // and the CGM recorder belong to the hardcopy layer, which installs them; tests install
 // recorders. screen replaces ScreenDriver when set (tests only).
 struct DriverSeams {
+  // Why: the hardcopy devices are the hardcopy layer's, above.
   DriverRoutine hardcopy_device_switch = nullptr;
+  // Why: the CGM recorder is the hardcopy layer's, above; tests record through it.
   DriverRoutine cgm_recorder = nullptr;
+  // Why: tests put a recorder in the screen driver's place.
   DriverRoutine screen = nullptr;
+  // Why: image files are drawn by the hardcopy layer, above.
   // Draws an image file (operation 38); the hardcopy layer fills it at start-up.
   void (*image_file_draw)(int type, int device, int x1, int y1, int x2, int y2, int stretch, int stretchMode,
                           int rotation, int ox, int oy, int& status, int& detail, std::string_view name) = nullptr;

@@ -32,28 +32,38 @@ void MemoryMetafileLookup(int number, int& width, int& height, int& status);
 struct TargetSeams {
   // Dialog manager: the id of the current dialog (0 none), which a field target belongs to.
   // Unset: there is no current dialog.
+  // Why: a field target belongs to a dialog, and the dialogs are the dialog layer's, above.
   int (*CurrentDialogId)() = nullptr;
   // Dialog manager: the canvas of a field of the current dialog (0 the dialog itself) with
   // its size; field := -1 when it cannot be drawn into. Unset: every field fails.
+  // Why: the dialogs' fields are the dialog layer's, above.
   void (*DialogFieldDrawableSelect)(int& field, platform::Canvas& canvas, int& width,
                                     int& height) = nullptr;
   // Chart layer: ChartDefaults with its capacity absent.
+  // Why: the chart layer above keeps its defaults, which the reset restores.
   void (*ChartDefaults)() = nullptr;
   // Hardcopy layer: the reset ends any hardcopy job (IGrHardcopy with "S"). Unset: nothing
   // to end.
+  // Why: the hardcopy job is the hardcopy layer's, above.
   void (*hardcopy_end)() = nullptr;
   // Hardcopy layer: the selected device number (0 none), and the plot options the reset
   // keeps: step 1 copy them aside, 2 clear all of them, 3 copy them back and apply each.
+  // Why: the devices and their options are the hardcopy layer's, above.
   int (*hardcopy_device)() = nullptr;
   // Hardcopy layer: the value of a hardcopy option (27: the metafile device's fill mode, 7:
   // colour use). Unset: 0.
+  // Why: as hardcopy_device's.
   int (*hardcopy_option)(int item) = nullptr;
+  // Why: as hardcopy_device's.
   void (*hardcopy_set_option)(int item, int value) = nullptr;
   // Hardcopy layer: the selected driver's flags (16: it paints opaque text backgrounds
   // itself). Unset: 0.
+  // Why: as hardcopy_device's.
   int (*hardcopy_driver_flags)() = nullptr;
+  // Why: as hardcopy_device's.
   void (*hardcopy_options)(int step) = nullptr;
   // Hardcopy layer: the page aspect after a change of the plot rotation.
+  // Why: the page is the hardcopy layer's, above.
   void (*page_aspect_update)() = nullptr;
 };
 TargetSeams& target_seams();

@@ -12,16 +12,21 @@ namespace windows {
 struct EditorHooks {
   // A split window holding editor pane n is closing: the save question for each modified
   // buffer; false keeps the split open.
+  // Why: the buffers and their save questions are the editor layer's, above.
   bool (*pane_may_close)(int window) = nullptr;
   // Window n stops being an editor (WindowContentRemove, or its frame goes): the editor's
   // controls and record go; gives the caption from before it became an editor.
+  // Why: the editor's record, buffers and controls are the editor layer's, above.
   std::string (*remove)(int window) = nullptr;
   // The saved buffers of window n go (its close, and the toolkit's shutdown).
+  // Why: the editor's record, buffers and controls are the editor layer's, above.
   void (*buffers_free)(int window) = nullptr;
   // WMenuReplace on editor window n: a status, or kEditorMenuAsPlain to load the menu as for a
   // plain window.
+  // Why: the editor's menus are the editor layer's, above.
   int (*menu_replace)(int window, int menu) = nullptr;
   // The frame messages of editor window n: true when the editor took the message.
+  // Why: the editor's window procedure is the editor layer's, above.
   bool (*procedure)(int window, const platform::Message& message) = nullptr;
 };
 inline constexpr int kEditorMenuAsPlain = -1;

@@ -76,10 +76,13 @@ void event_slots_clear(int last_slot = kEventSlotCount - 1);
 // Not a hook of a layer above: only tests fill these slots.
 struct EventLoopSeams {
   // One round of message handling; wait: block until something arrives.
+  // Why: tests drive the event loop without a window system.
   void (*pump)(bool wait) = nullptr;
   // Whether window n still has a client area, and its size in pixels.
+  // Why: tests drive the event loop without a window system.
   bool (*client_size)(int window, int& width, int& height) = nullptr;
   // Highest window slot in use.
+  // Why: tests drive the event loop without a window system.
   int (*highest_slot)() = nullptr;
 };
 EventLoopSeams& event_loop_seams();

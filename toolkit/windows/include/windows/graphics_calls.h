@@ -12,6 +12,7 @@ namespace windows {
 struct GraphicsHooks {
   // WindowOpen resets the drawing state as its last step: IGrStateReset. Why: the reset
   // reaches the drawing layer's fonts, targets and devices above.
+  // Why: the reset reaches the drawing layer's fonts, targets and devices, above.
   void (*state_reset)(std::string_view options) = nullptr;
   // Window selection and resizes re-apply the area on the resized target: GrTargetResize.
   // Why: resizes arrive at this layer, the target's mapping is the drawing layer's.

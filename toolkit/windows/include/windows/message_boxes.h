@@ -64,17 +64,23 @@ void ModalFreeze(int mode, int exceptWindow, int& status);
 // these when it installs itself.
 struct ModalHooks {
   // The window that owns a new dialog or box when a dialog is active (none: no dialog).
+  // Why: while a dialog is active, the owner is the dialog layer's, above.
   platform::Handle (*dialog_owner)() = nullptr;
   // WDialogInfo items other than 4 and 15.
+  // Why: the dialog items are the dialog layer's, above.
   int (*dialog_info)(int item) = nullptr;
   // Paints every visible loaded dialog now (at the start of a freeze).
+  // Why: the dialogs' painting is the dialog layer's, above.
   void (*paint_dialogs)() = nullptr;
   // Snapshots of the dialogs that show graphics: one freeze more; one less, true while a
   // dialog stays frozen.
+  // Why: as paint_dialogs'.
   void (*freeze_dialogs)() = nullptr;
+  // Why: as paint_dialogs'.
   bool (*thaw_dialogs)() = nullptr;
   // Screen position of the client origin of a dialog: id -1 the active dialog, else the
   // loaded dialog with that id; false when there is none.
+  // Why: where a dialog stands is the dialog layer's, above.
   bool (*dialog_origin)(int dialog, platform::Point& origin) = nullptr;
 };
 ModalHooks& modal_hooks();

@@ -118,11 +118,12 @@ void DefaultColoursFill();
 struct WindowLayerHooks {
   // Menus and toolbars. menu_load: status (1002 when the menu does not exist); called once
   // the frame exists, it puts the menu onto the frame (which grows to keep its client's size).
-  // Why a slot: the menus' own code fills both when the toolkit installs it (until then a window
+  // Why: the menus' own code fills both when the toolkit installs it (until then a window
   // opens without menu or toolbars, as the window tests use it); tests put a toolbar of a known
   // size in its place.
   int (*menu_load)(int window, int menu) = nullptr;
   // Creates the toolbar of a position; gives its width and height in pixels.
+  // Why: as menu_load's.
   void (*toolbar_create)(int window, int position, int resource, int& width, int& height) =
       nullptr;
   // The window is about to be destroyed: release the records and item data attached to it.
@@ -132,35 +133,48 @@ struct WindowLayerHooks {
   // Why: a combined window's client is a dialog, which only the dialog layer can size, attach,
   // lay out and focus while this layer opens, resizes and activates the window.
   int (*combined_probe)(int dialog, int& width, int& height, bool& resizable) = nullptr;
+  // Why: as combined_probe's.
   void (*combined_attach)(int window, int dialog) = nullptr;
+  // Why: as combined_probe's.
   void (*combined_layout)(int window) = nullptr;
+  // Why: as combined_probe's.
   void (*combined_focus)(int window) = nullptr;
   // The smallest frame (inner size) that shows the whole combined dialog; false when the
   // dialog cannot be resized (the frame then keeps its size). lower: the smallest becomes no
   // larger than this size.
+  // Why: as combined_probe's.
   bool (*combined_min_frame)(int window, int& width, int& height) = nullptr;
+  // Why: as combined_probe's.
   void (*combined_min_frame_lower)(int window, int width, int height) = nullptr;
   // The window becomes a plain one: its dialog is hidden and unloaded and its record goes.
+  // Why: as combined_probe's.
   void (*combined_remove)(int window) = nullptr;
   // The dialog table: every dialog unloaded; the current dialog; selection for event
   // completion; size of a field of the current dialog (0 the dialog itself).
   // Why: shutdown must unload the dialogs before their owner frames go, and the events this
   // layer completes carry the current dialog and its field sizes, which the dialog table holds.
   void (*dialogs_shutdown)() = nullptr;
+  // Why: as dialogs_shutdown's.
   int (*current_dialog)() = nullptr;
+  // Why: as dialogs_shutdown's.
   void (*dialog_select)(int dialog) = nullptr;
+  // Why: as dialogs_shutdown's.
   bool (*dialog_field_size)(int field, int& width, int& height) = nullptr;
   // Caption states of the loaded dialogs: active when the handle is theirs.
-  // Why (this and the next two): activation, focus and the window rectangle queries arrive at
+  // Why: activation, focus and the window rectangle queries arrive at
   // this layer, and which dialog is active and where it stands is the dialog layer's.
   void (*dialog_captions)(platform::Handle active) = nullptr;
   // The current dialog's rectangle: mode 2 left and top, 3 width and height.
+  // Why: as dialog_captions'.
   bool (*dialog_rect)(int mode, int& a, int& b) = nullptr;
   // The client area got the focus: no dialog is the active one any more.
+  // Why: as dialog_captions'.
   void (*active_dialog_clear)() = nullptr;
   // Cursors: the current dialog's window (none without one); every control of every loaded
-  // dialog loses the cursor of its own. Why: the dialogs are the dialog layer's.
+  // dialog loses the cursor of its own.
+  // Why: the dialogs are the dialog layer's.
   platform::Handle (*current_dialog_window)() = nullptr;
+  // Why: as current_dialog_window's.
   void (*dialog_cursors_clear)() = nullptr;
 };
 WindowLayerHooks& window_layer_hooks();

@@ -19,19 +19,27 @@ namespace grid {
 // tests with their own.
 struct GridResolver {
   // Whether a dialog is current (1005 otherwise, unless the identifier is 0).
+  // Why: the current dialog is the dialog layer's, above the store.
   bool (*dialog_current)() = nullptr;
   // The grid of an identifier (a positive field id, or 0); null: 1006.
+  // Why: the grids' fields are the dialog and window layers', above the store.
   GridRecord* (*find)(int identifier) = nullptr;
   // The dialog manager's empty values for doubles, integers and reals (-999 without them).
+  // Why: the empty values are the window layer's, above the store.
   double (*empty_double)() = nullptr;
+  // Why: as empty_double's.
   int (*empty_integer)() = nullptr;
+  // Why: as empty_double's.
   float (*empty_real)() = nullptr;
   // Pixels of 4 horizontal dialog units of the current dialog.
+  // Why: dialog units are the current dialog's, above the store.
   int (*dialog_unit_base)() = nullptr;
   // The grid's last reported cell position (after a column rebuild: column 1, row 1).
+  // Why: the cell is kept by the grid's editor window or its dialog, above the store.
   void (*last_cell_set)(GridRecord& g, int position) = nullptr;
   // The find flags of the grid editor window whose grid it is (WInfoGrid code 14; 0 for
   // others).
+  // Why: the editor windows are the grid's window side, above the store.
   int (*find_flags)(const GridRecord& g) = nullptr;
 };
 GridResolver& grid_resolver();

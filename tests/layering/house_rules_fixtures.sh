@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The house rules' script run on a small copy of the tree with faults planted, each in a row or a
+# file of its own: the script must refuse every one with the file, the line and the rule. The
+# copy as it is must pass the same rules, so each refusal comes from its planted fault. Only the
+# files these rules read are copied; the other rules' complaints about the missing rest are not
+# looked at.
+set -u
+root=$(cd "${1:?usage: house_rules_fixtures.sh SOURCE_ROOT}" && pwd) || exit 2
+check=$root/tests/layering/check_includes.sh
+scratch=$(mktemp -d) || exit 2
+trap 'rm -rf "$scratch"' EXIT
+tree=$scratch/tree
+status=0
+rules='rule [78] \(|a number of the material table'
+
+fresh_copy() {
+  rm -rf "$tree" && mkdir -p "$tree" || exit 2
+  (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
+       -o \( -name CMakeLists.txt -o -path ./README.md -o -path ./model/material_models.cpp \
+             -o -path ./toolkit/services/include/services/statuses.h -o -path ./input/soil_layer_dialog.cpp \
+             -o -path ./input/button_rows.cpp -o \( \( -path './toolkit/*' -o -path './platform/*' \) -name '*.h' \) \) -print | xargs cp --parents -t "$tree") || exit 2
+}
+
+row_line() { grep -nE "^\| \`$1\` [|(]" "$tree/README.md" | cut -d: -f1; }
+
+# NAME, the message expected (an extended regex), then the command that plants the fault in $tree.
+names=() expected=()
+plant() {
+  (cd "$tree" && eval "$3") || { echo "$1: the fault could not be planted"; status=1; }
+  names+=("$1") expected+=("$2")
+}
+
+fresh_copy
+if bash "$check" "$tree" | grep -E "$rules"; then echo "the unplanted copy breaks the rules above"; status=1; fi
+
+plant "a link left out of a README row" \
+  "^README\.md:$(row_line input): rule 7 \(README links\): row \`input\` lacks settlement_lateral, " \
+  "sed -i '/^| \`input\` |/s/settlement_lateral, //' README.md"
+plant "a link added in CMake only" \
+  "^README\.md:$(row_line tools): rule 7 \(README links\): row \`tools\` lacks reports, " \
+  "echo 'target_link_libraries(tools PUBLIC reports)' >> tools/CMakeLists.txt"
+plant "a link a README row has and CMake not" \
+  "^README\.md:$(row_line cpt/plot): rule 7 \(README links\): row \`cpt/plot\` lists tools_calc, " \
+  "sed -i '/^| \`cpt\/plot\` /s/| capacity, /| capacity, tools_calc, /' README.md"
+plant "a library without a row" \
+  "^extra/CMakeLists\.txt:2: rule 7 \(README links\): \`extra\` has no row" \
+  "mkdir extra && printf '# planted\nfundara_library(extra extra DEPS services)\n' > extra/CMakeLists.txt"
+# No library links it either, so the program's "all" no longer holds.
+plant "all that misses a library" \
+  "^README\.md:$(grep -n '^| .app. | the program ' "$tree/README.md" | cut -d: -f1): rule 7 \(README links\): row \`app\` says all, but its links do not reach extra$" \
+  true
+plant "a model number compared under a neutral name" \
+  "^app/planted\.cpp:2: code against 244, a number of the material table" \
+  "mkdir -p app && printf 'bool f(int code) {\n  return code == 244;\n}\n' > app/planted.cpp"
+plant "a model number as a case label of a switch on a neutral name" \
+  "^app/switch\.cpp:3: case 221, a number of the material table, of a switch on kind" \
+  "printf 'int f(int kind) {\n  switch (kind) {\n    case 221: return 1;\n  }\n  return 0;\n}\n' > app/switch.cpp"
+# A file's other numbering is its listed names only.
+plant "a model number under an unlisted name in a file with another numbering" \
+  "^input/soil_layer_dialog\.cpp:[0-9]+: kind against 244, a number of the material table" \
+  "echo 'bool planted(int kind) { return kind == 244; }' >> input/soil_layer_dialog.cpp"
+
+plant "nothing: a slot with its why and declarations that are no slots" "." \
+  "mkdir -p toolkit/planted && printf '#include <functional>\nstruct Fine {\n  // Why: the window layer calls the dialogs up.\n  void (*up)() = nullptr;\n};\nvoid set_up(void (*up)(int window));\nvoid set_both(int window,\n              void (*up)(int window));\nstd::function<void()> made_up();\n' > toolkit/planted/fine.h"
+plant "a slot without its why" \
+  "^toolkit/planted/hooks\.h:3: rule 8 \(slots\): a slot without" \
+  "mkdir -p toolkit/planted && printf 'struct Hooks {\n  // Called when a window goes.\n  void (*gone)(int window) = nullptr;\n};\n' > toolkit/planted/hooks.h"
+plant "a slot typed by a function-pointer name, without its why" \
+  "^platform/planted\.h:2: rule 8 \(slots\): a slot without" \
+  "printf 'struct Calls {\n  GridSaveQuestion ask = nullptr;\n};\n' > platform/planted.h"
+found=$(bash "$check" "$tree")
+for i in "${!names[@]}"; do
+  if ! grep -qE "${expected[$i]}" <<< "$found"; then
+    echo "${names[$i]}: expected a line matching: ${expected[$i]}"; status=1
+  fi
+done
+# A slot with its why, pointer parameters and a std::function a routine returns are let be.
+if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi
+[[ $status -ne 0 ]] && grep -E "$rules" <<< "$found"
+
+[[ $status -eq 0 ]] && echo "every planted fault refused"
+exit $status
