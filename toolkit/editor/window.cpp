@@ -17,6 +17,7 @@
 #include "editor/view.h"
 #include "hardcopy/settings.h"
 #include "internal.h"
+#include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
@@ -151,6 +152,11 @@ void rich_text_message(const platform::RichTextMessage& m) {
   }
 }
 
+// The Paste items follow what any program puts on the clipboard.
+void clipboard_changed() {
+  for (auto& [n, record] : detail::records()) EditorToolbarPasteState(*record);
+}
+
 // Keys going down in the text. The control reports keys only to an editor with a status bar;
 // Tab moves to a command line whatever the bar.
 bool key_filter(Handle control, int vk, platform::Modifiers m) {
@@ -158,11 +164,27 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
     EditorWindowRecord& r = *record;
     if (r.richEdit != control) continue;
     if (vk == 9) return EditorTextTabProcedure(r, m);
+    constexpr int kInsert = 45, kDelete = 46, kComma = 188, kPeriod = 190;
+    const bool only_control = m.control && !m.shift && !m.alt;
+    const bool only_shift = m.shift && !m.control && !m.alt;
+    const bool paste = (vk == kInsert && only_shift) || (vk == 'V' && only_control);
+    // A rich editor's clipboard keys carry the formats both ways, whatever its bars.
+    if ((r.flags & EditRichText) != 0) {
+      const bool copy = (vk == 'C' || vk == kInsert) && only_control;
+      const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
+      if (copy || cut) {
+        editor_copy(r, cut && (r.flags & EditViewOnly) == 0);
+        return true;
+      }
+      if (paste) {
+        EditorPaste(r);
+        return true;
+      }
+    }
     if (r.statusBar == Handle::none) return false;
-    constexpr int kInsert = 45, kComma = 188, kPeriod = 190;
     // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty;
     // plain Insert is the control's own switch (reported as an overwrite message).
-    if ((vk == kInsert && m.shift && !m.control && !m.alt) || (vk == 'V' && m.control && !m.shift && !m.alt)) {
+    if (paste) {
       EditorPaste(r);
       return true;
     }
@@ -231,7 +253,10 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   if (n < 1 || windows::WindowExists(n) == 0) return status::kNotChildWindow;
   windows::WindowSlot& slot = windows::window_slot(n);
   if (slot.kind == windows::window_kind::editor) {
-    if (EditorWindowRecord* r = editor_record(n)) open_in_existing(*r, fileName, fileType, pending);
+    if (EditorWindowRecord* r = editor_record(n)) {
+      open_in_existing(*r, fileName, fileType, pending);
+      editor_view_items_update(*r);
+    }
     return 0;
   }
   if (slot.kind != windows::window_kind::plain || slot.record != nullptr) return status::kAlreadyConverted;
@@ -267,6 +292,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   slot.kind = windows::window_kind::editor;
   slot.record = &r;
   detail::records()[n] = std::move(record);
+  platform::set_clipboard_listener(&clipboard_changed);
   panes_create(r);
   detail::font_create(r, font);
   r.focusTarget = r.richEdit;

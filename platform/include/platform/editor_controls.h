@@ -40,6 +40,9 @@ void rich_text_repaint(Handle control);
 void rich_text_scroll(Handle control, int lines, int pages);
 // The first shown line (display lines from 0).
 [[nodiscard]] int rich_text_first_visible_line(Handle control);
+// Scrolls the display line holding the position to the top of the view, as far as the view
+// scrolls.
+void rich_text_show_at_top(Handle control, int position);
 
 // The command line row of an editor window: a drop-down box with a history list and a Go
 // button, or a plain edit field, across the top or the bottom of the client area of the

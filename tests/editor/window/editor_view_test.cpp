@@ -275,18 +275,17 @@ TEST_F(EditorView, AWaitingEditorRefusesACommandLineAndStillWaits) {
 }
 
 // Keys going down in the text, with and without a status bar: Ctrl+V and Shift+Insert are the
-// editor's paste (which takes Rich Text) with one, the control's own (plain text) without.
-TEST_F(EditorView, TheKeyFilterPastesOnlyWithAStatusBar) {
+// rich editor's paste (which takes Rich Text) either way.
+TEST_F(EditorView, TheKeyFilterPastesRichTextWithOrWithoutAStatusBar) {
   struct Case {
     bool status_bar;
     platform::testing::KeyStroke key;
-    bool rich_paste;
   };
   const std::vector<Case> cases{
-      {true, {'V', {true, false, false}}, true},
-      {true, {kInsert, {false, true, false}}, true},
-      {false, {'V', {true, false, false}}, false},
-      {false, {kInsert, {false, true, false}}, false},
+      {true, {'V', {true, false, false}}},
+      {true, {kInsert, {false, true, false}}},
+      {false, {'V', {true, false, false}}},
+      {false, {kInsert, {false, true, false}}},
   };
   const std::string rtf = "{\\rtf1\\ansi {\\b bold}}";
   for (const Case& k : cases) {
@@ -304,8 +303,8 @@ TEST_F(EditorView, TheKeyFilterPastesOnlyWithAStatusBar) {
     settle();
     pt::key_click_now(control(child), k.key);
     settle();
-    EXPECT_EQ(editor::editor_program_text(), k.rich_paste ? "bold" : "plain") << k.status_bar << ' ' << k.key.vk;
-    EXPECT_EQ(platform::rich_text_format_at(control(child), 1).bold, k.rich_paste);
+    EXPECT_EQ(editor::editor_program_text(), "bold") << k.status_bar << ' ' << k.key.vk;
+    EXPECT_TRUE(platform::rich_text_format_at(control(child), 1).bold);
     windows::WindowCloseChild(child);
     settle();
   }

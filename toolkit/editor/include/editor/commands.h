@@ -61,6 +61,9 @@ void EditorToolbarClipboardState(EditorWindowRecord& record, int mode);
 void EditorToolbarFormatState(EditorWindowRecord& record);
 void EditorToolbarUndoState(EditorWindowRecord& record);
 void EditorPaste(EditorWindowRecord& record);
+// Edit > Copy, and Cut when cut: the selection as Unicode text, with its Rich Text in a rich
+// editor; nothing for an empty selection.
+void editor_copy(EditorWindowRecord& record, bool cut);
 
 // Carries out command id as the frame does for a menu item, key or button; context is the
 // character of a context-menu request, else -1.

@@ -45,8 +45,9 @@ struct EditorWindowRecord {
   std::string fileName;
   std::string baseTitle;
   std::string fileFilter;
-  std::string findText;
-  std::string replaceText;
+  // The find dialog's texts as typed: the search runs on them whole.
+  std::u16string findText;
+  std::u16string replaceText;
   std::string faceName;
   int insertMode = 1;
   int customPaint = 0;
@@ -78,8 +79,8 @@ struct EditorCloseSnapshot {
   int fontSize = 0;
   int charset = 0;
   int bookmark = -1;
-  std::string findText;
-  std::string replaceText;
+  std::u16string findText;
+  std::u16string replaceText;
   std::string fileName;
   std::string title;
   int findFlags = 0;
