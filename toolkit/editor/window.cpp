@@ -17,6 +17,7 @@
 #include "editor/view.h"
 #include "hardcopy/settings.h"
 #include "internal.h"
+#include "platform/child_windows.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
@@ -193,11 +194,16 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
   return false;
 }
 
+// The title pane of a caption-less frame, as WindowOutStatusBar counts panes.
+constexpr int kPaneTitle = 5;
+
 void panes_create(EditorWindowRecord& r) {
   if (r.statusBar == Handle::none || (r.flags & EditNoStatus) != 0) return;
-  const std::array<int, 4> widths{140, 30, 40, 40};
-  const std::array<int, 4> styles{1, 1, 1, 1};
-  windows::WindowStatusBarPanes(4, widths, styles, 1);
+  // A frame without a caption shows its title in a fifth pane to the end of the bar.
+  const std::array<int, 5> widths{140, 30, 40, 40, -1};
+  const std::array<int, 5> styles{1, 1, 1, 1, 1};
+  const int panes = platform::frame_has_caption(windows::window_slot(r.windowNumber).frame) ? 4 : 5;
+  windows::WindowStatusBarPanes(panes, widths, styles, 1);
   windows::WindowOutStatusBar(1, "Line:1   Col:1", r.windowNumber);
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
@@ -440,7 +446,11 @@ void EditorTitleUpdate(Handle frame) {
     if (windows::window_slot(n).frame != frame) continue;
     const EditorWindowRecord& r = *record;
     const bool modified = platform::rich_text_modified(r.richEdit);
-    platform::set_title(frame, editor_caption_text(r.baseTitle, r.fileName, r.flags, modified));
+    if (platform::frame_has_caption(frame)) {
+      platform::set_title(frame, editor_caption_text(r.baseTitle, r.fileName, r.flags, modified));
+    } else if (r.statusBar != Handle::none && (r.flags & EditNoStatus) == 0) {
+      windows::WindowOutStatusBar(kPaneTitle, editor_pane_title(r.fileName, r.flags, modified), n);
+    }
     return;
   }
 }

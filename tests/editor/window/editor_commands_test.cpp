@@ -971,6 +971,42 @@ TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
 
 namespace {
 
+// A pane without a caption shows the editor's title in a fifth status pane, marked while
+// modified; a captioned pane keeps four panes and its caption.
+TEST_F(EditorCommands, ACaptionlessPaneShowsTheTitleInAFifthPane) {
+  int split = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults;
+  open.width = 600;
+  open.height = 300;
+  windows::WindowOpenChild(split, open);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplitArgs args;
+  args.paneFlags = std::array<int, 2>{windows::pane_flag::status_bar | windows::pane_flag::no_caption,
+                                      windows::pane_flag::status_bar};
+  windows::WindowSplit(panes, args);
+  ASSERT_GT(panes[1], 0);
+  const std::string name = path("pane.txt");
+  fundara_test::put_file(name, "text");
+  for (const int pane : panes) {
+    windows::WindowSetCurrent(pane);
+    editor::WEditFileArgs edit;
+    edit.flags = static_cast<int>(editor::EditModifiedMark);
+    edit.fileName = kept("pane.txt");
+    editor::WEditFile(edit);
+    settle();
+  }
+  const Handle bare = record(panes[0]).statusBar;
+  ASSERT_NE(bare, Handle::none);
+  EXPECT_EQ(platform::status_bar_text(bare, 5), name);
+  windows::WindowSetCurrent(panes[0]);
+  pt::type_text(control(panes[0]), "x");
+  settle();
+  EXPECT_EQ(platform::status_bar_text(bare, 5), name + " *");
+  EXPECT_EQ(platform::status_bar_text(record(panes[1]).statusBar, 5), "");
+  EXPECT_NE(platform::title(frame_of(panes[1])).find(name), std::string::npos);
+}
+
 // Two editor panes of a split window, the first naming it: the split shows the menu of the pane
 // last active, and its menu, its states and the panes' keys work that pane alone.
 TEST_F(EditorCommands, TheSplitShowsAndWorksTheMenuOfTheActivePane) {
