@@ -180,8 +180,34 @@ std::vector<MenuEntry> view_items(const EditorWindowRecord& r) {
   return view;
 }
 
+MenuEntry entry_of(const windows::MenuItem& i) {
+  MenuEntry e;
+  e.text = i.text;
+  e.command = i.command;
+  e.separator = i.separator;
+  e.popup = i.popup;
+  e.enabled = !i.grey;
+  e.checked = i.checked;
+  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(sub));
+  return e;
+}
+
+const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
+  return r.programMenu != 0 ? windows::MenuResourceFind(r.programMenu) : nullptr;
+}
+
+// The program's menus follow the editor's popups.
+void program_menus_append(const EditorWindowRecord& r, std::vector<MenuEntry>& bar) {
+  if (const windows::MenuResource* program = program_menu(r))
+    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(i));
+}
+
 std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
-  if ((r.flags & EditPopupOnly) != 0) return {};
+  if ((r.flags & EditPopupOnly) != 0) {
+    std::vector<MenuEntry> bar;
+    program_menus_append(r, bar);
+    return bar;
+  }
   const bool ro = view_only(r);
   std::vector<MenuEntry> file;
   const bool close = (r.flags & EditMultiBuffer) != 0 && (r.flags & EditNoClose) == 0;
@@ -222,6 +248,7 @@ std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
                          item("Align &Right", shifted ? "Ctrl+Shift+R" : "Ctrl+R", c::align_right)}));
   }
   if ((r.flags & EditMultiBuffer) != 0) bar.push_back(popup("&View", c::view_menu, view_items(r)));
+  program_menus_append(r, bar);
   return bar;
 }
 
@@ -251,6 +278,18 @@ std::vector<platform::Shortcut> keys(const EditorWindowRecord& r) {
     add(true, 'L', true, shift, c::align_left);
     add(true, 'E', true, shift, c::align_centre);
     add(true, 'R', true, shift, c::align_right);
+  }
+  // The program's keys after the editor's: on a key both name, the editor's is taken.
+  // A key held twice would give neither.
+  if (const windows::MenuResource* program = program_menu(r)) {
+    for (const windows::Accelerator& a : program->accelerators) {
+      const platform::Shortcut s{a.key, {a.control, a.shift, a.alt}, a.command};
+      const bool taken = std::any_of(k.begin(), k.end(), [&](const platform::Shortcut& e) {
+        return e.vk == s.vk && e.modifiers.control == s.modifiers.control && e.modifiers.shift == s.modifiers.shift &&
+               e.modifiers.alt == s.modifiers.alt;
+      });
+      if (!taken) k.push_back(s);
+    }
   }
   return k;
 }
@@ -905,6 +944,15 @@ void editor_bars_build(EditorWindowRecord& r, int split) {
   EditorToolbarUndoState(r);
   EditorToolbarClipboardState(r, 4);
   EditorToolbarFormatState(r);
+}
+
+void editor_bars_refresh(EditorWindowRecord& r) {
+  if (!embedded(r.windowNumber)) {
+    const std::vector<MenuEntry> bar = menu_bar(r);
+    for (const Handle frame : menu_frames(r)) platform::set_menu_bar(frame, bar);
+  }
+  if (r.keysHeld) platform::set_shortcuts(frame_of(r), keys(r));
+  editor_menu_states(r);
 }
 
 void editor_bars_remove(EditorWindowRecord& r) {

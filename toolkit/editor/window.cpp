@@ -32,6 +32,8 @@
 #include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
+#include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -253,7 +255,7 @@ void open_in_existing(EditorWindowRecord& r, const std::string& name, int fileTy
   if (platform::is_enabled(frame)) platform::rich_text_focus(r.richEdit);
 }
 
-int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType, int split,
+int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType, int split, int menu,
                   const std::string& fileName, std::string_view filter, int& pending) {
   const int n = current_number();
   if (n < 1 || windows::WindowExists(n) == 0) return status::kNotChildWindow;
@@ -290,6 +292,14 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   r.allowSaveAs = (flags & (EditNoSaveAs | EditNoSave)) == 0;
   r.allowPrint = (flags & EditNoPrint) == 0;
   r.fileFilter = std::string(filter.substr(0, 1000));
+  // The program's menu: none for a frame inside another, a waiting editor or a missing
+  // resource, each told by its status; the editor's menus stand alone then.
+  if (menu != 0) {
+    if (windows::window_inside_parent(n) && windows::split_of_pane(n) < 0) pending = status::kEditorMenuInside;
+    else if (mode == kEditorWaiting) pending = status::kUserMenuNotSupported;
+    else if (windows::MenuResourceFind(menu) == nullptr) pending = status::kMenuOrToolbarMissing;
+    else r.programMenu = menu;
+  }
   r.bufferFileType[0] = fileType;
   r.statusBar = slot.statusBar;
   r.richEdit = platform::create_rich_text(slot.client, view_only, (flags & EditWordWrap) != 0);
@@ -378,7 +388,17 @@ bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; 
 
 // The editor builds no menu bar of its own yet: the program's menu goes on as for a plain
 // window.
-int menu_replace(int, int) { return windows::kEditorMenuAsPlain; }
+// A program's menu replaces no fixed editor menu; a pop-up-only editor shows it with the
+// editor's keys and the program's.
+int menu_replace(int window, int menu) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return windows::kEditorMenuAsPlain;
+  if ((r->flags & EditPopupOnly) == 0) return status::kInvalidWindow;
+  if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return status::kMenuOrToolbarMissing;
+  r->programMenu = menu;
+  editor_bars_refresh(*r);
+  return 0;
+}
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
 bool menu_help(const EditorWindowRecord& r, int id) {
@@ -390,6 +410,15 @@ bool menu_help(const EditorWindowRecord& r, int id) {
     platform::set_status_bar_simple(r.statusBar, true, EditorMenuHelpText(id));
   } else if (id > command::view_menu && id <= command::view_menu + kEditorMaxBuffers) {
     platform::set_status_bar_simple(r.statusBar, true, "Switch to this edit buffer");
+  } else if (const windows::MenuResource* program =
+                 r.programMenu != 0 ? windows::MenuResourceFind(r.programMenu) : nullptr) {
+    std::string_view text;
+    for (const windows::MenuHelpText& h : program->help) {
+      if (h.command != id) continue;
+      text = h.text;
+      break;
+    }
+    platform::set_status_bar_simple(r.statusBar, true, text);
   } else {
     return false;
   }
@@ -491,7 +520,8 @@ void WEditFile(const WEditFileArgs& a) {
   const int fileType = a.fileType.value_or(-1) == -1 ? 1 : *a.fileType;
   const std::string filter(a.fileFilter ? services::trimmed(*a.fileFilter) : std::string_view());
   const int made =
-      window_create(mode, flags, font, fileType, a.splitWindow.value_or(-1), full_name(name), filter, pending);
+      window_create(mode, flags, font, fileType, a.splitWindow.value_or(-1), a.menuId.value_or(0), full_name(name),
+                    filter, pending);
   if (made != 0) pending = made;
   const bool failed = made != 0;
   if (mode == kEditorWaiting) {

@@ -29,11 +29,13 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
+#include "services/errors.h"
 #include "scratch_files.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/events.h"
+#include "windows/menus.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -970,6 +972,76 @@ TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
 }  // namespace
 
 namespace {
+
+// The program's menu follows the editor's popups, its keys follow the editor's (a key the
+// editor holds stays the editor's), its help shows in the status bar and its items post
+// their command. A pop-up-only editor takes a program menu through WMenuReplace and keeps its
+// keys; a fixed editor menu refuses it.
+TEST_F(EditorCommands, ProgramMenuAndKeysFollowTheEditors) {
+  constexpr int kMenu = 39910, kRun = 39911, kFindToo = 39912;
+  windows::MenuItem run = windows::menu_command("&Run", 39900);
+  run.popup = true;
+  run.items.push_back(windows::menu_command("&Go", kRun));
+  windows::MenuResource program;
+  program.bar.push_back(run);
+  program.help.push_back({kRun, "Run the analysis"});
+  program.accelerators.push_back({'K', true, false, false, kRun});
+  program.accelerators.push_back({'F', true, false, false, kFindToo});
+  windows::resource_set().menus[kMenu] = program;
+  editor::WEditFileArgs args;
+  args.menuId = kMenu;
+  const int window = editor_window(args);
+  std::vector<std::string> bar;
+  for (const pt::ShownMenuItem& i : pt::menu_bar_items(frame_of(window)))
+    if (i.depth == 0) bar.push_back(i.text);
+  EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Edit", "&Search", "&Run"}));
+  (void)taken();
+  pt::key_click(control(window), {'K', {true, false, false}});
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  windows::EventSlot e = taken();
+  EXPECT_EQ(e.kind, windows::kind::command);
+  EXPECT_EQ(e.value1, kRun);
+  pt::key_click(control(window), {'F', {true, false, false}});
+  settle();
+  EXPECT_NE(pt::find_dialog_of(frame_of(window)), Handle::none);
+  EXPECT_NE(taken().value1, kFindToo);
+  choose(window, kRun);
+  e = taken();
+  EXPECT_EQ(e.kind, windows::kind::command);
+  EXPECT_EQ(e.value1, kRun);
+  ASSERT_TRUE(pt::hover_menu_item(frame_of(window), kRun));
+  EXPECT_EQ(platform::status_bar_simple_text(record(window).statusBar), "Run the analysis");
+  pt::key_click(frame_of(window), {27, {}});
+  settle();
+  // A fixed editor menu stays.
+  (void)windows::WMenuSelect(window);
+  (void)windows::WMenuReplace(kMenu);
+  EXPECT_EQ(services::ErrorQuery(1), 1003);
+  windows::WindowCloseChild(window);
+  settle();
+
+  // Refused menus: the editor's alone, with the statuses.
+  args.menuId = 39999;
+  const int missing = editor_window(args);
+  EXPECT_EQ(services::ErrorQuery(1), 1002);
+  EXPECT_EQ(record(missing).programMenu, 0);
+  windows::WindowCloseChild(missing);
+  settle();
+
+  args = {};
+  args.flags = static_cast<int>(editor::EditPopupOnly);
+  const int popup = editor_window(args);
+  EXPECT_TRUE(pt::menu_bar_items(frame_of(popup)).empty());
+  (void)windows::WMenuSelect(popup);
+  (void)windows::WMenuReplace(kMenu);
+  settle();
+  ASSERT_FALSE(pt::menu_bar_items(frame_of(popup)).empty());
+  EXPECT_EQ(pt::menu_bar_items(frame_of(popup)).front().text, "&Run");
+  pt::key_click(control(popup), {'F', {true, false, false}});
+  settle();
+  EXPECT_NE(pt::find_dialog_of(frame_of(popup)), Handle::none);
+  windows::resource_set().menus.erase(kMenu);
+}
 
 // A pane without a caption shows the editor's title in a fifth status pane, marked while
 // modified; a captioned pane keeps four panes and its caption.

@@ -52,6 +52,9 @@ struct EditorWindowRecord {
   int insertMode = 1;
   int customPaint = 0;
   int allowNew = 0, allowOpen = 0, allowSave = 0, allowSaveAs = 0, allowPrint = 0;
+  // The program's menu resource shown after the editor's popups (its keys after the editor's,
+  // its help texts in the status bar); 0 none.
+  int programMenu = 0;
   platform::Handle findDialog = platform::Handle::none;
   int findFlags = 1;  // downward
   int gotoLine = 1;
