@@ -233,6 +233,21 @@ TEST_F(EditorView, TheCommandLineRowLiesUnderTheToolbarsOrAboveTheStatusBar) {
   EXPECT_EQ(row.edit_right, platform::client_size(windows::window_slot(window).client).x - std::max(30, row.height));
 }
 
+// EditCommandFont gives the command line the editor's font; without it the field keeps the
+// window system's.
+TEST_F(EditorView, TheCommandLineTakesTheEditorFontWhenAsked) {
+  editor::WEditFileArgs args;
+  args.fontNumber = 1;  // a fixed-pitch face, unlike the window system's
+  args.flags = static_cast<int>(editor::EditCommandHistory | editor::EditCommandFont);
+  const int with = editor_window(args);
+  const platform::CommandLineRow own = platform::command_line_row(edit(with));
+  EXPECT_EQ(own.points, record(with).fontSize);
+  args.flags = static_cast<int>(editor::EditCommandHistory);
+  const int without = editor_window(args);
+  const platform::CommandLineRow plain = platform::command_line_row(edit(without));
+  EXPECT_NE(own.face, plain.face);
+}
+
 TEST_F(EditorView, TabMovesBetweenTheTextAndTheCommandLine) {
   // Read-only: Tab goes to the command line; Tab there comes back.
   const int viewer = editor_with(editor::EditCommandLine | editor::EditViewOnly, "abc");
