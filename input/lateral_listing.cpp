@@ -99,6 +99,14 @@ std::string one_line(std::string_view field) {
   return out;
 }
 
+// A layer name: its trailing blanks dropped, its leading blanks moved behind it, as a number's
+// are.
+std::string layer_name(std::string_view field) {
+  const std::string line = one_line(field);
+  const std::size_t leading = std::min(line.find_first_not_of(' '), line.size());
+  return line.substr(leading) + std::string(leading, ' ');
+}
+
 // Every line end of the description as CR LF, so that its length counts each one as two.
 std::string with_crlf(std::string_view field) {
   const std::string_view kept = services::trimmed(field);
@@ -427,7 +435,7 @@ void INPUTFILEEDITOR(const model::ProjectModel& m) {
   for (int i = 1; i <= layers; ++i) {
     l.blank();
     l.item("Soil Layer No:", integer(i, "(I2)"));
-    l.item("Soil Layer Name:", one_line(props.OLDNAME[i].view()));
+    l.item("Soil Layer Name:", layer_name(props.OLDNAME[i].view()));
     if (props.BELOWWATERTABLE[i] == 1) l.item("Soil Layer under water table:", "Yes");
     if (props.BELOWWATERTABLE[i] == 0) l.item("Soil Layer under water table:", "No");
     if (const std::string_view type = soil_type_text(props.OLDSOILTYPE[i]); !type.empty()) l.item("Soil Layer Type:", type);

@@ -216,6 +216,12 @@ FrameKind frame_kind(Handle frame) {
   return f->parentWidget() != nullptr ? FrameKind::owned : FrameKind::unowned;
 }
 
+bool frame_has_caption(Handle frame) {
+  FrameWidget* f = frame_widget(frame);
+  if (f == nullptr) return false;
+  return f->isWindow() || f->caption_height() > 0;
+}
+
 Handle frame_parent(Handle frame) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return Handle::none;

@@ -207,6 +207,51 @@ void clipboard_clear() {
   });
 }
 
+// Unicode text and the change listener.
+namespace {
+ClipboardListener g_clipboard_listener = nullptr;
+const QClipboard* g_watched_board = nullptr;
+}  // namespace
+
+void clipboard_put_text_utf16(std::u16string_view text, std::string_view mime_type,
+                              std::span<const std::uint8_t> bytes) {
+  guarded([&] {
+    auto* data = new QMimeData;
+    data->setText(QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    if (!mime_type.empty()) {
+      data->setData(mime_name(mime_type), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size())));
+    }
+    put(data);
+  });
+}
+
+bool clipboard_get_text_utf16(std::u16string& text) {
+  bool found = false;
+  guarded([&] {
+    const QMimeData* data = held();
+    if (data == nullptr || !data->hasText()) return;
+    const QString held_text = data->text();
+    text.assign(reinterpret_cast<const char16_t*>(held_text.utf16()), static_cast<std::size_t>(held_text.size()));
+    found = true;
+  });
+  return found;
+}
+
+void set_clipboard_listener(ClipboardListener listener) {
+  guarded([&] {
+    QClipboard* c = board();
+    if (c == nullptr) return;
+    if (c != g_watched_board) {
+      g_watched_board = c;
+      QObject::connect(c, &QClipboard::dataChanged, c, [] {
+        if (g_clipboard_listener != nullptr) guarded([] { g_clipboard_listener(); });
+      });
+    }
+    g_clipboard_listener = listener;
+  });
+}
+
 }  // namespace platform
 
 namespace platform::testing {

@@ -271,6 +271,16 @@ class CommandLineRowWidget final : public QWidget {
     }
   }
 
+  // The field takes the text's font; the row is measured again for it.
+  void take_text_font() {
+    if (text_ == nullptr) return;
+    QWidget* field = combo_ != nullptr ? static_cast<QWidget*>(combo_) : edit_;
+    field->setFont(text_->document()->defaultFont());
+    row_height_ = field->sizeHint().height();
+    text_->setProperty(top_ ? kRowTop : kRowBottom, row_height_);
+    place();
+  }
+
   void place() {
     if (client_ == nullptr) return;
     const QRect area = client_->rect();
@@ -369,6 +379,10 @@ void rich_text_repaint(Handle control) {
   if (QTextEdit* edit = detail::text_edit(control)) edit->viewport()->update();
 }
 
+void command_line_use_text_font(Handle edit) {
+  if (detail::CommandLineRowWidget* row = row_of(edit)) detail::guarded([&] { row->take_text_font(); });
+}
+
 void rich_text_scroll(Handle control, int lines, int pages) {
   QTextEdit* edit = detail::text_edit(control);
   if (edit == nullptr) return;
@@ -464,6 +478,8 @@ CommandLineRow command_line_row(Handle edit) {
   out.edit_right = field->x() + field->width();
   out.go_button = row->go_ != nullptr;
   out.go_picture = row->go_ != nullptr && !row->go_->icon().isNull();
+  out.face = row->edit_->font().family().toStdString();
+  out.points = row->edit_->font().pointSize();
   return out;
 }
 

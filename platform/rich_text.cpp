@@ -866,6 +866,13 @@ int rich_text_find(Handle control, std::u16string_view text, int from, bool down
   return -1;
 }
 
+bool rich_text_same_text(std::u16string_view a, std::u16string_view b, bool match_case) {
+  return a.size() == b.size() &&
+         QStringView(a.data(), static_cast<qsizetype>(a.size()))
+                 .compare(QStringView(b.data(), static_cast<qsizetype>(b.size())),
+                          match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
 std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,
                                        int from, bool whole_word, bool match_case,
                                        const std::function<bool(std::u16string_view)>& take) {
@@ -939,6 +946,17 @@ int rich_text_first_visible_position(Handle control) {
   if (w == nullptr) return 0;
   w->resume_layout();
   return w->cursorForPosition(QPoint(0, 0)).position();
+}
+
+void rich_text_show_at_top(Handle control, int position) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->resume_layout();
+  (void)w->document()->documentLayout()->documentSize();
+  QTextCursor c(w->document());
+  c.setPosition(detail::clamp_position(w->document(), position));
+  QScrollBar* bar = w->verticalScrollBar();
+  bar->setValue(bar->value() + w->cursorRect(c).top());
 }
 
 int rich_text_last_visible_position(Handle control) {

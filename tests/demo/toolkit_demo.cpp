@@ -178,6 +178,7 @@ constexpr int kGridEditor = 40090;
 constexpr int kMoreMenu = 40100;
 constexpr int kBitmapViewer = 40101;
 constexpr int kTextEditor = 40104;
+constexpr int kEditorProgramMenu = 30020;
 constexpr int kTwoStepFloating = 40102;
 constexpr int kFrozenBox = 40130;
 constexpr int kTrackbarDialog = 40103;
@@ -625,8 +626,10 @@ void open_text_editor(DemoState& s) {
   const std::string rich = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.rtf";
   const std::string notes = std::string(FUNDARA_FIXTURES_DIR) + "/editor/notes.txt";
   args.fileName = rich;
-  args.flags = static_cast<int>(editor::EditRichText | editor::EditMultiBuffer | editor::EditModifiedMark);
+  args.flags = static_cast<int>(editor::EditRichText | editor::EditMultiBuffer | editor::EditModifiedMark |
+                                editor::EditCommandHistory);
   args.fontNumber = 1;
+  args.menuId = kEditorProgramMenu;
   editor::WEditFile(args);
   args.fileName = notes;
   editor::WEditFile(args);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,7 @@ TEST(EditorPositions, ProgramPositionRoutines) {
   };
   for (const Case c : {Case{1, 4, 2}, Case{2, 2, 4}, Case{2, 3, 0}, Case{2, 0, 0}, Case{5, 17, 17},
                        Case{6, -3, -3}, Case{1, 1, 1}, Case{1, 3, 1}, Case{3, 99, 2}, Case{4, 1, 1},
-                       Case{7, 1, 0}}) {
+                       Case{7, 1, 0}, Case{1, INT_MIN, 1}, Case{3, INT_MAX, 2}, Case{2, INT_MIN, 0}}) {
     EXPECT_EQ(editor::position_convert(lines, c.code, c.value, false), c.result)
         << "code " << c.code << " value " << c.value;
   }
@@ -184,7 +185,10 @@ TEST(EditorPositions, CaretTargetsAndReplacedSpans) {
     int ipos, flags, caret, target;
   };
   for (const Caret c : {Caret{0, 0, 1, 1}, Caret{99, 0, 1, 19}, Caret{3, 3, 1, 13}, Caret{2, 2, 1, 5},
-                        Caret{-2, 1, 5, 3}, Caret{9, 2, 1, 17}, Caret{-9, 3, 13, 1}}) {
+                        Caret{-2, 1, 5, 3}, Caret{9, 2, 1, 17}, Caret{-9, 3, 13, 1},
+                        // Huge program offsets end at the text's edges.
+                        Caret{INT_MAX, 1, 13, 19}, Caret{INT_MIN, 1, 13, 1}, Caret{INT_MAX, 3, 13, 17},
+                        Caret{INT_MIN, 3, 13, 1}}) {
     EXPECT_EQ(editor::caret_target(lines, c.ipos, c.flags, c.caret, false), c.target)
         << "ipos " << c.ipos << " flags " << c.flags;
   }

@@ -117,7 +117,9 @@ TEST_F(LateralListing, PileBlocksAndLoads) {
 
 TEST_F(LateralListing, EveryModelOverFiftyLayers) {
   auto p = model::make_project_model();
-  title(*p, "One line");
+  // A description longer than the viewer is wide: the lines after it still come in order.
+  title(*p, "A description that runs on past the width of the viewer window, so that the viewer wraps it onto a "
+            "second and a third line of the window while the listing still counts it as one line of its own.");
   p->ANALYSISOPTIONS.UNITFLAG = 1;
   p->ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
   p->PILEINFO.CURRENTSECTIONTYPE = 6;

@@ -46,8 +46,10 @@
 #     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
 #     Alt+M, x (More > Text editor) gives 40104 and opens the window titled "Text Editor - [...
 #     notes.rtf]", a rich-text editor of three buffers (a Rich Text fixture, a plain notes file
-#     and a listing the demo writes and formats) showing the first; the window is written to
-#     docs/screenshots/editor.png.
+#     and a listing the demo writes and formats) showing the first, with its command row and Go
+#     button and the demo's Listing menu after the editor's own; the window is written to
+#     docs/screenshots/editor.png. Its find dialog finds the omega sign of the Rich Text file
+#     (docs/screenshots/editor-find.png).
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -978,8 +980,9 @@ sleep 0.8
 screenshot "$text_editor_win" editor.png
 echo "demo text editor: opened on a Rich Text file, a notes file and a formatted listing; screenshot written"
 # ---- 8c. the text editor's find dialog and its screenshot -----------------------------------
-# Control+F in the editor opens its own modeless "Find" dialog; the find text typed into it
-# (docs/screenshots/editor-find.png); Escape closes it.
+# Control+F in the editor opens its own modeless "Find" dialog; an omega sign typed into it,
+# outside the single-byte texts, is found and selected (docs/screenshots/editor-find.png);
+# Escape closes it.
 xdotool windowactivate --sync "$text_editor_win" 2>/dev/null || true
 xdotool key ctrl+f
 find_win=$(demo_window "Find" "Control+F in the text editor")
@@ -988,7 +991,9 @@ geometry "$find_win"
 xdotool mousemove --sync $((X + 150)) $((Y + 22))
 xdotool click 1
 sleep 0.3
-xdotool type --delay 30 "pile"
+xdotool type --delay 30 "Ω"
+xdotool key Return
+sleep 0.3
 xdotool mousemove --sync 5 5
 sleep 0.8
 # The root cut to the editor's window: the dialog shows where it lies over it.

@@ -105,6 +105,7 @@ int editor_command_line_build(EditorWindowRecord& r) {
   if ((r.flags & EditCommandLine) == 0) return 0;
   if (r.mode == kEditorWaiting) return status::kEditorCommandLineInside;
   r.commandEdit = platform::create_command_line(r.richEdit, history(r), (r.flags & EditCommandTop) != 0);
+  if ((r.flags & EditCommandFont) != 0) platform::command_line_use_text_font(r.commandEdit);
   // The Go button shows the toolkit's icon when the resources hold it, its smallest size.
   if (const auto sizes = windows::resource_set().icon_sizes.find(kGoIconName);
       sizes != windows::resource_set().icon_sizes.end() && !sizes->second.empty()) {

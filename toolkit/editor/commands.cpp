@@ -16,6 +16,7 @@
 #include "editor/view.h"
 #include "internal.h"
 #include "platform/clipboard.h"
+#include "platform/editor_controls.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
 #include "services/fixed_text.h"
@@ -37,6 +38,7 @@ namespace c = command;
 using platform::Handle;
 using platform::MenuEntry;
 
+constexpr std::string_view kRichTextType = "text/rtf";
 constexpr int kKeyF2 = 113;
 constexpr int kKeyF3 = 114;
 constexpr int kKeyF12 = 123;
@@ -178,8 +180,34 @@ std::vector<MenuEntry> view_items(const EditorWindowRecord& r) {
   return view;
 }
 
+MenuEntry entry_of(const windows::MenuItem& i) {
+  MenuEntry e;
+  e.text = i.text;
+  e.command = i.command;
+  e.separator = i.separator;
+  e.popup = i.popup;
+  e.enabled = !i.grey;
+  e.checked = i.checked;
+  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(sub));
+  return e;
+}
+
+const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
+  return r.programMenu != 0 ? windows::MenuResourceFind(r.programMenu) : nullptr;
+}
+
+// The program's menus follow the editor's popups.
+void program_menus_append(const EditorWindowRecord& r, std::vector<MenuEntry>& bar) {
+  if (const windows::MenuResource* program = program_menu(r))
+    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(i));
+}
+
 std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
-  if ((r.flags & EditPopupOnly) != 0) return {};
+  if ((r.flags & EditPopupOnly) != 0) {
+    std::vector<MenuEntry> bar;
+    program_menus_append(r, bar);
+    return bar;
+  }
   const bool ro = view_only(r);
   std::vector<MenuEntry> file;
   const bool close = (r.flags & EditMultiBuffer) != 0 && (r.flags & EditNoClose) == 0;
@@ -220,6 +248,7 @@ std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
                          item("Align &Right", shifted ? "Ctrl+Shift+R" : "Ctrl+R", c::align_right)}));
   }
   if ((r.flags & EditMultiBuffer) != 0) bar.push_back(popup("&View", c::view_menu, view_items(r)));
+  program_menus_append(r, bar);
   return bar;
 }
 
@@ -243,13 +272,24 @@ std::vector<platform::Shortcut> keys(const EditorWindowRecord& r) {
   add(!view_only(r), 'H', true, false, c::replace);
   add(formats(r), 'B', true, false, c::bold);
   add(formats(r), 'I', true, false, c::italic);
-  add(formats(r), 'U', true, false, c::underline);
-  if ((r.flags & EditNoUnderline) != 0) k.pop_back();
+  add(formats(r) && (r.flags & EditNoUnderline) == 0, 'U', true, false, c::underline);
   if ((r.flags & (EditProgramCommands | EditNoAlignKeys)) == 0) {
     const bool shift = (r.flags & EditNoUnderline) != 0;
     add(true, 'L', true, shift, c::align_left);
     add(true, 'E', true, shift, c::align_centre);
     add(true, 'R', true, shift, c::align_right);
+  }
+  // The program's keys after the editor's: on a key both name, the editor's is taken.
+  // A key held twice would give neither.
+  if (const windows::MenuResource* program = program_menu(r)) {
+    for (const windows::Accelerator& a : program->accelerators) {
+      const platform::Shortcut s{a.key, {a.control, a.shift, a.alt}, a.command};
+      const bool taken = std::any_of(k.begin(), k.end(), [&](const platform::Shortcut& e) {
+        return e.vk == s.vk && e.modifiers.control == s.modifiers.control && e.modifiers.shift == s.modifiers.shift &&
+               e.modifiers.alt == s.modifiers.alt;
+      });
+      if (!taken) k.push_back(s);
+    }
   }
   return k;
 }
@@ -415,7 +455,10 @@ void post_menu(const EditorWindowRecord& r, int id, int context) { editor_post(r
 
 // Select all without moving the view.
 void select_all(EditorWindowRecord& r) {
+  const int first = platform::rich_text_first_visible_position(r.richEdit);
   platform::rich_text_select(r.richEdit, 0, platform::rich_text_length(r.richEdit));
+  // Selecting brings the caret (the end) into view; the view goes back.
+  platform::rich_text_show_at_top(r.richEdit, first);
 }
 
 void new_buffer(EditorWindowRecord& r, int context) {
@@ -684,7 +727,7 @@ void EditorPaste(EditorWindowRecord& r) {
   // A rich editor takes offered Rich Text with its formats; other formats (pages, pictures)
   // could not be written back, so they come as their plain text or not at all.
   if ((r.flags & EditRichText) != 0) {
-    for (const std::string_view type : {"text/rtf", "application/rtf", "text/richtext"}) {
+    for (const std::string_view type : {kRichTextType, std::string_view("application/rtf"), std::string_view("text/richtext")}) {
       std::vector<std::uint8_t> bytes;
       rtf::Document document;
       if (!platform::clipboard_get_data(type, bytes)) continue;
@@ -693,20 +736,40 @@ void EditorPaste(EditorWindowRecord& r) {
       return;
     }
   }
-  std::string text;
-  if (!platform::clipboard_get_text(text)) return;
-  std::u16string wide;
-  wide.reserve(text.size());
+  std::u16string text;
+  if (!platform::clipboard_get_text_utf16(text)) return;
+  std::u16string lines;
+  lines.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto ch = static_cast<unsigned char>(text[i]);
-    if (ch == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      wide.push_back(u'\n');
+    if (text[i] == u'\r') {
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      lines.push_back(u'\n');
     } else {
-      wide.push_back(static_cast<char16_t>(ch));
+      lines.push_back(text[i]);
     }
   }
-  platform::rich_text_replace(r.richEdit, start, end, wide);
+  platform::rich_text_replace(r.richEdit, start, end, lines);
+}
+
+void editor_copy(EditorWindowRecord& r, bool cut) {
+  int start = 0, end = 0;
+  platform::rich_text_selection(r.richEdit, start, end);
+  if (start == end) return;
+  std::u16string text;
+  for (const char16_t ch : platform::rich_text_get(r.richEdit, start, end)) {
+    if (ch == u'\n') text += u"\r\n";
+    else text.push_back(ch);
+  }
+  // A rich editor offers the part with its formats too, as another rich editor pastes it.
+  if (rich(r)) {
+    const std::string bytes = rtf::write_rtf(detail::shown_document(r.richEdit, start, end));
+    platform::clipboard_put_text_utf16(text, kRichTextType,
+                                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  } else {
+    platform::clipboard_put_text_utf16(text);
+  }
+  if (cut && !view_only(r)) platform::rich_text_replace(r.richEdit, start, end, u"");
+  EditorToolbarPasteState(r);
 }
 
 void editor_bookmark_shift(EditorWindowRecord& r) {
@@ -755,20 +818,7 @@ void editor_command(EditorWindowRecord& r, int id, int context) {
     case c::undo: platform::rich_text_undo(r.richEdit); break;
     case c::redo: platform::rich_text_redo(r.richEdit); break;
     case c::cut:
-    case c::copy: {
-      int start = 0, end = 0;
-      platform::rich_text_selection(r.richEdit, start, end);
-      if (start == end) break;
-      std::string text;
-      for (const char16_t ch : platform::rich_text_get(r.richEdit, start, end)) {
-        if (ch == u'\n') text += "\r\n";
-        else text.push_back(ch < 256 ? static_cast<char>(ch) : '?');
-      }
-      platform::clipboard_put_text(text);
-      if (id == c::cut && !view_only(r)) platform::rich_text_replace(r.richEdit, start, end, u"");
-      EditorToolbarPasteState(r);
-      break;
-    }
+    case c::copy: editor_copy(r, id == c::cut); break;
     case c::paste: EditorPaste(r); break;
     case c::clear: {
       if (view_only(r)) break;
@@ -800,8 +850,8 @@ void editor_command(EditorWindowRecord& r, int id, int context) {
     default:
       if (id > c::view_menu && id <= c::view_menu + kEditorMaxBuffers) {
         if (id - c::view_menu <= r.bufferCount) {
+          // The buffer brings its own bookmark back.
           EditorBufferActivate(frame, id - c::view_menu);
-          r.bookmark = -1;
           EditorToolbarBookmarkState(r);
           editor_view_items_update(r);
         }
@@ -894,6 +944,15 @@ void editor_bars_build(EditorWindowRecord& r, int split) {
   EditorToolbarUndoState(r);
   EditorToolbarClipboardState(r, 4);
   EditorToolbarFormatState(r);
+}
+
+void editor_bars_refresh(EditorWindowRecord& r) {
+  if (!embedded(r.windowNumber)) {
+    const std::vector<MenuEntry> bar = menu_bar(r);
+    for (const Handle frame : menu_frames(r)) platform::set_menu_bar(frame, bar);
+  }
+  if (r.keysHeld) platform::set_shortcuts(frame_of(r), keys(r));
+  editor_menu_states(r);
 }
 
 void editor_bars_remove(EditorWindowRecord& r) {

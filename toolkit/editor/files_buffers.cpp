@@ -7,11 +7,13 @@
 
 #include "dialogs/show.h"
 #include "editor/buffers.h"
+#include "editor/commands.h"
 #include "editor/files.h"
 #include "editor/options.h"
 #include "editor/rtf.h"
 #include "editor/window.h"
 #include "internal.h"
+#include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
@@ -61,6 +63,8 @@ void buffer_save(EditorWindowRecord& r, int buffer) {
   b->changed = r.changed;
   b->bookmark = r.bookmark;
   b->gotoLine = EditorBufferTable()[static_cast<std::size_t>(r.windowNumber)].gotoLine;
+  b->firstVisibleLine = platform::rich_text_first_visible_line(r.richEdit);
+  b->firstVisiblePosition = platform::rich_text_first_visible_position(r.richEdit);
   b->text = std::make_unique<KeptDocument>(platform::rich_text_detach(r.richEdit));
   b->hasText = true;
 }
@@ -79,6 +83,8 @@ void buffer_restore(EditorWindowRecord& r, int buffer) {
   const detail::ControlLines lines(r.richEdit);
   platform::rich_text_select(r.richEdit, control_from_external(lines, b->selStart),
                              control_from_external(lines, b->selEnd));
+  // The view comes back where the buffer was left.
+  platform::rich_text_show_at_top(r.richEdit, b->firstVisiblePosition);
   r.changed = b->changed;
   platform::rich_text_set_modified(r.richEdit, b->notModified == 0);
   platform::rich_text_clear_undo(r.richEdit);
@@ -136,13 +142,27 @@ void show_document(Handle control, const rtf::Document& document) {
   platform::rich_text_set_paragraphs(control, detail::shown_paragraphs(document));
 }
 
-rtf::Document shown_document(Handle control) {
+rtf::Document shown_document(Handle control, int from, int to) {
   rtf::Document document;
   document.paragraphs.clear();
+  // Each paragraph ends in one position of its own (the line end), which a range may hold.
+  int at = 0;
   for (const platform::RichTextParagraph& p : platform::rich_text_paragraphs(control)) {
+    if (at > to) break;
     rtf::Paragraph paragraph{p.alignment, p.bullet, {}};
-    for (const platform::RichTextRun& r : p.runs) rtf::append_run(paragraph, r.text, model_format(r.format));
-    document.paragraphs.push_back(std::move(paragraph));
+    for (const platform::RichTextRun& r : p.runs) {
+      const int size = static_cast<int>(r.text.size());
+      const int first = std::clamp(from - at, 0, size);
+      const int last = std::clamp(to - at, 0, size);
+      if (first < last) {
+        const std::u16string_view text(r.text);
+        rtf::append_run(paragraph, text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)),
+                        model_format(r.format));
+      }
+      at += size;
+    }
+    if (at >= from) document.paragraphs.push_back(std::move(paragraph));
+    ++at;
   }
   if (document.paragraphs.empty()) document.paragraphs.emplace_back();
   return document;
@@ -220,6 +240,8 @@ int EditorFileSave(Handle frame, int saveAs) {
     r->fileName = chosen;
     if ((r->flags & EditMultiBuffer) != 0) EditorBufferPutName(r->windowNumber, r->currentBuffer, chosen);
     EditorTitleUpdate(frame);
+    // The View item takes the new name, whoever asked for the save.
+    editor_view_items_update(*r);
   }
   if ((r->flags & EditRichText) != 0 && rich_text_name(r->fileName)) {
     const FileFailure failure = write_editor_file(r->fileName, rtf::write_rtf(detail::shown_document(r->richEdit)),
@@ -333,7 +355,8 @@ int editor_buffers_may_close(int window) {
   int answer = EditorSaveChangesPrompt(frame, *r);
   if (answer == 1 && (r->flags & EditMultiBuffer) != 0) {
     for (int j = 1; j <= r->bufferCount && answer == 1; ++j) {
-      if (j == r->currentBuffer) continue;
+      // The buffer current at the start was asked first.
+      if (j == start) continue;
       const EditorBuffer* b = table_slot(window, j);
       if (b == nullptr || b->notModified != 0) continue;
       EditorBufferSwitch(window, r->currentBuffer, j);

@@ -9,6 +9,7 @@
 
 #include "editor/commands.h"
 #include "internal.h"
+#include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
 #include "platform/rich_text.h"
 #include "services/statuses.h"
@@ -21,6 +22,8 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kFindTextLength = 1023;
+// Lines shown below a match found beyond the view.
+constexpr int kFoundMargin = 6;
 
 std::u16string wide(std::string_view bytes) {
   std::u16string out;
@@ -28,27 +31,10 @@ std::u16string wide(std::string_view bytes) {
   for (const char ch : bytes) out.push_back(services::windows1252_char(static_cast<unsigned char>(ch)));
   return out;
 }
-std::string narrow(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char16_t ch : text) {
-    const int byte = services::windows1252_byte(ch);
-    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-  }
-  return out;
-}
 
-char16_t folded(char16_t ch) {
-  if (ch >= u'A' && ch <= u'Z') return static_cast<char16_t>(ch + 32);
-  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return static_cast<char16_t>(ch + 32);
-  return ch;
-}
-
+// The control's own comparison: Replace takes what Find finds.
 bool equal_text(std::u16string_view a, std::u16string_view b, bool match_case) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (match_case ? a[i] != b[i] : folded(a[i]) != folded(b[i])) return false;
-  return true;
+  return platform::rich_text_same_text(a, b, match_case);
 }
 
 // The bookmark as one change message for each replacement would have moved it: each moves it
@@ -91,8 +77,8 @@ void dialog_report(int window, const platform::FindDialogReport& report) {
     r->findDialog = platform::Handle::none;
     return;
   }
-  r->findText = narrow(report.state.find.substr(0, kFindTextLength));
-  r->replaceText = narrow(report.state.replacement.substr(0, kFindTextLength));
+  r->findText = report.state.find.substr(0, kFindTextLength);
+  r->replaceText = report.state.replacement.substr(0, kFindTextLength);
   r->findFlags = (report.state.down ? kFindDown : 0) | (report.state.whole_word ? kFindWholeWord : 0) |
                  (report.state.match_case ? kFindMatchCase : 0);
   const bool program = (r->flags & EditProgramCommands) != 0;
@@ -123,8 +109,8 @@ void editor_find_dialog_open(EditorWindowRecord& r, bool replace) {
   if (r.findDialog != platform::Handle::none) platform::close_find_dialog(r.findDialog);
   r.findDialog = platform::Handle::none;
   platform::FindDialogState state;
-  state.find = wide(r.findText);
-  state.replacement = wide(r.replaceText);
+  state.find = r.findText;
+  state.replacement = r.replaceText;
   state.down = (r.findFlags & kFindDown) != 0;
   state.whole_word = (r.findFlags & kFindWholeWord) != 0;
   state.match_case = (r.findFlags & kFindMatchCase) != 0;
@@ -139,26 +125,32 @@ int EditorFindNext(EditorWindowRecord& r, int direction) {
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
   const int from = down ? (start != end ? start + 1 : start) : (start != end ? end - 1 : end);
-  const std::u16string text = wide(r.findText);
+  const std::u16string& text = r.findText;
   const int found = platform::rich_text_find(r.richEdit, text, from, down, (r.findFlags & kFindWholeWord) != 0,
                                              (r.findFlags & kFindMatchCase) != 0);
   if (found < 0) {
     not_found(r, direction, down);
     return 0;
   }
+  const int first = platform::rich_text_first_visible_line(r.richEdit);
   platform::rich_text_select(r.richEdit, found, found + static_cast<int>(text.size()));
   platform::rich_text_show_caret(r.richEdit);
+  // A match the view had to move to is not left at its bottom edge.
+  if (platform::rich_text_first_visible_line(r.richEdit) != first) {
+    platform::rich_text_scroll(r.richEdit, kFoundMargin, 0);
+    platform::rich_text_show_caret(r.richEdit);
+  }
   return 1;
 }
 
 int EditorReplaceNext(EditorWindowRecord& r) {
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
-  const std::u16string find = wide(r.findText);
+  const std::u16string& find = r.findText;
   // A selection of any length is compared; one of another length cannot be equal.
   if (end - start == static_cast<int>(find.size()) &&
       equal_text(platform::rich_text_get(r.richEdit, start, end), find, (r.findFlags & kFindMatchCase) != 0)) {
-    platform::rich_text_replace(r.richEdit, start, end, wide(r.replaceText));
+    platform::rich_text_replace(r.richEdit, start, end, r.replaceText);
   }
   return EditorFindNext(r, 1);
 }
@@ -172,8 +164,8 @@ void editor_replace_all(EditorWindowRecord& r) {
     // Downward, the loop below is made in one pass and one edit: one find and one replacement
     // after another would lay the text out for each. It ends where the loop would, so the loop
     // only finds the end.
-    const std::u16string find = wide(r.findText);
-    const std::u16string replacement = wide(r.replaceText);
+    const std::u16string& find = r.findText;
+    const std::u16string& replacement = r.replaceText;
     const bool match_case = (r.findFlags & kFindMatchCase) != 0;
     const int bookmark = r.bookmark;
     const int marked = r.bufferMarkLength[static_cast<std::size_t>(r.currentBuffer - 1)];
@@ -206,8 +198,18 @@ void EditorFindTextSet(int code, int& status, std::string_view text) {
     status = services::status::kNotTextEditor;
     return;
   }
-  (code == 1 ? r->findText : r->replaceText) = std::string(text.substr(0, kFindTextLength));
+  (code == 1 ? r->findText : r->replaceText) = wide(text.substr(0, kFindTextLength));
   status = 0;
+}
+
+std::string editor_find_text_narrow(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char16_t ch : text) {
+    const int byte = services::windows1252_byte(ch);
+    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+  }
+  return out;
 }
 
 }  // namespace editor

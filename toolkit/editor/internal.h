@@ -58,7 +58,9 @@ int file_open(EditorWindowRecord& r, bool quiet);
 // document and read back as one.
 [[nodiscard]] std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& document);
 void show_document(platform::Handle control, const rtf::Document& document);
-[[nodiscard]] rtf::Document shown_document(platform::Handle control);
+// From..to (control positions) gives that part: its first and last paragraphs as far as it
+// reaches.
+[[nodiscard]] rtf::Document shown_document(platform::Handle control, int from = 0, int to = 0x7fffffff);
 
 // The record's font from a choice (face index, size, character set, face name), given to the
 // control.

@@ -3,6 +3,7 @@
 #include "editor/operations.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "editor/commands.h"
@@ -143,9 +144,16 @@ void EditorInfoText(int window, int code, int& length, services::TextRef text) {
   if (window != -1 && r == nullptr) return;
   const EditorCloseSnapshot& s = editor_close_snapshot();
   std::string title;
+  std::string narrowed;
   switch (code) {
-    case 1: value = r != nullptr ? r->findText : s.findText; break;
-    case 2: value = r != nullptr ? r->replaceText : s.replaceText; break;
+    case 1:
+    case 2: {
+      const std::u16string& held = code == 1 ? (r != nullptr ? r->findText : s.findText)
+                                             : (r != nullptr ? r->replaceText : s.replaceText);
+      narrowed = editor_find_text_narrow(held);
+      value = narrowed;
+      break;
+    }
     case 3: value = r != nullptr ? r->fileName : s.fileName; break;
     case 4:
       title = r != nullptr ? r->baseTitle : s.title;
@@ -235,13 +243,17 @@ void EditorSelectionSet(int from, int to, int map) {
     int start = 0, end = 0;
     platform::rich_text_selection(r->richEdit, start, end);
     platform::rich_text_select(r->richEdit, end, end);
-    return;
+  } else {
+    const int length = platform::rich_text_length(r->richEdit);
+    const int a = map != 0 ? mapped(*r, from) : std::clamp(from, 0, length);
+    const int b = map != 0 ? mapped(*r, to) : std::clamp(to, 0, length);
+    platform::rich_text_select(r->richEdit, a, b);
+    platform::rich_text_show_caret(r->richEdit);
   }
-  const int length = platform::rich_text_length(r->richEdit);
-  const int a = map != 0 ? mapped(*r, from) : std::clamp(from, 0, length);
-  const int b = map != 0 ? mapped(*r, to) : std::clamp(to, 0, length);
-  platform::rich_text_select(r->richEdit, a, b);
-  platform::rich_text_show_caret(r->richEdit);
+  // The control tells the program's own moves to nobody: the caret pane and Cut and Copy
+  // follow here.
+  EditorCaretStatusUpdate(*r);
+  EditorToolbarClipboardState(*r, 4);
 }
 
 void EditorSelectionGet(int& start, int& end) {
@@ -342,7 +354,9 @@ std::string EditorTextPartGet(int from, int count) {
   EditorWindowRecord* r = current_editor();
   if (r == nullptr || count <= 0) return {};
   const int start = std::max(0, from);
-  return control_form(platform::rich_text_get(r->richEdit, mapped(*r, start), mapped(*r, start + count)));
+  // A huge count reaches the end of the text.
+  const int end = static_cast<int>(std::min<long long>(static_cast<long long>(start) + count, INT_MAX));
+  return control_form(platform::rich_text_get(r->richEdit, mapped(*r, start), mapped(*r, end)));
 }
 
 void EditorStreamSize(int& result) {

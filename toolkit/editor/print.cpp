@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -38,8 +39,16 @@ PrintState& state() {
 
 int units_per_inch(const EditorPrintSetup& s) { return s.record.unit_flag == kUnitsInch ? 1000 : 2540; }
 
+// A program's huge value stops at the end of the number range instead of wrapping.
+int bounded(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+int bounded(double value) {
+  return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int to_units(int points, const EditorPrintSetup& s) {
-  return static_cast<int>(static_cast<std::int64_t>(points) * units_per_inch(s) / 72);
+  return bounded(static_cast<std::int64_t>(points) * units_per_inch(s) / 72);
 }
 int to_points(int units, const EditorPrintSetup& s) {
   return static_cast<int>(static_cast<std::int64_t>(units) * 72 / units_per_inch(s));
@@ -123,7 +132,7 @@ void EditorPrintSetupDialog(int units, int setup, int& result) {
     // The page set-up service's own factor, truncated both ways.
     constexpr double kFactor = 2.54065;
     for (int* v : {&r.paper_x, &r.paper_y, &r.left, &r.top, &r.right, &r.bottom}) {
-      *v = static_cast<int>(flag == kUnitsMetric ? *v * kFactor : *v / kFactor);
+      *v = bounded(flag == kUnitsMetric ? *v * kFactor : *v / kFactor);
     }
     s.record = r;
   }
@@ -163,8 +172,8 @@ void EditorPrintSetupSet(int code, int value, int setup) {
   EditorPrintSetup& s = editor_print_setup(setup);
   hardcopy::PageSetupRecord& r = s.record;
   switch (code) {
-    case 1: r.right = r.paper_x - r.left - to_units(value, s); return;
-    case 2: r.bottom = r.paper_y - r.top - to_units(value, s); return;
+    case 1: r.right = bounded(std::int64_t{r.paper_x} - r.left - to_units(value, s)); return;
+    case 2: r.bottom = bounded(std::int64_t{r.paper_y} - r.top - to_units(value, s)); return;
     case 3:
     case 34: r.left = to_units(value, s); return;
     case 4:

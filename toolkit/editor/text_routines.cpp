@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "editor/commands.h"
 #include "editor/options.h"
 #include "editor/plain_text.h"
 #include "editor/window.h"
 #include "internal.h"
+#include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "services/errors.h"
 #include "services/statuses.h"
+#include "windows/events.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -25,12 +28,21 @@ EditorWindowRecord* editor_or_report(std::string_view routine) {
   return r;
 }
 
+// A program's insertion changes the text as the user's typing does: `changed` is set and the
+// text-changed event goes out (none while the opener waits). Loads and clears are no
+// insertions: they leave `changed` at 0.
+void inserted_by_program(EditorWindowRecord& r) {
+  r.changed = 1;
+  if (r.mode != kEditorWaiting) editor_post(r, windows::kind::editor_text_changed, -1);
+}
+
 }  // namespace
 
 void WEditPutText(std::string_view text) {
   EditorWindowRecord* r = editor_or_report("WEditPutText");
   if (r == nullptr) return;
   detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, text_from_program(text)); });
+  inserted_by_program(*r);
 }
 
 int WEditPos(int code, int value) {
@@ -93,6 +105,7 @@ void WEditPutTextPart(std::string_view text, int ifrom, std::optional<int> ito) 
   const int from = detail::control_position(*r, lines, span.from);
   const int to = detail::control_position(*r, lines, span.to);
   detail::program_change(*r, [&] { platform::rich_text_replace(r->richEdit, from, to, text_from_program(text)); });
+  inserted_by_program(*r);
   platform::rich_text_show_caret(r->richEdit);
 }
 
@@ -110,6 +123,7 @@ void WEditSetPos(int ipos, std::optional<int> iflags) {
   const int control = detail::control_position(*r, lines, target - 1);
   platform::rich_text_select(r->richEdit, control, control);
   platform::rich_text_show_caret(r->richEdit);
+  if ((flags & 32) != 0) platform::rich_text_show_at_top(r->richEdit, control);
   EditorCaretStatusUpdate(*r);
   if ((flags & 4) != 0) {
     platform::rich_text_focus(r->richEdit);

@@ -17,6 +17,8 @@
 #include "editor/view.h"
 #include "hardcopy/settings.h"
 #include "internal.h"
+#include "platform/child_windows.h"
+#include "platform/clipboard.h"
 #include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
@@ -30,6 +32,8 @@
 #include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
+#include "windows/resources.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -151,6 +155,11 @@ void rich_text_message(const platform::RichTextMessage& m) {
   }
 }
 
+// The Paste items follow what any program puts on the clipboard.
+void clipboard_changed() {
+  for (auto& [n, record] : detail::records()) EditorToolbarPasteState(*record);
+}
+
 // Keys going down in the text. The control reports keys only to an editor with a status bar;
 // Tab moves to a command line whatever the bar.
 bool key_filter(Handle control, int vk, platform::Modifiers m) {
@@ -158,11 +167,27 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
     EditorWindowRecord& r = *record;
     if (r.richEdit != control) continue;
     if (vk == 9) return EditorTextTabProcedure(r, m);
+    constexpr int kInsert = 45, kDelete = 46, kComma = 188, kPeriod = 190;
+    const bool only_control = m.control && !m.shift && !m.alt;
+    const bool only_shift = m.shift && !m.control && !m.alt;
+    const bool paste = (vk == kInsert && only_shift) || (vk == 'V' && only_control);
+    // A rich editor's clipboard keys carry the formats both ways, whatever its bars.
+    if ((r.flags & EditRichText) != 0) {
+      const bool copy = (vk == 'C' || vk == kInsert) && only_control;
+      const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
+      if (copy || cut) {
+        editor_copy(r, cut && (r.flags & EditViewOnly) == 0);
+        return true;
+      }
+      if (paste) {
+        EditorPaste(r);
+        return true;
+      }
+    }
     if (r.statusBar == Handle::none) return false;
-    constexpr int kInsert = 45, kComma = 188, kPeriod = 190;
     // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty;
     // plain Insert is the control's own switch (reported as an overwrite message).
-    if ((vk == kInsert && m.shift && !m.control && !m.alt) || (vk == 'V' && m.control && !m.shift && !m.alt)) {
+    if (paste) {
       EditorPaste(r);
       return true;
     }
@@ -171,11 +196,16 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
   return false;
 }
 
+// The title pane of a caption-less frame, as WindowOutStatusBar counts panes.
+constexpr int kPaneTitle = 5;
+
 void panes_create(EditorWindowRecord& r) {
   if (r.statusBar == Handle::none || (r.flags & EditNoStatus) != 0) return;
-  const std::array<int, 4> widths{140, 30, 40, 40};
-  const std::array<int, 4> styles{1, 1, 1, 1};
-  windows::WindowStatusBarPanes(4, widths, styles, 1);
+  // A frame without a caption shows its title in a fifth pane to the end of the bar.
+  const std::array<int, 5> widths{140, 30, 40, 40, -1};
+  const std::array<int, 5> styles{1, 1, 1, 1, 1};
+  const int panes = platform::frame_has_caption(windows::window_slot(r.windowNumber).frame) ? 4 : 5;
+  windows::WindowStatusBarPanes(panes, widths, styles, 1);
   windows::WindowOutStatusBar(1, "Line:1   Col:1", r.windowNumber);
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
@@ -225,13 +255,16 @@ void open_in_existing(EditorWindowRecord& r, const std::string& name, int fileTy
   if (platform::is_enabled(frame)) platform::rich_text_focus(r.richEdit);
 }
 
-int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType, int split,
+int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, int fileType, int split, int menu,
                   const std::string& fileName, std::string_view filter, int& pending) {
   const int n = current_number();
   if (n < 1 || windows::WindowExists(n) == 0) return status::kNotChildWindow;
   windows::WindowSlot& slot = windows::window_slot(n);
   if (slot.kind == windows::window_kind::editor) {
-    if (EditorWindowRecord* r = editor_record(n)) open_in_existing(*r, fileName, fileType, pending);
+    if (EditorWindowRecord* r = editor_record(n)) {
+      open_in_existing(*r, fileName, fileType, pending);
+      editor_view_items_update(*r);
+    }
     return 0;
   }
   if (slot.kind != windows::window_kind::plain || slot.record != nullptr) return status::kAlreadyConverted;
@@ -259,6 +292,14 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   r.allowSaveAs = (flags & (EditNoSaveAs | EditNoSave)) == 0;
   r.allowPrint = (flags & EditNoPrint) == 0;
   r.fileFilter = std::string(filter.substr(0, 1000));
+  // The program's menu: none for a frame inside another, a waiting editor or a missing
+  // resource, each told by its status; the editor's menus stand alone then.
+  if (menu != 0) {
+    if (windows::window_inside_parent(n) && windows::split_of_pane(n) < 0) pending = status::kEditorMenuInside;
+    else if (mode == kEditorWaiting) pending = status::kUserMenuNotSupported;
+    else if (windows::MenuResourceFind(menu) == nullptr) pending = status::kMenuOrToolbarMissing;
+    else r.programMenu = menu;
+  }
   r.bufferFileType[0] = fileType;
   r.statusBar = slot.statusBar;
   r.richEdit = platform::create_rich_text(slot.client, view_only, (flags & EditWordWrap) != 0);
@@ -267,6 +308,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   slot.kind = windows::window_kind::editor;
   slot.record = &r;
   detail::records()[n] = std::move(record);
+  platform::set_clipboard_listener(&clipboard_changed);
   panes_create(r);
   detail::font_create(r, font);
   r.focusTarget = r.richEdit;
@@ -346,7 +388,17 @@ bool pane_may_close(int window) { return editor_buffers_may_close(window) != 0; 
 
 // The editor builds no menu bar of its own yet: the program's menu goes on as for a plain
 // window.
-int menu_replace(int, int) { return windows::kEditorMenuAsPlain; }
+// A program's menu replaces no fixed editor menu; a pop-up-only editor shows it with the
+// editor's keys and the program's.
+int menu_replace(int window, int menu) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return windows::kEditorMenuAsPlain;
+  if ((r->flags & EditPopupOnly) == 0) return status::kInvalidWindow;
+  if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return status::kMenuOrToolbarMissing;
+  r->programMenu = menu;
+  editor_bars_refresh(*r);
+  return 0;
+}
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
 bool menu_help(const EditorWindowRecord& r, int id) {
@@ -358,6 +410,15 @@ bool menu_help(const EditorWindowRecord& r, int id) {
     platform::set_status_bar_simple(r.statusBar, true, EditorMenuHelpText(id));
   } else if (id > command::view_menu && id <= command::view_menu + kEditorMaxBuffers) {
     platform::set_status_bar_simple(r.statusBar, true, "Switch to this edit buffer");
+  } else if (const windows::MenuResource* program =
+                 r.programMenu != 0 ? windows::MenuResourceFind(r.programMenu) : nullptr) {
+    std::string_view text;
+    for (const windows::MenuHelpText& h : program->help) {
+      if (h.command != id) continue;
+      text = h.text;
+      break;
+    }
+    platform::set_status_bar_simple(r.statusBar, true, text);
   } else {
     return false;
   }
@@ -414,7 +475,11 @@ void EditorTitleUpdate(Handle frame) {
     if (windows::window_slot(n).frame != frame) continue;
     const EditorWindowRecord& r = *record;
     const bool modified = platform::rich_text_modified(r.richEdit);
-    platform::set_title(frame, editor_caption_text(r.baseTitle, r.fileName, r.flags, modified));
+    if (platform::frame_has_caption(frame)) {
+      platform::set_title(frame, editor_caption_text(r.baseTitle, r.fileName, r.flags, modified));
+    } else if (r.statusBar != Handle::none && (r.flags & EditNoStatus) == 0) {
+      windows::WindowOutStatusBar(kPaneTitle, editor_pane_title(r.fileName, r.flags, modified), n);
+    }
     return;
   }
 }
@@ -455,7 +520,8 @@ void WEditFile(const WEditFileArgs& a) {
   const int fileType = a.fileType.value_or(-1) == -1 ? 1 : *a.fileType;
   const std::string filter(a.fileFilter ? services::trimmed(*a.fileFilter) : std::string_view());
   const int made =
-      window_create(mode, flags, font, fileType, a.splitWindow.value_or(-1), full_name(name), filter, pending);
+      window_create(mode, flags, font, fileType, a.splitWindow.value_or(-1), a.menuId.value_or(0), full_name(name),
+                    filter, pending);
   if (made != 0) pending = made;
   const bool failed = made != 0;
   if (mode == kEditorWaiting) {

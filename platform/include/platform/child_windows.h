@@ -39,6 +39,9 @@ struct ChildFrameOptions {
 Handle create_child_frame(const ChildFrameOptions& options);
 
 FrameKind frame_kind(Handle frame);
+// Whether the frame shows its title: a top-level frame in its window-manager caption, an
+// inside frame on a caption line.
+[[nodiscard]] bool frame_has_caption(Handle frame);
 // The frame of the owner (owned) or of the window whose client holds it (inside); none for
 // an unowned frame or a stale handle.
 Handle frame_parent(Handle frame);

@@ -53,6 +53,18 @@ void clipboard_put_data(std::string_view mime_type, std::span<const std::uint8_t
 // Empties the clipboard (tests; nothing in the toolkit empties it without putting).
 void clipboard_clear();
 
+// Unicode text, beside the single-byte calls above: what a text control holds goes through
+// whole. The put may carry one further format in the same offer (a Rich Text form of the
+// text); an empty mime_type puts the text alone.
+void clipboard_put_text_utf16(std::u16string_view text, std::string_view mime_type = {},
+                              std::span<const std::uint8_t> bytes = {});
+// False when the clipboard holds no text.
+[[nodiscard]] bool clipboard_get_text_utf16(std::u16string& text);
+// Called after anything (this program or another) changed the clipboard; one listener, none
+// to stop. Set once the platform has started.
+using ClipboardListener = void (*)();
+void set_clipboard_listener(ClipboardListener listener);
+
 }  // namespace platform
 
 namespace platform::testing {

@@ -40,6 +40,9 @@ void rich_text_repaint(Handle control);
 void rich_text_scroll(Handle control, int lines, int pages);
 // The first shown line (display lines from 0).
 [[nodiscard]] int rich_text_first_visible_line(Handle control);
+// Scrolls the display line holding the position to the top of the view, as far as the view
+// scrolls.
+void rich_text_show_at_top(Handle control, int position);
 
 // The command line row of an editor window: a drop-down box with a history list and a Go
 // button, or a plain edit field, across the top or the bottom of the client area of the
@@ -47,6 +50,9 @@ void rich_text_scroll(Handle control, int lines, int pages);
 // control gives the row up. The handle is the edit field's (the test facility types into it).
 // Texts are the toolkit's single-byte texts, of any length.
 Handle create_command_line(Handle rich_text, bool history, bool top);
+// The command line's field in the font of its rich-text control (in place of the default GUI
+// font), the row measured again.
+void command_line_use_text_font(Handle edit);
 // Shows the picture on the Go button in place of its text; the button is then 24 pixels wide
 // (30 with its text), never narrower than the row is high. Nothing without a Go button.
 void command_line_set_go_picture(Handle edit, int width, int height, const std::vector<std::uint32_t>& argb);
@@ -64,6 +70,8 @@ struct CommandLineRow {
   int top = 0, height = 0, label_width = 0, edit_left = 0, edit_right = 0;
   bool go_button = false;
   bool go_picture = false;  // the Go button shows a picture, not its text
+  std::string face;         // the field's font and its size in points
+  int points = 0;
 };
 [[nodiscard]] CommandLineRow command_line_row(Handle edit);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,11 +14,13 @@
 #include "editor/buffers.h"
 #include "editor/commands.h"
 #include "editor/find.h"
+#include "editor/operations.h"
 #include "editor/options.h"
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "editor_fixture.h"
 #include "platform/clipboard.h"
+#include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
@@ -25,11 +29,13 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
+#include "services/errors.h"
 #include "scratch_files.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/events.h"
+#include "windows/menus.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -123,7 +129,7 @@ TEST_F(EditorCommands, MenuStatesAndHelp) {
   pt::close_menus(frame_of(window));
   select(window, 0, 4);
   platform::clipboard_put_text("x");
-  record(window).findText = "t";
+  record(window).findText = u"t";
   ASSERT_TRUE(pt::hover_menu_item(frame_of(window), c::cut));
   EXPECT_TRUE(menu_item(window, c::cut)->enabled);
   EXPECT_TRUE(menu_item(window, c::copy)->enabled);
@@ -198,7 +204,7 @@ TEST_F(EditorCommands, FindAndReplaceThroughTheDialog) {
   pt::answer_message_box(1);
   ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
   EXPECT_EQ(last_box(), "Find Next|End of text reached");
-  EXPECT_EQ(record(window).findText, "aa");
+  EXPECT_EQ(record(window).findText, u"aa");
   // Upward from the start: the dialog's direction names Find Next, the menu's Find Previous.
   select(window, 0, 0);
   state.down = false;
@@ -282,8 +288,9 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
       {"aaa", "a", "aa", 0, -1, "aaaaaa"},
       {"xx--xx\r\nx", "x", "", 0, 4, "--\r\n"},
       {"a;b;c", ";", "\n", 0, 3, "a\r\nb\r\nc"},
-      // Matches the search folds to (a caron, a no-break space) that the compare does not take.
-      {"\x8A \x9A", "\x9A", "s", 0, -1, "\x8A s"},
+      // One case folding for the search and the compare: both s carons go; the search's
+      // no-break space as a blank is its own, which the compare does not take.
+      {"\x8A \x9A", "\x9A", "s", 0, -1, "s s"},
       {"a\xA0" "b a b", "a b", "ab", 0, -1, "a\xA0" "b ab"},
       {"abc", "z", "y", 0, 1, "abc"},
   };
@@ -299,8 +306,10 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
     settle();
     r.bookmark = k.bookmark;
     r.bufferMarkLength[0] = platform::rich_text_length(control(window));
-    r.findText = k.find;
-    r.replaceText = k.replacement;
+    int status = -1;
+    editor::EditorFindTextSet(1, status, k.find);
+    editor::EditorFindTextSet(2, status, k.replacement);
+    ASSERT_EQ(status, 0);
     r.findFlags = editor::kFindDown | k.flags;
     select(window, 0, 0);
     pt::answer_message_box(1);
@@ -547,11 +556,100 @@ TEST_F(EditorCommands, BuffersByNewAndOpen) {
   EXPECT_TRUE(menu_item(window, c::view_menu + 2)->checked);
 }
 
+// Buffers a program adds are listed at once; a View item brings its buffer back with its
+// bookmark and its view; a Save As however asked for relabels the item.
+TEST_F(EditorCommands, BuffersKeepTheirPlaceAndNames) {
+  std::string text;
+  for (int i = 1; i <= 200; ++i) text += "line " + std::to_string(i) + "\r\n";
+  fundara_test::put_file(path("a.txt"), text);
+  fundara_test::put_file(path("b.txt"), "second");
+  fundara_test::put_file(path("c.txt"), "third");
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditMultiBuffer);
+  args.fileName = kept("a.txt");
+  const int window = editor_window(args);
+  for (const char* name : {"b.txt", "c.txt"}) {
+    editor::WEditFileArgs more;
+    more.fileName = kept(name);
+    editor::WEditFile(more);
+    settle();
+  }
+  ASSERT_EQ(record(window).bufferCount, 3);
+  for (int n = 1; n <= 3; ++n) ASSERT_NE(menu_item(window, c::view_menu + n), nullptr) << n;
+  EXPECT_EQ(menu_item(window, c::view_menu + 3)->text, "&3 " + path("c.txt"));
+
+  choose(window, c::view_menu + 1);
+  select(window, 40, 40);
+  choose(window, c::set_bookmark);
+  platform::rich_text_scroll(control(window), 50, 0);
+  settle();
+  const int first = platform::rich_text_first_visible_line(control(window));
+  ASSERT_GT(first, 10);
+  choose(window, c::view_menu + 2);
+  EXPECT_EQ(record(window).bookmark, -1);
+  choose(window, c::view_menu + 1);
+  settle();
+  EXPECT_EQ(record(window).bookmark, 40);
+  EXPECT_EQ(platform::rich_text_first_visible_line(control(window)), first);
+
+  choose(window, c::view_menu + 2);
+  pt::answer_file_dialog(path("renamed.txt"));
+  EXPECT_EQ(editor::EditorSaveCurrent(1), 1);
+  EXPECT_EQ(menu_item(window, c::view_menu + 2)->text, "&2 " + path("renamed.txt"));
+}
+
+// Caret placement, Select All, a found match and a program's selection move the view and the
+// panes as the user expects.
+TEST_F(EditorCommands, ViewFollowsProgramMovesAndSearches) {
+  std::string text;
+  for (int i = 1; i <= 250; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const int window = editor_with(0, text);
+  const Handle edit = control(window);
+  editor::WEditSetPos(100, 2 | 32);
+  settle();
+  EXPECT_EQ(platform::rich_text_first_visible_line(edit), 99);
+  choose(window, c::select_all);
+  settle();
+  EXPECT_EQ(platform::rich_text_first_visible_line(edit), 99);
+
+  editor::WEditSetPos(1, 2);
+  settle();
+  record(window).findText = u"line 200";
+  record(window).findFlags = editor::kFindDown;
+  choose(window, c::find_next);
+  settle();
+  const int match = platform::rich_text_display_line_of(edit, selection(window).first);
+  EXPECT_EQ(match, 199);
+  const int last = platform::rich_text_display_line_of(edit, platform::rich_text_last_visible_position(edit));
+  EXPECT_GE(last - match, 5);
+
+  platform::clipboard_clear();
+  editor::EditorSelectionSet(0, 4, 0);
+  settle();
+  EXPECT_EQ(platform::status_bar_text(record(window).statusBar, 1), "Line:1   Col:5");
+  bool copy = false;
+  for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+    if (b.command == c::copy) copy = b.enabled;
+  EXPECT_TRUE(copy);
+}
+
 TEST_F(EditorCommands, TextChangesPostTheirEvent) {
   const int window = editor_with(0);
   windows::EventEnable(windows::kind::editor_text_changed, 1);
   (void)taken();
-  editor::WEditPutText("program");
+  // A program's insertions change the text as typing does; a load or a clear does not.
+  for (const auto& insert : {std::function<void()>([] { editor::WEditPutText("program"); }),
+                             std::function<void()>([] { editor::WEditPutTextPart("part", 1); })}) {
+    record(window).changed = 0;
+    insert();
+    const windows::EventSlot e = taken();
+    EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
+    EXPECT_EQ(e.window, window);
+    EXPECT_EQ(record(window).changed, 1);
+  }
+  pt::answer_message_box(7);  // not saved
+  editor::editor_command(record(window), c::new_file);
+  EXPECT_EQ(record(window).changed, 0);
   EXPECT_NE(taken().kind, windows::kind::editor_text_changed);
   pt::type_text(control(window), "x");
   platform::pump(false);
@@ -559,6 +657,173 @@ TEST_F(EditorCommands, TextChangesPostTheirEvent) {
   EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
   EXPECT_EQ(e.window, window);
   EXPECT_EQ(record(window).changed, 1);
+}
+
+// Characters beyond Windows-1252 go through Copy, Cut and Paste whole, and pasted line ends
+// become the control's.
+TEST_F(EditorCommands, ClipboardCarriesEveryCharacter) {
+  const int window = editor_with(0);
+  const std::u16string text = u"\u20AC \u201Cquoted\u201D \u03A9 \U0001F600";
+  platform::rich_text_replace(control(window), 0, 0, text);
+  settle();
+  select(window, 0, platform::rich_text_length(control(window)));
+  choose(window, c::copy);
+  std::u16string clip;
+  ASSERT_TRUE(platform::clipboard_get_text_utf16(clip));
+  EXPECT_EQ(clip, text);
+  choose(window, c::cut);
+  ASSERT_TRUE(platform::clipboard_get_text_utf16(clip));
+  EXPECT_EQ(clip, text);
+  EXPECT_EQ(platform::rich_text_length(control(window)), 0);
+  choose(window, c::paste);
+  EXPECT_EQ(shown(window), text);
+  // Another program's text, its quotes and its CR LF.
+  platform::clipboard_put_text_utf16(u"\u2018a\u2019\r\nb");
+  select(window, 0, platform::rich_text_length(control(window)));
+  choose(window, c::paste);
+  EXPECT_EQ(shown(window), u"\u2018a\u2019\nb");
+}
+
+// Find and Replace search the dialog's texts as typed, and fold case alike; a program sees the
+// texts in its own single bytes.
+TEST_F(EditorCommands, FindAndReplaceBeyondWindows1252) {
+  const int window = editor_with(0);
+  platform::rich_text_replace(control(window), 0, 0, u"x \u03C9mega \u03A9MEGA \u0391");
+  settle();
+  choose(window, c::replace);
+  const Handle dialog = pt::find_dialog_of(frame_of(window));
+  ASSERT_NE(dialog, Handle::none);
+  platform::FindDialogState state;
+  state.find = u"\u03A9";
+  select(window, 0, 0);
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::find_next));
+  EXPECT_EQ(selection(window), std::make_pair(2, 3));
+  int length = 0;
+  services::FixedText<8> narrow;
+  editor::EditorInfoText(window, 1, length, narrow.ref());
+  EXPECT_EQ(narrow.trimmed(), "?");
+  // Every match found is replaced, whatever its case.
+  state.replacement = u"\u20AC";
+  pt::respond_to_message_box([](const pt::MessageBoxSeen&) { return 1; });
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace_all));
+  EXPECT_EQ(shown(window), u"x \u20ACmega \u20ACMEGA \u0391");
+  select(window, 0, 3);
+  state.find = u"\u20ACmega";
+  state.replacement = u"\u03C9";
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace));
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace));
+  pt::answer_message_box(1);
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace));
+  EXPECT_EQ(shown(window), u"x \u03C9 \u03C9 \u0391");
+  // A program's single bytes are widened: 0x80 is the euro sign.
+  int status = -1;
+  editor::EditorFindTextSet(1, status, "\x80");
+  EXPECT_EQ(record(window).findText, u"\u20AC");
+}
+
+// A rich editor's Copy and Cut offer Rich Text, from the menu and the control's keys; Ctrl+V
+// takes the formats with or without a status bar.
+TEST_F(EditorCommands, RichCopyAndPasteKeepTheFormats) {
+  const int source = editor_with(editor::EditRichText, "bold plain");
+  editor::WEditFormatArgs bold;
+  bold.ito = 4;
+  bold.ibold = 1;
+  editor::WEditFormatText(1, bold);
+  settle();
+  const auto rich_clip = [] {
+    std::vector<std::uint8_t> bytes;
+    return platform::clipboard_get_data("text/rtf", bytes) ? std::string(bytes.begin(), bytes.end()) : std::string();
+  };
+  select(source, 0, 4);
+  choose(source, c::copy);
+  EXPECT_NE(rich_clip().find("\\b"), std::string::npos);
+  struct Key {
+    platform::testing::KeyStroke key;
+    bool cuts;
+  };
+  for (const Key k : {Key{{'C', {true, false, false}}, false}, Key{{45, {true, false, false}}, false},
+                      Key{{'X', {true, false, false}}, true}, Key{{46, {false, true, false}}, true}}) {
+    SCOPED_TRACE(k.key.vk);
+    editor::WEditPutText("bold plain");
+    editor::WEditFormatText(1, bold);
+    platform::clipboard_clear();
+    select(source, 0, 4);
+    pt::key_click(control(source), k.key);
+    settle();
+    EXPECT_NE(rich_clip().find("\\b"), std::string::npos);
+    std::u16string clip;
+    EXPECT_TRUE(platform::clipboard_get_text_utf16(clip));
+    EXPECT_EQ(clip, u"bold");
+    EXPECT_EQ(editor::editor_program_text(), k.cuts ? " plain" : "bold plain");
+  }
+  // The pasting editor has no status bar.
+  int child = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults;
+  open.title = "Bare";
+  windows::WindowOpenChild(child, open);
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditRichText);
+  editor::WEditFile(args);
+  settle();
+  ASSERT_EQ(record(child).statusBar, Handle::none);
+  pt::key_click(control(child), {'V', {true, false, false}});
+  settle();
+  EXPECT_EQ(shown(child), u"bold");
+  EXPECT_TRUE(platform::rich_text_format_at(control(child), 1).bold);
+}
+
+// The Paste items follow a clipboard another program fills or empties.
+TEST_F(EditorCommands, PasteFollowsTheClipboard) {
+  const int window = editor_with(0, "abc");
+  const auto paste_button = [&] {
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+      if (b.command == c::paste) return b.enabled;
+    return false;
+  };
+  platform::clipboard_clear();
+  settle();
+  EXPECT_FALSE(paste_button());
+  pt::ClipboardOffer offer;
+  offer.text = "elsewhere";
+  pt::clipboard_offer(offer);
+  settle();
+  EXPECT_TRUE(paste_button());
+}
+
+// Each key is left out only for its own reason.
+TEST_F(EditorCommands, KeyTableLeavesOutOnlyItsOwnKeys) {
+  const int plain = editor_with(editor::EditNoUnderline, "abc");
+  pt::key_click(control(plain), {'H', {true, false, false}});
+  settle();
+  const Handle dialog = pt::find_dialog_of(frame_of(plain));
+  ASSERT_NE(dialog, Handle::none);
+  EXPECT_TRUE(pt::find_dialog_is_replace(dialog));
+  windows::WindowCloseChild(plain);
+  settle();
+
+  const int view = editor_with(editor::EditViewOnly | editor::EditNoUnderline, "abc");
+  namespace tk = platform::testing;
+  bool asked = false;
+  tk::respond_to_toolkit_dialog(32120, [&](const tk::ToolkitDialogSeen&) {
+    asked = true;
+    return std::vector<tk::FieldInput>{tk::click(2)};
+  });
+  pt::key_click(control(view), {'G', {true, false, false}});
+  settle();
+  EXPECT_TRUE(asked);
+  tk::reset_toolkit_dialog_responders();
+  windows::WindowCloseChild(view);
+  settle();
+
+  // Ctrl+U alone goes for EditNoUnderline.
+  const int rich = editor_with(editor::EditRichText | editor::EditNoUnderline, "abc");
+  select(rich, 0, 3);
+  pt::key_click(control(rich), {'U', {true, false, false}});
+  pt::key_click(control(rich), {'I', {true, false, false}});
+  settle();
+  EXPECT_FALSE(platform::rich_text_format_at(control(rich), 1).underline);
+  EXPECT_TRUE(platform::rich_text_format_at(control(rich), 1).italic);
 }
 
 }  // namespace
@@ -600,6 +865,21 @@ TEST_F(EditorClose, AWaitingEditorLeavesItsSnapshot) {
   EXPECT_EQ(s.bookmark, -1);
   EXPECT_EQ(s.fileName, name);
   EXPECT_NE(s.title.find("Waiting"), std::string::npos);
+}
+
+TEST_F(EditorClose, EachModifiedBufferIsAskedOnce) {
+  const int window = editor_with(editor::EditMultiBuffer);
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) editor::editor_command(record(window), c::new_file);
+    pt::type_text(control(window), std::string(1, static_cast<char>('a' + i)));
+    settle();
+  }
+  const std::size_t before = pt::message_boxes_seen().size();
+  // One answer more than needed: a fourth question would take it.
+  for (int i = 0; i < 4; ++i) pt::respond_to_message_box([](const pt::MessageBoxSeen&) { return 7; });  // No
+  pt::request_close(frame_of(window));
+  settle();
+  EXPECT_EQ(pt::message_boxes_seen().size(), before + 3);
 }
 
 TEST_F(EditorClose, CancelAtTheSecondOfThreePromptsKeepsTheWindow) {
@@ -692,6 +972,112 @@ TEST_F(EditorKeys, InsertSwitchesToOverwriting) {
 }  // namespace
 
 namespace {
+
+// The program's menu follows the editor's popups, its keys follow the editor's (a key the
+// editor holds stays the editor's), its help shows in the status bar and its items post
+// their command. A pop-up-only editor takes a program menu through WMenuReplace and keeps its
+// keys; a fixed editor menu refuses it.
+TEST_F(EditorCommands, ProgramMenuAndKeysFollowTheEditors) {
+  constexpr int kMenu = 39910, kRun = 39911, kFindToo = 39912;
+  windows::MenuItem run = windows::menu_command("&Run", 39900);
+  run.popup = true;
+  run.items.push_back(windows::menu_command("&Go", kRun));
+  windows::MenuResource program;
+  program.bar.push_back(run);
+  program.help.push_back({kRun, "Run the analysis"});
+  program.accelerators.push_back({'K', true, false, false, kRun});
+  program.accelerators.push_back({'F', true, false, false, kFindToo});
+  windows::resource_set().menus[kMenu] = program;
+  editor::WEditFileArgs args;
+  args.menuId = kMenu;
+  const int window = editor_window(args);
+  std::vector<std::string> bar;
+  for (const pt::ShownMenuItem& i : pt::menu_bar_items(frame_of(window)))
+    if (i.depth == 0) bar.push_back(i.text);
+  EXPECT_EQ(bar, (std::vector<std::string>{"&File", "&Edit", "&Search", "&Run"}));
+  (void)taken();
+  pt::key_click(control(window), {'K', {true, false, false}});
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  windows::EventSlot e = taken();
+  EXPECT_EQ(e.kind, windows::kind::command);
+  EXPECT_EQ(e.value1, kRun);
+  pt::key_click(control(window), {'F', {true, false, false}});
+  settle();
+  EXPECT_NE(pt::find_dialog_of(frame_of(window)), Handle::none);
+  EXPECT_NE(taken().value1, kFindToo);
+  choose(window, kRun);
+  e = taken();
+  EXPECT_EQ(e.kind, windows::kind::command);
+  EXPECT_EQ(e.value1, kRun);
+  ASSERT_TRUE(pt::hover_menu_item(frame_of(window), kRun));
+  EXPECT_EQ(platform::status_bar_simple_text(record(window).statusBar), "Run the analysis");
+  pt::key_click(frame_of(window), {27, {}});
+  settle();
+  // A fixed editor menu stays.
+  (void)windows::WMenuSelect(window);
+  (void)windows::WMenuReplace(kMenu);
+  EXPECT_EQ(services::ErrorQuery(1), 1003);
+  windows::WindowCloseChild(window);
+  settle();
+
+  // Refused menus: the editor's alone, with the statuses.
+  args.menuId = 39999;
+  const int missing = editor_window(args);
+  EXPECT_EQ(services::ErrorQuery(1), 1002);
+  EXPECT_EQ(record(missing).programMenu, 0);
+  windows::WindowCloseChild(missing);
+  settle();
+
+  args = {};
+  args.flags = static_cast<int>(editor::EditPopupOnly);
+  const int popup = editor_window(args);
+  EXPECT_TRUE(pt::menu_bar_items(frame_of(popup)).empty());
+  (void)windows::WMenuSelect(popup);
+  (void)windows::WMenuReplace(kMenu);
+  settle();
+  ASSERT_FALSE(pt::menu_bar_items(frame_of(popup)).empty());
+  EXPECT_EQ(pt::menu_bar_items(frame_of(popup)).front().text, "&Run");
+  pt::key_click(control(popup), {'F', {true, false, false}});
+  settle();
+  EXPECT_NE(pt::find_dialog_of(frame_of(popup)), Handle::none);
+  windows::resource_set().menus.erase(kMenu);
+}
+
+// A pane without a caption shows the editor's title in a fifth status pane, marked while
+// modified; a captioned pane keeps four panes and its caption.
+TEST_F(EditorCommands, ACaptionlessPaneShowsTheTitleInAFifthPane) {
+  int split = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults;
+  open.width = 600;
+  open.height = 300;
+  windows::WindowOpenChild(split, open);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplitArgs args;
+  args.paneFlags = std::array<int, 2>{windows::pane_flag::status_bar | windows::pane_flag::no_caption,
+                                      windows::pane_flag::status_bar};
+  windows::WindowSplit(panes, args);
+  ASSERT_GT(panes[1], 0);
+  const std::string name = path("pane.txt");
+  fundara_test::put_file(name, "text");
+  for (const int pane : panes) {
+    windows::WindowSetCurrent(pane);
+    editor::WEditFileArgs edit;
+    edit.flags = static_cast<int>(editor::EditModifiedMark);
+    edit.fileName = kept("pane.txt");
+    editor::WEditFile(edit);
+    settle();
+  }
+  const Handle bare = record(panes[0]).statusBar;
+  ASSERT_NE(bare, Handle::none);
+  EXPECT_EQ(platform::status_bar_text(bare, 5), name);
+  windows::WindowSetCurrent(panes[0]);
+  pt::type_text(control(panes[0]), "x");
+  settle();
+  EXPECT_EQ(platform::status_bar_text(bare, 5), name + " *");
+  EXPECT_EQ(platform::status_bar_text(record(panes[1]).statusBar, 5), "");
+  EXPECT_NE(platform::title(frame_of(panes[1])).find(name), std::string::npos);
+}
 
 // Two editor panes of a split window, the first naming it: the split shows the menu of the pane
 // last active, and its menu, its states and the panes' keys work that pane alone.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST_F(EditorOperations, InfoCodesReadTheWindow) {
   EXPECT_EQ(info(plain, 8), 3);
   EXPECT_EQ(info(plain, 20), 13);
 
-  r.findText = "needle";
+  r.findText = u"needle";
   int length = 0;
   std::array<char, 10> text{};
   editor::EditorInfoText(window, 1, length, {text.data(), text.size()});
@@ -297,6 +298,9 @@ TEST_F(EditorOperations, TextReadsInTheControlsForm) {
   EXPECT_EQ(editor::EditorTextPartGet(3, 2), "BC");
   EXPECT_EQ(editor::EditorTextPartGet(0, 99), "A\rBC\xE9");
   EXPECT_EQ(editor::EditorTextPartGet(2, 0), "");
+  // A program's huge count reads to the end, never a wrapped position.
+  EXPECT_EQ(editor::EditorTextPartGet(3, INT_MAX), "BC\xE9");
+  EXPECT_EQ(editor::EditorTextPartGet(INT_MAX, INT_MAX), "");
 }
 
 TEST_F(EditorOperations, StreamingOutAndInRestoresTheText) {
@@ -375,6 +379,7 @@ TEST_F(EditorOperations, BuffersSwitchCloseAndTakeTheirFileType) {
 
 TEST_F(EditorOperations, NoEditorCurrentGives1028AndChangesNothing) {
   const int window = editor_with(editor::EditRichText, "kept");
+  record(window).changed = 0;
   int plain = -1;
   windows::WindowOpenChildArgs open;
   open.title = "Plain";

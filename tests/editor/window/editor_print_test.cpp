@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,15 @@ TEST_F(EditorPrint, SetUpValuesByCodeInPoints) {
   pt::respond_to_page_setup([](const platform::PageSetup&) { return pt::PageSetupAnswer{true, {}}; });
   editor::EditorPrintSetupDialog(0, 0, result);
   EXPECT_EQ(editor::editor_print_setup(0).record.top, 999);
+  // Values no paper has stop at the end of the number range through both conversions.
+  editor::EditorPrintSetupSet(2, INT_MIN, 0);
+  EXPECT_EQ(editor::editor_print_setup(0).record.bottom, INT_MAX);
+  editor::EditorPrintSetupSet(35, INT_MAX, 0);
+  EXPECT_EQ(editor::editor_print_setup(0).record.top, INT_MAX);
+  pt::respond_to_page_setup([](const platform::PageSetup&) { return pt::PageSetupAnswer{true, {}}; });
+  editor::EditorPrintSetupDialog(2, 0, result);
+  EXPECT_EQ(editor::editor_print_setup(0).record.top, INT_MAX);
+  EXPECT_EQ(editor::editor_print_setup(0).record.bottom, INT_MAX);
   // Modes only 0-3; unknown codes leave the result alone; orientation swaps the paper.
   struct Case {
     int code, value, read;

@@ -233,6 +233,21 @@ TEST_F(EditorView, TheCommandLineRowLiesUnderTheToolbarsOrAboveTheStatusBar) {
   EXPECT_EQ(row.edit_right, platform::client_size(windows::window_slot(window).client).x - std::max(30, row.height));
 }
 
+// EditCommandFont gives the command line the editor's font; without it the field keeps the
+// window system's.
+TEST_F(EditorView, TheCommandLineTakesTheEditorFontWhenAsked) {
+  editor::WEditFileArgs args;
+  args.fontNumber = 1;  // a fixed-pitch face, unlike the window system's
+  args.flags = static_cast<int>(editor::EditCommandHistory | editor::EditCommandFont);
+  const int with = editor_window(args);
+  const platform::CommandLineRow own = platform::command_line_row(edit(with));
+  EXPECT_EQ(own.points, record(with).fontSize);
+  args.flags = static_cast<int>(editor::EditCommandHistory);
+  const int without = editor_window(args);
+  const platform::CommandLineRow plain = platform::command_line_row(edit(without));
+  EXPECT_NE(own.face, plain.face);
+}
+
 TEST_F(EditorView, TabMovesBetweenTheTextAndTheCommandLine) {
   // Read-only: Tab goes to the command line; Tab there comes back.
   const int viewer = editor_with(editor::EditCommandLine | editor::EditViewOnly, "abc");
@@ -275,18 +290,17 @@ TEST_F(EditorView, AWaitingEditorRefusesACommandLineAndStillWaits) {
 }
 
 // Keys going down in the text, with and without a status bar: Ctrl+V and Shift+Insert are the
-// editor's paste (which takes Rich Text) with one, the control's own (plain text) without.
-TEST_F(EditorView, TheKeyFilterPastesOnlyWithAStatusBar) {
+// rich editor's paste (which takes Rich Text) either way.
+TEST_F(EditorView, TheKeyFilterPastesRichTextWithOrWithoutAStatusBar) {
   struct Case {
     bool status_bar;
     platform::testing::KeyStroke key;
-    bool rich_paste;
   };
   const std::vector<Case> cases{
-      {true, {'V', {true, false, false}}, true},
-      {true, {kInsert, {false, true, false}}, true},
-      {false, {'V', {true, false, false}}, false},
-      {false, {kInsert, {false, true, false}}, false},
+      {true, {'V', {true, false, false}}},
+      {true, {kInsert, {false, true, false}}},
+      {false, {'V', {true, false, false}}},
+      {false, {kInsert, {false, true, false}}},
   };
   const std::string rtf = "{\\rtf1\\ansi {\\b bold}}";
   for (const Case& k : cases) {
@@ -304,8 +318,8 @@ TEST_F(EditorView, TheKeyFilterPastesOnlyWithAStatusBar) {
     settle();
     pt::key_click_now(control(child), k.key);
     settle();
-    EXPECT_EQ(editor::editor_program_text(), k.rich_paste ? "bold" : "plain") << k.status_bar << ' ' << k.key.vk;
-    EXPECT_EQ(platform::rich_text_format_at(control(child), 1).bold, k.rich_paste);
+    EXPECT_EQ(editor::editor_program_text(), "bold") << k.status_bar << ' ' << k.key.vk;
+    EXPECT_TRUE(platform::rich_text_format_at(control(child), 1).bold);
     windows::WindowCloseChild(child);
     settle();
   }

@@ -93,8 +93,8 @@ TEST_F(EditorWindow, PublicRoutinesCountALineEndAsTwo) {
   editor::WEditSetPos(1);
   editor::WEditSetPos(3, 1 + 2);
   EXPECT_EQ(caret(), 9);  // the start of line 4
-  // Program changes are no user's change.
-  EXPECT_EQ(record(window).changed, 0);
+  // A program's insertions change the text as the user's typing does.
+  EXPECT_EQ(record(window).changed, 1);
 
   // Another window current: every routine reports 1028 and changes nothing.
   windows::WindowSetCurrent(0);
@@ -197,8 +197,8 @@ TEST_F(EditorWindow, APlainEditorShowsALongTextAtItsEnd) {
   platform::rich_text_replace(control, broken + 4, broken + 4, u"\u2028");
   // A replace all changes every line at once; the break is counted again.
   editor::EditorWindowRecord& r = record(window);
-  r.findText = "of a";
-  r.replaceText = "in a";
+  r.findText = u"of a";
+  r.replaceText = u"in a";
   r.findFlags = editor::kFindDown;
   pt::answer_message_box(1);
   editor::editor_replace_all(r);

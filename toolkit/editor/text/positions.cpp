@@ -3,6 +3,7 @@
 #include "editor/positions.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "editor/plain_text.h"
 
@@ -46,6 +47,12 @@ int line_of_external(const TextLines& lines, int external) {
 
 int clamp_to(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// A program's offset added wide: a huge one reaches the end of the number range, never wraps.
+int sum_bounded(int a, int b) {
+  return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
+}
+
 }  // namespace
 
 int control_from_external(const TextLines& lines, int external) {
@@ -72,7 +79,7 @@ int position_convert(const TextLines& lines, int code, int value, bool raw) {
       return lines.line_start(value - 1) + (raw ? 0 : value - 1) + 1;
     case 1:
     case 3: {
-      const int position = std::max(0, value - 1);
+      const int position = std::max(1, value) - 1;
       return lines.line_of(raw ? position : control_from_external(lines, position)) + 1;
     }
     case 5:
@@ -86,11 +93,11 @@ int caret_target(const TextLines& lines, int ipos, int flags, int caret, bool ra
   int target = 0;
   if ((flags & 2) != 0) {
     int line = ipos;
-    if ((flags & 1) != 0) line += position_convert(lines, 1, caret, raw);
+    if ((flags & 1) != 0) line = sum_bounded(line, position_convert(lines, 1, caret, raw));
     line = clamp_to(line, 1, lines.line_count());
     target = position_convert(lines, 2, line, raw);
   } else {
-    target = (flags & 1) != 0 ? caret + ipos : ipos;
+    target = (flags & 1) != 0 ? sum_bounded(caret, ipos) : ipos;
   }
   // One past the last character is the end of the text.
   return clamp_to(target, 1, length + 1);

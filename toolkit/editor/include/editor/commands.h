@@ -61,6 +61,9 @@ void EditorToolbarClipboardState(EditorWindowRecord& record, int mode);
 void EditorToolbarFormatState(EditorWindowRecord& record);
 void EditorToolbarUndoState(EditorWindowRecord& record);
 void EditorPaste(EditorWindowRecord& record);
+// Edit > Copy, and Cut when cut: the selection as Unicode text, with its Rich Text in a rich
+// editor; nothing for an empty selection.
+void editor_copy(EditorWindowRecord& record, bool cut);
 
 // Carries out command id as the frame does for a menu item, key or button; context is the
 // character of a context-menu request, else -1.
@@ -78,6 +81,8 @@ void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int
 void editor_bars_build(EditorWindowRecord& record, int split);
 void editor_bars_remove(EditorWindowRecord& record);
 void editor_view_items_update(EditorWindowRecord& record);
+// The menus and keys shown again (the program's menu changed).
+void editor_bars_refresh(EditorWindowRecord& record);
 
 // The editor's pane became the active one: its splits record it, those showing their panes'
 // menus show its menu (their own when it has none), and its keys are the ones in force.

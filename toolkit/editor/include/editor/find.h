@@ -2,6 +2,9 @@
 // Find and replace in an editor window: the modeless dialogs, Find Next and Replace, and the
 // program's settings of the texts and options.
 
+#include <string>
+#include <string_view>
+
 #include "editor/window.h"
 
 namespace editor {
@@ -22,5 +25,7 @@ void editor_replace_all(EditorWindowRecord& record);
 void EditorFindOptionsSet(int options, int& status);
 // code 1 the find text, any other the replace text (at most 1023 characters).
 void EditorFindTextSet(int code, int& status, std::string_view text);
+// The find texts as a program sees them: Windows-1252, '?' for a character it lacks.
+[[nodiscard]] std::string editor_find_text_narrow(std::u16string_view text);
 
 }  // namespace editor

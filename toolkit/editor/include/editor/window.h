@@ -45,12 +45,16 @@ struct EditorWindowRecord {
   std::string fileName;
   std::string baseTitle;
   std::string fileFilter;
-  std::string findText;
-  std::string replaceText;
+  // The find dialog's texts as typed: the search runs on them whole.
+  std::u16string findText;
+  std::u16string replaceText;
   std::string faceName;
   int insertMode = 1;
   int customPaint = 0;
   int allowNew = 0, allowOpen = 0, allowSave = 0, allowSaveAs = 0, allowPrint = 0;
+  // The program's menu resource shown after the editor's popups (its keys after the editor's,
+  // its help texts in the status bar); 0 none.
+  int programMenu = 0;
   platform::Handle findDialog = platform::Handle::none;
   int findFlags = 1;  // downward
   int gotoLine = 1;
@@ -78,8 +82,8 @@ struct EditorCloseSnapshot {
   int fontSize = 0;
   int charset = 0;
   int bookmark = -1;
-  std::string findText;
-  std::string replaceText;
+  std::u16string findText;
+  std::u16string replaceText;
   std::string fileName;
   std::string title;
   int findFlags = 0;

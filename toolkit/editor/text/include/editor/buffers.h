@@ -27,6 +27,7 @@ struct EditorBuffer {
   int notModified = 0;
   int changed = 0;
   int firstVisibleLine = 0;
+  int firstVisiblePosition = 0;  // the control's, where the view comes back to
   int lastVisibleLine = 0;
   int lineCount = 0;
   int gotoLine = 1;
