@@ -26,6 +26,9 @@ struct ProgramCalls {
   // redrawn, and the input lock, which keeps the section list's Add and Delete greyed.
   std::function<int()> ground_profile_pane;
   std::function<bool()> project_input_locked;
+  // The Unlock question of the Unlock/Lock command, asked before locked input is changed: true
+  // when the user let it clear the results and unlock the input.
+  std::function<bool()> unlock_project_input;
 
   // -- Against the order of the views.
 
