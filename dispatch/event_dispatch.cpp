@@ -140,7 +140,7 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
           return;
         }
         taken = run(t.buttons, event.value1, event) || first;
-      });
+      }, true);
       return taken;
     }
     case windows::kind::field_changed: {
@@ -153,7 +153,7 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
           handler(event);
           taken = true;
         }
-      });
+      }, false);
       return taken;
     }
     default:

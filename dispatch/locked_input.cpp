@@ -124,7 +124,7 @@ void register_locked_input_dialog(int dialog, model::ProjectModel& project, Inpu
 
 void clear_locked_input_dialogs() { guarded().clear(); }
 
-void run_input_row(int dialog, int control, const std::function<void()>& row) {
+void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
   const auto found = guarded().find(dialog);
   if (found == guarded().end() || !input_locked()) {
     row();
@@ -138,6 +138,13 @@ void run_input_row(int dialog, int control, const std::function<void()>& row) {
   copy_records(live, *kept);
   row();
   if (same_input(input_bytes(project), before)) return;
+  // A field change stores nothing while the input is locked: the dialog keeps the choice on
+  // screen, and the press that stores it asks. Asking here would ask again at every field the
+  // focus passes once the user cancelled, the dialog still differing from the input.
+  if (!asks) {
+    copy_records(*kept, live);
+    return;
+  }
   // The question comes over the dialog the change was made in, which a saving close hid.
   const bool hidden = !shown(dialog);
   if (hidden) steps::show(dialog);

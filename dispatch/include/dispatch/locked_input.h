@@ -1,11 +1,11 @@
 #pragma once
 // The input dialogs over a locked project. While results exist the Define menu still opens its
-// dialogs, but a press or field change in one that changes what Save would write of the input
-// first asks the Unlock question (the main program's `unlock_project_input`): OK clears the
+// dialogs, but a press in one that changes what Save would write of the input first asks the
+// Unlock question (the main program's `unlock_project_input`): OK clears the
 // results and unlocks, and the change stands; Cancel, or the results window still open, puts
 // the input back as it was and keeps the dialog on screen. A press that changes nothing passes
-// as before. The dispatch runs every push button and field change of a registered dialog
-// through this check.
+// as before; a field change never changes the locked input. The dispatch runs every push
+// button and field change of a registered dialog through this check.
 
 #include <functional>
 
@@ -21,7 +21,8 @@ void register_locked_input_dialog(int dialog, model::ProjectModel& project, Inpu
 // Every registration gone (with the dispatch tables).
 void clear_locked_input_dialogs();
 
-// Runs a row of the dialog under the check (a dialog not registered: the row alone).
-void run_input_row(int dialog, int control, const std::function<void()>& row);
+// Runs a row of the dialog under the check (a dialog not registered: the row alone). A push
+// button's row asks; a field change's row that changed the input has it put back silently.
+void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks);
 
 }  // namespace dispatch
