@@ -48,6 +48,7 @@ namespace pt = platform::testing;
 constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
 constexpr int kEscapeKey = 27;
+constexpr int kKeyA = 65;
 
 struct Drawn {
   std::string text;
@@ -318,7 +319,11 @@ TEST_F(ShortPileTool, AValueOutsideItsRangeIsRefusedByEveryClose) {
   ASSERT_TRUE(input_shown());
   const tools_calc::ShortPileInput& in = tools::short_pile_input();
   const platform::Handle dialog = dialogs::dialog_window_by_id(tools::kShortPileInputDialog);
-  type(1205, "200");
+  // Typed as the user types: the field has the focus, its text selected and typed over.
+  pt::inject(tools::kShortPileInputDialog, pt::press_key(1205, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+  main_window_test::settle();
+  pt::inject(tools::kShortPileInputDialog, pt::type_into(1205, "200"));
+  main_window_test::settle();
   pt::inject(tools::kShortPileInputDialog, pt::click(1716));
   main_window_test::settle();
   EXPECT_TRUE(input_shown());
