@@ -63,19 +63,24 @@ void run_analysis() {
   if (saved_for_a_run()) (void)run_analysis_command(app_state().project, app_state().current_project_file);
 }
 
-void unlock() {
+}  // namespace
+
+bool unlock_project_input() {
   if (output_window_open()) {
     output_window_already_open();
-    return;
+    return false;
   }
   windows::WMessageBox(1, windows::box_icon::information, 1,
                        "The analysis file will be unlocked and all existing results will be deleted. "
                        "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
                        kProductName);
-  if (windows::WDialogInfo(15) != 1) return;
+  if (windows::WDialogInfo(15) != 1) return false;
   app_state().project.RESULTSFLAG = 0;
   UNLOCKFUNDARAINPUT(1);
+  return true;
 }
+
+namespace {
 
 void open_web_page(std::string_view path) {
   const std::string_view host = web_host();
@@ -128,7 +133,7 @@ void register_main_window_commands() {
     s.input_step = 61;
     LOADABOUTINFO();
   });
-  on({40112}, unlock);
+  on({40112}, [] { (void)unlock_project_input(); });
 }
 
 }  // namespace app

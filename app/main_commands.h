@@ -22,4 +22,8 @@ void register_main_window_commands();
 // has been saved to a file (otherwise the box that asks for Save As, as Run Analysis shows it).
 void run_single_pile_road();
 
+// Unlock/Lock: while the results window is open its message alone; otherwise the question, and
+// on OK the results cleared and the input unlocked. True when it was unlocked.
+bool unlock_project_input();
+
 }  // namespace app

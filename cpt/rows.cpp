@@ -22,6 +22,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/locked_input.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
@@ -194,8 +195,27 @@ void pick_plot_panel(model::ProjectModel& project, int x) {
   project.CPTPLOTLAYOUT.PANEL = plot_panel_pick(x, dialogs::DialogFieldQuery(plots::cpt_plots_picture, 3));
 }
 
+namespace {
+
+// After a change to locked input was refused: the manager's list shows the stored CPTs again,
+// and a CPT the refused import had drawn leaves the plots window.
+void input_restored(model::ProjectModel& project, int dialog) {
+  if (dialog == import_names::cpt_file_preview_dialog) hide(plots::cpt_plots_dialog);
+  if (dialog == manager::cpt_manager_dialog || dialog == import_names::cpt_file_preview_dialog) {
+    LOADCPTFILEMANAGER(project);
+    show(manager::cpt_manager_dialog);
+  }
+  dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
+}
+
+}  // namespace
+
 void register_rows(dispatch::ProgramState& state) {
   model::ProjectModel& project = state.project;
+  for (const int dialog : {manager::cpt_manager_dialog, manager::cpt_data_dialog, manager::cpt_options_dialog,
+                           import_names::cpt_file_preview_dialog})
+    dispatch::register_locked_input_dialog(dialog, project,
+                                           [&project, dialog](int) { input_restored(project, dialog); });
   // The CPT Manager and the import its Add starts.
   on_button(manager::cpt_manager_add_button, [] { load_file_type_dialog(); });
   on_button(import_names::cpt_file_type_next_button, [&project] { open_file(project); });

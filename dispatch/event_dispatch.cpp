@@ -1,11 +1,13 @@
 #include "dispatch/event_dispatch.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "dialogs/numeric.h"
+#include "dispatch/locked_input.h"
 #include "platform/dialog_widgets.h"
 #include "windows/window_ops.h"
 
@@ -13,19 +15,37 @@ namespace dispatch {
 namespace {
 
 // Which presses are refused while a number field or a grid cell of the dialog holds a text that
-// is not a number or lies outside its range: OK, Apply and Import, whose rows read the dialog
-// back into the project (the dialog's SAVE routine). Those rows would read such a text as 0, and
-// a field the toolkit refused would give back its text from before the edit: either way a
-// number the user did not type is stored. They are refused as button 1 is (a beep, the focus
-// back in the field or cell with its text selected, no push, so no row runs). Cancel, the close
-// box and Escape (button 2), Close and the other buttons read nothing back and are never
+// is not a number or lies outside its range: those whose rows read the dialog back into the
+// project (OK, Apply, Import; a grid dialog's Add, Insert, Delete and Plot, which store its
+// rows), and the close box and Escape (button 2) of a dialog that reads itself back, whose
+// close rows store what the dialog shows. Those rows would read such a text as 0, and a field
+// the toolkit refused would give back its text from before the edit: either way a number the
+// user did not type would be stored, or a refused one dropped without a word. They are refused
+// as button 1 is (a beep, the focus back in the field or cell with its text selected, no push,
+// so no row runs); Cancel, Close and the other buttons read nothing back and are never
 // refused. One rule for every dialog, whatever view its rows belong to; the toolkit applies it
 // when the button is pressed, before the push is posted.
-bool press_reads_back(platform::Handle /*dialog*/, platform::Handle button, int id) {
-  if (button == platform::Handle::none || id == kCloseButton) return false;
+bool reads_back(const platform::Handle button) {
   std::string caption = platform::text(button);
   std::erase(caption, '&');
-  return caption == "OK" || caption == "Apply" || caption == "Import";
+  for (const std::string_view c : {"OK", "Apply", "Import", "Add", "Insert", "Delete", "Plot"})
+    if (caption == c) return true;
+  return false;
+}
+
+bool press_reads_back(platform::Handle dialog, platform::Handle button, int id) {
+  if (id == kCloseButton) {
+    // Escape names no button; the dialog's own buttons tell whether it reads itself back.
+    if (dialog == platform::Handle::none) return false;
+    for (const platform::Handle child : platform::dialog_children(dialog)) {
+      if (platform::control_class(child) != platform::ControlClass::button) continue;
+      std::string caption = platform::text(child);
+      std::erase(caption, '&');
+      if (caption == "OK" || caption == "Apply") return true;
+    }
+    return false;
+  }
+  return button != platform::Handle::none && reads_back(button);
 }
 
 struct Tables {
@@ -100,7 +120,10 @@ void add_window_event_handler(int kind, WindowEventHandler handler) {
   if (handler) tables().window_event_chains[kind].push_back(std::move(handler));
 }
 
-void clear_dispatch_tables() { tables() = Tables{}; }
+void clear_dispatch_tables() {
+  tables() = Tables{};
+  clear_locked_input_dialogs();
+}
 
 bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
   Tables& t = tables();
@@ -109,18 +132,30 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
       if (event.value1 < kFirstCommandId || event.value1 > kLastCommandId) return false;
       return run(t.commands, event.value1, event);
     case windows::kind::push_button: {
-      const bool first = run(t.dialog_buttons_first, event.window, event);
-      if (event.value1 == kCloseButton && run(t.closes, event.window, event)) return true;
-      return run(t.buttons, event.value1, event) || first;
+      bool taken = false;
+      run_input_row(event.window, event.value1, [&] {
+        const bool first = run(t.dialog_buttons_first, event.window, event);
+        if (event.value1 == kCloseButton && run(t.closes, event.window, event)) {
+          taken = true;
+          return;
+        }
+        taken = run(t.buttons, event.value1, event) || first;
+      }, true);
+      return taken;
     }
-    case windows::kind::field_changed:
-      if (run(t.field_rows, event.value2, event)) return true;
-      if (!t.field_change) return false;
-      {
-        const EventHandler handler = t.field_change;
-        handler(event);
-      }
-      return true;
+    case windows::kind::field_changed: {
+      bool taken = false;
+      run_input_row(event.window, event.value2, [&] {
+        if (run(t.field_rows, event.value2, event)) {
+          taken = true;
+        } else if (t.field_change) {
+          const EventHandler handler = t.field_change;
+          handler(event);
+          taken = true;
+        }
+      }, false);
+      return taken;
+    }
     default:
       if (const auto chain = t.window_event_chains.find(kind); chain != t.window_event_chains.end()) {
         // A copy: a handler may add handlers.

@@ -14,6 +14,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/locked_input.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
 #include "grid/api.h"
@@ -431,9 +432,55 @@ OlderDialog older_dialog_of_step(std::int32_t step) {
 constexpr std::int32_t kSectionPageStep = 25;
 constexpr int kSectionPageDialog = 136;
 
+// The dialogs whose presses and field changes write the project's input. Display Settings is
+// not among them: it changes the picture, not the project.
+constexpr std::array kInputDialogs{
+    res::input_options::project_properties_dialog, res::input_options::analysis_option_dialog,
+    res::input_approach::working_load_dialog, res::input_approach::aashto_dialog,
+    res::input_approach::eurocode_uk_dialog, res::input_approach::eurocode_others_dialog,
+    res::input_approach::as2159_dialog, res::input_approach::eurocode_singapore_dialog,
+    res::input_approach::eurocode_malaysia_dialog, res::input_sections::end_bearing_option_dialog,
+    res::input_layers::downdrag_option_dialog, res::input_materials::material_sets_dialog,
+    res::input_materials::soil_material_dialog, res::input_layers::soil_layers_dialog,
+    res::input_approach::advanced_input_dialog, res::input_approach::user_tz_curves_dialog,
+    res::input_approach::user_qz_curves_dialog, res::input_sections::pile_section_dialog,
+    res::input_sections::fleming_parameters_dialog, res::input_options::pile_head_loads_dialog,
+    res::input_options::settlement_lengths_dialog, res::input_options::pile_length_dialog,
+    res::input_options::pile_top_position_dialog, res::application::option_dialog};
+
+// After a change to locked input was refused: the tree and the profile drawn from the input as
+// it was again; a button that wrote the project at once (or a grid's choice) also has its
+// dialog filled again, since its grid or list shows the change. OK, Apply and the close keep
+// what the user typed on screen.
+void input_restored(ProgramState& s, int dialog, int control) {
+  namespace layers = res::input_layers;
+  namespace materials = res::input_materials;
+  namespace approach = res::input_approach;
+  rebuild_tree(s);
+  profile_pane_current();
+  redraw_profile(s);
+  windows::WindowSetCurrent(0);
+  const bool stored_at_once = control != dispatch::kCloseButton;
+  if (dialog == layers::soil_layers_dialog && stored_at_once && control != layers::soil_layers_ok_button &&
+      control != layers::soil_layers_apply_button) {
+    LOADLAYERGEOMETRY(s.project);
+  } else if (dialog == materials::material_sets_dialog && stored_at_once) {
+    LOADLAYERINPUTDIALOG(s.project);
+  } else if (dialog == approach::user_tz_curves_dialog && stored_at_once &&
+             control != approach::user_tz_curves_ok_button && control != approach::user_tz_curves_apply_button) {
+    on_edited_layer<const model::ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL);
+  } else if (dialog == approach::user_qz_curves_dialog && stored_at_once &&
+             control != approach::user_qz_curves_ok_button && control != approach::user_qz_curves_apply_button) {
+    on_edited_layer<const model::ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL);
+  }
+}
+
 }  // namespace
 
 void register_buttons(ProgramState& state) {
+  for (const int dialog : kInputDialogs)
+    dispatch::register_locked_input_dialog(dialog, state.project,
+                                           [&state, dialog](int control) { input_restored(state, dialog, control); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

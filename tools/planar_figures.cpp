@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -293,9 +294,14 @@ void planar_outputs(const RockSocketInput& in, const RockSocketResult& r, bool s
   text(0.236f, 0.43f, "2");
   text(0.25f, 0.43f, "q");
   text(0.263f, 0.42f, "u");
-  text(0.3f, 0.45f, " = ");
-  heading_regular();
-  text(0.325f, 0.45f, f153(r.turn_depth) + " m");
+  // A run that found no length shows none: the equations stand, the values give way to one
+  // sentence.
+  const bool solved = std::isfinite(r.length);
+  if (solved) {
+    text(0.3f, 0.45f, " = ");
+    heading_regular();
+    text(0.325f, 0.45f, f153(r.turn_depth) + " m");
+  }
   // dr = d1 + (F1 - V)/qu
   text(0.0f, 0.37f, "d");
   text(0.015f, 0.36f, "r");
@@ -310,6 +316,11 @@ void planar_outputs(const RockSocketInput& in, const RockSocketResult& r, bool s
   text(0.19f, 0.385f, "V");
   text(0.16f, 0.355f, "q");
   text(0.173f, 0.345f, "u");
+  if (!solved) {
+    heading_regular();
+    text(0.0f, 0.3f, "No rock socket length satisfies the equilibrium for these inputs.");
+    return;
+  }
   text(0.24f, 0.37f, " = ");
   heading_regular();
   text(0.28f, 0.37f, f153(r.length) + " m");

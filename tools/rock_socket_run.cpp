@@ -90,8 +90,14 @@ void LOADROCKSOCKETLATMETHOD() {
   dialogs::WDialogLoad(kMethodDialog);
   if (!method_dialog_current()) return;
   const int method = rock_socket_input().method;
-  if (method >= 1 && method <= 4) dialogs::WDialogPutRadioButton(kMethodButtons[static_cast<std::size_t>(method - 1)]);
-  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+  // The checked method has the focus, as a dialog's first field would: the arrow keys move
+  // the choice from there, and Tab leaves the group from it.
+  int checked = 0;
+  if (method >= 1 && method <= 4) {
+    checked = kMethodButtons[static_cast<std::size_t>(method - 1)];
+    dialogs::WDialogPutRadioButton(checked);
+  }
+  dialogs::WDialogShow(std::nullopt, std::nullopt, checked, 3);
 }
 
 void SAVEROCKSOCKETLATMETHOD() {

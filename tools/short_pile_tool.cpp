@@ -112,6 +112,18 @@ void read_within(int field, double& stored, double minimum, double maximum) {
   if (value >= minimum && value <= maximum) stored = value;
 }
 
+// The strength field's range is its method's: 0.001 to the method's largest value.
+void strength_range(const MethodLabels& m) { dialogs::WDialogRangeDouble(kStrength, 0.001, m.maximum); }
+
+// The strength read back inside the range the field has now, which follows the method chosen.
+void read_strength(double& stored) {
+  double value = stored;
+  dialogs::WDialogGetDouble(kStrength, value);
+  int status = 0;
+  dialogs::NumericFieldRangeCheck(kStrength, value, status);
+  if (status == 0 && value > 0) stored = value;
+}
+
 void method_changed() {
   if (!input_dialog_current()) return;
   const int method = dispatch::steps::menu_item(kMethodList);
@@ -120,7 +132,7 @@ void method_changed() {
   const MethodLabels m = method_labels(method);
   dialogs::WDialogPutString(kStrengthLabel, m.label);
   dialogs::WDialogPutString(kStrengthUnit, m.unit);
-  dialogs::WDialogRangeDouble(kStrength, 0.001, m.maximum);
+  strength_range(m);
   dialogs::WDialogPutDouble(kStrength, m.value, "(F9.2)");
 }
 
@@ -210,6 +222,9 @@ void LOADSHORTPILEINPUTS() {
   const MethodLabels m = method_labels(in.method);
   dialogs::WDialogPutString(kStrengthLabel, m.label);
   dialogs::WDialogPutString(kStrengthUnit, m.unit);
+  // From the first showing, not only after a change of method: the template's range would
+  // take friction angles no soil has.
+  strength_range(m);
   StandardLabels s;
   if (standard_labels(in.design_standard, s)) {
     dialogs::WDialogPutString(kForceGroup, s.force_group);
@@ -232,7 +247,7 @@ void SAVESHORTPILEINPUTS() {
   constexpr double kLargest = 1.79e308;
   read_within(kDiameter, in.diameter, 0.1, 5.0);
   read_within(kUnitWeight, in.unit_weight, 0.1, 100.0);
-  read_within(kStrength, in.strength, 0.001, 500000.0);
+  read_strength(in.strength);
   read_within(kForce, in.horizontal_force, 0.0, kLargest);
   read_within(kMoment, in.bending_moment, 0.0, kLargest);
   read_within(kFactor, in.factor, 0.01, kLargest);

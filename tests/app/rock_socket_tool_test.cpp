@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "command_output.h"
@@ -129,10 +130,21 @@ TEST_F(RockSocketTool, OneWindowShowingTheMethodsFigures) {
   const std::vector<std::string> opened = texts_of_command(40065);
   const int first = tools::rock_socket_window();
   ASSERT_GT(first, 0);
-  // The start method is 4: its input figure, without the θ row.
+  // The start method is 4: its input figure, without the θ row. θ and φs both start at 20
+  // degrees, so the value shows once (φs) in method 4's list and twice in method 3's.
   EXPECT_TRUE(has(opened, " = 0.60 m"));
   EXPECT_TRUE(has(opened, " = 5.00 m"));
-  EXPECT_FALSE(has(opened, " = 20.00 degree") && has(opened, "Analysis Option: Specified Dip Angle of Discontinuity"));
+  // (The recorder's texts of these rows end a character short: the prefix is compared.)
+  const auto twenty_degrees = [](const std::vector<std::string>& t) {
+    return std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.starts_with(" = 20.00 deg"); });
+  };
+  EXPECT_EQ(twenty_degrees(opened), 1);
+  EXPECT_EQ(twenty_degrees(texts_while([] {
+              tools::rock_socket_input().method = 3;
+              tools::LOADSOCKETLAT();
+            })),
+            2);
+  tools::rock_socket_input().method = 4;
   EXPECT_TRUE(texts_of_command(40065).empty());
   EXPECT_EQ(tools::rock_socket_window(), first);
   struct Case { int method; std::string_view value; };
@@ -213,6 +225,25 @@ TEST_F(RockSocketTool, PrintToPdfGivesOnePageWithTheResult) {
   EXPECT_NE(text.find("The required minimum rock socket length"), std::string::npos) << text;
 }
 
+
+// The method dialog opens with the checked method focused, so the first arrow key moves the
+// choice from it (methods 4 and 2 here, the up arrow taking the one before).
+TEST_F(RockSocketTool, TheMethodDialogFocusesTheCheckedMethod) {
+  main_window_test::click_menu(40065);
+  ASSERT_GT(tools::rock_socket_window(), 0);
+  for (const auto& [method, button, before] : {std::tuple{4, 1368, 1346}, std::tuple{2, 1367, 1198}}) {
+    SCOPED_TRACE(method);
+    tools::rock_socket_input().method = method;
+    tool_menu(40126);
+    ASSERT_TRUE(shown(278));
+    main_window_test::settle();
+    EXPECT_EQ(platform::focused_window(), control(278, button));
+    pt::inject(278, pt::press_key(button, kUpArrow));
+    main_window_test::settle();
+    press(278, 1711);
+    EXPECT_EQ(tools::rock_socket_input().method, method - 1) << before;
+  }
+}
 
 // As a user: Tool > Rock Socket Lateral Capacity, then Define > Rock Socket Methods, method 1,
 // OK: the picture shows the lateral bearing input figure and the next Analysis Inputs hides the

@@ -29,6 +29,7 @@
 #include "platform/window_system.h"
 #include "recording_driver.h"
 #include "services/errors.h"
+#include "services/hooks.h"
 #include "tools/short_pile_figures.h"
 #include "tools/short_pile_tool.h"
 #include "tools_calc/short_pile.h"
@@ -46,6 +47,8 @@ namespace pt = platform::testing;
 
 constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
+constexpr int kEscapeKey = 27;
+constexpr int kKeyA = 65;
 
 struct Drawn {
   std::string text;
@@ -186,9 +189,9 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
   ASSERT_TRUE(input_shown());
   const tools_calc::ShortPileInput& in = tools::short_pile_input();
   EXPECT_EQ(field_text(1204), "Effective Friction Angle, Phi");
-  // The template's range until a method is chosen in the list.
-  EXPECT_TRUE(strength_takes(1000.0));
-  EXPECT_FALSE(strength_takes(1000.5));
+  // The method's range from the first showing, not the template's 0.1 to 1000.
+  EXPECT_TRUE(strength_takes(45.0));
+  EXPECT_FALSE(strength_takes(45.5));
 
   // The method list: its labels, the strength's new value and range; the record waits for OK.
   struct MethodStep {
@@ -284,6 +287,61 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
                     tools::number_text(length, "(F12.2)") + " m"));
 }
 
+// With the tool's window open, a repaint or a resize of its picture runs the tool again: the
+// result figure's length line is drawn.
+TEST_F(ShortPileTool, RepaintAndResizeOfItsPictureRunTheTool) {
+  main_window_test::click_menu(40056);
+  const int window = tools::short_pile_window();
+  ASSERT_GT(window, 0);
+  const double length = tools_calc::CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 3.0).length;
+  const std::string line = "The minimum pile length required for the applied load, L = " +
+                           tools::number_text(length, "(F12.2)") + " m";
+  for (const int kind : {windows::kind::repaint, windows::kind::resize}) {
+    SCOPED_TRACE(kind);
+    bool shown = false;
+    RecordingDrivers rec;
+    rec.on_op = [&](const graphics_test::Recorded& r) {
+      if (r.op != graphics::op::draw_text || r.device != graphics_test::Device::screen) return;
+      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+      shown = shown || r.p.text.view().substr(0, static_cast<std::size_t>(n)) == line;
+    };
+    EXPECT_TRUE(main_window_test::dispatch_one(kind, 0, 0, tools::kShortPilePicture, window));
+    EXPECT_TRUE(shown);
+  }
+}
+
+// A value outside its field's range is refused however the dialog is left: a friction angle of
+// 200 degrees from the first showing, by OK, Escape and the close box alike (the dialog stays, the
+// record keeps its value); once mended, Escape stores it as OK would.
+TEST_F(ShortPileTool, AValueOutsideItsRangeIsRefusedByEveryClose) {
+  main_window_test::click_menu(40056);
+  tool_menu(40148);
+  ASSERT_TRUE(input_shown());
+  const tools_calc::ShortPileInput& in = tools::short_pile_input();
+  const platform::Handle dialog = dialogs::dialog_window_by_id(tools::kShortPileInputDialog);
+  // Typed as the user types: the field has the focus, its text selected and typed over.
+  pt::inject(tools::kShortPileInputDialog, pt::press_key(1205, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+  main_window_test::settle();
+  pt::inject(tools::kShortPileInputDialog, pt::type_into(1205, "200"));
+  main_window_test::settle();
+  pt::inject(tools::kShortPileInputDialog, pt::click(1716));
+  main_window_test::settle();
+  EXPECT_TRUE(input_shown());
+  pt::inject(tools::kShortPileInputDialog, pt::press_key(0, kEscapeKey));
+  main_window_test::settle();
+  EXPECT_TRUE(input_shown());
+  pt::request_close(dialog);
+  main_window_test::settle();
+  EXPECT_TRUE(input_shown());
+  EXPECT_EQ(in.strength, 30.0);
+  EXPECT_EQ(field_text(1205), "200");
+  type(1205, "40");
+  pt::inject(tools::kShortPileInputDialog, pt::press_key(0, kEscapeKey));
+  main_window_test::dispatch_until_event(windows::kind::push_button, 2);
+  EXPECT_FALSE(input_shown());
+  EXPECT_EQ(in.strength, 40.0);
+}
+
 // OK stores the typed values; an emptied field (the close box reads it as 0) keeps the
 // record's value where 0 is outside its field's range.
 TEST_F(ShortPileTool, ReadBackKeepsTheFieldsRanges) {
@@ -349,6 +407,68 @@ TEST_F(ShortPileTool, InputFigureTextBlock) {
   const std::vector<Drawn> t = texts_of(tools::DRAWSHORTPILE);
   EXPECT_TRUE(has(t, "Horizontal Force, H (kN) = **********"));
   EXPECT_TRUE(has(t, "Bending Moment, BM (kN.m) = 99999999999.999"));
+}
+
+// The extremes a user can type (the largest forces with the smallest factor, the narrowest and
+// widest piles, friction angles no soil has) drawn on the recording driver: where the length is
+// not a number the figure's units are refused (status 16, "Graphics unit range is invalid") and
+// its line shows no number (asterisks, NaN or Infinity); where it is, the line shows it.
+TEST_F(ShortPileTool, ExtremeInputsDrawWhatTheLengthIs) {
+  ASSERT_TRUE(command(40056));
+  struct Case { int method; double h, bm, k, d, strength; };
+  constexpr double kLargest = 1.79e308;
+  const Case cases[] = {
+      {1, kLargest, kLargest, 0.01, 0.6, 30},  {2, kLargest, kLargest, 0.01, 0.6, 30},
+      {1, kLargest, kLargest, 0.01, 0.1, 30},  {2, kLargest, kLargest, 0.01, 5.0, 30},
+      {1, 100, 100, 3.0, 0.1, 30},             {1, 100, 100, 3.0, 5.0, 30},
+      {1, 100, 100, 3.0, 0.6, 90},             {1, 100, 100, 3.0, 0.6, 270},
+      {1, 100, 100, 3.0, 0.6, 1000},           {3, kLargest, kLargest, 0.01, 0.6, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " H " << c.h << " k " << c.k << " D " << c.d << " " << c.strength);
+    tools_calc::ShortPileInput& in = tools::short_pile_input();
+    in = {};
+    in.method = c.method;
+    in.horizontal_force = c.h;
+    in.bending_moment = c.bm;
+    in.factor = c.k;
+    in.diameter = c.d;
+    in.strength = c.strength;
+    double length = 0;
+    switch (c.method) {
+      case 1: length = tools_calc::CALCULATESHORTPILEBROMSSAND(c.d, in.unit_weight, c.strength, c.h, c.bm, c.k).length; break;
+      case 2: length = tools_calc::CALCULATESHORTPILEBROMSCLAY(c.d, c.strength, c.h, c.bm, c.k).length; break;
+      default: length = tools_calc::CALCULATESHORTPILEHONGKONGROCK(c.d, c.strength, c.h, c.bm, c.k).length; break;
+    }
+    // The statuses the drawing reports, each as the status bar would show it.
+    static std::vector<std::string> reports;
+    reports.clear();
+    auto& hooks = services::service_hooks();
+    const auto kept_hook = hooks.status_bar_text;
+    const int kept_mode = services::ErrorQuery(4);
+    hooks.status_bar_text = [](std::string_view text) { reports.emplace_back(text); };
+    services::ErrorModeSet(services::kErrorStatusBar);
+    const std::vector<Drawn> t = texts_of(tools::RUNSHORTPILE);
+    services::ErrorModeSet(kept_mode);
+    hooks.status_bar_text = kept_hook;
+    const bool units_refused = std::any_of(reports.begin(), reports.end(), [](const std::string& r) {
+      return r.find("Graphics unit range is invalid") != std::string::npos;
+    });
+    const std::string prefix = "The minimum pile length required for the applied load, L = ";
+    const auto line = std::find_if(t.begin(), t.end(), [&](const Drawn& d) {
+      return d.text.starts_with(prefix) && d.text.ends_with(" m");
+    });
+    ASSERT_NE(line, t.end());
+    const std::string value = line->text.substr(prefix.size());
+    EXPECT_EQ(units_refused, !std::isfinite(length));
+    if (std::isfinite(length)) {
+      EXPECT_EQ(value, tools::number_text(length, "(F12.2)") + " m");
+    } else {
+      EXPECT_TRUE(value.find('*') != std::string::npos || value.find("NaN") != std::string::npos ||
+                  value.find("Infinity") != std::string::npos)
+          << value;
+    }
+  }
 }
 
 // Screen and printer copies differ only in the pieces the printer moves right.

@@ -1,7 +1,7 @@
 // A text that is not a number, or a number outside the field's range, typed into a number field
 // or a grid cell of an input dialog: OK and Apply refuse it as the dialogs refuse it for their
 // button 1 (a beep, the focus back in the field or cell with the text selected, no push, nothing
-// stored), whatever the dialog; the close box never refuses. Typed, clicked and keyed through the
+// stored), whatever the dialog, and so does the close box of a dialog whose close stores it. Typed, clicked and keyed through the
 // dialogs' own widgets, the pushes handed to the program's dispatch as its event loop does.
 
 #include <gtest/gtest.h>
@@ -171,14 +171,22 @@ TEST_F(BadNumbers, OkAndApplyRefuseAFieldHoldingNoNumberOrOneOutsideItsRange) {
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, static_cast<int>(std::string(c.typed).size()));
 
-    // Mended, the same press stores the number; the close box takes any text.
+    // Mended, the same press stores the number. The close box, whose row stores the dialog
+    // too, refuses the bad text as OK does and takes the mended one.
     retype(c.dialog, c.field, "7.25");
     press(c.dialog, c.field, c.button, c.how);
     EXPECT_DOUBLE_EQ(c.stored(), 7.25);
     if (shown(c.dialog)) {
       retype(c.dialog, c.field, c.typed);
+      const int before_close = pt::beep_count();
+      dialog_driving::refused_close(c.dialog);
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_GT(pt::beep_count(), before_close);
+      EXPECT_DOUBLE_EQ(c.stored(), 7.25);
+      retype(c.dialog, c.field, "7.5");
       close_box(c.dialog);
       EXPECT_FALSE(shown(c.dialog));
+      EXPECT_DOUBLE_EQ(c.stored(), 7.5);
     }
   }
 }

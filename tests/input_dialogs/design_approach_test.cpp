@@ -295,8 +295,8 @@ TEST_F(DesignApproach, SlsBoxShowsTheStoredFlag) {
   }
 }
 
-// No factor below 0.01: OK refuses a typed 0 (the dialog stays up, the stored factor stays),
-// the close box keeps the stored factor; a load takes any value.
+// No factor below 0.01: OK and the close box refuse a typed 0 (the dialog stays up, the stored
+// factor stays); a load takes any value.
 TEST_F(DesignApproach, FactorsKeepTheLeastValue) {
   struct Case {
     const char* what;
@@ -309,7 +309,7 @@ TEST_F(DesignApproach, FactorsKeepTheLeastValue) {
   const std::vector<Case> cases{
       {"zero by OK", 1414, "0", true, true, 1.5},
       {"negative by OK", 1417, "-2", true, true, 2.5},
-      {"zero by the close box", 1415, "0", false, false, 3.0},
+      {"zero by the close box", 1415, "0", false, true, 3.0},
       {"least by OK", 1416, "0.01", true, false, 0.01},
       {"negative load by OK", 1424, "-20", true, false, -20.0},
   };
@@ -324,7 +324,7 @@ TEST_F(DesignApproach, FactorsKeepTheLeastValue) {
     f.TENSIONLOAD1 = 10.0;
     open();
     type(168, c.field, c.typed);
-    if (!c.by_ok) close_box(168);
+    if (!c.by_ok) dialog_driving::refused_close(168);
     else if (c.stays_open) click_and_settle(168, 1305);
     else click(168, 1305);
     EXPECT_EQ(shown(168), c.stays_open);

@@ -46,6 +46,13 @@ inline void close_box(int dialog) {
   dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
 }
 
+// The close box asked of a dialog that refuses it (a field outside its range): no push comes,
+// the requests it did send are handled.
+inline void refused_close(int dialog) {
+  platform::testing::request_close(dialogs::dialog_window_by_id(dialog));
+  views_test::settle();
+}
+
 // What the injected input sent, handled without waiting for more.
 inline void dispatch_pending() { views_test::settle(); }
 

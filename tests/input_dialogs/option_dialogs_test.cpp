@@ -251,7 +251,7 @@ TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
 }
 
 // The per-length tables hold 500 lengths: a count typed or pasted outside 1..500 is refused by
-// OK, and the close box, which the field cannot stop, leaves the count in force.
+// OK and by the close box, which leave the count in force; mended, the close box stores it.
 TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
   struct Case {
     const char* text;
@@ -267,9 +267,12 @@ TEST_F(OptionDialogs, TheLengthCountStaysWithinTheTables) {
         EXPECT_TRUE(shown(195)) << c.text;
         EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 100) << c.text;
       }
+      dialog_driving::refused_close(195);
+      EXPECT_TRUE(shown(195)) << c.text;
+      EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 100) << c.text << (ok_first ? " after OK" : "");
+      replace(195, 1174, "100", false);
       close_box(195);
       EXPECT_FALSE(shown(195)) << c.text;
-      EXPECT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 100) << c.text << (ok_first ? " after OK" : "");
     }
   }
   // 500 is taken, and the spin arrow stops there.

@@ -59,7 +59,13 @@ constexpr RunTimeText kRunTimeTexts[] = {{32035, 1605, "Size (points)"},
                                          {32035, 1605, "Size (cm)"},
                                          {32035, 1605, "Size (mm)"},
                                          {139, 1180, "Fundara 2.6.2"},
-                                         {139, 1152, "Axial pile analysis"}};
+                                         {139, 1152, "Axial pile analysis"},
+                                         // The short-pile tool's labels by method and standard.
+                                         {280, 1204, "Undrained Shear Strength, Su"},
+                                         {280, 1204, "Ultimate Lateral Bearing Capacity, qu"},
+                                         {280, 1339, "Applied Forces at the Pile Head (ULS)"},
+                                         {280, 1344, "Limit State Design - AUS 2159"},
+                                         {280, 1345, "Geotechnical Strength Reduction Factor"}};
 
 void check_file(const char* path) {
   SCOPED_TRACE(path);
@@ -130,6 +136,7 @@ void check_file(const char* path) {
 TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   platform::testing::ensure_test_application();
   check_file("resources/toolkit.fres");
+  check_file("resources/tools.fres");
   check_file("tests/demo/toolkit_demo.fres");
   check_file("resources/application.fres");
   check_file("resources/results_window.fres");

@@ -115,11 +115,17 @@ TEST(RockSocket, AngleSearchTakesTheSmallestReactionAndTheSmallerAngleOnATie) {
         EXPECT_GE(0.5 * i, found.dip);
       }
   }
-  // Every angle rejected: 10¹⁰ at the first.
-  WedgeInputs none = w;
-  none.soil_thickness = kNaN;
+  // Every angle rejected (a rough discontinuity at full friction gives each trial angle a finite
+  // negative reaction): 10¹⁰ at the first angle.
+  WedgeInputs none = start_wedge(1.0);
+  none.rock_friction_angle = 60;
+  for (int i = 1; i <= 120; ++i) {
+    const double r = CALCULATEROCKSOCKETF1(1.5, 0.5 * i, none);
+    ASSERT_TRUE(std::isfinite(r) && r < 0) << 0.5 * i;
+  }
   const WedgeReaction rejected = CALCULATEROCKSOCKETREACTION(1.5, 0, none, 2);
-  EXPECT_TRUE(std::isnan(rejected.reaction) || rejected.reaction == 1e10);
+  EXPECT_EQ(rejected.reaction, 1e10);
+  EXPECT_EQ(rejected.dip, 0.5);
   // The specified angle is taken whatever the sign of its reaction.
   EXPECT_EQ(CALCULATEROCKSOCKETREACTION(1.5, 20, w, kSpecifiedDip).reaction,
             CALCULATEROCKSOCKETF1(1.5, 20, w));
@@ -142,6 +148,82 @@ TEST(RockSocket, PlanarResidualAtTheReturnedDepth) {
     if (p.steps < 24) {
         EXPECT_LT(std::fabs(f), 0.01) << c.h << " " << c.bm;
       }
+  }
+}
+
+// Methods 3 and 4 report the smallest admissible root of F, or no length at all: never a
+// negative depth, a failed wedge or an unconverged step. Each case is checked against a walk
+// of its own over the depths below the answer.
+TEST(RockSocket, PlanarLengthIsTheSmallestAdmissibleRootOrNone) {
+  struct Case {
+    const char* name;
+    double h, bm, k, phi_r;
+    std::int32_t flag;
+    double length, turn_depth, dip;  // expected; NaN: not pinned
+    bool none = false;               // no length exists
+  };
+  const double any = kNaN;
+  const Case cases[] = {
+      {"H 100, method 3", 100, 200, 0.5, 30, kSpecifiedDip, 2.548, 1.552, 20},
+      {"H 100, method 4", 100, 200, 0.5, 30, 2, 2.581, 1.587, 11},
+      {"H 1000, method 3", 1000, 200, 0.5, 30, kSpecifiedDip, 9.815, 6.134, 20},
+      {"H 1000, method 4", 1000, 200, 0.5, 30, 2, 9.835, 6.152, 16.5},
+      {"H 3000, method 3", 3000, 200, 0.5, 30, kSpecifiedDip, 21.506, 12.149, 20},
+      {"H 3000, method 4", 3000, 200, 0.5, 30, 2, 21.521, 12.161, 18},
+      {"H 10000, method 3", 10000, 200, 0.5, 30, kSpecifiedDip, 49.317, 23.767, 20},
+      {"H 10000, method 4", 10000, 200, 0.5, 30, 2, 49.331, 23.777, 18.5},
+      {"BM 1e300, method 3", 100, 1e300, 0.5, 30, kSpecifiedDip, any, any, 20},
+      {"BM 1e300, method 4", 100, 1e300, 0.5, 30, 2, any, any, any},
+      {"phi_r 60, factor 0.5, method 3", 100, 200, 0.5, 60, kSpecifiedDip, any, any, any, true},
+      {"phi_r 60, factor 0.5, method 4", 100, 200, 0.5, 60, 2, 1.615, 0.526, 0.5},
+      {"phi_r 60, factor 1.0, method 3", 100, 200, 1.0, 60, kSpecifiedDip, any, any, any, true},
+      {"phi_r 60, factor 1.0, method 4", 100, 200, 1.0, 60, 2, any, any, any, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WedgeInputs w = start_wedge(c.k);
+    w.rock_friction_angle = c.phi_r;
+    const auto equation = [&](double d1) {
+      return CALCULATEROCKSOCKETEQUATION(d1, 0.6, c.h, c.bm, 20, w, c.flag, 1000);
+    };
+    const auto negative = [&](double d1) {
+      const SocketEquation e = equation(d1);
+      return std::isfinite(e.reaction) && e.reaction != 1e10 && e.toe_reaction > 0 && e.residual < 0;
+    };
+    const PlanarSocket p = CALCULATESHORTPILEHONGKONGROCK3(0.6, c.h, c.bm, 20, w, c.flag, 1000);
+    // A walk over the depths up to the answer (no further than 10³ m) in steps of a
+    // centimetre, then of a metre: F turns from positive (or no admissible wedge) to negative
+    // nowhere before it.
+    const double end = p.solved ? std::fmin(p.result.turn_depth * (1 - 1e-6), 1e3) : 1e3;
+    bool positive_seen = false;
+    for (double d1 = 0; d1 < end; d1 += d1 < 100 ? 0.01 : 1.0) {
+      const bool below = negative(d1);
+      ASSERT_FALSE(below && positive_seen) << "a smaller root near d1 = " << d1;
+      positive_seen = positive_seen || !below;
+    }
+    ASSERT_EQ(p.solved, !c.none);
+    if (c.none) {
+      // None: the result says so, and keeps no number of an earlier run.
+      EXPECT_TRUE(std::isnan(p.result.length));
+      EXPECT_TRUE(std::isnan(p.result.turn_depth));
+      EXPECT_TRUE(std::isnan(p.result.toe_length));
+      continue;
+    }
+    const SocketEquation e = equation(p.result.turn_depth);
+    EXPECT_GE(p.result.turn_depth, 0);
+    EXPECT_GT(e.toe_reaction, 0);
+    EXPECT_NE(e.reaction, 1e10);
+    EXPECT_LT(std::fabs(e.residual), 1e-3 * std::fmax(1.0, p.result.length));
+    EXPECT_DOUBLE_EQ(p.result.length, p.result.turn_depth + p.result.toe_length);
+    if (!std::isnan(c.length)) {
+      EXPECT_NEAR(p.result.length, c.length, 5e-4);
+    }
+    if (!std::isnan(c.turn_depth)) {
+      EXPECT_NEAR(p.result.turn_depth, c.turn_depth, 5e-4);
+    }
+    if (!std::isnan(c.dip)) {
+      EXPECT_EQ(p.result.dip_angle, c.dip);
+    }
   }
 }
 

@@ -81,9 +81,11 @@ TEST(BromsSand, WorkedValues) {
   // The same factored loads give the same length.
   EXPECT_DOUBLE_EQ(CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 0.5).length,
                    CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 2.0).length);
-  // k = 1 takes the factor-of-safety branch, equal to a reduction factor of 1.
-  EXPECT_DOUBLE_EQ(CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 1.0).length,
-                   CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 1.0 - 1e-17).length);
+  // k = 1 takes the factor-of-safety branch, which meets the reduction factor's branch there:
+  // the largest reduction factor below 1 gives the same length to rounding.
+  const double at_one = CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, 1.0).length;
+  EXPECT_NEAR(CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 100, std::nextafter(1.0, 0.0)).length, at_one,
+              1e-12 * at_one);
   // Without a moment the root is √3·f.
   r = CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 100, 0, 3.0);
   EXPECT_NEAR(r.length, std::sqrt(3.0) * r.zero_shear, 1e-12);
@@ -126,8 +128,9 @@ TEST(BromsClay, WorkedValues) {
   EXPECT_NEAR(r.resistance, 162.0, 1e-9);
   const ClayResult none = CALCULATESHORTPILEBROMSCLAY(0.6, 30, 0, 0, 3.0);
   EXPECT_DOUBLE_EQ(none.length, 0.9);
-  EXPECT_EQ(CALCULATESHORTPILEBROMSCLAY(0.6, 30, 100, 100, 1.0).length,
-            CALCULATESHORTPILEBROMSCLAY(0.6, 30, 100, 100, 1.0 - 1e-17).length);
+  const double at_one = CALCULATESHORTPILEBROMSCLAY(0.6, 30, 100, 100, 1.0).length;
+  EXPECT_NEAR(CALCULATESHORTPILEBROMSCLAY(0.6, 30, 100, 100, std::nextafter(1.0, 0.0)).length, at_one,
+              1e-12 * at_one);
 }
 
 TEST(HongKongRock, WorkedValuesAndAPureMoment) {

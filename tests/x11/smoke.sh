@@ -107,6 +107,14 @@
 #     answered by typing a fixture's path, then Import: the manager lists the CPT
 #     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
 #     (docs/screenshots/cpt-plots.png).
+# 15b, 15c. Tool > Short Pile Lateral Capacity and Tool > Rock Socket Lateral Capacity, each run
+#     from its window's Analyze menu: the output lines of the results figure show (pixels in
+#     their band of the picture), then short-pile-tool.png and rock-socket-tool.png.
+# 15d. The program on a project saved with results: OK of Define > Soil Layers after a change
+#     asks the Unlock question (locked-define.png); Cancel keeps the dialog and the file. The
+#     rock-socket tool's inputs typed and run: method 4 at H 3000 kN
+#     (rock-socket-large-force.png) and with no length satisfying the equilibrium
+#     (rock-socket-no-solution.png).
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
@@ -793,6 +801,19 @@ echo "CPT Manager: a column file imported through Add by keys, listed and plotte
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
+# Non-white pixels in a band of a screenshot, the band given in pixels of the image.
+drawn_in_band() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+    grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -vc '^#FFFFFF$' || true
+}
+# The tool window's results figure has its output lines in the right half, from 55% to 70% of
+# the picture's height down; the input figure leaves that band white.
+results_drawn() {
+  local shot=$1
+  geometry "$2"
+  (($(drawn_in_band "$shot" $((X + WIDTH / 2 + 10)) $((Y + HEIGHT * 55 / 100)) $((WIDTH / 2 - 20)) $((HEIGHT * 15 / 100))) > 0))
+}
 # ---- 15b. the short-pile tool from the Tool menu ----------------------------------------------
 # Tool > Short Pile Lateral Capacity (the Tool menu is the fifth) opens the window "Short Pile
 # Lateral Capacity Tool"; a click on its "Analyze" menu, Down and Return run the tool on its start
@@ -821,6 +842,7 @@ xdotool key Down Return
 xdotool mousemove --sync 5 5
 sleep 1
 screenshot "$tool" short-pile-tool.png
+results_drawn "$work/short-pile-tool.png" "$tool" || fail "Run drew no results figure in the short-pile tool"
 echo "short-pile tool: opened from the Tool menu and run; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -854,9 +876,122 @@ xdotool key Down Return
 xdotool mousemove --sync 5 5
 sleep 1
 screenshot "$socket_tool" rock-socket-tool.png
+results_drawn "$work/rock-socket-tool.png" "$socket_tool" || fail "Run drew no results figure in the rock-socket tool"
 echo "rock-socket tool: opened from the Tool menu and method 4 run; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+
+# ---- 15d. locked input and the rock-socket tool's lengths --------------------------------------
+# A field of a dialog typed over: a click at its place (pixels from the dialog's top left),
+# its text selected whole, the new text.
+type_at() {
+  local id=$1 dx=$2 dy=$3 text=$4
+  geometry "$id"
+  xdotool mousemove --sync $((X + dx)) $((Y + dy))
+  xdotool click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$text"
+  xdotool mousemove --sync 5 5
+}
+# The program on the project saved by a run (results in the file): Define > Soil Layers, the
+# water table's depth typed over and OK (Return) ask the Unlock question before anything is
+# stored (docs/screenshots/locked-define.png); Escape (Cancel) keeps the dialog and the file.
+results_window_on_example "$work/locked"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+locked=$work/locked/pile.fdr
+locked_bytes=$(md5sum <"$locked")
+"$app" "$locked" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+sleep 1
+define_item 6
+layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
+xdotool windowactivate --sync "$layers_win" 2>/dev/null || true
+sleep 0.5
+# The water table's depth, under the grid's buttons (its place in the Soil Layers screenshot).
+type_at "$layers_win" 316 404 "3.5"
+xdotool key Return
+# Let Return go for certain: a repeat of it would press OK again once the question is answered.
+xdotool keyup Return
+question=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
+sleep 0.8
+screenshot "$win" locked-define.png
+# Cancel, the box's last button, at its bottom right.
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+geometry "$question"
+xdotool mousemove --sync $((X + WIDTH - 54)) $((Y + HEIGHT - 21))
+xdotool click 1
+xdotool mousemove --sync 5 5
+wait_gone '^Fundara$' "Cancel of the Unlock question"
+xdotool search --all --onlyvisible --pid "$app_pid" --name '^Soil Layers$' >/dev/null 2>&1 ||
+  fail "Cancel of the Unlock question closed Soil Layers"
+[[ $(md5sum <"$locked") == "$locked_bytes" ]] || fail "Cancel of the Unlock question changed the file"
+echo "locked input: OK of a changed Soil Layers asked the Unlock question; Cancel kept the dialog; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# The rock-socket tool's inputs typed (Define > Analysis Inputs; the fields by clicks at their
+# places in dialog 276), Escape storing them, and Analyze > Run: method 4 at H 3000 kN finds the
+# socket of 21.521 m (docs/screenshots/rock-socket-large-force.png); with a discontinuity's
+# friction angle of 60 degrees and the factor 1.0 no length satisfies the equilibrium
+# (docs/screenshots/rock-socket-no-solution.png).
+"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.3
+xdotool key Right Right Right Right
+sleep 0.5
+xdotool key Down Return
+socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+socket_menu() {
+  local title_x=$1 downs=$2
+  xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
+  sleep 0.5
+  geometry "$socket_tool"
+  xdotool mousemove --sync $((X + title_x)) $((Y + 10))
+  xdotool click 1
+  sleep 0.5
+  for ((i = 0; i < downs; ++i)); do xdotool key Down; done
+  xdotool key Return
+  xdotool mousemove --sync 5 5
+  sleep 1
+}
+socket_inputs() {
+  socket_menu 50 2
+  inputs=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Inputs$')
+  xdotool windowactivate --sync "$inputs" 2>/dev/null || true
+  sleep 0.5
+}
+socket_run_shot() {
+  local name=$1
+  socket_menu 95 1
+  screenshot "$socket_tool" "$name"
+  results_drawn "$work/$name" "$socket_tool" || fail "Run drew no results figure for $name"
+}
+# Field centres in dialog 276's pixels (dialog units of 6 by 13 pixels per 4 by 8): H, the
+# discontinuity's friction angle, the factor.
+input_force_x=756 input_force_y=89
+input_rock_friction_x=339 input_rock_friction_y=263
+input_factor_x=756 input_factor_y=179
+socket_inputs
+type_at "$inputs" "$input_force_x" "$input_force_y" "3000"
+xdotool key Escape
+socket_run_shot rock-socket-large-force.png
+socket_inputs
+type_at "$inputs" "$input_force_x" "$input_force_y" "100"
+type_at "$inputs" "$input_rock_friction_x" "$input_rock_friction_y" "60"
+type_at "$inputs" "$input_factor_x" "$input_factor_y" "1.0"
+xdotool key Escape
+socket_run_shot rock-socket-no-solution.png
+echo "rock-socket tool: method 4 at H 3000 kN and without a solution run; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
 
 # ---- 2. the demo's event log ----------------------------------------------------------------
 "$demo" --event-log >"$work/demo.out" 2>"$work/demo.err" &

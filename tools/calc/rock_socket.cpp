@@ -1,5 +1,6 @@
 #include "tools_calc/rock_socket.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,46 @@ namespace {
 
 
 constexpr double kRejectedReaction = 1.0e10;
+constexpr double kResidualTolerance = 0.001;
+
+// A trial depth where the wedge carries the force: d1 not negative, a reaction that is a
+// number and not the stand-in of a search where every angle failed, and some left for the toe.
+bool admissible(double d1, const SocketEquation& e) {
+  return d1 >= 0 && std::isfinite(e.reaction) && e.reaction != kRejectedReaction && e.toe_reaction > 0;
+}
+
+// F(d1) relative to the larger of its two terms, so that the test means the same at any scale.
+double relative_residual(double d1, const SocketEquation& e) {
+  const double second = e.toe_length / 2.0 + d1;
+  const double first = e.residual + second;
+  return std::fabs(e.residual) / std::max(std::fabs(first), std::fabs(second));
+}
+
+struct Bracket {
+  double below = 0;  // F > 0, or the wedge not yet carrying the force
+  double above = 0;  // F < 0 on an admissible depth
+  bool found = false;
+};
+
+// Where F first turns from positive to negative: d1 from 0, then from a thousandth of D up by a
+// tenth a step. While R ≤ H the first term of F has no value and counts as positive (it grows
+// without bound as R − H falls to zero); a depth where F is already negative before any
+// positive one crosses no root. The walk ends when the depth is no longer a finite number.
+template <class Equation>
+Bracket first_sign_change(double d, const Equation& equation) {
+  bool positive_seen = false;
+  double previous = 0.0;
+  for (double d1 = 0.0; std::isfinite(d1) && d1 < 1.0e150 * d; d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) {
+    const SocketEquation e = equation(d1);
+    const bool negative = admissible(d1, e) && e.residual < 0;
+    if (negative && positive_seen) return {previous, d1, true};
+    if (!negative) {
+      positive_seen = true;
+      previous = d1;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -99,7 +140,38 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
     out.steps = step;
     if (!(test >= 0.001)) break;  // also ends on a test value that is not a number
   }
-  const SocketEquation e = CALCULATEROCKSOCKETEQUATION(d1, d, h, bm, dip, w, flag, qu);
+  const auto equation = [&](double x) { return CALCULATEROCKSOCKETEQUATION(x, d, h, bm, dip, w, flag, qu); };
+  SocketEquation e = equation(d1);
+  // Newton from 10·D may end on a negative depth, on a failed wedge or short of a root; the
+  // smallest root is then bracketed and halved down to the last bit.
+  if (!admissible(d1, e) || !(relative_residual(d1, e) < kResidualTolerance)) {
+    const Bracket b = first_sign_change(d, equation);
+    if (!b.found) {
+      out.result = RockSocketResult{};
+      out.result.length = kNoLength;
+      out.result.toe_length = kNoLength;
+      out.result.turn_depth = kNoLength;
+      out.result.wedge_reaction = kNoLength;
+      out.result.toe_reaction = kNoLength;
+      out.result.dip_angle = kNoLength;
+      out.solved = false;
+      return out;
+    }
+    double lo = b.below;
+    double hi = b.above;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      if (!(mid > lo && mid < hi)) break;
+      const SocketEquation m = equation(mid);
+      if (admissible(mid, m) && m.residual < 0) {
+        hi = mid;
+      } else {
+        lo = mid;
+      }
+    }
+    d1 = hi;
+    e = equation(d1);
+  }
   out.result.dip_angle = e.dip;
   out.result.toe_reaction = e.toe_reaction;
   out.result.wedge_reaction = e.reaction;

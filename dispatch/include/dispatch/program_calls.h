@@ -21,7 +21,9 @@
 // The main program's (app/ is above every view): the ground profile drawn again, no layer
 // highlighted, in the main window's pane, whose number the main window holds (the CPT Manager's
 // OK and Apply change the CPT trace). The input view's: that pane, made current before the
-// profile is redrawn, and the input lock, which keeps the section list's Add and Delete greyed.
+// profile is redrawn, and the input lock, which keeps the section list's Add and Delete greyed;
+// the Unlock question of the Unlock/Lock command, asked before locked input is changed (true when
+// the user let it clear the results and unlock the input).
 // Against the order of the views, the input view's: its change check resets the results toolbar
 // (results is above input), and a water table changed in Soil Layers has the shown CPT
 // interpreted again (cpt is above input).
@@ -29,6 +31,7 @@
   SLOT(redraw_ground_profile, void())                                            \
   SLOT(ground_profile_pane, int())                                               \
   SLOT(project_input_locked, bool())                                             \
+  SLOT(unlock_project_input, bool())                                             \
   SLOT(RESETRESULTSTOOLBAR, void())                                              \
   SLOT(CALCULATEDISPLAYCPTDATASIDMORA, void(std::int32_t cpt, std::int32_t unit_system))
 

@@ -69,11 +69,15 @@ SocketEquation CALCULATEROCKSOCKETEQUATION(double d1, double d, double h, double
                                            const WedgeInputs& w, std::int32_t flag, double qu);
 
 struct PlanarSocket {
-  RockSocketResult result;  // the six values (form not used)
+  RockSocketResult result;  // the six values (form not used); NaN when not solved
   int steps = 0;            // Newton steps taken
+  bool solved = true;       // false: no depth satisfies the equilibrium
 };
 
-// Methods 3 and 4: Newton on d1 from 10·D, at most 24 steps.
+// Methods 3 and 4: Newton on d1 from 10·D, at most 24 steps, whose iterate is taken when it is
+// admissible (d1 ≥ 0, a wedge reaction R that is a number and not the failed search's stand-in,
+// R − H > 0) with F below a thousandth of its terms. Otherwise the smallest root of F where R
+// exceeds H, bracketed and halved; none: not solved.
 PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, double dip,
                                              const WedgeInputs& w, std::int32_t flag, double qu);
 

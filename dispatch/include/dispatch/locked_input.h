@@ -1,0 +1,28 @@
+#pragma once
+// The input dialogs over a locked project. While results exist the Define menu still opens its
+// dialogs, but a press in one that changes what Save would write of the input first asks the
+// Unlock question (the main program's `unlock_project_input`): OK clears the
+// results and unlocks, and the change stands; Cancel, or the results window still open, puts
+// the input back as it was and keeps the dialog on screen. A press that changes nothing passes
+// as before; a field change never changes the locked input. The dispatch runs every push
+// button and field change of a registered dialog through this check.
+
+#include <functional>
+
+#include "model/project_model.h"
+
+namespace dispatch {
+
+// What a view does after the input was put back: the control the change came from, so that a
+// button that wrote the project at once can have its dialog filled again from the project.
+using InputRestored = std::function<void(int control)>;
+
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored);
+// Every registration gone (with the dispatch tables).
+void clear_locked_input_dialogs();
+
+// Runs a row of the dialog under the check (a dialog not registered: the row alone). A push
+// button's row asks; a field change's row that changed the input has it put back silently.
+void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks);
+
+}  // namespace dispatch

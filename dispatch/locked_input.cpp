@@ -1,0 +1,160 @@
+#include "dispatch/locked_input.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dispatch/program_calls.h"
+#include "dispatch/steps.h"
+#include "model/project_file_write.h"
+#include "platform/dialog_widgets.h"
+
+namespace dispatch {
+namespace {
+
+struct Guarded {
+  model::ProjectModel* project = nullptr;
+  InputRestored restored;
+};
+
+std::unordered_map<int, Guarded>& guarded() {
+  static std::unordered_map<int, Guarded> table;
+  return table;
+}
+
+// The records a project file holds besides its results: what an input dialog can change.
+struct InputRecords {
+  model::ProjectTitle title;
+  model::AnalysisOptions options;
+  model::DesignFactors factors;
+  model::PileHeadLoad load;
+  model::SettlementPileLengths lengths;
+  model::PileSectionTable sections;
+  model::PileInfo pile;
+  decltype(model::ProjectModel::MATERIALSET) materials;
+  model::SoilLayerTable layers;
+  model::TzQzModelTable tzqz;
+  model::UserCurveTable curves;
+  model::SoilLayerProps props;
+  model::CptStore cpts;
+  model::SelectedCptData selected_cpt;
+};
+
+// Both directions in one list, so that no record is copied out and forgotten on the way back.
+template <class From, class To>
+void copy_records(const From& from, To& to) {
+  to.title = from.title;
+  to.options = from.options;
+  to.factors = from.factors;
+  to.load = from.load;
+  to.lengths = from.lengths;
+  to.sections = from.sections;
+  to.pile = from.pile;
+  to.materials = from.materials;
+  to.layers = from.layers;
+  to.tzqz = from.tzqz;
+  to.curves = from.curves;
+  to.props = from.props;
+  to.cpts = from.cpts;
+  to.selected_cpt = from.selected_cpt;
+}
+
+struct ModelRecords {
+  model::ProjectModel& p;
+  model::ProjectTitle& title = p.PROJECTTITLE;
+  model::AnalysisOptions& options = p.ANALYSISOPTIONS;
+  model::DesignFactors& factors = p.DESIGNFACTORS;
+  model::PileHeadLoad& load = p.PILEHEADLOAD;
+  model::SettlementPileLengths& lengths = p.SETTLEMENTPILELENGTHS;
+  model::PileSectionTable& sections = p.PILESECTIONTABLE;
+  model::PileInfo& pile = p.PILEINFO;
+  decltype(model::ProjectModel::MATERIALSET)& materials = p.MATERIALSET;
+  model::SoilLayerTable& layers = p.SOILLAYERTABLE;
+  model::TzQzModelTable& tzqz = p.TZQZMODELTABLE;
+  model::UserCurveTable& curves = p.USERCURVETABLE;
+  model::SoilLayerProps& props = p.SOILLAYERPROPS;
+  model::CptStore& cpts = p.CPTSTORE;
+  model::SelectedCptData& selected_cpt = p.SELECTEDCPTDATA;
+};
+
+// The input as Save writes it; the results, which no input dialog touches, left out.
+std::vector<std::byte> input_bytes(model::ProjectModel& project) {
+  const std::int32_t flag = project.RESULTSFLAG;
+  project.RESULTSFLAG = 0;
+  std::vector<std::byte> bytes = model::project_file_bytes(project).bytes;
+  project.RESULTSFLAG = flag;
+  return bytes;
+}
+
+// Whether two images of the input hold the same values: equal bytes, or bytes that differ only
+// in the sign of a zero (a file may hold -0 where a dialog's read-back writes 0: the same level
+// to the user, and no change of the input). A double's sign is the top bit of its last byte in
+// the file's order, the other seven bytes of a zero all clear.
+bool same_input(const std::vector<std::byte>& a, const std::vector<std::byte>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    const bool sign_byte = (a[i] | b[i]) == std::byte{0x80} && (a[i] & b[i]) == std::byte{0};
+    if (!sign_byte || i < 7) return false;
+    for (std::size_t k = i - 7; k < i; ++k)
+      if (a[k] != std::byte{0} || b[k] != std::byte{0}) return false;
+  }
+  return true;
+}
+
+bool shown(int dialog) {
+  const platform::Handle window = dialogs::dialog_window_by_id(dialog);
+  return window != platform::Handle::none && platform::is_shown(window);
+}
+
+bool input_locked() {
+  const auto& locked = program_calls().project_input_locked;
+  return locked && locked();
+}
+
+}  // namespace
+
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored) {
+  guarded()[dialog] = Guarded{&project, std::move(restored)};
+}
+
+void clear_locked_input_dialogs() { guarded().clear(); }
+
+void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
+  const auto found = guarded().find(dialog);
+  if (found == guarded().end() || !input_locked()) {
+    row();
+    return;
+  }
+  const Guarded guard = found->second;
+  model::ProjectModel& project = *guard.project;
+  const std::vector<std::byte> before = input_bytes(project);
+  const auto kept = std::make_unique<InputRecords>();
+  ModelRecords live{project};
+  copy_records(live, *kept);
+  row();
+  if (same_input(input_bytes(project), before)) return;
+  // A field change stores nothing while the input is locked: the dialog keeps the choice on
+  // screen, and the press that stores it asks. Asking here would ask again at every field the
+  // focus passes once the user cancelled, the dialog still differing from the input.
+  if (!asks) {
+    copy_records(*kept, live);
+    return;
+  }
+  // The question comes over the dialog the change was made in, which a saving close hid.
+  const bool hidden = !shown(dialog);
+  if (hidden) steps::show(dialog);
+  const auto& unlock = program_calls().unlock_project_input;
+  if (unlock && unlock()) {
+    if (hidden) steps::hide(dialog);
+    return;
+  }
+  copy_records(*kept, live);
+  if (guard.restored) guard.restored(control);
+}
+
+}  // namespace dispatch
