@@ -586,8 +586,15 @@ typical=$(find_window "$app_pid" "$work/app.err" '^Design Parameters \(API 2002\
 dialog_shot "$typical" typical-values.png
 echo "typical values: the material's \"...\" button opened \"$(xdotool getwindowname "$typical")\"; screenshot written"
 close_by_escape "$typical" "Design Parameters \(API 2002\)"
+# The table's values, now in the material's fields, are the first change of the input the run
+# locked: Escape, which stores the material, asks the Unlock question, and its OK (Return, the
+# default button) clears the results and stores them. The steps below change the input freely.
 xdotool windowactivate --sync "$sand" 2>/dev/null || true
 xdotool key Escape
+question=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key Return
+wait_gone '^Fundara$' "OK of the Unlock question"
 xdotool windowactivate --sync "$sets" 2>/dev/null || true
 xdotool key Escape
 sleep 0.5
