@@ -185,7 +185,7 @@ TEST_F(CgmDriver, FontSetsWriteTheirListsAndIndices) {
     std::size_t list_bytes;
     int index;  // family 5, bold
   };
-  for (const Case c : {Case{0, 204, 2}, Case{1, 204, 2}, Case{2, 452, 18}, Case{7, 452, 18}}) {
+  for (const Case c : {Case{0, 204, 2}, Case{1, 203, 2}, Case{2, 452, 18}, Case{7, 452, 18}}) {
     hardcopy::IGrHardcopyDevice(1, 9);
     opt()[28] = c.set;
     const std::string file = path("fonts" + std::to_string(c.set) + ".cgm");
@@ -338,7 +338,7 @@ TEST_F(CgmDriver, LargePagesScaleTheExtentAndAttributesRepeatOnlyWhenChanged) {
     if (e.element_class == 5 && e.id == 4) colours.push_back(e.parameters);
   }
   // Near-black inverted, the blue kept; the second line in the same colour writes none.
-  EXPECT_EQ(colours, (std::vector<Bytes>{{250, 250, 250, 0}, {5, 5, 200, 0}}));
+  EXPECT_EQ(colours, (std::vector<Bytes>{{250, 250, 250}, {5, 5, 200}}));
 }
 
 TEST_F(CgmDriver, ALaterPagesFirstFillCarriesItsColour) {
@@ -363,7 +363,56 @@ TEST_F(CgmDriver, ALaterPagesFirstFillCarriesItsColour) {
   ASSERT_NE(fill, page2.end());
   ASSERT_NE(rectangle, page2.end());
   EXPECT_LT(fill - page2.begin(), rectangle - page2.begin());
-  EXPECT_EQ(fill->parameters, (Bytes{255, 0, 0, 0}));
+  EXPECT_EQ(fill->parameters, (Bytes{255, 0, 0}));
+}
+
+TEST_F(CgmDriver, ElementLengthsCountTheParametersNotThePad) {
+  // The elements whose parameters end on an odd byte: their length leaves the pad out.
+  struct Case {
+    const char* what;
+    int element_class, id, length;
+  };
+  const std::vector<Case> cases = {
+      {"LINE COLOUR", 5, 4, 3},          {"TEXT COLOUR", 5, 14, 3},   {"FILL COLOUR", 5, 23, 3},
+      {"EDGE COLOUR", 5, 29, 3},         {"AUXILIARY COLOUR", 3, 3, 3}, {"INTERPOLATED INTERIOR", 5, 43, 21},
+      {"FONT LIST of the ISO names", 1, 13, 203},
+  };
+  opt()[28] = 1;
+  hardcopy::IGrHardcopy(path("pads.cgm"));
+  hardcopy_test::draw_two_page_picture();
+  graphics::WGrTextFont(102, 8, 0.02f, 0.04f);
+  graphics::TextOutput(0.1f, 0.5f, "Boxed");
+  const float xs[] = {0.1f, 0.5f, 0.3f}, ys[] = {0.1f, 0.1f, 0.4f};
+  const int colours[] = {graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 255, 0), graphics::RgbValue(0, 0, 255)};
+  graphics::IGrPolygonShaded(xs, ys, colours, 3);
+  hardcopy::IGrHardcopy("S");
+  const Bytes b = read(path("pads.cgm"));
+  // The header words as written, each with its length and the byte after its parameters.
+  std::vector<int> seen(cases.size(), 0);
+  std::size_t i = 0;
+  while (i + 2 <= b.size()) {
+    const int word = b[i] << 8 | b[i + 1];
+    i += 2;
+    int length = word & 31;
+    if (length == 31) {
+      length = (b[i] << 8 | b[i + 1]) & 0x7fff;
+      i += 2;
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      if (word >> 12 != cases[k].element_class || ((word >> 5) & 0x7f) != cases[k].id) continue;
+      ++seen[k];
+      EXPECT_EQ(length, cases[k].length) << cases[k].what;
+    }
+    i += static_cast<std::size_t>(length);
+    if (length % 2 != 0) {
+      ASSERT_LT(i, b.size());
+      EXPECT_EQ(b[i], 0) << "pad after class " << (word >> 12) << " id " << ((word >> 5) & 0x7f);
+      ++i;
+    }
+  }
+  EXPECT_EQ(i, b.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) EXPECT_GT(seen[k], 0) << cases[k].what;
+  EXPECT_EQ(scan(b).pictures, 2);
 }
 
 // A BMP of w x h pixels, 24 bits, rows from the bottom; w x 3 a multiple of 4.

@@ -63,7 +63,7 @@ TEST(CgmElements, WordsHeadersAndStringsByteForByte) {
       {"header 5 4 4", [](auto& w) { w.header(5, 4, 4); }, {0x50, 0x84}},
       {"header 1 13 31", [](auto& w) { w.header(1, 13, 31); }, {0x11, 0xbf}},
       {"long element", [](auto& w) { w.element(0, 1, 41); }, {0x00, 0x3f, 0x00, 0x29}},
-      {"colour", [](auto& w) { w.colour(5, 4, 0x030201); }, {0x50, 0x84, 1, 2, 3, 0}},
+      {"colour", [](auto& w) { w.colour(5, 4, 0x030201); }, {0x50, 0x83, 1, 2, 3, 0}},
       {"string empty", [](auto& w) { w.string(""); }, {0, 0}},
       {"continued length", [](auto& w) { w.length_word(20, true); }, {0x80, 0x14}},
   };
@@ -101,7 +101,7 @@ TEST(CgmElements, PolylineOfTheLongestLengthAndTheTriangleSequence) {
   const std::vector<int> triangle = {1, 2, 3};
   const Bytes shaded = written([&](auto& w) { EXPECT_EQ(hardcopy::CgmWriteTriangles(w, xs, ys, colours, triangle), 0); });
   const Bytes expected = {0x53, 0xe4, 0, 10, 0, 10,                               // FILL REFERENCE POINT
-                          0x55, 0x76, 0, 3, 0, 10, 0, 0, 0, 0, 0, 20, 0, 0,      // INTERPOLATED INTERIOR
+                          0x55, 0x75, 0, 3, 0, 10, 0, 0, 0, 0, 0, 20, 0, 0,      // INTERPOLATED INTERIOR
                           255, 0, 0, 0, 255, 0, 0, 0, 255, 0,                    //   vertex colours, zero
                           0x52, 0xc2, 0, 6,                                      // INTERIOR STYLE 6
                           0x40, 0xec, 0, 10, 0, 10, 0, 20, 0, 10, 0, 10, 0, 30};  // POLYGON

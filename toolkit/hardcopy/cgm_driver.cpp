@@ -161,7 +161,8 @@ class Output {
     w_.word(16);
     const bool windows = font_set != 0 && font_set != 1;
     const std::vector<std::string_view>& names = font_list(windows ? 2 : font_set);
-    w_.element(1, 13, windows ? 452 : 204);
+    // The names' bytes; the ISO list's last name ends with the string's pad, not counted.
+    w_.element(1, 13, windows ? 452 : font_set == 1 ? 203 : 204);
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (font_set == 1 && i + 1 == names.size()) w_.string(names[i]);
       else w_.name(names[i]);

@@ -143,7 +143,9 @@ void CgmWriter::polyline(int first, int last) {
 }
 
 void CgmWriter::colour(int element_class, int id, int rgb) {
-  header(element_class, id, 4);
+  // Three parameter bytes; the zero that keeps the next element on a word boundary is a pad,
+  // which an element's length never counts.
+  header(element_class, id, 3);
   const std::array<std::uint8_t, 4> b{static_cast<std::uint8_t>(rgb & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
                                       static_cast<std::uint8_t>((rgb >> 16) & 0xff), 0};
   sink_.run(b);
@@ -180,7 +182,7 @@ int CgmWriteTriangles(CgmWriter& writer, std::span<const int> xs, std::span<cons
     const auto colour_of = [&](std::size_t i) { return i < colours.size() ? colours[i] : 0; };
     writer.header(5, 31, 4);
     writer.word_pair(xs[v[0]], ys[v[0]]);
-    writer.header(5, 43, 22);
+    writer.header(5, 43, 21);  // 21 parameter bytes and the pad
     std::array<std::uint8_t, 22> body{};
     cgm_bytes::put16(body.data(), 3);
     cgm_bytes::put16(body.data() + 2, cgm_bytes::clamp16(xs[v[1]] - xs[v[0]]));

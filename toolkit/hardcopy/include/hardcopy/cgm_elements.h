@@ -88,7 +88,7 @@ class CgmWriter {
   void point(float x, float y);
   // The drivers' point buffer, points first to last (1-based), as one POLYLINE in long form.
   void polyline(int first, int last);
-  // Header (class, id, 4), red, green, blue of the packed colour and a zero byte.
+  // Header (class, id, 3), red, green, blue of the packed colour and the pad byte.
   void colour(int element_class, int id, int rgb);
   // Count byte and characters (at most 255); no pad.
   void name(std::string_view text);
