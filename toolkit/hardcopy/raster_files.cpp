@@ -348,6 +348,19 @@ void JpegFileWrite(std::string_view name) {
   }
 }
 
+void page_document_next(int& page, bool& next_page, bool& page_ended, void (*document_end)(), void (*start_output)()) {
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  document_end();
+  ++page;
+  const int value = p.value;
+  p.value = 1;
+  next_page = true;
+  start_output();
+  next_page = false;
+  p.value = value;
+  page_ended = false;
+}
+
 std::string page_file_name(std::string_view name, int page) {
   std::string out(name);
   if (page <= 1) return out;

@@ -323,18 +323,9 @@ bool draws(int operation) {
 // begun at its first drawing with the drawing state carried over.
 void page_next() {
   Driver& d = drv();
-  graphics::DriverParameters& p = graphics::driver_parameters();
-  document_end();
-  ++d.page;
-  const int value = p.value;
-  p.value = 1;
-  d.next_page = true;
-  start_output();
-  d.next_page = false;
-  p.value = value;
-  d.page_ended = false;
-    stroke_group();
-    clip();
+  page_document_next(d.page, d.next_page, d.page_ended, document_end, start_output);
+  stroke_group();
+  clip();
 }
 
 }  // namespace svg

@@ -91,6 +91,10 @@ void raster_printer_reset();
 // The file name of page k (1-based) of a document written to name: page 1 the name itself,
 // later pages with "-k" before the extension.
 [[nodiscard]] std::string page_file_name(std::string_view name, int page);
+// The next page of a document in a format without pages: ends the document, counts the page
+// and starts the output again (under a value word of 1, the caller's word kept), so that it
+// opens page_file_name's file of the new page; next_page is set while the start runs.
+void page_document_next(int& page, bool& next_page, bool& page_ended, void (*document_end)(), void (*start_output)());
 // The raster devices' state back to no document (tests; releases the canvas).
 void raster_reset();
 
