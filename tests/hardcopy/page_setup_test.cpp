@@ -471,6 +471,18 @@ TEST_F(PageSetup, OptionsDialogAnswersTwoWhenItShowsNothing) {
   }
 }
 
+TEST_F(PageSetup, OptionsDialogReportsARefusedFreeze) {
+  graphics_test::reported_errors().clear();
+  hs().selected_device = 5;  // a device that shows nothing: the freeze's report is the only one
+  windows::modal_hooks().freeze_status = [] { return 13; };
+  hardcopy::WHardcopyOptions();
+  windows::modal_hooks().freeze_status = nullptr;
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 13);
+  EXPECT_EQ(errors()[0].routine, "WHardcopyOptions");
+  EXPECT_EQ(windows::ModalAnswer(), 2);
+}
+
 TEST_F(PageSetup, OptionsDialogOnThePrinter) {
   hardcopy::IGrHardcopyDevice(1, 10);
   hardcopy::image_print().printer_available = 1;

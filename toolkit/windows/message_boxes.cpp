@@ -183,6 +183,7 @@ void ModalFreeze(int mode, int exceptWindow, int& status) {
   status = 0;
   detail::WindowsState& s = detail::layer_state();
   if (mode == 1) {
+    if (modal_hooks().freeze_status != nullptr && (status = modal_hooks().freeze_status()) != 0) return;
     if (modal_hooks().paint_dialogs != nullptr) modal_hooks().paint_dialogs();
     // Composed windows keep their own images: nothing to hold still.
     if (DesktopCompositionOn()) return;

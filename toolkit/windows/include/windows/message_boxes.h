@@ -82,6 +82,10 @@ struct ModalHooks {
   // loaded dialog with that id; false when there is none.
   // Why: where a dialog stands is the dialog layer's, above.
   bool (*dialog_origin)(int dialog, platform::Point& origin) = nullptr;
+  // The status of a freeze about to begin: not 0 refuses it, and ModalFreeze answers it.
+  // Why: no platform we run on refuses a freeze; a test stands in for one that does, so that
+  // the callers' reports of a refused freeze are seen.
+  int (*freeze_status)() = nullptr;
 };
 ModalHooks& modal_hooks();
 
