@@ -48,9 +48,15 @@ class Keeper final : public hardcopy::MetafileSink {
 
 }  // namespace
 
+// The arc budget lowered from the player's (65,536 and 4 a byte): an input draws about as many
+// points as it has bytes instead of sixty thousand and more, and still reaches every branch
+// (a full circle of 4,098 points once the input passes 3,074 bytes, the budget spent, the
+// sixteen steps after it).
+constexpr hardcopy::MetafileArcBudget kArcs{1024, 1};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Keeper sink;
   hardcopy::MetafileInfo info;
-  (void)hardcopy::MetafilePlay(std::span<const std::uint8_t>(data, size), sink, &info);
+  (void)hardcopy::MetafilePlay(std::span<const std::uint8_t>(data, size), sink, &info, kArcs);
   return 0;
 }

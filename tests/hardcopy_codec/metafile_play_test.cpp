@@ -240,4 +240,15 @@ TEST(MetafilePlay, ArcsCostInProportionToTheFile) {
   EXPECT_EQ(after.points, kCircle);
 }
 
+TEST(MetafilePlay, ALowerArcBudgetDrawsFewerPointsAndEveryArcStill) {
+  Bytes few;
+  for (int i = 0; i < 10; ++i) full_circle(few);
+  const Bytes file = emf_of(few);
+  // 4,098 points and 16 steps for each later arc: 4,099 + 9 x 17, and a current position each.
+  Counter low;
+  EXPECT_EQ(hardcopy::MetafilePlay(file, low, nullptr, hardcopy::MetafileArcBudget{4098 - file.size(), 1}), 0);
+  EXPECT_EQ(low.points, 4099 + 9 * 17 + 10);
+  EXPECT_EQ(low.smallest, 18);
+}
+
 }  // namespace

@@ -64,9 +64,8 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
 }
 
 struct Player {
-  // Arc points: 65,536 for any file (sixteen of the largest circles), four more for each of its
-  // bytes.
-  Player(MetafileSink& s, std::size_t file_bytes) : sink(s), arc_budget((std::size_t{1} << 16) + 4 * file_bytes) {}
+  Player(MetafileSink& s, std::size_t file_bytes, MetafileArcBudget arcs)
+      : sink(s), arc_budget(arcs.base + arcs.per_byte * file_bytes) {}
   MetafileSink& sink;
   std::size_t arc_budget;
   std::vector<Object> objects;
@@ -631,13 +630,13 @@ int play_emf(const Reader& r, Player& p, MetafileInfo& info) {
 }  // namespace
 }  // namespace metafile_reading
 
-int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info) {
+int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info, MetafileArcBudget arcs) {
   using namespace metafile_reading;
   const Reader r{bytes};
   MetafileInfo local;
   MetafileInfo& out = info != nullptr ? *info : local;
   out = MetafileInfo{};
-  Player player{sink, bytes.size()};
+  Player player{sink, bytes.size(), arcs};
   if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == 0x464D4520u) {
     out.kind = kMetafileEmf;
     return play_emf(r, player, out);

@@ -3,6 +3,7 @@
 // and the buffer, each drawing record handed to a sink in the metafile's logical units (y
 // down). Records the player does not know are skipped by their size.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -86,9 +87,19 @@ struct MetafileInfo {
   int view_left = 0, view_top = 0, view_width = 0, view_height = 0;
 };
 
+// The arc points a file may take: the base whatever its size (sixteen of the largest circles)
+// and so many more for each of its bytes.
+struct MetafileArcBudget {
+  std::size_t base = std::size_t{1} << 16;
+  std::size_t per_byte = 4;
+};
+
 // Plays the bytes into the sink. 0 when played to its end record, 2 when the bytes are no
 // metafile or a record is broken (size 0, odd, past the end; a placeable header with a wrong
 // checksum or no units per inch; a byte count beyond the buffer); what came before is drawn.
-int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info = nullptr);
+// A fuzzer lowers the arc budget, so that its inputs cost less while every path of the budget
+// is still taken.
+int MetafilePlay(std::span<const std::uint8_t> bytes, MetafileSink& sink, MetafileInfo* info = nullptr,
+                 MetafileArcBudget arcs = {});
 
 }  // namespace hardcopy
