@@ -271,11 +271,10 @@ void start_output() {
   const Options& o = plot_options();
   d.fx = o[1] > 0 ? static_cast<float>(o[1]) / (static_cast<float>(o[1]) - 0.01f) : 1.0f;
   d.fy = o[2] > 0 ? static_cast<float>(o[2]) / (static_cast<float>(o[2]) - 0.01f) : 1.0f;
-  // Dots per device unit at 600 dpi, for the gradient's one scan line per dot; published here
-  // so that no earlier device's value is left standing.
+  // Dots per device unit at 600 dpi, for the gradient's one scan line per dot.
   const graphics::GraphicsState& g = graphics::state();
-  p.hardcopyScaleX = g.deviceMaxX > 0.0f ? 600.0f * static_cast<float>(o[1]) / (72.0f * g.deviceMaxX) : 0.0f;
-  p.hardcopyScaleY = g.deviceMaxY > 0.0f ? 600.0f * static_cast<float>(o[2]) / (72.0f * g.deviceMaxY) : 0.0f;
+  p.dotScaleX = g.deviceMaxX > 0.0f ? 600.0f * static_cast<float>(o[1]) / (72.0f * g.deviceMaxX) : 0.0f;
+  p.dotScaleY = g.deviceMaxY > 0.0f ? 600.0f * static_cast<float>(o[2]) / (72.0f * g.deviceMaxY) : 0.0f;
   if (p.value <= 0) return;
   d.output = std::string(s.current_output.trimmed());
   HardcopyFileOpen(kUnit, s.current_output.view());
