@@ -1,6 +1,11 @@
 // Any bytes as an image file read whole for drawing, as the image drawing reads BMP, PCX, PNG
 // and JPEG files: the picture always holds width x height pixels, and the answer is a status.
 // Headers of any size are let through: the reader makes no more picture than the data reach.
+// Data that legitimately reach a large picture (a run-length BMP ending at once, a PNG that
+// deflates well) cost its size, up to 1 GiB an input, which held the target to tens of
+// executions a second: here the picture's ceiling is lowered to 2^16 pixels (256 KB), so such
+// inputs take the same refusal as a picture over the production limit once their data get
+// there, while every header, however large, still reaches the decoders.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int detail = 0;
   std::vector<std::int32_t> pixels;
   services::ErrorNumberSet(0);
-  hardcopy::ImageFileLoad(type, name, width, height, pixels, status, detail, "ImageFileDraw");
+  constexpr std::int64_t kCeiling = std::int64_t{1} << 16;
+  hardcopy::ImageFileLoad(type, name, width, height, pixels, status, detail, "ImageFileDraw", kCeiling);
   if (status == 0 && pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) std::abort();
   return 0;
 }

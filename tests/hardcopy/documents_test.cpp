@@ -201,44 +201,61 @@ TEST_F(Documents, GradientBandsAreOneDotApart) {
   hardcopy::IGrHardcopy("S");
 }
 
-// The PostScript driver publishes its 600-dpi dots at document start: one scan line per dot
-// row, whatever device drew a document before it.
-TEST_F(Documents, PostScriptGradientBandsAreOneDotApartAfterAnyDevice) {
+// A device that draws but publishes no dot scale: its gradient keeps one line per unit.
+void dotless_driver(int& op) {
+  if (op == graphics::op::report_device) graphics::driver_parameters().value = 5;
+}
+
+// The file drivers publish their dots at document start (PostScript 600 dpi, DXF 90), and a
+// device that publishes none steps by one unit: one scan line per dot row, whatever device
+// drew a document before it.
+TEST_F(Documents, GradientBandsAreOneDotApartOnFileDevicesAfterAnyDevice) {
   static std::vector<float> rows;
   graphics::driver_seams().hardcopy_device_switch = [](int& op) {
     if (op == graphics::op::line) rows.push_back(graphics::driver_parameters().y[1]);
     hardcopy::HardcopyDeviceSwitch(op);
   };
+  const auto saved = hardcopy::device_drivers()[5];
+  hardcopy::device_drivers()[5] = dotless_driver;
   const float xs[] = {0.2f, 0.8f, 0.8f, 0.2f};
   const float ys[] = {0.2f, 0.2f, 0.8f, 0.8f};
   const std::array<int, 2> colours{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)};
   const auto dir = std::filesystem::temp_directory_path() / ("gradient-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  for (const int before : {0, 6, 1}) {
-    SCOPED_TRACE(before);
-    if (before != 0) {
-      hardcopy::IGrHardcopyDevice(1, before);
+  struct Case {
+    int device;
+    double dpi;  // 0: one line per device unit
+  };
+  for (const Case c : {Case{2, 600.0}, Case{8, 90.0}, Case{5, 0.0}}) {
+    for (const int before : {0, 6, 1}) {
+      SCOPED_TRACE(testing::Message() << "device " << c.device << " after " << before);
+      if (before != 0) {
+        hardcopy::IGrHardcopyDevice(1, before);
+        graphics::IGrStateReset("HP");
+        hardcopy::IGrHardcopy((dir / ("before" + std::to_string(before))).string());
+        graphics::IGrPolygonGrad(xs, ys, 4, 1, colours);
+        hardcopy::IGrHardcopy("S");
+      }
+      hardcopy::IGrHardcopyDevice(1, c.device);
+      EXPECT_EQ(graphics::driver_parameters().dotScaleY, 0.0f);
+      // Whatever stands there when the document starts is not its step either.
+      graphics::driver_parameters().dotScaleX = graphics::driver_parameters().dotScaleY = 40.0f;
       graphics::IGrStateReset("HP");
-      hardcopy::IGrHardcopy((dir / ("before" + std::to_string(before))).string());
+      hardcopy::IGrHardcopy((dir / "gradient").string());
+      ASSERT_EQ(gs().hardcopyOutput, 1);
+      const double perUnit = c.dpi > 0.0 ? c.dpi * opt()[2] / (72.0 * gs().deviceMaxY) : 1.0;
+      rows.clear();
       graphics::IGrPolygonGrad(xs, ys, 4, 1, colours);
+      std::set<float> positions(rows.begin(), rows.end());
+      EXPECT_NEAR(static_cast<double>(positions.size()), 0.6 * gs().deviceMaxY * perUnit, 3.0);
+      float widest = 0.0f;
+      for (auto it = std::next(positions.begin()); it != positions.end(); ++it) widest = std::max(widest, *it - *std::prev(it));
+      EXPECT_NEAR(widest, 1.0 / perUnit, 0.01 / perUnit);
       hardcopy::IGrHardcopy("S");
+      graphics::IGrStateReset("PS");
     }
-    hardcopy::IGrHardcopyDevice(1, 2);
-    graphics::IGrStateReset("HP");
-    hardcopy::IGrHardcopy((dir / "gradient.ps").string());
-    ASSERT_EQ(gs().hardcopyOutput, 1);
-    const double dots = 0.6 * opt()[2] * 600.0 / 72.0;  // the rectangle's height in dots
-    const double perDot = gs().deviceMaxY * 72.0 / (600.0 * opt()[2]);
-    rows.clear();
-    graphics::IGrPolygonGrad(xs, ys, 4, 1, colours);
-    std::set<float> positions(rows.begin(), rows.end());
-    EXPECT_NEAR(static_cast<double>(positions.size()), dots, 3.0);
-    float widest = 0.0f;
-    for (auto it = std::next(positions.begin()); it != positions.end(); ++it) widest = std::max(widest, *it - *std::prev(it));
-    EXPECT_NEAR(widest, perDot, perDot * 0.01);
-    hardcopy::IGrHardcopy("S");
-    graphics::IGrStateReset("PS");
   }
+  hardcopy::device_drivers()[5] = saved;
   std::filesystem::remove_all(dir);
 }
 

@@ -307,6 +307,39 @@ TEST_F(FileDrivers, PostScriptLaterPagesStartAtTheirFirstDrawing) {
   EXPECT_NE(std::find(after, l.end(), "0.0 0.0 1.0 g"), l.end());
 }
 
+// A later page's attribute changes are written after its %%Page line, in the order sent;
+// after the last page they start none.
+TEST_F(FileDrivers, PostScriptLaterPageAttributesFollowItsPageLine) {
+  start(2, "attributes.ps");
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  graphics::IGrPenWidth(std::nullopt, 20);
+  graphics::IGrLineStyle(2);
+  graphics::IGrArea(0.2f, 0.2f, 0.8f, 0.8f);
+  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  hardcopy::IGrEndPage();
+  graphics::IGrPenWidth(std::nullopt, 30);
+  graphics::IGrLineStyle(3);
+  const std::vector<std::string> l = finish("attributes.ps");
+  std::string all;
+  for (const std::string& s : l) all += s + "\n";
+  const auto first_end = std::find(l.begin(), l.end(), "gsave showpage grestore");
+  ASSERT_NE(first_end, l.end()) << all;
+  ASSERT_NE(first_end + 1, l.end()) << all;
+  EXPECT_EQ(*(first_end + 1), "%%Page: 2 2") << all;
+  const auto second_end = std::find(first_end + 1, l.end(), "gsave showpage grestore");
+  ASSERT_NE(second_end, l.end()) << all;
+  const std::vector<std::string> page(first_end + 2, second_end);
+  const auto at = [&](const std::string& text) { return std::find(page.begin(), page.end(), text) - page.begin(); };
+  EXPECT_LT(at("2.0 w"), at("[6 6] 3 d")) << all;
+  EXPECT_LT(at("[6 6] 3 d"), at("initclip")) << all;
+  EXPECT_LT(at("initclip"), at("0.0 0.0 1.0 g")) << all;
+  EXPECT_LT(at("0.0 0.0 1.0 g"), static_cast<long>(page.size())) << all;
+  ASSERT_NE(second_end + 1, l.end()) << all;
+  EXPECT_EQ(*(second_end + 1), "%%EOF") << all;
+}
+
 TEST_F(FileDrivers, PostScriptShadingAndImage) {
   start(2, "shade.ps");
   // The last point repeats the first: dropped, two triangles.
@@ -440,7 +473,10 @@ TEST_F(FileDrivers, EveryPostScriptAndEpsFileRendersInGhostscript) {
     EXPECT_EQ(image(kPng, 5, 3), 0);
     if (c.pages == 2) {
       hardcopy::IGrEndPage();
+      // The second page begins with an attribute change, written after its %%Page line.
+      graphics::IGrLineStyle(2);
       graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+      graphics::IGrLineStyle(0);
     }
     finish(c.name);
   }

@@ -574,6 +574,46 @@ TEST_F(ImageFiles, LyingHeadersAreRefusedWithinTheMemoryOfTheirData) {
   }
 }
 
+// A lowered ceiling refuses, with the status of a picture over the production limit, what
+// each decoder's data would make larger than it, and takes a picture of exactly its size.
+TEST_F(ImageFiles, LoadRefusesPicturesOverItsCeilingAndTypesItCannotRead) {
+  struct Case {
+    const char* file;
+    int type;
+  };
+  for (const Case c : {Case{"bmp_rle8_9x5.bmp", hardcopy::kImageBmp}, Case{"bmp24_5x3.bmp", hardcopy::kImageBmp},
+                       Case{"pcx24_5x3.pcx", hardcopy::kImagePcx}, Case{"png_rgb_5x3.png", hardcopy::kImagePng},
+                       Case{"jpeg_jfif_8x6.jpg", hardcopy::kImageJpeg}}) {
+    SCOPED_TRACE(c.file);
+    const std::string path = (kFiles / c.file).string();
+    int width = 0;
+    int height = 0;
+    int status = -1;
+    int detail = 0;
+    Pixels pixels;
+    hardcopy::ImageFileLoad(c.type, path, width, height, pixels, status, detail, "ImageFileDraw");
+    ASSERT_EQ(status, 0);
+    const std::int64_t size = std::int64_t{width} * height;
+    const Pixels whole = pixels;
+    hardcopy::ImageFileLoad(c.type, path, width, height, pixels, status, detail, "ImageFileDraw", size);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(pixels, whole);
+    hardcopy::ImageFileLoad(c.type, path, width, height, pixels, status, detail, "ImageFileDraw", size - 1);
+    EXPECT_EQ(status, services::status::kImageFormatUnsupported);
+    EXPECT_TRUE(pixels.empty());
+  }
+  // A type of its own, but none the drawing reads: refused, not a picture of its size.
+  int width = 0;
+  int height = 0;
+  int status = -1;
+  int detail = 0;
+  Pixels pixels;
+  hardcopy::ImageFileLoad(hardcopy::kImageIcon, (kFiles / "icon_bmp.ico").string(), width, height, pixels, status, detail,
+                          "ImageFileDraw");
+  EXPECT_EQ(status, services::status::kImageFormatUnsupported);
+  EXPECT_TRUE(pixels.empty());
+}
+
 // CGM elements: class, id and parameters, short or long form.
 Bytes cgm(int cls, int id, const Bytes& params, bool longForm = false) {
   Bytes out;

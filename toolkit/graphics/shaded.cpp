@@ -72,7 +72,7 @@ bool sort_edges(std::vector<Edge>& edges) {
 float scan_step(int pass, bool rows) {
   if (pass == 1) return 1.0f;
   const DriverParameters& p = driver_parameters();
-  const float dots = rows ? p.hardcopyScaleY : p.hardcopyScaleX;
+  const float dots = rows ? p.dotScaleY : p.dotScaleX;
   return std::isfinite(dots) && dots > 0.0f ? 1.0f / dots : 1.0f;
 }
 

@@ -316,6 +316,8 @@ void file_scales() {
   const float sy = g.deviceMaxY > 0.0f ? static_cast<float>(cgm().vdc_height) / g.deviceMaxY : 1.0f;
   p.hardcopyScaleX = sx;
   p.hardcopyScaleY = sy;
+  p.dotScaleX = sx;
+  p.dotScaleY = sy;
   const bool turned = g.rotation % 180 != 0;
   p.rotatedScaleX = turned ? sy : sx;
   p.rotatedScaleY = turned ? sx : sy;

@@ -52,6 +52,14 @@ void end_output() {
   graphics::state().hardcopyOutput = 0;
 }
 
+// No driver's gradient step is what the device before it left: the driver of the new device or
+// document publishes its own.
+void dot_scale_clear() {
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  p.dotScaleX = 0.0f;
+  p.dotScaleY = 0.0f;
+}
+
 void run_print_command() {
   HardcopySettingsState& s = settings();
   if (s.print_command.is_blank()) return;
@@ -80,6 +88,7 @@ void driver_operation(int operation) { graphics::HardcopyDeviceSwitch(operation)
 void IGrHardcopyDevice(int mode, int device) {
   if (mode != 1) return;
   settings().selected_device = device;
+  dot_scale_clear();
   driver_operation(graphics::op::initialise);
 }
 
@@ -123,6 +132,7 @@ void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string
   // 6. Open the output.
   g.hardcopyOutput = 1;
   p.value = 1;
+  dot_scale_clear();
   graphics::GrHardcopyDispatch(graphics::op::start_output);
   if (g.hardcopyOutput <= 0) return;
   // 7-8. The area on the page, the driver's colours, the aspect.

@@ -156,6 +156,10 @@ void start_output() {
   const Options& o = plot_options();
   d.sx = g.deviceMaxX > 0.0f ? o[1] / (72.0 * g.deviceMaxX) : 1.0 / 72.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / (72.0 * g.deviceMaxY) : 1.0 / 72.0;
+  // Dots per device unit at 90 dpi (Sx and Sy are inches per unit), for the gradient's one
+  // scan line per dot.
+  p.dotScaleX = g.deviceMaxX > 0.0f ? static_cast<float>(90.0 * d.sx) : 0.0f;
+  p.dotScaleY = g.deviceMaxY > 0.0f ? static_cast<float>(90.0 * d.sy) : 0.0f;
   if (p.value <= 0) return;
   if (!d.next_page) {
     d.name = std::string(settings().current_output.trimmed());

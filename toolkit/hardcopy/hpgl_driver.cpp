@@ -133,6 +133,8 @@ void scales_set() {
   const graphics::GraphicsState& g = graphics::state();
   p.hardcopyScaleX = g.deviceMaxX > 0.0f ? 32760.0f / g.deviceMaxX : 1.0f;
   p.hardcopyScaleY = g.deviceMaxY > 0.0f ? 32760.0f / g.deviceMaxY : 1.0f;
+  p.dotScaleX = p.hardcopyScaleX;
+  p.dotScaleY = p.hardcopyScaleY;
 }
 
 // P1 and P2 from the plot size and offset, and the "IN; IP" and "RO 90; IP" lines.

@@ -191,6 +191,8 @@ void scales() {
   graphics::DriverParameters& p = graphics::driver_parameters();
   p.hardcopyScaleX = static_cast<float>(d.sx);
   p.hardcopyScaleY = static_cast<float>(d.sy);
+  p.dotScaleX = p.hardcopyScaleX;
+  p.dotScaleY = p.hardcopyScaleY;
 }
 
 // The placeable header's box of a page in points: units per inch from the most given down to

@@ -190,6 +190,8 @@ void scales() {
   graphics::DriverParameters& p = graphics::driver_parameters();
   p.hardcopyScaleX = static_cast<float>(d.scale_x);
   p.hardcopyScaleY = static_cast<float>(d.scale_y);
+  p.dotScaleX = p.hardcopyScaleX;
+  p.dotScaleY = p.hardcopyScaleY;
 }
 
 void start_output() {

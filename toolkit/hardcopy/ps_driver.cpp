@@ -36,6 +36,10 @@ struct Driver {
   bool open = false;
   bool eps = false;
   bool page_begun = false;  // the current page's %%Page line is written
+  // Between a page's end and the next page's first drawing, attribute lines wait here, to
+  // follow that page's %%Page line; a page never begun drops them.
+  bool holding = false;
+  std::vector<std::string> held;
   int page = 1;
   float fx = 1.0f, fy = 1.0f;
   int segments = 0;
@@ -57,7 +61,18 @@ Driver& drv() {
 }
 
 void line(std::string_view text) {
+  Driver& d = drv();
+  if (d.holding) {
+    d.held.emplace_back(text);
+    return;
+  }
   if (output_state() == 0) HardcopyRecordWrite(kUnit, text);
+}
+
+void held_drop() {
+  Driver& d = drv();
+  d.holding = false;
+  d.held.clear();
 }
 
 std::string integer(long long v) { return integer_text(v); }
@@ -191,7 +206,10 @@ void header_footer_block() {
 
 void page_begin() {
   Driver& d = drv();
+  std::vector<std::string> held = std::move(d.held);
+  held_drop();
   line("%%Page: " + integer(d.page) + " " + integer(d.page));
+  for (const std::string& text : held) line(text);
   if (!d.eps && (d.hf.header != 0 || d.hf.footer != 0)) {
     // Later pages stand in the first page's margin translation: undone for the block, and the
     // block's colour, font and clip put back after it.
@@ -271,11 +289,10 @@ void start_output() {
   const Options& o = plot_options();
   d.fx = o[1] > 0 ? static_cast<float>(o[1]) / (static_cast<float>(o[1]) - 0.01f) : 1.0f;
   d.fy = o[2] > 0 ? static_cast<float>(o[2]) / (static_cast<float>(o[2]) - 0.01f) : 1.0f;
-  // Dots per device unit at 600 dpi, for the gradient's one scan line per dot; published here
-  // so that no earlier device's value is left standing.
+  // Dots per device unit at 600 dpi, for the gradient's one scan line per dot.
   const graphics::GraphicsState& g = graphics::state();
-  p.hardcopyScaleX = g.deviceMaxX > 0.0f ? 600.0f * static_cast<float>(o[1]) / (72.0f * g.deviceMaxX) : 0.0f;
-  p.hardcopyScaleY = g.deviceMaxY > 0.0f ? 600.0f * static_cast<float>(o[2]) / (72.0f * g.deviceMaxY) : 0.0f;
+  p.dotScaleX = g.deviceMaxX > 0.0f ? 600.0f * static_cast<float>(o[1]) / (72.0f * g.deviceMaxX) : 0.0f;
+  p.dotScaleY = g.deviceMaxY > 0.0f ? 600.0f * static_cast<float>(o[2]) / (72.0f * g.deviceMaxY) : 0.0f;
   if (p.value <= 0) return;
   d.output = std::string(s.current_output.trimmed());
   HardcopyFileOpen(kUnit, s.current_output.view());
@@ -284,6 +301,7 @@ void start_output() {
     d.open = false;
     return;
   }
+  held_drop();
   d.open = true;
   d.eps = o[22] != 0;
   d.segments = 0;
@@ -355,12 +373,14 @@ void end_page() {
     ++d.page;
     d.page_begun = false;
     d.font_state = -1;
+    d.holding = true;
   }
 }
 
 void end_document() {
   Driver& d = drv();
   if (!d.open) return;
+  held_drop();
   line("%%EOF");
   if (!d.eps) {
     line("initgraphics");

@@ -451,6 +451,8 @@ void scales() {
   graphics::DriverParameters& p = graphics::driver_parameters();
   p.hardcopyScaleX = static_cast<float>(c.scale_x);
   p.hardcopyScaleY = static_cast<float>(c.scale_y);
+  p.dotScaleX = p.hardcopyScaleX;
+  p.dotScaleY = p.hardcopyScaleY;
 }
 
 void release() {

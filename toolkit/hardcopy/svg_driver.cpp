@@ -118,8 +118,8 @@ void start_output() {
   d.sx = g.deviceMaxX > 0.0f ? o[1] / static_cast<double>(g.deviceMaxX) : 1.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / static_cast<double>(g.deviceMaxY) : 1.0;
   // Dots per device unit at 72 dpi, for the gradient's one scan line per dot.
-  graphics::driver_parameters().hardcopyScaleX = static_cast<float>(d.sx);
-  graphics::driver_parameters().hardcopyScaleY = static_cast<float>(d.sy);
+  graphics::driver_parameters().dotScaleX = static_cast<float>(d.sx);
+  graphics::driver_parameters().dotScaleY = static_cast<float>(d.sy);
   if (graphics::driver_parameters().value < 1) return;
   if (!d.next_page) {
     d.name = std::string(settings().current_output.trimmed());

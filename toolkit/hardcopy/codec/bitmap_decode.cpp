@@ -182,7 +182,10 @@ void DibDecode(ImageDecoder& d, int& status) {
         status = kShort;
         return;
       }
-      image_reach(d, w * static_cast<std::size_t>(height));
+      if (image_reach(d, w * static_cast<std::size_t>(height)).empty()) {
+        status = kUnsupported;
+        return;
+      }
     }
     dib_runs(d, bits, width, height, true, status, consumed);
     rowsEnd += consumed;
@@ -193,7 +196,10 @@ void DibDecode(ImageDecoder& d, int& status) {
         status = kShort;
         return;
       }
-      image_reach(d, w * static_cast<std::size_t>(height));
+      if (image_reach(d, w * static_cast<std::size_t>(height)).empty()) {
+        status = kUnsupported;
+        return;
+      }
     }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
     for (std::int64_t r = 0; r < height; ++r) {
@@ -287,7 +293,12 @@ void PcxDecode(ImageDecoder& d, int& status) {
   const int planes = bits == 24 ? 3 : (bits == 4 ? 4 : 1);
   std::vector<std::uint8_t> line(lineLength);
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-    const std::span<std::int32_t> out = image_reach(d, (y + 1) * w).subspan(y * w, w);
+    const std::span<std::int32_t> all = image_reach(d, (y + 1) * w);
+    if (all.size() < (y + 1) * w) {
+      status = kUnsupported;
+      return;
+    }
+    const std::span<std::int32_t> out = all.subspan(y * w, w);
     if (bits == 1 || bits == 4) std::fill(out.begin(), out.end(), 0);
     for (int p = 0; p < planes; ++p) {
       if (!PcxRunRead(in, line)) {

@@ -831,7 +831,7 @@ void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image, std:
 
 void ImageFileLoad(int type, std::string_view name, int& width, int& height,
                    std::vector<std::int32_t>& pixels, int& status, int& detail,
-                   std::string_view routine) {
+                   std::string_view routine, std::int64_t ceiling) {
   namespace st = services::status;
   ImageInfo info = image_info_blank();
   IGrFileInfo(name, info, 15);
@@ -839,7 +839,10 @@ void ImageFileLoad(int type, std::string_view name, int& width, int& height,
     status = st::kOpenFailed;
     return;
   }
-  if (info[1] != type || !image_size_fits(info[2], info[3], static_cast<std::size_t>(kMaxImagePixels))) {
+  // Only the four types the drawing reads: any other (a metafile's extent, an icon) would
+  // give a blank picture of its size.
+  const bool readable = type == kImageBmp || type == kImagePcx || type == kImagePng || type == kImageJpeg;
+  if (!readable || info[1] != type || !image_size_fits(info[2], info[3], static_cast<std::size_t>(kMaxImagePixels))) {
     status = st::kImageFormatUnsupported;
     return;
   }
@@ -854,7 +857,7 @@ void ImageFileLoad(int type, std::string_view name, int& width, int& height,
   height = info[3];
   const int kept = services::ErrorQuery(1);
   // The picture grows as the data reach it; only a picture read well is padded to its size.
-  ImageDecodeGrown(unit, info, trimmed, status, pixels, routine);
+  ImageDecodeGrown(unit, info, trimmed, status, pixels, routine, ceiling);
   services::IFileCloseHandle(unit);
   // A failed inflate leaves its 1044 as the last error; here it is the drawing's status.
   const int last = services::ErrorQuery(1);

@@ -389,7 +389,9 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   std::vector<std::uint8_t> above;
   const auto w = static_cast<std::size_t>(width);
   const auto convert = [&](std::size_t y, const std::uint8_t* bytes) {
-    const std::span<std::int32_t> out = image_reach(d, (y + 1) * w).subspan(y * w, w);
+    const std::span<std::int32_t> all = image_reach(d, (y + 1) * w);
+    if (all.size() < (y + 1) * w) return false;
+    const std::span<std::int32_t> out = all.subspan(y * w, w);
     for (std::size_t x = 0; x < w; ++x) {
       std::uint32_t pixel = 0;
       if (colourType == 3) {
@@ -406,11 +408,15 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
       }
       out[x] = static_cast<std::int32_t>(pixel);
     }
+    return true;
   };
   std::size_t y = 0;
   for (; y < static_cast<std::size_t>(height) && inflater.next(row); ++y) {
     PngUnfilterRow(row, above, layout.bytesPerPixel);
-    convert(y, row.data() + 1);
+    if (!convert(y, row.data() + 1)) {
+      status = services::status::kImageFormatUnsupported;
+      return;
+    }
     std::swap(row, above);
   }
   const int result = y == static_cast<std::size_t>(height) ? inflater.finish() : inflater.result();
@@ -421,7 +427,7 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
   WUnCompressFailed(result);
   if (d.grown != nullptr) return;
   const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(layout.length), 0);
-  for (y = 0; y < static_cast<std::size_t>(height); ++y) convert(y, zeros.data() + 1);
+  for (y = 0; y < static_cast<std::size_t>(height); ++y) (void)convert(y, zeros.data() + 1);
 }
 
 bool image_wanted(const ImageDecoder& d) { return d.grown != nullptr || !d.image.empty(); }
@@ -432,8 +438,10 @@ std::size_t image_room(const ImageDecoder& d) {
 
 std::span<std::int32_t> image_reach(ImageDecoder& d, std::size_t count) {
   if (d.grown != nullptr && d.grown->size() < count) {
-    // Doubling, but never past the whole picture.
-    const auto whole = static_cast<std::size_t>(std::max(d.info[2], 0)) * static_cast<std::size_t>(std::max(d.info[3], 0));
+    if (count > d.ceiling) return {};
+    // Doubling, but never past the whole picture or the ceiling.
+    const auto whole = std::min(static_cast<std::size_t>(std::max(d.info[2], 0)) * static_cast<std::size_t>(std::max(d.info[3], 0)),
+                                d.ceiling);
     if (count > d.grown->capacity()) d.grown->reserve(std::max(count, std::min(2 * d.grown->capacity(), whole)));
     d.grown->resize(count, kWhite);
     d.image = *d.grown;
@@ -462,7 +470,7 @@ void decode(ImageDecoder& d, std::string_view name, int& status, std::span<std::
     case 19:
       if (image_wanted(d)) {
         int detail = 0;
-        JpegReadImage(d.image, status, detail, name, d.grown);
+        JpegReadImage(d.image, status, detail, name, d.grown, d.ceiling);
         if (status == services::status::kOpenFailed) services::error_detail_set(detail, 2);
         if (status == services::status::kJpegError) services::error_second_detail_set(detail);
       }
@@ -491,12 +499,13 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
 }
 
 void ImageDecodeGrown(int unit, const ImageInfo& info, std::string_view name, int& status,
-                      std::vector<std::int32_t>& picture, std::string_view routine) {
+                      std::vector<std::int32_t>& picture, std::string_view routine, std::int64_t ceiling) {
   picture.clear();
   ImageDecoder d;
   d.unit = unit;
   d.info = info;
   d.grown = &picture;
+  d.ceiling = static_cast<std::size_t>(std::clamp<std::int64_t>(ceiling, 0, kMaxImagePixels));
   d.routine = routine;
   decode(d, name, status, {});
 }

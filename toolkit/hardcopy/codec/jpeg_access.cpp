@@ -236,7 +236,7 @@ void JpegReadClose(int& status, int& detail) {
 }
 
 void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std::string_view name,
-                   std::vector<std::int32_t>* grown) {
+                   std::vector<std::int32_t>* grown, std::size_t ceiling) {
   int width = 0;
   int height = 0;
   int components = 0;
@@ -246,12 +246,17 @@ void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std
     const auto w = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> line(static_cast<std::size_t>(components) * w);
     std::size_t at = 0;
+    bool refused = false;
     // A warning (data that end early among them) makes the answer 1120, so rows past it are
     // not wanted: a header alone costs no picture.
     for (int y = 0; y < height && state().message_code == 0; ++y) {
       int fatal = 0;
       if (JpegReadRow(line, fatal) != 0 || state().message_code != 0) break;
       if (grown != nullptr) {
+        if (at + w > ceiling) {
+          refused = true;
+          break;
+        }
         grown->resize(at + w);
         pixels = *grown;
       }
@@ -265,7 +270,12 @@ void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std
     }
     // Stopped at a warning: the rows left unread are no error of their own, so the answer
     // keeps the warning's code.
-    if (state().message_code != 0) state().fatal = 1;
+    if (state().message_code != 0 || refused) state().fatal = 1;
+    if (refused) {
+      JpegReadClose(status, detail);
+      if (status == 0) status = services::status::kImageFormatUnsupported;
+      return;
+    }
   }
   JpegReadClose(status, detail);
 }

@@ -89,6 +89,11 @@ struct DriverParameters {
   services::FixedText<1024> text{};
   float hatchSpacing = 0.0f;  // hardcopy-pass spacing of solid software fills (100 by the senders)
   float hardcopyScaleX = 0.0f, hardcopyScaleY = 0.0f;
+  // Output dots per device unit along x and y, for the gradient's one scan line per dot: the
+  // hardcopy driver publishes them at document start, selecting a device or starting a
+  // document clears them (0: one line per device unit). Apart from hardcopyScaleX/Y, which
+  // the text decision and the rotated scales read.
+  float dotScaleX = 0.0f, dotScaleY = 0.0f;
   float rotatedScaleX = 0.0f, rotatedScaleY = 0.0f;
   float hardcopyAspect = 0.0f;
   int fillMarker = 0;  // the fill-marker word; 0 after the graphics reset

@@ -70,8 +70,10 @@ void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image,
 // drawing reads it: width x height pixels, rows from the top, white where the data stops.
 // status 0, 1 (no file), 27 (another type, or too large), the decoder's statuses, 1044 for a
 // failed inflate (detail its zlib code); routine names the public routine for reports.
+// ceiling (at most kMaxImagePixels) is the most pixels the picture may hold: a picture its
+// data make larger is refused with 27 before it is made.
 void ImageFileLoad(int type, std::string_view name, int& width, int& height,
                    std::vector<std::int32_t>& pixels, int& status, int& detail,
-                   std::string_view routine);
+                   std::string_view routine, std::int64_t ceiling = kMaxImagePixels);
 
 }  // namespace hardcopy

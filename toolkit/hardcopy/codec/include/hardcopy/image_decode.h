@@ -46,12 +46,16 @@ struct ImageDecoder {
   // When set, the picture is this array, grown (white) only as far as the data reach, so
   // that a header declaring more than the file holds costs no more than the file.
   std::vector<std::int32_t>* grown = nullptr;
+  // The most pixels a grown picture may reach: data that reach further are refused (27), as
+  // a header declaring more than kMaxImagePixels is.
+  std::size_t ceiling = static_cast<std::size_t>(kMaxImagePixels);
 };
 
 // Whether the decoder is asked for pixels at all, and how many it may hold.
 [[nodiscard]] bool image_wanted(const ImageDecoder& decoder);
 [[nodiscard]] std::size_t image_room(const ImageDecoder& decoder);
-// The picture holding at least count pixels (a grown picture is enlarged to it).
+// The picture holding at least count pixels (a grown picture is enlarged to it); empty when
+// a grown picture may not reach count (its ceiling), which the decoder refuses with 27.
 std::span<std::int32_t> image_reach(ImageDecoder& decoder, std::size_t count);
 
 // The source's length in bytes.
@@ -94,9 +98,11 @@ void ImageDecode(int unit, const ImageInfo& info, std::string_view name, int fla
                  std::span<std::int32_t> image, std::span<std::int32_t> palette,
                  std::string_view routine);
 // The same into a picture of its own, grown as the data reach it: when status is 0 it holds
-// the rows the data gave (up to width x height), the caller pads the rest.
+// the rows the data gave (up to width x height), the caller pads the rest. Data reaching
+// beyond ceiling pixels give 27.
 void ImageDecodeGrown(int unit, const ImageInfo& info, std::string_view name, int& status,
-                      std::vector<std::int32_t>& picture, std::string_view routine);
+                      std::vector<std::int32_t>& picture, std::string_view routine,
+                      std::int64_t ceiling = kMaxImagePixels);
 
 // Device-independent bitmaps (BMP files, icon and cursor images; PNG inside them) and PCX.
 void DibDecode(ImageDecoder& decoder, int& status);

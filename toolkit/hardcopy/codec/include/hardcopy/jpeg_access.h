@@ -23,9 +23,9 @@ void JpegFileInfo(int& width, int& height, int& components, int& dpiX, int& dpiY
 // pixels: width x height values of JpegFileInfo; greyscale fills red, green and blue alike;
 // other than 1 or 3 components leaves them alone and ends in 1120. The rows stop at the
 // library's first message (the answer is then 1120). With grown set, pixels is not used: the
-// rows are appended to grown as they are read.
+// rows are appended to grown as they are read, up to ceiling pixels (27 for a picture larger).
 void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std::string_view name,
-                   std::vector<std::int32_t>* grown = nullptr);
+                   std::vector<std::int32_t>* grown = nullptr, std::size_t ceiling = SIZE_MAX);
 
 void JpegReadOpen(std::string_view name, int& width, int& height, int& components, int& status,
                   int& detail);
