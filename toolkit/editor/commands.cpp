@@ -732,6 +732,7 @@ void EditorPaste(EditorWindowRecord& r) {
       rtf::Document document;
       if (!platform::clipboard_get_data(type, bytes)) continue;
       if (!rtf::read_rtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document)) continue;
+      detail::fit_document(document, detail::room_for(r, start, end));
       platform::rich_text_insert_paragraphs(r.richEdit, start, end, detail::shown_paragraphs(document));
       return;
     }
@@ -748,7 +749,8 @@ void EditorPaste(EditorWindowRecord& r) {
       lines.push_back(text[i]);
     }
   }
-  platform::rich_text_replace(r.richEdit, start, end, lines);
+  // What fits under the limit goes in.
+  platform::rich_text_replace(r.richEdit, start, end, detail::fitted(lines, detail::room_for(r, start, end)));
 }
 
 void editor_copy(EditorWindowRecord& r, bool cut) {

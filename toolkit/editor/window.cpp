@@ -305,6 +305,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   r.richEdit = platform::create_rich_text(slot.client, view_only, (flags & EditWordWrap) != 0);
   if (r.richEdit == Handle::none) return status::kEditorInitFailed;
   platform::rich_text_set_single_format(r.richEdit, (flags & EditRichText) == 0);
+  platform::rich_text_set_limit(r.richEdit, r.textLimit);
   slot.kind = windows::window_kind::editor;
   slot.record = &r;
   detail::records()[n] = std::move(record);
