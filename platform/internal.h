@@ -223,6 +223,7 @@ class FrameWidget final : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   bool was_minimised_ = false;

@@ -231,6 +231,23 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
   });
 }
 
+// A press on the caption line or border of a frame inside another window is the frame's own,
+// never a click in the window that holds it.
+void FrameWidget::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (isWindow()) return;
+  guarded([&] {
+    if (handle == Handle::none) return;
+    Message m;
+    m.kind = MessageKind::mouse_down;
+    m.target = handle;
+    m.button = button_number(e->button());
+    if (m.button == 0) return;
+    fill_mouse_fields(m, this, e->position(), e->buttons(), e->modifiers());
+    deliver(m);
+  });
+}
+
 void FrameWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   guarded([&] {
