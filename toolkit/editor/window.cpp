@@ -463,6 +463,15 @@ bool procedure(int window, const platform::Message& m) {
 
 void buffers_free(int window) { EditorBuffersFree(window); }
 
+void toolbar_made(int window) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return;
+  EditorToolbarBookmarkState(*r);
+  EditorToolbarUndoState(*r);
+  EditorToolbarClipboardState(*r, 4);
+  EditorToolbarFormatState(*r);
+}
+
 }  // namespace
 
 EditorWindowRecord* editor_record(int window) {
@@ -547,6 +556,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
+  hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);
