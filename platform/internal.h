@@ -206,7 +206,7 @@ class FrameWidget final : public QWidget {
   void apply_maximum();
   QRect pending_normal;  // normal geometry to apply when leaving the minimised/maximised state
   // Menu bar and toolbars (menus.cpp). Toolbars by position: 0 top, 1 left, 2 right,
-  // 3 bottom; 4 belongs to its owner's layout, not the frame's.
+  // 3 bottom; 4 the owner's own bar (an editor's), above the top one.
   QWidget* menu_bar = nullptr;
   std::array<QWidget*, 5> toolbars{};
   void layout_children();
@@ -223,6 +223,7 @@ class FrameWidget final : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   bool was_minimised_ = false;

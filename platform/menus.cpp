@@ -433,12 +433,8 @@ void set_toolbar(Handle frame, const ToolbarOptions& o) {
                        });
                      });
     h->toolbars[p] = tb;
-    if (o.position < 4) {
-      f->toolbars[p] = tb;
-      if (f->isVisible()) tb->show();
-    } else {
-      tb->hide();  // the owner places and shows its own bar
-    }
+    f->toolbars[p] = tb;
+    if (f->isVisible()) tb->show();
     keep_client_size(f, client);
   });
 }
@@ -453,7 +449,7 @@ void remove_toolbar(Handle frame, int position) {
     const QSize client = f->client->size();
     QToolBar* old = h->toolbars[p];
     h->toolbars[p] = nullptr;
-    if (position < 4) f->toolbars[p] = nullptr;
+    f->toolbars[p] = nullptr;
     old->hide();
     old->deleteLater();
     keep_client_size(f, client);

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -320,6 +322,7 @@ class RichTextWidget final : public QTextEdit {
   }
 
   Handle handle = Handle::none;
+  int limit = INT_MAX;
 
   // The control's font, unzoomed (printing takes it), and shown at the zoom.
   void font_set(const QFont& font) {
@@ -411,6 +414,30 @@ class RichTextWidget final : public QTextEdit {
   void focusInEvent(QFocusEvent* e) override {
     QTextEdit::focusInEvent(e);
     deliver(RichTextMessage::Kind::focus);
+  }
+  // A paste or drop takes what fits under the limit (a line end counting one), never half a
+  // surrogate pair.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source == nullptr || !source->hasText()) {
+      QTextEdit::insertFromMimeData(source);
+      return;
+    }
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QTextCursor c = textCursor();
+    const long long kept =
+        std::max(0, document()->characterCount() - 1) - static_cast<long long>(c.selectionEnd() - c.selectionStart());
+    const auto room = static_cast<qsizetype>(std::clamp<long long>(limit - kept, 0, text.size()));
+    if (room == text.size()) {
+      QTextEdit::insertFromMimeData(source);
+      return;
+    }
+    qsizetype n = room;
+    if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+    text.truncate(n);
+    QMimeData fitted;
+    fitted.setText(text);
+    QTextEdit::insertFromMimeData(&fitted);
   }
   // The editor builds its own context menu.
   void contextMenuEvent(QContextMenuEvent* e) override {
@@ -804,6 +831,15 @@ bool rich_text_can_undo(Handle control) {
 bool rich_text_can_redo(Handle control) {
   const detail::RichTextWidget* w = rich_widget(control);
   return w != nullptr && w->document()->isRedoAvailable();
+}
+
+void rich_text_set_limit(Handle control, int limit) {
+  if (detail::RichTextWidget* w = rich_widget(control)) w->limit = std::max(0, limit);
+}
+
+int rich_text_limit(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr ? w->limit : 0;
 }
 
 void rich_text_set_read_only(Handle control, bool read_only) {

@@ -75,4 +75,17 @@ std::string frame_caption(Handle frame) {
   return label != nullptr ? to_latin1(label->text()) : std::string();
 }
 
+bool frame_on_top(Handle frame) {
+  const FrameWidget* f = frame_widget(frame);
+  if (f == nullptr || f->parentWidget() == nullptr) return false;
+  // Children are kept in stacking order, the topmost last.
+  const QObjectList& siblings = f->parentWidget()->children();
+  for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+    if (const auto* other = dynamic_cast<const FrameWidget*>(*it); other != nullptr && other->isVisible()) {
+      return other == f;
+    }
+  }
+  return false;
+}
+
 }  // namespace platform::testing

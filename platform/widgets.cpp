@@ -163,7 +163,9 @@ int menu_bar_height(const QWidget* bar, int width) {
 
 QMargins FrameWidget::bar_margins() const {
   QMargins m(0, caption_height() + menu_bar_height(menu_bar, width()), 0, status_height());
-  if (toolbars[0] != nullptr) m.setTop(m.top() + toolbars[0]->minimumHeight());
+  for (const std::size_t top : {std::size_t{4}, std::size_t{0}}) {
+    if (toolbars[top] != nullptr) m.setTop(m.top() + toolbars[top]->minimumHeight());
+  }
   if (toolbars[1] != nullptr) m.setLeft(toolbars[1]->minimumWidth());
   if (toolbars[2] != nullptr) m.setRight(toolbars[2]->minimumWidth());
   if (toolbars[3] != nullptr) m.setBottom(m.bottom() + toolbars[3]->minimumHeight());
@@ -177,8 +179,8 @@ QSize FrameWidget::chrome() const {
 
 void FrameWidget::layout_children() {
   // Caption line (panes inside a parent) on top, then the menu bar; the status bar at the
-  // bottom; then the toolbars: top and bottom across the whole width, left and right between
-  // them; the client takes the rest.
+  // bottom; then the toolbars: the owner's own bar and the top one, and the bottom one, across
+  // the whole width, left and right between them; the client takes the rest.
   const int sh = status_height();
   int top = 0;
   int bottom = std::max(0, height() - sh);
@@ -195,9 +197,12 @@ void FrameWidget::layout_children() {
     menu_bar->setGeometry(0, top, width(), mh);
     top += mh;
   }
-  if (QWidget* bar = toolbars[0]) {
-    bar->setGeometry(0, top, width(), bar->minimumHeight());
-    top += bar->minimumHeight();
+  // The owner's own bar (an editor's) above the window's top bar.
+  for (const std::size_t at : {std::size_t{4}, std::size_t{0}}) {
+    if (QWidget* bar = toolbars[at]) {
+      bar->setGeometry(0, top, width(), bar->minimumHeight());
+      top += bar->minimumHeight();
+    }
   }
   if (QWidget* bar = toolbars[3]) {
     bottom -= bar->minimumHeight();
@@ -227,6 +232,23 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
     Message m;
     m.kind = MessageKind::close;
     m.target = handle;
+    deliver(m);
+  });
+}
+
+// A press on the caption line or border of a frame inside another window is the frame's own,
+// never a click in the window that holds it.
+void FrameWidget::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (isWindow()) return;
+  guarded([&] {
+    if (handle == Handle::none) return;
+    Message m;
+    m.kind = MessageKind::mouse_down;
+    m.target = handle;
+    m.button = button_number(e->button());
+    if (m.button == 0) return;
+    fill_mouse_fields(m, this, e->position(), e->buttons(), e->modifiers());
     deliver(m);
   });
 }

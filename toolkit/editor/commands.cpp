@@ -42,6 +42,8 @@ constexpr std::string_view kRichTextType = "text/rtf";
 constexpr int kKeyF2 = 113;
 constexpr int kKeyF3 = 114;
 constexpr int kKeyF12 = 123;
+// The editor's toolbar has a slot of its own above the window's top toolbar, which stays.
+constexpr int kEditorToolbar = 4;
 constexpr int kEditorStrip = 32109;
 constexpr int kEditorStripLarge = 32117;
 constexpr int kFormatStrip = 32108;
@@ -317,7 +319,7 @@ void toolbar_build(EditorWindowRecord& r) {
   if (own != nullptr && own->height != size) own = nullptr;
   if (format != nullptr && format->height != size) format = nullptr;
   platform::ToolbarOptions options;
-  options.position = 0;
+  options.position = kEditorToolbar;
   options.button_width = options.button_height = large ? 38 : 22;
   options.thickness = options.button_height + 6;
   const auto add = [&](int id, int strip_index, int standard, bool enabled, bool checked = false,
@@ -732,6 +734,7 @@ void EditorPaste(EditorWindowRecord& r) {
       rtf::Document document;
       if (!platform::clipboard_get_data(type, bytes)) continue;
       if (!rtf::read_rtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document)) continue;
+      detail::fit_document(document, detail::room_for(r, start, end));
       platform::rich_text_insert_paragraphs(r.richEdit, start, end, detail::shown_paragraphs(document));
       return;
     }
@@ -748,7 +751,8 @@ void EditorPaste(EditorWindowRecord& r) {
       lines.push_back(text[i]);
     }
   }
-  platform::rich_text_replace(r.richEdit, start, end, lines);
+  // What fits under the limit goes in.
+  platform::rich_text_replace(r.richEdit, start, end, detail::fitted(lines, detail::room_for(r, start, end)));
 }
 
 void editor_copy(EditorWindowRecord& r, bool cut) {
@@ -938,7 +942,15 @@ void editor_bars_build(EditorWindowRecord& r, int split) {
     }
   }
   if (windows::split_of_pane(n) >= 0) pane_keys_place(r);
-  if ((r.flags & EditNoToolbar) == 0 && r.mode != kEditorWaiting) toolbar_build(r);
+  // A waiting editor stands alone: the window's own toolbars go (the editor's stays).
+  if (r.mode == kEditorWaiting) {
+    for (int index = 0; index < 4; ++index) {
+      if (!platform::has_toolbar(frame, index)) continue;
+      int width = 0, height = 0;
+      (void)windows::ToolbarBuild(0, n, index + 1, std::nullopt, width, height);
+    }
+  }
+  if ((r.flags & EditNoToolbar) == 0) toolbar_build(r);
   editor_menu_states(r);
   EditorToolbarBookmarkState(r);
   EditorToolbarUndoState(r);
@@ -961,7 +973,7 @@ void editor_bars_remove(EditorWindowRecord& r) {
   for (const int s : routing_splits(r)) windows::split_own_menu_show(s);
   platform::set_menu_bar(frame, {});
   platform::set_shortcuts(frame, {});
-  if ((r.flags & EditNoToolbar) == 0) platform::remove_toolbar(frame, 0);
+  if ((r.flags & EditNoToolbar) == 0) platform::remove_toolbar(frame, kEditorToolbar);
 }
 
 }  // namespace editor

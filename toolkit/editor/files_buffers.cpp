@@ -1,9 +1,10 @@
 // The editor's files and buffers: loading and saving the current buffer, the save question,
 // switching, adding and closing buffers, and the close check of every buffer.
 
-#include <string>
-
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <string>
 
 #include "dialogs/show.h"
 #include "editor/buffers.h"
@@ -178,6 +179,58 @@ std::vector<platform::RichTextParagraph> shown_paragraphs(const rtf::Document& d
   return paragraphs;
 }
 
+std::size_t document_length(const rtf::Document& document) {
+  std::size_t length = document.paragraphs.size() - 1;
+  for (const rtf::Paragraph& p : document.paragraphs) {
+    for (const rtf::Run& run : p.runs) length += run.text.size();
+  }
+  return length;
+}
+
+int room_for(const EditorWindowRecord& r, int from, int to) {
+  const long long kept = platform::rich_text_length(r.richEdit) - static_cast<long long>(std::max(0, to - from));
+  return static_cast<int>(std::clamp<long long>(platform::rich_text_limit(r.richEdit) - kept, 0, INT_MAX));
+}
+
+std::u16string_view fitted(std::u16string_view text, int room) {
+  std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(0, room)));
+  if (n < text.size() && n > 0 && text[n - 1] >= 0xD800 && text[n - 1] < 0xDC00) --n;
+  return text.substr(0, n);
+}
+
+void fit_document(rtf::Document& document, int room) {
+  std::size_t left = static_cast<std::size_t>(std::max(0, room));
+  for (std::size_t p = 0; p < document.paragraphs.size(); ++p) {
+    std::vector<rtf::Run>& runs = document.paragraphs[p].runs;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const std::u16string_view kept = fitted(runs[i].text, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+      left -= kept.size();
+      if (kept.size() < runs[i].text.size()) {
+        runs[i].text.resize(kept.size());
+        if (runs[i].text.empty()) runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.end());
+        document.paragraphs.resize(p + 1);
+        return;
+      }
+    }
+    // The paragraph end takes one place before the next paragraph starts.
+    if (p + 1 < document.paragraphs.size()) {
+      if (left == 0) {
+        document.paragraphs.resize(p + 1);
+        return;
+      }
+      --left;
+    }
+  }
+}
+
+void too_large_box(std::string_view name) {
+  std::string text = system_message(EFBIG);
+  if (!name.empty()) text.append("\n").append(name);
+  file_box("Open Error", text);
+}
+
 int file_open(EditorWindowRecord& r, bool quiet) {
   int loaded = 0;
   program_change(r, [&] {
@@ -196,6 +249,10 @@ int file_open(EditorWindowRecord& r, bool quiet) {
         file_box("Read Error", system_message(EILSEQ));
         return;
       }
+      if (document_length(document) > static_cast<std::size_t>(platform::rich_text_limit(r.richEdit))) {
+        too_large_box(r.fileName);
+        return;
+      }
       EditorTextClear(r);
       show_document(r.richEdit, document);
       platform::rich_text_select(r.richEdit, 0, 0);
@@ -205,8 +262,8 @@ int file_open(EditorWindowRecord& r, bool quiet) {
       return;
     }
     DecodedText text;
-    if (!decode_plain_text(bytes, kEditorTextLimit, text)) {
-      file_box("Open Error", system_message(EFBIG) + "\n" + r.fileName);
+    if (!decode_plain_text(bytes, static_cast<std::size_t>(platform::rich_text_limit(r.richEdit)), text)) {
+      too_large_box(r.fileName);
       return;
     }
     EditorTextClear(r);

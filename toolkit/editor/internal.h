@@ -62,6 +62,16 @@ void show_document(platform::Handle control, const rtf::Document& document);
 // reaches.
 [[nodiscard]] rtf::Document shown_document(platform::Handle control, int from = 0, int to = 0x7fffffff);
 
+// The text limit (the control's): characters a document shows (a paragraph end counts one), the
+// room a replacement of from..to leaves under the limit, and a text or document cut to a room
+// (never between the halves of a surrogate pair).
+[[nodiscard]] std::size_t document_length(const rtf::Document& document);
+[[nodiscard]] int room_for(const EditorWindowRecord& r, int from, int to);
+[[nodiscard]] std::u16string_view fitted(std::u16string_view text, int room);
+void fit_document(rtf::Document& document, int room);
+// The box of a load past the limit: "Open Error", the system's text, and a name when given.
+void too_large_box(std::string_view name);
+
 // The record's font from a choice (face index, size, character set, face name), given to the
 // control.
 void font_create(EditorWindowRecord& r, const EditorFontChoice& choice);

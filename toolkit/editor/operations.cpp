@@ -376,13 +376,24 @@ void EditorStreamIn(int count, std::string_view block) {
   EditorWindowRecord* r = current_editor();
   if (r == nullptr) return;
   const std::string_view bytes = block.substr(0, static_cast<std::size_t>(std::max(0, count)));
+  // A text past the limit is refused as a load is, the text left as it was.
+  const auto limit = static_cast<std::size_t>(platform::rich_text_limit(r->richEdit));
   if ((r->flags & EditRichText) != 0) {
     rtf::Document document;
     // Bytes that are no Rich Text leave the text as it was.
     if (!rtf::read_rtf(bytes, document)) return;
+    if (detail::document_length(document) > limit) {
+      detail::too_large_box({});
+      return;
+    }
     detail::program_change(*r, [&] { detail::show_document(r->richEdit, document); });
   } else {
-    detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, text_from_program(bytes)); });
+    const std::u16string text = text_from_program(bytes);
+    if (text.size() > limit) {
+      detail::too_large_box({});
+      return;
+    }
+    detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, text); });
   }
   platform::rich_text_select(r->richEdit, 0, 0);
   EditorToolbarUndoState(*r);

@@ -41,7 +41,10 @@ void inserted_by_program(EditorWindowRecord& r) {
 void WEditPutText(std::string_view text) {
   EditorWindowRecord* r = editor_or_report("WEditPutText");
   if (r == nullptr) return;
-  detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, text_from_program(text)); });
+  // What fits under the limit goes in.
+  const std::u16string whole = text_from_program(text);
+  const int room = detail::room_for(*r, 0, platform::rich_text_length(r->richEdit));
+  detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, detail::fitted(whole, room)); });
   inserted_by_program(*r);
 }
 
@@ -104,7 +107,9 @@ void WEditPutTextPart(std::string_view text, int ifrom, std::optional<int> ito) 
   const ExternalSpan span = replace_span(lines, ifrom, ito.has_value(), ito.value_or(0), detail::raw_positions(*r));
   const int from = detail::control_position(*r, lines, span.from);
   const int to = detail::control_position(*r, lines, span.to);
-  detail::program_change(*r, [&] { platform::rich_text_replace(r->richEdit, from, to, text_from_program(text)); });
+  const std::u16string part = text_from_program(text);
+  const int room = detail::room_for(*r, from, to);
+  detail::program_change(*r, [&] { platform::rich_text_replace(r->richEdit, from, to, detail::fitted(part, room)); });
   inserted_by_program(*r);
   platform::rich_text_show_caret(r->richEdit);
 }

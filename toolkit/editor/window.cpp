@@ -305,6 +305,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   r.richEdit = platform::create_rich_text(slot.client, view_only, (flags & EditWordWrap) != 0);
   if (r.richEdit == Handle::none) return status::kEditorInitFailed;
   platform::rich_text_set_single_format(r.richEdit, (flags & EditRichText) == 0);
+  platform::rich_text_set_limit(r.richEdit, r.textLimit);
   slot.kind = windows::window_kind::editor;
   slot.record = &r;
   detail::records()[n] = std::move(record);
@@ -450,12 +451,26 @@ bool procedure(int window, const platform::Message& m) {
       return true;
     case platform::MessageKind::menu_select:
       return menu_help(*r, m.command);
+    case platform::MessageKind::mouse_down:
+      // A press on the caption line or border: the program hears of it, and the frame comes to
+      // the top and takes the focus as for any press on a frame.
+      if (m.target == windows::window_slot(window).frame) editor_post(*r, windows::kind::frame_click, -1, m.button);
+      return false;
     default:
       return false;
   }
 }
 
 void buffers_free(int window) { EditorBuffersFree(window); }
+
+void toolbar_made(int window) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return;
+  EditorToolbarBookmarkState(*r);
+  EditorToolbarUndoState(*r);
+  EditorToolbarClipboardState(*r, 4);
+  EditorToolbarFormatState(*r);
+}
 
 }  // namespace
 
@@ -541,6 +556,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
+  hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);

@@ -10,6 +10,7 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/statuses.h"
+#include "windows/editor_hooks.h"
 #include "windows/graphics_calls.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
@@ -158,6 +159,11 @@ int WMenuToolbar(int toolbar, std::optional<int> window, std::optional<int> posi
     int width = 0;
     int height = 0;
     status = ToolbarBuild(toolbar, n, position.value_or(kToolbarTop), ids, width, height);
+    // A new bar's buttons took the menu's states; on an editor the editor's own are the true ones.
+    if (toolbar != 0 && WindowExists(n) != 0 && window_slot(n).kind == window_kind::editor &&
+        editor_hooks().toolbar_made != nullptr) {
+      editor_hooks().toolbar_made(n);
+    }
   }
   if (status != 0) services::ErrorReport(status, "WMenuToolbar");
   return status;

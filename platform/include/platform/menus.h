@@ -56,7 +56,7 @@ struct ToolbarButton {
 };
 
 struct ToolbarOptions {
-  int position = 0;  // 0 top, 1 left, 2 right, 3 bottom; 4 shown by its owner
+  int position = 0;  // 0 top, 1 left, 2 right, 3 bottom; 4 the owner's own, above the top one
   int button_width = 22;
   int button_height = 22;
   int thickness = 28;  // height of a top or bottom bar, width of a side bar

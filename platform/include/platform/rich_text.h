@@ -53,6 +53,10 @@ void rich_text_undo(Handle control);
 void rich_text_redo(Handle control);
 [[nodiscard]] bool rich_text_can_undo(Handle control);
 [[nodiscard]] bool rich_text_can_redo(Handle control);
+// The most characters the control holds (no limit until set): a paste or drop of its own
+// inserts what fits. The editor's routines ask it for the room they have.
+void rich_text_set_limit(Handle control, int limit);
+[[nodiscard]] int rich_text_limit(Handle control);
 void rich_text_set_read_only(Handle control, bool read_only);
 [[nodiscard]] bool rich_text_read_only(Handle control);
 void rich_text_set_wrap(Handle control, bool wrap);

@@ -24,5 +24,7 @@ bool splitter_shows_sizing_cursor(Splitter bar);
 // An inside frame's caption line: whether it has one, and its text.
 bool frame_has_caption(Handle frame);
 std::string frame_caption(Handle frame);
+// Whether an inside frame lies above every other frame inside the same window.
+bool frame_on_top(Handle frame);
 
 }  // namespace platform::testing

@@ -34,6 +34,7 @@
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
+#include "windows/toolbars.h"
 #include "windows/events.h"
 #include "windows/menus.h"
 #include "windows/window_table.h"
@@ -44,6 +45,9 @@ namespace pt = platform::testing;
 namespace c = editor::command;
 using editor_test::EditorWindow;
 using platform::Handle;
+
+// The editor's own toolbar slot, above the window's top toolbar.
+constexpr int kEditorBar = 4;
 
 class EditorCommands : public EditorWindow {
  protected:
@@ -427,7 +431,7 @@ TEST_F(EditorCommands, KeysAndFormats) {
   EXPECT_FALSE(platform::rich_text_format_at(edit, 1).bold);
   choose(rich, c::align_right);
   EXPECT_EQ(platform::rich_text_alignment_at(edit, 0), 2);
-  const auto buttons = pt::toolbar_buttons(frame_of(rich), 0);
+  const auto buttons = pt::toolbar_buttons(frame_of(rich), kEditorBar);
   const auto button = [&](int id) {
     for (const auto& b : buttons)
       if (b.command == id) return b;
@@ -452,7 +456,7 @@ TEST_F(EditorCommands, KeysAndFormats) {
 TEST_F(EditorCommands, ToolbarAndTooltips) {
   const auto ids_of = [](int window) {
     std::vector<int> ids;
-    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0)) ids.push_back(b.command);
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), kEditorBar)) ids.push_back(b.command);
     return ids;
   };
   // The toolkit's strips: the bookmark buttons, and the format buttons of a rich editor.
@@ -461,7 +465,7 @@ TEST_F(EditorCommands, ToolbarAndTooltips) {
                                               c::paste, c::undo, c::redo, c::set_bookmark, c::goto_bookmark, 0,
                                               c::bold, c::italic, c::underline, c::align_left, c::align_centre,
                                               c::align_right, c::bullet}));
-  const auto shown = pt::toolbar_buttons(frame_of(window), 0);
+  const auto shown = pt::toolbar_buttons(frame_of(window), kEditorBar);
   const windows::BitmapResource* strip = windows::BitmapResourceFind(32109);
   const windows::BitmapResource* formats = windows::BitmapResourceFind(32108);
   ASSERT_TRUE(strip != nullptr && formats != nullptr);
@@ -471,7 +475,7 @@ TEST_F(EditorCommands, ToolbarAndTooltips) {
   EXPECT_NE(shown[11].argb, shown[12].argb);
   EXPECT_EQ(shown[20].argb[3 * 16 + 2], formats->image.argb[3 * formats->image.width + 6 * 16 + 2]);
   EXPECT_TRUE(shown[17].checked) << "left aligned";
-  EXPECT_EQ(pt::toolbar_buttons(frame_of(editor_with(editor::EditLargeButtons)), 0)[0].image_width, 32);
+  EXPECT_EQ(pt::toolbar_buttons(frame_of(editor_with(editor::EditLargeButtons)), kEditorBar)[0].image_width, 32);
   // Without the strips: the standard images, and neither the bookmark nor the format buttons.
   const std::map<int, windows::BitmapResource> kept_bitmaps = windows::resource_set().bitmaps;
   for (const int id : {32109, 32117, 32108, 32116}) windows::resource_set().bitmaps.erase(id);
@@ -479,13 +483,13 @@ TEST_F(EditorCommands, ToolbarAndTooltips) {
   windows::resource_set().bitmaps = kept_bitmaps;
   EXPECT_EQ(ids_of(plain), (std::vector<int>{c::new_file, c::open, c::save, c::print, c::find, 0, c::cut, c::copy,
                                              c::paste, c::undo, c::redo}));
-  EXPECT_EQ(pt::toolbar_buttons(frame_of(plain), 0)[0].argb, platform::standard_toolbar_image(6, 16));
-  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::find), "Find");
-  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), 0, c::redo), "Redo");
+  EXPECT_EQ(pt::toolbar_buttons(frame_of(plain), kEditorBar)[0].argb, platform::standard_toolbar_image(6, 16));
+  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), kEditorBar, c::find), "Find");
+  EXPECT_EQ(pt::toolbar_tooltip(frame_of(window), kEditorBar, c::redo), "Redo");
   // A button click runs the command; the buttons follow the selection and the undo history.
   editor::WEditPutText("abc");
   const auto enabled = [&](int id) {
-    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), kEditorBar))
       if (b.command == id) return b.enabled;
     return false;
   };
@@ -495,11 +499,76 @@ TEST_F(EditorCommands, ToolbarAndTooltips) {
   settle();
   EXPECT_TRUE(enabled(c::undo));
   EXPECT_FALSE(enabled(c::cut));
-  pt::toolbar_click(frame_of(window), 0, c::undo);
+  pt::toolbar_click(frame_of(window), kEditorBar, c::undo);
   settle();
   EXPECT_EQ(editor::editor_program_text(), "abc");
   const int none = editor_with(editor::EditNoToolbar | editor::EditViewOnly);
-  EXPECT_TRUE(pt::toolbar_buttons(frame_of(none), 0).empty());
+  EXPECT_TRUE(pt::toolbar_buttons(frame_of(none), kEditorBar).empty());
+}
+
+// The editor's toolbar has a slot of its own above the window's top toolbar, which stays; a
+// waiting editor's bars leave out the window's toolbars and keep the editor's. A toolbar that
+// WMenuToolbar puts on an editor's window shows the editor's states of the buttons they share.
+TEST_F(EditorCommands, TheEditorToolbarLeavesTheWindowsOwnAndTheyShowOneState) {
+  constexpr int kToolbar = 30190;
+  windows::ToolbarResource bar;
+  bar.image_width = 16;
+  bar.image_height = 16;
+  bar.ids = {c::undo, c::cut, c::goto_bookmark, c::bold};
+  bar.strip.width = 64;
+  bar.strip.height = 16;
+  bar.strip.argb.assign(64 * 16, 0xff336699u);
+  windows::resource_set().toolbars[kToolbar] = bar;
+  int window = -1;
+  windows::WindowOpenChildArgs open;
+  open.flags = windows::window_flag::defaults | windows::window_flag::status_bar;
+  windows::WindowOpenChild(window, open);
+  ASSERT_EQ(windows::WMenuToolbar(kToolbar, window, windows::kToolbarTop), 0);
+  editor::WEditFileArgs args;
+  args.flags = static_cast<int>(editor::EditRichText);
+  editor::WEditFile(args);
+  settle();
+  const Handle frame = frame_of(window);
+  ASSERT_EQ(pt::toolbar_buttons(frame, 0).size(), 4u);
+  ASSERT_FALSE(pt::toolbar_buttons(frame, kEditorBar).empty());
+  EXPECT_LT(pt::toolbar_rect(frame, kEditorBar).y, pt::toolbar_rect(frame, 0).y);
+
+  // Typed and made bold, then selected: Undo, Cut and Bold (pressed in) on; no bookmark.
+  pt::type_text(control(window), "xy");
+  settle();
+  editor::WEditFormatArgs bold;
+  bold.ito = 2;
+  bold.ibold = 1;
+  editor::WEditFormatText(1, bold);
+  select(window, 0, 2);
+  settle();
+  ASSERT_EQ(windows::WMenuToolbar(kToolbar, window, windows::kToolbarBottom), 0);
+  struct Shown {
+    int id;
+    bool enabled, checked;
+  };
+  for (const int position : {3, 0, kEditorBar}) {
+    SCOPED_TRACE(position);
+    std::map<int, std::pair<bool, bool>> seen;
+    for (const auto& b : pt::toolbar_buttons(frame, position)) seen[b.command] = {b.enabled, b.checked};
+    for (const Shown s : {Shown{c::undo, true, false}, Shown{c::cut, true, false},
+                          Shown{c::goto_bookmark, false, false}, Shown{c::bold, true, true}}) {
+      ASSERT_EQ(seen.count(s.id), 1u) << s.id;
+      EXPECT_EQ(seen[s.id], std::make_pair(s.enabled, s.checked)) << s.id;
+    }
+  }
+
+  // The bars of a waiting editor.
+  const int mode = record(window).mode;
+  editor::editor_bars_remove(record(window));
+  record(window).mode = editor::kEditorWaiting;
+  editor::editor_bars_build(record(window), 0);
+  settle();
+  EXPECT_TRUE(pt::toolbar_buttons(frame, 0).empty());
+  EXPECT_TRUE(pt::toolbar_buttons(frame, 3).empty());
+  EXPECT_FALSE(pt::toolbar_buttons(frame, kEditorBar).empty());
+  record(window).mode = mode;
+  windows::resource_set().toolbars.erase(kToolbar);
 }
 
 TEST_F(EditorCommands, ContextMenuShowsTheEditItems) {
@@ -628,7 +697,7 @@ TEST_F(EditorCommands, ViewFollowsProgramMovesAndSearches) {
   settle();
   EXPECT_EQ(platform::status_bar_text(record(window).statusBar, 1), "Line:1   Col:5");
   bool copy = false;
-  for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+  for (const auto& b : pt::toolbar_buttons(frame_of(window), kEditorBar))
     if (b.command == c::copy) copy = b.enabled;
   EXPECT_TRUE(copy);
 }
@@ -777,7 +846,7 @@ TEST_F(EditorCommands, RichCopyAndPasteKeepTheFormats) {
 TEST_F(EditorCommands, PasteFollowsTheClipboard) {
   const int window = editor_with(0, "abc");
   const auto paste_button = [&] {
-    for (const auto& b : pt::toolbar_buttons(frame_of(window), 0))
+    for (const auto& b : pt::toolbar_buttons(frame_of(window), kEditorBar))
       if (b.command == c::paste) return b.enabled;
     return false;
   };

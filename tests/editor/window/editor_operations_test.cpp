@@ -7,6 +7,9 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,10 @@
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "editor_fixture.h"
+#include "platform/clipboard.h"
 #include "platform/editor_controls.h"
 #include "platform/rich_text.h"
+#include "platform/testing.h"
 #include "platform/window_system.h"
 #include "scratch_files.h"
 #include "services/fixed_text.h"
@@ -412,6 +417,117 @@ TEST_F(EditorOperations, NoEditorCurrentGives1028AndChangesNothing) {
   EXPECT_EQ(r.bookmark, -1);
   EXPECT_EQ(selection(window).second - selection(window).first, 0);
   EXPECT_FALSE(platform::rich_text_bullet_at(control(window), 0));
+}
+
+// A load or stream past the text limit is refused with "Open Error" and leaves the text; one at
+// the limit goes in (a line end counts one character, in either kind of text).
+TEST_F(EditorOperations, LoadsAndStreamsPastTheTextLimitAreRefused) {
+  const std::string rtf = "{\\rtf1\\ansi ab\\par cd}";
+  put_file(root_ / "five.txt", "ab\r\ncd");
+  put_file(root_ / "six.txt", "abcdef");
+  put_file(root_ / "five.rtf", rtf);
+  struct Case {
+    std::uint32_t flags;
+    std::string file;   // loaded by name; empty: the bytes streamed in
+    std::string bytes;
+    int limit;
+    std::u16string shown;  // "keep": refused
+  };
+  const std::vector<Case> cases{
+      {0, "five.txt", "", 5, u"ab\ncd"},
+      {0, "six.txt", "", 5, u"keep"},
+      {editor::EditRichText, "five.rtf", "", 5, u"ab\ncd"},
+      {editor::EditRichText, "five.rtf", "", 4, u"keep"},
+      {0, "", "ab\r\ncd", 5, u"ab\ncd"},
+      {0, "", "abcdef", 5, u"keep"},
+      {editor::EditRichText, "", rtf, 5, u"ab\ncd"},
+      {editor::EditRichText, "", rtf, 4, u"keep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + c.bytes + ' ' + std::to_string(c.limit));
+    const int window = editor_with(c.flags, "keep");
+    platform::rich_text_set_limit(control(window), c.limit);
+    const bool refused = c.shown == u"keep";
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    if (refused) pt::answer_message_box(1);
+    if (c.file.empty()) {
+      editor::EditorStreamIn(static_cast<int>(c.bytes.size()), c.bytes);
+    } else {
+      record(window).fileName = path(c.file);
+      EXPECT_EQ(editor::EditorFileOpen(windows::window_slot(window).frame, 0), refused ? 0 : 1);
+    }
+    EXPECT_EQ(shown(window), c.shown);
+    ASSERT_EQ(pt::message_boxes_seen().size(), boxes + (refused ? 1 : 0));
+    if (refused) {
+      const pt::MessageBoxSeen& box = pt::message_boxes_seen().back();
+      EXPECT_EQ(box.title, "Open Error");
+      EXPECT_EQ(box.text, c.file.empty() ? "File too large" : "File too large\n" + path(c.file));
+    }
+    windows::WindowCloseChild(window);
+    settle();
+  }
+}
+
+// A paste or a program's text inserts what fits under the limit, never half a surrogate pair.
+TEST_F(EditorOperations, InsertionsTakeWhatFitsUnderTheTextLimit) {
+  constexpr int kLimit = 5;
+  const std::string rtf = "{\\rtf1\\ansi one {\\b two}\\par three}";
+  struct Case {
+    const char* what;
+    std::uint32_t flags;
+    std::u16string clip;  // offered as text; a rich editor is offered the Rich Text above too
+    std::function<void(int window)> insert;
+    std::u16string shown;
+  };
+  const auto menu_paste_at = [](int from, int to) {
+    return [=](int window) {
+      platform::rich_text_select(control(window), from, to);
+      editor::EditorPaste(record(window));
+    };
+  };
+  const auto key_paste_at_end = [](int window) {
+    platform::rich_text_select(control(window), 3, 3);
+    pt::key_click_now(control(window), {'V', {true, false, false}});
+  };
+  const std::vector<Case> cases{
+      {"whole text", 0, u"", [](int) { editor::WEditPutText("abcdefg"); }, u"abcde"},
+      {"part", 0, u"", [](int) { editor::WEditPutTextPart("xyz", 4); }, u"abcxy"},
+      // The selected "b" gives its place to the paste.
+      {"paste over b", 0, u"123456", menu_paste_at(1, 2), u"a123c"},
+      {"pair", 0, u"x\U0001F600", menu_paste_at(3, 3), u"abcx"},
+      // The control's own paste key, in an editor without a status bar.
+      {"key", 0, u"12\r\n3", key_paste_at_end, u"abc12"},
+      {"key, line end", 0, u"1\r\n23", key_paste_at_end, u"abc1\n"},
+      {"key, pair", 0, u"1\U0001F600", key_paste_at_end, u"abc1"},
+      {"rich", editor::EditRichText, u"plain", menu_paste_at(0, 3), u"one t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if ((c.flags & editor::EditRichText) != 0) {
+      platform::clipboard_put_text_utf16(c.clip, "text/rtf",
+                                         std::span(reinterpret_cast<const std::uint8_t*>(rtf.data()), rtf.size()));
+    } else {
+      platform::clipboard_put_text_utf16(c.clip);
+    }
+    int window = -1;
+    windows::WindowOpenChildArgs open;
+    open.flags = windows::window_flag::defaults;
+    windows::WindowOpenChild(window, open);
+    editor::WEditFileArgs args;
+    args.flags = static_cast<int>(c.flags);
+    editor::WEditFile(args);
+    settle();
+    ASSERT_EQ(record(window).statusBar, Handle::none);
+    // The editor gives its control its limit; a smaller one keeps the cases short.
+    EXPECT_EQ(platform::rich_text_limit(control(window)), 104857500);
+    editor::WEditPutText("abc");
+    platform::rich_text_set_limit(control(window), kLimit);
+    c.insert(window);
+    settle();
+    EXPECT_EQ(shown(window), c.shown);
+    windows::WindowCloseChild(window);
+    settle();
+  }
 }
 
 }  // namespace

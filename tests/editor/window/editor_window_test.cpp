@@ -20,10 +20,13 @@
 #include "panes_fixture.h"
 #include "platform/editor_controls.h"
 #include "platform/rich_text.h"
+#include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_panes.h"
 #include "scratch_files.h"
 #include "services/atomic_save.h"
 #include "windows/child_windows.h"
+#include "windows/events.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
 
@@ -540,6 +543,53 @@ TEST_F(EditorWindow, AMaximisedEditorIsRestoredToItsNormalRectangle) {
   EXPECT_EQ(after.y, before.y);
   EXPECT_EQ(after.width, before.width);
   EXPECT_EQ(after.height, before.height);
+}
+
+// A press on the caption line of an editor inside another window is a frame click with its
+// button and the editor's number, and the press carries on: the frame comes to the top and
+// takes the focus, and the window that holds it sees no click of its own.
+TEST_F(EditorWindow, ACaptionPressIsAFrameClickAndTheFrameStillActivates) {
+  const auto inside = [](const char* title, int x) {
+    int n = -1;
+    windows::WindowOpenChildArgs open;
+    open.flags = windows::window_flag::child | windows::window_flag::defaults;
+    open.title = title;
+    open.x = x;
+    open.y = 0;
+    open.width = 300;
+    open.height = 150;
+    windows::WindowOpenChild(n, open);
+    editor::WEditFile({});
+    settle();
+    return n;
+  };
+  const int first = inside("First", 0);
+  const int second = inside("Second", 100);
+  ASSERT_TRUE(pt::frame_has_caption(frame_of(first)));
+  windows::EventEnable(windows::kind::frame_click, 1);
+  windows::EventEnable(windows::kind::mouse_down, 1);
+  drain();
+  for (const int button : {3, 1, 2}) {
+    SCOPED_TRACE(button);
+    platform::raise_frame(frame_of(second));
+    platform::rich_text_focus(control(second));
+    settle();
+    ASSERT_FALSE(pt::frame_on_top(frame_of(first)));
+    pt::mouse_press(frame_of(first), button, 20, 3);
+    const Taken t = wait();
+    EXPECT_EQ(t.kind, windows::kind::frame_click);
+    EXPECT_EQ(t.event.window, first);
+    EXPECT_EQ(t.event.value1, button);
+    pt::mouse_release(frame_of(first), button, 20, 3);
+    settle();
+    EXPECT_TRUE(pt::frame_on_top(frame_of(first)));
+    EXPECT_TRUE(platform::rich_text_has_focus(control(first)));
+    for (Taken more = peek(); more.kind != windows::kind::none; more = peek()) {
+      EXPECT_NE(wait().kind, windows::kind::mouse_down);
+    }
+  }
+  windows::EventEnable(windows::kind::mouse_down, 0);
+  windows::EventEnable(windows::kind::frame_click, 0);
 }
 
 }  // namespace

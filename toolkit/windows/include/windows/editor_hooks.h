@@ -25,6 +25,10 @@ struct EditorHooks {
   // plain window.
   // Why: the editor's menus are the editor layer's, above.
   int (*menu_replace)(int window, int menu) = nullptr;
+  // WMenuToolbar put a toolbar on editor window n: the buttons it shares with the editor take
+  // the editor's bookmark, undo, clipboard and format states.
+  // Why: those states are the editor layer's, above.
+  void (*toolbar_made)(int window) = nullptr;
   // The frame messages of editor window n: true when the editor took the message.
   // Why: the editor's window procedure is the editor layer's, above.
   bool (*procedure)(int window, const platform::Message& message) = nullptr;
