@@ -1,13 +1,15 @@
 #pragma once
+
+#include "resources/names/application.h"
 // The About box (dialog 146) and two small reporting routines that no command reaches; tests
 // call them.
 
 namespace app {
 
-inline constexpr int kAboutDialog = 146;
-inline constexpr int kAboutVersionText = 1234;  // product name and version, written on load
-inline constexpr int kAboutPurposeText = 1235;
-inline constexpr int kAboutOk = 1242;
+inline constexpr int kAboutDialog = res::application::about_dialog;
+inline constexpr int kAboutVersionText = res::application::product_name_text;  // product name and version, written on load
+inline constexpr int kAboutPurposeText = res::application::about_program_text;
+inline constexpr int kAboutOk = res::application::about_ok_button;
 
 // LOADABOUTINFO: loads the About box, shows it without blocking the event loop and writes
 // "<product> <version>" into it. Its OK button reaches the loop as a push button.

@@ -19,12 +19,22 @@
 #include "input/single_pile_panel.h"
 #include "input/soil_layer_dialog.h"
 #include "dispatch/event_dispatch.h"
+#include "resources/names/application.h"
+#include "resources/names/input_lateral.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "resources/names/input_soil120.h"
+#include "resources/names/input_summaries.h"
 
 namespace app {
 namespace {
 
 using namespace steps;
 namespace state = dialogs::field_state;
+namespace app_names = res::application;
+namespace lateral_names = res::input_lateral;
+namespace options = res::input_options;
+namespace soil = res::input_soil120;
 
 constexpr std::int32_t kStepUnchanged = 0;
 
@@ -43,40 +53,42 @@ model::LateralLoadInput& lateral() { return app_state().project.LATERALLOADINPUT
 
 void fill_pile_length() {
   dispatch::call_slot(dispatch::program_calls().later.DRAWPILELENGTH);
-  select(133);
+  select(options::pile_length_dialog);
   const model::ProjectModel& project = app_state().project;
-  dialogs::WDialogPutDouble(1048, project.ANALYSISOPTIONS.MAXPILELENGTH);
-  dialogs::WDialogPutDouble(1049, project.SOILLAYERTABLE.GROUNDELEVATION);
+  dialogs::WDialogPutDouble(options::pile_length_l, project.ANALYSISOPTIONS.MAXPILELENGTH);
+  dialogs::WDialogPutDouble(options::pile_top_level, project.SOILLAYERTABLE.GROUNDELEVATION);
 }
 
 // The radio button of the head connection code; the spring only for a partially restrained
 // head. A code outside 0..2 ticks no button.
 void fill_top_connection() {
-  select(135);
-  constexpr std::array<int, 3> kButtons{1142, 1143, 1144};
+  select(lateral_names::pile_top_connection_dialog);
+  constexpr std::array<int, 3> kButtons{lateral_names::free_pile_head_radio, lateral_names::rigid_pile_head_radio,
+                                         lateral_names::partially_restrained_pile_head_radio};
   const std::int32_t code = lateral().HEADCONNECTION;
   if (code >= 0 && code <= 2) dialogs::WDialogPutRadioButton(kButtons[static_cast<std::size_t>(code)]);
   if (code == 2) {
-    dialogs::WDialogFieldState(1054, state::enabled);
-    dialogs::WDialogFieldState(1050, state::enabled);
-    dialogs::WDialogPutDouble(1050, lateral().ROTATIONALSPRING);
+    dialogs::WDialogFieldState(lateral_names::rotational_spring_label, state::enabled);
+    dialogs::WDialogFieldState(lateral_names::rotational_spring, state::enabled);
+    dialogs::WDialogPutDouble(lateral_names::rotational_spring, lateral().ROTATIONALSPRING);
   } else {
-    dialogs::WDialogFieldState(1054, state::hidden);
-    dialogs::WDialogFieldState(1050, state::hidden);
+    dialogs::WDialogFieldState(lateral_names::rotational_spring_label, state::hidden);
+    dialogs::WDialogFieldState(lateral_names::rotational_spring, state::hidden);
   }
 }
 
 void fill_cyclic_loads() {
-  select(125);
+  select(lateral_names::cyclic_loads_page);
   if (lateral().CYCLICOPTION == 1) {
-    dialogs::WDialogPutRadioButton(1013);
-    dialogs::WDialogFieldState(1036, state::enabled);
-    dialogs::WDialogFieldState(1002, state::hidden);
-    dialogs::WDialogFieldState(1035, state::hidden);
+    dialogs::WDialogPutRadioButton(lateral_names::static_load_radio);
+    dialogs::WDialogFieldState(lateral_names::cyclic_load_radio, state::enabled);
+    dialogs::WDialogFieldState(lateral_names::cycle_numbers_label, state::hidden);
+    dialogs::WDialogFieldState(lateral_names::cycle_numbers, state::hidden);
   } else {
-    dialogs::WDialogPutRadioButton(1036);
-    for (const int field : {1013, 1036, 1002, 1035}) dialogs::WDialogFieldState(field, state::enabled);
-    dialogs::WDialogPutInteger(1035, lateral().CYCLECOUNT);
+    dialogs::WDialogPutRadioButton(lateral_names::cyclic_load_radio);
+    for (const int field : {lateral_names::static_load_radio, lateral_names::cyclic_load_radio,
+                            lateral_names::cycle_numbers_label, lateral_names::cycle_numbers}) dialogs::WDialogFieldState(field, state::enabled);
+    dialogs::WDialogPutInteger(lateral_names::cycle_numbers, lateral().CYCLECOUNT);
   }
 }
 
@@ -88,25 +100,30 @@ void fill_option_page(int page, std::int32_t option, int none_button, int manual
 }
 
 void fill_distributed_loads() {
-  fill_option_page(112, lateral().DISTRIBUTEDOPTION, 1119, 1120, 1112);
+  fill_option_page(lateral_names::distributed_loads_page, lateral().DISTRIBUTEDOPTION,
+                   lateral_names::no_distributed_loads_radio, lateral_names::manual_settings_radio,
+                   lateral_names::distributed_loads_define_button);
   input::LOADDISTRIBUTEDLOADSTABLE(app_state().project);
 }
 
-void fill_group_effects() { fill_option_page(123, lateral().GROUPOPTION, 1113, 1114, 1111); }
+void fill_group_effects() {
+  fill_option_page(lateral_names::group_effects_page, lateral().GROUPOPTION, lateral_names::no_group_effects_radio,
+                   lateral_names::group_effects_manual_settings_radio, lateral_names::group_effects_define_button);
+}
 
 const std::array<StepItem, 10>& step_items() {
   static const std::array<StepItem, 10> items{{
-      {40022, 11, 101, 0, 0, [] { input::LOADTITLEINFO(app_state().project, app_state().current_project_file); }},
+      {app_names::step_project_title, 11, options::project_properties_dialog, 0, 0, [] { input::LOADTITLEINFO(app_state().project, app_state().current_project_file); }},
       // It also loads, fills and shows the Analysis Option dialog.
-      {40023, 12, 104, 0, 0, [] { input::LOADOPTIONINFO(app_state().project); }},
-      {1122, 21, 124, 0, 0, [] { input::LOADPILEINFO(app_state().project); }},
-      {1048, 22, 133, 0, 0, fill_pile_length},
-      {40027, 24, 135, 0, 0, fill_top_connection},
-      {40019, 31, 120, 1001, 121, [] { input::INITIALSOILINPUT(app_state().project); }},
-      {40021, kStepUnchanged, 108, 0, 0, [] { input::SHOWSOILLAYERINPUTSUMMARY(app_state().project); }},
-      {40033, 42, 110, 1110, 125, fill_cyclic_loads},
-      {40034, 43, 110, 1110, 112, fill_distributed_loads},
-      {40035, 44, 110, 1110, 123, fill_group_effects},
+      {app_names::step_analysis_settings, 12, app_names::option_dialog, 0, 0, [] { input::LOADOPTIONINFO(app_state().project); }},
+      {app_names::step_pile_section, 21, res::input_sections::single_pile_dialog, 0, 0, [] { input::LOADPILEINFO(app_state().project); }},
+      {app_names::step_pile_length, 22, options::pile_length_dialog, 0, 0, fill_pile_length},
+      {app_names::step_top_connections, 24, lateral_names::pile_top_connection_dialog, 0, 0, fill_top_connection},
+      {app_names::step_soil_layer_input, 31, soil::soil_layer_dialog, soil::soil_layer_tabs, soil::soil_layer_basic_page, [] { input::INITIALSOILINPUT(app_state().project); }},
+      {app_names::step_input_summary, kStepUnchanged, res::input_summaries::soil_summary_dialog, 0, 0, [] { input::SHOWSOILLAYERINPUTSUMMARY(app_state().project); }},
+      {app_names::step_cyclic_loads, 42, app_names::loads_dialog, app_names::loads_tabs, lateral_names::cyclic_loads_page, fill_cyclic_loads},
+      {app_names::step_distributed_loads, 43, app_names::loads_dialog, app_names::loads_tabs, lateral_names::distributed_loads_page, fill_distributed_loads},
+      {app_names::step_group_effects, 44, app_names::loads_dialog, app_names::loads_tabs, lateral_names::group_effects_page, fill_group_effects},
   }};
   return items;
 }
@@ -114,7 +131,7 @@ const std::array<StepItem, 10>& step_items() {
 }  // namespace
 
 void SHOWANALYSISDIALOG() {
-  // Selecting a dialog that is not loaded leaves another current, whose field 1033 is no item.
+  // Selecting a dialog that is not loaded leaves another current, whose tree field is no item.
   if (dialogs::dialog_window_by_id(kAnalysisTreeDialog) == platform::Handle::none) return;
   select(kAnalysisTreeDialog);
   int item = 0;

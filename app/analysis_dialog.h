@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "resources/names/application.h"
+
 namespace app {
 
-inline constexpr int kAnalysisTreeDialog = 109;
-inline constexpr int kAnalysisTreeField = 1033;
+inline constexpr int kAnalysisTreeDialog = res::application::step_tree_dialog;
+inline constexpr int kAnalysisTreeField = res::application::step_tree;
 
 // Opens the input dialog of the item selected in tree 1033 of dialog 109 (shown semi-modeless),
 // sets INPUTSTEP to its code and fills it. An item without a dialog, and a dialog 109 that is

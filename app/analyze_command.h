@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "model/project_model.h"
+#include "resources/names/application.h"
+#include "resources/names/results_window.h"
 #include "settlement_run/analysis_run.h"
 #include "settlement_run/capacity_run.h"
 #include "settlement_run/earlier_run.h"
@@ -17,10 +19,10 @@
 namespace app {
 
 // The progress dialog "Analyze" and its fields.
-inline constexpr int kAnalyzeDialog = 105;
-inline constexpr int kAnalyzeOk = 1032;
-inline constexpr int kAnalyzeProgress = 1223;
-inline constexpr int kAnalyzeText = 1225;
+inline constexpr int kAnalyzeDialog = res::application::analyze_dialog;
+inline constexpr int kAnalyzeOk = res::application::analyze_ok_button;
+inline constexpr int kAnalyzeProgress = res::application::progress_bar;
+inline constexpr int kAnalyzeText = res::application::progress_text;
 inline constexpr int kAnalyzeIcon = 2014;
 // The colour of the dialog's first text, "Calculating.....": red 0, green 0, blue 230.
 inline constexpr std::int32_t kCalculatingColour = 230 * 65536;
@@ -57,10 +59,10 @@ settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& proj
 
 // The result commands the Run button's road enables again: Analysis Results on window 2's
 // toolbar, and the main window's Analysis Results menu command.
-inline constexpr int kAnalysisResultsTool = 40103;
-inline constexpr int kTzCurveTool = 40102;
+inline constexpr int kAnalysisResultsTool = res::application::analysis_results_button;
+inline constexpr int kTzCurveTool = res::results_window::tz_curves_button;
 inline constexpr int kQwCurveTool = 40114;
-inline constexpr int kAnalysisResultsMenu = 40050;
+inline constexpr int kAnalysisResultsMenu = res::application::analysis_results;
 
 // The Run button's single-pile road (RUNFUNDARA) with its window side: the five result commands
 // disabled on window 2 before the input check; the closing message into dialog 105 when it is

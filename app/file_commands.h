@@ -12,18 +12,20 @@
 
 #include <string_view>
 
+#include "resources/names/application.h"
+
 namespace app {
 
-inline constexpr int kExitCommand = 40001;
-inline constexpr int kOpenCommand = 40039;
-inline constexpr int kOpenButton = 40115;
-inline constexpr int kSaveCommand = 40040;
-inline constexpr int kSaveButton = 40117;
-inline constexpr int kNewCommand = 40041;
-inline constexpr int kNewButton = 40122;
-inline constexpr int kSaveAsCommand = 40045;
-inline constexpr int kSaveAsButton = 40110;
-inline constexpr int kExampleFolderCommand = 40181;
+inline constexpr int kExitCommand = res::application::file_exit;
+inline constexpr int kOpenCommand = res::application::file_open;
+inline constexpr int kOpenButton = res::application::open_button;
+inline constexpr int kSaveCommand = res::application::file_save;
+inline constexpr int kSaveButton = res::application::save_button;
+inline constexpr int kNewCommand = res::application::file_new;
+inline constexpr int kNewButton = res::application::new_button;
+inline constexpr int kSaveAsCommand = res::application::file_save_as;
+inline constexpr int kSaveAsButton = res::application::save_as_button;
+inline constexpr int kExampleFolderCommand = res::application::example_folder;
 
 inline constexpr std::string_view kOpenFilter = "Fundara file (*.fdr)|*.fdr|";
 inline constexpr std::string_view kSaveAsFilter = "Fundara files (*.fdr)|*.fdr|";

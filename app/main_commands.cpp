@@ -19,6 +19,8 @@
 #include "results/output_window.h"
 #include "results/rows.h"
 #include "results/window_state.h"
+#include "resources/names/application.h"
+#include "resources/names/results_window.h"
 #include "window_event_rows.h"
 
 #ifndef FUNDARA_WEB_HOST
@@ -27,6 +29,8 @@
 
 namespace app {
 namespace {
+
+namespace names = res::application;
 
 constexpr std::string_view kManualName = "User Manual for Fundara.pdf";
 constexpr std::string_view kInstallKey = "HKEY_LOCAL_MACHINE\\Software\\Tarnwick Pty Ltd\\Fundara";
@@ -117,23 +121,23 @@ std::string user_manual_path() {
 
 void register_main_window_commands() {
   AppState& s = app_state();
-  on({40026, 40108}, run_analysis);
-  on({40050, 40103}, [] {
+  on({names::run_analysis, names::run_analysis_button}, run_analysis);
+  on({names::analysis_results, names::analysis_results_button}, [] {
     if (output_window_open()) {
       output_window_already_open();
       return;
     }
     open_results_window();
   });
-  on({40009, 40107}, [] { windows::WHelpFile(user_manual_path()); });
-  on({40015}, [] { open_web_page("/fundara"); });
-  on({40125}, [] { open_web_page("/tzcurves"); });
-  on({40152}, [] { open_web_page("/axialcapacitymethod"); });
-  on({40063, 40095}, [&s] {
+  on({names::user_manual, names::help_button}, [] { windows::WHelpFile(user_manual_path()); });
+  on({names::online_resource}, [] { open_web_page("/fundara"); });
+  on({names::tz_qz_curves_help}, [] { open_web_page("/tzcurves"); });
+  on({names::axial_capacity_methods_help}, [] { open_web_page("/axialcapacitymethod"); });
+  on({names::about, res::results_window::results_about}, [&s] {
     s.input_step = 61;
     LOADABOUTINFO();
   });
-  on({40112}, [] { (void)unlock_project_input(); });
+  on({names::unlock_button}, [] { (void)unlock_project_input(); });
 }
 
 }  // namespace app

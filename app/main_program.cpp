@@ -37,6 +37,7 @@
 #include "open_window.h"
 #include "recent_files.h"
 #include "reports/results_calls.h"
+#include "resources/names/application.h"
 #include "results/rows.h"
 #include "results_design/rows.h"
 #include "results_settlement/chart_message.h"
@@ -59,15 +60,14 @@ namespace {
 
 constexpr std::string_view kProjectFilter = "Fundara File (*.fdr)|*.fdr|";
 constexpr int kOpenFlags = 40;
-constexpr int kAnalysisResultsCommand = 40050;
 
 void start_new_project() {
   dialogs::WDialogSelect(kStartupDialog);
   dialogs::WDialogHide();
   (void)OPENDEFAULTWINDOWINPUT(1, "");
   windows::WindowSetCurrent(0);
-  (void)windows::WMenuSetState(40040, 1, 1);
-  (void)windows::WMenuSetState(40045, 1, 1);
+  (void)windows::WMenuSetState(res::application::file_save, 1, 1);
+  (void)windows::WMenuSetState(res::application::file_save_as, 1, 1);
   app_state().project.RESULTSFLAG = 0;
   UNLOCKFUNDARAINPUT(1);
 }
@@ -98,7 +98,7 @@ void hide_analyze_dialog(const windows::ToolkitEvent& event) {
   dialogs::WDialogSelect(kAnalyzeDialog);
   dialogs::WDialogHide();
   windows::ToolkitEvent results = event;
-  results.value1 = kAnalysisResultsCommand;
+  results.value1 = res::application::analysis_results;
   (void)dispatch::dispatch_event(windows::kind::command, results);
 }
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "resources/names/application.h"
+
 namespace app {
 
-inline constexpr int kStartNewProject = 1148;
-inline constexpr int kOpenExistingProject = 1149;
+inline constexpr int kStartNewProject = res::application::start_new_project_button;
+inline constexpr int kOpenExistingProject = res::application::open_existing_project_button;
 
 // Runs the program; returns its exit code once the program ends (Exit, or the main window's
 // close request, which end through the toolkit's exit hook).

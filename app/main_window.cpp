@@ -11,6 +11,7 @@
 #include "graphics/targets.h"
 #include "main_program_state.h"
 #include "main_window_start.h"
+#include "resources/names/application.h"
 #include "services/fixed_text.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
@@ -19,6 +20,8 @@
 
 namespace app {
 namespace {
+
+namespace names = res::application;
 
 // Where a command or field of the lock table lives: the main window's menu and toolbar, the
 // ground-profile pane's toolbar, or the input panel.
@@ -33,37 +36,37 @@ struct LockRow {
 };
 
 constexpr std::array<LockRow, 31> kLockTable{{
-    {40040, Where::main_window, Rule::always},    // Save
-    {40045, Where::main_window, Rule::always},    // Save As
-    {40043, Where::main_window, Rule::editable},  // Project Properties
-    {40042, Where::main_window, Rule::always},    // Print
-    {40044, Where::main_window, Rule::always},    // Copy Graph
-    {40026, Where::main_window, Rule::editable},  // Run Analysis
-    {40117, Where::main_window, Rule::always},    // Save
-    {40110, Where::main_window, Rule::always},    // Save As
-    {40123, Where::main_window, Rule::always},    // Print
-    {40142, Where::main_window, Rule::editable},  // Project Properties
-    {40113, Where::main_window, Rule::editable},  // Analysis Option
-    {40130, Where::main_window, Rule::editable},  // Define Pile Sections
-    {40111, Where::main_window, Rule::editable},  // Define Soil Materials
-    {40135, Where::main_window, Rule::editable},  // Define Soil Layers
-    {40124, Where::main_window, Rule::editable},  // End Bearing Option
-    {40120, Where::main_window, Rule::editable},  // Define Downdrag Option
-    {40134, Where::main_window, Rule::editable},  // CPT Manager
-    {40139, Where::main_window, Rule::editable},  // Define Design Approach
-    {40108, Where::main_window, Rule::editable},  // Run Analysis
-    {40168, Where::main_window, Rule::editable},  // Define Pile Axial Load for Settlement
-    {40107, Where::main_window, Rule::always},    // Help
-    {40112, Where::main_window, Rule::locked},    // Unlock/Lock
-    {40101, Where::pane_toolbar, Rule::always},   // Soil Layer Input Summary
-    {40104, Where::pane_toolbar, Rule::always},   // Pile Input Summary
-    {40116, Where::pane_toolbar, Rule::always},   // Display Settings
-    {40118, Where::pane_toolbar, Rule::always},   // Copy Graph
-    {40103, Where::pane_toolbar, Rule::locked},   // Analysis Results
-    {1362, Where::input_panel, Rule::editable},   // Add
-    {1364, Where::input_panel, Rule::editable},   // Delete
-    {1438, Where::input_panel, Rule::editable},   // Edit
-    {1361, Where::input_panel, Rule::always},     // pile-section list
+    {names::file_save, Where::main_window, Rule::always},
+    {names::file_save_as, Where::main_window, Rule::always},
+    {names::project_properties, Where::main_window, Rule::editable},
+    {names::file_print, Where::main_window, Rule::always},
+    {names::copy_graph, Where::main_window, Rule::always},
+    {names::run_analysis, Where::main_window, Rule::editable},
+    {names::save_button, Where::main_window, Rule::always},
+    {names::save_as_button, Where::main_window, Rule::always},
+    {names::print_button, Where::main_window, Rule::always},
+    {names::project_properties_button, Where::main_window, Rule::editable},
+    {names::analysis_option_button, Where::main_window, Rule::editable},
+    {names::pile_sections_button, Where::main_window, Rule::editable},
+    {names::soil_materials_button, Where::main_window, Rule::editable},
+    {names::soil_layers_button, Where::main_window, Rule::editable},
+    {names::end_bearing_option_button, Where::main_window, Rule::editable},
+    {names::downdrag_option_button, Where::main_window, Rule::editable},
+    {names::cpt_manager_button, Where::main_window, Rule::editable},
+    {names::design_approach_button, Where::main_window, Rule::editable},
+    {names::run_analysis_button, Where::main_window, Rule::editable},
+    {names::pile_axial_load_button, Where::main_window, Rule::editable},
+    {names::help_button, Where::main_window, Rule::always},
+    {names::unlock_button, Where::main_window, Rule::locked},
+    {names::soil_layer_summary_button, Where::pane_toolbar, Rule::always},
+    {names::pile_summary_button, Where::pane_toolbar, Rule::always},
+    {names::display_settings_button, Where::pane_toolbar, Rule::always},
+    {names::copy_graph_button, Where::pane_toolbar, Rule::always},
+    {names::analysis_results_button, Where::pane_toolbar, Rule::locked},
+    {names::input_panel_add_button, Where::input_panel, Rule::editable},
+    {names::input_panel_delete_button, Where::input_panel, Rule::editable},
+    {names::input_panel_edit_button, Where::input_panel, Rule::editable},
+    {names::pile_sections_list, Where::input_panel, Rule::always},
 }};
 
 // mode 0: before a project is shown (everything greyed).

@@ -10,19 +10,20 @@
 #include <string_view>
 
 #include "input/input_tree.h"
+#include "resources/names/application.h"
 
 namespace app {
 
-inline constexpr int kMainMenu = 30001;
-inline constexpr int kMainToolbar = 30101;
-inline constexpr int kPaneToolbar = 30102;
-inline constexpr int kProfilePage = 130;     // the ground profile's dialog
-inline constexpr int kProfileField = 1031;   // its picture field
+inline constexpr int kMainMenu = res::application::main_menu;
+inline constexpr int kMainToolbar = res::application::main_toolbar;
+inline constexpr int kPaneToolbar = res::application::profile_toolbar;
+inline constexpr int kProfilePage = res::application::profile_page;  // the ground profile's dialog
+inline constexpr int kProfileField = res::application::profile_picture;  // its picture field
 inline constexpr int kInputPanel = input::kInputPanel;  // pile-section list and its buttons
-inline constexpr int kInputTabs = 224;
+inline constexpr int kInputTabs = res::application::input_panel_pane;
 inline constexpr int kInputTree = input::kInputTree;
-inline constexpr int kProfileTabs = 291;
-inline constexpr int kCheckUpdates = 40061;
+inline constexpr int kProfileTabs = res::application::profile_pane;
+inline constexpr int kCheckUpdates = res::application::check_updates;
 inline constexpr std::string_view kInputModelText = "Fundara Input Model";
 
 // Starts the toolkit and builds the main window with its panes, menus, toolbars and status

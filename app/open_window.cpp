@@ -19,6 +19,7 @@
 #include "model/project_file_write.h"
 #include "model/recent_files.h"
 #include "recent_files.h"
+#include "resources/names/application.h"
 #include "results/output_window.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
@@ -39,8 +40,6 @@ bool answered_yes(const model::MessageBoxContent& box) {
   return windows::WDialogInfo(4) == 1;
 }
 
-constexpr int kProductLine = 1180;
-constexpr int kNoticeField = 1152;
 constexpr int kMainStatusWidths[] = {2040, 2250, -1};
 
 // The steps that follow every project put into the window.
@@ -60,8 +59,8 @@ void bring_window_into_line() {
   UNLOCKFUNDARAINPUT(s.project.RESULTSFLAG == 1 ? 2 : 1);
   windows::WindowSetCurrent(0);
   const bool si = s.project.ANALYSISOPTIONS.UNITFLAG == 1;
-  (void)windows::WMenuSetState(40047, 2, si ? 1 : 0);
-  (void)windows::WMenuSetState(40048, 2, si ? 0 : 1);
+  (void)windows::WMenuSetState(res::application::si_units, 2, si ? 1 : 0);
+  (void)windows::WMenuSetState(res::application::english_units, 2, si ? 0 : 1);
   windows::WindowSetCurrent(ground_profile_pane());
   steps::redraw_profile();
   windows::WindowSetCurrent(0);
@@ -176,11 +175,11 @@ void show_startup_dialog() {
   dialogs::WDialogSelect(kStartupDialog);
   if (!main_program_state().startup_filled) {
     main_program_state().startup_filled = true;
-    dialogs::WDialogPutString(kNoticeField, kNoticeLine);
+    dialogs::WDialogPutString(res::application::notice_text, kNoticeLine);
     std::string product(kProductName);
     product += ' ';
     product += kProductVersion;
-    dialogs::WDialogPutString(kProductLine, product);
+    dialogs::WDialogPutString(res::application::product_text, product);
     PUTRECENTFILESTOSTARTUPDIALOG();
     dialogs::WDialogSelect(kStartupDialog);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dispatch/picture_sequences.h"
+#include "resources/names/application.h"
 
 namespace app {
 
@@ -14,8 +15,8 @@ inline constexpr int kPrintProfileCommands[] = {40042, 40123, 40177};
 inline constexpr int kProfileBitmapHeight = 1250;
 inline constexpr std::string_view kProfileJobTitle = "Fundara Ground Profile";
 // The input panel's pile-section list, whose selected section is printed.
-inline constexpr int kSectionListDialog = 223;
-inline constexpr int kSectionList = 1361;
+inline constexpr int kSectionListDialog = res::application::input_panel_page;
+inline constexpr int kSectionList = res::application::pile_sections_list;
 
 dispatch::CopyRow ground_profile_copy_row();
 void print_ground_profile();

@@ -6,11 +6,13 @@
 #include <array>
 #include <string>
 
+#include "resources/names/application.h"
+
 namespace app {
 
-inline constexpr int kStartupDialog = 139;
-inline constexpr int kStartupList = 1706;
-inline constexpr int kStartupFolder = 1705;
+inline constexpr int kStartupDialog = res::application::new_model_dialog;
+inline constexpr int kStartupList = res::application::recent_files_list;
+inline constexpr int kStartupFolder = res::application::recent_file_text;
 inline constexpr std::string_view kOpenMoreFiles = "<<Open more files>>";
 // The menu items of entries 1 to 9.
 inline constexpr std::array<int, 9> kRecentItems{40010, 40011, 40012, 40013, 40153, 40157, 40158, 40159, 40160};

@@ -22,6 +22,7 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "profile/figures.h"
+#include "resources/names/input_sections.h"
 #include "tools/rock_socket_tool.h"
 #include "tools/short_pile_tool.h"
 #include "windows/events.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kCptPlotField = cpt::kPlotsPicture;
 constexpr int kInputPanelPane = 3;
-constexpr int kSectionTypeMenu = 1308;
 
 // The pop-up menus of the ground profile and the CPT plots (the results views list their own).
 constexpr std::array<dispatch::PictureMenu, 2> kPictureMenus = {{
@@ -131,7 +131,7 @@ int section_figure_code(int pile_type, int entry, int last) {
 void draw_section_figure() {
   dialogs::WDialogSelect(profile::kPileSectionDialog);
   int entry = 0;
-  dialogs::WDialogGetMenu(kSectionTypeMenu, entry);
+  dialogs::WDialogGetMenu(res::input_sections::section_type_menu, entry);
   int& last = pointer_picks().last_section_figure;
   const int code = section_figure_code(app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE, entry, last);
   if (code == 0) return;

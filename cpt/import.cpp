@@ -22,6 +22,7 @@
 #include "grid/api.h"
 #include "model/limits.h"
 #include "model/records_project.h"
+#include "resources/names/cpt_import.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
@@ -29,14 +30,6 @@
 namespace cpt {
 namespace {
 
-constexpr int kQcColumnMenu = 1685;
-constexpr int kDepthColumnMenu = 1684;
-constexpr int kFsColumnMenu = 1020;
-constexpr int kU2ColumnMenu = 1686;
-constexpr int kDepthUnitMenu = 1014;
-constexpr int kQcUnitMenu = 1750;
-constexpr int kFsUnitMenu = 1021;
-constexpr int kU2UnitMenu = 1024;
 constexpr int kGridLineColour = 16119285;  // red, green and blue 245
 constexpr int kOpenFlags = 40;
 // Room for whatever the open-file dialog returns, so a name longer than the store keeps is
@@ -69,10 +62,10 @@ void put_unit_menus(std::int32_t unit_system) {
   const std::array<std::string_view, 1> depth = {si ? "m" : "ft"};
   const std::array<std::string_view, 2> stress = si ? std::array<std::string_view, 2>{"MPa", "kPa"}
                                                     : std::array<std::string_view, 2>{"tsf", "psi"};
-  dialogs::WDialogPutMenu(kDepthUnitMenu, depth, 1, 1);
-  dialogs::WDialogPutMenu(kQcUnitMenu, stress, 2, 1);
-  dialogs::WDialogPutMenu(kFsUnitMenu, stress, 2, si ? 1 : 2);
-  dialogs::WDialogPutMenu(kU2UnitMenu, stress, 2, si ? 1 : 2);
+  dialogs::WDialogPutMenu(res::cpt_import::depth_unit_menu, depth, 1, 1);
+  dialogs::WDialogPutMenu(res::cpt_import::qc_unit_menu, stress, 2, 1);
+  dialogs::WDialogPutMenu(res::cpt_import::fs_unit_menu, stress, 2, si ? 1 : 2);
+  dialogs::WDialogPutMenu(res::cpt_import::u2_unit_menu, stress, 2, si ? 1 : 2);
 }
 
 int menu_item(int field) {
@@ -136,9 +129,9 @@ std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_syst
   CptReadSettings settings;
   dialogs::WDialogSelect(kPreviewDialog);
   dialogs::WDialogGetInteger(kFirstDataLineField, settings.first_line);
-  settings.units = {menu_item(kQcUnitMenu), menu_item(kFsUnitMenu), menu_item(kU2UnitMenu)};
-  settings.columns = {menu_item(kDepthColumnMenu), menu_item(kQcColumnMenu), menu_item(kFsColumnMenu),
-                      menu_item(kU2ColumnMenu)};
+  settings.units = {menu_item(res::cpt_import::qc_unit_menu), menu_item(res::cpt_import::fs_unit_menu), menu_item(res::cpt_import::u2_unit_menu)};
+  settings.columns = {menu_item(res::cpt_import::depth_menu), menu_item(res::cpt_import::qc_menu), menu_item(res::cpt_import::fs_menu),
+                      menu_item(res::cpt_import::u2_menu)};
   settings.unit_system = unit_system;
   settings.file_name = kept_name();
 

@@ -17,19 +17,11 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "model/records_project.h"
+#include "resources/names/cpt_manager.h"
 
 namespace cpt {
 namespace {
 
-constexpr int kGroundLevel = 1042;
-constexpr int kWaterDepth = 1433;
-constexpr int kWaterWeight = 1046;
-constexpr int kSoilWeight = 1049;
-constexpr int kAreaRatio = 1051;
-constexpr int kPressure = 1053;
-constexpr int kNkt = 1156;
-constexpr int kAveraging = 1119;
-constexpr int kPlotByLevel = 1160;
 
 struct Label {
   int field;
@@ -62,20 +54,20 @@ void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
   dialogs::WDialogLoad(kOptionDialog);
   dialogs::WDialogSelect(kOptionDialog);
   dialogs::WDialogTitle(std::nullopt, kCptIcon);
-  dialogs::WDialogPutDouble(kGroundLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
-  dialogs::WDialogPutDouble(kWaterDepth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
-  dialogs::WDialogPutDouble(kWaterWeight, store.CPTWATERWEIGHT[k]);
-  dialogs::WDialogPutDouble(kSoilWeight, store.CPTSOILWEIGHT[k]);
-  dialogs::WDialogPutDouble(kAreaRatio, store.CPTAREARATIO[k]);
-  dialogs::WDialogPutDouble(kPressure, store.CPTATMPRESSURE[k]);
-  dialogs::WDialogPutDouble(kNkt, store.CPTNKT[k]);
+  dialogs::WDialogPutDouble(res::cpt_manager::ground_surface_level, project.SOILLAYERTABLE.GROUNDELEVATION);
+  dialogs::WDialogPutDouble(res::cpt_manager::groundwater_depth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
+  dialogs::WDialogPutDouble(res::cpt_manager::water_unit_weight, store.CPTWATERWEIGHT[k]);
+  dialogs::WDialogPutDouble(res::cpt_manager::soil_unit_weight, store.CPTSOILWEIGHT[k]);
+  dialogs::WDialogPutDouble(res::cpt_manager::cone_area_ratio, store.CPTAREARATIO[k]);
+  dialogs::WDialogPutDouble(res::cpt_manager::atmosphere_pressure_pa, store.CPTATMPRESSURE[k]);
+  dialogs::WDialogPutDouble(res::cpt_manager::cone_factor_nkt, store.CPTNKT[k]);
   dialogs::WDialogPutDouble(kDrillOutField, store.CPTDRILLOUT[k]);
-  for (const int field : {kGroundLevel, kWaterDepth, kDrillOutField})
+  for (const int field : {res::cpt_manager::ground_surface_level, res::cpt_manager::groundwater_depth, kDrillOutField})
     dialogs::WDialogFieldState(field, dialogs::field_state::disabled);
-  dialogs::WDialogPutCheckBox(kPlotByLevel, store.CPTUSELEVELS[k]);
-  dialogs::WDialogFieldState(kPlotByLevel, dialogs::field_state::disabled);
+  dialogs::WDialogPutCheckBox(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k]);
+  dialogs::WDialogFieldState(res::cpt_manager::using_levels_graphic_plots_check, dialogs::field_state::disabled);
   const std::array<std::string_view, 3> averaging{"1 Point", "3 Points", "5 Points"};
-  dialogs::WDialogPutMenu(kAveraging, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
+  dialogs::WDialogPutMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   for (const Label& label : kLabels) dialogs::WDialogPutString(label.field, si ? label.si : label.english);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -85,18 +77,18 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   model::CptStore& store = project.CPTSTORE;
   if (!cpt_stored(store, k) || !loaded()) return false;
   dialogs::WDialogSelect(kOptionDialog);
-  store.CPTWATERDEPTH[k] = get(kWaterDepth);
-  store.CPTWATERWEIGHT[k] = get(kWaterWeight);
-  store.CPTSOILWEIGHT[k] = get(kSoilWeight);
-  store.CPTAREARATIO[k] = get(kAreaRatio);
-  store.CPTATMPRESSURE[k] = get(kPressure);
-  store.CPTNKT[k] = get(kNkt);
+  store.CPTWATERDEPTH[k] = get(res::cpt_manager::groundwater_depth);
+  store.CPTWATERWEIGHT[k] = get(res::cpt_manager::water_unit_weight);
+  store.CPTSOILWEIGHT[k] = get(res::cpt_manager::soil_unit_weight);
+  store.CPTAREARATIO[k] = get(res::cpt_manager::cone_area_ratio);
+  store.CPTATMPRESSURE[k] = get(res::cpt_manager::atmosphere_pressure_pa);
+  store.CPTNKT[k] = get(res::cpt_manager::cone_factor_nkt);
   store.CPTDRILLOUT[k] = get(kDrillOutField);
   int averaging = 1;
-  dialogs::WDialogGetMenu(kAveraging, averaging);
+  dialogs::WDialogGetMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging);
   store.CPTAVERAGING[k] = averaging;
   int by_level = 0;
-  dialogs::WDialogGetCheckBox(kPlotByLevel, by_level);
+  dialogs::WDialogGetCheckBox(res::cpt_manager::using_levels_graphic_plots_check, by_level);
   store.CPTUSELEVELS[k] = by_level;
   return true;
 }

@@ -14,18 +14,11 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
+#include "resources/names/input_options.h"
 
 namespace input {
 namespace {
 
-constexpr int kMinLength = 1086;
-constexpr int kMaxLength = 1042;
-constexpr int kReduction = 1314;
-constexpr int kHeadDepth = 1254;
-constexpr int kRoughness = 1690;
-constexpr int kUndrained = 1691;
-constexpr int kDrained = 1692;
-constexpr int kFirstStandard = 1317;
 constexpr int kOptionIcon = 2008;
 
 // The standard's radio buttons in the group's order: position k is standard k.
@@ -49,8 +42,8 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   dialogs::WDialogLoad(kAnalysisOptionDialog);
   dialogs::WDialogSelect(kAnalysisOptionDialog);
   dialogs::WDialogTitle(std::nullopt, kOptionIcon);
-  dialogs::WDialogPutDouble(kMinLength, options.MINPILELENGTH);
-  dialogs::WDialogPutDouble(kMaxLength, options.MAXPILELENGTH);
+  dialogs::WDialogPutDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
+  dialogs::WDialogPutDouble(res::input_options::maximum_pile_length_lmax, options.MAXPILELENGTH);
   dialogs::WDialogPutInteger(kLengthCountField, options.NUMPILELENGTHS);
   dialogs::WDialogRangeInteger(kLengthCountField, 1, model::kMaxPileLengths);
   const std::string_view unit = options.UNITFLAG == 1 ? "(m)" : "(ft)";
@@ -58,14 +51,14 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   const bool driven = options.SELECTEDPILETYPE == model::kDrivenPile;
   dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), driven ? 1 : 2);
   show_driven_pile_fields(driven);
-  dialogs::WDialogPutDouble(kReduction, options.SHAFTREDUCTIONFACTOR);
+  dialogs::WDialogPutDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
   const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
   if (standard >= 1 && standard <= static_cast<int>(kStandardButtons.size()))
     dialogs::WDialogPutRadioButton(kStandardButtons[static_cast<std::size_t>(standard - 1)]);
-  dialogs::WDialogPutDouble(kHeadDepth, options.PILEHEADDEPTH);
-  dialogs::WDialogPutDouble(kRoughness, options.ICPROUGHNESS);
-  if (options.ENDBEARINGLOADING == 1) dialogs::WDialogPutRadioButton(kUndrained);
-  if (options.ENDBEARINGLOADING == 2) dialogs::WDialogPutRadioButton(kDrained);
+  dialogs::WDialogPutDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
+  dialogs::WDialogPutDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
+  if (options.ENDBEARINGLOADING == 1) dialogs::WDialogPutRadioButton(res::input_options::undrained_loading_end_bearing_radio);
+  if (options.ENDBEARINGLOADING == 2) dialogs::WDialogPutRadioButton(res::input_options::drained_loading_end_bearing_radio);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -75,18 +68,18 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   model::AnalysisOptions& options = project.ANALYSISOPTIONS;
   dialogs::WDialogSelect(kAnalysisOptionDialog);
   dialogs::WDialogGetMenu(kPileTypeMenu, options.SELECTEDPILETYPE);
-  dialogs::WDialogGetDouble(kMinLength, options.MINPILELENGTH);
-  dialogs::WDialogGetDouble(kMaxLength, options.MAXPILELENGTH);
+  dialogs::WDialogGetDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
+  dialogs::WDialogGetDouble(res::input_options::maximum_pile_length_lmax, options.MAXPILELENGTH);
   // The field refuses a count outside its range only while it has the focus: a count pasted
   // and left there by the close box would reach past the per-length tables.
   int count = options.NUMPILELENGTHS;
   dialogs::WDialogGetInteger(kLengthCountField, count);
   if (count >= 1 && count <= model::kMaxPileLengths) options.NUMPILELENGTHS = count;
-  dialogs::WDialogGetDouble(kReduction, options.SHAFTREDUCTIONFACTOR);
-  dialogs::WDialogGetRadioButton(kFirstStandard, project.DESIGNFACTORS.STANDARD);
-  dialogs::WDialogGetDouble(kHeadDepth, options.PILEHEADDEPTH);
-  dialogs::WDialogGetDouble(kRoughness, options.ICPROUGHNESS);
-  dialogs::WDialogGetRadioButton(kUndrained, options.ENDBEARINGLOADING);
+  dialogs::WDialogGetDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
+  dialogs::WDialogGetRadioButton(res::input_options::working_load_design_approach_radio, project.DESIGNFACTORS.STANDARD);
+  dialogs::WDialogGetDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
+  dialogs::WDialogGetDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
+  dialogs::WDialogGetRadioButton(res::input_options::undrained_loading_end_bearing_radio, options.ENDBEARINGLOADING);
 }
 
 }  // namespace input

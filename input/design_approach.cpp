@@ -11,6 +11,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "resources/names/input_approach.h"
 
 namespace input {
 namespace {
@@ -21,10 +22,6 @@ using model::DesignFactors;
 constexpr int kIcon = 2042;
 constexpr int kSingaporeStandard = 6;
 constexpr int kMalaysiaStandard = 7;
-constexpr int kSingaporeDialog = 176;
-constexpr int kMalaysiaDialog = 192;
-constexpr int kSingaporeSls = 1382;
-constexpr int kMalaysiaSls = 1489;
 
 // A field of a factor dialog and the value it holds; loads are in the project's force unit.
 struct Field {
@@ -73,8 +70,8 @@ std::optional<Standard> standard_of(std::int32_t standard) {
     case 3: return Standard{164, kUk};
     case 4: return Standard{167, kEurocode};
     case 5: return Standard{170, kAustralian};
-    case kSingaporeStandard: return Standard{kSingaporeDialog, kEurocode};
-    case kMalaysiaStandard: return Standard{kMalaysiaDialog, kEurocode};
+    case kSingaporeStandard: return Standard{res::input_approach::eurocode_singapore_dialog, kEurocode};
+    case kMalaysiaStandard: return Standard{res::input_approach::eurocode_malaysia_dialog, kEurocode};
     default: return std::nullopt;
   }
 }
@@ -135,8 +132,8 @@ void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t sta
   put_fields(f, s->fields);
   put_load_labels(standard, s->dialog, project.ANALYSISOPTIONS.UNITFLAG == 1);
   // The box shows the flag the factors were preset with.
-  if (standard == kSingaporeStandard) dialogs::WDialogPutCheckBox(kSingaporeSls, f.SLSCHECK == 1 ? 1 : 0);
-  if (standard == kMalaysiaStandard) dialogs::WDialogPutCheckBox(kMalaysiaSls, f.SLSCHECK == 1 ? 1 : 0);
+  if (standard == kSingaporeStandard) dialogs::WDialogPutCheckBox(res::input_approach::explicit_verification_sls_check, f.SLSCHECK == 1 ? 1 : 0);
+  if (standard == kMalaysiaStandard) dialogs::WDialogPutCheckBox(res::input_approach::malaysia_explicit_verification_sls_check, f.SLSCHECK == 1 ? 1 : 0);
   dialogs::WDialogTitle(std::nullopt, kIcon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
@@ -155,11 +152,11 @@ void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
 }
 
 void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) {
-  click_sls(project, preset, kSingaporeStandard, kSingaporeDialog, kSingaporeSls);
+  click_sls(project, preset, kSingaporeStandard, res::input_approach::eurocode_singapore_dialog, res::input_approach::explicit_verification_sls_check);
 }
 
 void CLICKSLSMALAYCHECK(model::ProjectModel& project, StandardPreset preset) {
-  click_sls(project, preset, kMalaysiaStandard, kMalaysiaDialog, kMalaysiaSls);
+  click_sls(project, preset, kMalaysiaStandard, res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check);
 }
 
 void CHANGEDESIGNAPPROACH(model::ProjectModel& project, StandardPreset preset) {

@@ -6,15 +6,11 @@
 #include "dialogs/fields.h"
 #include "dialogs/pictures.h"
 #include "dialogs/text_fields.h"
+#include "resources/names/input_sections.h"
 
 namespace input {
 namespace {
 
-constexpr int kMs = 1255;
-constexpr int kKe = 1484;
-constexpr int kEb = 1485;
-constexpr int kEbLabel = 1017;
-constexpr int kApply = 1487;
 constexpr int kApplyIcon = 2034;
 
 void load_and_select() {
@@ -27,22 +23,22 @@ void load_and_select() {
 void LOADFLEMING(const model::ProjectModel& project) {
   load_and_select();
   const model::SettlementPileLengths& values = project.SETTLEMENTPILELENGTHS;
-  dialogs::WDialogPutDouble(kMs, values.OLDFLEMINGMS);
-  dialogs::WDialogPutDouble(kKe, values.OLDFLEMINGKE);
-  dialogs::WDialogPutDouble(kEb, values.OLDFLEMINGEB);
-  dialogs::WDialogPutString(kEbLabel, project.ANALYSISOPTIONS.UNITFLAG == 1
+  dialogs::WDialogPutDouble(res::input_sections::fleming_ms_field, values.OLDFLEMINGMS);
+  dialogs::WDialogPutDouble(res::input_sections::fleming_ke_field, values.OLDFLEMINGKE);
+  dialogs::WDialogPutDouble(res::input_sections::fleming_eb_field, values.OLDFLEMINGEB);
+  dialogs::WDialogPutString(res::input_sections::fleming_eb_label, project.ANALYSISOPTIONS.UNITFLAG == 1
                                           ? "Soil stiffness at pile base, Eb (kPa)"
                                           : "Soil stiffness at pile base, Eb (lbs/ft^2)");
-  dialogs::WDialogPutImage(kApply, kApplyIcon, dialogs::image_kind::icon_resource);
-  dialogs::WDialogTooltip(kApply, "Apply the changes");
+  dialogs::WDialogPutImage(res::input_sections::fleming_apply_button, kApplyIcon, dialogs::image_kind::icon_resource);
+  dialogs::WDialogTooltip(res::input_sections::fleming_apply_button, "Apply the changes");
 }
 
 void SAVEFLEMING(model::ProjectModel& project) {
   load_and_select();
   model::SettlementPileLengths& values = project.SETTLEMENTPILELENGTHS;
-  dialogs::WDialogGetDouble(kMs, values.OLDFLEMINGMS);
-  dialogs::WDialogGetDouble(kKe, values.OLDFLEMINGKE);
-  dialogs::WDialogGetDouble(kEb, values.OLDFLEMINGEB);
+  dialogs::WDialogGetDouble(res::input_sections::fleming_ms_field, values.OLDFLEMINGMS);
+  dialogs::WDialogGetDouble(res::input_sections::fleming_ke_field, values.OLDFLEMINGKE);
+  dialogs::WDialogGetDouble(res::input_sections::fleming_eb_field, values.OLDFLEMINGEB);
 }
 
 }  // namespace input

@@ -17,6 +17,8 @@
 #include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid/sort.h"
+#include "resources/names/application.h"
+#include "resources/names/input_lateral.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/window_ops.h"
@@ -25,8 +27,8 @@ namespace input {
 namespace {
 
 namespace state = dialogs::field_state;
+namespace lateral_names = res::input_lateral;
 
-constexpr int kLoadsTab = 1110;
 constexpr int kCurrentRow = 5;
 constexpr int kBendingOldDialog = 134;
 constexpr int kBendingOldRadio = 1077;
@@ -48,7 +50,7 @@ void hide(int dialog) {
 void show_page(int page) {
   dialogs::WDialogLoad(kLoadsDialog);
   select(kLoadsDialog);
-  dialogs::WDialogSetTab(kLoadsTab, page);
+  dialogs::WDialogSetTab(res::application::loads_tabs, page);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   select(page);
 }
@@ -175,26 +177,29 @@ void OPENCYCLICLOADDIALOG(const model::ProjectModel& project, std::int32_t& inpu
   show_page(kCyclicPage);
   const model::LateralLoadInput& in = lateral(project);
   if (in.CYCLICOPTION == 1) {
-    dialogs::WDialogPutRadioButton(1013);
-    dialogs::WDialogFieldState(1036, state::enabled);
-    dialogs::WDialogFieldState(1002, state::hidden);
-    dialogs::WDialogFieldState(1035, state::hidden);
+    dialogs::WDialogPutRadioButton(lateral_names::static_load_radio);
+    dialogs::WDialogFieldState(lateral_names::cyclic_load_radio, state::enabled);
+    dialogs::WDialogFieldState(lateral_names::cycle_numbers_label, state::hidden);
+    dialogs::WDialogFieldState(lateral_names::cycle_numbers, state::hidden);
   } else {
-    dialogs::WDialogPutRadioButton(1036);
-    for (const int field : {1013, 1036, 1002, 1035}) dialogs::WDialogFieldState(field, state::enabled);
-    dialogs::WDialogPutInteger(1035, in.CYCLECOUNT);
+    dialogs::WDialogPutRadioButton(lateral_names::cyclic_load_radio);
+    for (const int field : {lateral_names::static_load_radio, lateral_names::cyclic_load_radio,
+                            lateral_names::cycle_numbers_label, lateral_names::cycle_numbers}) {
+      dialogs::WDialogFieldState(field, state::enabled);
+    }
+    dialogs::WDialogPutInteger(lateral_names::cycle_numbers, in.CYCLECOUNT);
   }
 }
 
 void SAVECYCLELOADPARA(model::ProjectModel& project) {
   if (!loaded(kCyclicPage)) return;
   model::LateralLoadInput& in = lateral(project);
-  if (radio_position(kCyclicPage, 1013) == 1) {
+  if (radio_position(kCyclicPage, lateral_names::static_load_radio) == 1) {
     in.CYCLICOPTION = 1;
     in.CYCLECOUNT = 0;
   } else {
     in.CYCLICOPTION = 0;
-    dialogs::WDialogGetInteger(1035, in.CYCLECOUNT);
+    dialogs::WDialogGetInteger(lateral_names::cycle_numbers, in.CYCLECOUNT);
   }
 }
 

@@ -21,20 +21,13 @@
 #include "input/view_state.h"
 #include "model/material_codes.h"
 #include "platform/window_system.h"
+#include "resources/names/input_materials.h"
 #include "services/fixed_text.h"
 #include "windows/message_boxes.h"
 
 namespace input {
 namespace {
 
-constexpr int kNameField = 1416;
-constexpr int kSoilTypeLabel = 1703;
-constexpr int kSoilTypeMenu = 1702;
-constexpr int kMethodLabel = 1704;
-constexpr int kModelMenu = 1373;
-constexpr int kGeneralGroup = 1385;
-constexpr int kBasicGroup = 1419;
-constexpr int kAdvancedGroup = 1374;
 constexpr int kBlue = 16711680;
 constexpr int kDefaultColour = -1;
 
@@ -82,12 +75,12 @@ std::string integer_text(int value) {
 }
 
 void put_soil_type_menu(std::int32_t soil_type) {
-  dialogs::WDialogPutMenu(kSoilTypeMenu, model::kSoilTypeTexts, 4, soil_type);
+  dialogs::WDialogPutMenu(res::input_materials::material_type_menu, model::kSoilTypeTexts, 4, soil_type);
 }
 
 void put_model_menu(std::int32_t soil_type, std::int32_t pile_type, int index) {
   const std::span<const std::string_view> items = model::method_list(soil_type, pile_type);
-  dialogs::WDialogPutMenu(kModelMenu, items, static_cast<int>(items.size()), index);
+  dialogs::WDialogPutMenu(res::input_materials::method_name_menu, items, static_cast<int>(items.size()), index);
 }
 
 void hide_all_parameters() {
@@ -117,11 +110,11 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
   hide_all_parameters();
   for (const int field : kAlwaysHidden) dialogs::WDialogFieldState(field, 3);
   if (layout.no_parameters) {
-    for (const int group : {kGeneralGroup, kBasicGroup, kAdvancedGroup}) dialogs::WDialogFieldState(group, 3);
+    for (const int group : {res::input_materials::general_properties_group, res::input_materials::basic_properties_group, res::input_materials::advanced_properties_group}) dialogs::WDialogFieldState(group, 3);
     return;
   }
-  dialogs::WDialogFieldState(kGeneralGroup, 1);
-  dialogs::WDialogFieldState(kBasicGroup, layout.follows_cpt && cpt_selected ? 3 : 1);
+  dialogs::WDialogFieldState(res::input_materials::general_properties_group, 1);
+  dialogs::WDialogFieldState(res::input_materials::basic_properties_group, layout.follows_cpt && cpt_selected ? 3 : 1);
   put_row(unit_weight_row(layout), slots, unit_flag);
   bool advanced = false;
   for (const LayoutRow& row : layout.rows) {
@@ -131,12 +124,12 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
   }
   for (const int button : layout.dots_buttons) dialogs::WDialogFieldState(button, 1);
   if (advanced && !layout.group_hidden && !layout.group_title.empty()) {
-    dialogs::WDialogFieldState(kAdvancedGroup, 1);
+    dialogs::WDialogFieldState(res::input_materials::advanced_properties_group, 1);
     const std::string_view title =
         cpt_selected && !layout.cpt_group_title.empty() ? layout.cpt_group_title : layout.group_title;
-    dialogs::WDialogPutString(kAdvancedGroup, title);
+    dialogs::WDialogPutString(res::input_materials::advanced_properties_group, title);
   } else {
-    dialogs::WDialogFieldState(kAdvancedGroup, 3);
+    dialogs::WDialogFieldState(res::input_materials::advanced_properties_group, 3);
   }
 }
 
@@ -210,9 +203,9 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   std::int32_t shown_model = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(index, shown_model, soil_type, pile_type);
   put_model_menu(soil_type, pile_type, index);
-  dialogs::WDialogPutString(kNameField, set.MATERIALNAME[material].view());
-  dialogs::WDialogColour(kSoilTypeLabel, kDefaultColour, kDefaultColour);
-  dialogs::WDialogColour(kMethodLabel, kDefaultColour, kDefaultColour);
+  dialogs::WDialogPutString(res::input_materials::material_name, set.MATERIALNAME[material].view());
+  dialogs::WDialogColour(res::input_materials::material_type_label, kDefaultColour, kDefaultColour);
+  dialogs::WDialogColour(res::input_materials::method_name_label, kDefaultColour, kDefaultColour);
 
   // The layout is the one of the model the menus show, which OK reads back.
   const MaterialLayout* layout = material_layout(shown_model);
@@ -226,18 +219,18 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   model::MaterialSet& set = current_set(project);
   back_up_material(set, m.set, m.material);
   dialogs::WDialogSelect(kMaterialDialog);
-  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
+  const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
   // The name typed so far stays: the material is shown again from the stored one.
   services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
-  dialogs::WDialogGetString(kNameField, name.ref());
+  dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   project.SOILLAYERPROPS.OLDNAME[m.material] = name;
   set.MATERIALNAME[m.material] = name;
   std::int32_t model_number = set.MODELNUMBER[m.material];
-  model::GETMODELNUMFROMMENUNUM(menu_item(kModelMenu), model_number, soil_type,
+  model::GETMODELNUMFROMMENUNUM(menu_item(res::input_materials::method_name_menu), model_number, soil_type,
                                 project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
   if (model_number == set.MODELNUMBER[m.material]) return;
-  store_model(project, m.material, soil_type, model_number, display, kMethodLabel, kSoilTypeLabel);
+  store_model(project, m.material, soil_type, model_number, display, res::input_materials::method_name_label, res::input_materials::material_type_label);
 }
 
 void material_soil_type_change(model::ProjectModel& project, const Redisplay& display) {
@@ -246,13 +239,13 @@ void material_soil_type_change(model::ProjectModel& project, const Redisplay& di
   model::MaterialSet& set = current_set(project);
   back_up_material(set, m.set, m.material);
   dialogs::WDialogSelect(kMaterialDialog);
-  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
+  const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
   if (soil_type == shown_soil_type(set.MATERIALSOILTYPE[m.material])) return;
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
   // The first model of the new list; the null material when the list has none.
   std::int32_t model_number = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  store_model(project, m.material, soil_type, model_number, display, kSoilTypeLabel, kMethodLabel);
+  store_model(project, m.material, soil_type, model_number, display, res::input_materials::material_type_label, res::input_materials::method_name_label);
 }
 
 std::int32_t SAVEPYMAT(model::ProjectModel& project) {
@@ -260,10 +253,10 @@ std::int32_t SAVEPYMAT(model::ProjectModel& project) {
   const Chosen m = chosen(project);
   if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return 0;
   dialogs::WDialogSelect(kMaterialDialog);
-  const std::int32_t soil_type = menu_item(kSoilTypeMenu);
-  const std::int32_t index = menu_item(kModelMenu);
+  const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
+  const std::int32_t index = menu_item(res::input_materials::method_name_menu);
   services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
-  dialogs::WDialogGetString(kNameField, name.ref());
+  dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
   std::int32_t model_number = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(index, model_number, soil_type, pile_type);

@@ -16,6 +16,7 @@
 #include "dialogs/text_fields.h"
 #include "input/material_state.h"
 #include "model/material_codes.h"
+#include "resources/names/input_materials.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
@@ -23,18 +24,7 @@
 namespace input {
 namespace {
 
-constexpr int kMaterialDialog = 207;
 constexpr int kIcon = 2012;
-constexpr int kList = 1418;
-constexpr int kSwatch = 1417;
-constexpr int kNew = 1397;
-constexpr int kDelete = 1410;
-constexpr int kEdit = 1412;
-constexpr int kColour = 1413;
-constexpr int kTest = 1488;
-constexpr int kNameField = 1416;
-constexpr int kModelMenu = 1373;
-constexpr int kSoilTypeMenu = 1702;
 constexpr std::size_t kListLineLength = 128;
 
 constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
@@ -96,14 +86,14 @@ model::MaterialSet& current_set(model::ProjectModel& project) {
 int set_count(const model::MaterialSet& set) { return std::clamp<int>(set.NUMMATERIALS, 0, model::kMaxMaterials); }
 
 void put_button_states(int count) {
-  dialogs::WDialogFieldState(kNew, count < model::kMaxMaterials ? 1 : 0);
-  dialogs::WDialogFieldState(kDelete, count >= 2 ? 1 : 0);
-  dialogs::WDialogFieldState(kTest, 3);
+  dialogs::WDialogFieldState(res::input_materials::material_sets_new_button, count < model::kMaxMaterials ? 1 : 0);
+  dialogs::WDialogFieldState(res::input_materials::material_sets_delete_button, count >= 2 ? 1 : 0);
+  dialogs::WDialogFieldState(res::input_materials::material_sets_test_button, 3);
 }
 
 void put_swatch(const model::MaterialSet& set, int material) {
   if (material < 1 || material > set_count(set)) return;
-  dialogs::WDialogColour(kSwatch, std::nullopt, set.MATERIALCOLOUR[material]);
+  dialogs::WDialogColour(res::input_materials::material_sets_picture, std::nullopt, set.MATERIALCOLOUR[material]);
 }
 
 // A text cut to at most `limit` bytes without splitting a character of several bytes.
@@ -140,7 +130,7 @@ void fill_material_list(const model::ProjectModel& project, int selected) {
   for (int i = 1; i <= count; ++i) lines.push_back(material_list_line(i, set.MATERIALNAME[i].view()));
   const std::vector<std::string_view> views(lines.begin(), lines.end());
   dialogs::WDialogSelect(kMaterialSetsDialog);
-  dialogs::WDialogPutMenu(kList, views, count, count == 0 ? 0 : std::clamp(selected, 1, count));
+  dialogs::WDialogPutMenu(res::input_materials::material_sets_list, views, count, count == 0 ? 0 : std::clamp(selected, 1, count));
   put_swatch(set, selected);
   put_button_states(count);
 }
@@ -149,7 +139,7 @@ int selected_material(const model::ProjectModel& project) {
   if (dialogs::dialog_window_by_id(kMaterialSetsDialog) == platform::Handle::none) return 0;
   dialogs::WDialogSelect(kMaterialSetsDialog);
   int n = 0;
-  dialogs::WDialogGetMenu(kList, n);
+  dialogs::WDialogGetMenu(res::input_materials::material_sets_list, n);
   return n >= 1 && n <= set_count(current_set(project)) ? n : 0;
 }
 
@@ -162,10 +152,10 @@ void LOADLAYERINPUTDIALOG(model::ProjectModel& project) {
   const model::MaterialSet& set = current_set(project);
   MATERIALLISTCOUNT() = set_count(set);
   fill_material_list(project, 1);
-  dialogs::WDialogTooltip(kNew, "Add new soil material");
-  dialogs::WDialogTooltip(kDelete, "Delete the selected soil material");
-  dialogs::WDialogTooltip(kEdit, "Edit the selected soil material");
-  dialogs::WDialogTooltip(kColour, "Edit the color of the selected soil material");
+  dialogs::WDialogTooltip(res::input_materials::material_sets_new_button, "Add new soil material");
+  dialogs::WDialogTooltip(res::input_materials::material_sets_delete_button, "Delete the selected soil material");
+  dialogs::WDialogTooltip(res::input_materials::material_sets_edit_button, "Edit the selected soil material");
+  dialogs::WDialogTooltip(res::input_materials::material_sets_color_button, "Edit the color of the selected soil material");
 }
 
 void ADDPYMAT(model::ProjectModel& project) {
@@ -236,7 +226,7 @@ void choose_material_colour(model::ProjectModel& project) {
   if (windows::WDialogInfo(4) == 1) {
     colour = chosen;
     dialogs::WDialogSelect(kMaterialSetsDialog);
-    dialogs::WDialogColour(kSwatch, std::nullopt, colour);
+    dialogs::WDialogColour(res::input_materials::material_sets_picture, std::nullopt, colour);
   } else {
     colour = kept;
   }
@@ -265,14 +255,14 @@ std::string unique_material_name(const model::MaterialSet& set, int material, st
 void APPLYPYMAT(model::ProjectModel& project) {
   MATERIALCHECKSTATUS() = 0;
   const int n = selected_material(project);
-  if (n == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
-  dialogs::WDialogSelect(kMaterialDialog);
+  if (n == 0 || dialogs::dialog_window_by_id(res::input_materials::soil_material_dialog) == platform::Handle::none) return;
+  dialogs::WDialogSelect(res::input_materials::soil_material_dialog);
   int family = 0;
   int soil_type = 0;
-  dialogs::WDialogGetMenu(kModelMenu, family);
-  dialogs::WDialogGetMenu(kSoilTypeMenu, soil_type);
+  dialogs::WDialogGetMenu(res::input_materials::method_name_menu, family);
+  dialogs::WDialogGetMenu(res::input_materials::material_type_menu, soil_type);
   services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
-  dialogs::WDialogGetString(kNameField, name.ref());
+  dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   model::MaterialSet& set = current_set(project);
   set.MATERIALNAME[n].assign(unique_material_name(set, n, name.view()));
   std::int32_t model_number = 0;

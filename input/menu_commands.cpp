@@ -22,6 +22,11 @@
 #include "model/maker_notice.h"
 #include "model/unit_conversion.h"
 #include "profile/figures.h"
+#include "resources/names/application.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_summaries.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
@@ -29,8 +34,7 @@
 namespace input {
 namespace {
 
-constexpr int kSiUnits = 40047;
-constexpr int kEnglishUnits = 40048;
+namespace app = res::application;
 
 void show_semi_modeless() {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -59,8 +63,8 @@ void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
                          model::kProductName);
     return;
   }
-  (void)windows::WMenuSetState(unit_system == 1 ? kSiUnits : kEnglishUnits, 2, 1);
-  (void)windows::WMenuSetState(unit_system == 1 ? kEnglishUnits : kSiUnits, 2, 0);
+  (void)windows::WMenuSetState(unit_system == 1 ? app::si_units : app::english_units, 2, 1);
+  (void)windows::WMenuSetState(unit_system == 1 ? app::english_units : app::si_units, 2, 0);
   if (!converts) return;
   model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
   s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
@@ -72,45 +76,45 @@ void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
 
 void register_define_commands(dispatch::ProgramState& state) {
   dispatch::ProgramState& s = state;
-  on({40005, 40113}, [&s] { LOADOPTIONINFO(s.project); });
-  on({kSiUnits}, [&s] { choose_units(s, 1); });
-  on({kEnglishUnits}, [&s] { choose_units(s, 2); });
-  on({40052, 40130}, [&s] { LOADPILESECTION(s.project); });
-  on({40037, 40104}, [&s] {
+  on({app::analysis_option, app::analysis_option_button}, [&s] { LOADOPTIONINFO(s.project); });
+  on({app::si_units}, [&s] { choose_units(s, 1); });
+  on({app::english_units}, [&s] { choose_units(s, 2); });
+  on({app::pile_sections, app::pile_sections_button}, [&s] { LOADPILESECTION(s.project); });
+  on({app::pile_input_summary, app::pile_summary_button}, [&s] {
     s.input_step = 58;
     SHOWPILEINPUTSUMMARY(s.project);
-    show_dialog(190);
+    show_dialog(res::input_summaries::pile_summary_dialog);
   });
-  on({40007, 40111}, [&s] {
+  on({app::soil_materials, app::soil_materials_button}, [&s] {
     LOADLAYERINPUTDIALOG(s.project);
-    show_dialog(208);
+    show_dialog(res::input_materials::material_sets_dialog);
   });
-  on({40016, 40135}, [&s] {
+  on({app::soil_layers, app::soil_layers_button}, [&s] {
     LOADLAYERGEOMETRY(s.project);
-    show_dialog(186);
+    show_dialog(res::input_layers::soil_layers_dialog);
     profile::DRAWLAYERGEOMETRY(s.project);
   });
-  on({40038, 40101}, [&s] {
+  on({app::soil_layer_input_summary, app::soil_layer_summary_button}, [&s] {
     s.input_step = 57;
     SHOWSOILLAYERINPUTSUMMARY(s.project);
-    show_dialog(108);
+    show_dialog(res::input_summaries::soil_summary_dialog);
   });
-  on({40169, 40168}, [&s] { LOADPILELOAD(s.project); });
-  on({40064, 40124}, [&s] { LOADENDBEARINGOPTION(s.project); });
-  on({40008, 40120}, [&s] {
+  on({app::pile_axial_load, app::pile_axial_load_button}, [&s] { LOADPILELOAD(s.project); });
+  on({app::end_bearing_option, app::end_bearing_option_button}, [&s] { LOADENDBEARINGOPTION(s.project); });
+  on({app::downdrag_option, app::downdrag_option_button}, [&s] {
     s.input_step = 121;
-    dialogs::WDialogLoad(163);
+    dialogs::WDialogLoad(res::input_layers::downdrag_option_dialog);
     dialogs::WDialogTitle(std::nullopt, 2030);
     show_semi_modeless();
     LOADNSFOPTION(s.project);
   });
-  on({40018, 40139}, [&s] { LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); });
-  on({40043, 40142}, [&s] {
-    show_dialog(101);
+  on({app::design_approach, app::design_approach_button}, [&s] { LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD); });
+  on({app::project_properties, app::project_properties_button}, [&s] {
+    show_dialog(res::input_options::project_properties_dialog);
     s.input_step = 11;
     LOADTITLEINFO(s.project, s.current_project_file);
   });
-  on({40116, 40178}, [&s] {
+  on({app::display_settings_button, app::profile_display_options}, [&s] {
     s.input_step = 71;
     LOADDISPLAYSETTINGDIALOG(s.display, s.project);
   });

@@ -24,6 +24,8 @@
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
 #include "profile/figures.h"
+#include "resources/names/application.h"
+#include "resources/names/input_sections.h"
 #include "section_fields.h"
 #include "services/fixed_text.h"
 
@@ -32,22 +34,7 @@ namespace {
 
 using namespace section_fields;
 
-constexpr int kAdd = 1362;
-constexpr int kDelete = 1364;
-constexpr int kEdit = 1438;
 
-constexpr int kLengthField = 1062;
-constexpr int kModulusLabel = 1302;
-constexpr int kModulusField = 1086;
-constexpr int kLineThickness = 1558;
-constexpr int kSwatch = 1559;
-constexpr int kNameField = 1515;
-constexpr int kPipeGroup = 1695;
-constexpr int kClosedPipe = 1696;
-constexpr int kOpenPipe = 1697;
-constexpr int kCategoryMenu = 1701;
-constexpr int kGroupMenu = 1700;
-constexpr int kOk = 1561;
 constexpr int kIcon = 2039;
 
 constexpr int kEnabled = 1;
@@ -76,8 +63,8 @@ int pile_type_position(std::int32_t pile_type) { return pile_type == 1 ? 1 : 2; 
 // A locked input keeps Add and Delete grey whatever the count: they would change the analysed
 // project under its results.
 void put_list_states(int n, bool input_locked) {
-  dialogs::WDialogFieldState(kAdd, input_locked || n >= model::kMaxSections ? kDisabled : kEnabled);
-  dialogs::WDialogFieldState(kDelete, input_locked || n <= 1 ? kDisabled : kEnabled);
+  dialogs::WDialogFieldState(res::application::input_panel_add_button, input_locked || n >= model::kMaxSections ? kDisabled : kEnabled);
+  dialogs::WDialogFieldState(res::application::input_panel_delete_button, input_locked || n <= 1 ? kDisabled : kEnabled);
 }
 
 // The list of section names with `chosen` chosen (0: none), and the button states.
@@ -105,10 +92,10 @@ void put_layout(std::int32_t layout, bool metric) {
     if (labels[k]) dialogs::WDialogPutString(kDimensionLabels[k], *labels[k]);
   }
   const int pipe = layout == model::kSectionPipe ? kShown : kHidden;
-  for (const int field : {kPipeGroup, kClosedPipe, kOpenPipe}) dialogs::WDialogFieldState(field, pipe);
+  for (const int field : {res::input_sections::advanced_option_pipe_section_group, res::input_sections::closed_ended_pipe_pile_radio, res::input_sections::open_ended_pipe_pile_radio}) dialogs::WDialogFieldState(field, pipe);
 }
 
-void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(option == 1 ? kClosedPipe : kOpenPipe); }
+void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(option == 1 ? res::input_sections::closed_ended_pipe_pile_radio : res::input_sections::open_ended_pipe_pile_radio); }
 
 void draw_figure(std::int32_t layout) {
   if (const profile::FigureRoutine figure = profile::section_figure(1, layout)) figure();
@@ -217,9 +204,9 @@ int chosen_pile_section() {
 
 void LOADPILESECTIONLIST(const model::ProjectModel& project, bool input_locked) {
   fill_list(project, 1, input_locked);
-  dialogs::WDialogTooltip(kAdd, "Add new pile section");
-  dialogs::WDialogTooltip(kDelete, "Delete the selected pile section");
-  dialogs::WDialogTooltip(kEdit, "Edit the selected pile section");
+  dialogs::WDialogTooltip(res::application::input_panel_add_button, "Add new pile section");
+  dialogs::WDialogTooltip(res::application::input_panel_delete_button, "Delete the selected pile section");
+  dialogs::WDialogTooltip(res::application::input_panel_edit_button, "Edit the selected pile section");
 }
 
 void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh) {
@@ -284,7 +271,7 @@ void LOADPILESECTION(model::ProjectModel& project) {
   dialogs::WDialogTitle(std::nullopt, kIcon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   dialogs::WDialogFieldState(kLengthLabel, kHidden);
-  dialogs::WDialogFieldState(kLengthField, kHidden);
+  dialogs::WDialogFieldState(res::input_sections::section_length, kHidden);
   dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, 2, pile_type_position(pile_type));
 
   // The working copy of the section.
@@ -293,8 +280,8 @@ void LOADPILESECTION(model::ProjectModel& project) {
   for (int k = 1; k <= 4; ++k) pile.CURRENTDIMS[k] = table.SECTIONPROPS[s][k + 1];
   pile.CURRENTSECTIONTYPE = table.SECTIONTYPE[s];
   pile.PLUGGED = table.PIPEEND[s];
-  dialogs::WDialogPutDouble(kModulusField, pile.CURRENTMODULUS);
-  dialogs::WDialogPutString(kModulusLabel, metric ? "Young's Modulus, E (kPa)" : "Young's Modulus, E (kip/ft^2)");
+  dialogs::WDialogPutDouble(res::input_sections::youngs_modulus_e, pile.CURRENTMODULUS);
+  dialogs::WDialogPutString(res::input_sections::youngs_modulus_e_label, metric ? "Young's Modulus, E (kPa)" : "Young's Modulus, E (kip/ft^2)");
 
   const std::int32_t layout = layout_of_type(pile_type, pile.CURRENTSECTIONTYPE);
   const auto items = section_type_items(pile_type);
@@ -319,14 +306,14 @@ void LOADPILESECTION(model::ProjectModel& project) {
   if (layout == model::kSectionPipe) put_toe_option(pile.PLUGGED);
   draw_figure(layout);
 
-  dialogs::WDialogPutInteger(kLineThickness, table.SECTIONLINETHICK[s]);
-  dialogs::WDialogColour(kSwatch, std::nullopt, table.SECTIONDRAWCOLOUR[s]);
+  dialogs::WDialogPutInteger(res::input_sections::pile_section_line_thickness, table.SECTIONLINETHICK[s]);
+  dialogs::WDialogColour(res::input_sections::section_colour_picture, std::nullopt, table.SECTIONDRAWCOLOUR[s]);
   dialogs::WDialogTitle(title_of(s));
   shown_name() = std::string(table.SECTIONNAME[s].view());
-  dialogs::WDialogPutString(kNameField, shown_name());
-  dialogs::WDialogPutMenu(kCategoryMenu, model::kLcpcClassNames, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
-  dialogs::WDialogPutMenu(kGroupMenu, model::kLcpcGroupNames, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
-  dialogs::WDialogSetField(kOk);
+  dialogs::WDialogPutString(res::input_sections::pile_section_name, shown_name());
+  dialogs::WDialogPutMenu(res::input_sections::pipe_section_menu, model::kLcpcClassNames, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
+  dialogs::WDialogPutMenu(res::input_sections::pipe_section_type_menu, model::kLcpcGroupNames, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
+  dialogs::WDialogSetField(res::input_sections::pile_section_ok_button);
 }
 
 void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
@@ -356,7 +343,7 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   auto& pile = project.PILEINFO;
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
   pile_type = menu_position(kPileTypeMenu);
-  pile.CURRENTMODULUS = field_double(kModulusField);
+  pile.CURRENTMODULUS = field_double(res::input_sections::youngs_modulus_e);
   const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
   const std::int32_t layout = layout_of_type(pile_type, type);
   pile.CURRENTSECTIONTYPE = layout == model::kSectionUserDefined ? model::kSectionUserDefined : type;
@@ -375,7 +362,7 @@ void SAVEPILESECTION(model::ProjectModel& project) {
       d[1] = field_double(kDimensionFields[0]);
       d[2] = field_double(kDimensionFields[1]);
       int option = 0;
-      dialogs::WDialogGetRadioButton(kClosedPipe, option);
+      dialogs::WDialogGetRadioButton(res::input_sections::closed_ended_pipe_pile_radio, option);
       pile.PLUGGED = option == 1 ? model::kPipeClosed : model::kPipeOpen;
       table.PIPEEND[s] = pile.PLUGGED;
       break;
@@ -392,18 +379,18 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   }
   table.SECTIONTYPE[s] = pile.CURRENTSECTIONTYPE;
   int thickness = 0;
-  dialogs::WDialogGetInteger(kLineThickness, thickness);
+  dialogs::WDialogGetInteger(res::input_sections::pile_section_line_thickness, thickness);
   table.SECTIONLINETHICK[s] = thickness;
   table.SECTIONPROPS[s][1] = pile.CURRENTMODULUS;
   for (int k = 1; k <= 4; ++k) table.SECTIONPROPS[s][k + 1] = d[k];
   table.SECTIONPROPS[s][6] = 0.0;
   services::FixedText<256> typed = services::FixedText<256>::blank();
-  dialogs::WDialogGetString(kNameField, typed.ref());
+  dialogs::WDialogGetString(res::input_sections::pile_section_name, typed.ref());
   // An unedited name is kept byte for byte; a typed one is cut between characters.
   if (services::trimmed(typed.view()) != services::trimmed(shown_name()))
     table.SECTIONNAME[s].assign(cut_text(services::trimmed(typed.view()), kNameBytes));
-  table.LCPCCATEGORY[s] = menu_position(kCategoryMenu);
-  table.LCPCGROUP[s] = menu_position(kGroupMenu);
+  table.LCPCCATEGORY[s] = menu_position(res::input_sections::pipe_section_menu);
+  table.LCPCGROUP[s] = menu_position(res::input_sections::pipe_section_type_menu);
 }
 
 void CLICKPILETYPEMENU() {}
@@ -423,7 +410,7 @@ void CLICKPILETYPEMENUTAB(model::ProjectModel& project) {
   put_layout(model::kSectionCircular, si(project));
   dialogs::WDialogPutDouble(kDimensionFields[0], pile.CURRENTDIMS[1]);
   dialogs::WDialogFieldState(kLengthLabel, kHidden);
-  dialogs::WDialogFieldState(kLengthField, kHidden);
+  dialogs::WDialogFieldState(res::input_sections::section_length, kHidden);
   draw_figure(model::kSectionCircular);
 }
 

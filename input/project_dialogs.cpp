@@ -18,6 +18,7 @@
 #include "dialogs/text_fields.h"
 #include "input/view_state.h"
 #include "profile/figures.h"
+#include "resources/names/input_options.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
 
@@ -36,21 +37,13 @@ void show_semi_modeless() {
 
 // ---- Project Properties ----
 
-constexpr int kTitle = 1153;
-constexpr int kJobNumber = 1154;
-constexpr int kEngineer = 1072;
-constexpr int kClient = 1155;
-constexpr int kDate = 1073;
-constexpr int kDescription = 1156;
-constexpr int kFileName = 1098;
-constexpr int kDirectory = 1118;
 constexpr int kTitleIcon = 2010;
 // The most a text field of the dialog accepts: the description's 5000 characters.
 constexpr std::size_t kLongestFieldText = 5000;
 constexpr std::size_t kDirectoryLength = 256;
 
 enum TitleText : std::size_t { kTitleText, kJobText, kDateText, kEngineerText, kDescriptionText, kClientText, kTitleTexts };
-constexpr std::array<int, kTitleTexts> kTitleFields{kTitle, kJobNumber, kDate, kEngineer, kDescription, kClient};
+constexpr std::array<int, kTitleTexts> kTitleFields{res::input_options::project_title, res::input_options::job_number, res::input_options::date, res::input_options::design_engineer, res::input_options::description, res::input_options::client};
 
 // What each text field showed when the dialog was filled: a field that still shows it was not
 // edited, and its stored text is kept byte for byte (a field may not show every byte as stored).
@@ -84,25 +77,14 @@ void get_text(TitleText which, services::FixedText<N>& text) {
 // The check boxes in the order of the profile's display flags.
 constexpr std::array<int, profile::kDisplayFlagCount> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395,
                                                                      1392, 1401, 1405, 1406, 1665};
-constexpr int kTraceSwatch = 1667;
-constexpr int kMaxQc = 1177;
-constexpr int kMaxQcLabel = 1017;
 constexpr int kDisplayIcon = 2045;
 
 // ---- Pile head loads, pile top and pile length ----
 
-constexpr int kLoad = 1083;
-constexpr int kLoadLabel = 1567;
-constexpr int kIncrements = 1632;
 constexpr int kFewestIncrements = 1;
 constexpr int kMostIncrements = 20;
-constexpr int kHeadDepth = 1408;
-constexpr int kHeadDepthLabel = 1385;
-constexpr int kPileTopApply = 1189;
 constexpr int kApplyIcon = 2034;
 constexpr int kIconImage = 2;
-constexpr int kPileLength = 1048;
-constexpr int kPileTopLevel = 1049;
 
 }  // namespace
 
@@ -119,8 +101,8 @@ void LOADTITLEINFO(const model::ProjectModel& project, std::string_view file_nam
   put_text(kClientText, title.CLIENT);
   services::FixedText<kDirectoryLength> directory = services::FixedText<kDirectoryLength>::blank();
   services::IOsDirName(directory.ref());
-  dialogs::WDialogPutString(kDirectory, directory.trimmed());
-  dialogs::WDialogPutString(kFileName, file_name);
+  dialogs::WDialogPutString(res::input_options::directory, directory.trimmed());
+  dialogs::WDialogPutString(res::input_options::file_name, file_name);
 }
 
 void SAVETITLEINFO(model::ProjectModel& project) {
@@ -141,9 +123,9 @@ void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const mod
   dialogs::WDialogTitle(std::nullopt, kDisplayIcon);
   for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
     dialogs::WDialogPutCheckBox(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
-  dialogs::WDialogColour(kTraceSwatch, -1, display.cpt_profile_colour);
-  dialogs::WDialogPutDouble(kMaxQc, project.SELECTEDCPTDATA.SELQCMAX);
-  dialogs::WDialogPutString(kMaxQcLabel, si(project) ? "Maximum Qc value (MPa)" : "Maximum Qc value (tsf)");
+  dialogs::WDialogColour(res::input_options::cpt_profile_colour_text, -1, display.cpt_profile_colour);
+  dialogs::WDialogPutDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
+  dialogs::WDialogPutString(res::input_options::maximum_qc_value_label, si(project) ? "Maximum Qc value (MPa)" : "Maximum Qc value (tsf)");
   show_semi_modeless();
 }
 
@@ -155,51 +137,51 @@ void SAVEDISPLAYSETTINGDIALOG(profile::DisplaySettings& display, model::ProjectM
     dialogs::WDialogGetCheckBox(kDisplayChecks[k], ticked);
     display.shown[k] = ticked == 1 ? 1 : 0;
   }
-  dialogs::WDialogGetDouble(kMaxQc, project.SELECTEDCPTDATA.SELQCMAX);
+  dialogs::WDialogGetDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
 }
 
 void LOADPILELOAD(const model::ProjectModel& project) {
   dialogs::WDialogLoad(kPileHeadLoadDialog);
   dialogs::WDialogSelect(kPileHeadLoadDialog);
   show_semi_modeless();
-  dialogs::WDialogPutDouble(kLoad, project.PILEHEADLOAD.SETTLEMENTLOAD);
-  dialogs::WDialogPutInteger(kIncrements, project.PILEHEADLOAD.LOADINCREMENTS);
-  dialogs::WDialogPutString(kLoadLabel, si(project) ? "Axial Load (kN)" : "Axial Load (kip)");
+  dialogs::WDialogPutDouble(res::input_options::axial_load, project.PILEHEADLOAD.SETTLEMENTLOAD);
+  dialogs::WDialogPutInteger(res::input_options::load_increment_number, project.PILEHEADLOAD.LOADINCREMENTS);
+  dialogs::WDialogPutString(res::input_options::axial_load_label, si(project) ? "Axial Load (kN)" : "Axial Load (kip)");
   profile::DRAWFORCEPICTURE();
 }
 
 void SAVEPILELOAD(model::ProjectModel& project) {
   if (!loaded(kPileHeadLoadDialog)) return;
   dialogs::WDialogSelect(kPileHeadLoadDialog);
-  dialogs::WDialogGetDouble(kLoad, project.PILEHEADLOAD.SETTLEMENTLOAD);
+  dialogs::WDialogGetDouble(res::input_options::axial_load, project.PILEHEADLOAD.SETTLEMENTLOAD);
   // The spin field keeps its range while it has the focus; the close box reads what is there.
   int increments = project.PILEHEADLOAD.LOADINCREMENTS;
-  dialogs::WDialogGetInteger(kIncrements, increments);
+  dialogs::WDialogGetInteger(res::input_options::load_increment_number, increments);
   if (increments >= kFewestIncrements && increments <= kMostIncrements) project.PILEHEADLOAD.LOADINCREMENTS = increments;
 }
 
 void LOADPILEHEADDEPTH(const model::ProjectModel& project) {
   if (!loaded(kPileTopDialog)) return;
   dialogs::WDialogSelect(kPileTopDialog);
-  dialogs::WDialogPutDouble(kHeadDepth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
-  dialogs::WDialogPutString(kHeadDepthLabel, si(project)
+  dialogs::WDialogPutDouble(res::input_options::pile_top_depth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
+  dialogs::WDialogPutString(res::input_options::pile_top_depth_label, si(project)
                                                  ? "Depth of the pile top below the existing ground surface (m)"
                                                  : "Depth of the pile top below the existing ground surface (ft)");
-  dialogs::WDialogPutImage(kPileTopApply, kApplyIcon, kIconImage);
-  dialogs::WDialogTooltip(kPileTopApply, "Apply the changes");
+  dialogs::WDialogPutImage(res::input_options::pile_top_position_apply_button, kApplyIcon, kIconImage);
+  dialogs::WDialogTooltip(res::input_options::pile_top_position_apply_button, "Apply the changes");
 }
 
 void SAVEPILEHEADDEPTH(model::ProjectModel& project) {
   if (!loaded(kPileTopDialog)) return;
   dialogs::WDialogSelect(kPileTopDialog);
-  dialogs::WDialogGetDouble(kHeadDepth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
+  dialogs::WDialogGetDouble(res::input_options::pile_top_depth, project.ANALYSISOPTIONS.PILEHEADDEPTH);
 }
 
 void SAVEPILELENGTH(model::ProjectModel& project) {
   if (!loaded(kPileLengthDialog)) return;
   dialogs::WDialogSelect(kPileLengthDialog);
-  dialogs::WDialogGetDouble(kPileLength, project.ANALYSISOPTIONS.MAXPILELENGTH);
-  dialogs::WDialogGetDouble(kPileTopLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
+  dialogs::WDialogGetDouble(res::input_options::pile_length_l, project.ANALYSISOPTIONS.MAXPILELENGTH);
+  dialogs::WDialogGetDouble(res::input_options::pile_top_level, project.SOILLAYERTABLE.GROUNDELEVATION);
 }
 
 }  // namespace input

@@ -14,9 +14,9 @@
 
 namespace input::section_fields {
 
-inline constexpr int kPileTypeMenu = 1124;
+inline constexpr int kPileTypeMenu = res::input_sections::pile_type_menu;
 inline constexpr int kSectionTypeMenu = res::input_sections::section_type_menu;
-inline constexpr int kLengthLabel = 1380;
+inline constexpr int kLengthLabel = res::input_sections::section_length_label;
 inline constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
 inline constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
 

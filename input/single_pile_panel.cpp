@@ -16,6 +16,7 @@
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
+#include "resources/names/input_sections.h"
 #include "services/errors.h"
 
 namespace input {
@@ -23,12 +24,6 @@ namespace {
 
 using namespace section_fields;
 
-constexpr int kLengthField = 1084;
-constexpr int kLoadingMenu = 1069;
-constexpr int kForceLabel = 1366;
-constexpr int kForceField = 1083;
-constexpr int kRun = 1075;
-constexpr int kApply = 1246;
 constexpr int kRunIcon = 2014;
 
 constexpr double kOneOverPi = 0.31830989161357204;
@@ -95,13 +90,13 @@ void LOADPILEINFO(model::ProjectModel& project) {
                           menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
   if (pile.CURRENTSECTIONTYPE != model::kSectionUserDefined) compute_properties(pile);
   put_section_fields(project);
-  dialogs::WDialogPutDouble(kLengthField, pile.PILELENGTH);
-  dialogs::WDialogPutMenu(kLoadingMenu, kLoadings, 2, pile.LOADDIRECTION == 1 ? 1 : 2);
-  dialogs::WDialogPutString(kForceLabel, si(project) ? "Axial Force, (kN)" : "Axial Force, (kip)");
-  dialogs::WDialogPutDouble(kForceField, project.PILEHEADLOAD.SETTLEMENTLOAD);
-  dialogs::WDialogPutImage(kRun, kRunIcon, dialogs::image_kind::icon_resource);
-  dialogs::WDialogTooltip(kRun, "Run the analysis");
-  dialogs::WDialogTooltip(kApply, "Apply the changes");
+  dialogs::WDialogPutDouble(res::input_sections::pile_length_l, pile.PILELENGTH);
+  dialogs::WDialogPutMenu(res::input_sections::loading_type_menu, kLoadings, 2, pile.LOADDIRECTION == 1 ? 1 : 2);
+  dialogs::WDialogPutString(res::input_sections::axial_force_label, si(project) ? "Axial Force, (kN)" : "Axial Force, (kip)");
+  dialogs::WDialogPutDouble(res::input_sections::axial_force, project.PILEHEADLOAD.SETTLEMENTLOAD);
+  dialogs::WDialogPutImage(res::input_sections::run_button, kRunIcon, dialogs::image_kind::icon_resource);
+  dialogs::WDialogTooltip(res::input_sections::run_button, "Run the analysis");
+  dialogs::WDialogTooltip(res::input_sections::single_pile_apply_button, "Apply the changes");
 }
 
 void LOADSECTIONPROPDIALOG(const model::ProjectModel& project) {
@@ -130,9 +125,9 @@ void SAVEPILEINFO(model::ProjectModel& project) {
     for (std::size_t k = 0; k < kDimensionFields.size(); ++k)
       pile.CURRENTDIMS[static_cast<int>(k) + 1] = field_double(kDimensionFields[k]);
   }
-  pile.PILELENGTH = field_double(kLengthField);
-  pile.LOADDIRECTION = menu_position(kLoadingMenu);
-  project.PILEHEADLOAD.SETTLEMENTLOAD = field_double(kForceField);
+  pile.PILELENGTH = field_double(res::input_sections::pile_length_l);
+  pile.LOADDIRECTION = menu_position(res::input_sections::loading_type_menu);
+  project.PILEHEADLOAD.SETTLEMENTLOAD = field_double(res::input_sections::axial_force);
 }
 
 void CLOSESECTIONPROPERTYDIALOG(model::ProjectModel& project) {
@@ -140,7 +135,7 @@ void CLOSESECTIONPROPERTYDIALOG(model::ProjectModel& project) {
   dialogs::WDialogSelect(kSinglePileDialog);
   auto& pile = project.PILEINFO;
   auto& d = pile.CURRENTDIMS;
-  pile.PILELENGTH = field_double(kLengthField);
+  pile.PILELENGTH = field_double(res::input_sections::pile_length_l);
   switch (pile.CURRENTSECTIONTYPE) {
     case model::kSectionCircular:
     case model::kSectionOctagonal:
@@ -208,7 +203,7 @@ void CLICKPILESECTIONOPTION(model::ProjectModel& project) {
     }
     put_section_fields(project);
   }
-  dialogs::WDialogPutDouble(kLengthField, project.ANALYSISOPTIONS.MAXPILELENGTH);
+  dialogs::WDialogPutDouble(res::input_sections::pile_length_l, project.ANALYSISOPTIONS.MAXPILELENGTH);
   pile.PILEWIDTH = pile.CURRENTDIMS[1];
 }
 

@@ -18,6 +18,7 @@
 #include "dialogs/text_fields.h"
 #include "input/soil_layer_record.h"
 #include "input/soil_lookups.h"
+#include "resources/names/input_soil120.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
 
@@ -27,58 +28,16 @@ namespace {
 namespace state = dialogs::field_state;
 
 // Dialog 120.
-constexpr int kTabs = 1001;
-constexpr int kLayerList = 1005;
-constexpr int kClassMenu = 1006;
-constexpr int kLayerName = 1019;
-constexpr int kSwatch = 1647;
-constexpr int kAddButton = 1099;
-constexpr int kInsertButton = 1100;
-constexpr int kDeleteButton = 1101;
-constexpr int kApplyButton = 1337;
 constexpr int kTitleIcon = 2012;
 
 // Page 121.
-constexpr int kThickness = 1015;
-constexpr int kThicknessUnit = 1367;
-constexpr int kBelowWater = 1294;
-constexpr int kUnitWeight = 1291;
-constexpr int kUnitWeightUnit = 1292;
-constexpr int kUnitWeightLabel = 1293;
-constexpr int kStrengthGroup = 1257;
-constexpr int kFirstRadio = 1074;
-constexpr int kSptRadio = 1256;
-constexpr int kCptRadio = 1290;
-constexpr int kStrength = 1288;
-constexpr int kStrengthUnit = 1258;
-constexpr int kDefaultCheck = 1008;
-constexpr int kIncrementText = 1260;
-constexpr int kIncrement = 1289;
-constexpr int kIncrementUnit = 1259;
-constexpr int kSptN = 1443;
-constexpr int kSptA = 1444;
-constexpr int kSptB = 1432;
-constexpr int kSptKb = 1438;
-constexpr int kMaxFsLabel = 1441;
-constexpr int kMaxFbLabel = 1442;
-constexpr int kSptMaxFs = 1445;
-constexpr int kSptMaxFb = 1446;
-constexpr std::array<int, 5> kIncrementGroup{1296, kDefaultCheck, kIncrement, kIncrementText, kIncrementUnit};
-constexpr std::array<int, 16> kSptGroup{1431, 1433, kSptN, 1435, 1434, kSptA, 1436, 1437,
-                                        kSptB, 1439, 1440, kSptKb, kMaxFsLabel, kSptMaxFs, kMaxFbLabel, kSptMaxFb};
+constexpr std::array<int, 5> kIncrementGroup{1296, res::input_soil120::set_default_value_check, res::input_soil120::strength_increment_layer_depth, res::input_soil120::strength_increment_layer_depth_label, res::input_soil120::strength_increment_layer_depth_unit};
+constexpr std::array<int, 16> kSptGroup{1431, 1433, res::input_soil120::spt_n_value, 1435, 1434, res::input_soil120::spt_n_constant, 1436, 1437,
+                                        res::input_soil120::spt_n_constant_b, 1439, 1440, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
 
 // Page 122.
-constexpr int kModelMenu = 1102;
-constexpr int kResistanceDefault = 1286;
-constexpr int kResistanceFrame = 1513;
-constexpr int kStiffnessDefault = 1009;
-constexpr int kMaxDefault = 1287;
-constexpr int kMaxFs = 1282;
-constexpr int kMaxFb = 1283;
-constexpr int kTzFirst = 1270;
-constexpr int kQwFirst = 1268;
-constexpr std::array<int, 4> kStiffnessGroup{kStiffnessDefault, 1039, 1028, 1281};
-constexpr std::array<int, 8> kMaxGroup{1040, kMaxDefault, 1297, kMaxFs, 1298, 1299, kMaxFb, 1300};
+constexpr std::array<int, 4> kStiffnessGroup{res::input_soil120::stiffness_parameters_check, 1039, 1028, 1281};
+constexpr std::array<int, 8> kMaxGroup{1040, res::input_soil120::maximum_resistance_check, 1297, res::input_soil120::maximum_ultimate_shaft_resistance, 1298, 1299, res::input_soil120::maximum_ultimate_end_bearing, 1300};
 
 struct SlotFields {
   int label, field, unit;
@@ -105,7 +64,7 @@ void select(int dialog) { dialogs::WDialogSelect(dialog); }
 // The tab of page 122 on or off; page 121 is selected again afterwards.
 void advanced_page(bool on) {
   select(kSoilLayerDialog);
-  dialogs::WDialogTabState(kTabs, kSoilAdvancedPage, on ? 1 : 0);
+  dialogs::WDialogTabState(res::input_soil120::soil_layer_tabs, kSoilAdvancedPage, on ? 1 : 0);
   select(kSoilBasicPage);
 }
 
@@ -129,61 +88,61 @@ const Units& units(std::int32_t unit_flag) {
 
 void put_thickness(const BasicInput& in) {
   select(kSoilBasicPage);
-  dialogs::WDialogRangeDouble(kThickness, 0.1, units(in.unit_flag).thickness_max);
-  dialogs::WDialogPutString(kThicknessUnit, units(in.unit_flag).thickness);
-  dialogs::WDialogPutDouble(kThickness, in.thickness, "(F8.3)");
-  dialogs::WDialogPutCheckBox(kBelowWater, in.below_water);
+  dialogs::WDialogRangeDouble(res::input_soil120::layer_thickness, 0.1, units(in.unit_flag).thickness_max);
+  dialogs::WDialogPutString(res::input_soil120::layer_thickness_unit, units(in.unit_flag).thickness);
+  dialogs::WDialogPutDouble(res::input_soil120::layer_thickness, in.thickness, "(F8.3)");
+  dialogs::WDialogPutCheckBox(res::input_soil120::input_layer_below_water_check, in.below_water);
 }
 
 void put_class_menu(std::int32_t pile_type, int selected) {
   static constexpr std::array<std::string_view, 4> kItems{"Null", "Cohesive Soils", "Granular Soils", "Rocks"};
   select(kSoilLayerDialog);
-  put_menu(kClassMenu, std::span(kItems).first(pile_type == 1 ? 3 : 4), selected);
+  put_menu(res::input_soil120::soil_type_menu, std::span(kItems).first(pile_type == 1 ? 3 : 4), selected);
   select(kSoilBasicPage);
 }
 
 // The increment group shown with its text and unit: read-only at 0 while the default box is set.
 void show_increment(const BasicInput& in, std::string_view text, std::string_view unit) {
   put_state(kIncrementGroup, state::enabled);
-  dialogs::WDialogRangeDouble(kIncrement, 0.0, units(in.unit_flag).increment_max);
-  dialogs::WDialogPutString(kIncrementText, text);
-  dialogs::WDialogPutString(kIncrementUnit, unit);
+  dialogs::WDialogRangeDouble(res::input_soil120::strength_increment_layer_depth, 0.0, units(in.unit_flag).increment_max);
+  dialogs::WDialogPutString(res::input_soil120::strength_increment_layer_depth_label, text);
+  dialogs::WDialogPutString(res::input_soil120::strength_increment_layer_depth_unit, unit);
   if (in.strength_default == 1) {
-    dialogs::WDialogPutCheckBox(kDefaultCheck, 1);
-    dialogs::WDialogPutDouble(kIncrement, 0.0, "(F14.4)");
-    dialogs::WDialogFieldState(kIncrement, state::read_only);
+    dialogs::WDialogPutCheckBox(res::input_soil120::set_default_value_check, 1);
+    dialogs::WDialogPutDouble(res::input_soil120::strength_increment_layer_depth, 0.0, "(F14.4)");
+    dialogs::WDialogFieldState(res::input_soil120::strength_increment_layer_depth, state::read_only);
   } else {
-    dialogs::WDialogPutCheckBox(kDefaultCheck, 0);
-    dialogs::WDialogPutDouble(kIncrement, in.increment, "(F14.4)");
+    dialogs::WDialogPutCheckBox(res::input_soil120::set_default_value_check, 0);
+    dialogs::WDialogPutDouble(res::input_soil120::strength_increment_layer_depth, in.increment, "(F14.4)");
   }
 }
 
 void show_strength_field() {
-  dialogs::WDialogFieldState(kStrength, state::enabled);
-  dialogs::WDialogFieldState(kStrengthUnit, state::enabled);
+  dialogs::WDialogFieldState(res::input_soil120::strength_value, state::enabled);
+  dialogs::WDialogFieldState(res::input_soil120::strength_value_unit, state::enabled);
 }
 
 void show_spt(const BasicInput& in) {
-  dialogs::WDialogPutRadioButton(kSptRadio);
-  dialogs::WDialogPutString(kStrengthUnit, "(Blow Counts)");
+  dialogs::WDialogPutRadioButton(res::input_soil120::spt_n_radio);
+  dialogs::WDialogPutString(res::input_soil120::strength_value_unit, "(Blow Counts)");
   put_state(kIncrementGroup, state::hidden);
   put_state(kSptGroup, state::enabled);
   advanced_page(false);
-  dialogs::WDialogFieldState(kStrength, state::hidden);
-  dialogs::WDialogFieldState(kStrengthUnit, state::hidden);
-  dialogs::WDialogPutString(kMaxFsLabel, si(in.unit_flag) ? "Max fs (kPa)" : "Max fs (lbs/ft^2)");
-  dialogs::WDialogPutString(kMaxFbLabel, si(in.unit_flag) ? "Max fb (kPa)" : "Max fb (lbs/ft^2)");
-  dialogs::WDialogPutInteger(kSptN, in.spt_n);
-  dialogs::WDialogPutDouble(kSptA, in.spt_a, "(F8.1)");
-  dialogs::WDialogPutDouble(kSptB, in.spt_b, "(F8.1)");
-  dialogs::WDialogPutDouble(kSptKb, in.spt_kb, "(F8.1)");
-  dialogs::WDialogPutDouble(kSptMaxFs, in.max_fs, "(F10.1)");
-  dialogs::WDialogPutDouble(kSptMaxFb, in.max_fb, "(F10.1)");
+  dialogs::WDialogFieldState(res::input_soil120::strength_value, state::hidden);
+  dialogs::WDialogFieldState(res::input_soil120::strength_value_unit, state::hidden);
+  dialogs::WDialogPutString(res::input_soil120::max_fs_label, si(in.unit_flag) ? "Max fs (kPa)" : "Max fs (lbs/ft^2)");
+  dialogs::WDialogPutString(res::input_soil120::max_fb_label, si(in.unit_flag) ? "Max fb (kPa)" : "Max fb (lbs/ft^2)");
+  dialogs::WDialogPutInteger(res::input_soil120::spt_n_value, in.spt_n);
+  dialogs::WDialogPutDouble(res::input_soil120::spt_n_constant, in.spt_a, "(F8.1)");
+  dialogs::WDialogPutDouble(res::input_soil120::spt_n_constant_b, in.spt_b, "(F8.1)");
+  dialogs::WDialogPutDouble(res::input_soil120::spt_n_constant_kb, in.spt_kb, "(F8.1)");
+  dialogs::WDialogPutDouble(res::input_soil120::max_fs, in.max_fs, "(F10.1)");
+  dialogs::WDialogPutDouble(res::input_soil120::max_fb, in.max_fb, "(F10.1)");
 }
 
 void show_cpt(const BasicInput& in) {
-  dialogs::WDialogPutRadioButton(kCptRadio);
-  dialogs::WDialogPutString(kStrengthUnit, units(in.unit_flag).cone);
+  dialogs::WDialogPutRadioButton(res::input_soil120::cpt_cptu_radio);
+  dialogs::WDialogPutString(res::input_soil120::strength_value_unit, units(in.unit_flag).cone);
   show_increment(in, "Qc increment with layer depth,Qc-inc", units(in.unit_flag).cone_increment);
   put_state(kSptGroup, state::hidden);
   advanced_page(true);
@@ -194,26 +153,26 @@ void show_cpt(const BasicInput& in) {
 // button reading `first`.
 void show_strength_group(const BasicInput& in, std::string_view first) {
   select(kSoilBasicPage);
-  dialogs::WDialogFieldState(kUnitWeight, state::enabled);
-  dialogs::WDialogPutDouble(kUnitWeight, in.unit_weight, "(F6.2)");
-  dialogs::WDialogPutDouble(kStrength, in.strength, "(F14.3)");
-  put_state(std::array{kUnitWeightLabel, kUnitWeightUnit, kStrengthGroup, kFirstRadio, kSptRadio, kCptRadio},
+  dialogs::WDialogFieldState(res::input_soil120::total_unit_weight, state::enabled);
+  dialogs::WDialogPutDouble(res::input_soil120::total_unit_weight, in.unit_weight, "(F6.2)");
+  dialogs::WDialogPutDouble(res::input_soil120::strength_value, in.strength, "(F14.3)");
+  put_state(std::array{res::input_soil120::total_unit_weight_label, res::input_soil120::total_unit_weight_unit, res::input_soil120::material_strength_parameter_group, res::input_soil120::unconfined_compressive_strength_radio, res::input_soil120::spt_n_radio, res::input_soil120::cpt_cptu_radio},
             state::enabled);
-  dialogs::WDialogPutString(kUnitWeightUnit, units(in.unit_flag).unit_weight);
-  dialogs::WDialogPutString(kFirstRadio, first);
+  dialogs::WDialogPutString(res::input_soil120::total_unit_weight_unit, units(in.unit_flag).unit_weight);
+  dialogs::WDialogPutString(res::input_soil120::unconfined_compressive_strength_radio, first);
 }
 
 void basic_null(const BasicInput& in) {
   select(kSoilBasicPage);
   put_state(kIncrementGroup, state::hidden);
-  put_state(std::array{kUnitWeight, kStrength, kUnitWeightLabel, kUnitWeightUnit, kStrengthUnit, kStrengthGroup,
-                       kFirstRadio, kSptRadio, kCptRadio},
+  put_state(std::array{res::input_soil120::total_unit_weight, res::input_soil120::strength_value, res::input_soil120::total_unit_weight_label, res::input_soil120::total_unit_weight_unit, res::input_soil120::strength_value_unit, res::input_soil120::material_strength_parameter_group,
+                       res::input_soil120::unconfined_compressive_strength_radio, res::input_soil120::spt_n_radio, res::input_soil120::cpt_cptu_radio},
             state::hidden);
   put_thickness(in);
   put_class_menu(in.pile_type, kClassNull);
   advanced_page(false);
   select(kSoilLayerDialog);
-  dialogs::WDialogSetTab(kTabs, kSoilBasicPage);
+  dialogs::WDialogSetTab(res::input_soil120::soil_layer_tabs, kSoilBasicPage);
   select(kSoilBasicPage);
   put_state(kSptGroup, state::hidden);
 }
@@ -221,15 +180,15 @@ void basic_null(const BasicInput& in) {
 void basic_cohesive(const BasicInput& in) {
   const Units& u = units(in.unit_flag);
   show_strength_group(in, "Undrained Shear Strength");
-  dialogs::WDialogRangeDouble(kUnitWeight, 0.001, u.unit_weight_max);
-  dialogs::WDialogRangeDouble(kStrength, 0.001, u.shear_max);
+  dialogs::WDialogRangeDouble(res::input_soil120::total_unit_weight, 0.001, u.unit_weight_max);
+  dialogs::WDialogRangeDouble(res::input_soil120::strength_value, 0.001, u.shear_max);
   if (in.strength_input == kStrengthSptN) {
     show_spt(in);
   } else if (in.strength_input == kStrengthCpt) {
     show_cpt(in);
   } else {
-    dialogs::WDialogPutRadioButton(kFirstRadio);
-    dialogs::WDialogPutString(kStrengthUnit, u.shear);
+    dialogs::WDialogPutRadioButton(res::input_soil120::unconfined_compressive_strength_radio);
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, u.shear);
     show_increment(in, "Su increment with layer depth,Su-inc", u.shear_increment);
     put_state(kSptGroup, state::hidden);
     advanced_page(true);
@@ -247,8 +206,8 @@ void basic_granular(const BasicInput& in) {
   } else if (in.strength_input == kStrengthCpt) {
     show_cpt(in);
   } else {
-    dialogs::WDialogPutRadioButton(kFirstRadio);
-    dialogs::WDialogPutString(kStrengthUnit, "(deg)");
+    dialogs::WDialogPutRadioButton(res::input_soil120::unconfined_compressive_strength_radio);
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, "(deg)");
     put_state(kIncrementGroup, state::hidden);
     put_state(kSptGroup, state::hidden);
     advanced_page(true);
@@ -264,8 +223,8 @@ void basic_rock(const BasicInput& in) {
   } else if (in.strength_input == kStrengthCpt) {
     show_cpt(in);
   } else {
-    dialogs::WDialogPutRadioButton(kFirstRadio);
-    dialogs::WDialogPutString(kStrengthUnit, si(in.unit_flag) ? "(MPa)" : "(lbs/in^2)");
+    dialogs::WDialogPutRadioButton(res::input_soil120::unconfined_compressive_strength_radio);
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, si(in.unit_flag) ? "(MPa)" : "(lbs/in^2)");
     show_increment(in, "Strength increment with layer depth,UCS-inc", units(in.unit_flag).shear_increment);
     put_state(kSptGroup, state::hidden);
     advanced_page(true);
@@ -427,10 +386,10 @@ std::string_view unit_text(std::string_view unit, std::int32_t unit_flag) {
 
 void lay_out(const Layout& l, const LayoutValues& v) {
   select(kSoilAdvancedPage);
-  put_menu(kModelMenu, menu_items(l.menu, l.code == 300), l.position);
+  put_menu(res::input_soil120::method_name_menu, menu_items(l.menu, l.code == 300), l.position);
   const bool defaults = v.resistance_default == 1 && !l.user_defined;
-  put_state(std::array{kResistanceDefault, kResistanceFrame}, l.user_defined ? state::hidden : state::enabled);
-  if (!l.user_defined) dialogs::WDialogPutCheckBox(kResistanceDefault, v.resistance_default == 1 ? 1 : 0);
+  put_state(std::array{res::input_soil120::resistance_parameters_check, res::input_soil120::resistance_parameters_group}, l.user_defined ? state::hidden : state::enabled);
+  if (!l.user_defined) dialogs::WDialogPutCheckBox(res::input_soil120::resistance_parameters_check, v.resistance_default == 1 ? 1 : 0);
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     const Slot& s = l.slots[i];
     const SlotFields& f = kSlots[i];
@@ -453,7 +412,7 @@ void lay_out(const Layout& l, const LayoutValues& v) {
     dialogs::WDialogPutDouble(f.field, read_only ? v.preset[i] : v.stored[i], s.format);
   }
   if (l.resistance_hidden)
-    put_state(std::array{kResistanceDefault, kResistanceFrame, kSlots[0].label, kSlots[0].field, kSlots[0].unit},
+    put_state(std::array{res::input_soil120::resistance_parameters_check, res::input_soil120::resistance_parameters_group, kSlots[0].label, kSlots[0].field, kSlots[0].unit},
               state::hidden);
   put_state(kStiffnessGroup, state::hidden);
   if (l.user_defined) {
@@ -462,23 +421,23 @@ void lay_out(const Layout& l, const LayoutValues& v) {
     put_state(kMaxGroup, state::enabled);
     const double fs_default = bound(kBoundFsMax, v.unit_flag);
     const double fb_default = bound(kBoundFbMax, v.unit_flag);
-    dialogs::WDialogRangeDouble(kMaxFs, 0.0, fs_default);
-    dialogs::WDialogRangeDouble(kMaxFb, 0.0, fb_default);
+    dialogs::WDialogRangeDouble(res::input_soil120::maximum_ultimate_shaft_resistance, 0.0, fs_default);
+    dialogs::WDialogRangeDouble(res::input_soil120::maximum_ultimate_end_bearing, 0.0, fb_default);
     const bool max_default = v.max_default == 1;
-    dialogs::WDialogPutCheckBox(kMaxDefault, max_default ? 1 : 0);
-    dialogs::WDialogPutDouble(kMaxFs, max_default ? fs_default : v.max_fs, "(F13.1)");
-    dialogs::WDialogPutDouble(kMaxFb, max_default ? fb_default : v.max_fb, "(F13.1)");
-    put_state(std::array{kMaxFs, kMaxFb}, max_default ? state::read_only : state::enabled);
+    dialogs::WDialogPutCheckBox(res::input_soil120::maximum_resistance_check, max_default ? 1 : 0);
+    dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_shaft_resistance, max_default ? fs_default : v.max_fs, "(F13.1)");
+    dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_end_bearing, max_default ? fb_default : v.max_fb, "(F13.1)");
+    put_state(std::array{res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, max_default ? state::read_only : state::enabled);
     dialogs::WDialogPutString(1298, unit_text("stress", v.unit_flag));
     dialogs::WDialogPutString(1300, unit_text("stress", v.unit_flag));
   }
   // The curve options always show their first choice; the user-defined curves stay hidden.
-  put_state(std::array{kTzFirst, kQwFirst, 1266, 1267}, state::enabled);
+  put_state(std::array{res::input_soil120::t_z_vijayvergiya_mosher_radio, res::input_soil120::q_w_vijayvergiya_mosher_radio, 1266, 1267}, state::enabled);
   put_state(std::array{1271, 1269}, state::hidden);
-  dialogs::WDialogPutString(kTzFirst, l.tz);
-  dialogs::WDialogPutString(kQwFirst, l.qw);
-  dialogs::WDialogPutRadioButton(v.tz == 1 ? kTzFirst : 1271);
-  dialogs::WDialogPutRadioButton(v.qw == 1 ? kQwFirst : 1269);
+  dialogs::WDialogPutString(res::input_soil120::t_z_vijayvergiya_mosher_radio, l.tz);
+  dialogs::WDialogPutString(res::input_soil120::q_w_vijayvergiya_mosher_radio, l.qw);
+  dialogs::WDialogPutRadioButton(v.tz == 1 ? res::input_soil120::t_z_vijayvergiya_mosher_radio : 1271);
+  dialogs::WDialogPutRadioButton(v.qw == 1 ? res::input_soil120::q_w_vijayvergiya_mosher_radio : 1269);
 }
 
 // The presets of code `code` from the strength `s` of input kind `kind` at depth `z`.
@@ -549,14 +508,14 @@ void put_list(const model::ProjectModel& project, std::int32_t selected, std::si
   for (int k = 1; k <= count; ++k) items.push_back(soil_layer_list_item(k, p.OLDNAME[k].view(), width));
   const std::vector<std::string_view> views(items.begin(), items.end());
   select(kSoilLayerDialog);
-  dialogs::WDialogPutMenu(kLayerList, views, count, std::clamp(selected, 0, count));
+  dialogs::WDialogPutMenu(res::input_soil120::soil_layer_list, views, count, std::clamp(selected, 0, count));
   CURRENTSOILLAYER() = selected;
 }
 
 void put_layer_frame(const model::ProjectModel& project, std::int32_t layer) {
   select(kSoilLayerDialog);
-  dialogs::WDialogColour(kSwatch, -1, project.SOILLAYERPROPS.OLDCOLOUR[layer]);
-  dialogs::WDialogPutString(kLayerName, project.SOILLAYERPROPS.OLDNAME[layer].view());
+  dialogs::WDialogColour(res::input_soil120::layer_number_text, -1, project.SOILLAYERPROPS.OLDCOLOUR[layer]);
+  dialogs::WDialogPutString(res::input_soil120::layer_name, project.SOILLAYERPROPS.OLDNAME[layer].view());
 }
 
 BasicInput basic_input(const model::ProjectModel& project, std::int32_t layer) {
@@ -588,12 +547,12 @@ BasicInput basic_input(const model::ProjectModel& project, std::int32_t layer) {
 void button_states(std::int32_t count) {
   select(kSoilLayerDialog);
   if (count >= 2 && count <= kMaxSoilLayers - 1) {
-    put_state(std::array{kAddButton, kInsertButton, kDeleteButton}, state::enabled);
+    put_state(std::array{res::input_soil120::soil_layer_add_button, res::input_soil120::soil_layer_insert_button, res::input_soil120::soil_layer_delete_button}, state::enabled);
   } else if (count >= kMaxSoilLayers) {
-    put_state(std::array{kAddButton, kInsertButton}, state::disabled);
+    put_state(std::array{res::input_soil120::soil_layer_add_button, res::input_soil120::soil_layer_insert_button}, state::disabled);
   } else {
-    put_state(std::array{kAddButton, kInsertButton}, state::enabled);
-    dialogs::WDialogFieldState(kDeleteButton, state::disabled);
+    put_state(std::array{res::input_soil120::soil_layer_add_button, res::input_soil120::soil_layer_insert_button}, state::enabled);
+    dialogs::WDialogFieldState(res::input_soil120::soil_layer_delete_button, state::disabled);
   }
 }
 
@@ -602,7 +561,7 @@ void button_states(std::int32_t count) {
 std::int32_t soil_layer_on_list() {
   select(kSoilLayerDialog);
   int selected = 0;
-  dialogs::WDialogGetMenu(kLayerList, selected);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_layer_list, selected);
   return selected;
 }
 
@@ -627,8 +586,8 @@ void UPDATEADVANCEINPUTTAB(model::ProjectModel& project) {
   for (int k = 1; k < layer; ++k)
     if (p.OLDSOILTYPE[k] != kClassNull) z += project.SOILLAYERTABLE.LAYERTHICKNESS[k];
   select(kSoilBasicPage);
-  const double s = get_double(kStrength);
-  const std::int32_t kind = get_radio(kFirstRadio);
+  const double s = get_double(res::input_soil120::strength_value);
+  const std::int32_t kind = get_radio(res::input_soil120::unconfined_compressive_strength_radio);
   if (code == 221) p.OLDPARAMS[layer][2] = s;
   LayoutValues v;
   for (std::size_t i = 0; i < v.stored.size(); ++i) v.stored[i] = p.OLDPARAMS[layer][static_cast<int>(i) + 3];
@@ -642,21 +601,21 @@ void UPDATEADVANCEINPUTTAB(model::ProjectModel& project) {
   v.max_fb = project.TZQZMODELTABLE.FBMAX[layer];
   v.unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
   lay_out(*l, v);
-  if (project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0) put_state(std::array{kMaxDefault, kMaxFs, kMaxFb}, state::hidden);
+  if (project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0) put_state(std::array{res::input_soil120::maximum_resistance_check, res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, state::hidden);
 }
 
 void INITIALSOILINPUT(model::ProjectModel& project) {
   select(kSoilLayerDialog);
   dialogs::WDialogTitle(std::nullopt, kTitleIcon);
-  dialogs::WDialogTooltip(kApplyButton, "Apply the changes");
+  dialogs::WDialogTooltip(res::input_soil120::soil_layer_apply_button, "Apply the changes");
   const std::int32_t count = std::clamp(project.SOILLAYERTABLE.NUMLAYERS, 0, kMaxSoilLayers);
   const std::int32_t current = CURRENTSOILLAYER();
   const std::int32_t layer = current >= 1 ? std::min(current, count) : std::min(1, count);
-  dialogs::WDialogColour(kLayerList, 255 * 65536);
+  dialogs::WDialogColour(res::input_soil120::soil_layer_list, 255 * 65536);
   if (layer >= 1) put_layer_frame(project, layer);
   put_list(project, layer, 128);
   select(kSoilLayerDialog);
-  dialogs::WDialogFieldState(kDeleteButton, count < 2 ? state::disabled : state::enabled);
+  dialogs::WDialogFieldState(res::input_soil120::soil_layer_delete_button, count < 2 ? state::disabled : state::enabled);
   if (layer < 1) return;
   UPDATEBASICINPUTTAB(basic_input(project, layer));
   UPDATEADVANCEINPUTTAB(project);
@@ -670,7 +629,7 @@ void DISPLAYSOILLAYER(model::ProjectModel& project, std::int32_t layer) {
   UPDATEADVANCEINPUTTAB(project);
   if (in.strength_input == kStrengthSptN) {
     select(kSoilLayerDialog);
-    dialogs::WDialogSetTab(kTabs, kSoilBasicPage);
+    dialogs::WDialogSetTab(res::input_soil120::soil_layer_tabs, kSoilBasicPage);
   }
 }
 
@@ -681,13 +640,13 @@ void SAVESOILPROPS(model::ProjectModel& project, std::int32_t layer) {
   auto options = [&](int k) -> std::int32_t& { return p.OLDLAYEROPTIONS[layer][k]; };
   select(kSoilLayerDialog);
   CURRENTSOILLAYER() = layer;
-  dialogs::WDialogGetString(kLayerName, p.OLDNAME[layer].ref());
+  dialogs::WDialogGetString(res::input_soil120::layer_name, p.OLDNAME[layer].ref());
   int soil_class = 0;
-  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_type_menu, soil_class);
   p.OLDSOILTYPE[layer] = soil_class;
   select(kSoilBasicPage);
-  project.SOILLAYERTABLE.LAYERTHICKNESS[layer] = get_double(kThickness);
-  p.BELOWWATERTABLE[layer] = get_check(kBelowWater);
+  project.SOILLAYERTABLE.LAYERTHICKNESS[layer] = get_double(res::input_soil120::layer_thickness);
+  p.BELOWWATERTABLE[layer] = get_check(res::input_soil120::input_layer_below_water_check);
   if (soil_class == kClassNull) {
     const bool below = p.BELOWWATERTABLE[layer] == 1;
     params(1) = below ? 10.0 : 0.0;
@@ -701,44 +660,44 @@ void SAVESOILPROPS(model::ProjectModel& project, std::int32_t layer) {
   }
   select(kSoilAdvancedPage);
   int position = 0;
-  dialogs::WDialogGetMenu(kModelMenu, position);
+  dialogs::WDialogGetMenu(res::input_soil120::method_name_menu, position);
   select(kSoilBasicPage);
-  const std::int32_t input_kind = get_radio(kFirstRadio);
+  const std::int32_t input_kind = get_radio(res::input_soil120::unconfined_compressive_strength_radio);
   if (input_kind == kStrengthSptN) position = 0;
   const std::int32_t code =
       layer_model_code(project.ANALYSISOPTIONS.SELECTEDPILETYPE, soil_class, position, p.BELOWWATERTABLE[layer]);
   if (code == 0) return;
-  params(1) = get_double(kUnitWeight);
+  params(1) = get_double(res::input_soil120::total_unit_weight);
   if (spt_code(code)) {
     int n = 0;
-    dialogs::WDialogGetInteger(kSptN, n);
+    dialogs::WDialogGetInteger(res::input_soil120::spt_n_value, n);
     params(2) = n;
-    params(3) = get_double(kSptA);
-    params(4) = get_double(kSptB);
-    params(5) = get_double(kSptKb);
-    project.TZQZMODELTABLE.FSMAX[layer] = get_double(kSptMaxFs);
-    project.TZQZMODELTABLE.FBMAX[layer] = get_double(kSptMaxFb);
+    params(3) = get_double(res::input_soil120::spt_n_constant);
+    params(4) = get_double(res::input_soil120::spt_n_constant_b);
+    params(5) = get_double(res::input_soil120::spt_n_constant_kb);
+    project.TZQZMODELTABLE.FSMAX[layer] = get_double(res::input_soil120::max_fs);
+    project.TZQZMODELTABLE.FBMAX[layer] = get_double(res::input_soil120::max_fb);
     p.OLDSTRENGTHINPUT[layer] = input_kind;
     options(5) = 1;
     options(6) = 1;
     p.OLDMETHODCODE[layer] = code;
     return;
   }
-  options(1) = get_check(kDefaultCheck);
-  params(2) = get_double(kStrength);
-  params(8) = get_double(kIncrement);
+  options(1) = get_check(res::input_soil120::set_default_value_check);
+  params(2) = get_double(res::input_soil120::strength_value);
+  params(8) = get_double(res::input_soil120::strength_increment_layer_depth);
   p.OLDSTRENGTHINPUT[layer] = input_kind;
   p.OLDMETHODCODE[layer] = code;
   select(kSoilAdvancedPage);
-  options(2) = get_check(kResistanceDefault);
+  options(2) = get_check(res::input_soil120::resistance_parameters_check);
   const int read = slots_read(code);
   for (int i = 0; i < 5; ++i) params(i + 3) = i < read ? get_double(kSlots[static_cast<std::size_t>(i)].field) : 0.0;
-  options(3) = get_check(kStiffnessDefault);
-  options(4) = get_check(kMaxDefault);
-  project.TZQZMODELTABLE.FSMAX[layer] = get_double(kMaxFs);
-  project.TZQZMODELTABLE.FBMAX[layer] = get_double(kMaxFb);
-  options(5) = get_radio(kTzFirst);
-  options(6) = get_radio(kQwFirst);
+  options(3) = get_check(res::input_soil120::stiffness_parameters_check);
+  options(4) = get_check(res::input_soil120::maximum_resistance_check);
+  project.TZQZMODELTABLE.FSMAX[layer] = get_double(res::input_soil120::maximum_ultimate_shaft_resistance);
+  project.TZQZMODELTABLE.FBMAX[layer] = get_double(res::input_soil120::maximum_ultimate_end_bearing);
+  options(5) = get_radio(res::input_soil120::t_z_vijayvergiya_mosher_radio);
+  options(6) = get_radio(res::input_soil120::q_w_vijayvergiya_mosher_radio);
 }
 
 void UPDATELAYERLISTADD(const model::ProjectModel& project, std::int32_t layer) { put_list(project, layer, 256); }
@@ -793,7 +752,7 @@ void soil_layer_colour(model::ProjectModel& project) {
   if (windows::ModalAnswer() != 1) return;
   project.SOILLAYERPROPS.OLDCOLOUR[layer] = colour;
   select(kSoilLayerDialog);
-  dialogs::WDialogColour(kSwatch, -1, colour);
+  dialogs::WDialogColour(res::input_soil120::layer_number_text, -1, colour);
 }
 
 void soil_layer_list_changed(model::ProjectModel& project) {
@@ -818,14 +777,14 @@ void soil_layer_class_changed(model::ProjectModel& project) {
   if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
   select(kSoilLayerDialog);
   int soil_class = 0;
-  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_type_menu, soil_class);
   if (soil_class != project.SOILLAYERPROPS.OLDSOILTYPE[layer]) CLICKSOILTYPEMENU(project);
 }
 
 void CLICKSOILTYPEMENU(model::ProjectModel& project) {
   select(kSoilLayerDialog);
   int soil_class = 0;
-  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_type_menu, soil_class);
   const std::int32_t layer = soil_layer_on_list();
   if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
   model::SoilLayerProps& p = project.SOILLAYERPROPS;
@@ -880,23 +839,23 @@ void CLICKSOILTYPEMENU(model::ProjectModel& project) {
 void soil_layer_strength_input_rule(const model::ProjectModel& project) {
   select(kSoilLayerDialog);
   int soil_class = 0;
-  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_type_menu, soil_class);
   select(kSoilBasicPage);
-  const std::int32_t kind = get_radio(kFirstRadio);
+  const std::int32_t kind = get_radio(res::input_soil120::unconfined_compressive_strength_radio);
   BasicInput in;
   in.unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
   const Units& u = units(in.unit_flag);
   const std::string_view rock_unit = si(in.unit_flag) ? "(MPa)" : "(lbs/in^2)";
   if (kind == kStrengthSptN) {
-    dialogs::WDialogPutString(kStrengthUnit, "(Blow Counts)");
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, "(Blow Counts)");
     put_state(kIncrementGroup, state::hidden);
     put_state(kSptGroup, state::enabled);
     advanced_page(false);
-    put_state(std::array{kStrength, kStrengthUnit}, state::hidden);
+    put_state(std::array{res::input_soil120::strength_value, res::input_soil120::strength_value_unit}, state::hidden);
     return;
   }
   if (kind == kStrengthValue && soil_class == kClassGranular) {
-    dialogs::WDialogPutString(kStrengthUnit, "(deg)");
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, "(deg)");
     put_state(kIncrementGroup, state::hidden);
     put_state(kSptGroup, state::hidden);
   } else {
@@ -913,23 +872,23 @@ void soil_layer_strength_input_rule(const model::ProjectModel& project) {
       text = "Strength increment with layer depth,UCS-inc";
       increment_unit = u.cone_increment;
     }
-    dialogs::WDialogPutString(kStrengthUnit, unit);
+    dialogs::WDialogPutString(res::input_soil120::strength_value_unit, unit);
     in.strength_default = 1;
     show_increment(in, text, increment_unit);
     put_state(kSptGroup, state::hidden);
   }
   advanced_page(true);
-  dialogs::WDialogFieldState(kSptMaxFb, state::hidden);
+  dialogs::WDialogFieldState(res::input_soil120::max_fb, state::hidden);
   show_strength_field();
 }
 
 void soil_layer_strength_default_rule() {
   select(kSoilBasicPage);
-  if (get_check(kDefaultCheck) == 1) {
-    dialogs::WDialogPutDouble(kIncrement, 0.0, "(F14.4)");
-    dialogs::WDialogFieldState(kIncrement, state::read_only);
+  if (get_check(res::input_soil120::set_default_value_check) == 1) {
+    dialogs::WDialogPutDouble(res::input_soil120::strength_increment_layer_depth, 0.0, "(F14.4)");
+    dialogs::WDialogFieldState(res::input_soil120::strength_increment_layer_depth, state::read_only);
   } else {
-    dialogs::WDialogFieldState(kIncrement, state::enabled);
+    dialogs::WDialogFieldState(res::input_soil120::strength_increment_layer_depth, state::enabled);
   }
 }
 
@@ -939,14 +898,14 @@ void CLICKPYMODELMENU(model::ProjectModel& project) {
   model::SoilLayerProps& p = project.SOILLAYERPROPS;
   select(kSoilLayerDialog);
   int soil_class = 0;
-  dialogs::WDialogGetMenu(kClassMenu, soil_class);
+  dialogs::WDialogGetMenu(res::input_soil120::soil_type_menu, soil_class);
   p.OLDLAYEROPTIONS[layer][4] = 1;
   select(kSoilAdvancedPage);
   int position = 0;
-  dialogs::WDialogGetMenu(kModelMenu, position);
+  dialogs::WDialogGetMenu(res::input_soil120::method_name_menu, position);
   select(kSoilBasicPage);
-  const double s = get_double(kStrength);
-  const std::int32_t kind = get_radio(kFirstRadio);
+  const double s = get_double(res::input_soil120::strength_value);
+  const std::int32_t kind = get_radio(res::input_soil120::unconfined_compressive_strength_radio);
   const std::int32_t unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
   const std::int32_t code =
       layer_model_code(project.ANALYSISOPTIONS.SELECTEDPILETYPE, soil_class, position, p.BELOWWATERTABLE[layer]);
@@ -982,12 +941,12 @@ void CLICKPYMODELMENU(model::ProjectModel& project) {
   }
   if (code != 131 && code != 133 && code != 221) v.preset = v.stored;
   lay_out(*l, v);
-  if (project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0) put_state(std::array{kMaxDefault, kMaxFs, kMaxFb}, state::hidden);
+  if (project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0) put_state(std::array{res::input_soil120::maximum_resistance_check, res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, state::hidden);
 }
 
 void CLICKPYDEFAULTOPTION(model::ProjectModel& project) {
   select(kSoilAdvancedPage);
-  if (get_check(kResistanceDefault) == 1) {
+  if (get_check(res::input_soil120::resistance_parameters_check) == 1) {
     CLICKPYMODELMENU(project);
     return;
   }
@@ -1007,11 +966,11 @@ void CLICKPYDEFAULTOPTION(model::ProjectModel& project) {
 
 void soil_layer_stiffness_default_rule() {
   select(kSoilAdvancedPage);
-  if (get_check(kStiffnessDefault) == 1) {
-    dialogs::WDialogPutDouble(1281, 0.0, "(F6.3)");
-    dialogs::WDialogFieldState(1281, state::read_only);
+  if (get_check(res::input_soil120::stiffness_parameters_check) == 1) {
+    dialogs::WDialogPutDouble(res::input_soil120::stiffness_increment_layer_depth, 0.0, "(F6.3)");
+    dialogs::WDialogFieldState(res::input_soil120::stiffness_increment_layer_depth, state::read_only);
   } else {
-    dialogs::WDialogFieldState(1281, state::enabled);
+    dialogs::WDialogFieldState(res::input_soil120::stiffness_increment_layer_depth, state::enabled);
   }
 }
 
@@ -1020,15 +979,15 @@ void soil_layer_max_default_rule(model::ProjectModel& project) {
   if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;
   const std::int32_t unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
   select(kSoilAdvancedPage);
-  dialogs::WDialogRangeDouble(kMaxFs, 0.0, bound(kBoundFsMax, unit_flag));
-  dialogs::WDialogRangeDouble(kMaxFb, 0.0, bound(kBoundFbMax, unit_flag));
-  const bool set = get_check(kMaxDefault) == 1;
+  dialogs::WDialogRangeDouble(res::input_soil120::maximum_ultimate_shaft_resistance, 0.0, bound(kBoundFsMax, unit_flag));
+  dialogs::WDialogRangeDouble(res::input_soil120::maximum_ultimate_end_bearing, 0.0, bound(kBoundFbMax, unit_flag));
+  const bool set = get_check(res::input_soil120::maximum_resistance_check) == 1;
   project.SOILLAYERPROPS.OLDLAYEROPTIONS[layer][4] = set ? 1 : 0;
-  put_state(std::array{kMaxFs, kMaxFb}, set ? state::read_only : state::enabled);
+  put_state(std::array{res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, set ? state::read_only : state::enabled);
   const bool downdrag = project.SOILLAYERTABLE.DOWNDRAGFLAG[layer] != 0;
-  dialogs::WDialogPutDouble(kMaxFs, downdrag ? project.TZQZMODELTABLE.FSMAX[layer] : bound(kBoundFsMax, unit_flag),
+  dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_shaft_resistance, downdrag ? project.TZQZMODELTABLE.FSMAX[layer] : bound(kBoundFsMax, unit_flag),
                             "(F13.1)");
-  dialogs::WDialogPutDouble(kMaxFb, downdrag ? project.TZQZMODELTABLE.FBMAX[layer] : bound(kBoundFbMax, unit_flag),
+  dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_end_bearing, downdrag ? project.TZQZMODELTABLE.FBMAX[layer] : bound(kBoundFbMax, unit_flag),
                             "(F13.1)");
 }
 

@@ -22,18 +22,11 @@
 #include "model/limits.h"
 #include "model/material_codes.h"
 #include "profile/figures.h"
+#include "resources/names/input_layers.h"
 
 namespace input {
 namespace {
 
-constexpr int kLayerPicture = 1427;
-constexpr int kAdd = 1428;
-constexpr int kInsert = 1429;
-constexpr int kDelete = 1430;
-constexpr int kWaterLabel = 1424;
-constexpr int kGroundLabel = 1426;
-constexpr int kWaterDepth = 1433;
-constexpr int kGroundLevel = 1434;
 constexpr int kLayerIcon = 2041;
 
 constexpr int kEnabled = 1;
@@ -93,9 +86,9 @@ double cell_double(int grid, int column, int row) {
 void button_states(int n) {
   dialogs::WDialogSelect(kSoilLayersDialog);
   const int add = n >= model::kMaxLayers ? kReadOnly : kEnabled;
-  dialogs::WDialogFieldState(kAdd, add);
-  dialogs::WDialogFieldState(kInsert, add);
-  dialogs::WDialogFieldState(kDelete, n < 2 ? kReadOnly : kEnabled);
+  dialogs::WDialogFieldState(res::input_layers::soil_layers_add_button, add);
+  dialogs::WDialogFieldState(res::input_layers::soil_layers_insert_button, add);
+  dialogs::WDialogFieldState(res::input_layers::soil_layers_delete_button, n < 2 ? kReadOnly : kEnabled);
 }
 
 void row_colour(const model::ProjectModel& project, int row) {
@@ -135,8 +128,8 @@ void show_row(model::ProjectModel& project, int row) {
 }
 
 void put_additional_fields(const model::ProjectModel& project) {
-  dialogs::WDialogPutDouble(kWaterDepth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
-  dialogs::WDialogPutDouble(kGroundLevel, project.SOILLAYERTABLE.GROUNDELEVATION);
+  dialogs::WDialogPutDouble(res::input_layers::water_table_depth, project.SOILLAYERTABLE.WATERTABLEDEPTH);
+  dialogs::WDialogPutDouble(res::input_layers::elevation_ground_surface, project.SOILLAYERTABLE.GROUNDELEVATION);
 }
 
 // The layer column, or an empty grey area while a layer has zero thickness (the column cannot
@@ -147,7 +140,7 @@ void draw_or_clear(const model::ProjectModel& project) {
     return;
   }
   dialogs::WDialogSelect(kSoilLayersDialog);
-  graphics::IGrSelect(graphics::kTargetField, kLayerPicture);
+  graphics::IGrSelect(graphics::kTargetField, res::input_layers::soil_layers_picture);
   graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   graphics::IGrColourNumbering(24);
   graphics::IGrColourClear(240 + 256 * 240 + 65536 * 240);
@@ -223,7 +216,7 @@ void apply_levels(model::ProjectModel& project) {
   dialogs::WDialogSelect(kSoilLayersDialog);
   level_rules(project);
   auto& layers = project.SOILLAYERTABLE;
-  dialogs::WDialogGetDouble(kWaterDepth, layers.WATERTABLEDEPTH);
+  dialogs::WDialogGetDouble(res::input_layers::water_table_depth, layers.WATERTABLEDEPTH);
   if (layer_count(project) >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
   for (int i = 1; i <= layer_count(project); ++i) show_levels(project, i);
   put_additional_fields(project);
@@ -259,21 +252,21 @@ void LOADLAYERGEOMETRY(model::ProjectModel& project) {
   grid::WGridLabelColumn(kSoilLayerGrid, kMaterialColumn, "Material Name");
   grid::WGridLabelColumn(kSoilLayerGrid, kTopColumn, metres ? "Top (m)" : "Top (ft)");
   grid::WGridLabelColumn(kSoilLayerGrid, kBottomColumn, metres ? "Bottom (m)" : "Bottom (ft)");
-  dialogs::WDialogPutString(kWaterLabel, metres ? "Depth of water table below the ground surface (m)"
+  dialogs::WDialogPutString(res::input_layers::water_table_depth_label, metres ? "Depth of water table below the ground surface (m)"
                                                 : "Depth of water table below the ground surface (ft)");
-  dialogs::WDialogPutString(kGroundLabel,
+  dialogs::WDialogPutString(res::input_layers::elevation_ground_surface_label,
                             metres ? "Elevation of ground surface (m)" : "Elevation of ground surface (ft)");
 
-  dialogs::WDialogFieldState(kGroundLevel, kReadOnly);
+  dialogs::WDialogFieldState(res::input_layers::elevation_ground_surface, kReadOnly);
   if (n >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
   put_additional_fields(project);
   for (int i = 1; i <= n; ++i) show_row(project, i);
 
   if (n >= 1) grid::WGridSetCell(kSoilLayerGrid, kTopColumn, 1);
   draw_or_clear(project);
-  dialogs::WDialogTooltip(kAdd, "Add a new soil layer");
-  dialogs::WDialogTooltip(kInsert, "Insert soil layer before the selected layer");
-  dialogs::WDialogTooltip(kDelete, "Delete the selected soil layer");
+  dialogs::WDialogTooltip(res::input_layers::soil_layers_add_button, "Add a new soil layer");
+  dialogs::WDialogTooltip(res::input_layers::soil_layers_insert_button, "Insert soil layer before the selected layer");
+  dialogs::WDialogTooltip(res::input_layers::soil_layers_delete_button, "Delete the selected soil layer");
 }
 
 void ADDPYLAYERS(model::ProjectModel& project) {
@@ -357,8 +350,8 @@ std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void
   read_rows(project);
   ZEROTHICKNESSFLAG() = has_zero_thickness(project) ? 1 : 0;
   auto& layers = project.SOILLAYERTABLE;
-  dialogs::WDialogGetDouble(kWaterDepth, layers.WATERTABLEDEPTH);
-  dialogs::WDialogGetDouble(kGroundLevel, layers.GROUNDELEVATION);
+  dialogs::WDialogGetDouble(res::input_layers::water_table_depth, layers.WATERTABLEDEPTH);
+  dialogs::WDialogGetDouble(res::input_layers::elevation_ground_surface, layers.GROUNDELEVATION);
   for (int c = 1; c <= model::kMaxCptRecords; ++c) project.CPTSTORE.CPTGROUNDLEVEL[c] = layers.GROUNDELEVATION;
   if (ZEROTHICKNESSFLAG() == 0) {
     profile::DRAWLAYERGEOMETRY(project);

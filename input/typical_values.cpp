@@ -12,11 +12,12 @@
 #include "dialogs/text_fields.h"
 #include "grid/api.h"
 #include "model/unit_constants.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_typical.h"
 
 namespace input {
 namespace {
 
-constexpr int kMaterialDialog = 207;
 constexpr std::string_view kValueFormat = "(F13.3)";
 
 // Colours as red + 256 green + 65536 blue.
@@ -178,9 +179,6 @@ constexpr std::array<CopyStep, 4> kRp2geoCopy{
     {{1578, 1398}, {1570, 1404}, {1569, 1407, 1.0, true}, {1571, 1408, 1.0, true}}};
 
 // ---- Sydney sandstone and shale after Pells ----
-constexpr int kPellsDialog = 214;
-constexpr int kPellsClassGrid = 1533;
-constexpr int kRockTypeRadio = 1531;
 constexpr std::array<std::string_view, 5> kPellsHeadings{
     "Rock Class", "Ultimate End Bearing (MPa)", "Ultimate Shaft Adhesion (kPa)", "Typical E (MPa)", "Select"};
 constexpr std::array<std::string_view, 4> kPellsClassHeadings{"Rock Class", "UCS (MPa)", "Defect Spacing (mm)",
@@ -234,7 +232,7 @@ constexpr std::array<Table, 8> kTables{{
     {220, 1547, kGeneralHeadings, kGeneralRows, 4, "Select value", 0, kGeneralFields, kGeneralCopy},
     {232, 1568, kApiHeadings, kApiRows, 7, "Select", 0, kApiFields, kApiCopy},
     {234, 1579, kRp2geoHeadings, kRp2geoRows, 7, "Select", 0, kRp2geoFields, kRp2geoCopy},
-    {kPellsDialog, 1534, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
+    {res::input_typical::pells_1998_dialog, 1534, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
 }};
 
 struct TableDialog {
@@ -249,7 +247,7 @@ constexpr std::array<TableDialog, 8> kTableDialogs{{
     {model::TypicalTable::general_rock, 220},
     {model::TypicalTable::api_sand, 232},
     {model::TypicalTable::api_rp2geo_sand, 234},
-    {model::TypicalTable::pells_sydney, kPellsDialog},
+    {model::TypicalTable::pells_sydney, res::input_typical::pells_1998_dialog},
 }};
 
 const Table* table_of(int dialog) {
@@ -261,13 +259,13 @@ const Table* table_of(int dialog) {
 // The rock type the Pells dialog's radio group shows: 1 sandstone, 2 shale.
 int shown_rock_type() {
   int index = 1;
-  dialogs::WDialogGetRadioButton(kRockTypeRadio, index);
+  dialogs::WDialogGetRadioButton(res::input_typical::sydney_sandstone_radio, index);
   return index == 2 ? 2 : 1;
 }
 
 // The rows a table shows now: the Pells table's follow its rock type.
 std::span<const TableRow> shown_rows(const Table& table) {
-  if (table.dialog == kPellsDialog && shown_rock_type() == 2) return kShaleRows;
+  if (table.dialog == res::input_typical::pells_1998_dialog && shown_rock_type() == 2) return kShaleRows;
   return table.rows;
 }
 
@@ -303,12 +301,12 @@ void fill_pells_grids(const Table& table) {
   const bool shale = shown_rock_type() == 2;
   const auto& classes = shale ? kShaleClasses : kSandstoneClasses;
   for (int column = 1; column <= static_cast<int>(kPellsClassHeadings.size()); ++column)
-    grid::WGridLabelColumn(kPellsClassGrid, column, kPellsClassHeadings[static_cast<std::size_t>(column - 1)]);
-  grid::WGridColourLines(kPellsClassGrid, kWhite);
+    grid::WGridLabelColumn(res::input_typical::pells_1998_class_grid, column, kPellsClassHeadings[static_cast<std::size_t>(column - 1)]);
+  grid::WGridColourLines(res::input_typical::pells_1998_class_grid, kWhite);
   for (int row = 1; row <= static_cast<int>(classes.size()); ++row) {
     const TableRow& cells = classes[static_cast<std::size_t>(row - 1)];
     for (int column = 1; column <= static_cast<int>(kPellsClassHeadings.size()); ++column)
-      grid::WGridPutCellString(kPellsClassGrid, column, row, cells.cells[static_cast<std::size_t>(column - 1)]);
+      grid::WGridPutCellString(res::input_typical::pells_1998_class_grid, column, row, cells.cells[static_cast<std::size_t>(column - 1)]);
   }
   const auto rows = shown_rows(table);
   for (int row = 1; row <= row_count(table); ++row)
@@ -326,13 +324,13 @@ void load_typical_table(int dialog) {
   dialogs::WDialogLoad(dialog);
   dialogs::WDialogSelect(dialog);
   // The Pells table opens on sandstone; later openings keep the rock type last shown.
-  if (first_opening && dialog == kPellsDialog) dialogs::WDialogPutRadioButton(kRockTypeRadio);
+  if (first_opening && dialog == res::input_typical::pells_1998_dialog) dialogs::WDialogPutRadioButton(res::input_typical::sydney_sandstone_radio);
   const int grid = table->grid;
   if (!table->keeps_row_count) grid::WGridRows(grid, row_count(*table));
   grid::WGridColourLines(grid, kWhite);
   for (int column = 1; column <= static_cast<int>(table->headings.size()); ++column)
     grid::WGridLabelColumn(grid, column, table->headings[static_cast<std::size_t>(column - 1)]);
-  if (dialog == kPellsDialog) {
+  if (dialog == res::input_typical::pells_1998_dialog) {
     fill_pells_grids(*table);
   } else {
     for (int row = 1; row <= row_count(*table); ++row)
@@ -347,7 +345,7 @@ void load_typical_table(int dialog) {
   }
   // The Pells values are those of the class I rock the radio group shows, which the dialog
   // keeps from its last opening.
-  if (dialog == kPellsDialog) put_values(*table, shown_rows(*table)[0]);
+  if (dialog == res::input_typical::pells_1998_dialog) put_values(*table, shown_rows(*table)[0]);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -379,7 +377,7 @@ void copy_typical_values(int dialog, std::int32_t unit_flag) {
       if (table->fields[k].field == field) return read[k];
     return 0.0;
   };
-  dialogs::WDialogSelect(kMaterialDialog);
+  dialogs::WDialogSelect(res::input_materials::soil_material_dialog);
   for (const CopyStep& step : table->copies) {
     double value = step.from == 0 ? step.factor : value_of(step.from) * step.factor;
     if (step.stress && unit_flag != 1) value /= model::UnitConstants::kpa_per_psf;
@@ -388,8 +386,8 @@ void copy_typical_values(int dialog, std::int32_t unit_flag) {
 }
 
 void UPDATEPELLSCHECKBOXROCKTYPE() {
-  const Table* table = table_of(kPellsDialog);
-  dialogs::WDialogSelect(kPellsDialog);
+  const Table* table = table_of(res::input_typical::pells_1998_dialog);
+  dialogs::WDialogSelect(res::input_typical::pells_1998_dialog);
   fill_pells_grids(*table);
   put_values(*table, shown_rows(*table)[0]);
   clear_ticks(*table);

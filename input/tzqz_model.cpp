@@ -20,25 +20,12 @@
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
 #include "model/material_models.h"
+#include "resources/names/input_approach.h"
 
 namespace input {
 namespace {
 
 constexpr int kIcon = 2041;
-constexpr int kTzMenu = 1596;
-constexpr int kQzMenu = 1597;
-constexpr int kTzCurves = 1744;
-constexpr int kQzCurves = 1639;
-constexpr int kTzLabel = 1659;
-constexpr int kTzValue = 1660;
-constexpr int kQzLabel = 1662;
-constexpr int kQzValue = 1661;
-constexpr int kPoissonLabel = 1664;
-constexpr int kPoissonValue = 1663;
-constexpr int kShaftLimitLabel = 1017;
-constexpr int kBaseLimitLabel = 1018;
-constexpr int kShaftLimit = 1598;
-constexpr int kBaseLimit = 1599;
 
 constexpr int kTzUserDefined = 9;
 constexpr int kQzUserDefined = 8;
@@ -93,52 +80,52 @@ void put_layer_value(int field, const model::Array<double, model::kMaxLayers>& v
 void put_tz_parameter(const model::ProjectModel& project, int layer, int tz, Moment moment) {
   const auto& table = project.TZQZMODELTABLE;
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
-  dialogs::WDialogFieldState(kTzCurves, tz == kTzUserDefined ? kEnabled : kHidden);
+  dialogs::WDialogFieldState(res::input_approach::edit_user_defined_tz_button, tz == kTzUserDefined ? kEnabled : kHidden);
   switch (tz) {
     case 1:
-      set_states({kTzLabel, kTzValue}, kEnabled);
-      dialogs::WDialogPutString(kTzLabel, "API Residual Ratio");
-      dialogs::WDialogRangeDouble(kTzValue, 0.1, 0.9);
-      put_layer_value(kTzValue, table.TZRESIDUALRATIO, layer, "(F15.3)");
+      set_states({res::input_approach::initial_modulus_shaft_resistance_label, res::input_approach::initial_modulus_shaft_resistance}, kEnabled);
+      dialogs::WDialogPutString(res::input_approach::initial_modulus_shaft_resistance_label, "API Residual Ratio");
+      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, 0.1, 0.9);
+      put_layer_value(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO, layer, "(F15.3)");
       break;
     case 5:
     case 8:
-      set_states({kTzLabel, kTzValue}, kEnabled);
+      set_states({res::input_approach::initial_modulus_shaft_resistance_label, res::input_approach::initial_modulus_shaft_resistance}, kEnabled);
       if (tz == 5) {
-        dialogs::WDialogPutString(kTzLabel, si ? "Initial modulus of shaft resistance, Ef (kPa/m)"
+        dialogs::WDialogPutString(res::input_approach::initial_modulus_shaft_resistance_label, si ? "Initial modulus of shaft resistance, Ef (kPa/m)"
                                                : "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)");
       } else {
-        dialogs::WDialogPutString(kTzLabel, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
+        dialogs::WDialogPutString(res::input_approach::initial_modulus_shaft_resistance_label, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
       }
-      dialogs::WDialogRangeDouble(kTzValue, 0.1, std::nullopt);
-      put_layer_value(kTzValue, table.TZMODULUS, layer, moment == Moment::opening ? "(ES15.3)" : "(F15.3)");
+      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, 0.1, std::nullopt);
+      put_layer_value(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS, layer, moment == Moment::opening ? "(ES15.3)" : "(F15.3)");
       break;
-    default: set_states({kTzLabel, kTzValue}, kHidden); break;
+    default: set_states({res::input_approach::initial_modulus_shaft_resistance_label, res::input_approach::initial_modulus_shaft_resistance}, kHidden); break;
   }
 }
 
 void put_qz_parameter(const model::ProjectModel& project, int layer, int qz, Moment moment) {
   const auto& table = project.TZQZMODELTABLE;
-  dialogs::WDialogFieldState(kQzCurves, qz == kQzUserDefined ? kEnabled : kHidden);
+  dialogs::WDialogFieldState(res::input_approach::edit_user_defined_qz_button, qz == kQzUserDefined ? kEnabled : kHidden);
   switch (qz) {
     case 3:
-      set_states({kQzLabel, kQzValue}, kEnabled);
-      set_states({kPoissonLabel, kPoissonValue}, kHidden);
-      dialogs::WDialogPutString(kQzLabel, "Strain Factor, Eps50");
-      put_layer_value(kQzValue, table.QZEPS50, layer, "(F10.4)");
+      set_states({res::input_approach::youngs_modulus_e_label, res::input_approach::youngs_modulus_e}, kEnabled);
+      set_states({res::input_approach::poissons_ratio_mu_label, res::input_approach::poissons_ratio_mu}, kHidden);
+      dialogs::WDialogPutString(res::input_approach::youngs_modulus_e_label, "Strain Factor, Eps50");
+      put_layer_value(res::input_approach::youngs_modulus_e, table.QZEPS50, layer, "(F10.4)");
       break;
     case 7: {
-      set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kEnabled);
+      set_states({res::input_approach::youngs_modulus_e_label, res::input_approach::youngs_modulus_e, res::input_approach::poissons_ratio_mu_label, res::input_approach::poissons_ratio_mu}, kEnabled);
       const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
       const bool opening = moment == Moment::opening;
-      dialogs::WDialogPutString(kQzLabel, !si       ? "Young's Modulus, E (lbf/ft^2)"
+      dialogs::WDialogPutString(res::input_approach::youngs_modulus_e_label, !si       ? "Young's Modulus, E (lbf/ft^2)"
                                           : opening ? "Young's Modulus, E (kPa)"
                                                     : "Young's Modulus, E (kN/m^2)");
-      put_layer_value(kQzValue, table.QZMODULUS, layer, opening ? "(ES15.3)" : "(F15.3)");
-      put_layer_value(kPoissonValue, table.QZPOISSON, layer, "(F15.3)");
+      put_layer_value(res::input_approach::youngs_modulus_e, table.QZMODULUS, layer, opening ? "(ES15.3)" : "(F15.3)");
+      put_layer_value(res::input_approach::poissons_ratio_mu, table.QZPOISSON, layer, "(F15.3)");
       break;
     }
-    default: set_states({kQzLabel, kQzValue, kPoissonLabel, kPoissonValue}, kHidden); break;
+    default: set_states({res::input_approach::youngs_modulus_e_label, res::input_approach::youngs_modulus_e, res::input_approach::poissons_ratio_mu_label, res::input_approach::poissons_ratio_mu}, kHidden); break;
   }
 }
 
@@ -176,17 +163,17 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
   const int qz = shown_qz_model(project, layer);
   dialogs::WDialogLoad(kAdvancedInputDialog);
   dialogs::WDialogSelect(kAdvancedInputDialog);
-  put_menu(kTzMenu, kTzModelItems, tz);
-  put_menu(kQzMenu, kQzModelItems, qz);
+  put_menu(res::input_approach::tz_model_menu, kTzModelItems, tz);
+  put_menu(res::input_approach::qz_model_menu, kQzModelItems, qz);
   put_tz_parameter(project, layer, tz, Moment::opening);
   put_qz_parameter(project, layer, qz, Moment::opening);
   const auto& table = project.TZQZMODELTABLE;
-  dialogs::WDialogPutDouble(kShaftLimit, table.FSMAX[layer], "(F15.3)");
-  dialogs::WDialogPutDouble(kBaseLimit, table.FBMAX[layer], "(F15.3)");
+  dialogs::WDialogPutDouble(res::input_approach::maximum_ultimate_shaft_resistance, table.FSMAX[layer], "(F15.3)");
+  dialogs::WDialogPutDouble(res::input_approach::maximum_ultimate_end_bearing, table.FBMAX[layer], "(F15.3)");
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
-  dialogs::WDialogPutString(kShaftLimitLabel, si ? "Maximum ultimate shaft resistance, fs-max (kPa)"
+  dialogs::WDialogPutString(res::input_approach::maximum_ultimate_shaft_resistance_label, si ? "Maximum ultimate shaft resistance, fs-max (kPa)"
                                                  : "Maximum ultimate shaft resistance, fs-max (lbf/ft^2)");
-  dialogs::WDialogPutString(kBaseLimitLabel, si ? "Maximum ultimate end bearing resistance, fb-max (kPa)"
+  dialogs::WDialogPutString(res::input_approach::maximum_ultimate_end_bearing_label, si ? "Maximum ultimate end bearing resistance, fb-max (kPa)"
                                                 : "Maximum ultimate end bearing resistance, fb-max (lbf/ft^2)");
   dialogs::WDialogTitle(std::string(kTitle) + layer_digits(layer), kIcon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -196,29 +183,29 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   if (!valid_layer(layer)) return;
   dialogs::WDialogSelect(kAdvancedInputDialog);
   auto& table = project.TZQZMODELTABLE;
-  const int tz = menu_item(kTzMenu);
-  const int qz = menu_item(kQzMenu);
+  const int tz = menu_item(res::input_approach::tz_model_menu);
+  const int qz = menu_item(res::input_approach::qz_model_menu);
   table.TZMODEL[layer] = tz;
   table.QZMODEL[layer] = qz;
-  if (tz == 1) dialogs::WDialogGetDouble(kTzValue, table.TZRESIDUALRATIO[layer]);
-  if (tz == 5 || tz == 8) dialogs::WDialogGetDouble(kTzValue, table.TZMODULUS[layer]);
-  if (qz == 3) dialogs::WDialogGetDouble(kQzValue, table.QZEPS50[layer]);
+  if (tz == 1) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO[layer]);
+  if (tz == 5 || tz == 8) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS[layer]);
+  if (qz == 3) dialogs::WDialogGetDouble(res::input_approach::youngs_modulus_e, table.QZEPS50[layer]);
   if (qz == 7) {
-    dialogs::WDialogGetDouble(kQzValue, table.QZMODULUS[layer]);
-    dialogs::WDialogGetDouble(kPoissonValue, table.QZPOISSON[layer]);
+    dialogs::WDialogGetDouble(res::input_approach::youngs_modulus_e, table.QZMODULUS[layer]);
+    dialogs::WDialogGetDouble(res::input_approach::poissons_ratio_mu, table.QZPOISSON[layer]);
   }
-  dialogs::WDialogGetDouble(kShaftLimit, table.FSMAX[layer]);
-  dialogs::WDialogGetDouble(kBaseLimit, table.FBMAX[layer]);
+  dialogs::WDialogGetDouble(res::input_approach::maximum_ultimate_shaft_resistance, table.FSMAX[layer]);
+  dialogs::WDialogGetDouble(res::input_approach::maximum_ultimate_end_bearing, table.FBMAX[layer]);
 }
 
 void tz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
-  put_tz_parameter(project, layer, menu_item(kTzMenu), Moment::menu_change);
+  put_tz_parameter(project, layer, menu_item(res::input_approach::tz_model_menu), Moment::menu_change);
 }
 
 void qz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
-  put_qz_parameter(project, layer, menu_item(kQzMenu), Moment::menu_change);
+  put_qz_parameter(project, layer, menu_item(res::input_approach::qz_model_menu), Moment::menu_change);
 }
 
 }  // namespace input

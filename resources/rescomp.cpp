@@ -143,6 +143,8 @@ const char* kind_text(services::ResourceName::Kind kind) {
       return "menu";
     case services::ResourceName::Kind::Toolbar:
       return "toolbar";
+    case services::ResourceName::Kind::String:
+      return "string";
   }
   return "";
 }

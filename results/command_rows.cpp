@@ -137,15 +137,15 @@ using R = dispatch::ProgramCalls::Results;
 
 void register_command_rows(ProgramState& state) {
   // Each menu command with the toolbar button of the same action beside it.
-  on({rw::view_output_file, 40128}, up_call(&R::SAVEFUNDARARESULTSINTOTEXTFILE));
-  on({rw::print_report, 40140}, up_call(&R::PRINTFUNDARAOUTPUT));
+  on({rw::view_output_file, rw::output_file_button}, up_call(&R::SAVEFUNDARARESULTSINTOTEXTFILE));
+  on({rw::print_report, rw::print_report_button}, up_call(&R::PRINTFUNDARAOUTPUT));
   twin_of(rw::soil_layer_information, ap::soil_layer_input_summary);
   twin_of(rw::pile_section_information, ap::pile_input_summary);
-  on({rw::single_design_plot, 40127}, up_call(&R::LOADFUNDARAMULTIPLEPLOT));
-  on({rw::multiple_design_plot, 40129}, up_call(&R::LOADFUNDARADESIGNPLOT));
-  on({rw::tz_qz_settlement_curve, 40105}, up_call(&R::LOADPSCURVEDIALOG));
-  on({rw::fleming_settlement_curve, 40172}, up_call(&R::LOADPSCURVEDIALOGFLEMING));
-  on({rw::more_settlement_results, 40109}, up_call(&R::LOADAFCURVEDIALOG));
+  on({rw::single_design_plot, rw::single_design_plot_button}, up_call(&R::LOADFUNDARAMULTIPLEPLOT));
+  on({rw::multiple_design_plot, rw::multiple_design_plot_button}, up_call(&R::LOADFUNDARADESIGNPLOT));
+  on({rw::tz_qz_settlement_curve, rw::tzqz_settlement_button}, up_call(&R::LOADPSCURVEDIALOG));
+  on({rw::fleming_settlement_curve, rw::fleming_settlement_button}, up_call(&R::LOADPSCURVEDIALOGFLEMING));
+  on({rw::more_settlement_results, rw::more_results_button}, up_call(&R::LOADAFCURVEDIALOG));
   const auto node_curves = [](int dialog, std::function<void()> R::* load) {
     return [dialog, load] {
       const auto& ready = up().node_curve_results_ready;
@@ -155,10 +155,10 @@ void register_command_rows(ProgramState& state) {
       show_loaded(dialog);
     };
   };
-  on({rw::tz_curve_plot, 40102}, node_curves(res::node_curves::tz_curves_dialog, &R::LOADTZCURVEDIALOG));
-  on({rw::qz_curve_plot, 40131}, node_curves(res::node_curves::qz_curves_dialog, &R::LOADQZCURVEDIALOG));
+  on({rw::tz_curve_plot, rw::tz_curves_button}, node_curves(res::node_curves::tz_curves_dialog, &R::LOADTZCURVEDIALOG));
+  on({rw::qz_curve_plot, rw::qz_curves_button}, node_curves(res::node_curves::qz_curves_dialog, &R::LOADQZCURVEDIALOG));
   on({rw::cpt_data_plot}, [&state] { cpt_data_plot(state); });
-  on({ap::plots_select_results, 40132}, [&state] {
+  on({ap::plots_select_results, rw::chart_option_button}, [&state] {
     open_plot_style_selection(state, 0);
     show_loaded(res::results_plot_selection::plot_selection_dialog);
   });

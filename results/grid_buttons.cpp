@@ -12,6 +12,8 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
+#include "resources/names/cpt_import.h"
+#include "resources/names/node_curves.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
@@ -19,12 +21,6 @@
 namespace results {
 namespace {
 
-constexpr int kTzNodeDialog = 103;
-constexpr int kTzSectionCombo = 1719;
-constexpr int kQzNodeDialog = 241;
-constexpr int kQzSectionCombo = 1590;
-constexpr int kCptFileDialog = 260;
-constexpr int kFirstDataLineField = 1546;
 constexpr int kPreviewLines = 10000;  // the CPT file preview shows at most this many lines
 
 constexpr int kTzIcon = 2002;
@@ -142,9 +138,9 @@ int combo_section(const model::ProjectModel& project, int dialog, int combo) {
 }
 
 bool put_first_data_line(int line) {
-  if (!within(line, 1, kPreviewLines) || !loaded(kCptFileDialog)) return false;
-  dialogs::WDialogSelect(kCptFileDialog);
-  dialogs::WDialogPutInteger(kFirstDataLineField, line);
+  if (!within(line, 1, kPreviewLines) || !loaded(res::cpt_import::cpt_file_preview_dialog)) return false;
+  dialogs::WDialogSelect(res::cpt_import::cpt_file_preview_dialog);
+  dialogs::WDialogPutInteger(res::cpt_import::first_data_line, line);
   return true;
 }
 
@@ -160,11 +156,11 @@ GridButtonOutcome PUSHBUTTONGRIDFUNDARA(model::ProjectModel& project, const wind
       (void)open_design_curve_style(project, row);
       break;
     case kTzNodeGrid:
-      if (const int s = combo_section(project, kTzNodeDialog, kTzSectionCombo); s != 0)
+      if (const int s = combo_section(project, res::node_curves::tz_curves_dialog, res::node_curves::tz_curves_menu); s != 0)
         (void)open_calculation_text(project, CurveText::tz, s, row);
       break;
     case kQzNodeGrid:
-      if (const int s = combo_section(project, kQzNodeDialog, kQzSectionCombo); s != 0)
+      if (const int s = combo_section(project, res::node_curves::qz_curves_dialog, res::node_curves::qz_curves_menu); s != 0)
         (void)open_calculation_text(project, CurveText::qz, s, row);
       break;
     case kLayerGrid:

@@ -15,6 +15,7 @@
 #include "dialogs/show.h"
 #include "dialogs/trees.h"
 #include "graphics/state.h"
+#include "resources/names/results_plot_selection.h"
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
@@ -33,7 +34,6 @@ constexpr ClientSize kFixedClient{1366, 768};
 constexpr int kWindowFlags = 295;  // system menu, boxes, sizable, status bar, owned
 constexpr int kLeftPaneWidth = 2050;  // of 9999 window units
 constexpr int kStatusPaneWidth = 2250;
-constexpr int kPlotSelection = 283;
 
 constexpr int kTreeRoot = 10001;
 constexpr std::array<std::string_view, 6> kTreeTexts{
@@ -182,8 +182,8 @@ bool output_window_open() { return results_window_state().OUTPUTWINDOWSTATE.open
 void output_window_closed() { results_window_state().OUTPUTWINDOWSTATE.open = 0; }
 
 void CLOSEOUTPUTWINDOW() {
-  if (dialogs::dialog_window_by_id(kPlotSelection) != platform::Handle::none) {
-    dialogs::WDialogSelect(kPlotSelection);
+  if (dialogs::dialog_window_by_id(res::results_plot_selection::plot_selection_dialog) != platform::Handle::none) {
+    dialogs::WDialogSelect(res::results_plot_selection::plot_selection_dialog);
     dialogs::WDialogHide();
   }
   OutputWindowState& state = results_window_state().OUTPUTWINDOWSTATE;

@@ -13,6 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
+#include "resources/names/results_plot_selection.h"
 #include "results/output_grid.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -22,14 +23,6 @@
 namespace results {
 namespace {
 
-constexpr int kChartList = 1720;
-constexpr int kItemList = 1649;
-constexpr int kSectionList = 1650;
-constexpr int kSwatch = 1612;
-constexpr int kThickness = 1613;
-constexpr int kLineType = 1614;
-constexpr int kChartCount = 1651;
-constexpr int kDesignAction = 1729;
 
 constexpr std::array<std::string_view, 2> kLineTypes = {"-----------  Solid Line",
                                                         "- - - - - -  Dash Line"};
@@ -106,7 +99,7 @@ int selection(int field) {
 
 // The section chosen in list 1650, when it names one the style arrays hold.
 std::int32_t* chosen_entry(model::Array<std::int32_t, model::kMaxSections>& values) {
-  const int section = selection(kSectionList);
+  const int section = selection(res::results_plot_selection::select_pile_list);
   if (section < 1 || section > model::kMaxSections) return nullptr;
   return &values[section];
 }
@@ -123,16 +116,16 @@ std::int32_t line_type_of_item(int item, std::int32_t stored) {
 
 // The line type, swatch and thickness of a section (1 .. 10).
 void put_section_style(const model::PlotSettings& settings, std::int32_t section) {
-  dialogs::WDialogPutMenu(kLineType, kLineTypes, static_cast<int>(kLineTypes.size()),
+  dialogs::WDialogPutMenu(res::results_plot_selection::line_type_menu, kLineTypes, static_cast<int>(kLineTypes.size()),
                           line_type_item(settings.SECTIONLINETYPE[section]));
-  dialogs::WDialogColour(kSwatch, -1, settings.SECTIONCOLOUR[section]);
-  dialogs::WDialogPutInteger(kThickness, settings.SECTIONLINETHICKNESS[section]);
+  dialogs::WDialogColour(res::results_plot_selection::line_color_picture, -1, settings.SECTIONCOLOUR[section]);
+  dialogs::WDialogPutInteger(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
 }
 
 void put_item_list(const model::ProjectModel& project, int chart) {
   const auto& items = project.PLOTSETTINGS.CHARTITEMOTHERS;
   const std::int32_t stored = chart >= 1 && chart <= model::kChartItems ? items[chart] : 0;
-  put_list(kItemList, plot_item_list(project.DESIGNFACTORS.STANDARD), stored);
+  put_list(res::results_plot_selection::analysis_results_plot_item_list, plot_item_list(project.DESIGNFACTORS.STANDARD), stored);
 }
 
 }  // namespace
@@ -168,7 +161,7 @@ void LOADFUNDARAPLOTSTYLESELECTION(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
   const std::int32_t section = selected_section(project);
   put_section_style(project.PLOTSETTINGS, section);
-  dialogs::WDialogPutInteger(kChartCount, choice.CHARTCOUNT);
+  dialogs::WDialogPutInteger(res::results_plot_selection::chart_number, choice.CHARTCOUNT);
   std::vector<std::string> charts;
   for (int c = 1; c <= std::clamp(choice.CHARTCOUNT, 0, model::kChartItems); ++c) {
     std::array<char, 3> number{};
@@ -177,25 +170,25 @@ void LOADFUNDARAPLOTSTYLESELECTION(const model::ProjectModel& project) {
     entry.append(number.data(), number.size());
     charts.push_back(std::move(entry));
   }
-  put_list(kChartList, charts, choice.CURRENTCHART);
+  put_list(res::results_plot_selection::analysis_results_chart_no_list, charts, choice.CURRENTCHART);
   dialogs::WDialogTitle(plot_selection_title(project.DESIGNFACTORS.STANDARD));
   put_item_list(project, choice.CURRENTCHART);
   std::vector<std::string> sections;
   for (int s = 1; s <= section_count(project); ++s)
     sections.emplace_back(project.PILESECTIONTABLE.SECTIONNAME[s].view());
-  put_list(kSectionList, sections, section);
-  dialogs::WDialogPutCheckBox(kDesignAction, choice.DESIGNACTION);
+  put_list(res::results_plot_selection::select_pile_list, sections, section);
+  dialogs::WDialogPutCheckBox(res::results_plot_selection::display_design_action_information_check, choice.DESIGNACTION);
 }
 
 void SELECTCHARTNUMMENU(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
-  put_item_list(project, selection(kChartList));
+  put_item_list(project, selection(res::results_plot_selection::analysis_results_chart_no_list));
 }
 
 void SELECTCHARTITEMMENU(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
-  const int chart = selection(kChartList);
-  const int item = selection(kItemList);
+  const int chart = selection(res::results_plot_selection::analysis_results_chart_no_list);
+  const int item = selection(res::results_plot_selection::analysis_results_plot_item_list);
   // A list without a selected entry (a stored item beyond this standard's list) picks nothing.
   if (chart < 1 || chart > model::kChartItems || item < 1) return;
   project.PLOTSETTINGS.CHARTITEMOTHERS[chart] = item;
@@ -203,7 +196,7 @@ void SELECTCHARTITEMMENU(model::ProjectModel& project) {
 
 void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
-  const int section = selection(kSectionList);
+  const int section = selection(res::results_plot_selection::select_pile_list);
   if (section < 1 || section > model::kMaxSections) return;
   put_section_style(project.PLOTSETTINGS, section);
 }
@@ -211,13 +204,13 @@ void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project) {
 void store_plot_line_type(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
   if (std::int32_t* type = chosen_entry(project.PLOTSETTINGS.SECTIONLINETYPE))
-    *type = line_type_of_item(selection(kLineType), *type);
+    *type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), *type);
 }
 
 void store_plot_line_thickness(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
   if (std::int32_t* thickness = chosen_entry(project.PLOTSETTINGS.SECTIONLINETHICKNESS))
-    dialogs::WDialogGetInteger(kThickness, *thickness);
+    dialogs::WDialogGetInteger(res::results_plot_selection::line_thickness, *thickness);
 }
 
 bool choose_plot_colour(model::ProjectModel& project) {
@@ -228,24 +221,24 @@ bool choose_plot_colour(model::ProjectModel& project) {
   windows::WSelectColour(chosen, "Select Plot colour");
   if (windows::WDialogInfo(15) != 1) return false;
   *colour = chosen;
-  dialogs::WDialogColour(kSwatch, std::nullopt, chosen);
+  dialogs::WDialogColour(res::results_plot_selection::line_color_picture, std::nullopt, chosen);
   return true;
 }
 
 void SAVEPLOTSELECTION(model::ProjectModel& project) {
   model::ChartSelection& choice = project.RESULTSDISPLAYSTATE.CHARTSELECTION;
   dialogs::WDialogSelect(kPlotSelectionDialog);
-  choice.CURRENTCHART = selection(kChartList);
-  const int section = selection(kSectionList);
+  choice.CURRENTCHART = selection(res::results_plot_selection::analysis_results_chart_no_list);
+  const int section = selection(res::results_plot_selection::select_pile_list);
   // An empty list (a project without sections) leaves the choice as it was.
   if (section >= 1) choice.SELECTEDSECTION = section;
   if (section >= 1 && section <= model::kMaxSections) {
     std::int32_t& type = project.PLOTSETTINGS.SECTIONLINETYPE[section];
-    type = line_type_of_item(selection(kLineType), type);
-    dialogs::WDialogGetInteger(kThickness, project.PLOTSETTINGS.SECTIONLINETHICKNESS[section]);
+    type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), type);
+    dialogs::WDialogGetInteger(res::results_plot_selection::line_thickness, project.PLOTSETTINGS.SECTIONLINETHICKNESS[section]);
   }
-  dialogs::WDialogGetInteger(kChartCount, choice.CHARTCOUNT);
-  dialogs::WDialogGetCheckBox(kDesignAction, choice.DESIGNACTION);
+  dialogs::WDialogGetInteger(res::results_plot_selection::chart_number, choice.CHARTCOUNT);
+  dialogs::WDialogGetCheckBox(res::results_plot_selection::display_design_action_information_check, choice.DESIGNACTION);
   // The spin field's range keeps 1 .. 3; the chart picks and loaders rely on it.
   choice.CHARTCOUNT = std::clamp(choice.CHARTCOUNT, 1, 3);
   choice.CURRENTCHART = std::clamp(choice.CURRENTCHART, 1, choice.CHARTCOUNT);

@@ -11,6 +11,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
+#include "resources/names/results_views.h"
 #include "results/output_grid.h"
 #include "results/output_window.h"
 #include "results/plot_selection.h"
@@ -24,10 +25,6 @@
 namespace results {
 namespace {
 
-constexpr int kItemList = 1514;
-constexpr int kSwatch = 1612;
-constexpr int kThickness = 1613;
-constexpr int kLineType = 1614;
 
 // The two line types of this dialog: its own dash number, which only it reads.
 constexpr std::int32_t kStyleSolid = 0;
@@ -149,10 +146,10 @@ void LOADPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart) {
   const model::CapacityChartCurveStyle& style = project.CAPACITYCHARTCURVESTYLE;
   dialogs::WDialogLoad(kPlotStyleDialog);
   dialogs::WDialogSelect(kPlotStyleDialog);
-  dialogs::WDialogPutMenu(kLineType, kLineTypes, static_cast<int>(kLineTypes.size()),
+  dialogs::WDialogPutMenu(res::results_views::plot_style_line_type_menu, kLineTypes, static_cast<int>(kLineTypes.size()),
                           style.LINETYPE[chart] == kStyleSolid ? 1 : 2);
-  dialogs::WDialogColour(kSwatch, -1, style.COLOUR[chart] & 0xFFFFFF);
-  dialogs::WDialogPutInteger(kThickness, std::max(style.LINETHICKNESS[chart], 1));
+  dialogs::WDialogColour(res::results_views::plot_style_line_color_picture, -1, style.COLOUR[chart] & 0xFFFFFF);
+  dialogs::WDialogPutInteger(res::results_views::plot_style_line_thickness, std::max(style.LINETHICKNESS[chart], 1));
 
   const std::int32_t section = decide_section(project);
   dialogs::WDialogSelect(kPlotStyleDialog);
@@ -181,7 +178,7 @@ void LOADPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart) {
   // A stored item beyond the list selects nothing.
   const int shown = selected >= 1 && selected <= static_cast<int>(entries.size()) ? selected : 0;
   std::vector<std::string_view> views(entries.begin(), entries.end());
-  dialogs::WDialogPutMenu(kItemList, views, static_cast<int>(views.size()), shown);
+  dialogs::WDialogPutMenu(res::results_views::capacity_data_plot_menu, views, static_cast<int>(views.size()), shown);
 }
 
 void SAVEPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart) {
@@ -189,13 +186,13 @@ void SAVEPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart) {
   if (dialogs::dialog_window_by_id(kPlotStyleDialog) == platform::Handle::none) return;
   model::CapacityChartCurveStyle& style = project.CAPACITYCHARTCURVESTYLE;
   dialogs::WDialogSelect(kPlotStyleDialog);
-  const int type = selection(kLineType);
+  const int type = selection(res::results_views::plot_style_line_type_menu);
   if (type == 1) style.LINETYPE[chart] = kStyleSolid;
   if (type == 2) style.LINETYPE[chart] = kStyleDash;
   int thickness = style.LINETHICKNESS[chart];
-  dialogs::WDialogGetInteger(kThickness, thickness);
+  dialogs::WDialogGetInteger(res::results_views::plot_style_line_thickness, thickness);
   style.LINETHICKNESS[chart] = std::max(thickness, 1);
-  const int entry = selection(kItemList);
+  const int entry = selection(res::results_views::capacity_data_plot_menu);
 
   const std::int32_t section = decide_section(project);
   if (entry < 1 || section < 1) return;
@@ -213,7 +210,7 @@ bool choose_plot_style_colour(model::ProjectModel& project, std::int32_t chart) 
   if (windows::WDialogInfo(15) != 1) return false;
   colour = chosen;
   dialogs::WDialogSelect(kPlotStyleDialog);
-  dialogs::WDialogColour(kSwatch, std::nullopt, chosen);
+  dialogs::WDialogColour(res::results_views::plot_style_line_color_picture, std::nullopt, chosen);
   return true;
 }
 

@@ -15,9 +15,13 @@
 #include "dispatch/picture_menus.h"
 #include "graphics/targets.h"
 #include "model/maker_notice.h"
+#include "resources/names/application.h"
+#include "resources/names/design_plots.h"
+#include "resources/names/fleming_window.h"
+#include "resources/names/node_curves.h"
 #include "resources/names/results_views.h"
 #include "resources/names/settlement_charts.h"
-#include "resources/names/node_curves.h"
+#include "resources/names/settlement_windows.h"
 #include "results/grid_buttons.h"
 #include "results/output_window.h"
 #include "results/plot_selection.h"
@@ -82,15 +86,21 @@ void double_click(ProgramState& state, const windows::ToolkitEvent& event) {
 
 // The pop-up menus of the results views' pictures: the results charts, the design plots, the
 // settlement windows and the node curves.
+namespace menu_names = res::application;
+namespace settlement_names = res::settlement_windows;
+namespace fleming_names = res::fleming_window;
+namespace chart_names = res::settlement_charts;
+namespace design_names = res::design_plots;
+namespace node_names = res::node_curves;
 constexpr std::array<dispatch::PictureMenu, 8> kPictureMenus = {{
-    {kChartField, kChartPage, 30007, false},
-    {1608, 245, 30008, false},
-    {1733, 288, 30017, false},
-    {1623, 250, 30009, false},
-    {1601, 244, 30010, false},
-    {1451, 103, 30012, true},
-    {1591, 241, 30013, true},
-    {1492, 194, 30015, false},
+    {kChartField, kChartPage, menu_names::plots_page_menu, false},
+    {settlement_names::load_settlement_picture, settlement_names::load_settlement_dialog, menu_names::load_settlement_menu, false},
+    {fleming_names::fleming_curves_picture, fleming_names::fleming_curves_dialog, menu_names::fleming_menu, false},
+    {chart_names::distributions_picture, chart_names::distributions_dialog, menu_names::distributions_menu, false},
+    {design_names::design_plots_picture, design_names::design_plots_dialog, menu_names::design_plots_menu, false},
+    {node_names::tz_curves_picture, node_names::tz_curves_dialog, menu_names::tz_curves_menu, true},
+    {node_names::qz_curves_picture, node_names::qz_curves_dialog, menu_names::qz_curves_menu, true},
+    {design_names::multiple_sections_picture, design_names::multiple_sections_plot_dialog, menu_names::sections_plot_menu, false},
 }};
 
 bool picture_menu(ProgramState& state, const windows::ToolkitEvent& event) {

@@ -10,6 +10,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/steps.h"
+#include "resources/names/tools.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
 
@@ -25,12 +26,6 @@ constexpr int kShown = 1;
 constexpr int kSemiModeless = 3;
 constexpr double kLargest = 1.79e308;
 
-constexpr int kStandardList = 1718;
-constexpr int kForceGroup = 1339;
-constexpr int kStandardGroup = 1344;
-constexpr int kFactorLabel = 1345;
-constexpr int kFactorSymbol = 1058;
-constexpr int kFactor = 1356;
 
 // A number row of the dialog: its field, its range, where it lands in the record, and the
 // controls shown and hidden with it (label, symbol labels, unit).
@@ -48,7 +43,7 @@ constexpr std::array<InputRow, 4> kCommonRows{{
     {1353, 0.0, kLargest, &RockSocketInput::horizontal_force, {1340, 1341, 0, 0}},
     {1354, 0.0, kLargest, &RockSocketInput::bending_moment, {1342, 1343, 0, 0}},
 }};
-constexpr InputRow kFactorRow{kFactor, 0.01, kLargest, &RockSocketInput::figure_factor, {}};
+constexpr InputRow kFactorRow{res::tools::rock_socket_factor, 0.01, kLargest, &RockSocketInput::figure_factor, {}};
 
 // The overburden and rock rows of the wedge methods, the dip angle last (method 3's only).
 constexpr std::array<InputRow, 8> kWedgeRows{{
@@ -122,10 +117,10 @@ bool standard_labels(std::int32_t standard, StandardLabels& out) {
 // The labels of the standard and the state of the factor's symbol; false for an unknown code.
 bool put_standard_labels(std::int32_t standard, StandardLabels& labels) {
   if (!standard_labels(standard, labels)) return false;
-  dialogs::WDialogPutString(kForceGroup, labels.force_group);
-  dialogs::WDialogPutString(kStandardGroup, labels.standard_group);
-  dialogs::WDialogPutString(kFactorLabel, labels.factor_label);
-  dialogs::WDialogFieldState(kFactorSymbol, labels.symbol ? kShown : kHidden);
+  dialogs::WDialogPutString(res::tools::rock_socket_force_group, labels.force_group);
+  dialogs::WDialogPutString(res::tools::rock_socket_factor_group, labels.standard_group);
+  dialogs::WDialogPutString(res::tools::rock_socket_factor_label, labels.factor_label);
+  dialogs::WDialogFieldState(res::tools::rock_socket_factor_symbol, labels.symbol ? kShown : kHidden);
   return true;
 }
 
@@ -145,10 +140,10 @@ void LOADROCKSOCKETLATINPUTS() {
   const RockSocketInput& in = rock_socket_input();
   const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
                                                      "Limit State Design - AUS 2159"};
-  dialogs::WDialogPutMenu(kStandardList, standards, static_cast<int>(standards.size()), in.design_standard);
+  dialogs::WDialogPutMenu(res::tools::rock_socket_standard_list, standards, static_cast<int>(standards.size()), in.design_standard);
   if (const int shown = wedge_rows_shown(in.method); shown >= 0) {
     for (const InputRow& row : kCommonRows) dialogs::WDialogPutDouble(row.field, in.*row.value);
-    dialogs::WDialogPutDouble(kFactor, in.factor);
+    dialogs::WDialogPutDouble(res::tools::rock_socket_factor, in.factor);
     // The wedge methods fill every wedge row, the one they hide included.
     if (shown > 0) {
       for (const InputRow& row : kWedgeRows) dialogs::WDialogPutDouble(row.field, in.*row.value);
@@ -159,7 +154,7 @@ void LOADROCKSOCKETLATINPUTS() {
   StandardLabels labels;
   (void)put_standard_labels(in.design_standard, labels);
   // The factor again, with two decimals.
-  dialogs::WDialogPutDouble(kFactor, in.factor, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::rock_socket_factor, in.factor, "(F9.2)");
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, kSemiModeless);
 }
 
@@ -176,7 +171,7 @@ void SAVEROCKSOCKETLATINPUTS() {
   InputRow run_copy = kFactorRow;
   run_copy.value = &RockSocketInput::factor;
   read_within(run_copy, in);
-  in.design_standard = dispatch::steps::menu_item(kStandardList);
+  in.design_standard = dispatch::steps::menu_item(res::tools::rock_socket_standard_list);
   LOADSOCKETLAT();
 }
 
@@ -185,9 +180,9 @@ void rock_socket_standard_changed() {
   if (!input_dialog_current()) return;
   // Unlike every other field, the standard reaches the record at once.
   RockSocketInput& in = rock_socket_input();
-  in.design_standard = dispatch::steps::menu_item(kStandardList);
+  in.design_standard = dispatch::steps::menu_item(res::tools::rock_socket_standard_list);
   StandardLabels labels;
-  if (put_standard_labels(in.design_standard, labels)) dialogs::WDialogPutDouble(kFactor, labels.factor, "(F9.2)");
+  if (put_standard_labels(in.design_standard, labels)) dialogs::WDialogPutDouble(res::tools::rock_socket_factor, labels.factor, "(F9.2)");
   DRAWROCKSOCKET(in);
 }
 

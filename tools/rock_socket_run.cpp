@@ -7,6 +7,8 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/steps.h"
+#include "resources/names/application.h"
+#include "resources/names/tools.h"
 #include "tool_window.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
@@ -19,24 +21,13 @@ namespace {
 
 constexpr std::string_view kRockTitle = "Rock Socket Lateral Capacity Check Tool";
 constexpr std::string_view kRockPrintJob = "Rock socket lateral capacity";
-constexpr int kRockToolCommand = 40065;
-constexpr int kRockPrintCommand = 40154;
-constexpr int kRockExitCommand = 40155;
-constexpr int kRockRunCommand = 40166;
-constexpr int kRockMethodsCommand = 40126;
-constexpr int kRockInputsCommand = 40146;
-constexpr int kRockInputsOk = 1708;
-constexpr int kRockInputsApply = 1709;
-constexpr int kRockStandardList = 1718;
-constexpr int kMethodDialog = 278;
-constexpr int kMethodOk = 1711;
 // The method buttons of dialog 278, one group from 1198, in method order.
 constexpr std::array<int, 4> kMethodButtons = {1198, 1367, 1346, 1368};
 
 bool method_dialog_current() {
-  dialogs::WDialogSelect(kMethodDialog);
+  dialogs::WDialogSelect(res::tools::rock_socket_method_dialog);
   const dialogs::DialogRecord* current = dialogs::current_dialog_record();
-  return current != nullptr && current->dialogId == kMethodDialog;
+  return current != nullptr && current->dialogId == res::tools::rock_socket_method_dialog;
 }
 
 void close_rock_inputs_dialog() {
@@ -45,7 +36,7 @@ void close_rock_inputs_dialog() {
 }
 
 void close_method_dialog() {
-  dispatch::steps::hide(kMethodDialog);
+  dispatch::steps::hide(res::tools::rock_socket_method_dialog);
   SAVEROCKSOCKETLATMETHOD();
 }
 
@@ -87,7 +78,7 @@ RockSocketResult& rock_socket_result() {
 }
 
 void LOADROCKSOCKETLATMETHOD() {
-  dialogs::WDialogLoad(kMethodDialog);
+  dialogs::WDialogLoad(res::tools::rock_socket_method_dialog);
   if (!method_dialog_current()) return;
   const int method = rock_socket_input().method;
   // The checked method has the focus, as a dialog's first field would: the arrow keys move
@@ -182,26 +173,26 @@ void register_rock_socket_rows(dispatch::ProgramState&) {
   auto command = [](int id, void (*action)()) {
     dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
   };
-  dispatch::register_command(kRockToolCommand, [](const windows::ToolkitEvent&) {
+  dispatch::register_command(res::application::rock_socket_lateral_capacity, [](const windows::ToolkitEvent&) {
     // One window per tool: while it is open the command brings it forward and draws nothing.
     const bool open = rock_socket_window() > 0;
     LOADROCKSOCKETLAT();
     if (!open) LOADSOCKETLAT();
   });
-  command(kRockRunCommand, RUNROCKSOCKET);
-  command(kRockMethodsCommand, LOADROCKSOCKETLATMETHOD);
-  command(kRockInputsCommand, LOADROCKSOCKETLATINPUTS);
-  dispatch::register_button(kRockInputsOk, [](const windows::ToolkitEvent&) { close_rock_inputs_dialog(); });
-  dispatch::register_button(kRockInputsApply, [](const windows::ToolkitEvent&) {
+  command(res::tools::rock_socket_run, RUNROCKSOCKET);
+  command(res::tools::rock_socket_methods, LOADROCKSOCKETLATMETHOD);
+  command(res::tools::rock_socket_inputs, LOADROCKSOCKETLATINPUTS);
+  dispatch::register_button(res::tools::rock_socket_ok_button, [](const windows::ToolkitEvent&) { close_rock_inputs_dialog(); });
+  dispatch::register_button(res::tools::rock_socket_apply_button, [](const windows::ToolkitEvent&) {
     SAVEROCKSOCKETLATINPUTS();
     LOADROCKSOCKETLATINPUTS();
   });
   dispatch::register_close_row(kRockSocketInputDialog, close_rock_inputs_dialog);
-  dispatch::register_field_row(kRockStandardList, [](const windows::ToolkitEvent&) { rock_socket_standard_changed(); });
-  dispatch::register_button(kMethodOk, [](const windows::ToolkitEvent&) { close_method_dialog(); });
-  dispatch::register_close_row(kMethodDialog, close_method_dialog);
-  command(kRockExitCommand, exit_rock_tool);
-  command(kRockPrintCommand, print_rock_tool);
+  dispatch::register_field_row(res::tools::rock_socket_standard_list, [](const windows::ToolkitEvent&) { rock_socket_standard_changed(); });
+  dispatch::register_button(res::tools::rock_socket_method_ok, [](const windows::ToolkitEvent&) { close_method_dialog(); });
+  dispatch::register_close_row(res::tools::rock_socket_method_dialog, close_method_dialog);
+  command(res::tools::rock_socket_exit, exit_rock_tool);
+  command(res::tools::rock_socket_print, print_rock_tool);
 }
 
 bool rock_socket_picture_event(const windows::ToolkitEvent& event) {

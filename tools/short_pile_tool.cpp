@@ -11,6 +11,8 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/steps.h"
+#include "resources/names/application.h"
+#include "resources/names/tools.h"
 #include "tool_window.h"
 #include "tools/short_pile_figures.h"
 #include "tools_calc/short_pile.h"
@@ -29,27 +31,7 @@ constexpr std::string_view kPrintJob = "Short pile lateral capacity";
 constexpr int kSemiModeless = 3;
 
 // Fields of dialog 280.
-constexpr int kMethodList = 1043;
-constexpr int kStandardList = 1085;
-constexpr int kStrengthLabel = 1204;
-constexpr int kStrengthUnit = 1206;
-constexpr int kStrength = 1205;
-constexpr int kDiameter = 1362;
-constexpr int kUnitWeight = 1291;
-constexpr int kForce = 1353;
-constexpr int kMoment = 1354;
-constexpr int kFactor = 1356;
-constexpr int kForceGroup = 1339;
-constexpr int kStandardGroup = 1344;
-constexpr int kFactorLabel = 1345;
-constexpr int kOkButton = 1716;
-constexpr int kApplyButton = 1352;
 
-constexpr int kToolCommand = 40056;
-constexpr int kPrintCommand = 40098;
-constexpr int kExitCommand = 40161;
-constexpr int kInputsCommand = 40148;
-constexpr int kRunCommand = 40164;
 constexpr int kToolInputStep = 47;
 
 
@@ -113,37 +95,37 @@ void read_within(int field, double& stored, double minimum, double maximum) {
 }
 
 // The strength field's range is its method's: 0.001 to the method's largest value.
-void strength_range(const MethodLabels& m) { dialogs::WDialogRangeDouble(kStrength, 0.001, m.maximum); }
+void strength_range(const MethodLabels& m) { dialogs::WDialogRangeDouble(res::tools::short_pile_strength, 0.001, m.maximum); }
 
 // The strength read back inside the range the field has now, which follows the method chosen.
 void read_strength(double& stored) {
   double value = stored;
-  dialogs::WDialogGetDouble(kStrength, value);
+  dialogs::WDialogGetDouble(res::tools::short_pile_strength, value);
   int status = 0;
-  dialogs::NumericFieldRangeCheck(kStrength, value, status);
+  dialogs::NumericFieldRangeCheck(res::tools::short_pile_strength, value, status);
   if (status == 0 && value > 0) stored = value;
 }
 
 void method_changed() {
   if (!input_dialog_current()) return;
-  const int method = dispatch::steps::menu_item(kMethodList);
+  const int method = dispatch::steps::menu_item(res::tools::short_pile_method_list);
   DRAWSHORTPILE();
   if (!input_dialog_current()) return;
   const MethodLabels m = method_labels(method);
-  dialogs::WDialogPutString(kStrengthLabel, m.label);
-  dialogs::WDialogPutString(kStrengthUnit, m.unit);
+  dialogs::WDialogPutString(res::tools::short_pile_strength_label, m.label);
+  dialogs::WDialogPutString(res::tools::short_pile_strength_unit, m.unit);
   strength_range(m);
-  dialogs::WDialogPutDouble(kStrength, m.value, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_strength, m.value, "(F9.2)");
 }
 
 void standard_changed() {
   if (!input_dialog_current()) return;
   StandardLabels s;
-  if (standard_labels(dispatch::steps::menu_item(kStandardList), s)) {
-    dialogs::WDialogPutString(kForceGroup, s.force_group);
-    dialogs::WDialogPutString(kStandardGroup, s.standard_group);
-    dialogs::WDialogPutString(kFactorLabel, s.factor_label);
-    dialogs::WDialogPutDouble(kFactor, s.factor, "(F9.2)");
+  if (standard_labels(dispatch::steps::menu_item(res::tools::short_pile_standard_list), s)) {
+    dialogs::WDialogPutString(res::tools::short_pile_force_group, s.force_group);
+    dialogs::WDialogPutString(res::tools::short_pile_factor_group, s.standard_group);
+    dialogs::WDialogPutString(res::tools::short_pile_factor_label, s.factor_label);
+    dialogs::WDialogPutDouble(res::tools::short_pile_factor, s.factor, "(F9.2)");
   }
   DRAWSHORTPILE();
 }
@@ -215,43 +197,43 @@ void LOADSHORTPILEINPUTS() {
   const ShortPileInput& in = short_pile_input();
   const std::array<std::string_view, 2> methods = {"Broms Method for Cohesionless Soils",
                                                    "Broms Method for Cohesive Soils"};
-  dialogs::WDialogPutMenu(kMethodList, methods, static_cast<int>(methods.size()), in.method);
+  dialogs::WDialogPutMenu(res::tools::short_pile_method_list, methods, static_cast<int>(methods.size()), in.method);
   const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
                                                      "Limit State Design - AUS 2159"};
-  dialogs::WDialogPutMenu(kStandardList, standards, static_cast<int>(standards.size()), in.design_standard);
+  dialogs::WDialogPutMenu(res::tools::short_pile_standard_list, standards, static_cast<int>(standards.size()), in.design_standard);
   const MethodLabels m = method_labels(in.method);
-  dialogs::WDialogPutString(kStrengthLabel, m.label);
-  dialogs::WDialogPutString(kStrengthUnit, m.unit);
+  dialogs::WDialogPutString(res::tools::short_pile_strength_label, m.label);
+  dialogs::WDialogPutString(res::tools::short_pile_strength_unit, m.unit);
   // From the first showing, not only after a change of method: the template's range would
   // take friction angles no soil has.
   strength_range(m);
   StandardLabels s;
   if (standard_labels(in.design_standard, s)) {
-    dialogs::WDialogPutString(kForceGroup, s.force_group);
-    dialogs::WDialogPutString(kStandardGroup, s.standard_group);
-    dialogs::WDialogPutString(kFactorLabel, s.factor_label);
+    dialogs::WDialogPutString(res::tools::short_pile_force_group, s.force_group);
+    dialogs::WDialogPutString(res::tools::short_pile_factor_group, s.standard_group);
+    dialogs::WDialogPutString(res::tools::short_pile_factor_label, s.factor_label);
   }
-  dialogs::WDialogPutDouble(kDiameter, in.diameter, "(F9.2)");
-  dialogs::WDialogPutDouble(kUnitWeight, in.unit_weight, "(F9.2)");
-  dialogs::WDialogPutDouble(kStrength, in.strength, "(F9.2)");
-  dialogs::WDialogPutDouble(kForce, in.horizontal_force, "(F9.2)");
-  dialogs::WDialogPutDouble(kMoment, in.bending_moment, "(F9.2)");
-  dialogs::WDialogPutDouble(kFactor, in.factor, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_diameter, in.diameter, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_unit_weight, in.unit_weight, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_strength, in.strength, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_force, in.horizontal_force, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_moment, in.bending_moment, "(F9.2)");
+  dialogs::WDialogPutDouble(res::tools::short_pile_factor, in.factor, "(F9.2)");
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, kSemiModeless);
 }
 
 void SAVESHORTPILEINPUTS() {
   if (!input_dialog_current()) return;
   ShortPileInput& in = short_pile_input();
-  in.method = dispatch::steps::menu_item(kMethodList);
+  in.method = dispatch::steps::menu_item(res::tools::short_pile_method_list);
   constexpr double kLargest = 1.79e308;
-  read_within(kDiameter, in.diameter, 0.1, 5.0);
-  read_within(kUnitWeight, in.unit_weight, 0.1, 100.0);
+  read_within(res::tools::short_pile_diameter, in.diameter, 0.1, 5.0);
+  read_within(res::tools::short_pile_unit_weight, in.unit_weight, 0.1, 100.0);
   read_strength(in.strength);
-  read_within(kForce, in.horizontal_force, 0.0, kLargest);
-  read_within(kMoment, in.bending_moment, 0.0, kLargest);
-  read_within(kFactor, in.factor, 0.01, kLargest);
-  in.design_standard = dispatch::steps::menu_item(kStandardList);
+  read_within(res::tools::short_pile_force, in.horizontal_force, 0.0, kLargest);
+  read_within(res::tools::short_pile_moment, in.bending_moment, 0.0, kLargest);
+  read_within(res::tools::short_pile_factor, in.factor, 0.01, kLargest);
+  in.design_standard = dispatch::steps::menu_item(res::tools::short_pile_standard_list);
 }
 
 void DRAWSHORTPILE() { tools::DRAWSHORTPILE(short_pile_input()); }
@@ -263,23 +245,23 @@ void register_rows(dispatch::ProgramState& state) {
   auto command = [](int id, void (*action)()) {
     dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
   };
-  dispatch::register_command(kToolCommand, [&state](const windows::ToolkitEvent&) {
+  dispatch::register_command(res::application::short_pile_lateral_capacity, [&state](const windows::ToolkitEvent&) {
     state.input_step = kToolInputStep;
     LOADSHORTPILEDIALOG();
   });
-  command(kInputsCommand, LOADSHORTPILEINPUTS);
-  command(kRunCommand, RUNSHORTPILE);
-  command(kExitCommand, exit_tool);
-  command(kPrintCommand, print_tool);
-  dispatch::register_button(kOkButton, [](const windows::ToolkitEvent&) { close_input_dialog(); });
-  dispatch::register_button(kApplyButton, [](const windows::ToolkitEvent&) {
+  command(res::tools::short_pile_inputs, LOADSHORTPILEINPUTS);
+  command(res::tools::short_pile_run, RUNSHORTPILE);
+  command(res::tools::short_pile_exit, exit_tool);
+  command(res::tools::short_pile_print, print_tool);
+  dispatch::register_button(res::tools::short_pile_ok_button, [](const windows::ToolkitEvent&) { close_input_dialog(); });
+  dispatch::register_button(res::tools::short_pile_apply_button, [](const windows::ToolkitEvent&) {
     dispatch::steps::select(kShortPileInputDialog);
     SAVESHORTPILEINPUTS();
     LOADSHORTPILEINPUTS();
   });
   dispatch::register_close_row(kShortPileInputDialog, close_input_dialog);
-  dispatch::register_field_row(kMethodList, [](const windows::ToolkitEvent&) { method_changed(); });
-  dispatch::register_field_row(kStandardList, [](const windows::ToolkitEvent&) { standard_changed(); });
+  dispatch::register_field_row(res::tools::short_pile_method_list, [](const windows::ToolkitEvent&) { method_changed(); });
+  dispatch::register_field_row(res::tools::short_pile_standard_list, [](const windows::ToolkitEvent&) { standard_changed(); });
 }
 
 bool picture_event(const windows::ToolkitEvent& event, bool) {

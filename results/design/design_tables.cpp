@@ -12,6 +12,7 @@
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "model/limits.h"
+#include "resources/names/design_plots.h"
 #include "results_design/results_guard.h"
 #include "results_values/capacity_values.h"
 #include "results_values/design_curves.h"
@@ -22,12 +23,6 @@ namespace results_design {
 namespace {
 
 // The plot dialogs the tables read.
-constexpr int kDesignPlotDialog = 244;
-constexpr int kDesignSectionCombo = 1602;
-constexpr int kDesignCurveGrid = 1618;
-constexpr int kLoadCaseDialog = 194;
-constexpr int kLoadCaseItemCombo = 1175;
-constexpr int kLoadCaseSectionGrid = 1176;
 constexpr int kTickColumn = 2;
 constexpr int kGridRowCountCode = 3;  // WInfoGrid: rows in use
 
@@ -162,9 +157,9 @@ void warn(std::string_view text) {
 // The section chosen in the design plot's combo, 0 when the plot is not loaded or the choice
 // names no section of the project.
 int design_plot_section(const model::ProjectModel& project) {
-  if (!loaded(kDesignPlotDialog)) return 0;
-  dialogs::WDialogSelect(kDesignPlotDialog);
-  const int s = combo_choice(kDesignSectionCombo);
+  if (!loaded(res::design_plots::design_plots_dialog)) return 0;
+  dialogs::WDialogSelect(res::design_plots::design_plots_dialog);
+  const int s = combo_choice(res::design_plots::design_plots_pile_section_menu);
   return s >= 1 && s <= section_count(project) ? s : 0;
 }
 
@@ -193,9 +188,9 @@ void design_table(model::ProjectModel& project, bool pipe_family) {
   const int count = static_cast<int>(names.size());
   auto& shown = project.PLOTSETTINGS.CURVESHOWN;
   std::vector<int> selected;
-  dialogs::WDialogSelect(kDesignPlotDialog);
+  dialogs::WDialogSelect(res::design_plots::design_plots_dialog);
   for (int i = 1; i <= count; ++i) {
-    shown[i] = tick(kDesignCurveGrid, i, shown[i]);
+    shown[i] = tick(res::design_plots::design_plots_grid, i, shown[i]);
     if (shown[i] == 1) selected.push_back(i);
   }
   // Without a ticked curve there is no column to take the lengths from.
@@ -278,7 +273,7 @@ void SHOWDESIGNCURVERESULTSTABLEPIPESECTION(model::ProjectModel& project) { desi
 void SHOWSINGLEDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
   if (!results_available(project, ViewKind::capacity)) return;
   const std::optional<int> n = increments(project);
-  if (!n || !loaded(kLoadCaseDialog)) return;
+  if (!n || !loaded(res::design_plots::multiple_sections_plot_dialog)) return;
   const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
   const std::span<const std::string_view> short_names = design_table_names(standard);
   if (short_names.empty()) return;
@@ -290,21 +285,21 @@ void SHOWSINGLEDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
 
   // Sections: the grid's names (their first 25 characters) and ticks; a row the grid does
   // not have keeps the section's stored flag and name.
-  dialogs::WDialogSelect(kLoadCaseDialog);
+  dialogs::WDialogSelect(res::design_plots::multiple_sections_plot_dialog);
   const int sections = section_count(project);
-  const int grid_rows = grid::WInfoGrid(kLoadCaseSectionGrid, kGridRowCountCode);
+  const int grid_rows = grid::WInfoGrid(res::design_plots::multiple_sections_grid, kGridRowCountCode);
   auto& shown = project.PLOTSETTINGS.SECTIONSHOWN;
   std::vector<std::pair<int, std::string>> selected;
   for (int i = 1; i <= sections; ++i) {
     std::string name(project.PILESECTIONTABLE.SECTIONNAME[i].view().substr(0, kGridNameLength));
     if (i <= grid_rows) {
       name.assign(kGridNameLength, ' ');
-      grid::WGridGetCellString(kLoadCaseSectionGrid, 1, i, services::TextRef(name.data(), name.size()));
+      grid::WGridGetCellString(res::design_plots::multiple_sections_grid, 1, i, services::TextRef(name.data(), name.size()));
     }
-    shown[i] = tick(kLoadCaseSectionGrid, i, shown[i]);
+    shown[i] = tick(res::design_plots::multiple_sections_grid, i, shown[i]);
     if (shown[i] == 1) selected.emplace_back(i, std::string(services::trimmed(name)));
   }
-  const int item = combo_choice(kLoadCaseItemCombo);
+  const int item = combo_choice(res::design_plots::multiple_sections_menu);
   if (selected.empty()) {
     warn(kNoSectionTicked);
     return;

@@ -15,6 +15,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "grid/api.h"
+#include "resources/names/settlement_windows.h"
 #include "results_settlement/chart_message.h"
 #include "results_settlement/section_list.h"
 #include "results_settlement/settlement_chart.h"
@@ -32,8 +33,6 @@ constexpr int kTickColumn = 2;
 constexpr int kGridRowCountCode = 3;  // WInfoGrid: rows in use
 
 // The data table both load-settlement windows share.
-constexpr int kTableDialog = 247;
-constexpr int kTableGrid = 1369;
 constexpr int kTableColumnWidth = 120;
 constexpr int kTableLines = 8421504;            // RGB (128, 128, 128)
 constexpr int kSettlementBackground = 16764315;  // RGB (155, 205, 255)
@@ -222,33 +221,33 @@ bool SHOWPSCURVERESULTSTABLEFLEMING(model::ProjectModel& project) {
   const std::vector<rv::FlemingTableColumn> columns =
       rv::fleming_table_columns(project, rv::fleming_curves(project, section, ticked));
 
-  dialogs::WDialogLoad(kTableDialog);
-  if (!loaded(kTableDialog)) return false;
-  dialogs::WDialogSelect(kTableDialog);
+  dialogs::WDialogLoad(res::settlement_windows::settlement_data_table_dialog);
+  if (!loaded(res::settlement_windows::settlement_data_table_dialog)) return false;
+  dialogs::WDialogSelect(res::settlement_windows::settlement_data_table_dialog);
   dialogs::WDialogTitle(std::nullopt, kWindowIcon);
   const int count = static_cast<int>(columns.size());
-  grid::WGridRows(kTableGrid, rv::kFlemingPoints);
+  grid::WGridRows(res::settlement_windows::settlement_data_table_grid, rv::kFlemingPoints);
   std::vector<int> kinds, widths;
   for (int c = 1; c <= count; ++c) {
     kinds.push_back(c % 2 == 1 ? 1 : 2);
     widths.push_back(kTableColumnWidth);
   }
-  grid::WGridColumns(kTableGrid, count, kinds, std::span<const int>(widths));
-  grid::WGridColourLines(kTableGrid, kTableLines);
+  grid::WGridColumns(res::settlement_windows::settlement_data_table_grid, count, kinds, std::span<const int>(widths));
+  grid::WGridColourLines(res::settlement_windows::settlement_data_table_grid, kTableLines);
   for (int c = 1; c <= count; ++c) {
-    grid::WGridColourColumn(kTableGrid, c, kDefaultText, c % 2 == 1 ? kSettlementBackground : kLoadBackground);
+    grid::WGridColourColumn(res::settlement_windows::settlement_data_table_grid, c, kDefaultText, c % 2 == 1 ? kSettlementBackground : kLoadBackground);
   }
   for (int c = 1; c <= count; ++c) {
     const rv::FlemingTableColumn& column = columns[static_cast<std::size_t>(c - 1)];
-    grid::WGridLabelColumn(kTableGrid, c, column.heading);
+    grid::WGridLabelColumn(res::settlement_windows::settlement_data_table_grid, c, column.heading);
   }
   // Row by row, the settlement cell before the load cell of each curve.
   for (int c = 1; c + 1 <= count; c += 2) {
     const rv::FlemingTableColumn& settlement = columns[static_cast<std::size_t>(c - 1)];
     const rv::FlemingTableColumn& load = columns[static_cast<std::size_t>(c)];
     for (int r = 1; r <= rv::kFlemingPoints; ++r) {
-      grid::WGridPutCellDouble(kTableGrid, c, r, settlement.values[static_cast<std::size_t>(r - 1)], settlement.format);
-      grid::WGridPutCellDouble(kTableGrid, c + 1, r, load.values[static_cast<std::size_t>(r - 1)], load.format);
+      grid::WGridPutCellDouble(res::settlement_windows::settlement_data_table_grid, c, r, settlement.values[static_cast<std::size_t>(r - 1)], settlement.format);
+      grid::WGridPutCellDouble(res::settlement_windows::settlement_data_table_grid, c + 1, r, load.values[static_cast<std::size_t>(r - 1)], load.format);
     }
   }
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);

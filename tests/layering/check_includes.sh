@@ -53,6 +53,13 @@
 #     none. Each slot has a comment line starting "// Why:" among the comment lines directly
 #     above it: why a lower layer calls up through it, or why tests replace it. The count of
 #     slots is printed, so that counts compare.
+#  9. resource ids by name: in the application's folders (model, capacity, settlement, profile,
+#     input, cpt, results, reports, tools, dispatch, app) no id-taking call is given a bare number
+#     as its id: the first argument of WMenuSetState, WDialogLoad, the WDialogField... family and
+#     show_dialog, any id of a row's on({...}) and the first field of a lock-table row
+#     ({ID, Where::...}) is a res::<file>::<name> of resources/names/ (or a constant made from
+#     one). Comments and string literals are left out, and so are an index in brackets and a
+#     number compared with (x == 1 ? ...); a call may span lines. The files listed below may keep bare numbers there, each for its reason.
 # A list entry that no longer applies (its file within the rule, or gone) fails too, so the lists
 # only shrink.
 set -u
@@ -474,6 +481,66 @@ slot_headers=$(find toolkit platform \( -name '*.h' -o -name '*.hpp' \) 2>/dev/n
 # shellcheck disable=SC2086
 slots=$(perl -e "$slot_check" $slot_headers) || status=1
 echo "$slots"
+
+# ---- 9. resource ids by name ----
+# Files whose id-taking calls may take a bare number: one line each, the file and why.
+bare_ids=(
+)
+# shellcheck disable=SC2016
+ids_check='
+use strict; use warnings;
+for my $f (@ARGV) {
+  open(my $in, "<", $f) or next;
+  local $/;
+  my $text = <$in>;
+  close $in;
+  # Comments and literals blanked, their line ends kept, so that offsets still give lines.
+  $text =~ s{(/\*.*?\*/|//[^\n]*|"(?:[^"\\\n]|\\.)*"|\x27(?:[^\x27\\\n]|\\.)*\x27)}{
+    my $m = $1; (my $keep = $m) =~ s/[^\n]//g; ($m =~ /^["\x27]/ ? "\"\"" : " ") . $keep }gse;
+  my @hits;
+  my $bare = qr/(?<![\w.])\d+(?![\w.])/;
+  while ($text =~ /\b(WMenuSetState|WDialogLoad|WDialogField\w*|show_dialog)\s*\(/g) {
+    my ($call, $at, $depth, $arg) = ($1, $-[0], 0, "");
+    for my $c (split //, substr($text, pos($text), 400)) {
+      $depth++ if $c =~ /[(\[{]/;
+      last if $depth == 0 && ($c eq "," || $c eq ")");
+      $depth-- if $c =~ /[)\]}]/;
+      $arg .= $c;
+    }
+    # An index, and a number compared with, are no ids.
+    $arg =~ s/\[[^\]]*\]//g;
+    $arg =~ s/(?:==|!=|<=|>=|<|>)\s*\d+|\d+\s*(?:==|!=|<=|>=|<|>)//g;
+    push @hits, [$at, "$call given a bare number as its id"] if $arg =~ $bare;
+  }
+  while ($text =~ /\bon\s*\(\s*\{([^}]*)\}/g) {
+    # The line of the number itself: a row often lists its ids over several lines.
+    my ($at, $ids) = ($-[1], $1);
+    push @hits, [$at + $-[0], "on({...}) given a bare number as an id"] if $ids =~ $bare;
+  }
+  while ($text =~ /\{\s*\d+\s*,\s*Where::/g) {
+    push @hits, [$-[0], "a lock-table row given a bare number as its id"];
+  }
+  for my $h (sort { $a->[0] <=> $b->[0] } @hits) {
+    my $line = 1 + (() = substr($text, 0, $h->[0]) =~ /\n/g);
+    print "$f:$line: rule 9 (resource ids): $h->[1]; use its res:: name\n";
+  }
+}
+'
+id_dirs=()
+for d in model capacity settlement profile input cpt results reports tools dispatch app; do [[ -d $d ]] && id_dirs+=("$d"); done
+id_files=$(find "${id_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) | sort)
+# shellcheck disable=SC2086
+bare_id_lines=$(perl -e "$ids_check" $id_files)
+listed_ids=()
+for entry in "${bare_ids[@]}"; do listed_ids+=("${entry%%|*}"); done
+while IFS= read -r hit; do
+  [[ -z $hit ]] && continue
+  printf '%s\n' "${listed_ids[@]}" | grep -qxF -- "${hit%%:*}" && continue
+  echo "$hit"; status=1
+done <<< "$bare_id_lines"
+# Only the staleness of the list is left to check_list: the lines above name every other file.
+cut -d: -f1 <<< "$bare_id_lines" | sort -u | grep -xF -f <(printf '%s\n' "${listed_ids[@]}") |
+  check_list "bare resource id" "${bare_ids[@]}"
 
 [[ $status -eq 0 ]] && echo "layering rules hold"
 exit $status

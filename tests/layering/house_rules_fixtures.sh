@@ -11,7 +11,7 @@ scratch=$(mktemp -d) || exit 2
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree
 status=0
-rules='rule [78] \(|a number of the material table'
+rules='rule [789] \(|a number of the material table'
 
 fresh_copy() {
   rm -rf "$tree" && mkdir -p "$tree" || exit 2
@@ -68,12 +68,29 @@ plant "a slot without its why" \
 plant "a slot typed by a function-pointer name, without its why" \
   "^platform/planted\.h:2: rule 8 \(slots\): a slot without" \
   "printf 'struct Calls {\n  GridSaveQuestion ask = nullptr;\n};\n' > platform/planted.h"
+plant "a bare command id given to WMenuSetState" \
+  "^app/planted_ids\.cpp:3: rule 9 \(resource ids\): WMenuSetState given a bare number" \
+  "printf 'void f(int unit) {\n  (void)windows::WMenuSetState(unit == 1 ? names::si_units : names::english_units, 2, 1);\n  (void)windows::WMenuSetState(40040, 1, 1);\n}\n' > app/planted_ids.cpp"
+plant "a bare id among a row's named ones, on a line of its own" \
+  "^input/planted_rows\.cpp:3: rule 9 \(resource ids\): on\(\{\.\.\.\}\) given a bare number" \
+  "mkdir -p input && printf 'void g() {\n  on({names::analysis_option,\n     40113}, [] {});\n  show_dialog(names::pile_summary_dialog);\n}\n' > input/planted_rows.cpp"
+plant "a bare dialog, field and lock-table id" \
+  "^results/planted_fields\.cpp:2: rule 9 \(resource ids\): WDialogLoad given a bare number" \
+  "mkdir -p results && printf '// WDialogLoad(163) in a comment is let be\nvoid h() { dialogs::WDialogLoad(163); }\nvoid k() { dialogs::WDialogFieldState(\n    1281, 3); }\nconstexpr Row kRows[] = {{1362, Where::input_panel}};\nvoid m() { dialogs::WDialogFieldState(kSlots[2].field, 1); show_dialog(\"190\"); }\n' > results/planted_fields.cpp"
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
     echo "${names[$i]}: expected a line matching: ${expected[$i]}"; status=1
   fi
 done
+for expected in "^results/planted_fields\.cpp:3: rule 9 \(resource ids\): WDialogFieldState given a bare number" \
+                "^results/planted_fields\.cpp:5: rule 9 \(resource ids\): a lock-table row given a bare number"; do
+  grep -qE "$expected" <<< "$found" || { echo "expected a line matching: $expected"; status=1; }
+done
+# A name, a number compared with, an index, a comment and a text are no bare ids.
+if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:" <<< "$found"; then
+  echo "a named id, a comparison, an index, a comment or a text refused as a bare id"; status=1
+fi
 # A slot with its why, pointer parameters and a std::function a routine returns are let be.
 if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi
 [[ $status -ne 0 ]] && grep -E "$rules" <<< "$found"

@@ -442,6 +442,14 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
       {"a keyword elsewhere", "form 5\n note 7 sort \"x\"\nend\n", 2, "cannot be a name"},
       {"name after the flags", "dialog 5 caption options\n size 1 1\nend\n", 1, "unknown dialog flag"},
       {"two names", "menu 5 edit_menu popup_menu\nend\n", 1, "expected"},
+      {"name of a toolbar separator", "toolbar 5\n size 16 16\n image \"bar.png\"\n buttons 7 0 gap\nend\n",
+       4, "\"gap\" follows no command id"},
+      {"name first on a buttons line", "toolbar 5\n size 16 16\n image \"bar.png\"\n buttons open 7\nend\n",
+       4, "\"open\" follows no command id"},
+      {"two names of one button", "toolbar 5\n size 16 16\n image \"bar.png\"\n buttons 7 open_button open\nend\n",
+       4, "\"open\" follows no command id"},
+      {"name of a string misspelt", "strings\n 7 Red \"Red\"\nend\n", 2, "\"Red\" is no name"},
+      {"string with two names", "strings\n 7 red red_text \"Red\"\nend\n", 2, "ID [NAME] \"TEXT\""},
       // Images
       {"missing image", "\nbitmap 3 \"nothere.png\"\n", 2, "not found"},
       {"not a PNG", "bitmap 3 \"text.png\"\n", 1, "not a PNG"},
@@ -510,6 +518,7 @@ std::string loaded(const ParsedResources& r) {
     for (const int id : t.ids) out += n(id);
     out += "\n";
   }
+  for (const auto& s : r.strings) out += "string " + n(s.id) + s.text + "\n";
   return out;
 }
 
@@ -540,7 +549,12 @@ end
 toolbar 30101 main_toolbar
   size 16 16
   image "bar.png"
-  buttons 40002 40003
+  buttons 40002 40003 save_button 0 40004 print_button
+  buttons 40005
+end
+strings
+  40061 red_text "Red"
+  40062 "Green"
 end
 )fres";
   const std::string plain = R"fres(dialog 120 popup caption
@@ -569,7 +583,12 @@ end
 toolbar 30101
   size 16 16
   image "bar.png"
-  buttons 40002 40003
+  buttons 40002 40003 0 40004
+  buttons 40005
+end
+strings
+  40061 "Red"
+  40062 "Green"
 end
 )fres";
   const ParsedResources r = parse(named);
@@ -593,6 +612,8 @@ end
       {"ok", Kind::Control, 1432, 186, 14},            {"main_menu", Kind::Menu, 30001, 0, 16},
       {"file_menu", Kind::Command, 40001, 0, 17},      {"file_open", Kind::Command, 40002, 0, 18},
       {"file_save", Kind::Command, 40003, 0, 22},      {"main_toolbar", Kind::Toolbar, 30101, 0, 24},
+      {"save_button", Kind::Command, 40003, 0, 27},    {"print_button", Kind::Command, 40004, 0, 27},
+      {"red_text", Kind::String, 40061, 0, 31},
   };
   ASSERT_EQ(r.names.size(), std::size(expected));
   for (std::size_t i = 0; i < r.names.size(); ++i) {

@@ -541,9 +541,13 @@ void Parser::strings_block(const std::vector<Token>& header) {
     }
     ParsedString entry;
     entry.line = line_number_;
-    if (expect_count(tokens, 2, 2, "ID \"TEXT\"") &&
-        block_number(tokens[0], "string id", entry.id) && text_token(tokens[1], "the string")) {
-      entry.text = tokens[1].text;
+    // ID [NAME] "TEXT": a word between the id and the text names the string.
+    const bool named = tokens.size() == 3 && name_word(tokens[1]);
+    const Token& text = tokens[named ? 2 : 1];
+    if (expect_count(tokens, 2, named ? 3 : 2, "ID [NAME] \"TEXT\"") &&
+        block_number(tokens[0], "string id", entry.id) && text_token(text, "the string") &&
+        (!named || take_name(tokens[1], ResourceName::Kind::String, entry.id))) {
+      entry.text = text.text;
       note_number(string_ids_, decimal(entry.id), "string id", entry.line);
       out_.strings.push_back(std::move(entry));
     }

@@ -234,12 +234,25 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
         ok = false;
       }
     } else if (keyword == "buttons") {
+      // A word after a button's command names that command; a separator has nothing to name.
+      bool nameable = false;
       for (std::size_t i = 1; i < tokens.size(); ++i) {
         int id = 0;
-        if (integer_in(tokens[i], 0, 65535, "command id", id)) {
+        if (name_word(tokens[i])) {
+          if (!nameable) {
+            error("the name \"" + latin1_to_utf8(tokens[i].text) +
+                  "\" follows no command id (a name stands right after a button's command)");
+            ok = false;
+          } else if (!take_name(tokens[i], ResourceName::Kind::Command, toolbar.ids.back())) {
+            ok = false;
+          }
+          nameable = false;
+        } else if (integer_in(tokens[i], 0, 65535, "command id", id)) {
           toolbar.ids.push_back(id);
+          nameable = id != 0;
         } else {
           ok = false;
+          nameable = false;
         }
       }
     } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||

@@ -22,7 +22,7 @@ inline constexpr int kPlotsDialog = res::cpt_plots::cpt_plots_dialog;
 inline constexpr int kCptIcon = 2032;
 inline constexpr int kPreviewGrid = res::cpt_import::cpt_file_preview_grid;
 inline constexpr int kFirstDataLineField = res::cpt_import::first_data_line;
-inline constexpr int kLinesReadField = 1029;
+inline constexpr int kLinesReadField = res::cpt_import::lines_read;
 inline constexpr std::string_view kCptToolTitle = "Fundara CPT Tool";
 
 // Loads dialog 255 on first use, gives it the CPT icon and shows it semi-modeless.

@@ -8,10 +8,12 @@
 #include <functional>
 #include <string_view>
 
+#include "resources/names/application.h"
+
 namespace dispatch {
 
-inline constexpr int kCopyingDialog = 162;
-inline constexpr int kCopyingText = 1002;
+inline constexpr int kCopyingDialog = res::application::copying_dialog;
+inline constexpr int kCopyingText = res::application::copying_text;
 inline constexpr int kCopyBitmapWidth = 1800;
 inline constexpr int kPrintMargin = 30;  // points, on every side
 

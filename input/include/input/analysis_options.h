@@ -10,7 +10,7 @@ namespace input {
 
 inline constexpr int kAnalysisOptionDialog = res::input_options::analysis_option_dialog;
 inline constexpr int kPileTypeMenu = res::input_options::pile_type_menu;
-inline constexpr int kLengthCountField = 1174;
+inline constexpr int kLengthCountField = res::input_options::length_increment_number;
 
 // Fills dialog 195 from the model (loading it the first time) and shows it.
 void LOADOPTIONINFO(const model::ProjectModel& project);

@@ -4,10 +4,11 @@
 // button's road.
 
 #include "model/project_model.h"
+#include "resources/names/input_sections.h"
 
 namespace input {
 
-inline constexpr int kFlemingDialog = 191;
+inline constexpr int kFlemingDialog = res::input_sections::fleming_parameters_dialog;
 
 // Loads the dialog (or makes a loaded one current) and fills it from the model, the Eb label in
 // the project's units; the dialog is not shown.

@@ -15,7 +15,7 @@ inline constexpr int kProjectPropertiesDialog = res::input_options::project_prop
 inline constexpr int kDisplayOptionsDialog = res::input_options::display_options_dialog;
 inline constexpr int kPileHeadLoadDialog = res::input_options::pile_head_loads_dialog;
 inline constexpr int kPileTopDialog = res::input_options::pile_top_position_dialog;
-inline constexpr int kPileLengthDialog = 133;
+inline constexpr int kPileLengthDialog = res::input_options::pile_length_dialog;
 
 // Fills the current dialog 101 (the caller loads and shows it). `file_name` is the project's
 // file, blank when untitled.

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/input_options.h"
 
 namespace input {
 
-inline constexpr int kSettlementLengthsDialog = 270;
-inline constexpr int kSettlementLengthsGrid = 1678;
+inline constexpr int kSettlementLengthsDialog = res::input_options::settlement_lengths_dialog;
+inline constexpr int kSettlementLengthsGrid = res::input_options::settlement_lengths_grid;
 
 // SAVEPILELENGTHSETTLEMENT's results: the dialog may close, or must stay up for the user to
 // mend the selection.

@@ -14,7 +14,9 @@
 #include <cstdint>
 
 #include "model/project_model.h"
+#include "resources/names/cpt_import.h"
 #include "resources/names/design_plots.h"
+#include "resources/names/input_layers.h"
 #include "resources/names/node_curves.h"
 #include "resources/names/results_buttons.h"
 #include "windows/events.h"
@@ -31,8 +33,8 @@ inline constexpr int kLoadCaseGrid = res::design_plots::multiple_sections_grid; 
 inline constexpr int kDesignCurveGrid = res::design_plots::design_plots_grid;  // dialog 244, row = design-plot curve
 inline constexpr int kTzNodeGrid = res::node_curves::tz_curves_grid;       // dialog 103, row = node of the section in combo 1719
 inline constexpr int kQzNodeGrid = res::node_curves::qz_curves_grid;       // dialog 241, row = node of the section in combo 1590
-inline constexpr int kLayerGrid = 1425;        // dialog 186, row = soil layer
-inline constexpr int kCptPreviewGrid = 1542;   // dialog 260, row label = line of the file
+inline constexpr int kLayerGrid = res::input_layers::soil_layers_grid;        // dialog 186, row = soil layer
+inline constexpr int kCptPreviewGrid = res::cpt_import::cpt_file_preview_grid;   // dialog 260, row label = line of the file
 
 // What the handler leaves to its caller: the Advanced Input dialog of a layer belongs to the
 // input dialogs, a neighbour the results cannot call.

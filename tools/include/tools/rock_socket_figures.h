@@ -5,13 +5,14 @@
 
 #include <array>
 
+#include "resources/names/tools.h"
 #include "tools_calc/rock_socket.h"
 #include "tools_calc/tool_inputs.h"
 
 namespace tools {
 
-inline constexpr int kRockSocketDialog = 277;
-inline constexpr int kRockSocketPicture = 1710;
+inline constexpr int kRockSocketDialog = res::tools::rock_socket_tool_dialog;
+inline constexpr int kRockSocketPicture = res::tools::rock_socket_picture;
 
 void DRAWROCKSOCKET(const tools_calc::RockSocketInput& in);
 void DRAWROCKSOCKETRESULTS(const tools_calc::RockSocketInput& in,

@@ -4,6 +4,7 @@
 
 #include "tools_calc/rock_socket.h"
 #include "dispatch/program_state.h"
+#include "resources/names/tools.h"
 #include "tools_calc/tool_inputs.h"
 #include "windows/events.h"
 
@@ -13,8 +14,8 @@ namespace tools {
 tools_calc::RockSocketInput& rock_socket_input();
 tools_calc::RockSocketResult& rock_socket_result();
 
-inline constexpr int kRockSocketMenu = 30004;
-inline constexpr int kRockSocketInputDialog = 276;
+inline constexpr int kRockSocketMenu = res::tools::rock_socket_tool_menu;
+inline constexpr int kRockSocketInputDialog = res::tools::rock_socket_input_dialog;
 
 // The tool's window number while its window is open, else 0 (see the short-pile tool).
 int rock_socket_window();

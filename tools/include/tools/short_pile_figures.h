@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "resources/names/tools.h"
 #include "tools_calc/tool_inputs.h"
 
 namespace tools {
 
-inline constexpr int kShortPileDialog = 279;
-inline constexpr int kShortPilePicture = 1715;
+inline constexpr int kShortPileDialog = res::tools::short_pile_tool_dialog;
+inline constexpr int kShortPilePicture = res::tools::short_pile_picture;
 
 // The 64-character line under the result figures' heading, set at start-up.
 std::string& ProgramBannerLine();

@@ -4,13 +4,14 @@
 // printed page, and the rows that bring it the loop's events.
 
 #include "dispatch/program_state.h"
+#include "resources/names/tools.h"
 #include "tools_calc/tool_inputs.h"
 #include "windows/events.h"
 
 namespace tools {
 
-inline constexpr int kShortPileInputDialog = 280;
-inline constexpr int kShortPileMenu = 30016;
+inline constexpr int kShortPileInputDialog = res::tools::short_pile_input_dialog;
+inline constexpr int kShortPileMenu = res::tools::short_pile_tool_menu;
 inline constexpr int kShortPileIcon = 2026;
 
 // The tool's inputs, program-wide, never part of the project.

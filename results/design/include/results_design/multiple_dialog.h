@@ -16,8 +16,8 @@ namespace results_design {
 inline constexpr int kMultipleItemCombo = res::design_plots::multiple_sections_menu;
 inline constexpr int kSectionGrid = res::design_plots::multiple_sections_grid;
 inline constexpr int kCustomerData = res::design_plots::customer_data_button;
-inline constexpr int kMinValueField = 1180;
-inline constexpr int kMaxValueField = 1184;
+inline constexpr int kMinValueField = res::design_plots::multiple_sections_min_text;
+inline constexpr int kMaxValueField = res::design_plots::multiple_sections_max_text;
 inline constexpr int kMultipleActionBox = res::design_plots::multiple_sections_design_action_check;
 
 // The result item names of a standard (1 .. 7; none outside): the unit shaft and base

@@ -314,7 +314,7 @@ struct ParsedCursor {
 // A name a line gives to its number ("form 195 analysis_options"): the build writes the names
 // of each file as C++ constants. Names never change what the file describes.
 struct ResourceName {
-  enum class Kind : std::uint8_t { Dialog, Control, Command, Menu, Toolbar };
+  enum class Kind : std::uint8_t { Dialog, Control, Command, Menu, Toolbar, String };
   std::string name;
   Kind kind = Kind::Dialog;
   int number = 0;
