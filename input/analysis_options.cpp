@@ -13,6 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/design_presets.h"
 #include "model/limits.h"
 
 namespace input {
@@ -83,7 +84,12 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   dialogs::WDialogGetInteger(kLengthCountField, count);
   if (count >= 1 && count <= model::kMaxPileLengths) options.NUMPILELENGTHS = count;
   dialogs::WDialogGetDouble(kReduction, options.SHAFTREDUCTIONFACTOR);
+  // A standard chosen while the input was locked was put back at the click, its factors with
+  // it: they follow the standard stored here. An unlocked click stored both already.
+  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
   dialogs::WDialogGetRadioButton(kFirstStandard, project.DESIGNFACTORS.STANDARD);
+  if (project.DESIGNFACTORS.STANDARD != standard)
+    preset_design_factors(project.DESIGNFACTORS, project.DESIGNFACTORS.STANDARD, options.SELECTEDPILETYPE);
   dialogs::WDialogGetDouble(kHeadDepth, options.PILEHEADDEPTH);
   dialogs::WDialogGetDouble(kRoughness, options.ICPROUGHNESS);
   dialogs::WDialogGetRadioButton(kUndrained, options.ENDBEARINGLOADING);
