@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,60 +28,27 @@ std::unordered_map<int, Guarded>& guarded() {
   return table;
 }
 
-// The records a project file holds besides its results: what an input dialog can change.
-struct InputRecords {
-  model::ProjectTitle title;
-  model::AnalysisOptions options;
-  model::DesignFactors factors;
-  model::PileHeadLoad load;
-  model::SettlementPileLengths lengths;
-  model::PileSectionTable sections;
-  model::PileInfo pile;
-  decltype(model::ProjectModel::MATERIALSET) materials;
-  model::SoilLayerTable layers;
-  model::TzQzModelTable tzqz;
-  model::UserCurveTable curves;
-  model::SoilLayerProps props;
-  model::CptStore cpts;
-  model::SelectedCptData selected_cpt;
+// The records a project file holds besides its results: what an input dialog can change. One
+// list makes the copy in both directions, so that no record is copied out and forgotten on the
+// way back.
+template <auto... Records>
+struct RecordList {
+  using Kept = std::tuple<std::remove_cvref_t<decltype(std::declval<model::ProjectModel&>().*Records)>...>;
+  static void copy_out(const model::ProjectModel& project, Kept& kept) {
+    std::apply([&project](auto&... record) { ((record = project.*Records), ...); }, kept);
+  }
+  static void copy_back(const Kept& kept, model::ProjectModel& project) {
+    std::apply([&project](const auto&... record) { ((project.*Records = record), ...); }, kept);
+  }
 };
-
-// Both directions in one list, so that no record is copied out and forgotten on the way back.
-template <class From, class To>
-void copy_records(const From& from, To& to) {
-  to.title = from.title;
-  to.options = from.options;
-  to.factors = from.factors;
-  to.load = from.load;
-  to.lengths = from.lengths;
-  to.sections = from.sections;
-  to.pile = from.pile;
-  to.materials = from.materials;
-  to.layers = from.layers;
-  to.tzqz = from.tzqz;
-  to.curves = from.curves;
-  to.props = from.props;
-  to.cpts = from.cpts;
-  to.selected_cpt = from.selected_cpt;
-}
-
-struct ModelRecords {
-  model::ProjectModel& p;
-  model::ProjectTitle& title = p.PROJECTTITLE;
-  model::AnalysisOptions& options = p.ANALYSISOPTIONS;
-  model::DesignFactors& factors = p.DESIGNFACTORS;
-  model::PileHeadLoad& load = p.PILEHEADLOAD;
-  model::SettlementPileLengths& lengths = p.SETTLEMENTPILELENGTHS;
-  model::PileSectionTable& sections = p.PILESECTIONTABLE;
-  model::PileInfo& pile = p.PILEINFO;
-  decltype(model::ProjectModel::MATERIALSET)& materials = p.MATERIALSET;
-  model::SoilLayerTable& layers = p.SOILLAYERTABLE;
-  model::TzQzModelTable& tzqz = p.TZQZMODELTABLE;
-  model::UserCurveTable& curves = p.USERCURVETABLE;
-  model::SoilLayerProps& props = p.SOILLAYERPROPS;
-  model::CptStore& cpts = p.CPTSTORE;
-  model::SelectedCptData& selected_cpt = p.SELECTEDCPTDATA;
-};
+using InputRecords =
+    RecordList<&model::ProjectModel::PROJECTTITLE, &model::ProjectModel::ANALYSISOPTIONS,
+               &model::ProjectModel::DESIGNFACTORS, &model::ProjectModel::PILEHEADLOAD,
+               &model::ProjectModel::SETTLEMENTPILELENGTHS, &model::ProjectModel::PILESECTIONTABLE,
+               &model::ProjectModel::PILEINFO, &model::ProjectModel::MATERIALSET,
+               &model::ProjectModel::SOILLAYERTABLE, &model::ProjectModel::TZQZMODELTABLE,
+               &model::ProjectModel::USERCURVETABLE, &model::ProjectModel::SOILLAYERPROPS,
+               &model::ProjectModel::CPTSTORE, &model::ProjectModel::SELECTEDCPTDATA>;
 
 // The input as Save writes it; the results, which no input dialog touches, left out.
 std::vector<std::byte> input_bytes(model::ProjectModel& project) {
@@ -133,16 +102,15 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
   const Guarded guard = found->second;
   model::ProjectModel& project = *guard.project;
   const std::vector<std::byte> before = input_bytes(project);
-  const auto kept = std::make_unique<InputRecords>();
-  ModelRecords live{project};
-  copy_records(live, *kept);
+  const auto kept = std::make_unique<InputRecords::Kept>();
+  InputRecords::copy_out(project, *kept);
   row();
   if (same_input(input_bytes(project), before)) return;
   // A field change stores nothing while the input is locked: the dialog keeps the choice on
   // screen, and the press that stores it asks. Asking here would ask again at every field the
   // focus passes once the user cancelled, the dialog still differing from the input.
   if (!asks) {
-    copy_records(*kept, live);
+    InputRecords::copy_back(*kept, project);
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
@@ -153,7 +121,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     if (hidden) steps::hide(dialog);
     return;
   }
-  copy_records(*kept, live);
+  InputRecords::copy_back(*kept, project);
   if (guard.restored) guard.restored(control);
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/design_presets.h"
 #include "model/limits.h"
 #include "resources/names/input_options.h"
 
@@ -76,7 +77,12 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   dialogs::WDialogGetInteger(kLengthCountField, count);
   if (count >= 1 && count <= model::kMaxPileLengths) options.NUMPILELENGTHS = count;
   dialogs::WDialogGetDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
+  // A standard chosen while the input was locked was put back at the click, its factors with
+  // it: they follow the standard stored here. An unlocked click stored both already.
+  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
   dialogs::WDialogGetRadioButton(res::input_options::working_load_design_approach_radio, project.DESIGNFACTORS.STANDARD);
+  if (project.DESIGNFACTORS.STANDARD != standard)
+    preset_design_factors(project.DESIGNFACTORS, project.DESIGNFACTORS.STANDARD, options.SELECTEDPILETYPE);
   dialogs::WDialogGetDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogGetDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
   dialogs::WDialogGetRadioButton(res::input_options::undrained_loading_end_bearing_radio, options.ENDBEARINGLOADING);

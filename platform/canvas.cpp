@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "canvas_stamps.h"
 #include "canvas_thin_line.h"
@@ -1199,6 +1200,22 @@ namespace {
 
 constexpr std::string_view kSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ";
 
+// A font's average character width, against which a width asked for is measured: the advances
+// of the lower-case letters and the space weighted by how often each occurs in English text (in
+// thousandths), as font tables define the average. The figures' fixed coordinates were laid out
+// for fonts made this way; the plain mean of the sample is about a third wider for a
+// proportional face, and a font stretched to it drew every label narrower than its place.
+constexpr std::array<std::pair<char, int>, 27> kAverageWeights{{
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}}};
+
+double average_char_width(const QFontMetricsF& fm) {
+  double sum = 0.0;
+  for (const auto& [ch, weight] : kAverageWeights) sum += weight * fm.horizontalAdvance(QLatin1Char(ch));
+  return sum / 1000.0;
+}
+
 QString text_of(const TextFont& f, std::string_view bytes) { return detail::text_qstring(f, bytes); }
 
 QFont base_font(const TextFont& f) {
@@ -1300,15 +1317,18 @@ MadeFont& made_font(const TextFont& spec) {
   font.setUnderline(spec.underline);
   font.setKerning(false);
   const QFontMetricsF fm(font);
-  const double natural = fm.horizontalAdvance(QString::fromLatin1(kSample.data(), kSample.size())) / 54.0;
+  // A font at its own width keeps the sample's mean as its cell width; one stretched to a width
+  // asked for has that width as its average, and reports it.
+  double cell_width = fm.horizontalAdvance(QString::fromLatin1(kSample.data(), kSample.size())) / 54.0;
   cache.stretch = 1.0;
-  if (!desktop && spec.width > 0 && natural > 0.0) {
-    cache.stretch = std::clamp(std::min(spec.width, kTextPixelsMax) / natural, 0.01, 100.0);
+  if (const double average = average_char_width(fm); !desktop && spec.width > 0 && average > 0.0) {
+    cache.stretch = std::clamp(std::min(spec.width, kTextPixelsMax) / average, 0.01, 100.0);
+    cell_width = average;
   }
   cache.font = font;
   cache.cell.height = static_cast<int>(std::lround(fm.height()));
   cache.cell.ascent = static_cast<int>(std::lround(fm.ascent()));
-  cache.cell.sample_width = static_cast<int>(std::lround(natural * 54.0 * cache.stretch));
+  cache.cell.sample_width = static_cast<int>(std::lround(cell_width * 54.0 * cache.stretch));
   cache.cell.face = detail::to_latin1(QFontInfo(font).family());
   cache.made = true;
   return cache;

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "app_state.h"
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
+#include "input/design_presets.h"
 #include "main_window_driver.h"
 #include "model_digest.h"
 #include "open_window.h"
@@ -40,6 +43,10 @@ constexpr int kApply = 1431;
 constexpr int kOk = 1432;
 constexpr int kMaterialSets = 208;
 constexpr int kNewMaterial = 1397;
+constexpr int kAnalysisOptions = 195;
+constexpr int kWorkingLoadRadio = 1317;
+constexpr int kAashtoRadio = 1503;
+constexpr int kAnalysisOptionsOk = 1029;
 constexpr int kKeyA = 65;
 constexpr int kEscapeKey = 27;
 constexpr int kGridRows = 3;
@@ -148,6 +155,61 @@ TEST_F(LockedInput, AnUnchangedDialogClosesWithoutAWord) {
   EXPECT_FALSE(shown(kSoilLayers));
   EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
   EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// A field whose change writes the project at once (the design standard, which presets the
+// factors) is put back without a word while the input is locked; the dialog keeps the choice,
+// and OK, which stores it, asks.
+TEST_F(LockedInput, AFieldChangeIsPutBackSilentlyUntilThePressThatAsks) {
+  main_window_test::click_menu(40005);
+  ASSERT_TRUE(shown(kAnalysisOptions));
+  const int standard = project().DESIGNFACTORS.STANDARD;
+  const int other = standard == 1 ? kAashtoRadio : kWorkingLoadRadio;
+  const model::DesignFactors factors = project().DESIGNFACTORS;
+  const std::uint64_t before = fundara_test::model_digest(project());
+  const std::size_t boxes = pt::message_boxes_seen().size();
+  // The click checks the radio; its change is handed to the dispatch as the toolkit reports it.
+  pt::inject(kAnalysisOptions, pt::click(other));
+  main_window_test::settle();
+  windows::ToolkitEvent change;
+  change.window = kAnalysisOptions;
+  change.value1 = other;
+  change.value2 = other;
+  change.value3 = 1;
+  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, change));
+  EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+  EXPECT_EQ(project().DESIGNFACTORS.STANDARD, standard);
+  EXPECT_EQ(fundara_test::model_digest(project()), before);
+  int chosen = 0;
+  dialogs::WDialogSelect(kAnalysisOptions);
+  dialogs::WDialogGetRadioButton(kWorkingLoadRadio, chosen);
+  EXPECT_NE(chosen, standard);
+
+  Seen refused;
+  answer(refused, kAnalysisOptions, cancel);
+  press(kAnalysisOptions, kAnalysisOptionsOk);
+  EXPECT_EQ(refused.text, kUnlockQuestion);
+  EXPECT_EQ(project().DESIGNFACTORS.STANDARD, standard);
+  EXPECT_EQ(fundara_test::model_digest(project()), before);
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+  EXPECT_TRUE(shown(kAnalysisOptions));
+
+  Seen taken;
+  answer(taken, kAnalysisOptions, ok);
+  press(kAnalysisOptions, kAnalysisOptionsOk);
+  EXPECT_EQ(taken.text, kUnlockQuestion);
+  EXPECT_EQ(project().RESULTSFLAG, 0);
+  EXPECT_EQ(project().DESIGNFACTORS.STANDARD, chosen);
+  // The factors follow the standard stored, as the unlocked click presets them.
+  model::DesignFactors preset = project().DESIGNFACTORS;
+  input::preset_design_factors(preset, chosen, project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, preset.SHAFTFACTOR1);
+  EXPECT_EQ(project().DESIGNFACTORS.BASEFACTOR1, preset.BASEFACTOR1);
+  EXPECT_EQ(project().DESIGNFACTORS.TOTALFACTOR1, preset.TOTALFACTOR1);
+  EXPECT_EQ(project().DESIGNFACTORS.MODELFACTOR, preset.MODELFACTOR);
+  // ...which differ from the old standard's, or the check above would hold either way.
+  EXPECT_TRUE(preset.SHAFTFACTOR1 != factors.SHAFTFACTOR1 || preset.BASEFACTOR1 != factors.BASEFACTOR1 ||
+              preset.TOTALFACTOR1 != factors.TOTALFACTOR1 || preset.MODELFACTOR != factors.MODELFACTOR);
 }
 
 // Add of Soil Layers and New of Material Sets write the project at once: refused, the dialog

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/dialog_widgets.h"
@@ -194,6 +195,28 @@ TEST_F(PlatformText, TextDrawnAgainGivesThePaintersPixels) {
     EXPECT_TRUE(inked) << k.bytes;
     EXPECT_TRUE(first == theirs) << k.bytes;
     EXPECT_TRUE(again == theirs) << k.bytes;
+  }
+}
+
+// The width asked for is the font's average character width, the one a line of prose keeps:
+// a figure places the text after a label at the label's length in character cells, so a label
+// drawn narrower or wider than that many cells leaves its subscript adrift or under it. A
+// mean over capitals and lower case alike made the proportional faces' prose a quarter short.
+TEST_F(PlatformText, ProseInAStretchedFontKeepsTheWidthAskedForPerCharacter) {
+  constexpr std::string_view kLabels[] = {"Rankine passive earth pressure coefficient, K",
+                                          "The required minimum rock socket length, dr = 2.581 m"};
+  for (const int family : {2, 3}) {
+    for (const bool bold : {false, true}) {
+      for (const std::string_view label : kLabels) {
+        platform::TextFont f;
+        f.family = family;
+        f.bold = bold;
+        f.height = 24;
+        f.width = 10;
+        const double cells = platform::text_width(f, label) / (f.width * static_cast<double>(label.size()));
+        EXPECT_NEAR(cells, 1.03, 0.06) << family << ' ' << bold << ' ' << label;
+      }
+    }
   }
 }
 

@@ -138,8 +138,10 @@ struct TextFont {
 // Sizes are held to 1 to kTextPixelsMax pixels: the largest text the platform draws.
 inline constexpr int kTextPixelsMax = 4000;
 
-// The cell of a font: line height, ascent, the width of the 54-character sample
-// "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 " and the face actually used.
+// The cell of a font: line height, ascent, 54 times its character width and the face actually
+// used. The character width of a font stretched to a width asked for is that width (its
+// weighted average of lower-case letters and space); of a font at its own width, the mean
+// advance of the sample "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ".
 struct TextFontCell {
   int height = 0;
   int ascent = 0;
