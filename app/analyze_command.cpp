@@ -68,11 +68,47 @@ void show_closing_message(const settlement::SummaryMessage& message) {
   dialogs::WDialogPutString(kAnalyzeText, message.text.trimmed());
 }
 
+// What both runs' dialogs do alike, each step shown in dialog 105 before it is passed on to
+// the caller's observer (Observer: the run's observer type, also that of the next one).
+template <class Observer>
+class AnalyzeDialogSteps : public Observer {
+ public:
+  explicit AnalyzeDialogSteps(Observer* next) : next_(next) {}
+
+  void progress_value(int value) override {
+    put_progress_value(value);
+    if (next_ != nullptr) next_->progress_value(value);
+  }
+
+  void progress_text(std::string_view text) override {
+    put_progress_text(text);
+    if (next_ != nullptr) next_->progress_text(text);
+  }
+
+  void results_complete() override {
+    announce_results();
+    if (next_ != nullptr) next_->results_complete();
+  }
+
+  void save_failed(const model::MessageBoxContent& box) override {
+    answer_save_box(box);
+    if (next_ != nullptr) next_->save_failed(box);
+  }
+
+  void closing_message(const settlement::SummaryMessage& message) override {
+    show_closing_message(message);
+    if (next_ != nullptr) next_->closing_message(message);
+  }
+
+ protected:
+  Observer* next_;
+};
+
 // The dialog as the run drives it; everything is passed on to the caller's observer after the
 // dialog has it.
-class AnalyzeDialog final : public settlement_run::RunObserver {
+class AnalyzeDialog final : public AnalyzeDialogSteps<settlement_run::RunObserver> {
  public:
-  explicit AnalyzeDialog(settlement_run::RunObserver* next) : next_(next) {}
+  using AnalyzeDialogSteps::AnalyzeDialogSteps;
 
   void opened(int maximum) override {
     open_analyze_dialog();
@@ -81,73 +117,22 @@ class AnalyzeDialog final : public settlement_run::RunObserver {
     if (next_ != nullptr) next_->opened(maximum);
   }
 
-  void progress_value(int value) override {
-    put_progress_value(value);
-    if (next_ != nullptr) next_->progress_value(value);
-  }
-
-  void progress_text(std::string_view text) override {
-    put_progress_text(text);
-    if (next_ != nullptr) next_->progress_text(text);
-  }
-
   void phase(settlement_run::RunPhase phase, int section) override {
     if (next_ != nullptr) next_->phase(phase, section);
   }
-
-  void results_complete() override {
-    announce_results();
-    if (next_ != nullptr) next_->results_complete();
-  }
-
-  void save_failed(const model::MessageBoxContent& box) override {
-    answer_save_box(box);
-    if (next_ != nullptr) next_->save_failed(box);
-  }
-
-  void closing_message(const settlement::SummaryMessage& message) override {
-    show_closing_message(message);
-    if (next_ != nullptr) next_->closing_message(message);
-  }
-
- private:
-  settlement_run::RunObserver* next_;
 };
 
 // The same dialog as the earlier analysis drives it: the range it gives with no start value,
 // and the bar moved only with a step's text.
-class EarlierAnalyzeDialog final : public settlement_run::EarlierRunObserver {
+class EarlierAnalyzeDialog final : public AnalyzeDialogSteps<settlement_run::EarlierRunObserver> {
  public:
-  explicit EarlierAnalyzeDialog(settlement_run::EarlierRunObserver* next) : next_(next) {}
+  using AnalyzeDialogSteps::AnalyzeDialogSteps;
 
   void opened(int first, int last) override {
     open_analyze_dialog();
     if (last > first) dialogs::WDialogRangeProgressBar(kAnalyzeProgress, first, last);
     if (next_ != nullptr) next_->opened(first, last);
   }
-  void progress_value(int value) override {
-    put_progress_value(value);
-    if (next_ != nullptr) next_->progress_value(value);
-  }
-  void progress_text(std::string_view text) override {
-    put_progress_text(text);
-    if (next_ != nullptr) next_->progress_text(text);
-  }
-  void results_complete() override {
-    announce_results();
-    if (next_ != nullptr) next_->results_complete();
-  }
-  void save_failed(const model::MessageBoxContent& box) override {
-    answer_save_box(box);
-    if (next_ != nullptr) next_->save_failed(box);
-  }
-  void closing_message(const settlement::SummaryMessage& message) override {
-    show_closing_message(message);
-    if (next_ != nullptr) next_->closing_message(message);
-  }
-
- private:
-  settlement_run::EarlierRunObserver* next_;
 };
 
 // The window side of the capacity-only run.

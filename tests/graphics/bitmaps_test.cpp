@@ -210,21 +210,6 @@ TEST_F(Bitmaps, BeforeTheFirstCreationEveryNumberIsInvalid) {
   EXPECT_EQ(errors()[1].routine, "WBitmapPut");
 }
 
-TEST_F(Bitmaps, ABitmapAViewerShowsSurvivesItsDestruction) {
-  const int n = make(4, 4);
-  graphics::bitmap_seams().BitmapViewerOf = [](int slot) { return slot == 0 ? 3 : 0; };
-  graphics::WBitmapDestroy(n);
-  ASSERT_EQ(errors().size(), 1u);
-  EXPECT_EQ(errors()[0].number, 1036);
-  EXPECT_EQ(errors()[0].routine, "WBitmapDestroy");
-  EXPECT_EQ(graphics::bitmap_table().entries[0].width, 4);
-  EXPECT_TRUE(platform::canvas_live(bitmap_canvas(0)));
-  graphics::bitmap_seams().BitmapViewerOf = nullptr;
-  graphics::WBitmapDestroy(n);
-  EXPECT_FALSE(platform::canvas_live(bitmap_canvas(0)));
-  EXPECT_EQ(graphics::bitmap_table().entries[0].width, 0);
-}
-
 TEST_F(Bitmaps, ShutdownDeletesEveryBitmap) {
   make(10, 10);
   make(10, 10);
@@ -446,27 +431,6 @@ TEST_F(Bitmaps, ResizeStretchesIntoANewSizeOrLeavesItBlack) {
     EXPECT_EQ(bitmap_canvas(n - 1), before);
     EXPECT_EQ(size_of(n).x, 9);
   }
-}
-
-TEST_F(Bitmaps, ReplacingAViewersBitmapTellsTheViewer) {
-  const int n = make(3, 2);
-  static int told_window = 0, told_slot = -1;
-  told_window = 0;
-  graphics::bitmap_seams().BitmapViewerOf = [](int) { return 4; };
-  graphics::bitmap_seams().viewer_bitmap_replaced = [](int window, int slot) {
-    told_window = window;
-    told_slot = slot;
-  };
-  int viewer = 0, status = -1;
-  graphics::BitmapRotate(n - 1, 3, 2, 90, viewer, status);
-  EXPECT_EQ(viewer, 4);
-  EXPECT_EQ(told_window, 4);
-  EXPECT_EQ(told_slot, n - 1);
-  told_window = 0;
-  graphics::BitmapResize(n - 1, 2, 3, 4, 4, 0, viewer, status);
-  EXPECT_EQ(told_window, 4);
-  graphics::BitmapMirror(n - 1, 4, 4, 1, viewer, status);
-  EXPECT_EQ(viewer, 4);
 }
 
 // ---- the bitmap as drawing target, and transfers into the target ----------------------------

@@ -400,7 +400,6 @@ TEST_F(Clipboard, AbsentFormatsAreAMismatch) {
 class BitmapInfo : public graphics_test::Graphics {
  protected:
   void TearDown() override {
-    graphics::bitmap_viewer_scroll_seam() = nullptr;
     windows::window_slot(0).kind = windows::window_kind::plain;
     Graphics::TearDown();
   }
@@ -424,38 +423,28 @@ TEST_F(BitmapInfo, ItemsAnswerFromTheTableTheTransferSettingsAndTheViewer) {
   EXPECT_EQ(graphics::WBitmapInfo(std::nullopt, 8), 2);
   for (const int item : {0, 9, 101}) EXPECT_EQ(graphics::WBitmapInfo(1, item), 0) << item;
 
-  // Scroll items: 0 for a plain window and for no window, the viewer's state for a viewer.
-  graphics::bitmap_viewer_scroll_seam() = [](int window, graphics::ViewerScroll& s) {
-    if (window != 0) return false;
-    s = graphics::ViewerScroll{4, 120, 80, 300, 500, 400, 17};
-    return true;
-  };
+  // Scroll items: 0 for a plain window, for no window, and for a window that calls itself a
+  // viewer but shows none; the viewer's state for a viewer (the viewer tests open real ones).
   for (const int item : {3, 4, 5}) EXPECT_EQ(graphics::WBitmapInfo(0, item), 0) << item;
-  windows::window_slot(0).kind = windows::window_kind::bitmap_viewer;
-  EXPECT_EQ(graphics::WBitmapInfo(0, 3), 5);
-  EXPECT_EQ(graphics::WBitmapInfo(0, 4), 120);
-  EXPECT_EQ(graphics::WBitmapInfo(0, 5), 80);
   for (const int n : {-1, 1, 51}) EXPECT_EQ(graphics::WBitmapInfo(n, 4), 0) << n;
+  windows::window_slot(0).kind = windows::window_kind::bitmap_viewer;
+  for (const int item : {3, 4, 5}) EXPECT_EQ(graphics::WBitmapInfo(0, item), 0) << item;
 
+  const graphics::ViewerScroll shown{4, 120, 80, 300, 500, 400, 17};
+  EXPECT_EQ(graphics::viewer_scroll_item(shown, 3), 5);
+  EXPECT_EQ(graphics::viewer_scroll_item(shown, 4), 120);
+  EXPECT_EQ(graphics::viewer_scroll_item(shown, 5), 80);
+  EXPECT_EQ(graphics::viewer_scroll_item(graphics::ViewerScroll{}, 3), 1);  // a count the viewer never set
+  for (const int item : {0, 6, 100}) EXPECT_EQ(graphics::viewer_scroll_item(shown, item), 0) << item;
   struct Case {
     graphics::ViewerScroll scroll;
     int item101;
   };
-  static graphics::ViewerScroll current;
-  graphics::bitmap_viewer_scroll_seam() = [](int, graphics::ViewerScroll& s) {
-    s = current;
-    return true;
-  };
   // The horizontal bar counts while the range reaches the page.
   for (const Case c : {Case{{0, 0, 80, 300, 500, 400, 17}, 397}, Case{{0, 0, 80, 300, 400, 400, 17}, 397},
                        Case{{0, 0, 80, 300, 399, 400, 17}, 380}, Case{{}, 0}}) {
-    current = c.scroll;
-    int value = -1;
-    graphics::WindowScrollInfo(0, 101, value);
-    EXPECT_EQ(value, c.item101);
+    EXPECT_EQ(graphics::viewer_scroll_item(c.scroll, 101), c.item101);
   }
-  current = graphics::ViewerScroll{};
-  EXPECT_EQ(graphics::WBitmapInfo(0, 3), 1);  // a count the viewer never set
 }
 
 }  // namespace

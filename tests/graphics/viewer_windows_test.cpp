@@ -453,6 +453,10 @@ TEST_F(Viewers, TheWheelScrollsByItsDeltaUpToHalfTheHeight) {
   EXPECT_EQ(value, 1);
   graphics::WindowScrollInfo(0, 4, value);
   EXPECT_EQ(value, 0);
+  // WBitmapInfo asks the same of the viewer.
+  EXPECT_EQ(graphics::WBitmapInfo(n, 3), 1);
+  EXPECT_EQ(graphics::WBitmapInfo(n, 5), bars(n).v_pos);
+  EXPECT_GT(bars(n).v_pos, 0);
 }
 
 // Mode 1: menu and toolbars go, keys and drag scroll whatever the options say, and the viewer
@@ -569,6 +573,49 @@ TEST_F(Viewers, TheBitmapRoutinesSeeTheViewer) {
   settle();
   graphics::WBitmapDestroy(second + 1);
   EXPECT_FALSE(platform::canvas_live(graphics::bitmap_canvas(second)));
+}
+
+// A bitmap a viewer shows survives its destruction (its entry too) until the viewer goes.
+TEST_F(Viewers, ABitmapAViewerShowsSurvivesItsDestruction) {
+  const int entry = quarters(40, 30);
+  const int n = child(600, 400);
+  ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
+  errors().clear();
+  graphics::WBitmapDestroy(entry + 1);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_EQ(errors()[0].number, 1036);
+  EXPECT_EQ(errors()[0].routine, "WBitmapDestroy");
+  EXPECT_EQ(graphics::bitmap_table().entries[static_cast<std::size_t>(entry)].width, 40);
+  EXPECT_TRUE(platform::canvas_live(graphics::bitmap_canvas(entry)));
+  graphics::BitmapViewerRemove(n);
+  graphics::WBitmapDestroy(entry + 1);
+  EXPECT_FALSE(platform::canvas_live(graphics::bitmap_canvas(entry)));
+  EXPECT_EQ(graphics::bitmap_table().entries[static_cast<std::size_t>(entry)].width, 0);
+}
+
+// Turning, resizing or mirroring the bitmap a viewer shows names that viewer, which shows the
+// new picture at its new size.
+TEST_F(Viewers, ReplacingAViewersBitmapTellsTheViewer) {
+  const int entry = quarters(300, 200);
+  const int n = child(600, 400);
+  ASSERT_EQ(open(entry, 0, 0, 2, 0), 0);
+  int shown_in = 0, st = -1;
+  graphics::BitmapRotate(entry, 300, 200, 90, shown_in, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(shown_in, n);
+  EXPECT_EQ(graphics::bitmap_viewer_record(n)->bitmapWidth, 200);
+  EXPECT_EQ(graphics::bitmap_viewer_record(n)->bitmapHeight, 300);
+  shown_in = 0;
+  graphics::BitmapResize(entry, 200, 300, 250, 350, 0, shown_in, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(shown_in, n);
+  EXPECT_EQ(graphics::bitmap_viewer_record(n)->bitmapHeight, 350);
+  shown_in = 0;
+  graphics::BitmapMirror(entry, 250, 350, 1, shown_in, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(shown_in, n);
+  settle();
+  EXPECT_EQ(platform::testing::grab_colour(viewer(n), 0, 0), bitmap_colour(entry, 0, 0));
 }
 
 }  // namespace

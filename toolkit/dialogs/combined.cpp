@@ -185,7 +185,6 @@ void combined_remove(int n) {
 // Window n is about to be destroyed: its combined dialog and every dialog inside it or owned
 // through it are hidden and unloaded; references to its frame go to its return-focus window.
 void window_destroyed(int n) {
-  if (const auto before = detail::state().window_destroyed_before) before(n);
   windows::WindowSlot& slot = windows::window_slot(n);
   const Handle frame = slot.frame;
   DialogState& s = dialog_state();
@@ -419,10 +418,7 @@ void DialogsInstall() {
   hooks.current_dialog_window = current_dialog_window;
   hooks.dialog_cursors_clear = dialog_cursors_clear;
   hooks.combined_remove = combined_remove;
-  if (hooks.window_destroyed != window_destroyed) {
-    detail::state().window_destroyed_before = hooks.window_destroyed;
-    hooks.window_destroyed = window_destroyed;
-  }
+  hooks.window_destroyed = window_destroyed;
   hooks.dialogs_shutdown = dialogs_shutdown;
   hooks.current_dialog = current_dialog;
   hooks.dialog_select = dialog_select;

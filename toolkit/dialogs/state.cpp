@@ -10,10 +10,7 @@ DialogsState& state() { return g_state; }
 }  // namespace detail
 
 void reset_dialogs_state() {
-  auto& s = detail::state();
-  const auto window_destroyed_before = s.window_destroyed_before;
-  s = detail::DialogsState{};
-  s.window_destroyed_before = window_destroyed_before;
+  detail::state() = detail::DialogsState{};
 }
 
 }  // namespace dialogs

@@ -38,10 +38,6 @@ struct DialogsState {
     int count = 0;
   };
   std::vector<FrozenDialog> frozen_dialogs;
-  // The window layer's window-destroyed hook as it was before the dialog layer chained itself
-  // in front of it: an installation link, which a reset keeps.
-  // Why: the hook it chains in front of was filled by whoever installed first.
-  void (*window_destroyed_before)(int) = nullptr;
 };
 
 // Constant-initialised: no constructor runs before main.

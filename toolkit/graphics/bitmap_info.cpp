@@ -2,6 +2,7 @@
 
 #include "graphics/bitmap_info.h"
 
+#include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/drawables.h"
 #include "layer_state.h"
@@ -9,26 +10,25 @@
 
 namespace graphics {
 
-ViewerScrollQuery& bitmap_viewer_scroll_seam() { return detail::layer_state().viewer_scroll; }
+int viewer_scroll_item(const ViewerScroll& s, int item) {
+  switch (item) {
+    case 3: return s.count + 1;
+    case 4: return s.horizontalPosition;
+    case 5: return s.verticalPosition;
+    case 101:
+      return s.verticalPage + s.verticalPosition + (s.horizontalRange >= s.horizontalPage ? s.horizontalBarHeight : 0);
+    default: return 0;
+  }
+}
 
 void WindowScrollInfo(int n, int item, int& value) {
   value = 0;
   ViewerScroll s;
-  const ViewerScrollQuery query = bitmap_viewer_scroll_seam();
   if (windows::WindowExists(n) == 0 || windows::window_slot(n).kind != windows::window_kind::bitmap_viewer ||
-      query == nullptr || !query(n, s)) {
+      !bitmap_viewer_scroll(n, s)) {
     return;
   }
-  switch (item) {
-    case 3: value = s.count + 1; break;
-    case 4: value = s.horizontalPosition; break;
-    case 5: value = s.verticalPosition; break;
-    case 101:
-      value = s.verticalPage + s.verticalPosition +
-              (s.horizontalRange >= s.horizontalPage ? s.horizontalBarHeight : 0);
-      break;
-    default: break;
-  }
+  value = viewer_scroll_item(s, item);
 }
 
 int WBitmapInfo(std::optional<int> n_in, int item) {

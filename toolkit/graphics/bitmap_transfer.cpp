@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bitmap_copy.h"
+#include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
@@ -37,9 +38,7 @@ void replace_slot_canvas(int slot, platform::Canvas canvas) {
 }
 
 void tell_viewer(int viewer, int slot) {
-  if (viewer != 0 && bitmap_seams().viewer_bitmap_replaced != nullptr) {
-    bitmap_seams().viewer_bitmap_replaced(viewer, slot);
-  }
+  if (viewer != 0) bitmap_viewer_bitmap_replaced(viewer, slot);
 }
 
 }  // namespace

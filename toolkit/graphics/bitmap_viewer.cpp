@@ -240,30 +240,6 @@ void wheel_turned(BitmapViewerRecord& r, const platform::ViewerMessage& m) {
   scroll_to(r, b.h_pos, std::max(0, b.v_pos - (m.delta > 0 ? step : -step)));
 }
 
-int viewer_of_seam(int entry) { return viewer_of_entry(entry); }
-
-void bitmap_replaced(int window, int entry) {
-  BitmapViewerRecord* r = bitmap_viewer_record(window);
-  if (r == nullptr) return;
-  const platform::Point size = platform::canvas_size(bitmap_canvas(entry));
-  const platform::ViewerBars b = present(*r);
-  BitmapViewerLayout(*r, entry, b.h_pos, b.v_pos, size.x, size.y);
-}
-
-bool scroll_query(int window, ViewerScroll& s) {
-  const BitmapViewerRecord* r = bitmap_viewer_record(window);
-  if (r == nullptr) return false;
-  const platform::ViewerBars b = platform::viewer_bars(r->viewerWindow);
-  s.count = r->count;
-  s.horizontalPosition = b.h_pos;
-  s.verticalPosition = b.v_pos;
-  s.verticalPage = b.v_page;
-  s.horizontalRange = r->bitmapWidth - 1;
-  s.horizontalPage = b.h_page;
-  s.horizontalBarHeight = platform::viewer_scroll_bar_breadth();
-  return true;
-}
-
 bool extent_query(int window, windows::ViewerExtent& extent) {
   const BitmapViewerRecord* r = bitmap_viewer_record(window);
   if (r == nullptr) return false;
@@ -274,10 +250,6 @@ bool extent_query(int window, windows::ViewerExtent& extent) {
 
 void install() {
   windows::viewer_extent_query() = extent_query;
-  BitmapSeams& seams = bitmap_seams();
-  seams.BitmapViewerOf = viewer_of_seam;
-  seams.viewer_bitmap_replaced = bitmap_replaced;
-  bitmap_viewer_scroll_seam() = scroll_query;
   window_closing_seam() = BitmapViewerFrameDestroyed;
   platform::set_viewer_sink(BitmapViewerProc);
 }
@@ -342,6 +314,30 @@ BitmapViewerRecord* bitmap_viewer_record(int n) {
 }
 
 int bitmap_viewer_modal_count() { return detail::layer_state().modalViewers; }
+
+int BitmapViewerOf(int slot) { return viewer_of_entry(slot); }
+
+void bitmap_viewer_bitmap_replaced(int window, int slot) {
+  BitmapViewerRecord* r = bitmap_viewer_record(window);
+  if (r == nullptr) return;
+  const platform::Point size = platform::canvas_size(bitmap_canvas(slot));
+  const platform::ViewerBars b = present(*r);
+  BitmapViewerLayout(*r, slot, b.h_pos, b.v_pos, size.x, size.y);
+}
+
+bool bitmap_viewer_scroll(int window, ViewerScroll& s) {
+  const BitmapViewerRecord* r = bitmap_viewer_record(window);
+  if (r == nullptr) return false;
+  const platform::ViewerBars b = platform::viewer_bars(r->viewerWindow);
+  s.count = r->count;
+  s.horizontalPosition = b.h_pos;
+  s.verticalPosition = b.v_pos;
+  s.verticalPage = b.v_page;
+  s.horizontalRange = r->bitmapWidth - 1;
+  s.horizontalPage = b.h_page;
+  s.horizontalBarHeight = platform::viewer_scroll_bar_breadth();
+  return true;
+}
 
 void BitmapViewerOpen(int entry, int width, int height, int x, int y, int mode, int options,
                       int& status) {

@@ -102,10 +102,6 @@ void BitmapCreateSlot(int slot, int width, int height, int colour, int& status) 
   status = 0;
 }
 
-int BitmapViewerOf(int slot) {
-  return detail::layer_state().bitmap_seams.BitmapViewerOf != nullptr ? detail::layer_state().bitmap_seams.BitmapViewerOf(slot) : 0;
-}
-
 void bitmap_target_release(platform::Canvas canvas) {
   // No painter may outlive its image: a bitmap that is the drawing target stops being it,
   // and the drawing steps until the next target selection find no canvas to paint on.

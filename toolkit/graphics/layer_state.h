@@ -82,8 +82,6 @@ struct LayerState {
   BitmapSeams bitmap_seams;
   MetafileSeams metafile_seams;
   TargetSeams target_seams;
-  // Why: the bitmap viewer's window side installs itself only when the first viewer opens.
-  ViewerScrollQuery viewer_scroll = nullptr;
   // Bitmap viewers by window number, and how many of them are modal.
   std::array<std::unique_ptr<BitmapViewerRecord>, 51> viewers{};
   int modalViewers = 0;

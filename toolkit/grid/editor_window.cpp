@@ -504,10 +504,7 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
   return false;
 }
 
-GridRecord* current_editor_grid() { return grid_editor_grid(current_number()); }
-
 void GridEditorInstall() {
-  editor_grid_finder_set(&current_editor_grid);
   grid_resolver().find_flags = [](const GridRecord& g) {
     for (const auto& [n, editor] : editors())
       if (grid_record(editor->record.gridWindow) == &g) return editor->record.findFlags;

@@ -18,6 +18,7 @@
 #include "platform/grid_field.h"
 #include "platform/dialog_widgets.h"
 #include "windows/startup.h"
+#include "windows/window_units.h"
 #include "state.h"
 
 namespace grid {
@@ -94,10 +95,9 @@ int editor_validate(platform::Handle field) {
 }
 
 GridRecord* find(int identifier) {
-  if (identifier == 0) {
-    const EditorGridFinder finder = detail::layer_state().editor_finder;
-    return finder != nullptr ? finder() : nullptr;
-  }
+  // Identifier 0: the grid of the current grid editor window (none when the current window is
+  // no grid editor).
+  if (identifier == 0) return grid_editor_grid(windows::current_window().number);
   // Calls by number come many to a window (a cell each): the dialog layer's search through the
   // dialog's fields is made once per grid.
   detail::GridLayerState& state = detail::layer_state();
@@ -148,12 +148,8 @@ GridLayerState& layer_state() {
 
 }  // namespace detail
 
-void editor_grid_finder_set(EditorGridFinder finder) { detail::layer_state().editor_finder = finder; }
-
 void grid_layer_reset() {
-  const EditorGridFinder finder = detail::layer_state().editor_finder;
   detail::layer_state() = detail::GridLayerState{};
-  detail::layer_state().editor_finder = finder;
   grid_store_reset();
 }
 

@@ -97,11 +97,6 @@ struct GridLayerState {
   bool focus_through_grid = false;
   ColumnDrag drag;
   DragCell drag_cell;
-  // Where identifier 0 finds its grid: the grid editor's installation link, which a reset
-  // keeps.
-  // Why: only the install order: the grid editor of this same library fills it, so a direct
-  // call could serve.
-  GridRecord* (*editor_finder)() = nullptr;
 };
 
 // Made on first use, so no other file's initialisation can reach it before it exists.

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include "grid/file_import.h"
-#include "grid/install.h"
+#include "grid/editor_window.h"
 #include "grid_window_fixture.h"
 #include "platform/testing_dialogs.h"
 #include "scratch_files.h"
 #include "services/errors.h"
+#include "windows/child_windows.h"
+#include "windows/resources.h"
 #include "windows/window_units.h"
 
 namespace {
@@ -18,18 +20,34 @@ namespace {
 using grid_window_test::GridWindow;
 namespace pt = platform::testing;
 
+constexpr int kNoMenuToolbarOrSave = 8397088;
+
+// A grid editor window of grid 1160, current: its grid is identifier 0.
 class FileImport : public GridWindow {
  protected:
   void SetUp() override {
     GridWindow::SetUp();
+    // The toolkit's own dialogs and strips, which other tests' clean-ups may have dropped.
+    windows::resources_clear();
+    windows::resources_load_embedded();
+    resources(grid_window_test::kGrids);
     open(160);
-    grid::editor_grid_finder_set([] { return grid::grid_record(dialogs::field_window(1160)); });
+    windows::WindowOpenChildArgs args;
+    args.flags = 7 | 32;
+    args.width = 500;
+    args.height = 400;
+    args.title = "Results";
+    windows::WindowOpenChild(window_, args);
+    settle();
+    dialogs::WDialogSelect(160);
+    grid::WGridEdit(1160, {.flags = kNoMenuToolbarOrSave});
+    settle();
+    ASSERT_NE(grid::grid_editor_grid(window_), nullptr);
     folder_ = std::filesystem::temp_directory_path() / ("fundara_grid_import_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
-    grid::editor_grid_finder_set(nullptr);
     std::filesystem::remove_all(folder_);
     GridWindow::TearDown();
   }
@@ -38,7 +56,9 @@ class FileImport : public GridWindow {
     fundara_test::put_file(p, contents);
     return p;
   }
+  static grid::GridRecord& editor_grid() { return *grid::grid_editor_grid(windows::current_window().number); }
   std::filesystem::path folder_;
+  int window_ = -1;
 };
 
 TEST_F(FileImport, EachOutcomeOfTheLoadShowsItsMessage) {
@@ -66,8 +86,8 @@ TEST_F(FileImport, EachOutcomeOfTheLoadShowsItsMessage) {
     std::string name = (folder_ / ("in" + std::to_string(++n) + ".csv")).string();
     if (c.folder) std::filesystem::create_directories(name);
     else if (!c.contents.empty()) name = file("in" + std::to_string(n) + ".csv", c.contents);
-    grid::WGridPutCellInteger(1160, 2, 1, 42);
-    ASSERT_EQ(grid::GridCurrentCellSet(record(1160), 3, 2, 0), 0);
+    grid::WGridPutCellInteger(0, 2, 1, 42);
+    ASSERT_EQ(grid::GridCurrentCellSet(editor_grid(), 3, 2, 0), 0);
     services::ErrorNumberSet(1017);  // what the caller had is kept
     const std::size_t boxes = pt::message_boxes_seen().size();
     if (c.text != nullptr) pt::answer_message_box(1);
@@ -86,10 +106,10 @@ TEST_F(FileImport, EachOutcomeOfTheLoadShowsItsMessage) {
       EXPECT_EQ(seen.buttons.size(), 1u);
     }
     // The first cell is current afterwards; a letter leaves its cell empty.
-    EXPECT_EQ(record(1160).currentColumn, 0);
-    EXPECT_EQ(record(1160).currentRow, 0);
+    EXPECT_EQ(editor_grid().currentColumn, 0);
+    EXPECT_EQ(editor_grid().currentRow, 0);
     if (std::string(c.what) == "a letter in an integer") {
-      EXPECT_EQ(cell_text(1160, 2, 1), "");
+      EXPECT_EQ(cell_text(0, 2, 1), "");
     }
   }
 }
@@ -103,7 +123,7 @@ TEST_F(FileImport, AsksForTheFileAndReturnsTheChosenName) {
   grid::GridEditorFileImport(windows::current_window().number, 1, grid::kEditorFlagGrowRows, 0, filterIndex, status, fileName);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(fileName, name);
-  EXPECT_EQ(cell_text(1160, 1, 1), "Clay");
+  EXPECT_EQ(cell_text(0, 1, 1), "Clay");
   const pt::FileDialogSeen& seen = pt::file_dialogs_seen().back();
   ASSERT_EQ(seen.filters.size(), 3u);
   EXPECT_TRUE(seen.options.file_must_exist);
@@ -113,7 +133,7 @@ TEST_F(FileImport, AsksForTheFileAndReturnsTheChosenName) {
   grid::GridEditorFileImport(windows::current_window().number, 1, 0, 0, filterIndex, status, fileName);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fileName, "kept");
-  EXPECT_EQ(cell_text(1160, 1, 1), "Clay");
+  EXPECT_EQ(cell_text(0, 1, 1), "Clay");
 }
 
 }  // namespace

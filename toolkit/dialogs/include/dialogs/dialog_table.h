@@ -102,7 +102,7 @@ DialogState& dialog_state();
 void dialog_state_reset();
 // Every global of the dialog layer back to its start (the end of MainWindowShutdown, after
 // dialogs_destroy_all): the table and defaults, the field states, the combined windows'
-// records, the memory icons and the modal state. The hooks the install chained stay.
+// records, the memory icons and the modal state. The hooks the install filled stay.
 void reset_dialogs_state();
 
 // The record of a dialog window (null for anything else).

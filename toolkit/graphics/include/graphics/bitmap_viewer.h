@@ -11,6 +11,8 @@
 
 namespace graphics {
 
+struct ViewerScroll;
+
 // Viewer modes: 2 modeless, anything else modal; 1 also takes the window's menu and toolbars
 // away and always lets keys and drags scroll.
 inline constexpr int kViewerModeless = 2;
@@ -61,6 +63,11 @@ void BitmapViewerLayout(BitmapViewerRecord& record, int entry, int x, int y, int
 [[nodiscard]] BitmapViewerRecord* bitmap_viewer_record(int n);
 // Modal viewers open now.
 [[nodiscard]] int bitmap_viewer_modal_count();
+// Memory bitmap entry `slot` was replaced by a resized or turned one: the viewer of window n
+// shows the new picture, scrolled where it was. Nothing when n shows no viewer.
+void bitmap_viewer_bitmap_replaced(int n, int slot);
+// The scroll state of the viewer of window n; false when n shows none.
+[[nodiscard]] bool bitmap_viewer_scroll(int n, ViewerScroll& scroll);
 
 // The viewer window's procedure: what its scrolling window reports.
 void BitmapViewerProc(const platform::ViewerMessage& message);

@@ -27,15 +27,8 @@ struct BitmapTransferSettings {
 };
 BitmapTransferSettings& bitmap_transfer_settings();
 
-// The bitmap viewer's window side, empty until the first viewer opens (it installs itself then,
-// so that a program that never shows a viewer never loads its window code).
+// The hardcopy layer's part of the bitmaps, which it fills at start-up.
 struct BitmapSeams {
-  // Bitmap viewer: the toolkit window (1 up) whose viewer shows the slot's bitmap, 0 none;
-  // told when the slot's bitmap was replaced by a resized or turned one.
-  // Why: the bitmap viewer's window side installs itself only when the first viewer opens.
-  int (*BitmapViewerOf)(int slot) = nullptr;
-  // Why: the bitmap viewer's window side installs itself only when the first viewer opens.
-  void (*viewer_bitmap_replaced)(int window, int slot) = nullptr;
   // Hardcopy layer: decodes PNG data into the bitmap of the slot and sets the status.
   // Why: the PNG decoder is the hardcopy layer's, above.
   void (*PngBitmapLoad)(int slot, int size, int& status, std::span<const unsigned char> data) =

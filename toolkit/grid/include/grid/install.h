@@ -14,12 +14,6 @@ void GridInstall();
 // The grid field window of a record.
 [[nodiscard]] platform::Handle grid_window(const GridRecord& g);
 
-// Identifier 0: the grid of the current grid editor window, which that window supplies when it
-// exists (until then identifier 0 names no grid). Why a seam: tests stand a dialog's grid in
-// for an editor's.
-using EditorGridFinder = GridRecord* (*)();
-void editor_grid_finder_set(EditorGridFinder finder);
-
 // Every global of the grid layer and its store back to its value at load: no grid records, no
 // editor windows, the dialogs' remembered choices and the shared flags afresh, the record-only
 // view (tests). The hooks it installed stay.

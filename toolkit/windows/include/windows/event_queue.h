@@ -76,7 +76,8 @@ void event_slots_clear(int last_slot = kEventSlotCount - 1);
 // Not a hook of a layer above: only tests fill these slots.
 struct EventLoopSeams {
   // One round of message handling; wait: block until something arrives.
-  // Why: tests drive the event loop without a window system.
+  // Why: tests drive the event loop without a window system, or hand a dialog's own loop one
+  // input each time it waits.
   void (*pump)(bool wait) = nullptr;
   // Whether window n still has a client area, and its size in pixels.
   // Why: tests drive the event loop without a window system.

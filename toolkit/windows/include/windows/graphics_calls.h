@@ -10,15 +10,14 @@
 namespace windows {
 
 struct GraphicsHooks {
-  // WindowOpen resets the drawing state as its last step: IGrStateReset. Why: the reset
-  // reaches the drawing layer's fonts, targets and devices above.
+  // WindowOpen resets the drawing state as its last step: IGrStateReset.
   // Why: the reset reaches the drawing layer's fonts, targets and devices, above.
   void (*state_reset)(std::string_view options) = nullptr;
   // Window selection and resizes re-apply the area on the resized target: GrTargetResize.
-  // Why: resizes arrive at this layer, the target's mapping is the drawing layer's.
+  // Why: resizes arrive at this layer; the target's mapping is the drawing layer's, above.
   void (*target_resize)(int kind, int number, int width, int height) = nullptr;
   // A window made the target rescales the screen driver's dash pattern: DashPatternScale.
-  // Why: the screen driver is the drawing layer's.
+  // Why: the screen driver is the drawing layer's, above.
   void (*dash_pattern_scale)() = nullptr;
 };
 GraphicsHooks& graphics_hooks();

@@ -118,9 +118,9 @@ void DefaultColoursFill();
 struct WindowLayerHooks {
   // Menus and toolbars. menu_load: status (1002 when the menu does not exist); called once
   // the frame exists, it puts the menu onto the frame (which grows to keep its client's size).
-  // Why: the menus' own code fills both when the toolkit installs it (until then a window
-  // opens without menu or toolbars, as the window tests use it); tests put a toolbar of a known
-  // size in its place.
+  // Why: a seam for tests: this layer's start-up fills both with its menu code; until then a
+  // window opens without menu or toolbars, as the window tests use it, and tests put a toolbar
+  // of a known size in toolbar_create's place.
   int (*menu_load)(int window, int menu) = nullptr;
   // Creates the toolbar of a position; gives its width and height in pixels.
   // Why: as menu_load's.
