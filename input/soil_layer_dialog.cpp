@@ -428,16 +428,17 @@ void lay_out(const Layout& l, const LayoutValues& v) {
     dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_shaft_resistance, max_default ? fs_default : v.max_fs, "(F13.1)");
     dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_end_bearing, max_default ? fb_default : v.max_fb, "(F13.1)");
     put_state(std::array{res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, max_default ? state::read_only : state::enabled);
-    dialogs::WDialogPutString(1298, unit_text("stress", v.unit_flag));
-    dialogs::WDialogPutString(1300, unit_text("stress", v.unit_flag));
+    dialogs::WDialogPutString(res::input_soil120::maximum_ultimate_shaft_resistance_unit, unit_text("stress", v.unit_flag));
+    dialogs::WDialogPutString(res::input_soil120::maximum_ultimate_end_bearing_unit, unit_text("stress", v.unit_flag));
   }
   // The curve options always show their first choice; the user-defined curves stay hidden.
-  put_state(std::array{res::input_soil120::t_z_vijayvergiya_mosher_radio, res::input_soil120::q_w_vijayvergiya_mosher_radio, 1266, 1267}, state::enabled);
-  put_state(std::array{1271, 1269}, state::hidden);
+  put_state(std::array{res::input_soil120::t_z_vijayvergiya_mosher_radio, res::input_soil120::q_w_vijayvergiya_mosher_radio,
+                              res::input_soil120::t_z_curve_option_group, res::input_soil120::q_w_curve_option_group}, state::enabled);
+  put_state(std::array{res::input_soil120::user_defined_t_z_radio, res::input_soil120::user_defined_q_w_radio}, state::hidden);
   dialogs::WDialogPutString(res::input_soil120::t_z_vijayvergiya_mosher_radio, l.tz);
   dialogs::WDialogPutString(res::input_soil120::q_w_vijayvergiya_mosher_radio, l.qw);
-  dialogs::WDialogPutRadioButton(v.tz == 1 ? res::input_soil120::t_z_vijayvergiya_mosher_radio : 1271);
-  dialogs::WDialogPutRadioButton(v.qw == 1 ? res::input_soil120::q_w_vijayvergiya_mosher_radio : 1269);
+  dialogs::WDialogPutRadioButton(v.tz == 1 ? res::input_soil120::t_z_vijayvergiya_mosher_radio : res::input_soil120::user_defined_t_z_radio);
+  dialogs::WDialogPutRadioButton(v.qw == 1 ? res::input_soil120::q_w_vijayvergiya_mosher_radio : res::input_soil120::user_defined_q_w_radio);
 }
 
 // The presets of code `code` from the strength `s` of input kind `kind` at depth `z`.
