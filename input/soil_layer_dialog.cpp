@@ -36,17 +36,24 @@ constexpr std::array<int, 16> kSptGroup{1431, 1433, res::input_soil120::spt_n_va
                                         res::input_soil120::spt_n_constant_b, 1439, 1440, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
 
 // Page 122.
-constexpr std::array<int, 4> kStiffnessGroup{res::input_soil120::stiffness_parameters_check, 1039, 1028, 1281};
-constexpr std::array<int, 8> kMaxGroup{1040, res::input_soil120::maximum_resistance_check, 1297, res::input_soil120::maximum_ultimate_shaft_resistance, 1298, 1299, res::input_soil120::maximum_ultimate_end_bearing, 1300};
+constexpr std::array<int, 4> kStiffnessGroup{
+    res::input_soil120::stiffness_parameters_check, res::input_soil120::stiffness_parameters_group,
+    res::input_soil120::stiffness_increment_layer_depth_label, res::input_soil120::stiffness_increment_layer_depth};
+constexpr std::array<int, 8> kMaxGroup{
+    res::input_soil120::maximum_resistance_group, res::input_soil120::maximum_resistance_check,
+    res::input_soil120::maximum_ultimate_shaft_resistance_label, res::input_soil120::maximum_ultimate_shaft_resistance,
+    res::input_soil120::maximum_ultimate_shaft_resistance_unit, res::input_soil120::maximum_ultimate_end_bearing_label,
+    res::input_soil120::maximum_ultimate_end_bearing, res::input_soil120::maximum_ultimate_end_bearing_unit};
 
 struct SlotFields {
   int label, field, unit;
 };
-constexpr std::array<SlotFields, 5> kSlots{{{1262, 1276, 1284},
-                                            {1263, 1277, 1285},
-                                            {1264, 1278, 1265},
-                                            {1272, 1279, 1273},
-                                            {1274, 1280, 1275}}};
+constexpr std::array<SlotFields, 5> kSlots{{
+    {res::input_soil120::empirical_factor_shaft_resistance_label, res::input_soil120::empirical_factor_shaft_resistance, res::input_soil120::empirical_factor_shaft_resistance_unit},
+    {res::input_soil120::empirical_factor_end_bearing_label, res::input_soil120::empirical_factor_end_bearing, res::input_soil120::empirical_factor_end_bearing_unit},
+    {res::input_soil120::bearing_capacity_factor_ncr_label, res::input_soil120::bearing_capacity_factor_ncr, res::input_soil120::bearing_capacity_factor_ncr_unit},
+    {res::input_soil120::elastic_rock_mass_modulus_label, res::input_soil120::elastic_rock_mass_modulus, res::input_soil120::elastic_rock_mass_modulus_unit},
+    {res::input_soil120::poissons_ratio_rock_mass_label, res::input_soil120::poissons_ratio_rock_mass, res::input_soil120::poissons_ratio_rock_mass_unit}}};
 
 constexpr double kSiDefaultFsMax = 3000.0;
 constexpr double kSiDefaultFbMax = 900000.0;
