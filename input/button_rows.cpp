@@ -68,7 +68,11 @@ constexpr std::string_view kZeroThicknessText =
 constexpr int kStartupDialog = res::application::new_model_dialog;
 
 // The ten display flags that Select All and Clear All set; "CPT Profile" (1665) keeps its state.
-constexpr std::array<int, 10> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
+constexpr std::array<int, 10> kDisplayChecks{
+    res::input_options::soil_layer_name_check, res::input_options::water_table_check, res::input_options::pile_length_check,
+    res::input_options::level_depth_check, res::input_options::pile_section_check, res::input_options::layer_thickness_check,
+    res::input_options::pile_loading_check, res::input_options::pile_toe_level_check, res::input_options::soil_strength_check,
+    res::input_options::material_model_check};
 
 // The main window's pane of the ground profile made current.
 void profile_pane_current() {
